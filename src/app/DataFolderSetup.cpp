@@ -1,0 +1,61 @@
+// First start: the data folder built from the program's own files.
+#include "app/DataFolderSetup.h"
+
+#include "data/schema/DatabaseFiles.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char* const dataFolders[] = {Data08Folder, "Sound Files", "Ballpark Images", "Player Images", "Team Images"};
+
+bool copyTree(const QString& from, const QString& to, QString& error)
+{
+    if (!QFileInfo(from).isDir())
+        return true;
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target)) {
+            error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder)
+{
+    if (QFileInfo::exists(dataPath))
+        return {};
+    const QString partial = dataPath + QStringLiteral(".partial");
+    QDir(partial).removeRecursively();
+    const auto fail = [&](const QString& error) {
+        QDir(partial).removeRecursively();
+        return DataFolderSetupResult{false, error};
+    };
+    for (const char* folder : dataFolders)
+        if (!QDir().mkpath(partial + QLatin1Char('/') + QLatin1String(folder)))
+            return fail(QStringLiteral("Cannot create the folder %1").arg(partial));
+    QString error;
+    if (!copyTree(programFolder + QStringLiteral("/datafolder"), partial, error))
+        return fail(error);
+    const QString data08 = partial + QLatin1Char('/') + QLatin1String(Data08Folder) + QLatin1Char('/');
+    try {
+        createCommonDatabase(data08 + QLatin1String(CommonDbFileName));
+        createSeasonDatabase(data08 + QLatin1String(BaseDbFileName));
+    } catch (const DbError& dbError) {
+        return fail(dbError.message());
+    }
+    if (!QDir().mkpath(QFileInfo(dataPath).absolutePath()) || !QDir().rename(partial, dataPath))
+        return fail(QStringLiteral("Cannot create the data folder %1").arg(dataPath));
+    return {true, QString()};
+}

@@ -1,0 +1,7 @@
+// The list of the common database's tables.
+#include "data/schema/CommonSchema.h"
+
+std::vector<TableSchema> commonTables()
+{
+    return {gameSettingsTable(), screenSettingsTable(), seasonsDbTable()};
+}

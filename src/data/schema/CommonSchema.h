@@ -1,0 +1,27 @@
+// The tables of the common database "ZOLT Common.mdb".
+#pragma once
+
+#include "data/schema/TableSchema.h"
+
+#include <array>
+#include <vector>
+
+// Every table a new common database is created with, with its rows.
+std::vector<TableSchema> commonTables();
+
+TableSchema gameSettingsTable();
+// The fields that each upgrade of GameSettings appended (groups 1 to 5), with the values a new
+// database starts with; the table's current layout ends with them, in this order.
+std::vector<FieldDef> gameSettingsUpgradeGroup(int group);
+
+TableSchema screenSettingsTable();
+// The seventeen screens whose H, W and S fields make up ScreenSettings, in stored order.
+const std::vector<QString>& screenSettingsScreens();
+
+TableSchema seasonsDbTable();
+
+inline constexpr int DefensiveEraBands = 18;
+// Not part of a new common database: season activation creates it from its text file.
+TableDef defensiveErasTable();
+// "Ten" to "Fifteen": the cells of chart numbers 10 to 15 in an era's band.
+const std::array<QString, 6>& defensiveEraCellNames();

@@ -1,0 +1,7 @@
+// The list of the season database's tables.
+#include "data/schema/SeasonSchema.h"
+
+std::vector<TableSchema> seasonTables()
+{
+    return {leagueRulesTable(), pitcherRestSettingsTable()};
+}

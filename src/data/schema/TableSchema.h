@@ -1,0 +1,37 @@
+// A table of the program's databases as code: its definition and the rows a new database holds.
+#pragma once
+
+#include "platform/db/TableDef.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// One row of a new database; fields it does not name take their defaults.
+struct SeedRow {
+    std::vector<std::pair<QString, Value>> values;
+};
+
+struct TableSchema {
+    TableDef def;
+    std::vector<SeedRow> rows;
+};
+
+class Database;
+
+// Creates the tables and stores their rows, in one transaction. Raises DbError on failure,
+// leaving the database without any of them.
+void createTables(Database& db, const std::vector<TableSchema>& tables);
+
+// Shorthands for the field lists of the table files.
+FieldDef yesNoField(const QString& name, bool byDefault);
+FieldDef byteField(const QString& name, int byDefault);
+FieldDef integerField(const QString& name, int byDefault);
+FieldDef longField(const QString& name, qint64 byDefault);
+FieldDef doubleField(const QString& name, double byDefault);
+FieldDef textField(const QString& name, int size, const QString& byDefault = QString());
+FieldDef counterField(const QString& name);
+// A field with no default, as an upgrade step appends it.
+FieldDef plainField(const QString& name, FieldType type, int size = 0);

@@ -1,0 +1,15 @@
+// Compaction of a database file through a complete copy that replaces it.
+#pragma once
+
+#include <QString>
+
+struct CompactResult {
+    bool ok = false;
+    QString error; // what went wrong, for the error log
+};
+
+// Writes a compacted copy of the database at path to tempPath and, once the copy is whole,
+// renames it over path. Every connection to the file must be closed first. On any failure the
+// file at path is left as it was and no copy remains; a copy left by an earlier failed run is
+// removed first.
+CompactResult compactDatabase(const QString& path, const QString& tempPath);

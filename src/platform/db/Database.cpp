@@ -1,0 +1,207 @@
+// Database connections on SQLite with the original engine's table operations.
+#include "platform/db/Database.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3* openConnection(const QString& path, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+} // namespace
+
+std::unique_ptr<Database> Database::open(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Could not find file '%1'.").arg(path));
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE);
+    // A file that is not a database fails at its first read, not at the open.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, message));
+    }
+    return std::unique_ptr<Database>(new Database(db, path));
+}
+
+std::unique_ptr<Database> Database::create(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Database already exists: %1").arg(path));
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return std::unique_ptr<Database>(new Database(db, path));
+}
+
+Database::Database(sqlite3* db, QString path)
+    : db_(db)
+    , path_(std::move(path))
+{
+}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::close()
+{
+    if (!db_)
+        return;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    transactionDepth_ = 0;
+}
+
+sqlite3* Database::connection() const
+{
+    if (!db_)
+        throw DbError(DbErrorCode::General, QStringLiteral("The database %1 is closed.").arg(path_));
+    return db_;
+}
+
+int Database::execute(const QString& sql, const Params& params)
+{
+    Statement statement(connection(), sql, params);
+    while (statement.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+Value Database::scalar(const QString& sql, const Params& params)
+{
+    Statement statement(connection(), sql, params);
+    if (!statement.step() || statement.columnCount() == 0)
+        return Value();
+    return statement.column(0);
+}
+
+Recordset Database::openRecordset(const QString& sql, const Params& params)
+{
+    connection();
+    return Recordset(*this, sql, params);
+}
+
+bool Database::tableExists(const QString& table)
+{
+    return !scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                   {table})
+                .isNull();
+}
+
+TableDef Database::tableDef(const QString& table)
+{
+    if (!tableExists(table))
+        throw DbError(DbErrorCode::TableNotFound,
+                      QStringLiteral("The table '%1' does not exist.").arg(table));
+    TableDef def;
+    def.name = scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                      {table})
+                   .toText();
+    Statement info(connection(), QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(?) ORDER BY cid"),
+                   {def.name});
+    while (info.step()) {
+        FieldDef field;
+        field.name = info.column(0).toText();
+        field.type = fieldTypeFromDeclared(info.column(1).toText(), info.column(2).toInt64() != 0, &field.size);
+        const Value literal = info.column(3);
+        if (!literal.isNull()) {
+            QString text = literal.toText();
+            if (text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')) && text.size() >= 2)
+                field.defaultValue = Value(text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'")));
+            else if (text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0) {
+                bool whole = false;
+                const qint64 number = text.toLongLong(&whole);
+                field.defaultValue = whole ? Value(number) : Value(text.toDouble());
+            }
+        }
+        def.fields.push_back(field);
+    }
+    return def;
+}
+
+void Database::appendField(const QString& table, const FieldDef& field)
+{
+    const TableDef def = tableDef(table);
+    if (def.hasField(field.name))
+        throw DbError(DbErrorCode::FieldExists,
+                      QStringLiteral("The field '%1' is already defined in '%2'.").arg(field.name, table));
+    if (field.type == FieldType::Counter)
+        throw DbError(DbErrorCode::General, QStringLiteral("A counter cannot be appended to '%1'.").arg(table));
+    execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(def.name), columnDefinition(field)));
+}
+
+void Database::createTable(const TableDef& table)
+{
+    execute(createTableSql(table));
+}
+
+void Database::dropTable(const QString& table)
+{
+    execute(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
+}
+
+void Database::beginTrans()
+{
+    execute(QStringLiteral("SAVEPOINT trans%1").arg(transactionDepth_ + 1));
+    ++transactionDepth_;
+}
+
+void Database::commitTrans()
+{
+    if (transactionDepth_ == 0)
+        throw DbError(DbErrorCode::General, QStringLiteral("Commit without a transaction."));
+    execute(QStringLiteral("RELEASE trans%1").arg(transactionDepth_));
+    --transactionDepth_;
+}
+
+void Database::rollback()
+{
+    if (transactionDepth_ == 0)
+        throw DbError(DbErrorCode::General, QStringLiteral("Rollback without a transaction."));
+    execute(QStringLiteral("ROLLBACK TO trans%1").arg(transactionDepth_));
+    execute(QStringLiteral("RELEASE trans%1").arg(transactionDepth_));
+    --transactionDepth_;
+}
+
+qint64 Database::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(connection());
+}
+
+Transaction::Transaction(Database& db)
+    : db_(db)
+{
+    db_.beginTrans();
+}
+
+Transaction::~Transaction()
+{
+    if (!done_) {
+        try {
+            db_.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    db_.commitTrans();
+    done_ = true;
+}

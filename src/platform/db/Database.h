@@ -1,0 +1,79 @@
+// An open database file: statements, recordsets, table definitions and transactions.
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+class Database {
+public:
+    // Opens an existing database file for reading and writing; raises DbError(CannotOpen)
+    // when the file is missing or is not a database.
+    static std::unique_ptr<Database> open(const QString& path);
+    // Creates a new, empty database file; raises DbError(CannotOpen) when it exists already
+    // or cannot be written.
+    static std::unique_ptr<Database> create(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return path_; }
+    bool isOpen() const { return db_ != nullptr; }
+    // Closes the connection; recordsets opened on it must not be used afterwards.
+    void close();
+
+    // Runs one statement with bound parameters; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    // The first column of the first row, or Null when there is no row.
+    Value scalar(const QString& sql, const Params& params = {});
+    // All rows of a query, read at once. Rows of a single table can be edited, added and
+    // deleted through the recordset.
+    Recordset openRecordset(const QString& sql, const Params& params = {});
+
+    bool tableExists(const QString& table);
+    // The stored definition; raises DbError(TableNotFound) for a missing table.
+    TableDef tableDef(const QString& table);
+    int fieldCount(const QString& table) { return tableDef(table).fieldCount(); }
+    // Appends a field at the end of a table; raises DbError(FieldExists) when the table has it.
+    void appendField(const QString& table, const FieldDef& field);
+    void createTable(const TableDef& table);
+    void dropTable(const QString& table);
+
+    // Transactions nest; a rollback undoes the innermost one.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionDepth() const { return transactionDepth_; }
+
+    qint64 lastInsertRowId() const;
+    sqlite3* handle() const { return db_; }
+
+private:
+    Database(sqlite3* db, QString path);
+    sqlite3* connection() const;
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    int transactionDepth_ = 0;
+};
+
+// Runs a transaction for the life of a scope: rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};

@@ -1,0 +1,329 @@
+// Recordsets: a query's rows in memory, edited through the rowid of their single base table.
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/TableDef.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+const QString rowIdColumn = QStringLiteral("__rowid__");
+
+// "SELECT a, b FROM t" becomes "SELECT _rowid_ AS __rowid__, a, b FROM t", so that each row can
+// be written back. Queries that cannot take the extra column are read as they are.
+QString withRowId(const QString& sql)
+{
+    static const QRegularExpression plainSelect(QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b|ALL\b))"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const auto match = plainSelect.match(sql);
+    if (!match.hasMatch())
+        return QString();
+    return QStringLiteral("SELECT _rowid_ AS %1, ").arg(rowIdColumn) + sql.mid(match.capturedEnd());
+}
+
+[[noreturn]] void noCurrentRecord()
+{
+    throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+} // namespace
+
+Recordset::Recordset(Database& db, const QString& sql, const Params& params)
+    : db_(&db)
+{
+    std::unique_ptr<Statement> statement;
+    bool hasRowId = false;
+    if (const QString injected = withRowId(sql); !injected.isEmpty()) {
+        try {
+            statement = std::make_unique<Statement>(db.handle(), injected, params);
+            hasRowId = true;
+        } catch (const DbError&) {
+            statement.reset();
+        }
+    }
+    if (!statement)
+        statement = std::make_unique<Statement>(db.handle(), sql, params);
+
+    const int first = hasRowId ? 1 : 0;
+    QString table;
+    bool singleTable = hasRowId;
+    for (int i = first; i < statement->columnCount(); ++i) {
+        Column column;
+        column.name = statement->columnName(i);
+        column.origin = statement->columnOrigin(i);
+        const QString declared = statement->columnDeclaredType(i);
+        column.typed = !declared.isEmpty();
+        if (column.typed)
+            column.type = fieldTypeFromDeclared(declared, false);
+        const QString columnTable = statement->columnTable(i);
+        if (columnTable.isEmpty() || (!table.isEmpty() && columnTable.compare(table, Qt::CaseInsensitive) != 0))
+            singleTable = false;
+        table = columnTable;
+        columns_.push_back(column);
+    }
+    if (singleTable && !table.isEmpty())
+        baseTable_ = table;
+
+    while (statement->step()) {
+        std::vector<Value> row;
+        row.reserve(columns_.size());
+        for (size_t i = 0; i < columns_.size(); ++i)
+            row.push_back(readValue(columns_[i], statement->column(int(i) + first)));
+        rows_.push_back(std::move(row));
+        rowIds_.push_back(hasRowId ? statement->column(0).toInt64() : -1);
+    }
+}
+
+Value Recordset::readValue(const Column& column, const Value& stored) const
+{
+    if (column.typed && column.type == FieldType::Boolean && !stored.isNull())
+        return Value(qint64(stored.toFlag()));
+    return stored;
+}
+
+Value Recordset::storedValue(const Column& column, const Value& value) const
+{
+    if (value.isNull() || !column.typed)
+        return value;
+    switch (column.type) {
+    case FieldType::Boolean: return Value(qint64(value.toFlag() != 0 ? 1 : 0));
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Counter: return Value(value.toInt64());
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double: return Value(value.toDouble());
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::DateTime: return Value(value.toText());
+    }
+    return value;
+}
+
+void Recordset::moveFirst()
+{
+    if (rows_.empty())
+        noCurrentRecord();
+    moveTo(0);
+}
+
+void Recordset::moveLast()
+{
+    if (rows_.empty())
+        noCurrentRecord();
+    moveTo(int(rows_.size()) - 1);
+}
+
+void Recordset::moveNext()
+{
+    mode_ = Mode::None;
+    if (deleted_) {
+        deleted_ = false;
+        return;
+    }
+    if (eof())
+        noCurrentRecord();
+    ++position_;
+}
+
+void Recordset::movePrevious()
+{
+    mode_ = Mode::None;
+    if (deleted_) {
+        deleted_ = false;
+        --position_;
+        return;
+    }
+    if (bof())
+        noCurrentRecord();
+    --position_;
+}
+
+void Recordset::moveTo(int position)
+{
+    mode_ = Mode::None;
+    deleted_ = false;
+    position_ = std::clamp(position, -1, int(rows_.size()));
+}
+
+std::optional<int> Recordset::indexOf(const QString& name) const
+{
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return std::nullopt;
+}
+
+int Recordset::requireIndex(const QString& name) const
+{
+    if (const auto index = indexOf(name))
+        return *index;
+    throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+}
+
+void Recordset::requireCurrent() const
+{
+    if (deleted_ || position_ < 0 || position_ >= int(rows_.size()))
+        noCurrentRecord();
+}
+
+void Recordset::requireUpdatable() const
+{
+    if (baseTable_.isEmpty())
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("Operation is not supported for this type of object."));
+}
+
+const Value& Recordset::field(const QString& name) const
+{
+    return field(requireIndex(name));
+}
+
+const Value& Recordset::field(int index) const
+{
+    if (index < 0 || index >= int(columns_.size()))
+        throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(index));
+    if (mode_ != Mode::None)
+        return buffer_[size_t(index)];
+    requireCurrent();
+    return rows_[size_t(position_)][size_t(index)];
+}
+
+void Recordset::edit()
+{
+    requireUpdatable();
+    requireCurrent();
+    buffer_ = rows_[size_t(position_)];
+    changed_.assign(columns_.size(), false);
+    mode_ = Mode::Edit;
+}
+
+void Recordset::addNew()
+{
+    requireUpdatable();
+    startNewRow();
+    mode_ = Mode::AddNew;
+}
+
+void Recordset::startNewRow()
+{
+    const TableDef def = db_->tableDef(baseTable_);
+    buffer_.assign(columns_.size(), Value());
+    changed_.assign(columns_.size(), false);
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const FieldDef* field = def.field(columns_[i].origin);
+        if (!field)
+            continue;
+        if (field->type == FieldType::Counter) {
+            // The number the row will get, known before it is stored, as the original engine did.
+            const QString quoted = quoteIdentifier(baseTable_);
+            qint64 next = db_->scalar(QStringLiteral("SELECT ifnull(max(_rowid_), 0) FROM %1").arg(quoted)).toInt64();
+            if (db_->tableExists(QStringLiteral("sqlite_sequence"))) {
+                const Value seq = db_->scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"),
+                                              {baseTable_});
+                if (!seq.isNull())
+                    next = std::max(next, seq.toInt64());
+            }
+            buffer_[i] = Value(next + 1);
+            changed_[i] = true;
+        } else {
+            buffer_[i] = readValue(columns_[i], field->defaultValue);
+        }
+    }
+}
+
+void Recordset::setField(const QString& name, const Value& value)
+{
+    if (mode_ == Mode::None)
+        throw DbError(DbErrorCode::NotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    const int index = requireIndex(name);
+    const Column& column = columns_[size_t(index)];
+    buffer_[size_t(index)] = readValue(column, storedValue(column, value));
+    changed_[size_t(index)] = true;
+}
+
+std::vector<Value> Recordset::fetchRow(qint64 rowId) const
+{
+    QStringList names;
+    for (const auto& column : columns_)
+        names << quoteIdentifier(column.origin);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
+                            .arg(names.join(QLatin1String(", ")), quoteIdentifier(baseTable_));
+    Statement statement(db_->handle(), sql, {rowId});
+    std::vector<Value> row;
+    if (statement.step())
+        for (size_t i = 0; i < columns_.size(); ++i)
+            row.push_back(readValue(columns_[i], statement.column(int(i))));
+    else
+        row.assign(columns_.size(), Value());
+    return row;
+}
+
+void Recordset::update()
+{
+    if (mode_ == Mode::None)
+        throw DbError(DbErrorCode::NotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    QStringList names;
+    Params values;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (changed_[i] || (mode_ == Mode::AddNew && !buffer_[i].isNull())) {
+            names << quoteIdentifier(columns_[i].origin);
+            values.push_back(storedValue(columns_[i], buffer_[i]));
+        }
+    }
+    const QString table = quoteIdentifier(baseTable_);
+    if (mode_ == Mode::Edit) {
+        mode_ = Mode::None;
+        if (names.isEmpty())
+            return;
+        QStringList assignments;
+        for (const auto& name : names)
+            assignments << name + QLatin1String(" = ?");
+        values.push_back(rowIds_[size_t(position_)]);
+        db_->execute(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(table, assignments.join(QLatin1String(", "))),
+                     values);
+        rows_[size_t(position_)] = fetchRow(rowIds_[size_t(position_)]);
+        lastModified_ = position_;
+        return;
+    }
+    mode_ = Mode::None;
+    if (names.isEmpty()) {
+        db_->execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+    } else {
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        db_->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+                     values);
+    }
+    const qint64 rowId = db_->lastInsertRowId();
+    rows_.push_back(fetchRow(rowId));
+    rowIds_.push_back(rowId);
+    lastModified_ = int(rows_.size()) - 1;
+}
+
+void Recordset::cancelUpdate()
+{
+    mode_ = Mode::None;
+}
+
+void Recordset::deleteRow()
+{
+    requireUpdatable();
+    requireCurrent();
+    mode_ = Mode::None;
+    db_->execute(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoteIdentifier(baseTable_)),
+                 {rowIds_[size_t(position_)]});
+    rows_.erase(rows_.begin() + position_);
+    rowIds_.erase(rowIds_.begin() + position_);
+    if (lastModified_ == position_)
+        lastModified_ = -1;
+    else if (lastModified_ > position_)
+        --lastModified_;
+    deleted_ = true;
+}

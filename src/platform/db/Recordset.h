@@ -1,0 +1,89 @@
+// The rows of a query, read at once, with a current row that moves like the original engine's.
+#pragma once
+
+#include "platform/db/FieldType.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Database;
+
+class Recordset {
+public:
+    // Opened through Database::openRecordset.
+    Recordset(Database& db, const QString& sql, const Params& params);
+
+    bool eof() const { return deleted_ ? false : position_ >= int(rows_.size()); }
+    bool bof() const { return deleted_ ? false : position_ < 0 || rows_.empty(); }
+    bool empty() const { return rows_.empty(); }
+    int recordCount() const { return int(rows_.size()); }
+    // Zero-based position of the current row, -1 before the first.
+    int absolutePosition() const { return position_; }
+
+    // Moves raise DbError(NoCurrentRecord) where the original did: MoveFirst and MoveLast on
+    // an empty set, MoveNext at EOF, MovePrevious at BOF. A move cancels a pending edit.
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void moveTo(int position);
+
+    int fieldCount() const { return int(columns_.size()); }
+    QString fieldName(int index) const { return columns_.at(size_t(index)).name; }
+    FieldType fieldType(int index) const { return columns_.at(size_t(index)).type; }
+    bool hasField(const QString& name) const { return indexOf(name).has_value(); }
+
+    // The current row's value (the edit buffer while editing); names are found without regard
+    // to case. Raises DbError: FieldNotFound, NoCurrentRecord.
+    const Value& field(const QString& name) const;
+    const Value& field(int index) const;
+    const Value& operator[](const QString& name) const { return field(name); }
+
+    // Editing: Edit the current row or AddNew a row, set fields, then Update (or CancelUpdate).
+    // A new row's counter is readable right after AddNew. After Update of a new row the row
+    // that was current before AddNew is current again; lastModified() finds the new one.
+    void edit();
+    void addNew();
+    void setField(const QString& name, const Value& value);
+    void update();
+    void cancelUpdate();
+    // Deletes the current row; it stays current, without values, until the next move.
+    void deleteRow();
+    bool editing() const { return mode_ != Mode::None; }
+    bool updatable() const { return !baseTable_.isEmpty(); }
+    int lastModified() const { return lastModified_; }
+
+private:
+    enum class Mode { None, Edit, AddNew };
+
+    struct Column {
+        QString name;
+        QString origin; // column of the base table it reads
+        FieldType type = FieldType::Double;
+        bool typed = false;
+    };
+
+    std::optional<int> indexOf(const QString& name) const;
+    int requireIndex(const QString& name) const;
+    void requireCurrent() const;
+    void requireUpdatable() const;
+    Value readValue(const Column& column, const Value& stored) const;
+    Value storedValue(const Column& column, const Value& value) const;
+    std::vector<Value> fetchRow(qint64 rowId) const;
+    void startNewRow();
+
+    Database* db_;
+    QString baseTable_;
+    std::vector<Column> columns_;
+    std::vector<std::vector<Value>> rows_;
+    std::vector<qint64> rowIds_;
+    int position_ = 0;
+    bool deleted_ = false;
+    Mode mode_ = Mode::None;
+    std::vector<Value> buffer_;
+    std::vector<bool> changed_;
+    int lastModified_ = -1;
+};

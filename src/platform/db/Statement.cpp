@@ -1,0 +1,116 @@
+// Prepared statements and the mapping of SQLite's errors onto the layer's errors.
+#include "platform/db/Statement.h"
+
+#include "platform/db/DbError.h"
+
+#include <sqlite3.h>
+
+void raiseSqliteError(sqlite3* db, const QString& context)
+{
+    const int code = sqlite3_errcode(db);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString text = context.isEmpty() ? message : message + QLatin1String(" [") + context + QLatin1Char(']');
+    if (message.startsWith(QLatin1String("no such table")))
+        throw DbError(DbErrorCode::TableNotFound, text);
+    if (message.startsWith(QLatin1String("no such column")))
+        throw DbError(DbErrorCode::FieldNotFound, text);
+    if (message.startsWith(QLatin1String("duplicate column name")))
+        throw DbError(DbErrorCode::FieldExists, text);
+    if ((code & 0xff) == SQLITE_CONSTRAINT)
+        throw DbError(DbErrorCode::Constraint, text);
+    if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_NOTADB)
+        throw DbError(DbErrorCode::CannotOpen, text);
+    throw DbError(DbErrorCode::General, text);
+}
+
+Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
+    : db_(db)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK)
+        raiseSqliteError(db_, sql);
+    if (int(params.size()) != sqlite3_bind_parameter_count(stmt_))
+        throw DbError(DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(sql));
+    for (int i = 0; i < int(params.size()); ++i) {
+        const int slot = i + 1;
+        const auto& value = params[size_t(i)].variant();
+        int rc = SQLITE_OK;
+        if (const auto* whole = std::get_if<qint64>(&value))
+            rc = sqlite3_bind_int64(stmt_, slot, *whole);
+        else if (const auto* real = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(stmt_, slot, *real);
+        else if (const auto* text = std::get_if<QString>(&value)) {
+            const QByteArray bytes = text->toUtf8();
+            rc = sqlite3_bind_text(stmt_, slot, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else if (const auto* blob = std::get_if<QByteArray>(&value))
+            rc = sqlite3_bind_blob(stmt_, slot, blob->constData(), int(blob->size()), SQLITE_TRANSIENT);
+        else
+            rc = sqlite3_bind_null(stmt_, slot);
+        if (rc != SQLITE_OK)
+            raiseSqliteError(db_, sql);
+    }
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    raiseSqliteError(db_, QString::fromUtf8(sqlite3_sql(stmt_)));
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+Value Statement::column(int index) const
+{
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(stmt_, index)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt_, index));
+    case SQLITE_TEXT:
+        return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index)),
+                                       sqlite3_column_bytes(stmt_, index)));
+    case SQLITE_BLOB:
+        return Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, index)),
+                                sqlite3_column_bytes(stmt_, index)));
+    default: return Value();
+    }
+}
+
+namespace {
+
+QString textOrEmpty(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+} // namespace
+
+QString Statement::columnName(int index) const
+{
+    return textOrEmpty(sqlite3_column_name(stmt_, index));
+}
+
+QString Statement::columnTable(int index) const
+{
+    return textOrEmpty(sqlite3_column_table_name(stmt_, index));
+}
+
+QString Statement::columnOrigin(int index) const
+{
+    return textOrEmpty(sqlite3_column_origin_name(stmt_, index));
+}
+
+QString Statement::columnDeclaredType(int index) const
+{
+    return textOrEmpty(sqlite3_column_decltype(stmt_, index));
+}

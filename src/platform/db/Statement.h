@@ -1,0 +1,35 @@
+// A prepared SQLite statement with bound parameters; used inside the database layer only.
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Statement {
+public:
+    // Prepares and binds; raises DbError (TableNotFound, FieldNotFound, General) on failure.
+    Statement(sqlite3* db, const QString& sql, const Params& params = {});
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Steps to the next row; false when done. Raises DbError on failure.
+    bool step();
+    int columnCount() const;
+    Value column(int index) const;
+    QString columnName(int index) const;
+    QString columnTable(int index) const;
+    QString columnOrigin(int index) const;
+    QString columnDeclaredType(int index) const;
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Raises the DbError that matches SQLite's last error on the connection.
+[[noreturn]] void raiseSqliteError(sqlite3* db, const QString& context);

@@ -1,0 +1,51 @@
+// Colour numbers to colours, with the system colours mapped onto the application's palette.
+#include "platform/forms/Colors.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+QColor systemColor(int index)
+{
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+    case 0: return palette.color(QPalette::Base);           // scroll bars
+    case 1: return palette.color(QPalette::Window);         // desktop
+    case 2: return palette.color(QPalette::Highlight);      // active caption
+    case 3: return palette.color(QPalette::Mid);            // inactive caption
+    case 4: return palette.color(QPalette::Window);         // menu
+    case 5: return palette.color(QPalette::Base);           // window background
+    case 6: return palette.color(QPalette::Shadow);         // window frame
+    case 7: return palette.color(QPalette::WindowText);     // menu text
+    case 8: return palette.color(QPalette::Text);           // window text
+    case 9: return palette.color(QPalette::HighlightedText); // caption text
+    case 12: return palette.color(QPalette::Window);        // application workspace
+    case 13: return palette.color(QPalette::Highlight);     // highlight
+    case 14: return palette.color(QPalette::HighlightedText);
+    case 15: return palette.color(QPalette::Button);        // button face
+    case 16: return palette.color(QPalette::Dark);          // button shadow
+    case 17: return palette.color(QPalette::PlaceholderText); // grey text
+    case 18: return palette.color(QPalette::ButtonText);
+    case 20: return palette.color(QPalette::Light);         // button highlight
+    case 21: return palette.color(QPalette::Shadow);        // 3-D dark shadow
+    case 22: return palette.color(QPalette::Midlight);      // 3-D light
+    case 23: return palette.color(QPalette::ToolTipText);
+    case 24: return palette.color(QPalette::ToolTipBase);
+    default: return palette.color(QPalette::Window);
+    }
+}
+
+} // namespace
+
+QColor winColor(std::uint32_t number)
+{
+    if (number & 0x80000000u)
+        return systemColor(int(number & 0xff));
+    return QColor(int(number & 0xff), int((number >> 8) & 0xff), int((number >> 16) & 0xff));
+}
+
+std::uint32_t winColorNumber(const QColor& color)
+{
+    return rgbNumber(color.red(), color.green(), color.blue());
+}

@@ -1,0 +1,18 @@
+// Colour numbers of the original (0x00BBGGRR, or a system colour when the top bit is set).
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+// The colour a number stands for; a number with the top bit set names a system colour by the
+// index in its low byte (&H8000000F is the face of buttons, for instance).
+QColor winColor(std::uint32_t number);
+
+// The number of an RGB colour, red in the low byte.
+std::uint32_t winColorNumber(const QColor& color);
+
+constexpr std::uint32_t rgbNumber(int red, int green, int blue)
+{
+    return std::uint32_t(red & 0xff) | (std::uint32_t(green & 0xff) << 8) | (std::uint32_t(blue & 0xff) << 16);
+}

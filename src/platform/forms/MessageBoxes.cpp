@@ -1,0 +1,98 @@
+// Message boxes on QMessageBox, coloured through a style sheet.
+#include "platform/forms/MessageBoxes.h"
+
+#include "platform/forms/Colors.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+MsgAnswer MessageBoxes::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                               int defaultButton)
+{
+    MessageBoxRequest request{text, title, buttons, icon, defaultButton, pending_};
+    pending_ = DialogColors{};
+    return present(request);
+}
+
+namespace {
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
+};
+
+std::vector<ButtonAnswer> buttonsOf(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OKOnly: return {{QMessageBox::Ok, MsgAnswer::OK}};
+    case MsgButtons::OKCancel: return {{QMessageBox::Ok, MsgAnswer::OK}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, MsgAnswer::Abort}, {QMessageBox::Retry, MsgAnswer::Retry},
+                {QMessageBox::Ignore, MsgAnswer::Ignore}};
+    case MsgButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No},
+                {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::YesNo: return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
+    case MsgButtons::RetryCancel:
+        return {{QMessageBox::Retry, MsgAnswer::Retry}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgAnswer::OK}};
+}
+
+QMessageBox::Icon iconOf(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString styleSheetOf(const DialogColors& colors)
+{
+    QString sheet;
+    const auto name = [](std::uint32_t number) { return winColor(number).name(); };
+    if (colors.background || colors.text) {
+        sheet += QStringLiteral("QMessageBox, QMessageBox QLabel {");
+        if (colors.background)
+            sheet += QStringLiteral(" background-color: %1;").arg(name(*colors.background));
+        if (colors.text)
+            sheet += QStringLiteral(" color: %1;").arg(name(*colors.text));
+        sheet += QStringLiteral(" }");
+    }
+    if (colors.editBackground || colors.editText) {
+        sheet += QStringLiteral(" QMessageBox QLineEdit, QMessageBox QTextEdit {");
+        if (colors.editBackground)
+            sheet += QStringLiteral(" background-color: %1;").arg(name(*colors.editBackground));
+        if (colors.editText)
+            sheet += QStringLiteral(" color: %1;").arg(name(*colors.editText));
+        sheet += QStringLiteral(" }");
+    }
+    return sheet;
+}
+
+} // namespace
+
+MsgAnswer QtMessageBoxes::present(const MessageBoxRequest& request)
+{
+    QMessageBox box(iconOf(request.icon), request.title, request.text, QMessageBox::NoButton, parent_);
+    const auto buttons = buttonsOf(request.buttons);
+    for (const auto& entry : buttons)
+        box.addButton(entry.button);
+    const size_t defaultIndex = size_t(std::clamp(request.defaultButton, 1, int(buttons.size())) - 1);
+    box.setDefaultButton(buttons[defaultIndex].button);
+    box.setStyleSheet(styleSheetOf(request.colors));
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& entry : buttons)
+        if (entry.button == clicked)
+            return entry.answer;
+    // Closed without a button: the answer Esc gives.
+    for (const auto& entry : buttons)
+        if (entry.answer == MsgAnswer::Cancel || entry.answer == MsgAnswer::No)
+            return entry.answer;
+    return buttons.front().answer;
+}

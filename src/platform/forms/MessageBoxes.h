@@ -1,0 +1,65 @@
+// Message boxes in the caller's colours; a seam that tests replace with scripted answers.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+enum class MsgButtons { OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgAnswer { OK, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// Colour numbers (0x00BBGGRR) of the next message box; a colour left out stays the system's.
+struct DialogColors {
+    std::optional<std::uint32_t> text;
+    std::optional<std::uint32_t> background;
+    std::optional<std::uint32_t> editText;
+    std::optional<std::uint32_t> editBackground;
+    bool operator==(const DialogColors&) const = default;
+};
+
+struct MessageBoxRequest {
+    QString text;
+    QString title;
+    MsgButtons buttons = MsgButtons::OKOnly;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = 1; // 1 to 3, the button Enter presses
+    DialogColors colors;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // Colours the next message box; a later call replaces colours not used yet.
+    void setDialogColors(const DialogColors& colors) { pending_ = colors; }
+    // Shows a box and waits for the answer; the colours set before it apply to it alone.
+    MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                     int defaultButton = 1);
+    const DialogColors& pendingColors() const { return pending_; }
+
+protected:
+    virtual MsgAnswer present(const MessageBoxRequest& request) = 0;
+
+private:
+    DialogColors pending_;
+};
+
+// Real message boxes on QMessageBox.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QWidget* parent = nullptr)
+        : parent_(parent)
+    {
+    }
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+protected:
+    MsgAnswer present(const MessageBoxRequest& request) override;
+
+private:
+    QWidget* parent_;
+};

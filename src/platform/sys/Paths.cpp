@@ -1,0 +1,62 @@
+// Paths of the data folder and the program's own files.
+#include "platform/sys/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QStringList>
+
+std::optional<QString> resolveDataFolder()
+{
+    const QString overridden = qEnvironmentVariable(DataFolderVariable);
+    if (!overridden.isEmpty())
+        return QDir::cleanPath(overridden);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return std::nullopt;
+    return QDir::cleanPath(documents) + QStringLiteral("/Tarquel Baseball Files");
+}
+
+QString localPath(const QString& windowsPath)
+{
+    QString path = windowsPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool absolute = path.startsWith(QLatin1Char('/'));
+    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (auto& part : parts)
+        if (part.compare(QLatin1String(Data08Folder), Qt::CaseInsensitive) == 0)
+            part = QLatin1String(Data08Folder);
+    QString joined = parts.join(QLatin1Char('/'));
+    if (absolute)
+        joined.prepend(QLatin1Char('/'));
+    if (path.endsWith(QLatin1Char('/')) && !joined.endsWith(QLatin1Char('/')))
+        joined += QLatin1Char('/');
+    return joined;
+}
+
+QString joinPath(const QString& folder, const QString& relative)
+{
+    return localPath(folder + QLatin1Char('/') + relative);
+}
+
+std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName)
+{
+    const QDir dir(localPath(folder));
+    if (fileName.isEmpty() || !dir.exists())
+        return std::nullopt;
+    if (dir.exists(fileName))
+        return dir.filePath(fileName);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const auto& entry : entries)
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return std::nullopt;
+}
+
+QString programFolder()
+{
+    const QString overridden = qEnvironmentVariable(AssetsFolderVariable);
+    if (!overridden.isEmpty())
+        return QDir::cleanPath(overridden);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/assets");
+}

@@ -1,0 +1,22 @@
+// Opening addresses, documents and mails in the user's programs; a seam that tests replace.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Each returns false when nothing could open the item.
+    virtual bool openUrl(const QString& url) = 0;
+    virtual bool openDocument(const QString& path) = 0;
+    virtual bool openMail(const QStringList& to, const QString& subject, const QString& body) = 0;
+};
+
+// Opens through the desktop's handlers.
+class DesktopShell : public Shell {
+public:
+    bool openUrl(const QString& url) override;
+    bool openDocument(const QString& path) override;
+    bool openMail(const QStringList& to, const QString& subject, const QString& body) override;
+};

@@ -1,0 +1,29 @@
+// One running copy of the program: its state, one plain struct per subsystem, and its services.
+#pragma once
+
+#include "app/AppState.h"
+#include "app/ReturnFlags.h"
+#include "data/SeasonState.h"
+#include "platform/db/Database.h"
+#include "program/Services.h"
+
+#include <memory>
+
+struct Program {
+    explicit Program(Services services = Services::real());
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    AppState app;
+    std::unique_ptr<Database> CommonDb;
+    SeasonState season;
+    ReturnFlags flags;
+    Services services;
+
+    MessageBoxes& messages() { return *services.messages; }
+    FileDialogs& files() { return *services.files; }
+    Shell& shell() { return *services.shell; }
+    SoundOutput& sound() { return *services.sound; }
+    Waits& waits() { return *services.waits; }
+};

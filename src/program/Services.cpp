@@ -1,0 +1,13 @@
+// The real services of a running program.
+#include "program/Services.h"
+
+Services Services::real()
+{
+    Services services;
+    services.messages = std::make_unique<QtMessageBoxes>();
+    services.files = std::make_unique<QtFileDialogs>();
+    services.shell = std::make_unique<DesktopShell>();
+    services.sound = std::make_unique<SilentSoundOutput>();
+    services.waits = std::make_unique<ClockWaits>();
+    return services;
+}

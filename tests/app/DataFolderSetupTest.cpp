@@ -1,0 +1,69 @@
+// The data folder of a first start.
+#include "app/DataFolderSetup.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(DataFolderSetup, AFirstStartBuildsTheWholeFolder)
+{
+    QTemporaryDir dir;
+    const QString assets = dir.filePath("assets");
+    writeFile(assets + "/datafolder/DATA08/DefensiveEras.txt", "1,\"Modern\"");
+    writeFile(assets + "/datafolder/Ballpark Images/Park.jpg", "picture");
+    const QString data = dir.filePath("docs/Tarquel Baseball Files");
+
+    const auto result = createDataFolderIfMissing(data, assets);
+    ASSERT_TRUE(result.created) << result.error.toStdString();
+    for (const char* folder : {"DATA08", "Sound Files", "Ballpark Images", "Player Images", "Team Images"})
+        EXPECT_TRUE(QFileInfo(data + "/" + folder).isDir()) << folder;
+    EXPECT_TRUE(QFile::exists(data + "/DATA08/DefensiveEras.txt"));
+    EXPECT_TRUE(QFile::exists(data + "/Ballpark Images/Park.jpg"));
+    auto common = Database::open(data + "/DATA08/ZOLT Common.mdb");
+    EXPECT_TRUE(common->tableExists("GameSettings"));
+    auto base = Database::open(data + "/DATA08/ZOLT Base.mdb");
+    EXPECT_TRUE(base->tableExists("LeagueRules"));
+    EXPECT_FALSE(QFileInfo::exists(data + ".partial"));
+}
+
+TEST(DataFolderSetup, AnExistingFolderIsNeverTouched)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("Tarquel Baseball Files");
+    writeFile(data + "/DATA08/ZOLT Common.mdb", "the user's own");
+    const auto result = createDataFolderIfMissing(data, dir.filePath("assets"));
+    EXPECT_FALSE(result.created);
+    EXPECT_TRUE(result.error.isEmpty());
+    QFile file(data + "/DATA08/ZOLT Common.mdb");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the user's own");
+    EXPECT_FALSE(QFileInfo::exists(data + "/Sound Files"));
+}
+
+TEST(DataFolderSetup, AFailureLeavesNoHalfMadeFolder)
+{
+    QTemporaryDir dir;
+    // A file where the parent folder should be makes the final rename fail.
+    writeFile(dir.filePath("blocked"), "not a folder");
+    const QString data = dir.filePath("blocked/Tarquel Baseball Files");
+    const auto result = createDataFolderIfMissing(data, dir.filePath("assets"));
+    EXPECT_FALSE(result.created);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(data));
+}

@@ -1,0 +1,76 @@
+// Compaction through a complete copy that replaces the file only when it is whole.
+#include "DatabaseTestSupport.h"
+
+#include "platform/db/Compaction.h"
+#include "platform/db/DbError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+
+using Compaction = ScratchDatabase;
+
+TEST_F(Compaction, ReplacesTheFileWithAWholeSmallerCopy)
+{
+    createPlayers();
+    db->execute("CREATE TABLE Bulk (x Memo Text)");
+    for (int i = 0; i < 200; ++i)
+        db->execute("INSERT INTO Bulk VALUES (?)", {QString(1000, QChar('x'))});
+    db->execute("DELETE FROM Bulk");
+    db->close();
+    const qint64 before = QFileInfo(path).size();
+    const QString temp = dir.filePath("scratch Temp.mdb");
+
+    const CompactResult result = compactDatabase(path, temp);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_LT(QFileInfo(path).size(), before);
+    EXPECT_FALSE(QFile::exists(temp));
+    auto reopened = Database::open(path);
+    EXPECT_EQ(reopened->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+}
+
+TEST_F(Compaction, ACopyLeftByAnEarlierFailureDoesNotStopIt)
+{
+    createPlayers();
+    db->close();
+    const QString temp = dir.filePath("scratch Temp.mdb");
+    QFile leftover(temp);
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half a database");
+    leftover.close();
+    EXPECT_TRUE(compactDatabase(path, temp).ok);
+    EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+}
+
+TEST_F(Compaction, AFailureLeavesTheOriginalWholeAndUsable)
+{
+    createPlayers();
+    db->close();
+    const QByteArray original = [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    // The copy cannot be written into a folder that does not exist.
+    const CompactResult result = compactDatabase(path, dir.filePath("missing/scratch Temp.mdb"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original);
+    EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+
+    EXPECT_FALSE(compactDatabase(dir.filePath("absent.mdb"), dir.filePath("absent Temp.mdb")).ok);
+}
+
+TEST_F(Compaction, AFileThatIsNoDatabaseIsNotReplaced)
+{
+    db->close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'j'));
+    file.close();
+    EXPECT_FALSE(compactDatabase(path, dir.filePath("scratch Temp.mdb")).ok);
+    EXPECT_EQ(QFileInfo(path).size(), 4096);
+    EXPECT_THROW(Database::open(path), DbError);
+}

@@ -1,0 +1,94 @@
+// Field types, Nulls, names and text comparison in the database layer.
+#include "DatabaseTestSupport.h"
+
+#include "platform/db/DbError.h"
+
+using FieldValues = ScratchDatabase;
+
+TEST_F(FieldValues, DeclaredTypesKeepTheEngineNames)
+{
+    createPlayers();
+    const TableDef def = db->tableDef("players");
+    ASSERT_EQ(def.fieldCount(), 8);
+    const struct {
+        const char* name;
+        FieldType type;
+    } expected[] = {{"PlayerID", FieldType::Counter}, {"playerName", FieldType::Text}, {"Active", FieldType::Boolean},
+                    {"Age", FieldType::Byte},         {"oppH", FieldType::Integer},    {"2B", FieldType::Long},
+                    {"AVG", FieldType::Double},       {"Notes", FieldType::Memo}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(def.fields[i].name, expected[i].name);
+        EXPECT_EQ(def.fields[i].type, expected[i].type) << expected[i].name;
+    }
+    EXPECT_EQ(def.fields[1].size, 50);
+    EXPECT_EQ(def.name, "Players");
+}
+
+TEST_F(FieldValues, NullIsItsOwnStateAndRaisesOnUse)
+{
+    createPlayers();
+    auto rs = db->openRecordset("SELECT * FROM Players WHERE playerName = ?", {"Murray"});
+    EXPECT_TRUE(rs.field("Age").isNull());
+    EXPECT_EQ(rs.field("Age").toText(), "");
+    EXPECT_EQ(rs.field("Age").orIfNull(40).toInteger(), 40);
+    try {
+        rs.field("Age").toInteger();
+        FAIL() << "a Null read as a number must fail";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbErrorCode::NullValue);
+        EXPECT_EQ(error.number(), 94);
+    }
+}
+
+TEST_F(FieldValues, NamesAndTextCompareWithoutRegardToCase)
+{
+    createPlayers();
+    auto rs = db->openRecordset("SELECT * FROM Players WHERE playerName = ?", {"RIPKEN"});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.field("OppH").toInteger(), 12);
+    EXPECT_EQ(rs["OPPH"].toInteger(), 12);
+    EXPECT_EQ(rs["2b"].toLong(), 32);
+    EXPECT_NEAR(rs["avg"].toDouble(), 0.282, 1e-12);
+    EXPECT_THROW(rs.field("NoSuchField"), DbError);
+}
+
+TEST_F(FieldValues, YesNoReadsAsMinusOneAndZero)
+{
+    createPlayers();
+    auto rs = db->openRecordset("SELECT Active FROM Players ORDER BY PlayerID");
+    EXPECT_EQ(rs["Active"].toInteger(), -1);
+    rs.moveNext();
+    EXPECT_EQ(rs["Active"].toInteger(), 0);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players WHERE Active <> 0").toInt64(), 1);
+}
+
+TEST_F(FieldValues, ConversionsRoundHalfToEvenAndCheckRanges)
+{
+    const struct {
+        Value value;
+        qint16 expected;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {"17", 17}, {" 8 ", 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.toInteger(), c.expected) << c.value.toText().toStdString();
+    EXPECT_THROW(Value(256).toByte(), DbError);
+    EXPECT_THROW(Value(40000).toInteger(), DbError);
+    EXPECT_THROW(Value("abc").toLong(), DbError);
+}
+
+TEST_F(FieldValues, MemoKeepsTextThatLooksLikeANumber)
+{
+    createPlayers();
+    db->execute("UPDATE Players SET Notes = ? WHERE playerName = ?", {"007", "Ripken"});
+    EXPECT_EQ(db->scalar("SELECT Notes FROM Players WHERE playerName = 'Ripken'").toText(), "007");
+}
+
+TEST_F(FieldValues, BoundTextWithApostrophesRoundTrips)
+{
+    createPlayers();
+    const QString name = "O'Neil's \"Team\"; DROP TABLE Players; --";
+    db->execute("INSERT INTO Players (playerName) VALUES (?)", {name});
+    auto rs = db->openRecordset("SELECT playerName FROM Players WHERE playerName = ?", {name});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["playerName"].toText(), name);
+    EXPECT_TRUE(db->tableExists("Players"));
+}

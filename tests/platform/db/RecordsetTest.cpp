@@ -1,0 +1,102 @@
+// Moving through, adding, editing and deleting the rows of a recordset.
+#include "DatabaseTestSupport.h"
+
+#include "platform/db/DbError.h"
+
+using Recordsets = ScratchDatabase;
+
+TEST_F(Recordsets, MovesLikeTheOriginalEngine)
+{
+    createPlayers();
+    auto rs = db->openRecordset("SELECT * FROM Players ORDER BY PlayerID");
+    EXPECT_FALSE(rs.bof());
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs["playerName"].toText(), "Ripken");
+    rs.moveLast();
+    EXPECT_EQ(rs["playerName"].toText(), "Murray");
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.moveNext(), DbError);
+    EXPECT_THROW(rs.field("playerName"), DbError);
+    rs.movePrevious();
+    rs.movePrevious();
+    EXPECT_EQ(rs["playerName"].toText(), "Ripken");
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+
+    auto empty = db->openRecordset("SELECT * FROM Players WHERE Age > 100");
+    EXPECT_TRUE(empty.bof() && empty.eof());
+    try {
+        empty.moveFirst();
+        FAIL();
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), 3021);
+    }
+}
+
+TEST_F(Recordsets, AddNewShowsTheCounterBeforeUpdate)
+{
+    createPlayers();
+    db->execute("DELETE FROM Players WHERE playerName = 'Murray'");
+    auto rs = db->openRecordset("SELECT * FROM Players");
+    rs.addNew();
+    const qint64 counter = rs["PlayerID"].toInt64();
+    EXPECT_EQ(counter, 3) << "a deleted row's number is not reused";
+    EXPECT_EQ(rs["Active"].toInteger(), 0) << "defaults are in the new row";
+    rs.setField("playerName", "Palmer");
+    rs.setField("Active", qint16(-1));
+    rs.update();
+    EXPECT_EQ(rs["playerName"].toText(), "Ripken") << "the row before AddNew stays current";
+    rs.moveTo(rs.lastModified());
+    EXPECT_EQ(rs["PlayerID"].toInt64(), counter);
+    EXPECT_EQ(rs["Active"].toInteger(), -1);
+    EXPECT_EQ(db->scalar("SELECT PlayerID FROM Players WHERE playerName = 'Palmer'").toInt64(), counter);
+    EXPECT_EQ(db->scalar("SELECT Active FROM Players WHERE playerName = 'Palmer'").toInt64(), 1);
+}
+
+TEST_F(Recordsets, EditUpdateAndCancel)
+{
+    createPlayers();
+    auto rs = db->openRecordset("SELECT playerName, oppH FROM Players WHERE playerName = ?", {"Ripken"});
+    EXPECT_THROW(rs.setField("oppH", 1), DbError);
+    rs.edit();
+    rs.setField("oppH", 2.5);
+    EXPECT_EQ(rs["oppH"].toInteger(), 2) << "the edit buffer is what the row reads while editing";
+    rs.update();
+    EXPECT_EQ(db->scalar("SELECT oppH FROM Players WHERE playerName = 'Ripken'").toInt64(), 2);
+    rs.edit();
+    rs.setField("oppH", 99);
+    rs.cancelUpdate();
+    EXPECT_EQ(rs["oppH"].toInteger(), 2);
+    EXPECT_EQ(db->scalar("SELECT oppH FROM Players WHERE playerName = 'Ripken'").toInt64(), 2);
+}
+
+TEST_F(Recordsets, DeleteLeavesNoCurrentRowUntilTheNextMove)
+{
+    createPlayers();
+    db->execute("INSERT INTO Players (playerName) VALUES ('Dempsey')");
+    auto rs = db->openRecordset("SELECT * FROM Players ORDER BY PlayerID");
+    rs.moveNext();
+    rs.deleteRow();
+    EXPECT_THROW(rs.field("playerName"), DbError);
+    rs.moveNext();
+    EXPECT_EQ(rs["playerName"].toText(), "Dempsey");
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+}
+
+TEST_F(Recordsets, JoinsAndAggregatesAreReadOnly)
+{
+    createPlayers();
+    db->createTable({"Teams", {{"TeamIdx", FieldType::Counter}, {"TeamName", FieldType::Text, 30}}});
+    db->execute("INSERT INTO Teams (TeamName) VALUES ('Orioles')");
+    auto joined = db->openRecordset("SELECT * FROM Players INNER JOIN Teams ON Teams.TeamIdx = Players.PlayerID");
+    EXPECT_FALSE(joined.updatable());
+    EXPECT_THROW(joined.edit(), DbError);
+    auto counted = db->openRecordset("SELECT count(*) AS Players FROM Players");
+    EXPECT_FALSE(counted.updatable());
+    EXPECT_EQ(counted["Players"].toInt64(), 2);
+    auto ordered = db->openRecordset("SELECT DISTINCT playerName FROM Players ORDER BY playerName");
+    EXPECT_EQ(ordered["playerName"].toText(), "Murray");
+}

@@ -1,0 +1,83 @@
+// Recording services for tests.
+#include "support/FakeServices.h"
+
+MsgAnswer RecordingMessageBoxes::present(const MessageBoxRequest& request)
+{
+    shown.push_back(request);
+    if (!answers.empty()) {
+        const MsgAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    static const std::vector<std::vector<MsgAnswer>> buttons = {
+        {MsgAnswer::OK},
+        {MsgAnswer::OK, MsgAnswer::Cancel},
+        {MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore},
+        {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel},
+        {MsgAnswer::Yes, MsgAnswer::No},
+        {MsgAnswer::Retry, MsgAnswer::Cancel},
+    };
+    const auto& set = buttons[size_t(request.buttons)];
+    const size_t index = size_t(std::clamp(request.defaultButton, 1, int(set.size())) - 1);
+    return set[index];
+}
+
+std::optional<QString> RecordingFileDialogs::next(Request request)
+{
+    asked.push_back(std::move(request));
+    if (choices.empty())
+        return std::nullopt;
+    auto choice = choices.front();
+    choices.pop_front();
+    return choice;
+}
+
+std::optional<QString> RecordingFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return next({QStringLiteral("open"), title, folder, filter});
+}
+
+std::optional<QString> RecordingFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return next({QStringLiteral("save"), title, folder, filter});
+}
+
+std::optional<QString> RecordingFileDialogs::chooseFolder(const QString& title, const QString& folder)
+{
+    return next({QStringLiteral("folder"), title, folder, QString()});
+}
+
+bool RecordingShell::openUrl(const QString& url)
+{
+    urls << url;
+    return true;
+}
+
+bool RecordingShell::openDocument(const QString& path)
+{
+    documents << path;
+    return true;
+}
+
+bool RecordingShell::openMail(const QStringList& to, const QString& subject, const QString& body)
+{
+    mails << to.join(QLatin1Char(',')) + QLatin1Char('|') + subject + QLatin1Char('|') + body;
+    return true;
+}
+
+Services FakeServices::make(FakeServices& fakes)
+{
+    Services services;
+    auto messages = std::make_unique<RecordingMessageBoxes>();
+    auto files = std::make_unique<RecordingFileDialogs>();
+    auto shell = std::make_unique<RecordingShell>();
+    auto sound = std::make_unique<RecordingSound>();
+    auto waits = std::make_unique<InstantWaits>();
+    fakes = {messages.get(), files.get(), shell.get(), sound.get(), waits.get()};
+    services.messages = std::move(messages);
+    services.files = std::move(files);
+    services.shell = std::move(shell);
+    services.sound = std::move(sound);
+    services.waits = std::move(waits);
+    return services;
+}

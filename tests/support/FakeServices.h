@@ -1,0 +1,88 @@
+// Services that record what the program asked for instead of acting, for tests.
+#pragma once
+
+#include "program/Services.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Records every message box and answers from a script; with no scripted answer, the box's
+// default button is pressed.
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    std::vector<MessageBoxRequest> shown;
+    std::deque<MsgAnswer> answers;
+
+    void answerNext(MsgAnswer answer) { answers.push_back(answer); }
+    const MessageBoxRequest& last() const { return shown.back(); }
+
+protected:
+    MsgAnswer present(const MessageBoxRequest& request) override;
+};
+
+// Answers file choices from a script; an empty script cancels.
+class RecordingFileDialogs : public FileDialogs {
+public:
+    struct Request {
+        QString kind; // "open", "save" or "folder"
+        QString title;
+        QString folder;
+        QString filter;
+    };
+    std::vector<Request> asked;
+    std::deque<std::optional<QString>> choices;
+
+    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
+
+private:
+    std::optional<QString> next(Request request);
+};
+
+class RecordingShell : public Shell {
+public:
+    QStringList urls;
+    QStringList documents;
+    QStringList mails; // "to|subject|body"
+
+    bool openUrl(const QString& url) override;
+    bool openDocument(const QString& path) override;
+    bool openMail(const QStringList& to, const QString& subject, const QString& body) override;
+};
+
+class RecordingSound : public SoundOutput {
+public:
+    struct Played {
+        QString path;
+        double seconds;
+    };
+    std::vector<Played> played;
+    int stops = 0;
+
+    void play(const QString& path, double seconds) override { played.push_back({path, seconds}); }
+    void stop() override { ++stops; }
+};
+
+// Waits that return at once and remember what was asked.
+class InstantWaits : public Waits {
+public:
+    std::vector<double> waited;
+    void wait(double seconds, bool) override { waited.push_back(seconds); }
+};
+
+// The recording services and direct access to each of them.
+struct FakeServices {
+    RecordingMessageBoxes* messages;
+    RecordingFileDialogs* files;
+    RecordingShell* shell;
+    RecordingSound* sound;
+    InstantWaits* waits;
+
+    // Builds the services; the pointers stay valid as long as the returned Services live.
+    static Services make(FakeServices& fakes);
+};
