@@ -10,7 +10,7 @@ namespace {
 
 void startupMessage(Program& program, const QString& text)
 {
-    program.messages().setDialogColors({0x000000, 0x0000FF, 0x000000, 0x0000FF});
+    program.messages().setDialogColors(DialogScheme::Warning);
     program.messages().msgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
 }
 

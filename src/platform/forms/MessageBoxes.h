@@ -21,6 +21,21 @@ struct DialogColors {
     bool operator==(const DialogColors&) const = default;
 };
 
+// The colour pairs of the program's message boxes; the colour tells the kind of message.
+enum class DialogScheme {
+    Warning,         // black on red: warnings and errors
+    GameQuestion,    // blue on dark orange: yes/no questions of the game and pre-game windows
+    ConfirmDelete,   // antique white on saddle brown: before deleting, restoring or overwriting
+    Success,         // antique white on dark olive green: an action has succeeded
+    SaveChanges,     // white smoke on medium blue: save changed data?
+    ChartQuestion,   // lawn green on dark slate grey: chart designer, chart and team transfers
+    GameWarning,     // black on orange red: warnings during a game
+    ReportQuestion,  // black on cadet blue: game-results export, computer manager window
+};
+
+// The four colours of a scheme; the edit colours repeat the text and background.
+DialogColors schemeColors(DialogScheme scheme);
+
 struct MessageBoxRequest {
     QString text;
     QString title;
@@ -36,6 +51,7 @@ public:
 
     // Colours the next message box; a later call replaces colours not used yet.
     void setDialogColors(const DialogColors& colors) { pending_ = colors; }
+    void setDialogColors(DialogScheme scheme) { pending_ = schemeColors(scheme); }
     // Shows a box and waits for the answer; the colours set before it apply to it alone.
     MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                      int defaultButton = 1);
