@@ -10,29 +10,52 @@ QColor systemColor(int index)
 {
     const QPalette palette = QApplication::palette();
     switch (index) {
-    case 0: return palette.color(QPalette::Base);           // scroll bars
-    case 1: return palette.color(QPalette::Window);         // desktop
-    case 2: return palette.color(QPalette::Highlight);      // active caption
-    case 3: return palette.color(QPalette::Mid);            // inactive caption
-    case 4: return palette.color(QPalette::Window);         // menu
-    case 5: return palette.color(QPalette::Base);           // window background
-    case 6: return palette.color(QPalette::Shadow);         // window frame
-    case 7: return palette.color(QPalette::WindowText);     // menu text
-    case 8: return palette.color(QPalette::Text);           // window text
-    case 9: return palette.color(QPalette::HighlightedText); // caption text
-    case 12: return palette.color(QPalette::Window);        // application workspace
-    case 13: return palette.color(QPalette::Highlight);     // highlight
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);        // button face
-    case 16: return palette.color(QPalette::Dark);          // button shadow
-    case 17: return palette.color(QPalette::PlaceholderText); // grey text
-    case 18: return palette.color(QPalette::ButtonText);
-    case 20: return palette.color(QPalette::Light);         // button highlight
-    case 21: return palette.color(QPalette::Shadow);        // 3-D dark shadow
-    case 22: return palette.color(QPalette::Midlight);      // 3-D light
-    case 23: return palette.color(QPalette::ToolTipText);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);
+    case 0:
+        return palette.color(QPalette::Base); // scroll bars
+    case 1:
+        return palette.color(QPalette::Window); // desktop
+    case 2:
+        return palette.color(QPalette::Highlight); // active caption
+    case 3:
+        return palette.color(QPalette::Mid); // inactive caption
+    case 4:
+        return palette.color(QPalette::Window); // menu
+    case 5:
+        return palette.color(QPalette::Base); // window background
+    case 6:
+        return palette.color(QPalette::Shadow); // window frame
+    case 7:
+        return palette.color(QPalette::WindowText); // menu text
+    case 8:
+        return palette.color(QPalette::Text); // window text
+    case 9:
+        return palette.color(QPalette::HighlightedText); // caption text
+    case 12:
+        return palette.color(QPalette::Window); // application workspace
+    case 13:
+        return palette.color(QPalette::Highlight); // highlight
+    case 14:
+        return palette.color(QPalette::HighlightedText);
+    case 15:
+        return palette.color(QPalette::Button); // button face
+    case 16:
+        return palette.color(QPalette::Dark); // button shadow
+    case 17:
+        return palette.color(QPalette::PlaceholderText); // grey text
+    case 18:
+        return palette.color(QPalette::ButtonText);
+    case 20:
+        return palette.color(QPalette::Light); // button highlight
+    case 21:
+        return palette.color(QPalette::Shadow); // 3-D dark shadow
+    case 22:
+        return palette.color(QPalette::Midlight); // 3-D light
+    case 23:
+        return palette.color(QPalette::ToolTipText);
+    case 24:
+        return palette.color(QPalette::ToolTipBase);
+    default:
+        return palette.color(QPalette::Window);
     }
 }
 

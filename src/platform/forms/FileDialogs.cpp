@@ -11,7 +11,7 @@ QString qtFileFilter(const QString& filter)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
         filters << (parts[i].contains(QLatin1Char('(')) ? parts[i].section(QLatin1Char('('), 0, 0).trimmed() : parts[i])
-                       + QStringLiteral(" (") + patterns + QLatin1Char(')');
+                + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters.join(QLatin1String(";;"));
 }

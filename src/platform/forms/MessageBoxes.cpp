@@ -10,20 +10,28 @@ DialogColors schemeColors(DialogScheme scheme)
 {
     const auto pair = [](std::uint32_t text, std::uint32_t back) { return DialogColors{text, back, text, back}; };
     switch (scheme) {
-    case DialogScheme::Warning: return pair(rgbNumber(0, 0, 0), rgbNumber(255, 0, 0));
-    case DialogScheme::GameQuestion: return pair(rgbNumber(0, 0, 255), rgbNumber(255, 140, 0));
-    case DialogScheme::ConfirmDelete: return pair(rgbNumber(250, 235, 215), rgbNumber(139, 69, 19));
-    case DialogScheme::Success: return pair(rgbNumber(250, 235, 215), rgbNumber(85, 107, 47));
-    case DialogScheme::SaveChanges: return pair(rgbNumber(245, 245, 245), rgbNumber(0, 0, 205));
-    case DialogScheme::ChartQuestion: return pair(rgbNumber(124, 252, 0), rgbNumber(49, 79, 79));
-    case DialogScheme::GameWarning: return pair(rgbNumber(0, 0, 0), rgbNumber(255, 69, 0));
-    case DialogScheme::ReportQuestion: return pair(rgbNumber(0, 0, 0), rgbNumber(95, 158, 160));
+    case DialogScheme::Warning:
+        return pair(rgbNumber(0, 0, 0), rgbNumber(255, 0, 0));
+    case DialogScheme::GameQuestion:
+        return pair(rgbNumber(0, 0, 255), rgbNumber(255, 140, 0));
+    case DialogScheme::ConfirmDelete:
+        return pair(rgbNumber(250, 235, 215), rgbNumber(139, 69, 19));
+    case DialogScheme::Success:
+        return pair(rgbNumber(250, 235, 215), rgbNumber(85, 107, 47));
+    case DialogScheme::SaveChanges:
+        return pair(rgbNumber(245, 245, 245), rgbNumber(0, 0, 205));
+    case DialogScheme::ChartQuestion:
+        return pair(rgbNumber(124, 252, 0), rgbNumber(49, 79, 79));
+    case DialogScheme::GameWarning:
+        return pair(rgbNumber(0, 0, 0), rgbNumber(255, 69, 0));
+    case DialogScheme::ReportQuestion:
+        return pair(rgbNumber(0, 0, 0), rgbNumber(95, 158, 160));
     }
     return {};
 }
 
-MsgAnswer MessageBoxes::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                               int defaultButton)
+MsgAnswer MessageBoxes::msgBox(
+    const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, int defaultButton)
 {
     MessageBoxRequest request{text, title, buttons, icon, defaultButton, pending_};
     pending_ = DialogColors{};
@@ -40,15 +48,18 @@ struct ButtonAnswer {
 std::vector<ButtonAnswer> buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::OKOnly: return {{QMessageBox::Ok, MsgAnswer::OK}};
-    case MsgButtons::OKCancel: return {{QMessageBox::Ok, MsgAnswer::OK}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::OKOnly:
+        return {{QMessageBox::Ok, MsgAnswer::OK}};
+    case MsgButtons::OKCancel:
+        return {{QMessageBox::Ok, MsgAnswer::OK}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
     case MsgButtons::AbortRetryIgnore:
         return {{QMessageBox::Abort, MsgAnswer::Abort}, {QMessageBox::Retry, MsgAnswer::Retry},
-                {QMessageBox::Ignore, MsgAnswer::Ignore}};
+            {QMessageBox::Ignore, MsgAnswer::Ignore}};
     case MsgButtons::YesNoCancel:
         return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No},
-                {QMessageBox::Cancel, MsgAnswer::Cancel}};
-    case MsgButtons::YesNo: return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
+            {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::YesNo:
+        return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
     case MsgButtons::RetryCancel:
         return {{QMessageBox::Retry, MsgAnswer::Retry}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
     }
@@ -58,11 +69,16 @@ std::vector<ButtonAnswer> buttonsOf(MsgButtons buttons)
 QMessageBox::Icon iconOf(MsgIcon icon)
 {
     switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }

@@ -23,14 +23,14 @@ struct DialogColors {
 
 // The colour pairs of the program's message boxes; the colour tells the kind of message.
 enum class DialogScheme {
-    Warning,         // black on red: warnings and errors
-    GameQuestion,    // blue on dark orange: yes/no questions of the game and pre-game windows
-    ConfirmDelete,   // antique white on saddle brown: before deleting, restoring or overwriting
-    Success,         // antique white on dark olive green: an action has succeeded
-    SaveChanges,     // white smoke on medium blue: save changed data?
-    ChartQuestion,   // lawn green on dark slate grey: chart designer, chart and team transfers
-    GameWarning,     // black on orange red: warnings during a game
-    ReportQuestion,  // black on cadet blue: game-results export, computer manager window
+    Warning, // black on red: warnings and errors
+    GameQuestion, // blue on dark orange: yes/no questions of the game and pre-game windows
+    ConfirmDelete, // antique white on saddle brown: before deleting, restoring or overwriting
+    Success, // antique white on dark olive green: an action has succeeded
+    SaveChanges, // white smoke on medium blue: save changed data?
+    ChartQuestion, // lawn green on dark slate grey: chart designer, chart and team transfers
+    GameWarning, // black on orange red: warnings during a game
+    ReportQuestion, // black on cadet blue: game-results export, computer manager window
 };
 
 // The four colours of a scheme; the edit colours repeat the text and background.
@@ -53,8 +53,8 @@ public:
     void setDialogColors(const DialogColors& colors) { pending_ = colors; }
     void setDialogColors(DialogScheme scheme) { pending_ = schemeColors(scheme); }
     // Shows a box and waits for the answer; the colours set before it apply to it alone.
-    MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                     int defaultButton = 1);
+    MsgAnswer msgBox(
+        const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, int defaultButton = 1);
     const DialogColors& pendingColors() const { return pending_; }
 
 protected:

@@ -1,0 +1,26 @@
+// A window's command button: one push button that carries the command's name, its click and,
+// for at most one button of a window each, the Enter (default) or Esc (cancel) role.
+#pragma once
+
+#include <QPushButton>
+
+#include <cstdint>
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString& name, const QString& caption, QWidget* parent);
+
+    // Enter anywhere in the window presses this button.
+    void setDefaultRole();
+    // Esc anywhere in the window presses this button.
+    void setCancelRole();
+    // Back and text colours as colour numbers (0x00BBGGRR).
+    void setColors(std::uint32_t back, std::uint32_t fore);
+    void setForeColor(std::uint32_t fore);
+
+private:
+    void addKey(const QKeySequence& key);
+    std::uint32_t back_ = 0xC0C0C0;
+    bool hasBack_ = false;
+};

@@ -1,0 +1,126 @@
+// The flexible grid as a model: rows and columns of cells with text, colours, alignment and
+// sizes, fixed rows and columns, and sorting. Work tables use it without any window.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Cell alignment codes of the flexible grid.
+enum class GridAlign {
+    LeftTop = 0,
+    LeftCenter = 1,
+    LeftBottom = 2,
+    CenterTop = 3,
+    CenterCenter = 4,
+    CenterBottom = 5,
+    RightTop = 6,
+    RightCenter = 7,
+    RightBottom = 8,
+    General = 9, // text to the left, numbers to the right
+};
+
+// Sort codes of the flexible grid.
+enum class GridSort {
+    None = 0,
+    GenericAscending = 1, // numbers as numbers when both cells are numbers, else as text
+    GenericDescending = 2,
+    NumericAscending = 3, // text that is no number counts as 0
+    NumericDescending = 4,
+    StringNoCaseAscending = 5,
+    StringNoCaseDescending = 6,
+    StringAscending = 7,
+    StringDescending = 8,
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    // Size. Growing keeps the cells there; new cells are empty. Fixed rows and columns are the
+    // first ones, drawn as headings and never sorted.
+    int rows() const { return int(cells_.size()); }
+    int cols() const { return cols_; }
+    void setRows(int rows);
+    void setCols(int cols);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int rows) { fixedRows_ = rows; }
+    void setFixedCols(int cols) { fixedCols_ = cols; }
+
+    // Cell text; a cell outside the grid reads as empty and is not written.
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    // Adds a row whose cells are the tab-separated parts of the text, at the end or before row.
+    void addItem(const QString& tabSeparated, std::optional<int> before = std::nullopt);
+    void removeItem(int row);
+    // Empties every cell and clears the cell formats; the size stays.
+    void clear();
+
+    // Colours are numbers 0x00BBGGRR; a cell without its own colour takes the grid's.
+    void setCellBackColor(int row, int col, std::uint32_t color);
+    void setCellForeColor(int row, int col, std::uint32_t color);
+    std::optional<std::uint32_t> cellBackColor(int row, int col) const;
+    std::optional<std::uint32_t> cellForeColor(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+    bool cellFontBold(int row, int col) const;
+    void setCellAlignment(int row, int col, GridAlign align);
+    void setColAlignment(int col, GridAlign align);
+    GridAlign cellAlignment(int row, int col) const;
+
+    // Grid-wide colours of the fixed and the other cells.
+    void setBackColor(std::uint32_t color);
+    void setForeColor(std::uint32_t color);
+    void setBackColorFixed(std::uint32_t color);
+    void setForeColorFixed(std::uint32_t color);
+
+    // Sizes in twips; -1 is the default size.
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    static constexpr int DefaultColWidth = 960;
+    static constexpr int DefaultRowHeight = 240;
+
+    // Sorts the rows below the fixed ones by the given key columns, the first deciding first.
+    // The sort is stable, and each row keeps its formats.
+    void sort(const std::vector<int>& keyCols, GridSort order);
+    void sort(int keyCol, GridSort order) { sort(std::vector<int>{keyCol}, order); }
+
+    // The Qt model interface, for GridView; BoldRole tells a bold cell.
+    static constexpr int BoldRole = Qt::UserRole + 1;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    struct Cell {
+        QString text;
+        std::optional<std::uint32_t> back;
+        std::optional<std::uint32_t> fore;
+        std::optional<GridAlign> align;
+        bool bold = false;
+    };
+
+    bool inside(int row, int col) const;
+    Cell* cell(int row, int col);
+    const Cell* cell(int row, int col) const;
+    void cellChanged(int row, int col);
+
+    std::vector<std::vector<Cell>> cells_;
+    int cols_ = 0;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
+    std::vector<GridAlign> colAlign_;
+    std::uint32_t backColor_ = 0xFFFFFF;
+    std::uint32_t foreColor_ = 0x000000;
+    std::uint32_t backColorFixed_ = 0xC0C0C0;
+    std::uint32_t foreColorFixed_ = 0x000000;
+};

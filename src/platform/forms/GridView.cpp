@@ -1,0 +1,153 @@
+// The flexible grid's view: QTableView without headers, sized in twips, with hover tracking.
+#include "platform/forms/GridView.h"
+
+#include "platform/forms/Colors.h"
+#include "platform/forms/Twips.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(GridModel::BoldRole).toBool())
+            option->font.setBold(true);
+        // Selection shows the cell's own colours unless the view sets selection colours.
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+} // namespace
+
+GridView::GridView(QWidget* parent, GridModel* model)
+    : QTableView(parent)
+    , model_(model ? model : new GridModel(this))
+{
+    setModel(model_);
+    setItemDelegate(new GridDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setMouseTracking(true);
+    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applySizes);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &GridView::applySizes);
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, &GridView::applySizes);
+    applySizes();
+}
+
+int GridView::row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : std::min(model_->fixedRows(), model_->rows() - 1);
+}
+
+int GridView::col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : std::min(model_->fixedCols(), model_->cols() - 1);
+}
+
+void GridView::setRow(int row)
+{
+    setCurrentIndex(model_->index(row, std::max(col(), 0)));
+}
+
+void GridView::setCol(int col)
+{
+    setCurrentIndex(model_->index(std::max(row(), 0), col));
+}
+
+void GridView::applySizes()
+{
+    for (int col = 0; col < model_->cols(); ++col)
+        setColumnWidth(col, twipsToPixels(model_->colWidth(col)));
+    for (int row = 0; row < model_->rows(); ++row)
+        setRowHeight(row, twipsToPixels(model_->rowHeight(row)));
+}
+
+void GridView::setGridColor(std::uint32_t color)
+{
+    QTableView::setGridStyle(Qt::SolidLine);
+    setStyleSheet(styleSheet() + QStringLiteral(" QTableView { gridline-color: %1; }").arg(winColor(color).name()));
+}
+
+void GridView::setBackColorBkg(std::uint32_t color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, winColor(color));
+    colours.setColor(QPalette::Window, winColor(color));
+    setPalette(colours);
+}
+
+void GridView::setSelectionColors(std::uint32_t back, std::uint32_t fore)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, winColor(back));
+    colours.setColor(QPalette::HighlightedText, winColor(fore));
+    setPalette(colours);
+}
+
+void GridView::setRedraw(bool on)
+{
+    setUpdatesEnabled(on);
+    if (on)
+        viewport()->update();
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const int row = at.isValid() ? at.row() : -1;
+    const int col = at.isValid() ? at.column() : -1;
+    if (row != mouseRow_ || col != mouseCol_) {
+        mouseRow_ = row;
+        mouseCol_ = col;
+    }
+    emit hoverChanged(row, col);
+    QTableView::mouseMoveEvent(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    pressedRow_ = at.isValid() ? at.row() : -1;
+    pressedCol_ = at.isValid() ? at.column() : -1;
+    mouseRow_ = pressedRow_;
+    mouseCol_ = pressedCol_;
+    QTableView::mousePressEvent(event);
+    if (at.isValid())
+        emit cellPressed(at.row(), at.column(), event->button());
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    QTableView::mouseReleaseEvent(event);
+    if (at.isValid() && at.row() == pressedRow_ && at.column() == pressedCol_)
+        emit cellClicked(at.row(), at.column());
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    QTableView::mouseDoubleClickEvent(event);
+    if (at.isValid())
+        emit cellDoubleClicked(at.row(), at.column());
+}
+
+void GridView::leaveEvent(QEvent* event)
+{
+    mouseRow_ = -1;
+    mouseCol_ = -1;
+    QTableView::leaveEvent(event);
+}

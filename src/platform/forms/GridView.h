@@ -1,0 +1,59 @@
+// The flexible grid on screen: shows a GridModel with its sizes in twips and reports the row
+// and column under the mouse.
+#pragma once
+
+#include "platform/forms/GridModel.h"
+
+#include <QTableView>
+
+#include <cstdint>
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    // Shows its own model, or the one given (which must outlive the view).
+    explicit GridView(QWidget* parent = nullptr, GridModel* model = nullptr);
+
+    GridModel& grid() { return *model_; }
+    const GridModel& grid() const { return *model_; }
+
+    // The current cell; setting it makes it the selected cell.
+    int row() const;
+    int col() const;
+    void setRow(int row);
+    void setCol(int col);
+    // The cell under the mouse at its last move over the grid; -1 when outside the cells.
+    int mouseRow() const { return mouseRow_; }
+    int mouseCol() const { return mouseCol_; }
+
+    // Applies the model's column widths and row heights; called when they change.
+    void applySizes();
+    // Lines between cells in a colour number.
+    void setGridColor(std::uint32_t color);
+    // Back colour of the area beyond the cells.
+    void setBackColorBkg(std::uint32_t color);
+    // The selected cells' colours; by default the cell's own.
+    void setSelectionColors(std::uint32_t back, std::uint32_t fore);
+    // Turns painting off while a grid is refilled, and on again.
+    void setRedraw(bool on);
+
+signals:
+    void hoverChanged(int row, int col);
+    void cellPressed(int row, int col, Qt::MouseButton button);
+    void cellClicked(int row, int col);
+    void cellDoubleClicked(int row, int col);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    GridModel* model_;
+    int mouseRow_ = -1;
+    int mouseCol_ = -1;
+    int pressedRow_ = -1;
+    int pressedCol_ = -1;
+};

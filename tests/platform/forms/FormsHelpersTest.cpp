@@ -1,0 +1,94 @@
+// Twips, colour numbers, fonts, command buttons and waits.
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/Waits.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(FormsHelpers, TwipsAreFifteenToAPixel)
+{
+    EXPECT_EQ(twipsToPixels(15495), 1033);
+    EXPECT_EQ(twipsToPixels(11400), 760);
+    EXPECT_EQ(twipsToPixels(14), 0);
+    EXPECT_EQ(pixelsToTwips(1024), 15360);
+}
+
+TEST(FormsHelpers, ColourNumbersHoldRedInTheLowByte)
+{
+    EXPECT_EQ(winColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(winColor(0x3C20), QColor(0x20, 0x3C, 0));
+    EXPECT_EQ(winColor(0xC0FFC0), QColor(0xC0, 0xFF, 0xC0));
+    EXPECT_EQ(winColorNumber(QColor(0, 0, 205)), 0xCD0000u);
+    EXPECT_EQ(rgbNumber(255, 140, 0), 0x008CFFu);
+    // A number with the top bit set names a system colour: the face of buttons here.
+    EXPECT_EQ(winColor(0x8000000F), QApplication::palette().color(QPalette::Button));
+}
+
+TEST(FormsHelpers, WindowsFontsMapOntoInstalledStandIns)
+{
+    const struct {
+        const char* windowsName;
+        const char* family;
+        bool bold;
+    } cases[] = {
+        {"Arial", "Liberation Sans", false},
+        {"Calibri", "Carlito", false},
+        {"Verdana", "DejaVu Sans", false},
+        {"Arial Rounded MT Bold", "DejaVu Sans", true},
+        {"Franklin Gothic Heavy", "DejaVu Sans Condensed", true},
+        {"arial", "Liberation Sans", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mappedFontFamily(c.windowsName), c.family) << c.windowsName;
+        const QFont font = windowsFont(c.windowsName, 9.75);
+        EXPECT_EQ(font.bold(), c.bold) << c.windowsName;
+        EXPECT_EQ(font.pointSizeF(), 9.75);
+    }
+    EXPECT_EQ(mappedFontFamily("Wingdings"), "Wingdings");
+    installFontSubstitutions();
+    EXPECT_EQ(QFontInfo(QFont("Arial")).family(), "Liberation Sans") << "the fonts scripts/setup installs";
+    EXPECT_EQ(QFontInfo(QFont("Calibri")).family(), "Carlito");
+}
+
+TEST(FormsHelpers, CommandButtonsTakeEnterAndEscForTheirWindow)
+{
+    QWidget window;
+    auto* ok = new CommandButton("cmdExit", "Exit", &window);
+    auto* cancel = new CommandButton("cmdCancel", "Cancel", &window);
+    ok->setDefaultRole();
+    cancel->setCancelRole();
+    int okClicks = 0;
+    int cancelClicks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancelClicks; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(cancelClicks, 1);
+    ok->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1) << "a disabled button is not pressed";
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdExit"), ok);
+}
+
+TEST(FormsHelpers, WaitsMeasureElapsedTime)
+{
+    ClockWaits waits;
+    for (bool yield : {false, true}) {
+        QElapsedTimer timer;
+        timer.start();
+        waits.wait(0.05, yield);
+        EXPECT_GE(timer.elapsed(), 50);
+        EXPECT_LT(timer.elapsed(), 1000);
+    }
+}

@@ -1,0 +1,95 @@
+// The flexible grid's cells, formats and sorts.
+#include "platform/forms/GridModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void fill(GridModel& grid, const QStringList& rows)
+{
+    grid.setCols(int(rows.first().count('\t')) + 1);
+    grid.setFixedRows(1);
+    for (const auto& row : rows)
+        grid.addItem(row);
+}
+
+QString column(const GridModel& grid, int col)
+{
+    QStringList texts;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        texts << grid.text(row, col);
+    return texts.join(',');
+}
+
+} // namespace
+
+TEST(GridModel, SortsBelowTheFixedRowsByEachKind)
+{
+    const QStringList rows = {"Name\tHR", "b\t10", "A\t9", "c\t100", "B\tx"};
+    const struct {
+        GridSort order;
+        int col;
+        const char* expected;
+    } cases[] = {
+        {GridSort::GenericAscending, 1, "9,10,100,x"},
+        {GridSort::GenericDescending, 1, "x,100,10,9"},
+        {GridSort::NumericDescending, 1, "100,10,9,x"},
+        {GridSort::NumericAscending, 1, "x,9,10,100"},
+        {GridSort::StringAscending, 1, "10,100,9,x"},
+        {GridSort::StringNoCaseAscending, 0, "A,b,B,c"},
+        {GridSort::StringAscending, 0, "A,B,b,c"},
+        {GridSort::StringNoCaseDescending, 0, "c,b,B,A"},
+    };
+    for (const auto& c : cases) {
+        GridModel grid;
+        fill(grid, rows);
+        grid.sort(c.col, c.order);
+        EXPECT_EQ(column(grid, c.col), c.expected) << int(c.order);
+        EXPECT_EQ(grid.text(0, 0), "Name") << "the fixed row stays";
+    }
+}
+
+TEST(GridModel, SortKeepsEachRowsFormatsAndBreaksTiesByTheNextKey)
+{
+    GridModel grid;
+    fill(grid, {"Team\tW\tL", "BAL\t83\t78", "NYA\t97\t64", "TOR\t99\t62", "DET\t84\t77"});
+    grid.setCellBackColor(2, 0, 0x0000FF);
+    grid.setText(4, 1, "97");
+    grid.sort(std::vector<int>{1, 2}, GridSort::NumericDescending);
+    EXPECT_EQ(column(grid, 0), "TOR,DET,NYA,BAL") << "97-77 before 97-64 on the second key";
+    EXPECT_EQ(grid.cellBackColor(3, 0), 0x0000FFu) << "NYA's colour moves with it";
+}
+
+TEST(GridModel, CellsOutsideTheGridAreIgnored)
+{
+    GridModel grid;
+    grid.setCols(2);
+    grid.setRows(2);
+    grid.setText(5, 5, "lost");
+    grid.setCellBackColor(-1, 0, 1);
+    EXPECT_EQ(grid.text(5, 5), "");
+    grid.setText(1, 1, "kept");
+    grid.setRows(4);
+    EXPECT_EQ(grid.text(1, 1), "kept");
+    grid.setCols(1);
+    EXPECT_EQ(grid.text(1, 1), "");
+    EXPECT_EQ(grid.rows(), 4);
+}
+
+TEST(GridModel, DataGivesColoursAlignmentAndDefaults)
+{
+    GridModel grid;
+    fill(grid, {"H1\tH2", "text\t12.5"});
+    grid.setBackColor(0x008C60);
+    grid.setCellForeColor(1, 0, 0xFF0000);
+    grid.setCellAlignment(1, 0, GridAlign::CenterCenter);
+    EXPECT_EQ(grid.data(grid.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_EQ(grid.data(grid.index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(0x60, 0x8C, 0));
+    EXPECT_EQ(grid.data(grid.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(grid.data(grid.index(1, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid.data(grid.index(1, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter))
+        << "general alignment puts numbers right";
+    EXPECT_EQ(grid.colWidth(0), GridModel::DefaultColWidth);
+    grid.setColWidth(0, 3975);
+    EXPECT_EQ(grid.colWidth(0), 3975);
+}

@@ -1,0 +1,34 @@
+// The grid on screen: sizes in pixels, the row under the mouse, presses.
+#include "platform/forms/GridView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(GridView, ShowsTwipsAsPixelsAndReportsTheCellUnderTheMouse)
+{
+    GridView view;
+    view.grid().setCols(1);
+    view.grid().setRows(3);
+    view.grid().setColWidth(0, 3975);
+    for (int row = 0; row < 3; ++row)
+        view.grid().setText(row, 0, QStringLiteral("Row %1").arg(row));
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.columnWidth(0), 265);
+    EXPECT_EQ(view.rowHeight(1), 16);
+
+    QSignalSpy hover(&view, &GridView::hoverChanged);
+    QSignalSpy pressed(&view, &GridView::cellPressed);
+    const QPoint rowTwo = view.visualRect(view.grid().index(2, 0)).center();
+    QTest::mouseMove(view.viewport(), rowTwo);
+    ASSERT_FALSE(hover.isEmpty());
+    EXPECT_EQ(hover.last().at(0).toInt(), 2);
+    EXPECT_EQ(view.mouseRow(), 2);
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, rowTwo);
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.first().at(0).toInt(), 2);
+    EXPECT_EQ(pressed.first().at(2).value<Qt::MouseButton>(), Qt::RightButton);
+}

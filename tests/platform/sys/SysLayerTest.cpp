@@ -1,0 +1,103 @@
+// Paths, initialisation files, text files and the single-instance lock.
+#include "platform/sys/IniFile.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/SingleInstanceLock.h"
+#include "platform/sys/TextFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(SysLayer, WindowsPathsBecomeLocalPaths)
+{
+    const struct {
+        const char* windows;
+        const char* local;
+    } cases[] = {
+        {"/home/u/Tarquel Baseball Files\\Data08\\ZOLT Common.mdb",
+            "/home/u/Tarquel Baseball Files/DATA08/ZOLT Common.mdb"},
+        {"/data\\DATA08\\1985\\ZOLT 1985.mdb", "/data/DATA08/1985/ZOLT 1985.mdb"},
+        {"/data\\\\Sound Files\\", "/data/Sound Files/"},
+        {"relative\\data08", "relative/DATA08"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(localPath(c.windows), c.local) << c.windows;
+    EXPECT_EQ(joinPath("/data", "\\Data08\\TarquelErrorLog.txt"), "/data/DATA08/TarquelErrorLog.txt");
+}
+
+TEST(SysLayer, OutsideFileNamesMatchWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("BallparkArlington2.JPG"), "x");
+    EXPECT_EQ(findFileIgnoringCase(dir.path(), "ballparkarlington2.jpg"), dir.filePath("BallparkArlington2.JPG"));
+    EXPECT_EQ(findFileIgnoringCase(dir.path(), "BallparkArlington2.JPG"), dir.filePath("BallparkArlington2.JPG"));
+    EXPECT_FALSE(findFileIgnoringCase(dir.path(), "missing.jpg"));
+    EXPECT_FALSE(findFileIgnoringCase(dir.filePath("nowhere"), "x"));
+}
+
+TEST(SysLayer, DataFolderFollowsTheEnvironment)
+{
+    qputenv(DataFolderVariable, "/tmp/somewhere/");
+    EXPECT_EQ(resolveDataFolder(), "/tmp/somewhere");
+    qunsetenv(DataFolderVariable);
+    const auto folder = resolveDataFolder();
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(folder->endsWith("/Tarquel Baseball Files"));
+}
+
+TEST(SysLayer, IniFilesReadLikeTheProfileFunctions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("VQMmainVQM.ini");
+    writeBytes(
+        path, "; settings\r\n[Section1]\r\nVQMFunctions = YES\r\nQuoted=\"a b\"\r\n[Other]\r\nVQMFunctions=no\r\n");
+    const IniFile ini = IniFile::load(path);
+    EXPECT_EQ(ini.value("section1", "vqmfunctions"), "YES");
+    EXPECT_EQ(ini.value("Section1", "Quoted"), "a b");
+    EXPECT_EQ(ini.value("Other", "VQMFunctions"), "no");
+    EXPECT_FALSE(ini.value("Section1", "Missing"));
+    EXPECT_EQ(ini.value("Nowhere", "VQMFunctions", "fallback"), "fallback");
+    EXPECT_FALSE(IniFile::load(dir.filePath("absent.ini")).value("Section1", "VQMFunctions"));
+}
+
+TEST(SysLayer, TextFilesReadUtf8OrWindows1252AndWriteCrlf)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("utf8.txt"), "Jos\xC3\xA9\r\nline 2");
+    writeBytes(dir.filePath("ansi.txt"), "Jos\xE9\r\n");
+    EXPECT_EQ(readTextFile(dir.filePath("utf8.txt")), QString::fromUtf8("Jos\xC3\xA9\nline 2"));
+    EXPECT_EQ(readTextFile(dir.filePath("ansi.txt")), QString::fromUtf8("Jos\xC3\xA9\n"));
+    EXPECT_FALSE(readTextFile(dir.filePath("absent.txt")));
+
+    const QString out = dir.filePath("out.txt");
+    ASSERT_TRUE(writeTextFile(out, "a\nb\n", true));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "a\r\nb\r\n");
+    EXPECT_FALSE(writeTextFile(dir.filePath("no/such/folder/x.txt"), "a", false));
+}
+
+TEST(SysLayer, OnlyOneCopyHoldsTheLock)
+{
+    QTemporaryDir dir;
+    SingleInstanceLock first(dir.path());
+    SingleInstanceLock second(dir.path());
+    EXPECT_TRUE(first.tryLock());
+    EXPECT_TRUE(first.tryLock()) << "asking again keeps the lock";
+    EXPECT_FALSE(second.tryLock());
+    first.unlock();
+    EXPECT_TRUE(second.tryLock());
+}
