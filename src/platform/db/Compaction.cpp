@@ -41,8 +41,10 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
         return failed(tempPath, error.message());
     }
     std::error_code code;
-    std::filesystem::rename(std::filesystem::path(tempPath.toStdString()), std::filesystem::path(path.toStdString()), code);
+    std::filesystem::rename(
+        std::filesystem::path(tempPath.toStdString()), std::filesystem::path(path.toStdString()), code);
     if (code)
-        return failed(tempPath, QStringLiteral("Cannot replace '%1': %2").arg(path, QString::fromStdString(code.message())));
+        return failed(
+            tempPath, QStringLiteral("Cannot replace '%1': %2").arg(path, QString::fromStdString(code.message())));
     return {true, QString()};
 }

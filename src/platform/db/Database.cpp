@@ -78,8 +78,7 @@ sqlite3* Database::connection() const
 int Database::execute(const QString& sql, const Params& params)
 {
     Statement statement(connection(), sql, params);
-    while (statement.step()) {
-    }
+    while (statement.step()) { }
     return sqlite3_changes(db_);
 }
 
@@ -99,22 +98,21 @@ Recordset Database::openRecordset(const QString& sql, const Params& params)
 
 bool Database::tableExists(const QString& table)
 {
-    return !scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                   {table})
+    return !scalar(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table})
                 .isNull();
 }
 
 TableDef Database::tableDef(const QString& table)
 {
     if (!tableExists(table))
-        throw DbError(DbErrorCode::TableNotFound,
-                      QStringLiteral("The table '%1' does not exist.").arg(table));
+        throw DbError(DbErrorCode::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
     TableDef def;
-    def.name = scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                      {table})
+    def.name = scalar(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table})
                    .toText();
-    Statement info(connection(), QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(?) ORDER BY cid"),
-                   {def.name});
+    Statement info(connection(),
+        QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(?) ORDER BY cid"), {def.name});
     while (info.step()) {
         FieldDef field;
         field.name = info.column(0).toText();
@@ -123,7 +121,8 @@ TableDef Database::tableDef(const QString& table)
         if (!literal.isNull()) {
             QString text = literal.toText();
             if (text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')) && text.size() >= 2)
-                field.defaultValue = Value(text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'")));
+                field.defaultValue
+                    = Value(text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'")));
             else if (text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0) {
                 bool whole = false;
                 const qint64 number = text.toLongLong(&whole);
@@ -140,7 +139,7 @@ void Database::appendField(const QString& table, const FieldDef& field)
     const TableDef def = tableDef(table);
     if (def.hasField(field.name))
         throw DbError(DbErrorCode::FieldExists,
-                      QStringLiteral("The field '%1' is already defined in '%2'.").arg(field.name, table));
+            QStringLiteral("The field '%1' is already defined in '%2'.").arg(field.name, table));
     if (field.type == FieldType::Counter)
         throw DbError(DbErrorCode::General, QStringLiteral("A counter cannot be appended to '%1'.").arg(table));
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(def.name), columnDefinition(field)));

@@ -10,18 +10,30 @@ DbError::DbError(DbErrorCode code, const QString& message)
 int DbError::number() const
 {
     switch (code_) {
-    case DbErrorCode::CannotOpen: return 3024;
-    case DbErrorCode::TableNotFound: return 3078;
-    case DbErrorCode::FieldNotFound: return 3265;
-    case DbErrorCode::FieldExists: return 3191;
-    case DbErrorCode::NoCurrentRecord: return 3021;
-    case DbErrorCode::NotEditing: return 3020;
-    case DbErrorCode::NotUpdatable: return 3027;
-    case DbErrorCode::NullValue: return 94;
-    case DbErrorCode::TypeMismatch: return 13;
-    case DbErrorCode::Overflow: return 6;
-    case DbErrorCode::Constraint: return 3022;
-    case DbErrorCode::General: break;
+    case DbErrorCode::CannotOpen:
+        return 3024;
+    case DbErrorCode::TableNotFound:
+        return 3078;
+    case DbErrorCode::FieldNotFound:
+        return 3265;
+    case DbErrorCode::FieldExists:
+        return 3191;
+    case DbErrorCode::NoCurrentRecord:
+        return 3021;
+    case DbErrorCode::NotEditing:
+        return 3020;
+    case DbErrorCode::NotUpdatable:
+        return 3027;
+    case DbErrorCode::NullValue:
+        return 94;
+    case DbErrorCode::TypeMismatch:
+        return 13;
+    case DbErrorCode::Overflow:
+        return 6;
+    case DbErrorCode::Constraint:
+        return 3022;
+    case DbErrorCode::General:
+        break;
     }
     return 3146;
 }

@@ -7,14 +7,14 @@
 
 enum class DbErrorCode {
     General,
-    CannotOpen,      // the file is missing or is not a database
-    TableNotFound,   // "input table or query not found"
-    FieldNotFound,   // "item not found in this collection"
-    FieldExists,     // a field of that name is already defined
+    CannotOpen, // the file is missing or is not a database
+    TableNotFound, // "input table or query not found"
+    FieldNotFound, // "item not found in this collection"
+    FieldExists, // a field of that name is already defined
     NoCurrentRecord, // BOF or EOF, or the current row was deleted
-    NotEditing,      // update without AddNew or Edit
-    NotUpdatable,    // the recordset is not a single table's rows
-    NullValue,       // "invalid use of Null"
+    NotEditing, // update without AddNew or Edit
+    NotUpdatable, // the recordset is not a single table's rows
+    NullValue, // "invalid use of Null"
     TypeMismatch,
     Overflow,
     Constraint,

@@ -12,10 +12,17 @@ struct TypeName {
 
 // Memo needs a declared type with text affinity, or SQLite would turn "007" into 7.
 constexpr TypeName typeNames[] = {
-    {FieldType::Boolean, "Boolean"}, {FieldType::Byte, "Byte"},       {FieldType::Integer, "Integer"},
-    {FieldType::Long, "Long"},       {FieldType::Currency, "Currency"}, {FieldType::Single, "Single"},
-    {FieldType::Double, "Double"},   {FieldType::DateTime, "DateTime"}, {FieldType::Text, "Text"},
-    {FieldType::Memo, "Memo Text"},  {FieldType::Counter, "INTEGER"},
+    {FieldType::Boolean, "Boolean"},
+    {FieldType::Byte, "Byte"},
+    {FieldType::Integer, "Integer"},
+    {FieldType::Long, "Long"},
+    {FieldType::Currency, "Currency"},
+    {FieldType::Single, "Single"},
+    {FieldType::Double, "Double"},
+    {FieldType::DateTime, "DateTime"},
+    {FieldType::Text, "Text"},
+    {FieldType::Memo, "Memo Text"},
+    {FieldType::Counter, "INTEGER"},
 };
 
 } // namespace
@@ -32,8 +39,8 @@ QString declaredType(FieldType type, int size)
 
 FieldType fieldTypeFromDeclared(const QString& declared, bool primaryKey, int* size)
 {
-    static const QRegularExpression textPattern(QStringLiteral(R"(^\s*Text\s*\(\s*(\d+)\s*\))"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression textPattern(
+        QStringLiteral(R"(^\s*Text\s*\(\s*(\d+)\s*\))"), QRegularExpression::CaseInsensitiveOption);
     if (size)
         *size = 0;
     const QString trimmed = declared.trimmed();
@@ -60,9 +67,12 @@ FieldType fieldTypeFromDeclared(const QString& declared, bool primaryKey, int* s
 QString fieldTypeName(FieldType type)
 {
     switch (type) {
-    case FieldType::Memo: return QStringLiteral("Memo");
-    case FieldType::Counter: return QStringLiteral("Counter");
-    default: return declaredType(type, 0).section(QLatin1Char('('), 0, 0);
+    case FieldType::Memo:
+        return QStringLiteral("Memo");
+    case FieldType::Counter:
+        return QStringLiteral("Counter");
+    default:
+        return declaredType(type, 0).section(QLatin1Char('('), 0, 0);
     }
 }
 
@@ -78,7 +88,9 @@ bool isWholeNumberType(FieldType type)
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long:
-    case FieldType::Counter: return true;
-    default: return false;
+    case FieldType::Counter:
+        return true;
+    default:
+        return false;
     }
 }

@@ -4,17 +4,17 @@
 #include <QString>
 
 enum class FieldType {
-    Boolean,  // Yes/No: stored 1 or 0, read as the flags -1 and 0
-    Byte,     // 0 to 255
-    Integer,  // 16-bit signed
-    Long,     // 32-bit signed
+    Boolean, // Yes/No: stored 1 or 0, read as the flags -1 and 0
+    Byte, // 0 to 255
+    Integer, // 16-bit signed
+    Long, // 32-bit signed
     Currency,
     Single,
     Double,
     DateTime, // stored as "yyyy-MM-dd HH:mm:ss"
-    Text,     // with a size in characters
+    Text, // with a size in characters
     Memo,
-    Counter,  // the row's number, given by the database when the row is added
+    Counter, // the row's number, given by the database when the row is added
 };
 
 // The column type written into CREATE TABLE and ALTER TABLE, such as "Text(50)".

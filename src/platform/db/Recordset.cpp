@@ -17,8 +17,8 @@ const QString rowIdColumn = QStringLiteral("__rowid__");
 // be written back. Queries that cannot take the extra column are read as they are.
 QString withRowId(const QString& sql)
 {
-    static const QRegularExpression plainSelect(QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b|ALL\b))"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plainSelect(
+        QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b|ALL\b))"), QRegularExpression::CaseInsensitiveOption);
     const auto match = plainSelect.match(sql);
     if (!match.hasMatch())
         return QString();
@@ -90,17 +90,21 @@ Value Recordset::storedValue(const Column& column, const Value& value) const
     if (value.isNull() || !column.typed)
         return value;
     switch (column.type) {
-    case FieldType::Boolean: return Value(qint64(value.toFlag() != 0 ? 1 : 0));
+    case FieldType::Boolean:
+        return Value(qint64(value.toFlag() != 0 ? 1 : 0));
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long:
-    case FieldType::Counter: return Value(value.toInt64());
+    case FieldType::Counter:
+        return Value(value.toInt64());
     case FieldType::Currency:
     case FieldType::Single:
-    case FieldType::Double: return Value(value.toDouble());
+    case FieldType::Double:
+        return Value(value.toDouble());
     case FieldType::Text:
     case FieldType::Memo:
-    case FieldType::DateTime: return Value(value.toText());
+    case FieldType::DateTime:
+        return Value(value.toText());
     }
     return value;
 }
@@ -223,8 +227,8 @@ void Recordset::startNewRow()
             const QString quoted = quoteIdentifier(baseTable_);
             qint64 next = db_->scalar(QStringLiteral("SELECT ifnull(max(_rowid_), 0) FROM %1").arg(quoted)).toInt64();
             if (db_->tableExists(QStringLiteral("sqlite_sequence"))) {
-                const Value seq = db_->scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"),
-                                              {baseTable_});
+                const Value seq
+                    = db_->scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {baseTable_});
                 if (!seq.isNull())
                     next = std::max(next, seq.toInt64());
             }
@@ -284,8 +288,9 @@ void Recordset::update()
         for (const auto& name : names)
             assignments << name + QLatin1String(" = ?");
         values.push_back(rowIds_[size_t(position_)]);
-        db_->execute(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(table, assignments.join(QLatin1String(", "))),
-                     values);
+        db_->execute(
+            QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(table, assignments.join(QLatin1String(", "))),
+            values);
         rows_[size_t(position_)] = fetchRow(rowIds_[size_t(position_)]);
         lastModified_ = position_;
         return;
@@ -299,7 +304,7 @@ void Recordset::update()
             marks << QStringLiteral("?");
         db_->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                          .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-                     values);
+            values);
     }
     const qint64 rowId = db_->lastInsertRowId();
     rows_.push_back(fetchRow(rowId));
@@ -318,7 +323,7 @@ void Recordset::deleteRow()
     requireCurrent();
     mode_ = Mode::None;
     db_->execute(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoteIdentifier(baseTable_)),
-                 {rowIds_[size_t(position_)]});
+        {rowIds_[size_t(position_)]});
     rows_.erase(rows_.begin() + position_);
     rowIds_.erase(rowIds_.begin() + position_);
     if (lastModified_ == position_)

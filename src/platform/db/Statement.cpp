@@ -74,15 +74,18 @@ int Statement::columnCount() const
 Value Statement::column(int index) const
 {
     switch (sqlite3_column_type(stmt_, index)) {
-    case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(stmt_, index)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt_, index));
+    case SQLITE_INTEGER:
+        return Value(qint64(sqlite3_column_int64(stmt_, index)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(stmt_, index));
     case SQLITE_TEXT:
-        return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index)),
-                                       sqlite3_column_bytes(stmt_, index)));
+        return Value(QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index)), sqlite3_column_bytes(stmt_, index)));
     case SQLITE_BLOB:
-        return Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, index)),
-                                sqlite3_column_bytes(stmt_, index)));
-    default: return Value();
+        return Value(QByteArray(
+            static_cast<const char*>(sqlite3_column_blob(stmt_, index)), sqlite3_column_bytes(stmt_, index)));
+    default:
+        return Value();
     }
 }
 

@@ -11,7 +11,7 @@
 struct FieldDef {
     QString name;
     FieldType type = FieldType::Text;
-    int size = 0;       // characters, for Text
+    int size = 0; // characters, for Text
     Value defaultValue; // Null: no default
 };
 

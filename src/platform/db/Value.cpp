@@ -18,8 +18,7 @@ double parseNumber(const QString& text)
     return number;
 }
 
-template <typename T>
-T checkedWhole(const Value& value)
+template <typename T> T checkedWhole(const Value& value)
 {
     const qint64 number = value.toInt64();
     if (number < qint64(std::numeric_limits<T>::min()) || number > qint64(std::numeric_limits<T>::max()))

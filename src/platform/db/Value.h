@@ -14,14 +14,13 @@
 class Value {
 public:
     Value() = default; // Null
-    Value(std::nullptr_t) {}
+    Value(std::nullptr_t) { }
     Value(bool flag)
         : data_(qint64(flag ? 1 : 0))
     {
     }
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Value(T number)
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number)
         : data_(qint64(number))
     {
     }

@@ -5,8 +5,8 @@
 #include "platform/db/DbError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 using Compaction = ScratchDatabase;
 

@@ -19,16 +19,11 @@ protected:
     void createPlayers()
     {
         db->createTable({"Players",
-                         {{"PlayerID", FieldType::Counter},
-                          {"playerName", FieldType::Text, 50},
-                          {"Active", FieldType::Boolean, 0, Value(false)},
-                          {"Age", FieldType::Byte},
-                          {"oppH", FieldType::Integer},
-                          {"2B", FieldType::Long},
-                          {"AVG", FieldType::Double},
-                          {"Notes", FieldType::Memo}}});
+            {{"PlayerID", FieldType::Counter}, {"playerName", FieldType::Text, 50},
+                {"Active", FieldType::Boolean, 0, Value(false)}, {"Age", FieldType::Byte}, {"oppH", FieldType::Integer},
+                {"2B", FieldType::Long}, {"AVG", FieldType::Double}, {"Notes", FieldType::Memo}}});
         db->execute("INSERT INTO Players (playerName, Active, Age, oppH, \"2B\", AVG) VALUES (?, ?, ?, ?, ?, ?)",
-                    {"Ripken", true, 24, 12, 32, 0.282});
+            {"Ripken", true, 24, 12, 32, 0.282});
         db->execute("INSERT INTO Players (playerName, Active) VALUES (?, ?)", {"Murray", false});
     }
 

@@ -14,8 +14,8 @@ TEST_F(FieldValues, DeclaredTypesKeepTheEngineNames)
         const char* name;
         FieldType type;
     } expected[] = {{"PlayerID", FieldType::Counter}, {"playerName", FieldType::Text}, {"Active", FieldType::Boolean},
-                    {"Age", FieldType::Byte},         {"oppH", FieldType::Integer},    {"2B", FieldType::Long},
-                    {"AVG", FieldType::Double},       {"Notes", FieldType::Memo}};
+        {"Age", FieldType::Byte}, {"oppH", FieldType::Integer}, {"2B", FieldType::Long}, {"AVG", FieldType::Double},
+        {"Notes", FieldType::Memo}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(def.fields[i].name, expected[i].name);
         EXPECT_EQ(def.fields[i].type, expected[i].type) << expected[i].name;

@@ -44,8 +44,8 @@ TEST_F(TableDefs, AppendedFieldGoesLastAndOldRowsReadNull)
 
 TEST_F(TableDefs, DefaultsAreKeptInTheDefinition)
 {
-    db->createTable({"Rules",
-                     {{"Letter", FieldType::Text, 1, Value("Z")}, {"Days", FieldType::Integer, 0, Value(-1)}}});
+    db->createTable(
+        {"Rules", {{"Letter", FieldType::Text, 1, Value("Z")}, {"Days", FieldType::Integer, 0, Value(-1)}}});
     const TableDef def = db->tableDef("Rules");
     EXPECT_EQ(def.fields[0].defaultValue, Value("Z"));
     EXPECT_EQ(def.fields[1].defaultValue, Value(-1));
