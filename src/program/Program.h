@@ -26,4 +26,5 @@ struct Program {
     Shell& shell() { return *services.shell; }
     SoundOutput& sound() { return *services.sound; }
     Waits& waits() { return *services.waits; }
+    Dice& dice() { return *services.dice; }
 };

@@ -9,5 +9,6 @@ Services Services::real()
     services.shell = std::make_unique<DesktopShell>();
     services.sound = std::make_unique<SilentSoundOutput>();
     services.waits = std::make_unique<ClockWaits>();
+    services.dice = std::make_unique<ClockDice>();
     return services;
 }

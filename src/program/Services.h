@@ -6,6 +6,7 @@
 #include "platform/forms/Waits.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/sys/Shell.h"
+#include "program/Dice.h"
 
 #include <memory>
 
@@ -15,7 +16,8 @@ struct Services {
     std::unique_ptr<Shell> shell;
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<Waits> waits;
+    std::unique_ptr<Dice> dice;
 
-    // The real message boxes, file dialogs, desktop shell, sound and clock.
+    // The real message boxes, file dialogs, desktop shell, sound, clock and dice.
     static Services real();
 };

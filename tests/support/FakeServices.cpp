@@ -32,12 +32,14 @@ std::optional<QString> RecordingFileDialogs::next(Request request)
     return choice;
 }
 
-std::optional<QString> RecordingFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
+std::optional<QString> RecordingFileDialogs::openFile(
+    const QString& title, const QString& folder, const QString& filter)
 {
     return next({QStringLiteral("open"), title, folder, filter});
 }
 
-std::optional<QString> RecordingFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
+std::optional<QString> RecordingFileDialogs::saveFile(
+    const QString& title, const QString& folder, const QString& filter)
 {
     return next({QStringLiteral("save"), title, folder, filter});
 }
@@ -65,6 +67,18 @@ bool RecordingShell::openMail(const QStringList& to, const QString& subject, con
     return true;
 }
 
+float ScriptedDice::draw()
+{
+    ++draws;
+    if (!script.empty()) {
+        const float u = script.front();
+        script.pop_front();
+        return u;
+    }
+    fallback_ = fallback_ * 1664525u + 1013904223u;
+    return float(fallback_ >> 8) * (1.0f / 16777216.0f);
+}
+
 Services FakeServices::make(FakeServices& fakes)
 {
     Services services;
@@ -73,11 +87,13 @@ Services FakeServices::make(FakeServices& fakes)
     auto shell = std::make_unique<RecordingShell>();
     auto sound = std::make_unique<RecordingSound>();
     auto waits = std::make_unique<InstantWaits>();
-    fakes = {messages.get(), files.get(), shell.get(), sound.get(), waits.get()};
+    auto dice = std::make_unique<ScriptedDice>();
+    fakes = {messages.get(), files.get(), shell.get(), sound.get(), waits.get(), dice.get()};
     services.messages = std::move(messages);
     services.files = std::move(files);
     services.shell = std::move(shell);
     services.sound = std::move(sound);
     services.waits = std::move(waits);
+    services.dice = std::move(dice);
     return services;
 }

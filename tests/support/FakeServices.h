@@ -75,6 +75,22 @@ public:
     void wait(double seconds, bool) override { waited.push_back(seconds); }
 };
 
+// Dice that give scripted draws first and then a fixed sequence, so every test repeats.
+class ScriptedDice : public Dice {
+public:
+    std::deque<float> script;
+    int draws = 0;
+
+    // The next draw is u itself.
+    void scriptDraw(float u) { script.push_back(u); }
+    // The next draw makes a throw of 1..range come out as result (the middle of its share).
+    void scriptThrow(int result, int range) { script.push_back(float((result - 0.5) / range)); }
+    float draw() override;
+
+private:
+    std::uint32_t fallback_ = 12345;
+};
+
 // The recording services and direct access to each of them.
 struct FakeServices {
     RecordingMessageBoxes* messages;
@@ -82,6 +98,7 @@ struct FakeServices {
     RecordingShell* shell;
     RecordingSound* sound;
     InstantWaits* waits;
+    ScriptedDice* dice;
 
     // Builds the services; the pointers stay valid as long as the returned Services live.
     static Services make(FakeServices& fakes);
