@@ -18,4 +18,6 @@ struct AppState {
     qint16 InternetGuest = 0;
     QString ErrorLocation;       // the location text of the last run-time error report
     QString MainChannelBuffer;   // the last internet-play message sent or received
+    QString SoundFile;           // the sound last given to PlaySoundFile; StopSoundFile reads it
+    qint32 SoundSeconds = 0;     // the seconds it may play, 0 for all of it
 };

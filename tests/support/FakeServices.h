@@ -55,17 +55,27 @@ public:
     bool openMail(const QStringList& to, const QString& subject, const QString& body) override;
 };
 
+// Records the sounds started on the device and the MP3 player, and what was stopped.
 class RecordingSound : public SoundOutput {
 public:
     struct Played {
         QString path;
-        double seconds;
+        SoundPlayer player;
+        int limitMs;
     };
     std::vector<Played> played;
-    int stops = 0;
+    int deviceCloses = 0;
+    int mp3Stops = 0;
+    int mp3LimitCancels = 0;
 
-    void play(const QString& path, double seconds) override { played.push_back({path, seconds}); }
-    void stop() override { ++stops; }
+    void playOnDevice(const QString& path, SoundPlayer device, int limitMs) override
+    {
+        played.push_back({path, device, limitMs});
+    }
+    void closeDevice() override { ++deviceCloses; }
+    void playMp3(const QString& path, int limitMs) override { played.push_back({path, SoundPlayer::Mp3, limitMs}); }
+    void cancelMp3Limit() override { ++mp3LimitCancels; }
+    void stopMp3() override { ++mp3Stops; }
 };
 
 // Waits that return at once and remember what was asked.

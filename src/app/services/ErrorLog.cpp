@@ -5,18 +5,42 @@
 #include "platform/sys/TextFiles.h"
 #include "program/Program.h"
 
+QString windowErrorLocation(const QString& windowName, const QString& procedureWords)
+{
+    return windowName + QLatin1Char(',') + procedureWords + QLatin1Char(',');
+}
+
+QString moduleErrorLocation(const QString& routineName)
+{
+    return QStringLiteral("Module1, ") + routineName;
+}
+
 QString runtimeErrorText(const QString& location, int errorNumber)
 {
-    const QString number = errorNumber < 0 ? QString::number(errorNumber) : QLatin1Char(' ') + QString::number(errorNumber);
+    const QString number
+        = errorNumber < 0 ? QString::number(errorNumber) : QLatin1Char(' ') + QString::number(errorNumber);
     return location + QStringLiteral("Runtime Error: ") + number;
 }
 
-void WriteErrorLog(Program& program)
+QString errorLogPath(const QString& dataPath)
 {
-    writeTextFile(joinPath(program.app.DataPath, QStringLiteral("\\DATA08\\TarquelErrorLog.txt")),
-                  program.app.ErrorLocation + QLatin1Char('\n'), true);
+    return joinPath(dataPath, QStringLiteral("\\DATA08\\TarquelErrorLog.txt"));
+}
+
+bool WriteErrorLog(Program& program)
+{
+    // Without a data folder the path would fall back to the file system's root.
+    const bool logged = !program.app.DataPath.isEmpty()
+        && writeTextFile(errorLogPath(program.app.DataPath), program.app.ErrorLocation + QLatin1Char('\n'), true);
     const QString message = QStringLiteral("Run Time Error Occurred - Contact Tarquel\n") + program.app.ErrorLocation
-                            + QLatin1Char('\n') + program.app.MainChannelBuffer.left(255) + QLatin1Char('\n');
+        + QLatin1Char('\n') + program.app.MainChannelBuffer.left(255) + QLatin1Char('\n');
     program.messages().setDialogColors(DialogScheme::Warning);
     program.messages().msgBox(message, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel Baseball"));
+    return logged;
+}
+
+bool WriteErrorLog(Program& program, const QString& location, int errorNumber)
+{
+    program.app.ErrorLocation = runtimeErrorText(location, errorNumber);
+    return WriteErrorLog(program);
 }

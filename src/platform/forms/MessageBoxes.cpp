@@ -83,7 +83,9 @@ QMessageBox::Icon iconOf(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-QString styleSheetOf(const DialogColors& colors)
+} // namespace
+
+QString dialogStyleSheet(const DialogColors& colors)
 {
     QString sheet;
     const auto name = [](std::uint32_t number) { return winColor(number).name(); };
@@ -106,19 +108,25 @@ QString styleSheetOf(const DialogColors& colors)
     return sheet;
 }
 
-} // namespace
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(
+        iconOf(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+    const auto buttons = buttonsOf(request.buttons);
+    for (const auto& entry : buttons)
+        box->addButton(entry.button);
+    const size_t defaultIndex = size_t(std::clamp(request.defaultButton, 1, int(buttons.size())) - 1);
+    box->setDefaultButton(buttons[defaultIndex].button);
+    box->setStyleSheet(dialogStyleSheet(request.colors));
+    return box;
+}
 
 MsgAnswer QtMessageBoxes::present(const MessageBoxRequest& request)
 {
-    QMessageBox box(iconOf(request.icon), request.title, request.text, QMessageBox::NoButton, parent_);
+    const auto box = buildMessageBox(request, parent_);
+    box->exec();
     const auto buttons = buttonsOf(request.buttons);
-    for (const auto& entry : buttons)
-        box.addButton(entry.button);
-    const size_t defaultIndex = size_t(std::clamp(request.defaultButton, 1, int(buttons.size())) - 1);
-    box.setDefaultButton(buttons[defaultIndex].button);
-    box.setStyleSheet(styleSheetOf(request.colors));
-    box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
+    const auto clicked = box->standardButton(box->clickedButton());
     for (const auto& entry : buttons)
         if (entry.button == clicked)
             return entry.answer;

@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 enum class MsgButtons { OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
@@ -13,6 +15,7 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgAnswer { OK, Cancel, Abort, Retry, Ignore, Yes, No };
 
 // Colour numbers (0x00BBGGRR) of the next message box; a colour left out stays the system's.
+// Backgrounds are plain colours: no message box of the program is tiled with a picture.
 struct DialogColors {
     std::optional<std::uint32_t> text;
     std::optional<std::uint32_t> background;
@@ -63,6 +66,12 @@ protected:
 private:
     DialogColors pending_;
 };
+
+// The style sheet that gives a message box the colours; a colour left out gets no rule.
+QString dialogStyleSheet(const DialogColors& colors);
+
+// The message box of a request, not yet shown.
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, QWidget* parent);
 
 // Real message boxes on QMessageBox.
 class QtMessageBoxes : public MessageBoxes {

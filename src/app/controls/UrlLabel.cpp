@@ -1,0 +1,153 @@
+// The hyperlink label.
+#include "app/controls/UrlLabel.h"
+
+#include "platform/forms/Colors.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+QPalette hostPalette(const QWidget* parent)
+{
+    return parent ? parent->palette() : QApplication::palette();
+}
+
+} // namespace
+
+UrlLabel::UrlLabel(Program& program, const QString& name, QWidget* parent)
+    : QWidget(parent)
+    , lblText(new QLabel(this))
+    , program_(program)
+    , backColor_(winColorNumber(hostPalette(parent).color(QPalette::Window)))
+    , normTextColor_(winColorNumber(hostPalette(parent).color(QPalette::WindowText)))
+    , hoverTextColor_(normTextColor_)
+    , font_(parent ? parent->font() : QApplication::font())
+    , caption_(QStringLiteral("URL Label"))
+{
+    setObjectName(name);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    // The label only shows; the control takes the pointer, the click and the tool tip.
+    lblText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblText->setAutoFillBackground(true);
+    setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
+    setBackColor(backColor_);
+    lblText->setText(caption_);
+    showLook(normTextColor_, normUnderline_);
+}
+
+void UrlLabel::setBackColor(std::uint32_t color)
+{
+    backColor_ = color;
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblText)}) {
+        QPalette colours = widget->palette();
+        colours.setColor(QPalette::Window, winColor(color));
+        widget->setPalette(colours);
+    }
+}
+
+void UrlLabel::setNormTextColor(std::uint32_t color)
+{
+    normTextColor_ = color;
+    QPalette colours = lblText->palette();
+    colours.setColor(QPalette::WindowText, winColor(color));
+    lblText->setPalette(colours);
+}
+
+void UrlLabel::setNormUnderline(bool underline)
+{
+    normUnderline_ = underline;
+    QFont font = lblText->font();
+    font.setUnderline(underline);
+    lblText->setFont(font);
+}
+
+void UrlLabel::setLabelFont(const QFont& font)
+{
+    font_ = font;
+    QFont shown = font;
+    shown.setUnderline(lblText->font().underline());
+    lblText->setFont(shown);
+}
+
+void UrlLabel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    lblText->setText(caption);
+}
+
+void UrlLabel::setUrl(const QString& url)
+{
+    url_ = url;
+    lblText->setToolTip(url);
+    setToolTip(url);
+}
+
+void UrlLabel::setCheckHover(bool check)
+{
+    checkHover_ = check;
+    updateLook();
+}
+
+void UrlLabel::enterEvent(QEnterEvent* event)
+{
+    pointerOver_ = true;
+    updateLook();
+    QWidget::enterEvent(event);
+}
+
+void UrlLabel::leaveEvent(QEvent* event)
+{
+    pointerOver_ = false;
+    updateLook();
+    QWidget::leaveEvent(event);
+}
+
+void UrlLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        program_.shell().openUrl(url_);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void UrlLabel::resizeEvent(QResizeEvent* event)
+{
+    lblText->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void UrlLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        updateLook();
+    QWidget::changeEvent(event);
+}
+
+void UrlLabel::updateLook()
+{
+    const bool hover = pointerOver_ && checkHover_ && isEnabled();
+    if (hover)
+        showLook(hoverTextColor_, hoverUnderline_);
+    else
+        showLook(normTextColor_, normUnderline_);
+    showingHover_ = hover;
+}
+
+void UrlLabel::showLook(std::uint32_t color, bool underline)
+{
+    // Only what differs is set, so that an idle label does not repaint.
+    if (lblText->font().underline() != underline) {
+        QFont font = font_;
+        font.setUnderline(underline);
+        lblText->setFont(font);
+    }
+    const QColor shown = winColor(color);
+    if (lblText->palette().color(QPalette::WindowText) != shown) {
+        QPalette colours = lblText->palette();
+        colours.setColor(QPalette::WindowText, shown);
+        lblText->setPalette(colours);
+    }
+}

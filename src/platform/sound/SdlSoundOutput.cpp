@@ -1,0 +1,166 @@
+// The device and the MP3 player on SDL2_mixer.
+#include "platform/sound/SdlSoundOutput.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+
+constexpr int DeviceChannel = 0;
+constexpr int Mp3Channel = 1;
+
+// The General MIDI soundfonts scripts/setup installs, in the order they are tried.
+constexpr const char* SoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+void useInstalledSoundFont()
+{
+    if (qEnvironmentVariableIsSet("SDL_SOUNDFONTS"))
+        return;
+    for (const char* path : SoundFonts)
+        if (QFile::exists(QString::fromLatin1(path))) {
+            Mix_SetSoundFonts(path);
+            return;
+        }
+}
+
+} // namespace
+
+struct SdlSoundOutput::Mixer {
+    enum class State { NotTried, Open, Failed };
+    State state = State::NotTried;
+    Mix_Chunk* deviceChunk = nullptr;
+    Mix_Music* deviceMusic = nullptr;
+    Mix_Chunk* mp3Chunk = nullptr;
+    QTimer musicLimit;
+
+    bool open()
+    {
+        if (state == State::NotTried) {
+            state = State::Failed;
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+                return false;
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return false;
+            }
+            Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+            Mix_AllocateChannels(2);
+            useInstalledSoundFont();
+            state = State::Open;
+        }
+        return state == State::Open;
+    }
+
+    void closeDevice()
+    {
+        musicLimit.stop();
+        if (deviceMusic) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(deviceMusic);
+            deviceMusic = nullptr;
+        }
+        if (deviceChunk) {
+            Mix_HaltChannel(DeviceChannel);
+            Mix_FreeChunk(deviceChunk);
+            deviceChunk = nullptr;
+        }
+    }
+
+    void stopMp3()
+    {
+        if (mp3Chunk) {
+            Mix_HaltChannel(Mp3Channel);
+            Mix_FreeChunk(mp3Chunk);
+            mp3Chunk = nullptr;
+        }
+    }
+
+    ~Mixer()
+    {
+        if (state != State::Open)
+            return;
+        closeDevice();
+        stopMp3();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+SdlSoundOutput::SdlSoundOutput()
+    : mixer_(std::make_unique<Mixer>())
+{
+    mixer_->musicLimit.setSingleShot(true);
+    QObject::connect(&mixer_->musicLimit, &QTimer::timeout, [mixer = mixer_.get()] { mixer->closeDevice(); });
+}
+
+SdlSoundOutput::~SdlSoundOutput() = default;
+
+void SdlSoundOutput::playOnDevice(const QString& path, SoundPlayer device, int limitMs)
+{
+    if (!mixer_->open())
+        return;
+    mixer_->closeDevice();
+    const QByteArray file = QFile::encodeName(path);
+    if (device == SoundPlayer::Sequencer) {
+        mixer_->deviceMusic = Mix_LoadMUS(file.constData());
+        if (!mixer_->deviceMusic || Mix_PlayMusic(mixer_->deviceMusic, 1) != 0)
+            return;
+        if (limitMs > 0)
+            mixer_->musicLimit.start(limitMs);
+        return;
+    }
+    mixer_->deviceChunk = Mix_LoadWAV(file.constData());
+    if (mixer_->deviceChunk)
+        Mix_PlayChannelTimed(DeviceChannel, mixer_->deviceChunk, 0, limitMs > 0 ? limitMs : -1);
+}
+
+void SdlSoundOutput::closeDevice()
+{
+    mixer_->closeDevice();
+}
+
+void SdlSoundOutput::playMp3(const QString& path, int limitMs)
+{
+    if (!mixer_->open())
+        return;
+    mixer_->stopMp3();
+    mixer_->mp3Chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+    if (mixer_->mp3Chunk)
+        Mix_PlayChannelTimed(Mp3Channel, mixer_->mp3Chunk, 0, limitMs > 0 ? limitMs : -1);
+}
+
+void SdlSoundOutput::cancelMp3Limit()
+{
+    if (mixer_->mp3Chunk)
+        Mix_ExpireChannel(Mp3Channel, -1);
+}
+
+void SdlSoundOutput::stopMp3()
+{
+    mixer_->stopMp3();
+}
+
+bool SdlSoundOutput::devicePlaying() const
+{
+    if (mixer_->deviceMusic)
+        return Mix_PlayingMusic() != 0;
+    return mixer_->deviceChunk && Mix_Playing(DeviceChannel) != 0;
+}
+
+bool SdlSoundOutput::mp3Playing() const
+{
+    return mixer_->mp3Chunk && Mix_Playing(Mp3Channel) != 0;
+}
+
+bool SdlSoundOutput::deviceOpen() const
+{
+    return mixer_->state == Mixer::State::Open;
+}

@@ -1,0 +1,35 @@
+// Sound output on SDL2_mixer: the device plays WAV files on a mixer channel of its own and MIDI
+// files as the mixer's music through a General MIDI soundfont; the MP3 player plays MP3 files (and
+// any other format the mixer decodes) on a second channel, beside the device.
+#pragma once
+
+#include "platform/sound/SoundOutput.h"
+
+#include <memory>
+
+class SdlSoundOutput : public SoundOutput {
+public:
+    // The sound device is opened at the first sound, not here. One per process: the mixer's
+    // channels and music are the process's.
+    SdlSoundOutput();
+    ~SdlSoundOutput() override;
+    SdlSoundOutput(const SdlSoundOutput&) = delete;
+    SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
+
+    void playOnDevice(const QString& path, SoundPlayer device, int limitMs) override;
+    void closeDevice() override;
+    void playMp3(const QString& path, int limitMs) override;
+    void cancelMp3Limit() override;
+    void stopMp3() override;
+
+    // Whether a sound plays on the device, or on the MP3 player, now.
+    bool devicePlaying() const;
+    bool mp3Playing() const;
+    // Whether the sound device has been opened; false before the first sound and when it
+    // could not be opened.
+    bool deviceOpen() const;
+
+private:
+    struct Mixer;
+    std::unique_ptr<Mixer> mixer_;
+};

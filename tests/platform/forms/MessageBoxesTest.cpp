@@ -1,0 +1,85 @@
+// Message boxes in the caller's colours, built but never shown.
+#include "platform/forms/MessageBoxes.h"
+#include "platform/forms/Colors.h"
+
+#include "support/FakeServices.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(MessageBoxes, ColoursApplyToTheNextBoxOnlyAndALaterCallReplacesThem)
+{
+    RecordingMessageBoxes boxes;
+    boxes.setDialogColors(DialogScheme::Success);
+    boxes.setDialogColors(DialogScheme::ConfirmDelete);
+    boxes.answerNext(MsgAnswer::No);
+    EXPECT_EQ(boxes.msgBox("Delete season?", MsgButtons::YesNo, MsgIcon::Question, "Tarquel Baseball"), MsgAnswer::No);
+    EXPECT_EQ(boxes.last().colors, schemeColors(DialogScheme::ConfirmDelete));
+    EXPECT_EQ(*boxes.last().colors.background, rgbNumber(139, 69, 19));
+
+    boxes.msgBox("Done", MsgButtons::OKOnly, MsgIcon::Information, "Tarquel Baseball");
+    EXPECT_EQ(boxes.last().colors, DialogColors{}) << "no call before it: the system's colours";
+}
+
+TEST(MessageBoxes, EverySchemeRepeatsItsColoursForEditFields)
+{
+    const struct {
+        DialogScheme scheme;
+        std::uint32_t text;
+        std::uint32_t back;
+    } cases[] = {
+        {DialogScheme::Warning, rgbNumber(0, 0, 0), rgbNumber(255, 0, 0)},
+        {DialogScheme::GameQuestion, rgbNumber(0, 0, 255), rgbNumber(255, 140, 0)},
+        {DialogScheme::ConfirmDelete, rgbNumber(250, 235, 215), rgbNumber(139, 69, 19)},
+        {DialogScheme::Success, rgbNumber(250, 235, 215), rgbNumber(85, 107, 47)},
+        {DialogScheme::SaveChanges, rgbNumber(245, 245, 245), rgbNumber(0, 0, 205)},
+        {DialogScheme::ChartQuestion, rgbNumber(124, 252, 0), rgbNumber(49, 79, 79)},
+        {DialogScheme::GameWarning, rgbNumber(0, 0, 0), rgbNumber(255, 69, 0)},
+        {DialogScheme::ReportQuestion, rgbNumber(0, 0, 0), rgbNumber(95, 158, 160)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(schemeColors(c.scheme), (DialogColors{c.text, c.back, c.text, c.back})) << int(c.scheme);
+}
+
+TEST(MessageBoxes, TheBoxShowsTheColoursTitleIconAndButtonsItWasGiven)
+{
+    MessageBoxRequest request;
+    request.text = "Save changes?";
+    request.title = "Ballpark Editor";
+    request.buttons = MsgButtons::YesNoCancel;
+    request.icon = MsgIcon::Question;
+    request.defaultButton = 2;
+    request.colors = schemeColors(DialogScheme::SaveChanges);
+    const auto box = buildMessageBox(request, nullptr);
+    box->ensurePolished();
+
+    EXPECT_EQ(box->windowTitle(), "Ballpark Editor");
+    EXPECT_EQ(box->text(), "Save changes?");
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    EXPECT_EQ(box->palette().color(QPalette::Window), QColor(0, 0, 205));
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    label->ensurePolished();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(245, 245, 245));
+}
+
+TEST(MessageBoxes, AColourLeftOutStaysTheSystems)
+{
+    const QString textOnly = dialogStyleSheet(DialogColors{0x0000FF, {}, {}, {}});
+    EXPECT_TRUE(textOnly.contains("color: #ff0000"));
+    EXPECT_FALSE(textOnly.contains("background-color"));
+    EXPECT_TRUE(dialogStyleSheet(DialogColors{}).isEmpty());
+
+    MessageBoxRequest request;
+    request.colors.background = 0x0000FF;
+    const auto box = buildMessageBox(request, nullptr);
+    box->ensurePolished();
+    EXPECT_EQ(box->palette().color(QPalette::Window), QColor(255, 0, 0));
+    const QColor systemText = QMessageBox().palette().color(QPalette::WindowText);
+    EXPECT_EQ(box->palette().color(QPalette::WindowText), systemText);
+}

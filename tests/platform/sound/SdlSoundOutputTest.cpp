@@ -1,0 +1,173 @@
+// The real sound output on SDL's dummy audio driver, with sound files made here.
+#include "platform/sound/SdlSoundOutput.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void appendLe(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit WAV file of a square tone lasting the given seconds.
+QByteArray waveFile(double seconds)
+{
+    const int rate = 22050;
+    const int samples = int(rate * seconds);
+    QByteArray bytes("RIFF");
+    appendLe(bytes, 36 + samples * 2, 4);
+    bytes += "WAVEfmt ";
+    appendLe(bytes, 16, 4);
+    appendLe(bytes, 1, 2);
+    appendLe(bytes, 1, 2);
+    appendLe(bytes, rate, 4);
+    appendLe(bytes, rate * 2, 4);
+    appendLe(bytes, 2, 2);
+    appendLe(bytes, 16, 2);
+    bytes += "data";
+    appendLe(bytes, samples * 2, 4);
+    for (int i = 0; i < samples; ++i)
+        appendLe(bytes, quint16(i % 50 < 25 ? 3000 : -3000), 2);
+    return bytes;
+}
+
+// An MP3 file of silent frames (MPEG-1 layer III, 128 kbit/s, 44.1 kHz), about 26 ms each.
+QByteArray mp3File(int frames)
+{
+    QByteArray bytes;
+    for (int i = 0; i < frames; ++i) {
+        bytes += QByteArray::fromHex("FFFB9064");
+        bytes += QByteArray(413, '\0');
+    }
+    return bytes;
+}
+
+// A MIDI file with one note of two beats (a second at the default tempo).
+QByteArray midiFile()
+{
+    const QByteArray track = QByteArray::fromHex("00903C64"
+                                                 "8300803C00"
+                                                 "00FF2F00");
+    QByteArray bytes = QByteArray::fromHex("4D546864000000060000000100604D54726B");
+    bytes += char(0);
+    bytes += char(0);
+    bytes += char(0);
+    bytes += char(track.size());
+    return bytes + track;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// Waits up to the given time for the condition; true when it came.
+template <typename Condition> bool within(int ms, Condition condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (condition())
+            return true;
+        QTest::qWait(20);
+    }
+    return condition();
+}
+
+struct SdlSound : ::testing::Test {
+    QTemporaryDir dir;
+    SdlSoundOutput output;
+};
+
+} // namespace
+
+TEST_F(SdlSound, AWavFilePlaysOnTheDummyDeviceUntilItIsClosed)
+{
+    EXPECT_FALSE(output.deviceOpen()) << "the device opens at the first sound";
+    output.playOnDevice(writeFile(dir, "Bat.wav", waveFile(3)), SoundPlayer::WaveAudio, 0);
+    ASSERT_TRUE(output.deviceOpen());
+    EXPECT_TRUE(output.devicePlaying());
+    output.closeDevice();
+    EXPECT_FALSE(output.devicePlaying());
+}
+
+TEST_F(SdlSound, ALimitStopsTheSoundAndAShortSoundEndsByItself)
+{
+    output.playOnDevice(writeFile(dir, "Long.wav", waveFile(5)), SoundPlayer::WaveAudio, 200);
+    EXPECT_TRUE(output.devicePlaying());
+    EXPECT_TRUE(within(3000, [&] { return !output.devicePlaying(); })) << "stopped long before its end";
+
+    output.playOnDevice(writeFile(dir, "Short.wav", waveFile(0.2)), SoundPlayer::WaveAudio, 0);
+    EXPECT_TRUE(within(3000, [&] { return !output.devicePlaying(); }));
+}
+
+TEST_F(SdlSound, TheMp3PlayerPlaysBesideTheDeviceAndLosesItsLimitWhenTold)
+{
+    const QString mp3 = writeFile(dir, "Anthem.mp3", mp3File(120));
+    output.playMp3(mp3, 300);
+    ASSERT_TRUE(output.mp3Playing());
+    output.cancelMp3Limit();
+    output.playOnDevice(writeFile(dir, "Bat.wav", waveFile(2)), SoundPlayer::WaveAudio, 0);
+    QTest::qWait(700);
+    EXPECT_TRUE(output.mp3Playing()) << "past its former limit, beside the WAV sound";
+    EXPECT_TRUE(output.devicePlaying());
+    output.closeDevice();
+    EXPECT_TRUE(output.mp3Playing()) << "closing the device leaves the MP3 player alone";
+    output.stopMp3();
+    EXPECT_FALSE(output.mp3Playing());
+
+    output.playMp3(mp3, 200);
+    EXPECT_TRUE(within(2500, [&] { return !output.mp3Playing(); })) << "the limit stops it";
+}
+
+TEST_F(SdlSound, AMidiFilePlaysThroughTheSoundFontWithItsLimit)
+{
+    output.playOnDevice(writeFile(dir, "Anthem.mid", midiFile()), SoundPlayer::Sequencer, 300);
+    ASSERT_TRUE(output.devicePlaying());
+    EXPECT_TRUE(within(2500, [&] { return !output.devicePlaying(); }));
+}
+
+TEST_F(SdlSound, MissingAndUndecodableFilesPlayNothing)
+{
+    const QString garbage = writeFile(dir, "Broken.wav", QByteArray("RIFF this is no sound at all"));
+    const QString noise = writeFile(dir, "Noise.mp3", QByteArray(64, 'x'));
+    output.playOnDevice(dir.filePath("Missing.wav"), SoundPlayer::WaveAudio, 0);
+    EXPECT_FALSE(output.devicePlaying());
+    output.playOnDevice(garbage, SoundPlayer::WaveAudio, 0);
+    EXPECT_FALSE(output.devicePlaying());
+    output.playOnDevice(dir.filePath("Missing.mid"), SoundPlayer::Sequencer, 0);
+    EXPECT_FALSE(output.devicePlaying());
+    output.playMp3(noise, 0);
+    EXPECT_FALSE(output.mp3Playing());
+    output.stopMp3();
+    output.closeDevice();
+}
+
+TEST(SdlSoundDevice, WithoutASoundDeviceNothingPlaysAndNothingFails)
+{
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    {
+        QTemporaryDir dir;
+        SdlSoundOutput output;
+        output.playOnDevice(writeFile(dir, "Bat.wav", waveFile(1)), SoundPlayer::WaveAudio, 0);
+        output.playMp3(writeFile(dir, "Anthem.mp3", mp3File(10)), 0);
+        EXPECT_FALSE(output.deviceOpen());
+        EXPECT_FALSE(output.devicePlaying());
+        EXPECT_FALSE(output.mp3Playing());
+        output.closeDevice();
+        output.stopMp3();
+    }
+    qputenv("SDL_AUDIODRIVER", driver);
+}
