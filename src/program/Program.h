@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/ReturnFlags.h"
 #include "data/SeasonState.h"
+#include "game/data/GameDataState.h"
 #include "platform/db/Database.h"
 #include "program/Services.h"
 
@@ -18,6 +19,7 @@ struct Program {
     AppState app;
     std::unique_ptr<Database> CommonDb;
     SeasonState season;
+    GameDataState gameData;
     ReturnFlags flags;
     Services services;
 

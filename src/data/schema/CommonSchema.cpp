@@ -3,5 +3,7 @@
 
 std::vector<TableSchema> commonTables()
 {
-    return {gameSettingsTable(), screenSettingsTable(), seasonsDbTable()};
+    return {gameSettingsTable(), screenSettingsTable(), seasonsDbTable(), mgrDecChartTable(), buntChartTable(),
+        stolenBaseChartTable(), errorRatingTable(), fieldingDeterminationTable(), yellowXChartBasicTable(),
+        yellowXChartInjuriesTable()};
 }

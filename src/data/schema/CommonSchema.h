@@ -25,3 +25,12 @@ inline constexpr int DefensiveEraBands = 18;
 TableDef defensiveErasTable();
 // "Ten" to "Fifteen": the cells of chart numbers 10 to 15 in an era's band.
 const std::array<QString, 6>& defensiveEraCellNames();
+
+// The seven common charts of the game, delivered filled and never written by the program.
+TableSchema mgrDecChartTable();
+TableSchema buntChartTable();
+TableSchema stolenBaseChartTable();
+TableSchema errorRatingTable();
+TableSchema fieldingDeterminationTable();
+TableSchema yellowXChartBasicTable();
+TableSchema yellowXChartInjuriesTable();

@@ -79,18 +79,21 @@ std::vector<FieldDef> gameSettingsUpgradeGroup(int group)
     switch (group) {
     case 1:
         return {yesNoField("BaseRunnerAnimation", true), yesNoField("GameAnimationLite", false),
-                yesNoField("PitcherRestWarning", true), yesNoField("PitcherBatterWarning", true)};
+            yesNoField("PitcherRestWarning", true), yesNoField("PitcherBatterWarning", true)};
     case 2:
-        return {byteField("InternetPauseTime", 5),       longField("ScoreBoardBackColor", 0),
-                longField("ScoreBoardForeColor", 0),     longField("PlayByPlayBackColor", 0),
-                longField("PlayByPlayForeColor", 0),     longField("ReportGridsBackColor", 0),
-                longField("ReportGridsForeColor", 0)};
+        return {byteField("InternetPauseTime", 5), longField("ScoreBoardBackColor", 0),
+            longField("ScoreBoardForeColor", 0), longField("PlayByPlayBackColor", 0),
+            longField("PlayByPlayForeColor", 0), longField("ReportGridsBackColor", 0),
+            longField("ReportGridsForeColor", 0)};
     case 3:
         return {integerField("ScoreBoardFontSize", 9), integerField("PlayByPlayFontSize", 9),
-                integerField("ReportsFontSize", 8), yesNoField("PlayByPlaySpeech", false)};
-    case 4: return {longField("MainGridsBackColor", 0), longField("MainGridsForeColor", 0)};
-    case 5: return {yesNoField("PlayerCardMode", false), yesNoField("PlayerImageMode", false)};
-    default: return {};
+            integerField("ReportsFontSize", 8), yesNoField("PlayByPlaySpeech", false)};
+    case 4:
+        return {longField("MainGridsBackColor", 0), longField("MainGridsForeColor", 0)};
+    case 5:
+        return {yesNoField("PlayerCardMode", false), yesNoField("PlayerImageMode", false)};
+    default:
+        return {};
     }
 }
 

@@ -4,10 +4,14 @@
 std::vector<FieldDef> leagueRulesAppendedFields()
 {
     return {
-        yesNoField("TourneyMode", false),     textField("TourneyType", 1, " "),
-        yesNoField("FactorActualUsage", true), yesNoField("SpecialErrorRule", false),
-        yesNoField("IgnoreSchedLineups", false), yesNoField("UseSBRatings", false),
-        yesNoField("UsePowerRatings", false), longField("PowerRatingEraID", 0),
+        yesNoField("TourneyMode", false),
+        textField("TourneyType", 1, " "),
+        yesNoField("FactorActualUsage", true),
+        yesNoField("SpecialErrorRule", false),
+        yesNoField("IgnoreSchedLineups", false),
+        yesNoField("UseSBRatings", false),
+        yesNoField("UsePowerRatings", false),
+        longField("PowerRatingEraID", 0),
         longField("DefChartEraID", -1),
     };
 }

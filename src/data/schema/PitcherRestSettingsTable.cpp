@@ -24,9 +24,16 @@ TableSchema pitcherRestSettingsTable()
     };
     // -1 is a line left blank; 999 has no upper limit.
     table.rows = {
-        restRow("R", 0, 5, 0),   restRow("R", 6, 11, 1),  restRow("R", 12, 15, 2),  restRow("R", -1, -1, -1),
-        restRow("R", -1, -1, -1), restRow("S", 0, 5, 1),  restRow("S", 6, 11, 2),   restRow("S", 12, 35, 3),
-        restRow("S", 36, 999, 4), restRow("S", -1, -1, -1),
+        restRow("R", 0, 5, 0),
+        restRow("R", 6, 11, 1),
+        restRow("R", 12, 15, 2),
+        restRow("R", -1, -1, -1),
+        restRow("R", -1, -1, -1),
+        restRow("S", 0, 5, 1),
+        restRow("S", 6, 11, 2),
+        restRow("S", 12, 35, 3),
+        restRow("S", 36, 999, 4),
+        restRow("S", -1, -1, -1),
     };
     return table;
 }

@@ -4,9 +4,23 @@
 const std::vector<QString>& screenSettingsScreens()
 {
     static const std::vector<QString> screens = {
-        "Main",      "Team",           "TeamStats",       "Lineup",          "League", "LeagueStats",
-        "Game",      "GameResults",    "GameLog",         "Standings",       "TeamvsTeam",
-        "BattingLeaders", "PitchingLeaders", "Injury",    "ChartEditor",     "ScoreSheet", "BoxScore",
+        "Main",
+        "Team",
+        "TeamStats",
+        "Lineup",
+        "League",
+        "LeagueStats",
+        "Game",
+        "GameResults",
+        "GameLog",
+        "Standings",
+        "TeamvsTeam",
+        "BattingLeaders",
+        "PitchingLeaders",
+        "Injury",
+        "ChartEditor",
+        "ScoreSheet",
+        "BoxScore",
     };
     return screens;
 }

@@ -26,7 +26,7 @@ void createTables(Database& db, const std::vector<TableSchema>& tables)
             }
             db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(name, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-                       params);
+                params);
         }
     }
     transaction.commit();

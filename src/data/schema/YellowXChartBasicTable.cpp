@@ -1,0 +1,20 @@
+// ZOLTYellowXChartBasic: the one row of wild pitches, passed balls, balks and hit batters that a
+// yellow "X" leads to when the league plays without injuries.
+#include "data/schema/ChartSeed.h"
+#include "data/schema/CommonSchema.h"
+
+TableSchema yellowXChartBasicTable()
+{
+    const ChartLayout layout{QStringLiteral("ZOLTYellowXChartBasic"), {}, 10, 39, true, false};
+    return chartTable(layout,
+        {
+            // the one row
+            {{}, NoSuccessChance,
+                {
+                    {"H", Yellow, {24, 25, 31, 33, 34, 35}}, // 84
+                    {"WP", Yellow, {12, 13, 14, 15, 16, 21, 22, 23, 26, 27, 30, 32, 36, 37, 38}}, // 108
+                    {"PB", Yellow, {11, 17, 20, 28}}, // 14
+                    {"BK", Yellow, {10, 18, 19, 29, 39}}, // 10
+                }},
+        });
+}

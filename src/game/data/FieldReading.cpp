@@ -1,0 +1,17 @@
+// Field reading shared by the game-data loaders.
+#include "game/data/FieldReading.h"
+
+#include "platform/db/DbError.h"
+
+QString requiredText(const Recordset& rs, const QString& field)
+{
+    const Value& value = rs[field];
+    if (value.isNull())
+        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null: %1").arg(field));
+    return value.toText();
+}
+
+bool isEmptyField(const Value& value)
+{
+    return value.isNull() || (value.isText() && value.toText().isEmpty());
+}

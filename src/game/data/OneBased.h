@@ -1,0 +1,22 @@
+// A fixed array indexed from 1, as the game's charts, bands and box-score lines are numbered.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+template <typename T, int N> class OneBased {
+public:
+    static constexpr int size() { return N; }
+    // Element i, 1 <= i <= N; raises std::out_of_range outside.
+    T& operator[](int i) { return items_.at(std::size_t(i - 1)); }
+    const T& operator[](int i) const { return items_.at(std::size_t(i - 1)); }
+    void fill(const T& value) { items_.fill(value); }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    bool operator==(const OneBased&) const = default;
+
+private:
+    std::array<T, N> items_{};
+};
