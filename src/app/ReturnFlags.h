@@ -21,6 +21,7 @@ struct ReturnFlags {
     qint16 LahmanImportActive = 0;
     qint16 ExhibitionGame = 0;
     qint16 UseDH = 0;
+    qint16 SetYearFromLeagueRules = 0;
     qint32 CurrentTeamIdx = 0;
     QString ImportWorkbookPath;
 };

@@ -2,12 +2,16 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/GameSettings.h"
 #include "app/ReturnFlags.h"
+#include "app/ScreenSettings.h"
+#include "data/LeagueRules.h"
 #include "data/SeasonState.h"
 #include "game/data/GameDataState.h"
 #include "platform/db/Database.h"
 #include "program/Services.h"
 
+#include <functional>
 #include <memory>
 
 struct Program {
@@ -20,8 +24,15 @@ struct Program {
     std::unique_ptr<Database> CommonDb;
     SeasonState season;
     GameDataState gameData;
+    LeagueRules rules;
+    GameSettings settings;
+    ScreenSettings screens;
     ReturnFlags flags;
     Services services;
+
+    // Set by the main window: shows the active season's name and the tournament captions again
+    // after season activation has changed them.
+    std::function<void()> showActiveSeason;
 
     MessageBoxes& messages() { return *services.messages; }
     FileDialogs& files() { return *services.files; }

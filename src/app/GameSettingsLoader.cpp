@@ -1,0 +1,198 @@
+// The GameSettings row and the settings file.
+#include "app/GameSettingsLoader.h"
+
+#include "app/ScreenSettingsStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/IniFile.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+
+using G = GameSettings;
+
+struct FlagField {
+    const char* name;
+    qint16 G::*member;
+};
+
+const FlagField flagFields[] = {
+    {"ChartMode", &G::ChartMode},
+    {"DisplayChances", &G::DisplayChances},
+    {"QuickPlayMode", &G::QuickPlayMode},
+    {"DisplayCompMgrChanges", &G::DisplayCompMgrChanges},
+    {"GameAnimation", &G::GameAnimation},
+    {"BaseRunnerAnimation", &G::BaseRunnerAnimation},
+    {"PitcherRestWarning", &G::PitcherRestWarning},
+    {"PitcherBatterWarning", &G::PitcherBatterWarning},
+    {"ManualDiceRolls", &G::ManualDiceRolls},
+    {"PromptSpectatorMode", &G::PromptSpectatorMode},
+    {"CompRoadMgrLineups", &G::CompRoadMgrLineups},
+    {"CompRoadMgrSubs", &G::CompRoadMgrSubs},
+    {"CompRoadMgrGame", &G::CompRoadMgrGame},
+    {"CompHomeMgrLineups", &G::CompHomeMgrLineups},
+    {"CompHomeMgrSubs", &G::CompHomeMgrSubs},
+    {"CompHomeMgrGame", &G::CompHomeMgrGame},
+    {"SaveBoxScore", &G::SaveBoxScore},
+    {"SaveScoreSheet", &G::SaveScoreSheet},
+    {"SaveStats", &G::SaveStats},
+    {"MiscSounds", &G::MiscSounds},
+    {"GameSounds", &G::GameSounds},
+    {"DiceRollSounds", &G::DiceRollSounds},
+    {"BetweenInningsSounds", &G::BetweenInningsSounds},
+    {"BetweeInnRandom", &G::BetweeInnRandom},
+    {"SoundWhenMsgReceived", &G::SoundWhenMsgReceived},
+};
+
+// Read only from a row whose DBVersion is above 1.
+const FlagField laterFlagFields[] = {
+    {"HideChartDuringGame", &G::HideChartDuringGame},
+    {"PlayByPlayResults", &G::PlayByPlayResults},
+    {"PlayByPlayAndZOLTResults", &G::PlayByPlayAndZOLTResults},
+    {"ComputerMgrAutoClick", &G::ComputerMgrAutoClick},
+    {"AuxChartsAutoClick", &G::AuxChartsAutoClick},
+    {"UserGamePlaySounds", &G::UserGamePlaySounds},
+};
+
+struct ColorField {
+    const char* name;
+    qint32 G::*member;
+};
+
+const ColorField colorFields[] = {
+    {"ScoreBoardBackColor", &G::ScoreBoardBackColor},
+    {"ScoreBoardForeColor", &G::ScoreBoardForeColor},
+    {"PlayByPlayBackColor", &G::PlayByPlayBackColor},
+    {"PlayByPlayForeColor", &G::PlayByPlayForeColor},
+    {"ReportGridsBackColor", &G::ReportGridsBackColor},
+    {"ReportGridsForeColor", &G::ReportGridsForeColor},
+    {"MainGridsBackColor", &G::MainGridsBackColor},
+    {"MainGridsForeColor", &G::MainGridsForeColor},
+};
+
+struct SoundField {
+    const char* name;
+    QString G::*member;
+};
+
+const SoundField soundFields[] = {
+    {"IntroSound", &G::IntroSound},
+    {"LeagueOrgDropSound", &G::LeagueOrgDropSound},
+    {"LineupDropSound", &G::LineupDropSound},
+    {"LineupRemoveSound", &G::LineupRemoveSound},
+    {"AnthemCASound", &G::AnthemCASound},
+    {"AnthemUSSound", &G::AnthemUSSound},
+    {"AnthemOtherSound", &G::AnthemOtherSound},
+    {"SeventhInnStretchSound", &G::SeventhInnStretchSound},
+};
+
+QString field(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The value, which must not be Null.
+const Value& required(const Recordset& rs, const QString& name)
+{
+    const Value& value = rs.field(name);
+    if (value.isNull())
+        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null in GameSettings.%1.").arg(name));
+    return value;
+}
+
+// The value, or the default when the field is Null or holds an empty text.
+Value withDefault(const Recordset& rs, const char* name, const Value& fallback)
+{
+    const Value& value = rs.field(field(name));
+    if (value.isNull() || (value.isText() && value.toText().isEmpty()))
+        return fallback;
+    return value;
+}
+
+QString oneCharacter(const Recordset& rs, const char* name)
+{
+    const QString text = required(rs, field(name)).toText();
+    return text.isEmpty() ? QStringLiteral(" ") : text.left(1);
+}
+
+// A stored file name, kept to its last part so that the file stays in its folder.
+QString bareFileName(const QString& stored)
+{
+    const qsizetype slash = std::max(stored.lastIndexOf(QLatin1Char('\\')), stored.lastIndexOf(QLatin1Char('/')));
+    return stored.mid(slash + 1);
+}
+
+QString soundPath(const Program& program, const Value& stored)
+{
+    const QString name = bareFileName(stored.toText());
+    if (name.isEmpty())
+        return QString();
+    return joinPath(program.app.DataPath, QStringLiteral("\\Sound Files")) + QLatin1Char('/') + name;
+}
+
+qint16 readVqmFunctionsMode(const Program& program)
+{
+    const QString data08 = joinPath(program.app.DataPath, QStringLiteral("\\DATA08"));
+    const auto path = findFileIgnoringCase(data08, QStringLiteral("VQMmainVQM.ini"));
+    if (!path)
+        return 0;
+    const QString value
+        = IniFile::load(*path).value(QStringLiteral("Section1"), QStringLiteral("VQMFunctions"), QString());
+    return !value.isEmpty() && value.left(3) == QLatin1String("YES") ? -1 : 0;
+}
+
+} // namespace
+
+void LoadGameSettings(Program& program)
+{
+    auto rs = program.CommonDb->openRecordset(QStringLiteral("SELECT * FROM GameSettings"));
+    rs.moveFirst();
+    GameSettings& s = program.settings;
+
+    for (const auto& flag : flagFields)
+        s.*flag.member = required(rs, field(flag.name)).toFlag();
+    s.PlayResultDelay = required(rs, QStringLiteral("PlayResultDelay")).toByte();
+    s.DefaultChartType = oneCharacter(rs, "DefaultChartType");
+    s.ResultsFormat = oneCharacter(rs, "ResultsFormat");
+    for (const auto& colour : colorFields)
+        s.*colour.member = required(rs, field(colour.name)).toLong();
+    s.PlayByPlayFontSize = withDefault(rs, "PlayByPlayFontSize", 9).toInteger();
+    s.ScoreBoardFontSize = withDefault(rs, "ScoreBoardFontSize", 9).toInteger();
+    s.ReportsFontSize = withDefault(rs, "ReportsFontSize", 8).toInteger();
+    s.GameAnimationLite = required(rs, QStringLiteral("GameAnimationLite")).toFlag();
+    s.UseReportColors = s.GameAnimationLite;
+    s.ShowBanner = required(rs, QStringLiteral("FieldZ")).toLong() == 1 ? -1 : 0;
+    s.MainMenuImage = bareFileName(rs.field(QStringLiteral("MainMenuImage")).toText());
+
+    for (const auto& sound : soundFields)
+        s.*sound.member = soundPath(program, rs.field(field(sound.name)));
+    for (int n = 1; n <= BetweenInningsSoundCount; ++n)
+        s.Sound[size_t(n)] = soundPath(program, rs.field(QStringLiteral("Sound%1").arg(n)));
+    s.AnthemDuration = required(rs, QStringLiteral("AnthemDuration")).toInteger();
+    s.SoundDuration = required(rs, QStringLiteral("SoundDuration")).toInteger();
+    s.InternetPauseTime = withDefault(rs, "InternetPauseTime", 5).toByte();
+
+    s.DBVersion = required(rs, QStringLiteral("DBVersion")).toInteger();
+    if (s.DBVersion > 1) {
+        for (const auto& flag : laterFlagFields)
+            s.*flag.member = required(rs, field(flag.name)).toFlag();
+        s.GameAniSpeed2 = required(rs, QStringLiteral("GameAniSpeed2")).toDouble();
+        s.InternetLocalPort = required(rs, QStringLiteral("InternetLocalPort")).toLong();
+    }
+
+    program.app.VQMFunctionsMode = readVqmFunctionsMode(program);
+    LoadScreenSettings(program);
+}
+
+QString mainMenuPicturePath(const Program& program)
+{
+    const QString folder = joinPath(program.app.DataPath, QStringLiteral("\\Ballpark Images"));
+    if (!program.settings.MainMenuImage.isEmpty())
+        if (const auto chosen = findFileIgnoringCase(folder, program.settings.MainMenuImage))
+            return *chosen;
+    return findFileIgnoringCase(folder, QStringLiteral("BallparkArlington2.JPG"))
+        .value_or(folder + QStringLiteral("/BallparkArlington2.JPG"));
+}

@@ -1,0 +1,153 @@
+// Season activation.
+#include "data/SeasonActivation.h"
+
+#include "app/services/ErrorLog.h"
+#include "data/DefensiveErasSeed.h"
+#include "data/LeagueRulesLoader.h"
+#include "data/SeasonDatabaseUpgrade.h"
+#include "data/TourneyMenus.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString Location = QStringLiteral("Module1, CheckActiveSeason");
+
+void showSeason(Program& program)
+{
+    if (program.showActiveSeason)
+        program.showActiveSeason();
+}
+
+// No season is open: the previous season's database is closed and its rules are cleared.
+void clearActiveSeason(Program& program)
+{
+    SeasonState& season = program.season;
+    season.SeasonDb.reset();
+    season.SeasonDbOpen = 0;
+    season.ActiveSeasonExists = 0;
+    season.ActiveSeasonName.clear();
+    season.BBRefTablesExist = 0;
+    season.TourneyGamesPlayed = 0;
+    program.rules = LeagueRules{};
+}
+
+void seasonWarning(Program& program, const QString& text)
+{
+    program.messages().setDialogColors(DialogScheme::Warning);
+    program.messages().msgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel Baseball"));
+}
+
+void unmarkSeason(Program& program, const Value& leagueId)
+{
+    program.CommonDb->execute(QStringLiteral("UPDATE SeasonsDB SET Active = 0 WHERE LeagueID = ?"), {leagueId});
+}
+
+void reportError(Program& program, const DbError& error)
+{
+    program.app.ErrorLocation = runtimeErrorText(Location, error.number());
+    WriteErrorLog(program);
+}
+
+// Steps that follow the open: the probe for the imported statistics tables, upgrades, the eras
+// table, the rules.
+void loadSeason(Program& program)
+{
+    Database& db = *program.season.SeasonDb;
+    program.season.BBRefTablesExist = db.tableExists(QStringLiteral("BaseballReferenceBatting")) ? -1 : 0;
+    LeagueRules rules;
+    rules.TourneyMode = UpgradeSeasonDatabase(db);
+    const int fieldCountFound = UpgradeLeagueRulesTable(db);
+    CreateDefensiveErasTable(program);
+    LoadLeagueRules(db, fieldCountFound, rules);
+    LoadPitcherRestRows(db, rules);
+    program.rules = rules;
+    if (program.rules.TourneyMode != 0) {
+        UpgradeSeasonDatabase(db);
+        SetTourneyMenus(program);
+    } else {
+        program.season.TourneyGamesPlayed = 0;
+    }
+}
+
+} // namespace
+
+QString seasonDatabasePath(const QString& dataPath, const QString& seasonName)
+{
+    // The name is joined as it stands: it is not a Windows path to convert.
+    return joinPath(dataPath, QStringLiteral("\\DATA08")) + QLatin1Char('/') + seasonName + QStringLiteral("/ZOLT ")
+        + seasonName + QStringLiteral(".mdb");
+}
+
+bool isUsableSeasonName(const QString& seasonName)
+{
+    return !seasonName.isEmpty() && !seasonName.contains(QLatin1Char('/')) && !seasonName.contains(QLatin1Char('\\'))
+        && seasonName != QLatin1String(".") && seasonName != QLatin1String("..");
+}
+
+ActivationOutcome CheckActiveSeason(Program& program)
+{
+    SeasonState& season = program.season;
+    program.flags.SetYearFromLeagueRules = 0;
+    QString name;
+    Value leagueId;
+    try {
+        auto seasons = program.CommonDb->openRecordset(
+            QStringLiteral("SELECT * FROM SeasonsDB WHERE SeasonsDB.Active <> 0 ORDER BY LeagueID"));
+        if (seasons.empty()) {
+            clearActiveSeason(program);
+            showSeason(program);
+            return ActivationOutcome::NoActiveSeason;
+        }
+        name = seasons.field(QStringLiteral("LeagueName")).toText();
+        leagueId = seasons.field(QStringLiteral("LeagueID"));
+        const bool usable = isUsableSeasonName(name);
+        season.SeasonDbPath = usable ? seasonDatabasePath(program.app.DataPath, name) : QString();
+        if (!usable || !QFileInfo(season.SeasonDbPath).isFile()) {
+            unmarkSeason(program, leagueId);
+            clearActiveSeason(program);
+            showSeason(program);
+            seasonWarning(
+                program, QStringLiteral("Active season database file not found. Choose another Active Season."));
+            return ActivationOutcome::DatabaseMissing;
+        }
+        season.SeasonDbTempPath = season.SeasonDbPath.chopped(4) + QStringLiteral("Temp.mdb");
+    } catch (const DbError& error) {
+        program.app.StartupFailed = -1;
+        reportError(program, error);
+        return ActivationOutcome::Fatal;
+    }
+
+    season.SeasonDb.reset();
+    try {
+        season.SeasonDb = Database::open(season.SeasonDbPath);
+    } catch (const DbError&) {
+        try {
+            unmarkSeason(program, leagueId);
+        } catch (const DbError&) {
+        }
+        clearActiveSeason(program);
+        showSeason(program);
+        seasonWarning(program,
+            QStringLiteral("There was an error opening the Active Season database - please choose "
+                           "another Active Season."));
+        return ActivationOutcome::OpenFailed;
+    }
+    season.SeasonDbOpen = -1;
+    season.ActiveSeasonExists = -1;
+    season.ActiveSeasonName = name;
+
+    try {
+        loadSeason(program);
+    } catch (const DbError& error) {
+        reportError(program, error);
+        clearActiveSeason(program);
+        showSeason(program);
+        return ActivationOutcome::LoadFailed;
+    }
+    showSeason(program);
+    return ActivationOutcome::Opened;
+}

@@ -1,0 +1,194 @@
+// Loading the game and screen settings, with Null and out-of-range values.
+#include "app/GameSettingsLoader.h"
+#include "app/ScreenSettingsStore.h"
+#include "platform/db/DbError.h"
+#include "support/TestDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SettingsTest : ::testing::Test {
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    const GameSettings& settings = program->settings;
+
+    void set(const QString& table, const QString& assignments, const Params& params = {})
+    {
+        program->CommonDb->execute(QStringLiteral("UPDATE %1 SET %2").arg(table, assignments), params);
+    }
+    void setGame(const QString& assignments, const Params& params = {}) { set("GameSettings", assignments, params); }
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsTest, ANewRowLoadsItsStoredValues)
+{
+    LoadGameSettings(*program);
+    EXPECT_EQ(settings.DisplayChances, -1);
+    EXPECT_EQ(settings.ChartMode, 0);
+    EXPECT_EQ(settings.DefaultChartType, "C");
+    EXPECT_EQ(settings.ResultsFormat, "H");
+    EXPECT_EQ(settings.InternetPauseTime, 5);
+    EXPECT_EQ(settings.ReportsFontSize, 8);
+    EXPECT_EQ(settings.ShowBanner, -1);
+    EXPECT_EQ(settings.HideChartDuringGame, 0);
+    EXPECT_EQ(settings.PlayByPlayResults, -1);
+    EXPECT_DOUBLE_EQ(settings.GameAniSpeed2, 1.0);
+    EXPECT_TRUE(settings.IntroSound.isEmpty());
+    EXPECT_TRUE(settings.MainMenuImage.isEmpty());
+    EXPECT_EQ(program->app.VQMFunctionsMode, 0);
+}
+
+TEST_F(SettingsTest, AStoredPortOf5010IsKept)
+{
+    setGame("InternetLocalPort = 5010");
+    LoadGameSettings(*program);
+    EXPECT_EQ(settings.InternetLocalPort, 5010);
+    EXPECT_EQ(program->CommonDb->scalar("SELECT InternetLocalPort FROM GameSettings").toLong(), 5010);
+}
+
+TEST_F(SettingsTest, VersionOneRowsSkipTheLaterFields)
+{
+    setGame("DBVersion = 1, InternetLocalPort = 5010, HideChartDuringGame = 1, PlayByPlayResults = 1, "
+            "UserGamePlaySounds = 1, GameAniSpeed2 = NULL");
+    LoadGameSettings(*program);
+    EXPECT_EQ(settings.InternetLocalPort, 0);
+    EXPECT_EQ(settings.HideChartDuringGame, 0);
+    EXPECT_EQ(settings.PlayByPlayResults, 0);
+    EXPECT_EQ(settings.UserGamePlaySounds, 0);
+    EXPECT_DOUBLE_EQ(settings.GameAniSpeed2, 0.0);
+}
+
+TEST_F(SettingsTest, NullOrEmptyGivesTheDefaultsWhereThereAreDefaults)
+{
+    setGame("PlayByPlayFontSize = NULL, ScoreBoardFontSize = '', ReportsFontSize = NULL, InternetPauseTime = NULL, "
+            "DefaultChartType = '', ResultsFormat = 'Xtra', MainMenuImage = NULL, IntroSound = NULL, Sound3 = ''");
+    LoadGameSettings(*program);
+    EXPECT_EQ(settings.PlayByPlayFontSize, 9);
+    EXPECT_EQ(settings.ScoreBoardFontSize, 9);
+    EXPECT_EQ(settings.ReportsFontSize, 8);
+    EXPECT_EQ(settings.InternetPauseTime, 5);
+    EXPECT_EQ(settings.DefaultChartType, " ");
+    EXPECT_EQ(settings.ResultsFormat, "X");
+    EXPECT_TRUE(settings.MainMenuImage.isEmpty());
+    EXPECT_TRUE(settings.IntroSound.isEmpty());
+    EXPECT_TRUE(settings.Sound[3].isEmpty());
+}
+
+TEST_F(SettingsTest, NullOrOutOfRangeWhereNoDefaultAppliesFails)
+{
+    const char* faults[] = {"ChartMode = NULL", "PlayResultDelay = 300", "AnthemDuration = NULL",
+        "SoundDuration = 40000", "DefaultChartType = NULL", "InternetPauseTime = 256", "MainGridsBackColor = NULL",
+        "DBVersion = NULL", "FieldZ = NULL"};
+    for (const char* fault : faults) {
+        TestDataFolder fresh;
+        auto program = fresh.makeProgram();
+        program->CommonDb->execute(QStringLiteral("UPDATE GameSettings SET %1").arg(fault));
+        EXPECT_THROW(LoadGameSettings(*program), DbError) << fault;
+    }
+    setGame("DBVersion = 1, GameAniSpeed2 = NULL");
+    EXPECT_NO_THROW(LoadGameSettings(*program));
+    program->CommonDb->execute("DELETE FROM GameSettings");
+    EXPECT_THROW(LoadGameSettings(*program), DbError);
+}
+
+TEST_F(SettingsTest, SoundsBecomePathsInTheSoundFolder)
+{
+    setGame("IntroSound = 'Intro.wav', AnthemOtherSound = 'Anthem.mp3', Sound25 = 'Organ.mid', "
+            "LineupDropSound = 'C:\\Old\\Drop.wav'");
+    LoadGameSettings(*program);
+    const QString folderPath = folder.path() + "/Sound Files/";
+    EXPECT_EQ(settings.IntroSound, folderPath + "Intro.wav");
+    EXPECT_EQ(settings.AnthemOtherSound, folderPath + "Anthem.mp3");
+    EXPECT_EQ(settings.Sound[25], folderPath + "Organ.mid");
+    EXPECT_EQ(settings.LineupDropSound, folderPath + "Drop.wav");
+    EXPECT_TRUE(settings.Sound[1].isEmpty());
+}
+
+TEST_F(SettingsTest, BannerAndReportColoursSwitches)
+{
+    for (int fieldZ : {1, 0, 2, -1}) {
+        setGame("FieldZ = ?, GameAnimationLite = ?", {fieldZ, fieldZ == 1});
+        LoadGameSettings(*program);
+        EXPECT_EQ(settings.ShowBanner, fieldZ == 1 ? -1 : 0) << fieldZ;
+        EXPECT_EQ(settings.UseReportColors, settings.GameAnimationLite) << fieldZ;
+    }
+}
+
+TEST_F(SettingsTest, TheSettingsFileTurnsOnTheExtraFunctionsOnlyWithYes)
+{
+    const QString ini = folder.data08() + "/VQMmainVQM.ini";
+    const struct {
+        const char* value;
+        qint16 mode;
+    } cases[] = {{"YES", -1}, {"YESTERDAY", -1}, {"yes", 0}, {"Yes", 0}, {"NO", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        writeFile(ini, QByteArray("[Section1]\r\nVQMFunctions=") + c.value + "\r\n");
+        LoadGameSettings(*program);
+        EXPECT_EQ(program->app.VQMFunctionsMode, c.mode) << c.value;
+    }
+    writeFile(ini, "[Other]\nVQMFunctions=YES\n");
+    LoadGameSettings(*program);
+    EXPECT_EQ(program->app.VQMFunctionsMode, 0);
+}
+
+TEST_F(SettingsTest, TheMenuPictureIsLookedUpInTheBallparkFolder)
+{
+    const QString parks = folder.path() + "/Ballpark Images/";
+    writeFile(parks + "MyPark.jpg", "picture");
+    setGame("MainMenuImage = 'C:\\Users\\me\\Pictures\\mypark.JPG'");
+    LoadGameSettings(*program);
+    EXPECT_EQ(settings.MainMenuImage, "mypark.JPG");
+    EXPECT_EQ(mainMenuPicturePath(*program), parks + "MyPark.jpg");
+
+    setGame("MainMenuImage = '../../elsewhere.jpg'");
+    LoadGameSettings(*program);
+    EXPECT_EQ(settings.MainMenuImage, "elsewhere.jpg");
+    EXPECT_EQ(mainMenuPicturePath(*program), parks + "BallparkArlington2.JPG");
+}
+
+TEST_F(SettingsTest, ScreenSettingsRoundTrip)
+{
+    set("ScreenSettings",
+        "MainS = 2, TeamS = 1, GameLogH = 1234, GameLogS = 3, ScoreSheetH = 1, ScoreSheetW = -1, "
+        "CondensedBoxScore = 1");
+    LoadGameSettings(*program);
+    ScreenSettings& screens = program->screens;
+    EXPECT_EQ(screens.MainS, 2);
+    EXPECT_EQ(screens.TeamS, 1);
+    EXPECT_EQ(screens.GameLogH, 1234);
+    EXPECT_EQ(screens.IncludeLogosResults, 1);
+    EXPECT_EQ(screens.IncludeLogosTeamStats, -1);
+    EXPECT_EQ(screens.CondensedBoxScore, -1);
+
+    screens.TeamS = 0;
+    screens.BoxScoreS = 1;
+    screens.IncludeLogosResults = 0;
+    screens.CondensedBoxScore = 0;
+    SaveScreenSettings(*program);
+    auto row = program->CommonDb->openRecordset("SELECT * FROM ScreenSettings");
+    EXPECT_EQ(row["TeamS"].toByte(), 0);
+    EXPECT_EQ(row["BoxScoreS"].toByte(), 1);
+    EXPECT_EQ(row["ScoreSheetH"].toInteger(), 0);
+    EXPECT_EQ(row["ScoreSheetW"].toInteger(), -1);
+    EXPECT_EQ(row["GameLogH"].toInteger(), 1234);
+    EXPECT_EQ(row["GameLogS"].toByte(), 3);
+    EXPECT_EQ(row["CondensedBoxScore"].toFlag(), 0);
+}
+
+TEST_F(SettingsTest, AScreenSettingsNullFails)
+{
+    set("ScreenSettings", "InjuryW = NULL");
+    EXPECT_THROW(LoadGameSettings(*program), DbError);
+}

@@ -1,0 +1,202 @@
+// Season activation: a good, a missing, an unreadable and a damaged season, and no season.
+#include "data/SeasonActivation.h"
+#include "OlderLayouts.h"
+#include "data/schema/DatabaseFiles.h"
+#include "data/schema/SeasonSchema.h"
+#include "support/TestDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ActivationTest : ::testing::Test {
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    int shown = 0;
+
+    void SetUp() override
+    {
+        program->showActiveSeason = [this] { ++shown; };
+    }
+    bool isActive(const QString& season)
+    {
+        return program->CommonDb->scalar("SELECT Active FROM SeasonsDB WHERE LeagueName = ?", {season}).toBool();
+    }
+    std::unique_ptr<Database> seasonDb(const QString& season) { return Database::open(folder.seasonDbPath(season)); }
+    const std::vector<MessageBoxRequest>& messages() { return folder.fakes.messages->shown; }
+};
+
+} // namespace
+
+TEST_F(ActivationTest, AGoodSeasonOpensWithItsRules)
+{
+    folder.addSeason("1985 Season", true);
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const SeasonState& season = program->season;
+    EXPECT_EQ(season.SeasonDbOpen, -1);
+    EXPECT_EQ(season.ActiveSeasonExists, -1);
+    EXPECT_EQ(season.ActiveSeasonName, "1985 Season");
+    ASSERT_TRUE(season.SeasonDb);
+    EXPECT_EQ(season.SeasonDbPath, folder.seasonDbPath("1985 Season"));
+    EXPECT_EQ(season.SeasonDbTempPath, folder.data08() + "/1985 Season/ZOLT 1985 SeasonTemp.mdb");
+    EXPECT_EQ(season.BBRefTablesExist, 0);
+    EXPECT_EQ(season.TourneyGamesPlayed, 0);
+    EXPECT_EQ(program->rules.RelieverMaxIPOuts, 15);
+    EXPECT_EQ(program->rules.PitcherRestSettingCount, 10);
+    EXPECT_EQ(program->rules.PitcherRestRows[0].pitcherType, "R");
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
+{
+    folder.addSeason("Old", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    program->CommonDb->execute("UPDATE SeasonsDB SET Active = 0");
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::NoActiveSeason);
+    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_EQ(program->season.ActiveSeasonExists, 0);
+    EXPECT_TRUE(program->season.ActiveSeasonName.isEmpty());
+    EXPECT_FALSE(program->season.SeasonDb);
+    EXPECT_EQ(program->rules.RelieverMaxIPOuts, 0);
+    EXPECT_EQ(program->rules.PitcherRestSettingCount, 0);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ActivationTest, AMissingDatabaseUnmarksItsSeasonWithAWarning)
+{
+    folder.addSeason("Gone", true);
+    QFile::remove(folder.seasonDbPath("Gone"));
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::DatabaseMissing);
+    EXPECT_FALSE(isActive("Gone"));
+    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "Active season database file not found. Choose another Active Season.");
+    EXPECT_EQ(messages()[0].title, "Tarquel Baseball");
+    EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
+    // The next call finds no active season and says nothing.
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::NoActiveSeason);
+    EXPECT_EQ(messages().size(), 1u);
+}
+
+TEST_F(ActivationTest, AnUnreadableDatabaseUnmarksItsSeasonWithAWarning)
+{
+    const QString path = folder.addSeason("Broken", true);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::OpenFailed);
+    EXPECT_FALSE(isActive("Broken"));
+    EXPECT_EQ(program->season.ActiveSeasonExists, 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+        "There was an error opening the Active Season database - please choose another Active Season.");
+}
+
+TEST_F(ActivationTest, ANameThatWouldLeaveTheDataFolderIsRefused)
+{
+    // A season database where the first name would lead.
+    QDir().mkpath(folder.path() + "/Outside/ZOLT ..");
+    createSeasonDatabase(folder.path() + "/Outside/ZOLT ../Outside.mdb");
+    for (const char* name : {"../Outside", "a/b", "a\\b", ".."}) {
+        program->CommonDb->execute("INSERT INTO SeasonsDB (LeagueName, Active) VALUES (?, 1)", {QString(name)});
+        EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::DatabaseMissing) << name;
+        EXPECT_FALSE(isActive(name)) << name;
+        EXPECT_FALSE(program->season.SeasonDb) << name;
+    }
+}
+
+TEST_F(ActivationTest, OfTwoActiveSeasonsTheFirstOpensAndTheOtherKeepsItsMark)
+{
+    folder.addSeason("First", true);
+    folder.addSeason("Second", true);
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_EQ(program->season.ActiveSeasonName, "First");
+    EXPECT_TRUE(isActive("Second"));
+}
+
+TEST_F(ActivationTest, AnOlderSeasonIsUpgradedAndItsNewRulesTakeTheirDefaults)
+{
+    folder.addSeason("Older", true);
+    {
+        auto db = seasonDb("Older");
+        createOlderLayout(*db, leagueRulesTable(), 28);
+        db->createTable(TableDef{"BaseballReferenceBatting", {plainField("playerID", FieldType::Text, 10)}});
+    }
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_EQ(program->season.SeasonDb->fieldCount("LeagueRules"), 37);
+    EXPECT_EQ(program->season.BBRefTablesExist, -1);
+    EXPECT_EQ(program->rules.DefChartEraID, -1);
+    EXPECT_EQ(program->rules.TourneyType, " ");
+}
+
+TEST_F(ActivationTest, ATournamentSeasonUpgradesItsTournamentTablesAndCountsItsPlayedGames)
+{
+    folder.addSeason("Playoffs", true);
+    {
+        auto db = seasonDb("Playoffs");
+        db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'D'");
+        createCurrentSeasonTables(*db);
+        createTableWithFields(*db, "TourneyFieldingStats", 14);
+        db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
+        for (bool played : {true, true, false})
+            db->execute("INSERT INTO TourneySchedule (Played) VALUES (?)", {played});
+    }
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_EQ(program->rules.TourneyMode, -1);
+    EXPECT_EQ(program->rules.TourneyType, "D");
+    EXPECT_EQ(program->season.TourneyGamesPlayed, 2);
+    EXPECT_EQ(program->season.SeasonDb->fieldCount("TourneyFieldingStats"), 15);
+}
+
+TEST_F(ActivationTest, ADamagedSeasonIsReportedAndLeftClosed)
+{
+    folder.addSeason("Damaged", true);
+    seasonDb("Damaged")->execute("DELETE FROM LeagueRules");
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::LoadFailed);
+    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(program->season.SeasonDb);
+    EXPECT_EQ(program->app.StartupFailed, 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:  3021"));
+    EXPECT_TRUE(QFile::exists(folder.data08() + "/TarquelErrorLog.txt"));
+}
+
+TEST_F(ActivationTest, ASeasonsListThatCannotBeReadIsFatal)
+{
+    program->CommonDb->dropTable("SeasonsDB");
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Fatal);
+    EXPECT_EQ(program->app.StartupFailed, -1);
+    EXPECT_EQ(program->app.ErrorLocation, "Module1, CheckActiveSeasonRuntime Error:  3078");
+}
+
+TEST_F(ActivationTest, TheErasTableIsBuiltWhenASeasonIsActivatedAndOnlyThen)
+{
+    QStringList items = {"1", "\"Modern\""};
+    for (int band = 1; band <= 18; ++band) {
+        items << "0"
+              << "255";
+        for (int cell = 0; cell < 6; ++cell)
+            items << "0"
+                  << "\"\"";
+    }
+    QFile eras(folder.data08() + "/DefensiveEras.txt");
+    ASSERT_TRUE(eras.open(QIODevice::WriteOnly));
+    eras.write(items.join(',').toUtf8());
+    eras.close();
+
+    CheckActiveSeason(*program);
+    EXPECT_FALSE(program->CommonDb->tableExists("DefensiveEras"));
+    folder.addSeason("Any", true);
+    CheckActiveSeason(*program);
+    EXPECT_EQ(program->CommonDb->scalar("SELECT count(*) FROM DefensiveEras").toInt64(), 1);
+    program->CommonDb->dropTable("DefensiveEras");
+    CheckActiveSeason(*program);
+    EXPECT_EQ(program->CommonDb->scalar("SELECT count(*) FROM DefensiveEras").toInt64(), 1);
+}

@@ -1,0 +1,150 @@
+// The season database upgrade, on tables built in their older layouts.
+#include "data/SeasonDatabaseUpgrade.h"
+#include "OlderLayouts.h"
+#include "data/UpgradeStep.h"
+#include "data/schema/SeasonSchema.h"
+#include "support/TestDataFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SeasonUpgradeTest : ::testing::Test {
+    TestDataFolder folder;
+    std::unique_ptr<Database> db = Database::open(folder.addSeason("Upgrade", false));
+
+    void setTourneyMode(bool on) { db->execute("UPDATE LeagueRules SET TourneyMode = ?", {on}); }
+};
+
+} // namespace
+
+TEST(CountTest, EachKindOfTest)
+{
+    EXPECT_TRUE(CountTest::equalTo(14).passes(14));
+    EXPECT_FALSE(CountTest::equalTo(14).passes(15));
+    EXPECT_TRUE(CountTest::oneOf({28, 30}).passes(30));
+    EXPECT_FALSE(CountTest::oneOf({28, 30}).passes(29));
+    EXPECT_TRUE(CountTest::lessThan(84).passes(83));
+    EXPECT_FALSE(CountTest::lessThan(84).passes(84));
+    EXPECT_TRUE(CountTest::atMost(51).passes(51));
+    EXPECT_FALSE(CountTest::atMost(51).passes(52));
+    EXPECT_TRUE(CountTest::notEqualTo(99).passes(101));
+    EXPECT_FALSE(CountTest::notEqualTo(99).passes(99));
+}
+
+TEST_F(SeasonUpgradeTest, EachSeasonTableGainsItsFieldsFromItsOlderLayout)
+{
+    const struct {
+        const char* table;
+        int count;
+        QStringList appended;
+    } cases[] = {
+        {"FieldingStats", 14, {"GreatDefensivePlays"}},
+        {"ZOLTTeams", 96, {"GreatDefensivePlays", "PitcherAutoOuts"}},
+        {"Schedule", 95,
+            {"VisitorGreatDefensivePlays", "HomeGreatDefensivePlays", "VisitorPitcherAutoOuts", "HomePitcherAutoOuts"}},
+        {"ZOLTBatters", 235, {"vsLPowerRating", "vsRPowerRating", "SBRating"}},
+        {"ZOLTPitchers", 222, {"PitcherAutoOuts", "PowerRating", "SBRating"}},
+        {"ZOLTPitcherResultsLog", 56, {"GreatDefensivePlays", "PitcherAutoOuts", "TourneyGame"}},
+        {"ZOLTBatterResultsLog", 58, {"GreatDefensivePlays", "TourneyGame"}},
+    };
+    for (const auto& c : cases)
+        createTableWithFields(*db, c.table, c.count);
+
+    EXPECT_EQ(UpgradeSeasonDatabase(*db), 0);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fieldNamesFrom(*db, c.table, c.count), c.appended) << c.table;
+        // Rows stored before hold no number and false in a Yes/No field.
+        auto row = db->openRecordset(QStringLiteral("SELECT * FROM %1").arg(c.table));
+        EXPECT_TRUE(row[c.appended.first()].isNull()) << c.table;
+        if (c.appended.last() == "TourneyGame")
+            EXPECT_EQ(row["TourneyGame"].toFlag(), 0) << c.table;
+    }
+    const TableDef teams = db->tableDef("ZOLTTeams");
+    EXPECT_EQ(teams.field("PitcherAutoOuts")->type, FieldType::Long);
+    EXPECT_EQ(db->tableDef("ZOLTPitchers").field("PitcherAutoOuts")->type, FieldType::Integer);
+    EXPECT_EQ(db->tableDef("ZOLTBatters").field("SBRating")->type, FieldType::Byte);
+
+    // A second run changes nothing.
+    UpgradeSeasonDatabase(*db);
+    for (const auto& c : cases)
+        EXPECT_EQ(db->fieldCount(c.table), c.count + c.appended.size()) << c.table;
+}
+
+TEST_F(SeasonUpgradeTest, AlternativeLayoutsReachTheSameFieldsAndOtherCountsAreLeftAlone)
+{
+    createTableWithFields(*db, "ZOLTPitchers", 223, {"PitcherAutoOuts"});
+    createTableWithFields(*db, "ZOLTPitcherResultsLog", 57, {"TourneyGame"});
+    createTableWithFields(*db, "ZOLTBatterResultsLog", 59, {"TourneyGame"});
+    createTableWithFields(*db, "ZOLTTeams", 97);
+    createTableWithFields(*db, "ZOLTBatters", 224);
+    UpgradeSeasonDatabase(*db);
+    EXPECT_EQ(fieldNamesFrom(*db, "ZOLTPitchers", 223), QStringList({"PowerRating", "SBRating"}));
+    EXPECT_EQ(
+        fieldNamesFrom(*db, "ZOLTPitcherResultsLog", 57), QStringList({"GreatDefensivePlays", "PitcherAutoOuts"}));
+    EXPECT_EQ(fieldNamesFrom(*db, "ZOLTBatterResultsLog", 59), QStringList({"GreatDefensivePlays"}));
+    EXPECT_EQ(db->fieldCount("ZOLTTeams"), 97);
+    EXPECT_EQ(db->fieldCount("ZOLTBatters"), 224);
+}
+
+TEST_F(SeasonUpgradeTest, AFieldTheTableHasAlreadyIsPassedOver)
+{
+    createTableWithFields(*db, "ZOLTBatters", 235, {"SBRating"});
+    UpgradeSeasonDatabase(*db);
+    EXPECT_EQ(fieldNamesFrom(*db, "ZOLTBatters", 235), QStringList({"vsLPowerRating", "vsRPowerRating"}));
+}
+
+TEST_F(SeasonUpgradeTest, TournamentTablesAreUpgradedOnlyInTournamentMode)
+{
+    const struct {
+        const char* table;
+        int count;
+        int after;
+    } cases[] = {{"TourneyFieldingStats", 14, 15}, {"TourneyTeams", 71, 73}, {"TourneySchedule", 100, 104},
+        {"TourneyPitchers", 60, 61}};
+    for (const auto& c : cases)
+        createTableWithFields(*db, c.table, c.count);
+    createCurrentSeasonTables(*db);
+
+    EXPECT_EQ(UpgradeSeasonDatabase(*db), 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(db->fieldCount(c.table), c.count) << c.table;
+
+    setTourneyMode(true);
+    EXPECT_EQ(UpgradeSeasonDatabase(*db), -1);
+    for (const auto& c : cases)
+        EXPECT_EQ(db->fieldCount(c.table), c.after) << c.table;
+    ASSERT_TRUE(db->tableDef("TourneyTeams").hasField("GreatDefensivePlays"));
+    EXPECT_EQ(db->tableDef("TourneyTeams").field("GreatDefensivePlays")->type, FieldType::Long);
+}
+
+TEST_F(SeasonUpgradeTest, RulesWithoutTourneyModeStillUpgradeTheSeasonTables)
+{
+    createOlderLayout(*db, leagueRulesTable(), 28);
+    createTableWithFields(*db, "FieldingStats", 14);
+    createTableWithFields(*db, "ZOLTPitchers", 222);
+    EXPECT_EQ(UpgradeSeasonDatabase(*db), 0);
+    EXPECT_EQ(db->fieldCount("FieldingStats"), 15);
+    EXPECT_EQ(db->fieldCount("ZOLTPitchers"), 225);
+}
+
+TEST_F(SeasonUpgradeTest, AMissingTournamentTableEndsTheNormalRunAndTheSeasonStepsRunAgain)
+{
+    setTourneyMode(true);
+    createTableWithFields(*db, "FieldingStats", 14);
+    createTableWithFields(*db, "TourneyFieldingStats", 14);
+    createTableWithFields(*db, "ZOLTTeams", 96);
+    createTableWithFields(*db, "Schedule", 95);
+    createTableWithFields(*db, "TourneySchedule", 100);
+    createTableWithFields(*db, "TourneyPitchers", 60);
+    createTableWithFields(*db, "ZOLTBatterResultsLog", 58);
+    // TourneyTeams is missing.
+    EXPECT_EQ(UpgradeSeasonDatabase(*db), 0);
+    EXPECT_EQ(db->fieldCount("FieldingStats"), 15);
+    EXPECT_EQ(db->fieldCount("TourneyFieldingStats"), 15);
+    EXPECT_EQ(db->fieldCount("ZOLTTeams"), 98);
+    EXPECT_EQ(db->fieldCount("Schedule"), 99);
+    EXPECT_EQ(db->fieldCount("ZOLTBatterResultsLog"), 60);
+    EXPECT_EQ(db->fieldCount("TourneySchedule"), 100);
+    EXPECT_EQ(db->fieldCount("TourneyPitchers"), 60);
+}
