@@ -31,8 +31,6 @@ UrlLabel::UrlLabel(Program& program, const QString& name, QWidget* parent)
     lblText->setObjectName(QStringLiteral("lblText"));
     // The label only shows; the control takes the pointer, the click and the tool tip.
     lblText->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblText->setAutoFillBackground(true);
-    setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
     setBackColor(backColor_);
     lblText->setText(caption_);
@@ -42,19 +40,14 @@ UrlLabel::UrlLabel(Program& program, const QString& name, QWidget* parent)
 void UrlLabel::setBackColor(std::uint32_t color)
 {
     backColor_ = color;
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblText)}) {
-        QPalette colours = widget->palette();
-        colours.setColor(QPalette::Window, winColor(color));
-        widget->setPalette(colours);
-    }
+    ::setBackColor(*this, color);
+    ::setBackColor(*lblText, color);
 }
 
 void UrlLabel::setNormTextColor(std::uint32_t color)
 {
     normTextColor_ = color;
-    QPalette colours = lblText->palette();
-    colours.setColor(QPalette::WindowText, winColor(color));
-    lblText->setPalette(colours);
+    setForeColor(*lblText, color);
 }
 
 void UrlLabel::setNormUnderline(bool underline)
@@ -145,9 +138,6 @@ void UrlLabel::showLook(std::uint32_t color, bool underline)
         lblText->setFont(font);
     }
     const QColor shown = winColor(color);
-    if (lblText->palette().color(QPalette::WindowText) != shown) {
-        QPalette colours = lblText->palette();
-        colours.setColor(QPalette::WindowText, shown);
-        lblText->setPalette(colours);
-    }
+    if (lblText->palette().color(QPalette::WindowText) != shown)
+        setForeColor(*lblText, color);
 }

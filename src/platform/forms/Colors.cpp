@@ -72,3 +72,18 @@ std::uint32_t winColorNumber(const QColor& color)
 {
     return rgbNumber(color.red(), color.green(), color.blue());
 }
+
+void setBackColor(QWidget& widget, std::uint32_t color)
+{
+    widget.setAutoFillBackground(true);
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, winColor(color));
+    widget.setPalette(colours);
+}
+
+void setForeColor(QWidget& widget, std::uint32_t color)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, winColor(color));
+    widget.setPalette(colours);
+}

@@ -16,3 +16,11 @@ constexpr std::uint32_t rgbNumber(int red, int green, int blue)
 {
     return std::uint32_t(red & 0xff) | (std::uint32_t(green & 0xff) << 8) | (std::uint32_t(blue & 0xff) << 16);
 }
+
+class QWidget;
+
+// Gives the widget a background of its own in the colour of the number.
+void setBackColor(QWidget& widget, std::uint32_t color);
+
+// Gives the widget's text the colour of the number.
+void setForeColor(QWidget& widget, std::uint32_t color);

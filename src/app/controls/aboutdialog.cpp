@@ -1,0 +1,103 @@
+// The about window.
+#include "app/controls/aboutdialog.h"
+
+#include "app/controls/ReleaseText.h"
+#include "app/controls/SystemSummary.h"
+#include "app/controls/UrlLabel.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "program/Program.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr std::uint32_t DialogGreen = 0x003C20;
+constexpr std::uint32_t PaleCyan = 0xFFFFC0;
+
+QLabel* aboutLabel(const QString& name, const QString& text, QRect place, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setForeColor(*label, PaleCyan);
+    return label;
+}
+
+QFont verdana(double size, bool bold = false, bool italic = false)
+{
+    QFont font = windowsFont(QStringLiteral("Verdana"), size, bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+aboutdialog::aboutdialog(Program& program, QWidget* opener)
+    : imgLogo(new QLabel(this))
+    , Label4(aboutLabel(QStringLiteral("Label4"), QStringLiteral("System Information"), twipsRect(4560, 240, 2700, 255),
+          verdana(11.25, true), this))
+    , lblSystemInformation(aboutLabel(QStringLiteral("lblSystemInformation"), systemInformationTitles(),
+          twipsRect(4500, 600, 1815, 1050), verdana(8.25), this))
+    , Lbl_SystemResources(
+          aboutLabel(QStringLiteral("Lbl_SystemResources"), systemResourcesText(readMachineInfo(program.app.DataPath)),
+              twipsRect(6300, 600, 3495, 1050), verdana(8.25), this))
+    , Label5(aboutLabel(QStringLiteral("Label5"), QStringLiteral("Version '13"), twipsRect(4500, 1800, 2145, 390),
+          verdana(12, true), this))
+    , Label2(aboutLabel(QStringLiteral("Label2"), QString::fromLatin1(ReleaseText), twipsRect(4440, 2160, 4200, 255),
+          verdana(9, false, true), this))
+    , UrlLabel1(new UrlLabel(program, QStringLiteral("UrlLabel1"), this))
+    , Label1(aboutLabel(QStringLiteral("Label1"),
+          QStringLiteral("If the program update posted on the web page has a more recent date than your current "
+                         "release date (listed above)  it is recommended to install the update."),
+          twipsRect(4440, 2940, 3975, 900), windowsFont(QStringLiteral("Calibri"), 9.75), this))
+    , Label3(aboutLabel(QStringLiteral("Label3"), QStringLiteral("Tarquel PC Baseball is a product of Tarquel."),
+          twipsRect(4440, 4320, 4335, 255), verdana(8.25), this))
+    , Command1(new CommandButton(QStringLiteral("Command1"), QStringLiteral("Close Window"), this))
+    , opener_(opener)
+{
+    setObjectName(QStringLiteral("aboutdialog"));
+    setWindowTitle(QStringLiteral("About Tarquel Baseball"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsSize(8910, 4680));
+    setAttribute(Qt::WA_DeleteOnClose);
+    ::setBackColor(*this, DialogGreen);
+    setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(twipsRect(150, 120, 4050, 3150));
+    imgLogo->setFrameShape(QFrame::Box);
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setWordWrap(true);
+    imgLogo->setText(QStringLiteral("Tarquel PC Baseball '13"));
+    imgLogo->setFont(windowsFont(QStringLiteral("Arial Rounded MT Bold"), 20));
+    setForeColor(*imgLogo, PaleCyan);
+
+    Label1->setWordWrap(true);
+
+    UrlLabel1->setGeometry(twipsRect(4440, 2700, 3240, 255));
+    UrlLabel1->setCaption(QStringLiteral("Check for Program Updates"));
+    UrlLabel1->setLabelFont(verdana(9.75, true));
+    UrlLabel1->setNormTextColor(PaleCyan);
+    UrlLabel1->setHoverTextColor(0xFF00FF);
+    UrlLabel1->setBackColor(DialogGreen);
+    UrlLabel1->setUrl(QString::fromLatin1(ProgramUpdatesPage));
+
+    Command1->setGeometry(twipsRect(2700, 3630, 1500, 600));
+    Command1->setFont(windowsFont(QStringLiteral("Calibri"), 8.25));
+    Command1->setColors(0x800000, 0xFFFFFF);
+    Command1->setCancelRole();
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::finished, this, [this] {
+        if (opener_)
+            opener_->setEnabled(true);
+    });
+
+    centreOnScreen(*this);
+}
