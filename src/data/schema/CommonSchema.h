@@ -34,3 +34,11 @@ TableSchema errorRatingTable();
 TableSchema fieldingDeterminationTable();
 TableSchema yellowXChartBasicTable();
 TableSchema yellowXChartInjuriesTable();
+
+// Year effects and their baselines; ballparks.
+TableSchema yearsTable();
+TableSchema ballparksTable();
+
+TableSchema gamePlaySoundsTable();
+// The 27 events of GamePlaySounds in stored order; each has a "Visitor" and a "Home" field.
+const std::vector<QString>& gamePlaySoundEvents();

@@ -2,6 +2,10 @@
 // windows read. One set for the whole program; each load overwrites its part.
 #pragma once
 
+#include "game/data/BallparkData.h"
+#include "game/data/BaselineAverages.h"
 #include "game/data/CommonCharts.h"
+#include "game/data/GameSounds.h"
+#include "game/data/YearEffectData.h"
 
-struct GameDataState : CommonCharts { };
+struct GameDataState : CommonCharts, BallparkData, BaselineAverages, YearEffectData, GameSounds { };
