@@ -79,6 +79,12 @@ float ScriptedDice::draw()
     return float(fallback_ >> 8) * (1.0f / 16777216.0f);
 }
 
+bool RecordingShell::openWorkbook(const QString& path)
+{
+    workbooks << path;
+    return true;
+}
+
 Services FakeServices::make(FakeServices& fakes)
 {
     Services services;

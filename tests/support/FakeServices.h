@@ -49,10 +49,12 @@ public:
     QStringList urls;
     QStringList documents;
     QStringList mails; // "to|subject|body"
+    QStringList workbooks;
 
     bool openUrl(const QString& url) override;
     bool openDocument(const QString& path) override;
     bool openMail(const QStringList& to, const QString& subject, const QString& body) override;
+    bool openWorkbook(const QString& path) override;
 };
 
 // Records the sounds started on the device and the MP3 player, and what was stopped.

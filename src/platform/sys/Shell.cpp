@@ -1,7 +1,10 @@
 // The desktop's handlers for addresses, documents and mails.
 #include "platform/sys/Shell.h"
 
+#include "platform/sys/SpreadsheetProgram.h"
+
 #include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -28,4 +31,14 @@ bool DesktopShell::openMail(const QStringList& to, const QString& subject, const
         query.addQueryItem(QStringLiteral("body"), body);
     mail.setQuery(query);
     return QDesktopServices::openUrl(mail);
+}
+
+bool DesktopShell::openWorkbook(const QString& path)
+{
+    const auto spreadsheet = findSpreadsheetProgram();
+    if (!spreadsheet)
+        return false;
+    if (spreadsheet->kind == SpreadsheetProgram::Kind::DesktopHandler)
+        return openDocument(path);
+    return QProcess::startDetached(spreadsheet->program, {QStringLiteral("--calc"), path});
 }

@@ -11,6 +11,8 @@ public:
     virtual bool openUrl(const QString& url) = 0;
     virtual bool openDocument(const QString& path) = 0;
     virtual bool openMail(const QStringList& to, const QString& subject, const QString& body) = 0;
+    // Opens a written workbook in this machine's spreadsheet program.
+    virtual bool openWorkbook(const QString& path) = 0;
 };
 
 // Opens through the desktop's handlers.
@@ -19,4 +21,5 @@ public:
     bool openUrl(const QString& url) override;
     bool openDocument(const QString& path) override;
     bool openMail(const QStringList& to, const QString& subject, const QString& body) override;
+    bool openWorkbook(const QString& path) override;
 };

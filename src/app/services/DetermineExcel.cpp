@@ -1,0 +1,9 @@
+// The workbook features need no outside program.
+#include "app/services/DetermineExcel.h"
+
+#include "program/Program.h"
+
+void DetermineExcel(Program& program)
+{
+    program.app.ExcelAvailable = -1;
+}
