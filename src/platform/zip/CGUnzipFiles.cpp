@@ -1,0 +1,133 @@
+// Extracting ZIP archives with libzip.
+#include "platform/zip/CGUnzipFiles.h"
+
+#include "platform/zip/ZipError.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <zip.h>
+
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+bool fits16Bits(qint32 value)
+{
+    return value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max();
+}
+
+// Closes the archive when it goes out of scope.
+struct ArchiveReader {
+    zip_t* archive = nullptr;
+    ~ArchiveReader()
+    {
+        if (archive)
+            zip_discard(archive);
+    }
+};
+
+} // namespace
+
+bool isBareEntryName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
+{
+    if (!archive.isEmpty())
+        ZipFileName = archive;
+    if (!targetFolder.isEmpty())
+        ExtractDir = targetFolder;
+    if (!fits16Bits(MessageLevel) || !fits16Bits(ExtractList) || !fits16Bits(Privilege))
+        throw ZipError(6, QStringLiteral("CGUnZipFiles::Unzip"), QStringLiteral("Overflow"));
+    lastMessage_.clear();
+
+    int openError = 0;
+    ArchiveReader reader{zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_RDONLY, &openError)};
+    if (!reader.archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        lastMessage_ += QStringLiteral("unzip error: %1: %2\n")
+                            .arg(ZipFileName, QString::fromLocal8Bit(zip_error_strerror(&error)));
+        zip_error_fini(&error);
+        return UnzipResult::NoArchive;
+    }
+
+    const zip_int64_t count = zip_get_num_entries(reader.archive, 0);
+    QStringList names;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(reader.archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const QString name = raw ? QString::fromUtf8(raw) : QString();
+        if (!isBareEntryName(name)) {
+            lastMessage_ += QStringLiteral("unzip error: the entry \"%1\" is no plain file name; "
+                                           "nothing was extracted from %2\n")
+                                .arg(name, ZipFileName);
+            return UnzipResult::Refused;
+        }
+        names << name;
+    }
+
+    const QDir target(ExtractDir);
+    if (!target.exists() && !QDir().mkpath(ExtractDir)) {
+        lastMessage_ += QStringLiteral("unzip error: cannot create %1\n").arg(ExtractDir);
+        return UnzipResult::WriteFailed;
+    }
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString& name = names[i];
+        const QString destination = target.filePath(name);
+        const QFileInfo existing(destination);
+        if (!OverWriteFiles && (existing.exists() || existing.isSymLink())) {
+            lastMessage_ += QStringLiteral("  skipping: %1 (already there)\n").arg(name);
+            continue;
+        }
+        zip_file_t* entry = zip_fopen_index(reader.archive, zip_uint64_t(i), 0);
+        if (!entry) {
+            lastMessage_ += QStringLiteral("unzip error: %1: %2\n")
+                                .arg(name, QString::fromLocal8Bit(zip_strerror(reader.archive)));
+            return UnzipResult::EntryFailed;
+        }
+        // Written beside its final name, then renamed over it: a link there is replaced, never
+        // followed.
+        QTemporaryFile part(target.filePath(QStringLiteral(".unzip-XXXXXX")));
+        bool whole = part.open();
+        char buffer[65536];
+        zip_int64_t got = 0;
+        while (whole && (got = zip_fread(entry, buffer, sizeof buffer)) > 0)
+            whole = part.write(buffer, got) == got;
+        whole = whole && got == 0 && part.flush();
+        const QString entryError = QString::fromLocal8Bit(zip_file_strerror(entry));
+        whole = zip_fclose(entry) == 0 && whole;
+        if (!whole) {
+            lastMessage_
+                += QStringLiteral("unzip error: %1: %2\n").arg(name, got < 0 ? entryError : part.errorString());
+            return got < 0 ? UnzipResult::EntryFailed : UnzipResult::WriteFailed;
+        }
+        part.close();
+        zip_stat_t stat;
+        if (zip_stat_index(reader.archive, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME)) {
+            QFile stamped(part.fileName());
+            if (stamped.open(QIODevice::ReadWrite))
+                stamped.setFileTime(QDateTime::fromSecsSinceEpoch(stat.mtime), QFileDevice::FileModificationTime);
+        }
+        part.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        std::error_code renameError;
+        std::filesystem::rename(
+            QFile::encodeName(part.fileName()).constData(), QFile::encodeName(destination).constData(), renameError);
+        if (renameError) {
+            lastMessage_ += QStringLiteral("unzip error: %1: %2\n")
+                                .arg(destination, QString::fromLocal8Bit(renameError.message().c_str()));
+            return UnzipResult::WriteFailed;
+        }
+        part.setAutoRemove(false);
+        lastMessage_ += QStringLiteral("  inflating: %1\n").arg(destination);
+    }
+    return UnzipResult::Ok;
+}
