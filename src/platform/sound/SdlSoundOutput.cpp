@@ -44,6 +44,8 @@ struct SdlSoundOutput::Mixer {
     {
         if (state == State::NotTried) {
             state = State::Failed;
+            // Ctrl-C and SIGTERM stay the program's: SDL would turn them into events nobody reads.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
                 return false;
             if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

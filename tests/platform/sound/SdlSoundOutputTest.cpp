@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 void appendLe(QByteArray& bytes, quint32 value, int size)
@@ -98,6 +100,9 @@ TEST_F(SdlSound, AWavFilePlaysOnTheDummyDeviceUntilItIsClosed)
     output.playOnDevice(writeFile(dir, "Bat.wav", waveFile(3)), SoundPlayer::WaveAudio, 0);
     ASSERT_TRUE(output.deviceOpen());
     EXPECT_TRUE(output.devicePlaying());
+    struct sigaction interrupt {};
+    sigaction(SIGINT, nullptr, &interrupt);
+    EXPECT_EQ(interrupt.sa_handler, SIG_DFL) << "Ctrl-C still ends the program";
     output.closeDevice();
     EXPECT_FALSE(output.devicePlaying());
 }
