@@ -5,7 +5,8 @@
 #include "game/data/BallparkData.h"
 #include "game/data/BaselineAverages.h"
 #include "game/data/CommonCharts.h"
+#include "game/data/DefensiveEraData.h"
 #include "game/data/GameSounds.h"
 #include "game/data/YearEffectData.h"
 
-struct GameDataState : CommonCharts, BallparkData, BaselineAverages, YearEffectData, GameSounds { };
+struct GameDataState : CommonCharts, BallparkData, BaselineAverages, YearEffectData, DefensiveEraData, GameSounds { };

@@ -126,9 +126,9 @@ void loadBaseline(Program& program)
 
 } // namespace
 
-bool LoadYearEffects(Program& program, bool useYearEffects, std::int16_t SelectedEraID)
+bool LoadYearEffects(Program& program, std::int16_t SelectedEraID)
 {
-    if (!useYearEffects || SelectedEraID == 0)
+    if (program.rules.UseYearEffects == 0 || SelectedEraID == 0)
         return true;
     YearEffectData& era = program.gameData;
     if (era.NormalizeEraID >= 1) {

@@ -14,10 +14,10 @@ inline constexpr double DefaultHRAvg = 0.016487172;
 inline constexpr double DefaultSOAvg = 0.118718465;
 inline constexpr double DefaultBBAvg = 0.084097025;
 
-// Does nothing while useYearEffects is off or SelectedEraID is 0. With NormalizeEraID above 0
+// Does nothing while the league rule UseYearEffects is off or SelectedEraID is 0. With NormalizeEraID above 0
 // only that baseline's averages are read; otherwise the era whose EraId is SelectedEraID is read
 // into the Era variables (cleared first), the baseline averages take their defaults, and for an
 // era with averages its baseline is looked up (NormalizeEraID says which, as far as it was
 // settled). Era not found exactly once: shows "Error reading Year Effect data - contact Tarquel"
 // and returns false with the era cleared. Raises DbError when a field read is Null.
-bool LoadYearEffects(Program& program, bool useYearEffects, std::int16_t SelectedEraID);
+bool LoadYearEffects(Program& program, std::int16_t SelectedEraID);

@@ -1,0 +1,48 @@
+// The defensive-era load: one row of 254 fields, band by band.
+#include "game/data/DefensiveEra.h"
+
+#include "game/data/FieldReading.h"
+#include "program/Program.h"
+
+#include <utility>
+
+namespace {
+
+using CellMembers = std::pair<DefEraTexts DefensiveEraData::*, DefEraColours DefensiveEraData::*>;
+
+// Chart numbers 10 to 15 in field order, with the variables each fills.
+const std::pair<const char*, CellMembers> cells[] = {
+    {"Ten", {&DefensiveEraData::DefEraTenValue, &DefensiveEraData::DefEraTenColor}},
+    {"Eleven", {&DefensiveEraData::DefEraElevenValue, &DefensiveEraData::DefEraElevenColor}},
+    {"Twelve", {&DefensiveEraData::DefEraTwelveValue, &DefensiveEraData::DefEraTwelveColor}},
+    {"Thirteen", {&DefensiveEraData::DefEraThirteenValue, &DefensiveEraData::DefEraThirteenColor}},
+    {"Fourteen", {&DefensiveEraData::DefEraFourteenValue, &DefensiveEraData::DefEraFourteenColor}},
+    {"Fifteen", {&DefensiveEraData::DefEraFifteenValue, &DefensiveEraData::DefEraFifteenColor}},
+};
+
+} // namespace
+
+bool LoadDefensiveEra(Program& program, std::int16_t SelectedEraID)
+{
+    DefensiveEraData& era = program.gameData;
+    era = DefensiveEraData{};
+    auto rs = program.CommonDb->openRecordset(
+        QStringLiteral("SELECT * FROM DefensiveEras WHERE DefensiveEras.EraID = ?"), {SelectedEraID});
+    if (rs.recordCount() != 1) {
+        program.messages().setDialogColors(DialogScheme::GameWarning);
+        program.messages().msgBox(QStringLiteral("Error reading Defensive Era data - contact Tarquel"),
+            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("ZOLT Defensive Eras"));
+        return false;
+    }
+    era.DefEraName = requiredText(rs, "EraName");
+    for (int band = 1; band <= DefEraBands; ++band) {
+        era.DefEraStartRange[band] = rs[QStringLiteral("StartRange%1").arg(band)].toByte();
+        era.DefEraEndRange[band] = rs[QStringLiteral("EndRange%1").arg(band)].toByte();
+        for (const auto& [name, members] : cells) {
+            const QString cell = QLatin1String(name);
+            (era.*members.second)[band] = rs[QStringLiteral("%1Color%2").arg(cell).arg(band)].toLong();
+            (era.*members.first)[band] = requiredText(rs, QStringLiteral("%1Value%2").arg(cell).arg(band));
+        }
+    }
+    return true;
+}
