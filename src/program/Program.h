@@ -7,6 +7,7 @@
 #include "app/ScreenSettings.h"
 #include "data/LeagueRules.h"
 #include "data/SeasonState.h"
+#include "data/roster/RosterState.h"
 #include "game/data/GameDataState.h"
 #include "platform/db/Database.h"
 #include "program/Services.h"
@@ -27,6 +28,7 @@ struct Program {
     LeagueRules rules;
     GameSettings settings;
     ScreenSettings screens;
+    RosterState roster;
     ReturnFlags flags;
     Services services;
 

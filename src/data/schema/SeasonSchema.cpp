@@ -3,5 +3,16 @@
 
 std::vector<TableSchema> seasonTables()
 {
-    return {leagueRulesTable(), pitcherRestSettingsTable()};
+    return {
+        leagueRulesTable(),
+        pitcherRestSettingsTable(),
+        zoltTeamsTable(),
+        zoltBattersTable(),
+        zoltPitchersTable(),
+        lineupsTable(),
+        teamVsTeamTable(),
+        leaguesTable(),
+        divisionsTable(),
+        lahmanFieldingTable(),
+    };
 }

@@ -13,3 +13,20 @@ TableSchema leagueRulesTable();
 std::vector<FieldDef> leagueRulesAppendedFields();
 
 TableSchema pitcherRestSettingsTable();
+
+// The roster tables. ZOLTTeams, ZOLTBatters and ZOLTPitchers end with the fields that upgrades
+// appended, in the order they were appended.
+TableSchema zoltTeamsTable();
+std::vector<FieldDef> zoltTeamsAppendedFields();
+TableSchema zoltBattersTable();
+std::vector<FieldDef> zoltBattersAppendedFields();
+TableSchema zoltPitchersTable();
+std::vector<FieldDef> zoltPitchersAppendedFields();
+TableSchema lineupsTable();
+TableSchema teamVsTeamTable();
+TableSchema leaguesTable();
+TableSchema divisionsTable();
+TableSchema lahmanFieldingTable();
+// The cells prefix10 .. prefix39 (a blank by default) and their colours prefix10Color ..
+// prefix39Color, appended to a player table's fields.
+void appendChartCellFields(std::vector<FieldDef>& fields, const QString& prefix, qint64 colour);

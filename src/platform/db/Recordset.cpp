@@ -63,6 +63,9 @@ Recordset::Recordset(Database& db, const QString& sql, const Params& params)
         if (columnTable.isEmpty() || (!table.isEmpty() && columnTable.compare(table, Qt::CaseInsensitive) != 0))
             singleTable = false;
         table = columnTable;
+        const QString key = column.name.toCaseFolded();
+        if (!columnIndex_.contains(key))
+            columnIndex_.insert(key, int(columns_.size()));
         columns_.push_back(column);
     }
     if (singleTable && !table.isEmpty())
@@ -157,10 +160,10 @@ void Recordset::moveTo(int position)
 
 std::optional<int> Recordset::indexOf(const QString& name) const
 {
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return std::nullopt;
+    const auto found = columnIndex_.constFind(name.toCaseFolded());
+    if (found == columnIndex_.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 int Recordset::requireIndex(const QString& name) const

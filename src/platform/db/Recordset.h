@@ -4,6 +4,7 @@
 #include "platform/db/FieldType.h"
 #include "platform/db/Value.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,8 @@ public:
     QString fieldName(int index) const { return columns_.at(size_t(index)).name; }
     FieldType fieldType(int index) const { return columns_.at(size_t(index)).type; }
     bool hasField(const QString& name) const { return indexOf(name).has_value(); }
+    // The position of a field, for loops that read it row after row; raises FieldNotFound.
+    int fieldIndex(const QString& name) const { return requireIndex(name); }
 
     // The current row's value (the edit buffer while editing); names are found without regard
     // to case. Raises DbError: FieldNotFound, NoCurrentRecord.
@@ -78,6 +81,7 @@ private:
     Database* db_;
     QString baseTable_;
     std::vector<Column> columns_;
+    QHash<QString, int> columnIndex_; // case-folded name -> first column of that name
     std::vector<std::vector<Value>> rows_;
     std::vector<qint64> rowIds_;
     int position_ = 0;

@@ -1,0 +1,181 @@
+// Loading a team's batters from ZOLTBatters, and the tournament overlay from TourneyBatters.
+#include "data/roster/BatterLoading.h"
+
+#include "data/roster/ChartColumns.h"
+#include "data/roster/DefenseGrid.h"
+#include "data/roster/DefenseText.h"
+#include "data/roster/PlayerRows.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+// The chart fields of the batter table, found once per query.
+struct BatterCharts {
+    explicit BatterCharts(const Recordset& rs)
+        : vsL(rs, QStringLiteral("vsL"))
+        , vsR(rs, QStringLiteral("vsR"))
+    {
+    }
+    ChartColumns vsL;
+    ChartColumns vsR;
+};
+
+// The statistics that the tournament rows replace as well.
+void readStatistics(const Recordset& rs, BatterRecord& b)
+{
+    b.G = rs["G"].toInteger();
+    b.AB = rs["AB"].toInteger();
+    b.R = rs["R"].toInteger();
+    b.H = rs["H"].toInteger();
+    b.Doubles = rs["Doubles"].toInteger();
+    b.Triples = rs["Triples"].toInteger();
+    b.HR = rs["HR"].toInteger();
+    b.RBI = rs["RBI"].toInteger();
+    b.SB = rs["SB"].toInteger();
+    b.CS = rs["CS"].toInteger();
+    b.BB = rs["BB"].toInteger();
+    b.SO = rs["SO"].toInteger();
+    b.IBB = rs["IBB"].toInteger();
+    b.HBP = rs["HBP"].toInteger();
+    b.SH = rs["SH"].toInteger();
+    b.SF = rs["SF"].toInteger();
+    b.GIDP = rs["GIDP"].toInteger();
+    b.Avg = rs["Avg"].toDouble();
+    b.OBP = rs["OBP"].toDouble();
+    b.SLG = rs["SLG"].toDouble();
+    b.OPS = rs["OPS"].toDouble();
+    b.RC = rs["RC"].toDouble();
+
+    b.vsLeftAB = rs["vsLeftAB"].toInteger();
+    b.vsLeftH = rs["vsLeftH"].toInteger();
+    b.vsLeft2B = rs["vsLeft2B"].toInteger();
+    b.vsLeft3B = rs["vsLeft3B"].toInteger();
+    b.vsLeftHR = rs["vsLeftHR"].toInteger();
+    b.vsLeftRBI = rs["vsLeftRBI"].toInteger();
+    b.vsLeftBB = rs["vsLeftBB"].toInteger();
+    b.vsLeftSO = rs["vsLeftSO"].toInteger();
+    b.vsLeftHBP = rs["vsLeftHBP"].toInteger();
+    b.vsLeftSH = rs["vsLeftSH"].toInteger();
+    b.vsLeftSF = rs["vsLeftSF"].toInteger();
+    b.vsLeftGIDP = rs["vsLeftGIDP"].toInteger();
+    b.vsLeftAvg = rs["vsLeftAvg"].toDouble();
+    b.vsLeftOBP = rs["vsLeftOBP"].toDouble();
+    b.vsLeftSLG = rs["vsLeftSLG"].toDouble();
+    b.vsLeftOPS = rs["vsLeftOPS"].toDouble();
+    b.vsLeftRC = rs["vsLeftRC"].toDouble();
+
+    b.vsRightAB = rs["vsRightAB"].toInteger();
+    b.vsRightH = rs["vsRightH"].toInteger();
+    b.vsRight2B = rs["vsRight2B"].toInteger();
+    b.vsRight3B = rs["vsRight3B"].toInteger();
+    b.vsRightHR = rs["vsRightHR"].toInteger();
+    b.vsRightRBI = rs["vsRightRBI"].toInteger();
+    b.vsRightBB = rs["vsRightBB"].toInteger();
+    b.vsRightSO = rs["vsRightSO"].toInteger();
+    b.vsRightHBP = rs["vsRightHBP"].toInteger();
+    b.vsRightSH = rs["vsRightSH"].toInteger();
+    b.vsRightSF = rs["vsRightSF"].toInteger();
+    b.vsRightGIDP = rs["vsRightGIDP"].toInteger();
+    b.vsRightAvg = rs["vsRightAvg"].toDouble();
+    b.vsRightOBP = rs["vsRightOBP"].toDouble();
+    b.vsRightSLG = rs["vsRightSLG"].toDouble();
+    b.vsRightOPS = rs["vsRightOPS"].toDouble();
+    b.vsRightRC = rs["vsRightRC"].toDouble();
+}
+
+void readInjury(const Recordset& rs, BatterRecord& b)
+{
+    b.InjuryDate = storedText(rs["InjuryDate"]);
+    b.InjuryNbrDate = rs["InjuryNbrDate"].toInteger();
+    b.InjuredDays = rs["InjuredDays"].toInteger();
+    b.InjuredDaysRemaining = rs["InjuredDaysRemaining"].toInteger();
+}
+
+BatterRecord readBatter(const Recordset& rs, const BatterCharts& charts, const RosterLoadRules& rules,
+    const std::vector<ActualFieldingEntry>& actual, PlayerPictureFolder& pictures)
+{
+    BatterRecord b;
+    b.playerID = rs["playerID"].toLong();
+    if (!rs["LahmanPlayerID"].isNull())
+        b.LahmanPlayerID = rs["LahmanPlayerID"].toText();
+    b.lgIdx = rs["lgIdx"].toByte();
+    b.teamID = actualStatisticsTeam(rs);
+    b.CombinedPlayerID = rs["CombinedPlayerID"].toLong();
+    b.playerName = trimmedRight(storedText(rs["playerName"]));
+    b.bats = rs["bats"].toLong();
+    b.BuntRating = storedText(rs["BuntRating"]);
+    b.runRating = rs["runRating"].toByte();
+    b.BBRating = walkStrikeoutRating(rs["BBRating"]);
+    b.SORating = walkStrikeoutRating(rs["SORating"]);
+    if (holdsText(rs["DefText"]))
+        b.DefText = rs["DefText"].toText();
+    b.CatcherIRating = rs["CatcherIRating"].toFlag();
+    b.CatcherORating = rs["CatcherORating"].toFlag();
+
+    const SlotDefense ownPositions = readPositions(
+        rs, b.Position, b.PositionRating, b.ErrorRating, b.CatcherIRating, b.CatcherORating, rules.UseErrorRatings);
+    if (!ownPositions.text.isEmpty())
+        b.DefText = ownPositions.text;
+    b.PositionCount = ownPositions.count;
+    // Real-life positions, where the batter has them, order the text by games played. A grid
+    // that yields no position leaves the text and count of the batter's own positions.
+    const GridDefense fromGrid = gridDefenseText(BuildDefenseGrid(b, actual, rules.UseErrorRatings));
+    if (!fromGrid.text.isEmpty()) {
+        b.DefText = fromGrid.text;
+        b.PositionCount = fromGrid.count;
+    }
+
+    charts.vsL.read(rs, b.vsLCell, b.vsLColor);
+    b.vsLSinglesChance = rs["vsLSinglesChance"].toDouble();
+    b.vsLDoublesChance = rs["vsLDoublesChance"].toDouble();
+    b.vsLTriplesChance = rs["vsLTriplesChance"].toDouble();
+    b.vsLHRChance = rs["vsLHRChance"].toDouble();
+    b.vsLBBorHBPChance = rs["vsLBBorHBPChance"].toDouble();
+    b.vsLSOChance = rs["vsLSOChance"].toDouble();
+    charts.vsR.read(rs, b.vsRCell, b.vsRColor);
+    b.vsRSinglesChance = rs["vsRSinglesChance"].toDouble();
+    b.vsRDoublesChance = rs["vsRDoublesChance"].toDouble();
+    b.vsRTriplesChance = rs["vsRTriplesChance"].toDouble();
+    b.vsRHRChance = rs["vsRHRChance"].toDouble();
+    b.vsRBBorHBPChance = rs["vsRBBorHBPChance"].toDouble();
+    b.vsRSOChance = rs["vsRSOChance"].toDouble();
+
+    b.Inactive = rs["Inactive"].toFlag();
+    b.NoLongerWithTeam = rs["NoLongerWithTeam"].toFlag();
+    b.vsLPowerRating = rs["vsLPowerRating"].orIfNull(0).toByte();
+    b.vsRPowerRating = rs["vsRPowerRating"].orIfNull(0).toByte();
+    b.SBRating = rs["SBRating"].orIfNull(0).toByte();
+
+    readStatistics(rs, b);
+    b.GameCounted = 0;
+    if (rules.UseYellowXInjuryChart != 0)
+        readInjury(rs, b);
+    else
+        b.InjuryDate = QStringLiteral(" ");
+
+    readPicture(rs, pictures, b.ImageFile, b.ImagePath);
+    return b;
+}
+
+} // namespace
+
+std::vector<BatterRecord> readTeamBatters(
+    Database& db, const QString& teamId, const RosterLoadRules& rules, const std::vector<ActualFieldingEntry>& actual)
+{
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM ZOLTBatters WHERE teamID = ? ORDER BY ") + rules.playerOrder(), {teamId});
+    std::vector<BatterRecord> batters;
+    batters.reserve(size_t(rs.recordCount()));
+    PlayerPictureFolder pictures(rules.DataPath);
+    const BatterCharts charts(rs);
+    for (; !rs.eof(); rs.moveNext())
+        batters.push_back(readBatter(rs, charts, rules, actual, pictures));
+    if (!batters.empty() && rules.overlaysTournament())
+        overlayByPlayerID(
+            db, QStringLiteral("TourneyBatters"), teamId, batters, [&](const Recordset& row, BatterRecord& b) {
+                readStatistics(row, b);
+                if (rules.UseYellowXInjuryChart != 0)
+                    readInjury(row, b);
+            });
+    return batters;
+}

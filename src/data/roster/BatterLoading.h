@@ -1,0 +1,20 @@
+// Loading a team's batters: the stored rows with their defaults, defence texts, pictures and,
+// on request, the tournament statistics laid over the season's.
+#pragma once
+
+#include "data/roster/ActualFielding.h"
+#include "data/roster/BatterRecord.h"
+#include "data/roster/RosterLoadRules.h"
+
+#include <QString>
+
+#include <vector>
+
+class Database;
+
+// The batters whose teamID is `teamId`, in the order the rules choose. Each defence text is
+// built from the batter's positions, then from his real-life positions in `actual` when he has
+// an entry there. Raises DbError for a missing table or field and for a Null where the row
+// must hold a value.
+std::vector<BatterRecord> readTeamBatters(
+    Database& db, const QString& teamId, const RosterLoadRules& rules, const std::vector<ActualFieldingEntry>& actual);

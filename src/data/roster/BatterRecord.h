@@ -1,0 +1,123 @@
+// One batter of a team in memory, as the batter loader fills it from his ZOLTBatters row.
+#pragma once
+
+#include "data/roster/FieldReads.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Chart arrays: element i (0..29) is the cell of chart number i + 10. Position arrays: element
+// n (0..7) is slot n + 1 (the fields Pos1 .. Pos8).
+struct BatterRecord {
+    qint32 playerID = 0;
+    QString LahmanPlayerID; // empty when the row has none
+    quint8 lgIdx = 0;
+    qint32 CombinedPlayerID = 0;
+    QString teamID; // the team of his actual statistics: ActualTeamID when set, else teamID
+    QString playerName; // without trailing blanks
+    qint32 bats = 0; // 255 left, 65280 right, 65535 both
+    QString BuntRating;
+    quint8 runRating = 0;
+    quint8 BBRating = 0; // 40 when stored as Null or 0
+    quint8 SORating = 0; // 40 when stored as Null or 0
+    QString DefText;
+    qint16 CatcherIRating = 0;
+    qint16 CatcherORating = 0;
+    quint8 PositionCount = 0;
+    std::array<QString, 8> Position = blankTexts<8>(2); // "  " for an empty slot
+    std::array<qint16, 8> PositionRating{};
+    std::array<QString, 8> ErrorRating = blankTexts<8>(1); // " " for an empty slot
+
+    std::array<QString, 30> vsLCell;
+    std::array<qint32, 30> vsLColor{};
+    double vsLSinglesChance = 0;
+    double vsLDoublesChance = 0;
+    double vsLTriplesChance = 0;
+    double vsLHRChance = 0;
+    double vsLBBorHBPChance = 0;
+    double vsLSOChance = 0;
+    std::array<QString, 30> vsRCell;
+    std::array<qint32, 30> vsRColor{};
+    double vsRSinglesChance = 0;
+    double vsRDoublesChance = 0;
+    double vsRTriplesChance = 0;
+    double vsRHRChance = 0;
+    double vsRBBorHBPChance = 0;
+    double vsRSOChance = 0;
+
+    quint8 vsLPowerRating = 0; // 0 when stored as Null
+    quint8 vsRPowerRating = 0;
+    quint8 SBRating = 0;
+
+    // Season statistics, or the tournament's when the loader lays them over.
+    qint16 G = 0;
+    qint16 AB = 0;
+    qint16 R = 0;
+    qint16 H = 0;
+    qint16 Doubles = 0;
+    qint16 Triples = 0;
+    qint16 HR = 0;
+    qint16 RBI = 0;
+    qint16 SB = 0;
+    qint16 CS = 0;
+    qint16 BB = 0;
+    qint16 SO = 0;
+    qint16 IBB = 0;
+    qint16 HBP = 0;
+    qint16 SH = 0;
+    qint16 SF = 0;
+    qint16 GIDP = 0;
+    double Avg = 0;
+    double OBP = 0;
+    double SLG = 0;
+    double OPS = 0;
+    double RC = 0;
+
+    qint16 vsLeftAB = 0;
+    qint16 vsLeftH = 0;
+    qint16 vsLeft2B = 0;
+    qint16 vsLeft3B = 0;
+    qint16 vsLeftHR = 0;
+    qint16 vsLeftRBI = 0;
+    qint16 vsLeftBB = 0;
+    qint16 vsLeftSO = 0;
+    qint16 vsLeftHBP = 0;
+    qint16 vsLeftSH = 0;
+    qint16 vsLeftSF = 0;
+    qint16 vsLeftGIDP = 0;
+    double vsLeftAvg = 0;
+    double vsLeftOBP = 0;
+    double vsLeftSLG = 0;
+    double vsLeftOPS = 0;
+    double vsLeftRC = 0;
+    qint16 vsRightAB = 0;
+    qint16 vsRightH = 0;
+    qint16 vsRight2B = 0;
+    qint16 vsRight3B = 0;
+    qint16 vsRightHR = 0;
+    qint16 vsRightRBI = 0;
+    qint16 vsRightBB = 0;
+    qint16 vsRightSO = 0;
+    qint16 vsRightHBP = 0;
+    qint16 vsRightSH = 0;
+    qint16 vsRightSF = 0;
+    qint16 vsRightGIDP = 0;
+    double vsRightAvg = 0;
+    double vsRightOBP = 0;
+    double vsRightSLG = 0;
+    double vsRightOPS = 0;
+    double vsRightRC = 0;
+
+    qint16 Inactive = 0;
+    qint16 NoLongerWithTeam = 0;
+    QString InjuryDate; // " " when injuries are not in use
+    qint16 InjuryNbrDate = 0;
+    qint16 InjuredDays = 0;
+    qint16 InjuredDaysRemaining = 0;
+    QString ImagePath; // the picture's full path when the file exists, else empty
+    QString ImageFile; // the stored file name
+    // Set once the batter's game has been counted while a finished game is posted.
+    qint16 GameCounted = 0;
+};

@@ -1,0 +1,23 @@
+// The fields of a 30-cell chart in a recordset, found once and read row after row.
+#include "data/roster/ChartColumns.h"
+
+#include "data/roster/FieldReads.h"
+#include "platform/db/Recordset.h"
+
+ChartColumns::ChartColumns(const Recordset& rs, const QString& prefix)
+{
+    for (int i = 0; i < 30; ++i) {
+        const QString field = prefix + QString::number(i + 10);
+        cell_[size_t(i)] = rs.fieldIndex(field);
+        colour_[size_t(i)] = rs.fieldIndex(field + QStringLiteral("Color"));
+    }
+}
+
+void ChartColumns::read(
+    const Recordset& rs, std::array<QString, 30>& cells, std::array<qint32, 30>& colours, int first) const
+{
+    for (size_t i = size_t(first); i < 30; ++i) {
+        cells[i] = storedText(rs.field(cell_[i]));
+        colours[i] = rs.field(colour_[i]).toLong();
+    }
+}

@@ -1,0 +1,23 @@
+// The season's leagues and divisions, in the order the tables hold them.
+#include "data/roster/LeaguesAndDivisions.h"
+
+#include "data/roster/FieldReads.h"
+#include "platform/db/Database.h"
+
+std::vector<LeagueEntry> readLeagues(Database& db)
+{
+    std::vector<LeagueEntry> leagues;
+    auto rs = db.openRecordset(QStringLiteral("SELECT lgName, shortName, lgIdx FROM Leagues ORDER BY _rowid_"));
+    for (; !rs.eof() && leagues.size() < MaxLeagues; rs.moveNext())
+        leagues.push_back({storedText(rs["lgName"]), storedText(rs["shortName"]), rs["lgIdx"].toByte()});
+    return leagues;
+}
+
+std::vector<DivisionEntry> readDivisions(Database& db)
+{
+    std::vector<DivisionEntry> divisions;
+    auto rs = db.openRecordset(QStringLiteral("SELECT divIdx, divName, lgIdx FROM Divisions ORDER BY _rowid_"));
+    for (; !rs.eof() && divisions.size() < MaxDivisions; rs.moveNext())
+        divisions.push_back({storedText(rs["divName"]), rs["divIdx"].toByte(), rs["lgIdx"].toByte()});
+    return divisions;
+}

@@ -1,0 +1,188 @@
+// Loading a team's pitchers from ZOLTPitchers, and the tournament overlay from TourneyPitchers.
+#include "data/roster/PitcherLoading.h"
+
+#include "data/roster/ChartColumns.h"
+#include "data/roster/DefenseText.h"
+#include "data/roster/PlayerRows.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+constexpr int DefensiveEraChartID = 1;
+constexpr int DefensiveEraCells = 6; // chart numbers 10 to 15
+constexpr qint32 GreenCell = 65280;
+
+// The chart fields of the pitcher table, found once per query.
+struct PitcherCharts {
+    explicit PitcherCharts(const Recordset& rs)
+        : pitch(rs, QStringLiteral("pitch"))
+        , bat(rs, QStringLiteral("Bat"))
+    {
+    }
+    ChartColumns pitch;
+    ChartColumns bat;
+};
+
+// The statistics that the tournament rows replace as well.
+void readStatistics(const Recordset& rs, PitcherRecord& p)
+{
+    p.W = rs["W"].toInteger();
+    p.L = rs["L"].toInteger();
+    p.Games = rs["Games"].toInteger();
+    p.GS = rs["GS"].toInteger();
+    p.CG = rs["CG"].toInteger();
+    p.SHO = rs["SHO"].toInteger();
+    p.SV = rs["SV"].toInteger();
+    p.IPOuts = rs["IPOuts"].toInteger();
+    p.OppHits = rs["OppHits"].toInteger();
+    p.OppHR = rs["OppHR"].toInteger();
+    p.ER = rs["ER"].toInteger();
+    p.OppBB = rs["OppBB"].toInteger();
+    p.OppSO = rs["OppSO"].toInteger();
+    p.OppIBB = rs["OppIBB"].toInteger();
+    p.OppHBP = rs["OppHBP"].toInteger();
+    p.WP = rs["WP"].toInteger();
+    p.OppRuns = rs["OppRuns"].toInteger();
+    p.OppAB = rs["OppAB"].toInteger();
+    p.BF = rs["BF"].toInteger();
+    p.Pct = rs["Pct"].toDouble();
+    p.ERA = rs["ERA"].toDouble();
+    p.WHIP = rs["WHIP"].toDouble();
+    p.PitcherAutoOuts = rs["PitcherAutoOuts"].orIfNull(0).toInteger();
+    p.OppAvg = (p.OppHits != 0 && p.OppAB != 0) ? double(p.OppHits) / double(p.OppAB) : 0.0;
+
+    p.AB = rs["AB"].toInteger();
+    p.BB = rs["BB"].toInteger();
+    p.R = rs["R"].toInteger();
+    p.H = rs["H"].toInteger();
+    p.Doubles = rs["2B"].toInteger();
+    p.Triples = rs["3B"].toInteger();
+    p.HR = rs["HR"].toInteger();
+    p.RBI = rs["RBI"].toInteger();
+    p.SB = rs["SB"].toInteger();
+    p.CS = rs["CS"].toInteger();
+    p.SO = rs["SO"].toInteger();
+    p.HBP = rs["HBP"].toInteger();
+    p.SH = rs["SH"].toInteger();
+    p.SF = rs["SF"].toInteger();
+    p.GIDP = rs["GIDP"].toInteger();
+    p.IBB = rs["IBB"].toInteger();
+    p.Avg = rs["Avg"].toDouble();
+    p.OBP = rs["OBP"].toDouble();
+    p.SLG = rs["SLG"].toDouble();
+    p.OPS = rs["OPS"].toDouble();
+    p.RC = rs["RC"].toDouble();
+}
+
+void readInjury(const Recordset& rs, PitcherRecord& p)
+{
+    p.InjuryDate = storedText(rs["InjuryDate"]);
+    p.InjuryNbrDate = rs["InjuryNbrDate"].toInteger();
+    p.InjuredDays = rs["InjuredDays"].toInteger();
+    p.InjuredDaysRemaining = rs["InjuredDaysRemaining"].toInteger();
+}
+
+PitcherRecord readPitcher(
+    const Recordset& rs, const PitcherCharts& charts, const RosterLoadRules& rules, PlayerPictureFolder& pictures)
+{
+    PitcherRecord p;
+    p.playerID = rs["playerID"].toLong();
+    if (!rs["LahmanPlayerID"].isNull())
+        p.LahmanPlayerID = rs["LahmanPlayerID"].toText();
+    p.lgIdx = rs["lgIdx"].toByte();
+    p.teamID = actualStatisticsTeam(rs);
+    p.CombinedPlayerID = rs["CombinedPlayerID"].toLong();
+    p.playerName = trimmedRight(storedText(rs["playerName"]));
+    p.bats = rs["bats"].toLong();
+    p.Throws = rs["Throws"].toLong();
+    p.BuntRating = storedText(rs["BuntRating"]);
+    p.runRating = rs["runRating"].toByte();
+    p.BBRating = walkStrikeoutRating(rs["BBRating"]);
+    p.SORating = walkStrikeoutRating(rs["SORating"]);
+    if (rules.EnhancedPitcherRestRule != 0) {
+        p.PitchLessRest = rs["PitchLessRest"].toFlag();
+        p.PitchLessRest2 = rs["PitchLessRest2"].toFlag();
+    }
+    if (holdsText(rs["DefText"]))
+        p.DefText = rs["DefText"].toText();
+    const SlotDefense ownPositions
+        = readPositions(rs, p.Position, p.PositionRating, p.ErrorRating, 0, 0, rules.UseErrorRatings);
+    if (!ownPositions.text.isEmpty())
+        p.DefText = ownPositions.text;
+    p.PositionCount = ownPositions.count;
+
+    p.pitcherType = storedText(rs["pitcherType"]);
+    p.tiredRating = rs["tiredRating"].toByte();
+    p.secondWindRating = rs["secondWindRating"].toByte();
+    int firstStoredCell = 0;
+    if (rules.DefChartEraID == DefensiveEraChartID) {
+        // The league's defensive era settles chart numbers 10 to 15.
+        for (int i = 0; i < DefensiveEraCells; ++i) {
+            p.PitchCell[size_t(i)] = QStringLiteral("tbd");
+            p.PitchColor[size_t(i)] = GreenCell;
+        }
+        firstStoredCell = DefensiveEraCells;
+    }
+    charts.pitch.read(rs, p.PitchCell, p.PitchColor, firstStoredCell);
+    p.SOChance = rs["SOChance"].toDouble();
+    p.OutChance = rs["OutChance"].toDouble();
+    p.RunnerAdvanceChance = rs["RunnerAdvanceChance"].toDouble();
+    p.BBorHBPChance = rs["BBorHBPChance"].toDouble();
+    p.HRReduceChance = rs["HRReduceChance"].toDouble();
+    p.HRIncreaseChance = rs["HRIncreaseChance"].toDouble();
+    p.AllowHitChance = rs["AllowHitChance"].toDouble();
+    p.GreenKChance = rs["GreenKChance"].toDouble();
+    charts.bat.read(rs, p.BatCell, p.BatColor);
+    p.BatSinglesChance = rs["BatSinglesChance"].toDouble();
+    p.BatDoublesChance = rs["BatDoublesChance"].toDouble();
+    p.BatTriplesChance = rs["BatTriplesChance"].toDouble();
+    p.BatHRChance = rs["BatHRChance"].toDouble();
+    p.BatBBorHBPChance = rs["BatBBorHBPChance"].toDouble();
+    p.BatSOChance = rs["BatSOChance"].toDouble();
+    p.PowerRating = rs["PowerRating"].orIfNull(0).toByte();
+    p.SBRating = rs["SBRating"].orIfNull(0).toByte();
+
+    readStatistics(rs, p);
+    p.Inactive = rs["Inactive"].toFlag();
+    p.NoLongerWithTeam = rs["NoLongerWithTeam"].toFlag();
+
+    readPicture(rs, pictures, p.ImageFile, p.ImagePath);
+
+    if (rules.TourneyType != QLatin1String("P")) {
+        p.PitcherRestDays = rs["PitcherRestDays"].toByte();
+        p.PitchedOnDay = rs["PitchedOnDay"].toInteger();
+    }
+    p.IPOutsToday = rs["IPOutsToday"].toByte();
+    if (rules.UseYellowXInjuryChart != 0)
+        readInjury(rs, p);
+    else
+        p.InjuryDate = QStringLiteral(" ");
+    return p;
+}
+
+} // namespace
+
+std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId, const RosterLoadRules& rules)
+{
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM ZOLTPitchers WHERE teamID = ? ORDER BY ") + rules.playerOrder(), {teamId});
+    std::vector<PitcherRecord> pitchers;
+    pitchers.reserve(size_t(rs.recordCount()));
+    PlayerPictureFolder pictures(rules.DataPath);
+    const PitcherCharts charts(rs);
+    for (; !rs.eof(); rs.moveNext())
+        pitchers.push_back(readPitcher(rs, charts, rules, pictures));
+    if (!pitchers.empty() && rules.overlaysTournament())
+        overlayByPlayerID(
+            db, QStringLiteral("TourneyPitchers"), teamId, pitchers, [&](const Recordset& row, PitcherRecord& p) {
+                p.playerName = trimmedRight(storedText(row["playerName"]));
+                readStatistics(row, p);
+                p.TourneyGames = p.Games;
+                p.TourneyPitcherRestDays = row["PitcherRestDays"].toByte();
+                p.TourneyPitchedOnDay = row["PitchedOnDay"].toInteger();
+                p.IPOutsToday = row["IPOutsToday"].toByte();
+                if (rules.UseYellowXInjuryChart != 0)
+                    readInjury(row, p);
+            });
+    return pitchers;
+}

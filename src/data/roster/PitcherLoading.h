@@ -1,0 +1,16 @@
+// Loading a team's pitchers: the stored rows under the league's rules, their defence texts and
+// pictures and, on request, the tournament statistics and rest laid over the season's.
+#pragma once
+
+#include "data/roster/PitcherRecord.h"
+#include "data/roster/RosterLoadRules.h"
+
+#include <QString>
+
+#include <vector>
+
+class Database;
+
+// The pitchers whose teamID is `teamId`, in the order the rules choose. Raises DbError for a
+// missing table or field and for a Null where the row must hold a value.
+std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId, const RosterLoadRules& rules);

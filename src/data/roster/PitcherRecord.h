@@ -1,0 +1,122 @@
+// One pitcher of a team in memory, as the pitcher loader fills it from his ZOLTPitchers row.
+#pragma once
+
+#include "data/roster/FieldReads.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Chart arrays: element i (0..29) is the cell of chart number i + 10. Position arrays: element
+// n (0..3) is slot n + 1 (the fields Pos1 .. Pos4).
+struct PitcherRecord {
+    qint32 playerID = 0;
+    QString LahmanPlayerID; // empty when the row has none
+    quint8 lgIdx = 0;
+    qint32 CombinedPlayerID = 0;
+    QString teamID; // the team of his actual statistics: ActualTeamID when set, else teamID
+    QString playerName; // without trailing blanks
+    qint32 Throws = 0; // 255 left, 65280 right
+    qint32 bats = 0; // 255 left, 65280 right, 65535 both
+    QString BuntRating;
+    quint8 runRating = 0;
+    quint8 BBRating = 0; // 40 when stored as Null or 0
+    quint8 SORating = 0; // 40 when stored as Null or 0
+    qint16 PitchLessRest = 0; // only under the enhanced pitcher-rest rule
+    qint16 PitchLessRest2 = 0;
+    QString DefText;
+
+    quint8 PositionCount = 0;
+    std::array<QString, 4> Position = blankTexts<4>(2); // "  " for an empty slot
+    std::array<qint16, 4> PositionRating{};
+    std::array<QString, 4> ErrorRating = blankTexts<4>(1); // " " for an empty slot
+
+    QString pitcherType; // "S" starter, "R" reliever
+    quint8 tiredRating = 0;
+    quint8 secondWindRating = 0;
+    std::array<QString, 30> PitchCell; // "tbd" in 10..15 under the defensive-era charts
+    std::array<qint32, 30> PitchColor{};
+    double SOChance = 0;
+    double OutChance = 0;
+    double RunnerAdvanceChance = 0;
+    double BBorHBPChance = 0;
+    double HRReduceChance = 0;
+    double HRIncreaseChance = 0;
+    double AllowHitChance = 0;
+    double GreenKChance = 0;
+    std::array<QString, 30> BatCell;
+    std::array<qint32, 30> BatColor{};
+    double BatSinglesChance = 0;
+    double BatDoublesChance = 0;
+    double BatTriplesChance = 0;
+    double BatHRChance = 0;
+    double BatBBorHBPChance = 0;
+    double BatSOChance = 0;
+    quint8 PowerRating = 0; // 0 when stored as Null
+    quint8 SBRating = 0;
+
+    // Season statistics, or the tournament's when the loader lays them over.
+    qint16 W = 0;
+    qint16 L = 0;
+    double Pct = 0;
+    qint16 Games = 0;
+    qint16 TourneyGames = 0; // only when the tournament rows are laid over
+    qint16 GS = 0;
+    qint16 CG = 0;
+    qint16 SHO = 0;
+    qint16 SV = 0;
+    qint16 IPOuts = 0;
+    qint16 OppHits = 0;
+    qint16 OppHR = 0;
+    qint16 ER = 0;
+    qint16 OppBB = 0;
+    qint16 OppSO = 0;
+    double OppAvg = 0; // OppHits / OppAB, 0 when either is 0
+    double ERA = 0;
+    qint16 OppIBB = 0;
+    qint16 WP = 0;
+    qint16 OppHBP = 0;
+    qint16 OppRuns = 0;
+    qint16 OppAB = 0;
+    qint16 BF = 0;
+    double WHIP = 0;
+    qint16 PitcherAutoOuts = 0; // 0 when stored as Null
+
+    // Batting statistics; Doubles and Triples hold the fields 2B and 3B.
+    qint16 AB = 0;
+    qint16 R = 0;
+    qint16 H = 0;
+    qint16 Doubles = 0;
+    qint16 Triples = 0;
+    qint16 HR = 0;
+    qint16 RBI = 0;
+    qint16 SB = 0;
+    qint16 CS = 0;
+    qint16 BB = 0;
+    qint16 SO = 0;
+    qint16 IBB = 0;
+    qint16 HBP = 0;
+    qint16 SH = 0;
+    qint16 SF = 0;
+    qint16 GIDP = 0;
+    double Avg = 0;
+    double OBP = 0;
+    double SLG = 0;
+    double OPS = 0;
+    double RC = 0;
+
+    qint16 Inactive = 0;
+    qint16 NoLongerWithTeam = 0;
+    quint8 PitcherRestDays = 0; // season rest; 0 in a post-season
+    quint8 TourneyPitcherRestDays = 0; // only when the tournament rows are laid over
+    qint16 PitchedOnDay = 0; // season day; 0 in a post-season
+    qint16 TourneyPitchedOnDay = 0; // only when the tournament rows are laid over
+    quint8 IPOutsToday = 0;
+    QString InjuryDate; // " " when injuries are not in use
+    qint16 InjuryNbrDate = 0;
+    qint16 InjuredDays = 0;
+    qint16 InjuredDaysRemaining = 0;
+    QString ImagePath; // the picture's full path when the file exists, else empty
+    QString ImageFile; // the stored file name
+};

@@ -1,0 +1,31 @@
+// What the batter and pitcher loaders read alike from a player's row.
+#include "data/roster/PlayerRows.h"
+
+#include "data/roster/FieldReads.h"
+
+namespace {
+
+constexpr quint8 DefaultWalkStrikeoutRating = 40;
+
+} // namespace
+
+QString actualStatisticsTeam(const Recordset& rs)
+{
+    const Value& actual = rs[QStringLiteral("ActualTeamID")];
+    return holdsText(actual) ? actual.toText() : storedText(rs[QStringLiteral("teamID")]);
+}
+
+quint8 walkStrikeoutRating(const Value& value)
+{
+    const quint8 rating = value.orIfNull(0).toByte();
+    return rating == 0 ? DefaultWalkStrikeoutRating : rating;
+}
+
+void readPicture(const Recordset& rs, PlayerPictureFolder& pictures, QString& imageFile, QString& imagePath)
+{
+    const Value& stored = rs[QStringLiteral("ImageFile")];
+    if (!holdsText(stored))
+        return;
+    imageFile = stored.toText();
+    imagePath = pictures.find(imageFile).value_or(QString());
+}

@@ -1,0 +1,154 @@
+// A team's saved lineups: creation, loading, the GameID field of older tables, clearing and
+// taking a player out.
+#include "RosterFixture.h"
+
+#include "data/roster/Lineups.h"
+#include "data/roster/RosterState.h"
+
+namespace {
+
+class Lineups : public RosterFixture {
+protected:
+    qint64 rowCount(const QString& teamId)
+    {
+        return db->scalar("SELECT count(*) FROM Lineups WHERE teamID = ?", {teamId}).toInt64();
+    }
+};
+
+TEST_F(Lineups, AFirstLoadCreatesTheTeamsRowsInOrder)
+{
+    const auto lineups = readTeamLineups(*db, "AAA");
+    ASSERT_EQ(lineups.size(), 63u);
+    for (size_t i = 0; i < 50; ++i)
+        EXPECT_EQ(lineups[i].LineupType, "L");
+    const char* depth[] = {"C ", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH", "PH"};
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(lineups[50 + i].LineupType, "D");
+        EXPECT_EQ(lineups[50 + i].DepthType, depth[i]);
+    }
+    EXPECT_EQ(lineups[60].LineupType, "S");
+    EXPECT_EQ(lineups[61].LineupType, "R");
+    EXPECT_EQ(lineups[62].LineupType, "C");
+    EXPECT_EQ(lineups[62].DepthType, "  ");
+    for (size_t i = 1; i < lineups.size(); ++i)
+        EXPECT_LT(lineups[i - 1].lineupID, lineups[i].lineupID);
+    EXPECT_EQ(lineups[0].playerID[0], 0);
+    EXPECT_EQ(lineups[0].Position[0], "  ");
+    EXPECT_EQ(lineups[0].PlayerType[0], " ");
+    EXPECT_EQ(lineups[0].GameID, 0);
+
+    EXPECT_EQ(readTeamLineups(*db, "AAA").size(), 63u); // the second load creates nothing
+    EXPECT_EQ(rowCount("AAA"), 63);
+}
+
+TEST_F(Lineups, AnEmptyCodeGetsNoRows)
+{
+    CreateTeamLineups(*db, "");
+    EXPECT_TRUE(readTeamLineups(*db, "").empty());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Lineups").toInt64(), 0);
+}
+
+TEST_F(Lineups, GameIDIsAddedOnlyWhereItIsMissing)
+{
+    // An older table of 35 fields gains GameID; its rows then read 0.
+    TableDef older = db->tableDef("Lineups");
+    ASSERT_EQ(older.fields.back().name, "GameID");
+    older.fields.pop_back();
+    db->execute("DROP TABLE Lineups");
+    db->createTable(older);
+    db->execute("INSERT INTO Lineups (teamID, LineupType, playerID1) VALUES ('AAA', 'L', 7)");
+    ASSERT_EQ(db->fieldCount("Lineups"), 35);
+    auto lineups = readTeamLineups(*db, "AAA");
+    EXPECT_EQ(db->fieldCount("Lineups"), 36);
+    ASSERT_EQ(lineups.size(), 1u);
+    EXPECT_EQ(lineups[0].GameID, 0);
+    EXPECT_EQ(lineups[0].playerID[0], 7);
+
+    // A table that has GameID among more fields is left as it is.
+    db->appendField("Lineups", FieldDef{"LaterField", FieldType::Long});
+    EXPECT_NO_THROW(readTeamLineups(*db, "AAA"));
+    EXPECT_EQ(db->fieldCount("Lineups"), 37);
+}
+
+TEST_F(Lineups, StoredSlotsLoadWithTheirWidthsAndTheDHMark)
+{
+    readTeamLineups(*db, "AAA");
+    const Value first = db->scalar("SELECT min(LineupID) FROM Lineups");
+    season.update("Lineups", "LineupID", first,
+        {{"LineupName", "Versus lefties"}, {"BattingvsL", true}, {"playerID1", 11}, {"Position1", "C"},
+            {"PlayerType1", "B"}, {"playerID9", 19}, {"Position9", "DH"}, {"PlayerType9", "B"}, {"playerIDP", 40},
+            {"GameID", 123}});
+    const auto lineups = readTeamLineups(*db, "AAA");
+    EXPECT_EQ(lineups[0].LineupName, "Versus lefties");
+    EXPECT_EQ(lineups[0].BattingvsL, -1);
+    EXPECT_EQ(lineups[0].BattingvsR, 0);
+    EXPECT_EQ(lineups[0].Position[0], "C ");
+    EXPECT_EQ(lineups[0].Position[8], "DH");
+    EXPECT_EQ(lineups[0].PlayerType[8], "B");
+    EXPECT_EQ(lineups[0].DH, -1);
+    EXPECT_EQ(lineups[0].playerIDP, 40);
+    EXPECT_EQ(lineups[0].GameID, 123);
+    EXPECT_EQ(lineups[1].DH, 0);
+}
+
+TEST_F(Lineups, ClearingTheListKeepsTypesOfSlotsAndSides)
+{
+    RosterState roster;
+    roster.TeamLineups = readTeamLineups(*db, "AAA");
+    roster.LineupCount = qint16(roster.TeamLineups.size());
+    auto& first = roster.TeamLineups[0];
+    first.playerID[2] = 5;
+    first.Position[2] = "SS";
+    first.PlayerType[2] = "B";
+    first.BattingvsR = -1;
+    first.DH = -1;
+    first.LineupName = "Name";
+    first.playerIDP = 9;
+    ClearLineups(roster);
+    EXPECT_EQ(first.lineupID, 0);
+    EXPECT_EQ(first.LineupType, " ");
+    EXPECT_EQ(first.playerID[2], 0);
+    EXPECT_EQ(first.Position[2], "  ");
+    EXPECT_EQ(first.LineupName, "");
+    EXPECT_EQ(first.DH, 0);
+    EXPECT_EQ(first.playerIDP, 0);
+    EXPECT_EQ(first.PlayerType[2], "B");
+    EXPECT_EQ(first.BattingvsR, -1);
+}
+
+TEST_F(Lineups, RemovingAPlayerClearsHisFirstSlotOfEachRow)
+{
+    readTeamLineups(*db, "AAA");
+    readTeamLineups(*db, "BBB");
+    const Value lineup = db->scalar("SELECT min(LineupID) FROM Lineups WHERE teamID = 'AAA'");
+    const Value firstBase = db->scalar("SELECT LineupID FROM Lineups WHERE teamID = 'AAA' AND DepthType = '1B'");
+    const Value otherTeam = db->scalar("SELECT min(LineupID) FROM Lineups WHERE teamID = 'BBB'");
+    const Fields battingOrder{{"playerID2", 21}, {"Position2", "1B"}, {"PlayerType2", "B"}, {"playerID3", 33},
+        {"Position3", "SS"}, {"PlayerType3", "B"}, {"playerID4", 33}, {"Position4", "P"}, {"PlayerType4", "P"},
+        {"playerIDP", 33}};
+    season.update("Lineups", "LineupID", lineup, battingOrder);
+    season.update("Lineups", "LineupID", otherTeam, battingOrder);
+    season.update("Lineups", "LineupID", firstBase,
+        {{"playerID1", 44}, {"PlayerType1", "B"}, {"playerID2", 33}, {"PlayerType2", "B"}});
+
+    EXPECT_EQ(RemovePlayerFromLineups(*db, "AAA", 33, "B"), 2);
+    auto rows = readTeamLineups(*db, "AAA");
+    const LineupRecord& batting = rows[0];
+    EXPECT_EQ(batting.playerID[2], 0);
+    EXPECT_EQ(batting.Position[2], "  ");
+    EXPECT_EQ(batting.PlayerType[2], " ");
+    EXPECT_EQ(batting.playerID[1], 21);
+    EXPECT_EQ(batting.playerID[3], 33); // a pitcher of the same number stays
+    EXPECT_EQ(batting.playerIDP, 33);
+    EXPECT_EQ(rows[51].DepthType, "1B");
+    EXPECT_EQ(rows[51].playerID[0], 44);
+    EXPECT_EQ(rows[51].playerID[1], 0);
+    EXPECT_EQ(readTeamLineups(*db, "BBB")[0].playerID[2], 33); // another team's rows stay
+
+    EXPECT_EQ(RemovePlayerFromLineups(*db, "AAA", 33, "P"), 1);
+    rows = readTeamLineups(*db, "AAA");
+    EXPECT_EQ(rows[0].playerID[3], 0);
+    EXPECT_EQ(rows[0].playerIDP, 33);
+}
+
+} // namespace
