@@ -70,6 +70,14 @@ void LoadOneTeam(benchmark::State& state)
 }
 BENCHMARK(LoadOneTeam)->Unit(benchmark::kMillisecond);
 
+void LoadOneTeamsLineups(benchmark::State& state)
+{
+    FullSeason& s = season();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readTeamLineups(*s.db, QStringLiteral("T15")).size());
+}
+BENCHMARK(LoadOneTeamsLineups)->Unit(benchmark::kMillisecond);
+
 // The database layer's share: the two player queries alone.
 void OpenPlayerQueries(benchmark::State& state)
 {
