@@ -7,6 +7,13 @@
 #include "game/data/CommonCharts.h"
 #include "game/data/DefensiveEraData.h"
 #include "game/data/GameSounds.h"
+#include "game/data/LeagueLeadersData.h"
 #include "game/data/YearEffectData.h"
 
-struct GameDataState : CommonCharts, BallparkData, BaselineAverages, YearEffectData, DefensiveEraData, GameSounds { };
+struct GameDataState : CommonCharts,
+                       BallparkData,
+                       BaselineAverages,
+                       YearEffectData,
+                       DefensiveEraData,
+                       GameSounds,
+                       LeagueLeadersData { };

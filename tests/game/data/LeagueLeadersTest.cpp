@@ -1,0 +1,125 @@
+// The league leaders for the computer manager, on small team and batter tables.
+#include "game/data/LeagueLeaders.h"
+#include "support/TestDataFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Batter {
+    int id;
+    int ab;
+    int bb;
+    int hbp;
+    int hr;
+    std::optional<double> avg;
+    double slg;
+    bool gone = false;
+};
+
+class LeagueLeaders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = folder.makeProgram();
+        program->season.SeasonDb = Database::open(folder.addSeason("Leaders", true));
+        for (const char* prefix : {"ZOLT", "Tourney"}) {
+            db().execute(QStringLiteral("CREATE TABLE %1Teams (teamID Text(3), W Integer, L Integer)").arg(prefix));
+            db().execute(QStringLiteral("CREATE TABLE %1Batters (playerID Long, teamID Text(3), ActualTeamID Text(3), "
+                                        "lgIdx Byte, AB Integer, BB Integer, HBP Integer, HR Integer, Avg Double, "
+                                        "SLG Double, NoLongerWithTeam Boolean)")
+                             .arg(prefix));
+        }
+    }
+
+    void addTeams(const char* prefix, std::initializer_list<std::pair<int, int>> records)
+    {
+        for (auto [w, l] : records)
+            db().execute(QStringLiteral("INSERT INTO %1Teams (teamID, W, L) VALUES ('T', ?, ?)").arg(prefix), {w, l});
+    }
+    void addBatters(const char* prefix, const std::vector<Batter>& batters)
+    {
+        for (const auto& b : batters)
+            db().execute(
+                QStringLiteral("INSERT INTO %1Batters (playerID, teamID, ActualTeamID, lgIdx, AB, BB, HBP, HR, "
+                               "Avg, SLG, NoLongerWithTeam) VALUES (?, 'T', 'T', 1, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(prefix),
+                {b.id, b.ab, b.bb, b.hbp, b.hr, b.avg ? Value(*b.avg) : Value(), b.slg, b.gone});
+    }
+    // Fillers who never qualify and hit no home run, to make the table n rows long.
+    void addFillers(const char* prefix, int count)
+    {
+        std::vector<Batter> fillers;
+        for (int i = 0; i < count; ++i)
+            fillers.push_back({1000 + i, 1, 0, 0, 0, 0.001, 0.001});
+        addBatters(prefix, fillers);
+    }
+    std::vector<std::int32_t> list(const std::vector<std::int32_t>& all, int count)
+    {
+        return {all.begin(), all.begin() + count};
+    }
+    Database& db() { return *program->season.SeasonDb; }
+    LeagueLeadersData& leaders() { return program->gameData; }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace
+
+TEST_F(LeagueLeaders, TheMinimumFollowsTheGamesPlayed)
+{
+    addTeams("ZOLT", {{3, 2}, {3, 2}}); // 5 games a team: 15.49 gives 15 plate appearances
+    addBatters("ZOLT", {{1, 14, 0, 0, 0, 0.500, 0.9}, {2, 13, 1, 1, 0, 0.400, 0.5}, {3, 20, 0, 0, 0, 0.300, 0.4}});
+    addFillers("ZOLT", 31); // 34 rows: at most 4 a list
+    LoadLeagueLeaders(*program);
+    EXPECT_EQ(list(leaders().AvgLeaders, leaders().AvgLeaderCount), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(leaders().HRLeaderCount, 0);
+
+    program->flags.ReportFromTourney = -1; // 5 games x 2.5 = 12.5 gives the even 12
+    addTeams("Tourney", {{3, 2}, {3, 2}});
+    addBatters("Tourney", {{7, 12, 0, 0, 0, 0.500, 0.9}, {8, 11, 0, 0, 0, 0.600, 0.9}});
+    LoadLeagueLeaders(*program);
+    EXPECT_EQ(list(leaders().AvgLeaders, leaders().AvgLeaderCount), (std::vector<std::int32_t>{7}));
+}
+
+TEST_F(LeagueLeaders, FewerThanTenGamesChangeNothing)
+{
+    addTeams("ZOLT", {{5, 4}});
+    addBatters("ZOLT", {{1, 100, 0, 0, 30, 0.350, 0.6}});
+    leaders().HRLeaders = {42};
+    leaders().HRLeaderCount = 1;
+    LoadLeagueLeaders(*program);
+    EXPECT_EQ(leaders().HRLeaderCount, 1);
+    EXPECT_EQ(leaders().HRLeaders[0], 42);
+    EXPECT_EQ(leaders().AvgLeaderCount, 0);
+}
+
+TEST_F(LeagueLeaders, EachListHoldsATenthOfTheRowsPlusOne)
+{
+    addTeams("ZOLT", {{10, 10}, {10, 10}});
+    std::vector<Batter> batters;
+    for (int i = 1; i <= 36; ++i)
+        batters.push_back({i, 100, 5, 1, i, 0.200 + i / 1000.0, 0.300 + i / 1000.0});
+    addBatters("ZOLT", batters);
+    LoadLeagueLeaders(*program); // 36 rows: m = 3.6 gives 4, so 5 a list
+    EXPECT_EQ(leaders().AvgLeaderCount, 5);
+    EXPECT_EQ(list(leaders().HRLeaders, leaders().HRLeaderCount), (std::vector<std::int32_t>{36, 35, 34, 33, 32}));
+    EXPECT_EQ(leaders().SlgLeaders[0], 36);
+}
+
+TEST_F(LeagueLeaders, ZeroOrEmptyAveragesAndReleasedPlayers)
+{
+    addTeams("ZOLT", {{10, 10}, {10, 10}});
+    addBatters("ZOLT",
+        {{1, 100, 0, 0, 40, 0.380, 0.700, true}, {2, 100, 0, 0, 0, 0.0, 0.650}, {3, 100, 0, 0, 0, std::nullopt, 0.640},
+            {4, 3, 0, 0, 25, 0.333, 0.900}, {5, 100, 0, 0, 10, 0.300, 0.500}});
+    addFillers("ZOLT", 15); // 20 rows: at most 3 a list
+    LoadLeagueLeaders(*program);
+    EXPECT_EQ(list(leaders().AvgLeaders, leaders().AvgLeaderCount), (std::vector<std::int32_t>{1, 5}))
+        << "a released player can lead in average; no zero or empty average";
+    EXPECT_EQ(list(leaders().SlgLeaders, leaders().SlgLeaderCount), (std::vector<std::int32_t>{2, 3, 5}));
+    // Two rows hit home runs and stayed: a tenth of 2 rounds to 0, so one leader.
+    EXPECT_EQ(list(leaders().HRLeaders, leaders().HRLeaderCount), (std::vector<std::int32_t>{4}))
+        << "no minimum for home runs, no released player";
+}
