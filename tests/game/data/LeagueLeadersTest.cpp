@@ -23,7 +23,10 @@ protected:
     {
         program = folder.makeProgram();
         program->season.SeasonDb = Database::open(folder.addSeason("Leaders", true));
+        // The season tables come with the template; the tournament twins are made here.
         for (const char* prefix : {"ZOLT", "Tourney"}) {
+            if (db().tableExists(QStringLiteral("%1Teams").arg(prefix)))
+                continue;
             db().execute(QStringLiteral("CREATE TABLE %1Teams (teamID Text(3), W Integer, L Integer)").arg(prefix));
             db().execute(QStringLiteral("CREATE TABLE %1Batters (playerID Long, teamID Text(3), ActualTeamID Text(3), "
                                         "lgIdx Byte, AB Integer, BB Integer, HBP Integer, HR Integer, Avg Double, "
