@@ -4,16 +4,20 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarquel PC Baseball"));
     installFontSubstitutions();
+    // The main window ends the program when it closes; a window the menu opened may close while
+    // the main window is hidden, which must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
     Program program;
     frmMain window(program);
-    if (!window.startUp())
-        return 1;
-    window.show();
+    const QScreen* screen = QApplication::primaryScreen();
+    if (!window.startUp(screen ? screen->size() : QSize()))
+        return 0;
     return QApplication::exec();
 }

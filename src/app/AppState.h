@@ -16,6 +16,7 @@ struct AppState {
     qint16 VQMFunctionsMode = 0;
     qint16 InternetHost = 0;
     qint16 InternetGuest = 0;
+    QString HelpFile;            // the help page the Help menu opens
     QString ErrorLocation;       // the location text of the last run-time error report
     QString MainChannelBuffer;   // the last internet-play message sent or received
     QString SoundFile;           // the sound last given to PlaySoundFile; StopSoundFile reads it

@@ -24,4 +24,5 @@ struct ReturnFlags {
     qint16 SetYearFromLeagueRules = 0;
     qint32 CurrentTeamIdx = 0;
     QString ImportWorkbookPath;
+    QString LahmanDbPath; // the Lahman database the user chose; the import opens it
 };

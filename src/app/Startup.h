@@ -1,8 +1,35 @@
-// The start-up of the program: data folder, common database.
+// The steps of the start-up that need no window: the data folder, the common database, the
+// checks that refuse to run, and the settings.
 #pragma once
+
+#include <QSize>
+#include <QString>
 
 struct Program;
 
-// Finds or creates the data folder and opens the common database; false when the program
-// cannot go on (the user has been told why).
-bool runStartup(Program& program);
+// The screen the program is started on, and a refused start's reason.
+inline constexpr int MinimumScreenWidth = 1024;
+inline constexpr int MinimumScreenHeight = 768;
+
+// Finds the data folder and, on a first start, creates it. False when there is none: the user
+// has been told, and the program ends.
+bool DetermineDataPath(Program& program);
+
+// The common database's file and its compaction copy in DATA08.
+QString commonDbPath(const Program& program);
+QString commonDbTempPath(const Program& program);
+
+// Opens the common database. On failure sets StartupFailed and reports the error through the
+// error log; returns whether it is open.
+bool OpenCommonFile(Program& program);
+
+// Measures nothing: stores the screen's size in pixels. False, with the three-line message
+// shown, when the screen is smaller than 1024 by 768.
+bool checkScreenSize(Program& program, QSize screenPixels);
+
+// Tells the user that another copy is running.
+void reportSecondCopy(Program& program);
+
+// Brings the settings tables up to date and loads the game and screen settings. On failure sets
+// StartupFailed and reports the error through the error log; returns whether all went well.
+bool loadSettings(Program& program);

@@ -1,9 +1,76 @@
-// The main window.
+// The main window: start-up, main menu, exit.
 #include "app/frmMain.h"
 
+#include "app/GameSettingsLoader.h"
+#include "app/MainMenuWindows.h"
+#include "app/ScreenSettingsStore.h"
 #include "app/Startup.h"
+#include "app/controls/UrlLabel.h"
+#include "app/frmSplash.h"
+#include "app/services/ErrorLog.h"
+#include "app/services/SoundPlayback.h"
+#include "data/SeasonActivation.h"
+#include "data/TourneyMenus.h"
+#include "platform/db/Compaction.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/SingleInstanceLock.h"
 #include "program/Program.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+namespace {
+
+constexpr std::uint32_t MainBackColor = 0x3C20;
+constexpr std::uint32_t MenuBackColor = 0x8C60;
+constexpr std::uint32_t MenuForeColor = 0xFF0000;
+constexpr std::uint32_t HoverForeColor = 0x404040;
+constexpr std::uint32_t UnavailableForeColor = 0xE0E0E0;
+constexpr std::uint32_t HeadingForeColor = 0xC0FFC0;
+constexpr std::uint32_t ExitForeColor = 0xFF0000;
+constexpr std::uint32_t ResultsRowBackColor = rgbNumber(192, 192, 192);
+constexpr int GridWidth = 3975;
+constexpr int CommandRowHeight = 300;
+constexpr int ReportsExtraHeight = 100;
+
+struct GridPlace {
+    MenuGrid grid;
+    const char* gridName;
+    const char* labelName;
+    const char* heading;
+    int left;
+    int headingTop;
+    int gridTop;
+};
+
+const GridPlace gridPlaces[] = {
+    {MenuGrid::GamePlay, "grdGamePlay", "lblGameMenu", "Game Play", 2760, 2310, 2670},
+    {MenuGrid::Leagues, "grdLeagues", "lblWorkWith", "Leagues, Teams, Seasons", 2760, 4110, 4470},
+    {MenuGrid::Charts, "grdCharts", "lblChartStuff", "Chart Design and Editing", 2760, 6000, 6360},
+    {MenuGrid::Settings, "grdSettings", "lblSettings", "Settings, Preferences and Rules", 8640, 2310, 2670},
+    {MenuGrid::Reports, "grdReports", "lblReports", "Tarquel Baseball Reports", 8640, 4770, 5100},
+};
+
+void setColors(QWidget* widget, std::uint32_t back, std::uint32_t fore)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, winColor(back));
+    colours.setColor(QPalette::WindowText, winColor(fore));
+    widget->setPalette(colours);
+}
+
+} // namespace
 
 frmMain::frmMain(Program& program, QWidget* parent)
     : QWidget(parent)
@@ -11,14 +78,567 @@ frmMain::frmMain(Program& program, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarquel PC Baseball '13 - Main Menu"));
-    setFixedSize(twipsSize(15495, 11400));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0x20, 0x3C, 0x00));
-    setPalette(colours);
+    setColors(this, MainBackColor, 0);
+    resize(normalSize());
+    buildControls();
+    registerMainMenuWindows(*this);
+    mnuAbout->setEnabled(hasWindow(QStringLiteral("frmAbout")));
+    program_.mainMenu = this;
 }
 
-bool frmMain::startUp()
+frmMain::~frmMain()
 {
-    return runStartup(program_);
+    if (program_.mainMenu == this)
+        program_.mainMenu = nullptr;
+}
+
+QSize frmMain::normalSize()
+{
+    return twipsSize(15495, 11400);
+}
+
+void frmMain::buildControls()
+{
+    mnuBar = new QMenuBar(this);
+    mnuBar->setObjectName(QStringLiteral("mnuBar"));
+    mnuHelp = mnuBar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuTarquelBaseballHelp = mnuHelp->addAction(QStringLiteral("Tarquel PC Baseball Help"), this, &frmMain::openHelp);
+    mnuTarquelBaseballHelp->setObjectName(QStringLiteral("mnuTarquelBaseballHelp"));
+    mnuTarquelBaseballHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuAbout
+        = mnuHelp->addAction(QStringLiteral("About Tarquel PC Baseball/Check for Update"), this, &frmMain::openAbout);
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    const int menuHeight = mnuBar->sizeHint().height();
+    mnuBar->setGeometry(0, 0, width(), menuHeight);
+
+    // The form's area below the menu, where the original placed its controls.
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+
+    imgMain = new QLabel(client);
+    imgMain->setObjectName(QStringLiteral("imgMain"));
+    imgMain->setScaledContents(true);
+    imgMain->setGeometry(twipsRect(2340, 1950, 10815, 6690));
+    imgMain->setMouseTracking(true);
+    imgMain->installEventFilter(this);
+
+    lblActiveSeason = new QLabel(QStringLiteral("Active Season"), client);
+    lblActiveSeason->setObjectName(QStringLiteral("lblActiveSeason"));
+    lblActiveSeason->setFont(windowsFont(QStringLiteral("Arial"), 12, true));
+    lblActiveSeason->setAlignment(Qt::AlignCenter);
+    setColors(lblActiveSeason, MainBackColor, 0xC0FFC0);
+    lblActiveSeason->setGeometry(twipsRect(2760, 1290, 9855, 450));
+    lblActiveSeason->hide();
+
+    for (const auto& place : gridPlaces) {
+        QLabel* heading = makeHeading(
+            QString::fromLatin1(place.labelName), QString::fromLatin1(place.heading), place.left, place.headingTop);
+        GridView* view = makeGrid(QString::fromLatin1(place.gridName), place.left, place.gridTop);
+        connect(
+            view, &GridView::hoverChanged, this, [this, which = place.grid](int row, int) { hoverGrid(which, row); });
+        connect(view, &GridView::cellPressed, this,
+            [this, which = place.grid](int row, int, Qt::MouseButton) { runCommand(which, row); });
+        switch (place.grid) {
+        case MenuGrid::GamePlay:
+            lblGameMenu = heading;
+            grdGamePlay = view;
+            break;
+        case MenuGrid::Leagues:
+            lblWorkWith = heading;
+            grdLeagues = view;
+            break;
+        case MenuGrid::Charts:
+            lblChartStuff = heading;
+            grdCharts = view;
+            break;
+        case MenuGrid::Settings:
+            lblSettings = heading;
+            grdSettings = view;
+            break;
+        case MenuGrid::Reports:
+            lblReports = heading;
+            grdReports = view;
+            break;
+        }
+    }
+    grdGamePlay->setGridColor(0x404040);
+
+    cmdExit = new CommandButton(QStringLiteral("cmdExit"), QStringLiteral("Exit Tarquel PC Baseball"), client);
+    cmdExit->setFont(windowsFont(QStringLiteral("Calibri"), 9, true));
+    cmdExit->setColors(0xC0C0C0, ExitForeColor);
+    cmdExit->setGeometry(twipsRect(6090, 8895, 3315, 495));
+    cmdExit->setMouseTracking(true);
+    cmdExit->installEventFilter(this);
+    cmdExit->setDefaultRole();
+    cmdExit->setCancelRole();
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExitClick);
+
+    UrlLabel1 = new UrlLabel(program_, QStringLiteral("UrlLabel1"), client);
+    UrlLabel1->setLabelFont(windowsFont(QStringLiteral("Arial Rounded MT Bold"), 11.25));
+    UrlLabel1->setBackColor(MenuBackColor);
+    UrlLabel1->setNormTextColor(0xFF0000);
+    UrlLabel1->setHoverTextColor(0xFF00FF);
+    UrlLabel1->setCaption(QStringLiteral("Tarquel PC Baseball Guide"));
+    UrlLabel1->lblText->setAlignment(Qt::AlignCenter);
+    UrlLabel1->setGeometry(twipsRect(6090, 9570, 3315, 375));
+
+    UrlLabel2 = new UrlLabel(program_, QStringLiteral("UrlLabel2"), client);
+    UrlLabel2->hide();
+}
+
+QLabel* frmMain::makeHeading(const QString& name, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, client);
+    label->setObjectName(name);
+    label->setFont(windowsFont(QStringLiteral("Arial Rounded MT Bold"), 12));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    setColors(label, MenuBackColor, HeadingForeColor);
+    label->setGeometry(twipsRect(left, top, GridWidth, 375));
+    return label;
+}
+
+GridView* frmMain::makeGrid(const QString& name, int left, int top)
+{
+    auto* view = new GridView(client);
+    view->setObjectName(name);
+    view->setFont(windowsFont(QStringLiteral("Arial Rounded MT Bold"), 9.75));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackColorBkg(MenuBackColor);
+    view->setGridColor(0xC0C0C0);
+    view->grid().setBackColor(MenuBackColor);
+    view->move(twipsToPixels(left), twipsToPixels(top));
+    view->resize(twipsToPixels(GridWidth), 0);
+    view->hide();
+    return view;
+}
+
+GridView* frmMain::grid(MenuGrid which) const
+{
+    switch (which) {
+    case MenuGrid::GamePlay:
+        return grdGamePlay;
+    case MenuGrid::Leagues:
+        return grdLeagues;
+    case MenuGrid::Charts:
+        return grdCharts;
+    case MenuGrid::Settings:
+        return grdSettings;
+    case MenuGrid::Reports:
+        return grdReports;
+    }
+    return nullptr;
+}
+
+void frmMain::setWindowFactory(const QString& windowName, WindowFactory factory)
+{
+    factories_[windowName] = std::move(factory);
+    mnuAbout->setEnabled(hasWindow(QStringLiteral("frmAbout")));
+}
+
+bool frmMain::hasWindow(const QString& windowName) const
+{
+    return factories_.count(windowName) != 0;
+}
+
+bool frmMain::rowAvailable(MenuGrid which, int row) const
+{
+    const MenuCommand* command = findMenuCommand(which, row);
+    if (!command)
+        return false;
+    if (which == MenuGrid::Charts && row == 2 && program_.app.ExcelAvailable == 0)
+        return false;
+    return command->window.isEmpty() || hasWindow(command->window);
+}
+
+// Start-up
+
+bool frmMain::startUp(QSize screenPixels)
+{
+    hide();
+    program_.app.StartupFailed = 0;
+    CompactOnExit = -1;
+    if (!DetermineDataPath(program_))
+        return false;
+    program_.app.InternetHost = 0;
+    program_.app.InternetGuest = 0;
+    CommonDbPath = commonDbPath(program_);
+    CommonDbTempPath = commonDbTempPath(program_);
+    if (!OpenCommonFile(program_)) {
+        unloadMain();
+        return false;
+    }
+    if (!checkScreenSize(program_, screenPixels)) {
+        CompactOnExit = 0;
+        unloadMain();
+        return false;
+    }
+    instanceLock_ = std::make_unique<SingleInstanceLock>(program_.app.DataPath);
+    if (!instanceLock_->tryLock()) {
+        reportSecondCopy(program_);
+        CompactOnExit = 0;
+        unloadMain();
+        return false;
+    }
+    program_.app.HelpFile = programFolder() + QStringLiteral("/TARQUELPCBASEBALL.html");
+    UrlLabel1->setUrl(QUrl::fromLocalFile(program_.app.HelpFile).toString());
+    if (!loadSettings(program_)) {
+        unloadMain();
+        return false;
+    }
+    loadPictures();
+    CheckActiveSeason(program_);
+    BuildCommandGrids();
+    if (program_.app.StartupFailed != 0) {
+        unloadMain();
+        return false;
+    }
+    showSplash();
+    showMainWindow();
+    return true;
+}
+
+void frmMain::loadPictures()
+{
+    // Missing pictures leave the window's own colours.
+    const QPixmap menuPicture(mainMenuPicturePath(program_));
+    imgMain->setPixmap(menuPicture);
+    imgMain->setVisible(!menuPicture.isNull());
+    if (const auto background = findFileIgnoringCase(programFolder(), QStringLiteral("background_12.jpg")))
+        background_ = QPixmap(*background);
+    if (!background_.isNull()) {
+        QPalette colours = client->palette();
+        colours.setBrush(QPalette::Window, QBrush(background_));
+        client->setPalette(colours);
+        client->setAutoFillBackground(true);
+    }
+}
+
+void frmMain::showSplash()
+{
+    frmSplash splash(program_.app.ScreenWidth, program_.app.ScreenHeight);
+    splash.show();
+    splash.repaint();
+    if (!program_.settings.IntroSound.isEmpty() && program_.settings.MiscSounds != 0)
+        PlaySoundFile(program_, program_.settings.IntroSound, 0);
+    program_.waits().wait(2.0, false);
+    splash.close();
+}
+
+void frmMain::showMainWindow()
+{
+    menuShown_ = true;
+    switch (program_.screens.MainS) {
+    case 2:
+        showMaximized();
+        break;
+    case 1:
+        showMinimized();
+        break;
+    default:
+        move((program_.app.ScreenWidth - width()) / 2, (program_.app.ScreenHeight - height()) / 2);
+        showNormal();
+        break;
+    }
+}
+
+// The active season and the tournament captions
+
+void frmMain::showActiveSeason()
+{
+    const bool open = program_.season.SeasonDbOpen != 0;
+    lblActiveSeason->setText(QStringLiteral("Active Season: ") + program_.season.ActiveSeasonName);
+    lblActiveSeason->setVisible(open);
+    showTourneyMenus();
+}
+
+void frmMain::showTourneyMenus()
+{
+    GridModel& gamePlay = grdGamePlay->grid();
+    if (gamePlay.rows() > 0)
+        gamePlay.setText(0, 0, playGamesCaption(program_.rules));
+    GridModel& reports = grdReports->grid();
+    const int rows = reportRowCount(program_);
+    reports.setRows(rows);
+    if (rows > 10) {
+        reports.setText(10, 0, tourneyResultsCaption(program_.rules.TourneyType));
+        reports.setCellAlignment(10, 0, GridAlign::CenterCenter);
+        reports.setRowHeight(10, CommandRowHeight);
+        paintRows(MenuGrid::Reports);
+    }
+    grdReports->applySizes();
+    grdReports->resize(twipsToPixels(GridWidth), twipsToPixels(rows * reports.rowHeight(0) + ReportsExtraHeight));
+}
+
+// The command grids
+
+void frmMain::BuildCommandGrids()
+{
+    const GameSettings& settings = program_.settings;
+    const bool ownColours = settings.MainGridsBackColor != 0 || settings.MainGridsForeColor != 0;
+    GridBackColor = ownColours ? std::uint32_t(settings.MainGridsBackColor) : MenuBackColor;
+    GridForeColor = ownColours ? std::uint32_t(settings.MainGridsForeColor) : MenuForeColor;
+
+    for (const auto& place : gridPlaces)
+        grid(place.grid)->hide();
+    fillGrid(MenuGrid::Reports, 10, 1);
+    fillGrid(MenuGrid::Settings, 6, 1);
+    fillGrid(MenuGrid::GamePlay, 3, 1);
+    fillGrid(MenuGrid::Leagues, 4, 1);
+    fillGrid(MenuGrid::Charts, program_.app.VQMFunctionsMode != 0 ? 5 : 4, 2);
+    grdCharts->grid().setColWidth(1, 1);
+    grdCharts->grid().setText(1, 1, lahmanDatabaseAddress());
+    grdCharts->applySizes();
+    showTourneyMenus();
+    for (const auto& place : gridPlaces)
+        grid(place.grid)->show();
+}
+
+void frmMain::fillGrid(MenuGrid which, int rows, int cols)
+{
+    GridView* view = grid(which);
+    GridModel& model = view->grid();
+    model.clear();
+    model.setCols(cols);
+    model.setRows(rows);
+    model.setColWidth(0, GridWidth);
+    for (int row = 0; row < rows; ++row) {
+        model.setRowHeight(row, CommandRowHeight);
+        if (const MenuCommand* command = findMenuCommand(which, row))
+            model.setText(row, 0, command->caption);
+        model.setCellAlignment(row, 0, GridAlign::CenterCenter);
+    }
+    paintRows(which);
+    view->applySizes();
+    view->resize(twipsToPixels(GridWidth), twipsToPixels(rows * model.rowHeight(0)));
+}
+
+// Every row in the grid colours; unavailable rows in their pale text.
+void frmMain::paintRows(MenuGrid which)
+{
+    GridModel& model = grid(which)->grid();
+    for (int row = 0; row < model.rows(); ++row) {
+        const bool resultsRow = which == MenuGrid::Reports && row == 10;
+        model.setCellBackColor(row, 0, resultsRow ? ResultsRowBackColor : GridBackColor);
+        model.setCellForeColor(row, 0, rowAvailable(which, row) ? GridForeColor : UnavailableForeColor);
+    }
+}
+
+void frmMain::hoverGrid(MenuGrid which, int row)
+{
+    cmdExit->setForeColor(ExitForeColor);
+    GridView* view = grid(which);
+    view->setRedraw(false);
+    paintRows(which);
+    if (row >= 0 && rowAvailable(which, row)) {
+        view->grid().setCellForeColor(row, 0, HoverForeColor);
+        view->setRow(row);
+    }
+    view->setRedraw(true);
+}
+
+void frmMain::refuseWithoutSeason(const QString& title)
+{
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(
+        QStringLiteral("There is no Active Season. Click on Work with Seasons, then Choose an Active Season."),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+}
+
+void frmMain::runCommand(MenuGrid which, int row)
+{
+    const MenuCommand* command = findMenuCommand(which, row);
+    if (!command || !rowAvailable(which, row))
+        return;
+    if (!command->refusalTitle.isEmpty() && program_.season.ActiveSeasonExists == 0) {
+        refuseWithoutSeason(command->refusalTitle);
+        return;
+    }
+    if (which == MenuGrid::Charts && row == 1) {
+        UrlLabel2->setUrl(grdCharts->grid().text(1, 1));
+        program_.shell().openUrl(UrlLabel2->url());
+        return;
+    }
+    if (which == MenuGrid::Charts && row == 0) {
+        importLahmanDatabase(*command);
+        return;
+    }
+    if (which == MenuGrid::Charts && row == 4) {
+        importWorkbook(*command);
+        return;
+    }
+    openWindow(*command);
+}
+
+void frmMain::openWindow(const MenuCommand& command)
+{
+    if (command.grid == MenuGrid::GamePlay && command.row == 0)
+        paintRows(MenuGrid::GamePlay);
+    prepareMenuCommand(program_, command);
+    setEnabled(false);
+    if (command.main == WhileOpen::Hidden)
+        hide();
+    QWidget* window = factories_.at(command.window)(program_);
+    window->show();
+    if (command.grid == MenuGrid::GamePlay && command.row == 0
+        && (program_.flags.TourneyFromPreGame != 0 || program_.flags.PostSeasonSetup != 0))
+        window->hide();
+    finishMenuCommand(program_, command);
+    if (command.grid == MenuGrid::Leagues && command.row == 0)
+        paintRows(MenuGrid::Leagues);
+}
+
+void frmMain::importLahmanDatabase(const MenuCommand& command)
+{
+    setEnabled(false);
+    if (program_.season.SeasonDbOpen != 0)
+        program_.season.SeasonDb.reset();
+    const auto chosen = program_.files().openFile(QStringLiteral("Specify Lahman Database File"),
+        joinPath(program_.app.DataPath, QStringLiteral("\\DATA08")),
+        QStringLiteral("Tarquel PC Baseball Import Stats (lahman*.mdb)|lahman*.mdb"));
+    if (!chosen) {
+        setEnabled(true);
+        CheckActiveSeason(program_);
+        return;
+    }
+    program_.flags.LahmanImportActive = -1;
+    program_.flags.LahmanDbPath = *chosen;
+    prepareMenuCommand(program_, command);
+    // The import window reads the teams of the chosen database and returns to the menu when it
+    // has none.
+    factories_.at(command.window)(program_)->show();
+}
+
+void frmMain::importWorkbook(const MenuCommand& command)
+{
+    setEnabled(false);
+    const auto chosen = program_.files().openFile(QStringLiteral("Specify Import Excel File"),
+        joinPath(program_.app.DataPath, QStringLiteral("\\DATA08")),
+        QStringLiteral("Tarquel PC Baseball Import Season (*.xlsx)|*.xlsx"));
+    if (!chosen) {
+        setEnabled(true);
+        CheckActiveSeason(program_);
+        return;
+    }
+    program_.flags.ImportWorkbookPath = *chosen;
+    QWidget* window = factories_.at(command.window)(program_);
+    hide();
+    window->show();
+}
+
+void frmMain::returnToMainMenu()
+{
+    setEnabled(true);
+    show();
+    activateWindow();
+}
+
+// Menu items
+
+void frmMain::openHelp()
+{
+    program_.shell().openDocument(program_.app.HelpFile);
+}
+
+void frmMain::openAbout()
+{
+    if (!hasWindow(QStringLiteral("frmAbout")))
+        return;
+    setEnabled(false);
+    factories_.at(QStringLiteral("frmAbout"))(program_)->show();
+}
+
+// Hover of the exit button, window size and state
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        if (watched == cmdExit)
+            cmdExit->setForeColor(HoverForeColor);
+        else if (watched == client || watched == imgMain)
+            cmdExit->setForeColor(ExitForeColor);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates state = windowState();
+        program_.screens.MainS = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
+    }
+    QWidget::changeEvent(event);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int menuHeight = mnuBar->sizeHint().height();
+    mnuBar->setGeometry(0, 0, width(), menuHeight);
+    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    // The normal window always has its one size.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != normalSize())
+        resize(normalSize());
+}
+
+// Exit
+
+void frmMain::cmdExitClick()
+{
+    try {
+        SaveScreenSettings(program_);
+    } catch (const DbError& error) {
+        WriteErrorLog(
+            program_, windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("cmdExit_Click")), error.number());
+    }
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    unloadMain();
+    event->accept();
+    // The program ends with its main window, also while other windows are still open.
+    QCoreApplication::quit();
+}
+
+void frmMain::unloadMain()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (CompactOnExit != 0 && program_.app.StartupFailed == 0 && program_.CommonDb) {
+        program_.CommonDb.reset();
+        compact(CommonDbPath, CommonDbTempPath);
+    }
+    if (program_.season.SeasonDbOpen != 0 && CompactOnExit != 0) {
+        program_.season.SeasonDb.reset();
+        compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
+    }
+    program_.season.SeasonDbOpen = 0;
+    if (menuShown_) {
+        // The windows the menu opened go with it.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this && window->isVisible() && !qobject_cast<frmMain*>(window))
+                window->close();
+    }
+    instanceLock_.reset();
+}
+
+void frmMain::compact(const QString& path, const QString& tempPath)
+{
+    const CompactResult result = compactDatabase(path, tempPath);
+    if (result.ok)
+        return;
+    program_.app.ErrorLocation
+        = windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("Form_Unload")) + result.error;
+    WriteErrorLog(program_);
 }

@@ -1,18 +1,123 @@
-// The main window: the program's start object and its main menu.
+// The main window: the program's start object, its main menu of five command grids, and exit.
 #pragma once
 
+#include "app/MainMenuCommands.h"
+#include "program/MainMenu.h"
+
+#include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+class CommandButton;
+class GridView;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class SingleInstanceLock;
+class UrlLabel;
+class QAction;
 struct Program;
 
-class frmMain : public QWidget {
+// Makes a window the main menu opens; the main menu shows it.
+using WindowFactory = std::function<QWidget*(Program& program)>;
+
+class frmMain : public QWidget, public MainMenu {
     Q_OBJECT
 public:
     explicit frmMain(Program& program, QWidget* parent = nullptr);
+    ~frmMain() override;
 
-    // Runs the start-up; false when the program must end.
-    bool startUp();
+    // The start-up, run once on the screen given in pixels. False when the program ends: a refusal,
+    // a failure (reported), or no data folder. On success the splash has been shown and the
+    // menu is on screen.
+    bool startUp(QSize screenPixels);
+
+    // The windows the menu opens, by name. A row whose window has no factory is shown as
+    // unavailable and ignores the mouse.
+    void setWindowFactory(const QString& windowName, WindowFactory factory);
+    bool hasWindow(const QString& windowName) const;
+
+    // MainMenu
+    void showActiveSeason() override;
+    void BuildCommandGrids() override;
+    void returnToMainMenu() override;
+    QWidget* mainWindow() override { return this; }
+
+    // The grid of a command group, for tests and the hover and press handlers.
+    GridView* grid(MenuGrid which) const;
+    // Whether a row takes the mouse: its window exists (and for the Excel export a spreadsheet
+    // program is available).
+    bool rowAvailable(MenuGrid which, int row) const;
+    // Runs the command of a row, as a mouse press on it does.
+    void runCommand(MenuGrid which, int row);
+
+    // The window's size in its normal state.
+    static QSize normalSize();
+
+    // Controls, named as the original form's.
+    QMenuBar* mnuBar;
+    QMenu* mnuHelp;
+    QAction* mnuTarquelBaseballHelp;
+    QAction* mnuAbout;
+    QWidget* client;
+    QLabel* imgMain;
+    QLabel* lblActiveSeason;
+    QLabel* lblGameMenu;
+    QLabel* lblWorkWith;
+    QLabel* lblChartStuff;
+    QLabel* lblSettings;
+    QLabel* lblReports;
+    GridView* grdGamePlay;
+    GridView* grdLeagues;
+    GridView* grdCharts;
+    GridView* grdSettings;
+    GridView* grdReports;
+    CommandButton* cmdExit;
+    UrlLabel* UrlLabel1;
+    UrlLabel* UrlLabel2;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    GridView* makeGrid(const QString& name, int left, int top);
+    QLabel* makeHeading(const QString& name, const QString& caption, int left, int top);
+    void fillGrid(MenuGrid which, int rows, int cols);
+    void paintRows(MenuGrid which);
+    void hoverGrid(MenuGrid which, int row);
+    void showTourneyMenus();
+    void refuseWithoutSeason(const QString& title);
+    void openWindow(const MenuCommand& command);
+    void importLahmanDatabase(const MenuCommand& command);
+    void importWorkbook(const MenuCommand& command);
+    void showMainWindow();
+    void loadPictures();
+    void showSplash();
+    void cmdExitClick();
+    void openHelp();
+    void openAbout();
+    // The shutdown: compaction of the databases, once.
+    void unloadMain();
+    void compact(const QString& path, const QString& tempPath);
+
     Program& program_;
+    std::unique_ptr<SingleInstanceLock> instanceLock_;
+    std::map<QString, WindowFactory> factories_;
+    QPixmap background_;
+    qint16 CompactOnExit = -1;
+    QString CommonDbPath;
+    QString CommonDbTempPath;
+    std::uint32_t GridBackColor = 0x8C60;
+    std::uint32_t GridForeColor = 0xFF0000;
+    bool menuShown_ = false;
+    bool unloaded_ = false;
 };

@@ -33,8 +33,7 @@ void storeEras(Database& db, const TableDef& table, const std::vector<std::vecto
 
 ErasTableResult reportFailure(Program& program, const DbError& error)
 {
-    program.app.ErrorLocation = runtimeErrorText(QStringLiteral("Module1, CreateDefensiveErasTable"), error.number());
-    WriteErrorLog(program);
+    WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CreateDefensiveErasTable")), error.number());
     return {ErasTableOutcome::Failed, 0, error.message()};
 }
 

@@ -14,12 +14,10 @@
 
 namespace {
 
-const QString Location = QStringLiteral("Module1, CheckActiveSeason");
-
 void showSeason(Program& program)
 {
-    if (program.showActiveSeason)
-        program.showActiveSeason();
+    if (program.mainMenu)
+        program.mainMenu->showActiveSeason();
 }
 
 // No season is open: the previous season's database is closed and its rules are cleared.
@@ -48,8 +46,7 @@ void unmarkSeason(Program& program, const Value& leagueId)
 
 void reportError(Program& program, const DbError& error)
 {
-    program.app.ErrorLocation = runtimeErrorText(Location, error.number());
-    WriteErrorLog(program);
+    WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number());
 }
 
 // Steps that follow the open: the probe for the imported statistics tables, upgrades, the eras

@@ -39,6 +39,6 @@ void SetTourneyMenus(Program& program)
                                             ->scalar(QStringLiteral("SELECT count(*) FROM TourneySchedule WHERE "
                                                                     "TourneySchedule.Played <> 0"))
                                             .toInteger();
-    if (program.showActiveSeason)
-        program.showActiveSeason();
+    if (program.mainMenu)
+        program.mainMenu->showActiveSeason();
 }

@@ -10,9 +10,9 @@
 #include "data/roster/RosterState.h"
 #include "game/data/GameDataState.h"
 #include "platform/db/Database.h"
+#include "program/MainMenu.h"
 #include "program/Services.h"
 
-#include <functional>
 #include <memory>
 
 struct Program {
@@ -32,9 +32,8 @@ struct Program {
     ReturnFlags flags;
     Services services;
 
-    // Set by the main window: shows the active season's name and the tournament captions again
-    // after season activation has changed them.
-    std::function<void()> showActiveSeason;
+    // The main window's menu once the main window is built; none in tests without windows.
+    MainMenu* mainMenu = nullptr;
 
     MessageBoxes& messages() { return *services.messages; }
     FileDialogs& files() { return *services.files; }

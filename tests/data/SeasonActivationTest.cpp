@@ -3,6 +3,7 @@
 #include "OlderLayouts.h"
 #include "data/schema/DatabaseFiles.h"
 #include "data/schema/SeasonSchema.h"
+#include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 
 #include <QDir>
@@ -15,12 +16,9 @@ namespace {
 struct ActivationTest : ::testing::Test {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
-    int shown = 0;
+    RecordingMainMenu menu;
 
-    void SetUp() override
-    {
-        program->showActiveSeason = [this] { ++shown; };
-    }
+    void SetUp() override { program->mainMenu = &menu; }
     bool isActive(const QString& season)
     {
         return program->CommonDb->scalar("SELECT Active FROM SeasonsDB WHERE LeagueName = ?", {season}).toBool();
@@ -47,7 +45,7 @@ TEST_F(ActivationTest, AGoodSeasonOpensWithItsRules)
     EXPECT_EQ(program->rules.RelieverMaxIPOuts, 15);
     EXPECT_EQ(program->rules.PitcherRestSettingCount, 10);
     EXPECT_EQ(program->rules.PitcherRestRows[0].pitcherType, "R");
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(menu.seasonShown, 1);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -64,7 +62,7 @@ TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
     EXPECT_EQ(program->rules.RelieverMaxIPOuts, 0);
     EXPECT_EQ(program->rules.PitcherRestSettingCount, 0);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(menu.seasonShown, 2);
 }
 
 TEST_F(ActivationTest, AMissingDatabaseUnmarksItsSeasonWithAWarning)

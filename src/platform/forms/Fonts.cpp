@@ -11,7 +11,7 @@ struct FontStandIn {
 
 // Longest names first, so that "Arial Rounded MT Bold" is not taken for "Arial".
 constexpr FontStandIn standIns[] = {
-    {"Arial Rounded MT Bold", "DejaVu Sans", true},
+    {"Arial Rounded MT Bold", "DejaVu Sans Condensed", true}, // near its widths: the menu captions fill their cells
     {"Franklin Gothic Heavy", "DejaVu Sans Condensed", true},
     {"Franklin Gothic Demi", "DejaVu Sans Condensed", true},
     {"Franklin Gothic Medium", "DejaVu Sans Condensed", false},

@@ -41,7 +41,7 @@ TEST(FormsHelpers, WindowsFontsMapOntoInstalledStandIns)
         {"Arial", "Liberation Sans", false},
         {"Calibri", "Carlito", false},
         {"Verdana", "DejaVu Sans", false},
-        {"Arial Rounded MT Bold", "DejaVu Sans", true},
+        {"Arial Rounded MT Bold", "DejaVu Sans Condensed", true},
         {"Franklin Gothic Heavy", "DejaVu Sans Condensed", true},
         {"arial", "Liberation Sans", false},
     };

@@ -1,0 +1,36 @@
+// The splash window.
+#include "app/frmSplash.h"
+
+#include "platform/forms/Colors.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Twips.h"
+#include "platform/sys/Paths.h"
+
+#include <QLabel>
+
+frmSplash::frmSplash(int screenWidth, int screenHeight, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , imgSplash(new QLabel(this))
+    , lblVersion(new QLabel(QStringLiteral("Version '13"), this))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, winColor(0x3C20));
+    colours.setColor(QPalette::WindowText, winColor(0xFFFFC0));
+    setPalette(colours);
+    const QSize size = twipsSize(6510, 6210);
+    resize(size);
+    move((screenWidth - size.width()) / 2, (screenHeight - size.height()) / 2);
+
+    imgSplash->setObjectName(QStringLiteral("imgSplash"));
+    imgSplash->setScaledContents(true);
+    imgSplash->setGeometry(twipsRect(180, 180, 6120, 5100));
+    if (const auto picture = findFileIgnoringCase(programFolder(), QStringLiteral("Splash.jpg")))
+        imgSplash->setPixmap(QPixmap(*picture));
+
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setFont(windowsFont(QStringLiteral("Franklin Gothic Heavy"), 18));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setGeometry(twipsRect(180, 5400, 6120, 600));
+}

@@ -1,0 +1,349 @@
+// The main menu's command grids: captions, colours, hover, refusals and the windows they open.
+#include "MainWindowRig.h"
+#include "app/controls/UrlLabel.h"
+#include "data/schema/TableSchema.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MenuRig : MainWindowRig {
+    QStringList opened;
+
+    void start() { ASSERT_TRUE(window->startUp(QSize(1280, 1024))); }
+    // Every window of the menu, as a plain window that records its opening.
+    void registerAllWindows()
+    {
+        for (const auto& command : mainMenuCommands())
+            if (!command.window.isEmpty())
+                window->setWindowFactory(command.window, [this, name = command.window](Program&) {
+                    opened << name;
+                    auto* opened = new QWidget;
+                    opened->setObjectName(name);
+                    opened->setAttribute(Qt::WA_DeleteOnClose);
+                    return opened;
+                });
+    }
+    GridModel& model(MenuGrid grid) { return window->grid(grid)->grid(); }
+    void press(MenuGrid grid, int row)
+    {
+        GridView* view = window->grid(grid);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->grid().index(row, 0)).center());
+    }
+    void hover(MenuGrid grid, int row)
+    {
+        GridView* view = window->grid(grid);
+        QTest::mouseMove(view->viewport(), view->visualRect(view->grid().index(row, 0)).center());
+    }
+    void setGameSettings(const QString& assignments)
+    {
+        Database::open(folder.commonDbPath())->execute("UPDATE GameSettings SET " + assignments);
+    }
+};
+
+struct MenuTest : ::testing::Test, MenuRig { };
+
+QStringList captions(const GridModel& model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rows(); ++row)
+        texts << model.text(row, 0);
+    return texts;
+}
+
+} // namespace
+
+TEST_F(MenuTest, TheGridsHoldTheirCommands)
+{
+    start();
+    EXPECT_EQ(captions(model(MenuGrid::GamePlay)),
+        QStringList({"Play Scheduled Game(s)", "Play Exhibition Game", "Join Internet Game"}));
+    EXPECT_EQ(captions(model(MenuGrid::Leagues)),
+        QStringList({"Work with Seasons", "Work with League or Teams", "Team Management", "Team Settings"}));
+    EXPECT_EQ(captions(model(MenuGrid::Charts)),
+        QStringList({"Create Season from Lahman Database", "Link to Lahman Database", "Export Teams to Excel Charts",
+            "Team Chart Design/Editor"}));
+    EXPECT_EQ(captions(model(MenuGrid::Settings)),
+        QStringList({"Game Play Settings", "League Rules and Settings", "Sound Preferences", "Ballpark Editor",
+            "Year Effect Editor", "Email Directory"}));
+    EXPECT_EQ(captions(model(MenuGrid::Reports)),
+        QStringList(
+            {"Standings", "Team Versus Team", "Team Stats", "Batting Leaders", "Pitching Leaders", "League Stats",
+                "Game Results", "Injury Report", "Notable Games and Game Logs", "Export Reports/Build Website"}));
+    EXPECT_EQ(window->lblGameMenu->text(), "Game Play");
+    EXPECT_EQ(window->lblReports->text(), "Tarquel Baseball Reports");
+    EXPECT_EQ(model(MenuGrid::Charts).colWidth(1), 1);
+    EXPECT_EQ(model(MenuGrid::Reports).cellAlignment(3, 0), GridAlign::CenterCenter);
+
+    // Heights: rows times the row height, the reports grid 100 twips more.
+    const int rowHeight = model(MenuGrid::Charts).rowHeight(0);
+    EXPECT_EQ(window->grdCharts->height(), (4 * rowHeight) / 15);
+    EXPECT_EQ(window->grdReports->height(), (10 * rowHeight + 100) / 15);
+}
+
+TEST_F(MenuTest, TheExtraFunctionsAddTheWorkbookImportRow)
+{
+    QFile ini(folder.data08() + "/VQMmainVQM.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Section1]\nVQMFunctions=YES\n");
+    ini.close();
+    start();
+    EXPECT_EQ(model(MenuGrid::Charts).rows(), 5);
+    EXPECT_EQ(model(MenuGrid::Charts).text(4, 0), "Import Teams from Excel");
+    EXPECT_EQ(window->grdCharts->height(), (5 * model(MenuGrid::Charts).rowHeight(0)) / 15);
+}
+
+TEST_F(MenuTest, GridColoursDefaultOnlyWhenBothAreZero)
+{
+    const struct {
+        const char* settings;
+        std::uint32_t back;
+        std::uint32_t fore;
+    } cases[] = {{"MainGridsBackColor = 0, MainGridsForeColor = 0", 0x8C60, 0xFF0000},
+        {"MainGridsBackColor = 0, MainGridsForeColor = 255", 0, 255},
+        {"MainGridsBackColor = 65280, MainGridsForeColor = 0", 65280, 0}};
+    for (const auto& c : cases) {
+        MenuRig t;
+        t.registerAllWindows();
+        t.setGameSettings(c.settings);
+        t.start();
+        EXPECT_EQ(t.model(MenuGrid::Settings).cellBackColor(2, 0), c.back) << c.settings;
+        EXPECT_EQ(t.model(MenuGrid::Settings).cellForeColor(2, 0), c.fore) << c.settings;
+    }
+}
+
+TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
+{
+    start();
+    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(0, 0), 0xE0E0E0u);
+    EXPECT_FALSE(window->rowAvailable(MenuGrid::Reports, 0));
+    // The web page needs no window.
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Charts, 1));
+    EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(1, 0), 0xFF0000u);
+
+    press(MenuGrid::Reports, 0);
+    hover(MenuGrid::Reports, 0);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(0, 0), 0xE0E0E0u);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->mnuAbout->isEnabled());
+}
+
+TEST_F(MenuTest, HoverPaintsTheRowUnderTheMouse)
+{
+    registerAllWindows();
+    start();
+    window->cmdExit->setForeColor(0x404040);
+    hover(MenuGrid::Settings, 2);
+    EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(2, 0), 0x404040u);
+    EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(1, 0), 0xFF0000u);
+    EXPECT_EQ(window->grdSettings->row(), 2);
+    EXPECT_TRUE(window->cmdExit->styleSheet().contains("#0000ff"));
+    hover(MenuGrid::Settings, 4);
+    EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(2, 0), 0xFF0000u);
+    EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(4, 0), 0x404040u);
+}
+
+TEST_F(MenuTest, WithoutASeasonRowsThatNeedOneRefuseWithTheirTitle)
+{
+    registerAllWindows();
+    start();
+    const struct {
+        MenuGrid grid;
+        int row;
+        const char* title;
+    } refused[] = {
+        {MenuGrid::GamePlay, 0, "Tarquel PC Baseball Game Play"},
+        {MenuGrid::GamePlay, 1, "Tarquel PC Baseball Game Play"},
+        {MenuGrid::Leagues, 1, "League Rules/Setttings"},
+        {MenuGrid::Leagues, 2, "Tarquel PC Baseball Reports"},
+        {MenuGrid::Leagues, 3, "Tarquel PC Baseball Reports"},
+        {MenuGrid::Settings, 1, "League Rules/Setttings"},
+        {MenuGrid::Reports, 0, "Tarquel PC Baseball Reports"},
+        {MenuGrid::Reports, 9, "Tarquel PC Baseball Reports"},
+    };
+    for (const auto& r : refused) {
+        fakes.messages->shown.clear();
+        press(r.grid, r.row);
+        ASSERT_EQ(messages().size(), 1u) << r.title << " " << r.row;
+        EXPECT_EQ(
+            messages()[0].text, "There is no Active Season. Click on Work with Seasons, then Choose an Active Season.");
+        EXPECT_EQ(messages()[0].title, r.title);
+        EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_TRUE(opened.isEmpty());
+
+    // These open without a season.
+    const struct {
+        MenuGrid grid;
+        int row;
+        const char* window;
+    } open[] = {{MenuGrid::Leagues, 0, "frmSeasons"}, {MenuGrid::GamePlay, 2, "frmInternetGuest"},
+        {MenuGrid::Charts, 3, "frmChartEditor"}, {MenuGrid::Settings, 0, "frmSettingsGame"},
+        {MenuGrid::Settings, 5, "frmEmailDirectory"}};
+    fakes.messages->shown.clear();
+    for (const auto& o : open) {
+        window->returnToMainMenu();
+        press(o.grid, o.row);
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened.last(), o.window);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(MenuTest, ReportRowsClearTheirFlagsAndHideTheMenu)
+{
+    folder.addSeason("1985", true);
+    registerAllWindows();
+    start();
+    program->flags.ReportFromGame = -1;
+    program->flags.ReportFromTourney = -1;
+    program->flags.ShowPostSeasonStats = -1;
+    press(MenuGrid::Reports, 3);
+    EXPECT_EQ(opened, QStringList({"frmLeadersBatting"}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(program->flags.ReportFromGame, 0);
+    EXPECT_EQ(program->flags.ReportFromTourney, 0);
+    EXPECT_EQ(program->flags.ShowPostSeasonStats, 0);
+
+    window->returnToMainMenu();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(MenuTest, GamePlayAndTeamRowsSetTheirFlags)
+{
+    folder.addSeason("1985", true);
+    registerAllWindows();
+    start();
+    ReturnFlags& flags = program->flags;
+    flags.ExhibitionGame = flags.UseDH = flags.PostSeasonSetup = flags.TourneyFromPreGame = -1;
+    flags.ReportFromTourney = flags.ShowPostSeasonStats = -1;
+    press(MenuGrid::GamePlay, 0);
+    EXPECT_EQ(opened.last(), "frmPreSchedGame");
+    EXPECT_EQ(flags.OpenedFromMainMenu, -1);
+    EXPECT_EQ(flags.ExhibitionGame + flags.UseDH + flags.PostSeasonSetup + flags.TourneyFromPreGame, 0);
+    EXPECT_EQ(flags.ReportFromTourney + flags.ShowPostSeasonStats, 0);
+    EXPECT_FALSE(window->isVisible());
+
+    window->returnToMainMenu();
+    flags.OpenedFromMainMenu = 0;
+    flags.SinglePlayerMode = flags.TeamFromChartEditor = -1;
+    press(MenuGrid::Leagues, 2);
+    EXPECT_EQ(opened.last(), "frmTeam");
+    EXPECT_EQ(flags.OpenedFromMainMenu, -1);
+    EXPECT_EQ(flags.SinglePlayerMode + flags.TeamFromChartEditor, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isEnabled());
+
+    window->returnToMainMenu();
+    flags.ParkEditorFromTeamInfo = -1;
+    press(MenuGrid::Settings, 3);
+    EXPECT_EQ(flags.ParkEditorFromTeamInfo, 0);
+}
+
+TEST_F(MenuTest, TheChartEditorRowClosesTheSeasonDatabaseAndLeavesTheFlag)
+{
+    folder.addSeason("1985", true);
+    registerAllWindows();
+    start();
+    press(MenuGrid::Charts, 3);
+    EXPECT_EQ(opened.last(), "frmChartEditor");
+    EXPECT_FALSE(program->season.SeasonDb);
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+}
+
+TEST_F(MenuTest, TheLahmanLinkOpensTheWebPage)
+{
+    start();
+    press(MenuGrid::Charts, 1);
+    EXPECT_EQ(fakes.shell->urls, QStringList({lahmanDatabaseAddress()}));
+    EXPECT_EQ(window->UrlLabel2->url(), lahmanDatabaseAddress());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(MenuTest, ACancelledLahmanChoiceActivatesTheSeasonAgain)
+{
+    folder.addSeason("1985", true);
+    registerAllWindows();
+    start();
+    press(MenuGrid::Charts, 0);
+    ASSERT_EQ(fakes.files->asked.size(), 1u);
+    EXPECT_EQ(fakes.files->asked[0].title, "Specify Lahman Database File");
+    EXPECT_EQ(fakes.files->asked[0].folder, folder.data08());
+    EXPECT_EQ(fakes.files->asked[0].filter, "Tarquel PC Baseball Import Stats (lahman*.mdb)|lahman*.mdb");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(program->season.SeasonDb);
+    EXPECT_EQ(program->flags.LahmanImportActive, 0);
+
+    fakes.files->choices.push_back(folder.path() + "/lahman2016.mdb");
+    press(MenuGrid::Charts, 0);
+    EXPECT_EQ(opened, QStringList({"frmLahmanImport2"}));
+    EXPECT_EQ(program->flags.LahmanImportActive, -1);
+    EXPECT_EQ(program->flags.LahmanDbPath, folder.path() + "/lahman2016.mdb");
+    EXPECT_FALSE(program->season.SeasonDb);
+    EXPECT_FALSE(window->isEnabled());
+}
+
+TEST_F(MenuTest, TournamentSeasonsChangeTheCaptions)
+{
+    const struct {
+        const char* type;
+        const char* play;
+        const char* results;
+    } cases[] = {{"D", "Play Tournament Game(s)", "Tournament Results"},
+        {"T", "Play Tournament Game(s)", "Tournament Results"},
+        {"P", "Play Post Season Game(s)", "Post Season Results"}};
+    for (const auto& c : cases) {
+        MenuRig t;
+        t.registerAllWindows();
+        {
+            auto db = Database::open(t.folder.addSeason("Playoffs", true));
+            db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = ?", {QString(c.type)});
+            db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
+            db->execute("INSERT INTO TourneySchedule (Played) VALUES (1)");
+        }
+        t.start();
+        EXPECT_EQ(t.model(MenuGrid::GamePlay).text(0, 0), c.play) << c.type;
+        ASSERT_EQ(t.model(MenuGrid::Reports).rows(), 11) << c.type;
+        EXPECT_EQ(t.model(MenuGrid::Reports).text(10, 0), c.results) << c.type;
+        EXPECT_EQ(t.model(MenuGrid::Reports).cellBackColor(10, 0), 0xC0C0C0u);
+        EXPECT_EQ(t.window->grdReports->height(), (11 * t.model(MenuGrid::Reports).rowHeight(0) + 100) / 15);
+        t.press(MenuGrid::Reports, 10);
+        EXPECT_EQ(t.opened, QStringList({"frmTourneySetup"}));
+        EXPECT_EQ(t.program->flags.OpenedFromMainMenu, -1);
+    }
+}
+
+TEST_F(MenuTest, ATournamentWithoutPlayedGamesHasNoResultsRow)
+{
+    {
+        auto db = Database::open(folder.addSeason("Playoffs", true));
+        db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'D'");
+        db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
+    }
+    start();
+    EXPECT_EQ(model(MenuGrid::GamePlay).text(0, 0), "Play Tournament Game(s)");
+    EXPECT_EQ(model(MenuGrid::Reports).rows(), 10);
+}
+
+TEST_F(MenuTest, HelpOpensTheHelpPage)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(fakes.shell->documents, QStringList({program->app.HelpFile}));
+    EXPECT_TRUE(QFile::exists(program->app.HelpFile));
+}

@@ -1,0 +1,233 @@
+// The start-up of the main window, its refusals, and the exit with compaction.
+#include "MainWindowRig.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/sys/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StartupRig : MainWindowRig {
+    QString commonTemp() const { return folder.data08() + "/ZOLT Common Temp.mdb"; }
+    // Leaves free pages in a database, so that a compaction makes it smaller.
+    static qint64 bloat(const QString& path)
+    {
+        auto db = Database::open(path);
+        db->execute("CREATE TABLE Bloat (Data BLOB)");
+        for (int i = 0; i < 50; ++i)
+            db->execute("INSERT INTO Bloat VALUES (zeroblob(8192))");
+        db->execute("DROP TABLE Bloat");
+        return QFileInfo(path).size();
+    }
+    qint64 screenSetting(const char* field)
+    {
+        return Database::open(folder.commonDbPath())
+            ->scalar(QStringLiteral("SELECT %1 FROM ScreenSettings").arg(field))
+            .toInt64();
+    }
+};
+
+struct StartupTest : ::testing::Test, StartupRig { };
+
+} // namespace
+
+TEST_F(StartupTest, AGoodStartShowsTheSplashAndTheMenu)
+{
+    folder.addSeason("1985", true);
+    {
+        auto common = Database::open(folder.commonDbPath());
+        common->execute("UPDATE GameSettings SET IntroSound = 'Intro.mp3', MiscSounds = 1");
+    }
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(program->app.StartupFailed, 0);
+    EXPECT_EQ(program->app.ScreenWidth, 1280);
+    EXPECT_EQ(program->app.HelpFile, programFolder() + "/TARQUELPCBASEBALL.html");
+    EXPECT_EQ(program->season.ActiveSeasonName, "1985");
+    EXPECT_TRUE(window->lblActiveSeason->isVisible());
+    EXPECT_EQ(window->lblActiveSeason->text(), "Active Season: 1985");
+    EXPECT_TRUE(window->grdReports->isVisible());
+    EXPECT_EQ(fakes.waits->waited, std::vector<double>{2.0});
+    ASSERT_EQ(fakes.sound->played.size(), 1u);
+    EXPECT_EQ(fakes.sound->played[0].path, folder.path() + "/Sound Files/Intro.mp3");
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(StartupTest, NoIntroSoundWithoutMiscSoundsAndNoSeasonHidesTheLabel)
+{
+    Database::open(folder.commonDbPath())->execute("UPDATE GameSettings SET IntroSound = 'Intro.mp3', MiscSounds = 0");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(fakes.sound->played.empty());
+    EXPECT_FALSE(window->lblActiveSeason->isVisible());
+    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+}
+
+TEST_F(StartupTest, MissingPicturesDoNotStopTheStartAndPresentOnesAreShown)
+{
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(window->imgMain->isVisible());
+
+    StartupRig other;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(other.folder.path() + "/Ballpark Images/BallparkArlington2.JPG", "JPG"));
+    ASSERT_TRUE(other.start());
+    EXPECT_TRUE(other.window->imgMain->isVisible());
+}
+
+TEST_F(StartupTest, TheScreenMustBeAtLeast1024By768)
+{
+    const struct {
+        QSize screen;
+        bool starts;
+    } cases[] = {{{1024, 768}, true}, {{1023, 768}, false}, {{1024, 767}, false}};
+    for (const auto& c : cases) {
+        StartupRig t;
+        const qint64 size = bloat(t.folder.commonDbPath());
+        EXPECT_EQ(t.start(c.screen), c.starts) << c.screen.width() << "x" << c.screen.height();
+        if (c.starts)
+            continue;
+        ASSERT_EQ(t.messages().size(), 1u);
+        EXPECT_EQ(t.messages()[0].text,
+            "Tarquel PC Baseball requires minimum display properties to ensure that screens can be displayed "
+            "correctly.\nPlease ensure that your screen resolution is at least 1024 (width) x 768 (height). \n"
+            "This error can also occur with the Windows option for Large text and other items - please try a "
+            "smaller setting.");
+        EXPECT_EQ(t.messages()[0].title, "Tarquel PC Baseball");
+        EXPECT_EQ(t.messages()[0].colors, schemeColors(DialogScheme::Warning));
+        t.window.reset();
+        EXPECT_EQ(QFileInfo(t.folder.commonDbPath()).size(), size) << "a refused start compacts nothing";
+    }
+}
+
+TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheDatabasesAlone)
+{
+    folder.addSeason("1985", true);
+    ASSERT_TRUE(start());
+
+    FakeServices secondFakes;
+    Program second(FakeServices::make(secondFakes));
+    {
+        frmMain secondWindow(second);
+        EXPECT_FALSE(secondWindow.startUp(QSize(1280, 1024)));
+        ASSERT_EQ(secondFakes.messages->shown.size(), 1u);
+        EXPECT_EQ(secondFakes.messages->shown[0].text, "Tarquel PC Baseball is already running");
+        secondWindow.close();
+    }
+    EXPECT_FALSE(QFile::exists(commonTemp()));
+    // The first copy goes on with its databases.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(program->CommonDb->scalar("SELECT count(*) FROM GameSettings").toInt64(), 1);
+    EXPECT_EQ(program->season.SeasonDb->scalar("SELECT count(*) FROM LeagueRules").toInt64(), 1);
+}
+
+TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStart)
+{
+    QFile file(folder.commonDbPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+    EXPECT_FALSE(start());
+    EXPECT_EQ(program->app.StartupFailed, -1);
+    EXPECT_EQ(program->app.ErrorLocation, "frmMain,OpenZOLTCommon,Runtime Error:  3024");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.startsWith("Run Time Error Occurred - Contact Tarquel"));
+    EXPECT_EQ(QFileInfo(folder.commonDbPath()).size(), 2048);
+}
+
+TEST_F(StartupTest, SettingsThatCannotBeLoadedEndTheStartWithoutCompaction)
+{
+    const qint64 size = bloat(folder.commonDbPath());
+    Database::open(folder.commonDbPath())->execute("UPDATE GameSettings SET ChartMode = NULL");
+    EXPECT_FALSE(start());
+    EXPECT_EQ(program->app.StartupFailed, -1);
+    EXPECT_EQ(program->app.ErrorLocation, "frmMain,LoadGameSettings,Runtime Error:  94");
+    window.reset();
+    EXPECT_EQ(QFileInfo(folder.commonDbPath()).size(), size);
+}
+
+TEST_F(StartupTest, AnOlderCommonDatabaseIsUpgradedBeforeItsSettingsAreLoaded)
+{
+    {
+        auto common = Database::open(folder.commonDbPath());
+        common->execute("ALTER TABLE ScreenSettings DROP COLUMN CondensedBoxScore");
+    }
+    ASSERT_TRUE(start());
+    EXPECT_EQ(program->CommonDb->fieldCount("ScreenSettings"), 52);
+    EXPECT_EQ(program->screens.CondensedBoxScore, 0);
+}
+
+TEST_F(StartupTest, TheExitButtonSavesTheScreenSettingsAndCompactsBothDatabases)
+{
+    const QString seasonPath = folder.addSeason("1985", true);
+    const qint64 commonSize = bloat(folder.commonDbPath());
+    const qint64 seasonSize = bloat(seasonPath);
+    ASSERT_TRUE(start());
+    program->screens.TeamS = 1;
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(screenSetting("TeamS"), 1);
+    EXPECT_LT(QFileInfo(folder.commonDbPath()).size(), commonSize);
+    EXPECT_LT(QFileInfo(seasonPath).size(), seasonSize);
+    EXPECT_FALSE(QFile::exists(commonTemp()));
+    EXPECT_FALSE(QFile::exists(folder.data08() + "/1985/ZOLT 1985Temp.mdb"));
+    EXPECT_EQ(Database::open(seasonPath)->scalar("SELECT count(*) FROM LeagueRules").toInt64(), 1);
+}
+
+TEST_F(StartupTest, EscapeOnTheMenuExitsThroughTheExitButton)
+{
+    ASSERT_TRUE(start());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    program->screens.InjuryS = 2;
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(screenSetting("InjuryS"), 2);
+}
+
+TEST_F(StartupTest, TheCloseBoxCompactsButDoesNotSaveTheScreenSettings)
+{
+    const qint64 commonSize = bloat(folder.commonDbPath());
+    ASSERT_TRUE(start());
+    program->screens.TeamS = 1;
+    window->close();
+    EXPECT_EQ(screenSetting("TeamS"), 0);
+    EXPECT_LT(QFileInfo(folder.commonDbPath()).size(), commonSize);
+}
+
+TEST_F(StartupTest, AFailedCompactionIsLoggedAndLeavesTheDatabaseWhole)
+{
+    ASSERT_TRUE(start());
+    Database::open(folder.commonDbPath())->execute("CREATE TABLE Kept (Name Text(10))");
+    // A folder where the compacted copy would go cannot be replaced.
+    QDir().mkpath(commonTemp() + "/blocked");
+    window->close();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.contains("frmMain,Form_Unload,"));
+    QFile log(folder.data08() + "/TarquelErrorLog.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().startsWith("frmMain,Form_Unload,"));
+    EXPECT_TRUE(Database::open(folder.commonDbPath())->tableExists("Kept"));
+}
+
+TEST_F(StartupTest, TheWindowStateIsRecordedAndTheNormalWindowKeepsItsSize)
+{
+    Database::open(folder.commonDbPath())->execute("UPDATE ScreenSettings SET MainS = 2");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    EXPECT_EQ(program->screens.MainS, 0);
+    window->resize(600, 500);
+    EXPECT_EQ(window->size(), frmMain::normalSize());
+    window->showMinimized();
+    EXPECT_EQ(program->screens.MainS, 1);
+}
