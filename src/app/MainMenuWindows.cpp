@@ -2,6 +2,12 @@
 //     main.setWindowFactory("frmStandings", [](Program& program) { return new frmStandings(program); });
 #include "app/MainMenuWindows.h"
 
+#include "app/controls/aboutdialog.h"
 #include "app/frmMain.h"
+#include "program/Program.h"
 
-void registerMainMenuWindows(frmMain&) { }
+void registerMainMenuWindows(frmMain& main)
+{
+    main.setWindowFactory(
+        QStringLiteral("frmAbout"), [&main](Program& program) { return new aboutdialog(program, &main); });
+}

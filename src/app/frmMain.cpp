@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "app/controls/UrlLabel.h"
 #include "app/frmSplash.h"
+#include "app/services/DetermineExcel.h"
 #include "app/services/ErrorLog.h"
 #include "app/services/SoundPlayback.h"
 #include "data/SeasonActivation.h"
@@ -266,6 +267,7 @@ bool frmMain::startUp(QSize screenPixels)
     hide();
     program_.app.StartupFailed = 0;
     CompactOnExit = -1;
+    DetermineExcel(program_);
     if (!DetermineDataPath(program_))
         return false;
     program_.app.InternetHost = 0;

@@ -6,6 +6,7 @@
 #include "platform/forms/GridView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -133,7 +134,21 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(0, 0), 0xE0E0E0u);
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_FALSE(window->mnuAbout->isEnabled());
+}
+
+TEST_F(MenuTest, AboutOpensTheAboutWindowOverTheDisabledMenu)
+{
+    start();
+    ASSERT_TRUE(window->mnuAbout->isEnabled());
+    window->mnuAbout->trigger();
+    EXPECT_FALSE(window->isEnabled());
+    QWidget* about = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("aboutdialog") && top->isVisible())
+            about = top;
+    ASSERT_TRUE(about);
+    about->close();
+    EXPECT_TRUE(window->isEnabled());
 }
 
 TEST_F(MenuTest, HoverPaintsTheRowUnderTheMouse)
