@@ -31,6 +31,13 @@ void clearActiveSeason(Program& program)
     season.BBRefTablesExist = 0;
     season.TourneyGamesPlayed = 0;
     program.rules = LeagueRules{};
+    // The lists of the season's teams and players go with it; the windows' own flags stay.
+    RosterState& roster = program.roster;
+    const qint16 showPostSeasonStats = roster.ShowPostSeasonStats;
+    const qint16 singlePlayerMode = roster.SinglePlayerMode;
+    roster = RosterState{};
+    roster.ShowPostSeasonStats = showPostSeasonStats;
+    roster.SinglePlayerMode = singlePlayerMode;
 }
 
 void seasonWarning(Program& program, const QString& text)
@@ -94,6 +101,7 @@ ActivationOutcome CheckActiveSeason(Program& program)
     try {
         auto seasons = program.CommonDb->openRecordset(
             QStringLiteral("SELECT * FROM SeasonsDB WHERE SeasonsDB.Active <> 0 ORDER BY LeagueID"));
+        program.roster.LeagueCount = 0;
         if (seasons.empty()) {
             clearActiveSeason(program);
             showSeason(program);

@@ -2,6 +2,7 @@
 #include "data/DefensiveErasFile.h"
 #include "data/DefensiveErasSeed.h"
 #include "data/schema/CommonSchema.h"
+#include "platform/sys/Paths.h"
 #include "support/TestDataFolder.h"
 
 #include <QFile>
@@ -147,4 +148,11 @@ TEST_F(ErasTest, AnotherDatabaseErrorStopsWithAMessage)
     ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
     EXPECT_TRUE(folder.fakes.messages->last().text.startsWith("Run Time Error Occurred - Contact Tarquel\n"
                                                               "Module1, CreateDefensiveErasTableRuntime Error:  "));
+}
+
+TEST(ShippedEras, TheErasFileTheProgramShipsReadsWhole)
+{
+    const auto file = readDefensiveErasFile(programFolder() + "/datafolder/DATA08/DefensiveEras.txt");
+    EXPECT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    EXPECT_FALSE(file.records.empty());
 }
