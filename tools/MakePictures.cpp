@@ -1,20 +1,19 @@
-// Draws the pictures the program ships: the main window's background, the splash picture and the
-// default main menu picture. Run at build time with the assets folder to write into.
+// Draws the pictures of the program's own windows: the main window's background and the splash
+// picture. Run at build time with the assets folder to write into.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
-#include <QRandomGenerator>
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-const QColor MenuGreen(0x00, 0x3C, 0x20);
+// The windows' back colour &H3C20 (red 0x20, green 0x3C, blue 0).
+const QColor MenuGreen(0x20, 0x3C, 0x00);
 
 // Mown grass: bands of two greens at an angle.
 void drawGrass(QPainter& p, const QRect& area, const QColor& light, const QColor& dark, int band, double angle)
@@ -39,82 +38,6 @@ QImage background()
     shade.setColorAt(0.0, QColor(0, 0, 0, 0));
     shade.setColorAt(1.0, QColor(0, 0, 0, 150));
     p.fillRect(image.rect(), shade);
-    return image;
-}
-
-QPointF onArc(const QPointF& home, double radius, double degrees)
-{
-    const double r = degrees * M_PI / 180.0;
-    return {home.x() + radius * std::cos(r), home.y() - radius * std::sin(r)};
-}
-
-QImage ballpark()
-{
-    QImage image(721, 446, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 150);
-    sky.setColorAt(0, QColor(70, 120, 200));
-    sky.setColorAt(1, QColor(170, 205, 235));
-    p.fillRect(image.rect(), sky);
-
-    // Stands with a crowd, then the outfield wall.
-    const QPointF home(360.5, 428);
-    QPainterPath stands;
-    stands.moveTo(0, 170);
-    stands.quadTo(360, 40, 721, 170);
-    stands.lineTo(721, 446);
-    stands.lineTo(0, 446);
-    p.fillPath(stands, QColor(96, 96, 104));
-    QRandomGenerator dots(1985);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 2600; ++i) {
-        const QPointF at(dots.bounded(721.0), 60 + dots.bounded(140.0));
-        if (!stands.contains(at))
-            continue;
-        p.setBrush(QColor::fromHsv(dots.bounded(360), 90 + dots.bounded(120), 140 + dots.bounded(100)));
-        p.drawEllipse(at, 1.6, 1.6);
-    }
-    QPainterPath field;
-    field.moveTo(0, 205);
-    field.quadTo(360, 95, 721, 205);
-    field.lineTo(721, 446);
-    field.lineTo(0, 446);
-    p.setBrush(QColor(20, 70, 40));
-    p.drawPath(field);
-
-    // Grass inside the wall, the infield dirt, the diamond and the bases.
-    QPainterPath grass;
-    grass.moveTo(0, 215);
-    grass.quadTo(360, 107, 721, 215);
-    grass.lineTo(721, 446);
-    grass.lineTo(0, 446);
-    p.save();
-    p.setClipPath(grass);
-    drawGrass(p, image.rect(), QColor(62, 150, 60), QColor(50, 128, 50), 34, 0);
-    p.restore();
-    const double baseline = 112;
-    const QPointF first = onArc(home, baseline, 45), second = onArc(home, baseline * std::sqrt(2.0), 90),
-                  third = onArc(home, baseline, 135);
-    p.setBrush(QColor(176, 128, 80));
-    p.drawEllipse(QPointF(360.5, second.y() + 62), 128, 100);
-    p.setBrush(QColor(62, 150, 60));
-    p.drawPolygon(
-        QPolygonF({home + QPointF(0, -28), first + QPointF(-20, 0), second + QPointF(0, 20), third + QPointF(20, 0)}));
-    p.setBrush(QColor(176, 128, 80));
-    p.drawEllipse(QPointF(360.5, (home.y() + second.y()) / 2), 16, 12);
-    p.save();
-    p.setClipPath(grass);
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(home, onArc(home, 520, 45));
-    p.drawLine(home, onArc(home, 520, 135));
-    p.restore();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    for (const QPointF& base : {first, second, third})
-        p.drawRect(QRectF(base - QPointF(5, 4), QSizeF(10, 8)));
-    p.drawPolygon(QPolygonF({home + QPointF(-6, -6), home + QPointF(6, -6), home + QPointF(6, 0), home + QPointF(0, 5),
-        home + QPointF(-6, 0)}));
     return image;
 }
 
@@ -180,7 +103,6 @@ int main(int argc, char** argv)
     }
     const QString assets = QString::fromLocal8Bit(argv[1]);
     const bool ok = save(background(), assets + QStringLiteral("/background_12.jpg"))
-        && save(splash(), assets + QStringLiteral("/Splash.jpg"))
-        && save(ballpark(), assets + QStringLiteral("/datafolder/Ballpark Images/BallparkArlington2.JPG"));
+        && save(splash(), assets + QStringLiteral("/Splash.jpg"));
     return ok ? 0 : 1;
 }

@@ -362,3 +362,27 @@ TEST_F(MenuTest, HelpOpensTheHelpPage)
     EXPECT_EQ(fakes.shell->documents, QStringList({program->app.HelpFile}));
     EXPECT_TRUE(QFile::exists(program->app.HelpFile));
 }
+
+TEST_F(MenuTest, TheWorkbookImportAsksForTheFileAndHandsItOn)
+{
+    folder.addSeason("1985", true);
+    QFile ini(folder.data08() + "/VQMmainVQM.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Section1]\nVQMFunctions=YES\n");
+    ini.close();
+    registerAllWindows();
+    start();
+    press(MenuGrid::Charts, 4);
+    ASSERT_EQ(fakes.files->asked.size(), 1u);
+    EXPECT_EQ(fakes.files->asked[0].title, "Specify Import Excel File");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(program->season.SeasonDb);
+
+    fakes.files->choices.push_back(folder.path() + "/Season.xlsx");
+    press(MenuGrid::Charts, 4);
+    EXPECT_EQ(opened, QStringList({"frmImportExcel"}));
+    EXPECT_EQ(program->flags.ImportWorkbookPath, folder.path() + "/Season.xlsx");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(program->season.SeasonDb) << "the season database stays open";
+}

@@ -148,3 +148,16 @@ TEST_F(SeasonUpgradeTest, AMissingTournamentTableEndsTheNormalRunAndTheSeasonSte
     EXPECT_EQ(db->fieldCount("TourneySchedule"), 100);
     EXPECT_EQ(db->fieldCount("TourneyPitchers"), 60);
 }
+
+TEST_F(SeasonUpgradeTest, ANewSeasonHasTheCurrentLayoutsAndIsNotChanged)
+{
+    std::vector<std::pair<QString, int>> counts;
+    for (const auto& table : seasonTables())
+        counts.emplace_back(table.def.name, db->fieldCount(table.def.name));
+    for (bool tourney : {false, true}) {
+        setTourneyMode(tourney);
+        UpgradeSeasonDatabase(*db);
+        for (const auto& [table, count] : counts)
+            EXPECT_EQ(db->fieldCount(table), count) << table.toStdString();
+    }
+}
