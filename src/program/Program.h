@@ -8,6 +8,7 @@
 #include "data/LeagueRules.h"
 #include "data/SeasonState.h"
 #include "data/roster/RosterState.h"
+#include "game/GameState.h"
 #include "game/data/GameDataState.h"
 #include "platform/db/Database.h"
 #include "program/MainMenu.h"
@@ -25,6 +26,7 @@ struct Program {
     std::unique_ptr<Database> CommonDb;
     SeasonState season;
     GameDataState gameData;
+    GameState game;
     LeagueRules rules;
     GameSettings settings;
     ScreenSettings screens;
