@@ -114,13 +114,17 @@ void readPark(Program& program, const Recordset& rs)
     readMarkers(rs, park);
 }
 
+// The five hit averages of the baseline; strikeouts and walks are the year effect's alone.
+void clearHitBaseline(BaselineAverages& baseline)
+{
+    baseline.NormalizeHitAvg = baseline.NormalizeSinglesAvg = baseline.NormalizeDoublesAvg = 0;
+    baseline.NormalizeTriplesAvg = baseline.NormalizeHRAvg = 0;
+}
+
 // The year effect named after the park's year: a sign position, the digits, " Combined".
 void readYearBaseline(Program& program)
 {
     BallparkData& park = program.gameData;
-    BaselineAverages& baseline = program.gameData;
-    baseline.NormalizeHitAvg = baseline.NormalizeSinglesAvg = baseline.NormalizeDoublesAvg = 0;
-    baseline.NormalizeTriplesAvg = baseline.NormalizeHRAvg = 0;
     const bool noAverages = park.ParkHitAvg == 0 && park.ParkSinglesAvg == 0 && park.ParkDoublesAvg == 0
         && park.ParkTriplesAvg == 0 && park.ParkHRAvg == 0;
     if (noAverages || park.ParkYearID == AverageParkYear)
@@ -131,6 +135,7 @@ void readYearBaseline(Program& program)
         QStringLiteral("SELECT * FROM ZOLTYears WHERE ZOLTYears.EraName = ?"), {year + QStringLiteral(" Combined")});
     if (rs.recordCount() != 1)
         return;
+    BaselineAverages& baseline = program.gameData;
     baseline.NormalizeHitAvg = rs["HitAvg"].toDouble();
     baseline.NormalizeSinglesAvg = rs["SinglesAvg"].toDouble();
     baseline.NormalizeDoublesAvg = rs["DoublesAvg"].toDouble();
@@ -143,15 +148,12 @@ void readYearBaseline(Program& program)
 bool LoadBallpark(Program& program, std::int16_t GameParkID)
 {
     static_cast<BallparkData&>(program.gameData) = BallparkData{};
-    BaselineAverages& baseline = program.gameData;
-    baseline.NormalizeHitAvg = baseline.NormalizeSinglesAvg = baseline.NormalizeDoublesAvg = 0;
-    baseline.NormalizeTriplesAvg = baseline.NormalizeHRAvg = 0;
+    clearHitBaseline(program.gameData);
     auto rs = program.CommonDb->openRecordset(
         QStringLiteral("SELECT * FROM ZOLTBallparks WHERE ZOLTBallParks.parkID = ?"), {GameParkID});
     if (rs.recordCount() != 1) {
-        program.messages().setDialogColors(DialogScheme::GameWarning);
-        program.messages().msgBox(QStringLiteral("Error reading Ballpark data - contact Tarquel"), MsgButtons::OKOnly,
-            MsgIcon::Exclamation, QStringLiteral("ZOLT Ballparks"));
+        showGameDataError(
+            program, QStringLiteral("Error reading Ballpark data - contact Tarquel"), QStringLiteral("ZOLT Ballparks"));
         return false;
     }
     readPark(program, rs);

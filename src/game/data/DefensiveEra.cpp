@@ -29,9 +29,8 @@ bool LoadDefensiveEra(Program& program, std::int16_t SelectedEraID)
     auto rs = program.CommonDb->openRecordset(
         QStringLiteral("SELECT * FROM DefensiveEras WHERE DefensiveEras.EraID = ?"), {SelectedEraID});
     if (rs.recordCount() != 1) {
-        program.messages().setDialogColors(DialogScheme::GameWarning);
-        program.messages().msgBox(QStringLiteral("Error reading Defensive Era data - contact Tarquel"),
-            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("ZOLT Defensive Eras"));
+        showGameDataError(program, QStringLiteral("Error reading Defensive Era data - contact Tarquel"),
+            QStringLiteral("ZOLT Defensive Eras"));
         return false;
     }
     era.DefEraName = requiredText(rs, "EraName");

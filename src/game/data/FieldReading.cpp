@@ -2,6 +2,7 @@
 #include "game/data/FieldReading.h"
 
 #include "platform/db/DbError.h"
+#include "program/Program.h"
 
 QString requiredText(const Recordset& rs, const QString& field)
 {
@@ -14,4 +15,10 @@ QString requiredText(const Recordset& rs, const QString& field)
 bool isEmptyField(const Value& value)
 {
     return value.isNull() || (value.isText() && value.toText().isEmpty());
+}
+
+void showGameDataError(Program& program, const QString& text, const QString& title)
+{
+    program.messages().setDialogColors(DialogScheme::GameWarning);
+    program.messages().msgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }

@@ -1,4 +1,5 @@
-// Reading fields of the common tables where a Null is an error, not an empty value.
+// Reading fields of the common tables where a Null is an error, not an empty value, and the
+// report of a park, year effect or era that is not there.
 #pragma once
 
 #include "platform/db/Recordset.h"
@@ -10,3 +11,8 @@ QString requiredText(const Recordset& rs, const QString& field);
 
 // True when the field holds no value or an empty text.
 bool isEmptyField(const Value& value);
+
+struct Program;
+
+// The black-on-orange-red exclamation box of a game-data row that is not found exactly once.
+void showGameDataError(Program& program, const QString& text, const QString& title);

@@ -142,9 +142,8 @@ bool LoadYearEffects(Program& program, std::int16_t SelectedEraID)
     auto rs = program.CommonDb->openRecordset(
         QStringLiteral("SELECT * FROM ZOLTYears WHERE ZOLTYears.EraId = ?"), {SelectedEraID});
     if (rs.recordCount() != 1) {
-        program.messages().setDialogColors(DialogScheme::GameWarning);
-        program.messages().msgBox(QStringLiteral("Error reading Year Effect data - contact Tarquel"),
-            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("ZOLT Year Effects"));
+        showGameDataError(program, QStringLiteral("Error reading Year Effect data - contact Tarquel"),
+            QStringLiteral("ZOLT Year Effects"));
         return false;
     }
     readEra(rs, era);
