@@ -2,8 +2,10 @@
 // taking a player out.
 #include "RosterFixture.h"
 
+#include "data/roster/LineupSlots.h"
 #include "data/roster/Lineups.h"
 #include "data/roster/RosterState.h"
+#include "game/GameState.h"
 
 namespace {
 
@@ -149,6 +151,39 @@ TEST_F(Lineups, RemovingAPlayerClearsHisFirstSlotOfEachRow)
     rows = readTeamLineups(*db, "AAA");
     EXPECT_EQ(rows[0].playerID[3], 0);
     EXPECT_EQ(rows[0].playerIDP, 33);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LineupSlots, ClearingKeepsPlayersAndSides)
+{
+    LineupDetails details;
+    for (int slot = 1; slot <= 9; ++slot) {
+        details.PlayerName[slot] = "Al Dunn";
+        details.Position[slot] = "SS";
+        details.BuntRating[slot] = "A";
+        details.ErrorRating[slot] = "B";
+        details.PositionRating[slot] = 2;
+        details.RunRating[slot] = 4;
+        details.PlayerID[slot] = 100 + slot;
+        details.Bats[slot] = 255;
+    }
+    details.CatcherIRating = details.CatcherORating = -1;
+    details.PitcherName = "Ed Arm";
+    ClearLineupSlots(details);
+    for (int slot = 1; slot <= 9; ++slot) {
+        EXPECT_EQ(details.PlayerName[slot], "");
+        EXPECT_EQ(details.Position[slot], "  ");
+        EXPECT_EQ(details.BuntRating[slot], "");
+        EXPECT_EQ(details.ErrorRating[slot], " ");
+        EXPECT_EQ(details.PositionRating[slot] + details.RunRating[slot], 0);
+        EXPECT_EQ(details.PlayerID[slot], 100 + slot);
+        EXPECT_EQ(details.Bats[slot], 255);
+    }
+    EXPECT_EQ(details.CatcherIRating + details.CatcherORating, 0);
+    EXPECT_EQ(details.PitcherName, "Ed Arm");
 }
 
 } // namespace
