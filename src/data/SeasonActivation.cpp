@@ -102,6 +102,7 @@ ActivationOutcome CheckActiveSeason(Program& program)
         auto seasons = program.CommonDb->openRecordset(
             QStringLiteral("SELECT * FROM SeasonsDB WHERE SeasonsDB.Active <> 0 ORDER BY LeagueID"));
         program.roster.LeagueCount = 0;
+        program.roster.LeagueList.clear();
         if (seasons.empty()) {
             clearActiveSeason(program);
             showSeason(program);
