@@ -36,11 +36,11 @@ Recordset::Recordset(Database& db, const QString& sql, const Params& params)
     : db_(&db)
 {
     std::unique_ptr<Statement> statement;
-    bool hasRowId = false;
-    if (const QString injected = withRowId(sql); !injected.isEmpty()) {
+    bool injected = false;
+    if (const QString withId = withRowId(sql); !withId.isEmpty()) {
         try {
-            statement = std::make_unique<Statement>(db.handle(), injected, params);
-            hasRowId = true;
+            statement = std::make_unique<Statement>(db.handle(), withId, params);
+            injected = true;
         } catch (const DbError&) {
             statement.reset();
         }
@@ -48,8 +48,11 @@ Recordset::Recordset(Database& db, const QString& sql, const Params& params)
     if (!statement)
         statement = std::make_unique<Statement>(db.handle(), sql, params);
 
-    const int first = hasRowId ? 1 : 0;
-    QString table;
+    // Over a view or a subquery the rowid column comes from no table and reads Null: such
+    // rows are read, but cannot be written back.
+    const int first = injected ? 1 : 0;
+    QString table = injected ? statement->columnTable(0) : QString();
+    const bool hasRowId = !table.isEmpty();
     bool singleTable = hasRowId;
     for (int i = first; i < statement->columnCount(); ++i) {
         Column column;

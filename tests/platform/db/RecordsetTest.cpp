@@ -100,3 +100,18 @@ TEST_F(Recordsets, JoinsAndAggregatesAreReadOnly)
     auto ordered = db->openRecordset("SELECT DISTINCT playerName FROM Players ORDER BY playerName");
     EXPECT_EQ(ordered["playerName"].toText(), "Murray");
 }
+
+TEST_F(Recordsets, RowsOfAViewOrSubqueryReadButAreNotWritable)
+{
+    createPlayers();
+    db->execute("CREATE VIEW Veterans AS SELECT playerName, Age FROM Players");
+    for (const char* sql : {"SELECT * FROM Veterans", "SELECT * FROM (SELECT playerName FROM Players) ORDER BY 1",
+             "SELECT * FROM Veterans WHERE Age > 100"}) {
+        auto rs = db->openRecordset(sql);
+        EXPECT_FALSE(rs.updatable()) << sql;
+        EXPECT_THROW(rs.addNew(), DbError) << sql;
+        if (!rs.eof())
+            EXPECT_FALSE(rs["playerName"].toText().isEmpty()) << sql;
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+}
