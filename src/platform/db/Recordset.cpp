@@ -313,9 +313,13 @@ void Recordset::update()
             values);
     }
     const qint64 rowId = db_->lastInsertRowId();
+    const bool atEof = !deleted_ && position_ >= int(rows_.size());
     rows_.push_back(fetchRow(rowId));
     rowIds_.push_back(rowId);
     lastModified_ = int(rows_.size()) - 1;
+    // The new row goes at the end; a recordset that stood at EOF stays there.
+    if (atEof)
+        position_ = int(rows_.size());
 }
 
 void Recordset::cancelUpdate()

@@ -115,3 +115,19 @@ TEST_F(Recordsets, RowsOfAViewOrSubqueryReadButAreNotWritable)
     }
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 2);
 }
+
+TEST_F(Recordsets, AddNewAtEofLeavesTheRecordsetAtEof)
+{
+    createPlayers();
+    auto rs = db->openRecordset("SELECT * FROM Players ORDER BY PlayerID");
+    rs.moveLast();
+    rs.moveNext();
+    ASSERT_TRUE(rs.eof());
+    rs.addNew();
+    rs.setField("playerName", "Palmer");
+    rs.update();
+    EXPECT_TRUE(rs.eof()) << "no row was current before AddNew, so none is after Update";
+    EXPECT_EQ(rs.recordCount(), 3);
+    rs.movePrevious();
+    EXPECT_EQ(rs["playerName"].toText(), "Palmer");
+}
