@@ -18,12 +18,10 @@ std::int16_t fenceOr(const Recordset& rs, const char* field, std::int16_t usual)
     return isEmptyField(value) ? usual : value.toInteger();
 }
 
-// The picture's full path when a file of that bare name is in "Ballpark Images"; a name with a
-// folder part in it never leaves that folder.
+// The picture's full path when a file of that name is in "Ballpark Images" (a name with a folder
+// part in it names none).
 QString picturePath(const QString& dataPath, const QString& name)
 {
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return {};
     return findFileIgnoringCase(joinPath(dataPath, QStringLiteral("\\Ballpark Images")), name).value_or(QString());
 }
 

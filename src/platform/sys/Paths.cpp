@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -42,9 +43,12 @@ QString joinPath(const QString& folder, const QString& relative)
 std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName)
 {
     const QDir dir(localPath(folder));
-    if (fileName.isEmpty() || !dir.exists())
+    // Only a bare name names a file of this folder: "..\x" or "sub/x" would lead out of it.
+    const bool bareName = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
+        && fileName != QLatin1String(".") && fileName != QLatin1String("..");
+    if (fileName.isEmpty() || !bareName || !dir.exists())
         return std::nullopt;
-    if (dir.exists(fileName))
+    if (QFileInfo(dir.filePath(fileName)).isFile())
         return dir.filePath(fileName);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
     for (const auto& entry : entries)

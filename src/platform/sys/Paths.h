@@ -25,7 +25,8 @@ QString localPath(const QString& windowsPath);
 // Joins a folder and a relative Windows-style path.
 QString joinPath(const QString& folder, const QString& relative);
 
-// The file of that name in the folder, matched without regard to case, when there is one.
+// The file of that name in the folder, matched without regard to case, when there is one. A name
+// with a folder part in it (a separator, "." or "..") names no file of the folder.
 std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName);
 
 // The folder of the program's shipped files (pictures, help, seed data): "assets" beside the

@@ -48,6 +48,17 @@ TEST(SysLayer, OutsideFileNamesMatchWithoutRegardToCase)
     EXPECT_FALSE(findFileIgnoringCase(dir.filePath("nowhere"), "x"));
 }
 
+TEST(SysLayer, AFileNameNeverLeadsOutOfItsFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Images/Sub"));
+    writeBytes(dir.filePath("Secret.JPG"), "x");
+    writeBytes(dir.filePath("Images/Sub/Inner.JPG"), "x");
+    const QString images = dir.filePath("Images");
+    for (const char* name : {"../Secret.JPG", "..\\Secret.JPG", "Sub/Inner.JPG", "Sub\\Inner.JPG", "..", ".", "Sub"})
+        EXPECT_FALSE(findFileIgnoringCase(images, name)) << name;
+}
+
 TEST(SysLayer, DataFolderFollowsTheEnvironment)
 {
     qputenv(DataFolderVariable, "/tmp/somewhere/");
