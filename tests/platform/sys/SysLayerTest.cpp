@@ -91,6 +91,11 @@ TEST(SysLayer, TextFilesReadUtf8OrWindows1252AndWriteCrlf)
     writeBytes(dir.filePath("ansi.txt"), "Jos\xE9\r\n");
     EXPECT_EQ(readTextFile(dir.filePath("utf8.txt")), QString::fromUtf8("Jos\xC3\xA9\nline 2"));
     EXPECT_EQ(readTextFile(dir.filePath("ansi.txt")), QString::fromUtf8("Jos\xC3\xA9\n"));
+    // The bytes where Windows-1252 differs from Latin-1: curly quotes and dashes typed in Windows.
+    writeBytes(dir.filePath("quotes.txt"),
+        "O\x92Neil \x96 \x93"
+        "Ace\x94 \x80");
+    EXPECT_EQ(readTextFile(dir.filePath("quotes.txt")), QString::fromUtf8("O\u2019Neil \u2013 \u201CAce\u201D \u20AC"));
     EXPECT_FALSE(readTextFile(dir.filePath("absent.txt")));
 
     const QString out = dir.filePath("out.txt");
