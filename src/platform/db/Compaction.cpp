@@ -10,12 +10,27 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 CompactResult failed(const QString& tempPath, const QString& error)
 {
     QFile::remove(tempPath);
     return {false, error};
+}
+
+// Flushes a file or folder to the disk. VACUUM INTO does not, so without this a crash soon after
+// the rename could leave a copy that never reached the disk in the database's place.
+bool flushToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
 }
 
 } // namespace
@@ -40,11 +55,15 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
     } catch (const DbError& error) {
         return failed(tempPath, error.message());
     }
+    if (!flushToDisk(tempPath))
+        return failed(tempPath, QStringLiteral("Cannot write the compacted copy '%1' to the disk.").arg(tempPath));
     std::error_code code;
     std::filesystem::rename(
         std::filesystem::path(tempPath.toStdString()), std::filesystem::path(path.toStdString()), code);
     if (code)
         return failed(
             tempPath, QStringLiteral("Cannot replace '%1': %2").arg(path, QString::fromStdString(code.message())));
+    // The rename itself lives in the folder; a failure here is no loss, the file is whole.
+    flushToDisk(QFileInfo(path).absolutePath());
     return {true, QString()};
 }
