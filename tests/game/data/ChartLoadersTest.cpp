@@ -265,9 +265,18 @@ TEST_F(ChartLoaders, YellowXBasicLoadsTheFirstRowAndNeedsOne)
 
 TEST_F(ChartLoaders, ARunRatingStoredAsANumberLoadsAsItsText)
 {
-    db().execute("UPDATE ZOLTMgrDecChart SET RunRating = 3 WHERE ChartRowID = 4");
+    // A table whose RunRating is a number field: its rows hold numbers, not digits as text.
+    TableDef def = db().tableDef("ZOLTMgrDecChart");
+    for (auto& field : def.fields)
+        if (field.name == "RunRating")
+            field.type = FieldType::Integer;
+    db().execute("ALTER TABLE ZOLTMgrDecChart RENAME TO TextRatings");
+    db().createTable(def);
+    db().execute("INSERT INTO ZOLTMgrDecChart SELECT * FROM TextRatings");
+    ASSERT_EQ(db().scalar("SELECT typeof(RunRating) FROM ZOLTMgrDecChart WHERE ChartRowID = 4").toText(), "integer");
     LoadMgrDecChart(*program);
     EXPECT_EQ(data().MgrDecChart[4].RunRating, "3");
+    EXPECT_EQ(data().MgrDecChart[1].RunRating, "0");
 }
 
 TEST_F(ChartLoaders, MoreThan255RowsFailBeforeAnythingIsStored)
