@@ -133,12 +133,7 @@ void readYearBaseline(Program& program)
         QStringLiteral("SELECT * FROM ZOLTYears WHERE ZOLTYears.EraName = ?"), {year + QStringLiteral(" Combined")});
     if (rs.recordCount() != 1)
         return;
-    BaselineAverages& baseline = program.gameData;
-    baseline.NormalizeHitAvg = rs["HitAvg"].toDouble();
-    baseline.NormalizeSinglesAvg = rs["SinglesAvg"].toDouble();
-    baseline.NormalizeDoublesAvg = rs["DoublesAvg"].toDouble();
-    baseline.NormalizeTriplesAvg = rs["TriplesAvg"].toDouble();
-    baseline.NormalizeHRAvg = rs["HRAvg"].toDouble();
+    readBaselineHitAverages(rs, program.gameData);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Field reading shared by the game-data loaders.
 #include "game/data/FieldReading.h"
 
+#include "game/data/BaselineAverages.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
 
@@ -15,6 +16,15 @@ QString requiredText(const Recordset& rs, const QString& field)
 bool isEmptyField(const Value& value)
 {
     return value.isNull() || (value.isText() && value.toText().isEmpty());
+}
+
+void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline)
+{
+    baseline.NormalizeHitAvg = rs["HitAvg"].toDouble();
+    baseline.NormalizeSinglesAvg = rs["SinglesAvg"].toDouble();
+    baseline.NormalizeDoublesAvg = rs["DoublesAvg"].toDouble();
+    baseline.NormalizeTriplesAvg = rs["TriplesAvg"].toDouble();
+    baseline.NormalizeHRAvg = rs["HRAvg"].toDouble();
 }
 
 void showGameDataError(Program& program, const QString& text, const QString& title)

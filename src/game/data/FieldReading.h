@@ -12,6 +12,12 @@ QString requiredText(const Recordset& rs, const QString& field);
 // True when the field holds no value or an empty text.
 bool isEmptyField(const Value& value);
 
+struct BaselineAverages;
+
+// The five hit averages of a year-effect row (HitAvg ... HRAvg) into NormalizeHitAvg ...
+// NormalizeHRAvg; raises DbError for a Null.
+void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline);
+
 struct Program;
 
 // The black-on-orange-red exclamation box of a game-data row that is not found exactly once.

@@ -113,11 +113,7 @@ void loadBaseline(Program& program)
     if (rs.recordCount() != 1)
         return;
     BaselineAverages& baseline = program.gameData;
-    baseline.NormalizeHitAvg = rs["HitAvg"].toDouble();
-    baseline.NormalizeSinglesAvg = rs["SinglesAvg"].toDouble();
-    baseline.NormalizeDoublesAvg = rs["DoublesAvg"].toDouble();
-    baseline.NormalizeTriplesAvg = rs["TriplesAvg"].toDouble();
-    baseline.NormalizeHRAvg = rs["HRAvg"].toDouble();
+    readBaselineHitAverages(rs, baseline);
     baseline.NormalizeSOAvg = rs["SOAvg"].toDouble();
     baseline.NormalizeBBAvg = rs["BBAvg"].toDouble();
     if (era.EraRangeStart == 0)
