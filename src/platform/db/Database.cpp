@@ -173,9 +173,11 @@ void Database::rollback()
 {
     if (transactionDepth_ == 0)
         throw DbError(DbErrorCode::General, QStringLiteral("Rollback without a transaction."));
-    execute(QStringLiteral("ROLLBACK TO trans%1").arg(transactionDepth_));
-    execute(QStringLiteral("RELEASE trans%1").arg(transactionDepth_));
-    --transactionDepth_;
+    // Counted off first: when SQLite has already rolled the whole transaction back (after a
+    // full disk or an ON CONFLICT ROLLBACK), the savepoint is gone and these statements fail.
+    const int depth = transactionDepth_--;
+    execute(QStringLiteral("ROLLBACK TO trans%1").arg(depth));
+    execute(QStringLiteral("RELEASE trans%1").arg(depth));
 }
 
 qint64 Database::lastInsertRowId() const

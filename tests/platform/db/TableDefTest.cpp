@@ -73,6 +73,22 @@ TEST_F(TableDefs, TransactionsCommitAndRollBack)
     EXPECT_EQ(db->transactionDepth(), 0);
 }
 
+TEST_F(TableDefs, ATransactionThatSqliteRolledBackLeavesNoneOpen)
+{
+    db->execute("CREATE TABLE Keys (Id Long UNIQUE ON CONFLICT ROLLBACK)");
+    {
+        Transaction transaction(*db);
+        db->execute("INSERT INTO Keys VALUES (1)");
+        EXPECT_THROW(db->execute("INSERT INTO Keys VALUES (1)"), DbError);
+    }
+    EXPECT_EQ(db->transactionDepth(), 0);
+    {
+        Transaction transaction(*db);
+        db->execute("INSERT INTO Keys VALUES (2)");
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Keys").toInt64(), 0) << "the next transaction rolls back as well";
+}
+
 TEST_F(TableDefs, RowsComeInTheOrderOfTheirKey)
 {
     db->createTable({"Ordered", {{"RowOrder", FieldType::Long}, {"Name", FieldType::Text, 10}}});
