@@ -61,7 +61,7 @@ TEST_F(YearEffect, OffOrNoEraChangesNothing)
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
 }
 
-TEST_F(YearEffect, AMissingOrDoubledEraIsReportedAndClearsTheLastEra)
+TEST_F(YearEffect, AMissingEraIsReportedAndClearsTheLastEra)
 {
     ASSERT_TRUE(LoadYearEffects(*program, eraId(" 1985 NL")));
     data().NormalizeEraID = 0;
