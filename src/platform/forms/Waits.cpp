@@ -4,16 +4,24 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 void ClockWaits::wait(double seconds, bool yieldToEvents)
 {
     QElapsedTimer timer;
     timer.start();
     const qint64 limit = qint64(seconds * 1000.0);
-    while (timer.elapsed() < limit) {
-        if (yieldToEvents)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        else
-            QThread::msleep(std::min<qint64>(10, limit - timer.elapsed()));
+    // While events are handled, the thread sleeps until the next event or until a timer set
+    // to the end of the wait wakes it, instead of polling for events the whole time.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left = limit; left > 0; left = limit - timer.elapsed()) {
+        if (yieldToEvents) {
+            wake.start(int(left));
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        } else {
+            QThread::msleep(std::min<qint64>(10, left));
+        }
     }
 }

@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QTest>
+#include <QTimer>
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -91,4 +94,16 @@ TEST(FormsHelpers, WaitsMeasureElapsedTime)
         EXPECT_GE(timer.elapsed(), 50);
         EXPECT_LT(timer.elapsed(), 1000);
     }
+}
+
+TEST(FormsHelpers, AWaitThatHandlesEventsLeavesTheProcessorFree)
+{
+    ClockWaits waits;
+    bool handled = false;
+    QTimer::singleShot(20, [&] { handled = true; });
+    const std::clock_t before = std::clock();
+    waits.wait(0.3, true);
+    const double busySeconds = double(std::clock() - before) / CLOCKS_PER_SEC;
+    EXPECT_TRUE(handled) << "events are handled during the wait";
+    EXPECT_LT(busySeconds, 0.1) << "the wait must not poll for events the whole time";
 }
