@@ -37,7 +37,13 @@ QString localPath(const QString& windowsPath)
 
 QString joinPath(const QString& folder, const QString& relative)
 {
-    return localPath(folder + QLatin1Char('/') + relative);
+    // Only the relative part is the program's own spelling: the folder is the user's, and a
+    // folder of the user's named "data08" keeps its name.
+    QString joined = folder;
+    while (joined.size() > 1 && joined.endsWith(QLatin1Char('/')))
+        joined.chop(1);
+    const QString tail = localPath(QLatin1Char('/') + relative);
+    return joined == QLatin1String("/") ? tail : joined + tail;
 }
 
 std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName)

@@ -22,7 +22,8 @@ std::optional<QString> resolveDataFolder();
 // spelt "Data08" or "data08" written "DATA08".
 QString localPath(const QString& windowsPath);
 
-// Joins a folder and a relative Windows-style path.
+// Joins a folder (a path of this system) and a relative Windows-style path; only the relative
+// part is turned into this system's form.
 QString joinPath(const QString& folder, const QString& relative);
 
 // The file of that name in the folder, matched without regard to case, when there is one. A name

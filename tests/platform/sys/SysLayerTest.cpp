@@ -35,7 +35,18 @@ TEST(SysLayer, WindowsPathsBecomeLocalPaths)
     };
     for (const auto& c : cases)
         EXPECT_EQ(localPath(c.windows), c.local) << c.windows;
-    EXPECT_EQ(joinPath("/data", "\\Data08\\TarquelErrorLog.txt"), "/data/DATA08/TarquelErrorLog.txt");
+    const struct {
+        const char* folder;
+        const char* relative;
+        const char* joined;
+    } joins[] = {
+        {"/data", "\\Data08\\TarquelErrorLog.txt", "/data/DATA08/TarquelErrorLog.txt"},
+        {"/data/", "Sound Files\\x.wav", "/data/Sound Files/x.wav"},
+        {"/home/u/data08/Tarquel Baseball Files", "\\DATA08", "/home/u/data08/Tarquel Baseball Files/DATA08"},
+        {"/data", "\\Sound Files\\", "/data/Sound Files/"},
+    };
+    for (const auto& j : joins)
+        EXPECT_EQ(joinPath(j.folder, j.relative), j.joined) << j.folder << " + " << j.relative;
 }
 
 TEST(SysLayer, OutsideFileNamesMatchWithoutRegardToCase)
