@@ -27,10 +27,25 @@ Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
     : db_(db)
 {
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK)
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, &tail) != SQLITE_OK)
         raiseSqliteError(db_, sql);
+    // A failure below leaves no prepared statement behind on the connection.
+    const auto fail = [this](const QString& message) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DbError(DbErrorCode::General, message);
+    };
+    // One statement at a time: SQLite would quietly leave out whatever follows the first.
+    if (tail && *tail) {
+        sqlite3_stmt* next = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, tail, -1, &next, nullptr);
+        sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next)
+            fail(QStringLiteral("More than one statement in: %1").arg(sql));
+    }
     if (int(params.size()) != sqlite3_bind_parameter_count(stmt_))
-        throw DbError(DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(sql));
+        fail(QStringLiteral("Wrong number of parameters for: %1").arg(sql));
     for (int i = 0; i < int(params.size()); ++i) {
         const int slot = i + 1;
         const auto& value = params[size_t(i)].variant();
@@ -47,7 +62,7 @@ Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
         else
             rc = sqlite3_bind_null(stmt_, slot);
         if (rc != SQLITE_OK)
-            raiseSqliteError(db_, sql);
+            fail(QString::fromUtf8(sqlite3_errmsg(db_)) + QLatin1String(" [") + sql + QLatin1Char(']'));
     }
 }
 

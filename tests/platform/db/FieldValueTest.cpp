@@ -3,6 +3,8 @@
 
 #include "platform/db/DbError.h"
 
+#include <sqlite3.h>
+
 using FieldValues = ScratchDatabase;
 
 TEST_F(FieldValues, DeclaredTypesKeepTheEngineNames)
@@ -80,6 +82,17 @@ TEST_F(FieldValues, MemoKeepsTextThatLooksLikeANumber)
     createPlayers();
     db->execute("UPDATE Players SET Notes = ? WHERE playerName = ?", {"007", "Ripken"});
     EXPECT_EQ(db->scalar("SELECT Notes FROM Players WHERE playerName = 'Ripken'").toText(), "007");
+}
+
+TEST_F(FieldValues, OneStatementAtATimeAndNoneLeftBehindByAFailure)
+{
+    createPlayers();
+    EXPECT_THROW(db->execute("DELETE FROM Players WHERE Age > 100; DROP TABLE Players"), DbError)
+        << "what follows the first statement is not quietly left out";
+    EXPECT_TRUE(db->tableExists("Players"));
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players;  -- a closing remark").toInt64(), 2);
+    EXPECT_THROW(db->execute("UPDATE Players SET Age = ? WHERE playerName = ?", {30}), DbError);
+    EXPECT_EQ(sqlite3_next_stmt(db->handle(), nullptr), nullptr) << "the failed statement was finalised";
 }
 
 TEST_F(FieldValues, BoundTextWithApostrophesRoundTrips)
