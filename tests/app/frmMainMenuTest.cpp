@@ -2,6 +2,7 @@
 #include "MainWindowRig.h"
 #include "app/controls/UrlLabel.h"
 #include "data/schema/TableSchema.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 
@@ -164,6 +165,12 @@ TEST_F(MenuTest, HoverPaintsTheRowUnderTheMouse)
     hover(MenuGrid::Settings, 4);
     EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(2, 0), 0xFF0000u);
     EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(4, 0), 0x404040u);
+
+    // The hovered row is the current row, but it is drawn in the grid's own colours, not as a
+    // selection.
+    const QImage picture = window->grdSettings->grab().toImage();
+    const QRect cell = window->grdSettings->visualRect(model(MenuGrid::Settings).index(4, 0));
+    EXPECT_EQ(picture.pixelColor(cell.left() + 2, cell.center().y()), winColor(0x8C60));
 }
 
 TEST_F(MenuTest, WithoutASeasonRowsThatNeedOneRefuseWithTheirTitle)

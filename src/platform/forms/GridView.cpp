@@ -22,6 +22,9 @@ protected:
             option->font.setBold(true);
         // Selection shows the cell's own colours unless the view sets selection colours.
         option->state &= ~QStyle::State_HasFocus;
+        const auto* view = qobject_cast<const GridView*>(option->widget);
+        if (view && !view->hasSelectionColors())
+            option->state &= ~QStyle::State_Selected;
     }
 };
 
@@ -95,6 +98,7 @@ void GridView::setSelectionColors(std::uint32_t back, std::uint32_t fore)
     colours.setColor(QPalette::Highlight, winColor(back));
     colours.setColor(QPalette::HighlightedText, winColor(fore));
     setPalette(colours);
+    hasSelectionColors_ = true;
 }
 
 void GridView::setRedraw(bool on)

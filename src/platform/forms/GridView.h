@@ -34,6 +34,7 @@ public:
     void setBackColorBkg(std::uint32_t color);
     // The selected cells' colours; by default the cell's own.
     void setSelectionColors(std::uint32_t back, std::uint32_t fore);
+    bool hasSelectionColors() const { return hasSelectionColors_; }
     // Turns painting off while a grid is refilled, and on again.
     void setRedraw(bool on);
 
@@ -56,4 +57,5 @@ private:
     int mouseCol_ = -1;
     int pressedRow_ = -1;
     int pressedCol_ = -1;
+    bool hasSelectionColors_ = false;
 };

@@ -1,5 +1,6 @@
 // The grid on screen: sizes in pixels, the row under the mouse, presses.
 #include "platform/forms/GridView.h"
+#include "platform/forms/Colors.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -31,4 +32,25 @@ TEST(GridView, ShowsTwipsAsPixelsAndReportsTheCellUnderTheMouse)
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed.first().at(0).toInt(), 2);
     EXPECT_EQ(pressed.first().at(2).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+TEST(GridView, TheCurrentCellKeepsItsOwnColoursUnlessSelectionColoursAreSet)
+{
+    GridView view;
+    view.grid().setCols(1);
+    view.grid().setRows(2);
+    view.grid().setColWidth(0, 3000);
+    for (int row = 0; row < 2; ++row)
+        view.grid().setCellBackColor(row, 0, 0x8C60);
+    view.resize(250, 100);
+    view.show();
+    view.setRow(1);
+    const auto backOfRowOne = [&view] {
+        const QRect cell = view.visualRect(view.grid().index(1, 0));
+        return view.grab().toImage().pixelColor(cell.left() + 2, cell.center().y());
+    };
+    EXPECT_EQ(backOfRowOne(), winColor(0x8C60));
+
+    view.setSelectionColors(0x0000FF, 0xFFFFFF);
+    EXPECT_EQ(backOfRowOne(), winColor(0x0000FF));
 }
