@@ -60,7 +60,8 @@ void CGZipFiles::AddFile(const QString& name)
 
 void CGZipFiles::RemoveFile(const QString& name)
 {
-    for (qsizetype i = 0; i < names_.size(); ++i)
+    // The placeholder stays in the list for the object's whole life.
+    for (qsizetype i = 1; i < names_.size(); ++i)
         if (names_[i].compare(name, Qt::CaseInsensitive) == 0) {
             names_.removeAt(i);
             return;

@@ -34,7 +34,8 @@ public:
     // "*.*" matches every file). A name already in the list, in any letter case, raises
     // -2147219503 "File is already in Zip List".
     void AddFile(const QString& name);
-    // Removes a name; one not in the list raises -2147219502 "File is not in Zip List".
+    // Removes a name; one not in the list (the placeholder "ngzslv" included, which names no
+    // file) raises -2147219502 "File is not in Zip List".
     void RemoveFile(const QString& name);
 
     // Puts every named file, and every file a pattern matches, into the archive under its bare

@@ -116,6 +116,14 @@ TEST_F(ZipArchives, TheNameListRefusesRepeatsInAnyLetterCase)
     }
     zip.RemoveFile("/DATA/DATA08/1927 Season/ZOLT 1927 Season.mdb");
     EXPECT_EQ(zip.ZipFileCount(), 0);
+
+    // The placeholder is never a name of the list: removing it fails and the count holds.
+    zip.AddFile(writeFile("Kept.txt", "kept"));
+    EXPECT_THROW(zip.RemoveFile("ngzslv"), ZipError);
+    EXPECT_EQ(zip.ZipFileCount(), 1);
+    zip.ZipFileName = path("Kept.zip");
+    EXPECT_EQ(zip.MakeZipFile(), 0) << zip.GetLastMessage().toStdString();
+    EXPECT_EQ(entries(zip.ZipFileName).size(), 1u);
 }
 
 TEST_F(ZipArchives, NinetyNineNamesFitInOneRunAndAHundredDoNot)
