@@ -338,6 +338,9 @@ void frmMain::showSplash()
 void frmMain::showMainWindow()
 {
     menuShown_ = true;
+    // Unless maximised the window is centred, so that a minimised one comes back in the middle.
+    if (program_.screens.MainS != 2)
+        move((program_.app.ScreenWidth - width()) / 2, (program_.app.ScreenHeight - height()) / 2);
     switch (program_.screens.MainS) {
     case 2:
         showMaximized();
@@ -346,7 +349,6 @@ void frmMain::showMainWindow()
         showMinimized();
         break;
     default:
-        move((program_.app.ScreenWidth - width()) / 2, (program_.app.ScreenHeight - height()) / 2);
         showNormal();
         break;
     }

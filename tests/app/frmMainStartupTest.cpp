@@ -231,3 +231,16 @@ TEST_F(StartupTest, TheWindowStateIsRecordedAndTheNormalWindowKeepsItsSize)
     window->showMinimized();
     EXPECT_EQ(program->screens.MainS, 1);
 }
+
+TEST_F(StartupTest, TheMenuComesUpInItsStoredStateCentredUnlessMaximised)
+{
+    const QSize size = frmMain::normalSize();
+    const QPoint centred((1280 - size.width()) / 2, (1024 - size.height()) / 2);
+    for (int state : {0, 1}) {
+        StartupRig t;
+        Database::open(t.folder.commonDbPath())->execute("UPDATE ScreenSettings SET MainS = ?", {state});
+        ASSERT_TRUE(t.start()) << state;
+        EXPECT_EQ(t.window->isMinimized(), state == 1);
+        EXPECT_EQ(t.window->pos(), centred) << state;
+    }
+}
