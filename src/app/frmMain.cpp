@@ -63,14 +63,6 @@ const GridPlace gridPlaces[] = {
     {MenuGrid::Reports, "grdReports", "lblReports", "Tarquel Baseball Reports", 8640, 4770, 5100},
 };
 
-void setColors(QWidget* widget, std::uint32_t back, std::uint32_t fore)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, winColor(back));
-    colours.setColor(QPalette::WindowText, winColor(fore));
-    widget->setPalette(colours);
-}
-
 } // namespace
 
 frmMain::frmMain(Program& program, QWidget* parent)
@@ -79,8 +71,8 @@ frmMain::frmMain(Program& program, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarquel PC Baseball '13 - Main Menu"));
-    setAutoFillBackground(true);
-    setColors(this, MainBackColor, 0);
+    setBackColor(*this, MainBackColor);
+    setForeColor(*this, 0);
     resize(normalSize());
     buildControls();
     registerMainMenuWindows(*this);
@@ -133,7 +125,7 @@ void frmMain::buildControls()
     lblActiveSeason->setObjectName(QStringLiteral("lblActiveSeason"));
     lblActiveSeason->setFont(windowsFont(QStringLiteral("Arial"), 12, true));
     lblActiveSeason->setAlignment(Qt::AlignCenter);
-    setColors(lblActiveSeason, MainBackColor, 0xC0FFC0);
+    setForeColor(*lblActiveSeason, 0xC0FFC0);
     lblActiveSeason->setGeometry(twipsRect(2760, 1290, 9855, 450));
     lblActiveSeason->hide();
 
@@ -199,8 +191,8 @@ QLabel* frmMain::makeHeading(const QString& name, const QString& caption, int le
     label->setObjectName(name);
     label->setFont(windowsFont(QStringLiteral("Arial Rounded MT Bold"), 12));
     label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    setColors(label, MenuBackColor, HeadingForeColor);
+    setBackColor(*label, MenuBackColor);
+    setForeColor(*label, HeadingForeColor);
     label->setGeometry(twipsRect(left, top, GridWidth, 375));
     return label;
 }

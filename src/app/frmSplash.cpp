@@ -14,11 +14,8 @@ frmSplash::frmSplash(int screenWidth, int screenHeight, QWidget* parent)
     , lblVersion(new QLabel(QStringLiteral("Version '13"), this))
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, winColor(0x3C20));
-    colours.setColor(QPalette::WindowText, winColor(0xFFFFC0));
-    setPalette(colours);
+    setBackColor(*this, 0x3C20);
+    setForeColor(*this, 0xFFFFC0);
     const QSize size = twipsSize(6510, 6210);
     resize(size);
     move((screenWidth - size.width()) / 2, (screenHeight - size.height()) / 2);
