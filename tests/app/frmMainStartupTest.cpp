@@ -112,6 +112,7 @@ TEST_F(StartupTest, TheScreenMustBeAtLeast1024By768)
 TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheDatabasesAlone)
 {
     folder.addSeason("1985", true);
+    const qint64 commonSize = bloat(folder.commonDbPath());
     ASSERT_TRUE(start());
 
     FakeServices secondFakes;
@@ -123,6 +124,7 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheDatabasesAlone)
         EXPECT_EQ(secondFakes.messages->shown[0].text, "Tarquel PC Baseball is already running");
         secondWindow.close();
     }
+    EXPECT_EQ(QFileInfo(folder.commonDbPath()).size(), commonSize) << "the second copy compacts nothing";
     EXPECT_FALSE(QFile::exists(commonTemp()));
     // The first copy goes on with its databases.
     EXPECT_TRUE(window->isVisible());
