@@ -57,6 +57,7 @@ TEST_F(StartupTest, AGoodStartShowsTheSplashAndTheMenu)
     EXPECT_EQ(window->lblActiveSeason->text(), "Active Season: 1985");
     EXPECT_TRUE(window->grdReports->isVisible());
     EXPECT_EQ(fakes.waits->waited, std::vector<double>{2.0});
+    EXPECT_EQ(fakes.waits->yielded, std::vector<bool>{false}) << "no window events during the splash";
     ASSERT_EQ(fakes.sound->played.size(), 1u);
     EXPECT_EQ(fakes.sound->played[0].path, folder.path() + "/Sound Files/Intro.mp3");
     EXPECT_TRUE(messages().empty());

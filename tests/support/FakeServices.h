@@ -84,7 +84,12 @@ public:
 class InstantWaits : public Waits {
 public:
     std::vector<double> waited;
-    void wait(double seconds, bool) override { waited.push_back(seconds); }
+    std::vector<bool> yielded; // for each wait, whether window events were to run during it
+    void wait(double seconds, bool yieldToEvents) override
+    {
+        waited.push_back(seconds);
+        yielded.push_back(yieldToEvents);
+    }
 };
 
 // Dice that give scripted draws first and then a fixed sequence, so every test repeats.

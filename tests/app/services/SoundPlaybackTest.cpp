@@ -46,6 +46,7 @@ TEST_F(SoundPlayback, AWavSoundWaitsATenthOfASecondWithoutWindowEvents)
     EXPECT_EQ(sound().played[0].path, "/s/Glove.wav");
     EXPECT_EQ(sound().played[0].limitMs, 5000);
     EXPECT_EQ(fakes.waits->waited, std::vector<double>{0.1});
+    EXPECT_EQ(fakes.waits->yielded, std::vector<bool>{false});
 
     PlaySoundFile(program, "/s/Anthem.mid", 0);
     EXPECT_EQ(sound().played[1].limitMs, 0) << "0 plays the whole file";
