@@ -83,40 +83,14 @@ void readStatistics(const Recordset& rs, BatterRecord& b)
     b.vsRightRC = rs["vsRightRC"].toDouble();
 }
 
-void readInjury(const Recordset& rs, BatterRecord& b)
-{
-    b.InjuryDate = storedText(rs["InjuryDate"]);
-    b.InjuryNbrDate = rs["InjuryNbrDate"].toInteger();
-    b.InjuredDays = rs["InjuredDays"].toInteger();
-    b.InjuredDaysRemaining = rs["InjuredDaysRemaining"].toInteger();
-}
-
 BatterRecord readBatter(const Recordset& rs, const BatterCharts& charts, const RosterLoadRules& rules,
     const std::vector<ActualFieldingEntry>& actual, PlayerPictureFolder& pictures)
 {
     BatterRecord b;
-    b.playerID = rs["playerID"].toLong();
-    if (!rs["LahmanPlayerID"].isNull())
-        b.LahmanPlayerID = rs["LahmanPlayerID"].toText();
-    b.lgIdx = rs["lgIdx"].toByte();
-    b.teamID = actualStatisticsTeam(rs);
-    b.CombinedPlayerID = rs["CombinedPlayerID"].toLong();
-    b.playerName = trimmedRight(storedText(rs["playerName"]));
-    b.bats = rs["bats"].toLong();
-    b.BuntRating = storedText(rs["BuntRating"]);
-    b.runRating = rs["runRating"].toByte();
-    b.BBRating = walkStrikeoutRating(rs["BBRating"]);
-    b.SORating = walkStrikeoutRating(rs["SORating"]);
-    if (holdsText(rs["DefText"]))
-        b.DefText = rs["DefText"].toText();
+    readPlayerIdentity(rs, b);
     b.CatcherIRating = rs["CatcherIRating"].toFlag();
     b.CatcherORating = rs["CatcherORating"].toFlag();
-
-    const SlotDefense ownPositions = readPositions(
-        rs, b.Position, b.PositionRating, b.ErrorRating, b.CatcherIRating, b.CatcherORating, rules.UseErrorRatings);
-    if (!ownPositions.text.isEmpty())
-        b.DefText = ownPositions.text;
-    b.PositionCount = ownPositions.count;
+    readOwnPositions(rs, b, b.CatcherIRating, b.CatcherORating, rules.UseErrorRatings);
     // Real-life positions, where the batter has them, order the text by games played. A grid
     // that yields no position leaves the text and count of the batter's own positions.
     const GridDefense fromGrid = gridDefenseText(BuildDefenseGrid(b, actual, rules.UseErrorRatings));
@@ -148,10 +122,7 @@ BatterRecord readBatter(const Recordset& rs, const BatterCharts& charts, const R
 
     readStatistics(rs, b);
     b.GameCounted = 0;
-    if (rules.UseYellowXInjuryChart != 0)
-        readInjury(rs, b);
-    else
-        b.InjuryDate = QStringLiteral(" ");
+    readInjury(rs, b, rules.UseYellowXInjuryChart);
 
     readPicture(rs, pictures, b.ImageFile, b.ImagePath);
     return b;
@@ -162,20 +133,18 @@ BatterRecord readBatter(const Recordset& rs, const BatterCharts& charts, const R
 std::vector<BatterRecord> readTeamBatters(
     Database& db, const QString& teamId, const RosterLoadRules& rules, const std::vector<ActualFieldingEntry>& actual)
 {
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM ZOLTBatters WHERE teamID = ? ORDER BY ") + rules.playerOrder(), {teamId});
+    auto rs = openTeamPlayers(db, QStringLiteral("ZOLTBatters"), teamId, rules);
     std::vector<BatterRecord> batters;
     batters.reserve(size_t(rs.recordCount()));
     PlayerPictureFolder pictures(rules.DataPath);
     const BatterCharts charts(rs);
     for (; !rs.eof(); rs.moveNext())
         batters.push_back(readBatter(rs, charts, rules, actual, pictures));
-    if (!batters.empty() && rules.overlaysTournament())
+    if (rules.overlaysTournament())
         overlayByPlayerID(
             db, QStringLiteral("TourneyBatters"), teamId, batters, [&](const Recordset& row, BatterRecord& b) {
                 readStatistics(row, b);
-                if (rules.UseYellowXInjuryChart != 0)
-                    readInjury(row, b);
+                readInjury(row, b, rules.UseYellowXInjuryChart);
             });
     return batters;
 }

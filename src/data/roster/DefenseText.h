@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
 class Recordset;
@@ -24,27 +23,26 @@ PositionSlot readPositionSlot(const Recordset& rs, int slot);
 // One slot's part of a defence text: "SS+2B, ", "C -1(I)(O)A, ", "2B , ".
 QString slotDefenseText(const PositionSlot& slot, qint16 catcherIRating, qint16 catcherORating, qint16 useErrorRatings);
 
-struct SlotDefense {
-    QString text; // the joined slot texts without the final ", "; empty when no slot is filled
-    quint8 count = 0; // the number of filled slots
-};
-
-// Reads slots 1..N of the current row into the arrays and joins the filled ones' texts.
-template <size_t N>
-SlotDefense readPositions(const Recordset& rs, std::array<QString, N>& position, std::array<qint16, N>& rating,
-    std::array<QString, N>& errorRating, qint16 catcherIRating, qint16 catcherORating, qint16 useErrorRatings)
+// Reads the position slots of the current row into the player's Position, PositionRating and
+// ErrorRating (as many slots as the record has), sets PositionCount to the filled ones and, when
+// any is filled, DefText to their texts joined ("SS+2B, 2B C").
+template <typename Record>
+void readOwnPositions(
+    const Recordset& rs, Record& player, qint16 catcherIRating, qint16 catcherORating, qint16 useErrorRatings)
 {
-    SlotDefense defense;
-    for (size_t n = 0; n < N; ++n) {
+    QString text;
+    quint8 count = 0;
+    for (size_t n = 0; n < player.Position.size(); ++n) {
         const PositionSlot slot = readPositionSlot(rs, int(n) + 1);
-        position[n] = slot.position;
-        rating[n] = slot.rating;
-        errorRating[n] = slot.errorRating;
+        player.Position[n] = slot.position;
+        player.PositionRating[n] = slot.rating;
+        player.ErrorRating[n] = slot.errorRating;
         if (!slot.filled)
             continue;
-        ++defense.count;
-        defense.text += slotDefenseText(slot, catcherIRating, catcherORating, useErrorRatings);
+        ++count;
+        text += slotDefenseText(slot, catcherIRating, catcherORating, useErrorRatings);
     }
-    defense.text.chop(2);
-    return defense;
+    player.PositionCount = count;
+    if (!text.isEmpty())
+        player.DefText = text.chopped(2);
 }

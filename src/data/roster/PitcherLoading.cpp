@@ -74,42 +74,17 @@ void readStatistics(const Recordset& rs, PitcherRecord& p)
     p.RC = rs["RC"].toDouble();
 }
 
-void readInjury(const Recordset& rs, PitcherRecord& p)
-{
-    p.InjuryDate = storedText(rs["InjuryDate"]);
-    p.InjuryNbrDate = rs["InjuryNbrDate"].toInteger();
-    p.InjuredDays = rs["InjuredDays"].toInteger();
-    p.InjuredDaysRemaining = rs["InjuredDaysRemaining"].toInteger();
-}
-
 PitcherRecord readPitcher(
     const Recordset& rs, const PitcherCharts& charts, const RosterLoadRules& rules, PlayerPictureFolder& pictures)
 {
     PitcherRecord p;
-    p.playerID = rs["playerID"].toLong();
-    if (!rs["LahmanPlayerID"].isNull())
-        p.LahmanPlayerID = rs["LahmanPlayerID"].toText();
-    p.lgIdx = rs["lgIdx"].toByte();
-    p.teamID = actualStatisticsTeam(rs);
-    p.CombinedPlayerID = rs["CombinedPlayerID"].toLong();
-    p.playerName = trimmedRight(storedText(rs["playerName"]));
-    p.bats = rs["bats"].toLong();
+    readPlayerIdentity(rs, p);
     p.Throws = rs["Throws"].toLong();
-    p.BuntRating = storedText(rs["BuntRating"]);
-    p.runRating = rs["runRating"].toByte();
-    p.BBRating = walkStrikeoutRating(rs["BBRating"]);
-    p.SORating = walkStrikeoutRating(rs["SORating"]);
     if (rules.EnhancedPitcherRestRule != 0) {
         p.PitchLessRest = rs["PitchLessRest"].toFlag();
         p.PitchLessRest2 = rs["PitchLessRest2"].toFlag();
     }
-    if (holdsText(rs["DefText"]))
-        p.DefText = rs["DefText"].toText();
-    const SlotDefense ownPositions
-        = readPositions(rs, p.Position, p.PositionRating, p.ErrorRating, 0, 0, rules.UseErrorRatings);
-    if (!ownPositions.text.isEmpty())
-        p.DefText = ownPositions.text;
-    p.PositionCount = ownPositions.count;
+    readOwnPositions(rs, p, 0, 0, rules.UseErrorRatings);
 
     p.pitcherType = storedText(rs["pitcherType"]);
     p.tiredRating = rs["tiredRating"].toByte();
@@ -153,10 +128,7 @@ PitcherRecord readPitcher(
         p.PitchedOnDay = rs["PitchedOnDay"].toInteger();
     }
     p.IPOutsToday = rs["IPOutsToday"].toByte();
-    if (rules.UseYellowXInjuryChart != 0)
-        readInjury(rs, p);
-    else
-        p.InjuryDate = QStringLiteral(" ");
+    readInjury(rs, p, rules.UseYellowXInjuryChart);
     return p;
 }
 
@@ -164,15 +136,14 @@ PitcherRecord readPitcher(
 
 std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId, const RosterLoadRules& rules)
 {
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM ZOLTPitchers WHERE teamID = ? ORDER BY ") + rules.playerOrder(), {teamId});
+    auto rs = openTeamPlayers(db, QStringLiteral("ZOLTPitchers"), teamId, rules);
     std::vector<PitcherRecord> pitchers;
     pitchers.reserve(size_t(rs.recordCount()));
     PlayerPictureFolder pictures(rules.DataPath);
     const PitcherCharts charts(rs);
     for (; !rs.eof(); rs.moveNext())
         pitchers.push_back(readPitcher(rs, charts, rules, pictures));
-    if (!pitchers.empty() && rules.overlaysTournament())
+    if (rules.overlaysTournament())
         overlayByPlayerID(
             db, QStringLiteral("TourneyPitchers"), teamId, pitchers, [&](const Recordset& row, PitcherRecord& p) {
                 p.playerName = trimmedRight(storedText(row["playerName"]));
@@ -181,8 +152,7 @@ std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId,
                 p.TourneyPitcherRestDays = row["PitcherRestDays"].toByte();
                 p.TourneyPitchedOnDay = row["PitchedOnDay"].toInteger();
                 p.IPOutsToday = row["IPOutsToday"].toByte();
-                if (rules.UseYellowXInjuryChart != 0)
-                    readInjury(row, p);
+                readInjury(row, p, rules.UseYellowXInjuryChart);
             });
     return pitchers;
 }

@@ -9,6 +9,12 @@ constexpr quint8 DefaultWalkStrikeoutRating = 40;
 
 } // namespace
 
+Recordset openTeamPlayers(Database& db, const QString& table, const QString& teamId, const RosterLoadRules& rules)
+{
+    return db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE teamID = ? ORDER BY %2").arg(table, rules.playerOrder()), {teamId});
+}
+
 QString actualStatisticsTeam(const Recordset& rs)
 {
     const Value& actual = rs[QStringLiteral("ActualTeamID")];

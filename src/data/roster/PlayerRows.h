@@ -1,7 +1,9 @@
 // What the batter and pitcher loaders read alike from a player's row.
 #pragma once
 
+#include "data/roster/FieldReads.h"
 #include "data/roster/PlayerPictureFolder.h"
+#include "data/roster/RosterLoadRules.h"
 #include "platform/db/Database.h"
 
 #include <QHash>
@@ -16,16 +18,60 @@ QString actualStatisticsTeam(const Recordset& rs);
 // A walk or strikeout rating as the game uses it: 40 for a Null or 0.
 quint8 walkStrikeoutRating(const Value& value);
 
+// The fields a batter's and a pitcher's record read alike: identity, running and bunting,
+// the walk and strikeout ratings, and the stored defence text when it holds text.
+template <typename Record> void readPlayerIdentity(const Recordset& rs, Record& player)
+{
+    player.playerID = rs[QStringLiteral("playerID")].toLong();
+    if (!rs[QStringLiteral("LahmanPlayerID")].isNull())
+        player.LahmanPlayerID = rs[QStringLiteral("LahmanPlayerID")].toText();
+    player.lgIdx = rs[QStringLiteral("lgIdx")].toByte();
+    player.teamID = actualStatisticsTeam(rs);
+    player.CombinedPlayerID = rs[QStringLiteral("CombinedPlayerID")].toLong();
+    player.playerName = trimmedRight(storedText(rs[QStringLiteral("playerName")]));
+    player.bats = rs[QStringLiteral("bats")].toLong();
+    player.BuntRating = storedText(rs[QStringLiteral("BuntRating")]);
+    player.runRating = rs[QStringLiteral("runRating")].toByte();
+    player.BBRating = walkStrikeoutRating(rs[QStringLiteral("BBRating")]);
+    player.SORating = walkStrikeoutRating(rs[QStringLiteral("SORating")]);
+    if (holdsText(rs[QStringLiteral("DefText")]))
+        player.DefText = rs[QStringLiteral("DefText")].toText();
+}
+
+// The injury fields as stored while injuries are in use (useInjuries not 0); otherwise a blank
+// date and no days.
+template <typename Record> void readInjury(const Recordset& rs, Record& player, qint16 useInjuries)
+{
+    if (useInjuries == 0) {
+        player.InjuryDate = QStringLiteral(" ");
+        player.InjuryNbrDate = 0;
+        player.InjuredDays = 0;
+        player.InjuredDaysRemaining = 0;
+        return;
+    }
+    player.InjuryDate = storedText(rs[QStringLiteral("InjuryDate")]);
+    player.InjuryNbrDate = rs[QStringLiteral("InjuryNbrDate")].toInteger();
+    player.InjuredDays = rs[QStringLiteral("InjuredDays")].toInteger();
+    player.InjuredDaysRemaining = rs[QStringLiteral("InjuredDaysRemaining")].toInteger();
+}
+
+// Every field of the team's rows of a player table (ZOLTBatters, ZOLTPitchers), in the order
+// the rules choose.
+Recordset openTeamPlayers(Database& db, const QString& table, const QString& teamId, const RosterLoadRules& rules);
+
 // ImageFile as stored (empty for none) and the picture's full path when that file is in the
 // picture folder (else empty).
 void readPicture(const Recordset& rs, PlayerPictureFolder& pictures, QString& imageFile, QString& imagePath);
 
 // Reads the team's rows of a tournament table in playerID order and hands each to `apply`
-// with the record of the same playerID; rows of players not in `records` are passed over.
+// with the record of the same playerID; rows of players not in `records` are passed over. A
+// team without records reads nothing (its tournament table need not exist).
 template <typename Record, typename Apply>
 void overlayByPlayerID(
     Database& db, const QString& table, const QString& teamId, std::vector<Record>& records, Apply apply)
 {
+    if (records.empty())
+        return;
     QHash<qint32, size_t> indexOf;
     for (size_t i = 0; i < records.size(); ++i)
         indexOf.insert(records[i].playerID, i);
