@@ -90,17 +90,21 @@ TEST_F(ActivationTest, AMissingDatabaseUnmarksItsSeasonWithAWarning)
 
 TEST_F(ActivationTest, AnUnreadableDatabaseUnmarksItsSeasonWithAWarning)
 {
-    const QString path = folder.addSeason("Broken", true);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray(4096, 'x'));
-    file.close();
-    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::OpenFailed);
-    EXPECT_FALSE(isActive("Broken"));
-    EXPECT_EQ(program->season.ActiveSeasonExists, 0);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text,
-        "There was an error opening the Active Season database - please choose another Active Season.");
+    // A file of other bytes, and one whose copy was cut short before anything was written.
+    for (const QByteArray& contents : {QByteArray(4096, 'x'), QByteArray()}) {
+        const QString season = QStringLiteral("Broken %1").arg(contents.size());
+        QFile file(folder.addSeason(season, true));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+        file.close();
+        EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::OpenFailed) << contents.size();
+        EXPECT_FALSE(isActive(season)) << contents.size();
+        EXPECT_EQ(program->season.ActiveSeasonExists, 0);
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back().text,
+            "There was an error opening the Active Season database - please choose another Active Season.");
+    }
+    EXPECT_EQ(messages().size(), 2u);
 }
 
 TEST_F(ActivationTest, ANameThatWouldLeaveTheDataFolderIsRefused)

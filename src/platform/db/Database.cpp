@@ -28,8 +28,13 @@ sqlite3* openConnection(const QString& path, int flags)
 
 std::unique_ptr<Database> Database::open(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (!file.isFile())
         throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Could not find file '%1'.").arg(path));
+    // SQLite would take an empty file for a new database; to the program it is a file whose
+    // contents were lost (a copy cut short), not a database.
+    if (file.size() == 0)
+        throw DbError(DbErrorCode::CannotOpen, QStringLiteral("'%1' is empty: it holds no database.").arg(path));
     sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE);
     // A file that is not a database fails at its first read, not at the open.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -14,7 +14,7 @@ struct sqlite3;
 class Database {
 public:
     // Opens an existing database file for reading and writing; raises DbError(CannotOpen)
-    // when the file is missing or is not a database.
+    // when the file is missing or is not a database (an empty file included).
     static std::unique_ptr<Database> open(const QString& path);
     // Creates a new, empty database file; raises DbError(CannotOpen) when it exists already
     // or cannot be written.
