@@ -32,6 +32,8 @@ struct ActivationTest : ::testing::Test {
 TEST_F(ActivationTest, AGoodSeasonOpensWithItsRules)
 {
     folder.addSeason("1985 Season", true);
+    program->roster.LeagueList.resize(2);
+    program->roster.LeagueCount = 2;
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     const SeasonState& season = program->season;
     EXPECT_EQ(season.SeasonDbOpen, -1);
@@ -45,6 +47,9 @@ TEST_F(ActivationTest, AGoodSeasonOpensWithItsRules)
     EXPECT_EQ(program->rules.RelieverMaxIPOuts, 15);
     EXPECT_EQ(program->rules.PitcherRestSettingCount, 10);
     EXPECT_EQ(program->rules.PitcherRestRows[0].pitcherType, "R");
+    // Every activation leaves the leagues to be loaded again.
+    EXPECT_EQ(program->roster.LeagueCount, 0);
+    EXPECT_TRUE(program->roster.LeagueList.empty());
     EXPECT_EQ(menu.seasonShown, 1);
     EXPECT_TRUE(messages().empty());
 }
