@@ -17,7 +17,7 @@ void ChartColumns::read(
     const Recordset& rs, std::array<QString, 30>& cells, std::array<qint32, 30>& colours, int first) const
 {
     for (size_t i = size_t(first); i < 30; ++i) {
-        cells[i] = storedText(rs.field(cell_[i]));
+        cells[i] = rs.field(cell_[i]).toRequiredText();
         colours[i] = rs.field(colour_[i]).toLong();
     }
 }

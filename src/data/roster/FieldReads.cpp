@@ -3,24 +3,12 @@
 
 #include "platform/db/DbError.h"
 
-QString storedText(const Value& value)
-{
-    if (value.isNull())
-        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null"));
-    return value.toText();
-}
-
 QString trimmedRight(const QString& text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
-}
-
-bool holdsText(const Value& value)
-{
-    return !value.isNull() && !value.toText().isEmpty();
 }
 
 QString fixedText(const QString& text, int width)

@@ -7,12 +7,8 @@
 
 #include <array>
 
-// The stored text; raises DbError(NullValue) for a Null, as every field without a default does.
-QString storedText(const Value& value);
 // The text without its trailing blanks.
 QString trimmedRight(const QString& text);
-// True when the value is neither Null nor an empty text.
-bool holdsText(const Value& value);
 // The text padded with blanks or cut to exactly `width` characters.
 QString fixedText(const QString& text, int width);
 // An array of fixed-width texts holding blanks only.

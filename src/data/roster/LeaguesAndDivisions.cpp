@@ -9,7 +9,7 @@ std::vector<LeagueEntry> readLeagues(Database& db)
     std::vector<LeagueEntry> leagues;
     auto rs = db.openRecordset(QStringLiteral("SELECT lgName, shortName, lgIdx FROM Leagues ORDER BY _rowid_"));
     for (; !rs.eof() && leagues.size() < MaxLeagues; rs.moveNext())
-        leagues.push_back({storedText(rs["lgName"]), storedText(rs["shortName"]), rs["lgIdx"].toByte()});
+        leagues.push_back({rs["lgName"].toRequiredText(), rs["shortName"].toRequiredText(), rs["lgIdx"].toByte()});
     return leagues;
 }
 
@@ -18,6 +18,6 @@ std::vector<DivisionEntry> readDivisions(Database& db)
     std::vector<DivisionEntry> divisions;
     auto rs = db.openRecordset(QStringLiteral("SELECT divIdx, divName, lgIdx FROM Divisions ORDER BY _rowid_"));
     for (; !rs.eof() && divisions.size() < MaxDivisions; rs.moveNext())
-        divisions.push_back({storedText(rs["divName"]), rs["divIdx"].toByte(), rs["lgIdx"].toByte()});
+        divisions.push_back({rs["divName"].toRequiredText(), rs["divIdx"].toByte(), rs["lgIdx"].toByte()});
     return divisions;
 }

@@ -17,18 +17,18 @@ LineupRecord readLineup(const Recordset& rs)
 {
     LineupRecord lineup;
     lineup.lineupID = rs["LineupID"].toLong();
-    if (holdsText(rs["DepthType"]))
+    if (!rs["DepthType"].isNullOrEmpty())
         lineup.DepthType = fixedText(rs["DepthType"].toText(), 2);
-    lineup.LineupType = fixedText(storedText(rs["LineupType"]), 1);
-    if (holdsText(rs["LineupName"]))
+    lineup.LineupType = fixedText(rs["LineupType"].toRequiredText(), 1);
+    if (!rs["LineupName"].isNullOrEmpty())
         lineup.LineupName = rs["LineupName"].toText();
     lineup.BattingvsL = rs["BattingvsL"].toFlag();
     lineup.BattingvsR = rs["BattingvsR"].toFlag();
     for (size_t k = 0; k < 9; ++k) {
         lineup.playerID[k] = rs[slotField("playerID", k)].toLong();
-        if (const Value& position = rs[slotField("Position", k)]; holdsText(position))
+        if (const Value& position = rs[slotField("Position", k)]; !position.isNullOrEmpty())
             lineup.Position[k] = fixedText(position.toText(), 2);
-        if (const Value& type = rs[slotField("PlayerType", k)]; holdsText(type))
+        if (const Value& type = rs[slotField("PlayerType", k)]; !type.isNullOrEmpty())
             lineup.PlayerType[k] = fixedText(type.toText(), 1);
         if (lineup.Position[k] == QLatin1String("DH"))
             lineup.DH = -1;

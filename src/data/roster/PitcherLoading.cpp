@@ -86,7 +86,7 @@ PitcherRecord readPitcher(
     }
     readOwnPositions(rs, p, 0, 0, rules.UseErrorRatings);
 
-    p.pitcherType = storedText(rs["pitcherType"]);
+    p.pitcherType = rs["pitcherType"].toRequiredText();
     p.tiredRating = rs["tiredRating"].toByte();
     p.secondWindRating = rs["secondWindRating"].toByte();
     int firstStoredCell = 0;
@@ -146,7 +146,7 @@ std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId,
     if (rules.overlaysTournament())
         overlayByPlayerID(
             db, QStringLiteral("TourneyPitchers"), teamId, pitchers, [&](const Recordset& row, PitcherRecord& p) {
-                p.playerName = trimmedRight(storedText(row["playerName"]));
+                p.playerName = trimmedRight(row["playerName"].toRequiredText());
                 readStatistics(row, p);
                 p.TourneyGames = p.Games;
                 p.TourneyPitcherRestDays = row["PitcherRestDays"].toByte();

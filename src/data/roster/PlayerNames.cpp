@@ -11,7 +11,7 @@ QString playerName(Database& db, const QString& table, qint32 playerId)
     auto rs = db.openRecordset(QStringLiteral("SELECT playerName FROM %1 WHERE playerID = ?").arg(table), {playerId});
     if (rs.empty())
         return QStringLiteral("Unknown");
-    return trimmedRight(storedText(rs["playerName"]));
+    return trimmedRight(rs["playerName"].toRequiredText());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ Recordset openTeamPlayers(Database& db, const QString& table, const QString& tea
 QString actualStatisticsTeam(const Recordset& rs)
 {
     const Value& actual = rs[QStringLiteral("ActualTeamID")];
-    return holdsText(actual) ? actual.toText() : storedText(rs[QStringLiteral("teamID")]);
+    return !actual.isNullOrEmpty() ? actual.toText() : rs[QStringLiteral("teamID")].toRequiredText();
 }
 
 quint8 walkStrikeoutRating(const Value& value)
@@ -30,7 +30,7 @@ quint8 walkStrikeoutRating(const Value& value)
 void readPicture(const Recordset& rs, PlayerPictureFolder& pictures, QString& imageFile, QString& imagePath)
 {
     const Value& stored = rs[QStringLiteral("ImageFile")];
-    if (!holdsText(stored))
+    if (stored.isNullOrEmpty())
         return;
     imageFile = stored.toText();
     imagePath = pictures.find(imageFile).value_or(QString());

@@ -28,13 +28,13 @@ template <typename Record> void readPlayerIdentity(const Recordset& rs, Record& 
     player.lgIdx = rs[QStringLiteral("lgIdx")].toByte();
     player.teamID = actualStatisticsTeam(rs);
     player.CombinedPlayerID = rs[QStringLiteral("CombinedPlayerID")].toLong();
-    player.playerName = trimmedRight(storedText(rs[QStringLiteral("playerName")]));
+    player.playerName = trimmedRight(rs[QStringLiteral("playerName")].toRequiredText());
     player.bats = rs[QStringLiteral("bats")].toLong();
-    player.BuntRating = storedText(rs[QStringLiteral("BuntRating")]);
+    player.BuntRating = rs[QStringLiteral("BuntRating")].toRequiredText();
     player.runRating = rs[QStringLiteral("runRating")].toByte();
     player.BBRating = walkStrikeoutRating(rs[QStringLiteral("BBRating")]);
     player.SORating = walkStrikeoutRating(rs[QStringLiteral("SORating")]);
-    if (holdsText(rs[QStringLiteral("DefText")]))
+    if (!rs[QStringLiteral("DefText")].isNullOrEmpty())
         player.DefText = rs[QStringLiteral("DefText")].toText();
 }
 
@@ -49,7 +49,7 @@ template <typename Record> void readInjury(const Recordset& rs, Record& player, 
         player.InjuredDaysRemaining = 0;
         return;
     }
-    player.InjuryDate = storedText(rs[QStringLiteral("InjuryDate")]);
+    player.InjuryDate = rs[QStringLiteral("InjuryDate")].toRequiredText();
     player.InjuryNbrDate = rs[QStringLiteral("InjuryNbrDate")].toInteger();
     player.InjuredDays = rs[QStringLiteral("InjuredDays")].toInteger();
     player.InjuredDaysRemaining = rs[QStringLiteral("InjuredDaysRemaining")].toInteger();

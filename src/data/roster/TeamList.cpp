@@ -23,7 +23,7 @@ void overlayTournamentTeams(Database& db, std::vector<TeamListEntry>& teams)
             continue;
         taken.insert(teamIdx, true);
         TeamListEntry& team = teams[*found];
-        team.teamID = storedText(rs["teamID"]);
+        team.teamID = rs["teamID"].toRequiredText();
         team.W = rs["W"].toInteger();
         team.L = rs["L"].toInteger();
         team.InTourney = -1;
@@ -49,9 +49,9 @@ std::vector<TeamListEntry> readAllTeams(Database& db, qint16 tourneyMode)
     teams.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
         TeamListEntry team;
-        team.fullName = trimmedRight(storedText(rs["fullName"]));
-        team.shortName = trimmedRight(storedText(rs["shortName"]));
-        team.teamID = storedText(rs["teamID"]);
+        team.fullName = trimmedRight(rs["fullName"].toRequiredText());
+        team.shortName = trimmedRight(rs["shortName"].toRequiredText());
+        team.teamID = rs["teamID"].toRequiredText();
         const Value& year = rs["yearID"];
         team.yearID = year.isNull() ? qint16(teams.size() + 1) : year.toInteger();
         team.TeamIdx = rs["TeamIdx"].toLong();

@@ -15,7 +15,7 @@ constexpr std::int32_t NoEffectColour = 65280;
 std::int16_t fenceOr(const Recordset& rs, const char* field, std::int16_t usual)
 {
     const Value& value = rs[field];
-    return isEmptyField(value) ? usual : value.toInteger();
+    return value.isNullOrEmpty() ? usual : value.toInteger();
 }
 
 // The picture's full path when a file of that name is in "Ballpark Images" (a name with a folder
@@ -69,9 +69,9 @@ void readMarkers(const Recordset& rs, BallparkData& park)
 void readPark(Program& program, const Recordset& rs)
 {
     BallparkData& park = program.gameData;
-    park.ParkStadium = requiredText(rs, "Stadium");
-    park.ParkLocation = requiredText(rs, "LOCATION");
-    if (!isEmptyField(rs["Capacity"]))
+    park.ParkStadium = rs["Stadium"].toRequiredText();
+    park.ParkLocation = rs["LOCATION"].toRequiredText();
+    if (!rs["Capacity"].isNullOrEmpty())
         park.ParkCapacity = rs["Capacity"].toLong();
     park.ParkYearID = rs["yearID"].toInteger();
     park.ParkLFFence = fenceOr(rs, "LFFence", 315);
@@ -94,7 +94,7 @@ void readPark(Program& program, const Recordset& rs)
     park.ParkSecondWindAdjustment = rs["SecondWindAdjustment"].toInteger();
     for (int k = 1; k <= 30; ++k) {
         const Value& cell = rs[QStringLiteral("Roll%1").arg(k + 9)];
-        if (isEmptyField(cell)) {
+        if (cell.isNullOrEmpty()) {
             park.ParkRoll[k] = QStringLiteral(" ");
             park.ParkRollColor[k] = NoEffectColour;
         } else {
@@ -104,7 +104,7 @@ void readPark(Program& program, const Recordset& rs)
     }
     park.ParkImagePath.clear();
     const Value& picture = rs["ParkImageLoc"];
-    if (!isEmptyField(picture)) {
+    if (!picture.isNullOrEmpty()) {
         park.ParkImagePath = picturePath(program.app.DataPath, picture.toText());
         if (!park.ParkImagePath.isEmpty())
             park.ParkImageLoc = picture.toText();

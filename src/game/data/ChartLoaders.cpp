@@ -35,7 +35,7 @@ template <typename Chart> void checkRoom(const Chart& chart, int row, const char
 template <typename Record> void readCells(const Recordset& rs, Record& record)
 {
     for (int k = 1; k <= 30; ++k) {
-        record.Roll[k] = requiredText(rs, QStringLiteral("Roll%1").arg(k + 9));
+        record.Roll[k] = rs[QStringLiteral("Roll%1").arg(k + 9)].toRequiredText();
         record.RollColor[k] = rs[QStringLiteral("Roll%1Color").arg(k + 9)].toLong();
     }
 }
@@ -59,7 +59,7 @@ void LoadMgrDecChart(Program& program)
 {
     loadRows(program, "ZOLTMgrDecChart", chartQuery("ZOLTMgrDecChart"), program.gameData.MgrDecChart,
         [](MgrDecChartRecord& record, const Recordset& rs) {
-            record.RunRating = requiredText(rs, "RunRating");
+            record.RunRating = rs["RunRating"].toRequiredText();
             readCells(rs, record);
             record.SuccessChance = rs["SuccessChance"].toDouble();
         });
@@ -69,8 +69,8 @@ void LoadBuntChart(Program& program)
 {
     loadRows(program, "ZOLTBuntChart", chartQuery("ZOLTBuntChart"), program.gameData.BuntChart,
         [](BuntChartRecord& record, const Recordset& rs) {
-            record.BuntType = requiredText(rs, "BuntType");
-            record.BuntRating = requiredText(rs, "BuntRating");
+            record.BuntType = rs["BuntType"].toRequiredText();
+            record.BuntRating = rs["BuntRating"].toRequiredText();
             readCells(rs, record);
             record.SuccessChance = rs["SuccessChance"].toDouble();
         });
@@ -80,8 +80,8 @@ void LoadStolenBaseChart(Program& program)
 {
     loadRows(program, "ZOLTStolenBaseChart", chartQuery("ZOLTStolenBaseChart"), program.gameData.StolenBaseChart,
         [](StolenBaseChartRecord& record, const Recordset& rs) {
-            record.SBType = requiredText(rs, "SBType");
-            record.RunRating = requiredText(rs, "RunRating");
+            record.SBType = rs["SBType"].toRequiredText();
+            record.RunRating = rs["RunRating"].toRequiredText();
             readCells(rs, record);
             record.SuccessChance = rs["SuccessChance"].toDouble();
         });
@@ -92,9 +92,9 @@ void LoadErrorRatingChart(Program& program)
     loadRows(program, "ZOLTErrorRating",
         QStringLiteral("SELECT * FROM ZOLTErrorRating ORDER BY ZOLTErrorRating.ErrorRating ASC"),
         program.gameData.ErrorRatingChart, [](ErrorRatingChartRecord& record, const Recordset& rs) {
-            record.ErrorRating = requiredText(rs, "ErrorRating");
+            record.ErrorRating = rs["ErrorRating"].toRequiredText();
             for (int k = 1; k <= 5; ++k) {
-                record.Roll[k] = requiredText(rs, QStringLiteral("Roll%1").arg(k));
+                record.Roll[k] = rs[QStringLiteral("Roll%1").arg(k)].toRequiredText();
                 record.RollColor[k] = rs[QStringLiteral("Roll%1Color").arg(k)].toLong();
             }
         });
@@ -104,9 +104,9 @@ void LoadFieldingChart(Program& program)
 {
     loadRows(program, "ZOLTFieldingDetermination", chartQuery("ZOLTFieldingDetermination"),
         program.gameData.FieldingChart, [](FieldingChartRecord& record, const Recordset& rs) {
-            record.FieldingPlay = requiredText(rs, "FieldingPlay");
+            record.FieldingPlay = rs["FieldingPlay"].toRequiredText();
             for (int k = 1; k <= 30; ++k)
-                record.Roll[k] = requiredText(rs, QStringLiteral("Roll%1").arg(k + 9));
+                record.Roll[k] = rs[QStringLiteral("Roll%1").arg(k + 9)].toRequiredText();
         });
 }
 
@@ -114,7 +114,7 @@ void LoadYellowXChartInjuries(Program& program)
 {
     loadRows(program, "ZOLTYellowXChartInjuries", chartQuery("ZOLTYellowXChartInjuries"),
         program.gameData.YellowXInjuriesChart, [](YellowXInjuriesChartRecord& record, const Recordset& rs) {
-            record.YellowXRow = requiredText(rs, "YellowXRow");
+            record.YellowXRow = rs["YellowXRow"].toRequiredText();
             readCells(rs, record);
         });
 }
@@ -127,7 +127,7 @@ void LoadYellowXChartBasic(Program& program)
         throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("ZOLTYellowXChartBasic has no row"));
     auto& data = program.gameData;
     for (int k = 1; k <= 30; ++k) {
-        data.YellowXRoll[k] = requiredText(rs, QStringLiteral("Roll%1").arg(k + 9));
+        data.YellowXRoll[k] = rs[QStringLiteral("Roll%1").arg(k + 9)].toRequiredText();
         data.YellowXRollColor[k] = rs[QStringLiteral("Roll%1Color").arg(k + 9)].toLong();
     }
 }

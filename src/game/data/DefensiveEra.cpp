@@ -33,14 +33,14 @@ bool LoadDefensiveEra(Program& program, std::int16_t SelectedEraID)
             QStringLiteral("ZOLT Defensive Eras"));
         return false;
     }
-    era.DefEraName = requiredText(rs, "EraName");
+    era.DefEraName = rs["EraName"].toRequiredText();
     for (int band = 1; band <= DefEraBands; ++band) {
         era.DefEraStartRange[band] = rs[QStringLiteral("StartRange%1").arg(band)].toByte();
         era.DefEraEndRange[band] = rs[QStringLiteral("EndRange%1").arg(band)].toByte();
         for (const auto& [name, members] : cells) {
             const QString cell = QLatin1String(name);
             (era.*members.second)[band] = rs[QStringLiteral("%1Color%2").arg(cell).arg(band)].toLong();
-            (era.*members.first)[band] = requiredText(rs, QStringLiteral("%1Value%2").arg(cell).arg(band));
+            (era.*members.first)[band] = rs[QStringLiteral("%1Value%2").arg(cell).arg(band)].toRequiredText();
         }
     }
     return true;

@@ -5,19 +5,6 @@
 #include "platform/db/DbError.h"
 #include "program/Program.h"
 
-QString requiredText(const Recordset& rs, const QString& field)
-{
-    const Value& value = rs[field];
-    if (value.isNull())
-        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null: %1").arg(field));
-    return value.toText();
-}
-
-bool isEmptyField(const Value& value)
-{
-    return value.isNull() || (value.isText() && value.toText().isEmpty());
-}
-
 void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline)
 {
     baseline.NormalizeHitAvg = rs["HitAvg"].toDouble();

@@ -1,16 +1,10 @@
-// Reading fields of the common tables where a Null is an error, not an empty value, and the
-// report of a park, year effect or era that is not there.
+// The hit averages of a year-effect row, and the report of a park, year effect or era that is
+// not there.
 #pragma once
 
 #include "platform/db/Recordset.h"
 
 #include <QString>
-
-// The field as text (a number as its decimal text); raises DbError(NullValue) for a Null.
-QString requiredText(const Recordset& rs, const QString& field);
-
-// True when the field holds no value or an empty text.
-bool isEmptyField(const Value& value);
 
 struct BaselineAverages;
 

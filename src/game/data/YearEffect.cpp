@@ -69,7 +69,7 @@ const DoubleField eraDoubles[] = {
 void readEra(const Recordset& rs, YearEffectData& era)
 {
     era.EraId = rs["EraId"].toLong();
-    era.EraName = requiredText(rs, "EraName");
+    era.EraName = rs["EraName"].toRequiredText();
     era.EraYearID = rs["yearID"].toInteger();
     era.EraRangeStart = rs["EraRangeStart"].toInteger();
     era.EraRangeEnd = rs["EraRangeEnd"].toInteger();
@@ -83,7 +83,7 @@ void readEra(const Recordset& rs, YearEffectData& era)
     era.EraRBIAvg = rs["RBIAvg"].toDouble();
     era.EraDefAdjustment = rs["DefAdjustment"].toInteger();
     for (int k = 1; k <= 30; ++k) {
-        era.EraRoll[k] = requiredText(rs, QStringLiteral("Roll%1").arg(k + 9));
+        era.EraRoll[k] = rs[QStringLiteral("Roll%1").arg(k + 9)].toRequiredText();
         era.EraRollColor[k] = rs[QStringLiteral("Roll%1Color").arg(k + 9)].toLong();
     }
 }

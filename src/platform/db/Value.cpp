@@ -120,6 +120,13 @@ QString Value::toText() const
     return QString();
 }
 
+QString Value::toRequiredText() const
+{
+    if (isNull())
+        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null"));
+    return toText();
+}
+
 QByteArray Value::toBytes() const
 {
     if (const auto* bytes = std::get_if<QByteArray>(&data_))

@@ -68,6 +68,10 @@ public:
     bool toBool() const { return toFlag() != 0; }
     // Text of the value; a Null gives an empty text. Numbers are written with a decimal point.
     QString toText() const;
+    // Text of the value where a Null is an error: raises DbError(NullValue).
+    QString toRequiredText() const;
+    // True for a Null or an empty text.
+    bool isNullOrEmpty() const { return isNull() || (isText() && std::get<QString>(data_).isEmpty()); }
     QByteArray toBytes() const;
     QDateTime toDateTime() const;
 
