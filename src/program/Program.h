@@ -16,6 +16,11 @@
 
 #include <memory>
 
+struct Program;
+
+// The open season database; raises DbError when no season is open.
+Database& seasonDatabase(Program& program);
+
 struct Program {
     explicit Program(Services services = Services::real());
     ~Program();

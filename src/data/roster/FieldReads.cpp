@@ -1,8 +1,6 @@
 // Small helpers the roster loaders use to turn stored values into record fields.
 #include "data/roster/FieldReads.h"
 
-#include "platform/db/DbError.h"
-
 QString trimmedRight(const QString& text)
 {
     qsizetype end = text.size();

@@ -26,13 +26,6 @@ template <typename List, typename Count, typename Read> void reload(List& list, 
 
 } // namespace
 
-Database& seasonDatabase(Program& program)
-{
-    if (!program.season.SeasonDb || !program.season.SeasonDb->isOpen())
-        throw DbError(DbErrorCode::General, QStringLiteral("No season database is open."));
-    return *program.season.SeasonDb;
-}
-
 RosterLoadRules rosterLoadRules(const Program& program)
 {
     RosterLoadRules rules;

@@ -7,9 +7,6 @@
 class Database;
 struct Program;
 
-// The open season database; raises DbError when no season is open.
-Database& seasonDatabase(Program& program);
-
 // The loader rules of the active season (league rules, BBRefTablesExist, the data folder) with
 // the roster's ShowPostSeasonStats and SinglePlayerMode.
 RosterLoadRules rosterLoadRules(const Program& program);

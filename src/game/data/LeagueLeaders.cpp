@@ -60,7 +60,7 @@ void LoadLeagueLeaders(Program& program)
         = program.flags.ReportFromTourney != 0 || (program.flags.ReportFromGame != 0 && program.rules.TourneyMode != 0);
     const QString teams = tourney ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams");
     const QString batters = tourney ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
-    Database& db = *program.season.SeasonDb;
+    Database& db = seasonDatabase(program);
 
     auto teamRows = db.openRecordset(QStringLiteral("SELECT * FROM %1").arg(teams));
     std::int16_t gamesPlayed = 0;

@@ -1,5 +1,6 @@
 // The league leaders for the computer manager, on small team and batter tables.
 #include "game/data/LeagueLeaders.h"
+#include "platform/db/DbError.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +126,10 @@ TEST_F(LeagueLeaders, ZeroOrEmptyAveragesAndReleasedPlayers)
     // Two rows hit home runs and stayed: a tenth of 2 rounds to 0, so one leader.
     EXPECT_EQ(list(leaders().HRLeaders, leaders().HRLeaderCount), (std::vector<std::int32_t>{4}))
         << "no minimum for home runs, no released player";
+}
+
+TEST_F(LeagueLeaders, NoOpenSeasonIsAnErrorNotACrash)
+{
+    program->season.SeasonDb.reset();
+    EXPECT_THROW(LoadLeagueLeaders(*program), DbError);
 }
