@@ -3,6 +3,8 @@
 
 #include "platform/forms/Colors.h"
 
+#include <numeric>
+
 GridModel::GridModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -259,16 +261,27 @@ void GridModel::sort(const std::vector<int>& keyCols, GridSort order)
         return;
     emit layoutAboutToBeChanged();
     const bool down = descending(order);
-    std::stable_sort(cells_.begin() + fixedRows_, cells_.end(), [&](const auto& a, const auto& b) {
+    std::vector<size_t> sorted(cells_.size() - size_t(fixedRows_));
+    std::iota(sorted.begin(), sorted.end(), size_t(fixedRows_));
+    std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
         for (int col : keyCols) {
             if (col < 0 || col >= cols_)
                 continue;
-            const int result = compareCells(a[size_t(col)].text, b[size_t(col)].text, order);
+            const int result = compareCells(cells_[a][size_t(col)].text, cells_[b][size_t(col)].text, order);
             if (result != 0)
                 return down ? result > 0 : result < 0;
         }
         return false;
     });
+    // Each row takes its cells and its height to its new place.
+    std::vector<std::vector<Cell>> cells(cells_.begin(), cells_.begin() + fixedRows_);
+    std::vector<int> heights(rowHeights_.begin(), rowHeights_.begin() + fixedRows_);
+    for (size_t from : sorted) {
+        cells.push_back(std::move(cells_[from]));
+        heights.push_back(rowHeights_[from]);
+    }
+    cells_ = std::move(cells);
+    rowHeights_ = std::move(heights);
     emit layoutChanged();
 }
 

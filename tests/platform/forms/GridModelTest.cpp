@@ -54,10 +54,13 @@ TEST(GridModel, SortKeepsEachRowsFormatsAndBreaksTiesByTheNextKey)
     GridModel grid;
     fill(grid, {"Team\tW\tL", "BAL\t83\t78", "NYA\t97\t64", "TOR\t99\t62", "DET\t84\t77"});
     grid.setCellBackColor(2, 0, 0x0000FF);
+    grid.setRowHeight(2, 480);
     grid.setText(4, 1, "97");
     grid.sort(std::vector<int>{1, 2}, GridSort::NumericDescending);
     EXPECT_EQ(column(grid, 0), "TOR,DET,NYA,BAL") << "97-77 before 97-64 on the second key";
     EXPECT_EQ(grid.cellBackColor(3, 0), 0x0000FFu) << "NYA's colour moves with it";
+    EXPECT_EQ(grid.rowHeight(3), 480) << "and so does its height";
+    EXPECT_EQ(grid.rowHeight(2), GridModel::DefaultRowHeight);
 }
 
 TEST(GridModel, CellsOutsideTheGridAreIgnored)
