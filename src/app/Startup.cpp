@@ -3,10 +3,10 @@
 
 #include "app/DataFolderSetup.h"
 #include "app/GameSettingsLoader.h"
-#include "app/services/ErrorLog.h"
 #include "data/SettingsTablesUpgrade.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "app/controls/UrlLabel.h"
 #include "app/frmSplash.h"
 #include "app/services/DetermineExcel.h"
-#include "app/services/ErrorLog.h"
 #include "app/services/SoundPlayback.h"
 #include "data/SeasonActivation.h"
 #include "data/TourneyMenus.h"
@@ -21,6 +20,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // Creating and filling the defensive eras table.
 #include "data/DefensiveErasSeed.h"
 
-#include "app/services/ErrorLog.h"
 #include "data/DefensiveErasFile.h"
 #include "data/schema/CommonSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QStringList>

@@ -1,13 +1,13 @@
 // Season activation.
 #include "data/SeasonActivation.h"
 
-#include "app/services/ErrorLog.h"
 #include "data/DefensiveErasSeed.h"
 #include "data/LeagueRulesLoader.h"
 #include "data/SeasonDatabaseUpgrade.h"
 #include "data/TourneyMenus.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QFileInfo>

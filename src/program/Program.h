@@ -1,17 +1,17 @@
 // One running copy of the program: its state, one plain struct per subsystem, and its services.
 #pragma once
 
-#include "app/AppState.h"
-#include "app/GameSettings.h"
-#include "app/ReturnFlags.h"
-#include "app/ScreenSettings.h"
 #include "data/LeagueRules.h"
 #include "data/SeasonState.h"
 #include "data/roster/RosterState.h"
 #include "game/GameState.h"
 #include "game/data/GameDataState.h"
 #include "platform/db/Database.h"
+#include "program/AppState.h"
+#include "program/GameSettings.h"
 #include "program/MainMenu.h"
+#include "program/ReturnFlags.h"
+#include "program/ScreenSettings.h"
 #include "program/Services.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ struct Program;
 Database& seasonDatabase(Program& program);
 
 struct Program {
-    explicit Program(Services services = Services::real());
+    explicit Program(Services services);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

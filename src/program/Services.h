@@ -1,11 +1,12 @@
-// What the program reaches outside itself through: each a seam that tests replace.
+// What the program reaches outside itself through: each a seam that tests replace. The real
+// ones are made by the windows' side (app/RealServices.h).
 #pragma once
 
-#include "platform/forms/FileDialogs.h"
-#include "platform/forms/MessageBoxes.h"
-#include "platform/forms/Waits.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/sys/Shell.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/Waits.h"
 #include "program/Dice.h"
 
 #include <memory>
@@ -17,7 +18,4 @@ struct Services {
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<Waits> waits;
     std::unique_ptr<Dice> dice;
-
-    // The real message boxes, file dialogs, desktop shell, sound, clock and dice.
-    static Services real();
 };

@@ -1,6 +1,8 @@
 // Colour numbers of the original (0x00BBGGRR, or a system colour when the top bit is set).
 #pragma once
 
+#include "platform/ui/ColorNumbers.h"
+
 #include <QColor>
 
 #include <cstdint>
@@ -11,11 +13,6 @@ QColor winColor(std::uint32_t number);
 
 // The number of an RGB colour, red in the low byte.
 std::uint32_t winColorNumber(const QColor& color);
-
-constexpr std::uint32_t rgbNumber(int red, int green, int blue)
-{
-    return std::uint32_t(red & 0xff) | (std::uint32_t(green & 0xff) << 8) | (std::uint32_t(blue & 0xff) << 16);
-}
 
 class QWidget;
 

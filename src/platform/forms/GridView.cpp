@@ -18,6 +18,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        option->backgroundBrush = winColor(index.data(GridModel::BackColorRole).toUInt());
+        option->palette.setColor(QPalette::Text, winColor(index.data(GridModel::ForeColorRole).toUInt()));
         if (index.data(GridModel::BoldRole).toBool())
             option->font.setBold(true);
         // Selection shows the cell's own colours unless the view sets selection colours.

@@ -2,7 +2,7 @@
 // and column under the mouse.
 #pragma once
 
-#include "platform/forms/GridModel.h"
+#include "platform/ui/GridModel.h"
 
 #include <QTableView>
 

@@ -14,12 +14,3 @@ public:
     // Opens a written workbook in this machine's spreadsheet program.
     virtual bool openWorkbook(const QString& path) = 0;
 };
-
-// Opens through the desktop's handlers.
-class DesktopShell : public Shell {
-public:
-    bool openUrl(const QString& url) override;
-    bool openDocument(const QString& path) override;
-    bool openMail(const QStringList& to, const QString& subject, const QString& body) override;
-    bool openWorkbook(const QString& path) override;
-};

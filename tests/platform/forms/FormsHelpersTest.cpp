@@ -3,7 +3,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
-#include "platform/forms/Waits.h"
+#include "platform/ui/Waits.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

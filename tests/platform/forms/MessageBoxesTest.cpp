@@ -1,6 +1,6 @@
 // Message boxes in the caller's colours, built but never shown.
-#include "platform/forms/MessageBoxes.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/QtMessageBoxes.h"
 
 #include "support/FakeServices.h"
 

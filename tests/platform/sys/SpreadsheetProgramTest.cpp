@@ -1,6 +1,6 @@
 // Finding a spreadsheet program to open a written workbook, with stand-in programs on PATH.
 #include "platform/sys/SpreadsheetProgram.h"
-#include "platform/sys/Shell.h"
+#include "platform/forms/DesktopShell.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,9 +1,12 @@
-// The real services of a running program.
-#include "program/Services.h"
+// The real services.
+#include "app/RealServices.h"
 
+#include "platform/forms/DesktopShell.h"
+#include "platform/forms/QtFileDialogs.h"
+#include "platform/forms/QtMessageBoxes.h"
 #include "platform/sound/SdlSoundOutput.h"
 
-Services Services::real()
+Services realServices()
 {
     Services services;
     services.messages = std::make_unique<QtMessageBoxes>();

@@ -1,5 +1,5 @@
 // The run-time error report: the log file, the red box and the location texts.
-#include "app/services/ErrorLog.h"
+#include "program/ErrorLog.h"
 
 #include "support/TestDataFolder.h"
 

@@ -1,7 +1,5 @@
 // The flexible grid's cells, formats and sorts.
-#include "platform/forms/GridModel.h"
-
-#include "platform/forms/Colors.h"
+#include "platform/ui/GridModel.h"
 
 #include <numeric>
 
@@ -335,10 +333,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return found->text;
-    case Qt::BackgroundRole:
-        return winColor(found->back.value_or(fixed ? backColorFixed_ : backColor_));
-    case Qt::ForegroundRole:
-        return winColor(found->fore.value_or(fixed ? foreColorFixed_ : foreColor_));
+    case BackColorRole:
+        return found->back.value_or(fixed ? backColorFixed_ : backColor_);
+    case ForeColorRole:
+        return found->fore.value_or(fixed ? foreColorFixed_ : foreColor_);
     case Qt::TextAlignmentRole:
         return int(qtAlignment(cellAlignment(index.row(), index.column()), found->text));
     case BoldRole:

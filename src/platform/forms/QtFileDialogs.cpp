@@ -1,5 +1,5 @@
 // File choices through Qt's file dialog.
-#include "platform/forms/FileDialogs.h"
+#include "platform/forms/QtFileDialogs.h"
 
 #include <QFileDialog>
 #include <QStringList>

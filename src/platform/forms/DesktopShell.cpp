@@ -1,5 +1,5 @@
 // The desktop's handlers for addresses, documents and mails.
-#include "platform/sys/Shell.h"
+#include "platform/forms/DesktopShell.h"
 
 #include "platform/sys/SpreadsheetProgram.h"
 

@@ -1,5 +1,5 @@
 // The flexible grid's cells, formats and sorts.
-#include "platform/forms/GridModel.h"
+#include "platform/ui/GridModel.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +86,9 @@ TEST(GridModel, DataGivesColoursAlignmentAndDefaults)
     grid.setBackColor(0x008C60);
     grid.setCellForeColor(1, 0, 0xFF0000);
     grid.setCellAlignment(1, 0, GridAlign::CenterCenter);
-    EXPECT_EQ(grid.data(grid.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
-    EXPECT_EQ(grid.data(grid.index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(0x60, 0x8C, 0));
-    EXPECT_EQ(grid.data(grid.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(grid.data(grid.index(1, 0), GridModel::ForeColorRole).toUInt(), 0xFF0000u);
+    EXPECT_EQ(grid.data(grid.index(1, 1), GridModel::BackColorRole).toUInt(), 0x008C60u);
+    EXPECT_EQ(grid.data(grid.index(0, 1), GridModel::BackColorRole).toUInt(), 0xC0C0C0u) << "fixed cells";
     EXPECT_EQ(grid.data(grid.index(1, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_EQ(grid.data(grid.index(1, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter))
         << "general alignment puts numbers right";

@@ -4,11 +4,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-
-class QMessageBox;
-class QWidget;
 
 enum class MsgButtons { OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -65,26 +61,4 @@ protected:
 
 private:
     DialogColors pending_;
-};
-
-// The style sheet that gives a message box the colours; a colour left out gets no rule.
-QString dialogStyleSheet(const DialogColors& colors);
-
-// The message box of a request, not yet shown.
-std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, QWidget* parent);
-
-// Real message boxes on QMessageBox.
-class QtMessageBoxes : public MessageBoxes {
-public:
-    explicit QtMessageBoxes(QWidget* parent = nullptr)
-        : parent_(parent)
-    {
-    }
-    void setParent(QWidget* parent) { parent_ = parent; }
-
-protected:
-    MsgAnswer present(const MessageBoxRequest& request) override;
-
-private:
-    QWidget* parent_;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -92,8 +91,11 @@ public:
     void sort(const std::vector<int>& keyCols, GridSort order);
     void sort(int keyCol, GridSort order) { sort(std::vector<int>{keyCol}, order); }
 
-    // The Qt model interface, for GridView; BoldRole tells a bold cell.
+    // The Qt model interface, for GridView: BoldRole tells a bold cell, the colour roles give the
+    // colour number a cell is drawn in.
     static constexpr int BoldRole = Qt::UserRole + 1;
+    static constexpr int BackColorRole = Qt::UserRole + 2;
+    static constexpr int ForeColorRole = Qt::UserRole + 3;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

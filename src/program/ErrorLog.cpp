@@ -1,5 +1,5 @@
 // The run-time error report.
-#include "app/services/ErrorLog.h"
+#include "program/ErrorLog.h"
 
 #include "platform/sys/Paths.h"
 #include "platform/sys/TextFiles.h"

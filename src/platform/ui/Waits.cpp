@@ -1,5 +1,5 @@
 // Waits measured with QElapsedTimer, which does not jump at midnight or with the clock.
-#include "platform/forms/Waits.h"
+#include "platform/ui/Waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

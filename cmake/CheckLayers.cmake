@@ -1,0 +1,20 @@
+# Fails when a file of a logic folder includes a header of the windows: the app folders, the
+# forms layer, or Qt Gui and Qt Widgets spelt with their module's folder (which the include path
+# of a logic library would otherwise let through).
+# Run as: cmake -DSOURCE_ROOT=<src> -DLOGIC_FOLDERS=<a,b,...> -P CheckLayers.cmake
+set(forbidden [=[# *include *[<"](app/|platform/forms/|QtWidgets/|QtGui/|QtPrintSupport/)[^">]*[">]]=])
+set(faults "")
+string(REPLACE "," ";" LOGIC_FOLDERS "${LOGIC_FOLDERS}")
+foreach(folder ${LOGIC_FOLDERS})
+    file(GLOB_RECURSE files ${SOURCE_ROOT}/${folder}/*.cpp ${SOURCE_ROOT}/${folder}/*.h)
+    foreach(file ${files})
+        file(STRINGS ${file} lines REGEX "${forbidden}")
+        foreach(line ${lines})
+            file(RELATIVE_PATH name ${SOURCE_ROOT} ${file})
+            string(APPEND faults "  ${name}: ${line}\n")
+        endforeach()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "Logic includes windows:\n${faults}")
+endif()
