@@ -58,7 +58,7 @@ void LoadScreenSettings(Program& program)
 
 void SaveScreenSettings(Program& program)
 {
-    auto rs = program.CommonDb->openRecordset(QStringLiteral("SELECT * FROM ScreenSettings"));
+    auto rs = program.CommonDb->openTable(QStringLiteral("ScreenSettings"));
     rs.moveFirst();
     rs.edit();
     const ScreenSettings& screens = program.screens;

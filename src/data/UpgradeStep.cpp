@@ -43,7 +43,7 @@ bool runUpgradeStep(Database& db, const QString& table, int count, const Upgrade
     appendStepFields(db, table, step.fields);
     if (!step.setValues)
         return true;
-    auto rows = db.openRecordset(QStringLiteral("SELECT * FROM %1").arg(quoteIdentifier(table)));
+    auto rows = db.openTable(table);
     rows.moveFirst();
     // A field of the step that the table had before keeps what is stored in it.
     std::vector<std::pair<QString, Value>> kept;

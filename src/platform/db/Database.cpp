@@ -97,8 +97,19 @@ Value Database::scalar(const QString& sql, const Params& params)
 
 Recordset Database::openRecordset(const QString& sql, const Params& params)
 {
-    connection();
-    return Recordset(*this, sql, params);
+    Statement statement(connection(), sql, params);
+    return Recordset(*this, statement, QString());
+}
+
+Recordset Database::openTable(const QString& table, const TableFilter& filter)
+{
+    const QString name = storedTableName(table);
+    QString sql = QStringLiteral("SELECT _rowid_, * FROM %1").arg(quoteIdentifier(name));
+    if (!filter.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter.where;
+    sql += QStringLiteral(" ORDER BY ") + (filter.orderBy.isEmpty() ? QStringLiteral("_rowid_") : filter.orderBy);
+    Statement statement(connection(), sql, filter.params);
+    return Recordset(*this, statement, name);
 }
 
 bool Database::tableExists(const QString& table)
@@ -108,14 +119,19 @@ bool Database::tableExists(const QString& table)
                 .isNull();
 }
 
+QString Database::storedTableName(const QString& table)
+{
+    const Value stored = scalar(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
+    if (stored.isNull())
+        throw DbError(DbErrorCode::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
+    return stored.toText();
+}
+
 TableDef Database::tableDef(const QString& table)
 {
-    if (!tableExists(table))
-        throw DbError(DbErrorCode::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
     TableDef def;
-    def.name = scalar(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table})
-                   .toText();
+    def.name = storedTableName(table);
     Statement info(connection(),
         QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(?) ORDER BY cid"), {def.name});
     while (info.step()) {

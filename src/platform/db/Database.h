@@ -33,9 +33,12 @@ public:
     int execute(const QString& sql, const Params& params = {});
     // The first column of the first row, or Null when there is no row.
     Value scalar(const QString& sql, const Params& params = {});
-    // All rows of a query, read at once. Rows of a single table can be edited, added and
-    // deleted through the recordset.
+    // All rows of a query, read at once, read-only: the query runs as it is written.
     Recordset openRecordset(const QString& sql, const Params& params = {});
+    // Every field of the table's rows that the filter keeps, in its order, read at once and
+    // open for editing: rows can be edited, added and deleted through the recordset. Raises
+    // DbError(TableNotFound) when there is no table of that name (a view included).
+    Recordset openTable(const QString& table, const TableFilter& filter = {});
 
     bool tableExists(const QString& table);
     // The stored definition; raises DbError(TableNotFound) for a missing table.
@@ -58,6 +61,8 @@ public:
 private:
     Database(sqlite3* db, QString path);
     sqlite3* connection() const;
+    // The name a table is stored under, found without regard to case; raises TableNotFound.
+    QString storedTableName(const QString& table);
 
     sqlite3* db_ = nullptr;
     QString path_;

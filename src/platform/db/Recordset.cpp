@@ -1,4 +1,5 @@
-// Recordsets: a query's rows in memory, edited through the rowid of their single base table.
+// Recordsets: a query's rows in memory; a table's rows opened for editing are written back
+// through their rowids.
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Database.h"
@@ -6,24 +7,9 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TableDef.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
-
-const QString rowIdColumn = QStringLiteral("__rowid__");
-
-// "SELECT a, b FROM t" becomes "SELECT _rowid_ AS __rowid__, a, b FROM t", so that each row can
-// be written back. Queries that cannot take the extra column are read as they are.
-QString withRowId(const QString& sql)
-{
-    static const QRegularExpression plainSelect(
-        QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b|ALL\b))"), QRegularExpression::CaseInsensitiveOption);
-    const auto match = plainSelect.match(sql);
-    if (!match.hasMatch())
-        return QString();
-    return QStringLiteral("SELECT _rowid_ AS %1, ").arg(rowIdColumn) + sql.mid(match.capturedEnd());
-}
 
 [[noreturn]] void noCurrentRecord()
 {
@@ -32,55 +18,32 @@ QString withRowId(const QString& sql)
 
 } // namespace
 
-Recordset::Recordset(Database& db, const QString& sql, const Params& params)
+Recordset::Recordset(Database& db, Statement& statement, const QString& baseTable)
     : db_(&db)
+    , baseTable_(baseTable)
 {
-    std::unique_ptr<Statement> statement;
-    bool injected = false;
-    if (const QString withId = withRowId(sql); !withId.isEmpty()) {
-        try {
-            statement = std::make_unique<Statement>(db.handle(), withId, params);
-            injected = true;
-        } catch (const DbError&) {
-            statement.reset();
-        }
-    }
-    if (!statement)
-        statement = std::make_unique<Statement>(db.handle(), sql, params);
-
-    // Over a view or a subquery the rowid column comes from no table and reads Null: such
-    // rows are read, but cannot be written back.
-    const int first = injected ? 1 : 0;
-    QString table = injected ? statement->columnTable(0) : QString();
-    const bool hasRowId = !table.isEmpty();
-    bool singleTable = hasRowId;
-    for (int i = first; i < statement->columnCount(); ++i) {
+    const int first = baseTable.isEmpty() ? 0 : 1;
+    for (int i = first; i < statement.columnCount(); ++i) {
         Column column;
-        column.name = statement->columnName(i);
-        column.origin = statement->columnOrigin(i);
-        const QString declared = statement->columnDeclaredType(i);
+        column.name = statement.columnName(i);
+        column.origin = statement.columnOrigin(i);
+        const QString declared = statement.columnDeclaredType(i);
         column.typed = !declared.isEmpty();
         if (column.typed)
             column.type = fieldTypeFromDeclared(declared, false);
-        const QString columnTable = statement->columnTable(i);
-        if (columnTable.isEmpty() || (!table.isEmpty() && columnTable.compare(table, Qt::CaseInsensitive) != 0))
-            singleTable = false;
-        table = columnTable;
         const QString key = column.name.toCaseFolded();
         if (!columnIndex_.contains(key))
             columnIndex_.insert(key, int(columns_.size()));
         columns_.push_back(column);
     }
-    if (singleTable && !table.isEmpty())
-        baseTable_ = table;
-
-    while (statement->step()) {
+    while (statement.step()) {
         std::vector<Value> row;
         row.reserve(columns_.size());
         for (size_t i = 0; i < columns_.size(); ++i)
-            row.push_back(readValue(columns_[i], statement->column(int(i) + first)));
+            row.push_back(readValue(columns_[i], statement.column(int(i) + first)));
         rows_.push_back(std::move(row));
-        rowIds_.push_back(hasRowId ? statement->column(0).toInt64() : -1);
+        if (first != 0)
+            rowIds_.push_back(statement.column(0).toInt64());
     }
 }
 

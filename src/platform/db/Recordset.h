@@ -1,4 +1,6 @@
 // The rows of a query, read at once, with a current row that moves like the original engine's.
+// Only the rows of one table opened for editing (Database::openTable) can be changed; the rows
+// of any other query are read-only.
 #pragma once
 
 #include "platform/db/FieldType.h"
@@ -11,12 +13,18 @@
 #include <vector>
 
 class Database;
+class Statement;
+
+// Which rows of a table Database::openTable opens for editing, and their order. Both are SQL
+// written by the program over the table's own fields; every value in them is a ? parameter.
+struct TableFilter {
+    QString where; // a condition, "teamID = ? AND Inactive = 0"; empty: every row
+    Params params; // the values of the condition's parameters
+    QString orderBy; // "playerName, playerID"; empty: the order the rows were stored in
+};
 
 class Recordset {
 public:
-    // Opened through Database::openRecordset.
-    Recordset(Database& db, const QString& sql, const Params& params);
-
     bool eof() const { return deleted_ ? false : position_ >= int(rows_.size()); }
     bool bof() const { return deleted_ ? false : position_ < 0 || rows_.empty(); }
     bool empty() const { return rows_.empty(); }
@@ -56,10 +64,17 @@ public:
     // Deletes the current row; it stays current, without values, until the next move.
     void deleteRow();
     bool editing() const { return mode_ != Mode::None; }
+    // Whether the rows were opened for editing; editing a read-only recordset raises
+    // DbError(NotUpdatable).
     bool updatable() const { return !baseTable_.isEmpty(); }
     int lastModified() const { return lastModified_; }
 
 private:
+    friend class Database;
+    // Reads every row of the statement. With a base table, the statement's first column is
+    // the rowid of that table's row, and the rows can be edited.
+    Recordset(Database& db, Statement& statement, const QString& baseTable);
+
     enum class Mode { None, Edit, AddNew };
 
     struct Column {

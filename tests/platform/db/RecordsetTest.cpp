@@ -39,7 +39,7 @@ TEST_F(Recordsets, AddNewShowsTheCounterBeforeUpdate)
 {
     createPlayers();
     db->execute("DELETE FROM Players WHERE playerName = 'Murray'");
-    auto rs = db->openRecordset("SELECT * FROM Players");
+    auto rs = db->openTable("Players");
     rs.addNew();
     const qint64 counter = rs["PlayerID"].toInt64();
     EXPECT_EQ(counter, 3) << "a deleted row's number is not reused";
@@ -58,7 +58,7 @@ TEST_F(Recordsets, AddNewShowsTheCounterBeforeUpdate)
 TEST_F(Recordsets, EditUpdateAndCancel)
 {
     createPlayers();
-    auto rs = db->openRecordset("SELECT playerName, oppH FROM Players WHERE playerName = ?", {"Ripken"});
+    auto rs = db->openTable("Players", {.where = "playerName = ?", .params = {"Ripken"}});
     EXPECT_THROW(rs.setField("oppH", 1), DbError);
     rs.edit();
     rs.setField("oppH", 2.5);
@@ -76,7 +76,7 @@ TEST_F(Recordsets, DeleteLeavesNoCurrentRowUntilTheNextMove)
 {
     createPlayers();
     db->execute("INSERT INTO Players (playerName) VALUES ('Dempsey')");
-    auto rs = db->openRecordset("SELECT * FROM Players ORDER BY PlayerID");
+    auto rs = db->openTable("Players", {.orderBy = "PlayerID"});
     rs.moveNext();
     rs.deleteRow();
     EXPECT_THROW(rs.field("playerName"), DbError);
@@ -86,19 +86,64 @@ TEST_F(Recordsets, DeleteLeavesNoCurrentRowUntilTheNextMove)
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 2);
 }
 
-TEST_F(Recordsets, JoinsAndAggregatesAreReadOnly)
+TEST_F(Recordsets, AQueryRunsAsWrittenAndIsReadOnly)
 {
     createPlayers();
     db->createTable({"Teams", {{"TeamIdx", FieldType::Counter}, {"TeamName", FieldType::Text, 30}}});
     db->execute("INSERT INTO Teams (TeamName) VALUES ('Orioles')");
-    auto joined = db->openRecordset("SELECT * FROM Players INNER JOIN Teams ON Teams.TeamIdx = Players.PlayerID");
-    EXPECT_FALSE(joined.updatable());
-    EXPECT_THROW(joined.edit(), DbError);
-    auto counted = db->openRecordset("SELECT count(*) AS Players FROM Players");
-    EXPECT_FALSE(counted.updatable());
-    EXPECT_EQ(counted["Players"].toInt64(), 2);
-    auto ordered = db->openRecordset("SELECT DISTINCT playerName FROM Players ORDER BY playerName");
-    EXPECT_EQ(ordered["playerName"].toText(), "Murray");
+    // Each with its first row's playerName, or none.
+    const struct {
+        const char* sql;
+        const char* first;
+    } queries[] = {
+        {"SELECT * FROM Players", "Ripken"},
+        {"SELECT Age, playerName FROM Players ORDER BY 1 DESC", "Ripken"},
+        {"SELECT playerName, oppH FROM Players ORDER BY 1", "Murray"},
+        {"SELECT DISTINCT playerName FROM Players ORDER BY playerName", "Murray"},
+        {"SELECT playerName FROM Players GROUP BY Active", "Murray"},
+        {"SELECT * FROM Players INNER JOIN Teams ON Teams.TeamIdx = Players.PlayerID", "Ripken"},
+        {"SELECT count(*) AS playerName FROM Players", nullptr},
+    };
+    for (const auto& q : queries) {
+        auto rs = db->openRecordset(q.sql);
+        if (q.first)
+            EXPECT_EQ(rs["playerName"].toText(), q.first) << q.sql;
+        EXPECT_FALSE(rs.updatable()) << q.sql;
+        EXPECT_THROW(rs.edit(), DbError) << q.sql;
+        EXPECT_THROW(rs.addNew(), DbError) << q.sql;
+        EXPECT_THROW(rs.deleteRow(), DbError) << q.sql;
+    }
+    EXPECT_EQ(db->openRecordset("SELECT count(*) AS n FROM Players")["n"].toInt64(), 2);
+}
+
+TEST_F(Recordsets, ATableOpensForEditingWithItsFilterAndOrder)
+{
+    createPlayers();
+    db->execute("INSERT INTO Players (playerName, Age) VALUES ('Palmer', 40), ('Dempsey', 26)");
+    auto rs = db->openTable("players", {.where = "Age > ?", .params = {25}, .orderBy = "Age DESC"});
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs["playerName"].toText(), "Palmer");
+    EXPECT_EQ(rs.fieldCount(), 8) << "every field, and no rowid among them";
+    rs.moveNext();
+    rs.edit();
+    rs.setField("Notes", "traded");
+    rs.update();
+    EXPECT_EQ(db->scalar("SELECT playerName FROM Players WHERE Notes = 'traded'").toText(), "Dempsey");
+
+    auto stored = db->openTable("Players");
+    EXPECT_EQ(stored["playerName"].toText(), "Ripken") << "without an order, the stored order";
+    stored.moveLast();
+    EXPECT_EQ(stored["playerName"].toText(), "Dempsey");
+
+    db->execute("CREATE VIEW Veterans AS SELECT playerName, Age FROM Players");
+    for (const char* missing : {"Veterans", "Nobody"}) {
+        try {
+            db->openTable(missing);
+            ADD_FAILURE() << missing;
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.code(), DbErrorCode::TableNotFound) << missing;
+        }
+    }
 }
 
 TEST_F(Recordsets, RowsOfAViewOrSubqueryReadButAreNotWritable)
@@ -119,7 +164,7 @@ TEST_F(Recordsets, RowsOfAViewOrSubqueryReadButAreNotWritable)
 TEST_F(Recordsets, AddNewAtEofLeavesTheRecordsetAtEof)
 {
     createPlayers();
-    auto rs = db->openRecordset("SELECT * FROM Players ORDER BY PlayerID");
+    auto rs = db->openTable("Players");
     rs.moveLast();
     rs.moveNext();
     ASSERT_TRUE(rs.eof());
