@@ -39,10 +39,15 @@ bool runUpgradeStep(Database& db, const QString& table, int count, const Upgrade
 {
     if (!step.test.passes(count))
         return false;
+    // The fields and their values go in together: a step cut short leaves the table as it was,
+    // so that the next start finds the same count and runs the step again.
+    Transaction transaction(db);
     const TableDef before = db.tableDef(table);
     appendStepFields(db, table, step.fields);
-    if (!step.setValues)
+    if (!step.setValues) {
+        transaction.commit();
         return true;
+    }
     auto rows = db.openTable(table);
     rows.moveFirst();
     // A field of the step that the table had before keeps what is stored in it.
@@ -55,6 +60,7 @@ bool runUpgradeStep(Database& db, const QString& table, int count, const Upgrade
     for (const auto& [name, value] : kept)
         rows.setField(name, value);
     rows.update();
+    transaction.commit();
     return true;
 }
 

@@ -45,8 +45,9 @@ FieldDef appendedField(const QString& name, FieldType type, int size = 0);
 void appendStepFields(Database& db, const QString& table, const std::vector<FieldDef>& fields);
 
 // Runs one step on a table with the count given: when the test passes, appends the step's fields
-// and writes its values into the table's first row. Returns whether the test passed. Values of
-// the step's own fields that the table had already are left as stored. Raises DbError.
+// and writes its values into the table's first row, in one transaction. Returns whether the
+// test passed. Values of the step's own fields that the table had already are left as stored.
+// Raises DbError, with the table as it was before the step.
 bool runUpgradeStep(Database& db, const QString& table, int count, const UpgradeStep& step);
 
 // A chain of steps on one table: the count is read once, before the first step, and every step

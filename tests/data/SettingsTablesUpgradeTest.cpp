@@ -54,6 +54,24 @@ TEST_F(SettingsUpgradeTest, EightyFieldsRunEveryStep)
     EXPECT_EQ(setting("PlayerImageMode").toFlag(), 0);
 }
 
+TEST_F(SettingsUpgradeTest, AStepThatFailsPartWayLeavesTheTableAsItWasForTheNextStart)
+{
+    olderGameSettings(80);
+    set("GameAnimation", true);
+    // The step's values cannot be written after its fields were appended.
+    db->execute("CREATE TRIGGER Refuse BEFORE UPDATE ON GameSettings BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(UpgradeGameSettings(*db), DbError);
+    EXPECT_EQ(db->fieldCount("GameSettings"), 80);
+    EXPECT_EQ(db->transactionDepth(), 0);
+
+    db->execute("DROP TRIGGER Refuse");
+    UpgradeGameSettings(*db);
+    EXPECT_EQ(db->fieldCount("GameSettings"), 99);
+    EXPECT_EQ(setting("BaseRunnerAnimation").toFlag(), -1);
+    EXPECT_FALSE(setting("InternetPauseTime").isNull());
+    EXPECT_EQ(setting("InternetPauseTime").toByte(), 5);
+}
+
 TEST_F(SettingsUpgradeTest, NinetyOneFieldsRunStepsThreeToFiveAndStepThreeRewritesItsValues)
 {
     olderGameSettings(91);
