@@ -25,7 +25,7 @@ void selectFirstTourneyTeam(Program& program)
         const Value teamIdx
             = program.season.SeasonDb->scalar(QStringLiteral("SELECT TeamIdx FROM TourneyTeams ORDER BY rowid"));
         if (!teamIdx.isNull())
-            program.flags.CurrentTeamIdx = teamIdx.toLong();
+            program.roster.CurrentTeamIdx = teamIdx.toLong();
     } catch (const DbError&) {
     }
 }

@@ -31,13 +31,8 @@ void clearActiveSeason(Program& program)
     season.BBRefTablesExist = 0;
     season.TourneyGamesPlayed = 0;
     program.rules = LeagueRules{};
-    // The lists of the season's teams and players go with it; the windows' own flags stay.
-    RosterState& roster = program.roster;
-    const qint16 showPostSeasonStats = roster.ShowPostSeasonStats;
-    const qint16 singlePlayerMode = roster.SinglePlayerMode;
-    roster = RosterState{};
-    roster.ShowPostSeasonStats = showPostSeasonStats;
-    roster.SinglePlayerMode = singlePlayerMode;
+    // The lists of the season's teams and players go with it.
+    program.roster = RosterState{};
 }
 
 void seasonWarning(Program& program, const QString& text)

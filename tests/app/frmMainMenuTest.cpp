@@ -5,6 +5,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "support/SeasonBuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -358,6 +359,25 @@ TEST_F(MenuTest, ATournamentWithoutPlayedGamesHasNoResultsRow)
     start();
     EXPECT_EQ(model(MenuGrid::GamePlay).text(0, 0), "Play Tournament Game(s)");
     EXPECT_EQ(model(MenuGrid::Reports).rows(), 10);
+}
+
+TEST_F(MenuTest, TheTeamRowOfATournamentStartsTheRosterAtTheFirstTournamentTeam)
+{
+    qint32 tourneyTeam = 0;
+    {
+        auto db = Database::open(folder.addSeason("Playoffs", true));
+        db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'D'");
+        db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
+        SeasonBuilder season(*db);
+        season.addTeam("AAA", "Season Only");
+        tourneyTeam = season.addTeam("BBB", "In The Tournament");
+        season.makeTournament({"BBB"});
+    }
+    registerAllWindows();
+    start();
+    press(MenuGrid::Leagues, 2);
+    EXPECT_EQ(opened.last(), "frmTeam");
+    EXPECT_EQ(program->roster.CurrentTeamIdx, tourneyTeam) << "where the roster routines read it";
 }
 
 TEST_F(MenuTest, HelpOpensTheHelpPage)

@@ -60,7 +60,7 @@ TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
     ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     program->roster.TeamList.resize(2);
     program->roster.TeamCount = 2;
-    program->roster.SinglePlayerMode = -1;
+    program->flags.SinglePlayerMode = -1;
     program->CommonDb->execute("UPDATE SeasonsDB SET Active = 0");
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::NoActiveSeason);
     EXPECT_EQ(program->season.SeasonDbOpen, 0);
@@ -71,7 +71,7 @@ TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
     EXPECT_EQ(program->rules.PitcherRestSettingCount, 0);
     EXPECT_TRUE(program->roster.TeamList.empty());
     EXPECT_EQ(program->roster.TeamCount, 0);
-    EXPECT_EQ(program->roster.SinglePlayerMode, -1);
+    EXPECT_EQ(program->flags.SinglePlayerMode, -1);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(menu.seasonShown, 2);
 }

@@ -32,10 +32,10 @@ RosterLoadRules rosterLoadRules(const Program& program)
     rules.DataPath = program.app.DataPath;
     rules.EnhancedInjury = program.rules.EnhancedInjury;
     rules.BBRefTablesExist = program.season.BBRefTablesExist;
-    rules.SinglePlayerMode = program.roster.SinglePlayerMode;
+    rules.SinglePlayerMode = program.flags.SinglePlayerMode;
     rules.UseErrorRatings = program.rules.UseErrorRatings;
     rules.UseYellowXInjuryChart = program.rules.UseYellowXInjuryChart;
-    rules.ShowPostSeasonStats = program.roster.ShowPostSeasonStats;
+    rules.ShowPostSeasonStats = program.flags.ShowPostSeasonStats;
     rules.EnhancedPitcherRestRule = program.rules.EnhancedPitcherRestRule;
     rules.DefChartEraID = program.rules.DefChartEraID;
     rules.TourneyType = program.rules.TourneyType;

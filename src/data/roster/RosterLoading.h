@@ -8,7 +8,7 @@ class Database;
 struct Program;
 
 // The loader rules of the active season (league rules, BBRefTablesExist, the data folder) with
-// the roster's ShowPostSeasonStats and SinglePlayerMode.
+// the windows' ShowPostSeasonStats and SinglePlayerMode (ReturnFlags).
 RosterLoadRules rosterLoadRules(const Program& program);
 
 // Rebuilds TeamList and TeamCount; in tournament mode the tournament teams carry their record.

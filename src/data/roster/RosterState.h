@@ -12,8 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-// Lists are 0-based vectors: entry i of a Part's 1-based list is element i - 1. Each count
-// equals its list's size.
+// Lists are vectors that start at element 0 (the first team, league, player or lineup), and each
+// count equals its list's size. What the windows set to steer the loaders
+// (ShowPostSeasonStats, SinglePlayerMode) is in ReturnFlags.
 struct RosterState {
     std::vector<TeamListEntry> TeamList; // ascending TeamIdx
     qint16 TeamCount = 0;
@@ -42,9 +43,4 @@ struct RosterState {
     qint16 TeamPitcherCount = 0;
     std::vector<LineupRecord> TeamLineups; // ascending LineupID: 50 lineups, 10 depth charts, S, R, C
     qint16 LineupCount = 0;
-
-    // Set by the windows: -1 lays the tournament statistics over the season's when players are
-    // loaded; -1 while one player's ratings or chart cells are generated.
-    qint16 ShowPostSeasonStats = 0;
-    qint16 SinglePlayerMode = 0;
 };

@@ -84,10 +84,11 @@ TEST_F(RosterLoading, TournamentModeAndTheWindowsFlags)
     EXPECT_EQ(program->roster.TeamList[1].W, 80);
 
     program->roster.CurrentTeamID = "AAA";
-    program->roster.ShowPostSeasonStats = -1;
+    // The flags the windows and the menu set are the ones the loaders read.
+    program->flags.ShowPostSeasonStats = -1;
     LoadTeamBatters(*program);
     EXPECT_EQ(program->roster.TeamBatters[0].AB, 12);
-    program->roster.SinglePlayerMode = -1;
+    program->flags.SinglePlayerMode = -1;
     LoadTeamBatters(*program);
     EXPECT_EQ(program->roster.TeamBatters[0].AB, 500);
 }
