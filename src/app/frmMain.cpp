@@ -289,7 +289,8 @@ bool frmMain::startUp(QSize screenPixels)
         return false;
     }
     loadPictures();
-    CheckActiveSeason(program_);
+    if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
+        program_.app.StartupFailed = -1;
     BuildCommandGrids();
     if (program_.app.StartupFailed != 0) {
         unloadMain();

@@ -20,11 +20,14 @@ void showSeason(Program& program)
         program.mainMenu->showActiveSeason();
 }
 
-// No season is open: the previous season's database is closed and its rules are cleared.
+// No season is open: the previous season's database is closed, and its paths and rules are
+// cleared, so that nothing (the exit's compaction included) takes another file for it.
 void clearActiveSeason(Program& program)
 {
     SeasonState& season = program.season;
     season.SeasonDb.reset();
+    season.SeasonDbPath.clear();
+    season.SeasonDbTempPath.clear();
     season.SeasonDbOpen = 0;
     season.ActiveSeasonExists = 0;
     season.ActiveSeasonName.clear();
@@ -92,6 +95,7 @@ ActivationOutcome CheckActiveSeason(Program& program)
     SeasonState& season = program.season;
     program.flags.SetYearFromLeagueRules = 0;
     QString name;
+    QString path;
     Value leagueId;
     try {
         auto seasons = program.CommonDb->openRecordset(
@@ -106,25 +110,26 @@ ActivationOutcome CheckActiveSeason(Program& program)
         name = seasons.field(QStringLiteral("LeagueName")).toText();
         leagueId = seasons.field(QStringLiteral("LeagueID"));
         const bool usable = isUsableSeasonName(name);
-        season.SeasonDbPath = usable ? seasonDatabasePath(program.app.DataPath, name) : QString();
-        if (!usable || !QFileInfo(season.SeasonDbPath).isFile()) {
-            unmarkSeason(program, leagueId);
+        path = usable ? seasonDatabasePath(program.app.DataPath, name) : QString();
+        if (!usable || !QFileInfo(path).isFile()) {
+            // Closed first: when the unmark fails, no season stays open.
             clearActiveSeason(program);
+            unmarkSeason(program, leagueId);
             showSeason(program);
             seasonWarning(
                 program, QStringLiteral("Active season database file not found. Choose another Active Season."));
             return ActivationOutcome::DatabaseMissing;
         }
-        season.SeasonDbTempPath = season.SeasonDbPath.chopped(4) + QStringLiteral("Temp.mdb");
     } catch (const DbError& error) {
-        program.app.StartupFailed = -1;
+        clearActiveSeason(program);
+        showSeason(program);
         reportError(program, error);
         return ActivationOutcome::Fatal;
     }
 
     season.SeasonDb.reset();
     try {
-        season.SeasonDb = Database::open(season.SeasonDbPath);
+        season.SeasonDb = Database::open(path);
     } catch (const DbError&) {
         try {
             unmarkSeason(program, leagueId);
@@ -137,6 +142,8 @@ ActivationOutcome CheckActiveSeason(Program& program)
                            "another Active Season."));
         return ActivationOutcome::OpenFailed;
     }
+    season.SeasonDbPath = path;
+    season.SeasonDbTempPath = path.chopped(4) + QStringLiteral("Temp.mdb");
     season.SeasonDbOpen = -1;
     season.ActiveSeasonExists = -1;
     season.ActiveSeasonName = name;

@@ -11,16 +11,16 @@ enum class ActivationOutcome {
     OpenFailed, // the database file could not be opened
     Opened, // the season is open and its rules are loaded
     LoadFailed, // the season opened but could not be upgraded or loaded; reported
-    Fatal, // the seasons list could not be read; StartupFailed is set
+    Fatal, // the seasons list could not be read or a missing season not unmarked; reported
 };
 
 // Opens the active season's database (closing the one open before), brings it up to date,
 // makes sure the common database has its defensive eras, loads the league rules and the
 // pitcher-rest rows, and has the main menu show the season. A season that cannot be opened is
 // unmarked with a warning. Whenever no season ends up open, the previous season's database is
-// closed and its rules are cleared. The seasons list failing is fatal: StartupFailed is set and
-// the error is reported through WriteErrorLog; a failure after the open is reported the same
-// way and leaves no season open.
+// closed and its paths and rules are cleared. The seasons list failing is reported through
+// WriteErrorLog and returns Fatal, on which the start-up ends the program; a failure after the
+// open is reported the same way. Neither leaves a season open.
 ActivationOutcome CheckActiveSeason(Program& program);
 
 // The season's database file: DATA08, a folder named after the season, "ZOLT <name>.mdb".

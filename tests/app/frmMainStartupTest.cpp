@@ -147,6 +147,15 @@ TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStart)
     EXPECT_EQ(QFileInfo(folder.commonDbPath()).size(), 2048);
 }
 
+TEST_F(StartupTest, ASeasonsListThatCannotBeReadEndsTheStart)
+{
+    Database::open(folder.commonDbPath())->dropTable("SeasonsDB");
+    EXPECT_FALSE(start());
+    EXPECT_EQ(program->app.StartupFailed, -1);
+    EXPECT_EQ(program->app.ErrorLocation, "Module1, CheckActiveSeasonRuntime Error:  3078");
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(StartupTest, SettingsThatCannotBeLoadedEndTheStartWithoutCompaction)
 {
     const qint64 size = bloat(folder.commonDbPath());

@@ -183,10 +183,37 @@ TEST_F(ActivationTest, ADamagedSeasonIsReportedAndLeftClosed)
 
 TEST_F(ActivationTest, ASeasonsListThatCannotBeReadIsFatal)
 {
+    folder.addSeason("Old", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     program->CommonDb->dropTable("SeasonsDB");
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Fatal);
-    EXPECT_EQ(program->app.StartupFailed, -1);
     EXPECT_EQ(program->app.ErrorLocation, "Module1, CheckActiveSeasonRuntime Error:  3078");
+    EXPECT_FALSE(program->season.SeasonDb) << "the season open before is closed";
+    EXPECT_EQ(program->app.StartupFailed, 0) << "only the start-up ends the program";
+}
+
+TEST_F(ActivationTest, AFailedUnmarkLeavesNoSeasonOpenUnderTheMissingSeasonsPath)
+{
+    folder.addSeason("Old", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    program->CommonDb->execute("UPDATE SeasonsDB SET Active = 0");
+    folder.addSeason("Gone", true);
+    QFile::remove(folder.seasonDbPath("Gone"));
+    program->CommonDb->execute(
+        "CREATE TRIGGER Refuse BEFORE UPDATE ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'locked'); END");
+
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Fatal);
+    const SeasonState& season = program->season;
+    EXPECT_FALSE(season.SeasonDb);
+    EXPECT_EQ(season.SeasonDbOpen, 0);
+    EXPECT_EQ(season.ActiveSeasonExists, 0);
+    EXPECT_TRUE(season.ActiveSeasonName.isEmpty());
+    EXPECT_TRUE(season.SeasonDbPath.isEmpty());
+    EXPECT_TRUE(season.SeasonDbTempPath.isEmpty());
+    EXPECT_EQ(program->app.StartupFailed, 0);
+    EXPECT_EQ(menu.seasonShown, 2) << "the menu shows that no season is open";
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:"));
 }
 
 TEST_F(ActivationTest, TheErasTableIsBuiltWhenASeasonIsActivatedAndOnlyThen)
