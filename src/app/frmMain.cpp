@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -612,6 +613,17 @@ void frmMain::unloadMain()
     if (unloaded_)
         return;
     unloaded_ = true;
+    if (menuShown_) {
+        // The windows the menu opened close first, while the databases they may save to on
+        // closing are still open.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this && window->isVisible() && !qobject_cast<frmMain*>(window))
+                windows << window;
+        for (const auto& window : windows)
+            if (window)
+                window->close();
+    }
     if (CompactOnExit != 0 && program_.app.StartupFailed == 0 && program_.CommonDb) {
         program_.CommonDb.reset();
         compact(CommonDbPath, CommonDbTempPath);
@@ -621,12 +633,6 @@ void frmMain::unloadMain()
         compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
     }
     program_.season.SeasonDbOpen = 0;
-    if (menuShown_) {
-        // The windows the menu opened go with it.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != this && window->isVisible() && !qobject_cast<frmMain*>(window))
-                window->close();
-    }
     instanceLock_.reset();
 }
 

@@ -1,9 +1,13 @@
 // The run-time error report.
 #include "program/ErrorLog.h"
 
+#include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TextFiles.h"
 #include "program/Program.h"
+
+#include <new>
+#include <stdexcept>
 
 QString windowErrorLocation(const QString& windowName, const QString& procedureWords)
 {
@@ -43,4 +47,20 @@ bool WriteErrorLog(Program& program, const QString& location, int errorNumber)
 {
     program.app.ErrorLocation = runtimeErrorText(location, errorNumber);
     return WriteErrorLog(program);
+}
+
+int errorNumber(const std::exception& error)
+{
+    if (const auto* dbError = dynamic_cast<const DbError*>(&error))
+        return dbError->number();
+    if (dynamic_cast<const std::out_of_range*>(&error))
+        return 9;
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return 7;
+    return 5;
+}
+
+bool WriteErrorLog(Program& program, const QString& location, const std::exception& error)
+{
+    return WriteErrorLog(program, location, errorNumber(error));
 }

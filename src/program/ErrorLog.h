@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <exception>
+
 struct Program;
 
 // The location text of a window's procedure: the window's name, a comma, the procedure's words
@@ -27,3 +29,10 @@ bool WriteErrorLog(Program& program);
 
 // Sets program.app.ErrorLocation to runtimeErrorText(location, errorNumber) and reports it.
 bool WriteErrorLog(Program& program, const QString& location, int errorNumber);
+
+// The error number of an unexpected error: a database error's own number, 9 for an index out
+// of range, 7 for memory that ran out, 5 for any other.
+int errorNumber(const std::exception& error);
+
+// Reports an unexpected error under its number.
+bool WriteErrorLog(Program& program, const QString& location, const std::exception& error);

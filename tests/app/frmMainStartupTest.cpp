@@ -1,5 +1,6 @@
 // The start-up of the main window, its refusals, and the exit with compaction.
 #include "MainWindowRig.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/sys/Paths.h"
@@ -36,6 +37,28 @@ struct StartupRig : MainWindowRig {
 };
 
 struct StartupTest : ::testing::Test, StartupRig { };
+
+// A window that saves to both databases as it closes.
+class SavingWindow : public QWidget {
+public:
+    explicit SavingWindow(Program& program)
+        : program_(program)
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!program_.CommonDb)
+            throw DbError(DbErrorCode::General, "The common database is closed.");
+        program_.CommonDb->execute("UPDATE ScreenSettings SET TeamS = 2");
+        seasonDatabase(program_).execute("UPDATE LeagueRules SET RelieverMaxIPOuts = 7");
+        QWidget::closeEvent(event);
+    }
+
+private:
+    Program& program_;
+};
 
 } // namespace
 
@@ -193,6 +216,19 @@ TEST_F(StartupTest, TheExitButtonSavesTheScreenSettingsAndCompactsBothDatabases)
     EXPECT_FALSE(QFile::exists(commonTemp()));
     EXPECT_FALSE(QFile::exists(folder.data08() + "/1985/ZOLT 1985Temp.mdb"));
     EXPECT_EQ(Database::open(seasonPath)->scalar("SELECT count(*) FROM LeagueRules").toInt64(), 1);
+}
+
+TEST_F(StartupTest, WindowsStillOpenCloseBeforeTheDatabasesAreCompacted)
+{
+    const QString seasonPath = folder.addSeason("1985", true);
+    ASSERT_TRUE(start());
+    SavingWindow saving(*program);
+    saving.show();
+    window->close();
+    EXPECT_FALSE(saving.isVisible());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(screenSetting("TeamS"), 2);
+    EXPECT_EQ(Database::open(seasonPath)->scalar("SELECT RelieverMaxIPOuts FROM LeagueRules").toInt64(), 7);
 }
 
 TEST_F(StartupTest, EscapeOnTheMenuExitsThroughTheExitButton)

@@ -1,5 +1,7 @@
-// The one main of every test program: a headless QApplication on a 1280 x 1024 offscreen screen.
-#include <QApplication>
+// The one main of every test program: the program's application object, headless, on a 1280 x
+// 1024 offscreen screen.
+#include "app/TarquelApplication.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +32,7 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("XDG_RUNTIME_DIR", configDir.path().toUtf8());
 
-    QApplication app(argc, argv);
+    TarquelApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
