@@ -48,7 +48,9 @@ QString joinPath(const QString& folder, const QString& relative)
 
 std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName)
 {
-    const QDir dir(localPath(folder));
+    // The folder is a path of this system, spelt as the user's disk spells it: it is not
+    // rewritten the way the program's own Windows-style paths are.
+    const QDir dir(folder);
     // Only a bare name names a file of this folder: "..\x" or "sub/x" would lead out of it.
     const bool bareName = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
         && fileName != QLatin1String(".") && fileName != QLatin1String("..");

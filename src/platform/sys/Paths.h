@@ -26,8 +26,9 @@ QString localPath(const QString& windowsPath);
 // part is turned into this system's form.
 QString joinPath(const QString& folder, const QString& relative);
 
-// The file of that name in the folder, matched without regard to case, when there is one. A name
-// with a folder part in it (a separator, "." or "..") names no file of the folder.
+// The file of that name in the folder (a path of this system, taken as it is spelt), matched
+// without regard to case, when there is one. A name with a folder part in it (a separator, "."
+// or "..") names no file of the folder.
 std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName);
 
 // The folder of the program's shipped files (pictures, help, seed data): "assets" beside the

@@ -57,6 +57,12 @@ TEST(SysLayer, OutsideFileNamesMatchWithoutRegardToCase)
     EXPECT_EQ(findFileIgnoringCase(dir.path(), "BallparkArlington2.JPG"), dir.filePath("BallparkArlington2.JPG"));
     EXPECT_FALSE(findFileIgnoringCase(dir.path(), "missing.jpg"));
     EXPECT_FALSE(findFileIgnoringCase(dir.filePath("nowhere"), "x"));
+
+    // The folder is the user's, spelt as it is on disk, whatever the program's own folder names.
+    const QString usersFolder = dir.filePath("data08/Backslash\\Name");
+    ASSERT_TRUE(QDir().mkpath(usersFolder));
+    writeBytes(usersFolder + "/Eras.txt", "x");
+    EXPECT_EQ(findFileIgnoringCase(usersFolder, "ERAS.TXT"), usersFolder + "/Eras.txt");
 }
 
 TEST(SysLayer, AFileNameNeverLeadsOutOfItsFolder)
