@@ -35,6 +35,11 @@ bool DetermineDataPath(Program& program)
         return false;
     }
     program.app.DataPath = *dataFolder;
+    return true;
+}
+
+bool CreateDataFolder(Program& program)
+{
     const auto setup = createDataFolderIfMissing(program.app.DataPath, programFolder());
     if (!setup.error.isEmpty()) {
         program.app.StartupFailed = -1;

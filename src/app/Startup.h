@@ -11,9 +11,14 @@ struct Program;
 inline constexpr int MinimumScreenWidth = 1024;
 inline constexpr int MinimumScreenHeight = 768;
 
-// Finds the data folder and, on a first start, creates it. False when there is none: the user
-// has been told, and the program ends.
+// Finds the data folder: sets DataPath. False when there is none: the user has been told, and
+// the program ends.
 bool DetermineDataPath(Program& program);
+
+// On a first start, creates the data folder (take the single-copy lock first, so that two first
+// starts do not build it at once). False when it cannot be made: StartupFailed is set and the
+// user has been told.
+bool CreateDataFolder(Program& program);
 
 // The common database's file and its compaction copy in DATA08.
 QString commonDbPath(const Program& program);
@@ -27,7 +32,7 @@ bool OpenCommonFile(Program& program);
 // shown, when the screen is smaller than 1024 by 768.
 bool checkScreenSize(Program& program, QSize screenPixels);
 
-// Tells the user that another copy is running.
+// Tells the user that another copy of the program is running on the same data folder.
 void reportSecondCopy(Program& program);
 
 // Brings the settings tables up to date and loads the game and screen settings. On failure sets

@@ -263,6 +263,17 @@ bool frmMain::startUp(QSize screenPixels)
     DetermineExcel(program_);
     if (!DetermineDataPath(program_))
         return false;
+    // Taken before anything in the data folder is touched: a second copy, even of a first start
+    // still building the folder, is refused here.
+    instanceLock_ = std::make_unique<SingleInstanceLock>(program_.app.DataPath);
+    if (!instanceLock_->tryLock() && instanceLock_->heldByAnotherCopy()) {
+        reportSecondCopy(program_);
+        CompactOnExit = 0;
+        unloadMain();
+        return false;
+    }
+    if (!CreateDataFolder(program_))
+        return false;
     program_.app.InternetHost = 0;
     program_.app.InternetGuest = 0;
     CommonDbPath = commonDbPath(program_);
@@ -272,13 +283,6 @@ bool frmMain::startUp(QSize screenPixels)
         return false;
     }
     if (!checkScreenSize(program_, screenPixels)) {
-        CompactOnExit = 0;
-        unloadMain();
-        return false;
-    }
-    instanceLock_ = std::make_unique<SingleInstanceLock>(program_.app.DataPath);
-    if (!instanceLock_->tryLock()) {
-        reportSecondCopy(program_);
         CompactOnExit = 0;
         unloadMain();
         return false;

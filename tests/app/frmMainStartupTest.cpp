@@ -4,12 +4,14 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/SingleInstanceLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,33 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheDatabasesAlone)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(program->CommonDb->scalar("SELECT count(*) FROM GameSettings").toInt64(), 1);
     EXPECT_EQ(program->season.SeasonDb->scalar("SELECT count(*) FROM LeagueRules").toInt64(), 1);
+}
+
+TEST(FirstStart, ASecondFirstStartIsRefusedBeforeItTouchesTheFolder)
+{
+    QTemporaryDir documents;
+    const QString data = documents.filePath("Tarquel Baseball Files");
+    qputenv("TARQUEL_DATA_DIR", data.toUtf8());
+    SingleInstanceLock running(data); // a first copy, still building the folder
+    ASSERT_TRUE(running.tryLock());
+
+    FakeServices fakes;
+    Program second(FakeServices::make(fakes));
+    {
+        frmMain window(second);
+        EXPECT_FALSE(window.startUp(QSize(1280, 1024)));
+    }
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].text, "Tarquel PC Baseball is already running");
+    EXPECT_FALSE(QFileInfo::exists(data));
+    EXPECT_FALSE(QFileInfo::exists(data + ".partial"));
+
+    running.unlock();
+    Program first(FakeServices::make(fakes));
+    frmMain window(first);
+    EXPECT_TRUE(window.startUp(QSize(1280, 1024)));
+    EXPECT_TRUE(QFileInfo::exists(data + "/DATA08/ZOLT Common.mdb"));
+    window.close();
 }
 
 TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStart)

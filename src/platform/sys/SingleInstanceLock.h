@@ -8,11 +8,16 @@
 
 class SingleInstanceLock {
 public:
-    // The lock file for one data folder; a lock left by a copy that died is taken over.
+    // The lock of one data folder. Its file sits beside the folder, not in it, so that it can be
+    // taken before a first start creates the folder. A lock left by a copy that died is taken
+    // over.
     explicit SingleInstanceLock(const QString& dataFolder);
-    // True when this copy holds the lock, false when another running copy holds it.
+    // True when this copy holds the lock; false when another running copy holds it or the lock
+    // file cannot be written (heldByAnotherCopy tells which).
     bool tryLock();
     bool isLocked() const;
+    // After a failed tryLock: whether another running copy holds the lock.
+    bool heldByAnotherCopy() const;
     void unlock();
 
 private:
