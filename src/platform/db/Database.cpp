@@ -68,6 +68,7 @@ void Database::close()
 {
     if (!db_)
         return;
+    statements_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     transactionDepth_ = 0;
@@ -80,25 +81,35 @@ sqlite3* Database::connection() const
     return db_;
 }
 
+StatementCache::Lease Database::statement(const QString& sql, const Params& params)
+{
+    return statements_.take(connection(), sql, params);
+}
+
 int Database::execute(const QString& sql, const Params& params)
 {
-    Statement statement(connection(), sql, params);
-    while (statement.step()) { }
+    const auto running = statement(sql, params);
+    while (running->step()) { }
     return sqlite3_changes(db_);
 }
 
 Value Database::scalar(const QString& sql, const Params& params)
 {
-    Statement statement(connection(), sql, params);
-    if (!statement.step() || statement.columnCount() == 0)
+    const auto running = statement(sql, params);
+    if (!running->step() || running->columnCount() == 0)
         return Value();
-    return statement.column(0);
+    return running->column(0);
 }
 
 Recordset Database::openRecordset(const QString& sql, const Params& params)
 {
-    Statement statement(connection(), sql, params);
-    return Recordset(*this, statement, QString());
+    const auto running = statement(sql, params);
+    return Recordset(*this, *running, QString());
+}
+
+Cursor Database::openCursor(const QString& sql, const Params& params)
+{
+    return Cursor(std::make_unique<Statement>(connection(), sql, params));
 }
 
 Recordset Database::openTable(const QString& table, const TableFilter& filter)
@@ -108,8 +119,8 @@ Recordset Database::openTable(const QString& table, const TableFilter& filter)
     if (!filter.where.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.where;
     sql += QStringLiteral(" ORDER BY ") + (filter.orderBy.isEmpty() ? QStringLiteral("_rowid_") : filter.orderBy);
-    Statement statement(connection(), sql, filter.params);
-    return Recordset(*this, statement, name);
+    const auto running = statement(sql, filter.params);
+    return Recordset(*this, *running, name);
 }
 
 bool Database::tableExists(const QString& table)
@@ -132,13 +143,13 @@ TableDef Database::tableDef(const QString& table)
 {
     TableDef def;
     def.name = storedTableName(table);
-    Statement info(connection(),
+    const auto info = statement(
         QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(?) ORDER BY cid"), {def.name});
-    while (info.step()) {
+    while (info->step()) {
         FieldDef field;
-        field.name = info.column(0).toText();
-        field.type = fieldTypeFromDeclared(info.column(1).toText(), info.column(2).toInt64() != 0, &field.size);
-        const Value literal = info.column(3);
+        field.name = info->column(0).toText();
+        field.type = fieldTypeFromDeclared(info->column(1).toText(), info->column(2).toInt64() != 0, &field.size);
+        const Value literal = info->column(3);
         if (!literal.isNull()) {
             QString text = literal.toText();
             if (text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')) && text.size() >= 2)

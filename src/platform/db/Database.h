@@ -1,7 +1,9 @@
 // An open database file: statements, recordsets, table definitions and transactions.
 #pragma once
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/StatementCache.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Value.h"
 
@@ -26,9 +28,10 @@ public:
 
     const QString& path() const { return path_; }
     bool isOpen() const { return db_ != nullptr; }
-    // Closes the connection; recordsets opened on it must not be used afterwards.
+    // Closes the connection; recordsets and cursors opened on it must not be used afterwards.
     void close();
 
+    // Statements are prepared once per SQL text and kept for the next run with new parameters.
     // Runs one statement with bound parameters; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
     // The first column of the first row, or Null when there is no row.
@@ -39,6 +42,9 @@ public:
     // open for editing: rows can be edited, added and deleted through the recordset. Raises
     // DbError(TableNotFound) when there is no table of that name (a view included).
     Recordset openTable(const QString& table, const TableFilter& filter = {});
+    // The rows of a query read one at a time, forward only, for reads too large to hold at
+    // once. Read-only; the cursor must not outlive the database.
+    Cursor openCursor(const QString& sql, const Params& params = {});
 
     bool tableExists(const QString& table);
     // The stored definition; raises DbError(TableNotFound) for a missing table.
@@ -59,13 +65,17 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
+    friend class Recordset;
     Database(sqlite3* db, QString path);
     sqlite3* connection() const;
+    // A kept statement of that text, bound to the parameters.
+    StatementCache::Lease statement(const QString& sql, const Params& params = {});
     // The name a table is stored under, found without regard to case; raises TableNotFound.
     QString storedTableName(const QString& table);
 
     sqlite3* db_ = nullptr;
     QString path_;
+    StatementCache statements_;
     int transactionDepth_ = 0;
 };
 

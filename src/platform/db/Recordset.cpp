@@ -23,59 +23,19 @@ Recordset::Recordset(Database& db, Statement& statement, const QString& baseTabl
     , baseTable_(baseTable)
 {
     const int first = baseTable.isEmpty() ? 0 : 1;
-    for (int i = first; i < statement.columnCount(); ++i) {
-        Column column;
-        column.name = statement.columnName(i);
-        column.origin = statement.columnOrigin(i);
-        const QString declared = statement.columnDeclaredType(i);
-        column.typed = !declared.isEmpty();
-        if (column.typed)
-            column.type = fieldTypeFromDeclared(declared, false);
-        const QString key = column.name.toCaseFolded();
-        if (!columnIndex_.contains(key))
-            columnIndex_.insert(key, int(columns_.size()));
-        columns_.push_back(column);
-    }
-    while (statement.step()) {
+    // The columns are known after the first step: a kept statement is prepared again there when
+    // the table has changed since ("SELECT *" of a table that gained fields).
+    bool more = statement.step();
+    columns_ = QueryColumns(statement, first);
+    for (; more; more = statement.step()) {
         std::vector<Value> row;
-        row.reserve(columns_.size());
-        for (size_t i = 0; i < columns_.size(); ++i)
-            row.push_back(readValue(columns_[i], statement.column(int(i) + first)));
+        row.reserve(size_t(columns_.count()));
+        for (int i = 0; i < columns_.count(); ++i)
+            row.push_back(columns_.read(i, statement.column(i + first)));
         rows_.push_back(std::move(row));
         if (first != 0)
             rowIds_.push_back(statement.column(0).toInt64());
     }
-}
-
-Value Recordset::readValue(const Column& column, const Value& stored) const
-{
-    if (column.typed && column.type == FieldType::Boolean && !stored.isNull())
-        return Value(qint64(stored.toFlag()));
-    return stored;
-}
-
-Value Recordset::storedValue(const Column& column, const Value& value) const
-{
-    if (value.isNull() || !column.typed)
-        return value;
-    switch (column.type) {
-    case FieldType::Boolean:
-        return Value(qint64(value.toFlag() != 0 ? 1 : 0));
-    case FieldType::Byte:
-    case FieldType::Integer:
-    case FieldType::Long:
-    case FieldType::Counter:
-        return Value(value.toInt64());
-    case FieldType::Currency:
-    case FieldType::Single:
-    case FieldType::Double:
-        return Value(value.toDouble());
-    case FieldType::Text:
-    case FieldType::Memo:
-    case FieldType::DateTime:
-        return Value(value.toText());
-    }
-    return value;
 }
 
 void Recordset::moveFirst()
@@ -124,21 +84,6 @@ void Recordset::moveTo(int position)
     position_ = std::clamp(position, -1, int(rows_.size()));
 }
 
-std::optional<int> Recordset::indexOf(const QString& name) const
-{
-    const auto found = columnIndex_.constFind(name.toCaseFolded());
-    if (found == columnIndex_.constEnd())
-        return std::nullopt;
-    return *found;
-}
-
-int Recordset::requireIndex(const QString& name) const
-{
-    if (const auto index = indexOf(name))
-        return *index;
-    throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
-}
-
 void Recordset::requireCurrent() const
 {
     if (deleted_ || position_ < 0 || position_ >= int(rows_.size()))
@@ -153,12 +98,12 @@ void Recordset::requireUpdatable() const
 
 const Value& Recordset::field(const QString& name) const
 {
-    return field(requireIndex(name));
+    return field(columns_.requireIndex(name));
 }
 
 const Value& Recordset::field(int index) const
 {
-    if (index < 0 || index >= int(columns_.size()))
+    if (index < 0 || index >= columns_.count())
         throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(index));
     if (mode_ != Mode::None)
         return buffer_[size_t(index)];
@@ -171,7 +116,7 @@ void Recordset::edit()
     requireUpdatable();
     requireCurrent();
     buffer_ = rows_[size_t(position_)];
-    changed_.assign(columns_.size(), false);
+    changed_.assign(size_t(columns_.count()), false);
     mode_ = Mode::Edit;
 }
 
@@ -185,10 +130,10 @@ void Recordset::addNew()
 void Recordset::startNewRow()
 {
     const TableDef def = db_->tableDef(baseTable_);
-    buffer_.assign(columns_.size(), Value());
-    changed_.assign(columns_.size(), false);
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        const FieldDef* field = def.field(columns_[i].origin);
+    buffer_.assign(size_t(columns_.count()), Value());
+    changed_.assign(size_t(columns_.count()), false);
+    for (int i = 0; i < columns_.count(); ++i) {
+        const FieldDef* field = def.field(columns_.at(i).origin);
         if (!field)
             continue;
         if (field->type == FieldType::Counter) {
@@ -201,10 +146,10 @@ void Recordset::startNewRow()
                 if (!seq.isNull())
                     next = std::max(next, seq.toInt64());
             }
-            buffer_[i] = Value(next + 1);
-            changed_[i] = true;
+            buffer_[size_t(i)] = Value(next + 1);
+            changed_[size_t(i)] = true;
         } else {
-            buffer_[i] = readValue(columns_[i], field->defaultValue);
+            buffer_[size_t(i)] = columns_.read(i, field->defaultValue);
         }
     }
 }
@@ -213,26 +158,25 @@ void Recordset::setField(const QString& name, const Value& value)
 {
     if (mode_ == Mode::None)
         throw DbError(DbErrorCode::NotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    const int index = requireIndex(name);
-    const Column& column = columns_[size_t(index)];
-    buffer_[size_t(index)] = readValue(column, storedValue(column, value));
+    const int index = columns_.requireIndex(name);
+    buffer_[size_t(index)] = columns_.read(index, columns_.toStored(index, value));
     changed_[size_t(index)] = true;
 }
 
 std::vector<Value> Recordset::fetchRow(qint64 rowId) const
 {
     QStringList names;
-    for (const auto& column : columns_)
-        names << quoteIdentifier(column.origin);
+    for (int i = 0; i < columns_.count(); ++i)
+        names << quoteIdentifier(columns_.at(i).origin);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
                             .arg(names.join(QLatin1String(", ")), quoteIdentifier(baseTable_));
-    Statement statement(db_->handle(), sql, {rowId});
+    const auto statement = db_->statement(sql, {rowId});
     std::vector<Value> row;
-    if (statement.step())
-        for (size_t i = 0; i < columns_.size(); ++i)
-            row.push_back(readValue(columns_[i], statement.column(int(i))));
+    if (statement->step())
+        for (int i = 0; i < columns_.count(); ++i)
+            row.push_back(columns_.read(i, statement->column(i)));
     else
-        row.assign(columns_.size(), Value());
+        row.assign(size_t(columns_.count()), Value());
     return row;
 }
 
@@ -242,10 +186,11 @@ void Recordset::update()
         throw DbError(DbErrorCode::NotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     QStringList names;
     Params values;
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        if (changed_[i] || (mode_ == Mode::AddNew && !buffer_[i].isNull())) {
-            names << quoteIdentifier(columns_[i].origin);
-            values.push_back(storedValue(columns_[i], buffer_[i]));
+    for (int i = 0; i < columns_.count(); ++i) {
+        const size_t at = size_t(i);
+        if (changed_[at] || (mode_ == Mode::AddNew && !buffer_[at].isNull())) {
+            names << quoteIdentifier(columns_.at(i).origin);
+            values.push_back(columns_.toStored(i, buffer_[at]));
         }
     }
     const QString table = quoteIdentifier(baseTable_);

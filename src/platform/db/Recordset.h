@@ -3,13 +3,11 @@
 // of any other query are read-only.
 #pragma once
 
-#include "platform/db/FieldType.h"
+#include "platform/db/QueryColumns.h"
 #include "platform/db/Value.h"
 
-#include <QHash>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class Database;
@@ -40,12 +38,12 @@ public:
     void movePrevious();
     void moveTo(int position);
 
-    int fieldCount() const { return int(columns_.size()); }
-    QString fieldName(int index) const { return columns_.at(size_t(index)).name; }
-    FieldType fieldType(int index) const { return columns_.at(size_t(index)).type; }
-    bool hasField(const QString& name) const { return indexOf(name).has_value(); }
+    int fieldCount() const { return columns_.count(); }
+    QString fieldName(int index) const { return columns_.at(index).name; }
+    FieldType fieldType(int index) const { return columns_.at(index).type; }
+    bool hasField(const QString& name) const { return columns_.indexOf(name).has_value(); }
     // The position of a field, for loops that read it row after row; raises FieldNotFound.
-    int fieldIndex(const QString& name) const { return requireIndex(name); }
+    int fieldIndex(const QString& name) const { return columns_.requireIndex(name); }
 
     // The current row's value (the edit buffer while editing); names are found without regard
     // to case. Raises DbError: FieldNotFound, NoCurrentRecord.
@@ -77,26 +75,14 @@ private:
 
     enum class Mode { None, Edit, AddNew };
 
-    struct Column {
-        QString name;
-        QString origin; // column of the base table it reads
-        FieldType type = FieldType::Double;
-        bool typed = false;
-    };
-
-    std::optional<int> indexOf(const QString& name) const;
-    int requireIndex(const QString& name) const;
     void requireCurrent() const;
     void requireUpdatable() const;
-    Value readValue(const Column& column, const Value& stored) const;
-    Value storedValue(const Column& column, const Value& value) const;
     std::vector<Value> fetchRow(qint64 rowId) const;
     void startNewRow();
 
     Database* db_;
     QString baseTable_;
-    std::vector<Column> columns_;
-    QHash<QString, int> columnIndex_; // case-folded name -> first column of that name
+    QueryColumns columns_;
     std::vector<std::vector<Value>> rows_;
     std::vector<qint64> rowIds_;
     int position_ = 0;

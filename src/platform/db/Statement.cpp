@@ -25,27 +25,38 @@ void raiseSqliteError(sqlite3* db, const QString& context)
 
 Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
     : db_(db)
+    , sql_(sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, &tail) != SQLITE_OK)
         raiseSqliteError(db_, sql);
-    // A failure below leaves no prepared statement behind on the connection.
-    const auto fail = [this](const QString& message) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-        throw DbError(DbErrorCode::General, message);
-    };
     // One statement at a time: SQLite would quietly leave out whatever follows the first.
     if (tail && *tail) {
         sqlite3_stmt* next = nullptr;
         const int rc = sqlite3_prepare_v2(db_, tail, -1, &next, nullptr);
         sqlite3_finalize(next);
-        if (rc != SQLITE_OK || next)
-            fail(QStringLiteral("More than one statement in: %1").arg(sql));
+        if (rc != SQLITE_OK || next) {
+            // No prepared statement is left behind on the connection.
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            throw DbError(DbErrorCode::General, QStringLiteral("More than one statement in: %1").arg(sql));
+        }
     }
+    try {
+        bind(params);
+    } catch (const DbError&) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw;
+    }
+}
+
+void Statement::bind(const Params& params)
+{
+    reset();
     if (int(params.size()) != sqlite3_bind_parameter_count(stmt_))
-        fail(QStringLiteral("Wrong number of parameters for: %1").arg(sql));
+        throw DbError(DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(sql_));
     for (int i = 0; i < int(params.size()); ++i) {
         const int slot = i + 1;
         const auto& value = params[size_t(i)].variant();
@@ -62,8 +73,15 @@ Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
         else
             rc = sqlite3_bind_null(stmt_, slot);
         if (rc != SQLITE_OK)
-            fail(QString::fromUtf8(sqlite3_errmsg(db_)) + QLatin1String(" [") + sql + QLatin1Char(']'));
+            throw DbError(DbErrorCode::General,
+                QString::fromUtf8(sqlite3_errmsg(db_)) + QLatin1String(" [") + sql_ + QLatin1Char(']'));
     }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
 }
 
 Statement::~Statement()
@@ -78,7 +96,7 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    raiseSqliteError(db_, QString::fromUtf8(sqlite3_sql(stmt_)));
+    raiseSqliteError(db_, sql_);
 }
 
 int Statement::columnCount() const

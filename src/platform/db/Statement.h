@@ -16,6 +16,12 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // Starts the statement again with new parameters; raises DbError when they do not fit.
+    void bind(const Params& params);
+    // Back before its first row, parameters cleared: ready to be kept for another run.
+    void reset();
+    const QString& sql() const { return sql_; }
+
     // Steps to the next row; false when done. Raises DbError on failure.
     bool step();
     int columnCount() const;
@@ -28,6 +34,7 @@ public:
 
 private:
     sqlite3* db_;
+    QString sql_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 

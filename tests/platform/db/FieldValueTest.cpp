@@ -91,8 +91,11 @@ TEST_F(FieldValues, OneStatementAtATimeAndNoneLeftBehindByAFailure)
         << "what follows the first statement is not quietly left out";
     EXPECT_TRUE(db->tableExists("Players"));
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players;  -- a closing remark").toInt64(), 2);
-    EXPECT_THROW(db->execute("UPDATE Players SET Age = ? WHERE playerName = ?", {30}), DbError);
-    EXPECT_EQ(sqlite3_next_stmt(db->handle(), nullptr), nullptr) << "the failed statement was finalised";
+    const char* wrongCount = "UPDATE Players SET Age = ? WHERE playerName = ?";
+    EXPECT_THROW(db->execute(wrongCount, {30}), DbError);
+    for (sqlite3_stmt* kept = sqlite3_next_stmt(db->handle(), nullptr); kept;
+         kept = sqlite3_next_stmt(db->handle(), kept))
+        EXPECT_STRNE(sqlite3_sql(kept), wrongCount) << "the failed statement was finalised";
 }
 
 TEST_F(FieldValues, BoundTextWithApostrophesRoundTrips)

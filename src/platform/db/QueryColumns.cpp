@@ -1,0 +1,70 @@
+// Query columns and the reading of their values.
+#include "platform/db/QueryColumns.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+
+QueryColumns::QueryColumns(const Statement& statement, int first)
+{
+    for (int i = first; i < statement.columnCount(); ++i) {
+        QueryColumn column;
+        column.name = statement.columnName(i);
+        column.origin = statement.columnOrigin(i);
+        const QString declared = statement.columnDeclaredType(i);
+        column.typed = !declared.isEmpty();
+        if (column.typed)
+            column.type = fieldTypeFromDeclared(declared, false);
+        const QString key = column.name.toCaseFolded();
+        if (!index_.contains(key))
+            index_.insert(key, int(columns_.size()));
+        columns_.push_back(column);
+    }
+}
+
+std::optional<int> QueryColumns::indexOf(const QString& name) const
+{
+    const auto found = index_.constFind(name.toCaseFolded());
+    if (found == index_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+int QueryColumns::requireIndex(const QString& name) const
+{
+    if (const auto index = indexOf(name))
+        return *index;
+    throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+}
+
+Value QueryColumns::read(int index, const Value& stored) const
+{
+    const QueryColumn& column = at(index);
+    if (column.typed && column.type == FieldType::Boolean && !stored.isNull())
+        return Value(qint64(stored.toFlag()));
+    return stored;
+}
+
+Value QueryColumns::toStored(int index, const Value& value) const
+{
+    const QueryColumn& column = at(index);
+    if (value.isNull() || !column.typed)
+        return value;
+    switch (column.type) {
+    case FieldType::Boolean:
+        return Value(qint64(value.toFlag() != 0 ? 1 : 0));
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Counter:
+        return Value(value.toInt64());
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+        return Value(value.toDouble());
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::DateTime:
+        return Value(value.toText());
+    }
+    return value;
+}

@@ -1,0 +1,43 @@
+// The columns of a query's result: their names, the types their fields were declared with, and
+// the program's reading of a stored value (a Yes/No field reads -1 or 0).
+#pragma once
+
+#include "platform/db/FieldType.h"
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Statement;
+
+struct QueryColumn {
+    QString name;
+    QString origin; // the field of the table it reads; empty for an expression
+    FieldType type = FieldType::Double;
+    bool typed = false; // false for an expression: its values are read as stored
+};
+
+class QueryColumns {
+public:
+    QueryColumns() = default;
+    // The statement's columns from `first` on.
+    QueryColumns(const Statement& statement, int first);
+
+    int count() const { return int(columns_.size()); }
+    const QueryColumn& at(int index) const { return columns_.at(size_t(index)); }
+    // The first column of that name, found without regard to case.
+    std::optional<int> indexOf(const QString& name) const;
+    // The same; raises DbError(FieldNotFound) when there is none.
+    int requireIndex(const QString& name) const;
+
+    // A stored value as the program reads it, and a value as it is stored.
+    Value read(int index, const Value& stored) const;
+    Value toStored(int index, const Value& value) const;
+
+private:
+    std::vector<QueryColumn> columns_;
+    QHash<QString, int> index_; // case-folded name -> first column of that name
+};

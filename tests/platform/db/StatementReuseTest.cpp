@@ -1,0 +1,81 @@
+// Statements prepared once and run again, and forward-only cursors.
+#include "DatabaseTestSupport.h"
+
+#include "platform/db/DbError.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+using StatementReuse = ScratchDatabase;
+using Cursors = ScratchDatabase;
+
+// The statements of that text prepared on the connection.
+int preparedCount(Database& db, const char* sql)
+{
+    int count = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.handle(), nullptr); s; s = sqlite3_next_stmt(db.handle(), s))
+        count += QString::fromUtf8(sqlite3_sql(s)) == QLatin1String(sql) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST_F(StatementReuse, AStatementIsPreparedOnceAndFollowsTheTableItReads)
+{
+    createPlayers();
+    const char* insert = "INSERT INTO Players (playerName, Age) VALUES (?, ?)";
+    for (int i = 0; i < 300; ++i)
+        db->execute(insert, {QStringLiteral("Player %1").arg(i), i % 40});
+    EXPECT_EQ(preparedCount(*db, insert), 1);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players WHERE Age = ?", {39}).toInt64(), 7);
+
+    // A kept "SELECT *" sees the field the table gained since.
+    const char* everything = "SELECT * FROM Players WHERE playerName = ?";
+    EXPECT_EQ(db->openRecordset(everything, {"Ripken"}).fieldCount(), 8);
+    db->appendField("Players", {"SBRating", FieldType::Byte, 0, Value(qint64(5))});
+    auto rs = db->openRecordset(everything, {"Ripken"});
+    EXPECT_EQ(rs.fieldCount(), 9);
+    EXPECT_EQ(rs["SBRating"].toByte(), 5);
+    auto empty = db->openRecordset("SELECT * FROM Players WHERE Age > 100");
+    EXPECT_TRUE(empty.hasField("SBRating")) << "also when no row comes back";
+
+    // A statement that failed runs again with other values.
+    db->createTable({"Codes", {{"Code", FieldType::Text, 3}}});
+    db->execute("CREATE UNIQUE INDEX OneCode ON Codes (Code)");
+    const char* addCode = "INSERT INTO Codes (Code) VALUES (?)";
+    db->execute(addCode, {"BAL"});
+    EXPECT_THROW(db->execute(addCode, {"BAL"}), DbError);
+    EXPECT_EQ(db->execute(addCode, {"NYA"}), 1);
+    // A table with kept statements of its own can be dropped.
+    db->dropTable("Codes");
+    EXPECT_FALSE(db->tableExists("Codes"));
+}
+
+TEST_F(Cursors, ReadRowByRowAsARecordsetReadsThem)
+{
+    createPlayers();
+    auto cursor = db->openCursor(
+        "SELECT playerName, Active FROM Players WHERE Age IS NULL OR Age < ? ORDER BY playerName", {30});
+    ASSERT_FALSE(cursor.eof());
+    EXPECT_EQ(cursor["PLAYERNAME"].toText(), "Murray");
+    EXPECT_EQ(cursor["Active"].toFlag(), 0);
+    EXPECT_EQ(cursor.rowsRead(), 1);
+    // Other statements run while the cursor is open.
+    db->execute("UPDATE Players SET Notes = 'seen' WHERE playerName = ?", {cursor["playerName"]});
+    cursor.moveNext();
+    EXPECT_EQ(cursor["playerName"].toText(), "Ripken");
+    EXPECT_EQ(cursor["Active"].toInteger(), -1) << "a Yes/No field reads -1";
+    EXPECT_THROW(cursor.field("Nope"), DbError);
+    cursor.moveNext();
+    EXPECT_TRUE(cursor.eof());
+    EXPECT_EQ(cursor.rowsRead(), 2);
+    EXPECT_THROW(cursor.field("playerName"), DbError);
+    EXPECT_THROW(cursor.moveNext(), DbError);
+    EXPECT_EQ(db->scalar("SELECT Notes FROM Players WHERE playerName = 'Murray'").toText(), "seen");
+
+    auto none = db->openCursor("SELECT * FROM Players WHERE Age > 100");
+    EXPECT_TRUE(none.eof());
+    EXPECT_EQ(none.fieldCount(), 8);
+    EXPECT_THROW(db->openCursor("SELECT * FROM Nowhere"), DbError);
+}
