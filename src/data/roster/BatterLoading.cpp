@@ -24,27 +24,7 @@ struct BatterCharts {
 void readStatistics(const Recordset& rs, BatterRecord& b)
 {
     b.G = rs["G"].toInteger();
-    b.AB = rs["AB"].toInteger();
-    b.R = rs["R"].toInteger();
-    b.H = rs["H"].toInteger();
-    b.Doubles = rs["Doubles"].toInteger();
-    b.Triples = rs["Triples"].toInteger();
-    b.HR = rs["HR"].toInteger();
-    b.RBI = rs["RBI"].toInteger();
-    b.SB = rs["SB"].toInteger();
-    b.CS = rs["CS"].toInteger();
-    b.BB = rs["BB"].toInteger();
-    b.SO = rs["SO"].toInteger();
-    b.IBB = rs["IBB"].toInteger();
-    b.HBP = rs["HBP"].toInteger();
-    b.SH = rs["SH"].toInteger();
-    b.SF = rs["SF"].toInteger();
-    b.GIDP = rs["GIDP"].toInteger();
-    b.Avg = rs["Avg"].toDouble();
-    b.OBP = rs["OBP"].toDouble();
-    b.SLG = rs["SLG"].toDouble();
-    b.OPS = rs["OPS"].toDouble();
-    b.RC = rs["RC"].toDouble();
+    readBattingCounts(rs, b, ExtraBaseHitFields::Words);
 
     b.vsLeftAB = rs["vsLeftAB"].toInteger();
     b.vsLeftH = rs["vsLeftH"].toInteger();

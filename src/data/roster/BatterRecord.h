@@ -1,6 +1,7 @@
 // One batter of a team in memory, as the batter loader fills it from his ZOLTBatters row.
 #pragma once
 
+#include "data/roster/BattingCounts.h"
 #include "data/roster/FieldReads.h"
 
 #include <QString>
@@ -9,8 +10,9 @@
 #include <cstdint>
 
 // Chart arrays: element i (0..29) is the cell of chart number i + 10. Position arrays: element
-// n (0..7) is slot n + 1 (the fields Pos1 .. Pos8).
-struct BatterRecord {
+// n (0..7) is slot n + 1 (the fields Pos1 .. Pos8). The batting counts (AB .. RC) are the
+// season's statistics, or the tournament's when the loader lays them over.
+struct BatterRecord : BattingCounts {
     qint32 playerID = 0;
     QString LahmanPlayerID; // empty when the row has none
     quint8 lgIdx = 0;
@@ -53,27 +55,6 @@ struct BatterRecord {
 
     // Season statistics, or the tournament's when the loader lays them over.
     qint16 G = 0;
-    qint16 AB = 0;
-    qint16 R = 0;
-    qint16 H = 0;
-    qint16 Doubles = 0;
-    qint16 Triples = 0;
-    qint16 HR = 0;
-    qint16 RBI = 0;
-    qint16 SB = 0;
-    qint16 CS = 0;
-    qint16 BB = 0;
-    qint16 SO = 0;
-    qint16 IBB = 0;
-    qint16 HBP = 0;
-    qint16 SH = 0;
-    qint16 SF = 0;
-    qint16 GIDP = 0;
-    double Avg = 0;
-    double OBP = 0;
-    double SLG = 0;
-    double OPS = 0;
-    double RC = 0;
 
     qint16 vsLeftAB = 0;
     qint16 vsLeftH = 0;

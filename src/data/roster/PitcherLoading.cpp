@@ -51,27 +51,7 @@ void readStatistics(const Recordset& rs, PitcherRecord& p)
     p.PitcherAutoOuts = rs["PitcherAutoOuts"].orIfNull(0).toInteger();
     p.OppAvg = (p.OppHits != 0 && p.OppAB != 0) ? double(p.OppHits) / double(p.OppAB) : 0.0;
 
-    p.AB = rs["AB"].toInteger();
-    p.BB = rs["BB"].toInteger();
-    p.R = rs["R"].toInteger();
-    p.H = rs["H"].toInteger();
-    p.Doubles = rs["2B"].toInteger();
-    p.Triples = rs["3B"].toInteger();
-    p.HR = rs["HR"].toInteger();
-    p.RBI = rs["RBI"].toInteger();
-    p.SB = rs["SB"].toInteger();
-    p.CS = rs["CS"].toInteger();
-    p.SO = rs["SO"].toInteger();
-    p.HBP = rs["HBP"].toInteger();
-    p.SH = rs["SH"].toInteger();
-    p.SF = rs["SF"].toInteger();
-    p.GIDP = rs["GIDP"].toInteger();
-    p.IBB = rs["IBB"].toInteger();
-    p.Avg = rs["Avg"].toDouble();
-    p.OBP = rs["OBP"].toDouble();
-    p.SLG = rs["SLG"].toDouble();
-    p.OPS = rs["OPS"].toDouble();
-    p.RC = rs["RC"].toDouble();
+    readBattingCounts(rs, p, ExtraBaseHitFields::Figures);
 }
 
 PitcherRecord readPitcher(

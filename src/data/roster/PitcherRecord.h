@@ -1,6 +1,7 @@
 // One pitcher of a team in memory, as the pitcher loader fills it from his ZOLTPitchers row.
 #pragma once
 
+#include "data/roster/BattingCounts.h"
 #include "data/roster/FieldReads.h"
 
 #include <QString>
@@ -9,8 +10,10 @@
 #include <cstdint>
 
 // Chart arrays: element i (0..29) is the cell of chart number i + 10. Position arrays: element
-// n (0..3) is slot n + 1 (the fields Pos1 .. Pos4).
-struct PitcherRecord {
+// n (0..3) is slot n + 1 (the fields Pos1 .. Pos4). The batting counts (AB .. RC, from the
+// fields 2B and 3B for Doubles and Triples) are the season's statistics, or the tournament's
+// when the loader lays them over.
+struct PitcherRecord : BattingCounts {
     qint32 playerID = 0;
     QString LahmanPlayerID; // empty when the row has none
     quint8 lgIdx = 0;
@@ -82,29 +85,6 @@ struct PitcherRecord {
     qint16 BF = 0;
     double WHIP = 0;
     qint16 PitcherAutoOuts = 0; // 0 when stored as Null
-
-    // Batting statistics; Doubles and Triples hold the fields 2B and 3B.
-    qint16 AB = 0;
-    qint16 R = 0;
-    qint16 H = 0;
-    qint16 Doubles = 0;
-    qint16 Triples = 0;
-    qint16 HR = 0;
-    qint16 RBI = 0;
-    qint16 SB = 0;
-    qint16 CS = 0;
-    qint16 BB = 0;
-    qint16 SO = 0;
-    qint16 IBB = 0;
-    qint16 HBP = 0;
-    qint16 SH = 0;
-    qint16 SF = 0;
-    qint16 GIDP = 0;
-    double Avg = 0;
-    double OBP = 0;
-    double SLG = 0;
-    double OPS = 0;
-    double RC = 0;
 
     qint16 Inactive = 0;
     qint16 NoLongerWithTeam = 0;
