@@ -21,6 +21,11 @@ public:
     // Creates a new, empty database file; raises DbError(CannotOpen) when it exists already
     // or cannot be written.
     static std::unique_ptr<Database> create(const QString& path);
+    // Opens a database file that came from outside the program (a user's Lahman database, an
+    // unpacked archive) read-only and defensively: no writes, no schema-defined functions, views
+    // or triggers, no attached files. Raises DbError(CannotOpen) when the file is missing, empty,
+    // or no database. Defined in UntrustedOpen.cpp.
+    static std::unique_ptr<Database> openUntrusted(const QString& path);
 
     ~Database();
     Database(const Database&) = delete;

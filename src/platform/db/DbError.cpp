@@ -30,6 +30,8 @@ int DbError::number() const
         return 13;
     case DbErrorCode::Overflow:
         return 6;
+    case DbErrorCode::FieldTooSmall:
+        return 3163;
     case DbErrorCode::Constraint:
         return 3022;
     case DbErrorCode::General:

@@ -17,6 +17,7 @@ enum class DbErrorCode {
     NullValue, // "invalid use of Null"
     TypeMismatch,
     Overflow,
+    FieldTooSmall, // text longer than its Text(n) field
     Constraint,
 };
 

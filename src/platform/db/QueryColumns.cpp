@@ -2,6 +2,7 @@
 #include "platform/db/QueryColumns.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FieldAssignment.h"
 #include "platform/db/Statement.h"
 
 QueryColumns::QueryColumns(const Statement& statement, int first)
@@ -13,7 +14,7 @@ QueryColumns::QueryColumns(const Statement& statement, int first)
         const QString declared = statement.columnDeclaredType(i);
         column.typed = !declared.isEmpty();
         if (column.typed)
-            column.type = fieldTypeFromDeclared(declared, false);
+            column.type = fieldTypeFromDeclared(declared, false, &column.size);
         const QString key = column.name.toCaseFolded();
         if (!index_.contains(key))
             index_.insert(key, int(columns_.size()));
@@ -47,24 +48,7 @@ Value QueryColumns::read(int index, const Value& stored) const
 Value QueryColumns::toStored(int index, const Value& value) const
 {
     const QueryColumn& column = at(index);
-    if (value.isNull() || !column.typed)
+    if (!column.typed)
         return value;
-    switch (column.type) {
-    case FieldType::Boolean:
-        return Value(qint64(value.toFlag() != 0 ? 1 : 0));
-    case FieldType::Byte:
-    case FieldType::Integer:
-    case FieldType::Long:
-    case FieldType::Counter:
-        return Value(value.toInt64());
-    case FieldType::Currency:
-    case FieldType::Single:
-    case FieldType::Double:
-        return Value(value.toDouble());
-    case FieldType::Text:
-    case FieldType::Memo:
-    case FieldType::DateTime:
-        return Value(value.toText());
-    }
-    return value;
+    return assignedFieldValue(column.type, column.size, value);
 }

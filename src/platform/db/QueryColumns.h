@@ -17,6 +17,7 @@ struct QueryColumn {
     QString name;
     QString origin; // the field of the table it reads; empty for an expression
     FieldType type = FieldType::Double;
+    int size = 0; // characters, for Text
     bool typed = false; // false for an expression: its values are read as stored
 };
 
@@ -33,7 +34,8 @@ public:
     // The same; raises DbError(FieldNotFound) when there is none.
     int requireIndex(const QString& name) const;
 
-    // A stored value as the program reads it, and a value as it is stored.
+    // A stored value as the program reads it, and a value as it is stored (assignedFieldValue:
+    // raises DbError for a value the field cannot hold).
     Value read(int index, const Value& stored) const;
     Value toStored(int index, const Value& value) const;
 
