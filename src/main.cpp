@@ -5,12 +5,23 @@
 #include "platform/forms/Fonts.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "transfer/lahman/AccessConversion.h"
 
 #include <QScreen>
 
+#include <clocale>
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    // Re-run as the reader of an Access file: no window, no event loop (see AccessConversion.h).
+    if (argc == 4 && std::strcmp(argv[1], accessConversionArgument) == 0)
+        return runAccessConversion(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+
     TarquelApplication application(argc, argv);
+    // Qt takes the C library's locale from the environment; numbers that libraries write with
+    // printf and read with strtod must keep a decimal point whatever the user's language.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Tarquel PC Baseball"));
     installFontSubstitutions();
     // The main window ends the program when it closes; a window the menu opened may close while

@@ -54,7 +54,7 @@ TEST_F(YearEffect, OffOrNoEraChangesNothing)
 {
     data().EraName = "kept";
     program->rules.UseYearEffects = 0;
-    EXPECT_TRUE(LoadYearEffects(*program, eraId(" 1985 AL")));
+    EXPECT_TRUE(LoadYearEffects(*program, eraId("1985 AL")));
     program->rules.UseYearEffects = -1;
     EXPECT_TRUE(LoadYearEffects(*program, 0));
     EXPECT_EQ(data().EraName, "kept");
@@ -63,7 +63,7 @@ TEST_F(YearEffect, OffOrNoEraChangesNothing)
 
 TEST_F(YearEffect, AMissingEraIsReportedAndClearsTheLastEra)
 {
-    ASSERT_TRUE(LoadYearEffects(*program, eraId(" 1985 NL")));
+    ASSERT_TRUE(LoadYearEffects(*program, eraId("1985 NL")));
     data().NormalizeEraID = 0;
     EXPECT_FALSE(LoadYearEffects(*program, 77));
     ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(YearEffect, AMissingEraIsReportedAndClearsTheLastEra)
 
 TEST_F(YearEffect, AnEraWithoutAveragesKeepsTheDefaultsAndTheCallersBaseline)
 {
-    const auto id = copyEra(" 1985 AL", "Editor Era");
+    const auto id = copyEra("1985 AL", "Editor Era");
     db().execute("UPDATE ZOLTYears SET HitAvg = 0, SinglesAvg = 0, DoublesAvg = 0, TriplesAvg = 0, HRAvg = 0 "
                  "WHERE EraId = ?",
         {id});
@@ -88,8 +88,8 @@ TEST_F(YearEffect, AnEraWithoutAveragesKeepsTheDefaultsAndTheCallersBaseline)
 
 TEST_F(YearEffect, AStoredBaselineIsFoundByItsNegatedId)
 {
-    const auto baseline = eraId(" 1985 NL");
-    const auto id = copyEra(" 1985 AL", "Saved Era");
+    const auto baseline = eraId("1985 NL");
+    const auto id = copyEra("1985 AL", "Saved Era");
     db().execute("UPDATE ZOLTYears SET EraRangeStart = ? WHERE EraId = ?", {-baseline, id});
     ASSERT_TRUE(LoadYearEffects(*program, id));
     EXPECT_EQ(data().NormalizeEraID, baseline);
@@ -123,20 +123,20 @@ TEST_F(YearEffect, AChosenBaselineLoadsOnlyItsAverages)
 {
     data().EraName = "edited by the caller";
     data().NormalizeHitAvg = 0.5;
-    data().NormalizeEraID = eraId(" 1985 AL");
-    ASSERT_TRUE(LoadYearEffects(*program, eraId(" 1985 NL")));
+    data().NormalizeEraID = eraId("1985 AL");
+    ASSERT_TRUE(LoadYearEffects(*program, eraId("1985 NL")));
     EXPECT_EQ(data().EraName, "edited by the caller");
     EXPECT_NEAR(data().NormalizeHitAvg, 0.2335, 0.0001);
 
     data().NormalizeHitAvg = 0.5;
     data().NormalizeEraID = 4000;
-    ASSERT_TRUE(LoadYearEffects(*program, eraId(" 1985 NL")));
+    ASSERT_TRUE(LoadYearEffects(*program, eraId("1985 NL")));
     EXPECT_EQ(data().NormalizeHitAvg, 0.5) << "no defaults first on this path";
 }
 
 TEST_F(YearEffect, ANullFieldFailsTheLoad)
 {
-    const auto id = copyEra(" 1985 AL", "Broken Era");
+    const auto id = copyEra("1985 AL", "Broken Era");
     db().execute("UPDATE ZOLTYears SET SHRate = NULL WHERE EraId = ?", {id});
     data().NormalizeEraID = 0;
     EXPECT_THROW(LoadYearEffects(*program, id), DbError);

@@ -1,0 +1,87 @@
+// The conversion of an Access file, in the child and from the parent's side.
+#include "transfer/lahman/AccessConversion.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "transfer/lahman/AccessCatalogue.h"
+#include "transfer/lahman/StagingCopy.h"
+#include "transfer/lahman/StagingRowWriter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+
+void dumpLahmanTables(LahmanCatalogue& source, const QString& outputFile)
+{
+    auto db = Database::create(outputFile);
+    const QStringList sourceTables = source.tableNames();
+    Transaction transaction(*db);
+    for (const auto& table : lahmanStagingTables()) {
+        const QString sourceTable = sourceTableName(sourceTables, table);
+        if (sourceTable.isEmpty())
+            continue;
+        const QStringList sourceColumns = source.columnNames(sourceTable);
+        std::vector<int> wanted;
+        std::vector<QString> names;
+        QStringList definitions;
+        for (const int index : stagingColumnSources(sourceColumns, table)) {
+            if (index < 0 || std::find(wanted.begin(), wanted.end(), index) != wanted.end())
+                continue;
+            wanted.push_back(index);
+            names.push_back(sourceColumns.at(index));
+            definitions << quoteIdentifier(sourceColumns.at(index));
+        }
+        db->execute(QStringLiteral("CREATE TABLE %1 (%2)")
+                        .arg(quoteIdentifier(sourceTable),
+                            definitions.isEmpty() ? QStringLiteral("\"-\"") : definitions.join(QLatin1String(", "))));
+        if (wanted.empty())
+            continue;
+        StagingRowWriter writer(*db, sourceTable, names);
+        source.readRows(sourceTable, wanted, [&](const std::vector<Value>& values) { writer.append(values); });
+    }
+    transaction.commit();
+}
+
+int runAccessConversion(const QString& accessFile, const QString& outputFile)
+{
+    try {
+        AccessCatalogue source(accessFile);
+        dumpLahmanTables(source, outputFile);
+        return 0;
+    } catch (const std::exception& error) {
+        QFile::remove(outputFile);
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
+
+void convertAccessFile(const AccessConversionRun& run, const QString& accessFile, const QString& outputFile)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(run.program, {QString::fromLatin1(accessConversionArgument), accessFile, outputFile});
+    if (!child.waitForStarted())
+        throw LahmanReadError(QStringLiteral("The reader of Access files could not be started."));
+    QElapsedTimer clock;
+    clock.start();
+    while (!child.waitForFinished(50)) {
+        if (child.state() == QProcess::NotRunning)
+            break;
+        if (clock.elapsed() > run.timeoutMs) {
+            child.kill();
+            child.waitForFinished();
+            QFile::remove(outputFile);
+            throw LahmanReadError(QStringLiteral("Reading the Access file took too long."));
+        }
+        if (run.whileWaiting)
+            run.whileWaiting();
+    }
+    const QString said = QString::fromLocal8Bit(child.readAll()).trimmed().section(QLatin1Char('\n'), 0, 0);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !QFile::exists(outputFile)) {
+        QFile::remove(outputFile);
+        throw LahmanReadError(
+            said.isEmpty() ? QStringLiteral("The Access file is damaged or of an unknown kind.") : said);
+    }
+}

@@ -1,0 +1,73 @@
+// The CSV folder reader.
+#include "transfer/lahman/CsvFolderCatalogue.h"
+
+#include "transfer/lahman/CsvRecords.h"
+
+#include <QDir>
+#include <QFile>
+
+CsvFolderCatalogue::CsvFolderCatalogue(const QString& folder)
+    : folder_(folder)
+{
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files | QDir::Readable, QDir::Name)) {
+        if (!file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+            continue;
+        const QString table = file.left(file.size() - 4);
+        if (table.isEmpty() || files_.contains(table.toCaseFolded()))
+            continue;
+        files_.insert(table.toCaseFolded(), file);
+        tables_ << table;
+    }
+}
+
+QStringList CsvFolderCatalogue::tableNames()
+{
+    return tables_;
+}
+
+QByteArray CsvFolderCatalogue::readFile(const QString& table) const
+{
+    const QString file = files_.value(table.toCaseFolded());
+    QFile input(QDir(folder_).filePath(file));
+    if (file.isEmpty() || !input.open(QIODevice::ReadOnly))
+        throw LahmanReadError(QStringLiteral("The file %1.csv cannot be read.").arg(table));
+    return input.readAll();
+}
+
+QStringList CsvFolderCatalogue::columnNames(const QString& table)
+{
+    QFile input(QDir(folder_).filePath(files_.value(table.toCaseFolded())));
+    if (!input.open(QIODevice::ReadOnly))
+        throw LahmanReadError(QStringLiteral("The file %1.csv cannot be read.").arg(table));
+    // The header is all that is needed: read up to the end of the first record.
+    QByteArray head;
+    bool quoted = false;
+    char c = 0;
+    while (input.getChar(&c)) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && (c == '\n' || c == '\r'))
+            break;
+        head.append(c);
+    }
+    CsvRecords header(head);
+    QStringList names;
+    if (header.next())
+        for (int i = 0; i < header.fieldCount(); ++i)
+            names << header.field(i).trimmed();
+    return names;
+}
+
+void CsvFolderCatalogue::readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow)
+{
+    CsvRecords records(readFile(table));
+    if (!records.next())
+        return; // no header, no rows
+    std::vector<Value> values(wanted.size());
+    while (records.next()) {
+        for (size_t i = 0; i < wanted.size(); ++i)
+            values[i] = records.fieldIsEmpty(wanted[i]) ? Value() : Value(records.field(wanted[i]));
+        onRow(values);
+    }
+}

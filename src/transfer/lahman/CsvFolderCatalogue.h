@@ -1,0 +1,24 @@
+// A Lahman database as a folder of CSV files, one table per file ("Teams.csv" is Teams).
+#pragma once
+
+#include "transfer/lahman/LahmanCatalogue.h"
+
+#include <QHash>
+
+class CsvFolderCatalogue : public LahmanCatalogue {
+public:
+    // The folder's files ending in ".csv" (any case) are its tables; the first line of a file
+    // names its columns.
+    explicit CsvFolderCatalogue(const QString& folder);
+
+    QStringList tableNames() override;
+    QStringList columnNames(const QString& table) override;
+    void readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow) override;
+
+private:
+    QByteArray readFile(const QString& table) const;
+
+    QString folder_;
+    QHash<QString, QString> files_; // table name -> file name
+    QStringList tables_;
+};

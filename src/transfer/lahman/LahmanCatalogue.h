@@ -1,0 +1,38 @@
+// A Lahman database as each of its readers sees it: tables of named columns, rows in stored order.
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+// A source that cannot be read: a damaged file, a table that stops half-way.
+class LahmanReadError : public std::runtime_error {
+public:
+    explicit LahmanReadError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// The values of one row, in the order the columns were asked for.
+using LahmanRowSink = std::function<void(const std::vector<Value>& values)>;
+
+class LahmanCatalogue {
+public:
+    virtual ~LahmanCatalogue() = default;
+
+    // The names of the tables, as stored.
+    virtual QStringList tableNames() = 0;
+    // The names of a table's columns, in stored order.
+    virtual QStringList columnNames(const QString& table) = 0;
+    // Calls onRow for every row of the table in stored order with the values of the wanted
+    // columns (indexes into columnNames). A value is Null, a number or a text. Raises
+    // LahmanReadError when the rows cannot be read.
+    virtual void readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow) = 0;
+};

@@ -1,0 +1,114 @@
+// The copy of a Lahman source into staging, shared by the three readers.
+#include "transfer/lahman/StagingCopy.h"
+
+#include "platform/db/Database.h"
+#include "transfer/lahman/LahmanCatalogue.h"
+#include "transfer/lahman/StagingRowWriter.h"
+
+namespace {
+
+bool holdsNothing(const QString& text)
+{
+    return text.isEmpty() || text == QLatin1String("NA");
+}
+
+// A plain decimal number: an optional sign, digits with at most one decimal point, nothing else
+// but blanks around it.
+Value parsePlainNumber(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return Value();
+    }
+    if (!digits)
+        return Value();
+    bool ok = false;
+    if (!point) {
+        const qint64 whole = text.toLongLong(&ok);
+        if (ok)
+            return Value(whole);
+    }
+    const double number = text.toDouble(&ok);
+    return ok ? Value(number) : Value();
+}
+
+} // namespace
+
+Value stagingValue(StagingKind kind, const Value& source)
+{
+    if (source.isNull())
+        return Value();
+    if (kind == StagingKind::Text) {
+        const QString text = source.toText();
+        return holdsNothing(text) ? Value() : Value(text);
+    }
+    if (source.isNumber())
+        return source;
+    const QString text = source.toText();
+    if (holdsNothing(text))
+        return Value();
+    return parsePlainNumber(text);
+}
+
+std::vector<int> stagingColumnSources(const QStringList& sourceColumns, const StagingTable& table)
+{
+    std::vector<int> sources;
+    sources.reserve(table.columns.size());
+    for (const auto& column : table.columns)
+        sources.push_back(sourceColumnIndex(sourceColumns, column));
+    return sources;
+}
+
+StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
+{
+    StagingCopyReport report;
+    const QStringList sourceTables = source.tableNames();
+    Transaction transaction(staging);
+    for (const auto& table : lahmanStagingTables()) {
+        const QString sourceTable = sourceTableName(sourceTables, table);
+        if (sourceTable.isEmpty()) {
+            if (!table.optional)
+                report.missingTables.push_back(table.name);
+            continue;
+        }
+        const std::vector<int> sources = stagingColumnSources(source.columnNames(sourceTable), table);
+        std::vector<QString> columns{QStringLiteral("ord")};
+        std::vector<int> wanted;
+        std::vector<StagingKind> kinds;
+        for (size_t i = 0; i < table.columns.size(); ++i) {
+            const auto& column = table.columns[i];
+            if (sources[i] < 0) {
+                if (!column.optional)
+                    report.missingColumns.emplace_back(table.name, column.name);
+                continue;
+            }
+            if (column.optional)
+                report.presentOptionalColumns.push_back(table.name + QLatin1Char('.') + column.name);
+            columns.push_back(column.name);
+            wanted.push_back(sources[i]);
+            kinds.push_back(column.kind);
+        }
+        StagingRowWriter writer(staging, table.name, columns);
+        std::vector<Value> row(columns.size());
+        qint64 ord = 0;
+        source.readRows(sourceTable, wanted, [&](const std::vector<Value>& values) {
+            row[0] = Value(++ord);
+            for (size_t i = 0; i < kinds.size(); ++i)
+                row[i + 1] = i < values.size() ? stagingValue(kinds[i], values[i]) : Value();
+            writer.append(row);
+        });
+    }
+    transaction.commit();
+    return report;
+}
