@@ -1,5 +1,6 @@
 // LahmanFielding: real-life fielding lines of the season's players, one row per player, year,
-// stint, team and position, in the order the import wrote them.
+// stint, team and position, in the order the import wrote them. PO, A, E and DP are Double: an
+// outfield line split into left, centre and right field takes its share of them (2.5 assists).
 #include "data/schema/SeasonSchema.h"
 
 TableSchema lahmanFieldingTable()
@@ -9,14 +10,17 @@ TableSchema lahmanFieldingTable()
     table.def.fields = {
         textField("playerID", 10, ""),
         integerField("yearID", 0),
+        textField("lgID", 2, ""),
         integerField("stint", 1),
+        textField("teamID", 3, ""),
         textField("ZOLTTeamID", 3, ""),
         textField("POS", 2, ""),
         integerField("G", 0),
-        longField("PO", 0),
-        longField("A", 0),
-        longField("E", 0),
-        longField("DP", 0),
+        doubleField("PO", 0),
+        doubleField("A", 0),
+        doubleField("E", 0),
+        doubleField("DP", 0),
+        plainField("PB", FieldType::Integer),
     };
     return table;
 }

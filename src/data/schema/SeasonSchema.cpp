@@ -13,6 +13,10 @@ std::vector<TableSchema> seasonTables()
         teamVsTeamTable(),
         leaguesTable(),
         divisionsTable(),
+        lahmanBattingTable(),
+        lahmanPitchingTable(),
         lahmanFieldingTable(),
+        computerManagerTable(),
+        scheduleTable(),
     };
 }

@@ -26,7 +26,14 @@ TableSchema lineupsTable();
 TableSchema teamVsTeamTable();
 TableSchema leaguesTable();
 TableSchema divisionsTable();
+// The real-life statistics of the season's players, written by the Lahman import.
+TableSchema lahmanBattingTable();
+TableSchema lahmanPitchingTable();
 TableSchema lahmanFieldingTable();
+TableSchema computerManagerTable();
+// The regular season's games; it ends with the fields that an upgrade appended.
+TableSchema scheduleTable();
+std::vector<FieldDef> scheduleAppendedFields();
 // The cells prefix10 .. prefix39 (a blank by default) and their colours prefix10Color ..
 // prefix39Color, appended to a player table's fields.
 void appendChartCellFields(std::vector<FieldDef>& fields, const QString& prefix, qint64 colour);
