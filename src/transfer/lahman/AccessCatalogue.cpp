@@ -28,11 +28,15 @@ QStringList AccessCatalogue::columnNames(const QString& table)
     }
 }
 
-void AccessCatalogue::readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow)
+void AccessCatalogue::readRows(
+    const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow)
 {
+    std::vector<int> columns;
+    for (const auto& request : wanted)
+        columns.push_back(request.index);
     std::vector<Value> values(wanted.size());
     try {
-        db_->readRows(table, wanted, [&](const std::vector<std::optional<QString>>& texts) {
+        db_->readRows(table, columns, [&](const std::vector<std::optional<QString>>& texts) {
             for (size_t i = 0; i < texts.size(); ++i)
                 values[i] = texts[i] ? Value(*texts[i]) : Value();
             onRow(values);

@@ -16,7 +16,8 @@ public:
 
     QStringList tableNames() override;
     QStringList columnNames(const QString& table) override;
-    void readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow) override;
+    void readRows(
+        const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow) override;
 
 private:
     std::unique_ptr<AccessDatabase> db_;

@@ -23,13 +23,14 @@ void dumpLahmanTables(LahmanCatalogue& source, const QString& outputFile)
         if (sourceTable.isEmpty())
             continue;
         const QStringList sourceColumns = source.columnNames(sourceTable);
-        std::vector<int> wanted;
+        std::vector<LahmanColumnRequest> wanted;
         std::vector<QString> names;
         QStringList definitions;
         for (const int index : stagingColumnSources(sourceColumns, table)) {
-            if (index < 0 || std::find(wanted.begin(), wanted.end(), index) != wanted.end())
+            if (index < 0
+                || std::any_of(wanted.begin(), wanted.end(), [index](const auto& r) { return r.index == index; }))
                 continue;
-            wanted.push_back(index);
+            wanted.push_back({index, false}); // as the source gives it
             names.push_back(sourceColumns.at(index));
             definitions << quoteIdentifier(sourceColumns.at(index));
         }

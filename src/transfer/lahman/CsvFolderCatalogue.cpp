@@ -2,6 +2,7 @@
 #include "transfer/lahman/CsvFolderCatalogue.h"
 
 #include "transfer/lahman/CsvRecords.h"
+#include "transfer/lahman/LahmanValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,15 +60,23 @@ QStringList CsvFolderCatalogue::columnNames(const QString& table)
     return names;
 }
 
-void CsvFolderCatalogue::readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow)
+void CsvFolderCatalogue::readRows(
+    const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow)
 {
     CsvRecords records(readFile(table));
     if (!records.next())
         return; // no header, no rows
     std::vector<Value> values(wanted.size());
     while (records.next()) {
-        for (size_t i = 0; i < wanted.size(); ++i)
-            values[i] = records.fieldIsEmpty(wanted[i]) ? Value() : Value(records.field(wanted[i]));
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            const int index = wanted[i].index;
+            if (records.fieldIsEmpty(index))
+                values[i] = Value();
+            else if (wanted[i].number)
+                values[i] = plainNumber(records.rawField(index)); // digits read the same in every encoding
+            else
+                values[i] = Value(records.field(index));
+        }
         onRow(values);
     }
 }

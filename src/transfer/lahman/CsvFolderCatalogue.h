@@ -13,7 +13,8 @@ public:
 
     QStringList tableNames() override;
     QStringList columnNames(const QString& table) override;
-    void readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow) override;
+    void readRows(
+        const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow) override;
 
 private:
     QByteArray readFile(const QString& table) const;

@@ -130,6 +130,14 @@ QString CsvRecords::field(int index) const
     return text;
 }
 
+QByteArrayView CsvRecords::rawField(int index) const
+{
+    if (index < 0 || index >= int(fields_.size()))
+        return {};
+    const Span& span = fields_[size_t(index)];
+    return QByteArrayView(content_.constData() + span.start, span.length);
+}
+
 bool CsvRecords::fieldIsEmpty(int index) const
 {
     return index < 0 || index >= int(fields_.size()) || fields_[size_t(index)].length == 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // The field's text, without its quotes and with doubled quotes made single; an index past the
     // record's end gives an empty text.
     QString field(int index) const;
+    // The field's bytes as the file holds them, without the enclosing quotes (doubled quotes stay
+    // doubled); empty past the record's end.
+    QByteArrayView rawField(int index) const;
     // True when the field holds no character (or the record has no such field).
     bool fieldIsEmpty(int index) const;
     // The line on which the current record starts, counted from 1.

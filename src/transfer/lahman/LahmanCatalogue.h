@@ -23,6 +23,14 @@ public:
 // The values of one row, in the order the columns were asked for.
 using LahmanRowSink = std::function<void(const std::vector<Value>& values)>;
 
+// A column asked for: its index among the table's columns, and whether a number is wanted. A
+// reader that holds text may turn it into the number with plainNumber (LahmanValues.h); it gives
+// the text otherwise.
+struct LahmanColumnRequest {
+    int index = -1;
+    bool number = false;
+};
+
 class LahmanCatalogue {
 public:
     virtual ~LahmanCatalogue() = default;
@@ -32,7 +40,9 @@ public:
     // The names of a table's columns, in stored order.
     virtual QStringList columnNames(const QString& table) = 0;
     // Calls onRow for every row of the table in stored order with the values of the wanted
-    // columns (indexes into columnNames). A value is Null, a number or a text. Raises
-    // LahmanReadError when the rows cannot be read.
-    virtual void readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow) = 0;
+    // columns. A value is Null, a number or a text. Raises LahmanReadError when the rows cannot
+    // be read.
+    virtual void readRows(
+        const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow)
+        = 0;
 };

@@ -104,6 +104,9 @@ LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOpt
         return noTeams();
     try {
         auto staging = Database::create(QStringLiteral(":memory:"));
+        // The indexes of a full set sort about 300,000 rows: keep the sorts in memory.
+        staging->execute("PRAGMA temp_store = MEMORY");
+        staging->execute("PRAGMA cache_size = -131072");
         createStagingTables(*staging);
         const StagingCopyReport report = copySource(kind, chosenFile, options, *staging);
         createStagingIndexes(*staging);

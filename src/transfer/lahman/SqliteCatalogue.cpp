@@ -33,12 +33,13 @@ QStringList SqliteCatalogue::columnNames(const QString& table)
     return names;
 }
 
-void SqliteCatalogue::readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow)
+void SqliteCatalogue::readRows(
+    const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow)
 {
     const QStringList columns = columnNames(table);
     QStringList selected;
-    for (const int index : wanted)
-        selected << quoteIdentifier(columns.value(index));
+    for (const auto& request : wanted)
+        selected << quoteIdentifier(columns.value(request.index));
     const QString from = QStringLiteral("SELECT %1 FROM %2")
                              .arg(selected.isEmpty() ? QStringLiteral("NULL") : selected.join(QLatin1String(", ")),
                                  quoteIdentifier(table));

@@ -3,62 +3,24 @@
 
 #include "platform/db/Database.h"
 #include "transfer/lahman/LahmanCatalogue.h"
+#include "transfer/lahman/LahmanValues.h"
 #include "transfer/lahman/StagingRowWriter.h"
-
-namespace {
-
-bool holdsNothing(const QString& text)
-{
-    return text.isEmpty() || text == QLatin1String("NA");
-}
-
-// A plain decimal number: an optional sign, digits with at most one decimal point, nothing else
-// but blanks around it.
-Value parsePlainNumber(QStringView text)
-{
-    text = text.trimmed();
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits = true;
-        else if (c == QLatin1Char('.') && !point)
-            point = true;
-        else
-            return Value();
-    }
-    if (!digits)
-        return Value();
-    bool ok = false;
-    if (!point) {
-        const qint64 whole = text.toLongLong(&ok);
-        if (ok)
-            return Value(whole);
-    }
-    const double number = text.toDouble(&ok);
-    return ok ? Value(number) : Value();
-}
-
-} // namespace
 
 Value stagingValue(StagingKind kind, const Value& source)
 {
     if (source.isNull())
         return Value();
     if (kind == StagingKind::Text) {
+        if (source.isText())
+            return holdsNoValue(std::get<QString>(source.variant())) ? Value() : source;
         const QString text = source.toText();
-        return holdsNothing(text) ? Value() : Value(text);
+        return holdsNoValue(text) ? Value() : Value(text);
     }
     if (source.isNumber())
         return source;
-    const QString text = source.toText();
-    if (holdsNothing(text))
-        return Value();
-    return parsePlainNumber(text);
+    if (source.isText())
+        return plainNumber(QStringView(std::get<QString>(source.variant())));
+    return plainNumber(QStringView(source.toText()));
 }
 
 std::vector<int> stagingColumnSources(const QStringList& sourceColumns, const StagingTable& table)
@@ -84,7 +46,7 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
         }
         const std::vector<int> sources = stagingColumnSources(source.columnNames(sourceTable), table);
         std::vector<QString> columns{QStringLiteral("ord")};
-        std::vector<int> wanted;
+        std::vector<LahmanColumnRequest> wanted;
         std::vector<StagingKind> kinds;
         for (size_t i = 0; i < table.columns.size(); ++i) {
             const auto& column = table.columns[i];
@@ -96,7 +58,7 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
             if (column.optional)
                 report.presentOptionalColumns.push_back(table.name + QLatin1Char('.') + column.name);
             columns.push_back(column.name);
-            wanted.push_back(sources[i]);
+            wanted.push_back({sources[i], column.kind != StagingKind::Text});
             kinds.push_back(column.kind);
         }
         StagingRowWriter writer(staging, table.name, columns);

@@ -21,7 +21,7 @@ struct StagingCopyReport {
 // Fills the staging tables (created and empty) from the source, in one transaction: each
 // table's rows in source order, numbered in "ord". A table or column the source lacks stays
 // empty (Null). Raises LahmanReadError or DbError when the source cannot be read; the staging
-// tables are then left empty.
+// database then holds part of the rows and is to be discarded.
 StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging);
 
 // The source columns (indexes into its column names) that hold the staging table's columns, in
@@ -29,6 +29,6 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging);
 std::vector<int> stagingColumnSources(const QStringList& sourceColumns, const StagingTable& table);
 
 // The staging value of a source value: Null for a Null, an empty text or "NA"; for a number
-// column a number, or Null when the text is not wholly a plain decimal number; for a text
-// column the text (a number becomes its text).
+// column a number, or Null when the text is not wholly a plain decimal number (plainNumber); for
+// a text column the text (a number becomes its text).
 Value stagingValue(StagingKind kind, const Value& source);

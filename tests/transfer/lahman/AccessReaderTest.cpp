@@ -21,14 +21,15 @@ public:
 
     QStringList tableNames() override { return order; }
     QStringList columnNames(const QString& table) override { return tables.value(table).columns; }
-    void readRows(const QString& table, const std::vector<int>& wanted, const LahmanRowSink& onRow) override
+    void readRows(
+        const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow) override
     {
         if (table == failingTable)
             throw LahmanReadError("page 7 is damaged");
         for (const auto& row : tables.value(table).rows) {
             std::vector<Value> values;
-            for (const int index : wanted)
-                values.push_back(row.at(size_t(index)));
+            for (const auto& request : wanted)
+                values.push_back(row.at(size_t(request.index)));
             onRow(values);
         }
     }
