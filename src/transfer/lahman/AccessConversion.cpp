@@ -34,6 +34,8 @@ void dumpLahmanTables(LahmanCatalogue& source, const QString& outputFile)
             names.push_back(sourceColumns.at(index));
             definitions << quoteIdentifier(sourceColumns.at(index));
         }
+        // A table without any of the columns is kept (with a placeholder column), so that the
+        // reader names its columns as missing rather than the whole table.
         db->execute(QStringLiteral("CREATE TABLE %1 (%2)")
                         .arg(quoteIdentifier(sourceTable),
                             definitions.isEmpty() ? QStringLiteral("\"-\"") : definitions.join(QLatin1String(", "))));

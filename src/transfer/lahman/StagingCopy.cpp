@@ -10,17 +10,12 @@ Value stagingValue(StagingKind kind, const Value& source)
 {
     if (source.isNull())
         return Value();
-    if (kind == StagingKind::Text) {
-        if (source.isText())
-            return holdsNoValue(std::get<QString>(source.variant())) ? Value() : source;
-        const QString text = source.toText();
-        return holdsNoValue(text) ? Value() : Value(text);
-    }
-    if (source.isNumber())
+    if (kind != StagingKind::Text && source.isNumber())
         return source;
-    if (source.isText())
-        return plainNumber(QStringView(std::get<QString>(source.variant())));
-    return plainNumber(QStringView(source.toText()));
+    const QString text = source.toText();
+    if (kind == StagingKind::Text)
+        return holdsNoValue(text) ? Value() : Value(text);
+    return plainNumber(QStringView(text));
 }
 
 std::vector<int> stagingColumnSources(const QStringList& sourceColumns, const StagingTable& table)
