@@ -1,9 +1,8 @@
 // The SQLite reader: base tables by name, rows in rowid order.
 #include "transfer/lahman/SqliteCatalogue.h"
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Statement.h"
 
 SqliteCatalogue::SqliteCatalogue(const QString& path)
     : db_(Database::openUntrusted(path))
@@ -16,20 +15,20 @@ QStringList SqliteCatalogue::tableNames()
 {
     // Views, virtual tables and SQLite's own tables are not read.
     QStringList names;
-    Statement statement(db_->handle(),
+    Cursor tables = db_->openCursor(
         QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
                        "AND sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY rowid"));
-    while (statement.step())
-        names << statement.column(0).toText();
+    for (; !tables.eof(); tables.moveNext())
+        names << tables.field(0).toText();
     return names;
 }
 
 QStringList SqliteCatalogue::columnNames(const QString& table)
 {
     QStringList names;
-    Statement statement(db_->handle(), QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
-    while (statement.step())
-        names << statement.column(0).toText();
+    Cursor columns = db_->openCursor(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
+    for (; !columns.eof(); columns.moveNext())
+        names << columns.field(0).toText();
     return names;
 }
 
@@ -43,16 +42,13 @@ void SqliteCatalogue::readRows(
     const QString from = QStringLiteral("SELECT %1 FROM %2")
                              .arg(selected.isEmpty() ? QStringLiteral("NULL") : selected.join(QLatin1String(", ")),
                                  quoteIdentifier(table));
-    std::unique_ptr<Statement> statement;
-    try {
-        statement = std::make_unique<Statement>(db_->handle(), from + QLatin1String(" ORDER BY _rowid_"));
-    } catch (const DbError&) {
-        statement = std::make_unique<Statement>(db_->handle(), from); // a table without rowid
-    }
+    const bool withoutRowId
+        = db_->scalar(QStringLiteral("SELECT wr FROM pragma_table_list(?)"), {table}).toInt64() != 0;
+    Cursor rows = db_->openCursor(withoutRowId ? from : from + QLatin1String(" ORDER BY _rowid_"));
     std::vector<Value> values(wanted.size());
-    while (statement->step()) {
+    for (; !rows.eof(); rows.moveNext()) {
         for (size_t i = 0; i < wanted.size(); ++i)
-            values[i] = statement->column(int(i));
+            values[i] = rows.field(int(i));
         onRow(values);
     }
 }

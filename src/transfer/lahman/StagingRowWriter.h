@@ -1,4 +1,5 @@
-// Appends rows to one staging table through one prepared statement, reused for every row.
+// Appends rows to one staging table: one INSERT text, prepared once by the database's statement
+// cache and run again for every row.
 #pragma once
 
 #include "platform/db/Value.h"
@@ -8,21 +9,15 @@
 #include <vector>
 
 class Database;
-struct sqlite3_stmt;
 
 class StagingRowWriter {
 public:
-    // Prepares "INSERT INTO table (columns) VALUES (?, ...)"; raises DbError on failure.
     StagingRowWriter(Database& db, const QString& table, const std::vector<QString>& columns);
-    ~StagingRowWriter();
-    StagingRowWriter(const StagingRowWriter&) = delete;
-    StagingRowWriter& operator=(const StagingRowWriter&) = delete;
 
     // Stores one row; values are bound in the order of the columns. Raises DbError on failure.
     void append(const std::vector<Value>& values);
 
 private:
     Database& db_;
-    sqlite3_stmt* statement_ = nullptr;
-    int columnCount_ = 0;
+    QString insert_;
 };

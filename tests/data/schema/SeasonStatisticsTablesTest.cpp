@@ -66,7 +66,7 @@ TEST_F(SeasonTables, AnOlderScheduleGainsTheFieldsThatEndTheCurrentOne)
 
 TEST_F(SeasonTables, StoredValuesFollowTheFieldTypes)
 {
-    auto pitching = db->openRecordset("SELECT * FROM LahmanPitching");
+    auto pitching = db->openTable("LahmanPitching");
     pitching.addNew();
     pitching.setField("playerID", "aasedo01");
     pitching.setField("BFP", 1.06 * (200 + 30));
@@ -77,7 +77,7 @@ TEST_F(SeasonTables, StoredValuesFollowTheFieldTypes)
     EXPECT_NEAR(db->scalar("SELECT OppAB FROM LahmanPitching").toDouble(), 182.4, 1e-9);
     EXPECT_TRUE(db->scalar("SELECT R FROM LahmanPitching").isNull()) << "an empty R stays empty";
 
-    auto batting = db->openRecordset("SELECT * FROM LahmanBatting");
+    auto batting = db->openTable("LahmanBatting");
     batting.addNew();
     batting.setField("CS", 0.4 * 10);
     batting.setField("SO", 0.2 * 402.5);

@@ -71,7 +71,7 @@ using FieldAssignmentThroughRecordsets = ScratchDatabase;
 TEST_F(FieldAssignmentThroughRecordsets, AnUnfitValueIsRefusedAtAssignmentAndNothingIsStored)
 {
     createPlayers();
-    auto rs = db->openRecordset("SELECT * FROM Players WHERE playerName = ?", {"Ripken"});
+    auto rs = db->openTable("Players", {.where = "playerName = ?", .params = {"Ripken"}});
     rs.edit();
     EXPECT_THROW(rs.setField("Age", 300), DbError);
     EXPECT_THROW(rs.setField("playerName", QString(51, QLatin1Char('x'))), DbError);
