@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 void showSeason(Program& program)
@@ -86,8 +88,11 @@ QString seasonDatabasePath(const QString& dataPath, const QString& seasonName)
 
 bool isUsableSeasonName(const QString& seasonName)
 {
-    return !seasonName.isEmpty() && !seasonName.contains(QLatin1Char('/')) && !seasonName.contains(QLatin1Char('\\'))
-        && seasonName != QLatin1String(".") && seasonName != QLatin1String("..");
+    const bool controlCharacter
+        = std::any_of(seasonName.begin(), seasonName.end(), [](QChar c) { return c.unicode() < 0x20; });
+    return !seasonName.isEmpty() && !controlCharacter && !seasonName.contains(QLatin1Char('/'))
+        && !seasonName.contains(QLatin1Char('\\')) && seasonName != QLatin1String(".")
+        && seasonName != QLatin1String("..");
 }
 
 ActivationOutcome CheckActiveSeason(Program& program)

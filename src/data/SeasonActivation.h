@@ -26,6 +26,6 @@ ActivationOutcome CheckActiveSeason(Program& program);
 // The season's database file: DATA08, a folder named after the season, "ZOLT <name>.mdb".
 QString seasonDatabasePath(const QString& dataPath, const QString& seasonName);
 
-// A season name that can be a folder and file name inside DATA08: not empty, no path separator,
-// not "." or "..".
+// A season name that can be a folder and file name inside DATA08: not empty, no path separator
+// or control character, not "." or "..".
 bool isUsableSeasonName(const QString& seasonName);
