@@ -4,10 +4,12 @@
 
 #include "app/controls/aboutdialog.h"
 #include "app/frmMain.h"
+#include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
 
 void registerMainMenuWindows(frmMain& main)
 {
     main.setWindowFactory(
         QStringLiteral("frmAbout"), [&main](Program& program) { return new aboutdialog(program, &main); });
+    main.setWindowFactory(QStringLiteral("frmSeasons"), [](Program& program) { return new frmSeasons(program); });
 }

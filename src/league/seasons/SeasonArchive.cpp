@@ -1,0 +1,119 @@
+// Writing season backups and exports.
+#include "league/seasons/SeasonArchive.h"
+
+#include "league/seasons/ActiveSeasonHold.h"
+#include "league/seasons/ExportFiles.h"
+#include "league/seasons/PlayedGames.h"
+#include "league/seasons/SeasonPaths.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/TextFiles.h"
+#include "platform/zip/CGZipFiles.h"
+#include "platform/zip/ZipError.h"
+#include "program/Program.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+namespace {
+
+struct WorkingFiles {
+    QString ballparks;
+    QString yearEffects;
+    ~WorkingFiles()
+    {
+        QFile::remove(ballparks);
+        QFile::remove(yearEffects);
+    }
+};
+
+// Writes the two export files from the season's database.
+QString writeExportFiles(Program& program, const QString& dbPath, const WorkingFiles& files)
+{
+    QString ballparks;
+    QString yearEffects;
+    try {
+        auto season = Database::open(dbPath);
+        ballparks = WriteBallparkExport(*season, *program.CommonDb, program.app.DataPath);
+        yearEffects = WriteYearEffectExport(*season, *program.CommonDb);
+    } catch (const DbError& error) {
+        return QStringLiteral("The ballparks and year effects could not be read: %1").arg(error.message());
+    }
+    if (!writeTextFile(files.ballparks, ballparks, false) || !writeTextFile(files.yearEffects, yearEffects, false))
+        return QStringLiteral("The export files cannot be written in %1.").arg(QFileInfo(files.ballparks).path());
+    return {};
+}
+
+// A name beside the archive that no file has yet, for the archive being written.
+QString partialArchivePath(const QString& archivePath)
+{
+    QTemporaryFile reserve(archivePath + QStringLiteral(".XXXXXX"));
+    if (!reserve.open())
+        return {};
+    return reserve.fileName(); // removed again when reserve goes
+}
+
+} // namespace
+
+QString defaultArchiveName(ArchiveKind kind, const QString& seasonName)
+{
+    return kind == ArchiveKind::Backup ? QStringLiteral("ZOLT_%1_Season_Backup.zip").arg(seasonName)
+                                       : QStringLiteral("ZOLT_%1.zip").arg(seasonName);
+}
+
+ArchiveOutcome writeSeasonArchive(
+    Program& program, const QString& seasonName, const QString& archivePath, ArchiveKind kind)
+{
+    const QString& dataPath = program.app.DataPath;
+    const QString dbPath = seasonDbFilePath(dataPath, seasonName);
+    if (dbPath.isEmpty() || !QFileInfo(dbPath).isFile())
+        return {{}, QStringLiteral("The database of season %1 was not found.").arg(seasonName)};
+    const QString folder = seasonFolderPath(dataPath, seasonName);
+
+    ActiveSeasonHold hold(program, seasonName);
+    WorkingFiles files{folder + QLatin1Char('/') + QLatin1String(BallparkExportFileName),
+        folder + QLatin1Char('/') + QLatin1String(YearEffectExportFileName)};
+    if (const QString error = writeExportFiles(program, dbPath, files); !error.isEmpty())
+        return {{}, error};
+
+    const QString partial = partialArchivePath(archivePath);
+    if (partial.isEmpty())
+        return {{}, QStringLiteral("%1 cannot be written.").arg(archivePath)};
+    CGZipFiles zip;
+    zip.ZipFileName = partial;
+    zip.UpdatingZip = false;
+    zip.RecurseFolders = false;
+    try {
+        zip.AddFile(dbPath);
+        if (kind == ArchiveKind::Backup)
+            zip.AddFile(gameResultsPath(dataPath, seasonName) + QStringLiteral("/*.*"));
+        zip.AddFile(files.ballparks);
+        zip.AddFile(files.yearEffects);
+    } catch (const ZipError& error) {
+        return {{}, error.description};
+    }
+    if (zip.MakeZipFile() != ZipResult::Ok) {
+        QFile::remove(partial);
+        return {zip.GetLastMessage(), {}};
+    }
+    std::error_code renameError;
+    std::filesystem::rename(
+        QFile::encodeName(partial).constData(), QFile::encodeName(archivePath).constData(), renameError);
+    if (renameError) {
+        QFile::remove(partial);
+        return {{},
+            QStringLiteral("%1 cannot be written: %2")
+                .arg(archivePath, QString::fromLocal8Bit(renameError.message().c_str()))};
+    }
+    hold.reopen();
+    return {};
+}
+
+int playedGamesOf(Program& program, const QString& seasonName)
+{
+    auto season = Database::open(seasonDbFilePath(program.app.DataPath, seasonName));
+    return CountPlayedGames(*season, seasonTourneyMode(*season));
+}

@@ -1,0 +1,31 @@
+// Season archives: a backup (the season database, its game results and the two export files)
+// or an export of an unplayed season (the same without the game results).
+#pragma once
+
+#include <QString>
+
+struct Program;
+
+enum class ArchiveKind { Backup, Export };
+
+// The name the save dialog offers: "ZOLT_<name>_Season_Backup.zip" or "ZOLT_<name>.zip".
+QString defaultArchiveName(ArchiveKind kind, const QString& seasonName);
+
+struct ArchiveOutcome {
+    QString zipMessage; // the ZIP writer's last message when it failed
+    QString error; // what else failed, in words for the user
+    bool ok() const { return zipMessage.isEmpty() && error.isEmpty(); }
+};
+
+// Writes the season's archive at the path: the two export files are written into the season's
+// folder from its database, archived with the database (and, for a backup, every file directly
+// in "Game Results"), and removed again whatever happens. The archive is made beside the path
+// and renamed over it only when whole, so a file there already stays until then. The active
+// season, when it is this one, is closed meanwhile and opened again at the end. A step that fails
+// stops the rest and is described in the outcome.
+ArchiveOutcome writeSeasonArchive(
+    Program& program, const QString& seasonName, const QString& archivePath, ArchiveKind kind);
+
+// The played games of the season (in the season's own tournament mode). Raises DbError when its
+// database cannot be opened or read.
+int playedGamesOf(Program& program, const QString& seasonName);

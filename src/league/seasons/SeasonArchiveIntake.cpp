@@ -1,0 +1,183 @@
+// Unpacking, checking, importing and restoring season archives.
+#include "league/seasons/SeasonArchiveIntake.h"
+
+#include "league/seasons/ActiveSeasonHold.h"
+#include "league/seasons/ExportFiles.h"
+#include "league/seasons/SeasonDatabaseCheck.h"
+#include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonPaths.h"
+#include "league/seasons/SeasonRecords.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/zip/CGUnzipFiles.h"
+#include "program/Program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace {
+
+// The pauses of an import after its database copy and at its end.
+constexpr double ImportPauseSeconds = 1.333;
+
+// The files of the folder whose names end in one of the endings (without regard to case), in
+// alphabetical order.
+QStringList filesEndingIn(const QString& folder, const QStringList& endings)
+{
+    QStringList found;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names)
+        for (const QString& ending : endings)
+            if (name.endsWith(ending, Qt::CaseInsensitive)) {
+                found << name;
+                break;
+            }
+    return found;
+}
+
+SeasonResult renameOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData(), error);
+    if (error)
+        return SeasonResult::failure(
+            QStringLiteral("%1 cannot be replaced: %2").arg(to, QString::fromLocal8Bit(error.message().c_str())));
+    return SeasonResult::success();
+}
+
+} // namespace
+
+SeasonArchiveIntake::SeasonArchiveIntake(Program& program)
+    : program_(program)
+    , importFolder_(importFolderPath(program.app.DataPath))
+{
+}
+
+UnpackOutcome SeasonArchiveIntake::unpack(const QString& archivePath)
+{
+    remaps_ = IdRemaps{};
+    unpackedDb_.clear();
+    UnpackOutcome outcome;
+    if (const SeasonResult emptied = removeFolderTree(importFolder_); !emptied.ok()) {
+        outcome.error = emptied.error;
+        return outcome;
+    }
+    yieldToEvents();
+
+    CGUnzipFiles unzip;
+    unzip.ZipFileName = archivePath;
+    unzip.ExtractDir = importFolder_;
+    unzip.HonorDirectories = false;
+    if (unzip.Unzip() != UnzipResult::Ok) {
+        outcome.unzipMessage = unzip.GetLastMessage();
+        return outcome;
+    }
+    const QStringList databases = filesEndingIn(importFolder_, {QStringLiteral(".mdb")});
+    if (databases.isEmpty())
+        return outcome;
+    unpackedDb_ = importFolder_ + QLatin1Char('/') + databases.first();
+    const SeasonDatabaseCheck check = ValidateSeasonDatabase(unpackedDb_);
+    outcome.valid = check.valid;
+    outcome.failedTable = check.failedTable;
+    return outcome;
+}
+
+SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
+{
+    QTemporaryFile copy(targetDb + QStringLiteral(".XXXXXX"));
+    if (!copy.open())
+        return SeasonResult::failure(QStringLiteral("%1 cannot be written.").arg(targetDb));
+    copy.close();
+    if (SeasonResult copied = copyFileWhole(unpackedDb_, copy.fileName()); !copied.ok())
+        return copied;
+    try {
+        auto season = Database::open(copy.fileName());
+        // The file came from outside: nothing in its schema runs with more than its own rights.
+        sqlite3_db_config(season->handle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(season->handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        Transaction transaction(*season);
+        ApplyEraIDRemap(*season, remaps_);
+        ApplyParkIDRemap(*season, remaps_);
+        transaction.commit();
+    } catch (const DbError& error) {
+        return SeasonResult::failure(
+            QStringLiteral("The teams and leagues could not be pointed at the ballparks and year effects: %1")
+                .arg(error.message()));
+    }
+    yieldToEvents();
+    const SeasonResult placed = renameOver(copy.fileName(), targetDb);
+    if (placed.ok())
+        copy.setAutoRemove(false);
+    return placed;
+}
+
+SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
+{
+    const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
+    if (folder.isEmpty())
+        return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
+    if (!QDir().mkpath(folder))
+        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+    program_.waits().wait(ImportPauseSeconds, false);
+    yieldToEvents();
+    ImportBallparksAndYearEffects(*program_.CommonDb, importFolder_, remaps_);
+    yieldToEvents();
+    if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
+        return placed;
+    try {
+        AddSeasonRecord(*program_.CommonDb, seasonName);
+    } catch (const DbError& error) {
+        return SeasonResult::failure(error.message());
+    }
+    yieldToEvents();
+    removeFolderTree(importFolder_);
+    yieldToEvents();
+    program_.waits().wait(ImportPauseSeconds, false);
+    return SeasonResult::success();
+}
+
+SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
+{
+    const QString results = gameResultsPath(program_.app.DataPath, seasonName);
+    if (!QDir().mkpath(results))
+        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(results));
+    const QStringList files
+        = filesEndingIn(importFolder_, {QStringLiteral(".htm"), QStringLiteral(".txt"), QStringLiteral(".xls")});
+    for (const QString& name : files) {
+        if (name == QLatin1String(BallparkExportFileName) || name == QLatin1String(YearEffectExportFileName))
+            continue;
+        if (SeasonResult copied
+            = copyFileWhole(importFolder_ + QLatin1Char('/') + name, results + QLatin1Char('/') + name);
+            !copied.ok())
+            return copied;
+    }
+    return SeasonResult::success();
+}
+
+SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
+{
+    const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
+    if (folder.isEmpty())
+        return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
+    ActiveSeasonHold hold(program_, seasonName);
+    if (!QDir().mkpath(folder))
+        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+    yieldToEvents();
+    ImportBallparksAndYearEffects(*program_.CommonDb, importFolder_, remaps_);
+    yieldToEvents();
+    if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
+        return placed;
+    if (SeasonResult copied = copyGameResults(seasonName); !copied.ok())
+        return copied;
+    removeFolderTree(importFolder_);
+    removeFolderTree(folder + QStringLiteral("/Temp"));
+    yieldToEvents();
+    hold.reopen();
+    return SeasonResult::success();
+}

@@ -1,0 +1,60 @@
+// Taking a season archive in: unpacked into DATA08's "Import" folder and checked, then either
+// imported as a new season or restored over a season that exists.
+#pragma once
+
+#include "league/seasons/ArchiveMerges.h"
+#include "league/seasons/SeasonResult.h"
+
+#include <QString>
+
+#include <functional>
+
+struct Program;
+
+struct UnpackOutcome {
+    bool valid = false;
+    QString unzipMessage; // the ZIP reader's message when the archive could not be unpacked
+    QString failedTable; // the table the check found missing; empty when there was no database
+    QString error; // the import folder could not be emptied
+};
+
+class SeasonArchiveIntake {
+public:
+    explicit SeasonArchiveIntake(Program& program);
+
+    // Runs between the steps so that the window can repaint; nothing by default.
+    std::function<void()> yieldToEvents = [] {};
+
+    // Clears the remaps, empties the import folder, unpacks the archive into it (every entry
+    // flat; an archive with an entry that is no bare file name is refused whole) and checks the
+    // first ".mdb" file in alphabetical order as an outside database. Nothing else is touched.
+    UnpackOutcome unpack(const QString& archivePath);
+
+    // After a valid unpack: copies the database into the new season's folder (made when missing),
+    // merges the ballparks and year effects, points the copy's teams and leagues at them, puts
+    // the copy in place whole, adds the season's SeasonsDB row and empties the import folder,
+    // with the two pauses of 1.333 seconds. The game results of the archive are not taken. A
+    // failed step stops the rest and is described; no row is added then.
+    SeasonResult importAs(const QString& seasonName);
+
+    // After a valid unpack: replaces the season's database with the archive's (kept until the new
+    // one, with its remaps applied, is in place), merges the ballparks and year effects, copies
+    // the archive's ".htm", ".txt" and ".xls" files but the two export files into "Game Results",
+    // and removes the import folder and the season's "Temp" folder. The active season, when it is
+    // this one, is closed meanwhile and opened again at the end, also after a failure.
+    SeasonResult restoreOnto(const QString& seasonName);
+
+    const IdRemaps& remaps() const { return remaps_; }
+    const QString& unpackedDatabase() const { return unpackedDb_; }
+
+private:
+    // Copies the unpacked database beside the target, applies the remaps to the copy and renames
+    // it over the target.
+    SeasonResult placeDatabase(const QString& targetDb);
+    SeasonResult copyGameResults(const QString& seasonName);
+
+    Program& program_;
+    QString importFolder_;
+    QString unpackedDb_;
+    IdRemaps remaps_;
+};

@@ -1,0 +1,37 @@
+// Season copies.
+#include "league/seasons/SeasonCopy.h"
+
+#include "league/seasons/ActiveSeasonHold.h"
+#include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonPaths.h"
+#include "league/seasons/SeasonRecords.h"
+#include "program/Program.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+SeasonResult CopySeasonFiles(Program& program, const QString& source, const QString& target)
+{
+    const QString& dataPath = program.app.DataPath;
+    const QString sourceDb = seasonDbFilePath(dataPath, source);
+    const QString targetFolder = seasonFolderPath(dataPath, target);
+    if (sourceDb.isEmpty() || targetFolder.isEmpty())
+        return SeasonResult::failure(
+            QStringLiteral("%1 cannot be a season's folder name.").arg(targetFolder.isEmpty() ? target : source));
+    if (!QDir().mkpath(targetFolder))
+        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
+    ActiveSeasonHold hold(program, source);
+    const SeasonResult copied = copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target));
+    if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
+        copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
+    hold.reopen();
+    return copied;
+}
+
+SeasonResult copySeason(Program& program, const QString& source, const QString& target)
+{
+    const SeasonResult copied = CopySeasonFiles(program, source, target);
+    if (copied.ok())
+        AddSeasonRecord(*program.CommonDb, target, seasonFlagsOf(*program.CommonDb, source));
+    return copied;
+}

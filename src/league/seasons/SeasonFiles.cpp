@@ -1,0 +1,111 @@
+// Season file copies and removals.
+#include "league/seasons/SeasonFiles.h"
+
+#include "league/seasons/SeasonPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path nativePath(const QString& path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+SeasonResult copyFileWhole(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return SeasonResult::failure(QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString()));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return SeasonResult::failure(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+    char buffer[65536];
+    qint64 got = 0;
+    while ((got = in.read(buffer, sizeof buffer)) > 0)
+        if (out.write(buffer, got) != got)
+            break;
+    if (got != 0 || in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        out.commit();
+        return SeasonResult::failure(QStringLiteral("%1 could not be copied to %2").arg(source, target));
+    }
+    if (!out.commit())
+        return SeasonResult::failure(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+    return SeasonResult::success();
+}
+
+SeasonResult copyFolderTree(const QString& source, const QString& target)
+{
+    if (!QDir().mkpath(target))
+        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(target));
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const QString copy = target + QLatin1Char('/') + entry.fileName();
+        const SeasonResult result
+            = entry.isDir() ? copyFolderTree(entry.filePath(), copy) : copyFileWhole(entry.filePath(), copy);
+        if (!result.ok())
+            return result;
+    }
+    return SeasonResult::success();
+}
+
+SeasonResult removeFolderTree(const QString& folder)
+{
+    const fs::path root = nativePath(folder);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(root, error)))
+        return SeasonResult::success();
+    // Entries of a read-only folder cannot be removed: make every folder writable first.
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (it->is_directory(error) && !it->is_symlink(error))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+        error.clear();
+    }
+    error.clear();
+    fs::remove_all(root, error);
+    if (error)
+        return SeasonResult::failure(QStringLiteral("%1 could not be removed completely: %2")
+                                         .arg(folder, QString::fromLocal8Bit(error.message().c_str())));
+    return SeasonResult::success();
+}
+
+SeasonResult checkSeasonFolder(const QString& dataPath, const QString& seasonName)
+{
+    const QString folder = seasonFolderPath(dataPath, seasonName);
+    const SeasonResult refused = SeasonResult::failure(
+        QStringLiteral("The folder of season %1 is not a season folder in DATA08.").arg(seasonName));
+    if (folder.isEmpty())
+        return refused;
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
+        return SeasonResult::success();
+    const QString data08 = QDir(data08Path(dataPath)).canonicalPath();
+    if (info.isSymLink() || !info.isDir() || data08.isEmpty()
+        || QFileInfo(info.canonicalFilePath()).canonicalPath() != data08 || info.canonicalFilePath() == data08)
+        return refused;
+    return SeasonResult::success();
+}
+
+SeasonResult removeSeasonFolder(const QString& dataPath, const QString& seasonName)
+{
+    const SeasonResult check = checkSeasonFolder(dataPath, seasonName);
+    if (!check.ok())
+        return check;
+    return removeFolderTree(seasonFolderPath(dataPath, seasonName));
+}

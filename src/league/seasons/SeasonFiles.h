@@ -1,0 +1,27 @@
+// Copying and removing the files of seasons: a copy is written whole or not at all, and only a
+// season's own folder inside DATA08 is ever removed.
+#pragma once
+
+#include "league/seasons/SeasonResult.h"
+
+#include <QString>
+
+// Copies a file byte for byte over the target through a temporary file beside it, so that the
+// target is either the old file or the whole copy.
+SeasonResult copyFileWhole(const QString& source, const QString& target);
+
+// Copies the files and subfolders of a folder into another (made when missing), replacing files
+// of the same name. Links are not followed. Stops at the first failure.
+SeasonResult copyFolderTree(const QString& source, const QString& target);
+
+// Removes a folder with everything in it, read-only files and folders included; links inside
+// are removed, never followed. A missing folder is no failure.
+SeasonResult removeFolderTree(const QString& folder);
+
+// Whether the season's folder may be removed: a real folder (not a link) directly inside DATA08,
+// named by a usable season name, or no folder at all.
+SeasonResult checkSeasonFolder(const QString& dataPath, const QString& seasonName);
+
+// Removes the season's folder with everything in it when checkSeasonFolder allows it; anything
+// else is refused and nothing is removed. A missing folder is no failure.
+SeasonResult removeSeasonFolder(const QString& dataPath, const QString& seasonName);

@@ -1,0 +1,24 @@
+// The rules a new season's name must meet.
+#pragma once
+
+#include <QString>
+
+class Database;
+
+// The longest season name the windows take.
+inline constexpr int SeasonNameLength = 20;
+
+enum class SeasonNameProblem {
+    None,
+    Empty,
+    Apostrophe,
+    NotFolderName, // a path separator, a control character, "." or "..", or the import folder's name
+};
+
+// The first rule the name breaks, in the order the windows check them: not empty, no
+// apostrophe (unless allowed), usable as the season's folder name in DATA08. "Import" names the
+// folder archives are unpacked into, which every import empties, so it is no season's name.
+SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed = false);
+
+// Whether SeasonsDB holds a season of that name, compared without regard to case.
+bool isSeasonNameTaken(Database& common, const QString& name);

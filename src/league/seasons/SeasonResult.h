@@ -1,0 +1,12 @@
+// What a season action that can fail gives back: nothing, or what failed in words for the user.
+#pragma once
+
+#include <QString>
+
+struct SeasonResult {
+    QString error; // empty when the action succeeded
+
+    bool ok() const { return error.isEmpty(); }
+    static SeasonResult success() { return {}; }
+    static SeasonResult failure(const QString& error) { return {error}; }
+};

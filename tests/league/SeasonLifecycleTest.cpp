@@ -1,0 +1,213 @@
+// Creating, activating, copying and deleting seasons through the logic.
+#include "SeasonsRig.h"
+#include "data/SeasonActivation.h"
+#include "league/seasons/SeasonActivate.h"
+#include "league/seasons/SeasonCopy.h"
+#include "league/seasons/SeasonCreation.h"
+#include "league/seasons/SeasonList.h"
+#include "league/seasons/SeasonNames.h"
+#include "league/seasons/SeasonRecords.h"
+#include "league/seasons/SeasonRemoval.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LifecycleTest : ::testing::Test, SeasonsRig { };
+
+} // namespace
+
+TEST(SeasonNames, RulesOfANewName)
+{
+    const struct {
+        const char* name;
+        SeasonNameProblem problem;
+    } cases[] = {
+        {"1985 Season", SeasonNameProblem::None},
+        {"Twenty Characters 20", SeasonNameProblem::None},
+        {"", SeasonNameProblem::Empty},
+        {"O'Malley", SeasonNameProblem::Apostrophe},
+        {".", SeasonNameProblem::NotFolderName},
+        {"..", SeasonNameProblem::NotFolderName},
+        {"a\\b", SeasonNameProblem::NotFolderName},
+        {"../Other", SeasonNameProblem::NotFolderName},
+        {"tab\there", SeasonNameProblem::NotFolderName},
+        {"import", SeasonNameProblem::NotFolderName},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkSeasonName(QString::fromUtf8(c.name)), c.problem) << c.name;
+    EXPECT_EQ(checkSeasonName("O'Malley", true), SeasonNameProblem::None);
+}
+
+TEST_F(LifecycleTest, ListIsAlphabeticalAndNamesAreTakenWithoutRegardToCase)
+{
+    folder.addSeason("beta", false);
+    folder.addSeason("Alpha", false);
+    folder.addSeason("Gamma", false);
+    const auto list = LoadSeasonList(common());
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].LeagueName, "Alpha");
+    EXPECT_EQ(list[1].LeagueName, "beta");
+    EXPECT_EQ(list[2].LeagueID, leagueId("Gamma"));
+    EXPECT_TRUE(isSeasonNameTaken(common(), "BETA"));
+    EXPECT_FALSE(isSeasonNameTaken(common(), "Delta"));
+}
+
+TEST_F(LifecycleTest, CreatedSeasonIsTheTemplateAndAnInactiveRow)
+{
+    QDir().mkpath(folder.data08() + "/New");
+    ASSERT_TRUE(createSeason(*program, "New").ok());
+    EXPECT_EQ(contents(folder.seasonDbPath("New")), contents(folder.data08() + "/ZOLT Base.mdb"));
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_FALSE(isActive("New"));
+    EXPECT_FALSE(seasonsField("New", "TourneyMode").toBool());
+
+    // Activated, it opens as an empty season.
+    EXPECT_EQ(ActivateSeason(*program, leagueId("New")), ActivationOutcome::Opened);
+    EXPECT_EQ(program->season.ActiveSeasonName, "New");
+    EXPECT_EQ(program->season.SeasonDb->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 0);
+}
+
+TEST_F(LifecycleTest, CreateWithoutTemplateAddsNothing)
+{
+    QFile::remove(folder.data08() + "/ZOLT Base.mdb");
+    const SeasonResult result = createSeason(*program, "New");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(seasonRows(), 0);
+    EXPECT_FALSE(QFileInfo::exists(folder.seasonDbPath("New")));
+}
+
+TEST_F(LifecycleTest, ReusedRecordKeepsItsIdAndClearsItsFlags)
+{
+    folder.addSeason("Old", true);
+    common().execute("UPDATE SeasonsDB SET TourneyMode = 1, ManagersGenerated = 1");
+    const qint32 id = leagueId("Old");
+    EXPECT_EQ(AddOrReuseSeasonRecord(common(), "OLD"), id);
+    EXPECT_EQ(seasonsField("Old", "LeagueName").toText(), "OLD");
+    EXPECT_FALSE(isActive("Old"));
+    EXPECT_FALSE(seasonsField("Old", "TourneyMode").toBool());
+    EXPECT_FALSE(seasonsField("Old", "ManagersGenerated").toBool());
+    EXPECT_NE(AddOrReuseSeasonRecord(common(), "Other"), id);
+    EXPECT_EQ(seasonRows(), 2);
+}
+
+TEST_F(LifecycleTest, ActivationMovesTheMarkAndOpensTheSeason)
+{
+    folder.addSeason("First", true);
+    folder.addSeason("Second", false);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const int shownBefore = menu.seasonShown;
+
+    EXPECT_EQ(ActivateSeason(*program, leagueId("Second")), ActivationOutcome::Opened);
+    EXPECT_FALSE(isActive("First"));
+    EXPECT_TRUE(isActive("Second"));
+    EXPECT_EQ(program->season.ActiveSeasonName, "Second");
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_GT(menu.seasonShown, shownBefore);
+
+    // The active season again: closed and opened again, still the only one active.
+    EXPECT_EQ(ActivateSeason(*program, leagueId("Second")), ActivationOutcome::Opened);
+    EXPECT_EQ(common().scalar("SELECT COUNT(*) FROM SeasonsDB WHERE Active <> 0").toLong(), 1);
+}
+
+TEST_F(LifecycleTest, CopyTakesDatabaseResultsAndFlags)
+{
+    folder.addSeason("Source", false);
+    common().execute("UPDATE SeasonsDB SET LRSplitsGenerated = 1, PlayerRatingsGenerated = 1");
+    seasonDb("Source")->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+    QDir().mkpath(folder.data08() + "/Source/Game Results/Logs");
+    writeFile(folder.data08() + "/Source/Game Results/Game1.htm", "<html>1</html>");
+    writeFile(folder.data08() + "/Source/Game Results/Logs/Log1.txt", "log");
+    writeFile(folder.data08() + "/Source/SaveGame7.txt", "not copied");
+    // A stale database in the target's folder is replaced.
+    QDir().mkpath(folder.data08() + "/Copy");
+    writeFile(folder.seasonDbPath("Copy"), "old");
+
+    ASSERT_TRUE(copySeason(*program, "Source", "Copy").ok());
+    EXPECT_EQ(contents(folder.seasonDbPath("Copy")), contents(folder.seasonDbPath("Source")));
+    EXPECT_EQ(contents(folder.data08() + "/Copy/Game Results/Game1.htm"), "<html>1</html>");
+    EXPECT_EQ(contents(folder.data08() + "/Copy/Game Results/Logs/Log1.txt"), "log");
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy/SaveGame7.txt"));
+    EXPECT_FALSE(isActive("Copy"));
+    EXPECT_TRUE(seasonsField("Copy", "LRSplitsGenerated").toBool());
+    EXPECT_TRUE(seasonsField("Copy", "PlayerRatingsGenerated").toBool());
+    EXPECT_FALSE(seasonsField("Copy", "TourneyMode").toBool());
+}
+
+TEST_F(LifecycleTest, CopyOfTheActiveSeasonLeavesItActiveAndOpen)
+{
+    folder.addSeason("Active", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    ASSERT_TRUE(copySeason(*program, "Active", "Copy").ok());
+    EXPECT_TRUE(isActive("Active"));
+    EXPECT_EQ(program->season.ActiveSeasonName, "Active");
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    ASSERT_TRUE(program->season.SeasonDb);
+    EXPECT_TRUE(QFileInfo(folder.seasonDbPath("Copy")).isFile());
+}
+
+TEST_F(LifecycleTest, FailedCopyAddsNoRowAndReopensTheActiveSeason)
+{
+    folder.addSeason("Active", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    // The target's database path is taken by a folder.
+    QDir().mkpath(folder.seasonDbPath("Copy"));
+    EXPECT_FALSE(copySeason(*program, "Active", "Copy").ok());
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+}
+
+TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
+{
+    folder.addSeason("Keep", true);
+    folder.addSeason("Gone", false);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString results = folder.data08() + "/Gone/Game Results";
+    QDir().mkpath(results + "/Locked");
+    writeFile(results + "/Locked/Game1.htm", "x");
+    QFile::setPermissions(results + "/Locked/Game1.htm", QFileDevice::ReadOwner);
+    QFile::setPermissions(results + "/Locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    ASSERT_TRUE(RemoveSeason(*program, leagueId("Gone"), "Gone").ok());
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Gone"));
+    EXPECT_EQ(folder.fakes.waits->waited, std::vector<double>{1.33});
+    // The other season stays active and open.
+    EXPECT_EQ(program->season.ActiveSeasonName, "Keep");
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+}
+
+TEST_F(LifecycleTest, DeletingTheActiveSeasonLeavesNoneActive)
+{
+    folder.addSeason("Active", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    ASSERT_TRUE(RemoveSeason(*program, leagueId("Active"), "Active").ok());
+    EXPECT_TRUE(program->season.ActiveSeasonName.isEmpty());
+    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Active"));
+}
+
+TEST_F(LifecycleTest, DeleteOfAFolderOutsideData08IsRefused)
+{
+    // A row whose name leads out of DATA08, and a season folder that is a link to a folder
+    // outside it: neither the row nor anything on disk goes.
+    const QString outside = folder.path() + "/Precious";
+    QDir().mkpath(outside);
+    writeFile(outside + "/keep.txt", "keep");
+    common().execute("INSERT INTO SeasonsDB (LeagueName) VALUES ('../Precious')");
+    QFile::link(outside, folder.data08() + "/Linked");
+    common().execute("INSERT INTO SeasonsDB (LeagueName) VALUES ('Linked')");
+
+    // An empty name would name DATA08 itself.
+    for (const QString name : {"../Precious", "Linked", ""}) {
+        const SeasonResult result = RemoveSeason(*program, name.isEmpty() ? 1 : leagueId(name), name);
+        EXPECT_FALSE(result.ok()) << name.toStdString();
+    }
+    EXPECT_EQ(seasonRows(), 2);
+    EXPECT_EQ(contents(outside + "/keep.txt"), "keep");
+    EXPECT_TRUE(QFileInfo(folder.data08() + "/Linked").isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.commonDbPath()).isFile());
+}
