@@ -1,0 +1,230 @@
+// Backups, exports, imports and restores of whole seasons, through the logic.
+#include "league/seasons/SeasonArchive.h"
+#include "ArchiveFiles.h"
+#include "SeasonsRig.h"
+#include "data/SeasonActivation.h"
+#include "data/schema/DatabaseFiles.h"
+#include "league/seasons/ExportFiles.h"
+#include "league/seasons/SeasonArchiveIntake.h"
+#include "support/SeasonBuilder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ArchiveTest : ::testing::Test, SeasonsRig {
+    QTemporaryDir outside;
+
+    QString archivePath(const QString& name) const { return outside.filePath(name); }
+    qint64 parkNamed(Database& db, const QString& stadium)
+    {
+        return db.scalar("SELECT parkID FROM ZOLTBallparks WHERE Stadium = ?", {stadium}).orIfNull(0).toInt64();
+    }
+    qint64 eraNamed(Database& db, const QString& name)
+    {
+        return db.scalar("SELECT EraId FROM ZOLTYears WHERE EraName = ?", {name}).orIfNull(0).toInt64();
+    }
+    // A season database made by the test: the template changed by the statements.
+    QByteArray seasonBytes(const QStringList& statements = {})
+    {
+        const QString path = outside.filePath("made.mdb");
+        QFile::remove(path);
+        createSeasonDatabase(path);
+        auto db = Database::open(path);
+        for (const QString& statement : statements)
+            db->execute(statement);
+        db.reset();
+        return contents(path);
+    }
+};
+
+} // namespace
+
+TEST_F(ArchiveTest, ExportThenImportBringsTheSeasonWithItsParksAndEras)
+{
+    // The season, its own park and era in this copy.
+    auto season = Database::open(folder.addSeason("Travels", false));
+    common().execute("INSERT INTO ZOLTBallparks (Stadium, yearID, HitRate) VALUES ('Home Field', 1999, 1.07)");
+    common().execute(
+        "INSERT INTO ZOLTYears (EraName, yearID, HitRate, PAFactor) VALUES ('Custom Era', 1999, 1.1, 0.88)");
+    SeasonBuilder builder(*season);
+    builder.addTeam("BOS", "Boston", {{"ParkID", parkNamed(common(), "Monster Wall Park")}});
+    builder.addTeam("ATL", "Atlanta", {{"ParkID", 0}});
+    builder.addTeam("HOM", "Home", {{"ParkID", parkNamed(common(), "Home Field")}});
+    builder.addLeague(1, "First", "FI");
+    builder.addLeague(2, "Second", "SE");
+    season->execute("UPDATE Leagues SET EraID = ? WHERE lgIdx = 1", {eraNamed(common(), "All Seasons Average")});
+    season->execute("UPDATE Leagues SET EraID = ? WHERE lgIdx = 2", {eraNamed(common(), "Custom Era")});
+    season->execute("UPDATE LeagueRules SET DefChartEraID = 0");
+    season.reset();
+    QDir().mkpath(folder.data08() + "/Travels/Game Results");
+    writeFile(folder.data08() + "/Travels/Game Results/Game1.htm", "result");
+
+    const QString archive = archivePath(defaultArchiveName(ArchiveKind::Export, "Travels"));
+    EXPECT_EQ(QFileInfo(archive).fileName(), "ZOLT_Travels.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, "Travels", archive, ArchiveKind::Export).ok());
+    const auto entries = archiveEntries(archive);
+    EXPECT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(entries.count("ZOLT Travels.mdb"));
+    EXPECT_TRUE(entries.count(BallparkExportFileName));
+    EXPECT_TRUE(entries.count(YearEffectExportFileName));
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Travels/" + BallparkExportFileName));
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Travels/" + YearEffectExportFileName));
+
+    // Another installation, whose IDs differ: two parks and two eras more before its own.
+    SeasonsRig other;
+    Database& otherCommon = other.common();
+    otherCommon.execute("INSERT INTO ZOLTBallparks (Stadium, yearID) VALUES ('Extra A', 1), ('Extra B', 2)");
+    otherCommon.execute("DELETE FROM ZOLTBallparks WHERE Stadium = 'Monster Wall Park'");
+    otherCommon.execute("INSERT INTO ZOLTBallparks (Stadium, yearID, HitAvg) VALUES ('Monster Wall Park', 1985, 0.3)");
+    otherCommon.execute("INSERT INTO ZOLTYears (EraName, yearID) VALUES ('Extra Era', 1), ('Extra Era', 2)");
+    SeasonArchiveIntake intake(*other.program);
+    const UnpackOutcome unpacked = intake.unpack(archive);
+    ASSERT_TRUE(unpacked.valid) << unpacked.unzipMessage.toStdString() << unpacked.failedTable.toStdString();
+    ASSERT_TRUE(intake.importAs("Arrived").ok());
+
+    EXPECT_EQ(other.seasonRows(), 1);
+    EXPECT_FALSE(other.isActive("Arrived"));
+    EXPECT_FALSE(QFileInfo::exists(other.folder.data08() + "/Import"));
+    EXPECT_FALSE(QFileInfo::exists(other.folder.data08() + "/Arrived/Game Results"));
+    EXPECT_EQ(other.folder.fakes.waits->waited, (std::vector<double>{1.333, 1.333}));
+    auto arrived = other.seasonDb("Arrived");
+    auto parkOf = [&](const char* team) {
+        return arrived->scalar("SELECT ParkID FROM ZOLTTeams WHERE teamID = ?", {team}).toInt64();
+    };
+    EXPECT_EQ(parkOf("BOS"), parkNamed(otherCommon, "Monster Wall Park"));
+    EXPECT_EQ(otherCommon.scalar("SELECT HitAvg FROM ZOLTBallparks WHERE parkID = ?", {parkOf("BOS")}).toDouble(), 0.3);
+    EXPECT_EQ(parkOf("HOM"), parkNamed(otherCommon, "Home Field"));
+    EXPECT_EQ(
+        otherCommon.scalar("SELECT HitRate FROM ZOLTBallparks WHERE parkID = ?", {parkOf("HOM")}).toDouble(), 1.07);
+    EXPECT_EQ(parkOf("ATL"), 0);
+    auto eraOf
+        = [&](int league) { return arrived->scalar("SELECT EraID FROM Leagues WHERE lgIdx = ?", {league}).toInt64(); };
+    EXPECT_EQ(eraOf(1), eraNamed(otherCommon, "All Seasons Average"));
+    EXPECT_EQ(eraOf(2), eraNamed(otherCommon, "Custom Era"));
+    EXPECT_EQ(otherCommon.scalar("SELECT PAFactor FROM ZOLTYears WHERE EraId = ?", {eraOf(2)}).toDouble(), 0.88);
+    EXPECT_EQ(arrived->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 3);
+}
+
+TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
+{
+    folder.addSeason("Played", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    QDir().mkpath(folder.data08() + "/Played/Game Results/Sub");
+    writeFile(folder.data08() + "/Played/Game Results/Game1.htm", "one");
+    writeFile(folder.data08() + "/Played/Game Results/Game1.txt", "box");
+    writeFile(folder.data08() + "/Played/Game Results/Sub/Deep.htm", "not taken");
+    // A file that is no archive stands at the path: it is replaced by the whole new archive.
+    const QString archive = archivePath(defaultArchiveName(ArchiveKind::Backup, "Played"));
+    writeFile(archive, "an older file");
+
+    const ArchiveOutcome outcome = writeSeasonArchive(*program, "Played", archive, ArchiveKind::Backup);
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString() << outcome.zipMessage.toStdString();
+    const auto entries = archiveEntries(archive);
+    EXPECT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries.at("Game1.htm"), "one");
+    EXPECT_EQ(entries.at("Game1.txt"), "box");
+    EXPECT_EQ(entries.at("ZOLT Played.mdb"), contents(folder.seasonDbPath("Played")));
+    EXPECT_EQ(program->season.ActiveSeasonName, "Played");
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).size() == 1);
+}
+
+TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
+{
+    folder.addSeason("Kept", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString archive = archivePath("backup.zip");
+    const QByteArray backedUp = contents(folder.seasonDbPath("Kept"));
+    makeArchive(archive,
+        {{"ZOLT Kept.mdb", backedUp}, {"Game7.htm", "seven"}, {"Box7.XLS", "sheet"}, {"Notes.doc", "no"},
+            {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+    // Since the backup the season changed; old results stay beside the restored ones.
+    program->season.SeasonDb->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
+    QDir().mkpath(folder.data08() + "/Kept/Game Results");
+    QDir().mkpath(folder.data08() + "/Kept/Temp");
+    writeFile(folder.data08() + "/Kept/Game Results/Game1.htm", "one");
+
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archive).valid);
+    ASSERT_TRUE(intake.restoreOnto("Kept").ok());
+    EXPECT_EQ(contents(folder.seasonDbPath("Kept")), backedUp);
+    const QStringList results = QDir(folder.data08() + "/Kept/Game Results").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(results, (QStringList{"Box7.XLS", "Game1.htm", "Game7.htm"}));
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Kept/Temp"));
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Import"));
+    EXPECT_EQ(program->season.ActiveSeasonName, "Kept");
+    EXPECT_EQ(program->season.SeasonDb->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 0);
+    EXPECT_EQ(seasonRows(), 1);
+}
+
+TEST_F(ArchiveTest, ArchivesThatAreNoSeasonChangeNothing)
+{
+    folder.addSeason("Kept", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QByteArray before = contents(folder.seasonDbPath("Kept"));
+    const QByteArray good = seasonBytes();
+    const struct {
+        const char* what;
+        std::vector<std::pair<QByteArray, QByteArray>> entries;
+        const char* failedTable;
+        bool unzipFails;
+    } cases[] = {
+        {"an entry that leaves its folder", {{"ZOLT Kept.mdb", good}, {"../../escaped.mdb", good}}, "", true},
+        {"an entry in a folder", {{"sub/ZOLT Kept.mdb", good}}, "", true},
+        {"no database", {{"readme.txt", "hello"}}, "", false},
+        {"an Access file", {{"ZOLT Kept.mdb", QByteArray("\0\1\0\0Standard Jet DB", 19) + QByteArray(2000, 'x')}}, "",
+            false},
+        {"a damaged database", {{"ZOLT Kept.mdb", good.left(good.size() / 2) + QByteArray(good.size() / 2, '\x5a')}},
+            "", false},
+        {"no Divisions", {{"ZOLT Kept.mdb", seasonBytes({"DROP TABLE Divisions"})}}, "Divisions", false},
+        {"Schedule as a view",
+            {{"ZOLT Kept.mdb", seasonBytes({"DROP TABLE Schedule", "CREATE VIEW Schedule AS SELECT 1 AS Played"})}},
+            "Schedule", false},
+    };
+    for (const auto& c : cases) {
+        const QString archive = archivePath("bad.zip");
+        makeArchive(archive, c.entries);
+        SeasonArchiveIntake intake(*program);
+        const UnpackOutcome outcome = intake.unpack(archive);
+        EXPECT_FALSE(outcome.valid) << c.what;
+        EXPECT_EQ(outcome.failedTable, c.failedTable) << c.what;
+        EXPECT_EQ(!outcome.unzipMessage.isEmpty(), c.unzipFails) << c.what;
+    }
+    // Nor is an archive that is not a ZIP at all.
+    writeFile(archivePath("garbage.zip"), "PK but not really an archive");
+    const UnpackOutcome garbage = SeasonArchiveIntake(*program).unpack(archivePath("garbage.zip"));
+    EXPECT_FALSE(garbage.valid);
+    EXPECT_FALSE(garbage.unzipMessage.isEmpty());
+
+    EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/escaped.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/escaped.mdb"));
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_EQ(seasonRows(), 1);
+}
+
+TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
+{
+    folder.addSeason("Kept", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QByteArray before = contents(folder.seasonDbPath("Kept"));
+    // The archive's team cannot be pointed at its park: its ZOLTTeams has no ParkID.
+    const QByteArray noParkField = seasonBytes(
+        {"DROP TABLE ZOLTTeams", "CREATE TABLE ZOLTTeams (teamID TEXT)", "INSERT INTO ZOLTTeams VALUES ('BOS')"});
+    const QString neutralPark = "1,\"Neutral Park\",\"x\",0,9999" + QString(",0").repeated(107) + "\r\n";
+    makeArchive(
+        archivePath("odd.zip"), {{"ZOLT Kept.mdb", noParkField}, {BallparkExportFileName, neutralPark.toUtf8()}});
+
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archivePath("odd.zip")).valid);
+    EXPECT_FALSE(intake.restoreOnto("Kept").ok());
+    EXPECT_NE(intake.remaps().ParkIDRemap[0], 0);
+    EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_EQ(QDir(folder.data08() + "/Kept").entryList(QDir::Files), QStringList{"ZOLT Kept.mdb"});
+}

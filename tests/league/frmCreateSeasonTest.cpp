@@ -1,0 +1,78 @@
+// The create-season window the chart editor opens.
+#include "league/seasons/windows/frmCreateSeason.h"
+#include "SeasonsRig.h"
+#include "platform/forms/CommandButton.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CreateSeasonTest : ::testing::Test, SeasonsRig {
+    QWidget opener;
+    QString chosen;
+    qint32 created = 0;
+    QPointer<frmCreateSeason> window;
+
+    CreateSeasonTest()
+    {
+        opener.setEnabled(false);
+        window = new frmCreateSeason(
+            *program, &opener, {[this](const QString& name) { chosen = name; }, [this](qint32 id) { created = id; }});
+    }
+    ~CreateSeasonTest() override { delete window.data(); }
+};
+
+} // namespace
+
+TEST_F(CreateSeasonTest, NewSeasonUnderTheTypedName)
+{
+    EXPECT_EQ(window->txtLeagueName->text(), "League1");
+    window->txtLeagueName->setText("O'Neil League");
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(chosen, "O'Neil League");
+    EXPECT_EQ(created, leagueId("O'Neil League"));
+    EXPECT_TRUE(QFileInfo(folder.seasonDbPath("O'Neil League")).isFile());
+    EXPECT_TRUE(opener.isEnabled());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CreateSeasonTest, ExistingSeasonIsReplacedOnlyWhenTheUserAgrees)
+{
+    folder.addSeason("League1", true);
+    seasonDb("League1")->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+    const qint32 id = leagueId("League1");
+
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    EXPECT_EQ(messages().back().title, "Create New Season");
+    EXPECT_EQ(messages().back().colors, schemeColors(DialogScheme::ChartQuestion));
+    EXPECT_EQ(seasonDb("League1")->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 1);
+    EXPECT_EQ(created, 0);
+
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    EXPECT_EQ(contents(folder.seasonDbPath("League1")), contents(folder.data08() + "/ZOLT Base.mdb"));
+    EXPECT_EQ(created, id);
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_FALSE(isActive("League1"));
+}
+
+TEST_F(CreateSeasonTest, RefusalsAndCancel)
+{
+    for (const char* name : {"", "..", "a/b"}) {
+        window->txtLeagueName->setText(name);
+        QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+        EXPECT_EQ(messages().back().text, "Please specify a Season Name");
+        EXPECT_EQ(messages().back().title, " Create New Season");
+    }
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(seasonRows(), 0);
+    QTest::mouseClick(window->chkCancel, Qt::LeftButton);
+    EXPECT_TRUE(opener.isEnabled());
+    EXPECT_EQ(created, 0);
+}

@@ -1,0 +1,243 @@
+// The seasons window: its list, its refusals and messages, and each button end to end.
+#include "league/seasons/windows/frmSeasons.h"
+#include "ArchiveFiles.h"
+#include "SeasonsRig.h"
+#include "data/SeasonActivation.h"
+#include "league/seasons/SeasonArchive.h"
+#include "platform/forms/CommandButton.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SeasonsWindowTest : ::testing::Test, SeasonsRig {
+    QPointer<frmSeasons> window;
+    QTemporaryDir outside;
+
+    ~SeasonsWindowTest() override { delete window.data(); }
+    void open()
+    {
+        CheckActiveSeason(*program);
+        window = new frmSeasons(*program);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int row = 0; row < window->lstOrgs->count(); ++row)
+            names << window->lstOrgs->item(row)->text();
+        return names;
+    }
+    QListWidgetItem* entry(const QString& name) const
+    {
+        return window->lstOrgs->findItems(name, Qt::MatchExactly).value(0);
+    }
+    void click(const QString& name)
+    {
+        QListWidget* list = window->lstOrgs;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry(name)).center());
+    }
+    void doubleClick(const QString& name)
+    {
+        QListWidget* list = window->lstOrgs;
+        const QPoint at = list->visualItemRect(entry(name)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void press(CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    const MessageBoxRequest& lastMessage() const { return messages().back(); }
+};
+
+} // namespace
+
+TEST_F(SeasonsWindowTest, OpensWithTheSeasonsInOrder)
+{
+    folder.addSeason("Zeta", false);
+    folder.addSeason("alpha", true);
+    folder.addSeason("Beta", false);
+    open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Work with Seasons  Active Season: alpha");
+    EXPECT_EQ(listed(), (QStringList{"alpha", "Beta", "Zeta"}));
+    EXPECT_EQ(window->txtOrgName->maxLength(), 20);
+    EXPECT_FALSE(window->lblProgress->isVisible());
+    EXPECT_EQ(window->selectedLeagueId(), 0);
+    click("Beta");
+    EXPECT_EQ(window->selectedLeagueId(), leagueId("Beta"));
+    EXPECT_EQ(window->selectedSeason(), "Beta");
+    EXPECT_TRUE(window->txtOrgName->hasFocus());
+}
+
+TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
+{
+    folder.addSeason("Existing", false);
+    open();
+    click("Existing");
+    const QString apostrophe = "Cannot use  '  character with Season Name. Please enter a new Season Name";
+    const QString taken = "Season name already exists. Please choose another name.";
+    const struct {
+        CommandButton* button;
+        const char* name;
+        QString text;
+        QString title;
+    } cases[] = {
+        {window->chkCreate, "", "Please enter a new Season Name", "Create New Season"},
+        {window->chkCreate, "It's", apostrophe, "Create New Season"},
+        {window->chkCreate, "..", "Please enter a new Season Name", "Create New Season"},
+        {window->chkCreate, "EXISTING", taken, "Create/Copy/Import a Season"},
+        {window->chkCopy, "a\\b", "Please enter a new Season Name", "Copy a Season"},
+        {window->chkCopy, "existing", taken, "Create/Copy/Import a Season"},
+        {window->chkImport, "", "Please enter a new Season Name.", "Import a Season"},
+        {window->chkImport, "x'y", apostrophe, "Import a Season"},
+        {window->chkImport, "Existing", taken, "Create/Copy/Import a Season"},
+    };
+    for (const auto& c : cases) {
+        window->txtOrgName->setText(QString::fromUtf8(c.name));
+        press(c.button);
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(lastMessage().text, c.text) << c.name;
+        EXPECT_EQ(lastMessage().title, c.title) << c.name;
+        EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Warning));
+        EXPECT_EQ(window->txtOrgName->text(), QString::fromUtf8(c.name));
+    }
+    EXPECT_TRUE(folder.fakes.files->asked.empty());
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Existing"});
+}
+
+TEST_F(SeasonsWindowTest, CreateThenActionsNeedANewSelection)
+{
+    folder.addSeason("Old", false);
+    open();
+    click("Old");
+    window->txtOrgName->setText("Brand New");
+    press(window->chkCreate);
+    EXPECT_EQ(lastMessage().text, "Create of Season Successful.");
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Success));
+    EXPECT_EQ(listed(), (QStringList{"Brand New", "Old"}));
+    EXPECT_TRUE(window->txtOrgName->text().isEmpty());
+    EXPECT_TRUE(QFileInfo(folder.seasonDbPath("Brand New")).isFile());
+
+    // The reload cleared the selection, though the name clicked before is remembered.
+    EXPECT_EQ(window->selectedSeason(), "Old");
+    for (CommandButton* button :
+        {window->chkDelete, window->chkCopy, window->chkBackup, window->chkExport, window->chkRestore}) {
+        press(button);
+        EXPECT_EQ(lastMessage().text, "No Season was selected");
+    }
+    press(window->chkActivate);
+    EXPECT_EQ(lastMessage().text, "Season database file not found. Choose another Active Season.");
+    EXPECT_EQ(lastMessage().title, "Choose an Active Season");
+    EXPECT_EQ(seasonRows(), 2);
+}
+
+TEST_F(SeasonsWindowTest, DoubleClickActivatesAndReturnsToTheMenu)
+{
+    folder.addSeason("First", true);
+    folder.addSeason("Second", false);
+    open();
+    doubleClick("Second");
+    EXPECT_TRUE(isActive("Second"));
+    EXPECT_FALSE(isActive("First"));
+    EXPECT_EQ(program->season.ActiveSeasonName, "Second");
+    EXPECT_EQ(menu.returns, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(SeasonsWindowTest, DeleteAsksAndTheActiveSeasonGoesWithItsTitle)
+{
+    folder.addSeason("Doomed", true);
+    open();
+    click("Doomed");
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    press(window->chkDelete);
+    EXPECT_EQ(lastMessage().text,
+        "Please confirm that you want to delete Season Doomed.\nAny existing data for this season will be lost!\n"
+        "Click Yes to delete the Season.\nClick No to cancel the delete function.");
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::ConfirmDelete));
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+
+    click("Doomed");
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    press(window->chkDelete);
+    EXPECT_EQ(lastMessage().text, "Deleting Season Successful.");
+    EXPECT_EQ(seasonRows(), 0);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Doomed"));
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Work with Seasons");
+}
+
+TEST_F(SeasonsWindowTest, ExportOfAPlayedSeasonIsRefused)
+{
+    folder.addSeason("Played", true);
+    seasonDb("Played")->execute("INSERT INTO Schedule (GameDate, Played) VALUES ('04/08/1985', 1)");
+    open();
+    click("Played");
+    press(window->chkExport);
+    EXPECT_EQ(lastMessage().text,
+        "Export is for Seasons with no played games. Please use Backup Season for seasons with played Games.");
+    EXPECT_TRUE(folder.fakes.files->asked.empty());
+    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+}
+
+TEST_F(SeasonsWindowTest, BackupAsksBeforeReplacingAnArchive)
+{
+    folder.addSeason("Saved", false);
+    open();
+    click("Saved");
+    const QString archive = outside.filePath("ZOLT_Saved_Season_Backup.zip");
+    writeFile(archive, "older backup");
+    folder.fakes.files->choices.push_back(archive);
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    press(window->chkBackup);
+    ASSERT_EQ(folder.fakes.files->asked.size(), 1u);
+    EXPECT_EQ(folder.fakes.files->asked[0].title, "Specify Backup File");
+    EXPECT_EQ(folder.fakes.files->asked[0].folder, folder.data08() + "/Saved/ZOLT_Saved_Season_Backup.zip");
+    EXPECT_EQ(lastMessage().title, "Backup a Season");
+    EXPECT_EQ(contents(archive), "older backup");
+
+    folder.fakes.files->choices.push_back(archive);
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    press(window->chkBackup);
+    EXPECT_EQ(lastMessage().text, "Selected Season Backup Successful for Saved.");
+    EXPECT_TRUE(archiveEntries(archive).count("ZOLT Saved.mdb"));
+}
+
+TEST_F(SeasonsWindowTest, ImportAddsTheSeasonAndRestoreRefusesAnInvalidArchive)
+{
+    folder.addSeason("Source", false);
+    const QString archive = outside.filePath("ZOLT_Source.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, "Source", archive, ArchiveKind::Export).ok());
+    open();
+    window->txtOrgName->setText("Imported");
+    folder.fakes.files->choices.push_back(archive);
+    press(window->chkImport);
+    EXPECT_EQ(folder.fakes.files->asked.back().title, "Select Import File");
+    EXPECT_EQ(lastMessage().text, "Import Season Successful.");
+    EXPECT_EQ(listed(), (QStringList{"Imported", "Source"}));
+    EXPECT_TRUE(window->txtOrgName->text().isEmpty());
+    EXPECT_FALSE(window->lblProgress->isVisible());
+
+    makeArchive(outside.filePath("bad.zip"), {{"ZOLT Source.mdb", "not a database"}});
+    const QByteArray before = contents(folder.seasonDbPath("Source"));
+    click("Source");
+    folder.fakes.files->choices.push_back(outside.filePath("bad.zip"));
+    press(window->chkRestore);
+    EXPECT_EQ(messages()[messages().size() - 2].title, "Restore a Season");
+    EXPECT_EQ(lastMessage().text,
+        "Selected restore file is not valid for Tarquel PC Baseball.  Table is missing or invalid.\n"
+        "Please select a valid data file.");
+    EXPECT_EQ(contents(folder.seasonDbPath("Source")), before);
+    EXPECT_FALSE(window->lblProgress->isVisible());
+}
