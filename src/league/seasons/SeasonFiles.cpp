@@ -67,10 +67,13 @@ SeasonResult removeFolderTree(const QString& folder)
 {
     const fs::path root = nativePath(folder);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(root, error)))
+    const fs::file_status status = fs::symlink_status(root, error);
+    if (!fs::exists(status))
         return SeasonResult::success();
-    // Entries of a read-only folder cannot be removed: make every folder writable first.
-    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+    // Entries of a read-only folder cannot be removed: make every folder writable first. A link
+    // is removed itself; what it points at is not touched.
+    if (!fs::is_symlink(status))
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         if (it->is_directory(error) && !it->is_symlink(error))
