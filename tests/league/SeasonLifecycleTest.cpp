@@ -4,6 +4,7 @@
 #include "league/seasons/SeasonActivate.h"
 #include "league/seasons/SeasonCopy.h"
 #include "league/seasons/SeasonCreation.h"
+#include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonList.h"
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonRecords.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -210,4 +212,15 @@ TEST_F(LifecycleTest, DeleteOfAFolderOutsideData08IsRefused)
     EXPECT_EQ(contents(outside + "/keep.txt"), "keep");
     EXPECT_TRUE(QFileInfo(folder.data08() + "/Linked").isSymLink());
     EXPECT_TRUE(QFileInfo(folder.commonDbPath()).isFile());
+}
+
+TEST(SeasonFiles, RemovingALinkLeavesItsTarget)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("target/sub"));
+    SeasonsRig::writeFile(dir.filePath("target/sub/keep.txt"), "keep");
+    QFile::link(dir.filePath("target"), dir.filePath("link"));
+    EXPECT_TRUE(removeFolderTree(dir.filePath("link")).ok());
+    EXPECT_FALSE(QFileInfo(dir.filePath("link")).isSymLink());
+    EXPECT_EQ(SeasonsRig::contents(dir.filePath("target/sub/keep.txt")), "keep");
 }

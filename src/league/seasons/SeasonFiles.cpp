@@ -70,10 +70,14 @@ SeasonResult removeFolderTree(const QString& folder)
     const fs::file_status status = fs::symlink_status(root, error);
     if (!fs::exists(status))
         return SeasonResult::success();
-    // Entries of a read-only folder cannot be removed: make every folder writable first. A link
-    // is removed itself; what it points at is not touched.
-    if (!fs::is_symlink(status))
-        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+    // A link is removed itself; what it points at is not touched.
+    if (fs::is_symlink(status)) {
+        if (!fs::remove(root, error))
+            return SeasonResult::failure(QStringLiteral("%1 could not be removed.").arg(folder));
+        return SeasonResult::success();
+    }
+    // Entries of a read-only folder cannot be removed: make every folder writable first.
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         if (it->is_directory(error) && !it->is_symlink(error))
