@@ -2,10 +2,13 @@
 #include "league/seasons/windows/frmSeasons.h"
 #include "ArchiveFiles.h"
 #include "SeasonsRig.h"
+#include "app/MainWindowRig.h"
 #include "data/SeasonActivation.h"
 #include "league/seasons/SeasonArchive.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -240,4 +243,22 @@ TEST_F(SeasonsWindowTest, ImportAddsTheSeasonAndRestoreRefusesAnInvalidArchive)
         "Please select a valid data file.");
     EXPECT_EQ(contents(folder.seasonDbPath("Source")), before);
     EXPECT_FALSE(window->lblProgress->isVisible());
+}
+
+TEST(SeasonsFromTheMenu, WorkWithSeasonsOpensTheWindowAndCancelReturns)
+{
+    MainWindowRig rig;
+    ASSERT_TRUE(rig.start());
+    GridView* leagues = rig.window->grid(MenuGrid::Leagues);
+    QTest::mousePress(
+        leagues->viewport(), Qt::LeftButton, {}, leagues->visualRect(leagues->grid().index(0, 0)).center());
+    frmSeasons* seasons = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && qobject_cast<frmSeasons*>(widget))
+            seasons = qobject_cast<frmSeasons*>(widget);
+    ASSERT_TRUE(seasons);
+    EXPECT_FALSE(rig.window->isEnabled());
+    QTest::mouseClick(seasons->chkCancel, Qt::LeftButton);
+    EXPECT_TRUE(rig.window->isEnabled());
+    EXPECT_FALSE(seasons->isVisible());
 }
