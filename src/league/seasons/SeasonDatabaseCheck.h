@@ -14,8 +14,7 @@ struct SeasonDatabaseCheck {
     QString failedTable;
 };
 
-// Opens the file read-only and defensively (no trusted schema, the defensive flag, no triggers
-// or views run), runs PRAGMA quick_check, and checks that each required table is a readable
-// table. An Access file from an older release is no SQLite database and fails with no table
-// name. The file is never changed.
+// Opens the file with Database::openUntrusted (read-only, defensive), runs PRAGMA quick_check,
+// and checks that each required table is a readable table. An Access file from an older release
+// is no SQLite database and fails with no table name. The file is never changed.
 SeasonDatabaseCheck ValidateSeasonDatabase(const QString& path);
