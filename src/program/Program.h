@@ -4,8 +4,10 @@
 #include "data/LeagueRules.h"
 #include "data/SeasonState.h"
 #include "data/roster/RosterState.h"
-#include "game/GameState.h"
 #include "game/data/GameDataState.h"
+#include "game/state/GameOverState.h"
+#include "game/state/GameState.h"
+#include "game/state/PreGameState.h"
 #include "platform/db/Database.h"
 #include "program/AppState.h"
 #include "program/GameSettings.h"
@@ -31,7 +33,9 @@ struct Program {
     std::unique_ptr<Database> CommonDb;
     SeasonState season;
     GameDataState gameData;
+    PreGame pregame;
     GameState game;
+    GameOver gameOver;
     LeagueRules rules;
     GameSettings settings;
     ScreenSettings screens;

@@ -2,7 +2,8 @@
 #include "game/data/Ballpark.h"
 
 #include "game/data/FieldReading.h"
-#include "program/Program.h"
+#include "game/data/GameDataState.h"
+#include "platform/db/Database.h"
 
 #include "platform/sys/Paths.h"
 
@@ -66,9 +67,8 @@ void readMarkers(const Recordset& rs, BallparkData& park)
     }
 }
 
-void readPark(Program& program, const Recordset& rs)
+void readPark(const Recordset& rs, const QString& dataPath, BallparkData& park)
 {
-    BallparkData& park = program.gameData;
     park.ParkStadium = rs["Stadium"].toRequiredText();
     park.ParkLocation = rs["LOCATION"].toRequiredText();
     if (!rs["Capacity"].isNullOrEmpty())
@@ -105,7 +105,7 @@ void readPark(Program& program, const Recordset& rs)
     park.ParkImagePath.clear();
     const Value& picture = rs["ParkImageLoc"];
     if (!picture.isNullOrEmpty()) {
-        park.ParkImagePath = picturePath(program.app.DataPath, picture.toText());
+        park.ParkImagePath = picturePath(dataPath, picture.toText());
         if (!park.ParkImagePath.isEmpty())
             park.ParkImageLoc = picture.toText();
     }
@@ -120,36 +120,45 @@ void clearHitBaseline(BaselineAverages& baseline)
 }
 
 // The year effect named after the park's year: a sign position, the digits, " Combined".
-void readYearBaseline(Program& program)
+void readYearBaseline(Database& common, const BallparkData& park, BaselineAverages& baseline)
 {
-    BallparkData& park = program.gameData;
     const bool noAverages = park.ParkHitAvg == 0 && park.ParkSinglesAvg == 0 && park.ParkDoublesAvg == 0
         && park.ParkTriplesAvg == 0 && park.ParkHRAvg == 0;
     if (noAverages || park.ParkYearID == AverageParkYear)
         return;
     const QString year
         = park.ParkYearID < 0 ? QString::number(park.ParkYearID) : QLatin1Char(' ') + QString::number(park.ParkYearID);
-    auto rs = program.CommonDb->openRecordset(
+    auto rs = common.openRecordset(
         QStringLiteral("SELECT * FROM ZOLTYears WHERE ZOLTYears.EraName = ?"), {year + QStringLiteral(" Combined")});
     if (rs.recordCount() != 1)
         return;
-    readBaselineHitAverages(rs, program.gameData);
+    readBaselineHitAverages(rs, baseline);
 }
 
 } // namespace
 
-bool LoadBallpark(Program& program, std::int16_t GameParkID)
+std::optional<BallparkLoad> LoadBallpark(Database& common, const QString& dataPath, std::int16_t GameParkID)
 {
-    static_cast<BallparkData&>(program.gameData) = BallparkData{};
-    clearHitBaseline(program.gameData);
-    auto rs = program.CommonDb->openRecordset(
+    auto rs = common.openRecordset(
         QStringLiteral("SELECT * FROM ZOLTBallparks WHERE ZOLTBallParks.parkID = ?"), {GameParkID});
-    if (rs.recordCount() != 1) {
-        showGameDataError(
-            program, QStringLiteral("Error reading Ballpark data - contact Tarquel"), QStringLiteral("ZOLT Ballparks"));
-        return false;
+    if (rs.recordCount() != 1)
+        return std::nullopt;
+    BallparkLoad load;
+    readPark(rs, dataPath, load.park);
+    readYearBaseline(common, load.park, load.yearBaseline);
+    return load;
+}
+
+void useBallpark(GameDataState& data, const std::optional<BallparkLoad>& load)
+{
+    static_cast<BallparkData&>(data) = load ? load->park : BallparkData{};
+    clearHitBaseline(data);
+    if (load) {
+        const BaselineAverages& year = load->yearBaseline;
+        data.NormalizeHitAvg = year.NormalizeHitAvg;
+        data.NormalizeSinglesAvg = year.NormalizeSinglesAvg;
+        data.NormalizeDoublesAvg = year.NormalizeDoublesAvg;
+        data.NormalizeTriplesAvg = year.NormalizeTriplesAvg;
+        data.NormalizeHRAvg = year.NormalizeHRAvg;
     }
-    readPark(program, rs);
-    readYearBaseline(program);
-    return true;
 }

@@ -1,8 +1,8 @@
 // The chart loaders: one query per table, rows in stored order, each field converted as read.
 #include "game/data/ChartLoaders.h"
 
-#include "game/data/FieldReading.h"
-#include "program/Program.h"
+#include "game/data/CommonCharts.h"
+#include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
 
@@ -42,9 +42,9 @@ template <typename Record> void readCells(const Recordset& rs, Record& record)
 
 // Opens the table and calls readRow(row number, recordset) for each row in order.
 template <typename Chart, typename ReadRow>
-void loadRows(Program& program, const char* table, const QString& sql, Chart& chart, ReadRow readRow)
+void loadRows(Database& common, const char* table, const QString& sql, Chart& chart, ReadRow readRow)
 {
-    auto rs = program.CommonDb->openRecordset(sql);
+    auto rs = common.openRecordset(sql);
     const int count = countRows(rs);
     for (int row = 1; row <= count; ++row) {
         checkRoom(chart, row, table);
@@ -55,9 +55,9 @@ void loadRows(Program& program, const char* table, const QString& sql, Chart& ch
 
 } // namespace
 
-void LoadMgrDecChart(Program& program)
+void LoadMgrDecChart(Database& common, CommonCharts& charts)
 {
-    loadRows(program, "ZOLTMgrDecChart", chartQuery("ZOLTMgrDecChart"), program.gameData.MgrDecChart,
+    loadRows(common, "ZOLTMgrDecChart", chartQuery("ZOLTMgrDecChart"), charts.MgrDecChart,
         [](MgrDecChartRecord& record, const Recordset& rs) {
             record.RunRating = rs["RunRating"].toRequiredText();
             readCells(rs, record);
@@ -65,9 +65,9 @@ void LoadMgrDecChart(Program& program)
         });
 }
 
-void LoadBuntChart(Program& program)
+void LoadBuntChart(Database& common, CommonCharts& charts)
 {
-    loadRows(program, "ZOLTBuntChart", chartQuery("ZOLTBuntChart"), program.gameData.BuntChart,
+    loadRows(common, "ZOLTBuntChart", chartQuery("ZOLTBuntChart"), charts.BuntChart,
         [](BuntChartRecord& record, const Recordset& rs) {
             record.BuntType = rs["BuntType"].toRequiredText();
             record.BuntRating = rs["BuntRating"].toRequiredText();
@@ -76,9 +76,9 @@ void LoadBuntChart(Program& program)
         });
 }
 
-void LoadStolenBaseChart(Program& program)
+void LoadStolenBaseChart(Database& common, CommonCharts& charts)
 {
-    loadRows(program, "ZOLTStolenBaseChart", chartQuery("ZOLTStolenBaseChart"), program.gameData.StolenBaseChart,
+    loadRows(common, "ZOLTStolenBaseChart", chartQuery("ZOLTStolenBaseChart"), charts.StolenBaseChart,
         [](StolenBaseChartRecord& record, const Recordset& rs) {
             record.SBType = rs["SBType"].toRequiredText();
             record.RunRating = rs["RunRating"].toRequiredText();
@@ -87,11 +87,11 @@ void LoadStolenBaseChart(Program& program)
         });
 }
 
-void LoadErrorRatingChart(Program& program)
+void LoadErrorRatingChart(Database& common, CommonCharts& charts)
 {
-    loadRows(program, "ZOLTErrorRating",
+    loadRows(common, "ZOLTErrorRating",
         QStringLiteral("SELECT * FROM ZOLTErrorRating ORDER BY ZOLTErrorRating.ErrorRating ASC"),
-        program.gameData.ErrorRatingChart, [](ErrorRatingChartRecord& record, const Recordset& rs) {
+        charts.ErrorRatingChart, [](ErrorRatingChartRecord& record, const Recordset& rs) {
             record.ErrorRating = rs["ErrorRating"].toRequiredText();
             for (int k = 1; k <= 5; ++k) {
                 record.Roll[k] = rs[QStringLiteral("Roll%1").arg(k)].toRequiredText();
@@ -100,34 +100,33 @@ void LoadErrorRatingChart(Program& program)
         });
 }
 
-void LoadFieldingChart(Program& program)
+void LoadFieldingChart(Database& common, CommonCharts& charts)
 {
-    loadRows(program, "ZOLTFieldingDetermination", chartQuery("ZOLTFieldingDetermination"),
-        program.gameData.FieldingChart, [](FieldingChartRecord& record, const Recordset& rs) {
+    loadRows(common, "ZOLTFieldingDetermination", chartQuery("ZOLTFieldingDetermination"), charts.FieldingChart,
+        [](FieldingChartRecord& record, const Recordset& rs) {
             record.FieldingPlay = rs["FieldingPlay"].toRequiredText();
             for (int k = 1; k <= 30; ++k)
                 record.Roll[k] = rs[QStringLiteral("Roll%1").arg(k + 9)].toRequiredText();
         });
 }
 
-void LoadYellowXChartInjuries(Program& program)
+void LoadYellowXChartInjuries(Database& common, CommonCharts& charts)
 {
-    loadRows(program, "ZOLTYellowXChartInjuries", chartQuery("ZOLTYellowXChartInjuries"),
-        program.gameData.YellowXInjuriesChart, [](YellowXInjuriesChartRecord& record, const Recordset& rs) {
+    loadRows(common, "ZOLTYellowXChartInjuries", chartQuery("ZOLTYellowXChartInjuries"), charts.YellowXInjuriesChart,
+        [](YellowXInjuriesChartRecord& record, const Recordset& rs) {
             record.YellowXRow = rs["YellowXRow"].toRequiredText();
             readCells(rs, record);
         });
 }
 
-void LoadYellowXChartBasic(Program& program)
+void LoadYellowXChartBasic(Database& common, CommonCharts& charts)
 {
-    auto rs = program.CommonDb->openRecordset(chartQuery("ZOLTYellowXChartBasic"));
+    auto rs = common.openRecordset(chartQuery("ZOLTYellowXChartBasic"));
     countRows(rs);
     if (rs.empty())
         throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("ZOLTYellowXChartBasic has no row"));
-    auto& data = program.gameData;
     for (int k = 1; k <= 30; ++k) {
-        data.YellowXRoll[k] = rs[QStringLiteral("Roll%1").arg(k + 9)].toRequiredText();
-        data.YellowXRollColor[k] = rs[QStringLiteral("Roll%1Color").arg(k + 9)].toLong();
+        charts.YellowXRoll[k] = rs[QStringLiteral("Roll%1").arg(k + 9)].toRequiredText();
+        charts.YellowXRollColor[k] = rs[QStringLiteral("Roll%1Color").arg(k + 9)].toLong();
     }
 }

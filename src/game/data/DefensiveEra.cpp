@@ -2,7 +2,7 @@
 #include "game/data/DefensiveEra.h"
 
 #include "game/data/FieldReading.h"
-#include "program/Program.h"
+#include "platform/db/Database.h"
 
 #include <utility>
 
@@ -22,17 +22,13 @@ const std::pair<const char*, CellMembers> cells[] = {
 
 } // namespace
 
-bool LoadDefensiveEra(Program& program, std::int16_t SelectedEraID)
+std::optional<DefensiveEraData> LoadDefensiveEra(Database& common, std::int16_t SelectedEraID)
 {
-    DefensiveEraData& era = program.gameData;
-    era = DefensiveEraData{};
-    auto rs = program.CommonDb->openRecordset(
+    auto rs = common.openRecordset(
         QStringLiteral("SELECT * FROM DefensiveEras WHERE DefensiveEras.EraID = ?"), {SelectedEraID});
-    if (rs.recordCount() != 1) {
-        showGameDataError(program, QStringLiteral("Error reading Defensive Era data - contact Tarquel"),
-            QStringLiteral("ZOLT Defensive Eras"));
-        return false;
-    }
+    if (rs.recordCount() != 1)
+        return std::nullopt;
+    DefensiveEraData era;
     era.DefEraName = rs["EraName"].toRequiredText();
     for (int band = 1; band <= DefEraBands; ++band) {
         era.DefEraStartRange[band] = rs[QStringLiteral("StartRange%1").arg(band)].toByte();
@@ -43,5 +39,5 @@ bool LoadDefensiveEra(Program& program, std::int16_t SelectedEraID)
             (era.*members.first)[band] = rs[QStringLiteral("%1Value%2").arg(cell).arg(band)].toRequiredText();
         }
     }
-    return true;
+    return era;
 }

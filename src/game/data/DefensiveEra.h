@@ -1,11 +1,18 @@
 // Loading the defensive era of a game from DefensiveEras.
 #pragma once
 
+#include "game/data/DefensiveEraData.h"
+#include "game/data/FieldReading.h"
+
 #include <cstdint>
+#include <optional>
 
-struct Program;
+class Database;
 
-// Clears the loaded era, then reads the era whose EraID is SelectedEraID: its name and its 18
-// bands. No row, or several: shows "Error reading Defensive Era data - contact Tarquel" and
-// returns false, the era left cleared. Raises DbError when a field is missing or Null.
-bool LoadDefensiveEra(Program& program, std::int16_t SelectedEraID);
+inline const GameDataMessage DefensiveEraNotFound{
+    QStringLiteral("Error reading Defensive Era data - contact Tarquel"), QStringLiteral("ZOLT Defensive Eras")};
+
+// The era whose EraID is SelectedEraID in the common database: its name and its 18 bands.
+// Nothing when there is no such row, or several (the caller clears its era and shows
+// DefensiveEraNotFound). Raises DbError when a field is missing or Null.
+std::optional<DefensiveEraData> LoadDefensiveEra(Database& common, std::int16_t SelectedEraID);

@@ -1,7 +1,7 @@
 // The five throws, each one draw of the program's dice.
 #include "game/data/DiceThrows.h"
 
-#include "program/Program.h"
+#include "program/Dice.h"
 
 #include <algorithm>
 
@@ -12,27 +12,27 @@ int throwFromDraw(float u, int n)
     return std::clamp(int(double(u) * n) + 1, 1, n);
 }
 
-std::int16_t RandomRoll216(Program& program)
+std::int16_t RandomRoll216(Dice& dice)
 {
-    return std::int16_t(throwFromDraw(program.dice().draw(), 216));
+    return std::int16_t(throwFromDraw(dice.draw(), 216));
 }
 
-std::uint8_t RandomRoll36(Program& program)
+std::uint8_t RandomRoll36(Dice& dice)
 {
-    return std::uint8_t(throwFromDraw(program.dice().draw(), 36));
+    return std::uint8_t(throwFromDraw(dice.draw(), 36));
 }
 
-std::uint8_t RandomRoll100(Program& program)
+std::uint8_t RandomRoll100(Dice& dice)
 {
-    return std::uint8_t(throwFromDraw(program.dice().draw(), 100));
+    return std::uint8_t(throwFromDraw(dice.draw(), 100));
 }
 
-std::uint8_t RandomRoll50(Program& program)
+std::uint8_t RandomRoll50(Dice& dice)
 {
-    return std::uint8_t(throwFromDraw(program.dice().draw(), 50));
+    return std::uint8_t(throwFromDraw(dice.draw(), 50));
 }
 
-std::uint8_t RandomPercent(Program& program)
+std::uint8_t RandomPercent(Dice& dice)
 {
-    return RandomRoll100(program);
+    return RandomRoll100(dice);
 }

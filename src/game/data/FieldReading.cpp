@@ -3,7 +3,6 @@
 
 #include "game/data/BaselineAverages.h"
 #include "platform/db/DbError.h"
-#include "program/Program.h"
 
 void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline)
 {
@@ -12,10 +11,4 @@ void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline)
     baseline.NormalizeDoublesAvg = rs["DoublesAvg"].toDouble();
     baseline.NormalizeTriplesAvg = rs["TriplesAvg"].toDouble();
     baseline.NormalizeHRAvg = rs["HRAvg"].toDouble();
-}
-
-void showGameDataError(Program& program, const QString& text, const QString& title)
-{
-    program.messages().setDialogColors(DialogScheme::GameWarning);
-    program.messages().msgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }

@@ -1,4 +1,4 @@
-// The hit averages of a year-effect row, and the report of a park, year effect or era that is
+// The hit averages of a year-effect row, and the message of a park, year effect or era that is
 // not there.
 #pragma once
 
@@ -12,7 +12,9 @@ struct BaselineAverages;
 // NormalizeHRAvg; raises DbError for a Null.
 void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline);
 
-struct Program;
-
-// The black-on-orange-red exclamation box of a game-data row that is not found exactly once.
-void showGameDataError(Program& program, const QString& text, const QString& title);
+// A game-data row that is not found exactly once. The caller shows the text under the title in an
+// exclamation box in the game's warning colours, and stops the game's start.
+struct GameDataMessage {
+    QString text;
+    QString title;
+};

@@ -1,7 +1,7 @@
 // Loading the user's game sounds.
 #include "game/data/GameSounds.h"
 
-#include "program/Program.h"
+#include "platform/db/Database.h"
 
 #include <utility>
 #include <vector>
@@ -28,12 +28,11 @@ const std::vector<SoundField>& soundFields()
 
 } // namespace
 
-void LoadGamePlaySounds(Program& program)
+void LoadGamePlaySounds(Database& common, GameSounds& sounds)
 {
-    auto rs = program.CommonDb->openRecordset(QStringLiteral("SELECT * FROM GamePlaySounds"));
+    auto rs = common.openRecordset(QStringLiteral("SELECT * FROM GamePlaySounds"));
     if (rs.empty())
         return;
-    GameSounds& sounds = program.gameData;
     for (const auto& [field, member] : soundFields()) {
         const Value& value = rs[field];
         if (!value.isNull())

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-struct Program;
+class Database;
 
 // The 27 events in the order they are read.
 #define TARQUEL_GAME_SOUND_EVENTS(X)                                                                                   \
@@ -11,8 +11,10 @@ struct Program;
     X(MDOut)                                                                                                           \
     X(RunsScored)                                                                                                      \
     X(Single)                                                                                                          \
-    X(Double) X(Triple) X(HR) X(Error) X(FOSF) X(FOSFGlove) X(GOFC) X(GOFCGlove1) X(GOFCGlove2) X(DP) X(DPGlove1)      \
-        X(DPGlove2) X(DPGlove3) X(SO) X(BB) X(Bunt) X(SB) X(CS) X(PK) X(WPOrPB) X(HBP) X(GoodPlay) X(BadPlay)
+    X(Double)                                                                                                          \
+    X(Triple)                                                                                                          \
+    X(HR) X(Error) X(FOSF) X(FOSFGlove) X(GOFC) X(GOFCGlove1) X(GOFCGlove2) X(DP) X(DPGlove1) X(DPGlove2) X(DPGlove3)  \
+        X(SO) X(BB) X(Bunt) X(SB) X(CS) X(PK) X(WPOrPB) X(HBP) X(GoodPlay) X(BadPlay)
 
 // A file name in "Sound Files", or empty: Sound, then Visitor or Home, then the event.
 struct GameSounds {
@@ -24,4 +26,4 @@ struct GameSounds {
 // Copies the first row of GamePlaySounds, visitors' fields first: a field holding a value (an
 // empty text too) sets its variable, a Null field leaves it as it was; an empty table changes
 // nothing. Raises DbError when the table or a field is missing.
-void LoadGamePlaySounds(Program& program);
+void LoadGamePlaySounds(Database& common, GameSounds& sounds);

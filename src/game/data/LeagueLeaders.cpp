@@ -1,7 +1,7 @@
 // The three leader lists of the computer manager.
 #include "game/data/LeagueLeaders.h"
 
-#include "program/Program.h"
+#include "platform/db/Database.h"
 
 #include <cmath>
 
@@ -54,25 +54,21 @@ void fillList(Recordset rs, std::vector<std::int32_t>& leaders, std::int32_t& co
 
 } // namespace
 
-void LoadLeagueLeaders(Program& program)
+std::optional<LeagueLeadersData> LoadLeagueLeaders(Database& db, bool tourney)
 {
-    const bool tourney
-        = program.flags.ReportFromTourney != 0 || (program.flags.ReportFromGame != 0 && program.rules.TourneyMode != 0);
     const QString teams = tourney ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams");
     const QString batters = tourney ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
-    Database& db = seasonDatabase(program);
-
     auto teamRows = db.openRecordset(QStringLiteral("SELECT * FROM %1").arg(teams));
     std::int16_t gamesPlayed = 0;
     for (; !teamRows.eof(); teamRows.moveNext())
         gamesPlayed = std::int16_t(gamesPlayed + teamRows["W"].toInteger() + teamRows["L"].toInteger());
     if (gamesPlayed < MinimumGamesPlayed)
-        return;
+        return std::nullopt;
     const double gamesPerTeam = double(gamesPlayed) / teamRows.recordCount();
     const int minimum
         = roundHalfEven(gamesPerTeam * (tourney ? TourneyPlateAppearancesPerGame : SeasonPlateAppearancesPerGame));
 
-    auto& leaders = program.gameData;
+    LeagueLeadersData leaders;
     fillList(db.openRecordset(QStringLiteral("SELECT * FROM %1  ORDER BY %1.Avg DESC").arg(batters)),
         leaders.AvgLeaders, leaders.AvgLeaderCount, [&](const Recordset& rs) {
             const Value& avg = rs["Avg"];
@@ -89,4 +85,5 @@ void LoadLeagueLeaders(Program& program)
                                              "ORDER BY %1.HR DESC")
                                   .arg(batters)),
         leaders.HRLeaders, leaders.HRLeaderCount, [](const Recordset&) { return true; });
+    return leaders;
 }

@@ -2,7 +2,7 @@
 #include "game/data/YearEffect.h"
 
 #include "game/data/FieldReading.h"
-#include "program/Program.h"
+#include "platform/db/Database.h"
 
 #include <utility>
 
@@ -96,23 +96,21 @@ void setDefaultBaseline(BaselineAverages& baseline)
 
 // Finds the era's baseline and takes its averages; a baseline not found exactly once is no
 // error and leaves the averages as they are.
-void loadBaseline(Program& program)
+void loadBaseline(Database& common, YearEffectData& era, BaselineAverages& baseline)
 {
-    YearEffectData& era = program.gameData;
     Recordset rs = [&] {
         if (era.EraRangeStart == 0 && era.NormalizeEraID == 0)
-            return program.CommonDb->openRecordset(
+            return common.openRecordset(
                 QStringLiteral("SELECT * FROM ZOLTYears WHERE (((ZOLTYears.EraRangeStart) <= ?) AND "
                                "((ZOLTYears.EraRangeEnd) >= ?))"),
                 {era.EraYearID, era.EraYearID});
         if (era.NormalizeEraID <= 0)
             era.NormalizeEraID = -era.EraRangeStart;
-        return program.CommonDb->openRecordset(
+        return common.openRecordset(
             QStringLiteral("SELECT * FROM ZOLTYears WHERE ZOLTYears.EraId = ?"), {era.NormalizeEraID});
     }();
     if (rs.recordCount() != 1)
         return;
-    BaselineAverages& baseline = program.gameData;
     readBaselineHitAverages(rs, baseline);
     baseline.NormalizeSOAvg = rs["SOAvg"].toDouble();
     baseline.NormalizeBBAvg = rs["BBAvg"].toDouble();
@@ -122,31 +120,28 @@ void loadBaseline(Program& program)
 
 } // namespace
 
-bool LoadYearEffects(Program& program, std::int16_t SelectedEraID)
+bool LoadYearEffects(
+    Database& common, bool useYearEffects, std::int16_t SelectedEraID, YearEffectData& era, BaselineAverages& baseline)
 {
-    if (program.rules.UseYearEffects == 0 || SelectedEraID == 0)
+    if (!useYearEffects || SelectedEraID == 0)
         return true;
-    YearEffectData& era = program.gameData;
     if (era.NormalizeEraID >= 1) {
         // The caller holds the era (the editor's own edits among them): only the baseline is read.
-        loadBaseline(program);
+        loadBaseline(common, era, baseline);
         return true;
     }
     const std::int32_t normalizeEraId = era.NormalizeEraID;
     era = YearEffectData{};
     era.NormalizeEraID = normalizeEraId;
-    auto rs = program.CommonDb->openRecordset(
-        QStringLiteral("SELECT * FROM ZOLTYears WHERE ZOLTYears.EraId = ?"), {SelectedEraID});
-    if (rs.recordCount() != 1) {
-        showGameDataError(program, QStringLiteral("Error reading Year Effect data - contact Tarquel"),
-            QStringLiteral("ZOLT Year Effects"));
+    auto rs
+        = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE ZOLTYears.EraId = ?"), {SelectedEraID});
+    if (rs.recordCount() != 1)
         return false;
-    }
     readEra(rs, era);
-    setDefaultBaseline(program.gameData);
+    setDefaultBaseline(baseline);
     if (era.EraHitAvg == 0 && era.EraSinglesAvg == 0 && era.EraDoublesAvg == 0 && era.EraTriplesAvg == 0
         && era.EraHRAvg == 0)
         return true;
-    loadBaseline(program);
+    loadBaseline(common, era, baseline);
     return true;
 }

@@ -1,9 +1,13 @@
 // Loading the year effect of a game, and its baseline, from ZOLTYears.
 #pragma once
 
+#include "game/data/BaselineAverages.h"
+#include "game/data/FieldReading.h"
+#include "game/data/YearEffectData.h"
+
 #include <cstdint>
 
-struct Program;
+class Database;
 
 // The built-in baseline averages, used when an era's baseline is not found.
 inline constexpr double DefaultHitAvg = 0.233315368;
@@ -14,10 +18,15 @@ inline constexpr double DefaultHRAvg = 0.016487172;
 inline constexpr double DefaultSOAvg = 0.118718465;
 inline constexpr double DefaultBBAvg = 0.084097025;
 
-// Does nothing while the league rule UseYearEffects is off or SelectedEraID is 0. With NormalizeEraID above 0
-// only that baseline's averages are read; otherwise the era whose EraId is SelectedEraID is read
-// into the Era variables (cleared first), the baseline averages take their defaults, and for an
-// era with averages its baseline is looked up (NormalizeEraID says which, as far as it was
-// settled). Era not found exactly once: shows "Error reading Year Effect data - contact Tarquel"
-// and returns false with the era cleared. Raises DbError when a field read is Null.
-bool LoadYearEffects(Program& program, std::int16_t SelectedEraID);
+inline const GameDataMessage YearEffectNotFound{
+    QStringLiteral("Error reading Year Effect data - contact Tarquel"), QStringLiteral("ZOLT Year Effects")};
+
+// Does nothing while the league rule useYearEffects is off or SelectedEraID is 0. With the era's
+// NormalizeEraID above 0 (a caller holding an era of its own) only that baseline's averages are
+// read; otherwise the era whose EraId is SelectedEraID is read into `era` (cleared first), the
+// baseline averages take their defaults, and for an era with averages its baseline is looked up
+// (NormalizeEraID says which, as far as it was settled). Era not found exactly once: returns
+// false with the era cleared; the caller shows YearEffectNotFound. Raises DbError when a field
+// read is Null.
+bool LoadYearEffects(
+    Database& common, bool useYearEffects, std::int16_t SelectedEraID, YearEffectData& era, BaselineAverages& baseline);

@@ -5,7 +5,7 @@
 #include "data/roster/LineupSlots.h"
 #include "data/roster/Lineups.h"
 #include "data/roster/RosterState.h"
-#include "game/GameState.h"
+#include "game/state/GameState.h"
 
 namespace {
 

@@ -58,13 +58,13 @@ protected:
 
     void loadAll()
     {
-        LoadMgrDecChart(*program);
-        LoadBuntChart(*program);
-        LoadStolenBaseChart(*program);
-        LoadErrorRatingChart(*program);
-        LoadFieldingChart(*program);
-        LoadYellowXChartInjuries(*program);
-        LoadYellowXChartBasic(*program);
+        LoadMgrDecChart(db(), data());
+        LoadBuntChart(db(), data());
+        LoadStolenBaseChart(db(), data());
+        LoadErrorRatingChart(db(), data());
+        LoadFieldingChart(db(), data());
+        LoadYellowXChartInjuries(db(), data());
+        LoadYellowXChartBasic(db(), data());
     }
 
     GameDataState& data() { return program->gameData; }
@@ -200,38 +200,38 @@ TEST_F(ChartLoaders, ASeventhManagerDecisionRowFailsAfterTheSixth)
 {
     db().execute("UPDATE ZOLTMgrDecChart SET RunRating = 'x' || RunRating WHERE ChartRowID = 6");
     copyRow(db(), "ZOLTMgrDecChart", 1);
-    EXPECT_THROW(LoadMgrDecChart(*program), DbError);
+    EXPECT_THROW(LoadMgrDecChart(db(), data()), DbError);
     EXPECT_EQ(data().MgrDecChart[1].RunRating, "0");
     EXPECT_EQ(data().MgrDecChart[6].RunRating, "x5");
 }
 
 TEST_F(ChartLoaders, AShortOrEmptyTableLeavesTheOtherRowsAsTheyWere)
 {
-    LoadStolenBaseChart(*program);
+    LoadStolenBaseChart(db(), data());
     data().StolenBaseChart[18].RunRating = "kept";
     db().execute("DELETE FROM ZOLTStolenBaseChart WHERE ChartRowID = 18");
     db().execute("UPDATE ZOLTStolenBaseChart SET RunRating = 'new' WHERE ChartRowID = 17");
-    LoadStolenBaseChart(*program);
+    LoadStolenBaseChart(db(), data());
     EXPECT_EQ(data().StolenBaseChart[17].RunRating, "new");
     EXPECT_EQ(data().StolenBaseChart[18].RunRating, "kept");
 
-    LoadBuntChart(*program);
+    LoadBuntChart(db(), data());
     db().execute("DELETE FROM ZOLTBuntChart");
     data().BuntChart[2].BuntRating = "held";
-    LoadBuntChart(*program);
+    LoadBuntChart(db(), data());
     EXPECT_EQ(data().BuntChart[2].BuntRating, "held");
 }
 
 TEST_F(ChartLoaders, ANullCellFailsWhereAnEmptyTextLoads)
 {
     db().execute("UPDATE ZOLTMgrDecChart SET Roll10 = '', Roll10Color = 65280 WHERE ChartRowID = 2");
-    LoadMgrDecChart(*program);
+    LoadMgrDecChart(db(), data());
     EXPECT_EQ(data().MgrDecChart[2].Roll[1], "");
     EXPECT_EQ(data().MgrDecChart[2].RollColor[1], Green);
     db().execute("UPDATE ZOLTMgrDecChart SET Roll10 = NULL WHERE ChartRowID = 2");
-    EXPECT_THROW(LoadMgrDecChart(*program), DbError);
+    EXPECT_THROW(LoadMgrDecChart(db(), data()), DbError);
     db().execute("UPDATE ZOLTMgrDecChart SET Roll10 = '', SuccessChance = NULL WHERE ChartRowID = 2");
-    EXPECT_THROW(LoadMgrDecChart(*program), DbError);
+    EXPECT_THROW(LoadMgrDecChart(db(), data()), DbError);
 }
 
 TEST_F(ChartLoaders, ErrorRatingsStoredOutOfOrderLoadInLetterOrder)
@@ -242,7 +242,7 @@ TEST_F(ChartLoaders, ErrorRatingsStoredOutOfOrderLoadInLetterOrder)
     db().execute(QStringLiteral("INSERT INTO ZOLTErrorRating (%1) SELECT %1 FROM Shuffled ORDER BY ErrorRating DESC")
                      .arg(fields));
     ASSERT_EQ(db().scalar("SELECT ErrorRating FROM ZOLTErrorRating ORDER BY ChartRowID").toText(), "Z");
-    LoadErrorRatingChart(*program);
+    LoadErrorRatingChart(db(), data());
     const struct {
         int row;
         const char* letter;
@@ -256,10 +256,10 @@ TEST_F(ChartLoaders, YellowXBasicLoadsTheFirstRowAndNeedsOne)
     db().execute("UPDATE ZOLTYellowXChartBasic SET Roll20 = 'WP'");
     copyRow(db(), "ZOLTYellowXChartBasic", 1);
     db().execute("UPDATE ZOLTYellowXChartBasic SET Roll20 = 'PB' WHERE ChartRowID = 2");
-    LoadYellowXChartBasic(*program);
+    LoadYellowXChartBasic(db(), data());
     EXPECT_EQ(data().YellowXRoll[11], "WP");
     db().execute("DELETE FROM ZOLTYellowXChartBasic");
-    EXPECT_THROW(LoadYellowXChartBasic(*program), DbError);
+    EXPECT_THROW(LoadYellowXChartBasic(db(), data()), DbError);
     EXPECT_EQ(data().YellowXRoll[11], "WP");
 }
 
@@ -274,7 +274,7 @@ TEST_F(ChartLoaders, ARunRatingStoredAsANumberLoadsAsItsText)
     db().createTable(def);
     db().execute("INSERT INTO ZOLTMgrDecChart SELECT * FROM TextRatings");
     ASSERT_EQ(db().scalar("SELECT typeof(RunRating) FROM ZOLTMgrDecChart WHERE ChartRowID = 4").toText(), "integer");
-    LoadMgrDecChart(*program);
+    LoadMgrDecChart(db(), data());
     EXPECT_EQ(data().MgrDecChart[4].RunRating, "3");
     EXPECT_EQ(data().MgrDecChart[1].RunRating, "0");
 }
@@ -284,6 +284,6 @@ TEST_F(ChartLoaders, MoreThan255RowsFailBeforeAnythingIsStored)
     for (int i = 0; i < 256; ++i)
         copyRow(db(), "ZOLTYellowXChartBasic", 1);
     data().YellowXRoll[1] = "before";
-    EXPECT_THROW(LoadYellowXChartBasic(*program), DbError);
+    EXPECT_THROW(LoadYellowXChartBasic(db(), data()), DbError);
     EXPECT_EQ(data().YellowXRoll[1], "before");
 }

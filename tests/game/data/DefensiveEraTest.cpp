@@ -38,6 +38,13 @@ protected:
     }
     Database& db() { return *program->CommonDb; }
     GameDataState& data() { return program->gameData; }
+    // As a game start uses it: an era not found leaves none.
+    bool load(std::int16_t id)
+    {
+        const auto era = LoadDefensiveEra(db(), id);
+        static_cast<DefensiveEraData&>(data()) = era.value_or(DefensiveEraData{});
+        return era.has_value();
+    }
 
     TestDataFolder folder;
     std::unique_ptr<Program> program;
@@ -78,32 +85,30 @@ TEST(DefensiveErasFile, ShippedErasCoverEveryTotalAndGiveStrongerDefencesMoreOut
 
 TEST_F(DefensiveEra, AnEraLoadsItsNameAndAllBands)
 {
-    ASSERT_TRUE(LoadDefensiveEra(*program, 5));
+    ASSERT_TRUE(load(5));
     EXPECT_EQ(data().DefEraName, "Dead Ball Era (1901 - 1919)");
     EXPECT_EQ(data().DefEraStartRange[1], 0);
     EXPECT_EQ(data().DefEraEndRange[18], 255);
     const QStringList firstBand = {data().DefEraTenValue[1], data().DefEraElevenValue[1], data().DefEraTwelveValue[1],
         data().DefEraThirteenValue[1], data().DefEraFourteenValue[1], data().DefEraFifteenValue[1]};
     EXPECT_TRUE(firstBand.contains("E")) << "the poor fielding of the time";
-    ASSERT_TRUE(LoadDefensiveEra(*program, 1));
+    ASSERT_TRUE(load(1));
     EXPECT_EQ(data().DefEraName, "Modern Era (1994 - today)");
     EXPECT_EQ(data().DefEraTenValue[1], "G");
     EXPECT_EQ(data().DefEraTenColor[1], 255);
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
 }
 
-TEST_F(DefensiveEra, AMissingOrDoubledEraIsReportedAndNothingOfTheLastStays)
+TEST_F(DefensiveEra, AMissingOrDoubledEraLeavesNothingOfTheLast)
 {
-    ASSERT_TRUE(LoadDefensiveEra(*program, 1));
-    EXPECT_FALSE(LoadDefensiveEra(*program, 0));
-    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(folder.fakes.messages->last().text, "Error reading Defensive Era data - contact Tarquel");
-    EXPECT_EQ(folder.fakes.messages->last().title, "ZOLT Defensive Eras");
-    EXPECT_EQ(folder.fakes.messages->last().colors, schemeColors(DialogScheme::GameWarning));
+    ASSERT_TRUE(load(1));
+    EXPECT_FALSE(load(0));
+    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "the caller shows the message";
+    EXPECT_EQ(DefensiveEraNotFound.text, "Error reading Defensive Era data - contact Tarquel");
+    EXPECT_EQ(DefensiveEraNotFound.title, "ZOLT Defensive Eras");
     EXPECT_EQ(data().DefEraName, "");
     EXPECT_EQ(data().DefEraEndRange[18], 0);
 
     db().execute("UPDATE DefensiveEras SET EraID = 2 WHERE EraID = 3");
-    EXPECT_FALSE(LoadDefensiveEra(*program, 2));
-    EXPECT_EQ(folder.fakes.messages->shown.size(), 2u);
+    EXPECT_FALSE(load(2));
 }

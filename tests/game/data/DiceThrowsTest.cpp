@@ -17,11 +17,11 @@ const float LargestBelowOne = std::nextafter(1.0f, 0.0f);
 
 TEST(DiceThrows, ResultTypesHoldTheirRanges)
 {
-    static_assert(std::is_same_v<decltype(RandomRoll216(std::declval<Program&>())), std::int16_t>);
-    static_assert(std::is_same_v<decltype(RandomRoll36(std::declval<Program&>())), std::uint8_t>);
-    static_assert(std::is_same_v<decltype(RandomRoll100(std::declval<Program&>())), std::uint8_t>);
-    static_assert(std::is_same_v<decltype(RandomRoll50(std::declval<Program&>())), std::uint8_t>);
-    static_assert(std::is_same_v<decltype(RandomPercent(std::declval<Program&>())), std::uint8_t>);
+    static_assert(std::is_same_v<decltype(RandomRoll216(std::declval<Dice&>())), std::int16_t>);
+    static_assert(std::is_same_v<decltype(RandomRoll36(std::declval<Dice&>())), std::uint8_t>);
+    static_assert(std::is_same_v<decltype(RandomRoll100(std::declval<Dice&>())), std::uint8_t>);
+    static_assert(std::is_same_v<decltype(RandomRoll50(std::declval<Dice&>())), std::uint8_t>);
+    static_assert(std::is_same_v<decltype(RandomPercent(std::declval<Dice&>())), std::uint8_t>);
 }
 
 TEST(DiceThrows, EndsOfTheDrawGiveOneAndN)
@@ -47,12 +47,12 @@ TEST(DiceThrows, ScriptedDrawsComeOutOfEachThrow)
     dice.scriptThrow(100, 100);
     dice.scriptDraw(0.0f);
     dice.scriptThrow(49, 100);
-    EXPECT_EQ(RandomRoll216(*program), 1);
-    EXPECT_EQ(RandomRoll216(*program), 216);
-    EXPECT_EQ(RandomRoll36(*program), 7);
-    EXPECT_EQ(RandomRoll100(*program), 100);
-    EXPECT_EQ(RandomRoll50(*program), 1);
-    EXPECT_EQ(RandomPercent(*program), 49);
+    EXPECT_EQ(RandomRoll216(program->dice()), 1);
+    EXPECT_EQ(RandomRoll216(program->dice()), 216);
+    EXPECT_EQ(RandomRoll36(program->dice()), 7);
+    EXPECT_EQ(RandomRoll100(program->dice()), 100);
+    EXPECT_EQ(RandomRoll50(program->dice()), 1);
+    EXPECT_EQ(RandomPercent(program->dice()), 49);
     EXPECT_EQ(dice.draws, 6);
 }
 
@@ -65,7 +65,7 @@ TEST(DiceThrows, EvenlySpreadDrawsGiveEachChartNumberItsWeight)
         folder.fakes.dice->scriptDraw(float((k + 0.5) / Throws));
     int counts[40] = {};
     for (int k = 0; k < Throws; ++k)
-        ++counts[chartNumberForThrow(RandomRoll216(*program))];
+        ++counts[chartNumberForThrow(RandomRoll216(program->dice()))];
     int total = 0;
     for (int number = FirstChartNumber; number <= LastChartNumber; ++number) {
         EXPECT_EQ(counts[number], chartNumberWeight(number) * 1000) << number;

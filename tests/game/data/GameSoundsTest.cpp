@@ -14,18 +14,18 @@ TEST(GameSounds, NullFieldsKeepTheirSoundAndValuesReplaceIt)
     sounds.SoundHomeBadPlay = "old.wav";
     program->CommonDb->execute("UPDATE GamePlaySounds SET VisitorSingle = NULL, HomeHR = 'homer.mp3', HomeBadPlay = "
                                "'', VisitorBadPlay = 'bad.wav'");
-    LoadGamePlaySounds(*program);
+    LoadGamePlaySounds(*program->CommonDb, program->gameData);
     EXPECT_EQ(sounds.SoundVisitorSingle, "old.wav");
     EXPECT_EQ(sounds.SoundHomeHR, "homer.mp3");
     EXPECT_EQ(sounds.SoundHomeBadPlay, "");
     EXPECT_EQ(sounds.SoundVisitorBadPlay, "bad.wav");
 
     program->CommonDb->execute("INSERT INTO GamePlaySounds (HomeHR) VALUES ('second.wav')");
-    LoadGamePlaySounds(*program);
+    LoadGamePlaySounds(*program->CommonDb, program->gameData);
     EXPECT_EQ(sounds.SoundHomeHR, "homer.mp3") << "only the first row counts";
 
     program->CommonDb->execute("DELETE FROM GamePlaySounds");
-    LoadGamePlaySounds(*program);
+    LoadGamePlaySounds(*program->CommonDb, program->gameData);
     EXPECT_EQ(sounds.SoundHomeHR, "homer.mp3");
 }
 
@@ -34,7 +34,7 @@ TEST(GameSounds, TheShippedRowHasNoSoundForAnyEvent)
     TestDataFolder folder;
     auto program = folder.makeProgram();
     program->gameData.SoundVisitorMDSafe = "x.wav";
-    LoadGamePlaySounds(*program);
+    LoadGamePlaySounds(*program->CommonDb, program->gameData);
     EXPECT_EQ(program->gameData.SoundVisitorMDSafe, "");
     EXPECT_EQ(program->CommonDb->fieldCount("GamePlaySounds"), 54);
 }

@@ -64,6 +64,13 @@ protected:
     }
     Database& db() { return *program->season.SeasonDb; }
     LeagueLeadersData& leaders() { return program->gameData; }
+    // As the game loads them: the tournament tables for a report opened from the tournament
+    // window; lists kept when nothing is loaded.
+    void load()
+    {
+        if (auto loaded = LoadLeagueLeaders(seasonDatabase(*program), program->flags.ReportFromTourney != 0))
+            leaders() = *loaded;
+    }
 
     TestDataFolder folder;
     std::unique_ptr<Program> program;
@@ -76,14 +83,14 @@ TEST_F(LeagueLeaders, TheMinimumFollowsTheGamesPlayed)
     addTeams("ZOLT", {{3, 2}, {3, 2}}); // 5 games a team: 15.49 gives 15 plate appearances
     addBatters("ZOLT", {{1, 14, 0, 0, 0, 0.500, 0.9}, {2, 13, 1, 1, 0, 0.400, 0.5}, {3, 20, 0, 0, 0, 0.300, 0.4}});
     addFillers("ZOLT", 31); // 34 rows: at most 4 a list
-    LoadLeagueLeaders(*program);
+    load();
     EXPECT_EQ(list(leaders().AvgLeaders, leaders().AvgLeaderCount), (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(leaders().HRLeaderCount, 0);
 
     program->flags.ReportFromTourney = -1; // 5 games x 2.5 = 12.5 gives the even 12
     addTeams("Tourney", {{3, 2}, {3, 2}});
     addBatters("Tourney", {{7, 12, 0, 0, 0, 0.500, 0.9}, {8, 11, 0, 0, 0, 0.600, 0.9}});
-    LoadLeagueLeaders(*program);
+    load();
     EXPECT_EQ(list(leaders().AvgLeaders, leaders().AvgLeaderCount), (std::vector<std::int32_t>{7}));
 }
 
@@ -93,7 +100,7 @@ TEST_F(LeagueLeaders, FewerThanTenGamesChangeNothing)
     addBatters("ZOLT", {{1, 100, 0, 0, 30, 0.350, 0.6}});
     leaders().HRLeaders = {42};
     leaders().HRLeaderCount = 1;
-    LoadLeagueLeaders(*program);
+    load();
     EXPECT_EQ(leaders().HRLeaderCount, 1);
     EXPECT_EQ(leaders().HRLeaders[0], 42);
     EXPECT_EQ(leaders().AvgLeaderCount, 0);
@@ -106,7 +113,7 @@ TEST_F(LeagueLeaders, EachListHoldsATenthOfTheRowsPlusOne)
     for (int i = 1; i <= 36; ++i)
         batters.push_back({i, 100, 5, 1, i, 0.200 + i / 1000.0, 0.300 + i / 1000.0});
     addBatters("ZOLT", batters);
-    LoadLeagueLeaders(*program); // 36 rows: m = 3.6 gives 4, so 5 a list
+    load(); // 36 rows: m = 3.6 gives 4, so 5 a list
     EXPECT_EQ(leaders().AvgLeaderCount, 5);
     EXPECT_EQ(list(leaders().HRLeaders, leaders().HRLeaderCount), (std::vector<std::int32_t>{36, 35, 34, 33, 32}));
     EXPECT_EQ(leaders().SlgLeaders[0], 36);
@@ -119,7 +126,7 @@ TEST_F(LeagueLeaders, ZeroOrEmptyAveragesAndReleasedPlayers)
         {{1, 100, 0, 0, 40, 0.380, 0.700, true}, {2, 100, 0, 0, 0, 0.0, 0.650}, {3, 100, 0, 0, 0, std::nullopt, 0.640},
             {4, 3, 0, 0, 25, 0.333, 0.900}, {5, 100, 0, 0, 10, 0.300, 0.500}});
     addFillers("ZOLT", 15); // 20 rows: at most 3 a list
-    LoadLeagueLeaders(*program);
+    load();
     EXPECT_EQ(list(leaders().AvgLeaders, leaders().AvgLeaderCount), (std::vector<std::int32_t>{1, 5}))
         << "a released player can lead in average; no zero or empty average";
     EXPECT_EQ(list(leaders().SlgLeaders, leaders().SlgLeaderCount), (std::vector<std::int32_t>{2, 3, 5}));
@@ -131,5 +138,5 @@ TEST_F(LeagueLeaders, ZeroOrEmptyAveragesAndReleasedPlayers)
 TEST_F(LeagueLeaders, NoOpenSeasonIsAnErrorNotACrash)
 {
     program->season.SeasonDb.reset();
-    EXPECT_THROW(LoadLeagueLeaders(*program), DbError);
+    EXPECT_THROW(load(), DbError);
 }

@@ -30,6 +30,7 @@ protected:
     }
     Database& db() { return *program->CommonDb; }
     GameDataState& data() { return program->gameData; }
+    bool load(std::int16_t id) { return LoadYearEffects(db(), program->rules.UseYearEffects != 0, id, data(), data()); }
 
     TestDataFolder folder;
     std::unique_ptr<Program> program;
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(YearEffect, ASeasonFindsTheSpanThatHoldsItsYear)
 {
-    ASSERT_TRUE(LoadYearEffects(*program, eraId(" 1985 Combined")));
+    ASSERT_TRUE(load(eraId(" 1985 Combined")));
     EXPECT_EQ(data().EraName, " 1985 Combined");
     EXPECT_EQ(data().EraYearID, 1985);
     EXPECT_NEAR(data().EraHitAvg, 0.2294, 0.0001);
@@ -54,21 +55,21 @@ TEST_F(YearEffect, OffOrNoEraChangesNothing)
 {
     data().EraName = "kept";
     program->rules.UseYearEffects = 0;
-    EXPECT_TRUE(LoadYearEffects(*program, eraId("1985 AL")));
+    EXPECT_TRUE(load(eraId("1985 AL")));
     program->rules.UseYearEffects = -1;
-    EXPECT_TRUE(LoadYearEffects(*program, 0));
+    EXPECT_TRUE(load(0));
     EXPECT_EQ(data().EraName, "kept");
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
 }
 
-TEST_F(YearEffect, AMissingEraIsReportedAndClearsTheLastEra)
+TEST_F(YearEffect, AMissingEraClearsTheLastEra)
 {
-    ASSERT_TRUE(LoadYearEffects(*program, eraId("1985 NL")));
+    ASSERT_TRUE(load(eraId("1985 NL")));
     data().NormalizeEraID = 0;
-    EXPECT_FALSE(LoadYearEffects(*program, 77));
-    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(folder.fakes.messages->last().text, "Error reading Year Effect data - contact Tarquel");
-    EXPECT_EQ(folder.fakes.messages->last().title, "ZOLT Year Effects");
+    EXPECT_FALSE(load(77));
+    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "the caller shows the message";
+    EXPECT_EQ(YearEffectNotFound.text, "Error reading Year Effect data - contact Tarquel");
+    EXPECT_EQ(YearEffectNotFound.title, "ZOLT Year Effects");
     EXPECT_EQ(data().EraName, "");
     EXPECT_EQ(data().EraDefAdjustment, 0);
 }
@@ -80,7 +81,7 @@ TEST_F(YearEffect, AnEraWithoutAveragesKeepsTheDefaultsAndTheCallersBaseline)
                  "WHERE EraId = ?",
         {id});
     data().NormalizeEraID = -3;
-    ASSERT_TRUE(LoadYearEffects(*program, id));
+    ASSERT_TRUE(load(id));
     EXPECT_EQ(data().EraName, "Editor Era");
     EXPECT_DOUBLE_EQ(data().NormalizeSOAvg, DefaultSOAvg);
     EXPECT_EQ(data().NormalizeEraID, -3);
@@ -91,13 +92,13 @@ TEST_F(YearEffect, AStoredBaselineIsFoundByItsNegatedId)
     const auto baseline = eraId("1985 NL");
     const auto id = copyEra("1985 AL", "Saved Era");
     db().execute("UPDATE ZOLTYears SET EraRangeStart = ? WHERE EraId = ?", {-baseline, id});
-    ASSERT_TRUE(LoadYearEffects(*program, id));
+    ASSERT_TRUE(load(id));
     EXPECT_EQ(data().NormalizeEraID, baseline);
     EXPECT_NEAR(data().NormalizeHitAvg, 0.2247, 0.0001);
 
     db().execute("UPDATE ZOLTYears SET EraRangeStart = -77 WHERE EraId = ?", {id});
     data().NormalizeEraID = 0;
-    ASSERT_TRUE(LoadYearEffects(*program, id));
+    ASSERT_TRUE(load(id));
     EXPECT_EQ(data().NormalizeEraID, 77) << "set whether or not the row exists";
     EXPECT_DOUBLE_EQ(data().NormalizeHitAvg, DefaultHitAvg);
 }
@@ -106,7 +107,7 @@ TEST_F(YearEffect, TwoSpansHoldingTheYearLeaveTheDefaults)
 {
     copyEra("All Seasons Average", "Second Span");
     data().NormalizeEraID = 0;
-    ASSERT_TRUE(LoadYearEffects(*program, eraId(" 1985 Combined")));
+    ASSERT_TRUE(load(eraId(" 1985 Combined")));
     EXPECT_EQ(data().NormalizeEraID, 0);
     EXPECT_DOUBLE_EQ(data().NormalizeHitAvg, DefaultHitAvg);
 }
@@ -114,7 +115,7 @@ TEST_F(YearEffect, TwoSpansHoldingTheYearLeaveTheDefaults)
 TEST_F(YearEffect, ASpanLoadedForItselfLooksForANegativeId)
 {
     data().NormalizeEraID = 0;
-    ASSERT_TRUE(LoadYearEffects(*program, eraId("All Seasons Average")));
+    ASSERT_TRUE(load(eraId("All Seasons Average")));
     EXPECT_EQ(data().NormalizeEraID, -1871);
     EXPECT_DOUBLE_EQ(data().NormalizeHitAvg, DefaultHitAvg);
 }
@@ -124,13 +125,13 @@ TEST_F(YearEffect, AChosenBaselineLoadsOnlyItsAverages)
     data().EraName = "edited by the caller";
     data().NormalizeHitAvg = 0.5;
     data().NormalizeEraID = eraId("1985 AL");
-    ASSERT_TRUE(LoadYearEffects(*program, eraId("1985 NL")));
+    ASSERT_TRUE(load(eraId("1985 NL")));
     EXPECT_EQ(data().EraName, "edited by the caller");
     EXPECT_NEAR(data().NormalizeHitAvg, 0.2335, 0.0001);
 
     data().NormalizeHitAvg = 0.5;
     data().NormalizeEraID = 4000;
-    ASSERT_TRUE(LoadYearEffects(*program, eraId("1985 NL")));
+    ASSERT_TRUE(load(eraId("1985 NL")));
     EXPECT_EQ(data().NormalizeHitAvg, 0.5) << "no defaults first on this path";
 }
 
@@ -139,5 +140,5 @@ TEST_F(YearEffect, ANullFieldFailsTheLoad)
     const auto id = copyEra("1985 AL", "Broken Era");
     db().execute("UPDATE ZOLTYears SET SHRate = NULL WHERE EraId = ?", {id});
     data().NormalizeEraID = 0;
-    EXPECT_THROW(LoadYearEffects(*program, id), DbError);
+    EXPECT_THROW(load(id), DbError);
 }

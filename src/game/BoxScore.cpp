@@ -1,0 +1,46 @@
+// The box score's starting lines.
+#include "game/BoxScore.h"
+
+#include "game/state/GameState.h"
+
+namespace {
+
+template <typename Line>
+Line startingLine(std::int32_t id, const QString& name, const QString& type, const QString& position, int slot)
+{
+    Line line;
+    line.PlayerID = id;
+    line.PlayerName = name;
+    line.PlayerType = type;
+    line.Position = position;
+    line.BattingSlot = std::uint8_t(slot);
+    line.Active = -1;
+    return line;
+}
+
+template <typename Line> std::vector<Line> startingLines(const LineupDetails& lineup, bool useDH)
+{
+    std::vector<Line> lines;
+    for (int slot = 1; slot <= 9; ++slot)
+        lines.push_back(startingLine<Line>(
+            lineup.PlayerID[slot], lineup.PlayerName[slot], lineup.PlayerType[slot], lineup.Position[slot], slot));
+    if (useDH)
+        lines.push_back(
+            startingLine<Line>(lineup.PitcherID, lineup.PitcherName, QStringLiteral("P"), QStringLiteral("P "), 10));
+    return lines;
+}
+
+} // namespace
+
+void SetupBoxScore(GameState& game, bool useDH)
+{
+    for (Side s : BothSides) {
+        GameSide& side = game.side(s);
+        side.GameBatters = startingLines<GameBatterEntry>(side.LineupDetails, useDH);
+        side.GameFielders = startingLines<GameFielderEntry>(side.LineupDetails, useDH);
+        UsedPitcherSlot starter;
+        starter.PitcherName = side.LineupDetails.PitcherName;
+        starter.PitcherID = side.LineupDetails.PitcherID;
+        side.UsedPitchers = {starter};
+    }
+}

@@ -1,0 +1,81 @@
+// The chart in force as a model: the header of chart numbers, the chart's rows, the park and
+// year-effect rows, and the copy of the previous play's chart.
+#pragma once
+
+#include "game/data/OneBased.h"
+#include "platform/ui/GridModel.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct BallparkData;
+struct YearEffectData;
+
+// Cell colours of the charts, compared by these exact values.
+namespace ChartColour {
+inline constexpr std::uint32_t Green = 65280; // hit, swing, safe
+inline constexpr std::uint32_t Blue = 16711680; // strikeout, no event
+inline constexpr std::uint32_t Red = 255; // an out that may become an error
+inline constexpr std::uint32_t Yellow = 65535; // walk, hit by pitch, wild pitch, passed ball, Yellow X
+inline constexpr std::uint32_t White = 16777215;
+inline constexpr std::uint32_t RolledHeader = 16744576; // the header cell of the rolled chart number
+} // namespace ChartColour
+
+// One kept row of the previous play's chart.
+struct PreviousChartRow {
+    QString RowLabel;
+    OneBased<std::uint32_t, 30> HeaderColor; // kept in the first element only
+    OneBased<QString, 30> CellText;
+    OneBased<std::uint32_t, 30> CellColor;
+    QString Column31Text;
+    QString Column32Text;
+};
+
+// Row 0 is the header: column c (1..30) is chart number c + 9; column 0 holds the row labels;
+// chart rows start at row 1. A sheet may add columns 31 and 32 (31, 32 or 33 columns in all).
+class ActiveChart {
+public:
+    ActiveChart();
+
+    GridModel& grid() { return grid_; }
+    const GridModel& grid() const { return grid_; }
+    int currentRow = 1;
+
+    // Empties the grid and sizes it for a sheet: rows include the header; the header cells of
+    // the chart numbers are white again.
+    void startSheet(int rows, int cols);
+    // The header: the chart numbers, and "T" "2" on the stamina sheet under the stamina rule, or
+    // "SO" / "BB" over column 32 while the batter's strikeout or walk column is in force under
+    // the walk and strikeout ratings. Otherwise columns 31 and 32 keep their header texts.
+    void setHeader(
+        const QString& sheetCode, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating);
+    // The park-effect row (row 2) and the year-effect row (row 3 after a park row, else row 2).
+    void setParkEffectRow(const BallparkData& park);
+    void setYearEffectRow(const YearEffectData& era, bool useParkEffects);
+    // Paints the header cell of the rolled chart number and the others white.
+    void showRolledColumn(int chartNumber);
+
+    // The result code and colour of a chart number (10..39) in a chart row.
+    QString cellText(int row, int chartNumber) const;
+    std::uint32_t cellColor(int row, int chartNumber) const;
+
+    // Keeps the chart and the play-by-play text before a sheet replaces them; keeps nothing while
+    // the game is being laid out. Kept: header colours, row labels, the 30 cells with colours, and
+    // the texts of columns 31 and 32; not the header texts.
+    void savePrevious(const QString& playByPlayText, bool gameLoading);
+    bool hasPrevious() const { return PreviousChartRows != 0 && PreviousChartCols != 0; }
+    // Shows the kept chart in a grid of the window's (the chart in force stays as it is), over
+    // header texts copied from the chart in force. Returns false, changing nothing, when nothing
+    // has been kept.
+    bool showPrevious(GridModel& view) const;
+    const QString& previousPlayByPlayText() const { return PreviousPlayByPlayText; }
+
+    OneBased<PreviousChartRow, 5> PreviousChart; // element 1 the header, 2..5 chart rows 1..4
+    std::uint8_t PreviousChartRows = 0;
+    std::uint8_t PreviousChartCols = 0;
+    QString PreviousPlayByPlayText;
+
+private:
+    GridModel grid_;
+};

@@ -1,0 +1,85 @@
+// One side of the game in progress: its team, roster, lineups, computer-manager state, line
+// score and box score. Every Visitor/Home pair of the game's variables is one member here.
+#pragma once
+
+#include "data/roster/BatterRecord.h"
+#include "data/roster/LineupRecord.h"
+#include "data/roster/PitcherRecord.h"
+#include "game/state/BoxScoreLines.h"
+#include "game/state/GameTeamRecord.h"
+#include "game/state/LineupDetails.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A pitcher still resting before the game.
+struct RestingPitcherEntry {
+    QString playerName;
+    std::int32_t playerID = 0;
+    std::uint8_t RestDaysLeft = 0;
+};
+
+// Lists are vectors: entry i of a list the game numbers from 1 is element i - 1, and each count
+// is the list's size (the side's pitcher count, and so its current pitcher's line, is
+// UsedPitchers.size()). Flags are -1 true, 0 false.
+struct GameSide {
+    // The team and the game's set-up.
+    GameTeamRecord Team;
+    std::int32_t TeamIdx = 0;
+    QString TeamName;
+    std::int16_t LineupNbr = 0; // the scheduled lineup's lineupID, 0 for none
+    std::int16_t GamesPlayed = 0; // wins plus losses; 0 in an exhibition game
+    std::int16_t SeriesWins = 0;
+
+    // The game copies of the team's players and saved lineups.
+    std::vector<BatterRecord> Batters;
+    std::vector<PitcherRecord> Pitchers;
+    std::vector<LineupRecord> Lineups;
+    std::int16_t LineupIdx = 0; // the saved lineup in use: Lineups[LineupIdx - 1]; 0 for none
+    std::int16_t StartLineupIdx = 0;
+    ::LineupDetails LineupDetails;
+    ::LineupDetails LineupDetailsBackup; // taken when a lineup change during play begins
+    LineupRecord LineupBackup;
+    std::int16_t DRTotal = 0;
+    QString AutoOutsText; // "10 11 " ...: the automatic-out chart numbers against this defence
+    std::vector<RestingPitcherEntry> RestingPitchers;
+    std::int16_t RestingReleased = 0;
+    std::int32_t StarterID = 0;
+
+    // The computer manager's running state.
+    std::int16_t AvailableStarters = 0;
+    std::int16_t DefenseChanged = 0; // a new pitcher or fielder came in during play
+    std::int16_t StaminaCheckPending = 0;
+    std::int16_t PitcherBattedInning = 0;
+    std::int16_t CloserIn = 0;
+    std::int16_t CloserSituation = 0;
+    std::int16_t UnrestedPitchersUsed = 0;
+
+    // The line score. RunsByInning[k - 1] is inning k; it grows with the game.
+    std::int16_t Runs = 0, Hits = 0, Errors = 0, LOB = 0;
+    std::vector<std::int16_t> RunsByInning;
+
+    // The box score: lines in the order the players entered.
+    std::vector<GameBatterEntry> GameBatters;
+    std::vector<GameFielderEntry> GameFielders;
+    std::vector<UsedPitcherSlot> UsedPitchers;
+
+    // Runs of inning k (k >= 1); 0 for an inning not reached.
+    std::int16_t runsInInning(int inning) const;
+    // Writes the runs of inning k, growing the list to reach it.
+    void setRunsInInning(int inning, std::int16_t runs);
+    // The current pitcher's line, or nullptr before the box score is set up.
+    UsedPitcherSlot* currentPitcher();
+    const UsedPitcherSlot* currentPitcher() const;
+};
+
+// The element of the active batting line in batting slot `slot` (1..10), or nothing.
+std::optional<std::size_t> FindGameBatter(const GameSide& side, int slot);
+// The element of the active fielding line at a two-character position, or nothing: a one-letter
+// position names nobody.
+std::optional<std::size_t> FindGameFielder(const GameSide& side, const QString& position);
+// The element of the active fielding line of batting slot `slot`, or nothing.
+std::optional<std::size_t> FindGameFielderInSlot(const GameSide& side, int slot);

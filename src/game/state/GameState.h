@@ -1,0 +1,84 @@
+// The game in progress: both sides, the game-wide state, the roles and modes of this game, the
+// state of the throw, and the models of the active chart and the score sheet.
+#pragma once
+
+#include "game/state/ActiveChart.h"
+#include "game/state/GameSide.h"
+#include "game/state/ManagerRoles.h"
+#include "game/state/Play.h"
+#include "game/state/ScoreSheet.h"
+#include "game/state/Side.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// How the game is being played just now. Flags are -1 true, 0 false.
+struct GameModes {
+    std::int16_t QuickPlayActive = 0; // quick play with the game screen hidden
+    std::int16_t SpectatorMode = 0; // quick play with the screen in view, each play paused
+    std::uint8_t QuickPlayStopInning = 0;
+    std::int16_t QuickPlayStopReached = 0;
+    std::int32_t QuickPlayCaptionGameID = 0;
+};
+
+// The narrative of the current play.
+struct Narrative {
+    QString PlayByPlayText;
+};
+
+// The engine reads this state, never a window: windows show it and turn clicks into engine
+// calls. Flags of the game are -1 true, 0 false.
+struct GameState {
+    GameState() = default;
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    GameSide Visitor;
+    GameSide Home;
+
+    GameSide& side(Side s) { return s == Side::Visitor ? Visitor : Home; }
+    const GameSide& side(Side s) const { return s == Side::Visitor ? Visitor : Home; }
+    // The side at bat: the home team while HalfInning is "H", else the visitors.
+    Side battingSide() const { return HalfInning == QLatin1String("H") ? Side::Home : Side::Visitor; }
+    Side fieldingSide() const { return opposite(battingSide()); }
+    GameSide& batting() { return side(battingSide()); }
+    const GameSide& batting() const { return side(battingSide()); }
+    GameSide& fielding() { return side(fieldingSide()); }
+    const GameSide& fielding() const { return side(fieldingSide()); }
+
+    QString HalfInning; // "V" while the visitors bat, "H" while the home team bats
+    std::uint8_t Inning = 0;
+    std::uint8_t Outs = 0;
+    std::int16_t HalfInningRuns = 0;
+    std::int16_t HomeNinthNotPlayed = 0;
+    std::int16_t GameIsOver = 0;
+    std::int16_t GameOverPending = 0; // the walk-off waits to be acknowledged
+    std::int16_t GameLoading = 0; // a new or resumed game is being laid out
+    std::int16_t InGameLineupChange = 0;
+    std::int16_t StaminaCheckDue = 0;
+    std::int16_t ErrorInHalfInning = 0;
+    std::int16_t CompBuntedThisHalf = 0;
+    std::int16_t ReplacementRequired = 0; // a player must be replaced before play goes on
+    // Real-life totals of the team whose actual statistics were loaded last (the home team).
+    std::int32_t ActualTeamAB = 0;
+    std::int32_t ActualTeamIPOuts = 0;
+    double GameStartClock = 0; // Clock seconds when play started or resumed
+    std::int32_t CarriedGameSeconds = 0; // playing time of the game before it was resumed
+    std::int32_t GameTimeSeconds = 0;
+    std::vector<std::int16_t> BetweenInningsSoundPlayed; // element k - 1 for inning k
+
+    // The engine's own flags: a throw a sheet asked for, to be made once the current step has
+    // returned; and a step in progress, during which input is queued.
+    bool AutoThrowDue = false;
+    bool EngineBusy = false;
+
+    ManagerRoles Roles; // who manages what in this game
+    ManagerRoles SavedRoles; // put back when quick play ends
+    GameModes Modes;
+    Play play;
+    Narrative pbp;
+    ActiveChart activeChart;
+    ScoreSheet scoreSheet;
+};

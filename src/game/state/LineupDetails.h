@@ -1,0 +1,57 @@
+// The lineup a side plays with: batting order, fielders, current pitcher, batter up and runners.
+#pragma once
+
+#include "game/data/OneBased.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// Slot arrays are indexed by batting slot 1..9; a slot number that comes from a file or a peer
+// is checked with OneBased::contains before it is used. Flags are -1 true, 0 false. A copy
+// shares nothing with its source (the backups taken before a lineup change rely on it).
+struct LineupDetails {
+    OneBased<QString, 9> PlayerName;
+    OneBased<QString, 9> ImageFile; // picture path; empty when he has none
+    OneBased<QString, 9> Position; // two characters: "P ", "C ", "1B", ... "DH"; "PH", "PR" in play
+    OneBased<std::int16_t, 9> PositionRating;
+    OneBased<QString, 9> ErrorRating; // one letter
+    OneBased<std::uint8_t, 9> RunRating;
+    OneBased<QString, 9> BuntRating;
+    OneBased<std::int32_t, 9> PlayerID; // 0 for an empty slot
+    OneBased<std::int32_t, 9> Bats; // 255 left, 65280 right, 65535 both; 0 for an empty slot
+    OneBased<QString, 9> PlayerType; // "B" batter, "P" pitcher
+    OneBased<std::uint8_t, 9> ActualABPerGame; // 0 when not available
+
+    QString PitcherName;
+    QString PitcherImageFile;
+    std::int32_t PitcherID = 0;
+    std::int16_t PitcherPositionRating = 0;
+    QString PitcherErrorRating;
+    std::int32_t PitcherThrows = 0; // 255 left, 65280 right
+    QString PitcherType; // "S" or "R"
+    std::uint8_t PitcherTiredRating = 0; // 10 when stored as 0
+    std::uint8_t PitcherSecondWindRating = 0; // 10 when stored as 0
+    std::int16_t PitcherTired = 0;
+    std::int16_t PitcherIntermediateTired = 0;
+    std::int16_t PitcherChartHasRedOrBlue = 0;
+    std::uint8_t PitcherActualOutsPerGame = 0;
+    std::uint8_t PitcherActualBFPerGame = 0;
+
+    std::uint8_t BatterUp = 0; // slot 1..9
+    std::uint8_t RunnerOnFirst = 0; // slot of the runner, 0 for an empty base
+    std::uint8_t RunnerOnSecond = 0;
+    std::uint8_t RunnerOnThird = 0;
+    std::int16_t RunnerOnFirstReachedOnError = 0;
+    std::int16_t RunnerOnSecondReachedOnError = 0;
+    std::int16_t RunnerOnThirdReachedOnError = 0;
+    OneBased<std::uint8_t, 4> ScoredOnPlay; // slots of the runners who scored on the play
+
+    std::int16_t CatcherIRating = 0;
+    std::int16_t CatcherORating = 0;
+    // Chart number 10 (11, ... 15) plays as an automatic out while this side is in the field.
+    std::int16_t AutoOutRoll10 = 0, AutoOutRoll11 = 0, AutoOutRoll12 = 0;
+    std::int16_t AutoOutRoll13 = 0, AutoOutRoll14 = 0, AutoOutRoll15 = 0;
+
+    bool operator==(const LineupDetails&) const = default;
+};

@@ -1,0 +1,27 @@
+// Who manages each side of a game: the computer manager or a person, in three roles per side.
+#pragma once
+
+#include "game/state/Side.h"
+
+#include <cstdint>
+
+// One side's three roles; -1 the computer manager acts, 0 a person.
+struct SideRoles {
+    std::int16_t Lineups = 0; // the lineup and starting pitcher
+    std::int16_t Subs = 0; // substitutions and pitching changes
+    std::int16_t Game = 0; // decisions during play
+    bool operator==(const SideRoles&) const = default;
+};
+
+// The six roles of one game. The settings' CompRoadMgrLineups ... CompHomeMgrGame are the
+// defaults a game starts from; a game keeps its own copy, so that nothing it forces (quick
+// play, hosting) reaches the settings.
+struct ManagerRoles {
+    SideRoles Visitor; // CompRoadMgrLineups, CompRoadMgrSubs, CompRoadMgrGame
+    SideRoles Home; // CompHomeMgrLineups, CompHomeMgrSubs, CompHomeMgrGame
+
+    SideRoles& side(Side s) { return s == Side::Visitor ? Visitor : Home; }
+    const SideRoles& side(Side s) const { return s == Side::Visitor ? Visitor : Home; }
+    static ManagerRoles all(std::int16_t flag) { return {{flag, flag, flag}, {flag, flag, flag}}; }
+    bool operator==(const ManagerRoles&) const = default;
+};

@@ -1,0 +1,50 @@
+// The game set-up that the pre-game windows write and the lineup window and the game read, the
+// schedule list behind them, and the state of a run of quick-played games.
+#pragma once
+
+#include "game/state/ScheduleListEntry.h"
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The tournament series of a game.
+struct SeriesValues {
+    std::uint8_t TourneyRound = 0;
+    std::uint8_t NbrOfRounds = 0;
+    std::uint8_t GamesNeededToWin = 0;
+    std::uint8_t SeriesNbr = 0;
+    std::uint8_t AdvanceToSeriesNbr = 0;
+    std::uint8_t AdvanceToSeriesNbrL = 0;
+    std::int16_t LosersBracket = 0;
+};
+
+// Flags are -1 true, 0 false. The teams, their names, lineup numbers and saved lineups of the
+// set-up are the sides' (GameState::Visitor, GameState::Home).
+struct PreGame {
+    std::int32_t CurrentGameID = 0;
+    QDate GameDate;
+    std::int16_t GameDayNbr = 0; // day of the year of GameDate
+    std::int16_t ExhibitionGame = 0;
+    std::int16_t GameParkID = 0;
+    std::int16_t UseDH = 0;
+    std::int16_t ResumingSavedGame = 0;
+    std::int16_t InternetResume = 0;
+    SeriesValues Series;
+
+    // The schedule in date order; ListedGameCount is its size.
+    std::vector<ScheduleListEntry> ScheduleList;
+    std::int16_t ListedPlayedCount = 0;
+    std::int16_t UnplayedRegularCount = 0;
+    std::int16_t HasSavedGames = 0; // the day listed holds an unplayed game with a saved file
+    int ListedGameCount() const { return int(ScheduleList.size()); }
+
+    // A run of quick-played scheduled games.
+    std::int16_t PlayToActive = 0;
+    std::int16_t PlayToMinimized = 0;
+    std::int16_t PlayToGameIdx = 0;
+    std::int32_t PlayToLastGameID = 0;
+    std::int16_t QuitQuickPlay = 0;
+};

@@ -1,0 +1,147 @@
+// Laying out the score sheet's five grids and widening them for extra innings.
+#include "game/state/ScoreSheet.h"
+
+#include "game/state/GameState.h"
+
+namespace {
+
+constexpr int RegularInnings = 12;
+constexpr int TeamsTotalsColumn = 14; // "R" before any extra inning
+constexpr int BattersFirstInningColumn = 6;
+constexpr int PitcherRowForDH = 11;
+
+void size(GridModel& grid, int rows, int cols)
+{
+    grid.clear();
+    grid.setRows(rows);
+    grid.setCols(cols);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+}
+
+void put(GridModel& grid, int row, int col, const QString& text, GridAlign align)
+{
+    grid.setText(row, col, text);
+    grid.setCellAlignment(row, col, align);
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+void buildSide(ScoreSheet& sheet, Side side, const GameState& game, bool useDH, bool catcherORatingRule)
+{
+    const GameSide& team = game.side(side);
+    const LineupDetails& lineup = team.LineupDetails;
+    GridModel& batters = sheet.batters(side);
+    put(batters, 0, 2, QStringLiteral("POS"), GridAlign::CenterTop);
+    put(batters, 0, 3, QStringLiteral("DR"), GridAlign::CenterTop);
+    put(batters, 0, 4, QStringLiteral("RR"), GridAlign::CenterTop);
+    put(batters, 0, 5, team.Team.shortName, GridAlign::LeftTop);
+    for (int inning = 1; inning <= RegularInnings; ++inning)
+        put(batters, 0, inning + BattersFirstInningColumn - 1, number(inning), GridAlign::CenterTop);
+
+    for (int slot = 1; slot <= 9; ++slot) {
+        QString rating = number(lineup.PositionRating[slot]);
+        if (lineup.Position[slot] == QLatin1String("C ")) {
+            if (lineup.CatcherIRating != 0)
+                rating += QStringLiteral(" I");
+            if (catcherORatingRule && lineup.CatcherORating != 0)
+                rating += QStringLiteral(" O");
+        }
+        batters.setText(slot, 0, number(lineup.PlayerID[slot]));
+        put(batters, slot, 1, number(slot), GridAlign::CenterCenter);
+        put(batters, slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
+        put(batters, slot, 3, rating, GridAlign::CenterCenter);
+        put(batters, slot, 4, number(lineup.RunRating[slot]), GridAlign::CenterCenter);
+        put(batters, slot, 5, lineup.PlayerName[slot], GridAlign::LeftTop);
+    }
+
+    GridModel& pitchers = sheet.pitchers(side);
+    put(pitchers, 0, 0, team.Team.shortName, GridAlign::LeftTop);
+    const char* headings[] = {"IP", "H", "BB", "SO", "R", "ER"};
+    for (int col = 1; col <= 6; ++col)
+        put(pitchers, 0, col, QLatin1String(headings[col - 1]), GridAlign::CenterTop);
+    put(pitchers, 1, 0, lineup.PitcherName, GridAlign::LeftTop);
+
+    if (useDH) {
+        put(batters, PitcherRowForDH, 2, QStringLiteral("P"), GridAlign::CenterCenter);
+        put(batters, PitcherRowForDH, 3, number(lineup.PitcherPositionRating), GridAlign::CenterCenter);
+        put(batters, PitcherRowForDH, 4, QStringLiteral("-"), GridAlign::CenterCenter);
+        put(batters, PitcherRowForDH, 5, lineup.PitcherName, GridAlign::LeftTop);
+    }
+}
+
+void addColumn(GridModel& grid, int col, const QString& heading)
+{
+    grid.setCols(grid.cols() + 1);
+    grid.setColWidth(col, grid.colWidth(2));
+    put(grid, 0, col, heading, GridAlign::CenterTop);
+}
+
+} // namespace
+
+ScoreSheet::ScoreSheet()
+{
+    reset();
+}
+
+void ScoreSheet::reset()
+{
+    size(Teams, 3, 18);
+    size(VisitorBatters, 12, 21);
+    size(HomeBatters, 12, 21);
+    size(VisitorPitchers, 6, 10);
+    size(HomePitchers, 6, 10);
+}
+
+void AppendScoreSheetAutoOuts(ScoreSheet& sheet, const QString& visitorText, const QString& homeText)
+{
+    put(sheet.Teams, 0, 0, QStringLiteral("Auto Outs"), GridAlign::LeftTop);
+    put(sheet.Teams, 1, 0, visitorText, GridAlign::LeftTop);
+    put(sheet.Teams, 2, 0, homeText, GridAlign::LeftTop);
+}
+
+void BuildScoreSheetGrids(ScoreSheet& sheet, const GameState& game, bool useDH, bool catcherORatingRule)
+{
+    sheet.reset();
+    AppendScoreSheetAutoOuts(sheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
+    put(sheet.Teams, 0, 1, QStringLiteral("Teams"), GridAlign::LeftTop);
+    put(sheet.Teams, 1, 1, game.Visitor.Team.shortName, GridAlign::LeftTop);
+    put(sheet.Teams, 2, 1, game.Home.Team.shortName, GridAlign::LeftTop);
+    for (int inning = 1; inning <= RegularInnings; ++inning)
+        put(sheet.Teams, 0, inning + 1, number(inning), GridAlign::CenterTop);
+    const char* totals[] = {"R", "H", "E", "LOB"};
+    for (int k = 0; k < 4; ++k)
+        put(sheet.Teams, 0, TeamsTotalsColumn + k, QLatin1String(totals[k]), GridAlign::CenterTop);
+    for (Side side : BothSides)
+        buildSide(sheet, side, game, useDH, catcherORatingRule);
+}
+
+void AddScoreSheetInningColumn(ScoreSheet& sheet, const GameState& game)
+{
+    const int inning = game.Inning;
+    if (inning <= RegularInnings)
+        return;
+    const int extra = inning - RegularInnings;
+
+    GridModel& teams = sheet.Teams;
+    addColumn(teams, inning + 1, number(inning));
+    teams.setText(1, inning + 1, QString());
+    teams.setText(2, inning + 1, QString());
+    const struct {
+        const char* heading;
+        std::int16_t GameSide::*total;
+    } totals[] = {{"R", &GameSide::Runs}, {"H", &GameSide::Hits}, {"E", &GameSide::Errors}, {"LOB", &GameSide::LOB}};
+    for (int k = 0; k < 4; ++k) {
+        const int col = TeamsTotalsColumn + extra + k;
+        teams.setColWidth(col, teams.colWidth(2));
+        put(teams, 0, col, QLatin1String(totals[k].heading), GridAlign::CenterTop);
+        teams.setText(1, col, number(game.Visitor.*totals[k].total));
+        teams.setText(2, col, number(game.Home.*totals[k].total));
+    }
+
+    for (Side side : BothSides)
+        addColumn(sheet.batters(side), inning + BattersFirstInningColumn - 1, number(inning));
+}
