@@ -1,0 +1,272 @@
+// The driver loop: one throw at a time, automatic throws as a flag the loop acts on.
+#include "game/engine/GameEngine.h"
+
+#include "game/data/ChartNumbers.h"
+#include "program/Program.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int ChartColumns = 30;
+
+// Sets a flag for the life of a scope, also when the scope is left by an exception.
+class FlagScope {
+public:
+    FlagScope(bool& flag)
+        : flag_(flag)
+    {
+        flag_ = true;
+    }
+    ~FlagScope() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+GameEngine::GameEngine(Program& program, GameSeams seams)
+    : program_(program)
+    , seams_(std::move(seams))
+{
+}
+
+GameState& GameEngine::game()
+{
+    return program_.game;
+}
+
+const GameState& GameEngine::game() const
+{
+    return program_.game;
+}
+
+void GameEngine::registerSheet(const QString& code, std::unique_ptr<Sheet> sheet)
+{
+    sheets_[code] = std::move(sheet);
+}
+
+Sheet& GameEngine::sheet(const QString& code)
+{
+    const auto found = sheets_.find(code);
+    if (found == sheets_.end())
+        throw std::logic_error(("no sheet for code " + code).toStdString());
+    return *found->second;
+}
+
+bool GameEngine::presentationShown() const
+{
+    return game().Modes.QuickPlayActive == 0;
+}
+
+void GameEngine::start(const QString& firstSheet)
+{
+    GameState& g = game();
+    g.HalfInning = QStringLiteral("V");
+    g.Visitor.LineupDetails.BatterUp = 1;
+    g.Home.LineupDetails.BatterUp = 1;
+    g.Inning = 1;
+    g.Outs = 0;
+    g.HalfInningRuns = 0;
+    g.GameIsOver = 0;
+    g.GameOverPending = 0;
+    g.AutoThrowDue = false;
+    g.GameStartClock = seams_.clock->seconds();
+    queued_.clear();
+    waiting_.reset();
+    throwsMade_ = 0;
+    g.GameLoading = -1;
+    putSheet(firstSheet);
+    g.GameLoading = 0;
+    run(std::nullopt);
+}
+
+void GameEngine::resume()
+{
+    GameState& g = game();
+    g.GameStartClock = seams_.clock->seconds();
+    queued_.clear();
+    waiting_.reset();
+    g.GameLoading = -1;
+    putSheet(g.play.SheetCode);
+    g.GameLoading = 0;
+    run(std::nullopt);
+}
+
+void GameEngine::playControl(const PlayControl& control)
+{
+    if (game().EngineBusy) {
+        queued_.push_back(control);
+        return;
+    }
+    run(control);
+}
+
+void GameEngine::lineupChangeDone()
+{
+    if (waiting_ && waiting_->kind == NextInput::Kind::LineupChange)
+        waiting_.reset();
+    if (!game().EngineBusy)
+        run(std::nullopt);
+}
+
+void GameEngine::setRemoteHandler(std::function<void(GameEngine&, const QString&)> handler)
+{
+    remoteHandler_ = std::move(handler);
+}
+
+void GameEngine::pollNetwork()
+{
+    if (game().EngineBusy)
+        return;
+    {
+        FlagScope busy(game().EngineBusy);
+        while (auto message = seams_.net->receive())
+            if (remoteHandler_)
+                remoteHandler_(*this, *message);
+    }
+    run(std::nullopt);
+}
+
+NextInput GameEngine::nextInput() const
+{
+    const GameState& g = game();
+    if (g.GameIsOver != 0)
+        return {NextInput::Kind::GameOver};
+    if (g.GameOverPending != 0)
+        return {NextInput::Kind::GameOverPending};
+    if (waiting_)
+        return *waiting_;
+    return {NextInput::Kind::Throw, g.play.SheetCode};
+}
+
+void GameEngine::run(std::optional<PlayControl> input)
+{
+    GameState& g = game();
+    FlagScope busy(g.EngineBusy);
+    for (;;) {
+        if (g.GameIsOver != 0) {
+            queued_.clear();
+            break;
+        }
+        if (input) {
+            if (g.GameOverPending != 0) {
+                // The play control that follows a walk-off acknowledges it.
+                g.GameOverPending = 0;
+                endGame();
+            } else if (!waiting_) {
+                makeThrow(*input, false);
+            }
+            input.reset();
+        } else if (g.AutoThrowDue && !waiting_ && g.GameOverPending == 0) {
+            g.AutoThrowDue = false;
+            makeThrow(PlayControl::roll(), true);
+        } else if (!queued_.empty() && !waiting_) {
+            input = queued_.front();
+            queued_.pop_front();
+        } else {
+            break;
+        }
+    }
+}
+
+void GameEngine::makeThrow(const PlayControl& control, bool automatic)
+{
+    GameState& g = game();
+    Play& play = g.play;
+    switch (control.kind) {
+    case PlayControl::Kind::Manual:
+        if (control.chartNumber < FirstChartNumber || control.chartNumber > LastChartNumber)
+            return;
+        play.ChartRoll = std::int16_t(control.chartNumber);
+        break;
+    case PlayControl::Kind::ChartClick:
+        if (control.column < 1 || control.column > ChartColumns)
+            return;
+        play.ChartRoll = std::int16_t(control.column + FirstChartNumber - 1);
+        break;
+    case PlayControl::Kind::IntentionalWalk:
+        play.IntentionalWalkPending = -1;
+        [[fallthrough]];
+    case PlayControl::Kind::Roll:
+        play.DiceThrow = RandomRoll216(*seams_.random);
+        play.ChartRoll = chartNumberForThrow(play.DiceThrow);
+        break;
+    case PlayControl::Kind::Bunt:
+    case PlayControl::Kind::Steal:
+        // Decisions that put their sheet in force; no throw of their own.
+        return;
+    }
+    ++throwsMade_;
+    play.AutoThrown = automatic ? -1 : 0;
+    play.ResultCode.clear();
+    g.activeChart.showRolledColumn(play.ChartRoll);
+    if (presentationShown())
+        seams_.view->rolled(play.ChartRoll, seams_.presentation->roll(216));
+    determineResult();
+    while (!trailingSteps_.empty()) {
+        auto step = std::move(trailingSteps_.front());
+        trailingSteps_.pop_front();
+        step();
+    }
+}
+
+void GameEngine::determineResult()
+{
+    if (settleDepth_ != 0)
+        throw std::logic_error("a throw was settled inside the settling of another");
+    ++settleDepth_;
+    try {
+        sheet(game().play.SheetCode).settle(*this);
+    } catch (...) {
+        --settleDepth_;
+        throw;
+    }
+    --settleDepth_;
+    seams_.view->scoreboardChanged();
+}
+
+void GameEngine::putSheet(const QString& code)
+{
+    Sheet& next = sheet(code);
+    game().play.SheetCode = code;
+    next.putInForce(*this);
+    seams_.view->sheetChanged(code);
+}
+
+void GameEngine::keepPreviousChart()
+{
+    GameState& g = game();
+    g.activeChart.savePrevious(g.pbp.PlayByPlayText, g.GameLoading != 0);
+}
+
+void GameEngine::requestAutoThrow()
+{
+    game().AutoThrowDue = true;
+}
+
+void GameEngine::afterThrow(std::function<void()> step)
+{
+    trailingSteps_.push_back(std::move(step));
+}
+
+void GameEngine::requestLineupChange(Side side, LineupChangeReason reason)
+{
+    waiting_ = NextInput{NextInput::Kind::LineupChange, QString(), side, reason};
+    seams_.view->openLineupScreen(side, reason);
+}
+
+void GameEngine::awaitRemoteDecision(bool awaiting)
+{
+    if (awaiting)
+        waiting_ = NextInput{NextInput::Kind::RemoteDecision};
+    else if (waiting_ && waiting_->kind == NextInput::Kind::RemoteDecision)
+        waiting_.reset();
+}
+
+void GameEngine::endGame()
+{
+    game().GameIsOver = -1;
+    game().AutoThrowDue = false;
+}

@@ -1,0 +1,89 @@
+// The driver of a game: turns play controls into throws, hands each throw to the sheet in force,
+// and makes the automatic throws that sheets ask for one after another, without nesting.
+#pragma once
+
+#include "game/engine/PlayControl.h"
+#include "game/engine/Sheet.h"
+#include "game/seams/GameSeams.h"
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+struct Program;
+struct GameState;
+
+class GameEngine {
+public:
+    GameEngine(Program& program, GameSeams seams);
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+
+    // The sheet of a code; a later registration of the same code replaces it.
+    void registerSheet(const QString& code, std::unique_ptr<Sheet> sheet);
+
+    // A new game: the state at the first pitch (visitors at bat, both batters up at slot 1,
+    // inning 1, no outs), the first sheet put in force while the game is being laid out, then
+    // any automatic throws.
+    void start(const QString& firstSheet = QStringLiteral("P"));
+    // A resumed game, its state restored: the saved sheet in force again, then the loop.
+    void resume();
+
+    // A play control. While a step runs (a pause, an animation) it is queued and handled once the
+    // step has returned and the game waits for a throw again; after the game it is dropped.
+    void playControl(const PlayControl& control);
+    // The lineup window closed on the change the game asked for; play goes on.
+    void lineupChangeDone();
+    // Hands the messages the other machine sent to the handler, between steps only.
+    void pollNetwork();
+    void setRemoteHandler(std::function<void(GameEngine&, const QString&)> handler);
+
+    // What the game waits for.
+    NextInput nextInput() const;
+
+    // For sheets. Puts a sheet in force: SheetCode, then the sheet's putInForce, then the view.
+    void putSheet(const QString& code);
+    // Keeps the active chart and the narrative as the previous play (nothing while laying out).
+    void keepPreviousChart();
+    // The sheet's automatic throw, made once the current step has returned; asked twice in one
+    // step it is still one throw.
+    void requestAutoThrow();
+    // A step that closes the throw being settled, run when the sheet's settle has returned and
+    // before an automatic throw the throw asked for.
+    void afterThrow(std::function<void()> step);
+    // Stops the loop for the lineup window; lineupChangeDone goes on.
+    void requestLineupChange(Side side, LineupChangeReason reason);
+    // Stops the loop until the other machine's decision arrives (the remote handler clears it).
+    void awaitRemoteDecision(bool awaiting);
+    void endGame();
+
+    Program& program() { return program_; }
+    GameState& game();
+    const GameState& game() const;
+    GameSeams& seams() { return seams_; }
+    // Whether what is shown and heard is played at all (not while quick play runs hidden).
+    bool presentationShown() const;
+    // Throws made in this game, by a person or automatically.
+    long throwsMade() const { return throwsMade_; }
+
+private:
+    void run(std::optional<PlayControl> input);
+    void makeThrow(const PlayControl& control, bool automatic);
+    // Settles the throw on the sheet in force; it is never entered twice.
+    void determineResult();
+    Sheet& sheet(const QString& code);
+
+    Program& program_;
+    GameSeams seams_;
+    std::map<QString, std::unique_ptr<Sheet>> sheets_;
+    std::deque<PlayControl> queued_;
+    std::deque<std::function<void()>> trailingSteps_;
+    std::function<void(GameEngine&, const QString&)> remoteHandler_;
+    std::optional<NextInput> waiting_; // a lineup change or a remote decision
+    int settleDepth_ = 0;
+    long throwsMade_ = 0;
+};

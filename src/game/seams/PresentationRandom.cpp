@@ -1,0 +1,15 @@
+// The presentation's random stream.
+#include "game/seams/PresentationRandom.h"
+
+#include "game/data/DiceThrows.h"
+#include "game/seams/GameRandom.h"
+
+SeededPresentationRandom::SeededPresentationRandom()
+    : pcg_(clockSeed())
+{
+}
+
+int SeededPresentationRandom::roll(int range)
+{
+    return throwFromDraw(pcg_.draw(), range);
+}

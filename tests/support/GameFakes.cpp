@@ -1,0 +1,87 @@
+// Test doubles of the game's seams.
+#include "support/GameFakes.h"
+
+#include "game/data/ChartNumbers.h"
+
+ScriptedRandom& ScriptedRandom::chart(int chartNumber)
+{
+    for (int thrown = 1; thrown <= 216; ++thrown)
+        if (chartNumberForThrow(thrown) == chartNumber)
+            return then(216, thrown);
+    throw Mismatch("no throw gives chart number " + std::to_string(chartNumber));
+}
+
+int ScriptedRandom::roll(int range)
+{
+    if (script.empty())
+        throw Mismatch("a throw of 1.." + std::to_string(range) + " after the script ran out");
+    const auto [expected, result] = script.front();
+    if (expected != range)
+        throw Mismatch(
+            "a throw of 1.." + std::to_string(range) + " where the script has 1.." + std::to_string(expected));
+    script.pop_front();
+    drawn.emplace_back(range, result);
+    return result;
+}
+
+PromptAnswer RecordingPrompter::ask(const Prompt& prompt)
+{
+    asked.push_back(prompt);
+    if (!answers.empty()) {
+        const PromptAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    if (prompt.buttons == PromptButtons::OK)
+        return PromptAnswer::OK;
+    throw std::logic_error(("unscripted question: " + prompt.id).toStdString());
+}
+
+Choice RecordingPrompter::choose(const ChoiceRequest& request)
+{
+    if (choices.empty())
+        throw std::logic_error(("unscripted choice: " + request.title).toStdString());
+    const Choice choice = choices.front();
+    choices.pop_front();
+    return choice;
+}
+
+bool MemoryGameFiles::write(const QString& path, const QByteArray& bytes)
+{
+    if (unwritable.contains(path))
+        return false;
+    files[path] = bytes;
+    return true;
+}
+
+std::optional<QByteArray> MemoryGameFiles::read(const QString& path)
+{
+    const auto found = files.find(path);
+    if (found == files.end())
+        return std::nullopt;
+    return found->second;
+}
+
+GameSeams FakeGameSeams::make(FakeGameSeams& fakes)
+{
+    GameSeams seams = GameSeams::headless(1);
+    auto random = std::make_unique<ScriptedRandom>();
+    auto presentation = std::make_unique<CountingPresentationRandom>();
+    auto prompter = std::make_unique<RecordingPrompter>();
+    auto pacer = std::make_unique<ZeroPacer>();
+    auto view = std::make_unique<RecordingView>();
+    auto sound = std::make_unique<RecordingSoundSink>();
+    auto clock = std::make_unique<ManualClock>();
+    auto files = std::make_unique<MemoryGameFiles>();
+    fakes = {random.get(), presentation.get(), prompter.get(), pacer.get(), view.get(), sound.get(), clock.get(),
+        files.get()};
+    seams.random = std::move(random);
+    seams.presentation = std::move(presentation);
+    seams.prompter = std::move(prompter);
+    seams.pacer = std::move(pacer);
+    seams.view = std::move(view);
+    seams.sound = std::move(sound);
+    seams.clock = std::move(clock);
+    seams.files = std::move(files);
+    return seams;
+}
