@@ -2,6 +2,7 @@
 // tournament tables for tests.
 #include "support/SeasonBuilder.h"
 
+#include "data/schema/TableSchema.h"
 #include "platform/db/TableDef.h"
 
 #include <QStringList>
@@ -61,6 +62,24 @@ void SeasonBuilder::addLeague(int lgIdx, const QString& name, const QString& sho
 void SeasonBuilder::addDivision(int divIdx, const QString& name, int lgIdx)
 {
     insert(QStringLiteral("Divisions"), {{"divIdx", divIdx}, {"divName", name}, {"lgIdx", lgIdx}});
+}
+
+qint32 SeasonBuilder::addScheduledGame(
+    const QString& date, qint32 visitorTeamIdx, qint32 homeTeamIdx, const Fields& fields)
+{
+    if (!db_.tableExists(QStringLiteral("Schedule"))) {
+        TableDef schedule;
+        schedule.name = QStringLiteral("Schedule");
+        schedule.fields
+            = {counterField("GameID"), plainField("GameDate", FieldType::Text, 10), longField("VisitorTeamIndex", 0),
+                longField("HomeTeamIndex", 0), integerField("VisitorLineupNbr", 0), integerField("HomeLineupNbr", 0),
+                byteField("VisitorScore", 0), byteField("HomeScore", 0), byteField("Innings", 0),
+                yesNoField("Played", false), textField("ResultsFile1", 255, ""), textField("ResultsFile2", 255, "")};
+        db_.createTable(schedule);
+    }
+    Fields row{{"GameDate", date}, {"VisitorTeamIndex", visitorTeamIdx}, {"HomeTeamIndex", homeTeamIdx}};
+    merge(row, fields);
+    return insert(QStringLiteral("Schedule"), row);
 }
 
 qint32 SeasonBuilder::addTeam(const QString& teamId, const QString& fullName, const Fields& fields)

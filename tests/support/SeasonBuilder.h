@@ -31,6 +31,11 @@ public:
     // A LahmanFielding line of a player for a team.
     void addFielding(const QString& lahmanId, const QString& teamId, const QString& position, int games, int stint = 1,
         int year = 1985);
+    // A game of the regular season's schedule on a "mm/dd/yyyy" date, unplayed unless the fields
+    // say otherwise; returns its GameID. A season without a Schedule table gets one with the fields
+    // the game reads.
+    qint32 addScheduledGame(const QString& date, qint32 visitorTeamIdx, qint32 homeTeamIdx, const Fields& fields = {});
+
     // Sets fields of rows: UPDATE table SET fields WHERE keyField = key.
     void update(const QString& table, const QString& keyField, const Value& key, const Fields& fields);
 

@@ -14,8 +14,9 @@ class Database;
     X(Double)                                                                                                          \
     X(Triple)                                                                                                          \
     X(HR)                                                                                                              \
-    X(Error) X(FOSF) X(FOSFGlove) X(GOFC) X(GOFCGlove1) X(GOFCGlove2) X(DP) X(DPGlove1) X(DPGlove2) X(DPGlove3) X(SO)  \
-        X(BB) X(Bunt) X(SB) X(CS) X(PK) X(WPOrPB) X(HBP) X(GoodPlay) X(BadPlay)
+    X(Error)                                                                                                           \
+    X(FOSF) X(FOSFGlove) X(GOFC) X(GOFCGlove1) X(GOFCGlove2) X(DP) X(DPGlove1) X(DPGlove2) X(DPGlove3) X(SO) X(BB)     \
+        X(Bunt) X(SB) X(CS) X(PK) X(WPOrPB) X(HBP) X(GoodPlay) X(BadPlay)
 
 // A file name in "Sound Files", or empty: Sound, then Visitor or Home, then the event.
 struct GameSounds {

@@ -1,0 +1,171 @@
+// The starts of a scheduled and of an exhibition game.
+#include "game/pregame/GameStart.h"
+
+#include "data/LeagueRules.h"
+#include "data/roster/Lineups.h"
+#include "game/data/GameRosters.h"
+#include "game/pregame/ScheduleList.h"
+#include "game/state/GameState.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+QString titleOf(PreGameWindow window)
+{
+    return window == PreGameWindow::Scheduled ? ScheduledGameTitle : ExhibitionGameTitle;
+}
+
+GameStart refused(const QString& text, const QString& title)
+{
+    return {GameStartOutcome::Refused, PreGameRefusal{text, title}};
+}
+
+GameStart refused(const PreGameRefusal& refusal)
+{
+    return {GameStartOutcome::Refused, refusal};
+}
+
+std::int16_t flagOf(const Recordset& rs, const char* field)
+{
+    return rs[QLatin1String(field)].orIfNull(0).toFlag();
+}
+
+// The checks of one side whose role is the computer's, in the window's order.
+std::optional<PreGameRefusal> checkSide(PreGameContext& context, PreGameWindow window, Side side)
+{
+    const GameSide& team = context.game.side(side);
+    const SideRoles& roles = context.game.Roles.side(side);
+    const bool useDH = context.pregame.UseDH != 0;
+    const auto depth = [&]() -> std::optional<PreGameRefusal> {
+        return roles.Subs != 0 ? CheckDepthCharts(side, team.Lineups, useDH) : std::nullopt;
+    };
+    const auto lineups = [&]() -> std::optional<PreGameRefusal> {
+        return roles.Lineups != 0 ? CheckCompLineups(window, side, team.Lineups, useDH, team.LineupNbr) : std::nullopt;
+    };
+    if (window == PreGameWindow::Scheduled) {
+        if (auto failed = depth())
+            return failed;
+        return lineups();
+    }
+    if (auto failed = lineups())
+        return failed;
+    return depth();
+}
+
+std::optional<PreGameRefusal> checkReadiness(PreGameContext& context, PreGameWindow window)
+{
+    for (Side side : BothSides)
+        if (auto failed = checkSide(context, window, side))
+            return failed;
+    return std::nullopt;
+}
+
+void clearLastGame(PreGameContext& context)
+{
+    ClearGameLineups(context.game);
+    ClearGameRosters(context.game);
+    context.pregame.PlayToActive = 0;
+    context.game.InGameLineupChange = 0;
+}
+
+} // namespace
+
+std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGameWindow window)
+{
+    GameSide& team = context.game.side(side);
+    if (side == Side::Home)
+        context.pregame.GameParkID = 0;
+    Recordset rs = context.season.openRecordset(
+        QStringLiteral("SELECT * FROM ZOLTTeams WHERE ZOLTTeams.TeamIdx = ?"), {team.TeamIdx});
+    if (rs.recordCount() != 1)
+        return PreGameRefusal{QStringLiteral("Team data error - contact Tarquel"), titleOf(window)};
+
+    team.Team.teamID = rs["teamID"].toRequiredText();
+    const std::int16_t alwaysHuman = flagOf(rs, "AlwaysHumanManaged");
+    if (window == PreGameWindow::Scheduled)
+        team.Team.AlwaysHumanManaged = alwaysHuman;
+    if (side == Side::Home) {
+        const LeagueRules& rules = context.rules;
+        context.pregame.GameParkID = rs["ParkID"].orIfNull(0).toInteger();
+        if (rules.HometeamDH != 0)
+            team.Team.HomeDH = flagOf(rs, "HomeDH");
+        context.pregame.UseDH
+            = rules.LeagueDH != 0 || (rules.HometeamDH != 0 && team.Team.HomeDH != 0) ? std::int16_t(-1) : 0;
+    }
+
+    SideRoles& roles = context.game.Roles.side(side);
+    if (flagOf(rs, "ComputerManaged") != 0)
+        roles = {-1, -1, -1};
+    else if (alwaysHuman != 0)
+        roles = {0, 0, 0};
+    else
+        roles = context.savedRoles.side(side);
+
+    team.Lineups = readTeamLineups(context.season, team.Team.teamID);
+    return std::nullopt;
+}
+
+GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& selected, const ManagerRoles& chosenRoles)
+{
+    GameState& game = context.game;
+    PreGame& pregame = context.pregame;
+    pregame.ResumingSavedGame = 0;
+    game.Visitor.TeamIdx = selected.SelVisitorTeamIdx;
+    game.Home.TeamIdx = selected.SelHomeTeamIdx;
+    game.Visitor.LineupNbr = selected.SelVisitorLineupNbr;
+    game.Home.LineupNbr = selected.SelHomeLineupNbr;
+    pregame.CurrentGameID = selected.SelGameID;
+    pregame.GameDate = selected.SelGameDate;
+    if (context.rules.TourneyMode != 0)
+        pregame.Series = selected.SelSeries;
+
+    if (selected.SelVisitorTeamIdx == 0 || selected.SelHomeTeamIdx == 0)
+        return refused(QStringLiteral("Please select un-played game"), ScheduledGameTitle);
+    if (!CheckGamesInOrder(
+            pregame.ScheduleList, selected.SelVisitorTeamIdx, selected.SelHomeTeamIdx, selected.SelGameDate))
+        return refused(QStringLiteral("Scheduled games must be played sequentially"), ScheduledGameTitle);
+
+    if (selected.SelSavedGame) {
+        // The saved file carries the game's state and its roles.
+        clearLastGame(context);
+        pregame.ExhibitionGame = 0;
+        pregame.ResumingSavedGame = -1;
+        return {GameStartOutcome::ResumeSavedGame};
+    }
+
+    pregame.InternetResume = 0;
+    for (Side side : BothSides)
+        if (auto failed = ReadTeam(context, side, PreGameWindow::Scheduled))
+            return refused(*failed);
+    game.Roles = chosenRoles;
+    if (pregame.GameParkID == 0)
+        return refused(QStringLiteral("Home Team does not have a ballpark defined.\n"
+                                      "Go to Organize Teams and choose ballpark for Home Team."),
+            ScheduledGameTitle);
+    pregame.GameDayNbr = std::int16_t(selected.SelGameDate.dayOfYear());
+    if (auto failed = checkReadiness(context, PreGameWindow::Scheduled))
+        return refused(*failed);
+
+    clearLastGame(context);
+    pregame.ExhibitionGame = 0;
+    return {GameStartOutcome::OpenLineups};
+}
+
+GameStart StartExhibitionGame(PreGameContext& context, const ManagerRoles& chosenRoles)
+{
+    GameState& game = context.game;
+    game.Roles = chosenRoles;
+    if (game.Visitor.TeamIdx == 0)
+        return refused(QStringLiteral("Please select Visitor team"), ExhibitionGameTitle);
+    if (game.Home.TeamIdx == 0)
+        return refused(QStringLiteral("Please select Home team"), ExhibitionGameTitle);
+    if (context.pregame.GameParkID == 0)
+        return refused(QStringLiteral("Please select ball park"), ExhibitionGameTitle);
+    game.Visitor.LineupNbr = game.Home.LineupNbr = 0;
+    if (auto failed = checkReadiness(context, PreGameWindow::Exhibition))
+        return refused(*failed);
+
+    clearLastGame(context);
+    context.pregame.ExhibitionGame = -1;
+    return {GameStartOutcome::OpenLineups};
+}

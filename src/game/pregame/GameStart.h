@@ -1,0 +1,78 @@
+// Starting a game from the pre-game windows: reading both teams into the game set-up, presetting
+// the manager roles, the checks a game must pass, and clearing what the last game left.
+#pragma once
+
+#include "game/pregame/PreGameRefusal.h"
+#include "game/pregame/ReadinessChecks.h"
+#include "game/state/ManagerRoles.h"
+#include "game/state/PreGameState.h"
+#include "game/state/Side.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class Database;
+struct GameState;
+struct LeagueRules;
+
+// What a start works on. savedRoles are the roles the window found when it opened (the game
+// settings' defaults): the preset of a team that is neither computer- nor human-managed.
+struct PreGameContext {
+    GameState& game;
+    PreGame& pregame;
+    Database& season;
+    const LeagueRules& rules;
+    ManagerRoles savedRoles;
+};
+
+// Reads the side's team row (by its TeamIdx) and saved lineups into the set-up and presets the
+// side's three roles: all computer for a computer-managed team, all human for an always
+// human-managed one, else the saved roles. For the home team also the ballpark (GameParkID, 0
+// when none) and the DH rule (UseDH: the league's DH, or the home team's own under the
+// home-team DH rule). The scheduled window keeps the team's AlwaysHumanManaged. A team row not
+// found exactly once is refused ("Team data error - contact Tarquel") with nothing read.
+std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGameWindow window);
+
+// The scheduled game chosen in the grid.
+struct SelectedGame {
+    std::int32_t SelVisitorTeamIdx = 0; // 0 for a played game or none chosen
+    std::int32_t SelHomeTeamIdx = 0;
+    std::int16_t SelVisitorLineupNbr = 0;
+    std::int16_t SelHomeLineupNbr = 0;
+    std::int32_t SelGameID = 0;
+    QDate SelGameDate;
+    bool SelSavedGame = false;
+    SeriesValues SelSeries; // tournament mode only
+};
+
+enum class GameStartOutcome {
+    Refused, // refusal says why; the window stays open
+    ResumeSavedGame, // the game screen resumes the saved file
+    OpenLineups, // the lineup window takes over
+};
+
+struct GameStart {
+    GameStartOutcome outcome = GameStartOutcome::Refused;
+    std::optional<PreGameRefusal> refusal;
+};
+
+// Turns the chosen game into the game set-up and checks it: an unplayed game chosen, played in
+// date order; a saved game resumes without further checks; otherwise both teams are read, the
+// roles chosen on the window apply, the home team needs a ballpark, and each side handed to the
+// computer passes its readiness checks (visitor substitutions, visitor lineups, home
+// substitutions, home lineups). On success the last game's lineups and box score are cleared.
+// GameDayNbr is the day of the year of the game's date. The caller clears InternetHost.
+GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& selected, const ManagerRoles& chosenRoles);
+
+// Next on the exhibition window: both teams (already read when chosen) and a ballpark chosen,
+// the roles chosen on the window, the readiness checks (visitor lineups, visitor substitutions,
+// home lineups, home substitutions); on success the last game is cleared and ExhibitionGame set.
+GameStart StartExhibitionGame(PreGameContext& context, const ManagerRoles& chosenRoles);
+
+// The question the exhibition window asks when the season has a saved exhibition game.
+inline const QString ResumeExhibitionText
+    = QStringLiteral("A saved exhibition game file exists. Do you want to resume the saved exhibition game?\n"
+                     "Click Yes to resume the saved exhibition game, otherwise Click No.");
+inline const QString ResumeExhibitionTitle = QStringLiteral("Play Exibition Game");

@@ -1,0 +1,156 @@
+// The computer manager's readiness checks and their messages.
+#include "game/pregame/ReadinessChecks.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t StandardLineups = 4;
+const QString LineupsTitle = QStringLiteral("Computer Manager Lineups");
+const QString GoSetLineups
+    = QStringLiteral("Go to Team Management screen to set lineups or use Generate Computer Manager.");
+const QString GoSetDepth
+    = QStringLiteral("Go to Team Management screen to set Depth or use Generate Computer Manager.");
+const QString FieldingPositions[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+
+QString sideName(Side side)
+{
+    return side == Side::Visitor ? QStringLiteral("Visitor") : QStringLiteral("Home");
+}
+
+QString linesPrefix(Side side)
+{
+    return sideName(side) + QStringLiteral(" Lineups - ");
+}
+
+PreGameRefusal refusal(const QString& text, const QString& title = LineupsTitle)
+{
+    return {text, title, true};
+}
+
+std::size_t standardCount(const std::vector<LineupRecord>& lineups)
+{
+    return std::min(lineups.size(), StandardLineups);
+}
+
+const LineupRecord* firstOfType(const std::vector<LineupRecord>& lineups, const char* type)
+{
+    const auto found = std::find_if(lineups.begin(), lineups.end(),
+        [type](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String(type); });
+    return found == lineups.end() ? nullptr : &*found;
+}
+
+bool hasDuplicate(const LineupRecord& lineup, bool useDH)
+{
+    const int slotCount = useDH ? 9 : 8;
+    for (int i = 0; i < slotCount; ++i)
+        for (int j = i + 1; j < slotCount; ++j)
+            if (lineup.playerID[std::size_t(i)] > 0
+                && lineup.playerID[std::size_t(i)] == lineup.playerID[std::size_t(j)])
+                return true;
+    return false;
+}
+
+bool allPositionsFilled(const LineupRecord& lineup)
+{
+    const auto holds = [&](const QString& position) {
+        return std::find(lineup.Position.begin(), lineup.Position.end(), position) != lineup.Position.end();
+    };
+    if (!std::all_of(std::begin(FieldingPositions), std::end(FieldingPositions), holds))
+        return false;
+    return lineup.DH == 0 || holds(QStringLiteral("DH"));
+}
+
+PreGameRefusal standardLineupRefusal(PreGameWindow window, Side side, const QString& lineupName)
+{
+    QString text = linesPrefix(side)
+        + QStringLiteral(
+            "Computer Manager requires all positions to be filled for at least one vs Left and vs Right Saved "
+            "Lineup.\n");
+    if (window == PreGameWindow::Scheduled)
+        text += QStringLiteral("(%1)\n").arg(lineupName);
+    return refusal(text + GoSetLineups);
+}
+
+} // namespace
+
+std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
+    const std::vector<LineupRecord>& lineups, bool useDH, std::int32_t scheduledLineupNbr)
+{
+    const auto standard = std::vector<LineupRecord>(lineups.begin(), lineups.begin() + long(standardCount(lineups)));
+
+    const bool vsLeft = std::any_of(standard.begin(), standard.end(), [](const auto& l) { return l.BattingvsL != 0; });
+    const bool vsRight = std::any_of(standard.begin(), standard.end(), [](const auto& l) { return l.BattingvsR != 0; });
+    if (!vsLeft || !vsRight)
+        return refusal(linesPrefix(side)
+            + QStringLiteral("Computer Manager requires at least one vs Left and vs Right Saved Lineup.\n")
+            + GoSetLineups);
+
+    for (const LineupRecord& lineup : standard)
+        if (hasDuplicate(lineup, useDH)) {
+            const QString lead = sideName(side) + QStringLiteral(" team has duplicate player in saved lineup. ");
+            return refusal(window == PreGameWindow::Scheduled
+                    ? lead.trimmed() + QStringLiteral(" (%1)\n").arg(lineup.LineupName) + GoSetLineups
+                    : lead + GoSetLineups);
+        }
+
+    const LineupRecord* starters = firstOfType(lineups, "S");
+    if (starters == nullptr
+        || std::any_of(starters->playerID.begin(), starters->playerID.begin() + 4, [](qint32 id) { return id == 0; }))
+        return refusal(linesPrefix(side)
+            + QStringLiteral("Computer Manager require at least four pitchers saved in Starters chart.\n")
+            + GoSetLineups);
+
+    const LineupRecord* relievers = firstOfType(lineups, "R");
+    if (relievers == nullptr || relievers->playerID[0] == 0 || relievers->playerID[1] == 0)
+        return refusal(linesPrefix(side)
+                + QStringLiteral("Computer Manager requires at least two pitchers saved in Relievers chart.\n")
+                + GoSetDepth,
+            QStringLiteral("Computer Manager Relievers"));
+
+    if (useDH && std::none_of(standard.begin(), standard.end(), [](const auto& l) { return l.DH != 0; }))
+        return refusal(sideName(side)
+            + QStringLiteral(" Lineups is missing the DH position. go to Team Management screen to set lineups or use "
+                             "Generate Lineups option on Computer Manager screen with DH option selected."));
+
+    if (window == PreGameWindow::Scheduled && scheduledLineupNbr != 0) {
+        const auto scheduled = std::find_if(lineups.begin(), lineups.end(),
+            [&](const LineupRecord& lineup) { return lineup.lineupID == scheduledLineupNbr; });
+        if (scheduled != lineups.end() && allPositionsFilled(*scheduled))
+            return std::nullopt;
+        if (scheduled != lineups.end())
+            return refusal(linesPrefix(side)
+                + QStringLiteral("Computer Manager requires all positions to be filled for Scheduled Lineup.\n")
+                + QStringLiteral("Go to Team Management screen to set scheduled lineup or remove scheduled lineup."));
+    }
+
+    // The vs Left and vs Right lineups of the game's DH setting stand next to each other.
+    const auto first = std::find_if(
+        standard.begin(), standard.end(), [useDH](const LineupRecord& lineup) { return (lineup.DH != 0) == useDH; });
+    if (first == standard.end())
+        return standardLineupRefusal(window, side, relievers->LineupName);
+    const auto a = std::size_t(first - standard.begin());
+    for (std::size_t k = a; k <= a + 1; ++k) {
+        if (k >= lineups.size())
+            return standardLineupRefusal(window, side, QString());
+        if (!allPositionsFilled(lineups[k]))
+            return standardLineupRefusal(window, side, lineups[k].LineupName);
+    }
+    return std::nullopt;
+}
+
+std::optional<PreGameRefusal> CheckDepthCharts(Side side, const std::vector<LineupRecord>& lineups, bool useDH)
+{
+    const auto failure = refusal(linesPrefix(side)
+            + QStringLiteral("Computer Manager requires at least one player for each Depth Chart position.\n")
+            + GoSetDepth,
+        QStringLiteral("Computer Manager Substitution"));
+    const auto first = std::find_if(lineups.begin(), lineups.end(),
+        [](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String("D"); });
+    const std::size_t rows = useDH ? 11 : 10;
+    if (first == lineups.end() || std::size_t(lineups.end() - first) < rows)
+        return failure;
+    if (std::any_of(first, first + long(rows), [](const LineupRecord& lineup) { return lineup.playerID[0] == 0; }))
+        return failure;
+    return std::nullopt;
+}

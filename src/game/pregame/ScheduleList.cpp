@@ -1,0 +1,235 @@
+// Reading the schedule and listing a day's games.
+#include "game/pregame/ScheduleList.h"
+
+#include "data/roster/TeamList.h"
+#include "game/seams/GameFiles.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/GridModel.h"
+#include "platform/sys/Paths.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr int TourneyScheduleOlderFields = 104;
+constexpr int TourneyTeamsOlderFields = 73;
+constexpr std::uint32_t PlayedTeamColour = 0xFFFF80;
+constexpr std::uint32_t SavedGameTeamColour = 0xFFFFFF;
+constexpr int TeamColumnWidth = 2700;
+constexpr int HiddenColumnWidth = 1;
+constexpr int GridRows = 13;
+constexpr int GamesBeforeGrowing = 10;
+
+// Orders rows by the date that "mm/dd/yyyy" stands for, not by its text.
+const QString DateOrder = QStringLiteral("substr(GameDate, 7, 4) || substr(GameDate, 1, 2) || substr(GameDate, 4, 2)");
+
+void appendMissingTourneyFields(Database& db)
+{
+    if (db.fieldCount(QStringLiteral("TourneySchedule")) == TourneyScheduleOlderFields) {
+        db.appendField(QStringLiteral("TourneySchedule"), {QStringLiteral("AdvanceToSeriesNbrL"), FieldType::Byte});
+        db.appendField(QStringLiteral("TourneySchedule"), {QStringLiteral("LosersBracket"), FieldType::Boolean});
+    }
+    if (db.fieldCount(QStringLiteral("TourneyTeams")) == TourneyTeamsOlderFields)
+        for (const char* field :
+            {"LRound1W", "LRound1L", "LRound2W", "LRound2L", "LRound3W", "LRound3L", "LRound4W", "LRound4L"})
+            db.appendField(QStringLiteral("TourneyTeams"), {QLatin1String(field), FieldType::Byte});
+}
+
+QDate readDate(const Value& value)
+{
+    const QString text = value.toRequiredText().trimmed();
+    QDate date = QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+    if (!date.isValid())
+        date = QDate::fromString(text, QStringLiteral("M/d/yyyy"));
+    if (!date.isValid())
+        throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("Schedule date \"%1\" is no date").arg(text));
+    return date;
+}
+
+QString resultsLink(const SeasonFolder& folder, const Value& file)
+{
+    if (file.isNull() || file.toText().isEmpty() || file.toText() == QLatin1String(" "))
+        return QString();
+    const QString path = joinPath(
+        folder.dataPath, QStringLiteral("\\DATA08\\%1\\Game Results\\%2").arg(folder.seasonName, file.toText()));
+    return QUrl::fromLocalFile(path).toString();
+}
+
+ScheduleListEntry readEntry(const Recordset& rs, bool tourneyMode, const SeasonFolder& folder, GameFiles& files)
+{
+    ScheduleListEntry entry;
+    entry.GameID = rs["GameID"].toLong();
+    entry.GameDate = readDate(rs["GameDate"]);
+    entry.VisitorTeamIndex = rs["VisitorTeamIndex"].toLong();
+    entry.VisitorScore = rs["VisitorScore"].toByte();
+    entry.VisitorLineupNbr = rs["VisitorLineupNbr"].toInteger();
+    entry.HomeTeamIndex = rs["HomeTeamIndex"].toLong();
+    entry.HomeScore = rs["HomeScore"].toByte();
+    entry.HomeLineupNbr = rs["HomeLineupNbr"].toInteger();
+    entry.Played = rs["Played"].toFlag();
+    entry.ResultsLink = resultsLink(folder, rs["ResultsFile1"]);
+    if (tourneyMode) {
+        entry.TourneyRound = rs["TourneyRound"].toByte();
+        entry.NbrOfRounds = rs["NbrOfRounds"].toByte();
+        entry.GamesNeededToWin = rs["GamesNeededToWin"].toByte();
+        entry.AdvanceToSeriesNbr = rs["AdvanceToSeriesNbr"].toByte();
+        entry.AdvanceToSeriesNbrL = rs["AdvanceToSeriesNbrL"].orIfNull(0).toByte();
+        entry.SeriesNbr = rs["SeriesNbr"].toByte();
+        entry.GameNotNeeded = rs["GameNotNeeded"].orIfNull(0).toFlag();
+        entry.LosersBracket = rs["LosersBracket"].orIfNull(0).toFlag();
+    }
+    const QString saved = SavedGameFile(folder.dataPath, folder.seasonName, entry.GameID, false);
+    entry.SavedGameExists = files.exists(saved) ? -1 : 0;
+    return entry;
+}
+
+void setCell(GridModel& grid, int row, int col, const QString& text, GridAlign align = GridAlign::LeftTop)
+{
+    grid.setText(row, col, text);
+    grid.setCellAlignment(row, col, align);
+}
+
+// name (W-L) for a game to play, name(score) once played.
+QString teamCell(
+    const std::vector<TeamListEntry>& teams, std::int32_t teamIdx, const ScheduleListEntry& game, std::uint8_t score)
+{
+    const TeamListEntry* team = findTeamByIndex(teams, teamIdx);
+    const QString name = team ? team->fullName : QString();
+    if (game.Played != 0)
+        return QStringLiteral("%1(%2)").arg(name).arg(score);
+    return QStringLiteral("%1 (%2-%3)").arg(name).arg(team ? team->W : 0).arg(team ? team->L : 0);
+}
+
+QString yesNo(std::int16_t flag)
+{
+    return flag != 0 ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+void listGame(
+    GridModel& grid, int row, const ScheduleListEntry& game, bool tourneyMode, const std::vector<TeamListEntry>& teams)
+{
+    const bool played = game.Played != 0;
+    const auto hidden = [&](std::int32_t value) { return played ? QStringLiteral("0") : QString::number(value); };
+    setCell(grid, row, 0, hidden(game.VisitorTeamIndex));
+    setCell(grid, row, 1, hidden(game.VisitorLineupNbr));
+    setCell(grid, row, 2, teamCell(teams, game.VisitorTeamIndex, game, game.VisitorScore));
+    setCell(grid, row, 3, hidden(game.HomeTeamIndex));
+    setCell(grid, row, 4, hidden(game.HomeLineupNbr));
+    setCell(grid, row, 5, teamCell(teams, game.HomeTeamIndex, game, game.HomeScore));
+    if (played || game.SavedGameExists != 0) {
+        const std::uint32_t colour = played ? PlayedTeamColour : SavedGameTeamColour;
+        grid.setCellForeColor(row, 2, colour);
+        grid.setCellForeColor(row, 5, colour);
+    }
+    setCell(grid, row, 6, scheduleDateText(game.GameDate));
+    setCell(grid, row, 7, QString::number(game.GameID));
+    setCell(grid, row, 8, game.ResultsLink);
+    if (!tourneyMode) {
+        setCell(grid, row, 9, yesNo(game.SavedGameExists));
+        return;
+    }
+    setCell(grid, row, 9, QString::number(game.TourneyRound));
+    setCell(grid, row, 10, QString::number(game.NbrOfRounds));
+    setCell(grid, row, 11, QString::number(game.GamesNeededToWin));
+    setCell(grid, row, 12, QString::number(game.AdvanceToSeriesNbr));
+    setCell(grid, row, 13, QString::number(game.SeriesNbr));
+    setCell(grid, row, 14, yesNo(game.SavedGameExists));
+    setCell(grid, row, 15, QString::number(game.AdvanceToSeriesNbrL));
+    setCell(grid, row, 16, yesNo(game.LosersBracket));
+}
+
+} // namespace
+
+QString scheduleDateText(QDate date)
+{
+    return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+ScheduleStart GetSchedData(
+    PreGame& pregame, Database& season, bool tourneyMode, const SeasonFolder& folder, GameFiles& files, QDate today)
+{
+    pregame.UnplayedRegularCount = 0;
+    if (!tourneyMode)
+        pregame.UnplayedRegularCount
+            = std::int16_t(season.scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE Played = 0")).toInt64());
+    else
+        appendMissingTourneyFields(season);
+
+    const QString sql = tourneyMode
+        ? QStringLiteral("SELECT * FROM TourneySchedule WHERE VisitorTeamIndex > 0 AND HomeTeamIndex > 0 "
+                         "ORDER BY %1, _rowid_")
+              .arg(DateOrder)
+        : QStringLiteral("SELECT * FROM Schedule ORDER BY %1, GameID").arg(DateOrder);
+    Recordset rs = season.openRecordset(sql);
+
+    ScheduleStart start;
+    std::vector<ScheduleListEntry> schedule;
+    schedule.reserve(std::size_t(rs.recordCount()));
+    pregame.ListedPlayedCount = 0;
+    std::optional<QDate> firstToPlay;
+    for (; !rs.eof(); rs.moveNext()) {
+        ScheduleListEntry entry = readEntry(rs, tourneyMode, folder, files);
+        if (entry.Played != 0)
+            ++pregame.ListedPlayedCount;
+        else if (!firstToPlay && entry.GameNotNeeded == 0)
+            firstToPlay = entry.GameDate;
+        schedule.push_back(std::move(entry));
+    }
+    pregame.ScheduleList = std::move(schedule);
+
+    if (firstToPlay) {
+        start.calendarDate = *firstToPlay;
+        start.FirstUnplayedDateText = scheduleDateText(*firstToPlay);
+        start.gameLeftToPlay = true;
+        pregame.GameDayNbr = std::int16_t(firstToPlay->dayOfYear());
+    } else {
+        start.calendarDate = pregame.ScheduleList.empty() ? today : pregame.ScheduleList.back().GameDate;
+    }
+    return start;
+}
+
+void ListScheduledGames(
+    GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams)
+{
+    grid.clear();
+    grid.setRows(GridRows);
+    grid.setCols(tourneyMode ? 17 : 10);
+    grid.setFixedRows(1);
+    for (int col = 0; col < grid.cols(); ++col)
+        grid.setColWidth(col, HiddenColumnWidth);
+    grid.setColWidth(2, TeamColumnWidth);
+    grid.setColWidth(5, TeamColumnWidth);
+    setCell(grid, 0, 2, QStringLiteral("Visitors"), GridAlign::CenterTop);
+    setCell(grid, 0, 5, QStringLiteral("Home"), GridAlign::CenterTop);
+
+    pregame.HasSavedGames = 0;
+    int listed = 0;
+    for (const ScheduleListEntry& game : pregame.ScheduleList) {
+        if (game.GameDate == day && !(tourneyMode && game.GameNotNeeded != 0)) {
+            if (listed >= GamesBeforeGrowing)
+                grid.setRows(grid.rows() + 1);
+            ++listed;
+            listGame(grid, listed, game, tourneyMode, teams);
+            if (game.Played == 0 && game.SavedGameExists != 0)
+                pregame.HasSavedGames = -1;
+        }
+        if (game.GameDate > day)
+            break;
+    }
+    if (listed == 0) {
+        setCell(grid, 1, 2, QStringLiteral("None scheduled"));
+        setCell(grid, 1, 5, QStringLiteral("None scheduled"));
+    }
+}
+
+bool CheckGamesInOrder(
+    const std::vector<ScheduleListEntry>& schedule, std::int32_t visitorTeamIdx, std::int32_t homeTeamIdx, QDate date)
+{
+    const auto involves = [&](std::int32_t team) { return team == visitorTeamIdx || team == homeTeamIdx; };
+    for (const ScheduleListEntry& game : schedule)
+        if (game.Played == 0 && game.GameNotNeeded == 0 && game.GameDate < date
+            && (involves(game.VisitorTeamIndex) || involves(game.HomeTeamIndex)))
+            return false;
+    return true;
+}

@@ -1,0 +1,54 @@
+// The season's schedule in memory, the grid of one day's games, and the rule that a team plays
+// its games in date order.
+#pragma once
+
+#include "game/state/PreGameState.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+class Database;
+class GameFiles;
+class GridModel;
+struct TeamListEntry;
+
+// Where a season keeps its saved games and result files.
+struct SeasonFolder {
+    QString dataPath;
+    QString seasonName;
+};
+
+// Where the scheduled-games window starts after the schedule was read.
+struct ScheduleStart {
+    QDate calendarDate; // the first game to play; else the last game's day; else today
+    QString FirstUnplayedDateText; // "mm/dd/yyyy"; empty when no game is left to play
+    bool gameLeftToPlay = false; // the game buttons are enabled
+};
+
+// Reads the whole schedule (the tournament schedule's games whose two teams are known, in
+// tournament mode) into pregame.ScheduleList in the order of the games' real dates, then GameID
+// (in tournament mode the stored order within a date): counts, results links, saved-game marks,
+// ListedPlayedCount, UnplayedRegularCount (0 in tournament mode) and, when a game is left to play,
+// GameDayNbr of the first one. A tournament game marked not needed never becomes the first game
+// to play. In tournament mode brings the tournament tables up to their current layout first.
+// Raises DbError when a table is missing or a value does not fit.
+ScheduleStart GetSchedData(
+    PreGame& pregame, Database& season, bool tourneyMode, const SeasonFolder& folder, GameFiles& files, QDate today);
+
+// Fills the day's grid (10 columns, 17 in tournament mode; at least 13 rows, one more for each
+// game past the tenth) with the games of `day` from the schedule list: team names with their
+// records (or scores once played) and the hidden columns the window reads the chosen game from.
+// A tournament game not needed is not listed. Sets pregame.HasSavedGames when the day holds an
+// unplayed game with a saved file. A day without games shows "None scheduled".
+void ListScheduledGames(
+    GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams);
+
+// Whether the game of these teams on that date may be played: no unplayed game, needed, of either
+// team stands in the list on an earlier date. Games of one date never block each other.
+bool CheckGamesInOrder(
+    const std::vector<ScheduleListEntry>& schedule, std::int32_t visitorTeamIdx, std::int32_t homeTeamIdx, QDate date);
+
+// "mm/dd/yyyy", the form schedule dates are stored and shown in.
+QString scheduleDateText(QDate date);

@@ -1,0 +1,120 @@
+// The active chart: header, effect rows and the previous play's copy.
+#include "game/state/ActiveChart.h"
+#include "game/data/BallparkData.h"
+#include "game/data/YearEffectData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BallparkData park()
+{
+    BallparkData data;
+    data.ParkYearID = 1985;
+    data.ParkStadium = "Lone Star Ballpark";
+    for (int k = 1; k <= 30; ++k) {
+        data.ParkRoll[k] = " ";
+        data.ParkRollColor[k] = 65280;
+    }
+    data.ParkRoll[5] = "HR";
+    data.ParkRollColor[5] = 255;
+    return data;
+}
+
+YearEffectData era()
+{
+    YearEffectData data;
+    data.EraName = " 1985 AL";
+    for (int k = 1; k <= 30; ++k)
+        data.EraRollColor[k] = 16777215;
+    data.EraRoll[30] = "BB";
+    data.EraRollColor[30] = 65535;
+    return data;
+}
+
+} // namespace
+
+TEST(ActiveChart, TheEffectRowsFollowTheRulesInForce)
+{
+    const struct {
+        bool parkEffects;
+        int yearRow;
+    } cases[] = {{true, 3}, {false, 2}};
+    for (const auto& c : cases) {
+        ActiveChart chart;
+        chart.startSheet(c.parkEffects ? 4 : 3, 31);
+        if (c.parkEffects)
+            chart.setParkEffectRow(park());
+        chart.setYearEffectRow(era(), c.parkEffects);
+        EXPECT_EQ(chart.grid().text(c.yearRow, 0), " 1985 AL Year Effect");
+        EXPECT_EQ(chart.cellText(c.yearRow, 39), "BB");
+        EXPECT_EQ(chart.cellColor(c.yearRow, 39), 65535u);
+        if (c.parkEffects) {
+            EXPECT_EQ(chart.grid().text(2, 0), "1985 Lone Star Ballpark Effect");
+            EXPECT_EQ(chart.cellText(2, 14), "HR");
+            EXPECT_EQ(chart.cellColor(2, 14), 255u);
+        }
+    }
+}
+
+TEST(ActiveChart, TheHeaderNamesTheExtraColumnsOfTheSheetInForce)
+{
+    const struct {
+        const char* sheet;
+        const char* modifier;
+        bool stamina, bbso;
+        const char* col31;
+        const char* col32;
+    } cases[] = {
+        {"PS", "", true, false, "T", "2"}, // the stamina columns
+        {"PS", "SO", false, true, "", "SO"}, // the stamina sheet without the stamina rule
+        {"BBSO", "BB", false, false, "", ""}, // no walk and strikeout ratings
+        {"BBSO", "BB", false, true, "", "BB"},
+        {"B", "SO", true, true, "", "SO"},
+    };
+    for (const auto& c : cases) {
+        ActiveChart chart;
+        chart.startSheet(2, 33);
+        chart.setHeader(c.sheet, c.modifier, c.stamina, c.bbso);
+        EXPECT_EQ(chart.grid().text(0, 1), "10");
+        EXPECT_EQ(chart.grid().text(0, 30), "39");
+        EXPECT_EQ(chart.grid().text(0, 31), QString(c.col31)) << c.sheet << c.modifier;
+        EXPECT_EQ(chart.grid().text(0, 32), QString(c.col32)) << c.sheet << c.modifier;
+    }
+}
+
+TEST(ActiveChart, ThePreviousPlayShowsTheKeptChartBesideTheCurrentOne)
+{
+    ActiveChart chart;
+    GridModel shown;
+    EXPECT_FALSE(chart.showPrevious(shown)) << "nothing kept yet";
+
+    chart.startSheet(3, 33);
+    chart.grid().setText(1, 0, "Batter");
+    chart.grid().setText(1, 4, "1B");
+    chart.grid().setCellBackColor(1, 4, ChartColour::Green);
+    chart.grid().setText(2, 31, "BB");
+    chart.grid().setText(2, 32, "SO");
+    chart.setHeader("B", "", false, false);
+    chart.showRolledColumn(13);
+    chart.savePrevious("Smith singles.", true);
+    EXPECT_FALSE(chart.hasPrevious()) << "nothing kept while the game is laid out";
+    chart.savePrevious("Smith singles.", false);
+
+    chart.startSheet(2, 31);
+    chart.grid().setText(1, 0, "Pitcher");
+    chart.grid().setCellBackColor(0, 31, ChartColour::Blue);
+    chart.setHeader("P", "", false, false);
+    ASSERT_TRUE(chart.showPrevious(shown));
+    EXPECT_EQ(shown.rows(), 3);
+    EXPECT_EQ(shown.cols(), 33);
+    EXPECT_EQ(shown.text(1, 0), "Batter");
+    EXPECT_EQ(shown.text(1, 4), "1B");
+    EXPECT_EQ(shown.cellBackColor(1, 4), ChartColour::Green);
+    EXPECT_EQ(shown.cellBackColor(0, 4), ChartColour::RolledHeader);
+    EXPECT_EQ(shown.text(2, 31), "BB");
+    EXPECT_EQ(shown.text(2, 32), "SO");
+    EXPECT_EQ(shown.text(0, 10), "19") << "the header texts as they stand";
+    EXPECT_EQ(chart.previousPlayByPlayText(), "Smith singles.");
+    EXPECT_EQ(chart.grid().text(1, 0), "Pitcher") << "the chart in force is not touched";
+}
