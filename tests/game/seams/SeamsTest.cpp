@@ -1,0 +1,94 @@
+// The real seams: questions as message boxes, sounds by file kind, files written whole, and
+// game seeds that repeat a game.
+#include "game/seams/GameSeams.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+TEST(Seams, PromptsBecomeMessageBoxesOfTheirKind)
+{
+    RecordingMessageBoxes boxes;
+    MessageBoxPrompter prompter(boxes);
+    const struct {
+        Prompt prompt;
+        MsgAnswer pressed;
+        PromptAnswer answer;
+        MsgButtons buttons;
+        MsgIcon icon;
+        DialogScheme scheme;
+    } cases[] = {
+        {{"squeeze", "Squeeze?", "Bunt", PromptButtons::YesNo, PromptTone::Question}, MsgAnswer::No, PromptAnswer::No,
+            MsgButtons::YesNo, MsgIcon::Question, DialogScheme::GameQuestion},
+        {{"limit", "Must be replaced.", "Pitcher Fatigue", PromptButtons::OK, PromptTone::GameWarning}, MsgAnswer::OK,
+            PromptAnswer::OK, MsgButtons::OKOnly, MsgIcon::Exclamation, DialogScheme::GameWarning},
+        {{"quit", "Save?", "Quit", PromptButtons::YesNoCancel, PromptTone::Refusal}, MsgAnswer::Cancel,
+            PromptAnswer::Cancel, MsgButtons::YesNoCancel, MsgIcon::Question, DialogScheme::Warning},
+    };
+    for (const auto& c : cases) {
+        boxes.answerNext(c.pressed);
+        EXPECT_EQ(prompter.ask(c.prompt), c.answer) << c.prompt.id.toStdString();
+        const MessageBoxRequest& shown = boxes.last();
+        EXPECT_EQ(shown.text, c.prompt.text);
+        EXPECT_EQ(shown.title, c.prompt.title);
+        EXPECT_EQ(shown.buttons, c.buttons);
+        EXPECT_EQ(shown.icon, c.icon);
+        EXPECT_EQ(shown.colors, schemeColors(c.scheme));
+    }
+    EXPECT_EQ(prompter.choose({"Bunt or steal", {Choice::Sacrifice}}), Choice::Cancel) << "no choice window installed";
+    EXPECT_THROW(UnattendedPrompter().ask({"any", "Anything?"}), std::logic_error);
+}
+
+TEST(Seams, SoundsGoToThePlayerOfTheirKind)
+{
+    RecordingSound output;
+    SoundOutputSink sink(output);
+    sink.play("/s/Crowd.WAV", 3);
+    sink.play("/s/organ.mid", 0);
+    sink.play("/s/homer.mp3", 0);
+    sink.play("", 2);
+    ASSERT_EQ(output.played.size(), 3u);
+    EXPECT_EQ(output.played[0].player, SoundPlayer::WaveAudio);
+    EXPECT_EQ(output.played[0].limitMs, 3000);
+    EXPECT_EQ(output.played[1].player, SoundPlayer::Sequencer);
+    EXPECT_EQ(output.played[2].player, SoundPlayer::Mp3);
+}
+
+TEST(Seams, AGameFileIsWrittenWholeOrLeftAsItWas)
+{
+    QTemporaryDir dir;
+    DiskGameFiles files;
+    const QString path = dir.path() + "/SaveGame12.txt";
+    ASSERT_TRUE(files.write(path, "first"));
+    EXPECT_EQ(files.read(path), QByteArray("first"));
+    ASSERT_TRUE(files.write(path, "second"));
+    EXPECT_EQ(files.read(path), QByteArray("second"));
+    EXPECT_FALSE(files.write(dir.path() + "/missing folder/x.txt", "lost"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"SaveGame12.txt"}) << "no temporary file left";
+    EXPECT_TRUE(files.remove(path));
+    EXPECT_FALSE(files.exists(path));
+    EXPECT_EQ(files.read(path), std::nullopt);
+    EXPECT_TRUE(SavedGameFile("/data", "1985 Season", 12, false).endsWith("/DATA08/1985 Season/SaveGame12.txt"));
+    EXPECT_TRUE(SavedGameFile("/data", "1985 Season", 12, true).endsWith("/DATA08/1985 Season/ExhGame.txt"));
+}
+
+TEST(Seams, AGameSeedRepeatsItsGameAndNoOther)
+{
+    const auto throws = [](std::uint64_t seed) {
+        SeededGameRandom random(seed);
+        std::vector<int> drawn;
+        for (int k = 0; k < 20; ++k)
+            drawn.push_back(random.roll(216));
+        return drawn;
+    };
+    EXPECT_EQ(throws(gameSeed(7, 1001)), throws(gameSeed(7, 1001)));
+    EXPECT_NE(throws(gameSeed(7, 1001)), throws(gameSeed(7, 1002)));
+    EXPECT_NE(throws(gameSeed(7, 1001)), throws(gameSeed(8, 1001)));
+    SeededGameRandom random(gameSeed(1, 1));
+    for (int k = 0; k < 1000; ++k) {
+        const int thrown = random.roll(36);
+        ASSERT_GE(thrown, 1);
+        ASSERT_LE(thrown, 36);
+    }
+}
