@@ -2,6 +2,7 @@
 #include "support/GameFakes.h"
 
 #include "game/data/ChartNumbers.h"
+#include "platform/db/DbError.h"
 
 ScriptedRandom& ScriptedRandom::chart(int chartNumber)
 {
@@ -60,6 +61,13 @@ std::optional<QByteArray> MemoryGameFiles::read(const QString& path)
     if (found == files.end())
         return std::nullopt;
     return found->second;
+}
+
+int FailingSeasonStore::execute(const QString& sql, const Params& params)
+{
+    if (++statements == failAt)
+        throw DbError(DbErrorCode::General, QStringLiteral("failed on purpose: ") + sql);
+    return DatabaseSeasonStore::execute(sql, params);
 }
 
 GameSeams FakeGameSeams::make(FakeGameSeams& fakes)

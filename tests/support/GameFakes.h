@@ -94,6 +94,17 @@ public:
     bool remove(const QString& path) override { return files.erase(path) != 0; }
 };
 
+// The season database, failing on purpose: the statement numbered failAt (1 for the first run
+// through this store) raises DbError instead of running, so that a test can show a step of work
+// leaves the season as it was.
+class FailingSeasonStore : public DatabaseSeasonStore {
+public:
+    using DatabaseSeasonStore::DatabaseSeasonStore;
+    int failAt = 0; // 0: never
+    int statements = 0;
+    int execute(const QString& sql, const Params& params = {}) override;
+};
+
 // Headless seams whose doubles a test reaches through the pointers.
 struct FakeGameSeams {
     ScriptedRandom* random = nullptr;

@@ -2,6 +2,10 @@
 // game seeds that repeat a game.
 #include "game/seams/GameSeams.h"
 #include "support/FakeServices.h"
+#include "support/GameFakes.h"
+#include "support/TestDataFolder.h"
+
+#include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +95,25 @@ TEST(Seams, AGameSeedRepeatsItsGameAndNoOther)
         ASSERT_GE(thrown, 1);
         ASSERT_LE(thrown, 36);
     }
+}
+
+TEST(Seams, AStepOfWorkThatFailsLeavesTheSeasonAsItWas)
+{
+    TestDataFolder folder;
+    auto db = Database::open(folder.addSeason("Replay", true));
+    db->execute("CREATE TABLE Tally (n Integer)");
+    FailingSeasonStore store(*db);
+    store.failAt = 2;
+    const auto step = [&] {
+        StoreTransaction work(store);
+        store.execute("INSERT INTO Tally VALUES (?)", {1});
+        store.execute("INSERT INTO Tally VALUES (?)", {2});
+        work.commit();
+    };
+    EXPECT_THROW(step(), DbError);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Tally").toInt64(), 0);
+    store.failAt = 0;
+    step();
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Tally").toInt64(), 2);
+    EXPECT_EQ(db->transactionDepth(), 0);
 }
