@@ -1,0 +1,17 @@
+// Making every player of the season a free agent.
+#pragma once
+
+class Database;
+
+enum class FreeAgentOutcome {
+    Done,
+    NoBatters, // ZOLTBatters has no row: nothing was changed
+    NoPitchers, // ZOLTPitchers has no row: nothing was changed
+};
+
+// Moves every batter and pitcher row, the combined-statistics and free-agent rows included, to
+// the free-agent pool "999", and empties every saved lineup of every team, keeping the row
+// with its code, type, depth type and game. Teams, computer managers and real-life rows stay.
+// Both player tables are checked before anything is written; one transaction, and a database
+// error leaves the season as it was and passes on.
+FreeAgentOutcome MakeAllPlayersFreeAgents(Database& db);
