@@ -4,6 +4,7 @@
 
 #include "app/controls/aboutdialog.h"
 #include "app/frmMain.h"
+#include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
 
@@ -12,4 +13,5 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(
         QStringLiteral("frmAbout"), [&main](Program& program) { return new aboutdialog(program, &main); });
     main.setWindowFactory(QStringLiteral("frmSeasons"), [](Program& program) { return new frmSeasons(program); });
+    main.setWindowFactory(QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program); });
 }
