@@ -8,6 +8,7 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "transfer/lahman/import/SeasonBuild.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ bool CreateDataFolder(Program& program)
         startupMessage(program, setup.error);
         return false;
     }
+    // A season import that a crash interrupted leaves its temporary file behind.
+    removeAbandonedSeasonBuilds(program.app.DataPath);
     return true;
 }
 

@@ -14,7 +14,7 @@ TableSchema zoltTeamsTable()
     f = {
         counterField("TeamIdx"),
         textField("teamID", 3, ""),
-        textField("fullName", 25, ""),
+        textField("fullName", 50, ""),
         textField("shortName", 20, ""),
         integerField("lgIdx", 1),
         integerField("divIdx", 1),

@@ -1,0 +1,172 @@
+// The finish sequence of the Lahman import.
+#include "transfer/lahman/import/FinishSeason.h"
+
+#include "data/roster/PlayerImages.h"
+#include "platform/db/Database.h"
+#include "program/Program.h"
+#include "transfer/lahman/import/LeagueAlignment.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+class FinishRun {
+public:
+    FinishRun(SeasonBuild& build, const LahmanProgress& progress)
+        : build_(build)
+        , progress_(progress)
+    {
+    }
+
+    // Shows the caption, runs the step in one transaction and yields. A failure is rolled back
+    // and listed; the problems a step reports are listed too.
+    void step(const QString& caption, const std::function<GeneratorReport()>& work)
+    {
+        progress_.report({caption, 0, 0});
+        runInTransaction(caption, work);
+        progress_.yield();
+    }
+
+    void runInTransaction(const QString& caption, const std::function<GeneratorReport()>& work)
+    {
+        try {
+            Transaction transaction(build_.db());
+            const GeneratorReport report = work();
+            transaction.commit();
+            problems << report.problems;
+        } catch (const std::exception& error) {
+            problems << QStringLiteral("%1 failed: %2").arg(withoutWait(caption), QString::fromUtf8(error.what()));
+        }
+    }
+
+    QStringList problems;
+
+private:
+    static QString withoutWait(const QString& caption)
+    {
+        QString text = caption;
+        return text.remove(QStringLiteral(" ... Please Wait"));
+    }
+
+    SeasonBuild& build_;
+    const LahmanProgress& progress_;
+};
+
+void GenerateComputerManagers(
+    FinishRun& run, GenerationContext& context, SeasonGenerators& generators, const FinishOptions& options)
+{
+    QStringList teams;
+    auto rows = context.season.openRecordset(QStringLiteral("SELECT teamID FROM ZOLTTeams ORDER BY TeamIdx"));
+    for (; !rows.eof(); rows.moveNext())
+        teams << rows.field(0).toText();
+    for (const QString& teamId : teams) {
+        run.runInTransaction(QStringLiteral("Generating the computer manager of %1").arg(teamId), [&] {
+            ManagerInputs inputs;
+            bool bothKinds = false;
+            if (options.chkIncludeDH)
+                inputs.GenDHLineups = true;
+            else if (options.chkNoDH)
+                inputs.GenDHLineups = false;
+            else if (options.chkDHAndNoDH)
+                inputs.GenDHLineups = bothKinds = true;
+            inputs.GenBasedOnUsage = options.chkGenBasedOnUsage;
+            inputs.GenLineupNbr = 1;
+            GeneratorReport report = generators.generateComputerManager(context, teamId, inputs);
+            if (bothKinds) {
+                inputs.GenLineupNbr = 3;
+                inputs.GenDHLineups = false;
+                report.problems << generators.generateComputerManager(context, teamId, inputs).problems;
+            }
+            return report;
+        });
+    }
+}
+
+} // namespace
+
+void writeImportedSeasonRecord(Database& common, const QString& seasonName)
+{
+    const Value existing = common.scalar(
+        QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ? ORDER BY LeagueID"), {seasonName});
+    if (existing.isNull()) {
+        common.execute(QStringLiteral("INSERT INTO SeasonsDB (LeagueName, Active, TourneyMode, LRSplitsGenerated, "
+                                      "PlayerRatingsGenerated, ManagersGenerated) VALUES (?, 0, 0, 0, 0, 0)"),
+            {seasonName});
+        return;
+    }
+    common.execute(QStringLiteral("UPDATE SeasonsDB SET LeagueName = ?, Active = 0, TourneyMode = 0, "
+                                  "LRSplitsGenerated = 0, PlayerRatingsGenerated = 0, ManagersGenerated = 0 "
+                                  "WHERE LeagueID = ?"),
+        {seasonName, existing});
+}
+
+FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const FinishOptions& options,
+    const GenerationInputs& inputs, SeasonGenerators& generators, const LahmanProgress& progress)
+{
+    FinishOutcome outcome;
+    if (build.finishStarted || build.swappedIn()) {
+        outcome.error = QStringLiteral("The season %1 is being finished already.").arg(build.seasonName());
+        return outcome;
+    }
+    build.finishStarted = true;
+    Database& season = build.db();
+    GenerationContext context{season, *program.CommonDb, program.dice(), program.app.DataPath, inputs};
+    FinishRun run(build, progress);
+
+    const LeagueChoices choices{options.LeagueEraID, options.chkAlign};
+    run.step(QStringLiteral("Building League Data ... Please Wait"), [&] {
+        BuildLeagues(season, build, choices);
+        return GeneratorReport{};
+    });
+    if (options.chkAlign)
+        run.step(QStringLiteral("Building Division Alignments ... Please Wait"), [&] {
+            BuildDivisions(season, build.results);
+            AlignTeamDivisions(season, build.results);
+            return GeneratorReport{};
+        });
+    const SplitOptions splits{options.chkRandomDoNotSplit, options.chkRetro};
+    if (options.chkGenLRSplits)
+        run.step(QStringLiteral("Generating Lefty/Righty Splits ... Please Wait"),
+            [&] { return generators.generateSplits(context, splits); });
+    if (options.chkGenRatings)
+        run.step(QStringLiteral("Generating Player Ratings ... Please Wait"),
+            [&] { return generators.generatePlayerRatings(context); });
+    if (options.chkGenBatterPitcherCells) {
+        // Batter and pitcher cells are two steps under one caption: one failing leaves the other.
+        const QString caption = QStringLiteral("Generating Batter and Pitcher Cells ... Please Wait");
+        progress.report({caption, 0, 0});
+        run.runInTransaction(caption, [&] { return generators.generateBatterCells(context); });
+        run.step(caption, [&] { return generators.generatePitcherCells(context); });
+        if (options.chkAssignImages)
+            run.step(QStringLiteral("Assigning Player Images ... Please Wait"), [&] {
+                AssignPlayerImages(season, program.app.DataPath);
+                return GeneratorReport{};
+            });
+    }
+    if (options.chkGenComputerMgr && !build.options.MakeFreeAgents) {
+        progress.report({QStringLiteral("Generating Computer Managers ... Please Wait"), 0, 0});
+        GenerateComputerManagers(run, context, generators, options);
+        progress.yield();
+    }
+    outcome.problems = run.problems;
+    outcome.problems.removeDuplicates();
+
+    try {
+        Transaction record(*program.CommonDb);
+        writeImportedSeasonRecord(*program.CommonDb, build.seasonName());
+        const QString swapError = build.swapIn();
+        if (!swapError.isEmpty()) {
+            outcome.error = swapError;
+            return outcome;
+        }
+        record.commit();
+    } catch (const std::exception& error) {
+        build.discard();
+        outcome.error = QString::fromUtf8(error.what());
+        return outcome;
+    }
+    outcome.finished = true;
+    return outcome;
+}

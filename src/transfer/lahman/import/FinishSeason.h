@@ -1,0 +1,38 @@
+// Finishing an imported season: leagues, divisions, the generators, then the season put in
+// its place and listed in SeasonsDB.
+#pragma once
+
+#include "transfer/lahman/import/FinishOptions.h"
+#include "transfer/lahman/import/ImportProgress.h"
+#include "transfer/lahman/import/SeasonBuild.h"
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+class SeasonGenerators;
+struct Program;
+
+struct FinishOutcome {
+    bool finished = false; // the season is in its place and has its SeasonsDB row
+    QString error; // when not finished: why; an existing season of the name is as it was
+    QStringList problems; // what the steps could not do, one line each, without repeats
+
+    bool ok() const { return finished; }
+};
+
+// Runs the finish steps the options ask for, in order, on the season built aside: BuildLeagues,
+// BuildDivisions and AlignTeamDivisions (when aligned), splits, ratings, batter and pitcher
+// cells, player images (with the cells), computer managers (per team; none for free agents).
+// `inputs` are what validateFinishOptions stored; the options must have passed it. Each step
+// is one transaction: a step that fails is rolled back and listed in `problems`, and the
+// sequence goes on. Then the season's database takes the place of any season of that name and
+// its SeasonsDB row is written (an existing row of the name reused, its flags and Active
+// cleared). The Lahman source and the reopening of the active season are the caller's. Runs
+// once per build.
+FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const FinishOptions& options,
+    const GenerationInputs& inputs, SeasonGenerators& generators, const LahmanProgress& progress = {});
+
+// The season's SeasonsDB row: the first row of that name edited, else a new one; not active,
+// every flag cleared.
+void writeImportedSeasonRecord(Database& common, const QString& seasonName);

@@ -1,0 +1,118 @@
+// The import driver.
+#include "transfer/lahman/import/LahmanImport.h"
+
+#include "data/roster/Lineups.h"
+#include "data/roster/TeamVsTeam.h"
+#include "platform/db/Database.h"
+#include "program/Program.h"
+#include "transfer/lahman/import/ImportRun.h"
+
+#include <exception>
+
+ImportRun::ImportRun(Database& lahman, Database& season, const LahmanImportOptions& options,
+    LahmanImportSummary& summary, const LahmanProgress& progress, QString dataPath)
+    : lahman(lahman)
+    , season(season)
+    , options(options)
+    , summary(summary)
+    , progress(progress)
+    , dataPath(std::move(dataPath))
+    , zoltTeams(season, QStringLiteral("ZOLTTeams"),
+          {"lgID", "teamID", "divID", "yearID", "fullName", "shortName", "ActualWins", "ActualLosses", "HmBackClr",
+              "HmForeClr", "RdBackClr", "RdForeClr", "ImageFile"})
+    , computerManager(season, QStringLiteral("ComputerManager"), {"teamID"})
+    , lahmanBatting(season, QStringLiteral("LahmanBatting"),
+          {"playerID", "yearID", "lgID", "stint", "teamID", "ZOLTTeamID", "G", "AB", "R", "H", "2B", "3B", "HR", "RBI",
+              "SB", "CS", "BB", "SO", "IBB", "HBP", "SH", "SF", "GIDP"})
+    , zoltBatters(season, QStringLiteral("ZOLTBatters"), {"teamID", "playerName", "bats", "LahmanPlayerID"})
+    , lahmanPitching(season, QStringLiteral("LahmanPitching"),
+          {"playerID", "yearID", "stint", "lgID", "teamID", "ZOLTTeamID", "W", "L", "G", "GS", "CG", "SHO", "SV",
+              "IPOuts", "H", "ER", "HR", "BB", "SO", "BFP", "R", "ERA", "IBB", "WP", "HBP", "BK", "GF", "OppAB"})
+    , zoltPitchers(season, QStringLiteral("ZOLTPitchers"),
+          {"teamID", "playerName", "bats", "Throws", "LahmanPlayerID", "pitcherType"})
+    , lahmanFielding(season, QStringLiteral("LahmanFielding"),
+          {"playerID", "yearID", "lgID", "stint", "teamID", "ZOLTTeamID", "POS", "G", "PO", "A", "E", "DP", "PB"})
+{
+}
+
+QString ImportRun::playersTeamId() const
+{
+    return options.MakeFreeAgents ? QString::fromLatin1(FreeAgentTeamId) : club->SeasonTeamID;
+}
+
+qint64 CountBattingRecords(Database& lahman, const LahmanTeamList& list)
+{
+    qint64 total = 0;
+    for (const auto& entry : list)
+        if (entry.Selected)
+            total += lahman
+                         .scalar(QStringLiteral("SELECT count(*) FROM Batting WHERE yearID = ? AND teamID = ?"),
+                             {entry.yearID, entry.teamID})
+                         .toInt64();
+    return total;
+}
+
+namespace {
+
+void noteLeagueAndYear(LahmanImportResults& results, const LahmanTeamEntry& club, bool first)
+{
+    if (club.lgID == QLatin1String("AL"))
+        results.ImportHasAL = true;
+    else if (club.lgID == QLatin1String("FL"))
+        results.ImportHasFL = true;
+    else if (club.lgID == QLatin1String("NL"))
+        results.ImportHasNL = true;
+    if (first)
+        results.ImportFirstYear = club.yearID;
+    else if (club.yearID != results.ImportFirstYear)
+        results.ImportSameYear = false;
+}
+
+void importClub(ImportRun& run, const LahmanTeamEntry& club)
+{
+    Transaction transaction(run.season);
+    run.club = &club;
+    ImportTeam(run, club);
+    ImportBatters(run);
+    ImportPitchers(run);
+    CreateTeamLineups(run.season, club.SeasonTeamID);
+    transaction.commit();
+}
+
+} // namespace
+
+LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const LahmanTeamList& list,
+    const LahmanImportOptions& options, const LahmanProgress& progress)
+{
+    progress.report({QStringLiteral("Import starting - please wait ... "), 0, 0});
+    LahmanImportOutcome outcome;
+    QString clubInHand; // for the message: the build and its list are gone when it is written
+    try {
+        const qint64 battingRows = CountBattingRecords(lahman, list);
+        auto build = SeasonBuild::begin(program.app.DataPath, options.SeasonNameTemp);
+        build->teams = list;
+        build->options = options;
+        ImportRun run(lahman, build->db(), build->options, build->summary, progress, program.app.DataPath);
+        run.ImportBattingRowTotal = battingRows;
+        bool first = true;
+        for (const auto& entry : build->teams) {
+            if (!entry.Selected)
+                continue;
+            clubInHand = QStringLiteral("%1 %2").arg(entry.yearID).arg(entry.name);
+            noteLeagueAndYear(build->results, entry, first);
+            first = false;
+            importClub(run, entry);
+        }
+        clubInHand.clear();
+        RebuildTeamVsTeam(build->db());
+        build->summary.playersWithoutMaster = int(run.playersWithoutMaster.size());
+        build->summary.playersWithUnknownHands = int(run.playersWithUnknownHands.size());
+        outcome.build = std::move(build);
+    } catch (const std::exception& error) {
+        QString cause = QString::fromUtf8(error.what());
+        if (!clubInHand.isEmpty())
+            cause = clubInHand + QStringLiteral(": ") + cause;
+        outcome.error = QLatin1String(BuildFailedMessage) + QLatin1Char('\n') + cause;
+    }
+    return outcome;
+}

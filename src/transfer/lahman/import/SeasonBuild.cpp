@@ -1,0 +1,153 @@
+// The temporary season file of an import and its swap into place.
+#include "transfer/lahman/import/SeasonBuild.h"
+
+#include "data/SeasonActivation.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Temporary builds are named so that a later start can find what a crash left.
+constexpr char BuildPrefix[] = "~Lahman import ";
+constexpr char BuildSuffix[] = ".mdb";
+
+QString data08(const QString& dataPath)
+{
+    return joinPath(dataPath, QStringLiteral("\\DATA08"));
+}
+
+// The files SQLite may keep beside a database.
+void removeWithCompanions(const QString& path)
+{
+    QFile::remove(path);
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+bool flushToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
+}
+
+} // namespace
+
+QStringList LahmanImportSummary::lines() const
+{
+    QStringList lines;
+    if (playersWithoutMaster > 0)
+        lines << QStringLiteral("%1 players were not found in the Master table; they are named by their Lahman "
+                                "ID and bat and throw right-handed.")
+                     .arg(playersWithoutMaster);
+    if (playersWithUnknownHands > 0)
+        lines << QStringLiteral("%1 players had no batting or throwing hand in the Master table; they were "
+                                "made right-handed.")
+                     .arg(playersWithUnknownHands);
+    if (unsplitOutfieldLines > 0)
+        lines << QStringLiteral("%1 outfield lines could not be split into LF/CF/RF; those players have no "
+                                "outfield position")
+                     .arg(unsplitOutfieldLines);
+    return lines;
+}
+
+std::unique_ptr<SeasonBuild> SeasonBuild::begin(const QString& dataPath, const QString& seasonName)
+{
+    const QString folder = data08(dataPath);
+    QFile base(folder + QStringLiteral("/ZOLT Base.mdb"));
+    if (!base.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("The template %1 cannot be read.").arg(base.fileName()).toStdString());
+    QTemporaryFile copy(
+        folder + QLatin1Char('/') + QLatin1String(BuildPrefix) + QStringLiteral("XXXXXX") + QLatin1String(BuildSuffix));
+    copy.setAutoRemove(false);
+    if (!copy.open())
+        throw std::runtime_error(QStringLiteral("A new file cannot be made in %1.").arg(folder).toStdString());
+    const QString path = copy.fileName();
+    const QByteArray bytes = base.readAll();
+    const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+    copy.close();
+    if (!written || base.error() != QFile::NoError) {
+        QFile::remove(path);
+        throw std::runtime_error(QStringLiteral("The template cannot be copied to %1.").arg(path).toStdString());
+    }
+    try {
+        return std::unique_ptr<SeasonBuild>(new SeasonBuild(dataPath, seasonName, path, Database::open(path)));
+    } catch (...) {
+        removeWithCompanions(path);
+        throw;
+    }
+}
+
+SeasonBuild::SeasonBuild(QString dataPath, QString seasonName, QString temporaryPath, std::unique_ptr<Database> db)
+    : dataPath_(std::move(dataPath))
+    , seasonName_(std::move(seasonName))
+    , temporaryPath_(std::move(temporaryPath))
+    , db_(std::move(db))
+{
+}
+
+SeasonBuild::~SeasonBuild()
+{
+    if (!swappedIn_)
+        discard();
+}
+
+void SeasonBuild::discard()
+{
+    if (db_)
+        db_->close();
+    removeWithCompanions(temporaryPath_);
+}
+
+QString SeasonBuild::swapIn()
+{
+    if (swappedIn_)
+        return {};
+    const QString target = seasonDatabasePath(dataPath_, seasonName_);
+    auto fail = [&](const QString& why) {
+        discard();
+        return why;
+    };
+    if (!isUsableSeasonName(seasonName_))
+        return fail(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName_));
+    db_->close();
+    if (!flushToDisk(temporaryPath_))
+        return fail(QStringLiteral("The new season cannot be written to the disk."));
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+    std::error_code code;
+    std::filesystem::rename(
+        QFile::encodeName(temporaryPath_).toStdString(), QFile::encodeName(target).toStdString(), code);
+    if (code)
+        return fail(QStringLiteral("%1 cannot be replaced: %2").arg(target, QString::fromStdString(code.message())));
+    swappedIn_ = true;
+    // A journal the replaced database left behind must not be played into the new one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(target + QLatin1String(suffix));
+    flushToDisk(folder);
+    return {};
+}
+
+void removeAbandonedSeasonBuilds(const QString& dataPath)
+{
+    const QDir folder(data08(dataPath));
+    const QStringList leftovers = folder.entryList({QLatin1String(BuildPrefix) + QStringLiteral("*")}, QDir::Files);
+    for (const QString& name : leftovers)
+        QFile::remove(folder.filePath(name));
+}

@@ -1,0 +1,78 @@
+// A season database built aside: a copy of the template in a temporary file in DATA08 that
+// takes the season's place only when the whole import and its finish have succeeded. Until then
+// an existing season of that name is untouched, and a build that is given up leaves nothing.
+#pragma once
+
+#include "transfer/lahman/import/ImportOptions.h"
+#include "transfer/lahman/import/LahmanTeamList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Database;
+
+// What the import found among the clubs it imported; the finish reads it.
+struct LahmanImportResults {
+    bool ImportHasAL = false;
+    bool ImportHasNL = false;
+    bool ImportHasFL = false;
+    bool ImportSameYear = true;
+    int ImportFirstYear = 0;
+};
+
+// What the import could not take over as the Lahman database had it, for the user at the end.
+struct LahmanImportSummary {
+    int playersWithoutMaster = 0; // named by their Lahman ID
+    int playersWithUnknownHands = 0; // a bats or throws letter missing or unknown: right-handed
+    int unsplitOutfieldLines = 0; // "OF" lines without left, centre and right field games
+
+    QStringList lines() const;
+};
+
+class SeasonBuild {
+public:
+    // Copies the template "ZOLT Base.mdb" of DATA08 into a new temporary file there and opens
+    // it. Raises std::runtime_error (DbError for the database) on failure, leaving no file.
+    static std::unique_ptr<SeasonBuild> begin(const QString& dataPath, const QString& seasonName);
+    // Removes the temporary file unless the season was swapped in.
+    ~SeasonBuild();
+    SeasonBuild(const SeasonBuild&) = delete;
+    SeasonBuild& operator=(const SeasonBuild&) = delete;
+
+    const QString& seasonName() const { return seasonName_; }
+    const QString& temporaryPath() const { return temporaryPath_; }
+    // The season being built; open until swapIn or discard.
+    Database& db() { return *db_; }
+
+    // Closes the database, writes it to the disk and renames it over the season's database
+    // (DATA08/<name>/ZOLT <name>.mdb), making the folder when it is missing. Returns an empty
+    // text on success; on failure the text says why, the temporary file is removed and an
+    // existing season stays as it was.
+    QString swapIn();
+    // Closes and removes the temporary file.
+    void discard();
+    bool swappedIn() const { return swappedIn_; }
+
+    // Set by the import for the finish.
+    LahmanTeamList teams; // the list as imported; entries with Selected were imported
+    LahmanImportOptions options;
+    LahmanImportResults results;
+    LahmanImportSummary summary;
+    // Set when the finish starts, so that it runs once.
+    bool finishStarted = false;
+
+private:
+    SeasonBuild(QString dataPath, QString seasonName, QString temporaryPath, std::unique_ptr<Database> db);
+
+    QString dataPath_;
+    QString seasonName_;
+    QString temporaryPath_;
+    std::unique_ptr<Database> db_;
+    bool swappedIn_ = false;
+};
+
+// Removes the temporary files of builds that a crash left in DATA08. Run at start-up, before
+// any import can begin.
+void removeAbandonedSeasonBuilds(const QString& dataPath);
