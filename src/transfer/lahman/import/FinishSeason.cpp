@@ -20,12 +20,13 @@ public:
     {
     }
 
-    // Shows the caption, runs the step in one transaction and yields. A failure is rolled back
-    // and listed; the problems a step reports are listed too.
-    void step(const QString& caption, const std::function<GeneratorReport()>& work)
+    // Shows the caption, runs each piece of work in a transaction of its own and yields. A
+    // failure is rolled back and listed; the problems a step reports are listed too.
+    void step(const QString& caption, std::initializer_list<std::function<GeneratorReport()>> works)
     {
         progress_.report({caption, 0, 0});
-        runInTransaction(caption, work);
+        for (const auto& work : works)
+            runInTransaction(caption, work);
         progress_.yield();
     }
 
@@ -116,34 +117,33 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
     FinishRun run(build, progress);
 
     const LeagueChoices choices{options.LeagueEraID, options.chkAlign};
-    run.step(QStringLiteral("Building League Data ... Please Wait"), [&] {
+    run.step(QStringLiteral("Building League Data ... Please Wait"), {[&] {
         BuildLeagues(season, build, choices);
         return GeneratorReport{};
-    });
+    }});
     if (options.chkAlign)
-        run.step(QStringLiteral("Building Division Alignments ... Please Wait"), [&] {
+        run.step(QStringLiteral("Building Division Alignments ... Please Wait"), {[&] {
             BuildDivisions(season, build.results);
             AlignTeamDivisions(season, build.results);
             return GeneratorReport{};
-        });
+        }});
     const SplitOptions splits{options.chkRandomDoNotSplit, options.chkRetro};
     if (options.chkGenLRSplits)
         run.step(QStringLiteral("Generating Lefty/Righty Splits ... Please Wait"),
-            [&] { return generators.generateSplits(context, splits); });
+            {[&] { return generators.generateSplits(context, splits); }});
     if (options.chkGenRatings)
         run.step(QStringLiteral("Generating Player Ratings ... Please Wait"),
-            [&] { return generators.generatePlayerRatings(context); });
+            {[&] { return generators.generatePlayerRatings(context); }});
     if (options.chkGenBatterPitcherCells) {
-        // Batter and pitcher cells are two steps under one caption: one failing leaves the other.
-        const QString caption = QStringLiteral("Generating Batter and Pitcher Cells ... Please Wait");
-        progress.report({caption, 0, 0});
-        run.runInTransaction(caption, [&] { return generators.generateBatterCells(context); });
-        run.step(caption, [&] { return generators.generatePitcherCells(context); });
+        // Batter and pitcher cells are two pieces of work: one failing leaves the other.
+        run.step(QStringLiteral("Generating Batter and Pitcher Cells ... Please Wait"),
+            {[&] { return generators.generateBatterCells(context); },
+                [&] { return generators.generatePitcherCells(context); }});
         if (options.chkAssignImages)
-            run.step(QStringLiteral("Assigning Player Images ... Please Wait"), [&] {
+            run.step(QStringLiteral("Assigning Player Images ... Please Wait"), {[&] {
                 AssignPlayerImages(season, program.app.DataPath);
                 return GeneratorReport{};
-            });
+            }});
     }
     if (options.chkGenComputerMgr && !build.options.MakeFreeAgents) {
         progress.report({QStringLiteral("Generating Computer Managers ... Please Wait"), 0, 0});

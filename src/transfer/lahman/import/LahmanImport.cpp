@@ -1,6 +1,7 @@
 // The import driver.
 #include "transfer/lahman/import/LahmanImport.h"
 
+#include "data/SeasonActivation.h"
 #include "data/roster/Lineups.h"
 #include "data/roster/TeamVsTeam.h"
 #include "platform/db/Database.h"
@@ -8,6 +9,7 @@
 #include "transfer/lahman/import/ImportRun.h"
 
 #include <exception>
+#include <stdexcept>
 
 ImportRun::ImportRun(Database& lahman, Database& season, const LahmanImportOptions& options,
     LahmanImportSummary& summary, const LahmanProgress& progress, QString dataPath)
@@ -89,9 +91,15 @@ LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const
     QString clubInHand; // for the message: the build and its list are gone when it is written
     try {
         const qint64 battingRows = CountBattingRecords(lahman, list);
-        auto build = SeasonBuild::begin(program.app.DataPath, options.SeasonNameTemp);
+        if (!isUsableSeasonName(options.SeasonNameTemp))
+            throw std::runtime_error(
+                QStringLiteral("%1 cannot be a season's folder name.").arg(options.SeasonNameTemp).toStdString());
+        // A season of the name in another case is the one replaced: its spelling is kept.
+        const QString seasonName = CheckSeasonExists(program, options.SeasonNameTemp).seasonName;
+        auto build = SeasonBuild::begin(program.app.DataPath, seasonName);
         build->teams = list;
         build->options = options;
+        build->options.SeasonNameTemp = seasonName;
         ImportRun run(lahman, build->db(), build->options, build->summary, progress, program.app.DataPath);
         run.ImportBattingRowTotal = battingRows;
         bool first = true;

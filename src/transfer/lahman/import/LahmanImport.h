@@ -29,7 +29,8 @@ qint64 CountBattingRecords(Database& lahman, const LahmanTeamList& list);
 // Imports the selected clubs of the list, in list order, from the staging database `lahman`
 // into a copy of the template: each club's team row, batters and pitchers with their statistics
 // and fielding lines, its lineup rows; then the head-to-head rows. Each club is one transaction.
-// options.SeasonNameTemp names the season (use CheckSeasonExists' spelling). Nothing is put in
+// options.SeasonNameTemp names the season; a season of that name in another case keeps its
+// spelling (CheckSeasonExists), and the build's seasonName() is the one used. Nothing is put in
 // the season's place and SeasonsDB is not touched: finishLahmanSeason does both. On any failure
 // the temporary file is removed and the outcome carries the message.
 LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const LahmanTeamList& list,

@@ -1,0 +1,190 @@
+// Building a season aside: a failed import or finish leaves no new season and the old one whole;
+// a finished one takes the place of the season of its name; the finish reports what its steps
+// could not do.
+#include "ImportFixture.h"
+#include "RecordingGenerators.h"
+
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/LahmanSource.h"
+#include "transfer/lahman/import/FinishSeason.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A season that exists already, with a club of its own.
+void addOldSeason(TestDataFolder& folder, const QString& name)
+{
+    auto db = Database::open(folder.addSeason(name, true));
+    db->execute("INSERT INTO ZOLTTeams (teamID, fullName) VALUES ('OLD', 'Old Club')");
+}
+
+QStringList teamIds(const QString& path)
+{
+    auto db = Database::open(path);
+    QStringList ids;
+    for (auto rs = db->openRecordset("SELECT teamID FROM ZOLTTeams ORDER BY TeamIdx"); !rs.eof(); rs.moveNext())
+        ids << rs.field(0).toText();
+    return ids;
+}
+
+// Two clubs of one player each.
+struct SmallImport {
+    SmallImport()
+    {
+        for (const char* club : {"AAA", "BBB"}) {
+            staging.addTeam(1985, "AL", club);
+            const QString player = QStringLiteral("p%1").arg(club);
+            staging.addPlayer(player.toLatin1().constData());
+            staging.add(
+                "Batting", {{"playerID", player}, {"yearID", 1985}, {"stint", 1}, {"teamID", club}, {"AB", 400}});
+        }
+        list = LoadLahmanTeams(staging.db(), false);
+        selectAll(list);
+    }
+
+    LahmanImportOutcome import(const QString& name)
+    {
+        return importLahmanSeason(*program, staging.db(), list, importOptions(name));
+    }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    StagingFixture staging;
+    LahmanTeamList list;
+};
+
+FinishOptions allSteps()
+{
+    FinishOptions options;
+    options.LeagueEraID = {1, 0, 0};
+    options.eraListVisible = {true, false, false};
+    options.chkAlign = true;
+    options.txtPAFactor = "0.9";
+    options.chkNoDH = true;
+    return options;
+}
+
+} // namespace
+
+TEST(SeasonBuild, AnImportFailingHalfWayLeavesNoSeasonAndTheOldOneWhole)
+{
+    TestDataFolder folder;
+    addOldSeason(folder, "1985 Season");
+    auto program = folder.makeProgram();
+    auto opened = openLahmanSource(lahman1985Folder() + "/Teams.csv");
+    LahmanTeamList list = LoadLahmanTeams(*opened.source);
+    selectAll(list);
+    list[13].SeasonTeamID = "TOOLONG"; // the season database refuses the fourteenth club's row
+
+    const auto outcome = importLahmanSeason(*program, opened.source->db(), list, importOptions());
+    ASSERT_FALSE(outcome.ok());
+    const QStringList lines = outcome.error.split('\n');
+    EXPECT_EQ(lines.value(0), BuildFailedMessage);
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("1985 %1: ZOLTTeams.teamID").arg(list[13].name)))
+        << lines.value(1).toStdString();
+    EXPECT_TRUE(temporaryBuildFiles(folder.data08()).isEmpty());
+    EXPECT_EQ(teamIds(folder.seasonDbPath("1985 Season")), QStringList{"OLD"});
+    EXPECT_EQ(countRows(*program->CommonDb, "SeasonsDB", "LeagueName = '1985 Season' AND Active <> 0"), 1);
+}
+
+TEST(SeasonBuild, ABuildGivenUpLeavesNothingAndLeftoversGoAtStartUp)
+{
+    SmallImport run;
+    auto outcome = run.import("Given Up");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    EXPECT_EQ(temporaryBuildFiles(run.folder.data08()).size(), 1);
+    outcome.build.reset();
+    EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(run.folder.data08() + "/Given Up"));
+
+    writeFile(run.folder.data08() + "/~Lahman import abc123.mdb", "left by a crash");
+    writeFile(run.folder.data08() + "/~Lahman import abc123.mdb-journal", "left by a crash");
+    removeAbandonedSeasonBuilds(run.folder.path());
+    EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+    EXPECT_TRUE(QFileInfo(run.folder.commonDbPath()).isFile());
+}
+
+TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
+{
+    SmallImport run;
+    addOldSeason(run.folder, "League1");
+    auto outcome = run.import("league1");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.build->seasonName(), "League1");
+    RecordingGenerators generators;
+    const FinishOutcome finished = finishLahmanSeason(*run.program, *outcome.build, allSteps(), {}, generators);
+    ASSERT_TRUE(finished.ok()) << finished.error.toStdString();
+
+    EXPECT_EQ(teamIds(run.folder.seasonDbPath("League1")), (QStringList{"AAA", "BBB"}));
+    auto seasons = run.program->CommonDb->openRecordset(
+        "SELECT LeagueName, Active, TourneyMode, LRSplitsGenerated, PlayerRatingsGenerated, ManagersGenerated "
+        "FROM SeasonsDB");
+    ASSERT_EQ(seasons.recordCount(), 1);
+    EXPECT_EQ(seasons.field(0).toText(), "League1");
+    for (int flag = 1; flag < 6; ++flag)
+        EXPECT_EQ(seasons.field(flag).toFlag(), 0) << flag;
+    EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(run.folder.data08() + "/league1"));
+}
+
+TEST(SeasonBuild, FinishStepsThatFailAreRolledBackAndReportedAndTheRestRuns)
+{
+    SmallImport run;
+    auto outcome = run.import("Steps");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    RecordingGenerators generators;
+    generators.failingStep = "ratings";
+    generators.problemsToReport = {"Joe Nobody has no batting line: no chart."};
+    FinishOptions options = allSteps();
+    options.chkRandomDoNotSplit = true;
+    options.chkRetro = true;
+    GenerationInputs inputs;
+    ASSERT_FALSE(validateFinishOptions(options, inputs));
+    QStringList captions;
+    int yields = 0;
+    LahmanProgress progress{[&](const ImportProgress& p) { captions << p.caption; }, [&] { ++yields; }};
+
+    const FinishOutcome finished
+        = finishLahmanSeason(*run.program, *outcome.build, options, inputs, generators, progress);
+    ASSERT_TRUE(finished.ok()) << finished.error.toStdString();
+    EXPECT_EQ(finished.problems,
+        (QStringList{
+            "Joe Nobody has no batting line: no chart.", "Generating Player Ratings failed: the disk is full"}));
+    EXPECT_EQ(generators.calls,
+        (QStringList{
+            "splits", "ratings", "batter cells", "pitcher cells", "manager AAA 1 No DH", "manager BBB 1 No DH"}));
+    EXPECT_TRUE(generators.splitsSeen.SplitsRandomNoSplit && generators.splitsSeen.SplitsFromRetro);
+    EXPECT_DOUBLE_EQ(generators.inputsSeen.GenPAFactor, 0.9);
+    EXPECT_EQ(captions,
+        (QStringList{"Building League Data ... Please Wait", "Building Division Alignments ... Please Wait",
+            "Generating Lefty/Righty Splits ... Please Wait", "Generating Player Ratings ... Please Wait",
+            "Generating Batter and Pitcher Cells ... Please Wait", "Assigning Player Images ... Please Wait",
+            "Generating Computer Managers ... Please Wait"}));
+    EXPECT_EQ(yields, captions.size());
+    auto db = Database::open(run.folder.seasonDbPath("Steps"));
+    EXPECT_EQ(countRows(*db, "ZOLTBatters", "BuntRating = 'X'"), 0);
+    EXPECT_EQ(countRows(*db, "Leagues"), 1);
+
+    // The finish runs once.
+    const FinishOutcome again = finishLahmanSeason(*run.program, *outcome.build, options, inputs, generators);
+    EXPECT_FALSE(again.ok());
+    EXPECT_FALSE(again.error.isEmpty());
+}
+
+TEST(SeasonBuild, FreeAgentsGetNoManagersAndAPlaceThatCannotBeTakenIsReported)
+{
+    SmallImport run;
+    LahmanImportOptions options = importOptions("Blocked");
+    options.MakeFreeAgents = true;
+    auto outcome = importLahmanSeason(*run.program, run.staging.db(), run.list, options);
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    writeFile(run.folder.data08() + "/Blocked", "a file where the season's folder would go");
+    RecordingGenerators generators;
+    const FinishOutcome finished = finishLahmanSeason(*run.program, *outcome.build, allSteps(), {}, generators);
+    EXPECT_FALSE(finished.ok());
+    EXPECT_FALSE(finished.error.isEmpty());
+    EXPECT_FALSE(generators.calls.contains(QRegularExpression("^manager")));
+    EXPECT_EQ(countRows(*run.program->CommonDb, "SeasonsDB"), 0);
+    EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+}
