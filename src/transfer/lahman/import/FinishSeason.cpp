@@ -2,6 +2,8 @@
 #include "transfer/lahman/import/FinishSeason.h"
 
 #include "data/roster/PlayerImages.h"
+#include "league/seasons/ActiveSeasonHold.h"
+#include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
 #include "transfer/lahman/import/LeagueAlignment.h"
@@ -87,22 +89,6 @@ void GenerateComputerManagers(
 
 } // namespace
 
-void writeImportedSeasonRecord(Database& common, const QString& seasonName)
-{
-    const Value existing = common.scalar(
-        QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ? ORDER BY LeagueID"), {seasonName});
-    if (existing.isNull()) {
-        common.execute(QStringLiteral("INSERT INTO SeasonsDB (LeagueName, Active, TourneyMode, LRSplitsGenerated, "
-                                      "PlayerRatingsGenerated, ManagersGenerated) VALUES (?, 0, 0, 0, 0, 0)"),
-            {seasonName});
-        return;
-    }
-    common.execute(QStringLiteral("UPDATE SeasonsDB SET LeagueName = ?, Active = 0, TourneyMode = 0, "
-                                  "LRSplitsGenerated = 0, PlayerRatingsGenerated = 0, ManagersGenerated = 0 "
-                                  "WHERE LeagueID = ?"),
-        {seasonName, existing});
-}
-
 FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const FinishOptions& options,
     const GenerationInputs& inputs, SeasonGenerators& generators, const LahmanProgress& progress)
 {
@@ -153,9 +139,10 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
     outcome.problems = run.problems;
     outcome.problems.removeDuplicates();
 
+    ActiveSeasonHold hold(program, build.seasonName());
     try {
         Transaction record(*program.CommonDb);
-        writeImportedSeasonRecord(*program.CommonDb, build.seasonName());
+        AddOrReuseSeasonRecord(*program.CommonDb, build.seasonName());
         const QString swapError = build.swapIn();
         if (!swapError.isEmpty()) {
             outcome.error = swapError;

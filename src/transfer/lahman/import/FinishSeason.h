@@ -28,11 +28,8 @@ struct FinishOutcome {
 // is one transaction: a step that fails is rolled back and listed in `problems`, and the
 // sequence goes on. Then the season's database takes the place of any season of that name and
 // its SeasonsDB row is written (an existing row of the name reused, its flags and Active
-// cleared). The Lahman source and the reopening of the active season are the caller's. Runs
-// once per build.
+// cleared). When that season is the active one its database is closed for the swap and the
+// active season checked again after it. The Lahman source, and the reopening of the active
+// season the import's entry closed, are the caller's. Runs once per build.
 FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const FinishOptions& options,
     const GenerationInputs& inputs, SeasonGenerators& generators, const LahmanProgress& progress = {});
-
-// The season's SeasonsDB row: the first row of that name edited, else a new one; not active,
-// every flag cleared.
-void writeImportedSeasonRecord(Database& common, const QString& seasonName);

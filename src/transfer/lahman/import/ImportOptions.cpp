@@ -1,9 +1,9 @@
 // The options page's rules.
 #include "transfer/lahman/import/ImportOptions.h"
 
-#include "data/SeasonActivation.h"
+#include "league/seasons/SeasonNames.h"
+#include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Paths.h"
 #include "program/Program.h"
 #include "transfer/lahman/LahmanValues.h"
 
@@ -45,7 +45,7 @@ QString yesNo(const QString& caption, bool ticked)
 
 std::optional<ImportOptionsProblem> checkImportOptionsPage(const ImportOptionsPage& page)
 {
-    if (!isUsableSeasonName(page.txtLeagueName))
+    if (checkSeasonName(page.txtLeagueName, true) != SeasonNameProblem::None)
         return ImportOptionsProblem{QStringLiteral("Please specify a Season Name"), pageTitle, "txtLeagueName"};
     if (!page.txtMinIP.isEmpty() && !isNumber(page.txtMinIP))
         return ImportOptionsProblem{QStringLiteral("Invalid Min IP Filter"), pageTitle, "txtMinIP"};
@@ -86,14 +86,14 @@ SeasonTarget CheckSeasonExists(Program& program, const QString& seasonName)
     if (!stored.isNull()) {
         target.seasonName = stored.toText();
     } else {
-        const QDir data08(joinPath(program.app.DataPath, QStringLiteral("\\DATA08")));
+        const QDir data08(data08Path(program.app.DataPath));
         for (const QString& folder : data08.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (folder.compare(seasonName, Qt::CaseInsensitive) == 0) {
                 target.seasonName = folder;
                 break;
             }
     }
-    target.databaseExists = QFileInfo(seasonDatabasePath(program.app.DataPath, target.seasonName)).isFile();
+    target.databaseExists = QFileInfo(seasonDbFilePath(program.app.DataPath, target.seasonName)).isFile();
     return target;
 }
 

@@ -34,7 +34,8 @@ struct ImportOptionsProblem {
 };
 
 // The page's checks in order (season name, Min IP, Min AB); the first that fails. A name that
-// cannot be a season's folder name is refused as an empty one is.
+// cannot be a season's folder name (checkSeasonName; apostrophes are allowed) is refused as an
+// empty one is.
 std::optional<ImportOptionsProblem> checkImportOptionsPage(const ImportOptionsPage& page);
 
 // The options of a page that passed its checks.

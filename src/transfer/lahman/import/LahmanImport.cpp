@@ -1,9 +1,9 @@
 // The import driver.
 #include "transfer/lahman/import/LahmanImport.h"
 
-#include "data/SeasonActivation.h"
 #include "data/roster/Lineups.h"
 #include "data/roster/TeamVsTeam.h"
+#include "league/seasons/SeasonNames.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
 #include "transfer/lahman/import/ImportRun.h"
@@ -91,7 +91,7 @@ LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const
     QString clubInHand; // for the message: the build and its list are gone when it is written
     try {
         const qint64 battingRows = CountBattingRecords(lahman, list);
-        if (!isUsableSeasonName(options.SeasonNameTemp))
+        if (checkSeasonName(options.SeasonNameTemp, true) != SeasonNameProblem::None)
             throw std::runtime_error(
                 QStringLiteral("%1 cannot be a season's folder name.").arg(options.SeasonNameTemp).toStdString());
         // A season of the name in another case is the one replaced: its spelling is kept.

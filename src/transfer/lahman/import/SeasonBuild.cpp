@@ -1,9 +1,9 @@
 // The temporary season file of an import and its swap into place.
 #include "transfer/lahman/import/SeasonBuild.h"
 
-#include "data/SeasonActivation.h"
+#include "league/seasons/SeasonCreation.h"
+#include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +22,6 @@ namespace {
 // Temporary builds are named so that a later start can find what a crash left.
 constexpr char BuildPrefix[] = "~Lahman import ";
 constexpr char BuildSuffix[] = ".mdb";
-
-QString data08(const QString& dataPath)
-{
-    return joinPath(dataPath, QStringLiteral("\\DATA08"));
-}
 
 // The files SQLite may keep beside a database.
 void removeWithCompanions(const QString& path)
@@ -68,8 +63,8 @@ QStringList LahmanImportSummary::lines() const
 
 std::unique_ptr<SeasonBuild> SeasonBuild::begin(const QString& dataPath, const QString& seasonName)
 {
-    const QString folder = data08(dataPath);
-    QFile base(folder + QStringLiteral("/ZOLT Base.mdb"));
+    const QString folder = data08Path(dataPath);
+    QFile base(templateDatabasePath(dataPath));
     if (!base.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("The template %1 cannot be read.").arg(base.fileName()).toStdString());
     QTemporaryFile copy(
@@ -118,12 +113,12 @@ QString SeasonBuild::swapIn()
 {
     if (swappedIn_)
         return {};
-    const QString target = seasonDatabasePath(dataPath_, seasonName_);
+    const QString target = seasonDbFilePath(dataPath_, seasonName_);
     auto fail = [&](const QString& why) {
         discard();
         return why;
     };
-    if (!isUsableSeasonName(seasonName_))
+    if (target.isEmpty())
         return fail(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName_));
     db_->close();
     if (!flushToDisk(temporaryPath_))
@@ -146,7 +141,7 @@ QString SeasonBuild::swapIn()
 
 void removeAbandonedSeasonBuilds(const QString& dataPath)
 {
-    const QDir folder(data08(dataPath));
+    const QDir folder(data08Path(dataPath));
     const QStringList leftovers = folder.entryList({QLatin1String(BuildPrefix) + QStringLiteral("*")}, QDir::Files);
     for (const QString& name : leftovers)
         QFile::remove(folder.filePath(name));

@@ -4,6 +4,7 @@
 #include "ImportFixture.h"
 #include "RecordingGenerators.h"
 
+#include "data/SeasonActivation.h"
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
@@ -109,6 +110,7 @@ TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
 {
     SmallImport run;
     addOldSeason(run.folder, "League1");
+    ASSERT_EQ(CheckActiveSeason(*run.program), ActivationOutcome::Opened);
     auto outcome = run.import("league1");
     ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.build->seasonName(), "League1");
@@ -126,6 +128,9 @@ TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
         EXPECT_EQ(seasons.field(flag).toFlag(), 0) << flag;
     EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(run.folder.data08() + "/league1"));
+    // The active season it replaced was closed for the swap; the new season is not active.
+    EXPECT_EQ(run.program->season.SeasonDbOpen, 0);
+    EXPECT_TRUE(run.program->season.ActiveSeasonName.isEmpty());
 }
 
 TEST(SeasonBuild, FinishStepsThatFailAreRolledBackAndReportedAndTheRestRuns)
