@@ -131,9 +131,11 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
                 return GeneratorReport{};
             }});
     }
-    if (options.chkGenComputerMgr && !build.options.MakeFreeAgents) {
+    if (options.chkGenComputerMgr) {
         progress.report({QStringLiteral("Generating Computer Managers ... Please Wait"), 0, 0});
-        GenerateComputerManagers(run, context, generators, options);
+        // Free agents belong to no team: no manager is generated for them.
+        if (!build.options.MakeFreeAgents)
+            GenerateComputerManagers(run, context, generators, options);
         progress.yield();
     }
     outcome.problems = run.problems;
