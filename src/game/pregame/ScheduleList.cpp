@@ -21,8 +21,7 @@ constexpr int HiddenColumnWidth = 1;
 constexpr int GridRows = 13;
 constexpr int GamesBeforeGrowing = 10;
 
-// Orders rows by the date that "mm/dd/yyyy" stands for, not by its text.
-const QString DateOrder = QStringLiteral("substr(GameDate, 7, 4) || substr(GameDate, 1, 2) || substr(GameDate, 4, 2)");
+const QString DateOrder = QLatin1String(ScheduleDateOrder);
 
 void appendMissingTourneyFields(Database& db)
 {
@@ -140,11 +139,6 @@ void listGame(
 }
 
 } // namespace
-
-QString scheduleDateText(QDate date)
-{
-    return date.toString(QStringLiteral("MM/dd/yyyy"));
-}
 
 ScheduleStart GetSchedData(
     PreGame& pregame, Database& season, bool tourneyMode, const SeasonFolder& folder, GameFiles& files, QDate today)

@@ -2,6 +2,7 @@
 // its games in date order.
 #pragma once
 
+#include "data/ScheduleDates.h"
 #include "game/state/PreGameState.h"
 
 #include <QDate>
@@ -49,6 +50,3 @@ void ListScheduledGames(
 // team stands in the list on an earlier date. Games of one date never block each other.
 bool CheckGamesInOrder(
     const std::vector<ScheduleListEntry>& schedule, std::int32_t visitorTeamIdx, std::int32_t homeTeamIdx, QDate date);
-
-// "mm/dd/yyyy", the form schedule dates are stored and shown in.
-QString scheduleDateText(QDate date);

@@ -1,0 +1,55 @@
+// Reading the games of Retrosheet files.
+#include "settings/schedule/RetroGames.h"
+
+#include "data/ScheduleDates.h"
+#include "settings/schedule/RetroItemReader.h"
+
+namespace {
+
+constexpr int ScheduleItems = 12;
+constexpr int GameLogItems = 161;
+constexpr int DateItem = 0;
+constexpr int VisitorItem = 3;
+constexpr int HomeItem = 6;
+
+} // namespace
+
+int retroItemsPerGame(RetroFileKind kind)
+{
+    return kind == RetroFileKind::Schedule ? ScheduleItems : GameLogItems;
+}
+
+RetroGames readRetroGames(const QString& text, RetroFileKind kind)
+{
+    const int itemsPerGame = retroItemsPerGame(kind);
+    RetroGames read;
+    RetroItemReader reader(text);
+    int line = 0;
+    while (!reader.atEnd()) {
+        const QStringList items = reader.readItems(itemsPerGame);
+        ++line;
+        if (items.size() < itemsPerGame) {
+            read.shortRecordLine = line;
+            break;
+        }
+        const QString date = kind == RetroFileKind::GameLog ? gameLogDateItem(items[DateItem]) : items[DateItem];
+        read.games.push_back({line, date, items[VisitorItem], items[HomeItem]});
+    }
+    return read;
+}
+
+QString gameLogDateItem(const QString& item)
+{
+    if (item.size() == 10)
+        return item.mid(1, 8);
+    if (item.size() == 11)
+        return item.mid(2, 8);
+    return item;
+}
+
+QString retroDateText(const QString& item)
+{
+    const QString text = item.mid(4, 2) + QLatin1Char('/') + item.right(2) + QLatin1Char('/') + item.left(4);
+    const QDate date = QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+    return date.isValid() ? text : QString();
+}
