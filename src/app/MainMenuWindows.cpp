@@ -7,11 +7,30 @@
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
+#include "settings/schedule/windows/frmScheduler.h"
+
+namespace {
+
+// The windows the league organiser opens; each returns to the organiser when it closes.
+OrganiserLinks organiserLinks()
+{
+    OrganiserLinks links;
+    links.windows[QStringLiteral("frmScheduler")] = [](Program& program, LeagueOrganiser& organiser) {
+        return new frmScheduler(program, {.returnToLeagues = [&organiser] {
+            organiser.BuildTeamAlignments();
+            organiser.returnToOrganiser();
+        }});
+    };
+    return links;
+}
+
+} // namespace
 
 void registerMainMenuWindows(frmMain& main)
 {
     main.setWindowFactory(
         QStringLiteral("frmAbout"), [&main](Program& program) { return new aboutdialog(program, &main); });
     main.setWindowFactory(QStringLiteral("frmSeasons"), [](Program& program) { return new frmSeasons(program); });
-    main.setWindowFactory(QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program); });
+    main.setWindowFactory(
+        QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
 }

@@ -1,0 +1,115 @@
+// The schedule editor: the active season's regular-season schedule by day, games added by
+// dragging teams, removed, imported from Retrosheet files, exported, and its report.
+#pragma once
+
+#include "data/roster/TeamListEntry.h"
+#include "settings/schedule/RetroGames.h"
+#include "settings/schedule/ScheduleRows.h"
+#include "settings/schedule/windows/SchedulerLinks.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class CommandButton;
+class GridView;
+class QCalendarWidget;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class TeamDropLabel;
+class UrlLabel;
+struct Program;
+
+// Opened modeless, while the season is not in tournament mode, by the leagues window or the
+// scheduled-games window after they set the return flags and hid or disabled themselves; its
+// Cancel returns to the opener through the links. It works on the active season's database.
+class frmScheduler : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmScheduler(Program& program, SchedulerLinks links = {}, QWidget* parent = nullptr);
+
+    QCalendarWidget* const Calendar;
+    GridView* const grdSched;
+    QListWidget* const lstTeams;
+    QLabel* const Label2;
+    QLabel* const Label3;
+    QLabel* const Label4;
+    QLabel* const lblAt;
+    TeamDropLabel* const lblVisitors;
+    TeamDropLabel* const lblHome;
+    QLabel* const lblNbrGames;
+    QComboBox* const cmbNbrGames;
+    CommandButton* const chkAddGames;
+    CommandButton* const cmdRemoveGames;
+    CommandButton* const chkRemoveAll;
+    CommandButton* const chkImport;
+    CommandButton* const chkImportGameLog;
+    CommandButton* const chkExport;
+    CommandButton* const chkReport;
+    CommandButton* const chkTourneySetup;
+    CommandButton* const cmdCancel;
+    QLabel* const lblProgress;
+    UrlLabel* const UrlLabel1;
+
+    // The window state, read by tests.
+    qint32 schedVisitorIdx() const { return SchedVisitorIdx; }
+    qint32 schedHomeIdx() const { return SchedHomeIdx; }
+    int schedGameCount() const { return SchedGameCount; }
+    int listedGameCount() const { return ListedGameCount; }
+
+private:
+    void layOut();
+    void connectControls();
+    // Runs a handler; an unexpected error goes to the error log.
+    void guarded(const char* procedure, const std::function<void()>& handler);
+    void load();
+
+    void LoadSchedule();
+    void ListGamesForDate();
+    void FillTeamList();
+    void FillNbrGamesCombo();
+    void showTourneyButton();
+    void setCalendarDate(QDate date);
+    void selectionChanged();
+    void showProgress(const QString& text);
+    void hideProgress();
+
+    void teamPressed(QListWidgetItem* item);
+    void teamDropped(TeamDropLabel* label, qint32& chosenIdx);
+    void cancelClicked();
+    void tourneySetupClicked();
+
+    // In frmSchedulerActions.cpp.
+    void addGamesClicked();
+    void removeGamesClicked();
+    void removeAllClicked();
+    void importClicked(RetroFileKind kind);
+    void offerStatsReset(const QString& question, const QString& title);
+    void exportClicked();
+    void reportClicked();
+
+    void warning(const QString& text, const QString& title);
+    bool question(const QString& text, const QString& title);
+    void notice(const QString& text, const QString& title);
+
+    Program& program_;
+    SchedulerLinks links_;
+
+    qint32 SchedVisitorIdx = 0;
+    qint32 SchedHomeIdx = 0;
+    qint32 DraggedTeamIdx = 0;
+    QString DraggedTeamText; // the text the original carried in its hidden drag box
+    QDate LastSchedDate;
+    int SchedGameCount = 0;
+    int UnplayedGameCount = 0;
+    int ListedGameCount = 0;
+    int SelFirstRow = 0;
+    int SelLastRow = 0;
+    int PlayedGameCount = 0;
+    std::vector<ScheduledGame> ScheduleList;
+    std::vector<TeamListEntry> listedTeams_; // lstTeams' teams, in its order
+};

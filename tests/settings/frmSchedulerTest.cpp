@@ -1,0 +1,369 @@
+// The schedule editor and its report window, driven through their controls.
+#include "settings/schedule/windows/frmScheduler.h"
+#include "ScheduleRig.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/QtFileDialogs.h"
+#include "settings/schedule/ScheduleDay.h"
+#include "settings/schedule/windows/TeamDropLabel.h"
+#include "settings/schedule/windows/frmSchedReport.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SchedulerWindowTest : ::testing::Test, ScheduleRig {
+    QPointer<frmScheduler> window;
+    SchedulerLinks links;
+    QTemporaryDir files;
+    int resets = 0;
+
+    ~SchedulerWindowTest() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<frmSchedReport*>(top))
+                delete top;
+        delete window.data();
+    }
+    void open()
+    {
+        window = new frmScheduler(*program, links);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    RecordingMessageBoxes& boxes() { return *folder.fakes.messages; }
+    RecordingFileDialogs& dialogs() { return *folder.fakes.files; }
+    const MessageBoxRequest& lastMessage() { return boxes().last(); }
+    void press(CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    GridModel& day() { return window->grdSched->grid(); }
+
+    // Presses the team's entry in the list and drops it on a label.
+    void dragTeam(const QString& team, QWidget* label)
+    {
+        QListWidget* list = window->lstTeams;
+        const auto found = list->findItems(QStringLiteral("Club %1 (%1)").arg(team), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << team.toStdString();
+        list->scrollToItem(found.first());
+        const QPoint at = list->visualItemRect(found.first()).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        drop(label);
+    }
+    // A drag from the list entering the label and dropped there.
+    static void drop(QWidget* label)
+    {
+        QMimeData data;
+        data.setData(QLatin1String(ListItemsMimeType), QByteArray("item"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &event);
+    }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        GridView* grid = window->grdSched;
+        const QPoint at = grid->visualRect(grid->model()->index(row, SchedVisitorNameCol)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, at);
+    }
+    void showDay(QDate date) { window->Calendar->setSelectedDate(date); }
+};
+
+// Whether a file name matches a file-dialog filter ("Text (*.txt)|*.txt;*.TXT") when patterns
+// are matched with their letter case, as some platform dialogs do.
+bool filterShowsWithCase(const QString& filter, const QString& fileName)
+{
+    for (const QString& pattern : filter.section(QLatin1Char('|'), 1).split(QLatin1Char(';')))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(fileName).hasMatch())
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(SchedulerWindowTest, The1985GameLogBecomesTheSeasonsScheduleFromTheWindow)
+{
+    program->app.DataPath = folder.path();
+    open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball Schedule Editor: 1985 Season");
+    EXPECT_EQ(window->lstTeams->count(), 26);
+    EXPECT_EQ(window->lstTeams->item(12)->text(), "Club MIL (MIL)");
+    EXPECT_EQ(day().text(1, SchedHomeNameCol), "None scheduled");
+    EXPECT_TRUE(window->chkTourneySetup->isVisible());
+    EXPECT_EQ(window->chkTourneySetup->text(), "Setup &Tournament");
+    EXPECT_FALSE(window->chkTourneySetup->isEnabled());
+
+    dialogs().choices.push_back(retrosheetFile("GL1985.TXT"));
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImportGameLog);
+
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().shown[0].title, "Import Schedule from Game Logs");
+    EXPECT_EQ(boxes().shown[0].buttons, MsgButtons::YesNo);
+    ASSERT_EQ(dialogs().asked.size(), 1u);
+    EXPECT_EQ(dialogs().asked[0].title, "Select Game Log Import File");
+    EXPECT_EQ(dialogs().asked[0].folder, folder.path());
+    for (const char* name : {"GL1985.TXT", "1985SKED.TXT", "gl1985.txt"})
+        EXPECT_TRUE(filterShowsWithCase(dialogs().asked[0].filter, QLatin1String(name))) << name;
+    EXPECT_EQ(qtFileFilter(dialogs().asked[0].filter), "RetroSheet Import File (*.txt *.TXT)");
+    EXPECT_EQ(lastMessage().text, "Schedule has been successfully imported.");
+    EXPECT_EQ(lastMessage().title, "Import Schedule");
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Success));
+
+    EXPECT_EQ(scheduleRows(), 2103);
+    EXPECT_EQ(window->schedGameCount(), 2103);
+    EXPECT_EQ(window->Calendar->selectedDate(), QDate(1985, 4, 8));
+    EXPECT_EQ(window->listedGameCount(), 5);
+    EXPECT_EQ(day().text(1, SchedVisitorNameCol), "Club TEX");
+    EXPECT_EQ(day().text(1, SchedHomeNameCol), "Club BAL");
+    EXPECT_EQ(day().text(1, SchedStatusCol), "Un-played");
+    EXPECT_FALSE(window->lblProgress->isVisible());
+}
+
+TEST_F(SchedulerWindowTest, AFailedImportWarnsAndKeepsTheScheduleAndItsStatistics)
+{
+    addGame("05/01/1985", "BOS", "NYA", true);
+    links.ResetLeagueStats = [this](Program&) { ++resets; };
+    const QString path = files.filePath("bad.txt");
+    writeFile(path,
+        "\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"BAL\",\"AL\",1,\"D\",\"\",\"\"\r\n"
+        "\"19850408\",\"0\",\"Mon\",\"ML4\",\"AL\",1,\"BAL\",\"AL\",1,\"D\",\"\",\"\"\r\n");
+    open();
+    dialogs().choices.push_back(path);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_EQ(dialogs().asked.back().title, "Select Schedule Import File");
+    EXPECT_EQ(boxes().shown[0].title, "Import Schedule");
+    EXPECT_EQ(lastMessage().text, "Import file visitor team id ML4 was not found - Line 2 - Import Aborted");
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Warning));
+    EXPECT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(games(), QStringList{"05/01/1985 BOS@NYA"});
+
+    // With played games, a successful import offers to reset the statistics.
+    writeFile(path, "\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"BAL\",\"AL\",1,\"D\",\"\",\"\"\r\n");
+    dialogs().choices.push_back(path);
+    boxes().answerNext(MsgAnswer::Yes);
+    boxes().answerNext(MsgAnswer::OK);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_TRUE(lastMessage().text.startsWith("Scheduled games have been imported. Would you also like to reset"));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(games(), QStringList{"04/08/1985 TEX@BAL"});
+
+    // No, or a cancelled file choice, changes nothing.
+    boxes().answerNext(MsgAnswer::No);
+    press(window->chkImport);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_EQ(dialogs().asked.size(), 3u);
+    EXPECT_EQ(games(), QStringList{"04/08/1985 TEX@BAL"});
+}
+
+TEST_F(SchedulerWindowTest, TeamsDraggedOntoVisitorsAndHomeAddGamesOnConsecutiveDays)
+{
+    open();
+    press(window->chkAddGames);
+    EXPECT_EQ(lastMessage().text, "Please select Visitor team");
+    EXPECT_EQ(lastMessage().title, "Add Scheduled Games");
+    EXPECT_EQ(boxes().shown.size(), 1u);
+
+    // A drop with nothing pressed changes nothing.
+    drop(window->lblVisitors);
+    EXPECT_EQ(window->lblVisitors->text(), "Visitors");
+    EXPECT_EQ(window->schedVisitorIdx(), 0);
+
+    program->settings.LeagueOrgDropSound = "/sounds/drop.wav";
+    program->settings.MiscSounds = -1;
+    dragTeam("NYA", window->lblVisitors);
+    EXPECT_EQ(window->lblVisitors->text(), "Club NYA (NYA)");
+    EXPECT_EQ(window->schedVisitorIdx(), teamIdx["NYA"]);
+    ASSERT_EQ(folder.fakes.sound->played.size(), 1u);
+    EXPECT_EQ(folder.fakes.sound->played[0].path, "/sounds/drop.wav");
+    program->settings.MiscSounds = 0;
+    press(window->chkAddGames);
+    EXPECT_EQ(lastMessage().text, "Please select Home team");
+    dragTeam("BOS", window->lblHome);
+    EXPECT_EQ(folder.fakes.sound->played.size(), 1u);
+
+    showDay(QDate(1985, 6, 29));
+    window->cmbNbrGames->setCurrentText("3");
+    press(window->chkAddGames);
+    EXPECT_EQ(games(), (QStringList{"06/29/1985 NYA@BOS", "06/30/1985 NYA@BOS", "07/01/1985 NYA@BOS"}));
+    EXPECT_EQ(window->Calendar->selectedDate(), QDate(1985, 6, 29));
+    EXPECT_EQ(window->listedGameCount(), 1);
+    EXPECT_EQ(day().text(1, SchedVisitorNameCol), "Club NYA");
+
+    // The teams stay chosen: the same series again gives new games.
+    window->cmbNbrGames->setCurrentText("1");
+    press(window->chkAddGames);
+    EXPECT_EQ(window->listedGameCount(), 2);
+    EXPECT_NE(day().text(1, SchedGameIdCol), day().text(2, SchedGameIdCol));
+
+    window->cmbNbrGames->setCurrentText("8");
+    press(window->chkAddGames);
+    EXPECT_EQ(lastMessage().text, "Please choose a Number of Games from 1 to 7");
+    EXPECT_EQ(scheduleRows(), 4);
+}
+
+TEST_F(SchedulerWindowTest, RemovesTheSelectedUnplayedGames)
+{
+    for (const char* visitor : {"TEX", "NYA", "CAL", "SEA"})
+        addGame("04/08/1985", visitor, "BAL", QLatin1String(visitor) == QLatin1String("TEX"));
+    open();
+    showDay(QDate(1985, 4, 8));
+    ASSERT_EQ(window->listedGameCount(), 4);
+
+    press(window->cmdRemoveGames);
+    EXPECT_EQ(lastMessage().text, "Please select game(s) to Remove");
+    EXPECT_EQ(lastMessage().title, "Remove Scheduled Games");
+
+    // A selection with a played game removes nothing.
+    clickRow(2);
+    clickRow(1, Qt::ShiftModifier);
+    press(window->cmdRemoveGames);
+    EXPECT_EQ(lastMessage().text, "Played games cannot be selectively removed. Use Remove All Games");
+    EXPECT_EQ(scheduleRows(), 4);
+
+    // Selected from the bottom up.
+    clickRow(4);
+    clickRow(3, Qt::ShiftModifier);
+    press(window->cmdRemoveGames);
+    EXPECT_EQ(games(), (QStringList{"04/08/1985 TEX@BAL", "04/08/1985 NYA@BAL"}));
+    EXPECT_EQ(window->listedGameCount(), 2);
+
+    // Rows without a game are no selection of games.
+    clickRow(2);
+    clickRow(4, Qt::ShiftModifier);
+    const size_t shown = boxes().shown.size();
+    press(window->cmdRemoveGames);
+    EXPECT_EQ(boxes().shown.size(), shown + 1);
+    EXPECT_EQ(lastMessage().text, "Please select game(s) to Remove");
+    EXPECT_EQ(scheduleRows(), 2);
+}
+
+TEST_F(SchedulerWindowTest, RemoveAllOffersTheStatisticsResetOnlyAfterPlayedGames)
+{
+    addGame("04/08/1985", "TEX", "BAL", true);
+    addGame("04/09/1985", "TEX", "BAL");
+    links.ResetLeagueStats = [this](Program&) { ++resets; };
+    open();
+    EXPECT_FALSE(window->chkTourneySetup->isVisible());
+    boxes().answerNext(MsgAnswer::No);
+    press(window->chkRemoveAll);
+    EXPECT_EQ(lastMessage().title, "Remove All Scheduled Games");
+    EXPECT_EQ(scheduleRows(), 2);
+
+    boxes().answerNext(MsgAnswer::Yes);
+    boxes().answerNext(MsgAnswer::No);
+    press(window->chkRemoveAll);
+    EXPECT_EQ(scheduleRows(), 0);
+    EXPECT_TRUE(lastMessage().text.startsWith("Scheduled games have been removed. Would you also like to reset"));
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(window->chkTourneySetup->isVisible());
+    EXPECT_EQ(window->chkTourneySetup->text(), "Setup &Tournament");
+    EXPECT_EQ(window->Calendar->selectedDate(), QDate::currentDate());
+}
+
+TEST_F(SchedulerWindowTest, AllGamesPlayedOffersThePostSeason)
+{
+    addGame("04/08/1985", "TEX", "BAL", true);
+    QWidget* shownBy = nullptr;
+    links.openTourneySetup = [&shownBy](QWidget* editor) { shownBy = editor; };
+    open();
+    EXPECT_TRUE(window->chkTourneySetup->isVisible());
+    EXPECT_EQ(window->chkTourneySetup->text(), "Setup &Post Season");
+    program->flags.OpenedFromLeagues = -1;
+    press(window->chkTourneySetup);
+    EXPECT_EQ(shownBy, window.data());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(program->flags.OpenedFromLeagues, 0);
+}
+
+TEST_F(SchedulerWindowTest, ExportAsksBeforeReplacingAFileAndReportsAFailedWrite)
+{
+    program->app.DataPath = folder.path();
+    addGame("04/08/1985", "TEX", "BAL");
+    open();
+    const QString path = files.filePath("out.txt");
+    dialogs().choices.push_back(path);
+    press(window->chkExport);
+    EXPECT_EQ(dialogs().asked[0].title, "Specify Export File");
+    EXPECT_EQ(dialogs().asked[0].folder, folder.data08() + "/1985_SchedExport.txt");
+    EXPECT_EQ(lastMessage().text, "Schedule has been successfully exported.");
+    EXPECT_EQ(contents(path), "\"19850408\",\"\",\"\",\"TEX\",\"\",\"\",\"BAL\",\"\",\"\",\"\",\"\",\"\"\r\n");
+
+    writeFile(path, "keep");
+    dialogs().choices.push_back(path);
+    boxes().answerNext(MsgAnswer::No);
+    press(window->chkExport);
+    EXPECT_EQ(lastMessage().text,
+        "Do you wish to override the existing file?\nClick Yes to Export Schedule to an existing file, otherwise Click "
+        "No.");
+    EXPECT_EQ(contents(path), "keep");
+
+    ASSERT_TRUE(QDir(files.path()).mkdir("folder"));
+    dialogs().choices.push_back(files.filePath("folder"));
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkExport);
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Warning));
+    EXPECT_TRUE(lastMessage().text.startsWith("The schedule could not be written"));
+}
+
+TEST_F(SchedulerWindowTest, TheReportWindowShowsTheTallyAndEnablesTheEditorWhenClosed)
+{
+    addGame("04/08/1985", "TEX", "BAL");
+    open();
+    press(window->chkReport);
+    frmSchedReport* report = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmSchedReport*>(top))
+            report = shown;
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(report->windowTitle(), "Tarquel PC Baseball - Schedule Report");
+    EXPECT_FALSE(window->isEnabled());
+    const GridModel& grid = report->grdReport->grid();
+    EXPECT_EQ(grid.rows(), 26 * 26 + 1);
+    EXPECT_EQ(grid.text(2, 0), "Club BAL");
+    EXPECT_EQ(grid.text(2, 3), "1");
+    EXPECT_EQ(grid.text(3, 1), "TEX");
+    QPointer<frmSchedReport> closing(report);
+    press(report->cmdOkay);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(SchedulerWindowTest, CancelReturnsToTheWindowThatOpenedTheEditor)
+{
+    int toLeagues = 0;
+    int toGames = 0;
+    links.returnToLeagues = [&toLeagues] { ++toLeagues; };
+    links.returnToScheduledGames = [&toGames] { ++toGames; };
+    program->flags.OpenedFromLeagues = -1;
+    open();
+    press(window->cmdCancel);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(toLeagues, 1);
+
+    program->flags.OpenedFromLeagues = 0;
+    open();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(toGames, 1);
+
+    links = {};
+    open();
+    press(window->cmdCancel);
+    EXPECT_EQ(menu.returns, 1);
+}
