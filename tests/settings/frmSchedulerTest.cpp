@@ -1,6 +1,8 @@
 // The schedule editor and its report window, driven through their controls.
 #include "settings/schedule/windows/frmScheduler.h"
 #include "ScheduleRig.h"
+#include "app/MainWindowRig.h"
+#include "league/organiser/windows/frmLeagues.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/QtFileDialogs.h"
@@ -366,4 +368,48 @@ TEST_F(SchedulerWindowTest, CancelReturnsToTheWindowThatOpenedTheEditor)
     open();
     press(window->cmdCancel);
     EXPECT_EQ(menu.returns, 1);
+}
+
+TEST(SchedulerFromTheMainMenu, TheLeagueOrganisersScheduleButtonOpensTheEditorAndCancelReturnsThere)
+{
+    MainWindowRig rig;
+    {
+        auto db = Database::open(rig.folder.addSeason("1985", true));
+        SeasonBuilder season(*db);
+        season.addLeague(1, "American League", "AL");
+        for (const QString& team : Retro1985Teams)
+            season.addTeam(team, QStringLiteral("Club ") + team);
+    }
+    ASSERT_TRUE(rig.start());
+    rig.window->runCommand(MenuGrid::Leagues, 1);
+    frmLeagues* organiser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmLeagues*>(top); shown && shown->isVisible())
+            organiser = shown;
+    ASSERT_TRUE(organiser);
+    ASSERT_TRUE(organiser->chkSched->isEnabled());
+    organiser->chkSched->click();
+
+    frmScheduler* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmScheduler*>(top); shown && shown->isVisible())
+            editor = shown;
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(organiser->isEnabled());
+    EXPECT_FALSE(rig.window->isVisible());
+
+    rig.fakes.files->choices.push_back(retrosheetFile("GL1985.TXT"));
+    rig.fakes.messages->answerNext(MsgAnswer::Yes);
+    editor->chkImportGameLog->click();
+    EXPECT_EQ(rig.messages().back().text, "Schedule has been successfully imported.");
+    EXPECT_EQ(rig.program->season.SeasonDb->scalar("SELECT COUNT(*) FROM Schedule").toLong(), 2103);
+
+    QPointer<frmScheduler> closing(editor);
+    editor->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(organiser->isEnabled());
+    EXPECT_TRUE(organiser->isVisible());
+    organiser->cmdCancel->click();
+    EXPECT_TRUE(rig.window->isEnabled());
 }
