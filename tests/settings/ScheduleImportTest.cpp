@@ -2,11 +2,15 @@
 // old schedule, and the round trip.
 #include "ScheduleRig.h"
 #include "data/roster/RosterLoading.h"
+#include "data/roster/TeamList.h"
 #include "settings/schedule/RetroScheduleImport.h"
 #include "settings/schedule/ScheduleExport.h"
+#include "transfer/lahman/LahmanSource.h"
+#include "transfer/lahman/import/LahmanImport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,33 @@ TEST_F(ScheduleImportTest, The1985GameLogGivesTheGamesAsPlayed)
     EXPECT_EQ(gamesOf("CIN", false), 162);
     EXPECT_EQ(gamesOf("MIL", false), 161);
     EXPECT_EQ(gamesOf("MIL", true), 80);
+}
+
+TEST(ScheduleImport1985, TheGameLogBecomesTheScheduleOfASeasonImportedFromLahman)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const LahmanOpenResult opened = openLahmanSource(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    ASSERT_TRUE(opened.source) << opened.message.toStdString();
+    LahmanTeamList clubs = LoadLahmanTeams(*opened.source);
+    std::vector<int> all(clubs.size());
+    std::iota(all.begin(), all.end(), 1);
+    MarkSelectedTeams(clubs, all);
+    LahmanImportOptions options;
+    options.SeasonNameTemp = QStringLiteral("1985 Season");
+    const LahmanImportOutcome imported = importLahmanSeason(*program, opened.source->db(), clubs, options);
+    ASSERT_TRUE(imported.ok()) << imported.error.toStdString();
+
+    Database& season = imported.build->db();
+    const ScheduleImportResult result
+        = ImportRetroGameLogSchedule(season, readAllTeams(season, 0), retrosheetFile("GL1985.TXT"));
+    ASSERT_TRUE(result.succeeded) << result.message.toStdString();
+    EXPECT_EQ(season.scalar("SELECT COUNT(*) FROM Schedule").toLong(), 2103);
+    EXPECT_EQ(season
+                  .scalar("SELECT COUNT(*) FROM Schedule JOIN ZOLTTeams ON TeamIdx = HomeTeamIndex "
+                          "WHERE teamID = 'MIL'")
+                  .toLong(),
+        80);
 }
 
 TEST(ScheduleImport1985, MilwaukeeUnderItsLahmanCodeAbortsAtLine7AndKeepsTheOldSchedule)
