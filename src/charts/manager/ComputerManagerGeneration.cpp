@@ -1,0 +1,79 @@
+// Generating a team's computer manager.
+#include "charts/manager/ComputerManagerGeneration.h"
+
+#include "charts/manager/DepthCharts.h"
+#include "charts/manager/GeneratedLineupsSave.h"
+#include "charts/manager/ManagerWork.h"
+#include "charts/manager/PitcherGrid.h"
+#include "charts/manager/PitchingStaff.h"
+#include "charts/manager/StandardLineups.h"
+#include "charts/manager/Tendencies.h"
+
+#include "platform/ui/MessageBoxes.h"
+
+ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& team, ManagerOptions& options)
+{
+    ManagerReport report;
+    if (options.MakeFreeAgents) {
+        report.outcome = ManagerOutcome::NothingDone;
+        return report;
+    }
+    ManagerWork work(season, team, options);
+    std::optional<ActualTeamTotals> usage;
+    if (options.GenBasedOnUsage) {
+        work.actual = LoadActualStats(season, team.teamID);
+        usage = ActualTeamTotals{work.actual.ActualTeamSB, work.actual.ActualTeamSH};
+    }
+    report.tendencies = rosterTendencies(team.TeamBatters, usage, report.tendencies);
+
+    if (options.GenLineups || options.GenDepthCharts || options.GenStarters || options.GenClosers
+        || options.GenRelievers) {
+        fillPitcherGrid(work);
+        if (options.GenLineups)
+            ChooseStandardLineups(work);
+        if (options.GenDepthCharts)
+            BuildDepthCharts(work);
+        if (options.GenStarters)
+            ChooseStarters(work);
+        if (options.GenClosers)
+            ChooseClosers(work);
+        if (options.GenRelievers)
+            ChooseRelievers(work);
+        report.problems = work.problems;
+        report.error = SaveGeneratedLineups(season, team.teamID, team.TeamLineups, options.GenLineupNbr);
+        if (!report.error.isEmpty()) {
+            report.outcome = ManagerOutcome::LineupRowMissing;
+            return report;
+        }
+    }
+
+    report.tendencies.CompMgrRelieverUsage = relieverUsageTendency(team.TeamLineups, team.TeamPitchers);
+    if (!saveComputerManagerRow(season, team.teamID, report.tendencies)) {
+        report.outcome = ManagerOutcome::ManagerRowMissing;
+        report.error = QString::fromLatin1(ManagerDataErrorText);
+    }
+    return report;
+}
+
+ManagerReport generateComputerManagerPasses(
+    Database& season, ComputerManagerTeam& team, DHLineupChoice choice, ManagerOptions options)
+{
+    options.GenDHLineups = choice != DHLineupChoice::NoDHLineups;
+    options.GenLineupNbr = 1;
+    ManagerReport report = GenerateComputerManager(season, team, options);
+    if (choice != DHLineupChoice::DHAndNoDHLineups || report.outcome != ManagerOutcome::Generated)
+        return report;
+    options.GenLineupNbr = 3;
+    options.GenDHLineups = false;
+    const QStringList firstProblems = report.problems;
+    report = GenerateComputerManager(season, team, options);
+    report.problems = firstProblems + report.problems;
+    return report;
+}
+
+void showManagerDataError(MessageBoxes& boxes)
+{
+    boxes.setDialogColors(DialogScheme::Warning);
+    boxes.msgBox(QString::fromLatin1(ManagerDataErrorText), MsgButtons::OKOnly, MsgIcon::Exclamation,
+        QString::fromLatin1(ManagerDataErrorTitle));
+}

@@ -1,0 +1,219 @@
+// The real-life lines of a team: per-season counts, rates, splits, positions and team sums.
+#include "ManagerFixture.h"
+
+#include "charts/manager/ActualStats.h"
+
+namespace {
+
+using ActualStats = ManagerFixture;
+
+TEST_F(ActualStats, ALineOverTwoSeasonsIsDividedHalfToEvenWhileItsRatesAreNot)
+{
+    const Fields line{{"AB", 500}, {"H", 150}, {"2B", 30}, {"3B", 5}, {"HR", 20}, {"BB", 60}, {"HBP", 5}, {"R", 7},
+        {"RBI", 5}, {"SB", 9}};
+    addBattingLine("two", [&] {
+        Fields f = line;
+        f.emplace_back("HitRunRating", "2");
+        return f;
+    }());
+    for (const Value& seasons : {Value(), Value("0"), Value("not a number")}) {
+        Fields f = line;
+        f.emplace_back("HitRunRating", seasons);
+        addBattingLine("one", f);
+    }
+
+    const auto set = LoadActualStats(*db, "AAA");
+    ASSERT_EQ(set.ActualStats.size(), 4u);
+    const ActualStatsRecord& two = set.ActualStats[0];
+    EXPECT_EQ(two.PA, 565);
+    EXPECT_DOUBLE_EQ(two.OBP, 215.0 / 565);
+    EXPECT_DOUBLE_EQ(two.SLG, 0.5);
+    EXPECT_DOUBLE_EQ(two.AVG, 0.3);
+    EXPECT_DOUBLE_EQ(two.OPS, 0.5 + 215.0 / 565);
+    EXPECT_EQ(two.AB, 250);
+    EXPECT_EQ(two.H, 75);
+    EXPECT_EQ(two.Doubles, 15);
+    EXPECT_EQ(two.Triples, 2); // 2.5 goes to the even 2
+    EXPECT_EQ(two.HR, 10);
+    EXPECT_EQ(two.BB, 30);
+    EXPECT_EQ(two.HBP, 2);
+    EXPECT_EQ(two.R, 4); // 3.5 goes to 4
+    EXPECT_EQ(two.RBI, 2);
+    EXPECT_NEAR(two.RunsCreated, 47.566, 0.001);
+    EXPECT_EQ(set.ActualTeamSB, 4 * 9); // undivided
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(set.ActualStats[i].AB, 500) << i;
+        EXPECT_NEAR(set.ActualStats[i].RunsCreated, 95.133, 0.001) << i;
+    }
+}
+
+TEST_F(ActualStats, ALineWithoutPlateAppearancesKeepsOnlyItsStealsAndSacrifices)
+{
+    addBattingLine("idle",
+        {{"AB", 0}, {"BB", 0}, {"HBP", Value()}, {"SB", 4}, {"SH", 3}, {"G", 20}, {"R", 5}, {"vsLeftAB", 10},
+            {"vsLeftH", 3}});
+    addBattingLine("walker", {{"AB", 0}, {"BB", 3}, {"H", 0}});
+    season.addFielding("idle", "AAA", "C", 5);
+
+    const auto set = LoadActualStats(*db, "AAA");
+    ASSERT_EQ(set.ActualStats.size(), 2u);
+    const auto& idle = set.ActualStats[0];
+    EXPECT_EQ(idle.playerID, "idle");
+    EXPECT_EQ(idle.teamID, "AAA");
+    EXPECT_EQ(idle.SB, 4);
+    EXPECT_EQ(idle.SH, 3);
+    EXPECT_EQ(idle.PA, 0);
+    EXPECT_EQ(idle.G, 0);
+    EXPECT_EQ(idle.R, 0);
+    EXPECT_EQ(idle.vsLeft.AB, 0);
+    EXPECT_TRUE(idle.POS[0].isEmpty());
+    EXPECT_EQ(set.ActualTeamSB, 4);
+    EXPECT_EQ(set.ActualTeamSH, 3);
+    EXPECT_EQ(set.ActualTeamAB, 0);
+
+    const auto& walker = set.ActualStats[1];
+    EXPECT_EQ(walker.PA, 3);
+    EXPECT_DOUBLE_EQ(walker.OBP, 1);
+    EXPECT_DOUBLE_EQ(walker.SLG, 0);
+    EXPECT_DOUBLE_EQ(walker.AVG, 0);
+}
+
+TEST_F(ActualStats, ASideWithoutAtBatsHasNoSplitAndTheOtherIsFilledOnItsOwn)
+{
+    addBattingLine("platoon",
+        {{"AB", 100}, {"H", 30}, {"BB", 10}, {"HitRunRating", "2"}, {"vsLeftAB", Value()}, {"vsLeftH", 5},
+            {"vsRightAB", 100}, {"vsRightH", 30}, {"vsRight2B", 5}, {"vsRightHR", 4}, {"vsRightBB", 10},
+            {"vsRightHBP", 0}, {"vsRightSF", Value()}, {"vsRightRBI", 9}});
+
+    const auto set = LoadActualStats(*db, "AAA");
+    const auto& line = set.ActualStats.at(0);
+    EXPECT_EQ(line.vsLeft.AB, 0);
+    EXPECT_EQ(line.vsLeft.H, 0);
+    EXPECT_EQ(line.vsLeft.PA, 0);
+    EXPECT_EQ(line.vsRight.AB, 50);
+    EXPECT_EQ(line.vsRight.PA, 110); // never divided
+    EXPECT_EQ(line.vsRight.HR, 2);
+    EXPECT_EQ(line.vsRight.RBI, 4); // 4.5 goes to 4
+    EXPECT_DOUBLE_EQ(line.vsRight.AVG, 0.3);
+    EXPECT_DOUBLE_EQ(line.vsRight.HRRate, 0.04);
+    EXPECT_DOUBLE_EQ(line.vsRight.OBP, 40.0 / 110);
+    EXPECT_DOUBLE_EQ(line.vsRight.SLG, (21 + 10 + 16) / 100.0);
+    EXPECT_DOUBLE_EQ(line.vsRight.RunsCreated, line.vsRight.SLG * line.vsRight.OBP * 50);
+    EXPECT_EQ(set.ActualTeamAB, 100); // undivided, and only the side with at bats
+}
+
+TEST_F(ActualStats, PositionsComeFromTheFirstEightFieldingLinesOfTheSameYearStintAndTeam)
+{
+    addBattingLine("utility", {{"AB", 300}, {"stint", 1}});
+    addBattingLine("nobody", {{"AB", 50}});
+    const char* positions[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "P", "DH"};
+    for (int i = 0; i < 10; ++i)
+        season.addFielding("utility", "AAA", positions[i], 10 + i);
+    season.addFielding("utility", "AAA", "SS", 99, 2); // another stint
+    season.addFielding("utility", "AAA", "SS", 98, 1, 1984); // another year
+    season.addFielding("utility", "BBB", "SS", 97); // another team
+
+    const auto set = LoadActualStats(*db, "AAA");
+    const auto& utility = *set.findBatting("utility");
+    const char* expected[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    for (size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(utility.POS[k], expected[k]) << k;
+        EXPECT_EQ(utility.POSG[k], 10 + int(k)) << k;
+    }
+    const auto& nobody = *set.findBatting("nobody");
+    for (const auto& position : nobody.POS)
+        EXPECT_TRUE(position.isEmpty());
+}
+
+TEST_F(ActualStats, TheFreeAgentPoolReadsEveryTeamButPositionsOnlyOfItsOwnLines)
+{
+    addBattingLine("ace", {{"AB", 300}});
+    addBattingLine("free", {{"AB", 200}}, "999");
+    season.addFielding("ace", "AAA", "SS", 100);
+    season.addFielding("free", "999", "2B", 80);
+    addPitchingLine("arm", {{"IPOuts", 300}});
+
+    const auto pool = LoadActualStats(*db, FreeAgentTeamID);
+    ASSERT_EQ(pool.ActualStats.size(), 2u);
+    EXPECT_TRUE(pool.findBatting("ace")->POS[0].isEmpty());
+    EXPECT_EQ(pool.findBatting("free")->POS[0], "2B");
+    EXPECT_EQ(pool.ActualTeamIPOuts, 300);
+
+    const auto league = LoadActualStats(*db, "AAA", true);
+    ASSERT_EQ(league.ActualStats.size(), 2u);
+    EXPECT_EQ(league.findBatting("ace")->POS[0], "SS");
+    EXPECT_TRUE(league.findBatting("free")->POS[0].isEmpty());
+
+    const auto none = LoadActualStats(*db, "ZZZ");
+    EXPECT_TRUE(none.ActualStats.empty());
+    EXPECT_TRUE(none.ActualPitchingStats.empty());
+    EXPECT_EQ(none.ActualTeamAB + none.ActualTeamSB + none.ActualTeamSH + none.ActualTeamIPOuts, 0);
+}
+
+TEST_F(ActualStats, APlayerWithTwoStintsIsFoundByHisFirstLine)
+{
+    addBattingLine("traded", {{"AB", 100}, {"stint", 1}});
+    addBattingLine("traded", {{"AB", 200}, {"stint", 2}});
+    addPitchingLine("traded", {{"G", 5}, {"stint", 1}});
+    addPitchingLine("traded", {{"G", 9}, {"stint", 2}});
+    const auto set = LoadActualStats(*db, "AAA");
+    EXPECT_EQ(set.ActualStats.size(), 2u);
+    EXPECT_EQ(set.findBatting("traded")->AB, 100);
+    EXPECT_EQ(set.ActualPitchingStats.size(), 2u);
+    EXPECT_EQ(set.findPitching("traded")->G, 5);
+    EXPECT_EQ(set.findBatting("Traded"), nullptr); // the comparison is exact
+}
+
+TEST_F(ActualStats, APitchingLineOverSeveralSeasonsIsPerSeasonExceptSavesAndERA)
+{
+    addPitchingLine("three",
+        {{"EPC", "3"}, {"W", 45}, {"L", 30}, {"SV", 30}, {"IPOuts", 1500}, {"ERA", 3.5}, {"G", 100}, {"H", 600},
+            {"BB", 300}});
+    addPitchingLine("halves", {{"EPC", "2"}, {"W", 5}, {"L", 7}, {"IPOuts", Value()}});
+    addPitchingLine("once", {{"EPC", "0"}, {"W", 10}, {"L", 0}, {"IPOuts", 0}});
+
+    const auto set = LoadActualStats(*db, "AAA");
+    ASSERT_EQ(set.ActualPitchingStats.size(), 3u);
+    const auto& three = set.ActualPitchingStats[0];
+    EXPECT_EQ(three.W, 15);
+    EXPECT_EQ(three.L, 10);
+    EXPECT_EQ(three.SV, 30);
+    EXPECT_EQ(three.IPOuts, 500);
+    EXPECT_EQ(three.G, 33);
+    EXPECT_DOUBLE_EQ(three.ERA, 3.5);
+    EXPECT_DOUBLE_EQ(three.Pct, 0.6);
+    EXPECT_DOUBLE_EQ(three.WHIP, (100 + 200) * 3 / 500.0);
+    const auto& halves = set.ActualPitchingStats[1];
+    EXPECT_EQ(halves.W, 2); // 2.5 to the even 2
+    EXPECT_EQ(halves.L, 4); // 3.5 to the even 4
+    EXPECT_EQ(halves.IPOuts, 0);
+    EXPECT_DOUBLE_EQ(halves.WHIP, 0);
+    EXPECT_EQ(set.ActualPitchingStats[2].W, 10);
+    EXPECT_DOUBLE_EQ(set.ActualPitchingStats[2].Pct, 1);
+    EXPECT_EQ(set.ActualTeamIPOuts, 1500);
+}
+
+TEST_F(ActualStats, OpponentsAverageNeedsBothFiguresAndWhipAndPctTheirCounts)
+{
+    const struct {
+        Value oppAB, hits;
+        double oppAvg;
+    } cases[] = {
+        {800, 200, 0.25},
+        {Value(), 200, 0.999},
+        {0, 200, 0.999},
+        {800, Value(), 0.999},
+        {800, 0, 0.999},
+    };
+    for (const auto& c : cases)
+        addPitchingLine("p", {{"OppAB", c.oppAB}, {"H", c.hits}, {"EPC", "2"}});
+    addPitchingLine("whip", {{"IPOuts", 3}, {"BB", 1}, {"H", 2}});
+
+    const auto set = LoadActualStats(*db, "AAA");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_DOUBLE_EQ(set.ActualPitchingStats[i].OppAvg, cases[i].oppAvg) << i;
+    EXPECT_DOUBLE_EQ(set.ActualPitchingStats[0].Pct, 0);
+    EXPECT_DOUBLE_EQ(set.ActualPitchingStats.back().WHIP, 3);
+}
+
+} // namespace
