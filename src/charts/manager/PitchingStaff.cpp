@@ -95,7 +95,7 @@ private:
 // full. A candidate without value (column 3 is 0) re-orders the grid by `reorder` and restarts
 // the scan when `mayReorder` holds; each pitcher is taken with the role `roleOf` gives.
 template <typename Candidate, typename MayReorder, typename Reorder, typename Role>
-void scan(StaffList& list, std::array<QString, 5>& names, Candidate isCandidate, MayReorder mayReorder, Reorder reorder,
+void scan(StaffList& list, std::span<QString> names, Candidate isCandidate, MayReorder mayReorder, Reorder reorder,
     Role roleOf)
 {
     for (int row = 1; row <= list.rows() && !list.full(); ++row) {
@@ -129,18 +129,18 @@ void ChooseStarters(ManagerWork& work)
 
 void ChooseClosers(ManagerWork& work)
 {
-    std::array<QString, 5> chosen;
+    auto& names = work.names.CloserNames;
+    names.fill(QString());
     StaffList list(
         work, QLatin1String("C"), MostClosers, work.options.GenBasedOnUsage ? pitchercol::Third : pitchercol::First);
-    if (list.exists()) {
-        const auto& starters = work.names.StarterNames;
-        scan(
-            list, chosen,
-            [&](int row) { return list.type(row) == QLatin1String("R") && !isNamed(list.name(row), starters); },
-            [&] { return !list.usage() && !list.reordered(); }, [&] { list.reorderByLowValue(); },
-            [](int) { return QStringLiteral(" "); });
-    }
-    std::copy_n(chosen.begin(), MostClosers, work.names.CloserNames.begin());
+    if (!list.exists())
+        return;
+    const auto& starters = work.names.StarterNames;
+    scan(
+        list, names,
+        [&](int row) { return list.type(row) == QLatin1String("R") && !isNamed(list.name(row), starters); },
+        [&] { return !list.usage() && !list.reordered(); }, [&] { list.reorderByLowValue(); },
+        [](int) { return QStringLiteral(" "); });
 }
 
 void ChooseRelievers(ManagerWork& work)
