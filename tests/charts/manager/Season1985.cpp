@@ -1,231 +1,110 @@
-// A 1985 season built from the shipped Lahman files.
+// The 1985 season as the Lahman import builds it, and a stand-in for the generators.
 #include "Season1985.h"
 
 #include "support/SeasonBuilder.h"
-#include "transfer/lahman/LahmanSource.h"
-
-#include <QHash>
-#include <QSet>
+#include "transfer/lahman/import/LahmanTeamList.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr double LeftShare = 0.28;
-constexpr int MinAtBats = 50;
-constexpr int MinOuts = 90;
-
-void insertRow(Database& db, const QString& table, const Fields& fields)
-{
-    QStringList names, marks;
-    Params values;
-    for (const auto& [name, value] : fields) {
-        names << quoteIdentifier(name);
-        marks << QStringLiteral("?");
-        values.push_back(value);
-    }
-    db.execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")), values);
-}
-
-QString stintKey(const QString& playerId, const Value& stint)
-{
-    return playerId + QLatin1Char('|') + stint.toText();
-}
 
 int whole(const Recordset& rs, const char* name)
 {
     return int(rs[QLatin1String(name)].orIfNull(0).toInt64());
 }
 
-int handCode(const QString& hand)
+void splitBattingLines(Database& season)
 {
-    if (hand == QLatin1String("L"))
-        return 255;
-    return hand == QLatin1String("B") ? 65535 : 65280;
-}
-
-// A starter, a reliever, or both (a row of each) by the share of his games he started.
-std::vector<const char*> pitcherTypes(int games, int starts)
-{
-    if (starts >= 0.67 * games)
-        return {"S"};
-    if (starts > 0.25 * games)
-        return {"S", "R"};
-    return {"R"};
-}
-
-struct Person {
-    QString name;
-    int bats = 65280;
-    int throws = 65280;
-};
-
-QHash<QString, Person> readPeople(Database& lahman)
-{
-    QHash<QString, Person> people;
-    auto rs = lahman.openRecordset("SELECT playerID, nameFirst, nameLast, bats, throws FROM Master");
-    for (; !rs.eof(); rs.moveNext())
-        people.insert(rs["playerID"].toText(),
-            Person{rs["nameFirst"].toText() + " " + rs["nameLast"].toText(), handCode(rs["bats"].toText()),
-                handCode(rs["throws"].toText())});
-    return people;
-}
-
-struct FieldingLine {
-    QString position;
-    int games;
-};
-
-// Each player's and stint's fielding lines in source order, an outfield line replaced by its
-// split into left, centre and right field.
-QHash<QString, std::vector<FieldingLine>> readFielding(Database& lahman)
-{
-    QHash<QString, std::vector<FieldingLine>> splits;
-    auto of = lahman.openRecordset("SELECT playerID, stint, POS, G FROM FieldingOFSplit ORDER BY ord");
-    for (; !of.eof(); of.moveNext())
-        splits[stintKey(of["playerID"].toText(), of["stint"])].push_back({of["POS"].toText(), whole(of, "G")});
-    QHash<QString, std::vector<FieldingLine>> lines;
-    auto rs = lahman.openRecordset("SELECT playerID, stint, Pos, G FROM Fielding ORDER BY ord");
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString key = stintKey(rs["playerID"].toText(), rs["stint"]);
-        if (rs["Pos"].toText() == QLatin1String("OF")) {
-            for (const auto& split : splits.value(key))
-                lines[key].push_back(split);
-        } else {
-            lines[key].push_back({rs["Pos"].toText(), whole(rs, "G")});
-        }
-    }
-    return lines;
-}
-
-void addFieldingLines(SeasonBuilder& builder, const QString& playerId, const QString& teamId, const Value& stint,
-    const std::vector<FieldingLine>& lines)
-{
-    for (const auto& line : lines)
-        builder.addFielding(playerId, teamId, line.position, line.games, int(stint.toInt64()));
-}
-
-void addBattingLine(Database& season, const Recordset& rs)
-{
-    Fields row{{"playerID", rs["playerID"]}, {"yearID", 1985}, {"lgID", rs["lgID"]}, {"stint", rs["stint"]},
-        {"teamID", rs["teamID"]}, {"ZOLTTeamID", rs["teamID"]}, {"G", rs["G"]}};
-    for (const char* count :
-        {"AB", "R", "H", "2B", "3B", "HR", "RBI", "SB", "CS", "BB", "SO", "IBB", "HBP", "SH", "SF", "GIDP"})
-        row.emplace_back(count, rs[QLatin1String(count)]);
+    QStringList assignments;
     for (const char* count : {"AB", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "HBP", "SH", "SF", "GIDP"}) {
-        const int total = whole(rs, count);
-        const int left = int(std::nearbyint(total * LeftShare));
-        row.emplace_back(QStringLiteral("vsLeft") + count, left);
-        row.emplace_back(QStringLiteral("vsRight") + count, total - left);
+        const QString field = quoteIdentifier(QString::fromLatin1(count));
+        assignments
+            << QStringLiteral("vsLeft%1 = CAST(round(%2 * %3) AS INTEGER)").arg(count, field).arg(LeftShare)
+            << QStringLiteral("vsRight%1 = %2 - CAST(round(%2 * %3) AS INTEGER)").arg(count, field).arg(LeftShare);
     }
-    insertRow(season, "LahmanBatting", row);
+    season.execute(QStringLiteral("UPDATE LahmanBatting SET ") + assignments.join(", "));
 }
 
-// Chart chances of a batting line, per plate appearance, the same against both hands.
-void addBatterChances(Fields& row, const Recordset& rs)
+void estimateBatter(SeasonBuilder& builder, Database& season, const Recordset& batter)
 {
-    const double pa = std::max(1, whole(rs, "AB") + whole(rs, "BB") + whole(rs, "HBP"));
-    const int doubles = whole(rs, "2B"), triples = whole(rs, "3B"), homers = whole(rs, "HR");
-    const double chances[] = {(whole(rs, "H") - doubles - triples - homers) / pa, doubles / pa, triples / pa,
-        homers / pa, (whole(rs, "BB") + whole(rs, "HBP")) / pa, whole(rs, "SO") / pa};
+    auto line = season.openRecordset(
+        "SELECT sum(AB) AB, sum(H) H, sum(\"2B\") D, sum(\"3B\") T, sum(HR) HR, sum(BB) BB, sum(HBP) HBP, sum(SO) SO, "
+        "sum(SB) SB, sum(SH) SH FROM LahmanBatting WHERE playerID = ? AND ZOLTTeamID = ?",
+        {batter["LahmanPlayerID"], batter["teamID"]});
+    const double pa = std::max(1, whole(line, "AB") + whole(line, "BB") + whole(line, "HBP"));
+    const int doubles = whole(line, "D"), triples = whole(line, "T"), homers = whole(line, "HR");
+    const double chances[] = {(whole(line, "H") - doubles - triples - homers) / pa, doubles / pa, triples / pa,
+        homers / pa, (whole(line, "BB") + whole(line, "HBP")) / pa, whole(line, "SO") / pa};
     const char* const shares[] = {"Singles", "Doubles", "Triples", "HR", "BBorHBP", "SO"};
+    Fields fields{
+        {"runRating", std::min(5, whole(line, "SB") / 8)}, {"BuntRating", whole(line, "SH") >= 6 ? "A" : "C"}};
     for (const char* hand : {"vsL", "vsR"})
         for (int i = 0; i < 6; ++i)
-            row.emplace_back(QLatin1String(hand) + shares[i] + QStringLiteral("Chance"), chances[i]);
+            fields.emplace_back(QLatin1String(hand) + shares[i] + QStringLiteral("Chance"), chances[i]);
+
+    auto positions = season.openRecordset("SELECT POS, sum(G) G FROM LahmanFielding WHERE playerID = ? AND "
+                                          "ZOLTTeamID = ? AND POS NOT IN ('P', 'OF') GROUP BY POS "
+                                          "ORDER BY sum(G) DESC, min(_rowid_) LIMIT 8",
+        {batter["LahmanPlayerID"], batter["teamID"]});
+    for (int slot = 1; !positions.eof(); positions.moveNext(), ++slot) {
+        fields.emplace_back(QStringLiteral("Pos%1").arg(slot), positions["POS"]);
+        fields.emplace_back(QStringLiteral("Pos%1Rating").arg(slot), std::min(5, whole(positions, "G") / 25));
+    }
+    builder.update("ZOLTBatters", "playerID", batter["playerID"], fields);
 }
 
-// Up to eight fielding positions, most games first, rated by games.
-void addBatterPositions(Fields& row, std::vector<FieldingLine> lines)
+void estimatePitcher(SeasonBuilder& builder, Database& season, const Recordset& pitcher)
 {
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.games > b.games; });
-    QSet<QString> listed;
-    int slot = 0;
-    for (const auto& line : lines) {
-        if (slot == 8 || line.position == QLatin1String("P") || listed.contains(line.position))
-            continue;
-        listed.insert(line.position);
-        ++slot;
-        row.emplace_back(QStringLiteral("Pos%1").arg(slot), line.position);
-        row.emplace_back(QStringLiteral("Pos%1Rating").arg(slot), std::min(5, line.games / 25));
-    }
+    auto line = season.openRecordset("SELECT sum(BFP) BFP, sum(H) H, sum(BB) BB, sum(HBP) HBP, sum(SO) SO, "
+                                     "sum(HR) HR FROM LahmanPitching WHERE playerID = ? AND ZOLTTeamID = ?",
+        {pitcher["LahmanPlayerID"], pitcher["teamID"]});
+    const double faced = std::max(1, whole(line, "BFP"));
+    const double hits = whole(line, "H"), walks = whole(line, "BB") + whole(line, "HBP");
+    const double strikeouts = whole(line, "SO");
+    builder.update("ZOLTPitchers", "playerID", pitcher["playerID"],
+        {{"SOChance", strikeouts / faced}, {"BBorHBPChance", walks / faced}, {"AllowHitChance", hits / faced},
+            {"HRIncreaseChance", whole(line, "HR") / faced},
+            {"OutChance", std::max(0.0, 1 - (hits + walks + strikeouts) / faced) / 2}, {"HRReduceChance", 0.01}});
 }
 
 } // namespace
 
-void build1985Season(Database& season)
+Imported1985::Imported1985()
+    : program(folder.makeProgram())
 {
     auto opened = openLahmanSource(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
-    ASSERT_EQ(opened.status, LahmanOpenStatus::Loaded) << opened.message.toStdString();
-    Database& lahman = opened.source->db();
-    const auto people = readPeople(lahman);
-    const auto fielding = readFielding(lahman);
+    source = std::move(opened.source);
+    if (!source) {
+        outcome.error = opened.message;
+        return;
+    }
+    LahmanTeamList list = LoadLahmanTeams(*source);
+    std::vector<int> all;
+    for (int n = 1; n <= int(list.size()); ++n)
+        all.push_back(n);
+    MarkSelectedTeams(list, all);
+    LahmanImportOptions options;
+    options.SeasonNameTemp = QStringLiteral("1985 Season");
+    options.ImportMinIPOuts = 90;
+    options.ImportMinAB = 50;
+    outcome = importLahmanSeason(*program, source->db(), list, options);
+}
+
+void estimateChartsFromRealLines(Database& season)
+{
     SeasonBuilder builder(season);
     Transaction transaction(season);
-
-    auto teams = lahman.openRecordset("SELECT teamID, name, W, L FROM Teams ORDER BY ord");
-    for (; !teams.eof(); teams.moveNext()) {
-        builder.addTeam(
-            teams["teamID"].toText(), teams["name"].toText(), {{"yearID", 1985}, {"W", teams["W"]}, {"L", teams["L"]}});
-        insertRow(season, "ComputerManager", {{"teamID", teams["teamID"]}});
-    }
-
-    QSet<QString> pitchingStints, importedPitchers;
-    auto pitching = lahman.openRecordset("SELECT * FROM Pitching ORDER BY ord");
-    for (; !pitching.eof(); pitching.moveNext()) {
-        const QString playerId = pitching["playerID"].toText();
-        const QString teamId = pitching["teamID"].toText();
-        pitchingStints.insert(stintKey(playerId, pitching["stint"]));
-        if (whole(pitching, "IPouts") <= MinOuts)
-            continue;
-        importedPitchers.insert(stintKey(playerId, pitching["stint"]));
-        const int games = whole(pitching, "G"), starts = whole(pitching, "GS");
-        const double faced = std::max(1, whole(pitching, "BFP"));
-        const double walks = whole(pitching, "BB") + whole(pitching, "HBP");
-        const double hits = whole(pitching, "H"), strikeouts = whole(pitching, "SO");
-        Fields row{{"LahmanPlayerID", playerId}, {"Throws", people.value(playerId).throws},
-            {"SOChance", strikeouts / faced}, {"BBorHBPChance", walks / faced}, {"AllowHitChance", hits / faced},
-            {"HRIncreaseChance", whole(pitching, "HR") / faced},
-            {"OutChance", std::max(0.0, 1 - (hits + walks + strikeouts) / faced) / 2}, {"HRReduceChance", 0.01},
-            {"Pos1", "P"}, {"Games", games}, {"GS", starts}, {"IPOuts", whole(pitching, "IPouts")}};
-        for (const char* type : pitcherTypes(games, starts)) {
-            Fields typed = row;
-            typed.emplace_back("pitcherType", type);
-            builder.addPitcher(teamId, people.value(playerId).name, typed);
-        }
-        Fields line{{"playerID", playerId}, {"yearID", 1985}, {"stint", pitching["stint"]}, {"lgID", pitching["lgID"]},
-            {"teamID", teamId}, {"ZOLTTeamID", teamId}, {"IPOuts", pitching["IPouts"]}, {"ERA", pitching["ERA"]},
-            {"OppAB", pitching["BAOpp"].toDouble() > 0 ? Value(hits / pitching["BAOpp"].toDouble()) : Value()}};
-        for (const char* count :
-            {"W", "L", "G", "GS", "CG", "SHO", "SV", "H", "ER", "HR", "BB", "SO", "BFP", "R", "IBB", "WP", "HBP"})
-            line.emplace_back(count, pitching[QLatin1String(count)]);
-        insertRow(season, "LahmanPitching", line);
-        addFieldingLines(
-            builder, playerId, teamId, pitching["stint"], fielding.value(stintKey(playerId, pitching["stint"])));
-    }
-
-    auto batting = lahman.openRecordset("SELECT * FROM Batting ORDER BY ord");
-    for (; !batting.eof(); batting.moveNext()) {
-        const QString playerId = batting["playerID"].toText();
-        const QString key = stintKey(playerId, batting["stint"]);
-        const bool batter = whole(batting, "AB") > MinAtBats && !pitchingStints.contains(key);
-        if (!batter && !importedPitchers.contains(key))
-            continue;
-        addBattingLine(season, batting);
-        if (!batter)
-            continue;
-        const QString teamId = batting["teamID"].toText();
-        Fields row{{"LahmanPlayerID", playerId}, {"bats", people.value(playerId).bats},
-            {"runRating", std::min(5, whole(batting, "SB") / 8)}, {"BuntRating", whole(batting, "SH") >= 6 ? "A" : "C"},
-            {"AB", batting["AB"]}, {"H", batting["H"]}, {"HR", batting["HR"]}};
-        addBatterChances(row, batting);
-        addBatterPositions(row, fielding.value(key));
-        builder.addBatter(teamId, people.value(playerId).name, row);
-        addFieldingLines(builder, playerId, teamId, batting["stint"], fielding.value(key));
-    }
+    splitBattingLines(season);
+    auto batters = season.openRecordset("SELECT playerID, LahmanPlayerID, teamID FROM ZOLTBatters");
+    for (; !batters.eof(); batters.moveNext())
+        estimateBatter(builder, season, batters);
+    auto pitchers = season.openRecordset("SELECT playerID, LahmanPlayerID, teamID FROM ZOLTPitchers");
+    for (; !pitchers.eof(); pitchers.moveNext())
+        estimatePitcher(builder, season, pitchers);
     transaction.commit();
 }
 

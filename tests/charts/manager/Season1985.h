@@ -1,19 +1,37 @@
-// A 1985 season built from the shipped Lahman files, standing in for the Lahman import in the
-// computer manager's tests.
+// The 1985 season as the Lahman import builds it from the shipped files, for the computer
+// manager's tests, and a stand-in for the rating and chart generators.
 #pragma once
+
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/LahmanSource.h"
+#include "transfer/lahman/import/LahmanImport.h"
 
 #include <QStringList>
 
-class Database;
+#include <memory>
 
-// Fills an empty season database: each 1985 team with its ComputerManager row; a batter row
-// for each batting line of more than 50 at bats (pitchers' lines aside) and a pitcher row for
-// each pitching line of more than 90 outs, "S" from two thirds of his games started, "R" up to a
-// quarter, and one of each between; the LahmanBatting (split 28% against left-handers),
-// LahmanPitching and LahmanFielding lines of those players, the outfield lines split into LF, CF
-// and RF. Positions, ratings and chart chances are simple estimates from the real lines, not the
-// generators' values.
-void build1985Season(Database& season);
+// Every 1985 club imported with the import's default filters into a season build (not
+// finished: the generators have not run, so players have no ratings, positions or chances).
+class Imported1985 {
+public:
+    Imported1985();
+    bool ok() const { return outcome.ok(); }
+    const QString& error() const { return outcome.error; }
+    Database& season() { return outcome.build->db(); }
+
+private:
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<LahmanSource> source;
+    LahmanImportOutcome outcome;
+};
+
+// Stands in for the split, rating and chart generators until they exist: splits each
+// LahmanBatting line 28% against left-handers; gives every batter chart chances per plate
+// appearance of his real line, a running rating from his steals, "A" bunting from six sacrifices,
+// and up to eight fielding positions, most games first, rated by games; gives every pitcher
+// chances per batter faced. Simple estimates, not the generators' values.
+void estimateChartsFromRealLines(Database& season);
 
 // The season's team codes in ascending order.
 QStringList seasonTeamIds(Database& season);
