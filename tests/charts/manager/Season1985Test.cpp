@@ -55,7 +55,8 @@ void expectEveryTeamPlayable(Database& db, bool usage, const char* mode)
 
         QSet<qint32> batters;
         for (const auto& b : roster.TeamBatters)
-            batters.insert(b.playerID);
+            if (b.Inactive == 0 && b.NoLongerWithTeam == 0)
+                batters.insert(b.playerID);
         QHash<qint32, QString> pitcherTypes;
         for (const auto& p : roster.TeamPitchers)
             pitcherTypes.insert(p.playerID, p.pitcherType);
