@@ -1,0 +1,307 @@
+// Reading .xlsx workbooks: the sheets in workbook order and the values of their cells.
+#include "platform/xlsx/XlsxWorkbook.h"
+
+#include "platform/xlsx/XlsxPackage.h"
+
+#include <QFile>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr char OfficeDocumentType[] = "/officeDocument";
+constexpr char SharedStringsType[] = "/sharedStrings";
+
+// The element's name without its namespace prefix: writers may spell "c" as "x:c".
+const char* localName(const pugi::xml_node& node)
+{
+    const char* name = node.name();
+    for (const char* at = name; *at; ++at)
+        if (*at == ':')
+            name = at + 1;
+    return name;
+}
+
+bool named(const pugi::xml_node& node, const char* name)
+{
+    return std::strcmp(localName(node), name) == 0;
+}
+
+pugi::xml_node child(const pugi::xml_node& parent, const char* name)
+{
+    for (auto node : parent.children())
+        if (node.type() == pugi::node_element && named(node, name))
+            return node;
+    return {};
+}
+
+// The attribute's value by local name ("r:id" is found as "id" in any prefix).
+const char* attribute(const pugi::xml_node& node, const char* name)
+{
+    for (auto attr : node.attributes()) {
+        const char* full = attr.name();
+        const char* local = full;
+        for (const char* at = full; *at; ++at)
+            if (*at == ':')
+                local = at + 1;
+        if (std::strcmp(local, name) == 0)
+            return attr.value();
+    }
+    return "";
+}
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Characters a workbook cannot hold in XML are written as _xHHHH_.
+QString unescapeOoxml(const QString& raw)
+{
+    if (!raw.contains(QLatin1String("_x")))
+        return raw;
+    QString out;
+    out.reserve(raw.size());
+    for (qsizetype at = 0; at < raw.size(); ++at) {
+        if (raw[at] == QLatin1Char('_') && at + 6 < raw.size() && raw[at + 1] == QLatin1Char('x')
+            && raw[at + 6] == QLatin1Char('_')) {
+            bool ok = false;
+            const ushort code = raw.mid(at + 2, 4).toUShort(&ok, 16);
+            if (ok) {
+                out += QChar(code);
+                at += 6;
+                continue;
+            }
+        }
+        out += raw[at];
+    }
+    return out;
+}
+
+// The text of a string item: its <t>, or the <t> of each run; phonetic runs are left out.
+QString stringItemText(const pugi::xml_node& item)
+{
+    QString result;
+    for (auto node : item.children()) {
+        if (named(node, "t"))
+            result += text(node.text().get());
+        else if (named(node, "r"))
+            result += text(child(node, "t").text().get());
+    }
+    return unescapeOoxml(result);
+}
+
+bool parse(pugi::xml_document& document, const QByteArray& bytes, const QString& partName, QString& error)
+{
+    const auto result = document.load_buffer(
+        bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!result) {
+        error = QStringLiteral("its part %1 is damaged").arg(partName);
+        return false;
+    }
+    return true;
+}
+
+// The relationships of a part: its _rels file beside it.
+QString relationshipsPart(const QString& partName)
+{
+    const qsizetype slash = partName.lastIndexOf(QLatin1Char('/'));
+    return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1) + QStringLiteral(".rels");
+}
+
+bool isCompoundDocument(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(8) == QByteArray::fromHex("d0cf11e0a1b11ae1");
+}
+
+} // namespace
+
+XlsxCell XlsxSheet::cell(int row, int column) const
+{
+    return cells_.value(key(row, column));
+}
+
+XlsxCell XlsxSheet::cell(QStringView reference) const
+{
+    const auto position = parseCellReference(reference);
+    return position ? cell(position->row, position->column) : XlsxCell{};
+}
+
+XlsxWorkbook::~XlsxWorkbook() = default;
+
+std::unique_ptr<XlsxWorkbook> XlsxWorkbook::open(const QString& path, QString& error)
+{
+    if (isCompoundDocument(path)) {
+        error = QStringLiteral("it is in the old .xls format, or encrypted");
+        return nullptr;
+    }
+    std::unique_ptr<XlsxWorkbook> workbook(new XlsxWorkbook);
+    workbook->package_ = XlsxPackage::open(path, error);
+    if (!workbook->package_ || !workbook->readWorkbook(error))
+        return nullptr;
+    return workbook;
+}
+
+bool XlsxWorkbook::readWorkbook(QString& error)
+{
+    // The workbook part is the package's office document; "xl/workbook.xml" where the package
+    // does not say.
+    QString workbookPart = QStringLiteral("xl/workbook.xml");
+    if (package_->has(QStringLiteral("_rels/.rels"))) {
+        const auto bytes = package_->read(QStringLiteral("_rels/.rels"), error);
+        pugi::xml_document rels;
+        if (!bytes || !parse(rels, *bytes, QStringLiteral("_rels/.rels"), error))
+            return false;
+        for (auto rel : child(rels, "Relationships").children())
+            if (text(attribute(rel, "Type")).endsWith(QLatin1String(OfficeDocumentType)))
+                workbookPart = resolvePartName(QString(), text(attribute(rel, "Target")));
+    }
+    const auto bytes = package_->read(workbookPart, error);
+    pugi::xml_document workbook;
+    if (!bytes || !parse(workbook, *bytes, workbookPart, error))
+        return false;
+
+    QHash<QString, QString> targets; // relationship id -> part
+    QString sharedStringsPart;
+    const QString relsPart = relationshipsPart(workbookPart);
+    if (package_->has(relsPart)) {
+        const auto relBytes = package_->read(relsPart, error);
+        pugi::xml_document rels;
+        if (!relBytes || !parse(rels, *relBytes, relsPart, error))
+            return false;
+        for (auto rel : child(rels, "Relationships").children()) {
+            const QString target = resolvePartName(workbookPart, text(attribute(rel, "Target")));
+            targets.insert(text(attribute(rel, "Id")), target);
+            if (text(attribute(rel, "Type")).endsWith(QLatin1String(SharedStringsType)))
+                sharedStringsPart = target;
+        }
+    }
+    if (sharedStringsPart.isEmpty() && package_->has(QStringLiteral("xl/sharedStrings.xml")))
+        sharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
+    if (!sharedStringsPart.isEmpty() && !readSharedStrings(sharedStringsPart, error))
+        return false;
+
+    for (auto sheet : child(child(workbook, "workbook"), "sheets").children()) {
+        if (!named(sheet, "sheet"))
+            continue;
+        sheetNames_ << text(sheet.attribute("name").value());
+        sheetParts_ << targets.value(text(attribute(sheet, "id")));
+    }
+    if (sheetNames_.isEmpty()) {
+        error = QStringLiteral("it has no worksheets");
+        return false;
+    }
+    return true;
+}
+
+bool XlsxWorkbook::readSharedStrings(const QString& partName, QString& error)
+{
+    const auto bytes = package_->read(partName, error);
+    pugi::xml_document strings;
+    if (!bytes || !parse(strings, *bytes, partName, error))
+        return false;
+    for (auto item : child(strings, "sst").children())
+        if (named(item, "si"))
+            sharedStrings_ << stringItemText(item);
+    return true;
+}
+
+const XlsxSheet* XlsxWorkbook::sheet(const QString& name, QString& error)
+{
+    qsizetype index = sheetNames_.indexOf(name);
+    for (qsizetype other = 0; index < 0 && other < sheetNames_.size(); ++other)
+        if (sheetNames_[other].compare(name, Qt::CaseInsensitive) == 0)
+            index = other;
+    if (index < 0) {
+        error = QStringLiteral("it has no worksheet named \"%1\"").arg(name);
+        return nullptr;
+    }
+    auto found = loaded_.find(int(index));
+    if (found != loaded_.end())
+        return &found->second;
+    XlsxSheet sheet;
+    if (sheetParts_[index].isEmpty() || !readSheet(sheetParts_[index], sheet, error)) {
+        if (error.isEmpty())
+            error = QStringLiteral("its worksheet \"%1\" is missing").arg(name);
+        return nullptr;
+    }
+    return &loaded_.emplace(int(index), std::move(sheet)).first->second;
+}
+
+bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString& error)
+{
+    const auto bytes = package_->read(partName, error);
+    pugi::xml_document document;
+    if (!bytes || !parse(document, *bytes, partName, error))
+        return false;
+    int row = 0;
+    for (auto rowNode : child(child(document, "worksheet"), "sheetData").children()) {
+        if (!named(rowNode, "row"))
+            continue;
+        const int stated = rowNode.attribute("r").as_int(0);
+        row = stated > 0 ? stated : row + 1;
+        int column = 0;
+        for (auto cellNode : rowNode.children()) {
+            if (!named(cellNode, "c"))
+                continue;
+            const auto position = parseCellReference(text(cellNode.attribute("r").value()));
+            if (position) {
+                row = position->row;
+                column = position->column;
+            } else {
+                ++column;
+            }
+            if (row > 1048576 || column > 16384) {
+                error = QStringLiteral("its part %1 names a cell outside the sheet").arg(partName);
+                return false;
+            }
+
+            XlsxCell cell;
+            const QString type = text(cellNode.attribute("t").value());
+            const auto value = child(cellNode, "v");
+            const QString valueText = text(value.text().get());
+            if (type == QLatin1String("inlineStr")) {
+                cell.kind = XlsxCell::Kind::Text;
+                cell.string = stringItemText(child(cellNode, "is"));
+            } else if (!value) {
+                continue; // a styled cell without a value
+            } else if (type == QLatin1String("s")) {
+                bool ok = false;
+                const int index = valueText.trimmed().toInt(&ok);
+                if (!ok || index < 0 || index >= sharedStrings_.size()) {
+                    error = QStringLiteral("its part %1 names a string it does not have").arg(partName);
+                    return false;
+                }
+                cell.kind = XlsxCell::Kind::Text;
+                cell.string = sharedStrings_[index];
+            } else if (type == QLatin1String("str") || type == QLatin1String("d")) {
+                cell.kind = XlsxCell::Kind::Text;
+                cell.string = unescapeOoxml(valueText);
+            } else if (type == QLatin1String("b")) {
+                cell.kind = XlsxCell::Kind::Boolean;
+                cell.number = valueText.trimmed() == QLatin1String("1") ? 1 : 0;
+            } else if (type == QLatin1String("e")) {
+                cell.kind = XlsxCell::Kind::Error;
+                cell.string = valueText;
+            } else {
+                bool ok = false;
+                cell.number = valueText.trimmed().toDouble(&ok);
+                if (!ok) {
+                    error = QStringLiteral("its part %1 holds a number that is not one").arg(partName);
+                    return false;
+                }
+                cell.kind = XlsxCell::Kind::Number;
+            }
+            sheet.cells_.insert(XlsxSheet::key(row, column), cell);
+            sheet.lastRow_ = std::max(sheet.lastRow_, row);
+            sheet.lastColumn_ = std::max(sheet.lastColumn_, column);
+        }
+    }
+    return true;
+}

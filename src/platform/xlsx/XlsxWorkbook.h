@@ -1,0 +1,58 @@
+// Reading .xlsx workbooks: the sheets in workbook order and the values of their cells. The old
+// binary .xls format is not read.
+#pragma once
+
+#include "platform/xlsx/XlsxCell.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class XlsxPackage;
+
+// The cells of one worksheet that hold something; every other cell reads as empty.
+class XlsxSheet {
+public:
+    XlsxCell cell(int row, int column) const;
+    // The cell at an A1 reference; an empty cell for text that is no reference.
+    XlsxCell cell(QStringView reference) const;
+    // The highest row and column that hold a cell; 0 for an empty sheet.
+    int lastRow() const { return lastRow_; }
+    int lastColumn() const { return lastColumn_; }
+
+private:
+    friend class XlsxWorkbook;
+    static quint64 key(int row, int column) { return (quint64(row) << 16) | quint64(column); }
+
+    QHash<quint64, XlsxCell> cells_;
+    int lastRow_ = 0;
+    int lastColumn_ = 0;
+};
+
+class XlsxWorkbook {
+public:
+    // Opens a workbook; nothing, with `error` saying why in a few words ("it is in the old .xls
+    // format"), when the file is missing, damaged, encrypted or of another format.
+    static std::unique_ptr<XlsxWorkbook> open(const QString& path, QString& error);
+    ~XlsxWorkbook();
+
+    const QStringList& sheetNames() const { return sheetNames_; }
+    // The worksheet of that name (matched without regard to letter case, as spreadsheets name
+    // sheets), read on first use; nullptr with `error` set when there is none or it is damaged.
+    const XlsxSheet* sheet(const QString& name, QString& error);
+
+private:
+    XlsxWorkbook() = default;
+    bool readWorkbook(QString& error);
+    bool readSharedStrings(const QString& partName, QString& error);
+    bool readSheet(const QString& partName, XlsxSheet& sheet, QString& error);
+
+    std::unique_ptr<XlsxPackage> package_;
+    QStringList sheetNames_;
+    QStringList sheetParts_; // the part of each sheet, in the same order
+    QStringList sharedStrings_;
+    std::map<int, XlsxSheet> loaded_; // by index in sheetNames_
+};
