@@ -1,6 +1,6 @@
 // The 1985 season as the Lahman import builds it: its real share of outs by left-handers, a named
 // batter's split, and ratings and splits for every player.
-#include "Imported1985.h"
+#include "RatingsSeason1985.h"
 
 #include "program/Dice.h"
 
@@ -30,10 +30,10 @@ std::pair<int, int> split(Database& db, const char* lahmanId, const char* stat)
     return {rs.field(0).toLong(), rs.field(1).toLong()};
 }
 
-TEST(Season1985, MattinglyBatsLeftAgainstTheSeasonsShareOfLeftHandedOuts)
+TEST(RatingsSeason1985Test, MattinglyBatsLeftAgainstTheSeasonsShareOfLeftHandedOuts)
 {
     FixedDice adjusting(85);
-    Imported1985 run(adjusting);
+    RatingsSeason1985 run(adjusting);
     Database& db = *run.season;
     EXPECT_DOUBLE_EQ(run.splits.leftShare, 33404.0 / 108057.0);
     EXPECT_EQ(split(db, "mattido01", "AB"), std::make_pair(202, 450)); // 201.55
@@ -47,10 +47,10 @@ TEST(Season1985, MattinglyBatsLeftAgainstTheSeasonsShareOfLeftHandedOuts)
     EXPECT_EQ(split(db, "mattido01", "H"), std::make_pair(57, 154));
 }
 
-TEST(Season1985, EveryImportedPlayerGetsRatingsAndEveryBattersLineIsSplit)
+TEST(RatingsSeason1985Test, EveryImportedPlayerGetsRatingsAndEveryBattersLineIsSplit)
 {
     FixedDice dice(100);
-    Imported1985 run(dice);
+    RatingsSeason1985 run(dice);
     Database& db = *run.season;
     const SplitsReport& splits = run.splits;
     const RatingsReport& ratings = run.ratings;

@@ -1,5 +1,5 @@
 // The 1985 season imported by the Lahman import and finished with the splits and ratings runs.
-#include "Imported1985.h"
+#include "RatingsSeason1985.h"
 
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
@@ -13,7 +13,7 @@ namespace {
 // The import's generator steps served by the ratings library; the other steps do nothing.
 class RatingsGenerators : public SeasonGenerators {
 public:
-    RatingsGenerators(Imported1985& run, Dice& dice, QString seasonName)
+    RatingsGenerators(RatingsSeason1985& run, Dice& dice, QString seasonName)
         : run_(run)
         , dice_(dice)
         , seasonName_(std::move(seasonName))
@@ -42,7 +42,7 @@ public:
     GeneratorReport generateComputerManager(GenerationContext&, const QString&, ManagerInputs&) override { return {}; }
 
 private:
-    Imported1985& run_;
+    RatingsSeason1985& run_;
     Dice& dice_;
     QString seasonName_;
 };
@@ -55,7 +55,7 @@ qint32 eraOf(Database& common, const char* name)
 
 } // namespace
 
-Imported1985::Imported1985(Dice& dice)
+RatingsSeason1985::RatingsSeason1985(Dice& dice)
     : program(folder.makeProgram())
 {
     const QString name = QStringLiteral("1985 Season");

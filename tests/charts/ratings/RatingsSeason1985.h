@@ -10,10 +10,10 @@
 
 class Dice;
 
-struct Imported1985 {
+struct RatingsSeason1985 {
     // Imports and finishes "1985 Season" with the default filters (30 innings, 50 at-bats),
     // aligned, the AL and NL on their shipped 1985 year effects; splits throw `dice`.
-    explicit Imported1985(Dice& dice);
+    explicit RatingsSeason1985(Dice& dice);
 
     TestDataFolder folder;
     std::unique_ptr<Program> program;
