@@ -1,0 +1,99 @@
+// What the batter and pitcher runs share.
+#include "charts/generation/ChartRunFrame.h"
+
+#include "charts/generation/EraRates.h"
+#include "charts/generation/GenerationThrows.h"
+#include "charts/generation/StatisticValues.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MessageBoxes.h"
+
+namespace {
+
+QString playerLabel(const Recordset& row)
+{
+    return QStringLiteral("%1 (%2)").arg(row.field(QStringLiteral("playerName")).toText().trimmed(),
+        row.field(QStringLiteral("teamID")).toText().trimmed());
+}
+
+void noteZeroAverages(const std::vector<EraRatesRecord>& eras, QStringList& notes)
+{
+    for (const auto& era : eras)
+        if (era.BBAvg == 0 || era.SOAvg == 0)
+            notes << QStringLiteral("Year effect %1 has no walk or strikeout average: those ratings are 40.")
+                         .arg(era.EraID);
+}
+
+Recordset selectPlayers(Database& season, const ChartRunInputs& inputs, const ChartRunKind& kind)
+{
+    const QString table = QString::fromLatin1(kind.playerTable);
+    if (!inputs.SinglePlayerMode)
+        return season.openTable(table);
+    return season.openTable(table,
+        {.where = QStringLiteral("playerID = ? AND teamID = ?"),
+            .params = {inputs.CurrentPlayerID, inputs.CurrentTeamID}});
+}
+
+} // namespace
+
+ChartRunResult runChartGeneration(Database& season, Database& common, const ChartRunInputs& inputs,
+    const ChartRunSeams& seams, const ChartRunKind& kind, const GeneratePlayer& generatePlayer)
+{
+    ChartRunResult result;
+    QString current;
+    try {
+        LeagueEraRates eras;
+        if (inputs.SinglePlayerMode) {
+            auto era = loadEraRates(common, inputs.SelectedEraID);
+            if (!era) {
+                result.status = ChartRunStatus::NoEra;
+                result.failure = QStringLiteral("There is no year effect %1.").arg(inputs.SelectedEraID);
+                return result;
+            }
+            eras.leagues.push_back(*era);
+        } else {
+            eras = loadLeagueEraRates(season, common);
+            if (eras.leagueRows == 0) {
+                seams.messages.setDialogColors(DialogScheme::Warning);
+                seams.messages.msgBox(QLatin1String(kind.noLeaguesText) + QStringLiteral("Please Contact Tarquel."),
+                    MsgButtons::OKOnly, MsgIcon::Exclamation, QLatin1String(kind.title));
+                result.status = ChartRunStatus::NoLeagues;
+                return result;
+            }
+            result.notes << eras.notes;
+        }
+        noteZeroAverages(eras.leagues, result.notes);
+
+        GenerationThrows throws(seams.dice);
+        Transaction transaction(season);
+        auto players = selectPlayers(season, inputs, kind);
+        result.selected = players.recordCount();
+        int done = 0;
+        for (; !players.eof(); players.moveNext()) {
+            current = playerLabel(players);
+            const int lgIdx = int(players.field(QStringLiteral("lgIdx")).orIfNull(0).toInt64());
+            const EraRatesRecord* era = inputs.SinglePlayerMode ? &eras.leagues.front() : eras.slotFor(lgIdx);
+            QStringList notes;
+            try {
+                if (!era)
+                    throw UncomputableStatistics(QStringLiteral("his league (%1) has no year effect").arg(lgIdx));
+                if (generatePlayer(players, *era, throws, notes) == PlayerOutcome::Generated)
+                    ++result.generated;
+                else
+                    ++result.withoutStatistics;
+            } catch (const UncomputableStatistics& error) {
+                notes = {QStringLiteral("no chart (%1)").arg(QString::fromStdString(error.what()))};
+            }
+            for (const auto& note : notes)
+                result.notes << current + QStringLiteral(": ") + note;
+            if (seams.progress)
+                seams.progress(++done, result.selected);
+        }
+        transaction.commit();
+    } catch (const DbError& error) {
+        result.status = ChartRunStatus::Failed;
+        result.generated = 0;
+        result.failure = current.isEmpty() ? error.message() : current + QStringLiteral(": ") + error.message();
+    }
+    return result;
+}

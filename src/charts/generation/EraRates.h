@@ -1,0 +1,44 @@
+// The era averages a chart run measures players against: one record per league of the season
+// (from the league's ZOLTYears row), or the one era a single-player run was given.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class Database;
+
+struct EraRatesRecord {
+    qint16 EraID = 0;
+    quint8 lgIdx = 0;
+    double PAFactor = 0;
+    double BBAvg = 0;
+    double SOAvg = 0;
+    double HBPRate = 0;
+    double RBIAvg = 0;
+    double AvgSOBFP = 0;
+    double AvgBBBFP = 0;
+    double AvgHBFP = 0;
+    double AvgHRBFP = 0;
+    qint16 AvgRPBFGame = 0;
+    qint16 AvgSPBFGame = 0;
+};
+
+// The leagues of a season whose era was found, in the stored order of Leagues (at most three).
+struct LeagueEraRates {
+    int leagueRows = 0; // rows of Leagues, found era or not
+    std::vector<EraRatesRecord> leagues;
+    QStringList notes; // one line per league left out
+
+    // The slot of a player's league; nullptr when no slot has that lgIdx.
+    const EraRatesRecord* slotFor(int lgIdx) const;
+};
+
+// Reads every league of the season and its era from the common database's ZOLTYears. A league
+// whose era row is missing, and any league after the third, get no slot and a note.
+LeagueEraRates loadLeagueEraRates(Database& season, Database& common);
+
+// The era of that EraID, or nothing when ZOLTYears has no such row.
+std::optional<EraRatesRecord> loadEraRates(Database& common, qint16 eraId);
