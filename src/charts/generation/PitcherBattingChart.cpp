@@ -3,6 +3,7 @@
 
 #include "charts/generation/ChartColours.h"
 #include "charts/generation/GenerationThrows.h"
+#include "charts/generation/OutCells.h"
 #include "charts/generation/PitcherBattingChances.h"
 #include "charts/generation/PlacementScan.h"
 #include "data/roster/PitcherRecord.h"
@@ -27,9 +28,6 @@ constexpr int DefaultSingles = 19;
 constexpr int DefaultDoubles = 2;
 constexpr int DefaultStrikeouts = 88;
 constexpr quint8 DefaultRating = 40;
-
-constexpr double HighRbiShare = 0.18;
-constexpr double LowRbiShare = 0.09;
 
 int share(int count, double fraction)
 {
@@ -99,7 +97,8 @@ void placePitcherBattingChart(PitcherRecord& work, const std::optional<PitcherBa
     place(chart, {down}, counts.walks, {QStringLiteral(" "), ChartColour::Yellow, {}});
     place(chart, {down}, counts.strikeouts, {QStringLiteral(" "), ChartColour::Blue, {}});
 
-    const int sacrifices = share(counts.outs, counts.rbiRate > eraRbiAverage ? HighRbiShare : LowRbiShare);
+    // The same share of the outs as a batter's sacrifice flies.
+    const int sacrifices = outCounts(counts.outs, counts.rbiRate, eraRbiAverage, std::nullopt).sacrificeFlies;
     const auto drawn = [&](auto textOf) {
         return [&, textOf] {
             cellSymbolThrow = throws.chart216();

@@ -91,33 +91,58 @@ QString outText(int thrown)
     return thrown >= 1 && thrown <= GroundOutUpTo ? QStringLiteral("G") : QStringLiteral("F");
 }
 
-void placeBlock(WorkChart& chart, const GroupPlan& plan, int count, const CellMark& mark, GenerationThrows& throws,
-    const std::function<QString()>& leftoverText = {})
-{
-    placeGroup(chart, plan, count, mark, throws);
-    if (count >= LeftoverAtLeast && chart.isFree(LeftoverCell))
-        chart.put(LeftoverCell, leftoverText ? leftoverText() : mark.text, mark.colour);
-}
-
 } // namespace
+
+void placePitchingBlock(
+    WorkChart& chart, PitchingBlock block, int count, GenerationThrows& throws, int& cellSymbolThrow)
+{
+    const auto green = [](const char* text) { return CellMark{QString::fromLatin1(text), ChartColour::Green, {}}; };
+    const GroupPlan* plan = nullptr;
+    CellMark mark;
+    switch (block) {
+    case PitchingBlock::Strikeouts:
+        plan = &strikeoutsPlan();
+        mark = {QStringLiteral(" "), ChartColour::Blue, {}};
+        break;
+    case PitchingBlock::Outs:
+        plan = &outsPlan();
+        mark = {{}, ChartColour::Red, [&] {
+                    cellSymbolThrow = throws.chart216();
+                    return outText(cellSymbolThrow);
+                }};
+        break;
+    case PitchingBlock::Walks:
+        plan = &walksPlan();
+        mark = {QStringLiteral(" "), ChartColour::Yellow, {}};
+        break;
+    case PitchingBlock::HitsAllowed:
+        plan = &allowHitPlan();
+        mark = green("1+");
+        break;
+    case PitchingBlock::HomeRunsAdded:
+        plan = &homeRunsAddedPlan();
+        mark = green("HR");
+        break;
+    case PitchingBlock::HomeRunsTakenAway:
+        plan = &homeRunsTakenAwayPlan();
+        mark = green("(HR)");
+        break;
+    }
+    placeGroup(chart, *plan, count, mark, throws);
+    // The leftover makes no throw of its own: an out reads the last throw of the run.
+    if (count >= LeftoverAtLeast && chart.isFree(LeftoverCell))
+        chart.put(LeftoverCell, block == PitchingBlock::Outs ? outText(cellSymbolThrow) : mark.text, mark.colour);
+}
 
 void placePitchingChart(
     PitcherRecord& work, const PitchingCounts& counts, GenerationThrows& throws, int& cellSymbolThrow)
 {
     WorkChart chart(work.PitchCell, work.PitchColor);
     chart.clear(16, 39);
-    placeBlock(chart, strikeoutsPlan(), counts.SO216, {QStringLiteral(" "), ChartColour::Blue, {}}, throws);
-    placeBlock(chart, outsPlan(), counts.Out216,
-        {{}, ChartColour::Red,
-            [&] {
-                cellSymbolThrow = throws.chart216();
-                return outText(cellSymbolThrow);
-            }},
-        throws, [&] { return outText(cellSymbolThrow); });
-    placeBlock(chart, walksPlan(), counts.BBorHBP216, {QStringLiteral(" "), ChartColour::Yellow, {}}, throws);
-    placeBlock(chart, allowHitPlan(), counts.AllowHit216, {QStringLiteral("1+"), ChartColour::Green, {}}, throws);
-    placeBlock(
-        chart, homeRunsAddedPlan(), counts.HRIncrease216, {QStringLiteral("HR"), ChartColour::Green, {}}, throws);
-    placeBlock(
-        chart, homeRunsTakenAwayPlan(), counts.HRReduce216, {QStringLiteral("(HR)"), ChartColour::Green, {}}, throws);
+    placePitchingBlock(chart, PitchingBlock::Strikeouts, counts.SO216, throws, cellSymbolThrow);
+    placePitchingBlock(chart, PitchingBlock::Outs, counts.Out216, throws, cellSymbolThrow);
+    placePitchingBlock(chart, PitchingBlock::Walks, counts.BBorHBP216, throws, cellSymbolThrow);
+    placePitchingBlock(chart, PitchingBlock::HitsAllowed, counts.AllowHit216, throws, cellSymbolThrow);
+    placePitchingBlock(chart, PitchingBlock::HomeRunsAdded, counts.HRIncrease216, throws, cellSymbolThrow);
+    placePitchingBlock(chart, PitchingBlock::HomeRunsTakenAway, counts.HRReduce216, throws, cellSymbolThrow);
 }

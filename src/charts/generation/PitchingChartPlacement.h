@@ -2,8 +2,16 @@
 #pragma once
 
 class GenerationThrows;
+class WorkChart;
 struct PitcherRecord;
 struct PitchingCounts;
+
+enum class PitchingBlock { Strikeouts, Outs, Walks, HitsAllowed, HomeRunsAdded, HomeRunsTakenAway };
+
+// Places one block on a pitching chart: nothing (and no throw) for a count of 0 or less; a rest
+// of 2 or more after its stages goes into cell 39 when that is free.
+void placePitchingBlock(
+    WorkChart& chart, PitchingBlock block, int count, GenerationThrows& throws, int& cellSymbolThrow);
 
 // Clears cells 16..39 and places, in order, strikeouts (" " blue), outs ("G"/"F" red), walks
 // (" " yellow), hits allowed ("1+"), home runs added ("HR") and taken away ("(HR)", green).
