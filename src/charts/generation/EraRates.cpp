@@ -46,11 +46,11 @@ std::optional<EraRatesRecord> loadEraRates(Database& common, qint16 eraId)
 LeagueEraRates loadLeagueEraRates(Database& season, Database& common)
 {
     LeagueEraRates rates;
-    auto leagues = season.openRecordset(QStringLiteral("SELECT lgIdx, lgName, EraID FROM Leagues ORDER BY _rowid_"));
-    rates.leagueRows = leagues.recordCount();
-    for (; !leagues.eof(); leagues.moveNext()) {
-        const QString name = leagues.field(QStringLiteral("lgName")).toText().trimmed();
-        const qint16 eraId = leagues.field(QStringLiteral("EraID")).orIfNull(0).toInteger();
+    auto rows = season.openRecordset(QStringLiteral("SELECT lgIdx, lgName, EraID FROM Leagues ORDER BY _rowid_"));
+    rates.leagueRows = rows.recordCount();
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString name = rows.field(QStringLiteral("lgName")).toText().trimmed();
+        const qint16 eraId = rows.field(QStringLiteral("EraID")).orIfNull(0).toInteger();
         if (int(rates.leagues.size()) == MaxLeagues) {
             rates.notes << QStringLiteral("League %1 is beyond the third league: its players get no charts.").arg(name);
             continue;
@@ -61,7 +61,7 @@ LeagueEraRates loadLeagueEraRates(Database& season, Database& common)
                 << QStringLiteral("League %1: no year effect %2: its players get no charts.").arg(name).arg(eraId);
             continue;
         }
-        era->lgIdx = leagues.field(QStringLiteral("lgIdx")).orIfNull(0).toByte();
+        era->lgIdx = rows.field(QStringLiteral("lgIdx")).orIfNull(0).toByte();
         rates.leagues.push_back(*era);
     }
     return rates;
