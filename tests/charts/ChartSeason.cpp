@@ -78,12 +78,12 @@ Value ChartSeason::field(const QString& table, qint32 playerId, const QString& f
 
 ChartRunResult ChartSeason::generateBatters(const ChartRunInputs& inputs)
 {
-    return GenerateBatterCells(*season_, *common_, inputs, {dice, messages});
+    return GenerateBatterCells(*season_, *common_, inputs, {dice, &messages});
 }
 
 ChartRunResult ChartSeason::generatePitchers(const ChartRunInputs& inputs)
 {
-    return GeneratePitcherCells(*season_, *common_, inputs, {dice, messages});
+    return GeneratePitcherCells(*season_, *common_, inputs, {dice, &messages});
 }
 
 Fields battingLine(int atBats, int hits, int doubles, int triples, int homeRuns, int walks, int strikeouts)

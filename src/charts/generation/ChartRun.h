@@ -28,13 +28,15 @@ struct ChartRunInputs {
 // The seams a run reaches the outside through.
 struct ChartRunSeams {
     Dice& dice; // every percentile and 1..216 throw
-    MessageBoxes& messages; // the warning when the season has no leagues
+    // Where the warning of a season without leagues is shown; none: the caller reports
+    // `failure` itself (the import's finish lists it with the other problems).
+    MessageBoxes* messages = nullptr;
     std::function<void(int done, int total)> progress = {}; // after each selected player row
 };
 
 enum class ChartRunStatus {
     Done, // every selected row handled (notes say which got defaults or no chart)
-    NoLeagues, // the season has no leagues: the warning was shown, nothing written
+    NoLeagues, // the season has no leagues: nothing written; `failure` is the warning's text
     NoEra, // single-player mode: no ZOLTYears row for SelectedEraID; nothing written
     Failed, // a database error: nothing of the run was written; `failure` says what and where
 };
@@ -47,7 +49,7 @@ struct ChartRunResult {
     // One line per player given a default or left without a chart ("Don Aase (BAL): ..."), and
     // per league left out; for the caller to show at the end.
     QStringList notes;
-    QString failure;
+    QString failure; // why nothing was written, for every status but Done
 };
 
 // Builds the batters' charts against left- and right-handed pitching with their chances and

@@ -54,10 +54,13 @@ ChartRunResult runChartGeneration(Database& season, Database& common, const Char
         } else {
             eras = loadLeagueEraRates(season, common);
             if (eras.leagueRows == 0) {
-                seams.messages.setDialogColors(DialogScheme::Warning);
-                seams.messages.msgBox(QLatin1String(kind.noLeaguesText) + QStringLiteral("Please Contact Tarquel."),
-                    MsgButtons::OKOnly, MsgIcon::Exclamation, QLatin1String(kind.title));
                 result.status = ChartRunStatus::NoLeagues;
+                result.failure = QLatin1String(kind.noLeaguesText) + QStringLiteral("Please Contact Tarquel.");
+                if (seams.messages) {
+                    seams.messages->setDialogColors(DialogScheme::Warning);
+                    seams.messages->msgBox(
+                        result.failure, MsgButtons::OKOnly, MsgIcon::Exclamation, QLatin1String(kind.title));
+                }
                 return result;
             }
             result.notes << eras.notes;
