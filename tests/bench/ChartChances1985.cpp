@@ -1,8 +1,10 @@
 // Prints the 1985 league's chart chances next to the real rates: the batters' charts, the
-// pitchers' pitching charts and the pitchers' batting charts, built from the Lahman files of
-// tests/data. Run by hand: chart_chances_1985 [skipped draws].
-#include "charts/Season1985.h"
+// pitchers' pitching charts and the pitchers' batting charts of the season imported from the
+// Lahman files of tests/data, and the time the two chart runs take over it. Run by hand:
+// chart_chances_1985 [skipped draws].
+#include "charts/Imported1985Season.h"
 #include "charts/generation/BatterChances.h"
+#include "charts/generation/ChartRun.h"
 #include "charts/generation/EraRates.h"
 #include "charts/generation/GenerationThrows.h"
 
@@ -41,14 +43,18 @@ void header(const char* title, const char* weighting)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    ChartSeason season;
-    for (int skip = argc > 1 ? std::atoi(argv[1]) : 0; skip > 0; --skip)
-        season.dice.draw();
-    load1985Season(season, QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"));
+    const int skipped = argc > 1 ? std::atoi(argv[1]) : 0;
+    Imported1985Season season(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), skipped);
+    // The import built the charts already; run the generators again to time them.
+    ScriptedDice dice;
+    for (int skip = 0; skip < skipped; ++skip)
+        dice.draw();
     QElapsedTimer timer;
     timer.start();
-    const ChartRunResult batters = season.generateBatters({.GenPAFactor = 0.892});
-    const ChartRunResult pitchers = season.generatePitchers({.GenPitcherOutFactor = 1});
+    const ChartRunResult batters
+        = GenerateBatterCells(season.season(), season.common(), {.GenPAFactor = 0.892}, {dice});
+    const ChartRunResult pitchers
+        = GeneratePitcherCells(season.season(), season.common(), {.GenPitcherOutFactor = 1}, {dice});
     std::printf("1985: %d of %d batters and %d of %d pitchers charted in %lld ms (PA factor 0.892, out factor 1)\n",
         batters.generated, batters.selected, pitchers.generated, pitchers.selected, timer.elapsed());
     const LeagueEraRates eras = loadLeagueEraRates(season.season(), season.common());

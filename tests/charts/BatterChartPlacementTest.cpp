@@ -4,12 +4,12 @@
 #include "charts/generation/BatterChances.h"
 #include "charts/generation/BatterChartChances.h"
 #include "charts/generation/BatterDriverPlacements.h"
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/FillBatterChart.h"
 #include "charts/generation/OutCells.h"
 #include "charts/generation/SingleCells.h"
 #include "charts/generation/WalkStrikeoutCells.h"
 #include "data/roster/BatterRecord.h"
+#include "game/state/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // A pitcher's pitching counts, stamina, pitching chart and his own batting chart.
 #include "charts/ChartTestHelpers.h"
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/EraRates.h"
 #include "charts/generation/OutCells.h"
 #include "charts/generation/PitcherBattingChances.h"
@@ -8,6 +7,7 @@
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PitchingChartPlacement.h"
 #include "data/roster/PitcherRecord.h"
+#include "game/state/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-// The chart runs over the 1985 season: every player's charts complete and consistent, and the
+// The charts of the imported 1985 season: every player's charts complete and consistent, and the
 // charts of a few real players against what the formulas aim at.
-#include "charts/Season1985.h"
+#include "charts/Imported1985Season.h"
 #include "charts/generation/BatterChartChances.h"
-#include "charts/generation/ChartColours.h"
 #include "game/data/ChartNumbers.h"
+#include "game/state/ActiveChart.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,8 @@ namespace {
 
 class Season1985Charts : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        season_ = new ChartSeason;
-        load1985Season(*season_, QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"));
-        batters_ = new ChartRunResult(season_->generateBatters({.GenPAFactor = 0.892}));
-        pitchers_ = new ChartRunResult(season_->generatePitchers({.GenPitcherOutFactor = 1}));
-    }
-    static void TearDownTestSuite()
-    {
-        delete batters_;
-        delete pitchers_;
-        delete season_;
-    }
+    static void SetUpTestSuite() { season_ = new Imported1985Season(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985")); }
+    static void TearDownTestSuite() { delete season_; }
 
     static Recordset player(const char* table, const char* lahmanId, const char* teamId)
     {
@@ -49,14 +38,10 @@ protected:
         return weight;
     }
 
-    static ChartSeason* season_;
-    static ChartRunResult* batters_;
-    static ChartRunResult* pitchers_;
+    static Imported1985Season* season_;
 };
 
-ChartSeason* Season1985Charts::season_ = nullptr;
-ChartRunResult* Season1985Charts::batters_ = nullptr;
-ChartRunResult* Season1985Charts::pitchers_ = nullptr;
+Imported1985Season* Season1985Charts::season_ = nullptr;
 
 std::array<QString, 30> texts(const Recordset& rs, const QString& prefix)
 {
@@ -78,14 +63,10 @@ std::array<qint32, 30> colours(const Recordset& rs, const QString& prefix)
 
 TEST_F(Season1985Charts, EveryPlayerHasACompleteChartWhoseChancesAreItsCells)
 {
-    ASSERT_EQ(batters_->status, ChartRunStatus::Done) << batters_->failure.toStdString();
-    ASSERT_EQ(pitchers_->status, ChartRunStatus::Done) << pitchers_->failure.toStdString();
-    EXPECT_GT(batters_->selected, 400);
-    EXPECT_GT(pitchers_->selected, 250);
-    EXPECT_EQ(batters_->generated, batters_->selected);
-    EXPECT_EQ(pitchers_->generated, pitchers_->selected);
-    EXPECT_TRUE(batters_->notes.isEmpty()) << batters_->notes.join('\n').toStdString();
-    EXPECT_TRUE(pitchers_->notes.isEmpty()) << pitchers_->notes.join('\n').toStdString();
+    // Nothing to report: no player without a chart, none given a default.
+    EXPECT_TRUE(season_->problems().isEmpty()) << season_->problems().join('\n').toStdString();
+    EXPECT_EQ(season_->season().scalar("SELECT count(*) FROM ZOLTBatters").toInteger(), 445);
+    EXPECT_EQ(season_->season().scalar("SELECT count(*) FROM ZOLTPitchers").toInteger(), 350);
 
     auto batters = season_->season().openTable(QStringLiteral("ZOLTBatters"));
     for (; !batters.eof(); batters.moveNext()) {

@@ -1,8 +1,8 @@
 // The six chances of a finished batter chart, recounted from its cells.
 #include "charts/generation/BatterChartChances.h"
 
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/ChartRollWeight.h"
+#include "game/state/ActiveChart.h"
 
 ChartChances recountChartChances(const std::array<QString, 30>& texts, const std::array<qint32, 30>& colours)
 {
@@ -19,9 +19,9 @@ ChartChances recountChartChances(const std::array<QString, 30>& texts, const std
             triples += weight;
         else if (text == u"HR")
             homeRuns += weight;
-        else if (colour == ChartColour::Blue)
+        else if (std::uint32_t(colour) == ChartColour::Blue)
             blue += weight;
-        else if (colour == ChartColour::Yellow)
+        else if (std::uint32_t(colour) == ChartColour::Yellow)
             yellow += weight;
     }
     const auto chance = [](int weight) { return weight / 216.0; };

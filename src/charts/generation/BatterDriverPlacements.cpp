@@ -2,9 +2,9 @@
 #include "charts/generation/BatterDriverPlacements.h"
 
 #include "charts/generation/BatterChances.h"
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/PlacementScan.h"
 #include "data/roster/BatterRecord.h"
+#include "game/state/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 namespace {

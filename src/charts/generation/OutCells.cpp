@@ -2,9 +2,9 @@
 #include "charts/generation/OutCells.h"
 
 #include "charts/generation/BatterChances.h"
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/GenerationThrows.h"
 #include "charts/generation/PlacementScan.h"
+#include "game/state/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 #include <array>

@@ -1,12 +1,12 @@
 // A pitcher's own batting chart.
 #include "charts/generation/PitcherBattingChart.h"
 
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/GenerationThrows.h"
 #include "charts/generation/OutCells.h"
 #include "charts/generation/PitcherBattingChances.h"
 #include "charts/generation/PlacementScan.h"
 #include "data/roster/PitcherRecord.h"
+#include "game/state/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Writing a pitcher's charts into his ZOLTPitchers row.
 #include "charts/generation/PitcherChartStore.h"
 
-#include "charts/generation/ChartColours.h"
 #include "data/roster/PitcherRecord.h"
+#include "game/state/ActiveChart.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
@@ -25,7 +25,7 @@ void setPitchingChart(Recordset& row, const PitcherRecord& work)
         if (number == 38)
             continue;
         const size_t at = size_t(number - 10);
-        if (work.PitchColor[at] != ChartColour::Free)
+        if (work.PitchColor[at] != 0)
             setCell(row, pitch, number, work.PitchCell[at], work.PitchColor[at]);
         else
             setCell(row, pitch, number, QStringLiteral(" "), ChartColour::Green);

@@ -1,11 +1,11 @@
 // The pitching chart of a pitcher.
 #include "charts/generation/PitchingChartPlacement.h"
 
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/GenerationThrows.h"
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PlacementScan.h"
 #include "data/roster/PitcherRecord.h"
+#include "game/state/ActiveChart.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The five kinds of single on a batter's chart.
 #include "charts/generation/SingleCells.h"
 
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/PlacementScan.h"
+#include "game/state/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Walk, hit-by-pitch and strikeout cells of a batter's chart.
 #include "charts/generation/WalkStrikeoutCells.h"
 
-#include "charts/generation/ChartColours.h"
 #include "charts/generation/PlacementScan.h"
+#include "game/state/ActiveChart.h"
 
 #include <array>
 
