@@ -34,6 +34,37 @@ Recordset selectPlayers(Database& season, const ChartRunInputs& inputs, const Ch
             .params = {inputs.CurrentPlayerID, inputs.CurrentTeamID}});
 }
 
+// The eras of the run: the chosen one, or each league's. False, with the result's status and
+// failure set (and the warning shown when there are message boxes), when the run cannot start.
+bool loadRunEras(Database& season, Database& common, const ChartRunInputs& inputs, const ChartRunSeams& seams,
+    const ChartRunKind& kind, LeagueEraRates& eras, ChartRunResult& result)
+{
+    if (inputs.SinglePlayerMode) {
+        auto era = loadEraRates(common, inputs.SelectedEraID);
+        if (!era) {
+            result.status = ChartRunStatus::NoEra;
+            result.failure = QStringLiteral("There is no year effect %1.").arg(inputs.SelectedEraID);
+            return false;
+        }
+        eras.leagues.push_back(*era);
+    } else {
+        eras = loadLeagueEraRates(season, common);
+        if (eras.leagueRows == 0) {
+            result.status = ChartRunStatus::NoLeagues;
+            result.failure = QLatin1String(kind.noLeaguesText) + QStringLiteral("Please Contact Tarquel.");
+            if (seams.messages) {
+                seams.messages->setDialogColors(DialogScheme::Warning);
+                seams.messages->msgBox(
+                    result.failure, MsgButtons::OKOnly, MsgIcon::Exclamation, QLatin1String(kind.title));
+            }
+            return false;
+        }
+        result.notes << eras.notes;
+    }
+    noteZeroAverages(eras.leagues, result.notes);
+    return true;
+}
+
 } // namespace
 
 ChartRunResult runChartGeneration(Database& season, Database& common, const ChartRunInputs& inputs,
@@ -43,29 +74,8 @@ ChartRunResult runChartGeneration(Database& season, Database& common, const Char
     QString current;
     try {
         LeagueEraRates eras;
-        if (inputs.SinglePlayerMode) {
-            auto era = loadEraRates(common, inputs.SelectedEraID);
-            if (!era) {
-                result.status = ChartRunStatus::NoEra;
-                result.failure = QStringLiteral("There is no year effect %1.").arg(inputs.SelectedEraID);
-                return result;
-            }
-            eras.leagues.push_back(*era);
-        } else {
-            eras = loadLeagueEraRates(season, common);
-            if (eras.leagueRows == 0) {
-                result.status = ChartRunStatus::NoLeagues;
-                result.failure = QLatin1String(kind.noLeaguesText) + QStringLiteral("Please Contact Tarquel.");
-                if (seams.messages) {
-                    seams.messages->setDialogColors(DialogScheme::Warning);
-                    seams.messages->msgBox(
-                        result.failure, MsgButtons::OKOnly, MsgIcon::Exclamation, QLatin1String(kind.title));
-                }
-                return result;
-            }
-            result.notes << eras.notes;
-        }
-        noteZeroAverages(eras.leagues, result.notes);
+        if (!loadRunEras(season, common, inputs, seams, kind, eras, result))
+            return result;
 
         GenerationThrows throws(seams.dice);
         Transaction transaction(season);
