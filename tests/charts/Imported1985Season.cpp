@@ -1,7 +1,8 @@
 // The 1985 season as the program builds it from the Lahman files of tests/data.
 #include "charts/Imported1985Season.h"
 
-#include "platform/sys/Rounding.h"
+#include "charts/ratings/GenerateSplits.h"
+#include "charts/ratings/PlayerRatings.h"
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
 #include "transfer/lahman/import/LahmanImport.h"
@@ -12,18 +13,22 @@
 
 namespace {
 
-constexpr qint64 LeftHand = 255;
-constexpr qint64 RightHand = 65280;
-
-// The splits of this fixture and the program's chart generators.
+// The splits, ratings and chart runs; no computer managers.
 class FixtureGenerators : public SeasonGenerators {
 public:
-    GeneratorReport generateSplits(GenerationContext& context, const SplitOptions&) override
+    GeneratorReport generateSplits(GenerationContext& context, const SplitOptions& options) override
     {
-        splitBattingLines(context.season, context.inputs.SplitLHBvsLHP, context.inputs.SplitRHBvsLHP);
-        return {};
+        SplitsRun run;
+        run.SplitLHBvsLHP = context.inputs.SplitLHBvsLHP;
+        run.SplitRHBvsLHP = context.inputs.SplitRHBvsLHP;
+        run.SplitsRandomNoSplit = options.SplitsRandomNoSplit;
+        run.DataPath = context.dataPath;
+        return {GenerateSplits(context.season, context.dice, run).problems};
     }
-    GeneratorReport generatePlayerRatings(GenerationContext&) override { return {}; }
+    GeneratorReport generatePlayerRatings(GenerationContext& context) override
+    {
+        return {GeneratePlayerRatings(context.season, context.common).problems};
+    }
     GeneratorReport generateBatterCells(GenerationContext& context) override
     {
         return standard_->generateBatterCells(context);
@@ -38,44 +43,7 @@ private:
     std::unique_ptr<SeasonGenerators> standard_ = standardSeasonGenerators();
 };
 
-// The statistics in the order they are split, and whether the batter's hand adjusts the left part.
-const std::pair<const char*, bool> SplitCounts[] = {{"AB", false}, {"GIDP", false}, {"SH", false}, {"SF", false},
-    {"H", true}, {"2B", true}, {"3B", true}, {"HR", true}, {"RBI", true}, {"BB", true}, {"HBP", true}, {"SO", false}};
-
 } // namespace
-
-void splitBattingLines(Database& season, double leftHanded, double rightHanded)
-{
-    const double leftOuts
-        = season
-              .scalar(QStringLiteral("SELECT total(l.IPOuts) FROM LahmanPitching l WHERE EXISTS "
-                                     "(SELECT 1 FROM ZOLTPitchers p WHERE p.LahmanPlayerID = l.playerID "
-                                     "AND p.teamID = l.ZOLTTeamID AND p.Throws = ?)"),
-                  {LeftHand})
-              .toDouble();
-    const double allOuts = season.scalar(QStringLiteral("SELECT total(IPOuts) FROM LahmanPitching")).toDouble();
-    const double leftShare = leftOuts / allOuts;
-
-    auto lines = season.openTable(QStringLiteral("LahmanBatting"));
-    for (; !lines.eof(); lines.moveNext()) {
-        const Value bats = season.scalar(
-            QStringLiteral("SELECT bats FROM ZOLTBatters WHERE LahmanPlayerID = ? AND teamID = ? ORDER BY playerID"),
-            {lines.field(QStringLiteral("playerID")), lines.field(QStringLiteral("ZOLTTeamID"))});
-        if (bats.isNull())
-            continue;
-        const double adjustment = bats.toInt64() == LeftHand ? leftHanded
-            : bats.toInt64() == RightHand                    ? rightHanded
-                                                             : 0;
-        lines.edit();
-        for (const auto& [count, adjusted] : SplitCounts) {
-            const qint64 total = lines.field(QLatin1String(count)).orIfNull(0).toInt64();
-            const auto left = qint64(roundHalfEven(total * leftShare * (adjusted ? 1 + adjustment : 1)));
-            lines.setField(QStringLiteral("vsLeft") + QLatin1String(count), left);
-            lines.setField(QStringLiteral("vsRight") + QLatin1String(count), total - left);
-        }
-        lines.update();
-    }
-}
 
 Imported1985Season::Imported1985Season(const QString& lahmanFolder, int skippedDraws)
 {
