@@ -1,8 +1,6 @@
 // The 1985 season as the program builds it from the Lahman files of tests/data.
 #include "charts/Imported1985Season.h"
 
-#include "charts/ratings/GenerateSplits.h"
-#include "charts/ratings/PlayerRatings.h"
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
 #include "transfer/lahman/import/LahmanImport.h"
@@ -10,40 +8,6 @@
 #include "transfer/lahman/import/SeasonGenerators.h"
 
 #include <stdexcept>
-
-namespace {
-
-// The splits, ratings and chart runs; no computer managers.
-class FixtureGenerators : public SeasonGenerators {
-public:
-    GeneratorReport generateSplits(GenerationContext& context, const SplitOptions& options) override
-    {
-        SplitsRun run;
-        run.SplitLHBvsLHP = context.inputs.SplitLHBvsLHP;
-        run.SplitRHBvsLHP = context.inputs.SplitRHBvsLHP;
-        run.SplitsRandomNoSplit = options.SplitsRandomNoSplit;
-        run.DataPath = context.dataPath;
-        return {GenerateSplits(context.season, context.dice, run).problems};
-    }
-    GeneratorReport generatePlayerRatings(GenerationContext& context) override
-    {
-        return {GeneratePlayerRatings(context.season, context.common).problems};
-    }
-    GeneratorReport generateBatterCells(GenerationContext& context) override
-    {
-        return standard_->generateBatterCells(context);
-    }
-    GeneratorReport generatePitcherCells(GenerationContext& context) override
-    {
-        return standard_->generatePitcherCells(context);
-    }
-    GeneratorReport generateComputerManager(GenerationContext&, const QString&, ManagerInputs&) override { return {}; }
-
-private:
-    std::unique_ptr<SeasonGenerators> standard_ = standardSeasonGenerators();
-};
-
-} // namespace
 
 Imported1985Season::Imported1985Season(const QString& lahmanFolder, int skippedDraws)
 {
@@ -76,14 +40,15 @@ Imported1985Season::Imported1985Season(const QString& lahmanFolder, int skippedD
     finish.eraListVisible = {true, true, false};
     finish.chkAlign = true;
     finish.chkAssignImages = false;
-    finish.chkGenComputerMgr = false;
+    finish.chkGenComputerMgr = true;
+    finish.chkDHAndNoDH = true;
     finish.chkGenBasedOnUsage = false;
     finish.txtPAFactor = QStringLiteral("0.892");
     GenerationInputs inputs;
     if (auto problem = validateFinishOptions(finish, inputs))
         throw std::runtime_error(problem->message.toStdString());
-    FixtureGenerators generators;
-    const FinishOutcome finished = finishLahmanSeason(*program_, *imported.build, finish, inputs, generators);
+    const FinishOutcome finished
+        = finishLahmanSeason(*program_, *imported.build, finish, inputs, *standardSeasonGenerators());
     if (!finished.ok())
         throw std::runtime_error(finished.error.toStdString());
     problems_ = finished.problems;

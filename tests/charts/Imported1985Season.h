@@ -1,6 +1,7 @@
 // The 1985 season as the program builds it from the Lahman files of tests/data: imported with
 // the default filters, finished with the 1985 AL and NL year effects, aligned, with the
-// program's splits (the default hand adjustments), ratings and chart runs (no computer managers).
+// program's generators: splits (the default hand adjustments), ratings, chart runs and computer
+// managers with and without the designated hitter.
 #pragma once
 
 #include "platform/db/Database.h"

@@ -200,3 +200,21 @@ TEST_F(Season1985Charts, StrikeoutChancesFollowThePitchersStrikeoutRates)
         EXPECT_LT(discordant, int(league.size() * (league.size() - 1) / 2 / 20));
     }
 }
+
+TEST_F(Season1985Charts, EveryTeamGetsItsComputerManagersLineupsWithAndWithoutTheDesignatedHitter)
+{
+    Database& season = season_->season();
+    const int teams = season.scalar(QStringLiteral("SELECT COUNT(*) FROM ZOLTTeams")).toLong();
+    ASSERT_EQ(teams, 26);
+    for (const char* name : {"#1 vs Left DH", "#1 vs Right DH", "#1 vs Left No DH", "#1 vs Right No DH"}) {
+        const int withNine = season
+                                 .scalar(QStringLiteral("SELECT COUNT(*) FROM Lineups WHERE LineupName = ? AND "
+                                                        "playerID1 <> 0 AND playerID8 <> 0"),
+                                     {QString::fromLatin1(name)})
+                                 .toLong();
+        EXPECT_EQ(withNine, teams) << name;
+    }
+    EXPECT_EQ(season.scalar(QStringLiteral("SELECT COUNT(*) FROM Lineups WHERE LineupType = 'S' AND playerID5 <> 0"))
+                  .toLong(),
+        teams);
+}

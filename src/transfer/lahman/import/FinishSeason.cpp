@@ -99,7 +99,8 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
     }
     build.finishStarted = true;
     Database& season = build.db();
-    GenerationContext context{season, *program.CommonDb, program.dice(), program.app.DataPath, inputs};
+    GenerationContext context{
+        season, *program.CommonDb, program.dice(), program.app.DataPath, build.seasonName(), inputs};
     FinishRun run(build, progress);
 
     const LeagueChoices choices{options.LeagueEraID, options.chkAlign};

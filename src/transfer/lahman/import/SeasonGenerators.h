@@ -20,6 +20,7 @@ struct GenerationContext {
     Database& common; // the year effects (ZOLTYears) the Leagues rows name
     Dice& dice;
     QString dataPath;
+    QString seasonName; // as the user typed it: the splits workbook's worksheet
     GenerationInputs inputs; // the factors the finish page's checks stored
 };
 

@@ -1,18 +1,15 @@
-// The program's season generators. Each step calls the generator of its subsystem; a step whose
-// generator is not yet part of the program says so instead of pretending to have run.
+// The program's season generators: each step calls the generator of its subsystem.
 #include "transfer/lahman/import/SeasonGenerators.h"
 
 #include "charts/generation/ChartRun.h"
+#include "charts/manager/ComputerManagerGeneration.h"
+#include "charts/manager/ComputerManagerTeam.h"
+#include "charts/ratings/GenerateSplits.h"
+#include "charts/ratings/PlayerRatings.h"
 
 #include <stdexcept>
 
 namespace {
-
-GeneratorReport notAvailable(const char* what)
-{
-    return {{QStringLiteral("%1 were not generated: that generator is not part of this version.")
-                 .arg(QLatin1String(what))}};
-}
 
 // A chart run's notes and refusals are the step's problems; a database failure ends the step.
 GeneratorReport chartReport(const ChartRunResult& result)
@@ -28,11 +25,21 @@ GeneratorReport chartReport(const ChartRunResult& result)
 
 class StandardSeasonGenerators : public SeasonGenerators {
 public:
-    GeneratorReport generateSplits(GenerationContext&, const SplitOptions&) override
+    GeneratorReport generateSplits(GenerationContext& context, const SplitOptions& options) override
     {
-        return notAvailable("Lefty/righty splits");
+        SplitsRun run;
+        run.SplitLHBvsLHP = context.inputs.SplitLHBvsLHP;
+        run.SplitRHBvsLHP = context.inputs.SplitRHBvsLHP;
+        run.SplitsRandomNoSplit = options.SplitsRandomNoSplit;
+        run.SplitsFromRetro = options.SplitsFromRetro;
+        run.DataPath = context.dataPath;
+        run.SeasonNameTemp = context.seasonName;
+        return {GenerateSplits(context.season, context.dice, run).problems};
     }
-    GeneratorReport generatePlayerRatings(GenerationContext&) override { return notAvailable("Player ratings"); }
+    GeneratorReport generatePlayerRatings(GenerationContext& context) override
+    {
+        return {GeneratePlayerRatings(context.season, context.common).problems};
+    }
     GeneratorReport generateBatterCells(GenerationContext& context) override
     {
         ChartRunInputs inputs;
@@ -45,9 +52,27 @@ public:
         inputs.GenPitcherOutFactor = context.inputs.GenPitcherOutFactor;
         return chartReport(GeneratePitcherCells(context.season, context.common, inputs, {context.dice}));
     }
-    GeneratorReport generateComputerManager(GenerationContext&, const QString&, ManagerInputs&) override
+    // One pass; the finish runs the second pass of "DH and No DH" itself with what this one left.
+    GeneratorReport generateComputerManager(
+        GenerationContext& context, const QString& teamId, ManagerInputs& inputs) override
     {
-        return notAvailable("Computer managers");
+        ComputerManagerTeam team = loadComputerManagerTeam(context.season, teamId);
+        ManagerOptions options;
+        options.GenBasedOnUsage = inputs.GenBasedOnUsage;
+        options.GenLineups = inputs.GenLineups;
+        options.GenDHLineups = inputs.GenDHLineups;
+        options.GenLineupNbr = inputs.GenLineupNbr;
+        options.GenDepthCharts = inputs.GenDepthCharts;
+        options.GenStarters = inputs.GenStarters;
+        options.GenClosers = inputs.GenClosers;
+        options.GenRelievers = inputs.GenRelievers;
+        options.GenIgnoreInactive = inputs.GenIgnoreInactive;
+        const ManagerReport report = GenerateComputerManager(context.season, team, options);
+        if (report.failed())
+            throw std::runtime_error(report.error.toStdString());
+        inputs.GenBasedOnUsage = options.GenBasedOnUsage;
+        inputs.GenLineupNbr = options.GenLineupNbr;
+        return {report.problems};
     }
 };
 
