@@ -8,6 +8,8 @@
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
 #include "settings/schedule/windows/frmScheduler.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/windows/LahmanWizard.h"
 
 namespace {
 
@@ -33,4 +35,6 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(QStringLiteral("frmSeasons"), [](Program& program) { return new frmSeasons(program); });
     main.setWindowFactory(
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
+    main.setWindowFactory(QStringLiteral("frmLahmanImport2"),
+        [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
 }

@@ -503,9 +503,13 @@ void frmMain::importLahmanDatabase(const MenuCommand& command)
     setEnabled(false);
     if (program_.season.SeasonDbOpen != 0)
         program_.season.SeasonDb.reset();
+    // Besides Access files, a Lahman database may be a SQLite file or a folder of CSV files,
+    // chosen by its Teams.csv; what a file is is told by its content, not by these patterns.
     const auto chosen = program_.files().openFile(QStringLiteral("Specify Lahman Database File"),
         joinPath(program_.app.DataPath, QStringLiteral("\\DATA08")),
-        QStringLiteral("Tarquel PC Baseball Import Stats (lahman*.mdb)|lahman*.mdb"));
+        QStringLiteral("Tarquel PC Baseball Import Stats (lahman*.mdb lahman*.accdb *.sqlite *.sqlite3 *.db "
+                       "Teams.csv)|lahman*.mdb;lahman*.accdb;*.sqlite;*.sqlite3;*.db;Teams.csv"
+                       "|Lahman CSV folder (Teams.csv)|Teams.csv|All files (*)|*"));
     if (!chosen) {
         setEnabled(true);
         CheckActiveSeason(program_);
@@ -513,10 +517,13 @@ void frmMain::importLahmanDatabase(const MenuCommand& command)
     }
     program_.flags.LahmanImportActive = -1;
     program_.flags.LahmanDbPath = *chosen;
+    // The import's first page reads the chosen database. Without teams there is no page: the
+    // import has said so and given the menu back.
+    QWidget* wizard = factories_.at(command.window)(program_);
+    if (!wizard)
+        return;
     prepareMenuCommand(program_, command);
-    // The import window reads the teams of the chosen database and returns to the menu when it
-    // has none.
-    factories_.at(command.window)(program_)->show();
+    wizard->show();
 }
 
 void frmMain::importWorkbook(const MenuCommand& command)

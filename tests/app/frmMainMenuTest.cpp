@@ -5,6 +5,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/QtFileDialogs.h"
 #include "support/SeasonBuilder.h"
 
 #include <QAction>
@@ -304,7 +305,13 @@ TEST_F(MenuTest, ACancelledLahmanChoiceActivatesTheSeasonAgain)
     ASSERT_EQ(fakes.files->asked.size(), 1u);
     EXPECT_EQ(fakes.files->asked[0].title, "Specify Lahman Database File");
     EXPECT_EQ(fakes.files->asked[0].folder, folder.data08());
-    EXPECT_EQ(fakes.files->asked[0].filter, "Tarquel PC Baseball Import Stats (lahman*.mdb)|lahman*.mdb");
+    EXPECT_EQ(fakes.files->asked[0].filter,
+        "Tarquel PC Baseball Import Stats (lahman*.mdb lahman*.accdb *.sqlite *.sqlite3 *.db Teams.csv)"
+        "|lahman*.mdb;lahman*.accdb;*.sqlite;*.sqlite3;*.db;Teams.csv|Lahman CSV folder (Teams.csv)|Teams.csv"
+        "|All files (*)|*");
+    EXPECT_EQ(qtFileFilter(fakes.files->asked[0].filter),
+        "Tarquel PC Baseball Import Stats (lahman*.mdb lahman*.accdb *.sqlite *.sqlite3 *.db Teams.csv)"
+        ";;Lahman CSV folder (Teams.csv);;All files (*)");
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(window->isEnabled());
     ASSERT_TRUE(program->season.SeasonDb);

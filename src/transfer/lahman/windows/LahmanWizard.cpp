@@ -1,0 +1,160 @@
+// The Lahman import's wizard: its way in from the main menu, its pages and its ways out.
+#include "transfer/lahman/windows/LahmanWizard.h"
+
+#include "data/SeasonActivation.h"
+#include "league/seasons/windows/SeasonMessages.h"
+#include "league/seasons/windows/WaitCursor.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+#include "transfer/lahman/LahmanSource.h"
+#include "transfer/lahman/import/FinishSeason.h"
+#include "transfer/lahman/import/LahmanImport.h"
+#include "transfer/lahman/import/SeasonBuild.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/windows/frmLahmanImport2.h"
+#include "transfer/lahman/windows/frmLahmanImport3.h"
+#include "transfer/lahman/windows/frmLahmanImport4.h"
+#include "transfer/lahman/windows/frmLahmanImport5.h"
+
+#include <QCoreApplication>
+
+QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators)
+{
+    LahmanOpenOptions options;
+    // An Access file is converted by a child process: the windows stay drawn meanwhile.
+    options.whileWaiting = [] { QCoreApplication::processEvents(); };
+    LahmanOpenResult opened;
+    {
+        WaitCursor wait;
+        opened = openLahmanSource(program.flags.LahmanDbPath, options);
+    }
+    if (opened.status != LahmanOpenStatus::Loaded) {
+        QString text = QString::fromLatin1(lahmanNoTeamsMessage);
+        if (opened.status == LahmanOpenStatus::CannotRead)
+            text += QLatin1Char('\n') + opened.message;
+        seasonWarning(program, text, QLatin1String(NoTeamsTitle));
+        program.flags.LahmanImportActive = 0;
+        CheckActiveSeason(program);
+        if (program.mainMenu)
+            program.mainMenu->returnToMainMenu();
+        return nullptr;
+    }
+    if (!opened.source->warnings().isEmpty())
+        seasonWarning(program, opened.source->warnings().join(QLatin1Char('\n')), QLatin1String(NoTeamsTitle));
+    auto* wizard = new LahmanWizard(program, std::move(opened.source), std::move(generators));
+    try {
+        return &wizard->teamsPage();
+    } catch (const std::exception& error) {
+        WriteErrorLog(
+            program, windowErrorLocation(QStringLiteral("frmLahmanImport2"), QStringLiteral("Form_Load")), error);
+        wizard->cancel();
+        return nullptr;
+    }
+}
+
+LahmanWizard::LahmanWizard(Program& program, std::unique_ptr<LahmanSource> source, SeasonGeneratorsFactory generators)
+    : program_(program)
+    , source_(std::move(source))
+    , generators_(std::move(generators))
+{
+}
+
+LahmanWizard::~LahmanWizard() = default;
+
+frmLahmanImport2& LahmanWizard::teamsPage()
+{
+    if (!teamsPage_)
+        teamsPage_ = new frmLahmanImport2(*this);
+    return *teamsPage_;
+}
+
+frmLahmanImport3& LahmanWizard::optionsPage()
+{
+    if (!optionsPage_)
+        optionsPage_ = new frmLahmanImport3(*this);
+    return *optionsPage_;
+}
+
+frmLahmanImport4& LahmanWizard::confirmPage()
+{
+    if (!confirmPage_)
+        confirmPage_ = new frmLahmanImport4(*this);
+    return *confirmPage_;
+}
+
+std::unique_ptr<SeasonGenerators> LahmanWizard::makeGenerators()
+{
+    return generators_();
+}
+
+void LahmanWizard::turnPage(QWidget& from, QWidget& to)
+{
+    from.setEnabled(false);
+    from.hide();
+    to.setEnabled(true);
+    to.show();
+    to.activateWindow();
+}
+
+void LahmanWizard::cancel()
+{
+    end();
+}
+
+void LahmanWizard::importFailed(const QString& error)
+{
+    end();
+    seasonWarning(program_, error, QLatin1String(LahmanImportTitle));
+}
+
+void LahmanWizard::imported(std::unique_ptr<SeasonBuild> build, const QString& teamsText)
+{
+    build_ = std::move(build);
+    for (QWidget* page :
+        {static_cast<QWidget*>(confirmPage_), static_cast<QWidget*>(optionsPage_), static_cast<QWidget*>(teamsPage_)})
+        if (page) {
+            page->hide();
+            page->deleteLater();
+        }
+    finishPage_ = new frmLahmanImport5(*this, *build_, teamsText);
+    finishPage_->show();
+    finishPage_->activateWindow();
+}
+
+void LahmanWizard::finished(const FinishOutcome& outcome)
+{
+    const QString seasonName = build_ ? build_->seasonName() : QString();
+    QStringList notes = build_ ? build_->summary.lines() : QStringList();
+    notes << outcome.problems;
+    end();
+    if (!outcome.ok()) {
+        seasonFailure(program_, QLatin1String(BuildFailedMessage), outcome.error, QLatin1String(LahmanImportTitle));
+        return;
+    }
+    if (notes.isEmpty())
+        return;
+    program_.messages().setDialogColors(DialogScheme::Success);
+    program_.messages().msgBox(
+        QStringLiteral("The season %1 was created.\n").arg(seasonName) + notes.join(QLatin1Char('\n')),
+        MsgButtons::OKOnly, MsgIcon::None, QLatin1String(FinishTitle));
+}
+
+void LahmanWizard::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    source_.reset();
+    build_.reset();
+    for (QWidget* page : {static_cast<QWidget*>(finishPage_), static_cast<QWidget*>(confirmPage_),
+             static_cast<QWidget*>(optionsPage_), static_cast<QWidget*>(teamsPage_)})
+        if (page) {
+            page->hide();
+            page->deleteLater();
+        }
+    program_.flags.LahmanImportActive = 0;
+    CheckActiveSeason(program_);
+    if (program_.mainMenu)
+        program_.mainMenu->returnToMainMenu();
+    deleteLater();
+}

@@ -1,0 +1,50 @@
+// The import's first page: the clubs of the Lahman database, chosen by dragging them to
+// "Teams for Import".
+#pragma once
+
+#include "transfer/lahman/windows/LahmanPage.h"
+
+#include <QPointer>
+
+#include <vector>
+
+class LahmanWizard;
+class TeamDragList;
+class frmLahmanImportDupeID;
+
+class frmLahmanImport2 : public LahmanPage {
+    Q_OBJECT
+public:
+    explicit frmLahmanImport2(LahmanWizard& wizard);
+    ~frmLahmanImport2() override;
+
+    // The entry numbers of the lines of "Teams for Import", in list order.
+    std::vector<int> droppedEntries() const;
+    // Writes the line of that entry in "Teams for Import" again, after its season ID changed.
+    void rewriteDroppedLine(int entry);
+
+    QLabel* const Label1;
+    QLabel* const Label2;
+    QLabel* const Label3;
+    TeamDragList* const lstTeams;
+    TeamDragList* const lstDroppedItems;
+    QLabel* const lblTeamCount;
+    QLineEdit* const txtItem;
+    CommandButton* const cmdNext;
+    CommandButton* const cmdCancel;
+
+private:
+    void LoadLahmanTeams();
+    void listPressed(TeamDragList* list);
+    void listReleased(QPoint globalPos);
+    void dropOn(TeamDragList* target);
+    void nextClicked();
+    void cancelClicked();
+
+    LahmanWizard& wizard_;
+    // The line carried: the list it left, its row there and its entry number.
+    TeamDragList* dragFrom_ = nullptr;
+    int dragIndex_ = -1;
+    int dragEntry_ = 0;
+    QPointer<frmLahmanImportDupeID> dupeDialog_;
+};

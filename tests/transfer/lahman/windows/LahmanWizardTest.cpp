@@ -1,0 +1,172 @@
+// The Lahman import from the main menu: the whole way to a new season on the 1985 files, every
+// way out, a file that holds no Lahman database, and a failed import.
+#include "WizardRig.h"
+
+#include "app/controls/ProgBar.h"
+#include "app/controls/frmProgress.h"
+#include "app/controls/frmProgress2.h"
+#include "transfer/lahman/import/ImportOptions.h"
+#include "transfer/lahman/import/LahmanImport.h"
+
+#include <QTimer>
+
+TEST_F(WizardTest, The1985SeasonIsBuiltFromTheMenuAndTheMenuComesBackWithTheActiveSeason)
+{
+    recordGenerators();
+    chooseLahmanFile(lahman1985Folder() + "/Teams.csv");
+    auto* teams = shown<frmLahmanImport2>("frmLahmanImport2");
+    ASSERT_TRUE(teams);
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(program->flags.LahmanImportActive, -1);
+    EXPECT_FALSE(program->season.SeasonDb);
+    ASSERT_EQ(teams->lstTeams->count(), 26);
+    EXPECT_TRUE(lines(teams->lstTeams).contains("1985 Milwaukee Brewers (MIL - AL)     Wins: 71   Losses: 90"));
+    while (teams->lstTeams->count() > 0)
+        drag(teams->lstTeams, 0, teams->lstDroppedItems);
+    EXPECT_EQ(teams->lblTeamCount->text(), "26 teams for import");
+    teams->cmdNext->click();
+
+    auto* options = shown<frmLahmanImport3>("frmLahmanImport3");
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(teams->isVisible());
+    options->txtLeagueName->setText("1985");
+    options->cmdNext->click();
+    auto* confirm = shown<frmLahmanImport4>("frmLahmanImport4");
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->lblLeagueName->text(), "Season Name: 1985");
+    EXPECT_EQ(confirm->lblIPFilter->text(), "Min IP Filter: 30");
+    const QString teamsText = confirm->lblTeams->text();
+    EXPECT_TRUE(teamsText.startsWith("1985 ")) << teamsText.toStdString();
+
+    // At the import's first pause for window events: the progress shows the club and the bar,
+    // and the page's buttons do nothing.
+    struct {
+        QString caption;
+        qint32 value = 0, max = 0;
+        bool buttonsEnabled = true;
+    } during;
+    QTimer::singleShot(0, [&] {
+        auto* progress = shown<frmProgress>("frmProgress");
+        ASSERT_TRUE(progress);
+        during.caption = progress->lblProgress->text();
+        during.value = progress->ProgBar1->value();
+        during.max = progress->ProgBar1->max();
+        during.buttonsEnabled = confirm->cmdImport->isEnabled() || confirm->cmdCancel->isEnabled();
+        confirm->cmdImport->click();
+        confirm->cmdCancel->click();
+    });
+    confirm->cmdImport->click();
+    EXPECT_TRUE(during.caption.startsWith("Importing  1985 ")) << during.caption.toStdString();
+    EXPECT_TRUE(during.caption.endsWith(" - Please Wait"));
+    EXPECT_EQ(during.value, 25);
+    EXPECT_GT(during.max, 900);
+    EXPECT_FALSE(during.buttonsEnabled);
+
+    auto* finish = shown<frmLahmanImport5>("frmLahmanImport5");
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(importWindowsShown(), QStringList({"frmLahmanImport5"}));
+    EXPECT_EQ(finish->lblTeams->text(), teamsText);
+    EXPECT_EQ(finish->lblEra[0]->text(), "Set AL Year Effect");
+    EXPECT_EQ(finish->lblEra[1]->text(), "Set NL Year Effect");
+    EXPECT_TRUE(finish->cmbEra[2]->isHidden());
+    EXPECT_TRUE(finish->chkAlign->isVisible());
+    EXPECT_TRUE(finish->chkAlign->isChecked());
+    chooseEra(finish->cmbEra[0], "1985 AL");
+    chooseEra(finish->cmbEra[1], "1985 NL");
+    finish->chkDHAndNoDH->click();
+
+    QString finishCaption;
+    bool finishEnabled = true;
+    QTimer::singleShot(0, [&] {
+        auto* progress = shown<frmProgress2>("frmProgress2");
+        ASSERT_TRUE(progress);
+        finishCaption = progress->lblProgress->text();
+        finishEnabled = finish->cmdFinish->isEnabled();
+        finish->cmdFinish->click();
+    });
+    finish->cmdFinish->click();
+    EXPECT_EQ(finishCaption, "Building League Data ... Please Wait");
+    EXPECT_FALSE(finishEnabled);
+
+    expectBackAtTheMenu();
+    // Each step ran once; both kinds of lineup for every club.
+    EXPECT_EQ(generatorCalls.count("splits"), 1);
+    EXPECT_EQ(generatorCalls.count("pitcher cells"), 1);
+    EXPECT_TRUE(generatorCalls.contains("manager MIL 1 DH"));
+    EXPECT_TRUE(generatorCalls.contains("manager MIL 3 No DH"));
+    EXPECT_TRUE(messages().empty()) << messages()[0].text.toStdString();
+
+    // The new season is in its place and listed, not active.
+    auto season = Database::open(folder.seasonDbPath("1985"));
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM ZOLTTeams").toInt64(), 26);
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM Leagues").toInt64(), 2);
+    auto common = Database::open(folder.commonDbPath());
+    EXPECT_EQ(common->scalar("SELECT Active FROM SeasonsDB WHERE LeagueName = ?", {"1985"}).toFlag(), 0);
+}
+
+TEST_F(WizardTest, CancelOnEveryPageReturnsToTheMenuWithTheActiveSeason)
+{
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        chooseLahmanFile(lahman1985Folder() + "/Teams.csv");
+        auto* teams = shown<frmLahmanImport2>("frmLahmanImport2");
+        ASSERT_TRUE(teams);
+        chooseClubs(teams, {"Boston Red Sox"});
+        CommandButton* cancel = teams->cmdCancel;
+        if (page >= 2) {
+            teams->cmdNext->click();
+            auto* options = shown<frmLahmanImport3>("frmLahmanImport3");
+            ASSERT_TRUE(options);
+            cancel = options->cmdCancel;
+            if (page == 3) {
+                options->cmdNext->click();
+                auto* confirm = shown<frmLahmanImport4>("frmLahmanImport4");
+                ASSERT_TRUE(confirm);
+                cancel = confirm->cmdCancel;
+            }
+        }
+        cancel->click();
+        expectBackAtTheMenu();
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(WizardTest, AFileWithoutLahmanTeamsIsRefusedAndTheMenuComesBack)
+{
+    // The program's own registration: the refusal comes before any generator is needed.
+    const QString text = folder.path() + "/notes.txt";
+    writeFile(text, "Not a database\n");
+    QDir().mkpath(folder.path() + "/empty");
+    const QString noTeams = folder.path() + "/empty/Teams.csv";
+    writeFile(noTeams, "yearID,lgID,teamID,franchID,divID,name,W,L\n");
+
+    for (const QString& chosen : {text, noTeams}) {
+        SCOPED_TRACE(chosen.toStdString());
+        fakes.messages->shown.clear();
+        chooseLahmanFile(chosen);
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, "There are no teams to import from selected database");
+        EXPECT_EQ(messages()[0].title, "Create League from Database Import");
+        EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
+        expectBackAtTheMenu();
+    }
+}
+
+TEST_F(WizardTest, AFailedImportEndsTheWizardAndSaysWhy)
+{
+    recordGenerators();
+    frmLahmanImport4* confirm = toConfirmationPage({"Boston Red Sox"}, "Red Sox");
+    ASSERT_TRUE(confirm);
+    ASSERT_TRUE(QFile::remove(folder.data08() + "/ZOLT Base.mdb"));
+    confirm->cmdImport->click();
+
+    expectBackAtTheMenu();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.startsWith(QLatin1String(BuildFailedMessage) + "\n"));
+    EXPECT_EQ(messages()[0].title, "Import Stats from Lahman Database");
+    EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
+    EXPECT_FALSE(QFile::exists(folder.seasonDbPath("Red Sox")));
+    EXPECT_TRUE(generatorCalls.isEmpty());
+}
