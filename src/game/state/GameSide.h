@@ -5,9 +5,11 @@
 #include "data/roster/BatterRecord.h"
 #include "data/roster/LineupRecord.h"
 #include "data/roster/PitcherRecord.h"
+#include "game/state/ActualUsage.h"
 #include "game/state/BoxScoreLines.h"
 #include "game/state/GameTeamRecord.h"
 #include "game/state/LineupDetails.h"
+#include "game/state/Tendencies.h"
 
 #include <QString>
 
@@ -31,13 +33,20 @@ struct GameSide {
     std::int32_t TeamIdx = 0;
     QString TeamName;
     std::int16_t LineupNbr = 0; // the scheduled lineup's lineupID, 0 for none
-    std::int16_t GamesPlayed = 0; // wins plus losses; 0 in an exhibition game
+    std::int16_t GamesPlayed = 0; // wins plus losses before the game; 0 in an exhibition game
+    // Wins plus losses of the team's season row (and of its tournament row), in every game: the
+    // lineup window's usage rules compare players' appearances with them.
+    std::int16_t SeasonGamesPlayed = 0;
+    std::int16_t TourneyGamesPlayed = 0;
     std::int16_t SeriesWins = 0;
 
     // The game copies of the team's players and saved lineups.
     std::vector<BatterRecord> Batters;
     std::vector<PitcherRecord> Pitchers;
     std::vector<LineupRecord> Lineups;
+    // Real-life usage lines; empty unless the team has real-life batting and pitching.
+    std::vector<ActualBattingUsage> ActualStats;
+    std::vector<ActualPitchingUsage> ActualPitchingStats;
     std::int16_t LineupIdx = 0; // the saved lineup in use: Lineups[LineupIdx - 1]; 0 for none
     std::int16_t StartLineupIdx = 0;
     ::LineupDetails LineupDetails;
@@ -49,7 +58,8 @@ struct GameSide {
     std::int16_t RestingReleased = 0;
     std::int32_t StarterID = 0;
 
-    // The computer manager's running state.
+    // The computer manager: its tendencies and its running state.
+    ::Tendencies Tendencies;
     std::int16_t AvailableStarters = 0;
     std::int16_t DefenseChanged = 0; // a new pitcher or fielder came in during play
     std::int16_t StaminaCheckPending = 0;

@@ -30,6 +30,10 @@ struct PreGame {
     std::int16_t ExhibitionGame = 0;
     std::int16_t GameParkID = 0;
     std::int16_t UseDH = 0;
+    // The home team's league as the set-up found it: its Leagues rows (a game needs one) and
+    // its era (0 for none), which the year effects and the defensive era are loaded for.
+    std::int16_t LeagueCount = 0;
+    std::int16_t SelectedEraID = 0;
     std::int16_t ResumingSavedGame = 0;
     std::int16_t InternetResume = 0;
     SeriesValues Series;

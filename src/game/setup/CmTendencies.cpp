@@ -1,0 +1,90 @@
+// The computer manager's tendencies and the starters it may use.
+#include "game/setup/CmTendencies.h"
+
+#include "game/setup/SetupMessages.h"
+#include "game/state/GameState.h"
+#include "game/state/PreGameState.h"
+#include "platform/db/Database.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const char* const TendencyFields[]
+    = {"Bunting", "BaseStealing", "BaseRunning", "PinchHitting", "PinchRunning", "RelieverUsage", "DefensiveSubs"};
+
+Prompt dataError()
+{
+    return refusalPrompt(QStringLiteral("ComputerManagerDataError"),
+        QStringLiteral("Computer Manager data error - contact Tarquel"), ComputerManagerTitle);
+}
+
+std::int32_t teamIndexOf(const ScheduleListEntry& entry, Side side)
+{
+    return side == Side::Home ? entry.HomeTeamIndex : entry.VisitorTeamIndex;
+}
+
+// The second game of a doubleheader the side plays on the game's date, right after the first.
+bool secondGameFollowsFirst(const PreGame& pregame, Side side, std::int32_t teamIdx)
+{
+    const auto& list = pregame.ScheduleList;
+    int gamesOfTheDay = 0;
+    for (size_t k = 0; k < list.size(); ++k) {
+        const ScheduleListEntry& entry = list[k];
+        if (entry.GameDate > pregame.GameDate)
+            return false;
+        if (entry.GameDate != pregame.GameDate || teamIndexOf(entry, side) != teamIdx)
+            continue;
+        if (++gamesOfTheDay < 2)
+            continue;
+        if (k == 0)
+            return false;
+        const ScheduleListEntry& before = list[k - 1];
+        return before.GameID < entry.GameID && teamIndexOf(before, side) == teamIdx;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<Prompt> GetComputerMgr(GameState& game, Database& season, Side side)
+{
+    GameSide& team = game.side(side);
+    Recordset rs = season.openRecordset(
+        QStringLiteral("SELECT * FROM ComputerManager WHERE ComputerManager.teamID = ?"), {team.Team.teamID});
+    if (rs.recordCount() != 1)
+        return dataError();
+    std::array<std::uint8_t, 7> values{};
+    for (size_t k = 0; k < values.size(); ++k) {
+        const Value& value = rs[QLatin1String(TendencyFields[k])];
+        if (value.isNull() || !value.isNumber() || value.toDouble() < 0 || value.toDouble() > 255)
+            return dataError();
+        values[k] = value.toByte();
+    }
+    team.Tendencies = {values[0], values[1], values[2], values[3], values[4], values[5], values[6]};
+    return std::nullopt;
+}
+
+std::int16_t CountAvailableStarters(GameState& game, const PreGame& pregame, Side side)
+{
+    GameSide& team = game.side(side);
+    std::int16_t count = 0;
+    for (const PitcherRecord& starter : team.Pitchers) {
+        if (starter.pitcherType != QLatin1String("S"))
+            continue;
+        if (pregame.ExhibitionGame != 0) {
+            ++count;
+            continue;
+        }
+        // Rest is looked up by name: a pitcher may hold a starter's and a reliever's record.
+        const bool resting = std::any_of(team.Pitchers.begin(), team.Pitchers.end(),
+            [&](const PitcherRecord& p) { return p.playerName == starter.playerName && p.PitcherRestDays > 0; });
+        if (!resting)
+            ++count;
+    }
+    if (pregame.ExhibitionGame == 0 && count > 1 && secondGameFollowsFirst(pregame, side, team.TeamIdx))
+        --count;
+    team.AvailableStarters = count;
+    return count;
+}

@@ -1,0 +1,194 @@
+// The computer manager's lineup.
+#include "game/setup/ComputerLineup.h"
+
+#include "game/seams/GameRandom.h"
+#include "game/setup/CmTendencies.h"
+#include "game/setup/SetupMessages.h"
+#include "program/Program.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t LeftHanded = 255;
+constexpr std::int32_t RightHanded = 65280;
+// The saved lineups the hand of the opposing starter chooses among.
+constexpr size_t HandLineups = 4;
+// At-bats over a season are compared with the real-life at-bats per game of a 154-game season.
+constexpr double RealLifeSeasonGames = 154;
+// The usage rule applies once the team has played more than this many games.
+constexpr int UsageRuleAfterGames = 3;
+
+const BatterRecord* findBatter(const GameSide& side, std::int32_t id)
+{
+    for (const BatterRecord& batter : side.Batters)
+        if (batter.playerID == id)
+            return &batter;
+    return nullptr;
+}
+
+bool usable(const BatterRecord* batter)
+{
+    return batter && batter->InjuredDaysRemaining <= 0 && batter->Inactive == 0 && batter->NoLongerWithTeam == 0;
+}
+
+bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t id)
+{
+    for (size_t k = 0; k < 9; ++k)
+        if (k != slot && lineup.playerID[k] == id)
+            return true;
+    return false;
+}
+
+// The lineup in use by the opposing starter's hand: the first of the first four saved lineups
+// made against that hand under the game's DH rule; other hands, or no such lineup, keep it.
+void chooseLineupByHand(GameSide& side, std::int32_t opposingHand, bool useDH)
+{
+    const bool againstRight = opposingHand == RightHanded || opposingHand == 0;
+    if (!againstRight && opposingHand != LeftHanded)
+        return;
+    for (size_t k = 0; k < HandLineups && k < side.Lineups.size(); ++k) {
+        const LineupRecord& lineup = side.Lineups[k];
+        const bool forHand = againstRight ? lineup.BattingvsR != 0 : lineup.BattingvsL != 0;
+        if (forHand && (lineup.DH != 0) == useDH) {
+            side.LineupIdx = std::int16_t(k + 1);
+            return;
+        }
+    }
+}
+
+bool overRealLifeUsage(const GameSide& side, const BatterRecord& batter)
+{
+    for (const ActualBattingUsage& line : side.ActualStats) {
+        if (line.playerID != batter.LahmanPlayerID)
+            continue;
+        const double realLife = line.AB / RealLifeSeasonGames;
+        const int games = side.SeasonGamesPlayed;
+        return realLife > 0 && games > UsageRuleAfterGames && double(batter.AB) / games > realLife;
+    }
+    return false;
+}
+
+// The rest-day throw: scaled by the pinch-hitting tendency, tripled for a scheduled lineup.
+int restDayThrow(GameRandom& random, std::uint8_t pinchHitting, bool scheduled)
+{
+    double roll = RandomPercent(random);
+    if (pinchHitting == 1)
+        roll = std::nearbyint(roll * 0.82);
+    else if (pinchHitting == 3)
+        roll = std::nearbyint(roll * 1.18);
+    if (scheduled)
+        roll *= 3;
+    return int(roll);
+}
+
+// A regular keeps his place above a threshold that depends on his slot; a catcher's is his own.
+bool keepsPlace(size_t slot, const QString& position, int roll)
+{
+    if (position == QLatin1String("C "))
+        return roll > 30;
+    if (slot < 2)
+        return roll > 15;
+    if (slot < 5)
+        return roll > 10;
+    return roll > 20;
+}
+
+// Puts a substitute in the slot: the first usable entry of the position's depth chart, or, for a
+// forced replacement, the first usable batter of the roster in no slot. Answers whether one was.
+bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced)
+{
+    const QString position = lineup.Position[slot];
+    if (position.trimmed().isEmpty() || position.trimmed() == QLatin1String("P"))
+        return false;
+    const std::int32_t replaced = lineup.playerID[slot];
+    for (const LineupRecord& depth : side.Lineups) {
+        if (depth.LineupType != QLatin1String("D") || depth.DepthType != position)
+            continue;
+        for (size_t entry = 0; entry < 5; ++entry) {
+            const std::int32_t id = depth.playerID[entry];
+            if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id) || !usable(findBatter(side, id)))
+                continue;
+            lineup.playerID[slot] = id;
+            return true;
+        }
+        break;
+    }
+    if (!forced)
+        return false;
+    for (const BatterRecord& batter : side.Batters)
+        if (usable(&batter) && !inOtherSlot(lineup, 9, batter.playerID)) {
+            lineup.playerID[slot] = batter.playerID;
+            return true;
+        }
+    return false;
+}
+
+void writeStarter(LineupRecord& lineup, std::int32_t starterID, bool useDH)
+{
+    lineup.playerIDP = starterID;
+    if (useDH)
+        return;
+    size_t slot = 8;
+    for (size_t k = 0; k < 9; ++k)
+        if (lineup.Position[k] == QLatin1String("P ")) {
+            slot = k;
+            break;
+        }
+    lineup.playerID[slot] = starterID;
+    lineup.Position[slot] = QStringLiteral("P ");
+    lineup.PlayerType[slot] = QStringLiteral("P");
+}
+
+} // namespace
+
+std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& random, bool force)
+{
+    std::vector<Prompt> notices;
+    GameState& game = program.game;
+    GameSide& side = game.side(which);
+    if (!force && game.Roles.side(which).Lineups == 0)
+        return notices;
+    if (auto error = GetComputerMgr(game, seasonDatabase(program), which))
+        notices.push_back(*error);
+
+    const bool useDH = program.pregame.UseDH != 0;
+    chooseLineupByHand(side, game.side(opposite(which)).LineupDetails.PitcherThrows, useDH);
+    const LeagueRules& rules = program.rules;
+    if (side.LineupNbr != 0 && rules.IgnoreSchedLineups == 0) {
+        for (size_t k = 0; k < side.Lineups.size(); ++k)
+            if (side.Lineups[k].lineupID == side.LineupNbr) {
+                side.LineupIdx = std::int16_t(k + 1);
+                break;
+            }
+    } else {
+        side.LineupNbr = 0;
+    }
+    if (side.LineupIdx < 1 || size_t(side.LineupIdx) > side.Lineups.size())
+        return notices;
+
+    LineupRecord& lineup = side.Lineups[size_t(side.LineupIdx - 1)];
+    const bool exhibition = program.pregame.ExhibitionGame != 0;
+    const bool scheduled = side.LineupNbr != 0;
+    for (size_t slot = 0; slot < 9; ++slot) {
+        if (lineup.PlayerType[slot] != QLatin1String("B"))
+            continue;
+        const BatterRecord* regular = findBatter(side, lineup.playerID[slot]);
+        bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0);
+        if (!forced && regular->Inactive != 0) {
+            forced = true;
+            if (program.pregame.PlayToActive == 0)
+                notices.push_back(refusalPrompt(QStringLiteral("InactiveReplaced"),
+                    regular->playerName + QStringLiteral(" is inactive and has been replaced by Computer Manager."),
+                    PreGameLineupsTitle));
+        }
+        if (!forced && !scheduled && rules.FactorActualUsage != 0)
+            forced = overRealLifeUsage(side, *regular);
+        if (!forced
+            && keepsPlace(slot, lineup.Position[slot], restDayThrow(random, side.Tendencies.PinchHitting, scheduled)))
+            continue;
+        replace(side, lineup, slot, forced);
+    }
+    writeStarter(lineup, side.StarterID, useDH);
+    return notices;
+}

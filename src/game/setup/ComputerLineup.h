@@ -1,0 +1,23 @@
+// The computer manager's lineup for a side: a saved batting lineup against the opposing
+// starter's hand (or the scheduled one), with its regulars given a rest day or replaced from the
+// depth charts, and the side's starter written in.
+#pragma once
+
+#include "game/seams/Prompter.h"
+#include "game/state/Side.h"
+
+#include <vector>
+
+class GameRandom;
+struct Program;
+
+// Works on the side's lineup in use in memory (side.Lineups[LineupIdx - 1]); the saved rows are
+// not touched. Does nothing unless the side's lineups are the computer's or `force` is set (a
+// pitcher was dropped on the pitcher row). Reads the side's tendencies first. A regular who is
+// not on the roster, injured (not in an exhibition), inactive or over his real-life usage is
+// replaced; any other regular gets a rest day on a throw of `random`. A replacement is the first
+// depth-chart entry of his position who is on the roster, healthy, active, with the team and in
+// no other slot; a regular who must be replaced and whom his depth chart cannot replace gives
+// way to the first such batter of the roster. Returns what is to be shown: the tendencies' data
+// error, and outside unattended play a notice for each inactive regular replaced.
+std::vector<Prompt> SetComputerLineup(Program& program, Side side, GameRandom& random, bool force = false);

@@ -1,0 +1,224 @@
+// The unattended set-up of a game.
+#include "game/setup/GameSetup.h"
+
+#include "game/BoxScore.h"
+#include "game/data/DefensiveEra.h"
+#include "game/data/LeagueLeaders.h"
+#include "game/setup/CmTendencies.h"
+#include "game/setup/ComputerLineup.h"
+#include "game/setup/LineupDetailsBuild.h"
+#include "game/setup/LineupValidation.h"
+#include "game/setup/PitcherRest.h"
+#include "game/setup/SetupMessages.h"
+#include "game/setup/StartingPitcher.h"
+#include "game/setup/TeamData.h"
+#include "program/Program.h"
+
+namespace {
+
+const char* const NoBatters[] = {"Visitor Team does not have any batters", "Home Team does not have any batters"};
+const char* const NoPitchers[] = {"Visitor Team does not have any pitchers", "Home Team does not have any pitchers"};
+
+int indexOf(Side side)
+{
+    return side == Side::Visitor ? 0 : 1;
+}
+
+// The refusals that mean the lineup cannot be played at all; the others break a rule the
+// computer manager's own choice may break when nobody is rested.
+bool unplayable(const Prompt& refusal)
+{
+    return refusal.id == QLatin1String(LineupPlayerMissing) || refusal.id == QLatin1String(LineupPositionMissing)
+        || refusal.id == QLatin1String(LineupDuplicatePlayer) || refusal.id == QLatin1String(LineupIncomplete);
+}
+
+// The available pitcher (healthy, active, with the team) with the fewest days of rest left,
+// starters before relievers, the first in roster order on a tie.
+const PitcherRecord* leastTiredPitcher(const GameSide& side, bool tourneyMode)
+{
+    const auto restLeft = [&](const PitcherRecord& pitcher) -> int {
+        for (const RestingPitcherEntry& entry : side.RestingPitchers)
+            if (entry.playerID == pitcher.playerID)
+                return entry.RestDaysLeft;
+        return tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
+    };
+    const PitcherRecord* best = nullptr;
+    for (const bool starters : {true, false}) {
+        for (const PitcherRecord& pitcher : side.Pitchers) {
+            if ((pitcher.pitcherType == QLatin1String("S")) != starters || pitcher.InjuredDaysRemaining > 0
+                || pitcher.Inactive != 0 || pitcher.NoLongerWithTeam != 0)
+                continue;
+            if (!best || restLeft(pitcher) < restLeft(*best))
+                best = &pitcher;
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
+class Setup {
+public:
+    Setup(Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries)
+        : program_(program)
+        , game_(program.game)
+        , random_(random)
+        , reduceRestAndInjuries_(reduceRestAndInjuries)
+    {
+    }
+
+    UnattendedSetup run()
+    {
+        startFresh();
+        if (readTeams() && loadDefensiveEra() && chooseStarter(Side::Visitor) && chooseStarter(Side::Home)
+            && chooseLineups()) {
+            prepareComputerManagers();
+            result_.ready = true;
+        }
+        if (!result_.ready)
+            program_.pregame.PlayToActive = 0;
+        return result_;
+    }
+
+private:
+    bool refuse(const Prompt& refusal)
+    {
+        result_.refusal = refusal;
+        return false;
+    }
+
+    void note(const Prompt& message) { result_.status << message.text; }
+
+    bool exhibition() const { return program_.pregame.ExhibitionGame != 0; }
+    bool tourneyMode() const { return program_.rules.TourneyMode != 0; }
+
+    void rebuildRest()
+    {
+        if (!exhibition())
+            GetPitcherRest(game_, program_.pregame.GameDate, program_.pregame.GameDayNbr, tourneyMode());
+    }
+
+    void startFresh()
+    {
+        game_.ActualTeamAB = game_.ActualTeamIPOuts = 0;
+        game_.InGameLineupChange = 0;
+        for (Side side : BothSides) {
+            GameSide& team = game_.side(side);
+            team.RestingReleased = 0;
+            team.StarterID = 0;
+        }
+    }
+
+    bool readTeams()
+    {
+        if (auto leaders = LoadLeagueLeaders(seasonDatabase(program_), tourneyMode()))
+            static_cast<LeagueLeadersData&>(program_.gameData) = *leaders;
+        for (Side side : BothSides)
+            if (auto failed = BuildTeamData(program_, side))
+                return refuse(*failed);
+        for (Side side : BothSides) {
+            const GameSide& team = game_.side(side);
+            if (team.Batters.empty())
+                return refuse(refusalPrompt(
+                    QStringLiteral("NoBatters"), QLatin1String(NoBatters[indexOf(side)]), ChoosePitchersTitle));
+            if (team.Pitchers.empty())
+                return refuse(refusalPrompt(
+                    QStringLiteral("NoPitchers"), QLatin1String(NoPitchers[indexOf(side)]), ChoosePitchersTitle));
+        }
+        rebuildRest();
+        return true;
+    }
+
+    bool loadDefensiveEra()
+    {
+        if (program_.rules.DefChartEraID != 1)
+            return true;
+        auto era = LoadDefensiveEra(*program_.CommonDb, program_.pregame.SelectedEraID);
+        if (!era)
+            return refuse(refusalPrompt(
+                QStringLiteral("DefensiveEraNotFound"), DefensiveEraNotFound.text, DefensiveEraNotFound.title));
+        static_cast<DefensiveEraData&>(program_.gameData) = *era;
+        return true;
+    }
+
+    bool chooseStarter(Side side)
+    {
+        GameSide& team = game_.side(side);
+        team.LineupIdx = 1;
+        StarterChoice choice = SetStartingPitcher(game_, side, program_.rules);
+        if (choice.outcome == StarterOutcome::NoStarter) {
+            if (reduceRestAndInjuries_)
+                reduceRestAndInjuries_();
+            result_.status << lineupsPrefix(side)
+                    + QStringLiteral("No rested starting pitcher: pitcher rest and injury days have been reduced by 1 "
+                                     "day.");
+            for (Side reread : BothSides)
+                ReloadSidePlayers(program_, reread);
+            rebuildRest();
+            choice = SetStartingPitcher(game_, side, program_.rules);
+        }
+        if (choice.outcome == StarterOutcome::RelieverRefused)
+            return refuse(*choice.message);
+        if (choice.outcome == StarterOutcome::Chosen)
+            return true;
+
+        const PitcherRecord* tired = leastTiredPitcher(team, tourneyMode());
+        if (!tired)
+            return refuse(refusalPrompt(QStringLiteral("NoStarter"),
+                lineupsPrefix(side) + QStringLiteral("No pitcher is able to start the game."),
+                ComputerManagerLineupsTitle));
+        team.StarterID = tired->playerID;
+        team.LineupDetails.PitcherThrows = tired->Throws;
+        result_.status << lineupsPrefix(side)
+                + QStringLiteral("No rested starting pitcher: %1 starts the game although he is not rested.")
+                      .arg(tired->playerName);
+        return true;
+    }
+
+    bool chooseLineups()
+    {
+        for (Side side : BothSides) {
+            for (const Prompt& notice : SetComputerLineup(program_, side, random_))
+                note(notice);
+            GetLineupDetails(program_, side);
+        }
+        const LineupValidationRules rules{program_.pregame.UseDH != 0, exhibition(), /*inGameLineupChange=*/false};
+        for (Side side : BothSides) {
+            if (auto refused = ValidateLineup(game_, side, rules)) {
+                if (unplayable(refused->message))
+                    return refuse(refused->message);
+                note(refused->message);
+            }
+        }
+        for (Side side : BothSides)
+            game_.side(side).StartLineupIdx = game_.side(side).LineupIdx;
+        SetupBoxScore(game_, program_.pregame.UseDH != 0);
+        return true;
+    }
+
+    void prepareComputerManagers()
+    {
+        for (Side side : BothSides) {
+            const SideRoles& roles = game_.Roles.side(side);
+            if (roles.Game == 0 && roles.Subs == 0)
+                continue;
+            if (auto error = GetComputerMgr(game_, seasonDatabase(program_), side))
+                note(*error);
+            CountAvailableStarters(game_, program_.pregame, side);
+        }
+    }
+
+    Program& program_;
+    GameState& game_;
+    GameRandom& random_;
+    const std::function<void()>& reduceRestAndInjuries_;
+    UnattendedSetup result_;
+};
+
+} // namespace
+
+UnattendedSetup SetupUnattendedLineups(
+    Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries)
+{
+    return Setup(program, random, reduceRestAndInjuries).run();
+}

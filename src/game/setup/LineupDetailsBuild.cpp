@@ -1,0 +1,371 @@
+// A side's LineupDetails, DR total and automatic outs.
+#include "game/setup/LineupDetailsBuild.h"
+
+#include "platform/db/DbError.h"
+#include "program/Program.h"
+
+#include <cmath>
+#include <span>
+
+namespace {
+
+constexpr std::int32_t Red = 255;
+constexpr std::int32_t Blue = 0xFF0000;
+
+// The automatic-out chart numbers of each band of DR totals, from the band's lowest total:
+// bit k stands for chart number 10 + k.
+struct AutoOutBand {
+    int from;
+    unsigned charts;
+};
+constexpr unsigned chartBits(std::initializer_list<int> charts)
+{
+    unsigned bits = 0;
+    for (int chart : charts)
+        bits |= 1u << (chart - 10);
+    return bits;
+}
+constexpr AutoOutBand AutoOutBands[] = {
+    {0, chartBits({10})},
+    {10, chartBits({11})},
+    {14, chartBits({12})},
+    {19, chartBits({13})},
+    {23, chartBits({14})},
+    {28, chartBits({11, 12})},
+    {32, chartBits({11, 13})},
+    {37, chartBits({12, 13})},
+    {41, chartBits({12, 14})},
+    {46, chartBits({13, 14})},
+    {50, chartBits({11, 12, 13})},
+    {55, chartBits({11, 12, 14})},
+    {59, chartBits({11, 13, 14})},
+    {64, chartBits({12, 13, 14})},
+    {68, chartBits({12, 14, 15})},
+    {73, chartBits({13, 14, 15})},
+    {77, chartBits({10, 12, 14, 15})},
+    {82, chartBits({11, 12, 14, 15})},
+    {86, chartBits({11, 13, 14, 15})},
+    {91, chartBits({12, 13, 14, 15})},
+    {95, chartBits({10, 11, 13, 14, 15})},
+    {100, chartBits({10, 12, 13, 14, 15})},
+    {104, chartBits({11, 12, 13, 14, 15})},
+    {109, chartBits({10, 11, 12, 13, 14, 15})},
+};
+
+unsigned autoOutBits(int drTotal)
+{
+    unsigned bits = 0;
+    for (const AutoOutBand& band : AutoOutBands)
+        if (drTotal >= band.from)
+            bits = band.charts;
+    return bits;
+}
+
+// A real-life count per game as a whole number, half to even.
+std::uint8_t perGame(int count, int games)
+{
+    const double ratio = std::nearbyint(double(count) / games);
+    if (ratio < 0 || ratio > 255)
+        throw DbError(
+            DbErrorCode::Overflow, QStringLiteral("A real-life figure of %1 per game is too large").arg(ratio));
+    return std::uint8_t(ratio);
+}
+
+// A player's positions with their ratings and error letters.
+struct PositionList {
+    std::span<const QString> positions;
+    std::span<const qint16> ratings;
+    std::span<const QString> letters;
+};
+
+PositionList positionsOf(const BatterRecord& batter)
+{
+    return {batter.Position, batter.PositionRating, batter.ErrorRating};
+}
+
+PositionList positionsOf(const PitcherRecord& pitcher)
+{
+    return {pitcher.Position, pitcher.PositionRating, pitcher.ErrorRating};
+}
+
+bool isDHOrPH(const QString& position)
+{
+    return position == QLatin1String("DH") || position == QLatin1String("PH");
+}
+
+// Rates slot `slot` at its position: the league's out-of-position rating of the position's
+// group, then the player's own rating where he plays it. Answers whether the slot counts in the
+// DR total. A position without a league default keeps the slot's rating and letter.
+bool ratePosition(LineupDetails& details, int slot, const PositionList& player, const LeagueRules& rules)
+{
+    const QString& position = details.Position[slot];
+    if (isDHOrPH(position)) {
+        details.PositionRating[slot] = 0;
+        return false;
+    }
+    const auto setDefault = [&](qint16 rating, const QString& letter) {
+        details.PositionRating[slot] = rating;
+        details.ErrorRating[slot] = letter;
+    };
+    if (position == QLatin1String("RF") || position == QLatin1String("LF"))
+        setDefault(rules.OFOutOfPos, rules.OFOutOfPosErrorRating);
+    else if (position == QLatin1String("CF"))
+        setDefault(rules.CFOutOfPos, rules.CFOutOfPosErrorRating);
+    else if (position == QLatin1String("3B") || position == QLatin1String("2B") || position == QLatin1String("SS"))
+        setDefault(rules.IFOutOfPos, rules.IFOutOfPosErrorRating);
+    else if (position == QLatin1String("C "))
+        setDefault(rules.COutOfPos, rules.COutOfPosErrorRating);
+    else if (position == QLatin1String("1B"))
+        setDefault(rules.FirstBaseOutOfPos, rules.FirstBaseOutOfPosErrorRating);
+    for (size_t n = 0; n < player.positions.size(); ++n)
+        if (player.positions[n] == position) {
+            setDefault(player.ratings[n], player.letters[n]);
+            break;
+        }
+    return true;
+}
+
+void resetSlots(LineupDetails& details)
+{
+    details.CatcherIRating = details.CatcherORating = 0;
+    for (int slot = 1; slot <= 9; ++slot) {
+        details.PlayerType[slot] = QStringLiteral("B");
+        details.PlayerID[slot] = 0;
+        details.PlayerName[slot].clear();
+        details.ImageFile[slot].clear();
+        details.Position[slot].clear();
+        details.RunRating[slot] = 0;
+        details.BuntRating[slot] = QStringLiteral("0");
+        details.Bats[slot] = 0;
+        details.ActualABPerGame[slot] = 0;
+    }
+    details.PitcherID = 0;
+    details.PitcherName.clear();
+    details.PitcherImageFile.clear();
+    details.PitcherType.clear();
+    details.PitcherPositionRating = 0;
+    details.PitcherThrows = 0;
+    details.PitcherActualOutsPerGame = 0;
+    details.PitcherActualBFPerGame = 0;
+}
+
+// Builds one side; the side's differences are the rule for a batter's real-life line.
+class SideBuilder {
+public:
+    SideBuilder(Program& program, Side side)
+        : program_(program)
+        , game_(program.game)
+        , side_(side)
+        , team_(program.game.side(side))
+        , details_(team_.LineupDetails)
+        , rules_(program.rules)
+        , actualUsage_(game_.ActualTeamAB > 0 && game_.ActualTeamIPOuts > 0)
+    {
+    }
+
+    int build()
+    {
+        resetSlots(details_);
+        int total = 0;
+        const bool hasLineup = team_.LineupIdx >= 1 && size_t(team_.LineupIdx) <= team_.Lineups.size();
+        if (!hasLineup)
+            return total;
+        const LineupRecord& lineup = team_.Lineups[size_t(team_.LineupIdx - 1)];
+        for (int slot = 1; slot <= 9; ++slot) {
+            const size_t k = size_t(slot - 1);
+            if (lineup.PlayerType[k] == QLatin1String("B"))
+                total += batterSlot(slot, lineup.playerID[k], lineup.Position[k]);
+            else if (lineup.PlayerType[k] == QLatin1String("P"))
+                total += pitcherSlot(slot, lineup.playerID[k], lineup.Position[k]);
+        }
+        if (program_.pregame.UseDH == -1)
+            if (const PitcherRecord* pitcher = findPitcher(lineup.playerIDP)) {
+                fillPitcherBlock(*pitcher);
+                details_.PitcherChartHasRedOrBlue = chartHasRedOrBlue(*pitcher);
+                total += details_.PitcherPositionRating;
+            }
+        return total;
+    }
+
+private:
+    const BatterRecord* findBatter(std::int32_t id) const
+    {
+        for (const BatterRecord& batter : team_.Batters)
+            if (batter.playerID == id)
+                return &batter;
+        return nullptr;
+    }
+
+    const PitcherRecord* findPitcher(std::int32_t id) const
+    {
+        for (const PitcherRecord& pitcher : team_.Pitchers)
+            if (pitcher.playerID == id)
+                return &pitcher;
+        return nullptr;
+    }
+
+    // The batter's at-bats per game: the visitors' rule passes over lines without games, the
+    // home team's gives 3 for a first line without games.
+    std::uint8_t actualABPerGame(const BatterRecord& batter) const
+    {
+        for (const ActualBattingUsage& line : team_.ActualStats) {
+            if (line.playerID != batter.LahmanPlayerID)
+                continue;
+            if (side_ == Side::Visitor) {
+                if (line.G > 0)
+                    return perGame(line.AB, line.G);
+                continue;
+            }
+            return line.G < 1 ? 3 : perGame(line.AB, line.G);
+        }
+        return 0;
+    }
+
+    void fillSlot(int slot, std::int32_t id, const QString& type, const QString& name, const QString& imagePath,
+        const QString& position)
+    {
+        details_.PlayerType[slot] = type;
+        details_.PlayerID[slot] = id;
+        details_.PlayerName[slot] = name;
+        if (!imagePath.isEmpty())
+            details_.ImageFile[slot] = imagePath;
+        details_.Position[slot] = position;
+    }
+
+    int batterSlot(int slot, std::int32_t id, const QString& position)
+    {
+        const BatterRecord* batter = findBatter(id);
+        if (!batter)
+            return 0;
+        fillSlot(slot, id, QStringLiteral("B"), batter->playerName, batter->ImagePath, position);
+        details_.RunRating[slot] = batter->runRating;
+        details_.BuntRating[slot] = batter->BuntRating;
+        details_.Bats[slot] = batter->bats;
+        if (actualUsage_)
+            details_.ActualABPerGame[slot] = actualABPerGame(*batter);
+        if (position == QLatin1String("C ")) {
+            if (batter->CatcherIRating != 0)
+                details_.CatcherIRating = -1;
+            if (batter->CatcherORating != 0)
+                details_.CatcherORating = -1;
+        }
+        return ratePosition(details_, slot, positionsOf(*batter), rules_) ? details_.PositionRating[slot] : 0;
+    }
+
+    int pitcherSlot(int slot, std::int32_t id, const QString& position)
+    {
+        const PitcherRecord* pitcher = findPitcher(id);
+        if (!pitcher)
+            return 0;
+        const bool batsForHimself = position == QLatin1String("P ");
+        int added = 0;
+        if (batsForHimself) {
+            fillPitcherBlock(*pitcher);
+            added = details_.PitcherPositionRating;
+        }
+        fillSlot(slot, id, QStringLiteral("P"), pitcher->playerName, pitcher->ImagePath, position);
+        details_.RunRating[slot] = pitcher->runRating;
+        details_.BuntRating[slot] = pitcher->BuntRating;
+        details_.Bats[slot] = pitcher->bats;
+        details_.PositionRating[slot] = details_.PitcherPositionRating;
+        details_.PitcherChartHasRedOrBlue = chartHasRedOrBlue(*pitcher);
+        if (batsForHimself)
+            return added;
+        return ratePosition(details_, slot, positionsOf(*pitcher), rules_) ? details_.PositionRating[slot] : 0;
+    }
+
+    void fillPitcherBlock(const PitcherRecord& pitcher)
+    {
+        details_.PitcherID = pitcher.playerID;
+        details_.PitcherName = pitcher.playerName;
+        if (!pitcher.ImagePath.isEmpty())
+            details_.PitcherImageFile = pitcher.ImagePath;
+        details_.PitcherPositionRating = pitcher.PositionRating[0];
+        details_.PitcherErrorRating = pitcher.ErrorRating[0];
+        details_.PitcherThrows = pitcher.Throws;
+        details_.PitcherType = pitcher.pitcherType;
+        if (actualUsage_)
+            fillPitcherUsage(pitcher);
+        const bool staminaTaken
+            = game_.InGameLineupChange == 0 || (game_.InGameLineupChange == -1 && team_.DefenseChanged == -1);
+        if (rules_.PitcherStamina != 0 && staminaTaken) {
+            details_.PitcherTiredRating = pitcher.tiredRating == 0 ? 10 : pitcher.tiredRating;
+            details_.PitcherSecondWindRating = pitcher.secondWindRating == 0 ? 10 : pitcher.secondWindRating;
+            game_.StaminaCheckDue = -1;
+            details_.PitcherTired = 0;
+            details_.PitcherIntermediateTired = 0;
+        }
+    }
+
+    void fillPitcherUsage(const PitcherRecord& pitcher)
+    {
+        details_.PitcherActualOutsPerGame = 0;
+        details_.PitcherActualBFPerGame = 0;
+        for (const ActualPitchingUsage& line : team_.ActualPitchingStats) {
+            if (line.playerID != pitcher.LahmanPlayerID)
+                continue;
+            if (line.IPOuts > 0 && line.G > 0) {
+                details_.PitcherActualOutsPerGame = perGame(line.IPOuts, line.G);
+                details_.PitcherActualBFPerGame = perGame(line.BFP, line.G);
+            }
+            return;
+        }
+    }
+
+    static std::int16_t chartHasRedOrBlue(const PitcherRecord& pitcher)
+    {
+        for (std::int32_t colour : pitcher.PitchColor)
+            if (colour == Red || colour == Blue)
+                return -1;
+        return 0;
+    }
+
+    Program& program_;
+    GameState& game_;
+    Side side_;
+    GameSide& team_;
+    LineupDetails& details_;
+    const LeagueRules& rules_;
+    bool actualUsage_;
+};
+
+} // namespace
+
+std::vector<int> AutoOutChartNumbers(int drTotal)
+{
+    std::vector<int> charts;
+    if (drTotal < 0)
+        return charts;
+    const unsigned bits = autoOutBits(drTotal);
+    for (int chart = 10; chart <= 15; ++chart)
+        if (bits & (1u << (chart - 10)))
+            charts.push_back(chart);
+    return charts;
+}
+
+void GetLineupDetails(Program& program, Side side)
+{
+    GameState& game = program.game;
+    GameSide& team = game.side(side);
+    int total = SideBuilder(program, side).build();
+    if (game.InGameLineupChange == -1) {
+        if (program.rules.UseParkEffects != 0)
+            total += program.gameData.ParkDefAdjustment;
+        if (program.rules.UseYearEffects != 0)
+            total += program.gameData.EraDefAdjustment;
+    }
+    team.DRTotal = std::int16_t(total);
+
+    LineupDetails& details = team.LineupDetails;
+    std::int16_t* flags[] = {&details.AutoOutRoll10, &details.AutoOutRoll11, &details.AutoOutRoll12,
+        &details.AutoOutRoll13, &details.AutoOutRoll14, &details.AutoOutRoll15};
+    for (std::int16_t* flag : flags)
+        *flag = 0;
+    QString text;
+    for (int chart : AutoOutChartNumbers(total)) {
+        *flags[chart - 10] = -1;
+        text += QString::number(chart) + QLatin1Char(' ');
+    }
+    team.AutoOutsText = text;
+    AppendScoreSheetAutoOuts(game.scoreSheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
+}

@@ -1,0 +1,147 @@
+// The lineup checks.
+#include "game/setup/LineupValidation.h"
+
+#include "game/setup/SetupMessages.h"
+#include "game/state/GameState.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const FieldPositions[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+
+std::optional<LineupRefusal> refusal(const char* id, const QString& text)
+{
+    return LineupRefusal{refusalPrompt(QLatin1String(id), text, ChoosePitchersTitle)};
+}
+
+// The names the messages give the side, which differ between the rules.
+struct SideWords {
+    QString team; // "Visitor", "Home"
+    QString teams; // "Visitors", "Home"
+};
+
+SideWords wordsOf(Side side)
+{
+    if (side == Side::Visitor)
+        return {QStringLiteral("Visitor"), QStringLiteral("Visitors")};
+    return {QStringLiteral("Home"), QStringLiteral("Home")};
+}
+
+// The saved lineup in use holds at least one of the side's batters (nothing to test without one).
+bool savedLineupHoldsABatter(const GameSide& side)
+{
+    if (side.LineupIdx < 1 || size_t(side.LineupIdx) > side.Lineups.size())
+        return true;
+    const LineupRecord& lineup = side.Lineups[size_t(side.LineupIdx - 1)];
+    return std::any_of(lineup.playerID.begin(), lineup.playerID.end(), [&](std::int32_t id) {
+        return std::any_of(side.Batters.begin(), side.Batters.end(),
+            [&](const BatterRecord& batter) { return batter.playerID == id; });
+    });
+}
+
+bool positionsComplete(const LineupDetails& details, bool useDH)
+{
+    const auto has = [&](const char* position) {
+        for (int slot = 1; slot <= 9; ++slot)
+            if (details.Position[slot] == QLatin1String(position))
+                return true;
+        return false;
+    };
+    if (!std::all_of(std::begin(FieldPositions), std::end(FieldPositions), has))
+        return false;
+    return useDH ? has("DH") && details.PitcherID != 0 : has("P ");
+}
+
+int showByPosIndexOf(const QString& position)
+{
+    for (size_t k = 0; k < std::size(FieldPositions); ++k)
+        if (position == QLatin1String(FieldPositions[k]))
+            return int(k) + 1;
+    return 0;
+}
+
+template <typename Record, typename Test>
+const Record* findMatching(const std::vector<Record>& records, std::int32_t id, Test test)
+{
+    for (const Record& record : records)
+        if (record.playerID == id && test(record))
+            return &record;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, const LineupValidationRules& rules)
+{
+    const GameSide& side = game.side(which);
+    const LineupDetails& details = side.LineupDetails;
+    const SideWords words = wordsOf(which);
+
+    const QString playerMissing = QStringLiteral("Player missing in %1 Lineup.").arg(words.team);
+    if (!savedLineupHoldsABatter(side))
+        return refusal(LineupPlayerMissing, playerMissing);
+    for (int slot = 1; slot <= 9; ++slot)
+        if (details.PlayerID[slot] == 0)
+            return refusal(LineupPlayerMissing, playerMissing);
+    for (int slot = 1; slot <= 9; ++slot)
+        if (details.Position[slot] == QLatin1String("  ") || details.Position[slot].trimmed().isEmpty())
+            return refusal(LineupPositionMissing, QStringLiteral("Position missing in %1 Lineup.").arg(words.team));
+    for (int first = 1; first <= 9; ++first)
+        for (int second = 1; second <= 9; ++second)
+            if (first != second && details.PlayerName[first] == details.PlayerName[second])
+                return refusal(LineupDuplicatePlayer,
+                    QStringLiteral("Duplicate player in %1 lineup. ( %2)").arg(words.teams, details.PlayerName[first]));
+    if (rules.inGameLineupChange)
+        return std::nullopt;
+
+    if (!positionsComplete(details, rules.useDH)) {
+        const bool homeWithoutDH = which == Side::Home && !rules.useDH;
+        return refusal(LineupIncomplete,
+            homeWithoutDH ? QStringLiteral("Home Team Lineup is Incomplete")
+                          : QStringLiteral("%1 Team Lineup positions are Incomplete").arg(words.team));
+    }
+    if (details.PitcherType != QLatin1String("S"))
+        return refusal(
+            LineupReliefStarter, QStringLiteral("Selected %1 Relief Pitcher cannot start a game").arg(words.team));
+    for (const RestingPitcherEntry& resting : side.RestingPitchers)
+        if (details.PitcherName == resting.playerName)
+            return refusal(LineupRestingStarter,
+                QStringLiteral("Selected %1 Pitcher %2 is resting - cannot start a game")
+                    .arg(words.team, resting.playerName));
+
+    const auto batterRefusal = [&](const auto& test, const char* state) -> std::optional<LineupRefusal> {
+        for (int slot = 1; slot <= 9; ++slot) {
+            if (details.PlayerType[slot] != QLatin1String("B"))
+                continue;
+            if (const BatterRecord* batter = findMatching(side.Batters, details.PlayerID[slot], test)) {
+                auto refused = refusal(LineupUnfitPlayer,
+                    QStringLiteral("Selected %1 batter %2 is %3 - cannot start game.")
+                        .arg(words.team, batter->playerName, QLatin1String(state)));
+                refused->showByPosIndex = showByPosIndexOf(details.Position[slot]);
+                return refused;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto injured = [](const auto& player) { return player.InjuredDaysRemaining > 0; };
+    const auto inactive = [](const auto& player) { return player.Inactive != 0; };
+    if (!rules.exhibitionGame)
+        if (auto refused = batterRefusal(injured, "injured"))
+            return refused;
+    if (auto refused = batterRefusal(inactive, "inactive")) {
+        refused->showByPosIndex = 0;
+        return refused;
+    }
+    const auto pitcherRefusal = [&](const auto& test, const char* state) -> std::optional<LineupRefusal> {
+        if (const PitcherRecord* pitcher = findMatching(side.Pitchers, details.PitcherID, test))
+            return refusal(LineupUnfitPlayer,
+                QStringLiteral("Selected %1 pitcher %2 is %3 - cannot start game.")
+                    .arg(words.team, pitcher->playerName, QLatin1String(state)));
+        return std::nullopt;
+    };
+    if (!rules.exhibitionGame)
+        if (auto refused = pitcherRefusal(injured, "injured"))
+            return refused;
+    return pitcherRefusal(inactive, "inactive");
+}

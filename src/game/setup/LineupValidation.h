@@ -1,0 +1,40 @@
+// The checks a side's lineup passes before a game starts, and before a change during a game is
+// applied.
+#pragma once
+
+#include "game/seams/Prompter.h"
+#include "game/state/Side.h"
+
+#include <optional>
+
+struct GameState;
+
+// The ids of the refusals' messages: a lineup the game cannot be played with at all, and one that
+// breaks a rule of the league.
+inline constexpr char LineupPlayerMissing[] = "LineupPlayerMissing";
+inline constexpr char LineupPositionMissing[] = "LineupPositionMissing";
+inline constexpr char LineupDuplicatePlayer[] = "LineupDuplicatePlayer";
+inline constexpr char LineupIncomplete[] = "LineupIncomplete";
+inline constexpr char LineupReliefStarter[] = "LineupReliefStarter";
+inline constexpr char LineupRestingStarter[] = "LineupRestingStarter";
+inline constexpr char LineupUnfitPlayer[] = "LineupUnfitPlayer"; // injured or inactive
+
+struct LineupRefusal {
+    Prompt message;
+    // For an injured batter: the position filter entry of the batter roster that shows the
+    // candidates for his place (1 "C ", 2 "1B" ... 8 "RF"); 0 leaves the filter as it is.
+    int showByPosIndex = 0;
+};
+
+struct LineupValidationRules {
+    bool useDH = false;
+    bool exhibitionGame = false;
+    bool inGameLineupChange = false; // only players, positions and duplicates are checked
+};
+
+// Checks the side's LineupDetails against its roster and resting list and answers the first
+// rule it breaks, in order: a player or a position missing, a player twice, then (before a game)
+// incomplete positions, a relief pitcher starting, a resting starter, an injured (not in an
+// exhibition) or inactive batter, an injured or inactive starter. The saved lineup in use must
+// hold at least one of the side's batters. Nothing when the lineup passes.
+std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side side, const LineupValidationRules& rules);

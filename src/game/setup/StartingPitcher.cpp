@@ -1,0 +1,169 @@
+// The starting pitcher of a side.
+#include "game/setup/StartingPitcher.h"
+
+#include "data/LeagueRules.h"
+#include "game/setup/SetupMessages.h"
+#include "game/state/GameState.h"
+
+#include <algorithm>
+
+namespace {
+
+// Starts over a season are compared with the real-life starts per game of a 154-game season.
+constexpr double RealLifeSeasonGames = 154;
+// The usage rule applies once the team has played this many games.
+constexpr int UsageRuleFromGames = 4;
+
+const PitcherRecord* findPitcher(const GameSide& side, std::int32_t id)
+{
+    for (const PitcherRecord& pitcher : side.Pitchers)
+        if (pitcher.playerID == id)
+            return &pitcher;
+    return nullptr;
+}
+
+const PitcherRecord* findReliever(const GameSide& side, std::int32_t id)
+{
+    for (const PitcherRecord& pitcher : side.Pitchers)
+        if (pitcher.playerID == id && pitcher.pitcherType == QLatin1String("R"))
+            return &pitcher;
+    return nullptr;
+}
+
+bool isResting(const GameSide& side, std::int32_t id)
+{
+    return std::any_of(side.RestingPitchers.begin(), side.RestingPitchers.end(),
+        [&](const RestingPitcherEntry& entry) { return entry.playerID == id; });
+}
+
+Prompt relieverRefusal(Side side, const QString& name, bool scheduled)
+{
+    const QString text = scheduled
+        ? QStringLiteral("Starting pitcher in scheduled lineup %1 is reliever and cannot be used as Starting "
+                         "Pitcher.\nGo to Team Management screen to update scheduled starting pitcher.")
+        : QStringLiteral("Saved starting rotation pitcher %1 is reliever and cannot be used as Starting Pitcher.\n"
+                         "Go to Team Management screen to update saved Starting Rotation.");
+    return refusalPrompt(
+        QStringLiteral("RelieverAsStarter"), lineupsPrefix(side) + text.arg(name), ComputerManagerLineupsTitle);
+}
+
+Prompt reduceRestQuestion(Side side)
+{
+    return questionPrompt(QStringLiteral("ReducePitcherRest"),
+        lineupsPrefix(side)
+            + QStringLiteral("Computer Manager cannot resolve Starting Pitcher. Would you like to Reduce Pitcher Rest "
+                             "by 1 day?\nClick Yes to Reduce Pitcher Rest, otherwise Click No. If you choose No, you "
+                             "can go to Work with Leagues or Teams screen to Reduce Pitcher Rest."),
+        ComputerManagerLineupsTitle);
+}
+
+// More starts per game than in real life, once the team has played a few games.
+bool overUsed(const GameSide& side, const PitcherRecord& pitcher)
+{
+    double realLife = 0;
+    for (const ActualPitchingUsage& line : side.ActualPitchingStats)
+        if (line.playerID == pitcher.LahmanPlayerID) {
+            realLife = line.GS / RealLifeSeasonGames;
+            break;
+        }
+    const int games = side.SeasonGamesPlayed;
+    return realLife > 0 && games >= UsageRuleFromGames && double(pitcher.GS) / games > realLife;
+}
+
+StarterChoice chosen(std::int32_t id, std::int16_t scheduledLineupIdx)
+{
+    return {StarterOutcome::Chosen, id, std::nullopt, scheduledLineupIdx};
+}
+
+} // namespace
+
+StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const LeagueRules& rules)
+{
+    const GameSide& side = game.side(which);
+    StarterChoice choice;
+    std::int32_t scheduledStarter = 0;
+    if (side.LineupNbr != 0 && rules.IgnoreSchedLineups == 0) {
+        for (size_t k = 0; k < side.Lineups.size(); ++k)
+            if (side.Lineups[k].lineupID == side.LineupNbr) {
+                choice.scheduledLineupIdx = std::int16_t(k + 1);
+                scheduledStarter = side.Lineups[k].playerIDP;
+                break;
+            }
+    }
+
+    if (scheduledStarter != 0) {
+        const bool resting = isResting(side, scheduledStarter);
+        if (const PitcherRecord* reliever = findReliever(side, scheduledStarter)) {
+            choice.outcome = StarterOutcome::RelieverRefused;
+            choice.message = relieverRefusal(which, reliever->playerName, true);
+            return choice;
+        }
+        const PitcherRecord* pitcher = findPitcher(side, scheduledStarter);
+        if (!resting && pitcher && pitcher->InjuredDaysRemaining <= 0 && pitcher->Inactive == 0)
+            return chosen(scheduledStarter, choice.scheduledLineupIdx);
+    }
+
+    const auto rotation = std::find_if(side.Lineups.begin(), side.Lineups.end(),
+        [](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String("S"); });
+    const bool usageRule = game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && rules.FactorActualUsage != 0;
+    if (rotation != side.Lineups.end()) {
+        for (size_t slot = 0; slot < 5; ++slot) {
+            const std::int32_t id = rotation->playerID[slot];
+            if (id == 0)
+                break; // an empty slot ends the rotation
+            const bool resting = isResting(side, id);
+            if (const PitcherRecord* reliever = findReliever(side, id)) {
+                choice.outcome = StarterOutcome::RelieverRefused;
+                choice.message = relieverRefusal(which, reliever->playerName, false);
+                return choice;
+            }
+            const PitcherRecord* pitcher = findPitcher(side, id);
+            if (resting || !pitcher || pitcher->InjuredDaysRemaining > 0 || pitcher->Inactive != 0
+                || pitcher->NoLongerWithTeam != 0 || (usageRule && overUsed(side, *pitcher)))
+                continue;
+            return chosen(id, choice.scheduledLineupIdx);
+        }
+    }
+
+    const bool tourneyMode = rules.TourneyMode != 0;
+    for (const PitcherRecord& pitcher : side.Pitchers) {
+        const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
+        if (pitcher.pitcherType == QLatin1String("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
+            && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0)
+            return chosen(pitcher.playerID, choice.scheduledLineupIdx);
+    }
+
+    choice.outcome = StarterOutcome::NoStarter;
+    choice.message = reduceRestQuestion(which);
+    return choice;
+}
+
+StarterChoice SetStartingPitcher(GameState& game, Side which, const LeagueRules& rules)
+{
+    const StarterChoice choice = ChooseStartingPitcher(game, which, rules);
+    GameSide& side = game.side(which);
+    if (choice.scheduledLineupIdx != 0)
+        side.LineupIdx = choice.scheduledLineupIdx;
+    if (side.LineupNbr == 0 || rules.IgnoreSchedLineups != 0)
+        side.LineupNbr = 0;
+    if (choice.outcome == StarterOutcome::Chosen) {
+        side.StarterID = choice.starterID;
+        if (const PitcherRecord* starter = findPitcher(side, choice.starterID))
+            side.LineupDetails.PitcherThrows = starter->Throws;
+    }
+    return choice;
+}
+
+QString ProbableStartersText(const GameState& game, const LeagueRules& rules)
+{
+    QString pieces[2];
+    for (Side which : BothSides) {
+        const StarterChoice choice = ChooseStartingPitcher(game, which, rules);
+        const PitcherRecord* starter
+            = choice.outcome == StarterOutcome::Chosen ? findPitcher(game.side(which), choice.starterID) : nullptr;
+        const QString tba = which == Side::Visitor ? QStringLiteral("TBA") : QStringLiteral(" TBA");
+        pieces[which == Side::Visitor ? 0 : 1]
+            = starter ? QStringLiteral("%1(%2-%3)").arg(starter->playerName).arg(starter->W).arg(starter->L) : tba;
+    }
+    return pieces[0] + QStringLiteral(" vs ") + pieces[1];
+}

@@ -1,0 +1,148 @@
+// A side's team data for a game.
+#include "game/setup/TeamData.h"
+
+#include "data/roster/ActualFielding.h"
+#include "data/roster/BatterLoading.h"
+#include "data/roster/Lineups.h"
+#include "data/roster/PitcherLoading.h"
+#include "data/roster/RosterLoading.h"
+#include "game/setup/ActualUsageLoading.h"
+#include "game/setup/PitcherRest.h"
+#include "game/setup/SetupMessages.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+
+namespace {
+
+const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
+
+Prompt teamDataError()
+{
+    return refusalPrompt(
+        QStringLiteral("TeamDataError"), QStringLiteral("Team data error - contact Tarquel"), ChoosePitchersTitle);
+}
+
+std::int16_t flagOf(const Recordset& rs, const char* field)
+{
+    return rs[QLatin1String(field)].orIfNull(0).toFlag();
+}
+
+QString logoPath(const QString& dataPath, const QString& imageFile)
+{
+    if (!imageFile.isEmpty())
+        if (auto found = findFileIgnoringCase(joinPath(dataPath, QStringLiteral("Team Images")), imageFile))
+            return *found;
+    return joinPath(programFolder(), DefaultLogo);
+}
+
+void readTeamRow(Program& program, Side side, const Recordset& rs)
+{
+    GameSide& team = program.game.side(side);
+    GameTeamRecord& record = team.Team;
+    record.teamID = rs["teamID"].toRequiredText();
+    record.lgIdx = rs["lgIdx"].orIfNull(0).toByte();
+    record.divIdx = rs["divIdx"].orIfNull(0).toByte();
+    if (side == Side::Visitor) {
+        record.RdBackClr = rs["RdBackClr"].orIfNull(0).toLong();
+        record.RdForeClr = rs["RdForeClr"].orIfNull(0).toLong();
+    } else {
+        record.HmBackClr = rs["HmBackClr"].orIfNull(0).toLong();
+        record.HmForeClr = rs["HmForeClr"].orIfNull(0).toLong();
+    }
+    record.fullName = rs["fullName"].toText();
+    record.shortName = rs["shortName"].toText();
+    record.ComputerManaged = flagOf(rs, "ComputerManaged");
+    record.W = rs["W"].orIfNull(0).toInteger();
+    record.L = rs["L"].orIfNull(0).toInteger();
+    team.SeasonGamesPlayed = std::int16_t(record.W + record.L);
+    if (side == Side::Home && !rs["AnthemType"].isNullOrEmpty())
+        record.AnthemType = rs["AnthemType"].toText();
+    const QString imageFile = rs["ImageFile"].isNull() ? QString() : rs["ImageFile"].toText();
+    record.LogoPath = logoPath(program.app.DataPath, imageFile);
+    if (!imageFile.isEmpty())
+        record.ImageFile = imageFile;
+    if (side != Side::Home)
+        return;
+
+    PreGame& pregame = program.pregame;
+    const LeagueRules& rules = program.rules;
+    if (rules.HometeamDH != 0)
+        record.HomeDH = flagOf(rs, "HomeDH");
+    pregame.UseDH = rules.LeagueDH == -1 || (rules.HometeamDH == -1 && record.HomeDH == -1) ? std::int16_t(-1) : 0;
+    const std::int16_t parkId = rs["ParkID"].orIfNull(0).toInteger();
+    if (parkId != 0 && pregame.GameParkID == 0)
+        pregame.GameParkID = parkId;
+}
+
+void readHomeLeague(Program& program, Database& season)
+{
+    Recordset rs = season.openRecordset(
+        QStringLiteral("SELECT * FROM Leagues WHERE Leagues.lgIdx = ?"), {program.game.Home.Team.lgIdx});
+    program.pregame.LeagueCount = std::int16_t(rs.recordCount());
+    program.pregame.SelectedEraID = rs.empty() ? 0 : rs["EraID"].orIfNull(0).toInteger();
+}
+
+void readPlayers(Program& program, Database& season, GameSide& team)
+{
+    const RosterLoadRules rules = rosterLoadRules(program);
+    team.Batters = readTeamBatters(season, team.Team.teamID, rules, loadActualFielding(season, team.Team.teamID));
+    team.Pitchers = readTeamPitchers(season, team.Team.teamID, rules);
+}
+
+} // namespace
+
+std::optional<Prompt> BuildTeamData(Program& program, Side side)
+{
+    Database& season = seasonDatabase(program);
+    GameState& game = program.game;
+    GameSide& team = game.side(side);
+    const bool tourneyMode = program.rules.TourneyMode != 0;
+    {
+        Recordset rs = season.openRecordset(
+            QStringLiteral("SELECT * FROM ZOLTTeams WHERE ZOLTTeams.TeamIdx = ?"), {team.TeamIdx});
+        if (rs.recordCount() != 1)
+            return teamDataError();
+        readTeamRow(program, side, rs);
+    }
+    if (side == Side::Home)
+        readHomeLeague(program, season);
+
+    program.flags.ShowPostSeasonStats = tourneyMode ? std::int16_t(-1) : 0;
+    if (tourneyMode) {
+        Recordset rs = season.openRecordset(
+            QStringLiteral("SELECT * FROM TourneyTeams WHERE TourneyTeams.TeamIdx = ?"), {team.TeamIdx});
+        if (rs.recordCount() != 1)
+            return teamDataError();
+        team.Team.W = rs["W"].orIfNull(0).toInteger();
+        team.Team.L = rs["L"].orIfNull(0).toInteger();
+        team.TourneyGamesPlayed = std::int16_t(team.Team.W + team.Team.L);
+    }
+    team.GamesPlayed = program.pregame.ExhibitionGame != 0 ? 0 : std::int16_t(team.Team.W + team.Team.L);
+
+    team.ActualStats.clear();
+    team.ActualPitchingStats.clear();
+    TeamActualUsage usage = LoadActualUsage(season, team.Team.teamID);
+    game.ActualTeamAB = usage.ActualTeamAB;
+    game.ActualTeamIPOuts = usage.ActualTeamIPOuts;
+    if (usage.ActualTeamAB > 0 && usage.ActualTeamIPOuts > 0) {
+        team.ActualStats = std::move(usage.batting);
+        team.ActualPitchingStats = std::move(usage.pitching);
+    }
+
+    team.Batters.clear();
+    team.Pitchers.clear();
+    team.Lineups.clear();
+    readPlayers(program, season, team);
+    if (team.Batters.empty() || team.Pitchers.empty())
+        return std::nullopt;
+    team.Lineups = readTeamLineups(season, team.Team.teamID);
+    if (program.pregame.ExhibitionGame == 0)
+        GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
+    return std::nullopt;
+}
+
+void ReloadSidePlayers(Program& program, Side side)
+{
+    GameSide& team = program.game.side(side);
+    readPlayers(program, seasonDatabase(program), team);
+}

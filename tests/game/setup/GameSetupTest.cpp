@@ -1,0 +1,133 @@
+// The unattended set-up of a game between two teams: ready to play with both lineups valid, and
+// the ways it refuses or makes do when a team has no rested starter.
+#include "game/setup/GameSetup.h"
+#include "SetupFixture.h"
+#include "support/GameFakes.h"
+
+#include "game/setup/LineupValidation.h"
+
+namespace {
+
+class GameSetupTest : public SetupFixture {
+protected:
+    UnattendedSetup setUp()
+    {
+        return SetupUnattendedLineups(*program, random, [this] {
+            ++reductions;
+            db().execute("UPDATE ZOLTPitchers SET PitcherRestDays = PitcherRestDays - 1 WHERE PitcherRestDays > 0");
+        });
+    }
+    // Every pitcher of the team has pitched on the game's day with this much rest.
+    void restAllPitchers(const QString& teamId, int restDays)
+    {
+        db().execute("UPDATE ZOLTPitchers SET PitcherRestDays = ?, PitchedOnDay = ? WHERE teamID = ?",
+            {restDays, pregame().GameDayNbr - 1, teamId});
+    }
+
+    SeededGameRandom random{17};
+    int reductions = 0;
+};
+
+} // namespace
+
+TEST_F(GameSetupTest, TwoReadyTeamsAreSetUpForTheFirstPitch)
+{
+    pregame().PlayToActive = -1;
+    const UnattendedSetup setup = setUp();
+    ASSERT_TRUE(setup.ready) << (setup.refusal ? setup.refusal->text.toStdString() : "");
+    EXPECT_TRUE(setup.status.isEmpty()) << setup.status.join('\n').toStdString();
+    EXPECT_EQ(reductions, 0);
+    for (Side side : BothSides) {
+        const GameSide& team = game().side(side);
+        const GameReadyTeam& fixture = side == Side::Visitor ? visitors : home;
+        EXPECT_FALSE(ValidateLineup(game(), side, {false, false, false})) << sideLetter(side).toStdString();
+        EXPECT_EQ(team.StarterID, fixture.starters[0]);
+        EXPECT_EQ(team.LineupDetails.PitcherID, fixture.starters[0]);
+        EXPECT_EQ(team.LineupIdx, 1) << "no DH, right-handed opponent";
+        EXPECT_EQ(team.StartLineupIdx, team.LineupIdx);
+        EXPECT_EQ(team.GameBatters.size(), 9u);
+        ASSERT_EQ(team.UsedPitchers.size(), 1u);
+        EXPECT_EQ(team.UsedPitchers[0].PitcherID, fixture.starters[0]);
+        EXPECT_EQ(team.Tendencies.PinchHitting, 2) << "read for a computer-managed side";
+        EXPECT_EQ(team.AvailableStarters, 5);
+        EXPECT_FALSE(team.AutoOutsText.isEmpty());
+    }
+    EXPECT_EQ(pregame().PlayToActive, -1);
+}
+
+TEST_F(GameSetupTest, WithTheDHBothSidesPlayTheirDHLineupAgainstTheStartersHand)
+{
+    program->rules.LeagueDH = -1;
+    db().execute("UPDATE Lineups SET playerID1 = ? WHERE LineupID = ?", {home.starters[1], home.listIds["S"]});
+    db().execute("UPDATE Lineups SET playerID2 = ? WHERE LineupID = ?", {home.starters[0], home.listIds["S"]});
+    const UnattendedSetup setup = setUp();
+    ASSERT_TRUE(setup.ready);
+    EXPECT_EQ(game().Home.StarterID, home.starters[1]);
+    EXPECT_EQ(game().Visitor.LineupIdx, 4) << "DH lineup against a left-hander";
+    EXPECT_EQ(game().Home.LineupIdx, 3) << "DH lineup against a right-hander";
+    EXPECT_EQ(game().Visitor.GameBatters.size(), 10u) << "the pitcher's line 10";
+}
+
+TEST_F(GameSetupTest, AReliefPitcherInTheRotationEndsUnattendedPlay)
+{
+    pregame().PlayToActive = -1;
+    db().execute("UPDATE Lineups SET playerID1 = ? WHERE LineupID = ?", {home.relievers[2], home.listIds["S"]});
+    const UnattendedSetup setup = setUp();
+    EXPECT_FALSE(setup.ready);
+    ASSERT_TRUE(setup.refusal);
+    EXPECT_EQ(setup.refusal->text,
+        "Home Lineups - Saved starting rotation pitcher HOM Reliever 3 is reliever and cannot be used as Starting "
+        "Pitcher.\nGo to Team Management screen to update saved Starting Rotation.");
+    EXPECT_EQ(setup.refusal->title, "Computer Manager Lineups");
+    EXPECT_EQ(pregame().PlayToActive, 0);
+    EXPECT_TRUE(game().Home.GameBatters.empty()) << "nothing handed to the game";
+}
+
+TEST_F(GameSetupTest, WithoutARestedStarterRestIsLoweredAndTheChoiceMadeAgain)
+{
+    // One day of rest left for every pitcher: lowering rest by a day frees them all.
+    restAllPitchers("VIS", 1);
+    const UnattendedSetup setup = setUp();
+    ASSERT_TRUE(setup.ready);
+    EXPECT_EQ(reductions, 1);
+    EXPECT_EQ(game().Visitor.StarterID, visitors.starters[0]);
+    ASSERT_EQ(setup.status.size(), 1);
+    EXPECT_TRUE(setup.status[0].startsWith("Visitor Lineups - No rested starting pitcher"));
+}
+
+TEST_F(GameSetupTest, StillWithoutARestedStarterTheLeastTiredOneStarts)
+{
+    program->rules.UseYellowXInjuryChart = -1;
+    restAllPitchers("HOM", 4);
+    updatePitcher(home.starters[3], {{"PitcherRestDays", 2}});
+    updatePitcher(home.relievers[0], {{"PitcherRestDays", 1}});
+    updatePitcher(home.starters[0], {{"PitcherRestDays", 1}, {"InjuredDaysRemaining", 3}});
+    const UnattendedSetup setup = setUp();
+    ASSERT_TRUE(setup.ready) << (setup.refusal ? setup.refusal->text.toStdString() : "");
+    EXPECT_EQ(reductions, 1);
+    EXPECT_EQ(game().Home.StarterID, home.starters[3]) << "the healthy starter with the least rest left";
+    EXPECT_EQ(game().Home.LineupDetails.PitcherID, home.starters[3]);
+    ASSERT_EQ(setup.status.size(), 3);
+    EXPECT_EQ(setup.status[1],
+        "Home Lineups - No rested starting pitcher: HOM Starter 4 starts the game although he is not rested.");
+    EXPECT_TRUE(setup.status[2].contains("is resting")) << "the lineup check says so too";
+
+    db().execute("UPDATE ZOLTPitchers SET InjuredDaysRemaining = 5 WHERE teamID = 'HOM'");
+    const UnattendedSetup none = setUp();
+    ASSERT_TRUE(none.refusal);
+    EXPECT_EQ(none.refusal->text, "Home Lineups - No pitcher is able to start the game.");
+}
+
+TEST_F(GameSetupTest, ATeamWithoutPitchersOrItsRowIsRefused)
+{
+    db().execute("DELETE FROM ZOLTPitchers WHERE teamID = 'HOM'");
+    UnattendedSetup setup = setUp();
+    ASSERT_TRUE(setup.refusal);
+    EXPECT_EQ(setup.refusal->text, "Home Team does not have any pitchers");
+
+    game().Visitor.TeamIdx = 99;
+    setup = setUp();
+    ASSERT_TRUE(setup.refusal);
+    EXPECT_EQ(setup.refusal->text, "Team data error - contact Tarquel");
+    EXPECT_EQ(setup.refusal->title, "Choose Pitchers and Lineups");
+}

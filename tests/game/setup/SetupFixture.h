@@ -1,0 +1,47 @@
+// Two teams ready for a game in a fresh season, and a Program over it set to play them on a
+// spring day with every role the computer manager's.
+#pragma once
+
+#include "support/GameReadyTeam.h"
+#include "support/TestDataFolder.h"
+
+#include "program/Program.h"
+
+#include <gtest/gtest.h>
+
+class SetupFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = folder.makeProgram();
+        program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
+        visitors = addGameReadyTeam(db(), "VIS", "Visiting Club");
+        home = addGameReadyTeam(db(), "HOM", "Home Club", {{"ParkID", 3}});
+        game().Visitor.TeamIdx = visitors.teamIdx;
+        game().Home.TeamIdx = home.teamIdx;
+        setGameDate(QDate(1985, 5, 10));
+        game().Roles = ManagerRoles::all(-1);
+    }
+
+    Database& db() { return *program->season.SeasonDb; }
+    GameState& game() { return program->game; }
+    PreGame& pregame() { return program->pregame; }
+    void setGameDate(const QDate& date)
+    {
+        pregame().GameDate = date;
+        pregame().GameDayNbr = std::int16_t(date.dayOfYear());
+    }
+    // Sets fields of a player's row.
+    void updatePitcher(qint32 id, const Fields& fields)
+    {
+        SeasonBuilder(db()).update("ZOLTPitchers", "playerID", id, fields);
+    }
+    void updateBatter(qint32 id, const Fields& fields)
+    {
+        SeasonBuilder(db()).update("ZOLTBatters", "playerID", id, fields);
+    }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    GameReadyTeam visitors, home;
+};
