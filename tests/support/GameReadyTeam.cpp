@@ -76,7 +76,7 @@ GameReadyTeam addGameReadyTeam(Database& db, const QString& teamId, const QStrin
         if (type == QLatin1String("L") && team.lineupIds.size() < 4)
             team.lineupIds.push_back(rows["LineupID"].toLong());
         else if (type == QLatin1String("D"))
-            team.listIds[rows["DepthType"].toText()] = rows["LineupID"].toLong();
+            team.depthIds[rows["DepthType"].toText()] = rows["LineupID"].toLong();
         else if (type != QLatin1String("L"))
             team.listIds[type] = rows["LineupID"].toLong();
     }
@@ -95,7 +95,7 @@ GameReadyTeam addGameReadyTeam(Database& db, const QString& teamId, const QStrin
     const std::map<QString, const char*> substitutes{{"C", "C2"}, {"1B", "1B2"}, {"2B", "IF"}, {"SS", "IF"},
         {"3B", "IF"}, {"LF", "OF"}, {"CF", "OF"}, {"RF", "OF"}, {"DH", "1B2"}, {"PH", "1B2"}};
     for (const auto& [position, substitute] : substitutes)
-        setSlots(db, team.listIds[position], {{team.batters[substitute], position}}, "B");
+        setSlots(db, team.depthIds[position], {{team.batters[substitute], position}}, "B");
     std::vector<std::pair<qint32, QString>> rotation, relief;
     for (qint32 id : team.starters)
         rotation.emplace_back(id, "P");

@@ -20,8 +20,8 @@ struct GameReadyTeam {
     // lineupID of the saved lineups 1 to 4: against right- and left-handers without the DH, then
     // against right- and left-handers with the DH. The pitcher bats ninth without the DH.
     std::vector<qint32> lineupIds;
-    // lineupID of the depth chart of a position ("C", ... "DH", "PH") and of the rotation ("S").
-    std::map<QString, qint32> listIds;
+    std::map<QString, qint32> depthIds; // lineupID of the depth chart of a position: "C", ... "PH"
+    std::map<QString, qint32> listIds; // lineupID of the rotation "S", the relievers "R", the closers "C"
 };
 
 // Regular i of the batting order, by position.

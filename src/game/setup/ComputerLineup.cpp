@@ -69,31 +69,6 @@ bool overRealLifeUsage(const GameSide& side, const BatterRecord& batter)
     return false;
 }
 
-// The rest-day throw: scaled by the pinch-hitting tendency, tripled for a scheduled lineup.
-int restDayThrow(GameRandom& random, std::uint8_t pinchHitting, bool scheduled)
-{
-    double roll = RandomPercent(random);
-    if (pinchHitting == 1)
-        roll = std::nearbyint(roll * 0.82);
-    else if (pinchHitting == 3)
-        roll = std::nearbyint(roll * 1.18);
-    if (scheduled)
-        roll *= 3;
-    return int(roll);
-}
-
-// A regular keeps his place above a threshold that depends on his slot; a catcher's is his own.
-bool keepsPlace(size_t slot, const QString& position, int roll)
-{
-    if (position == QLatin1String("C "))
-        return roll > 30;
-    if (slot < 2)
-        return roll > 15;
-    if (slot < 5)
-        return roll > 10;
-    return roll > 20;
-}
-
 // Puts a substitute in the slot: the first usable entry of the position's depth chart, or, for a
 // forced replacement, the first usable batter of the roster in no slot. Answers whether one was.
 bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced)
@@ -142,6 +117,27 @@ void writeStarter(LineupRecord& lineup, std::int32_t starterID, bool useDH)
 
 } // namespace
 
+int RestDayRoll(int percent, std::uint8_t pinchHitting, bool scheduledLineup)
+{
+    double roll = percent;
+    if (pinchHitting == 1)
+        roll = std::nearbyint(roll * 0.82);
+    else if (pinchHitting == 3)
+        roll = std::nearbyint(roll * 1.18);
+    return int(scheduledLineup ? roll * 3 : roll);
+}
+
+bool KeepsPlace(int slot, const QString& position, int roll)
+{
+    if (position == QLatin1String("C "))
+        return roll > 30;
+    if (slot <= 2)
+        return roll > 15;
+    if (slot <= 5)
+        return roll > 10;
+    return roll > 20;
+}
+
 std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& random, bool force)
 {
     std::vector<Prompt> notices;
@@ -184,9 +180,11 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         }
         if (!forced && !scheduled && rules.FactorActualUsage != 0)
             forced = overRealLifeUsage(side, *regular);
-        if (!forced
-            && keepsPlace(slot, lineup.Position[slot], restDayThrow(random, side.Tendencies.PinchHitting, scheduled)))
-            continue;
+        if (!forced) {
+            const int roll = RestDayRoll(RandomPercent(random), side.Tendencies.PinchHitting, scheduled);
+            if (KeepsPlace(int(slot) + 1, lineup.Position[slot], roll))
+                continue;
+        }
         replace(side, lineup, slot, forced);
     }
     writeStarter(lineup, side.StarterID, useDH);

@@ -6,6 +6,9 @@
 #include "game/seams/Prompter.h"
 #include "game/state/Side.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <vector>
 
 class GameRandom;
@@ -20,4 +23,10 @@ struct Program;
 // no other slot; a regular who must be replaced and whom his depth chart cannot replace gives
 // way to the first such batter of the roster. Returns what is to be shown: the tendencies' data
 // error, and outside unattended play a notice for each inactive regular replaced.
+// The rest-day throw of a regular: a percent throw scaled by the side's pinch-hitting tendency
+// (0.82 for 1, 1.18 for 3, rounded half to even), tripled when a scheduled lineup is in use.
+int RestDayRoll(int percent, std::uint8_t pinchHitting, bool scheduledLineup);
+// Whether the regular of batting slot `slot` (1..9) at `position` keeps his place on that roll.
+bool KeepsPlace(int slot, const QString& position, int roll);
+
 std::vector<Prompt> SetComputerLineup(Program& program, Side side, GameRandom& random, bool force = false);

@@ -1,0 +1,147 @@
+// The computer manager's lineup: the saved lineup for the opposing starter's hand and the DH
+// rule, rest days by slot, regulars replaced from the depth charts, and the starter written in.
+#include "game/setup/ComputerLineup.h"
+#include "SetupFixture.h"
+#include "support/GameFakes.h"
+
+#include "game/setup/TeamData.h"
+
+namespace {
+
+constexpr int NoRestDay = 100;
+
+class ComputerLineupTest : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        program->rules.UseYellowXInjuryChart = -1;
+        readTeams();
+    }
+    void readTeams()
+    {
+        for (Side side : BothSides) {
+            ASSERT_FALSE(BuildTeamData(*program, side));
+            game().side(side).LineupIdx = 1;
+        }
+        visitor().StarterID = visitors.starters[0];
+    }
+    GameSide& visitor() { return game().Visitor; }
+    const LineupRecord& lineupInUse() { return visitor().Lineups[size_t(visitor().LineupIdx - 1)]; }
+    // Throws for the regulars who are not replaced by force.
+    std::vector<Prompt> choose(int rolls, int roll = NoRestDay)
+    {
+        for (int k = 0; k < rolls; ++k)
+            random.then(100, roll);
+        auto notices = SetComputerLineup(*program, Side::Visitor, random);
+        EXPECT_TRUE(random.script.empty()) << random.script.size() << " throws not made";
+        return notices;
+    }
+    qint32 slotPlayer(int slot) { return lineupInUse().playerID[size_t(slot - 1)]; }
+
+    ScriptedRandom random;
+};
+
+} // namespace
+
+TEST(RestDays, EachSlotRestsOnItsShareOfTheHundredThrows)
+{
+    const struct {
+        std::uint8_t pinchHitting;
+        bool scheduled;
+        int topOfOrder, middle, bottom, catcher; // rest days out of 100 throws
+    } cases[] = {
+        {2, false, 15, 10, 20, 30},
+        {1, false, 18, 12, 25, 37},
+        {3, false, 13, 8, 17, 25},
+        {2, true, 5, 3, 6, 10},
+    };
+    for (const auto& c : cases) {
+        int rests[4] = {};
+        for (int percent = 1; percent <= 100; ++percent) {
+            const int roll = RestDayRoll(percent, c.pinchHitting, c.scheduled);
+            rests[0] += !KeepsPlace(1, "CF", roll);
+            rests[1] += !KeepsPlace(5, "LF", roll);
+            rests[2] += !KeepsPlace(6, "3B", roll);
+            rests[3] += !KeepsPlace(1, "C ", roll);
+        }
+        EXPECT_EQ(rests[0], c.topOfOrder) << int(c.pinchHitting) << c.scheduled;
+        EXPECT_EQ(rests[1], c.middle) << int(c.pinchHitting) << c.scheduled;
+        EXPECT_EQ(rests[2], c.bottom) << int(c.pinchHitting) << c.scheduled;
+        EXPECT_EQ(rests[3], c.catcher) << int(c.pinchHitting) << c.scheduled;
+    }
+}
+
+TEST_F(ComputerLineupTest, TheLineupInUseFollowsTheOpposingHandAndTheDHRule)
+{
+    const struct {
+        std::int16_t useDH;
+        std::int32_t opposingHand;
+        std::int16_t lineupIdx;
+        int batters; // rest-day throws
+    } cases[] = {{0, 65280, 1, 8}, {0, 0, 1, 8}, {0, 255, 2, 8}, {-1, 65280, 3, 9}, {-1, 255, 4, 9}, {-1, 65535, 2, 8}};
+    for (const auto& c : cases) {
+        pregame().UseDH = c.useDH;
+        game().Home.LineupDetails.PitcherThrows = c.opposingHand;
+        visitor().LineupIdx = 2;
+        choose(c.batters);
+        EXPECT_EQ(visitor().LineupIdx, c.lineupIdx) << c.useDH << " " << c.opposingHand;
+    }
+}
+
+TEST_F(ComputerLineupTest, WithoutTheDHTheStarterBatsInThePitchersSlotOrNinth)
+{
+    game().Roles.Visitor.Lineups = 0;
+    EXPECT_TRUE(SetComputerLineup(*program, Side::Visitor, random).empty());
+    EXPECT_EQ(lineupInUse().playerIDP, 0) << "a person's lineup is left alone";
+
+    game().Roles.Visitor.Lineups = -1;
+    visitor().StarterID = visitors.starters[3];
+    choose(8);
+    EXPECT_EQ(lineupInUse().playerIDP, visitors.starters[3]);
+    EXPECT_EQ(slotPlayer(9), visitors.starters[3]);
+
+    visitor().Lineups[0].Position[8] = "DH";
+    visitor().Lineups[0].PlayerType[8] = "B";
+    visitor().Lineups[0].playerID[8] = visitors.batters["DH"];
+    choose(9);
+    EXPECT_EQ(slotPlayer(9), visitors.starters[3]) << "no pitcher's slot: the ninth";
+    EXPECT_EQ(lineupInUse().Position[8], "P ");
+    EXPECT_EQ(lineupInUse().PlayerType[8], "P");
+
+    pregame().UseDH = -1;
+    visitor().LineupIdx = 3;
+    choose(9);
+    EXPECT_EQ(slotPlayer(9), visitors.batters["DH"]) << "with the DH the starter does not bat";
+    EXPECT_EQ(lineupInUse().playerIDP, visitors.starters[3]);
+}
+
+TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
+{
+    updateBatter(visitors.batters["SS"], {{"InjuredDaysRemaining", 5}});
+    updateBatter(visitors.batters["CF"], {{"Inactive", true}});
+    updateBatter(visitors.batters["OF"], {{"InjuredDaysRemaining", 2}});
+    readTeams();
+    const auto notices = choose(6);
+    EXPECT_EQ(slotPlayer(2), visitors.batters["IF"]) << "the shortstop's depth chart";
+    EXPECT_EQ(slotPlayer(1), visitors.batters["DH"])
+        << "the injured outfielder cannot replace him: the first fit batter in no slot";
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, "VIS CF is inactive and has been replaced by Computer Manager.");
+    EXPECT_EQ(notices[0].title, "Pre-Game Lineups");
+
+    pregame().PlayToActive = -1;
+    pregame().ExhibitionGame = -1;
+    readTeams();
+    EXPECT_TRUE(choose(7).empty()) << "no notice in unattended play";
+    EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";
+}
+
+TEST_F(ComputerLineupTest, ARestDayGoesToTheDepthChartOrNowhere)
+{
+    choose(8, 1);
+    EXPECT_EQ(slotPlayer(1), visitors.batters["OF"]);
+    EXPECT_EQ(slotPlayer(2), visitors.batters["IF"]);
+    EXPECT_EQ(slotPlayer(4), visitors.batters["RF"]) << "the outfielder is in the lineup already";
+    EXPECT_EQ(slotPlayer(8), visitors.batters["C2"]);
+}

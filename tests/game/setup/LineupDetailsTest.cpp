@@ -1,0 +1,155 @@
+// A side's lineup details from its saved lineup: the DR total and its automatic outs, ratings
+// out of position, the pitcher with and without the DH, stamina, the park and year adjustments,
+// real-life usage, and what a second build keeps.
+#include "SetupFixture.h"
+#include "game/setup/LineupDetailsBuild.h"
+
+#include "game/setup/TeamData.h"
+
+namespace {
+
+class LineupDetailsTest : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        for (Side side : BothSides) {
+            ASSERT_FALSE(BuildTeamData(*program, side));
+            game().side(side).LineupIdx = 1;
+        }
+    }
+    GameSide& visitor() { return game().Visitor; }
+    LineupRecord& lineupInUse() { return visitor().Lineups[size_t(visitor().LineupIdx - 1)]; }
+    int slotOf(const char* position)
+    {
+        for (int slot = 1; slot <= 9; ++slot)
+            if (visitor().LineupDetails.Position[slot] == QString(position).leftJustified(2))
+                return slot;
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST(AutoOuts, EachBandOfDRTotalsHasItsChartNumbers)
+{
+    const struct {
+        int total;
+        std::vector<int> charts;
+    } cases[] = {{-1, {}}, {0, {10}}, {9, {10}}, {10, {11}}, {25, {14}}, {31, {11, 12}}, {76, {13, 14, 15}},
+        {77, {10, 12, 14, 15}}, {108, {11, 12, 13, 14, 15}}, {109, {10, 11, 12, 13, 14, 15}},
+        {500, {10, 11, 12, 13, 14, 15}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AutoOutChartNumbers(c.total), c.charts) << c.total;
+}
+
+TEST_F(LineupDetailsTest, RegularsAtTheirPositionsWithThePitcherBatting)
+{
+    db().execute("UPDATE ZOLTBatters SET CatcherIRating = -1 WHERE playerID = ?", {visitors.batters["C"]});
+    ReloadSidePlayers(*program, Side::Visitor);
+    game().Home.AutoOutsText = "10 ";
+    GetLineupDetails(*program, Side::Visitor);
+    const LineupDetails& details = visitor().LineupDetails;
+    EXPECT_EQ(visitor().DRTotal, 18) << "eight regulars (the catcher 3, the others 2) and the pitcher 1";
+    EXPECT_EQ(visitor().AutoOutsText, "12 ");
+    EXPECT_EQ(details.AutoOutRoll12, -1);
+    EXPECT_EQ(details.AutoOutRoll10 + details.AutoOutRoll11 + details.AutoOutRoll13, 0);
+    EXPECT_EQ(details.PlayerName[1], "VIS CF");
+    EXPECT_EQ(details.PitcherID, visitors.starters[0]);
+    EXPECT_EQ(details.PlayerType[9], "P");
+    EXPECT_EQ(details.PositionRating[9], details.PitcherPositionRating);
+    EXPECT_EQ(details.CatcherIRating, -1);
+    EXPECT_EQ(details.CatcherORating, 0);
+    EXPECT_EQ(game().scoreSheet.Teams.text(1, 0), "12 ");
+    EXPECT_EQ(game().scoreSheet.Teams.text(2, 0), "10 ");
+}
+
+TEST_F(LineupDetailsTest, APlayerOutOfPositionTakesTheLeaguesRating)
+{
+    program->rules.COutOfPos = -2;
+    program->rules.COutOfPosErrorRating = "W";
+    const int catcherSlot = 8;
+    lineupInUse().playerID[catcherSlot - 1] = visitors.batters["IF"];
+    GetLineupDetails(*program, Side::Visitor);
+    EXPECT_EQ(visitor().LineupDetails.Position[catcherSlot], "C ");
+    EXPECT_EQ(visitor().LineupDetails.PositionRating[catcherSlot], -2);
+    EXPECT_EQ(visitor().LineupDetails.ErrorRating[catcherSlot], "W");
+    EXPECT_EQ(visitor().DRTotal, 18 - 3 - 2);
+
+    lineupInUse().playerID[catcherSlot - 1] = 4242;
+    GetLineupDetails(*program, Side::Visitor);
+    EXPECT_EQ(visitor().LineupDetails.PlayerID[catcherSlot], 0) << "a player not on the roster leaves the slot empty";
+    EXPECT_EQ(visitor().DRTotal, 15);
+}
+
+TEST_F(LineupDetailsTest, WithTheDHTheDesignatedHitterRatesNothingAndThePitcherCountsOnce)
+{
+    pregame().UseDH = -1;
+    program->rules.PitcherStamina = -1;
+    visitor().LineupIdx = 3;
+    lineupInUse().playerIDP = visitors.starters[2];
+    visitor().Pitchers[2].tiredRating = 0;
+    GetLineupDetails(*program, Side::Visitor);
+    const LineupDetails& details = visitor().LineupDetails;
+    EXPECT_EQ(details.Position[9], "DH");
+    EXPECT_EQ(details.PositionRating[9], 0);
+    EXPECT_EQ(details.PitcherID, visitors.starters[2]);
+    EXPECT_EQ(visitor().DRTotal, 18);
+    EXPECT_EQ(details.PitcherTiredRating, 10) << "a stored 0 counts as 10";
+    EXPECT_EQ(game().StaminaCheckDue, -1);
+}
+
+TEST_F(LineupDetailsTest, ParkAndYearAdjustTheTotalOnlyOncePlayIsUnderWay)
+{
+    program->rules.UseParkEffects = program->rules.UseYearEffects = -1;
+    program->gameData.ParkDefAdjustment = 4;
+    program->gameData.EraDefAdjustment = -1;
+    GetLineupDetails(*program, Side::Visitor);
+    EXPECT_EQ(visitor().DRTotal, 18);
+
+    game().InGameLineupChange = -1;
+    visitor().LineupDetails.BatterUp = 4;
+    visitor().LineupDetails.RunnerOnSecond = 2;
+    visitor().LineupDetails.ScoredOnPlay[1] = 7;
+    GetLineupDetails(*program, Side::Visitor);
+    EXPECT_EQ(visitor().DRTotal, 21);
+    EXPECT_EQ(visitor().AutoOutsText, "13 ");
+    EXPECT_EQ(visitor().LineupDetails.BatterUp, 4) << "play's own fields are kept";
+    EXPECT_EQ(visitor().LineupDetails.RunnerOnSecond, 2);
+    EXPECT_EQ(visitor().LineupDetails.ScoredOnPlay[1], 7);
+}
+
+TEST_F(LineupDetailsTest, RealLifeUsageDiffersBetweenTheSidesForALineWithoutGames)
+{
+    SeasonBuilder builder(db());
+    for (const GameReadyTeam* team : {&visitors, &home}) {
+        const QString prefix = team->teamId.toLower();
+        db().execute(
+            "UPDATE ZOLTBatters SET LahmanPlayerID = ? WHERE playerID = ?", {prefix + "cf", team->batters.at("CF")});
+        db().execute(
+            "UPDATE ZOLTBatters SET LahmanPlayerID = ? WHERE playerID = ?", {prefix + "ss", team->batters.at("SS")});
+        db().execute(
+            "UPDATE ZOLTPitchers SET LahmanPlayerID = ? WHERE playerID = ?", {prefix + "p", team->starters[0]});
+        db().execute(
+            "INSERT INTO LahmanBatting (playerID, ZOLTTeamID, G, AB, vsLeftAB, vsRightAB) VALUES (?, ?, 0, 10, 4, 6)",
+            {prefix + "cf", team->teamId});
+        db().execute("INSERT INTO LahmanBatting (playerID, ZOLTTeamID, G, AB, vsLeftAB, vsRightAB) VALUES (?, ?, 100, "
+                     "350, 150, 200)",
+            {prefix + "ss", team->teamId});
+        db().execute(
+            "INSERT INTO LahmanPitching (playerID, ZOLTteamID, G, GS, IPOuts, BFP) VALUES (?, ?, 30, 30, 600, 810)",
+            {prefix + "p", team->teamId});
+    }
+    for (Side side : BothSides) {
+        ASSERT_FALSE(BuildTeamData(*program, side));
+        game().side(side).LineupIdx = 1;
+    }
+    ASSERT_EQ(game().ActualTeamAB, 360);
+    for (Side side : BothSides)
+        GetLineupDetails(*program, side);
+    EXPECT_EQ(game().Visitor.LineupDetails.ActualABPerGame[1], 0) << "the visitors pass over a line without games";
+    EXPECT_EQ(game().Home.LineupDetails.ActualABPerGame[1], 3) << "the home team counts it as 3";
+    EXPECT_EQ(game().Visitor.LineupDetails.ActualABPerGame[2], 4) << "3.5 goes to the even 4";
+    EXPECT_EQ(game().Home.LineupDetails.PitcherActualOutsPerGame, 20);
+    EXPECT_EQ(game().Home.LineupDetails.PitcherActualBFPerGame, 27);
+}

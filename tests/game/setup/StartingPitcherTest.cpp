@@ -1,0 +1,175 @@
+// The starting pitcher: the scheduled lineup's, the rotation's next available one, any rested
+// starter, the refusals of a reliever named to start, and the probable starters' text.
+#include "game/setup/StartingPitcher.h"
+
+#include "data/LeagueRules.h"
+#include "game/state/GameState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 A = 1, B = 2, C = 3, D = 4, Reliever = 6, Gone = 99;
+
+PitcherRecord pitcher(qint32 id, const char* name, const char* type)
+{
+    PitcherRecord p;
+    p.playerID = id;
+    p.playerName = name;
+    p.pitcherType = type;
+    p.Throws = id == B ? 255 : 65280;
+    p.W = qint16(id);
+    p.L = 2;
+    return p;
+}
+
+LineupRecord list(const char* type, std::vector<qint32> ids, qint32 lineupId)
+{
+    LineupRecord lineup;
+    lineup.lineupID = lineupId;
+    lineup.LineupType = type;
+    for (size_t k = 0; k < ids.size(); ++k)
+        lineup.playerID[k] = ids[k];
+    return lineup;
+}
+
+class StartingPitcherTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        side().Pitchers = {pitcher(A, "Ace", "S"), pitcher(B, "Lefty", "S"), pitcher(C, "Third", "S"),
+            pitcher(D, "Fourth", "S"), pitcher(Reliever, "Closer", "R")};
+        side().Lineups = {list("L", {}, 501), list("L", {}, 502), list("S", {A, B, C, D}, 560)};
+        side().Lineups[1].playerIDP = D;
+        side().LineupIdx = 1;
+    }
+    GameSide& side() { return game.Home; }
+    PitcherRecord& find(qint32 id)
+    {
+        for (PitcherRecord& p : side().Pitchers)
+            if (p.playerID == id)
+                return p;
+        throw std::logic_error("no such pitcher");
+    }
+    // The ace has started 3 of the team's games against 15 of 154 in real life.
+    void useRealLifeStarts(qint16 gamesPlayed)
+    {
+        rules.FactorActualUsage = -1;
+        game.ActualTeamAB = 5000;
+        game.ActualTeamIPOuts = 4000;
+        side().SeasonGamesPlayed = gamesPlayed;
+        find(A).LahmanPlayerID = "acepi01";
+        find(A).GS = 3;
+        side().ActualPitchingStats = {{"acepi01", 30, 15, 600, 800}};
+    }
+    void rest(qint32 id)
+    {
+        find(id).PitcherRestDays = 3;
+        side().RestingPitchers.push_back({find(id).playerName, id, 2});
+    }
+
+    GameState game;
+    LeagueRules rules;
+};
+
+} // namespace
+
+TEST_F(StartingPitcherTest, TheRotationGivesItsFirstAvailablePitcherElseARestedStarter)
+{
+    const struct {
+        const char* name;
+        std::vector<qint32> rotation;
+        std::function<void(StartingPitcherTest&)> arrange;
+        qint32 starter;
+    } cases[] = {
+        {"the first of the rotation", {A, B, C}, [](auto&) {}, A},
+        {"the first resting", {A, B, C}, [](auto& t) { t.rest(A); }, B},
+        {"the first injured", {A, B, C}, [](auto& t) { t.find(A).InjuredDaysRemaining = 4; }, B},
+        {"the first inactive", {A, B, C}, [](auto& t) { t.find(A).Inactive = -1; }, B},
+        {"the first no longer with the team", {A, B, C}, [](auto& t) { t.find(A).NoLongerWithTeam = -1; }, B},
+        {"a pitcher not on the roster", {Gone, B, C}, [](auto&) {}, B},
+        {"an empty slot ends the rotation: the first rested starter", {C, 0, D}, [](auto& t) { t.rest(C); }, A},
+        {"no rotation row", {},
+            [](auto& t) {
+                t.side().Lineups.pop_back();
+                t.rest(A);
+            },
+            B},
+        {"over his real-life starts", {A, B}, [](auto& t) { t.useRealLifeStarts(10); }, B},
+        {"the usage rule waits for four games", {A, B}, [](auto& t) { t.useRealLifeStarts(3); }, A},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        side().RestingPitchers.clear();
+        side().Lineups[2] = list("S", c.rotation, 560);
+        c.arrange(*this);
+        const StarterChoice choice = SetStartingPitcher(game, Side::Home, rules);
+        EXPECT_EQ(choice.outcome, StarterOutcome::Chosen) << c.name;
+        EXPECT_EQ(choice.starterID, c.starter) << c.name;
+        EXPECT_EQ(side().StarterID, c.starter) << c.name;
+        EXPECT_EQ(side().LineupDetails.PitcherThrows, c.starter == B ? 255 : 65280) << c.name;
+        EXPECT_FALSE(choice.message) << c.name;
+        rules = LeagueRules{};
+        game.ActualTeamAB = game.ActualTeamIPOuts = 0;
+    }
+}
+
+TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
+{
+    side().LineupNbr = 502;
+    StarterChoice choice = SetStartingPitcher(game, Side::Home, rules);
+    EXPECT_EQ(choice.starterID, D);
+    EXPECT_EQ(side().LineupIdx, 2) << "the scheduled lineup is in use";
+
+    side().LineupIdx = 1;
+    rest(D);
+    choice = SetStartingPitcher(game, Side::Home, rules);
+    EXPECT_EQ(choice.starterID, A) << "a resting scheduled starter gives way to the rotation, silently";
+    EXPECT_FALSE(choice.message);
+    EXPECT_EQ(side().LineupIdx, 2);
+
+    rules.IgnoreSchedLineups = -1;
+    side().LineupIdx = 1;
+    SetStartingPitcher(game, Side::Home, rules);
+    EXPECT_EQ(side().LineupNbr, 0);
+    EXPECT_EQ(side().LineupIdx, 1);
+}
+
+TEST_F(StartingPitcherTest, ARelieverNamedToStartOrNobodyAvailableIsToldToThePerson)
+{
+    side().LineupNbr = 502;
+    side().Lineups[1].playerIDP = Reliever;
+    rest(Reliever);
+    StarterChoice choice = SetStartingPitcher(game, Side::Home, rules);
+    EXPECT_EQ(choice.outcome, StarterOutcome::RelieverRefused);
+    ASSERT_TRUE(choice.message);
+    EXPECT_EQ(choice.message->text,
+        "Home Lineups - Starting pitcher in scheduled lineup Closer is reliever and cannot be used as Starting "
+        "Pitcher.\nGo to Team Management screen to update scheduled starting pitcher.");
+    EXPECT_EQ(side().StarterID, 0);
+
+    side().LineupNbr = 0;
+    for (qint32 id : {A, B, C, D})
+        rest(id);
+    choice = SetStartingPitcher(game, Side::Home, rules);
+    EXPECT_EQ(choice.outcome, StarterOutcome::NoStarter);
+    ASSERT_TRUE(choice.message);
+    EXPECT_EQ(choice.message->buttons, PromptButtons::YesNo);
+    EXPECT_EQ(choice.message->text,
+        "Home Lineups - Computer Manager cannot resolve Starting Pitcher. Would you like to Reduce Pitcher Rest by 1 "
+        "day?\nClick Yes to Reduce Pitcher Rest, otherwise Click No. If you choose No, you can go to Work with "
+        "Leagues or Teams screen to Reduce Pitcher Rest.");
+    EXPECT_EQ(choice.message->title, "Computer Manager Lineups");
+}
+
+TEST_F(StartingPitcherTest, TheProbableStartersShowTBAForASideWithoutOne)
+{
+    EXPECT_EQ(ProbableStartersText(game, rules), "TBA vs Ace(1-2)");
+    game.Visitor.Pitchers = {pitcher(C, "Visiting Ace", "S")};
+    for (qint32 id : {A, B, C, D})
+        rest(id);
+    EXPECT_EQ(ProbableStartersText(game, rules), "Visiting Ace(3-2) vs  TBA");
+    game.Visitor.Pitchers.clear();
+    EXPECT_EQ(ProbableStartersText(game, rules), "TBA vs  TBA");
+    EXPECT_EQ(side().StarterID, 0) << "the text changes nothing";
+}
