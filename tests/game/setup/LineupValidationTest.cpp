@@ -1,0 +1,140 @@
+// The lineup checks before a game and during one: each rule's message in its order, the
+// designated-hitter and exhibition differences, and the position filter an injured batter sets.
+#include "game/setup/LineupValidation.h"
+#include "SetupFixture.h"
+
+#include "game/setup/LineupDetailsBuild.h"
+#include "game/setup/TeamData.h"
+
+#include <functional>
+
+namespace {
+
+class LineupValidationTest : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        for (Side side : BothSides) {
+            ASSERT_FALSE(BuildTeamData(*program, side));
+            game().side(side).LineupIdx = 1;
+            GetLineupDetails(*program, side);
+        }
+    }
+    BatterRecord& batter(GameSide& side, int slot)
+    {
+        for (BatterRecord& b : side.Batters)
+            if (b.playerID == side.LineupDetails.PlayerID[slot])
+                return b;
+        throw std::logic_error("no batter in that slot");
+    }
+    PitcherRecord& starter(GameSide& side)
+    {
+        for (PitcherRecord& p : side.Pitchers)
+            if (p.playerID == side.LineupDetails.PitcherID)
+                return p;
+        throw std::logic_error("no starter");
+    }
+};
+
+} // namespace
+
+TEST_F(LineupValidationTest, EachRuleRefusesWithItsMessage)
+{
+    using Change = std::function<void(GameSide&)>;
+    const struct {
+        const char* name;
+        Side side;
+        Change change;
+        QString text;
+    } cases[] = {
+        {"an empty slot", Side::Visitor, [](GameSide& s) { s.LineupDetails.PlayerID[4] = 0; },
+            "Player missing in Visitor Lineup."},
+        {"a slot without a position", Side::Home, [](GameSide& s) { s.LineupDetails.Position[2] = "  "; },
+            "Position missing in Home Lineup."},
+        {"a missing position before a duplicate", Side::Visitor,
+            [](GameSide& s) {
+                s.LineupDetails.PlayerName[6] = s.LineupDetails.PlayerName[3];
+                s.LineupDetails.Position[7] = "  ";
+            },
+            "Position missing in Visitor Lineup."},
+        {"a duplicate before the positions are counted", Side::Visitor,
+            [](GameSide& s) {
+                s.LineupDetails.PlayerName[6] = s.LineupDetails.PlayerName[3];
+                s.LineupDetails.Position[6] = s.LineupDetails.Position[3];
+            },
+            "Duplicate player in Visitors lineup. ( VIS 1B)"},
+        {"a position twice", Side::Visitor, [](GameSide& s) { s.LineupDetails.Position[1] = "1B"; },
+            "Visitor Team Lineup positions are Incomplete"},
+        {"a position twice at home", Side::Home, [](GameSide& s) { s.LineupDetails.Position[1] = "1B"; },
+            "Home Team Lineup is Incomplete"},
+        {"a reliever starting", Side::Visitor, [](GameSide& s) { s.LineupDetails.PitcherType = "R"; },
+            "Selected Visitor Relief Pitcher cannot start a game"},
+        {"a resting starter", Side::Home,
+            [](GameSide& s) {
+                s.RestingPitchers.push_back({s.LineupDetails.PitcherName, 0, 1});
+            },
+            "Selected Home Pitcher HOM Starter 1 is resting - cannot start a game"},
+    };
+    const GameSide built = game().side(Side::Visitor), builtHome = game().side(Side::Home);
+    for (const auto& c : cases) {
+        game().Visitor = built;
+        game().Home = builtHome;
+        c.change(game().side(c.side));
+        const auto refused = ValidateLineup(game(), c.side, {});
+        ASSERT_TRUE(refused) << c.name;
+        EXPECT_EQ(refused->message.text, c.text) << c.name;
+        EXPECT_EQ(refused->message.title, "Choose Pitchers and Lineups") << c.name;
+    }
+}
+
+TEST_F(LineupValidationTest, UnfitPlayersAreRefusedBeforeAGameButNotInAnExhibitionOrDuringPlay)
+{
+    GameSide& side = game().Visitor;
+    batter(side, 2).InjuredDaysRemaining = 3; // the shortstop
+    batter(side, 4).Inactive = -1;
+    starter(side).Inactive = -1;
+    auto refused = ValidateLineup(game(), Side::Visitor, {});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message.text, "Selected Visitor batter VIS SS is injured - cannot start game.");
+    EXPECT_EQ(refused->showByPosIndex, 5) << "the roster shows the shortstops";
+
+    refused = ValidateLineup(game(), Side::Visitor, {.exhibitionGame = true});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message.text, "Selected Visitor batter VIS RF is inactive - cannot start game.");
+    EXPECT_EQ(refused->showByPosIndex, 0);
+
+    batter(side, 4).Inactive = 0;
+    refused = ValidateLineup(game(), Side::Visitor, {.exhibitionGame = true});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message.text, "Selected Visitor pitcher VIS Starter 1 is inactive - cannot start game.");
+
+    side.LineupDetails.PitcherType = "R";
+    EXPECT_FALSE(ValidateLineup(game(), Side::Visitor, {.inGameLineupChange = true}))
+        << "during play only players, positions and duplicates count";
+}
+
+TEST_F(LineupValidationTest, WithTheDHTheLineupNeedsADesignatedHitterAndAPitcher)
+{
+    GameSide& side = game().Home;
+    EXPECT_FALSE(ValidateLineup(game(), Side::Home, {}));
+    auto refused = ValidateLineup(game(), Side::Home, {.useDH = true});
+    ASSERT_TRUE(refused) << "a pitcher batting instead of a designated hitter";
+    EXPECT_EQ(refused->message.text, "Home Team Lineup positions are Incomplete");
+
+    side.LineupDetails.Position[9] = "DH";
+    EXPECT_FALSE(ValidateLineup(game(), Side::Home, {.useDH = true}));
+    side.LineupDetails.PitcherID = 0;
+    EXPECT_TRUE(ValidateLineup(game(), Side::Home, {.useDH = true})) << "no pitcher in the pitcher block";
+}
+
+TEST_F(LineupValidationTest, ASavedLineupOfNoneOfTheTeamsBattersIsMissingItsPlayers)
+{
+    GameSide& side = game().Visitor;
+    LineupRecord& lineup = side.Lineups[0];
+    for (size_t k = 0; k < 9; ++k)
+        lineup.playerID[k] = 9001 + qint32(k);
+    const auto refused = ValidateLineup(game(), Side::Visitor, {});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message.text, "Player missing in Visitor Lineup.");
+}
