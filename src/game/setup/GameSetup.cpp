@@ -147,11 +147,12 @@ private:
         team.LineupIdx = 1;
         StarterChoice choice = SetStartingPitcher(game_, side, program_.rules);
         if (choice.outcome == StarterOutcome::NoStarter) {
-            if (reduceRestAndInjuries_)
+            if (reduceRestAndInjuries_) {
                 reduceRestAndInjuries_();
-            result_.status << lineupsPrefix(side)
-                    + QStringLiteral("No rested starting pitcher: pitcher rest and injury days have been reduced by 1 "
-                                     "day.");
+                result_.status << lineupsPrefix(side)
+                        + QStringLiteral("No rested starting pitcher: pitcher rest and injury days have been reduced "
+                                         "by 1 day.");
+            }
             for (Side reread : BothSides)
                 ReloadSidePlayers(program_, reread);
             rebuildRest();
@@ -178,7 +179,8 @@ private:
     bool chooseLineups()
     {
         for (Side side : BothSides) {
-            for (const Prompt& notice : SetComputerLineup(program_, side, random_))
+            // Nobody is at the lineup window to make a lineup: the computer makes both.
+            for (const Prompt& notice : SetComputerLineup(program_, side, random_, /*force=*/true))
                 note(notice);
             GetLineupDetails(program_, side);
         }

@@ -18,16 +18,17 @@ struct UnattendedSetup {
     QStringList status; // what happened that a person watching would have been told
 };
 
-// For a game already chosen (the teams, date and roles in program.pregame and program.game,
-// normally every role the computer's): the league leaders; both teams' data and resting
-// pitchers; the defensive era when the league uses its charts; the visitors' starter, then the
-// home starter; both computer lineups (throws from `random`), their lineup details and the box
+// For a game already chosen (the teams, date and roles in program.pregame and program.game):
+// the league leaders; both teams' data and resting pitchers; the defensive era when the league
+// uses its charts; the visitors' starter, then the home starter; both lineups made by the
+// computer manager whatever the roles (throws from `random`), their lineup details and the box
 // score; last the tendencies and starter counts of the sides whose substitutions or decisions
 // the computer makes. A side without a rested starter has the season's rest and injury days
 // lowered by a day (`reduceRestAndInjuries`) and is chosen for again with its players reread;
 // still without one, its least-tired available pitcher starts and the status says so. A team
 // that cannot be read, has no batters or pitchers, names a reliever to start, has nobody able
 // to start, or whose lineup lacks a player or a position is refused: nothing starts and
-// pregame.PlayToActive is cleared. Raises DbError when the database fails.
+// pregame.PlayToActive is cleared. A lineup that breaks another rule (a resting starter) is
+// played and named in the status. Raises DbError when the database fails.
 UnattendedSetup SetupUnattendedLineups(
     Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries);

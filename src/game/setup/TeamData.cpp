@@ -117,7 +117,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side)
         team.Team.L = rs["L"].orIfNull(0).toInteger();
         team.TourneyGamesPlayed = std::int16_t(team.Team.W + team.Team.L);
     }
-    team.GamesPlayed = program.pregame.ExhibitionGame != 0 ? 0 : std::int16_t(team.Team.W + team.Team.L);
+    SetGamesPlayed(team, program.pregame.ExhibitionGame != 0);
 
     team.ActualStats.clear();
     team.ActualPitchingStats.clear();
@@ -139,6 +139,11 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side)
     if (program.pregame.ExhibitionGame == 0)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
     return std::nullopt;
+}
+
+void SetGamesPlayed(GameSide& side, bool exhibitionGame)
+{
+    side.GamesPlayed = exhibitionGame ? 0 : std::int16_t(side.Team.W + side.Team.L);
 }
 
 void ReloadSidePlayers(Program& program, Side side)

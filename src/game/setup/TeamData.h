@@ -7,6 +7,7 @@
 
 #include <optional>
 
+struct GameSide;
 struct Program;
 
 // Reads the team of side.TeamIdx into side.Team, side.Batters, Pitchers, Lineups, ActualStats
@@ -20,6 +21,11 @@ struct Program;
 // without batters or pitchers gets no saved lineups and no resting list. Raises DbError when
 // the database fails.
 std::optional<Prompt> BuildTeamData(Program& program, Side side);
+
+// The side's games played before this game, which the computer manager's substitutions read:
+// 0 in an exhibition, otherwise the wins and losses of side.Team (on an internet guest, the
+// host's records once they have arrived).
+void SetGamesPlayed(GameSide& side, bool exhibitionGame);
 
 // Reads the side's batters and pitchers again (after the season's rest and injury days were
 // lowered), keeping everything else of the side.
