@@ -1,12 +1,12 @@
 // A side's team data for a game.
 #include "game/setup/TeamData.h"
 
+#include "charts/manager/ActualStats.h"
 #include "data/roster/ActualFielding.h"
 #include "data/roster/BatterLoading.h"
 #include "data/roster/Lineups.h"
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
-#include "game/setup/ActualUsageLoading.h"
 #include "game/setup/PitcherRest.h"
 #include "game/setup/SetupMessages.h"
 #include "platform/sys/Paths.h"
@@ -82,6 +82,23 @@ void readHomeLeague(Program& program, Database& season)
     program.pregame.SelectedEraID = rs.empty() ? 0 : rs["EraID"].orIfNull(0).toInteger();
 }
 
+// The side's real-life usage lines, kept only when the team has real-life batting and pitching;
+// the game's totals are this team's.
+void readActualUsage(GameState& game, GameSide& team, Database& season)
+{
+    team.ActualStats.clear();
+    team.ActualPitchingStats.clear();
+    const ActualStatsSet actual = LoadActualStats(season, team.Team.teamID);
+    game.ActualTeamAB = actual.ActualTeamAB;
+    game.ActualTeamIPOuts = actual.ActualTeamIPOuts;
+    if (actual.ActualTeamAB < 1 || actual.ActualTeamIPOuts < 1)
+        return;
+    for (const ActualStatsRecord& line : actual.ActualStats)
+        team.ActualStats.push_back({line.playerID, line.G, line.AB});
+    for (const ActualPitchingRecord& line : actual.ActualPitchingStats)
+        team.ActualPitchingStats.push_back({line.playerID, line.G, line.GS, line.IPOuts, line.BFP});
+}
+
 void readPlayers(Program& program, Database& season, GameSide& team)
 {
     const RosterLoadRules rules = rosterLoadRules(program);
@@ -119,15 +136,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side)
     }
     SetGamesPlayed(team, program.pregame.ExhibitionGame != 0);
 
-    team.ActualStats.clear();
-    team.ActualPitchingStats.clear();
-    TeamActualUsage usage = LoadActualUsage(season, team.Team.teamID);
-    game.ActualTeamAB = usage.ActualTeamAB;
-    game.ActualTeamIPOuts = usage.ActualTeamIPOuts;
-    if (usage.ActualTeamAB > 0 && usage.ActualTeamIPOuts > 0) {
-        team.ActualStats = std::move(usage.batting);
-        team.ActualPitchingStats = std::move(usage.pitching);
-    }
+    readActualUsage(game, team, season);
 
     team.Batters.clear();
     team.Pitchers.clear();

@@ -1,5 +1,6 @@
-// What the game reads of a side's real-life statistics: games, at-bats, starts, outs and
-// batters faced per season, which limit how often the computer manager uses a player.
+// What the game keeps of a side's real-life statistics (the computer manager's loader reads
+// them): games, at-bats, starts, outs and batters faced per season, which limit how often the
+// computer manager uses a player.
 #pragma once
 
 #include <QString>
