@@ -32,6 +32,9 @@ bool usable(const BatterRecord* batter)
     return batter && batter->InjuredDaysRemaining <= 0 && batter->Inactive == 0 && batter->NoLongerWithTeam == 0;
 }
 
+// Whether the player stands in a slot of the lineup other than element `slot` (0..8; NoSlot
+// to look at all nine).
+constexpr size_t NoSlot = 9;
 bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t id)
 {
     for (size_t k = 0; k < 9; ++k)
@@ -92,7 +95,7 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced)
     if (!forced)
         return false;
     for (const BatterRecord& batter : side.Batters)
-        if (usable(&batter) && !inOtherSlot(lineup, 9, batter.playerID)) {
+        if (usable(&batter) && !inOtherSlot(lineup, NoSlot, batter.playerID)) {
             lineup.playerID[slot] = batter.playerID;
             return true;
         }
