@@ -11,7 +11,7 @@ struct GameSide;
 struct Program;
 
 // Reads the team of side.TeamIdx into side.Team, side.Batters, Pitchers, Lineups, ActualStats
-// and ActualPitchingStats (the usage lines only when the team has real-life batting and
+// and ActualPitchingStats (the real-life lines only when the team has real-life batting and
 // pitching), sets side.SeasonGamesPlayed (and TourneyGamesPlayed), side.GamesPlayed (0 in an
 // exhibition, else the wins and losses of the team's record in force), the game's
 // ActualTeamAB and ActualTeamIPOuts (this team's), and the windows' ShowPostSeasonStats. For

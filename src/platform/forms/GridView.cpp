@@ -37,6 +37,19 @@ GridView::GridView(QWidget* parent, GridModel* model)
     , model_(model ? model : new GridModel(this))
 {
     setModel(model_);
+    setUp();
+}
+
+GridView::GridView(QWidget* parent, GridTableModel* table)
+    : QTableView(parent)
+    , table_(table)
+{
+    setModel(table_);
+    setUp();
+}
+
+void GridView::setUp()
+{
     setItemDelegate(new GridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -46,38 +59,42 @@ GridView::GridView(QWidget* parent, GridModel* model)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setMouseTracking(true);
-    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applySizes);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &GridView::applySizes);
-    connect(model_, &QAbstractItemModel::headerDataChanged, this, &GridView::applySizes);
+    connect(model(), &QAbstractItemModel::modelReset, this, &GridView::applySizes);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &GridView::applySizes);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, &GridView::applySizes);
     applySizes();
 }
 
 int GridView::row() const
 {
-    return currentIndex().isValid() ? currentIndex().row() : std::min(model_->fixedRows(), model_->rows() - 1);
+    return currentIndex().isValid() ? currentIndex().row() : std::min(grid().fixedRows(), grid().rows() - 1);
 }
 
 int GridView::col() const
 {
-    return currentIndex().isValid() ? currentIndex().column() : std::min(model_->fixedCols(), model_->cols() - 1);
+    return currentIndex().isValid() ? currentIndex().column() : std::min(grid().fixedCols(), grid().cols() - 1);
 }
 
 void GridView::setRow(int row)
 {
-    setCurrentIndex(model_->index(row, std::max(col(), 0)));
+    setCurrentIndex(model()->index(row, std::max(col(), 0)));
 }
 
 void GridView::setCol(int col)
 {
-    setCurrentIndex(model_->index(std::max(row(), 0), col));
+    setCurrentIndex(model()->index(std::max(row(), 0), col));
 }
 
 void GridView::applySizes()
 {
-    for (int col = 0; col < model_->cols(); ++col)
-        setColumnWidth(col, twipsToPixels(model_->colWidth(col)));
-    for (int row = 0; row < model_->rows(); ++row)
-        setRowHeight(row, twipsToPixels(model_->rowHeight(row)));
+    const GridModel& shown = grid();
+    for (int col = 0; col < shown.cols(); ++col) {
+        const int pixels = twipsToPixels(shown.colWidth(col));
+        setColumnHidden(col, shown.isKeyCol(col) || pixels == 0);
+        setColumnWidth(col, pixels);
+    }
+    for (int row = 0; row < shown.rows(); ++row)
+        setRowHeight(row, twipsToPixels(shown.rowHeight(row)));
 }
 
 void GridView::setGridColor(std::uint32_t color)

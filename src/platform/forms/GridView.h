@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/GridModel.h"
+#include "platform/ui/GridTableModel.h"
 
 #include <QTableView>
 
@@ -13,9 +14,13 @@ class GridView : public QTableView {
 public:
     // Shows its own model, or the one given (which must outlive the view).
     explicit GridView(QWidget* parent = nullptr, GridModel* model = nullptr);
+    // Shows whichever grid the table model holds, also after the table model replaces it (the
+    // table model must outlive the view).
+    GridView(QWidget* parent, GridTableModel* table);
 
-    GridModel& grid() { return *model_; }
-    const GridModel& grid() const { return *model_; }
+    // The grid shown.
+    GridModel& grid() { return table_ ? table_->grid() : *model_; }
+    const GridModel& grid() const { return table_ ? table_->grid() : *model_; }
 
     // The current cell; setting it makes it the selected cell.
     int row() const;
@@ -26,7 +31,8 @@ public:
     int mouseRow() const { return mouseRow_; }
     int mouseCol() const { return mouseCol_; }
 
-    // Applies the model's column widths and row heights; called when they change.
+    // Applies the model's column widths and row heights; called when they change. Key columns,
+    // and columns narrower than a pixel, are hidden.
     void applySizes();
     // Lines between cells in a colour number.
     void setGridColor(std::uint32_t color);
@@ -52,7 +58,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    GridModel* model_;
+    void setUp();
+
+    GridModel* model_ = nullptr;
+    GridTableModel* table_ = nullptr;
     int mouseRow_ = -1;
     int mouseCol_ = -1;
     int pressedRow_ = -1;

@@ -14,6 +14,7 @@ void GridModel::setRows(int rows)
     beginResetModel();
     cells_.resize(size_t(rows), std::vector<Cell>(size_t(cols_)));
     rowHeights_.resize(size_t(rows), -1);
+    rowToolTips_.resize(size_t(rows), 0);
     endResetModel();
 }
 
@@ -26,6 +27,7 @@ void GridModel::setCols(int cols)
         row.resize(size_t(cols));
     colWidths_.resize(size_t(cols), -1);
     colAlign_.resize(size_t(cols), GridAlign::General);
+    keyCols_.resize(size_t(cols), 0);
     endResetModel();
 }
 
@@ -74,6 +76,7 @@ void GridModel::addItem(const QString& tabSeparated, std::optional<int> before)
         row[size_t(col)].text = parts[col];
     cells_.insert(cells_.begin() + at, std::move(row));
     rowHeights_.insert(rowHeights_.begin() + at, -1);
+    rowToolTips_.insert(rowToolTips_.begin() + at, 0);
     endInsertRows();
 }
 
@@ -84,6 +87,7 @@ void GridModel::removeItem(int row)
     beginRemoveRows({}, row, row);
     cells_.erase(cells_.begin() + row);
     rowHeights_.erase(rowHeights_.begin() + row);
+    rowToolTips_.erase(rowToolTips_.begin() + row);
     endRemoveRows();
 }
 
@@ -93,6 +97,7 @@ void GridModel::clear()
     for (auto& row : cells_)
         for (auto& each : row)
             each = Cell{};
+    std::fill(rowToolTips_.begin(), rowToolTips_.end(), 0);
     endResetModel();
 }
 
@@ -210,6 +215,46 @@ void GridModel::setRowHeight(int row, int twips)
     }
 }
 
+void GridModel::setKeyCol(int col, bool key)
+{
+    if (col >= 0 && col < cols_) {
+        keyCols_[size_t(col)] = key;
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+}
+
+bool GridModel::isKeyCol(int col) const
+{
+    return col >= 0 && col < cols_ && keyCols_[size_t(col)];
+}
+
+QStringList GridModel::rowKey(int row) const
+{
+    QStringList key;
+    for (int col = 0; col < cols_; ++col)
+        if (keyCols_[size_t(col)])
+            key << text(row, col);
+    return key;
+}
+
+void GridModel::setRowToolTip(int row, bool on)
+{
+    if (row >= 0 && row < rows())
+        rowToolTips_[size_t(row)] = on;
+}
+
+bool GridModel::rowToolTip(int row) const
+{
+    return row >= 0 && row < rows() && rowToolTips_[size_t(row)];
+}
+
+QString GridModel::toolTip(int row, int col) const
+{
+    if (!rowToolTip(row) || col < toolTipRule_.firstCol || col > toolTipRule_.lastCol)
+        return {};
+    return text(row, toolTipRule_.textCol);
+}
+
 namespace {
 
 std::optional<double> numberOf(const QString& text)
@@ -271,15 +316,18 @@ void GridModel::sort(const std::vector<int>& keyCols, GridSort order)
         }
         return false;
     });
-    // Each row takes its cells and its height to its new place.
+    // Each row takes its cells, its height and its tooltip mark to its new place.
     std::vector<std::vector<Cell>> cells(cells_.begin(), cells_.begin() + fixedRows_);
     std::vector<int> heights(rowHeights_.begin(), rowHeights_.begin() + fixedRows_);
+    std::vector<char> toolTips(rowToolTips_.begin(), rowToolTips_.begin() + fixedRows_);
     for (size_t from : sorted) {
         cells.push_back(std::move(cells_[from]));
         heights.push_back(rowHeights_[from]);
+        toolTips.push_back(rowToolTips_[from]);
     }
     cells_ = std::move(cells);
     rowHeights_ = std::move(heights);
+    rowToolTips_ = std::move(toolTips);
     emit layoutChanged();
 }
 
@@ -341,6 +389,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return int(qtAlignment(cellAlignment(index.row(), index.column()), found->text));
     case BoldRole:
         return found->bold;
+    case KeyRole:
+        return rowKey(index.row());
+    case KeyColRole:
+        return isKeyCol(index.column());
+    case Qt::ToolTipRole: {
+        const QString tip = toolTip(index.row(), index.column());
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,14 @@ enum class GridSort {
     StringNoCaseDescending = 6,
     StringAscending = 7,
     StringDescending = 8,
+};
+
+// Which cells show a tooltip: on a row marked for it, a cell from firstCol to lastCol shows the
+// text of textCol of that row.
+struct GridToolTipRule {
+    int firstCol = -1;
+    int lastCol = -1;
+    int textCol = -1;
 };
 
 class GridModel : public QAbstractTableModel {
@@ -86,16 +95,34 @@ public:
     static constexpr int DefaultColWidth = 960;
     static constexpr int DefaultRowHeight = 240;
 
+    // Key columns hold what a click or a drag reads of a row (a player's number and kind) and are
+    // never shown. rowKey gives their texts in column order.
+    void setKeyCol(int col, bool key = true);
+    bool isKeyCol(int col) const;
+    QStringList rowKey(int row) const;
+
+    // Tooltips: one rule for the grid, and the rows it applies to. A row keeps its mark when the
+    // rows are sorted; clear() removes the marks.
+    void setToolTipRule(const GridToolTipRule& rule) { toolTipRule_ = rule; }
+    const GridToolTipRule& toolTipRule() const { return toolTipRule_; }
+    void setRowToolTip(int row, bool on);
+    bool rowToolTip(int row) const;
+    // The tooltip of a cell; empty where the rule gives none.
+    QString toolTip(int row, int col) const;
+
     // Sorts the rows below the fixed ones by the given key columns, the first deciding first.
     // The sort is stable, and each row keeps its formats.
     void sort(const std::vector<int>& keyCols, GridSort order);
     void sort(int keyCol, GridSort order) { sort(std::vector<int>{keyCol}, order); }
 
     // The Qt model interface, for GridView: BoldRole tells a bold cell, the colour roles give the
-    // colour number a cell is drawn in.
+    // colour number a cell is drawn in, KeyRole the row's key (rowKey) and KeyColRole whether the
+    // cell is in a key column; Qt::ToolTipRole follows the tooltip rule.
     static constexpr int BoldRole = Qt::UserRole + 1;
     static constexpr int BackColorRole = Qt::UserRole + 2;
     static constexpr int ForeColorRole = Qt::UserRole + 3;
+    static constexpr int KeyRole = Qt::UserRole + 4;
+    static constexpr int KeyColRole = Qt::UserRole + 5;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -120,7 +147,10 @@ private:
     int fixedCols_ = 0;
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
+    std::vector<char> rowToolTips_;
     std::vector<GridAlign> colAlign_;
+    std::vector<char> keyCols_;
+    GridToolTipRule toolTipRule_;
     std::uint32_t backColor_ = 0xFFFFFF;
     std::uint32_t foreColor_ = 0x000000;
     std::uint32_t backColorFixed_ = 0xC0C0C0;

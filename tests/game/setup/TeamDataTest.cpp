@@ -128,6 +128,8 @@ TEST_F(TeamDataTest, RealLifeUsageNeedsBothBattingAndPitching)
     ASSERT_EQ(side.ActualStats.size(), 1u);
     EXPECT_EQ(side.ActualStats[0].G, 50) << "two seasons";
     EXPECT_EQ(side.ActualStats[0].AB, 150) << "150.5 goes to the even 150";
+    EXPECT_EQ(side.ActualStats[0].BB, 10) << "the roster views' figures come along";
+    EXPECT_EQ(side.ActualStats[0].vsRight.AB, 100);
     ASSERT_EQ(side.ActualPitchingStats.size(), 1u);
     EXPECT_EQ(side.ActualPitchingStats[0].IPOuts, 500) << "three seasons";
     EXPECT_EQ(side.ActualPitchingStats[0].GS, 3);

@@ -54,3 +54,35 @@ TEST(GridView, TheCurrentCellKeepsItsOwnColoursUnlessSelectionColoursAreSet)
     view.setSelectionColors(0x0000FF, 0xFFFFFF);
     EXPECT_EQ(backOfRowOne(), winColor(0x0000FF));
 }
+
+TEST(GridView, HidesKeyAndOneTwipColumnsAndFollowsTheGridItsTableModelShows)
+{
+    GridTableModel table;
+    GridView view(nullptr, &table);
+    const auto grid = [](int cols, int keyCols) {
+        auto built = std::make_unique<GridModel>();
+        built->setCols(cols);
+        built->setRows(3);
+        for (int col = 0; col < cols; ++col)
+            built->setColWidth(col, col < keyCols ? 1 : 375);
+        for (int col = 0; col < keyCols; ++col)
+            built->setKeyCol(col);
+        built->setRowHeight(2, 45);
+        return built;
+    };
+    table.show(grid(4, 2));
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_TRUE(view.isColumnHidden(1));
+    EXPECT_FALSE(view.isColumnHidden(2));
+    EXPECT_EQ(view.columnWidth(2), 25);
+    EXPECT_EQ(view.rowHeight(2), 3);
+
+    table.show(grid(5, 1));
+    EXPECT_EQ(&view.grid(), &table.grid());
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_FALSE(view.isColumnHidden(1)) << "a key column of the old grid only";
+    EXPECT_EQ(view.columnWidth(4), 25);
+
+    view.grid().setColWidth(3, 10);
+    EXPECT_TRUE(view.isColumnHidden(3)) << "narrower than a pixel";
+}

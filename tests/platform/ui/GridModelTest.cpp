@@ -96,3 +96,28 @@ TEST(GridModel, DataGivesColoursAlignmentAndDefaults)
     grid.setColWidth(0, 3975);
     EXPECT_EQ(grid.colWidth(0), 3975);
 }
+
+TEST(GridModel, KeyColumnsGiveTheRowKeyAndTooltipsFollowTheirRowsThroughASort)
+{
+    GridModel grid;
+    fill(grid, {"\t\tPlayer", "7\tB\tZed", "\t\tslap hitter", "3\tP\tAmos", "\t\tgood glove"});
+    grid.setKeyCol(0);
+    grid.setKeyCol(1);
+    EXPECT_EQ(grid.rowKey(1), (QStringList{"7", "B"}));
+    EXPECT_EQ(grid.data(grid.index(3, 2), GridModel::KeyRole).toStringList(), (QStringList{"3", "P"}));
+    EXPECT_TRUE(grid.data(grid.index(3, 1), GridModel::KeyColRole).toBool());
+    EXPECT_FALSE(grid.data(grid.index(3, 2), GridModel::KeyColRole).toBool());
+
+    grid.setToolTipRule({1, 2, 2});
+    grid.setRowToolTip(2, true);
+    EXPECT_EQ(grid.toolTip(2, 2), "slap hitter");
+    EXPECT_EQ(grid.data(grid.index(2, 1), Qt::ToolTipRole).toString(), "slap hitter");
+    EXPECT_TRUE(grid.toolTip(2, 0).isEmpty()) << "left of the rule's columns";
+    EXPECT_FALSE(grid.data(grid.index(4, 2), Qt::ToolTipRole).isValid()) << "a row without the mark";
+
+    grid.sort(2, GridSort::StringAscending); // Amos, Zed, good glove, slap hitter
+    EXPECT_EQ(grid.toolTip(4, 2), "slap hitter");
+    EXPECT_TRUE(grid.toolTip(2, 2).isEmpty());
+    grid.clear();
+    EXPECT_FALSE(grid.rowToolTip(4));
+}
