@@ -1,0 +1,82 @@
+// The lineup window's roster views from the game in progress.
+#include "game/rostergrids/LineupRosterViews.h"
+
+#include "data/LeagueRules.h"
+#include "game/setup/PitcherRest.h"
+#include "game/state/GameState.h"
+#include "game/state/PreGameState.h"
+
+RosterViewInput lineupRosterInput(
+    const GameState& game, Side side, const PreGame& pregame, const LeagueRules& rules, const RosterOptions& options)
+{
+    const GameSide& team = game.side(side);
+    RosterViewInput input;
+    input.side = side;
+    input.batters = team.Batters;
+    input.pitchers = team.Pitchers;
+    input.actualBatting = team.ActualStats;
+    input.actualPitching = team.ActualPitchingStats;
+    input.ActualTeamAB = game.ActualTeamAB;
+    input.ActualTeamIPOuts = game.ActualTeamIPOuts;
+    input.battingLines = team.GameBatters;
+    input.usedPitchers = team.UsedPitchers;
+    input.resting = team.RestingPitchers;
+    input.restingReleased = team.RestingReleased != 0;
+    input.teamGames = team.SeasonGamesPlayed;
+    input.teamTourneyGames = team.TourneyGamesPlayed;
+    input.UnrestedPitchersUsed = team.UnrestedPitchersUsed != 0;
+    input.ExhibitionGame = pregame.ExhibitionGame != 0;
+    input.InGameLineupChange = game.InGameLineupChange != 0;
+    input.PlayToActive = pregame.PlayToActive != 0;
+    input.BatterBBSORating = rules.BatterBBSORating != 0;
+    input.PitcherStamina = rules.PitcherStamina != 0;
+    input.TourneyMode = rules.TourneyMode != 0;
+    input.TourneyType = rules.TourneyType;
+    input.options = options;
+    return input;
+}
+
+std::optional<PitcherShortage> CheckAvailablePitchers(
+    GameState& game, Side side, const PreGame& pregame, const LeagueRules& rules, bool forcedChange)
+{
+    switch (checkAvailablePitchers(lineupRosterInput(game, side, pregame, rules, {}), forcedChange)) {
+    case AvailablePitchers::Available:
+        break;
+    case AvailablePitchers::Warn:
+        game.side(side).UnrestedPitchersUsed = -1;
+        return PitcherShortage{noAvailablePitchersWarning(), {}};
+    case AvailablePitchers::Release:
+        // The side found short is the one released.
+        if (std::optional<RestingPitchersRelease> release = WarnNoRestedPitchers(game, side))
+            return PitcherShortage{release->warning, release->peerMessage};
+        break;
+    }
+    return std::nullopt;
+}
+
+LineupRosterBuild buildLineupRosterView(GameState& game, Side side, RosterViewKind kind, RosterViewState& state,
+    const PreGame& pregame, const LeagueRules& rules, bool forcedChange)
+{
+    LineupRosterBuild build;
+    const bool releasing = game.side(side).RestingReleased == 0;
+    build.shortage = CheckAvailablePitchers(game, side, pregame, rules, forcedChange);
+    if (releasing && game.side(side).RestingReleased != 0)
+        state.clearAll();
+    if (state.isCurrent(kind))
+        return build;
+    build.view
+        = buildRosterView(kind, lineupRosterInput(game, side, pregame, rules, state.options), lineupRosterProfile());
+    state.markBuilt(kind);
+    return build;
+}
+
+std::optional<RosterPick> rosterDragPick(const GridModel& grid, int row, int col, const RosterProfile& profile)
+{
+    const RosterColumns at = profile.columns();
+    if (row < grid.fixedRows() || col != at.name)
+        return std::nullopt;
+    const QStringList key = grid.rowKey(row);
+    if (key.isEmpty() || key.contains(QString()))
+        return std::nullopt;
+    return RosterPick{key.first().toInt(), at.kind ? key.at(1) : QString(), grid.text(row, at.name)};
+}

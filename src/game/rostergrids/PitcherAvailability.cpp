@@ -1,0 +1,59 @@
+// Who cannot be picked among a side's pitchers, and the rest caption.
+#include "game/rostergrids/PitcherAvailability.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr double AppearanceLimit = 0.65;
+constexpr int GamesBeforeTheLimit = 3;
+
+bool pitchedInThisGame(const QString& name, const RosterViewInput& input)
+{
+    if (!input.InGameLineupChange)
+        return false;
+    for (const UsedPitcherSlot& slot : input.usedPitchers)
+        if (slot.PitcherName == name)
+            return true;
+    return false;
+}
+
+bool resting(const QString& name, const RosterViewInput& input)
+{
+    if (input.restingReleased)
+        return false;
+    for (const RestingPitcherEntry& entry : input.resting)
+        if (entry.playerName == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool pitcherOverused(const PitcherRecord& pitcher, const RosterViewInput& input)
+{
+    if (input.TourneyMode)
+        return pitcher.TourneyGames > AppearanceLimit * input.teamTourneyGames
+            && input.teamTourneyGames > GamesBeforeTheLimit;
+    return !input.ExhibitionGame && pitcher.Games > AppearanceLimit * input.teamGames
+        && input.teamGames > GamesBeforeTheLimit;
+}
+
+bool pitcherUnavailable(const PitcherRecord& pitcher, const RosterViewInput& input)
+{
+    return pitchedInThisGame(pitcher.playerName, input) || resting(pitcher.playerName, input)
+        || pitcherOverused(pitcher, input) || (!input.ExhibitionGame && pitcher.InjuredDaysRemaining > 0);
+}
+
+std::optional<QString> pitcherRestCaption(const RosterViewInput& input)
+{
+    QStringList entries;
+    for (const RestingPitcherEntry& entry : input.resting)
+        entries << entry.playerName + u'(' + QString::number(entry.RestDaysLeft) + u')';
+    for (const PitcherRecord& pitcher : input.pitchers)
+        if (pitcherOverused(pitcher, input))
+            entries << pitcher.playerName + QStringLiteral("(app)");
+    if (entries.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("Pitcher Rest: ") + entries.join(QStringLiteral(", "));
+}

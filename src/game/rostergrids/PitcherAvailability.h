@@ -1,0 +1,24 @@
+// The pitcher views' rule of who cannot be picked on the lineup screen (pitched in this game,
+// resting, overused, injured) and the "Pitcher Rest: " caption. The available-pitcher check
+// counts by the same rule.
+#pragma once
+
+#include "game/rostergrids/RosterViewInput.h"
+
+#include <QString>
+
+#include <optional>
+
+// More appearances than 0.65 times the team's games, once the team has played more than three:
+// in tournament mode the tournament's (exhibition or not), else the season's outside an
+// exhibition.
+bool pitcherOverused(const PitcherRecord& pitcher, const RosterViewInput& input);
+
+// Whether the pitcher cannot be picked: he has pitched in this game (only during a change in
+// the game), he rests and the resting pitchers are not released, he is overused, or he is
+// injured outside an exhibition. Names are compared exactly.
+bool pitcherUnavailable(const PitcherRecord& pitcher, const RosterViewInput& input);
+
+// "Pitcher Rest: " with each resting pitcher's days ("Smith(2)") and then every overused pitcher
+// of the side, listed or not ("Jones(app)"), separated by ", "; nothing when there are neither.
+std::optional<QString> pitcherRestCaption(const RosterViewInput& input);

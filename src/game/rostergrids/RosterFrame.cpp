@@ -1,0 +1,207 @@
+// The roster views' shared frame.
+#include "game/rostergrids/RosterFrame.h"
+
+#include "platform/sys/NumberFormat.h"
+
+namespace roster {
+
+std::unique_ptr<GridModel> startGrid(int cols, int rows, const RosterProfile& profile)
+{
+    auto grid = std::make_unique<GridModel>();
+    grid->setCols(cols);
+    grid->setRows(rows);
+    grid->setFixedRows(1);
+    grid->setBackColor(White);
+    for (int col = 0; col < profile.keyColumns; ++col)
+        grid->setKeyCol(col);
+    return grid;
+}
+
+void put(GridModel& grid, int row, int col, const QString& text, std::optional<GridAlign> align)
+{
+    if (align)
+        grid.setCellAlignment(row, col, *align);
+    grid.setText(row, col, text);
+}
+
+void putColored(GridModel& grid, int row, int col, const QString& text, GridAlign align, std::uint32_t back,
+    std::optional<std::uint32_t> fore)
+{
+    grid.setCellAlignment(row, col, align);
+    grid.setCellBackColor(row, col, back);
+    if (fore)
+        grid.setCellForeColor(row, col, *fore);
+    grid.setText(row, col, text);
+}
+
+QString rate(double value)
+{
+    return formatNumber(value, u"#.000");
+}
+
+QString twoDecimals(double value)
+{
+    return formatNumber(value, u"#0.00");
+}
+
+QString oneDecimal(double value)
+{
+    return formatNumber(value, u"##0.0");
+}
+
+QString inningsText(int outs)
+{
+    if (outs < 1)
+        return QStringLiteral("0");
+    const int thirds = outs % 3;
+    return thirds > 0 ? QStringLiteral("%1.%2").arg(outs / 3).arg(thirds) : QString::number(outs / 3);
+}
+
+void writeHeader(GridModel& grid, int from, std::initializer_list<Header> headers)
+{
+    int col = from;
+    for (const Header& header : headers)
+        put(grid, 0, col++, header.text, header.align);
+}
+
+bool listed(std::int16_t Inactive, std::int16_t NoLongerWithTeam)
+{
+    return Inactive == 0 && NoLongerWithTeam == 0;
+}
+
+bool passesPositionFilter(const BatterRecord& batter, const QString& ShowByPosition)
+{
+    if (ShowByPosition.isEmpty())
+        return true;
+    for (const QString& position : batter.Position)
+        if (position == ShowByPosition)
+            return true;
+    return false;
+}
+
+void InjuredList::add(const QString& playerName, int days)
+{
+    entries_ += playerName + u'(' + QString::number(days) + QStringLiteral("), ");
+}
+
+std::optional<QString> InjuredList::caption() const
+{
+    if (entries_.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("Injured Players: ") + entries_.chopped(2);
+}
+
+void putKeys(GridModel& grid, int row, const RosterColumns& at, std::int32_t playerID, const QString& kind)
+{
+    put(grid, row, at.id, number(playerID));
+    if (at.kind)
+        put(grid, row, *at.kind, kind);
+}
+
+void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays,
+    const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured)
+{
+    if (!profile.marksUnavailable)
+        return;
+    if (input.InGameLineupChange) {
+        for (const GameBatterEntry& line : input.battingLines) {
+            if (line.PlayerName == playerName) {
+                grid.setText(row, 0, QString());
+                break;
+            }
+        }
+    }
+    if (!input.ExhibitionGame && injuredDays > 0) {
+        grid.setText(row, 0, QString());
+        injured.add(playerName, injuredDays);
+    }
+}
+
+void paintSpacer(GridModel& grid, int row, int lastCol)
+{
+    for (int col = 1; col <= lastCol; ++col) {
+        grid.setText(row, col, QStringLiteral(" "));
+        grid.setCellBackColor(row, col, Black);
+        grid.setCellForeColor(row, col, Black);
+    }
+}
+
+void stripe(GridModel& grid, int firstCol, int lastCol)
+{
+    for (int row = 1; row < grid.rows(); ++row)
+        for (int col = firstCol; col <= lastCol; ++col)
+            grid.setCellBackColor(row, col, row % 2 == 1 ? White : Silver);
+}
+
+namespace {
+
+int widthOf(const GridModel& grid)
+{
+    int width = 0;
+    for (int col = 0; col < grid.cols(); ++col)
+        width += grid.colWidth(col);
+    return width;
+}
+
+void sizeSharedColumns(GridModel& grid, const RosterColumns& at, int ratingWidth)
+{
+    grid.setColWidth(at.id, KeyColWidth);
+    if (at.kind)
+        grid.setColWidth(*at.kind, KeyColWidth);
+    grid.setColWidth(at.rating, ratingWidth);
+    grid.setColWidth(at.name, NameColWidth);
+}
+
+} // namespace
+
+// 30 chart columns, the label and the walk and strikeout ratings (or the stamina pair).
+int sizePlayersGrid(GridModel& grid, const RosterColumns& at)
+{
+    grid.setCols(at.data(32));
+    sizeSharedColumns(grid, at, 375);
+    for (int col = at.first; col < grid.cols(); ++col)
+        grid.setColWidth(col, 375);
+    return widthOf(grid) + 300;
+}
+
+// Seven chances, the real-life block when there are real-life totals, then two narrow columns.
+int sizeProbGrid(GridModel& grid, const RosterColumns& at, const RosterViewInput& input)
+{
+    const bool totals = input.hasActualTotals();
+    const bool noTotals = input.ActualTeamAB <= 0 && input.ActualTeamIPOuts <= 0;
+    grid.setCols(at.data(totals ? 12 : 9));
+    sizeSharedColumns(grid, at, 390);
+    for (int col = at.first; col < grid.cols(); ++col) {
+        const bool narrow = (totals && col > at.data(9)) || (noTotals && col > at.data(6));
+        grid.setColWidth(col, narrow ? 390 : 1110);
+    }
+    return widthOf(grid) + 300;
+}
+
+// 22 figures of 500 and two narrow columns.
+int sizeResultsGrid(GridModel& grid, const RosterColumns& at)
+{
+    grid.setCols(at.data(24));
+    sizeSharedColumns(grid, at, 375);
+    for (int col = at.first; col < grid.cols(); ++col)
+        grid.setColWidth(col, col < at.data(22) ? 500 : 375);
+    return widthOf(grid) + 350;
+}
+
+const ActualBattingUsage* findActualBatting(const RosterViewInput& input, const QString& LahmanPlayerID)
+{
+    for (const ActualBattingUsage& line : input.actualBatting)
+        if (line.playerID == LahmanPlayerID)
+            return &line;
+    return nullptr;
+}
+
+const ActualPitchingUsage* findActualPitching(const RosterViewInput& input, const QString& LahmanPlayerID)
+{
+    for (const ActualPitchingUsage& line : input.actualPitching)
+        if (line.playerID == LahmanPlayerID)
+            return &line;
+    return nullptr;
+}
+
+} // namespace roster

@@ -1,0 +1,92 @@
+// What the six roster views share: the grid's start, cell writing, which players are listed,
+// the marks of the batter views, the injured caption, striping and the window's column sizes.
+#pragma once
+
+#include "game/rostergrids/RosterProfile.h"
+#include "game/rostergrids/RosterViewInput.h"
+#include "platform/ui/GridModel.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace roster {
+
+inline constexpr std::uint32_t White = 0xFFFFFF;
+inline constexpr std::uint32_t Silver = 0xC0C0C0;
+inline constexpr std::uint32_t Yellow = 0xFFFF;
+inline constexpr std::uint32_t Blue = 0xFF0000;
+inline constexpr std::uint32_t Black = 0;
+inline constexpr int DataRowHeight = 285;
+inline constexpr int SpacerRowHeight = 45;
+inline constexpr int KeyColWidth = 1;
+inline constexpr int NameColWidth = 1875;
+
+// A grid of `cols` columns and room for `rows` rows, on white: the header row fixed, the
+// profile's key columns marked.
+std::unique_ptr<GridModel> startGrid(int cols, int rows, const RosterProfile& profile);
+
+// Writes a cell; an alignment or colours only where given.
+void put(GridModel& grid, int row, int col, const QString& text, std::optional<GridAlign> align = std::nullopt);
+void putColored(GridModel& grid, int row, int col, const QString& text, GridAlign align, std::uint32_t back,
+    std::optional<std::uint32_t> fore = std::nullopt);
+
+// Whole numbers as plain digits, and the three masks of the views.
+inline QString number(int value)
+{
+    return QString::number(value);
+}
+QString rate(double value); // "#.000": .250, 1.000
+QString twoDecimals(double value); // "#0.00": 0.00, 3.50
+QString oneDecimal(double value); // "##0.0": 0.0
+// Innings from outs: 137 gives "45.2", 135 "45", 1 "0.1", 0 "0".
+QString inningsText(int outs);
+
+// Row 0: the key columns empty, then each text from column `from` on, with its alignment.
+struct Header {
+    QString text;
+    GridAlign align = GridAlign::CenterCenter;
+};
+void writeHeader(GridModel& grid, int from, std::initializer_list<Header> headers);
+
+// A player is listed unless inactive or no longer with the team.
+bool listed(std::int16_t Inactive, std::int16_t NoLongerWithTeam);
+// A batter passes the position filter when it is empty or one of his positions is exactly it.
+bool passesPositionFilter(const BatterRecord& batter, const QString& ShowByPosition);
+
+// The injured players of one build and the caption they give.
+class InjuredList {
+public:
+    void add(const QString& playerName, int days);
+    // "Injured Players: " and the entries; nothing when there is none (the label is hidden).
+    std::optional<QString> caption() const;
+
+private:
+    QString entries_;
+};
+
+// The first row of a player's block: the number and the kind code in the key columns.
+void putKeys(GridModel& grid, int row, const RosterColumns& at, std::int32_t playerID, const QString& kind);
+// The marks of the batter views, for batters and pitchers alike: during a change in a game a
+// player who holds a batting line of this game, and outside an exhibition an injured player
+// (who joins the injured list), lose their number.
+void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays,
+    const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured);
+
+// A thin black line between two players, over columns 1 to lastCol.
+void paintSpacer(GridModel& grid, int row, int lastCol);
+// White on odd rows, silver on even rows, from firstCol to lastCol of every row below the header.
+void stripe(GridModel& grid, int firstCol, int lastCol);
+
+// The window's sizes of each grid; each returns the grid's width in twips.
+int sizePlayersGrid(GridModel& grid, const RosterColumns& at);
+int sizeProbGrid(GridModel& grid, const RosterColumns& at, const RosterViewInput& input);
+int sizeResultsGrid(GridModel& grid, const RosterColumns& at);
+
+// A player's first real-life line, matched exactly by his LahmanPlayerID.
+const ActualBattingUsage* findActualBatting(const RosterViewInput& input, const QString& LahmanPlayerID);
+const ActualPitchingUsage* findActualPitching(const RosterViewInput& input, const QString& LahmanPlayerID);
+
+} // namespace roster
