@@ -1,40 +1,8 @@
 // The lineup window's roster views from the game in progress.
 #include "game/rostergrids/LineupRosterViews.h"
 
-#include "data/LeagueRules.h"
 #include "game/setup/PitcherRest.h"
 #include "game/state/GameState.h"
-#include "game/state/PreGameState.h"
-
-RosterViewInput lineupRosterInput(
-    const GameState& game, Side side, const PreGame& pregame, const LeagueRules& rules, const RosterOptions& options)
-{
-    const GameSide& team = game.side(side);
-    RosterViewInput input;
-    input.side = side;
-    input.batters = team.Batters;
-    input.pitchers = team.Pitchers;
-    input.actualBatting = team.ActualStats;
-    input.actualPitching = team.ActualPitchingStats;
-    input.ActualTeamAB = game.ActualTeamAB;
-    input.ActualTeamIPOuts = game.ActualTeamIPOuts;
-    input.battingLines = team.GameBatters;
-    input.usedPitchers = team.UsedPitchers;
-    input.resting = team.RestingPitchers;
-    input.restingReleased = team.RestingReleased != 0;
-    input.teamGames = team.SeasonGamesPlayed;
-    input.teamTourneyGames = team.TourneyGamesPlayed;
-    input.UnrestedPitchersUsed = team.UnrestedPitchersUsed != 0;
-    input.ExhibitionGame = pregame.ExhibitionGame != 0;
-    input.InGameLineupChange = game.InGameLineupChange != 0;
-    input.PlayToActive = pregame.PlayToActive != 0;
-    input.BatterBBSORating = rules.BatterBBSORating != 0;
-    input.PitcherStamina = rules.PitcherStamina != 0;
-    input.TourneyMode = rules.TourneyMode != 0;
-    input.TourneyType = rules.TourneyType;
-    input.options = options;
-    return input;
-}
 
 std::optional<PitcherShortage> CheckAvailablePitchers(
     GameState& game, Side side, const PreGame& pregame, const LeagueRules& rules, bool forcedChange)
