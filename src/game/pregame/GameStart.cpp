@@ -66,6 +66,9 @@ void clearLastGame(PreGameContext& context)
     ClearGameRosters(context.game);
     context.pregame.PlayToActive = 0;
     context.game.InGameLineupChange = 0;
+    // A side's shortage of pitchers dealt with in the last game is not this game's.
+    for (Side side : BothSides)
+        context.game.side(side).UnrestedPitchersUsed = 0;
 }
 
 } // namespace

@@ -106,6 +106,7 @@ TEST_F(GameStartTest, AScheduledStartWritesTheSetUpAndClearsTheLastGame)
 {
     game.Home.GameBatters.resize(10);
     game.Visitor.LineupDetails.PlayerID[3] = 55;
+    game.Home.UnrestedPitchersUsed = -1;
     pregame.PlayToActive = -1;
     pregame.Series.SeriesNbr = 2;
     pregame.ScheduleList.push_back(unplayed(visitors, home, GameDay)); // the same day blocks nothing
@@ -132,6 +133,7 @@ TEST_F(GameStartTest, AScheduledStartWritesTheSetUpAndClearsTheLastGame)
     EXPECT_EQ(pregame.PlayToActive, 0);
     EXPECT_TRUE(game.Home.GameBatters.empty());
     EXPECT_EQ(game.Visitor.LineupDetails.PlayerID[3], 0);
+    EXPECT_EQ(game.Home.UnrestedPitchersUsed, 0) << "a new game is checked for pitchers again";
 }
 
 TEST_F(GameStartTest, ATeamPresetsItsRolesAndTheHomeTeamTheDHRule)
