@@ -1,7 +1,10 @@
 // The box score's starting lines.
 #include "game/BoxScore.h"
 
+#include "game/engine/GameEngine.h"
 #include "game/state/GameState.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -42,5 +45,20 @@ void SetupBoxScore(GameState& game, bool useDH)
         starter.PitcherName = side.LineupDetails.PitcherName;
         starter.PitcherID = side.LineupDetails.PitcherID;
         side.UsedPitchers = {starter};
+    }
+}
+
+void UpdateBoxScore(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    static const QStringList hits{"1", "1*", "(1)", "1+", "(1+)", "2", "2*", "(2)", "3", "HR"};
+    if (hits.contains(game.play.ResultCode))
+        ++game.batting().Hits;
+    if (!game.play.ErrorFielderPos.isEmpty())
+        ++game.fielding().Errors;
+    if (UsedPitcherSlot* pitcher = game.fielding().currentPitcher()) {
+        const LineupDetails& lineup = game.batting().LineupDetails;
+        pitcher->RunnersOnBase
+            = std::uint8_t((lineup.RunnerOnFirst != 0) + (lineup.RunnerOnSecond != 0) + (lineup.RunnerOnThird != 0));
     }
 }

@@ -12,6 +12,18 @@ ScriptedRandom& ScriptedRandom::chart(int chartNumber)
     throw Mismatch("no throw gives chart number " + std::to_string(chartNumber));
 }
 
+ScriptedRandom& ScriptedRandom::playDice(const PlayDice& dice)
+{
+    // The first throw of 1..36 that falls in each error column.
+    constexpr int ColumnThrow[] = {1, 13, 24, 33, 36};
+    then(100, dice.PlayPercent1).then(100, dice.PlayPercent2).then(100, dice.PlayPercent3);
+    chart(dice.FieldingRoll).chart(dice.OutErrorRoll);
+    then(36, ColumnThrow[dice.ErrorColumn - 1]);
+    then(100, dice.PlayPercent4).then(100, dice.PlayPercent5).then(100, dice.PlayPercent6);
+    then(100, dice.FielderChoicePercent);
+    return chart(dice.ErrorTypeRoll);
+}
+
 int ScriptedRandom::roll(int range)
 {
     if (script.empty())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/seams/GameSeams.h"
+#include "game/state/Play.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,8 @@ public:
     }
     // A throw of 216 that comes out as the given chart number (10..39).
     ScriptedRandom& chart(int chartNumber);
+    // The play dice of one throw, in the order they are drawn.
+    ScriptedRandom& playDice(const PlayDice& dice);
     int roll(int range) override;
 };
 

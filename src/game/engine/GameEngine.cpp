@@ -47,6 +47,11 @@ void GameEngine::registerSheet(const QString& code, std::unique_ptr<Sheet> sheet
     sheets_[code] = std::move(sheet);
 }
 
+void GameEngine::setThrowFrame(std::function<bool(GameEngine&)> frame)
+{
+    throwFrame_ = std::move(frame);
+}
+
 Sheet& GameEngine::sheet(const QString& code)
 {
     const auto found = sheets_.find(code);
@@ -111,6 +116,12 @@ void GameEngine::lineupChangeDone()
         run(std::nullopt);
 }
 
+void GameEngine::runPending()
+{
+    if (!game().EngineBusy)
+        run(std::nullopt);
+}
+
 void GameEngine::setRemoteHandler(std::function<void(GameEngine&, const QString&)> handler)
 {
     remoteHandler_ = std::move(handler);
@@ -132,10 +143,11 @@ void GameEngine::pollNetwork()
 NextInput GameEngine::nextInput() const
 {
     const GameState& g = game();
-    if (g.GameIsOver != 0)
-        return {NextInput::Kind::GameOver};
+    // A walk-off is over already, but waits for its acknowledgement.
     if (g.GameOverPending != 0)
         return {NextInput::Kind::GameOverPending};
+    if (g.GameIsOver != 0)
+        return {NextInput::Kind::GameOver};
     if (waiting_)
         return *waiting_;
     return {NextInput::Kind::Throw, g.play.SheetCode};
@@ -146,16 +158,18 @@ void GameEngine::run(std::optional<PlayControl> input)
     GameState& g = game();
     FlagScope busy(g.EngineBusy);
     for (;;) {
+        if (input && g.GameOverPending != 0) {
+            // The play control that follows a walk-off acknowledges it.
+            g.GameOverPending = 0;
+            endGame();
+            input.reset();
+        }
         if (g.GameIsOver != 0) {
             queued_.clear();
             break;
         }
         if (input) {
-            if (g.GameOverPending != 0) {
-                // The play control that follows a walk-off acknowledges it.
-                g.GameOverPending = 0;
-                endGame();
-            } else if (!waiting_) {
+            if (!waiting_) {
                 makeThrow(*input, false);
             }
             input.reset();
@@ -218,7 +232,8 @@ void GameEngine::determineResult()
         throw std::logic_error("a throw was settled inside the settling of another");
     ++settleDepth_;
     try {
-        sheet(game().play.SheetCode).settle(*this);
+        if (!throwFrame_ || throwFrame_(*this))
+            sheet(game().play.SheetCode).settle(*this);
     } catch (...) {
         --settleDepth_;
         throw;

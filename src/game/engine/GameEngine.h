@@ -25,6 +25,10 @@ public:
 
     // The sheet of a code; a later registration of the same code replaces it.
     void registerSheet(const QString& code, std::unique_ptr<Sheet> sheet);
+    bool hasSheet(const QString& code) const { return sheets_.count(code) != 0; }
+    // What every throw does before the sheet in force settles it (the play dice, the resets of a
+    // throw). It answers false when it settled the throw itself, or when nothing is to be settled.
+    void setThrowFrame(std::function<bool(GameEngine&)> frame);
 
     // A new game: the state at the first pitch (visitors at bat, both batters up at slot 1,
     // inning 1, no outs), the first sheet put in force while the game is being laid out, then
@@ -38,6 +42,9 @@ public:
     void playControl(const PlayControl& control);
     // The lineup window closed on the change the game asked for; play goes on.
     void lineupChangeDone();
+    // Makes the throws a sheet asked for after it was put in force from outside a step (quick
+    // play started from its window); nothing while a step runs.
+    void runPending();
     // Hands the messages the other machine sent to the handler, between steps only.
     void pollNetwork();
     void setRemoteHandler(std::function<void(GameEngine&, const QString&)> handler);
@@ -83,6 +90,7 @@ private:
     std::deque<PlayControl> queued_;
     std::deque<std::function<void()>> trailingSteps_;
     std::function<void(GameEngine&, const QString&)> remoteHandler_;
+    std::function<bool(GameEngine&)> throwFrame_;
     std::optional<NextInput> waiting_; // a lineup change or a remote decision
     int settleDepth_ = 0;
     long throwsMade_ = 0;

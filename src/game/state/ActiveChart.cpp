@@ -77,6 +77,23 @@ void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffect
         writeCell(grid_, row, col, era.EraRoll[col], std::uint32_t(era.EraRollColor[col]));
 }
 
+void ActiveChart::setRowLabel(int row, const QString& label)
+{
+    writeLabel(grid_, row, label);
+}
+
+void ActiveChart::setCell(int row, int chartNumber, const QString& text, std::uint32_t colour)
+{
+    writeCell(grid_, row, chartNumber - FirstChartNumber + 1, text, colour);
+}
+
+void ActiveChart::setExtraColumn(
+    int row, int col, const QString& text, std::uint32_t backColour, std::uint32_t foreColour)
+{
+    writeCell(grid_, row, col, text, backColour);
+    grid_.setCellForeColor(row, col, foreColour);
+}
+
 void ActiveChart::showRolledColumn(int chartNumber)
 {
     const int rolled = chartNumber - FirstChartNumber + 1;

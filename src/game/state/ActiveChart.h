@@ -53,6 +53,11 @@ public:
     // The park-effect row (row 2) and the year-effect row (row 3 after a park row, else row 2).
     void setParkEffectRow(const BallparkData& park);
     void setYearEffectRow(const YearEffectData& era, bool useParkEffects);
+    // A chart row's label (left-aligned), the cell of a chart number (10..39), and column 31 or 32
+    // of the row, each centred.
+    void setRowLabel(int row, const QString& label);
+    void setCell(int row, int chartNumber, const QString& text, std::uint32_t colour);
+    void setExtraColumn(int row, int col, const QString& text, std::uint32_t backColour, std::uint32_t foreColour = 0);
     // Paints the header cell of the rolled chart number and the others white.
     void showRolledColumn(int chartNumber);
 

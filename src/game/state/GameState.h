@@ -26,6 +26,7 @@ struct GameModes {
 // The narrative of the current play.
 struct Narrative {
     QString PlayByPlayText;
+    QString PlayByPlayEvent; // the key of the event to narrate next
 };
 
 // The engine reads this state, never a window: windows show it and turn clicks into engine
@@ -61,6 +62,13 @@ struct GameState {
     std::int16_t ErrorInHalfInning = 0;
     std::int16_t CompBuntedThisHalf = 0;
     std::int16_t ReplacementRequired = 0; // a player must be replaced before play goes on
+    // Set at a change of sides, so that the same play does not move the new side's batter on.
+    std::int16_t SkipNextBatterAdvance = 0;
+    std::int16_t CompMgrSubstitutionMade = 0; // a pinch hitter or runner came in before the pitch
+    // Reminders waiting to be shown; ReminderText holds the text written last.
+    std::int16_t PitcherRestReminderPending = 0;
+    std::int16_t PitcherBattingReminderPending = 0;
+    QString ReminderText;
     // Real-life totals of the team whose actual statistics were loaded last (the home team).
     std::int32_t ActualTeamAB = 0;
     std::int32_t ActualTeamIPOuts = 0;

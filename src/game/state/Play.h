@@ -16,18 +16,64 @@ struct PlayDice {
     std::uint8_t ErrorTypeRoll = 0; // 10..39
 };
 
+// What a result label of the game screen shows: its caption and colours (0x00BBGGRR).
+struct ResultLabel {
+    QString Caption;
+    std::uint32_t BackColor = 16777215;
+    std::uint32_t ForeColor = 0;
+};
+
+// Flags are -1 true, 0 false.
 struct Play {
     // The sheet in force: "P", "PS", "B", "BBSO", "X", "XI", "Bt", "S" or "M".
     QString SheetCode;
     QString PreviousSheetCode;
     QString ResultCode; // the settled result of the throw
     QString PitcherModifier; // carried from the pitcher's chart; "BB" or "SO" on the batter's columns
+    QString ParkModifier; // the park row's word for the rolled chart number ("HRIncreased", "F", ...)
+    QString YearModifier; // the year-effect row's word
+    std::uint8_t BBSOThreshold = 0; // the walk or strikeout value on the sub-chart; 40 for none
     std::int16_t IntentionalWalkPending = 0;
     std::int16_t DiceThrow = 0; // 1..216
     std::int16_t ChartRoll = 0; // chart number 10..39 of the throw being settled; 0 for none
     std::int16_t AutoThrown = 0; // the throw was made by the sheet, not by a person
+    std::int16_t PreviousPlayAvailable = 0; // a throw has been settled in this game
     PlayDice Dice;
-    QString PlayFielderPos; // two characters: the fielder who handles the play
-    QString ErrorFielderPos;
+
+    // The fielders of the play: two-character positions, or the fielding chart's one-letter "C"
+    // and "P" (widen them before comparing with a lineup position).
+    QString PlayFielderPos; // who handles the play
+    QString ErrorFielderPos; // who is charged with an error; empty for none
+    QString ThrowToFielderPos;
+    QString ForceThrowFielder;
     QString ErrorCode; // "E", "E+", "E++", "ED"
+    QString FieldingPlayCode; // the result whose fielder SetFieldingPlay chooses
+    std::int16_t ErrorFielderLookup = 0; // the fielder is looked up only to be charged
+    std::int16_t ThirdOutGroundBall = 0; // the third out's ground ball was given its fielder
+    std::int16_t DefenceAutoOut = 0; // the out came from the defence's automatic outs
+    std::int16_t PitcherChartOut = 0; // the pitcher's own chart made the out or strikeout
+    std::int16_t DeepDrive = 0;
+    std::int16_t DownTheLineHit = 0;
+    std::int16_t ErrorThrowPlay = 0;
+
+    // What is shown and narrated of the play.
+    QString AnimationName;
+    QString FollowUpAnimation;
+    std::int16_t PitchShown = 0; // the pitch and the fielding play were shown by a decision already
+    std::int16_t ResultSoundPlayed = 0;
+    std::int16_t HitReanimated = 0;
+    ResultLabel Result; // the rolled cell, or the result it became
+    ResultLabel ErrorResult; // the error charged, or the out that stood
+    ResultLabel ParkResult;
+    ResultLabel YearResult;
+
+    // Base running and decisions: set by the runner, bunt, steal and manager-decision rules.
+    QString RunnerChoice; // "Done" when a manager-decision play is closed
+    QString MgrDecisionOutcome;
+    QString BuntPlayCode; // "K", "2K", "SHF", "SHE" or empty
+    std::int16_t BuntFoulOutFlag = 0;
+    std::int16_t SqueezeFlyDoubleUp = 0;
+    std::int16_t CompStealChosen = 0;
+    std::int16_t AwaitingRemoteDecision = 0;
+    std::int16_t BatterInjured = 0;
 };

@@ -1,0 +1,8 @@
+// The score sheet's mark of each settled play.
+#pragma once
+
+class GameEngine;
+
+// Writes the mark of the settled play into the batting grid of the side at bat, in the batter's
+// row and the inning's column. For now it marks nothing.
+void MarkScoreSheet(GameEngine& engine);

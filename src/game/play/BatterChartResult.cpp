@@ -1,0 +1,229 @@
+// The batter's chart and the walk/strikeout sub-chart results.
+#include "game/play/BatterChartResult.h"
+
+#include "game/Narrative.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/BatterSheet.h"
+#include "game/play/ErrorRatings.h"
+#include "game/play/FieldingPlay.h"
+#include "game/play/ResultFrame.h"
+#include "program/Program.h"
+
+namespace {
+
+// Sets the narrative `key` of each word that is `word`.
+void setForWords(ResultNarratives& narratives, const QString& word, const QString& park, const char* parkKey,
+    const QString& year, const char* yearKey, const QString* pitcher = nullptr, const char* pitcherKey = nullptr)
+{
+    if (park == word)
+        narratives.set(parkKey);
+    if (year == word)
+        narratives.set(yearKey);
+    if (pitcher && *pitcher == word)
+        narratives.set(pitcherKey);
+}
+
+// The value of the sub-chart's column 32; 40 for an empty cell or one that is not a byte.
+std::uint8_t subChartValue(const ActiveChart& chart)
+{
+    bool ok = false;
+    const int value = chart.grid().text(1, 32).trimmed().toInt(&ok);
+    return ok && value >= 0 && value <= 255 ? std::uint8_t(value) : NoBBSOValue;
+}
+
+// Shows, narrates and closes a settled batter's-chart play.
+void showAndClose(GameEngine& engine, const ResultNarratives& narratives)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const QString& result = play.ResultCode;
+    const bool quickPlay = game.Modes.QuickPlayActive != 0;
+    if (play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("M"))
+        return; // the runner advancement put its own sheet in force
+    if (play.PitcherModifier == QLatin1String("SwingK") && result == QLatin1String("K")) {
+        play.Result = ResultLabel{QStringLiteral("K"), ChartColour::Blue, 0};
+        play.PitcherModifier.clear();
+    } else if ((result == QLatin1String("1+") && play.PitcherModifier == QLatin1String("HRReduced"))
+        || (result == QLatin1String("HR") && play.PitcherModifier == QLatin1String("HRIncreased"))) {
+        play.Result = ResultLabel{result, ChartColour::Green, 0};
+    } else {
+        ShowRolledCell(engine);
+    }
+    game.activeChart.showRolledColumn(play.ChartRoll);
+    ResultPause(engine);
+    if (play.PitchShown == 0 && engine.program().settings.ComputerMgrAutoClick != 0)
+        Narrate(engine, "PitcherThrow");
+    const bool pitchOnly = isOneOf(result, {"HBP", "K", "BB"});
+    if (play.PitchShown == 0) {
+        if (!pitchOnly && !quickPlay) {
+            const QString kept = play.AnimationName;
+            Animate(engine, "PitcherThrow");
+            if (!kept.isEmpty())
+                play.AnimationName = kept;
+        }
+        play.FieldingPlayCode = result;
+        SetFieldingPlay(engine);
+    }
+    if (!quickPlay) {
+        if (isOneOf(result, {"K", "BB"}))
+            Animate(engine, "PitcherToCatcher");
+        else if (result == QLatin1String("HBP"))
+            Animate(engine, "HBP");
+    }
+    if (pitchOnly)
+        Narrate(engine, "PitcherResult");
+    narratives.narrate(engine,
+        {"OutIsError", "ErrorIsOut", "YearResultIncreased", "YearResultReduced", "YearResultGreenK",
+            "ParkResultReduced", "ParkResultIncreased", "PitcherResultReduced", "PitcherResultIncreased"});
+    if (play.AwaitingRemoteDecision != 0)
+        return;
+    if (ClosePlay(engine))
+        PutNextSheet(engine);
+}
+
+} // namespace
+
+QString modifiedHit(const QString& cellText, const QString& park, const QString& year, const QString& pitcher,
+    ResultNarratives& narratives)
+{
+    const auto any = [&](const char* word) {
+        return park == QLatin1String(word) || year == QLatin1String(word) || pitcher == QLatin1String(word);
+    };
+    const auto parkOrYear
+        = [&](const char* word) { return park == QLatin1String(word) || year == QLatin1String(word); };
+    const QString reduced = QStringLiteral("HRReduced"), increased = QStringLiteral("HRIncreased");
+    if (cellText == QLatin1String("HR") && any("HRReduced")) {
+        setForWords(narratives, reduced, park, "ParkResultReduced", year, "YearResultReduced", &pitcher,
+            "PitcherResultReduced");
+        return QStringLiteral("1+");
+    }
+    if (any("HRIncreased")) {
+        setForWords(narratives, increased, park, "ParkResultIncreased", year, "YearResultIncreased", &pitcher,
+            "PitcherResultIncreased");
+        return QStringLiteral("HR");
+    }
+    const struct {
+        std::initializer_list<const char*> cells;
+        const char* word;
+        const char* becomes;
+        bool reduces;
+    } rules[] = {
+        {{"2*", "2", "(2)"}, "DoubleReduced", "1+", true},
+        {{"(1+)", "1*", "(1)", "1", "1+"}, "DoubleIncreased", "2", false},
+        {{"3"}, "TripleReduced", "1+", true},
+        {{"2*", "(1+)", "1*", "(1)", "1", "1+", "2", "(2)"}, "TripleIncreased", "3", false},
+    };
+    for (const auto& rule : rules)
+        if (isOneOf(cellText, rule.cells) && parkOrYear(rule.word)) {
+            const QString word = QLatin1String(rule.word);
+            if (rule.reduces)
+                setForWords(narratives, word, park, "ParkResultReduced", year, "YearResultReduced");
+            else
+                setForWords(narratives, word, park, "ParkResultIncreased", year, "YearResultIncreased");
+            return QLatin1String(rule.becomes);
+        }
+    return cellText;
+}
+
+void SettleBatterChart(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const ActiveChart& chart = game.activeChart;
+    const QString text = chart.cellText(1, play.ChartRoll);
+    const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
+    const bool blank = text.trimmed().isEmpty();
+    play.ResultSoundPlayed = 0;
+    play.ErrorFielderLookup = 0;
+    play.AnimationName.clear();
+    play.ErrorFielderPos.clear();
+    play.PlayFielderPos.clear();
+    play.ErrorResult = ResultLabel{QString(), colour, 0};
+
+    ResultNarratives narratives;
+    QString& result = play.ResultCode;
+    const auto out = [&] { ++game.Outs; };
+    if (colour != ChartColour::Green && play.PitcherModifier == QLatin1String("SwingK")) {
+        if (play.YearModifier == QLatin1String("SwingK"))
+            narratives.set("YearResultGreenK");
+        result = QStringLiteral("K");
+        play.PitcherModifier.clear();
+        out();
+    } else if (colour == ChartColour::Green) {
+        result = modifiedHit(text, play.ParkModifier, play.YearModifier, play.PitcherModifier, narratives);
+        ProcessPlayResult(engine);
+    } else if (colour == ChartColour::Blue) {
+        result = QStringLiteral("K");
+        out();
+    } else if (colour == ChartColour::Red) {
+        result = text;
+        play.ErrorFielderPos.clear();
+        CheckOutBecomesError(engine);
+        if (play.ErrorFielderPos.isEmpty()) {
+            out();
+            ProcessPlayResult(engine);
+        } else {
+            result = QStringLiteral("E");
+            ProcessPlayResult(engine);
+            narratives.set("OutIsError");
+        }
+        ShowErrorResult(engine);
+    } else if (colour == ChartColour::Yellow && (blank || text == QLatin1String("BB") || text == QLatin1String("H"))) {
+        result = text == QLatin1String("H") ? QStringLiteral("HBP") : QStringLiteral("BB");
+        ProcessPlayResult(engine);
+    } else if (text == QLatin1String("E")) {
+        result = play.FieldingPlayCode = QStringLiteral("E");
+        SetErrorRating(engine);
+        play.ErrorFielderLookup = -1;
+        SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
+        ApplyFielderErrorRating(engine);
+        if (play.ErrorFielderPos.isEmpty()) {
+            result = isOutfielder(play.PlayFielderPos) ? QStringLiteral("F") : QStringLiteral("G");
+            out();
+            narratives.set("ErrorIsOut");
+        }
+        ProcessPlayResult(engine);
+        play.ErrorFielderLookup = 0;
+        ShowErrorResult(engine);
+    } else {
+        result = QStringLiteral("F");
+        out();
+        ProcessPlayResult(engine);
+    }
+    showAndClose(engine, narratives);
+}
+
+void SettleWalkStrikeoutChart(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const bool walk = play.PitcherModifier == QLatin1String("BB");
+    const std::uint8_t value = subChartValue(game.activeChart);
+    play.PitcherModifier.clear();
+    play.BBSOThreshold = 0;
+    QString& result = play.ResultCode;
+    if (play.ChartRoll >= value) {
+        play.Result = ResultLabel{QString(), ChartColour::Green, 0};
+        result = QStringLiteral("Swing");
+        SetBatterSheet(engine);
+        return;
+    }
+    if (walk) {
+        play.Result = ResultLabel{QString(), ChartColour::Yellow, 0};
+        result = QStringLiteral("BB");
+        ProcessPlayResult(engine);
+    } else {
+        play.Result = ResultLabel{QString(), ChartColour::Blue, 0};
+        result = QStringLiteral("K");
+        play.PitcherChartOut = -1;
+        ++game.Outs;
+    }
+    ResultPause(engine);
+    if (game.Modes.QuickPlayActive == 0) {
+        Narrate(engine, "PitcherThrow");
+        Animate(engine, "PitcherToCatcher");
+        Narrate(engine, "PitcherResult");
+    }
+    if (ClosePlay(engine))
+        PutNextSheet(engine);
+}

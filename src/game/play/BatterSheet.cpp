@@ -1,0 +1,119 @@
+// Putting the batter's chart or the walk/strikeout sub-chart in force.
+#include "game/play/BatterSheet.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/play/BatterChartResult.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::int32_t RightHand = 65280;
+constexpr int SubChartColumnWidth = 425;
+
+// The chart row of the batter up: his own chart, or a pitcher's batting chart.
+struct BatterUpChart {
+    bool found = false;
+    QString name;
+    const std::array<QString, 30>* cells = nullptr;
+    const std::array<qint32, 30>* colours = nullptr;
+    QString column31;
+    std::uint8_t BBRating = NoBBSOValue;
+    std::uint8_t SORating = NoBBSOValue;
+};
+
+BatterUpChart batterUpChart(const GameState& game)
+{
+    const GameSide& batting = game.batting();
+    const LineupDetails& lineup = batting.LineupDetails;
+    BatterUpChart chart;
+    if (!OneBased<int, 9>::contains(lineup.BatterUp))
+        return chart;
+    const std::int32_t id = lineup.PlayerID[lineup.BatterUp];
+    if (lineup.PlayerType[lineup.BatterUp] == QLatin1String("P")) {
+        const auto p = std::find_if(batting.Pitchers.begin(), batting.Pitchers.end(),
+            [id](const PitcherRecord& record) { return record.playerID == id; });
+        if (p == batting.Pitchers.end())
+            return chart;
+        return {true, p->playerName, &p->BatCell, &p->BatColor, QStringLiteral(" "), p->BBRating, p->SORating};
+    }
+    const auto b = std::find_if(batting.Batters.begin(), batting.Batters.end(),
+        [id](const BatterRecord& record) { return record.playerID == id; });
+    if (b == batting.Batters.end())
+        return chart;
+    const bool againstRight = game.fielding().LineupDetails.PitcherThrows == RightHand;
+    return {true, b->playerName, againstRight ? &b->vsRCell : &b->vsLCell, againstRight ? &b->vsRColor : &b->vsLColor,
+        againstRight ? QStringLiteral("vsR") : QStringLiteral("vsL"), b->BBRating, b->SORating};
+}
+
+bool subChartAsked(const Play& play)
+{
+    return play.PitcherModifier == QLatin1String("BB") || play.PitcherModifier == QLatin1String("SO");
+}
+
+} // namespace
+
+void SetBatterSheet(GameEngine& engine)
+{
+    Play& play = engine.game().play;
+    if (subChartAsked(play)) {
+        const BatterUpChart chart = batterUpChart(engine.game());
+        const std::uint8_t value = play.PitcherModifier == QLatin1String("BB") ? chart.BBRating : chart.SORating;
+        if (!chart.found || value >= NoBBSOValue) {
+            play.BBSOThreshold = NoBBSOValue;
+            play.PitcherModifier.clear();
+            return;
+        }
+        engine.putSheet(QStringLiteral("BBSO"));
+        return;
+    }
+    engine.putSheet(QStringLiteral("B"));
+}
+
+void BatterSheet::putInForce(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const Program& program = engine.program();
+    const bool subChart = subChartAsked(play);
+    if (!subChart)
+        engine.keepPreviousChart();
+    play.AwaitingRemoteDecision = 0;
+    ActiveChart& chart = game.activeChart;
+    chart.startSheet(2, subChart ? 33 : 32);
+    const BatterUpChart batter = batterUpChart(game);
+    if (batter.found) {
+        chart.setRowLabel(1, batter.name);
+        for (int number = 10; number <= 39; ++number)
+            chart.setCell(1, number, (*batter.cells)[std::size_t(number - 10)],
+                std::uint32_t((*batter.colours)[std::size_t(number - 10)]));
+        chart.setExtraColumn(1, 31, batter.column31, ChartColour::White);
+        if (subChart) {
+            if (play.PitcherModifier == QLatin1String("BB"))
+                chart.setExtraColumn(1, 32, QString::number(batter.BBRating), ChartColour::Yellow);
+            else
+                chart.setExtraColumn(1, 32, QString::number(batter.SORating), ChartColour::Blue, ChartColour::White);
+            chart.grid().setColWidth(31, SubChartColumnWidth);
+            chart.grid().setColWidth(32, SubChartColumnWidth);
+        }
+    }
+    chart.setHeader(
+        play.SheetCode, play.PitcherModifier, program.rules.PitcherStamina != 0, program.rules.BatterBBSORating != 0);
+    chart.grid().setText(0, 31, QString());
+    if (game.Modes.QuickPlayActive != 0 || program.settings.ComputerMgrAutoClick != 0) {
+        play.IntentionalWalkPending = 0;
+        engine.requestAutoThrow();
+    } else if (game.Roles.side(game.battingSide()).Game != 0) {
+        play.CompStealChosen = 0;
+    }
+}
+
+void BatterSheet::settle(GameEngine& engine)
+{
+    if (engine.game().play.SheetCode == QLatin1String("BBSO"))
+        SettleWalkStrikeoutChart(engine);
+    else
+        SettleBatterChart(engine);
+}

@@ -1,0 +1,143 @@
+// Error ratings, charged fielders and automatic outs.
+#include "game/play/ErrorRatings.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/play/FieldingPlay.h"
+#include "program/Program.h"
+
+namespace {
+
+constexpr int RowOfV = 19;
+constexpr std::uint32_t Blue = 16711680, Yellow = 65535, White = 16777215, Red = 255, Black = 0;
+constexpr std::int32_t Green = 65280;
+
+bool autoOutFlag(const LineupDetails& defence, int chartNumber)
+{
+    switch (chartNumber) {
+    case 10:
+        return defence.AutoOutRoll10 != 0;
+    case 11:
+        return defence.AutoOutRoll11 != 0;
+    case 12:
+        return defence.AutoOutRoll12 != 0;
+    case 13:
+        return defence.AutoOutRoll13 != 0;
+    case 14:
+        return defence.AutoOutRoll14 != 0;
+    case 15:
+        return defence.AutoOutRoll15 != 0;
+    default:
+        return false;
+    }
+}
+
+// The rating letter of the fielding side's player at a position; empty when nobody plays there.
+QString ratingLetterAt(const LineupDetails& defence, const QString& position)
+{
+    for (int slot = 1; slot <= 9; ++slot)
+        if (defence.Position[slot] == position)
+            return defence.ErrorRating[slot];
+    // The pitcher does not bat under the designated-hitter rule: his own letter rates him.
+    if (position == QLatin1String("P "))
+        return defence.PitcherErrorRating;
+    return {};
+}
+
+} // namespace
+
+QString errorKindFor(int errorTypeRoll, bool specialErrorRule)
+{
+    if (specialErrorRule) {
+        switch (errorTypeRoll) {
+        case 24:
+        case 34:
+            return QStringLiteral("E+");
+        case 12:
+        case 18:
+        case 39:
+            return QStringLiteral("E++");
+        case 23:
+        case 25:
+        case 33:
+        case 35:
+            return QStringLiteral("ED");
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("E");
+}
+
+int errorRatingRow(const QString& letter)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHJKLMNPRSTUVWXYZ");
+    if (letter.size() != 1)
+        return RowOfV;
+    const int at = int(letters.indexOf(letter));
+    return at < 0 ? RowOfV : at + 1;
+}
+
+void SetErrorRating(GameEngine& engine)
+{
+    Play& play = engine.game().play;
+    play.ErrorCode = errorKindFor(play.Dice.ErrorTypeRoll, engine.program().rules.SpecialErrorRule != 0);
+}
+
+void CheckOutBecomesError(GameEngine& engine)
+{
+    Play& play = engine.game().play;
+    const LeagueRules& rules = engine.program().rules;
+    play.ErrorFielderPos.clear();
+    if (rules.UseErrorRatings == 0 || rules.DoNotCauseErrorsFromOuts != 0)
+        return;
+    if (play.Dice.OutErrorRoll != 17 && play.Dice.OutErrorRoll != 19)
+        return;
+    SetErrorRating(engine);
+    play.ErrorFielderLookup = -1;
+    play.FieldingPlayCode = play.ResultCode;
+    SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
+    ApplyFielderErrorRating(engine);
+}
+
+void ApplyFielderErrorRating(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    if (engine.program().rules.UseErrorRatings == 0 || play.ErrorFielderPos.isEmpty())
+        return;
+    const QString letter = ratingLetterAt(game.fielding().LineupDetails, widenPosition(play.ErrorFielderPos));
+    const ErrorRatingChartRecord& row = engine.program().gameData.ErrorRatingChart[errorRatingRow(letter)];
+    const int column = OneBased<int, 5>::contains(play.Dice.ErrorColumn) ? play.Dice.ErrorColumn : 1;
+    if (row.RollColor[column] == Green)
+        play.ErrorFielderPos.clear();
+}
+
+void ShowErrorResult(GameEngine& engine)
+{
+    Play& play = engine.game().play;
+    ResultLabel& label = play.ErrorResult;
+    if (!play.ErrorFielderPos.isEmpty()) {
+        const bool special = !play.ErrorCode.isEmpty() && play.ErrorCode != QLatin1String("E");
+        label = special ? ResultLabel{play.ErrorCode, Yellow, Blue} : ResultLabel{QStringLiteral("E"), White, Black};
+        return;
+    }
+    const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");
+    label = ResultLabel{chartSheet ? play.ResultCode : QString(), Red, Black};
+}
+
+void CheckAutoOut(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    play.PlayFielderPos.clear();
+    if (engine.program().rules.AutoOutsForOF != 0) {
+        play.FieldingPlayCode = QStringLiteral("D");
+        SetFieldingPlay(engine, FieldingMode::FielderOnly);
+    } else {
+        play.FieldingPlayCode = QStringLiteral("G");
+    }
+    if (autoOutFlag(game.fielding().LineupDetails, play.ChartRoll))
+        play.ResultCode = isOutfielder(play.PlayFielderPos) ? QStringLiteral("F") : QStringLiteral("G");
+    else
+        play.ResultCode = QStringLiteral(" ");
+}

@@ -1,0 +1,207 @@
+// The fielder of a play, and the names of its animation and narrative.
+#include "game/play/FieldingPlay.h"
+
+#include "game/Narrative.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/ResultFrame.h"
+#include "program/Program.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr std::int32_t LeftHand = 255;
+constexpr std::int32_t RightHand = 65280;
+constexpr std::int32_t BothHands = 65535;
+
+// The fielding chart's row for a play, 0 for none: 1 ground balls, 2 fly balls, 3 the defence's
+// automatic outs, 4 bunts, 5 singles, 6 the other hits and the rated errors "ED" and "E++" on the
+// batter's chart, 7 the other errors.
+int fieldingRow(const QString& code, const QString& sheet, const QString& errorCode)
+{
+    const bool bunt = sheet == QLatin1String("Bt");
+    if (isOneOf(code, {"G", "G*", "FC", "DP"}) && !bunt)
+        return 1;
+    if (code == QLatin1String("F") && !bunt)
+        return 2;
+    if (code == QLatin1String("D"))
+        return 3;
+    if (isOneOf(code, {"SH", "BuntMiss"}) || bunt)
+        return 4;
+    if (code == QLatin1String("1"))
+        return 5;
+    if (isOneOf(code, {"(2)", "2*", "2", "3", "HR", "1*", "(1+)", "1+", "(1)", "(SF)", "SF", "(F)"}))
+        return 6;
+    if (code == QLatin1String("E") && sheet == QLatin1String("B"))
+        return isOneOf(errorCode, {"ED", "E++"}) ? 6 : 7;
+    if (code == QLatin1String("E") && sheet == QLatin1String("P"))
+        return 7;
+    return 0;
+}
+
+QString outfielderFor(const QString& fielder, int fielderPercent)
+{
+    if (fielder == QLatin1String("1B"))
+        return QStringLiteral("RF");
+    if (fielder == QLatin1String("3B"))
+        return QStringLiteral("LF");
+    if (fielder == QLatin1String("C") || fielder == QLatin1String("P"))
+        return QStringLiteral("CF");
+    if (fielderPercent <= 50)
+        return QStringLiteral("CF");
+    return fielderPercent <= 75 ? QStringLiteral("LF") : QStringLiteral("RF");
+}
+
+// Chooses the fielder; false when the play has no row on the fielding chart.
+bool chooseFielder(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const int row = fieldingRow(play.FieldingPlayCode, play.SheetCode, play.ErrorCode);
+    if (row == 0)
+        return false;
+    QString fielder = engine.program().gameData.FieldingChart[row].Roll[play.Dice.FieldingRoll - 9].trimmed();
+    const bool left = BatterShownLeft(game, game.battingSide());
+    if (fielder == QLatin1String("IC"))
+        fielder = left ? QStringLiteral("1B") : QStringLiteral("3B");
+    else if (fielder == QLatin1String("IM"))
+        fielder = left ? QStringLiteral("2B") : QStringLiteral("SS");
+    else if (fielder == QLatin1String("OF"))
+        fielder = left ? QStringLiteral("RF") : QStringLiteral("LF");
+    if (isOneOf(play.FieldingPlayCode, {"(1)", "(1+)", "(2)", "(SF)", "(F)"}))
+        fielder = outfielderFor(fielder, play.Dice.PlayPercent4);
+    play.PlayFielderPos = fielder;
+    return true;
+}
+
+// Sets AnimationName and the narrative key of the play.
+void namePlay(GameState& game)
+{
+    Play& play = game.play;
+    QString& event = game.pbp.PlayByPlayEvent;
+    const QString& code = play.FieldingPlayCode;
+    const bool bunt = play.SheetCode == QLatin1String("Bt");
+    const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");
+    if (play.ThirdOutGroundBall != 0) {
+        event = QStringLiteral("GroundOut");
+    } else if (isOneOf(code, {"G", "G*"})) {
+        play.AnimationName = QStringLiteral("GroundOut");
+        if (!bunt)
+            event = QStringLiteral("GroundOut");
+    } else if (code == QLatin1String("FC")) {
+        event = QStringLiteral("GroundOut");
+    } else if (code == QLatin1String("DP")) {
+        play.AnimationName = QStringLiteral("DoublePlay");
+        if (!bunt)
+            event = QStringLiteral("DoublePlay");
+    } else if (isOneOf(code, {"SF", "(SF)", "(F)", "F"})) {
+        play.AnimationName = QStringLiteral("FlyOut");
+        if (!bunt)
+            event = QStringLiteral("FlyOut");
+    } else if (code == QLatin1String("E") && chartSheet) {
+        const QString& kind = play.ErrorCode;
+        if (isOutfielder(play.PlayFielderPos))
+            play.AnimationName = kind == QLatin1String("E+") ? QStringLiteral("BatterErrorFly2")
+                : kind == QLatin1String("E++")               ? QStringLiteral("BatterErrorFly3")
+                : kind == QLatin1String("ED")                ? QStringLiteral("BatterErrorFlyD")
+                                                             : QStringLiteral("BatterErrorFly");
+        else
+            play.AnimationName = kind == QLatin1String("E+") ? QStringLiteral("BatterErrorGround2")
+                                                             : QStringLiteral("BatterErrorGround");
+        event = kind == QLatin1String("E+") ? QStringLiteral("Error2B")
+            : kind == QLatin1String("E++")  ? QStringLiteral("Error3B")
+                                            : QStringLiteral("Error");
+    } else if (play.BuntPlayCode == QLatin1String("SHE")) {
+        play.AnimationName = QStringLiteral("BatterErrorGround");
+        play.ErrorFielderPos = play.PlayFielderPos;
+    } else if (isOneOf(code, {"(1+)", "1*", "1+", "(1)", "1"}) && !bunt) {
+        play.AnimationName = event = QStringLiteral("Single");
+    } else if (isOneOf(code, {"(2)", "2*", "2", "3", "HR"})) {
+        const bool homeRun = code == QLatin1String("HR");
+        play.AnimationName = event = homeRun ? QStringLiteral("HomeRun") : QStringLiteral("ExtraBaseHit");
+        const bool alongTheLine = play.Dice.PlayPercent2 >= 71 && play.Dice.PlayPercent2 <= 80
+            && (play.PlayFielderPos == QLatin1String("LF") || play.PlayFielderPos == QLatin1String("RF"));
+        if (alongTheLine && (homeRun || play.ResultCode != QLatin1String("3")))
+            play.DownTheLineHit = -1;
+    }
+}
+
+QString followUp(const QString& event, const QString& buntCode, bool animation)
+{
+    static const std::pair<const char*, const char*> plain[] = {{"GroundOut", "GroundOut2"}, {"FlyOut", "FlyOut2"},
+        {"DoublePlay", "DoublePlay2"}, {"BuntFlyOut", "BuntFlyOut2"}, {"Error", "Error2"}, {"Error2B", "Error2B2"},
+        {"Error3B", "Error3B2"}, {"Single", "Single2"}, {"ExtraBaseHit", "ExtraBaseHit2"}};
+    for (const auto& [from, to] : plain)
+        if (event == QLatin1String(from))
+            return QLatin1String(to);
+    if (event == QLatin1String("HomeRun"))
+        return animation ? QStringLiteral("Done") : QStringLiteral("HomeRun2");
+    if (event == QLatin1String("BuntGroundOut"))
+        return buntCode == QLatin1String("SHE") ? QStringLiteral("BuntSingle2") : QStringLiteral("BuntGroundOut2");
+    if (event == QLatin1String("BuntDoublePlay"))
+        return QStringLiteral("BuntDoublePlay2");
+    if (event == QLatin1String("BuntSingle"))
+        return QStringLiteral("BuntSingle2");
+    return event;
+}
+
+} // namespace
+
+QString widenPosition(const QString& position)
+{
+    return position.size() == 1 ? position + QLatin1Char(' ') : position;
+}
+
+bool isOutfielder(const QString& position)
+{
+    return isOneOf(position, {"CF", "LF", "RF"});
+}
+
+bool BatterShownLeft(const GameState& game, Side side)
+{
+    const LineupDetails& lineup = game.side(side).LineupDetails;
+    if (!OneBased<int, 9>::contains(lineup.BatterUp))
+        return false;
+    const std::int32_t bats = lineup.Bats[lineup.BatterUp];
+    return bats == LeftHand
+        || (bats == BothHands && game.side(opposite(side)).LineupDetails.PitcherThrows == RightHand);
+}
+
+void SetFieldingPlay(GameEngine& engine, FieldingMode mode)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    if (play.PlayFielderPos.isEmpty() && play.ErrorFielderPos.isEmpty()) {
+        if (!chooseFielder(engine))
+            return;
+        if (mode == FieldingMode::ErrorFielderOnly) {
+            play.ErrorFielderPos = play.PlayFielderPos;
+            return;
+        }
+        if (mode == FieldingMode::FielderOnly)
+            return;
+    } else if (mode != FieldingMode::Play) {
+        if (mode == FieldingMode::ErrorFielderOnly && play.ErrorFielderPos.isEmpty())
+            play.ErrorFielderPos = play.PlayFielderPos;
+        return;
+    }
+    namePlay(game);
+    PlayByPlayResults(engine);
+    QString& event = game.pbp.PlayByPlayEvent;
+    if (event != QLatin1String("BuntMiss") && play.FieldingPlayCode != QLatin1String("D"))
+        AnimatePlay(engine);
+    if (event == QLatin1String("BuntMiss") || play.BuntFoulOutFlag != 0)
+        return;
+    event = followUp(event, play.BuntPlayCode, engine.program().settings.GameAnimation != 0);
+    PlayByPlayResults(engine);
+}
+
+void AnimatePlay(GameEngine& engine)
+{
+    const GameSettings& settings = engine.program().settings;
+    const GameModes& modes = engine.game().Modes;
+    if (!engine.presentationShown() || modes.QuickPlayStopReached != 0
+        || (settings.GameAnimation == 0 && settings.ChartMode != 0))
+        return;
+    engine.seams().view->animate({engine.game().play.AnimationName});
+}

@@ -1,0 +1,37 @@
+// The fielding play of a settled result: who handles the ball, from the fielding chart and the
+// game's state; what the play is called for the narrative and the animation.
+#pragma once
+
+#include "game/state/Side.h"
+
+#include <QString>
+
+class GameEngine;
+struct GameState;
+
+// How much of the fielding play a call does.
+enum class FieldingMode {
+    Play, // chooses the fielder when none is set, names, narrates and animates the play
+    ErrorFielderOnly, // chooses the fielder and charges him (ErrorFielderPos), nothing else
+    FielderOnly, // chooses the fielder of the play (PlayFielderPos), nothing else
+};
+
+// A position as the lineups write it: the fielding chart's and the throw targets' one-letter "C"
+// and "P" become "C " and "P "; any other text stays.
+QString widenPosition(const QString& position);
+bool isOutfielder(const QString& position);
+
+// Whether `side`'s batter up stands in the left-handed batter's box: he bats left, or both
+// against a right-handed pitcher. An empty hand counts as right.
+bool BatterShownLeft(const GameState& game, Side side);
+
+// Plays the fielding play of game.play.FieldingPlayCode. With no fielder set yet (PlayFielderPos
+// and ErrorFielderPos both empty) the fielding chart's row for the code and the sheet, at
+// FieldingRoll, names him; the chart's "IC", "IM" and "OF" fall to the side the batter pulls to;
+// a ball to the outfield ("(1)", "(1+)", "(2)", "(SF)", "(F)") goes to an outfielder. A code the
+// chart has no row for does nothing at all. Then, in FieldingMode::Play, AnimationName and the
+// narrative key are set, narrated, animated, and the follow-up is narrated.
+void SetFieldingPlay(GameEngine& engine, FieldingMode mode = FieldingMode::Play);
+
+// Plays game.play.AnimationName on the field, where the game is shown with its animation.
+void AnimatePlay(GameEngine& engine);

@@ -1,0 +1,198 @@
+// The end of a play, of a half-inning and of the game.
+#include "game/play/InningEnd.h"
+
+#include "game/Narrative.h"
+#include "game/engine/GameEngine.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int RegularInnings = 9;
+constexpr int ScoreSheetInnings = 12; // innings the line score has columns for before it grows
+constexpr int TeamsTotalsColumn = 14; // "R" while the game has at most 12 innings
+constexpr int StarterWinOuts = 15;
+
+// The line score's column of R (then H, E, LOB) in inning `inning`.
+int totalsColumn(int inning)
+{
+    return TeamsTotalsColumn + std::max(0, inning - ScoreSheetInnings);
+}
+
+void writeTeamsCell(ScoreSheet& sheet, Side side, int col, const QString& text)
+{
+    GridModel& teams = sheet.Teams;
+    const int row = side == Side::Visitor ? 1 : 2;
+    if (col >= teams.cols())
+        return;
+    teams.setText(row, col, text);
+    teams.setCellAlignment(row, col, GridAlign::CenterTop);
+}
+
+bool leads(const GameState& game, Side side)
+{
+    return game.side(side).Runs > game.side(opposite(side)).Runs;
+}
+
+// A relief pitcher on whose watch his side went ahead takes the win mark, unless one is held.
+void markReliefWin(GameState& game, Side side)
+{
+    std::vector<UsedPitcherSlot>& pitchers = game.side(side).UsedPitchers;
+    const bool marked
+        = std::any_of(pitchers.begin(), pitchers.end(), [](const UsedPitcherSlot& p) { return p.WinFlag != 0; });
+    if (pitchers.size() > 1 && leads(game, side) && !marked)
+        pitchers.back().WinFlag = -1;
+}
+
+void nextBatter(LineupDetails& lineup)
+{
+    lineup.BatterUp = std::uint8_t(lineup.BatterUp % 9 + 1);
+}
+
+void showPendingReminder(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    if (game.PitcherRestReminderPending != 0) {
+        game.PitcherRestReminderPending = 0;
+        engine.seams().view->reminder(QStringLiteral("Pitcher Rest Reminder"), game.ReminderText);
+    } else if (game.PitcherBattingReminderPending != 0 && game.Modes.SpectatorMode == 0) {
+        game.PitcherBattingReminderPending = 0;
+        engine.seams().view->reminder(QStringLiteral("Pitcher Batting Reminder"), game.ReminderText);
+    }
+}
+
+// The half-inning of `batted` is over: the other side bats next.
+void changeSides(GameEngine& engine, Side batted)
+{
+    GameState& game = engine.game();
+    const bool middle = batted == Side::Visitor;
+    Narrate(engine, middle ? "EndOfInningMiddle" : "EndOfInning");
+    game.HalfInning = sideLetter(opposite(batted));
+    showPendingReminder(engine);
+    game.SkipNextBatterAdvance = -1;
+    game.HalfInningRuns = 0;
+    game.Outs = 0;
+    LineupDetails& lineup = game.side(batted).LineupDetails;
+    lineup.RunnerOnFirst = lineup.RunnerOnSecond = lineup.RunnerOnThird = 0;
+    game.ErrorInHalfInning = 0;
+    if (!middle) {
+        ++game.Inning;
+        if (game.Inning > ScoreSheetInnings)
+            AddScoreSheetInningColumn(game.scoreSheet, game);
+    }
+    // The checks of the positions and the pitcher's limit of the side taking the field come here.
+    if (engine.program().rules.PitcherStamina != 0)
+        game.StaminaCheckDue = -1;
+    engine.seams().view->scoreboardChanged();
+    engine.seams().view->labelsChanged();
+}
+
+} // namespace
+
+void CheckEndOfInning(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const std::optional<Side> batted = sideFromLetter(game.HalfInning);
+    if (game.GameIsOver != 0 || !batted)
+        return;
+    const Side fieldingSide = opposite(*batted);
+    GameSide& batting = game.side(*batted);
+    GameSide& fielding = game.side(fieldingSide);
+
+    batting.setRunsInInning(game.Inning, game.HalfInningRuns);
+    const int totals = totalsColumn(game.Inning);
+    writeTeamsCell(game.scoreSheet, *batted, game.Inning + 1, QString::number(game.HalfInningRuns));
+    writeTeamsCell(game.scoreSheet, *batted, totals, QString::number(batting.Runs));
+    writeTeamsCell(game.scoreSheet, *batted, totals + 1, QString::number(batting.Hits));
+    writeTeamsCell(game.scoreSheet, *batted, totals + 2, QString::number(batting.Errors));
+    writeTeamsCell(game.scoreSheet, fieldingSide, totals + 2, QString::number(fielding.Errors));
+
+    if (*batted == Side::Home) {
+        markReliefWin(game, Side::Home);
+        if (game.Inning >= RegularInnings && leads(game, Side::Home)) {
+            if (game.Modes.QuickPlayActive == 0)
+                game.GameOverPending = -1;
+            game.HomeNinthNotPlayed = 0;
+            EndGame(engine);
+            return;
+        }
+        if (game.Inning >= RegularInnings && leads(game, Side::Visitor) && game.Outs >= 3) {
+            game.HomeNinthNotPlayed = 0;
+            EndGame(engine);
+            return;
+        }
+    }
+    if (game.Outs < 3) {
+        game.SkipNextBatterAdvance = 0;
+        return;
+    }
+
+    game.CompBuntedThisHalf = 0;
+    std::vector<UsedPitcherSlot>& battingPitchers = batting.UsedPitchers;
+    if (battingPitchers.size() == 1 && leads(game, *batted) && battingPitchers[0].IPOuts >= StarterWinOuts) {
+        battingPitchers[0].WinFlag = -1;
+        battingPitchers[0].LossFlag = 0;
+    }
+    for (UsedPitcherSlot& pitcher : fielding.UsedPitchers) {
+        batting.LOB = std::int16_t(batting.LOB + pitcher.RunnersOnBase);
+        pitcher.RunnersOnBase = 0;
+    }
+    writeTeamsCell(game.scoreSheet, *batted, totals + 3, QString::number(batting.LOB));
+    if (*batted == Side::Visitor) {
+        markReliefWin(game, Side::Visitor);
+        if (game.Inning == RegularInnings && leads(game, Side::Home)) {
+            game.HomeNinthNotPlayed = -1;
+            writeTeamsCell(game.scoreSheet, Side::Home, RegularInnings + 1, QStringLiteral("x"));
+            EndGame(engine);
+            return;
+        }
+    }
+    const QString& result = game.play.ResultCode;
+    if (result != QLatin1String("CS") && result != QLatin1String("PK"))
+        nextBatter(batting.LineupDetails);
+    changeSides(engine, *batted);
+}
+
+void AdvanceBattingOrder(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    if (game.GameIsOver != 0 || game.Modes.QuickPlayStopReached != 0)
+        return;
+    if (game.SkipNextBatterAdvance != 0) {
+        game.SkipNextBatterAdvance = 0;
+        return;
+    }
+    nextBatter(game.batting().LineupDetails);
+    engine.seams().view->labelsChanged();
+}
+
+void EndGame(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    game.GameTimeSeconds
+        = std::int32_t(std::lround(engine.seams().clock->seconds() - game.GameStartClock + game.CarriedGameSeconds));
+    ClearLosingSaveMark(engine);
+    if (engine.program().pregame.PlayToActive == 0 && game.GameOverPending != 0) {
+        Narrate(engine, "WalkOff");
+        engine.seams().view->reminder(QStringLiteral("Game Over"),
+            QStringLiteral("Walk off win for the %1. Click Game Over to continue.").arg(game.Home.Team.shortName));
+    }
+    game.InGameLineupChange = 0;
+    engine.endGame();
+}
+
+void ClearLosingSaveMark(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    for (Side side : BothSides) {
+        std::vector<UsedPitcherSlot>& pitchers = game.side(side).UsedPitchers;
+        if (pitchers.size() <= 1 || !leads(game, opposite(side)))
+            continue;
+        const auto saved
+            = std::find_if(pitchers.begin(), pitchers.end(), [](const UsedPitcherSlot& p) { return p.SaveFlag != 0; });
+        if (saved != pitchers.end())
+            saved->SaveFlag = 0;
+    }
+}

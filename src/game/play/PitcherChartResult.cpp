@@ -1,0 +1,290 @@
+// The pitcher's chart result.
+#include "game/play/PitcherChartResult.h"
+
+#include "game/Narrative.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/BatterSheet.h"
+#include "game/play/ErrorRatings.h"
+#include "game/play/FieldingPlay.h"
+
+#include "game/play/ResultFrame.h"
+#include "program/Program.h"
+
+namespace {
+
+enum class CellOutcome {
+    Settled, // ResultCode holds the result (or a swing on the batter's chart)
+    PassedOn, // another sheet is in force and settles the throw
+};
+
+// Asks for the walk or strikeout sub-chart; false when the batter has a value and the sub-chart
+// is in force, true when he has none and the pitcher's walk or strikeout stands.
+bool subChartSkipped(GameEngine& engine, const char* modifier)
+{
+    Play& play = engine.game().play;
+    if (engine.program().settings.ComputerMgrAutoClick == 0)
+        Narrate(engine, "PitcherThrow");
+    play.PitcherModifier = QLatin1String(modifier);
+    play.BBSOThreshold = 0;
+    SetBatterSheet(engine);
+    if (play.BBSOThreshold != NoBBSOValue)
+        return false;
+    play.BBSOThreshold = 0;
+    return true;
+}
+
+CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const LeagueRules& rules = engine.program().rules;
+    const ActiveChart& chart = game.activeChart;
+    const QString text = chart.cellText(1, play.ChartRoll);
+    const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
+    const bool blank = text.trimmed().isEmpty();
+    const bool red = colour == ChartColour::Red, blue = colour == ChartColour::Blue;
+    const bool green = colour == ChartColour::Green, yellow = colour == ChartColour::Yellow;
+    const LineupDetails& pitcher = game.fielding().LineupDetails;
+    const bool tired = pitcher.PitcherTired != 0;
+    const bool intermediate = pitcher.PitcherIntermediateTired != 0;
+    const bool redOrBlue = pitcher.PitcherChartHasRedOrBlue != 0;
+    QString& result = play.ResultCode;
+    const auto out = [&] { ++game.Outs; };
+
+    if (!red && !blue && play.ParkModifier == QLatin1String("F")) {
+        result = QStringLiteral("F");
+        out();
+        narratives.set("ParkResultOut");
+        ProcessPlayResult(engine);
+    } else if (!red && !blue && play.YearModifier == QLatin1String("G")) {
+        result = QStringLiteral("G");
+        out();
+        narratives.set("YearResultOut");
+        ProcessPlayResult(engine);
+    } else if (green && blank && play.YearModifier != QLatin1String("SwingK")) {
+        result = QStringLiteral("Swing");
+    } else if (green && text == QLatin1String("D")) {
+        CheckAutoOut(engine);
+        if (result == QLatin1String("G") || result == QLatin1String("F")) {
+            play.DefenceAutoOut = -1;
+            out();
+            if (result == QLatin1String("G"))
+                ProcessPlayResult(engine);
+        } else if (tired || ((play.ChartRoll == 13 || play.ChartRoll == 15) && intermediate && !redOrBlue)) {
+            play.Result = ResultLabel{QStringLiteral("1+"), ChartColour::Green, 0};
+            play.PlayFielderPos.clear();
+            result = QStringLiteral("1+");
+            ProcessPlayResult(engine);
+        } else {
+            result = QStringLiteral("Swing");
+        }
+    } else if (green && text == QLatin1String("1+")) {
+        result = QStringLiteral("1+");
+        ProcessPlayResult(engine);
+    } else if (green && (text == QLatin1String("K") || play.YearModifier == QLatin1String("SwingK"))) {
+        play.PitcherModifier = result = QStringLiteral("SwingK");
+    } else if (green && (text == QLatin1String("(hr)") || text == QLatin1String("(HR)"))) {
+        play.PitcherModifier = QStringLiteral("HRReduced");
+        result = QStringLiteral("SwingHR");
+    } else if (green && text == QLatin1String("HR")) {
+        play.PitcherModifier = QStringLiteral("HRIncreased");
+        result = QStringLiteral("SwingHR");
+    } else if (blue) {
+        if (tired || intermediate) {
+            play.PitcherModifier = result = QStringLiteral("SwingK");
+            play.Result = ResultLabel{QStringLiteral("K"), ChartColour::Green, 0};
+        } else if (rules.BatterBBSORating == 0 || subChartSkipped(engine, "SO")) {
+            play.PitcherChartOut = -1;
+            result = QStringLiteral("K");
+            out();
+        } else {
+            return CellOutcome::PassedOn;
+        }
+    } else if (red) {
+        if (play.ChartRoll >= 10 && play.ChartRoll <= 15)
+            play.DefenceAutoOut = -1;
+        if ((tired || intermediate) && play.DefenceAutoOut == 0) {
+            play.Result = ResultLabel{text, ChartColour::Green, 0};
+            result = QStringLiteral("Swing");
+        } else {
+            result = text;
+            play.ErrorFielderPos.clear();
+            CheckOutBecomesError(engine);
+            if (play.ErrorFielderPos.isEmpty()) {
+                play.PitcherChartOut = -1;
+                out();
+                ProcessPlayResult(engine);
+            } else {
+                result = QStringLiteral("E");
+                ProcessPlayResult(engine);
+                narratives.set("OutIsError");
+            }
+        }
+        ShowErrorResult(engine);
+    } else if (yellow && (blank || text == QLatin1String("BB"))) {
+        if (rules.BatterBBSORating != 0 && !subChartSkipped(engine, "BB"))
+            return CellOutcome::PassedOn;
+        result = QStringLiteral("BB");
+        ProcessPlayResult(engine);
+    } else if (yellow && isOneOf(text, {"H", "WP", "PB"})) {
+        result = text == QLatin1String("H") ? QStringLiteral("HBP") : text;
+        ProcessPlayResult(engine);
+    } else if (yellow && text == QLatin1String("X")) {
+        const bool injuries = rules.UseYellowXInjuryChart != 0;
+        result = injuries ? QStringLiteral("YellowXInj") : QStringLiteral("YellowX");
+        engine.putSheet(injuries ? QStringLiteral("XI") : QStringLiteral("X"));
+        return CellOutcome::PassedOn;
+    } else if (colour == ChartColour::White && text == QLatin1String("E")) {
+        result = play.FieldingPlayCode = QStringLiteral("E");
+        SetErrorRating(engine);
+        play.ErrorFielderLookup = -1;
+        SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
+        ApplyFielderErrorRating(engine);
+        if (play.ErrorFielderPos.isEmpty()) {
+            result = isOutfielder(play.PlayFielderPos) ? QStringLiteral("F") : QStringLiteral("G");
+            out();
+        }
+        ProcessPlayResult(engine);
+        play.ErrorFielderLookup = 0;
+        ShowErrorResult(engine);
+    } else {
+        result = QStringLiteral("Swing");
+    }
+    return CellOutcome::Settled;
+}
+
+// Starts the plate appearance's state afresh for the throw on the pitcher's chart.
+void startPlateAppearance(GameState& game)
+{
+    Play& play = game.play;
+    play.PreviousPlayAvailable = -1;
+    for (QString* text : {&play.PitcherModifier, &play.YearModifier, &play.ParkModifier, &play.PlayFielderPos,
+             &play.ErrorFielderPos, &play.RunnerChoice, &play.ErrorCode, &play.ThrowToFielderPos, &play.AnimationName,
+             &play.FollowUpAnimation, &game.pbp.PlayByPlayEvent, &game.pbp.PlayByPlayText})
+        text->clear();
+    for (std::int16_t* flag : {&play.DefenceAutoOut, &play.PitcherChartOut, &play.DeepDrive, &play.ErrorFielderLookup,
+             &play.ThirdOutGroundBall, &play.DownTheLineHit})
+        *flag = 0;
+    play.ErrorResult = ResultLabel{QString(), game.activeChart.cellColor(1, play.ChartRoll), 0};
+}
+
+// The park and year-effect words of the rolled chart number; false when the chart lacks their rows.
+bool readEffectRows(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const LeagueRules& rules = engine.program().rules;
+    const ActiveChart& chart = game.activeChart;
+    const bool park = rules.UseParkEffects != 0;
+    const bool year = rules.UseYearEffects != 0;
+    if ((park || year) && chart.grid().rows() < 3)
+        return false;
+    const auto read = [&](int row, ResultLabel& label) {
+        const QString text = chart.cellText(row, play.ChartRoll);
+        label = ResultLabel{text.isEmpty() ? QStringLiteral(" ") : text, chart.cellColor(row, play.ChartRoll), 0};
+        return text;
+    };
+    if (park)
+        play.ParkModifier = modifierWord(read(2, play.ParkResult), false);
+    if (year)
+        play.YearModifier = modifierWord(read(park ? 3 : 2, play.YearResult), true);
+    return true;
+}
+
+} // namespace
+
+QString modifierWord(const QString& cellText, bool yearRow)
+{
+    static const std::pair<const char*, const char*> words[]
+        = {{"2", "DoubleIncreased"}, {"(2)", "DoubleReduced"}, {"3", "TripleIncreased"}, {"(3)", "TripleReduced"},
+            {"HR", "HRIncreased"}, {"(hr)", "HRReduced"}, {"(HR)", "HRReduced"}};
+    for (const auto& [text, word] : words)
+        if (cellText == QLatin1String(text))
+            return QLatin1String(word);
+    if (yearRow && cellText == QLatin1String("K"))
+        return QStringLiteral("SwingK");
+    return cellText;
+}
+
+void SettlePitcherChart(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    startPlateAppearance(game);
+    ShowRolledCell(engine);
+    if (!readEffectRows(engine)) {
+        engine.putSheet(QStringLiteral("P"));
+        return;
+    }
+    ResultPause(engine);
+    game.activeChart.currentRow = 1;
+
+    ResultNarratives narratives;
+    if (play.BuntPlayCode == QLatin1String("2K")) {
+        play.BuntPlayCode.clear();
+        if (play.ChartRoll == 35 || play.ChartRoll == 36) {
+            play.ResultCode = QStringLiteral("K");
+            ++game.Outs;
+            ClosePitcherChartPlay(engine, narratives);
+            return;
+        }
+    }
+    if (applyCellRules(engine, narratives) == CellOutcome::PassedOn)
+        return;
+
+    QString& result = play.ResultCode;
+    const bool swing = result == QLatin1String("Swing");
+    const bool parkSingle = play.ParkModifier == QLatin1String("1+");
+    const bool yearSingle = play.YearModifier == QLatin1String("1+");
+    if (swing && (parkSingle || yearSingle)) {
+        if (yearSingle)
+            narratives.set("YearResultHit");
+        if (parkSingle)
+            narratives.set("ParkResultHit");
+        result = QStringLiteral("1+");
+        ProcessPlayResult(engine);
+    } else if (isOneOf(result, {"Swing", "SwingK", "SwingHR"})) {
+        if (engine.program().settings.ComputerMgrAutoClick == 0)
+            Narrate(engine, "PitcherThrow");
+        SetBatterSheet(engine);
+        return;
+    }
+    ClosePitcherChartPlay(engine, narratives);
+}
+
+void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narratives)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const bool quickPlay = game.Modes.QuickPlayActive != 0;
+    play.CompStealChosen = 0;
+    Narrate(engine, "PitcherThrow");
+    const QString& result = play.ResultCode;
+    if ((isOneOf(result, {"F", "G", "FC", "1+", "E"}) || play.DefenceAutoOut != 0) && play.PitchShown == 0) {
+        const QString kept = play.AnimationName;
+        if (!quickPlay)
+            Animate(engine, "PitcherThrow");
+        play.FieldingPlayCode = result;
+        if (!kept.isEmpty())
+            play.AnimationName = kept;
+        SetFieldingPlay(engine);
+    }
+    if (!quickPlay) {
+        if (isOneOf(result, {"K", "BB"}))
+            Animate(engine, "PitcherToCatcher");
+        else if (result == QLatin1String("HBP"))
+            Animate(engine, "HBP");
+        else if (isOneOf(result, {"PB", "WP"}))
+            Animate(engine, "WPOrPB");
+    }
+    if (isOneOf(result, {"HBP", "K", "BB", "WP", "PB"}))
+        Narrate(engine, "PitcherResult");
+    narratives.narrate(engine, {"OutIsError", "ParkResultOut", "ParkResultHit", "YearResultHit", "YearResultOut"});
+    if (play.AwaitingRemoteDecision != 0)
+        return;
+    // The batter stays up after a wild pitch or passed ball; a run it brings home may still end
+    // the game.
+    const bool batterStaysUp = isOneOf(result, {"PB", "WP"});
+    if (ClosePlay(engine, {true, true, !batterStaysUp}))
+        PutNextSheet(engine);
+}

@@ -1,0 +1,165 @@
+// Putting the pitcher's chart in force.
+#include "game/play/PitcherSheet.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/play/PitcherChartResult.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int StaminaColumnWidth = 425;
+constexpr std::uint32_t White = 16777215;
+
+int defensiveEraBand(const DefensiveEraData& era, int total)
+{
+    for (int band = 1; band <= DefEraBands; ++band)
+        if (era.DefEraStartRange[band] <= total && total <= era.DefEraEndRange[band])
+            return band;
+    int below = 1;
+    for (int band = 1; band <= DefEraBands; ++band)
+        if (era.DefEraStartRange[band] <= total)
+            below = band;
+    return below;
+}
+
+void startQuickPlayProgress(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const PreGame& pregame = engine.program().pregame;
+    if (game.Modes.QuickPlayActive == 0 || game.Modes.QuickPlayCaptionGameID == pregame.CurrentGameID)
+        return;
+    game.Modes.QuickPlayCaptionGameID = pregame.CurrentGameID;
+    engine.seams().view->quickPlayProgress(
+        QStringLiteral("Running Quick Play %1 @ %2  %3 - Please Wait ... ")
+            .arg(game.Visitor.TeamName, game.Home.TeamName, pregame.GameDate.toString(QStringLiteral("M/d/yyyy"))));
+}
+
+// Quick play ends before the first batter of the inning after its stop inning.
+void stopQuickPlayAtItsInning(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    GameModes& modes = game.Modes;
+    if (modes.QuickPlayStopInning == 0 || game.Inning != modes.QuickPlayStopInning + 1
+        || modes.QuickPlayStopReached != 0 || (modes.QuickPlayActive == 0 && modes.SpectatorMode == 0))
+        return;
+    modes.QuickPlayActive = 0;
+    modes.SpectatorMode = 0;
+    game.SkipNextBatterAdvance = 0;
+    modes.QuickPlayStopReached = -1;
+    game.Roles = game.SavedRoles;
+    engine.seams().view->quickPlayProgress(QString());
+    engine.seams().view->labelsChanged();
+}
+
+void showPendingReminder(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    if (game.Modes.SpectatorMode != 0)
+        return;
+    if (game.PitcherRestReminderPending != 0) {
+        game.PitcherRestReminderPending = 0;
+        engine.seams().view->reminder(QStringLiteral("Pitcher Rest Reminder"), game.ReminderText);
+    } else if (game.PitcherBattingReminderPending != 0 && game.CompMgrSubstitutionMade == 0) {
+        game.PitcherBattingReminderPending = 0;
+        engine.seams().view->reminder(QStringLiteral("Pitcher Batting Reminder"), game.ReminderText);
+    }
+}
+
+bool playsByItself(const GameState& game)
+{
+    const ManagerRoles& roles = game.Roles;
+    const bool computerAgainstItself
+        = roles.Visitor.Game != 0 && roles.Visitor.Subs != 0 && roles.Home.Game != 0 && roles.Home.Subs != 0;
+    return game.Modes.QuickPlayActive != 0 || (computerAgainstItself && game.Modes.SpectatorMode != 0);
+}
+
+} // namespace
+
+void SetDefensiveEraCells(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const DefensiveEraData& era = engine.program().gameData;
+    std::int16_t& total = game.fielding().DRTotal;
+    if (total < 0)
+        total = 0;
+    const int band = defensiveEraBand(era, total);
+    const DefEraTexts* texts[] = {&era.DefEraTenValue, &era.DefEraElevenValue, &era.DefEraTwelveValue,
+        &era.DefEraThirteenValue, &era.DefEraFourteenValue, &era.DefEraFifteenValue};
+    const DefEraColours* colours[] = {&era.DefEraTenColor, &era.DefEraElevenColor, &era.DefEraTwelveColor,
+        &era.DefEraThirteenColor, &era.DefEraFourteenColor, &era.DefEraFifteenColor};
+    ActiveChart& chart = game.activeChart;
+    for (int k = 0; k < 6; ++k)
+        chart.setCell(chart.currentRow, 10 + k, (*texts[k])[band], std::uint32_t((*colours[k])[band]));
+}
+
+void FillPitcherRow(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const LeagueRules& rules = engine.program().rules;
+    GameSide& pitching = game.fielding();
+    LineupDetails& lineup = pitching.LineupDetails;
+    if (lineup.PitcherID == 0 && !pitching.UsedPitchers.empty() && pitching.UsedPitchers.back().PitcherID != 0)
+        lineup.PitcherID = pitching.UsedPitchers.back().PitcherID;
+    const auto record = std::find_if(pitching.Pitchers.begin(), pitching.Pitchers.end(),
+        [&](const PitcherRecord& p) { return p.playerID == lineup.PitcherID; });
+    if (record == pitching.Pitchers.end())
+        return;
+    ActiveChart& chart = game.activeChart;
+    const int row = chart.currentRow;
+    chart.setRowLabel(row, record->playerName + QStringLiteral(" (") + record->pitcherType + QLatin1Char(')'));
+    int first = 10;
+    if (rules.DefChartEraID == 1) {
+        SetDefensiveEraCells(engine);
+        first = 16;
+    }
+    for (int number = first; number <= 39; ++number)
+        chart.setCell(row, number, record->PitchCell[std::size_t(number - 10)],
+            std::uint32_t(record->PitchColor[std::size_t(number - 10)]));
+    if (rules.PitcherStamina != 0) {
+        chart.setExtraColumn(row, 31, QString::number(record->tiredRating), White);
+        chart.setExtraColumn(row, 32, QString::number(record->secondWindRating), White);
+        chart.grid().setColWidth(31, StaminaColumnWidth);
+        chart.grid().setColWidth(32, StaminaColumnWidth);
+    }
+}
+
+void PitcherSheet::putInForce(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const Program& program = engine.program();
+    const LeagueRules& rules = program.rules;
+    engine.keepPreviousChart();
+    if (game.GameIsOver != 0)
+        return;
+    startQuickPlayProgress(engine);
+    stopQuickPlayAtItsInning(engine);
+    game.play.AwaitingRemoteDecision = 0;
+
+    const bool park = rules.UseParkEffects != 0;
+    const bool year = rules.UseYearEffects != 0;
+    ActiveChart& chart = game.activeChart;
+    chart.startSheet(2 + int(park) + int(year), rules.PitcherStamina != 0 ? 33 : 31);
+    FillPitcherRow(engine);
+    if (year)
+        chart.setYearEffectRow(program.gameData, park);
+    if (park)
+        chart.setParkEffectRow(program.gameData);
+    chart.setHeader(
+        QStringLiteral("P"), game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
+    if (game.Modes.QuickPlayStopReached != 0)
+        return;
+    // The computer manager's moves and the offence's steal and bunt decisions come here.
+    showPendingReminder(engine);
+    if (playsByItself(game)) {
+        engine.seams().sound->stop();
+        game.play.IntentionalWalkPending = 0;
+        engine.requestAutoThrow();
+    }
+}
+
+void PitcherSheet::settle(GameEngine& engine)
+{
+    SettlePitcherChart(engine);
+}

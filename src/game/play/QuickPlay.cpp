@@ -1,0 +1,54 @@
+// Starting quick play within a game; SetPitcherSheet stops it at its inning.
+#include "game/play/QuickPlay.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/setup/CmTendencies.h"
+#include "program/Program.h"
+
+namespace {
+
+constexpr int FirstStopInning = 3;
+constexpr int LastStopInning = 8;
+
+QString ordinal(int n)
+{
+    switch (n) {
+    case 3:
+        return QStringLiteral("3rd");
+    default:
+        return QString::number(n) + QStringLiteral("th");
+    }
+}
+
+} // namespace
+
+std::vector<QuickPlayOption> QuickPlayOptions(int inning)
+{
+    std::vector<QuickPlayOption> options;
+    for (int n = FirstStopInning; n <= LastStopInning; ++n)
+        if (inning <= n)
+            options.push_back({QStringLiteral("Quick Play thru %1 Inning").arg(ordinal(n)), std::uint8_t(n)});
+    options.push_back({QStringLiteral("Quick Play remainder of game"), 0});
+    return options;
+}
+
+std::optional<Prompt> StartQuickPlay(GameEngine& engine, std::optional<std::uint8_t> stopInning, bool spectator)
+{
+    if (!stopInning)
+        return Prompt{QStringLiteral("QuickPlayNoOption"), QStringLiteral("Please choose a quick play option."),
+            QStringLiteral("Quick Play Options"), PromptButtons::OK, PromptTone::Refusal};
+    Program& program = engine.program();
+    GameState& game = engine.game();
+    game.SavedRoles = game.Roles;
+    game.Roles = ManagerRoles::all(-1);
+    if (program.season.SeasonDb)
+        for (Side side : BothSides)
+            if (auto error = GetComputerMgr(game, *program.season.SeasonDb, side))
+                engine.seams().prompter->inform(*error);
+    game.Modes.QuickPlayStopInning = *stopInning;
+    game.Modes.SpectatorMode = spectator ? -1 : 0;
+    game.Modes.QuickPlayActive = spectator ? 0 : -1;
+    engine.putSheet(QStringLiteral("P"));
+    engine.runPending();
+    return std::nullopt;
+}

@@ -1,0 +1,142 @@
+// The frame of every throw and the closing of a settled play.
+#include "game/play/ResultFrame.h"
+
+#include "game/BoxScore.h"
+#include "game/Narrative.h"
+#include "game/RunnerAdvance.h"
+#include "game/ScoreMarks.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/FieldingPlay.h"
+#include "game/play/InningEnd.h"
+#include "game/play/PitcherChartResult.h"
+#include "game/play/PlayDice.h"
+#include "program/Program.h"
+
+#include <cstring>
+
+bool BeginThrow(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    if (play.ChartRoll == 0)
+        return false;
+    if (play.AutoThrown == 0)
+        game.Modes.QuickPlayStopReached = 0; // a person plays on after quick play stopped
+    if (game.Modes.QuickPlayActive == 0)
+        for (Side side : BothSides) {
+            GameSide& team = game.side(side);
+            if (team.StartLineupIdx != team.LineupIdx)
+                team.LineupIdx = team.StartLineupIdx;
+        }
+    play.BatterInjured = 0;
+    RollPlayDice(*engine.seams().random, play.Dice);
+    play.MgrDecisionOutcome.clear();
+    if (play.SheetCode != QLatin1String("M"))
+        play.PitchShown = 0;
+    if (play.SheetCode == QLatin1String("P"))
+        play.CompStealChosen = 0;
+    play.SqueezeFlyDoubleUp = 0;
+    play.HitReanimated = 0;
+    play.ForceThrowFielder.clear();
+    play.ErrorThrowPlay = 0;
+    game.PitcherRestReminderPending = 0;
+    game.PitcherBattingReminderPending = 0;
+    play.PreviousSheetCode = play.SheetCode;
+
+    if (play.IntentionalWalkPending != 0) {
+        play.IntentionalWalkPending = 0;
+        play.ResultCode = QStringLiteral("BB");
+        ProcessPlayResult(engine);
+        ClosePitcherChartPlay(engine);
+        return false;
+    }
+    engine.game().activeChart.currentRow = 1;
+    return true;
+}
+
+void ProcessPlayResult(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    if (game.Outs >= 3) {
+        QString& code = play.ResultCode;
+        if (code == QLatin1String("DP") || code == QLatin1String("G*"))
+            code = QStringLiteral("G");
+        else if (code == QLatin1String("SF") || code == QLatin1String("(SF)"))
+            code = QStringLiteral("F");
+        if (code != QLatin1String("G") || play.Dice.FielderChoicePercent > 74)
+            return;
+        if (play.PlayFielderPos.isEmpty()) {
+            play.FieldingPlayCode = code;
+            play.ThirdOutGroundBall = -1;
+            SetFieldingPlay(engine, FieldingMode::FielderOnly);
+        }
+    }
+    AdvanceRunners(engine, game.battingSide());
+}
+
+bool ClosePlay(GameEngine& engine, ClosingSteps steps)
+{
+    GameState& game = engine.game();
+    UpdateBoxScore(engine);
+    if (steps.markScoreSheet)
+        MarkScoreSheet(engine);
+    engine.seams().view->scoreboardChanged();
+    if (steps.checkEndOfInning)
+        CheckEndOfInning(engine);
+    if (game.GameIsOver != 0) {
+        game.InGameLineupChange = 0;
+        return false;
+    }
+    if (steps.advanceBattingOrder)
+        AdvanceBattingOrder(engine);
+    engine.seams().view->labelsChanged();
+    engine.seams().view->panelsChanged();
+    return true;
+}
+
+void PutNextSheet(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const bool staminaWaits = game.Visitor.StaminaCheckPending != 0 || game.Home.StaminaCheckPending != 0;
+    if (game.StaminaCheckDue != 0 && !staminaWaits && engine.hasSheet(QStringLiteral("PS"))) {
+        game.StaminaCheckDue = 0;
+        engine.putSheet(QStringLiteral("PS"));
+        return;
+    }
+    engine.putSheet(QStringLiteral("P"));
+}
+
+void ShowRolledCell(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const ActiveChart& chart = game.activeChart;
+    const QString text = chart.cellText(chart.currentRow, game.play.ChartRoll);
+    game.play.Result = ResultLabel{
+        text.isEmpty() ? QStringLiteral(" ") : text, chart.cellColor(chart.currentRow, game.play.ChartRoll), 0};
+}
+
+void ResultPause(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const GameSettings& settings = engine.program().settings;
+    engine.seams().view->resultShown(game.play.ResultCode);
+    if (settings.PlayResultDelay > 0 && game.Modes.QuickPlayActive == 0 && settings.HideChartDuringGame == 0)
+        engine.seams().pacer->pause(settings.PlayResultDelay, PauseKind::Result);
+}
+
+void Animate(GameEngine& engine, const char* name)
+{
+    engine.game().play.AnimationName = QLatin1String(name);
+    AnimatePlay(engine);
+}
+
+void ResultNarratives::narrate(GameEngine& engine, std::initializer_list<const char*> order) const
+{
+    for (const char* key : order)
+        for (const char* set : keys_)
+            if (std::strcmp(key, set) == 0) {
+                Narrate(engine, key);
+                break;
+            }
+}

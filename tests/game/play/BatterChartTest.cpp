@@ -1,0 +1,109 @@
+// The batter's chart: the words of the pitcher's throw on the hits, and each kind of cell.
+#include "PlayFixture.h"
+
+#include "game/play/BatterChartResult.h"
+#include "game/play/ResultFrame.h"
+
+using namespace playtest;
+
+TEST(BatterChartWords, TheWordsChangeHitsAsTheTableSays)
+{
+    const struct {
+        const char* cell;
+        const char* park;
+        const char* year;
+        const char* pitcher;
+        const char* result;
+    } cases[] = {
+        {"HR", "", "", "HRReduced", "1+"},
+        {"2", "", "", "HRReduced", "2"},
+        {"1", "HRIncreased", "", "", "HR"},
+        {"3", "", "", "HRIncreased", "HR"},
+        {"2", "DoubleReduced", "", "", "1+"},
+        {"(2)", "", "DoubleReduced", "", "1+"},
+        {"1", "DoubleIncreased", "", "", "2"},
+        {"3", "DoubleIncreased", "", "", "3"},
+        {"3", "", "TripleReduced", "", "1+"},
+        {"1", "", "TripleIncreased", "", "3"},
+        {"2*", "TripleIncreased", "", "", "3"},
+        {"HR", "TripleIncreased", "DoubleIncreased", "", "HR"},
+        {"1", "", "", "", "1"},
+    };
+    for (const auto& c : cases) {
+        ResultNarratives narratives;
+        EXPECT_EQ(modifiedHit(QLatin1String(c.cell), QLatin1String(c.park), QLatin1String(c.year),
+                      QLatin1String(c.pitcher), narratives),
+            QLatin1String(c.result))
+            << c.cell << " " << c.park << " " << c.year << " " << c.pitcher;
+    }
+}
+
+namespace {
+
+class BatterChart : public PlayFixture { };
+
+} // namespace
+
+TEST_F(BatterChart, EachCellSettlesThePlateAppearance)
+{
+    const struct {
+        const char* name;
+        const char* pitcher; // the green pitcher's cell that swung over at 30
+        const char* cell;
+        std::uint32_t colour;
+        const char* result;
+        int outs;
+    } cases[] = {
+        {"a swing for a strikeout fans on a red cell", "K", "G", Red, "K", 1},
+        {"a swing for a strikeout hits a green cell", "K", "1", Green, "1", 0},
+        {"a pitcher's HR makes every hit a home run", "HR", "1", Green, "HR", 0},
+        {"a pitcher's (hr) takes a home run back", "(hr)", "HR", Green, "1+", 0},
+        {"blue is a strikeout", " ", " ", Blue, "K", 1},
+        {"red keeps its out", " ", "DP", Red, "DP", 1},
+        {"yellow walks", " ", " ", Yellow, "BB", 0},
+        {"yellow H hits the batter", " ", "H", Yellow, "HBP", 0},
+        {"white is a fly out", " ", "G", White, "F", 1},
+        {"an error cell stands without ratings", " ", "E", White, "E", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pitcherCell(30, c.pitcher, Green);
+        batterCell(35, c.cell, c.colour);
+        startGame();
+        roll(30);
+        ASSERT_EQ(play().SheetCode, "B");
+        roll(35);
+        EXPECT_EQ(play().ResultCode, QLatin1String(c.result));
+        EXPECT_EQ(game().Outs, c.outs);
+        EXPECT_EQ(play().SheetCode, "P");
+        EXPECT_EQ(lineup(Side::Visitor).BatterUp, 2);
+    }
+}
+
+TEST_F(BatterChart, APitcherAtThePlateSwingsOnHisOwnChart)
+{
+    pitcherCell(30, " ", Green);
+    pitcher(Side::Visitor).BatCell[25] = QStringLiteral("2");
+    pitcher(Side::Visitor).BatColor[25] = qint32(Green);
+    startGame();
+    lineup(Side::Visitor).BatterUp = 9;
+    roll(30);
+    EXPECT_EQ(game().activeChart.grid().text(1, 0), "VIS Pitcher");
+    EXPECT_EQ(game().activeChart.grid().text(1, 31), " ");
+    roll(35);
+    EXPECT_EQ(play().ResultCode, "2");
+    EXPECT_EQ(lineup(Side::Visitor).RunnerOnSecond, 9);
+}
+
+TEST_F(BatterChart, ALeftHandedPitcherShowsTheChartAgainstLeftHanders)
+{
+    pitcherCell(30, " ", Green);
+    batter(Side::Visitor, 1).vsLCell[25] = QStringLiteral("3");
+    batter(Side::Visitor, 1).vsLColor[25] = qint32(Green);
+    lineup(Side::Home).PitcherThrows = 255;
+    startGame();
+    roll(30);
+    EXPECT_EQ(game().activeChart.grid().text(1, 31), "vsL");
+    roll(35);
+    EXPECT_EQ(play().ResultCode, "3");
+}

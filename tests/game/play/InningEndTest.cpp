@@ -1,0 +1,183 @@
+// The end of a half-inning and of the game: changing sides, the batter up, runners left on base,
+// the win marks, walk-offs and the home half not played, extra innings, and the playing time.
+#include "PlayFixture.h"
+
+#include "game/play/InningEnd.h"
+#include "game/state/ScoreSheet.h"
+
+using namespace playtest;
+
+namespace {
+
+class InningEnd : public PlayFixture {
+protected:
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        BuildScoreSheetGrids(game().scoreSheet, game(), false, false);
+        for (Side side : BothSides)
+            lineup(side).BatterUp = 1;
+    }
+    void situation(const char* half, int inning, int outs, int visitorRuns, int homeRuns)
+    {
+        game().HalfInning = QLatin1String(half);
+        game().Inning = std::uint8_t(inning);
+        game().Outs = std::uint8_t(outs);
+        game().Visitor.Runs = std::int16_t(visitorRuns);
+        game().Home.Runs = std::int16_t(homeRuns);
+    }
+};
+
+} // namespace
+
+TEST_F(InningEnd, TheGameEndsWhenItIsDecidedAndGoesOnWhenItIsNot)
+{
+    const struct {
+        const char* name;
+        const char* half;
+        int inning, outs, visitorRuns, homeRuns;
+        bool quickPlay;
+        bool over, pending, homeNinthNotPlayed;
+        const char* halfAfter;
+        int inningAfter;
+    } cases[] = {
+        {"home ahead after the top of the 9th", "V", 9, 3, 2, 3, false, true, false, true, "V", 9},
+        {"home ahead after the top of the 8th", "V", 8, 3, 2, 3, false, false, false, false, "H", 8},
+        {"visitors ahead after the top of the 10th", "V", 10, 3, 5, 3, false, false, false, false, "H", 10},
+        {"walk-off with one out", "H", 9, 1, 2, 3, false, true, true, false, "H", 9},
+        {"walk-off in quick play", "H", 9, 1, 2, 3, true, true, false, false, "H", 9},
+        {"home ahead in the 8th", "H", 8, 1, 2, 3, false, false, false, false, "H", 8},
+        {"tied after the 9th", "H", 9, 3, 3, 3, false, false, false, false, "V", 10},
+        {"visitors ahead after the 11th", "H", 11, 3, 4, 3, false, true, false, false, "H", 11},
+        {"tied after the 10th", "H", 10, 3, 1, 1, false, false, false, false, "V", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game().GameIsOver = game().GameOverPending = game().HomeNinthNotPlayed = 0;
+        game().Modes.QuickPlayActive = c.quickPlay ? -1 : 0;
+        situation(c.half, c.inning, c.outs, c.visitorRuns, c.homeRuns);
+        CheckEndOfInning(*engine);
+        EXPECT_EQ(game().GameIsOver != 0, c.over);
+        EXPECT_EQ(game().GameOverPending != 0, c.pending);
+        EXPECT_EQ(game().HomeNinthNotPlayed != 0, c.homeNinthNotPlayed);
+        EXPECT_EQ(game().HalfInning, QLatin1String(c.halfAfter));
+        EXPECT_EQ(game().Inning, c.inningAfter);
+        if (c.homeNinthNotPlayed)
+            EXPECT_EQ(game().scoreSheet.Teams.text(2, 10), "x");
+    }
+}
+
+TEST_F(InningEnd, ThreeOutsChangeSidesWithTheNextBatterLeadingOff)
+{
+    situation("V", 3, 3, 1, 0);
+    game().HalfInningRuns = 1;
+    game().Visitor.Hits = 2;
+    lineup(Side::Visitor).BatterUp = 4;
+    lineup(Side::Visitor).RunnerOnFirst = 2;
+    lineup(Side::Visitor).RunnerOnThird = 3;
+    game().Home.UsedPitchers[0].RunnersOnBase = 2;
+    play().ResultCode = QStringLiteral("G");
+    CheckEndOfInning(*engine);
+    EXPECT_EQ(game().HalfInning, "H");
+    EXPECT_EQ(game().Outs, 0);
+    EXPECT_EQ(game().HalfInningRuns, 0);
+    EXPECT_EQ(lineup(Side::Visitor).BatterUp, 5);
+    EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst + lineup(Side::Visitor).RunnerOnThird, 0);
+    EXPECT_EQ(game().Visitor.LOB, 2);
+    EXPECT_EQ(game().Home.UsedPitchers[0].RunnersOnBase, 0);
+    EXPECT_EQ(game().Visitor.runsInInning(3), 1);
+    const GridModel& teams = game().scoreSheet.Teams;
+    EXPECT_EQ(teams.text(1, 4), "1") << "runs of the 3rd";
+    EXPECT_EQ(teams.text(1, 14), "1");
+    EXPECT_EQ(teams.text(1, 15), "2");
+    EXPECT_EQ(teams.text(1, 17), "2") << "LOB";
+    AdvanceBattingOrder(*engine);
+    EXPECT_EQ(lineup(Side::Home).BatterUp, 1) << "the play that changed sides moves nobody on";
+    AdvanceBattingOrder(*engine);
+    EXPECT_EQ(lineup(Side::Home).BatterUp, 2);
+
+    situation("H", 3, 3, 1, 0);
+    play().ResultCode = QStringLiteral("CS");
+    lineup(Side::Home).BatterUp = 9;
+    CheckEndOfInning(*engine);
+    EXPECT_EQ(lineup(Side::Home).BatterUp, 9) << "caught stealing: he leads off next time";
+    EXPECT_EQ(game().Inning, 4);
+}
+
+TEST_F(InningEnd, ExtraInningsGrowTheLineScore)
+{
+    situation("H", 12, 3, 2, 2);
+    CheckEndOfInning(*engine);
+    EXPECT_EQ(game().Inning, 13);
+    const GridModel& teams = game().scoreSheet.Teams;
+    EXPECT_EQ(teams.text(0, 14), "13");
+    EXPECT_EQ(teams.text(0, 15), "R");
+    situation("V", 13, 3, 3, 2);
+    game().HalfInningRuns = 1;
+    CheckEndOfInning(*engine);
+    EXPECT_EQ(teams.text(1, 14), "1");
+    EXPECT_EQ(teams.text(1, 15), "3");
+    EXPECT_EQ(game().Visitor.runsInInning(13), 1);
+}
+
+TEST_F(InningEnd, TheStarterWinsAfterFifteenOutsAndAReliefPitcherWhenHisSideGoesAhead)
+{
+    for (int outs : {14, 15}) {
+        UsedPitcherSlot& starter = game().Visitor.UsedPitchers[0];
+        starter = UsedPitcherSlot{};
+        starter.IPOuts = std::int16_t(outs);
+        starter.LossFlag = -1;
+        situation("V", 6, 3, 2, 1);
+        CheckEndOfInning(*engine);
+        EXPECT_EQ(starter.WinFlag != 0, outs == 15) << outs;
+        EXPECT_EQ(starter.LossFlag != 0, outs == 14) << outs;
+    }
+    game().Home.UsedPitchers.resize(2);
+    situation("H", 7, 1, 2, 3);
+    CheckEndOfInning(*engine);
+    EXPECT_NE(game().Home.UsedPitchers[1].WinFlag, 0);
+}
+
+TEST_F(InningEnd, TheLosersSaveMarkIsTakenAway)
+{
+    game().Visitor.UsedPitchers.resize(3);
+    game().Visitor.UsedPitchers[1].SaveFlag = -1;
+    game().Visitor.UsedPitchers[2].SaveFlag = -1;
+    game().Home.UsedPitchers.resize(2);
+    game().Home.UsedPitchers[1].SaveFlag = -1;
+    situation("H", 9, 1, 3, 4);
+    ClearLosingSaveMark(*engine);
+    EXPECT_EQ(game().Visitor.UsedPitchers[1].SaveFlag, 0);
+    EXPECT_NE(game().Visitor.UsedPitchers[2].SaveFlag, 0) << "only the first";
+    EXPECT_NE(game().Home.UsedPitchers[1].SaveFlag, 0) << "the winners keep theirs";
+}
+
+TEST_F(InningEnd, ThePlayingTimeAddsTheTimeBeforeTheGameWasResumed)
+{
+    fakes.clock->now = 86100;
+    startGame();
+    game().CarriedGameSeconds = 600;
+    fakes.clock->now = 86100 + 1530;
+    EndGame(*engine);
+    EXPECT_EQ(game().GameTimeSeconds, 2130);
+    EXPECT_NE(game().GameIsOver, 0);
+}
+
+TEST_F(InningEnd, AWalkOffWildPitchEndsTheGameAndWaitsForTheNextPress)
+{
+    startGame();
+    situation("H", 9, 2, 3, 3);
+    lineup(Side::Home).BatterUp = 4;
+    lineup(Side::Home).RunnerOnThird = 3;
+    pitcher(Side::Visitor).PitchCell[9] = QStringLiteral("WP");
+    pitcher(Side::Visitor).PitchColor[9] = qint32(Yellow);
+    engine->putSheet(QStringLiteral("P"));
+    roll(19);
+    EXPECT_EQ(game().Home.Runs, 4);
+    EXPECT_EQ(lineup(Side::Home).BatterUp, 4) << "the batter stays up";
+    EXPECT_NE(game().GameIsOver, 0);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::GameOverPending);
+    engine->playControl(PlayControl::roll());
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::GameOver);
+    EXPECT_TRUE(fakes.random->script.empty()) << "the acknowledgement throws nothing";
+}
