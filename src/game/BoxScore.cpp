@@ -2,6 +2,7 @@
 #include "game/BoxScore.h"
 
 #include "game/engine/GameEngine.h"
+#include "game/play/FieldingPlay.h"
 #include "game/state/GameState.h"
 
 #include <QStringList>
@@ -54,8 +55,12 @@ void UpdateBoxScore(GameEngine& engine)
     static const QStringList hits{"1", "1*", "(1)", "1+", "(1+)", "2", "2*", "(2)", "3", "HR"};
     if (hits.contains(game.play.ResultCode))
         ++game.batting().Hits;
-    if (!game.play.ErrorFielderPos.isEmpty())
-        ++game.fielding().Errors;
+    if (!game.play.ErrorFielderPos.isEmpty()) {
+        GameSide& fielding = game.fielding();
+        ++fielding.Errors;
+        if (auto fielder = FindGameFielder(fielding, widenPosition(game.play.ErrorFielderPos)))
+            ++fielding.GameFielders[*fielder].Errors;
+    }
     if (UsedPitcherSlot* pitcher = game.fielding().currentPitcher()) {
         const LineupDetails& lineup = game.batting().LineupDetails;
         pitcher->RunnersOnBase

@@ -11,6 +11,8 @@ void SetupBoxScore(GameState& game, bool useDH);
 class GameEngine;
 
 // Records the settled play in the box score. A stand-in until the box score is kept play by play:
-// it counts the batting side's hits and the fielding side's errors for the line score, and gives
-// the fielding side's current pitcher the runners now on base (left on base at three outs).
+// it counts the batting side's hits and the fielding side's errors for the line score, charges the
+// error to the fielding line at the charged position (widened: "C" is the catcher's "C "; a
+// position nobody holds charges nobody), and gives the fielding side's current pitcher the runners
+// now on base (left on base at three outs).
 void UpdateBoxScore(GameEngine& engine);

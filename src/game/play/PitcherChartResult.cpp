@@ -153,21 +153,6 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     return CellOutcome::Settled;
 }
 
-// Starts the plate appearance's state afresh for the throw on the pitcher's chart.
-void startPlateAppearance(GameState& game)
-{
-    Play& play = game.play;
-    play.PreviousPlayAvailable = -1;
-    for (QString* text : {&play.PitcherModifier, &play.YearModifier, &play.ParkModifier, &play.PlayFielderPos,
-             &play.ErrorFielderPos, &play.RunnerChoice, &play.ErrorCode, &play.ThrowToFielderPos, &play.AnimationName,
-             &play.FollowUpAnimation, &game.pbp.PlayByPlayEvent, &game.pbp.PlayByPlayText})
-        text->clear();
-    for (std::int16_t* flag : {&play.DefenceAutoOut, &play.PitcherChartOut, &play.DeepDrive, &play.ErrorFielderLookup,
-             &play.ThirdOutGroundBall, &play.DownTheLineHit})
-        *flag = 0;
-    play.ErrorResult = ResultLabel{QString(), game.activeChart.cellColor(1, play.ChartRoll), 0};
-}
-
 // The park and year-effect words of the rolled chart number; false when the chart lacks their rows.
 bool readEffectRows(GameEngine& engine)
 {
@@ -206,11 +191,25 @@ QString modifierWord(const QString& cellText, bool yearRow)
     return cellText;
 }
 
+void StartPlateAppearance(GameState& game)
+{
+    Play& play = game.play;
+    play.PreviousPlayAvailable = -1;
+    for (QString* text : {&play.PitcherModifier, &play.YearModifier, &play.ParkModifier, &play.PlayFielderPos,
+             &play.ErrorFielderPos, &play.RunnerChoice, &play.ErrorCode, &play.ThrowToFielderPos, &play.AnimationName,
+             &play.FollowUpAnimation, &game.pbp.PlayByPlayEvent, &game.pbp.PlayByPlayText})
+        text->clear();
+    for (std::int16_t* flag : {&play.DefenceAutoOut, &play.PitcherChartOut, &play.DeepDrive, &play.ErrorFielderLookup,
+             &play.ThirdOutGroundBall, &play.DownTheLineHit})
+        *flag = 0;
+    play.ErrorResult = ResultLabel{QString(), game.activeChart.cellColor(1, play.ChartRoll), 0};
+}
+
 void SettlePitcherChart(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    startPlateAppearance(game);
+    StartPlateAppearance(game);
     ShowRolledCell(engine);
     if (!readEffectRows(engine)) {
         engine.putSheet(QStringLiteral("P"));

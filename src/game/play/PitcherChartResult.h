@@ -7,11 +7,16 @@
 #include <QString>
 
 class GameEngine;
+struct GameState;
 
 // The word a park or year-effect cell gives the throw: "2" "DoubleIncreased", "(2)"
 // "DoubleReduced", "3" "TripleIncreased", "(3)" "TripleReduced", "HR" "HRIncreased", "(hr)" or
 // "(HR)" "HRReduced", and on the year row "K" "SwingK"; any other text stays as it is.
 QString modifierWord(const QString& cellText, bool yearRow);
+
+// Starts the plate appearance's state afresh: the words, fielders, error, animation and narrative
+// of the last play emptied, its flags cleared.
+void StartPlateAppearance(GameState& game);
 
 // The branch of the throw for the pitcher's chart in force.
 void SettlePitcherChart(GameEngine& engine);

@@ -44,6 +44,8 @@ bool BeginThrow(GameEngine& engine)
     play.PreviousSheetCode = play.SheetCode;
 
     if (play.IntentionalWalkPending != 0) {
+        // A plate appearance of its own: nothing of the last play's fielders is charged again.
+        StartPlateAppearance(game);
         play.IntentionalWalkPending = 0;
         play.ResultCode = QStringLiteral("BB");
         ProcessPlayResult(engine);

@@ -108,6 +108,7 @@ TEST_F(ErrorRatings, AnOutThatBecomesAnErrorPutsTheBatterOn)
     EXPECT_EQ(game().Outs, 0);
     EXPECT_EQ(play().ErrorFielderPos, "SS");
     EXPECT_EQ(game().Home.Errors, 1);
+    EXPECT_EQ(game().Home.GameFielders[1].Errors, 1) << "the shortstop's line";
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 1);
     EXPECT_EQ(play().ErrorResult.Caption, "E");
     EXPECT_EQ(play().ErrorResult.BackColor, White);
@@ -159,5 +160,30 @@ TEST_F(ErrorRatings, ADefenceCellIsAnAutomaticOutOnlyOnTheDefencesNumbers)
         play().ChartRoll = std::int16_t(c.number);
         CheckAutoOut(*engine);
         EXPECT_EQ(play().ResultCode, QLatin1String(c.result)) << c.number << " " << c.defenceRow;
+    }
+}
+
+TEST_F(ErrorRatings, TheOneLetterCatcherIsChargedOnHisOwnLineAndAPositionNobodyHoldsChargesNobody)
+{
+    pitcherCell(22, "G", Red);
+    PlayDice dice = quietDice();
+    dice.OutErrorRoll = 17;
+    const struct {
+        const char* groundBallFielder;
+        std::int16_t catcherErrors;
+    } cases[] = {{"C", 1}, {"DH", 0}};
+    for (const auto& c : cases) {
+        program.gameData.FieldingChart[1].Roll.fill(QLatin1String(c.groundBallFielder));
+        for (GameFielderEntry& line : game().Home.GameFielders)
+            line.Errors = 0;
+        startGame();
+        roll(22, dice);
+        EXPECT_EQ(play().ResultCode, "E") << c.groundBallFielder;
+        EXPECT_EQ(game().Home.Errors, 1) << c.groundBallFielder;
+        EXPECT_EQ(game().Home.GameFielders[7].Errors, c.catcherErrors) << c.groundBallFielder;
+        int charged = 0;
+        for (const GameFielderEntry& line : game().Home.GameFielders)
+            charged += line.Errors;
+        EXPECT_EQ(charged, c.catcherErrors) << "nobody else is charged";
     }
 }

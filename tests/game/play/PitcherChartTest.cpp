@@ -180,3 +180,36 @@ TEST_F(PitcherChart, TheDefensiveEraFillsTenToFifteenByTheFieldingSidesTotal)
     startGame();
     EXPECT_EQ(game().Home.DRTotal, 0) << "a negative total is kept as 0";
 }
+
+TEST_F(PitcherChart, AnIntentionalWalkForcesTheRunnersAndChargesNoErrorOfTheLastPlay)
+{
+    startGame();
+    lineup(Side::Visitor).RunnerOnFirst = 7;
+    play().ErrorFielderPos = QStringLiteral("SS"); // left by the last play
+    fakes.random->chart(30);
+    fakes.random->playDice(quietDice());
+    engine->playControl({PlayControl::Kind::IntentionalWalk});
+    EXPECT_EQ(play().ResultCode, "BB");
+    EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 1);
+    EXPECT_EQ(lineup(Side::Visitor).RunnerOnSecond, 7);
+    EXPECT_EQ(lineup(Side::Visitor).BatterUp, 2);
+    EXPECT_EQ(game().Home.Errors, 0);
+    EXPECT_EQ(play().IntentionalWalkPending, 0);
+}
+
+TEST_F(PitcherChart, APitcherWithoutAnIdIsFoundThroughHisSidesCurrentLine)
+{
+    pitcherCell(20, "BB", Yellow);
+    lineup(Side::Home).PitcherID = 0;
+    startGame();
+    EXPECT_EQ(lineup(Side::Home).PitcherID, 250);
+    EXPECT_EQ(game().activeChart.grid().text(1, 0), "HOM Pitcher (S)");
+    EXPECT_EQ(game().activeChart.cellText(1, 20), "BB");
+
+    lineup(Side::Home).PitcherID = 0;
+    game().Home.UsedPitchers.back().PitcherID = 0;
+    startGame();
+    EXPECT_TRUE(game().activeChart.grid().text(1, 0).isEmpty());
+    EXPECT_TRUE(game().activeChart.cellText(1, 20).isEmpty()) << "the row stays empty";
+    EXPECT_EQ(play().SheetCode, "P");
+}
