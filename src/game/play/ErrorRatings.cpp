@@ -8,8 +8,7 @@
 namespace {
 
 constexpr int RowOfV = 19;
-constexpr std::uint32_t Blue = 16711680, Yellow = 65535, White = 16777215, Red = 255, Black = 0;
-constexpr std::int32_t Green = 65280;
+constexpr std::uint32_t Black = 0;
 
 bool autoOutFlag(const LineupDetails& defence, int chartNumber)
 {
@@ -108,7 +107,7 @@ void ApplyFielderErrorRating(GameEngine& engine)
     const QString letter = ratingLetterAt(game.fielding().LineupDetails, widenPosition(play.ErrorFielderPos));
     const ErrorRatingChartRecord& row = engine.program().gameData.ErrorRatingChart[errorRatingRow(letter)];
     const int column = OneBased<int, 5>::contains(play.Dice.ErrorColumn) ? play.Dice.ErrorColumn : 1;
-    if (row.RollColor[column] == Green)
+    if (std::uint32_t(row.RollColor[column]) == ChartColour::Green)
         play.ErrorFielderPos.clear();
 }
 
@@ -118,11 +117,12 @@ void ShowErrorResult(GameEngine& engine)
     ResultLabel& label = play.ErrorResult;
     if (!play.ErrorFielderPos.isEmpty()) {
         const bool special = !play.ErrorCode.isEmpty() && play.ErrorCode != QLatin1String("E");
-        label = special ? ResultLabel{play.ErrorCode, Yellow, Blue} : ResultLabel{QStringLiteral("E"), White, Black};
+        label = special ? ResultLabel{play.ErrorCode, ChartColour::Yellow, ChartColour::Blue}
+                        : ResultLabel{QStringLiteral("E"), ChartColour::White, Black};
         return;
     }
     const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");
-    label = ResultLabel{chartSheet ? play.ResultCode : QString(), Red, Black};
+    label = ResultLabel{chartSheet ? play.ResultCode : QString(), ChartColour::Red, Black};
 }
 
 void CheckAutoOut(GameEngine& engine)
