@@ -4,6 +4,9 @@
 
 #include "app/controls/aboutdialog.h"
 #include "app/frmMain.h"
+#include "data/RestInjuryReduction.h"
+#include "data/ScheduleResultsReset.h"
+#include "data/StatsReset.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
@@ -13,16 +16,23 @@
 
 namespace {
 
-// The windows the league organiser opens; each returns to the organiser when it closes.
+// The windows the league organiser opens, each returning to the organiser when it closes, and
+// the season statistics maintenance its restart and daily reduction run.
 OrganiserLinks organiserLinks()
 {
     OrganiserLinks links;
     links.windows[QStringLiteral("frmScheduler")] = [](Program& program, LeagueOrganiser& organiser) {
-        return new frmScheduler(program, {.returnToLeagues = [&organiser] {
-            organiser.BuildTeamAlignments();
-            organiser.returnToOrganiser();
-        }});
+        return new frmScheduler(program,
+            {.returnToLeagues =
+                    [&organiser] {
+                        organiser.BuildTeamAlignments();
+                        organiser.returnToOrganiser();
+                    },
+                .ResetLeagueStats = ResetLeagueStats});
     };
+    links.ResetLeagueStats = ResetLeagueStats;
+    links.ResetScheduleResults = ResetScheduleResults;
+    links.ReduceRestAndInjuries = ReduceRestAndInjuries;
     return links;
 }
 

@@ -18,5 +18,8 @@ std::vector<TableSchema> seasonTables()
         lahmanFieldingTable(),
         computerManagerTable(),
         scheduleTable(),
+        batterResultsLogTable(),
+        pitcherResultsLogTable(),
+        fieldingStatsTable(),
     };
 }

@@ -34,6 +34,11 @@ TableSchema computerManagerTable();
 // The regular season's games; it ends with the fields that an upgrade appended.
 TableSchema scheduleTable();
 std::vector<FieldDef> scheduleAppendedFields();
+// The game logs of the posted games' player lines (60 and 59 fields), and the players' fielding
+// by team, position and player type (15 fields).
+TableSchema batterResultsLogTable();
+TableSchema pitcherResultsLogTable();
+TableSchema fieldingStatsTable();
 // The cells prefix10 .. prefix39 (a blank by default) and their colours prefix10Color ..
 // prefix39Color, appended to a player table's fields.
 void appendChartCellFields(std::vector<FieldDef>& fields, const QString& prefix, qint64 colour);

@@ -2,9 +2,13 @@
 // each side's posting guard.
 #pragma once
 
+#include "game/state/PostedLines.h"
+#include "game/state/Side.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // What the game-over choices ask for; flags are -1 true, 0 false.
 struct GameOverOptions {
@@ -17,9 +21,12 @@ struct GameOverOptions {
     QString Format; // the result files' format
 };
 
-// One side's posting of the finished game.
+// One side's posting of the finished game: its team, the lines it posted (the batting lines of
+// pitchers before the pitching lines), and the guard against a second posting.
 struct SidePosting {
     QString PostingTeamID;
+    std::vector<PostedBatterLine> PostedBatterLines;
+    std::vector<PostedPitcherLine> PostedPitcherLines;
     bool Posting = false; // the posting is running
     std::int32_t PostedGameID = 0; // the game already posted, refused a second time
 };
@@ -31,4 +38,7 @@ struct GameOver {
     std::int16_t PlayTimeSeconds = 0;
     SidePosting Visitor;
     SidePosting Home;
+
+    SidePosting& side(Side s) { return s == Side::Visitor ? Visitor : Home; }
+    const SidePosting& side(Side s) const { return s == Side::Visitor ? Visitor : Home; }
 };

@@ -1,0 +1,64 @@
+// The daily reduction of rest and injury days.
+#include "data/RestInjuryReduction.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/TableDef.h"
+#include "platform/ui/MessageBoxes.h"
+#include "program/Program.h"
+
+namespace {
+
+bool hasRows(Database& season, const QString& table)
+{
+    return !season.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdentifier(table))).isNull();
+}
+
+} // namespace
+
+RestReduction reduceRestAndInjuryDays(Database& season, bool tourneyMode)
+{
+    const QString batters = tourneyMode ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
+    const QString pitchers = tourneyMode ? QStringLiteral("TourneyPitchers") : QStringLiteral("ZOLTPitchers");
+    if (!hasRows(season, batters))
+        return RestReduction::NoBatters;
+    season.execute(QStringLiteral("UPDATE %1 SET InjuredDaysRemaining = InjuredDaysRemaining - 1 "
+                                  "WHERE InjuredDaysRemaining > 0")
+                       .arg(quoteIdentifier(batters)));
+    if (!hasRows(season, pitchers))
+        return RestReduction::NoPitchers;
+    season.execute(QStringLiteral(
+        "UPDATE %1 SET "
+        "PitcherRestDays = CASE WHEN PitcherRestDays > 0 THEN PitcherRestDays - 1 ELSE PitcherRestDays END, "
+        "InjuredDaysRemaining = CASE WHEN InjuredDaysRemaining > 0 THEN InjuredDaysRemaining - 1 "
+        "ELSE InjuredDaysRemaining END "
+        "WHERE PitcherRestDays > 0 OR InjuredDaysRemaining > 0")
+                       .arg(quoteIdentifier(pitchers)));
+    return RestReduction::Reduced;
+}
+
+void ReduceRestAndInjuries(Program& program)
+{
+    MessageBoxes& boxes = program.messages();
+    RestReduction outcome;
+    try {
+        outcome = reduceRestAndInjuryDays(seasonDatabase(program), program.rules.TourneyMode != 0);
+    } catch (const DbError& error) {
+        boxes.setDialogColors(DialogScheme::Warning);
+        boxes.msgBox(QStringLiteral("Pitcher rest and injury days could not be reduced.\n%1").arg(error.message()),
+            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reduce Rest and Injuries"));
+        return;
+    }
+    if (outcome != RestReduction::Reduced) {
+        boxes.setDialogColors(DialogScheme::Warning);
+        boxes.msgBox(outcome == RestReduction::NoBatters ? QStringLiteral("Batter database error - contact Tarquel")
+                                                         : QStringLiteral("Pitcher database error - contact Tarquel"),
+            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reduce Rest and Injuries"));
+        return;
+    }
+    if (program.pregame.PlayToActive != 0)
+        return;
+    boxes.setDialogColors(DialogScheme::Success);
+    boxes.msgBox(QStringLiteral("Pitcher rest and injury days have been reduced by 1 day."), MsgButtons::OKOnly,
+        MsgIcon::None, QStringLiteral("Organize Teams and Leagues"));
+}

@@ -1,0 +1,17 @@
+// A side's fielding lines posted: the team's fielding totals, the position and fielding counters
+// of the players' posted lines, and the players' fielding rows.
+#pragma once
+
+#include <QString>
+
+struct GameSide;
+struct PostingContext;
+struct SidePostingData;
+
+// Every fielding line not at "PH", "DH" or "PR", in order: its counters go into the team's
+// totals (double plays as the largest count of any one line, since every fielder of a double
+// play has it on his line), replace the position and counters of the player's posted lines (so
+// the last line of a player wins; a pitcher's batting line is left alone), and, for a line with
+// a player, are added to his row of the mode's fielding table for the team, position and player
+// type, which is made at his first game there. Raises DbError.
+void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QString& teamId, SidePostingData& data);

@@ -1,0 +1,41 @@
+// A player's injury counted down to the day of a posted game.
+#pragma once
+
+#include "data/ScheduleDates.h"
+
+#include <QDate>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+
+// With days remaining, the remainder becomes the injury's days less the days since it began
+// ("mm/dd/yyyy" in InjuryDate), and one day less again for an injury of the game's own day. A
+// player with no days remaining (none, or run out) is cleared: InjuryDate "0", InjuredDays and
+// InjuryNbrDate 0. A date that cannot be read leaves the injury as it is. Returns whether a
+// field changed.
+template <class Record> bool countDownInjury(Record& player, const QDate& gameDate)
+{
+    const QString dateBefore = player.InjuryDate;
+    const std::int16_t nbrBefore = player.InjuryNbrDate;
+    const std::int16_t daysBefore = player.InjuredDays;
+    const std::int16_t remainingBefore = player.InjuredDaysRemaining;
+    if (player.InjuredDaysRemaining > 0) {
+        const QDate injured = scheduleDate(player.InjuryDate);
+        if (!injured.isValid())
+            return false;
+        qint64 remaining = player.InjuredDays - injured.daysTo(gameDate);
+        if (injured == gameDate) {
+            --remaining;
+            --player.InjuredDays;
+        }
+        player.InjuredDaysRemaining = std::int16_t(std::clamp<qint64>(remaining, -32768, 32767));
+    }
+    if (player.InjuredDaysRemaining <= 0) {
+        player.InjuryDate = QStringLiteral("0");
+        player.InjuredDays = 0;
+        player.InjuryNbrDate = 0;
+    }
+    return player.InjuryDate != dateBefore || player.InjuredDays != daysBefore || player.InjuryNbrDate != nbrBefore
+        || player.InjuredDaysRemaining != remainingBefore;
+}

@@ -1,0 +1,210 @@
+// The posting driver and one side's posting.
+#include "game/posting/PostingDriver.h"
+
+#include "data/ScheduleDates.h"
+#include "data/TeamStreaks.h"
+#include "game/posting/BracketAdvance.h"
+#include "game/posting/CombinedRows.h"
+#include "game/posting/FieldingPosting.h"
+#include "game/posting/PlayerLines.h"
+#include "game/posting/PostingContext.h"
+#include "game/posting/ResultsLog.h"
+#include "game/posting/SidePostingData.h"
+#include "platform/db/DbError.h"
+#include "program/Program.h"
+
+namespace {
+
+const QString SaveGameStats = QStringLiteral("Save Game Stats");
+const QString SavePlayerStats = QStringLiteral("Save Team and Player Stats");
+
+Prompt refusal(const char* id, const QString& text, const QString& title)
+{
+    return Prompt{QLatin1String(id), text, title, PromptButtons::OK, PromptTone::Refusal};
+}
+
+Prompt alreadyPosted()
+{
+    return refusal(
+        "GameAlreadyPosted", QStringLiteral("The stats of this game have already been saved."), SaveGameStats);
+}
+
+// The check before anything is written: the first problem found, in the order of the posting.
+std::optional<Prompt> checkSeason(const PostingContext& ctx, const GameState& game, SidePostingData (&sides)[2])
+{
+    switch (checkScheduleRow(ctx)) {
+    case ScheduleRowState::NotFoundOnce:
+        return refusal("ScheduleDataError", QStringLiteral("Schedule data error - contact Tarquel"), SaveGameStats);
+    case ScheduleRowState::AlreadyPlayed:
+        return alreadyPosted();
+    case ScheduleRowState::Ready:
+        break;
+    }
+    for (Side s : BothSides) {
+        const GameSide& side = game.side(s);
+        SidePostingData& data = sides[int(s)];
+        auto team = readTeamRow(ctx, side.TeamIdx);
+        if (!team)
+            return refusal("TeamDataError", QStringLiteral("Team data error - contact Tarquel"), SaveGameStats);
+        data.team = std::move(*team);
+        if (!readBatterRows(ctx, data.team.teamID, side.Batters, data.batters))
+            return refusal(
+                "BatterDatabaseError", QStringLiteral("Batter database error - contact Tarquel"), SavePlayerStats);
+        if (!readPitcherRows(ctx, data.team.teamID, side.Pitchers, data.pitchers))
+            return refusal(
+                "PitcherDatabaseError", QStringLiteral("Pitcher database error - contact Tarquel"), SavePlayerStats);
+    }
+    return std::nullopt;
+}
+
+// One side's posting, with the visitors and the home team differing only where a branch says.
+void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, SidePostingData& data,
+    const SidePostingData& opponentData)
+{
+    const GameSide& side = game.side(s);
+    const GameSide& opponent = game.side(opposite(s));
+    TeamSeasonRow& team = data.team;
+    data.result = countGameResult(ctx, team, s == Side::Home, team.divIdx == opponentData.team.divIdx, side.Runs,
+        side.Hits, opponent.Runs, opponent.Hits, data.seriesWins);
+    postBattingLines(side, data);
+    postPitchingLines(ctx, side, data);
+    countDownInjuries(ctx, data);
+    if (opponent.Runs == 0)
+        team.SHO += 1;
+    PostFieldingStats(ctx, side, team.teamID, data);
+    computeTeamPitchingAndFieldingRates(team);
+    writeTeamRow(ctx, side.TeamIdx, team);
+    if (data.result == GameResult::Won && !ctx.tourney)
+        creditHeadToHeadWin(ctx, side.TeamIdx, opponent.TeamIdx);
+
+    for (const BatterSeasonRow& row : data.batters)
+        if (row.found && row.changed)
+            writeBatterRow(ctx, team.teamID, row);
+    AppendBatterLog(ctx, team.teamID, data);
+    for (const PitcherSeasonRow& row : data.pitchers)
+        if (row.found && row.changed)
+            writePitcherRow(ctx, team.teamID, row);
+    AppendPitcherLog(ctx, team.teamID, data);
+    if (!ctx.tourney) {
+        PostCombinedBatterRows(ctx, data);
+        PostCombinedPitcherRows(ctx, data);
+    }
+}
+
+void advanceBracket(const PostingContext& ctx, const GameState& game, const SidePostingData (&sides)[2])
+{
+    BracketMove move{ctx.series.SeriesNbr, ctx.series.AdvanceToSeriesNbr, ctx.series.AdvanceToSeriesNbrL,
+        ctx.series.GamesNeededToWin, sides[int(Side::Visitor)].seriesWins, sides[int(Side::Home)].seriesWins,
+        game.Visitor.TeamIdx, game.Home.TeamIdx, false};
+    if (!seriesDecided(move))
+        return;
+    UpdateTourneyBracket(ctx.db, move);
+    if (ctx.rules.TourneyType == QLatin1String("D") && move.AdvanceToSeriesNbrL != 0) {
+        move.losersBracket = true;
+        UpdateTourneyBracket(ctx.db, move);
+    }
+}
+
+// What the program keeps of a posted game: the season figures in the game's records, the posted
+// lines, the guard against a second posting and a play-to run's score.
+void keepPosted(Program& program, SidePostingData (&sides)[2])
+{
+    for (Side s : BothSides) {
+        GameSide& side = program.game.side(s);
+        SidePostingData& data = sides[int(s)];
+        side.SeriesWins = data.seriesWins;
+        side.Team.W = std::int16_t(data.team.W);
+        side.Team.L = std::int16_t(data.team.L);
+        for (size_t i = 0; i < data.batters.size(); ++i)
+            side.Batters[i] = std::move(data.batters[i].record);
+        for (size_t i = 0; i < data.pitchers.size(); ++i)
+            side.Pitchers[i] = std::move(data.pitchers[i].record);
+        SidePosting& posting = program.gameOver.side(s);
+        posting.PostingTeamID = data.team.teamID;
+        posting.PostedBatterLines = std::move(data.batterLines);
+        posting.PostedPitcherLines = std::move(data.pitcherLines);
+        posting.PostedGameID = program.pregame.CurrentGameID;
+    }
+    PreGame& pregame = program.pregame;
+    if (pregame.PlayToActive != 0 && pregame.PlayToGameIdx >= 1 && pregame.PlayToGameIdx <= pregame.ListedGameCount()) {
+        ScheduleListEntry& entry = pregame.ScheduleList[size_t(pregame.PlayToGameIdx - 1)];
+        entry.VisitorScore = std::uint8_t(program.game.Visitor.Runs);
+        entry.HomeScore = std::uint8_t(program.game.Home.Runs);
+    }
+}
+
+PostingOutcome notPosted(Program& program, Prompt reason)
+{
+    program.pregame.PlayToActive = 0;
+    return {PostingOutcome::Status::NotPosted, std::move(reason)};
+}
+
+// Marks both sides' postings as running for the life of a scope.
+class PostingInProgress {
+public:
+    explicit PostingInProgress(GameOver& over)
+        : over_(over)
+    {
+        over_.Visitor.Posting = over_.Home.Posting = true;
+    }
+    ~PostingInProgress() { over_.Visitor.Posting = over_.Home.Posting = false; }
+    PostingInProgress(const PostingInProgress&) = delete;
+    PostingInProgress& operator=(const PostingInProgress&) = delete;
+
+private:
+    GameOver& over_;
+};
+
+} // namespace
+
+PostingTables PostingTables::forMode(bool tourneyMode)
+{
+    if (tourneyMode)
+        return {QStringLiteral("TourneyTeams"), QStringLiteral("TourneyBatters"), QStringLiteral("TourneyPitchers"),
+            QStringLiteral("TourneyFieldingStats"), QStringLiteral("TourneySchedule")};
+    return {QStringLiteral("ZOLTTeams"), QStringLiteral("ZOLTBatters"), QStringLiteral("ZOLTPitchers"),
+        QStringLiteral("FieldingStats"), QStringLiteral("Schedule")};
+}
+
+PostingOutcome PostGameStats(Program& program, const ResultFileNames& files)
+{
+    GameOver& over = program.gameOver;
+    const PreGame& pregame = program.pregame;
+    if (over.Visitor.Posting || over.Home.Posting
+        || (pregame.CurrentGameID != 0 && over.Visitor.PostedGameID == pregame.CurrentGameID))
+        return notPosted(program, alreadyPosted());
+    const PostingInProgress running(over);
+
+    SidePostingData sides[2];
+    const bool tourney = program.rules.TourneyMode != 0;
+    try {
+        const PostingContext ctx{seasonDatabase(program), program.rules, tourney,
+            program.rules.UseYellowXInjuryChart != 0, PostingTables::forMode(tourney), pregame.CurrentGameID,
+            pregame.GameDate, scheduleDateText(pregame.GameDate), pregame.GameDayNbr, pregame.Series};
+        const GameState& game = program.game;
+        Transaction transaction(ctx.db);
+        if (auto problem = checkSeason(ctx, game, sides))
+            return notPosted(program, std::move(*problem));
+        PostSideStats(ctx, game, Side::Visitor, sides[int(Side::Visitor)], sides[int(Side::Home)]);
+        PostSideStats(ctx, game, Side::Home, sides[int(Side::Home)], sides[int(Side::Visitor)]);
+        PostScheduleResult(
+            ctx, game, sides[int(Side::Visitor)].team.divIdx == sides[int(Side::Home)].team.divIdx, files);
+        if (tourney) {
+            advanceBracket(ctx, game, sides);
+        } else {
+            UpdateTeamStreaks(ctx.db, game.Visitor.TeamIdx);
+            UpdateTeamStreaks(ctx.db, game.Home.TeamIdx);
+        }
+        transaction.commit();
+    } catch (const DbError& error) {
+        return notPosted(program,
+            refusal("PostingFailed",
+                QStringLiteral("The stats of this game could not be saved, and nothing of it was saved:\n%1")
+                    .arg(error.message()),
+                SaveGameStats));
+    }
+    keepPosted(program, sides);
+    if (tourney)
+        program.flags.ReportFromTourney = 0; // the series text is built with its round's name
+    return {PostingOutcome::Status::Posted, {}};
+}

@@ -1,0 +1,30 @@
+// Posting a finished game into the active season: both sides, the schedule row and the bracket
+// or the streaks, in one transaction.
+#pragma once
+
+#include "game/posting/SchedulePosting.h"
+#include "game/seams/Prompter.h"
+
+struct Program;
+
+struct PostingOutcome {
+    enum class Status { Posted, NotPosted };
+    Status status = Status::NotPosted;
+    Prompt reason; // why it was not posted, for the caller to show; empty when posted
+
+    bool posted() const { return status == Status::Posted; }
+};
+
+// Posts the game in program.game (both sides' box scores and line scores) as the scheduled game
+// pregame.CurrentGameID of pregame.GameDate: the visitors' side, the home side, the schedule row
+// (with `files`), then in tournament mode the bracket of a decided series, otherwise both teams'
+// streaks. Each side adds the game to what its rows hold when the game is posted: the team row
+// and head-to-head win, the roster players' season rows (rates recomputed, injuries counted down,
+// rest given), the fielding rows, one game-log row per posted line and the combined-statistics
+// rows. First it checks, writing nothing: the schedule row found once and not yet played, each
+// team row found once, no roster player with two season rows; then everything is written in one
+// transaction. On success the sides' records and team records hold the new season figures,
+// gameOver holds each side's team and posted lines and the game as posted, and a play-to run's
+// list gets the score. NotPosted leaves the season exactly as it was, says why (the check's
+// message, or the database's failure) and ends a play-to run; a game already posted is refused.
+PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {});

@@ -1,0 +1,127 @@
+// Appending a side's lines to the game logs.
+#include "game/posting/ResultsLog.h"
+
+#include "game/posting/PostingContext.h"
+#include "game/posting/SidePostingData.h"
+#include "platform/db/Database.h"
+#include "platform/db/TableDef.h"
+
+#include <QStringList>
+
+namespace {
+
+using BL = PostedBatterLine;
+using PL = PostedPitcherLine;
+
+template <class Line> struct LogColumn {
+    const char* name;
+    std::int16_t Line::*member;
+};
+
+const LogColumn<BL> BatterColumns[] = {{"R", &BL::R}, {"SB", &BL::SB}, {"CS", &BL::CS}, {"AB", &BL::AB},
+    {"BB", &BL::BB}, {"H", &BL::H}, {"2B", &BL::Doubles}, {"3B", &BL::Triples}, {"HR", &BL::HR}, {"RBI", &BL::RBI},
+    {"SO", &BL::SO}, {"HBP", &BL::HBP}, {"SH", &BL::SH}, {"SF", &BL::SF}, {"GIDP", &BL::GIDP},
+    {"vsLeftAB", &BL::vsLeftAB}, {"vsLeftBB", &BL::vsLeftBB}, {"vsLeftH", &BL::vsLeftH}, {"vsLeft2B", &BL::vsLeft2B},
+    {"vsLeft3B", &BL::vsLeft3B}, {"vsLeftHR", &BL::vsLeftHR}, {"vsLeftRBI", &BL::vsLeftRBI},
+    {"vsLeftSO", &BL::vsLeftSO}, {"vsLeftHBP", &BL::vsLeftHBP}, {"vsLeftSH", &BL::vsLeftSH},
+    {"vsLeftSF", &BL::vsLeftSF}, {"vsLeftGIDP", &BL::vsLeftGIDP}, {"vsRightAB", &BL::vsRightAB},
+    {"vsRightBB", &BL::vsRightBB}, {"vsRightH", &BL::vsRightH}, {"vsRight2B", &BL::vsRight2B},
+    {"vsRight3B", &BL::vsRight3B}, {"vsRightHR", &BL::vsRightHR}, {"vsRightRBI", &BL::vsRightRBI},
+    {"vsRightSO", &BL::vsRightSO}, {"vsRightHBP", &BL::vsRightHBP}, {"vsRightSH", &BL::vsRightSH},
+    {"vsRightSF", &BL::vsRightSF}, {"vsRightGIDP", &BL::vsRightGIDP}};
+
+const LogColumn<PL> PitcherColumns[] = {{"Games", &PL::Games}, {"GS", &PL::GS}, {"CG", &PL::CG}, {"SHO", &PL::SHO},
+    {"SV", &PL::SV}, {"IPOuts", &PL::IPOuts}, {"OppHits", &PL::OppHits}, {"OppHR", &PL::OppHR}, {"ER", &PL::ER},
+    {"OppBB", &PL::OppBB}, {"OppSO", &PL::OppSO}, {"OppIBB", &PL::OppIBB}, {"OppHBP", &PL::OppHBP}, {"WP", &PL::WP},
+    {"OppRuns", &PL::OppRuns}, {"OppAB", &PL::OppAB}, {"BF", &PL::BF}, {"W", &PL::W}, {"L", &PL::L},
+    {"PitchedOnDay", &PL::PitchedOnDay}, {"PitcherAutoOuts", &PL::PitcherAutoOuts}, {"AB", &PL::AB}, {"BB", &PL::BB},
+    {"R", &PL::R}, {"H", &PL::H}, {"2B", &PL::Doubles}, {"3B", &PL::Triples}, {"HR", &PL::HR}, {"RBI", &PL::RBI},
+    {"SB", &PL::SB}, {"CS", &PL::CS}, {"SO", &PL::SO}, {"HBP", &PL::HBP}, {"SH", &PL::SH}, {"SF", &PL::SF},
+    {"GIDP", &PL::GIDP}, {"IBB", &PL::IBB}};
+
+const char* const FieldingColumns[]
+    = {"PutOuts", "Assists", "Errors", "DoublePlays", "PassBalls", "OpponentSB", "OpponentCS", "GreatDefensivePlays"};
+
+template <class Line> void appendFielding(const Line& line, bool withCounters, Params& values)
+{
+    const std::int16_t counters[] = {line.PutOuts, line.Assists, line.Errors, line.DoublePlays, line.PassBalls,
+        line.OpponentSB, line.OpponentCS, line.GreatDefensivePlays};
+    for (std::int16_t counter : counters)
+        values.emplace_back(withCounters ? counter : 0);
+}
+
+// The INSERT of one log row: the game keys, the line's counters, the position and fielding, and
+// the injury and tournament fields the mode writes.
+template <class Line, size_t N>
+QString insertSql(
+    const PostingContext& ctx, const QString& table, const LogColumn<Line> (&counters)[N], const QStringList& more)
+{
+    QStringList columns{
+        QStringLiteral("GameID"), QStringLiteral("GameDate"), QStringLiteral("PlayerID"), QStringLiteral("TeamID")};
+    for (const auto& c : counters)
+        columns << quoteIdentifier(QLatin1String(c.name));
+    columns << more << QStringLiteral("Position");
+    for (const char* name : FieldingColumns)
+        columns << QLatin1String(name);
+    if (ctx.injuries)
+        columns << QStringLiteral("InjuryDate") << QStringLiteral("InjuryNbrDate") << QStringLiteral("InjuredDays")
+                << QStringLiteral("InjuredDaysRemaining");
+    if (ctx.tourney)
+        columns << QStringLiteral("TourneyGame");
+    QStringList marks;
+    for (qsizetype k = 0; k < columns.size(); ++k)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
+}
+
+template <class Line, size_t N>
+Params rowValues(
+    const PostingContext& ctx, const QString& teamId, const Line& line, const LogColumn<Line> (&counters)[N])
+{
+    Params values{ctx.gameId, ctx.gameDateText, line.PlayerID, teamId};
+    values.reserve(N + 20);
+    for (const auto& c : counters)
+        values.emplace_back(line.*c.member);
+    return values;
+}
+
+template <class Line> void appendInjuryAndMode(const PostingContext& ctx, const Line& line, Params& values)
+{
+    if (ctx.injuries) {
+        values.emplace_back(line.InjuryDate);
+        values.emplace_back(line.InjuryNbrDate);
+        values.emplace_back(line.InjuredDays);
+        values.emplace_back(line.InjuredDaysRemaining);
+    }
+    if (ctx.tourney)
+        values.emplace_back(true);
+}
+
+} // namespace
+
+void AppendBatterLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
+{
+    const QString sql = insertSql(ctx, QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {});
+    for (const PostedBatterLine& line : data.batterLines) {
+        Params values = rowValues(ctx, teamId, line, BatterColumns);
+        const bool placed = !line.Position.isEmpty();
+        values.emplace_back(placed ? line.Position : QStringLiteral(" "));
+        appendFielding(line, placed, values);
+        appendInjuryAndMode(ctx, line, values);
+        ctx.db.execute(sql, values);
+    }
+}
+
+void AppendPitcherLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
+{
+    const QString sql
+        = insertSql(ctx, QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")});
+    for (const PostedPitcherLine& line : data.pitcherLines) {
+        Params values = rowValues(ctx, teamId, line, PitcherColumns);
+        values.emplace_back(line.PitcherRestDays);
+        values.emplace_back(line.Position.isEmpty() ? QStringLiteral("P ") : line.Position);
+        appendFielding(line, true, values);
+        appendInjuryAndMode(ctx, line, values);
+        ctx.db.execute(sql, values);
+    }
+}

@@ -1,0 +1,131 @@
+// The schedule row of a posted game.
+#include "game/posting/SchedulePosting.h"
+
+#include "game/posting/Counting.h"
+#include "game/posting/PostingContext.h"
+#include "game/state/GameState.h"
+#include "platform/db/Database.h"
+#include "platform/db/TableDef.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString bareName(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(cut + 1);
+}
+
+// One statistic of a side added to the row's value.
+struct SideSum {
+    const char* name;
+    std::int64_t amount;
+};
+
+std::vector<SideSum> sideSums(const GameSide& side)
+{
+    std::int64_t batting[14] = {};
+    for (const GameBatterEntry& b : side.GameBatters) {
+        const std::int16_t counts[]
+            = {b.H, b.AB, b.Doubles, b.Triples, b.HR, b.RBI, b.SB, b.CS, b.BB, b.SO, b.HBP, b.SH, b.SF, b.GIDP};
+        for (size_t k = 0; k < std::size(counts); ++k)
+            batting[k] += counts[k];
+    }
+    std::int64_t fielding[7] = {};
+    std::int16_t mostDoublePlays = 0;
+    for (const GameFielderEntry& f : side.GameFielders) {
+        if (f.Position == QLatin1String("PH") || f.Position == QLatin1String("DH") || f.Position == QLatin1String("PR"))
+            continue;
+        const std::int16_t counts[]
+            = {f.PutOuts, f.Assists, f.Errors, f.PassBalls, f.OpponentSB, f.OpponentCS, f.GreatDefensivePlays};
+        for (size_t k = 0; k < std::size(counts); ++k)
+            fielding[k] += counts[k];
+        mostDoublePlays = std::max(mostDoublePlays, f.DoublePlays);
+    }
+    std::int64_t pitching[8] = {};
+    std::int64_t saves = 0;
+    for (const UsedPitcherSlot& p : side.UsedPitchers) {
+        const std::int16_t counts[]
+            = {p.IPOuts, p.OppHits, p.OppBB, p.OppSO, p.ER, p.OppHR, p.OppHBP, p.PitcherAutoOuts};
+        for (size_t k = 0; k < std::size(counts); ++k)
+            pitching[k] += counts[k];
+        saves += p.SaveFlag != 0 ? 1 : 0;
+    }
+    const bool onlyPitcher = side.UsedPitchers.size() == 1;
+    const bool shutOut = onlyPitcher && side.UsedPitchers.front().OppRuns == 0;
+    return {{"H", batting[0]}, {"AB", batting[1]}, {"2B", batting[2]}, {"3B", batting[3]}, {"HR", batting[4]},
+        {"RBI", batting[5]}, {"SB", batting[6]}, {"CS", batting[7]}, {"BB", batting[8]}, {"SO", batting[9]},
+        {"HBP", batting[10]}, {"SH", batting[11]}, {"SF", batting[12]}, {"GIDP", batting[13]}, {"PutOuts", fielding[0]},
+        {"Assists", fielding[1]}, {"Errors", fielding[2]}, {"PassBalls", fielding[3]}, {"OpponentSB", fielding[4]},
+        {"OpponentCS", fielding[5]}, {"GreatDefensivePlays", fielding[6]}, {"DoublePlays", mostDoublePlays},
+        {"IPOuts", pitching[0]}, {"OppH", pitching[1]}, {"OppBB", pitching[2]}, {"OppSO", pitching[3]},
+        {"ER", pitching[4]}, {"OppHR", pitching[5]}, {"OppHBP", pitching[6]}, {"CG", onlyPitcher ? 1 : 0},
+        {"SHO", shutOut ? 1 : 0}, {"GS", side.UsedPitchers.empty() ? 0 : 1},
+        {"Games", std::int64_t(side.UsedPitchers.size())}, {"SV", saves}, {"PitcherAutoOuts", pitching[7]}};
+}
+
+} // namespace
+
+ResultFileNames resultFileNames(bool saveScoreSheet, bool saveBoxScore, bool excel, const QString& excelPath,
+    const QString& scoreSheetPath, const QString& boxScorePath)
+{
+    ResultFileNames names;
+    if (excel) {
+        if (saveScoreSheet || saveBoxScore)
+            names.resultsFile1 = bareName(excelPath);
+        return names;
+    }
+    if (saveBoxScore)
+        names.resultsFile1 = bareName(boxScorePath);
+    if (saveScoreSheet)
+        names.resultsFile2 = bareName(scoreSheetPath);
+    return names;
+}
+
+ScheduleRowState checkScheduleRow(const PostingContext& ctx)
+{
+    Recordset rs = ctx.db.openRecordset(
+        QStringLiteral("SELECT Played FROM %1 WHERE GameID = ?").arg(quoteIdentifier(ctx.tables.schedule)),
+        {ctx.gameId});
+    if (rs.recordCount() != 1)
+        return ScheduleRowState::NotFoundOnce;
+    return rs.field(0).orIfNull(false).toBool() ? ScheduleRowState::AlreadyPlayed : ScheduleRowState::Ready;
+}
+
+void PostScheduleResult(
+    const PostingContext& ctx, const GameState& game, bool divisionGame, const ResultFileNames& files)
+{
+    requireFits(game.Visitor.Runs, FieldWidth::Byte, "VisitorScore");
+    requireFits(game.Home.Runs, FieldWidth::Byte, "HomeScore");
+    requireFits(game.Inning, FieldWidth::Byte, "Innings");
+    QStringList assignments{QStringLiteral("Played = 1"), QStringLiteral("VisitorScore = ?"),
+        QStringLiteral("HomeScore = ?"), QStringLiteral("Innings = ?")};
+    Params values{game.Visitor.Runs, game.Home.Runs, game.Inning};
+    for (const char* prefix : {"Visitor", "Home"}) {
+        const GameSide& side = QLatin1String(prefix) == QLatin1String("Visitor") ? game.Visitor : game.Home;
+        for (const SideSum& sum : sideSums(side)) {
+            const QString column = quoteIdentifier(QLatin1String(prefix) + QLatin1String(sum.name));
+            assignments << QStringLiteral("%1 = IFNULL(%1, 0) + ?").arg(column);
+            values.emplace_back(sum.amount);
+        }
+    }
+    if (!ctx.tourney) {
+        assignments << QStringLiteral("DivGame = ?");
+        values.emplace_back(divisionGame);
+    }
+    if (!files.resultsFile1.isEmpty()) {
+        assignments << QStringLiteral("ResultsFile1 = ?");
+        values.emplace_back(files.resultsFile1);
+    }
+    if (!files.resultsFile2.isEmpty()) {
+        assignments << QStringLiteral("ResultsFile2 = ?");
+        values.emplace_back(files.resultsFile2);
+    }
+    values.emplace_back(ctx.gameId);
+    ctx.db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE GameID = ?")
+                       .arg(quoteIdentifier(ctx.tables.schedule), assignments.join(QStringLiteral(", "))),
+        values);
+}

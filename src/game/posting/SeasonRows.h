@@ -1,0 +1,45 @@
+// The roster players' season rows as a posting reads and writes them: the game's statistics are
+// added to what the row holds when the game is posted, not to what it held when the game began.
+#pragma once
+
+#include "data/roster/BatterRecord.h"
+#include "data/roster/PitcherRecord.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct PostingContext;
+
+// A roster player and his season row. `record` starts as his game record; when the row exists
+// its statistics, CombinedPlayerID, rest (pitchers) and, with injuries on, its injury replace the
+// record's, except an injury suffered in this game, which the game record holds.
+template <class Record> struct SeasonRow {
+    Record record;
+    bool found = false; // the row exists, and is written back when changed
+    bool changed = false;
+};
+using BatterSeasonRow = SeasonRow<BatterRecord>;
+using PitcherSeasonRow = SeasonRow<PitcherRecord>;
+
+// Reads the rows of the roster's players of team `teamId` from the mode's batter (pitcher) table
+// in one query, one SeasonRow per roster record in roster order. Returns false, with `rows`
+// incomplete, when a roster player has more than one row. Raises DbError.
+bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std::vector<BatterRecord>& roster,
+    std::vector<BatterSeasonRow>& rows);
+bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
+    std::vector<PitcherSeasonRow>& rows);
+
+// Writes the statistics (and, with injuries on, the injury) of a found, changed row back to the
+// player's row of team `teamId`. Raises DbError.
+void writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row);
+void writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row);
+
+// A combined-statistics row (team "998"), found by its playerID alone in ZOLTBatters or
+// ZOLTPitchers: its statistics into `stats` (false when there is no such row), and back. Its
+// rest and injury are never read or written. Raise DbError.
+bool readCombinedBatter(const PostingContext& ctx, std::int32_t playerId, BatterRecord& stats);
+void writeCombinedBatter(const PostingContext& ctx, const BatterRecord& stats);
+bool readCombinedPitcher(const PostingContext& ctx, std::int32_t playerId, PitcherRecord& stats);
+void writeCombinedPitcher(const PostingContext& ctx, const PitcherRecord& stats);

@@ -1,0 +1,21 @@
+// What one side's posting reads before it writes, and what it makes of the game.
+#pragma once
+
+#include "game/posting/SeasonRows.h"
+#include "game/posting/TeamRowPosting.h"
+#include "game/state/PostedLines.h"
+
+#include <cstdint>
+#include <vector>
+
+struct SidePostingData {
+    // Read by the check before anything is written.
+    TeamSeasonRow team;
+    std::vector<BatterSeasonRow> batters; // one per roster record, in roster order
+    std::vector<PitcherSeasonRow> pitchers;
+    // Made by the posting.
+    std::vector<PostedBatterLine> batterLines;
+    std::vector<PostedPitcherLine> pitcherLines; // pitchers' batting lines, then the pitching lines
+    std::int16_t seriesWins = 0;
+    GameResult result = GameResult::Tied;
+};
