@@ -1,0 +1,70 @@
+// Letting a day pass: rest and injury days above 0 go down by one, in the mode's tables.
+#include "MaintenanceFixture.h"
+
+#include "data/RestInjuryReduction.h"
+
+namespace maintenance_tests {
+namespace {
+
+class RestInjuryReductionTest : public MaintenanceFixture { };
+
+TEST_F(RestInjuryReductionTest, EachDayAboveZeroGoesDownByOne)
+{
+    SeasonBuilder builder(db());
+    const struct {
+        Value rest, injured;
+        qint64 restAfter, injuredAfter;
+    } cases[] = {{2, 3, 1, 2}, {1, 0, 0, 0}, {0, -1, 0, -1}, {Value(), Value(), -9, -9}};
+    std::vector<std::pair<qint32, qint32>> players;
+    for (const auto& c : cases)
+        players.emplace_back(builder.addBatter("AAA", "B", {{"InjuredDaysRemaining", c.injured}}),
+            builder.addPitcher("AAA", "P", {{"PitcherRestDays", c.rest}, {"InjuredDaysRemaining", c.injured}}));
+    builder.addBatter("BBB", "Tourney", {{"InjuredDaysRemaining", 5}});
+    builder.addPitcher("BBB", "Tourney");
+    builder.makeTournament({"BBB"});
+
+    ReduceRestAndInjuries(*program);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const auto read = [this](const char* sql, qint32 id) {
+            const Value v = db().scalar(sql, {id});
+            return v.isNull() ? -9 : v.toInt64();
+        };
+        EXPECT_EQ(
+            read("SELECT InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = ?", players[i].first), c.injuredAfter);
+        EXPECT_EQ(read("SELECT PitcherRestDays FROM ZOLTPitchers WHERE playerID = ?", players[i].second), c.restAfter);
+        EXPECT_EQ(read("SELECT InjuredDaysRemaining FROM ZOLTPitchers WHERE playerID = ?", players[i].second),
+            c.injuredAfter);
+    }
+    EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM TourneyBatters"), 5) << "the tournament's are not touched";
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().back().text, "Pitcher rest and injury days have been reduced by 1 day.");
+    EXPECT_EQ(shown().back().title, "Organize Teams and Leagues");
+
+    // In tournament mode the tournament's tables alone; in a play-to run without a word.
+    program->rules.TourneyMode = -1;
+    program->pregame.PlayToActive = -1;
+    ReduceRestAndInjuries(*program);
+    EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM TourneyBatters"), 4);
+    EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = ?", {players[0].first}), 2);
+    EXPECT_EQ(shown().size(), 1u);
+}
+
+TEST_F(RestInjuryReductionTest, AnEmptyTableIsReportedEvenInAPlayToRun)
+{
+    program->pregame.PlayToActive = -1;
+    db().execute("UPDATE ZOLTBatters SET InjuredDaysRemaining = 2");
+    db().execute("DELETE FROM ZOLTPitchers");
+    ReduceRestAndInjuries(*program);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().back().text, "Pitcher database error - contact Tarquel");
+    EXPECT_EQ(shown().back().title, "Reduce Rest and Injuries");
+    EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM ZOLTBatters"), 1) << "the batters were counted down first";
+
+    db().execute("DELETE FROM ZOLTBatters");
+    EXPECT_EQ(reduceRestAndInjuryDays(db(), false), RestReduction::NoBatters);
+}
+
+} // namespace
+} // namespace maintenance_tests
