@@ -2,6 +2,7 @@
 #include "data/SeasonDatabaseUpgrade.h"
 
 #include "data/UpgradeStep.h"
+#include "data/schema/SeasonSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
@@ -100,6 +101,11 @@ qint16 UpgradeSeasonDatabase(Database& seasonDb)
     } catch (const DbError&) {
         tourneyMode = 0;
         runSeasonStepsLeniently(seasonDb);
+    }
+    // The lookup indexes only speed the posting of games; a season without them still works.
+    try {
+        createMissingIndexes(seasonDb, seasonTables());
+    } catch (const DbError&) {
     }
     return tourneyMode;
 }

@@ -6,64 +6,90 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int LastGames = 10;
+// Games read back from the latest at first; a streak longer than that reads the whole season.
+constexpr int FirstLook = 16;
 
-struct Streaks {
-    std::array<QChar, LastGames> lastTen;
-    QChar streak = u' ';
-    int streakGames = 0;
-
-    Streaks() { lastTen.fill(u' '); }
-
-    void add(QChar result)
-    {
-        if (streak == result) {
-            ++streakGames;
-        } else {
-            streak = result;
-            streakGames = 1;
-        }
-        for (QChar& slot : lastTen) {
-            if (slot != u'W' && slot != u'L') {
-                slot = result;
-                return;
-            }
-        }
-        std::move(lastTen.begin() + 1, lastTen.end(), lastTen.begin());
-        lastTen.back() = result;
-    }
+struct Game {
+    qint64 id = 0;
+    QChar result; // 'W' or 'L'
 };
+
+// The team's played games as visitors (or at home, a game it is the visitors of too counting as
+// the visitors'), latest first; at most `limit` of them, all when it is -1.
+std::vector<Game> gamesOnSide(Database& season, std::int32_t teamIdx, bool home, int limit)
+{
+    static const QString visitorGames = QStringLiteral(
+        "SELECT GameID, VisitorScore, HomeScore FROM Schedule WHERE VisitorTeamIndex = ? AND Played <> 0 "
+        "ORDER BY GameID DESC LIMIT ?");
+    static const QString homeGames
+        = QStringLiteral("SELECT GameID, HomeScore, VisitorScore FROM Schedule WHERE HomeTeamIndex = ? AND Played <> 0 "
+                         "AND IFNULL(VisitorTeamIndex, 0) <> ? ORDER BY GameID DESC LIMIT ?");
+    Recordset rs = home ? season.openRecordset(homeGames, {teamIdx, teamIdx, limit})
+                        : season.openRecordset(visitorGames, {teamIdx, limit});
+    std::vector<Game> games;
+    games.reserve(size_t(rs.recordCount()));
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        rs.moveTo(i);
+        const Value& own = rs.field(1);
+        const Value& theirs = rs.field(2);
+        // A tie is a loss, and so is a game without a score.
+        const bool won = !own.isNull() && !theirs.isNull() && own.toInt64() > theirs.toInt64();
+        games.push_back({rs.field(0).toInt64(), won ? u'W' : u'L'});
+    }
+    return games;
+}
+
+// The results of the team's latest games, latest first: enough of them to tell its last ten and
+// its streak, or all of them.
+std::vector<QChar> latestResults(Database& season, std::int32_t teamIdx)
+{
+    for (int limit : {FirstLook, -1}) {
+        const std::vector<Game> visitors = gamesOnSide(season, teamIdx, false, limit);
+        const std::vector<Game> home = gamesOnSide(season, teamIdx, true, limit);
+        // A list cut short holds every game of its side down to its last one only.
+        qint64 known = 0;
+        for (const auto* list : {&visitors, &home})
+            if (limit > 0 && int(list->size()) == limit)
+                known = std::max(known, list->back().id);
+        std::vector<Game> merged;
+        std::merge(visitors.begin(), visitors.end(), home.begin(), home.end(), std::back_inserter(merged),
+            [](const Game& a, const Game& b) { return a.id > b.id; });
+        std::vector<QChar> results;
+        for (const Game& game : merged)
+            if (game.id >= known)
+                results.push_back(game.result);
+        const bool streakEnds
+            = std::any_of(results.begin(), results.end(), [&](QChar result) { return result != results.front(); });
+        if (known == 0 || (int(results.size()) >= LastGames && streakEnds))
+            return results;
+    }
+    return {};
+}
 
 void recompute(Database& season, std::int32_t teamIdx)
 {
-    Streaks streaks;
-    Recordset games = season.openRecordset(
-        QStringLiteral("SELECT VisitorTeamIndex, HomeTeamIndex, VisitorScore, HomeScore FROM Schedule "
-                       "WHERE Played <> 0 AND (VisitorTeamIndex = ? OR HomeTeamIndex = ?) ORDER BY GameID"),
-        {teamIdx, teamIdx});
-    for (int i = 0; i < games.recordCount(); ++i) {
-        games.moveTo(i);
-        const Value visitorScore = games.field(2);
-        const Value homeScore = games.field(3);
-        const bool visitors = games.field(0).orIfNull(0).toLong() == teamIdx;
-        const Value& own = visitors ? visitorScore : homeScore;
-        const Value& theirs = visitors ? homeScore : visitorScore;
-        const bool won = !own.isNull() && !theirs.isNull() && own.toInt64() > theirs.toInt64();
-        streaks.add(won ? u'W' : u'L');
-    }
+    const std::vector<QChar> results = latestResults(season, teamIdx);
     QStringList assignments;
     Params values;
+    // Slots fill from the first in game order; with ten games or more the first is the oldest of
+    // the last ten.
+    const int shown = std::min<int>(LastGames, int(results.size()));
     for (int slot = 0; slot < LastGames; ++slot) {
         assignments << QStringLiteral("Game%1WL = ?").arg(slot + 1);
-        values.emplace_back(QString(streaks.lastTen[size_t(slot)]));
+        values.emplace_back(slot < shown ? QString(results[size_t(shown - 1 - slot)]) : QStringLiteral(" "));
     }
+    int streak = 0;
+    while (streak < int(results.size()) && results[size_t(streak)] == results.front())
+        ++streak;
     assignments << QStringLiteral("WinLossStreak = ?") << QStringLiteral("StreakNumberGames = ?");
-    values.emplace_back(QString(streaks.streak));
-    values.emplace_back(streaks.streakGames);
+    values.emplace_back(results.empty() ? QStringLiteral(" ") : QString(results.front()));
+    values.emplace_back(streak);
     values.emplace_back(teamIdx);
     season.execute(
         QStringLiteral("UPDATE ZOLTTeams SET %1 WHERE TeamIdx = ?").arg(assignments.join(QStringLiteral(", "))),

@@ -19,5 +19,6 @@ TableSchema fieldingStatsTable()
         f.push_back(integerField(name, 0));
     f.push_back(doubleField("FieldingPct", 0));
     f.push_back(integerField("GreatDefensivePlays", 0));
+    table.indexes = {{QStringLiteral("FieldingStatsTeam"), {QStringLiteral("TeamID")}}};
     return table;
 }

@@ -48,5 +48,8 @@ TableSchema scheduleTable()
             f.push_back(integerField(QLatin1String(side) + QLatin1String(statistic), 0));
     for (auto& field : scheduleAppendedFields())
         f.push_back(field);
+    // The games of one team, which its streaks are replayed from.
+    table.indexes = {{QStringLiteral("ScheduleVisitor"), {QStringLiteral("VisitorTeamIndex")}},
+        {QStringLiteral("ScheduleHome"), {QStringLiteral("HomeTeamIndex")}}};
     return table;
 }

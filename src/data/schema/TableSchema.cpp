@@ -5,11 +5,44 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
+namespace {
+
+void createIndexes(Database& db, const TableSchema& table)
+{
+    for (const IndexDef& index : table.indexes) {
+        QStringList fields;
+        for (const QString& field : index.fields)
+            fields << quoteIdentifier(field);
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                       .arg(quoteIdentifier(index.name), quoteIdentifier(table.def.name), fields.join(u',')));
+    }
+}
+
+} // namespace
+
+void createMissingIndexes(Database& db, const std::vector<TableSchema>& tables)
+{
+    for (const auto& table : tables) {
+        if (table.indexes.empty() || !db.tableExists(table.def.name))
+            continue;
+        const TableDef stored = db.tableDef(table.def.name);
+        TableSchema present{table.def, {}, {}};
+        for (const IndexDef& index : table.indexes)
+            if (std::all_of(index.fields.begin(), index.fields.end(),
+                    [&](const QString& field) { return stored.hasField(field); }))
+                present.indexes.push_back(index);
+        createIndexes(db, present);
+    }
+}
+
 void createTables(Database& db, const std::vector<TableSchema>& tables)
 {
     Transaction transaction(db);
     for (const auto& table : tables) {
         db.createTable(table.def);
+        createIndexes(db, table);
         const QString name = quoteIdentifier(table.def.name);
         for (const auto& row : table.rows) {
             if (row.values.empty()) {

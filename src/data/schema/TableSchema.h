@@ -5,6 +5,7 @@
 #include "platform/db/Value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -14,16 +15,26 @@ struct SeedRow {
     std::vector<std::pair<QString, Value>> values;
 };
 
+// An index over fields of the table, for the lookups a game's posting makes many times.
+struct IndexDef {
+    QString name;
+    QStringList fields;
+};
+
 struct TableSchema {
     TableDef def;
     std::vector<SeedRow> rows;
+    std::vector<IndexDef> indexes;
 };
 
 class Database;
 
-// Creates the tables and stores their rows, in one transaction. Raises DbError on failure,
-// leaving the database without any of them.
+// Creates the tables with their indexes and stores their rows, in one transaction. Raises
+// DbError on failure, leaving the database without any of them.
 void createTables(Database& db, const std::vector<TableSchema>& tables);
+// Creates the indexes that the database's tables lack (a database made before an index was
+// defined); an index over a field the stored table does not have is passed over. Raises DbError.
+void createMissingIndexes(Database& db, const std::vector<TableSchema>& tables);
 
 // Shorthands for the field lists of the table files.
 FieldDef yesNoField(const QString& name, bool byDefault);

@@ -10,5 +10,6 @@ TableSchema teamVsTeamTable()
         longField("vsTeamIndex", 0),
         integerField("vsTeamWins", 0),
     };
+    table.indexes = {{QStringLiteral("TeamVsTeamPair"), {QStringLiteral("TeamIndex"), QStringLiteral("vsTeamIndex")}}};
     return table;
 }

@@ -77,5 +77,6 @@ TableSchema zoltBattersTable()
     f.push_back(textField("ImageFile", 255, ""));
     const auto appended = zoltBattersAppendedFields();
     f.insert(f.end(), appended.begin(), appended.end());
+    table.indexes = {{QStringLiteral("ZOLTBattersTeam"), {QStringLiteral("teamID")}}};
     return table;
 }

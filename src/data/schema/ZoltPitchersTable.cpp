@@ -85,5 +85,6 @@ TableSchema zoltPitchersTable()
     f.push_back(integerField("InjuredDaysRemaining", 0));
     const auto appended = zoltPitchersAppendedFields();
     f.insert(f.end(), appended.begin(), appended.end());
+    table.indexes = {{QStringLiteral("ZOLTPitchersTeam"), {QStringLiteral("teamID")}}};
     return table;
 }

@@ -4,6 +4,7 @@
 #include "game/posting/Counting.h"
 #include "game/posting/PlayerLines.h"
 #include "game/posting/RateStatistics.h"
+#include "game/posting/RecordRates.h"
 #include "game/posting/SidePostingData.h"
 
 #include <QSet>
@@ -56,15 +57,7 @@ void PostCombinedPitcherRows(const PostingContext& ctx, const SidePostingData& d
         for (const auto& c : PitcherLineCounters)
             addCount(totals.*c.total, line.*c.line);
         totals.Pct = winningPercentage(totals.W, totals.L);
-        totals.ERA = earnedRunAverage(totals.ER, totals.IPOuts);
-        totals.WHIP = walksAndHitsPerInning(totals.OppHits + totals.OppBB, totals.IPOuts);
-        const BattingRates rates
-            = battingRates(totals.AB, totals.H, totals.Doubles, totals.Triples, totals.HR, totals.BB, totals.HBP);
-        totals.Avg = rates.Avg;
-        totals.OBP = rates.OBP;
-        totals.SLG = rates.SLG;
-        totals.OPS = rates.OPS;
-        totals.RC = rates.RC;
+        setPitcherRates(totals);
         writeCombinedPitcher(ctx, totals);
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -31,46 +33,79 @@ template <class Line> void copyFielding(const GameFielderEntry& f, Line& line)
     line.GreatDefensivePlays = f.GreatDefensivePlays;
 }
 
-void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& f)
+// The side's fielding rows for its team, found once: (player, position, type) to the first row's
+// rowid and its counters.
+struct FieldingRow {
+    qint64 rowId = 0;
+    std::int64_t totals[9] = {}; // GamesAtPos, then the eight counters of a fielding line
+};
+using FieldingRows = QHash<QString, FieldingRow>;
+
+const char* const FieldingTotals = "GamesAtPos, PutOuts, Assists, Errors, DoublePlays, PassBalls, OpponentSB, "
+                                   "OpponentCS, GreatDefensivePlays";
+
+QString rowKey(std::int32_t playerId, const QString& position, const QString& type)
 {
-    const QString table = quoteIdentifier(ctx.tables.fielding);
-    Recordset rs = ctx.db.openRecordset(
-        QStringLiteral("SELECT rowid, GamesAtPos, PutOuts, Assists, Errors, DoublePlays, PassBalls, OpponentSB, "
-                       "OpponentCS, GreatDefensivePlays FROM %1 "
-                       "WHERE playerID = ? AND TeamID = ? AND Position = ? AND playerType = ? ORDER BY rowid LIMIT 1")
-            .arg(table),
-        {f.PlayerID, teamId, f.Position, f.PlayerType});
+    return QStringLiteral("%1|%2|%3").arg(playerId).arg(position, type);
+}
+
+FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
+{
+    Recordset rs = ctx.db.openRecordset(QStringLiteral("SELECT rowid, playerID, Position, playerType, %1 FROM %2 "
+                                                       "WHERE TeamID = ? ORDER BY rowid")
+                                            .arg(QLatin1String(FieldingTotals), quoteIdentifier(ctx.tables.fielding)),
+        {teamId});
+    FieldingRows rows;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        rs.moveTo(r);
+        // Rows the lookup tells apart only by the case of their text count as one, the first.
+        const QString key
+            = rowKey(rs.field(1).orIfNull(0).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
+        if (rows.contains(key))
+            continue;
+        FieldingRow row;
+        row.rowId = rs.field(0).toInt64();
+        for (int k = 0; k < 9; ++k)
+            row.totals[k] = rs.field(4 + k).orIfNull(0).toInt64();
+        rows.insert(key, row);
+    }
+    return rows;
+}
+
+void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& f, FieldingRows& rows)
+{
     const std::int64_t game[] = {1, f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB,
         f.OpponentCS, f.GreatDefensivePlays};
-    std::int64_t totals[std::size(game)];
+    const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType).toCaseFolded();
+    const auto found = rows.find(key);
+    FieldingRow row = found == rows.end() ? FieldingRow{} : *found;
     for (size_t k = 0; k < std::size(game); ++k) {
-        totals[k] = game[k] + (rs.empty() ? 0 : rs.field(int(k) + 1).orIfNull(0).toInt64());
-        requireFits(totals[k], FieldWidth::Integer, "a fielding total");
+        row.totals[k] += game[k];
+        requireFits(row.totals[k], FieldWidth::Integer, "a fielding total");
     }
     double pct = 0;
-    fieldingPercentage(totals[1], totals[2], totals[3], pct);
+    fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
     Params values;
-    for (std::int64_t total : totals)
+    for (std::int64_t total : row.totals)
         values.emplace_back(total);
     values.emplace_back(pct);
-    if (rs.empty()) {
+    const QString table = quoteIdentifier(ctx.tables.fielding);
+    if (found == rows.end()) {
         values.insert(values.begin(), {f.PlayerID, teamId, f.PlayerType, f.PlayerName, f.Position});
-        ctx.db.execute(
-            QStringLiteral("INSERT INTO %1 (playerID, TeamID, playerType, playerName, Position, GamesAtPos, "
-                           "PutOuts, Assists, Errors, DoublePlays, PassBalls, OpponentSB, OpponentCS, "
-                           "GreatDefensivePlays, FieldingPct) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?)")
-                .arg(table),
+        ctx.db.execute(QStringLiteral("INSERT INTO %1 (playerID, TeamID, playerType, playerName, Position, %2, "
+                                      "FieldingPct) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(table, QLatin1String(FieldingTotals)),
             values);
-        return;
+        row.rowId = ctx.db.lastInsertRowId();
+    } else {
+        values.emplace_back(row.rowId);
+        ctx.db.execute(QStringLiteral("UPDATE %1 SET GamesAtPos = ?, PutOuts = ?, Assists = ?, Errors = ?, "
+                                      "DoublePlays = ?, PassBalls = ?, OpponentSB = ?, OpponentCS = ?, "
+                                      "GreatDefensivePlays = ?, FieldingPct = ? WHERE rowid = ?")
+                           .arg(table),
+            values);
     }
-    values.emplace_back(rs.field(0));
-    ctx.db.execute(
-        QStringLiteral("UPDATE %1 SET GamesAtPos = ?, PutOuts = ?, Assists = ?, Errors = ?, DoublePlays = ?, "
-                       "PassBalls = ?, OpponentSB = ?, OpponentCS = ?, GreatDefensivePlays = ?, "
-                       "FieldingPct = ? WHERE rowid = ?")
-            .arg(table),
-        values);
+    rows.insert(key, row);
 }
 
 } // namespace
@@ -79,6 +114,7 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
 {
     TeamSeasonRow& team = data.team;
     std::int16_t mostDoublePlays = 0;
+    FieldingRows rows = readFieldingRows(ctx, teamId);
     for (const GameFielderEntry& f : side.GameFielders) {
         if (!carriesFielding(f.Position))
             continue;
@@ -100,7 +136,7 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
                     copyFielding(f, line);
         }
         if (f.PlayerID != 0)
-            addToFieldingRow(ctx, teamId, f);
+            addToFieldingRow(ctx, teamId, f, rows);
     }
     team.DoublePlays += mostDoublePlays;
 }

@@ -6,6 +6,7 @@
 #include "game/posting/PitcherRestOwed.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/RateStatistics.h"
+#include "game/posting/RecordRates.h"
 #include "game/posting/SidePostingData.h"
 #include "game/state/GameSide.h"
 
@@ -89,34 +90,6 @@ void addTeamBatting(TeamSeasonRow& team, const GameBatterEntry& entry)
     team.HBP += entry.HBP;
 }
 
-template <class Record> void setBattingRates(Record& r)
-{
-    const BattingRates rates = battingRates(r.AB, r.H, r.Doubles, r.Triples, r.HR, r.BB, r.HBP);
-    r.Avg = rates.Avg;
-    r.OBP = rates.OBP;
-    r.SLG = rates.SLG;
-    r.OPS = rates.OPS;
-    r.RC = rates.RC;
-}
-
-void setSplitRates(BatterRecord& b)
-{
-    const BattingRates left
-        = battingRates(b.vsLeftAB, b.vsLeftH, b.vsLeft2B, b.vsLeft3B, b.vsLeftHR, b.vsLeftBB, b.vsLeftHBP);
-    b.vsLeftAvg = left.Avg;
-    b.vsLeftOBP = left.OBP;
-    b.vsLeftSLG = left.SLG;
-    b.vsLeftOPS = left.OPS;
-    b.vsLeftRC = left.RC;
-    const BattingRates right
-        = battingRates(b.vsRightAB, b.vsRightH, b.vsRight2B, b.vsRight3B, b.vsRightHR, b.vsRightBB, b.vsRightHBP);
-    b.vsRightAvg = right.Avg;
-    b.vsRightOBP = right.OBP;
-    b.vsRightSLG = right.SLG;
-    b.vsRightOPS = right.OPS;
-    b.vsRightRC = right.RC;
-}
-
 void postBatterLine(const GameBatterEntry& entry, BatterSeasonRow& row, char& counted, SidePostingData& data)
 {
     PostedBatterLine line;
@@ -131,9 +104,8 @@ void postBatterLine(const GameBatterEntry& entry, BatterSeasonRow& row, char& co
         line.*c.line = entry.*c.entry;
         addCount(b.*c.total, entry.*c.entry);
     }
-    setBattingRates(b);
-    setSplitRates(b);
-    row.changed = true;
+    setBatterRates(b);
+    row.statsChanged = true;
     addTeamBatting(data.team, entry);
     data.batterLines.push_back(std::move(line));
 }
@@ -148,8 +120,8 @@ void postPitcherBattingLine(const GameBatterEntry& entry, PitcherSeasonRow& row,
         line.*c.line = entry.*c.entry;
         addCount(row.record.*c.total, entry.*c.entry);
     }
-    setBattingRates(row.record);
-    row.changed = true;
+    setPitcherRates(row.record);
+    row.statsChanged = true;
     addTeamBatting(data.team, entry);
     data.pitcherLines.push_back(std::move(line));
 }
@@ -230,15 +202,14 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
             addCount(p.SV, 1);
             team.SV += 1;
         }
-        p.ERA = earnedRunAverage(p.ER, p.IPOuts);
-        p.WHIP = walksAndHitsPerInning(p.OppBB + p.OppHits, p.IPOuts);
+        setPitcherRates(p);
         const bool startersSlot = j == 0 || slot.PitcherType == QLatin1String("S");
         const int rest = giveRest(p, startersSlot, slot.IPOuts, ctx.rules, ctx.tourney, ctx.gameDayNbr, ctx.gameDate);
         if (rest > 0) {
             line.PitcherRestDays = quint8(rest);
             line.PitchedOnDay = ctx.gameDayNbr;
         }
-        row.changed = true;
+        row.statsChanged = true;
         data.pitcherLines.push_back(std::move(line));
     }
 }
@@ -247,8 +218,7 @@ void addBatterLine(const PostedBatterLine& line, BatterRecord& totals)
 {
     for (const auto& c : BatterCounters)
         addCount(totals.*c.total, line.*c.line);
-    setBattingRates(totals);
-    setSplitRates(totals);
+    setBatterRates(totals);
 }
 
 void countDownInjuries(const PostingContext& ctx, SidePostingData& data)
@@ -257,8 +227,8 @@ void countDownInjuries(const PostingContext& ctx, SidePostingData& data)
         return;
     for (BatterSeasonRow& row : data.batters)
         if (countDownInjury(row.record, ctx.gameDate))
-            row.changed = true;
+            row.statsChanged = true;
     for (PitcherSeasonRow& row : data.pitchers)
         if (countDownInjury(row.record, ctx.gameDate))
-            row.changed = true;
+            row.statsChanged = true;
 }

@@ -13,6 +13,8 @@
 #include "platform/db/DbError.h"
 #include "program/Program.h"
 
+#include <QSet>
+
 namespace {
 
 const QString SaveGameStats = QStringLiteral("Save Game Stats");
@@ -47,10 +49,16 @@ std::optional<Prompt> checkSeason(const PostingContext& ctx, const GameState& ga
         if (!team)
             return refusal("TeamDataError", QStringLiteral("Team data error - contact Tarquel"), SaveGameStats);
         data.team = std::move(*team);
-        if (!readBatterRows(ctx, data.team.teamID, side.Batters, data.batters))
+        QSet<qint32> batters;
+        QSet<qint32> pitchers;
+        for (const GameBatterEntry& line : side.GameBatters)
+            (line.PlayerType == QLatin1String("P") ? pitchers : batters).insert(line.PlayerID);
+        for (const UsedPitcherSlot& slot : side.UsedPitchers)
+            pitchers.insert(slot.PitcherID);
+        if (!readBatterRows(ctx, data.team.teamID, side.Batters, batters, data.batters))
             return refusal(
                 "BatterDatabaseError", QStringLiteral("Batter database error - contact Tarquel"), SavePlayerStats);
-        if (!readPitcherRows(ctx, data.team.teamID, side.Pitchers, data.pitchers))
+        if (!readPitcherRows(ctx, data.team.teamID, side.Pitchers, pitchers, data.pitchers))
             return refusal(
                 "PitcherDatabaseError", QStringLiteral("Pitcher database error - contact Tarquel"), SavePlayerStats);
     }
@@ -78,12 +86,10 @@ void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, Sid
         creditHeadToHeadWin(ctx, side.TeamIdx, opponent.TeamIdx);
 
     for (const BatterSeasonRow& row : data.batters)
-        if (row.found && row.changed)
-            writeBatterRow(ctx, team.teamID, row);
+        writeBatterRow(ctx, team.teamID, row);
     AppendBatterLog(ctx, team.teamID, data);
     for (const PitcherSeasonRow& row : data.pitchers)
-        if (row.found && row.changed)
-            writePitcherRow(ctx, team.teamID, row);
+        writePitcherRow(ctx, team.teamID, row);
     AppendPitcherLog(ctx, team.teamID, data);
     if (!ctx.tourney) {
         PostCombinedBatterRows(ctx, data);

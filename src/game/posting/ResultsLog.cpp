@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 using BL = PostedBatterLine;
@@ -54,7 +56,7 @@ template <class Line> void appendFielding(const Line& line, bool withCounters, P
 // the injury and tournament fields the mode writes.
 template <class Line, size_t N>
 QString insertSql(
-    const PostingContext& ctx, const QString& table, const LogColumn<Line> (&counters)[N], const QStringList& more)
+    bool injuries, bool tourney, const QString& table, const LogColumn<Line> (&counters)[N], const QStringList& more)
 {
     QStringList columns{
         QStringLiteral("GameID"), QStringLiteral("GameDate"), QStringLiteral("PlayerID"), QStringLiteral("TeamID")};
@@ -63,10 +65,10 @@ QString insertSql(
     columns << more << QStringLiteral("Position");
     for (const char* name : FieldingColumns)
         columns << QLatin1String(name);
-    if (ctx.injuries)
+    if (injuries)
         columns << QStringLiteral("InjuryDate") << QStringLiteral("InjuryNbrDate") << QStringLiteral("InjuredDays")
                 << QStringLiteral("InjuredDaysRemaining");
-    if (ctx.tourney)
+    if (tourney)
         columns << QStringLiteral("TourneyGame");
     QStringList marks;
     for (qsizetype k = 0; k < columns.size(); ++k)
@@ -75,14 +77,12 @@ QString insertSql(
 }
 
 template <class Line, size_t N>
-Params rowValues(
-    const PostingContext& ctx, const QString& teamId, const Line& line, const LogColumn<Line> (&counters)[N])
+void appendKeys(const PostingContext& ctx, const QString& teamId, const Line& line,
+    const LogColumn<Line> (&counters)[N], Params& values)
 {
-    Params values{ctx.gameId, ctx.gameDateText, line.PlayerID, teamId};
-    values.reserve(N + 20);
+    values.insert(values.end(), {ctx.gameId, ctx.gameDateText, line.PlayerID, teamId});
     for (const auto& c : counters)
         values.emplace_back(line.*c.member);
-    return values;
 }
 
 template <class Line> void appendInjuryAndMode(const PostingContext& ctx, const Line& line, Params& values)
@@ -97,31 +97,46 @@ template <class Line> void appendInjuryAndMode(const PostingContext& ctx, const 
         values.emplace_back(true);
 }
 
+// The INSERT of each log for each combination of injuries (first index) and tournament mode.
+using LogSql = std::array<std::array<QString, 2>, 2>;
+
+template <class Line, size_t N>
+LogSql logSql(const QString& table, const LogColumn<Line> (&counters)[N], const QStringList& more)
+{
+    LogSql sql;
+    for (bool injuries : {false, true})
+        for (bool tourney : {false, true})
+            sql[injuries][tourney] = insertSql(injuries, tourney, table, counters, more);
+    return sql;
+}
+
 } // namespace
 
 void AppendBatterLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
-    const QString sql = insertSql(ctx, QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {});
+    static const LogSql sqls = logSql(QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {});
     for (const PostedBatterLine& line : data.batterLines) {
-        Params values = rowValues(ctx, teamId, line, BatterColumns);
+        Params values;
+        appendKeys(ctx, teamId, line, BatterColumns, values);
         const bool placed = !line.Position.isEmpty();
         values.emplace_back(placed ? line.Position : QStringLiteral(" "));
         appendFielding(line, placed, values);
         appendInjuryAndMode(ctx, line, values);
-        ctx.db.execute(sql, values);
+        ctx.db.execute(sqls[ctx.injuries][ctx.tourney], values);
     }
 }
 
 void AppendPitcherLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
-    const QString sql
-        = insertSql(ctx, QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")});
+    static const LogSql sqls
+        = logSql(QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")});
     for (const PostedPitcherLine& line : data.pitcherLines) {
-        Params values = rowValues(ctx, teamId, line, PitcherColumns);
+        Params values;
+        appendKeys(ctx, teamId, line, PitcherColumns, values);
         values.emplace_back(line.PitcherRestDays);
         values.emplace_back(line.Position.isEmpty() ? QStringLiteral("P ") : line.Position);
         appendFielding(line, true, values);
         appendInjuryAndMode(ctx, line, values);
-        ctx.db.execute(sql, values);
+        ctx.db.execute(sqls[ctx.injuries][ctx.tourney], values);
     }
 }

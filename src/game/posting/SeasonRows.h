@@ -5,6 +5,7 @@
 #include "data/roster/BatterRecord.h"
 #include "data/roster/PitcherRecord.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -13,26 +14,31 @@
 struct PostingContext;
 
 // A roster player and his season row. `record` starts as his game record; when the row exists
-// its statistics, CombinedPlayerID, rest (pitchers) and, with injuries on, its injury replace the
-// record's, except an injury suffered in this game, which the game record holds.
+// its counters (with the rates that follow from them), CombinedPlayerID, rest (pitchers) and, with
+// injuries on, its injury replace the record's, except an injury suffered in this game, which the
+// game record holds.
 template <class Record> struct SeasonRow {
     Record record;
     bool found = false; // the row exists, and is written back when changed
-    bool changed = false;
+    bool statsChanged = false; // he played: his statistics (and rest) are written
+    bool injuryChanged = false;
 };
 using BatterSeasonRow = SeasonRow<BatterRecord>;
 using PitcherSeasonRow = SeasonRow<PitcherRecord>;
 
-// Reads the rows of the roster's players of team `teamId` from the mode's batter (pitcher) table
-// in one query, one SeasonRow per roster record in roster order. Returns false, with `rows`
-// incomplete, when a roster player has more than one row. Raises DbError.
+// One SeasonRow per roster record of team `teamId`, in roster order, from the mode's batter
+// (pitcher) table: the rows of the players in `playing` (the ones with lines in the game), and with
+// injuries on of every player whose injury may change; the other players' rows stay unread (not
+// found), as they change nothing. Returns false when a roster player has more than one row.
+// Raises DbError.
 bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std::vector<BatterRecord>& roster,
-    std::vector<BatterSeasonRow>& rows);
+    const QSet<qint32>& playing, std::vector<BatterSeasonRow>& rows);
 bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
-    std::vector<PitcherSeasonRow>& rows);
+    const QSet<qint32>& playing, std::vector<PitcherSeasonRow>& rows);
 
-// Writes the statistics (and, with injuries on, the injury) of a found, changed row back to the
-// player's row of team `teamId`. Raises DbError.
+// Writes a found row that changed back to the player's row of team `teamId`: the statistics of a
+// player who played, with the rest of a pitcher and, with injuries on, the injury; the injury alone
+// of one who did not. Raises DbError.
 void writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row);
 void writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row);
 

@@ -62,8 +62,8 @@ bool keptInMode(const TotalColumn& column, bool tourney)
     return column.kept == Kept::Always || !tourney;
 }
 
-// The columns of the mode, totals then rounds then rates.
-QStringList teamColumns(bool tourney)
+// The totals of the mode: the totals of both, then the division or the round records.
+QStringList totalsOfMode(bool tourney)
 {
     QStringList columns;
     for (const auto& c : Totals)
@@ -72,9 +72,28 @@ QStringList teamColumns(bool tourney)
     if (tourney)
         for (int i = 0; i < 16; ++i)
             columns << roundColumn(i);
-    for (const auto& r : Rates)
-        columns << QLatin1String(r.name);
     return columns;
+}
+
+struct TeamSql {
+    QString select; // the totals and FieldingPct, the one rate kept while the team has no chances
+    QString assign; // the totals and every rate
+};
+
+TeamSql teamSqlOfMode(bool tourney)
+{
+    const QStringList totals = totalsOfMode(tourney);
+    QStringList assigned = totals;
+    for (const auto& r : Rates)
+        assigned << QLatin1String(r.name);
+    return {totals.join(u',') + QStringLiteral(",FieldingPct"), assigned.join(QStringLiteral(" = ?, ")) + " = ?"};
+}
+
+// The SELECT and UPDATE lists of the season's mode and of the tournament's.
+const TeamSql& teamSql(bool tourney)
+{
+    static const TeamSql sql[2] = {teamSqlOfMode(false), teamSqlOfMode(true)};
+    return sql[tourney ? 1 : 0];
 }
 
 std::int64_t& roundCounter(TeamSeasonRow& row, int round, bool losersBracket, bool lost)
@@ -86,10 +105,9 @@ std::int64_t& roundCounter(TeamSeasonRow& row, int round, bool losersBracket, bo
 
 std::optional<TeamSeasonRow> readTeamRow(const PostingContext& ctx, std::int32_t teamIdx)
 {
-    Recordset rs
-        = ctx.db.openRecordset(QStringLiteral("SELECT teamID, divIdx, %1 FROM %2 WHERE TeamIdx = ?")
-                                   .arg(teamColumns(ctx.tourney).join(u','), quoteIdentifier(ctx.tables.teams)),
-            {teamIdx});
+    Recordset rs = ctx.db.openRecordset(QStringLiteral("SELECT teamID, divIdx, %1 FROM %2 WHERE TeamIdx = ?")
+                                            .arg(teamSql(ctx.tourney).select, quoteIdentifier(ctx.tables.teams)),
+        {teamIdx});
     if (rs.recordCount() != 1)
         return std::nullopt;
     TeamSeasonRow row;
@@ -102,8 +120,7 @@ std::optional<TeamSeasonRow> readTeamRow(const PostingContext& ctx, std::int32_t
     if (ctx.tourney)
         for (auto& counter : row.Rounds)
             counter = rs.field(index++).orIfNull(0).toInt64();
-    for (const auto& r : Rates)
-        row.*r.member = rs.field(index++).orIfNull(0).toDouble();
+    row.FieldingPct = rs.field(index).orIfNull(0).toDouble();
     return row;
 }
 
@@ -175,8 +192,8 @@ void writeTeamRow(const PostingContext& ctx, std::int32_t teamIdx, const TeamSea
     for (const auto& r : Rates)
         values.emplace_back(row.*r.member);
     values.emplace_back(teamIdx);
-    ctx.db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TeamIdx = ?")
-                       .arg(quoteIdentifier(ctx.tables.teams), teamColumns(ctx.tourney).join(QStringLiteral(" = ?, "))),
+    ctx.db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE TeamIdx = ?")
+                       .arg(quoteIdentifier(ctx.tables.teams), teamSql(ctx.tourney).assign),
         values);
 }
 

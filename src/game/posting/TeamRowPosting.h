@@ -10,8 +10,8 @@
 
 struct PostingContext;
 
-// The row's totals as the posting counts them. The rates are recomputed from the totals, except
-// FieldingPct, which stays as stored while the team has no chances.
+// The row's totals as the posting counts them. The rates are not read: they are recomputed from the
+// totals, except FieldingPct, which stays as stored while the team has no chances.
 struct TeamSeasonRow {
     QString teamID;
     std::uint8_t divIdx = 0;

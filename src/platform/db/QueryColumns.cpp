@@ -5,16 +5,40 @@
 #include "platform/db/FieldAssignment.h"
 #include "platform/db/Statement.h"
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The few declared types of a database repeat in every query: each is read once per thread.
+FieldType declaredFieldType(const QString& declared, int* size)
+{
+    thread_local QHash<QString, std::pair<FieldType, int>> known;
+    auto found = known.constFind(declared);
+    if (found == known.constEnd()) {
+        int parsedSize = 0;
+        const FieldType type = fieldTypeFromDeclared(declared, false, &parsedSize);
+        found = known.insert(declared, {type, parsedSize});
+    }
+    *size = found->second;
+    return found->first;
+}
+
+} // namespace
+
 QueryColumns::QueryColumns(const Statement& statement, int first)
 {
-    for (int i = first; i < statement.columnCount(); ++i) {
+    const int count = statement.columnCount();
+    columns_.reserve(size_t(std::max(count - first, 0)));
+    index_.reserve(std::max(count - first, 0));
+    for (int i = first; i < count; ++i) {
         QueryColumn column;
         column.name = statement.columnName(i);
         column.origin = statement.columnOrigin(i);
         const QString declared = statement.columnDeclaredType(i);
         column.typed = !declared.isEmpty();
         if (column.typed)
-            column.type = fieldTypeFromDeclared(declared, false, &column.size);
+            column.type = declaredFieldType(declared, &column.size);
         const QString key = column.name.toCaseFolded();
         if (!index_.contains(key))
             index_.insert(key, int(columns_.size()));

@@ -3,6 +3,8 @@
 
 #include "data/TeamStreaks.h"
 
+#include <functional>
+
 namespace maintenance_tests {
 namespace {
 
@@ -46,6 +48,32 @@ TEST_F(TeamStreaksTest, GamesAreReplayedInOrderAndTiesAreLosses)
         for (const auto& [score, against] : c.games)
             played(score, against, home = !home);
         UpdateTeamStreaks(db(), std::nullopt);
+        EXPECT_EQ(lastTen(first), c.first);
+        EXPECT_EQ(lastTen(second), c.second);
+    }
+}
+
+// Long seasons: streaks of any length, and the last ten of games far back in the schedule.
+TEST_F(TeamStreaksTest, ALongSeasonGivesTheSameAsAReplayOfAllItsGames)
+{
+    const struct {
+        const char* what;
+        int games;
+        std::function<bool(int)> firstWins; // game number 0.. -> the first team won
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"a loss, then twenty wins", 21, [](int g) { return g > 0; }, "WWWWWWWWWW/W20", "LLLLLLLLLL/L20"},
+        {"won and lost in turn", 41, [](int g) { return g % 2 == 0; }, "LWLWLWLWLW/W1", "WLWLWLWLWL/L1"},
+        {"a streak ended long ago", 40, [](int g) { return g != 15; }, "WWWWWWWWWW/W24", "LLLLLLLLLL/L24"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Schedule");
+        for (int g = 0; g < c.games; ++g)
+            c.firstWins(g) ? played(3, 2, g % 3 == 0) : played(2, 3, g % 3 == 0);
+        UpdateTeamStreaks(db(), first);
+        UpdateTeamStreaks(db(), second);
         EXPECT_EQ(lastTen(first), c.first);
         EXPECT_EQ(lastTen(second), c.second);
     }

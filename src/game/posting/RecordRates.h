@@ -1,0 +1,10 @@
+// A player's rate statistics recomputed from his totals.
+#pragma once
+
+struct BatterRecord;
+struct PitcherRecord;
+
+// Avg, OBP, SLG, OPS and RC overall and against left- and right-handers.
+void setBatterRates(BatterRecord& batter);
+// ERA and WHIP, and the rates of his own batting. Pct is not touched: only a decision changes it.
+void setPitcherRates(PitcherRecord& pitcher);
