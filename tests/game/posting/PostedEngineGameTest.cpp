@@ -1,0 +1,124 @@
+// Games the engine plays to the end, posted into the season: every "after posting" fact holds,
+// whatever the box score records of the game.
+#include "game/data/ChartLoaders.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/PlayResolution.h"
+#include "game/posting/PostingDriver.h"
+#include "game/setup/GameSetup.h"
+#include "game/setup/SetupFixture.h"
+#include "support/ChartRecipes.h"
+#include "support/DatabaseDump.h"
+#include "support/GameFakes.h"
+
+#include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamVsTeam.h"
+
+namespace posting_tests {
+namespace {
+
+class PostedEngineGame : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        giveLeagueAverageCharts(db(), visitors.teamId);
+        giveLeagueAverageCharts(db(), home.teamId);
+        LoadErrorRatingChart(*program->CommonDb, program->gameData);
+        LoadFieldingChart(*program->CommonDb, program->gameData);
+        LoadPitcherRestRows(db(), program->rules);
+        RebuildTeamVsTeam(db());
+    }
+
+    // Sets up and plays the scheduled game `gameId` in quick play, throwing from `seed`.
+    void play(qint32 gameId, std::uint64_t seed)
+    {
+        pregame().CurrentGameID = gameId;
+        for (Side side : BothSides)
+            game().side(side) = GameSide{.TeamIdx = side == Side::Visitor ? visitors.teamIdx : home.teamIdx};
+        game().GameIsOver = game().HomeNinthNotPlayed = 0;
+        SeededGameRandom setupRandom(seed);
+        ASSERT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
+        BuildScoreSheetGrids(game().scoreSheet, game(), false, false);
+        GameSeams seams = FakeGameSeams::make(fakes);
+        seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, std::uint64_t(gameId)));
+        GameEngine engine(*program, std::move(seams));
+        registerPlayResolution(engine);
+        game().Modes.QuickPlayActive = -1;
+        engine.start();
+        ASSERT_NE(game().GameIsOver, 0);
+    }
+
+    qint64 number(const QString& sql, const Params& params = {})
+    {
+        return db().scalar(sql, params).orIfNull(0).toInt64();
+    }
+
+    FakeGameSeams fakes;
+};
+
+TEST_F(PostedEngineGame, EveryFactOfAPostedGameHolds)
+{
+    const char* const leagueSums[] = {"AB", "H", "HR", "BB", "SO"};
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const qint32 gameId = SeasonBuilder(db()).addScheduledGame("05/10/1985", visitors.teamIdx, home.teamIdx);
+        play(gameId, seed);
+        const auto teamTotal = [this](qint32 teamIdx, const char* field) {
+            return number(QStringLiteral("SELECT %1 FROM ZOLTTeams WHERE TeamIdx = ?").arg(field), {teamIdx});
+        };
+        std::map<QString, qint64> before;
+        for (const char* field : leagueSums)
+            before[field] = number(QStringLiteral("SELECT SUM(%1) FROM ZOLTBatters").arg(field));
+        std::map<Side, std::map<QString, qint64>> team;
+        for (Side s : BothSides)
+            for (const char* field : {"W", "L", "RF", "RA"})
+                team[s][field] = teamTotal(game().side(s).TeamIdx, field);
+        const qint64 logsBefore = number("SELECT COUNT(*) FROM ZOLTBatterResultsLog")
+            + number("SELECT COUNT(*) FROM ZOLTPitcherResultsLog");
+
+        const PostingOutcome outcome = PostGameStats(*program);
+        ASSERT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
+
+        const Recordset row
+            = db().openRecordset("SELECT Played, VisitorScore, HomeScore FROM Schedule WHERE GameID = ?", {gameId});
+        EXPECT_TRUE(row.field(0).toBool());
+        EXPECT_EQ(row.field(1).toInteger(), game().Visitor.Runs);
+        EXPECT_EQ(row.field(2).toInteger(), game().Home.Runs);
+        for (Side s : BothSides) {
+            const GameSide& side = game().side(s);
+            const GameSide& other = game().side(opposite(s));
+            EXPECT_EQ(teamTotal(side.TeamIdx, "W") + teamTotal(side.TeamIdx, "L"), team[s]["W"] + team[s]["L"] + 1);
+            EXPECT_EQ(teamTotal(side.TeamIdx, "RF"), team[s]["RF"] + side.Runs);
+            EXPECT_EQ(teamTotal(side.TeamIdx, "RA"), team[s]["RA"] + other.Runs);
+        }
+        for (const char* field : leagueSums) {
+            qint64 played = 0;
+            for (Side s : BothSides)
+                for (const GameBatterEntry& line : game().side(s).GameBatters)
+                    if (line.PlayerType == QLatin1String("B"))
+                        played += QLatin1String(field) == QLatin1String("AB") ? line.AB
+                            : QLatin1String(field) == QLatin1String("H")      ? line.H
+                            : QLatin1String(field) == QLatin1String("HR")     ? line.HR
+                            : QLatin1String(field) == QLatin1String("BB")     ? line.BB
+                                                                              : line.SO;
+            EXPECT_EQ(number(QStringLiteral("SELECT SUM(%1) FROM ZOLTBatters").arg(field)), before[field] + played)
+                << field;
+        }
+        qint64 postedLines = 0;
+        for (Side s : BothSides)
+            postedLines += qint64(program->gameOver.side(s).PostedBatterLines.size()
+                + program->gameOver.side(s).PostedPitcherLines.size());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ZOLTBatterResultsLog")
+                + number("SELECT COUNT(*) FROM "
+                         "ZOLTPitcherResultsLog"),
+            logsBefore + postedLines);
+        EXPECT_GE(postedLines, 20) << "nine batting lines and a pitcher a side at least";
+
+        const QString posted = dumpDatabase(db());
+        EXPECT_FALSE(PostGameStats(*program).posted());
+        EXPECT_EQ(dumpDatabase(db()), posted) << "a second posting changes nothing";
+    }
+}
+
+} // namespace
+} // namespace posting_tests
