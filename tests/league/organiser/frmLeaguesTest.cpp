@@ -262,7 +262,10 @@ TEST_F(LeagueOrganiserWindow, RestartingResetsTheSeasonAndCountsItsGamesAgain)
     OrganiserLinks links;
     links.windows["frmExportGames"] = recordingWindow("frmExportGames");
     links.windows["frmImportTeam"] = recordingWindow("frmImportTeam");
-    links.ResetLeagueStats = [&](Program&) { calls << "stats"; };
+    links.ResetLeagueStats = [&](Program&) {
+        calls << "stats";
+        return true;
+    };
     links.ResetScheduleResults = [&](Program& program) {
         calls << "schedule";
         seasonDatabase(program).execute("UPDATE Schedule SET Played = 0");
@@ -288,6 +291,26 @@ TEST_F(LeagueOrganiserWindow, RestartingResetsTheSeasonAndCountsItsGamesAgain)
     EXPECT_TRUE(window->chkImportTeam->isEnabled());
     EXPECT_TRUE(window->chkDeleteTeam->isEnabled());
     EXPECT_TRUE(window->lblProgress->isHidden());
+}
+
+TEST_F(LeagueOrganiserWindow, AFailedStatisticsResetLeavesTheGamesPlayed)
+{
+    db->execute("INSERT INTO Schedule (VisitorTeamIndex, HomeTeamIndex, Played) VALUES (?, ?, 1)", {bos, cal});
+    QStringList calls;
+    OrganiserLinks links;
+    links.ResetLeagueStats = [&](Program&) {
+        calls << "stats";
+        return false;
+    };
+    links.ResetScheduleResults = [&](Program&) { calls << "schedule"; };
+    open(std::move(links));
+
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkRestart->click();
+
+    EXPECT_EQ(calls, QStringList({"stats"}));
+    EXPECT_EQ(window->playedGameCount(), 1);
+    EXPECT_TRUE(window->chkRestart->isEnabled());
 }
 
 TEST_F(LeagueOrganiserWindow, FreeAgentsOfferARestartOnlyWhereOneCanRun)

@@ -19,7 +19,7 @@ struct OrganiserLinks {
     // frmTourneySetup, frmExportGames, frmImportTeam, frmImportGames.
     std::map<QString, OrganiserWindowFactory> windows;
     // The season statistics maintenance of the restart and of the daily reduction.
-    std::function<void(Program&)> ResetLeagueStats;
+    std::function<bool(Program&)> ResetLeagueStats; // false when nothing was reset
     std::function<void(Program&)> ResetScheduleResults;
     std::function<void(Program&)> ReduceRestAndInjuries;
 };

@@ -144,8 +144,9 @@ void frmLeagues::restartClicked()
 void frmLeagues::restartSeason()
 {
     showProgress(QStringLiteral("Clearing league stats - Please Wait ..."));
-    links_.ResetLeagueStats(program_);
-    links_.ResetScheduleResults(program_);
+    // Games marked unplayed with their statistics kept would be posted twice.
+    if (links_.ResetLeagueStats(program_))
+        links_.ResetScheduleResults(program_);
     CheckForPlayedSchedGames();
     hideProgress();
 }
