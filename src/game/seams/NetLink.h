@@ -18,6 +18,8 @@ public:
     // This machine manages the side.
     virtual bool manages(Side side) const = 0;
     virtual void send(const QString& message) = 0;
+    // Ends the connection; nothing more is sent or received.
+    virtual void close() { }
     // The next message that arrived, if any.
     virtual std::optional<QString> receive() = 0;
 };

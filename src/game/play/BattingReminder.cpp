@@ -1,0 +1,39 @@
+// Preparing the pitcher-batting reminder.
+#include "game/play/BattingReminder.h"
+
+#include "game/state/GameState.h"
+#include "program/GameSettings.h"
+
+namespace {
+
+constexpr int FirstReminderInning = 6;
+
+} // namespace
+
+void PrepareBattingReminder(GameState& game, Side side, const GameSettings& settings, bool managedHere)
+{
+    if (!managedHere)
+        return;
+    GameSide& team = game.side(side);
+    const LineupDetails& lineup = team.LineupDetails;
+    if (!OneBased<int, 9>::contains(lineup.BatterUp))
+        return;
+    const QString& position = lineup.Position[lineup.BatterUp];
+    const bool unattended = game.Modes.QuickPlayActive != 0 || game.Modes.SpectatorMode != 0;
+    if (position != QLatin1String("P ") && (position != QLatin1String("P") || unattended))
+        return;
+    UsedPitcherSlot* pitcher = team.currentPitcher();
+    if (game.Inning < FirstReminderInning || settings.PitcherBatterWarning == 0 || !pitcher
+        || pitcher->BattingReminderShown != 0)
+        return;
+    const bool computerSubs = game.Roles.side(side).Subs != 0;
+    if (computerSubs
+        && (settings.DisplayCompMgrChanges == 0 || team.DefenseChanged != 0
+            || (side == Side::Home && game.CompMgrSubstitutionMade != 0)))
+        return;
+    game.ReminderText = (computerSubs ? QStringLiteral("Computer Manager - pitcher  ")
+                                      : QStringLiteral("Reminder to manager: Your pitcher, "))
+        + lineup.PlayerName[lineup.BatterUp] + QStringLiteral(", is due to bat next.");
+    game.PitcherBattingReminderPending = -1;
+    pitcher->BattingReminderShown = -1;
+}

@@ -1,0 +1,143 @@
+// The play controls' captions, prompts and enabled buttons by sheet.
+#include "game/windows/PlayPrompt.h"
+
+#include "game/state/GameState.h"
+#include "program/GameSettings.h"
+
+namespace {
+
+const QString ComputerPlayBanner
+    = QStringLiteral("Click Computer Result or Press ALT+R for game play, click other buttons as needed.");
+
+bool computerDecides(const GameState& game, Side side)
+{
+    return game.Roles.side(side).Game != 0;
+}
+
+bool runnersOn(const GameState& game)
+{
+    const LineupDetails& lineup = game.batting().LineupDetails;
+    return lineup.RunnerOnFirst != 0 || lineup.RunnerOnSecond != 0 || lineup.RunnerOnThird != 0;
+}
+
+PlayPrompt pitcherPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing)
+{
+    PlayPrompt prompt;
+    const bool oneClick = settings.ComputerMgrAutoClick != 0;
+    const bool auxAuto = settings.AuxChartsAutoClick != 0;
+    const bool pitchingComputer = computerDecides(game, game.fieldingSide());
+    if (oneClick) {
+        prompt.caption = standing.internet ? QStringLiteral("Play &Result Pitcher") : QStringLiteral("1-Click &Result");
+        prompt.banner
+            = QStringLiteral("Click 1-Click Result or Press ALT+R for game play, click other buttons as needed.");
+        prompt.manualRoll = false;
+    } else if (pitchingComputer) {
+        prompt.caption = ComputerCaption;
+        prompt.banner = ComputerPlayBanner;
+    } else {
+        prompt.caption = QStringLiteral("Play &Result Pitcher");
+    }
+    prompt.intentionalWalk = !(pitchingComputer && !auxAuto);
+    const bool runners = runnersOn(game);
+    prompt.steal = runners;
+    prompt.bunt = runners && game.Outs < 2;
+    if (runners && computerDecides(game, game.battingSide()) && !auxAuto)
+        prompt.steal = prompt.bunt = false;
+    prompt.quickPlay = !standing.internet;
+    prompt.previousPlay = game.play.PreviousPlayAvailable != 0;
+    return prompt;
+}
+
+PlayPrompt staminaPrompt(const GameState& game, PlayStanding standing)
+{
+    PlayPrompt prompt;
+    if (computerDecides(game, game.fieldingSide())) {
+        prompt.caption = ComputerCaption;
+        prompt.banner = QStringLiteral("Click Computer Result or Press ALT+R to check Pitcher Stamina");
+    } else {
+        prompt.caption = QStringLiteral("Play &Result Stamina");
+        prompt.banner = QStringLiteral("Click Play Result or Press ALT+R to check Pitcher Stamina");
+    }
+    prompt.quickPlay = !standing.internet;
+    return prompt;
+}
+
+PlayPrompt batterPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing)
+{
+    PlayPrompt prompt;
+    const QString& modifier = game.play.PitcherModifier;
+    const bool subChart = game.play.SheetCode == QLatin1String("BBSO");
+    const bool oneClick = settings.ComputerMgrAutoClick != 0;
+    const QString column = modifier == QLatin1String("SO") ? QStringLiteral("SO") : QStringLiteral("BB");
+    if (!oneClick || standing.internet) {
+        prompt.caption = subChart ? QStringLiteral("Play &Result ") + column : QStringLiteral("Play &Result Batter");
+        if (subChart && !oneClick)
+            prompt.banner
+                = QStringLiteral("Click Play Result or Press ALT+R for ") + column + QStringLiteral(" result.");
+    }
+    const bool automatic = game.Modes.QuickPlayActive != 0 || (oneClick && !standing.internet);
+    if (!automatic && !oneClick && computerDecides(game, game.battingSide())) {
+        prompt.banner = subChart
+            ? QStringLiteral("Click Computer Result or Press ALT+R for ") + column + QStringLiteral(" Result.")
+            : ComputerPlayBanner;
+        prompt.caption = ComputerCaption;
+    }
+    prompt.previousPlay = !subChart;
+    return prompt;
+}
+
+PlayPrompt yellowXPrompt(const GameState& game)
+{
+    PlayPrompt prompt;
+    prompt.caption = QStringLiteral("Play &Result YellowX");
+    prompt.banner = QStringLiteral("Click Play Result or Press ALT+R for Yellow-X Chart result.");
+    if (computerDecides(game, game.fieldingSide())) {
+        prompt.caption = ComputerCaption;
+        prompt.banner = ComputerPlayBanner;
+    }
+    prompt.previousPlay = game.play.PreviousPlayAvailable != 0;
+    return prompt;
+}
+
+} // namespace
+
+PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing)
+{
+    const QString& sheet = game.play.SheetCode;
+    if (sheet == QLatin1String("P"))
+        return pitcherPrompt(game, settings, standing);
+    if (sheet == QLatin1String("PS"))
+        return staminaPrompt(game, standing);
+    if (sheet == QLatin1String("B") || sheet == QLatin1String("BBSO"))
+        return batterPrompt(game, settings, standing);
+    if (sheet == QLatin1String("X") || sheet == QLatin1String("XI"))
+        return yellowXPrompt(game);
+    // The bunt, steal and manager-decision charts.
+    PlayPrompt prompt;
+    if (sheet == QLatin1String("Bt"))
+        prompt.caption = QStringLiteral("Play &Result Bunt");
+    else if (sheet == QLatin1String("S"))
+        prompt.caption = QStringLiteral("Play &Result SB");
+    else if (sheet == QLatin1String("M"))
+        prompt.caption = QStringLiteral("Play &Result MD");
+    return prompt;
+}
+
+bool lineupButtonEnabled(
+    const GameState& game, Side shown, const GameSettings& settings, PlayStanding standing, bool managesShown)
+{
+    if (game.play.SheetCode != QLatin1String("P") || !managesShown)
+        return false;
+    if (game.Roles.side(shown).Subs != 0 && settings.DisplayCompMgrChanges == 0)
+        return false;
+    if (standing.internet && !standing.holdsControl)
+        return false;
+    const UsedPitcherSlot* pitcher = game.side(shown).currentPitcher();
+    return !(game.battingSide() != shown && pitcher && pitcher->BF == 0);
+}
+
+QString plainCaption(const QString& caption)
+{
+    QString plain = caption;
+    return plain.remove(QLatin1Char('&'));
+}

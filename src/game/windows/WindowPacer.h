@@ -1,0 +1,11 @@
+// The pauses of a game shown on the game screen: waits on a monotonic clock during which the
+// windows go on repainting (and timers run) but no click or key is handled; those wait until the
+// pause is over.
+#pragma once
+
+#include "game/seams/Pacer.h"
+
+class WindowPacer : public Pacer {
+public:
+    void pause(double seconds, PauseKind kind) override;
+};

@@ -1,0 +1,241 @@
+// The game screen: the field with its players, the line score, the batting order, the player
+// panels, the chart in force and the play controls. A thin window over the game engine: it shows
+// what the engine reports and turns every press into an engine call; it never decides a play.
+#pragma once
+
+#include "game/engine/GameEngine.h"
+#include "game/seams/GameView.h"
+#include "game/windows/FieldLabels.h"
+#include "game/windows/GameScreenLinks.h"
+#include "game/windows/PlayPrompt.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class CommandButton;
+class GridModel;
+class GridTableModel;
+class GridView;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+struct PlayerPanel;
+struct ResultLabel;
+struct Program;
+
+class frmGame : public QWidget, public GameView {
+    Q_OBJECT
+public:
+    explicit frmGame(Program& program, GameScreenLinks links = {}, QWidget* parent = nullptr);
+    ~frmGame() override;
+
+    // The program's own seams for a game on this screen, with the screen's pauses (which repaint
+    // but take no click or key) and the game's throws from `seed`.
+    static GameSeams windowSeams(Program& program, std::uint64_t seed);
+
+    // Opens a new game whose lineups and box score the lineup window (or the unattended set-up)
+    // has set: loads the game data, lays the screen out, fills every panel and puts the first
+    // sheet in force. The seams' view becomes this screen. When the park or the year effect
+    // cannot be read the message is shown, the game is left and the answer is false.
+    bool startGame(GameSeams seams);
+    GameEngine& engine() { return *engine_; }
+
+    // Leaves the game without saving it (Esc on the chart; the quit button's path after its
+    // questions): the roles that quick play forced are given back, the internet link is told
+    // and closed, the game's windows and this screen close, and the main menu shows again. While
+    // a play is being settled the leave waits for it.
+    void leaveGame();
+
+    // Redraws every panel from the game state (after a lineup change, for instance).
+    void refreshAll();
+
+    // The panels, which other windows call as the game changes.
+    void BuildScoreBoard();
+    void BuildTeamLineup(Side side); // the batting order of a side in grdPlayers
+    void BuildTeamPlayer(Side side);
+    void SetFielderLabels();
+    void SetPlayerLabels();
+    void PositionFieldMarkers();
+    void SetBallparkImage();
+    void SetDefaultMarkerPositions();
+    void SetGamePlayScreen();
+    void SetGameCaption();
+    void BuildColWidths();
+    void RefreshGameScreen();
+    bool gridShowsVisitor() const { return GridShowsVisitor; }
+    QLabel* fieldLabel(FieldLabel label) const { return fieldLabels_[std::size_t(label)]; }
+    // The picture of the player a field label names, for the hover photo.
+    const QString& fieldLabelImageFile(FieldLabel label) const { return FieldLabelImageFile[std::size_t(label)]; }
+    double fieldScaleX() const { return FieldScaleX; }
+    double fieldScaleY() const { return FieldScaleY; }
+
+    // The controls, named as the game names them.
+    CommandButton* const cmdPlay;
+    CommandButton* const cmdManualRoll;
+    QComboBox* const cmbManualDice;
+    CommandButton* const cmdQuit;
+    CommandButton* const chkInternetControl;
+    CommandButton* const chkOpp;
+    CommandButton* const chkLineup;
+    CommandButton* const chkIntBB;
+    CommandButton* const chkScore;
+    CommandButton* const chkSettings;
+    CommandButton* const chkQuickPlay;
+    CommandButton* const chkcurrPrev;
+    CommandButton* const chkSteal;
+    CommandButton* const chkBunt;
+    GridView* const grdPlayers;
+    GridView* const grdVisitorPlayer;
+    GridView* const grdHomePlayer;
+    GridView* const grdScoreBoard;
+    GridView* const grdActiveChart;
+    QGroupBox* const framPlayByPlay;
+    QPlainTextEdit* const txtPlayByPlay;
+    QGroupBox* const framInternetChat;
+    QPlainTextEdit* const txtChatMsg;
+    QLabel* const aicPark;
+    QLabel* const aicPlayer;
+    QLabel* const aicVisitorPlayer;
+    QLabel* const aicHomePlayer;
+    QLabel* const aicTeam;
+    QLabel* const imgBall;
+    QLabel* const imgBaseball1;
+    QLabel* const imgBaseball2;
+    QLabel* const imgBaseball3;
+    QLabel* const lblP;
+    QLabel* const lblC;
+    QLabel* const lbl1B;
+    QLabel* const lbl2B;
+    QLabel* const lbl3B;
+    QLabel* const lblSS;
+    QLabel* const lblLF;
+    QLabel* const lblCF;
+    QLabel* const lblRF;
+    QLabel* const lblLH;
+    QLabel* const lblRH;
+    QLabel* const lblBR1;
+    QLabel* const lblBR2;
+    QLabel* const lblBR3;
+    QLabel* const lblReports;
+    QLabel* const lblLeagueStats;
+    QLabel* const lblTeamStats;
+    QLabel* const lblLeadersPitching;
+    QLabel* const lblLeadersBatting;
+    QLabel* const lblStandings;
+    QLabel* const lblDiceRoll;
+    QLabel* const lbl10Dice;
+    QLabel* const lblDice1;
+    QLabel* const lblDice2;
+    QLabel* const lblPlay;
+    QLabel* const lblResult;
+    QLabel* const lblPark;
+    QLabel* const lblParkResult;
+    QLabel* const lblYear;
+    QLabel* const lblYearResult;
+    QLabel* const lblErrorRating;
+    QLabel* const lblErrorResult;
+    QLabel* const lblErrorFielder;
+    QLabel* const lblWebPlayResult;
+    QLabel* const lblPleaseWait;
+    QLabel* const lblInputDiceRoll;
+    QLabel* const Label1;
+    QLabel* const lblInning;
+    QLabel* const lblOuts;
+    QLabel* const lblDefAdj;
+    QLabel* const lblAutoOuts;
+    QLabel* const lblBanner;
+    QLabel* const lblBallPark;
+    QLabel* const lblVisitorTeamName;
+    QLabel* const lblHomeTeamName;
+    QLabel* const lblLineupTeamName;
+    QLabel* const lblVisitorPlayerName;
+    QLabel* const lblHomePlayerName;
+    QLabel* const lblInternetControl;
+    QFrame* const shapInternetControl;
+    QLabel* const lblInternetWait;
+
+    // What the game engine reports.
+    void sheetChanged(const QString& sheetCode) override;
+    void rolled(int chartRoll, int facesThrow) override;
+    void resultShown(const QString& resultCode) override;
+    void narrative(const QString& textAppended) override;
+    void labelsChanged() override;
+    void panelsChanged() override;
+    void scoreboardChanged() override;
+    void reminder(const QString& title, const QString& text) override;
+    void errorFielder(const QString& position) override;
+    void animate(const AnimationRequest& request) override;
+    void quickPlayProgress(const QString& text) override;
+    void openLineupScreen(Side side, LineupChangeReason reason) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // frmGameLayout.cpp
+    void layOut();
+    void place(QWidget* widget, int left, int top, int width, int height);
+    void placeScaled(QWidget* widget, const QRect& designTwips);
+    void applyScale();
+    void RescaleFieldOnResize();
+    void Form_Resize();
+    QRect designRect(QWidget* widget) const;
+
+    // frmGamePanels.cpp
+    void showPanel(Side side, const PlayerPanel& panel);
+    void showPlayerTip(int row, int col);
+    void showPicture(QLabel* picture, const QString& path, const QString& fallback);
+
+    // frmGamePlay.cpp
+    void connectControls();
+    void cmdPlay_Click();
+    void cmdManualRoll_Click();
+    void grdActiveChart_Click(int row, int col);
+    void chkcurrPrev_Click();
+    void chkOpp_Click();
+    void chkLineup_Click();
+    void pressPlayControl(const PlayControl& control);
+    void afterPress();
+    void applySheetPrompt();
+    void applyGameOverPending();
+    void showChartInForce();
+    void BuildManualDiceList();
+    void showResultLabel(QLabel* label, const ResultLabel& result);
+    PlayStanding standing() const;
+    bool managedHere(Side side) const;
+    void runEngine(const std::function<void()>& call);
+    void handOverFinishedGame();
+
+    Program& program_;
+    GameScreenLinks links_;
+    std::unique_ptr<GameEngine> engine_;
+    GridTableModel* chartShown_ = nullptr; // what grdActiveChart shows: the chart in force or the kept one
+    std::array<QLabel*, FieldLabelCount> fieldLabels_{};
+    std::map<QWidget*, QRect> design_; // each control's place at scale 1, in twips
+
+    // The screen's own state, as the game names it.
+    bool GridShowsVisitor = true;
+    bool GameLoading = false;
+    bool CurrentPlayRestored = false;
+    bool ResizeInProgress = false;
+    bool previousShown_ = false;
+    bool leaveRequested_ = false;
+    bool left_ = false;
+    bool gameOverHandedOver_ = false;
+    double FieldScaleX = 1;
+    double FieldScaleY = 1;
+    int FieldOriginTop = 0;
+    int FieldOriginLeft = 0;
+    std::array<QString, FieldLabelCount> FieldLabelImageFile;
+    int BatterRunRating = 0;
+    QString PlayerTipText;
+};

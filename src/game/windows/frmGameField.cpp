@@ -1,0 +1,129 @@
+// The field picture and its fourteen labels: who fields, bats and runs, and where each label
+// stands on the picture.
+#include "game/windows/frmGame.h"
+
+#include "platform/forms/Colors.h"
+#include "platform/forms/Twips.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+constexpr int HiddenChartLabelLift = 360;
+const QString ParkImagesFolder = QStringLiteral("\\Ballpark Images");
+const QString DamagedParkPicture = QStringLiteral("fbarlingtonb.jpg");
+const QString DefaultParkPicture = QStringLiteral("BallparkArlington2.JPG");
+
+void colourLabels(
+    const std::array<QLabel*, FieldLabelCount>& labels, int first, int last, const GameTeamRecord& team, Side side)
+{
+    const auto back = std::uint32_t(side == Side::Visitor ? team.RdBackClr : team.HmBackClr);
+    const auto fore = std::uint32_t(side == Side::Visitor ? team.RdForeClr : team.HmForeClr);
+    for (int k = first; k <= last; ++k) {
+        setBackColor(*labels[std::size_t(k)], back);
+        setForeColor(*labels[std::size_t(k)], fore);
+    }
+}
+
+// The path of a picture of the ballpark images, as the folder spells it on disk.
+QString parkPicture(const QString& dataPath, const QString& name)
+{
+    const QString folder = joinPath(dataPath, ParkImagesFolder);
+    return findFileIgnoringCase(folder, name).value_or(QString());
+}
+
+} // namespace
+
+void frmGame::SetFielderLabels()
+{
+    const GameState& game = program_.game;
+    if (game.Modes.QuickPlayActive != 0)
+        return;
+    const Side fielding = game.fieldingSide();
+    colourLabels(fieldLabels_, 0, FielderLabelCount - 1, game.side(fielding).Team, fielding);
+    const auto labels = fielderLabels(game, program_.rules, program_.pregame.UseDH != 0);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (labels[k]) {
+            fieldLabels_[k]->setText(labels[k]->text);
+            FieldLabelImageFile[k] = labels[k]->imageFile;
+        }
+}
+
+void frmGame::SetPlayerLabels()
+{
+    const GameState& game = program_.game;
+    if (game.Modes.QuickPlayActive != 0)
+        return;
+    for (QLabel* label : {lblLH, lblRH, lblBR1, lblBR2, lblBR3})
+        label->hide();
+    const Side batting = game.battingSide();
+    colourLabels(fieldLabels_, int(FieldLabel::LeftBox), int(FieldLabel::Runner3), game.side(batting).Team, batting);
+    const PlayerLabels labels = playerLabels(game);
+    BatterRunRating = labels.batterRunRating;
+    const auto show = [&](FieldLabel which, const FieldLabelText& text) {
+        QLabel* label = fieldLabel(which);
+        label->setText(text.text);
+        FieldLabelImageFile[std::size_t(which)] = text.imageFile;
+        label->show();
+    };
+    if (labels.batterBox)
+        show(*labels.batterBox, labels.batter);
+    const FieldLabel runners[] = {FieldLabel::Runner1, FieldLabel::Runner2, FieldLabel::Runner3};
+    for (std::size_t base = 0; base < 3; ++base)
+        if (labels.runners[base])
+            show(runners[base], *labels.runners[base]);
+}
+
+void frmGame::PositionFieldMarkers()
+{
+    for (int k = 0; k < FielderLabelCount; ++k)
+        fieldLabels_[std::size_t(k)]->hide();
+    const auto places = parkMarkerPlaces(program_.gameData);
+    const bool lifted = program_.settings.HideChartDuringGame != 0;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const MarkerPlace& place = places[k];
+        if (place.top <= 0 || place.left <= 0)
+            continue;
+        const int top = int(place.top * FieldScaleY + FieldOriginTop) - (lifted ? HiddenChartLabelLift : 0);
+        const int left = int(place.left * FieldScaleX + FieldOriginLeft);
+        fieldLabels_[k]->move(twipsToPixels(left), twipsToPixels(top));
+    }
+    for (int k = 0; k < FielderLabelCount; ++k) {
+        fieldLabels_[std::size_t(k)]->show();
+        fieldLabels_[std::size_t(k)]->raise();
+    }
+    for (int k = FielderLabelCount; k < FieldLabelCount; ++k)
+        fieldLabels_[std::size_t(k)]->raise();
+}
+
+void frmGame::SetBallparkImage()
+{
+    if (program_.game.Modes.QuickPlayActive != 0)
+        return;
+    const QString& dataPath = program_.app.DataPath;
+    const QString& own = program_.gameData.ParkImagePath;
+    QPixmap picture;
+    if (!own.isEmpty()) {
+        if (!picture.load(own))
+            picture.load(parkPicture(dataPath, DamagedParkPicture));
+    } else {
+        const QString& menuPicture = program_.settings.MainMenuImage;
+        QString path = menuPicture.trimmed().isEmpty() ? QString() : parkPicture(dataPath, menuPicture);
+        if (path.isEmpty())
+            path = parkPicture(dataPath, DefaultParkPicture);
+        picture.load(path);
+    }
+    if (picture.isNull())
+        aicPark->clear();
+    else
+        aicPark->setPixmap(picture);
+}
+
+void frmGame::SetDefaultMarkerPositions()
+{
+    setDefaultMarkerPlaces(program_.gameData);
+    PositionFieldMarkers();
+}

@@ -1,0 +1,435 @@
+// The game screen's layout: the design places of its controls, the layout the game settings
+// choose, the caption, and the scaling that follows the window's size.
+#include "game/windows/frmGame.h"
+
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMovie>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+
+// The window at scale 1, in twips: the players grid, the field picture and 480 across.
+constexpr int DesignWidth = 15285;
+constexpr int DesignHeight = 11160;
+// The smallest screen on which the game screen may keep its normal size, in pixels.
+constexpr int NormalScreenWidth = 1152;
+constexpr int NormalScreenHeight = 900;
+
+constexpr int ParkLeft = 120;
+constexpr int ParkTopChartShown = 3240;
+constexpr int ParkTopChartHidden = 2520;
+constexpr int ParkHeightChartShown = 7500;
+constexpr int ParkHeightChartHidden = 8220;
+constexpr int ParkWidth = 11055;
+constexpr int HiddenChartOriginShift = 720;
+constexpr int HiddenChartLabelLift = 360;
+
+constexpr std::uint32_t MenuGreen = 0x003C20;
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t Yellow = 0x00FFFF;
+constexpr std::uint32_t Black = 0x000000;
+
+// Field labels: their design places and sizes (left, top, width, height).
+constexpr int FieldLabelDesign[FieldLabelCount][4] = {{4920, 8520, 1395, 300}, {4920, 9960, 1395, 255},
+    {7680, 7560, 1395, 255}, {6120, 6960, 1395, 255}, {1680, 7560, 1395, 255}, {3480, 7080, 1395, 255},
+    {2280, 6000, 1395, 255}, {5280, 5760, 1395, 255}, {7680, 6240, 1395, 255}, {5880, 9480, 1395, 300},
+    {3960, 9480, 1395, 300}, {6960, 8160, 1395, 255}, {4920, 7440, 1395, 255}, {2640, 8160, 1395, 255}};
+
+QString spinningBall()
+{
+    return programFolder() + QStringLiteral("/baseball-spinning.gif");
+}
+
+void showAnimation(QLabel* label, const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return;
+    auto* movie = new QMovie(file, QByteArray(), label);
+    label->setMovie(movie);
+    label->setScaledContents(true);
+    movie->start();
+}
+
+} // namespace
+
+void frmGame::layOut()
+{
+    setMinimumSize(twipsSize(DesignWidth, DesignHeight));
+    resize(twipsSize(DesignWidth, DesignHeight));
+    const QString background = programFolder() + QStringLiteral("/background_12.jpg");
+    if (QFileInfo(background).isFile()) {
+        QPalette palette = this->palette();
+        palette.setBrush(QPalette::Window, QBrush(QPixmap(background)));
+        setPalette(palette);
+        setAutoFillBackground(true);
+    } else {
+        setBackColor(*this, MenuGreen);
+    }
+    setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
+
+    place(aicVisitorPlayer, 240, 240, 1050, 1200);
+    place(aicHomePlayer, 11040, 240, 1050, 1200);
+    place(lblVisitorPlayerName, 1560, 360, 2655, 255);
+    place(lblHomePlayerName, 12360, 360, 2655, 255);
+    place(lblVisitorTeamName, 1560, 900, 2655, 255);
+    place(lblHomeTeamName, 12360, 900, 2655, 255);
+    place(grdVisitorPlayer, 150, 1440, 4110, 900);
+    place(grdHomePlayer, 10940, 1440, 4110, 900);
+    place(grdScoreBoard, 4440, 0, 6300, 870);
+    place(lblOuts, 4440, 870, 1575, 270);
+    place(lblInning, 6000, 870, 1695, 270);
+    place(lblDefAdj, 7680, 870, 3075, 270);
+    place(lblAutoOuts, 4560, 1140, 6300, 210);
+    place(lblDiceRoll, 4410, 1500, 1815, 255);
+    place(lblPlay, 6540, 1500, 1005, 255);
+    place(lblPark, 7620, 1500, 1005, 255);
+    place(lblYear, 8710, 1500, 1005, 255);
+    place(lblErrorRating, 9840, 1500, 765, 255);
+    const std::pair<QLabel*, int> boxes[] = {{lbl10Dice, 4590}, {lblDice1, 5210}, {lblDice2, 5810}, {lblResult, 6720},
+        {lblParkResult, 7760}, {lblYearResult, 8850}, {lblErrorResult, 10020}};
+    for (const auto& [box, left] : boxes) {
+        place(box, left, 1710, 555, 555);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(windowsFont(QStringLiteral("Arial"), 14, true));
+        box->setFrameShape(QFrame::Box);
+        setBackColor(*box, White);
+        setForeColor(*box, Black);
+    }
+    place(lblBanner, 5100, 2370, 6000, 240);
+    place(lblWebPlayResult, 0, 2430, 4200, 210);
+    place(imgBaseball1, 11600, 2520, 735, 735);
+    place(imgBaseball2, 12920, 2520, 735, 735);
+    place(imgBaseball3, 14240, 2520, 735, 735);
+    place(grdActiveChart, 120, 2610, 14850, 615);
+    place(aicPark, ParkLeft, ParkTopChartShown, ParkWidth, ParkHeightChartShown);
+    place(framPlayByPlay, 5280, 3240, 5775, 1110);
+    place(txtPlayByPlay, 0, 240, 5655, 915);
+    place(framInternetChat, 120, 3300, 4935, 690);
+    place(txtChatMsg, 0, 240, 4800, 324);
+    place(aicPlayer, 1800, 4560, 750, 750);
+    place(lblErrorFielder, 8640, 4800, 450, 450);
+    place(imgBall, 4680, 8880, 210, 210);
+    place(lblLineupTeamName, 12000, 3480, 2175, 255);
+    place(aicTeam, 11580, 3810, 1320, 1320);
+    place(chkLineup, 13200, 3900, 1455, 435);
+    place(chkOpp, 13200, 4500, 1455, 435);
+    place(grdPlayers, 11340, 5190, 3750, 2400);
+    place(lblInternetControl, 11340, 7800, 1335, 240);
+    place(shapInternetControl, 12840, 7800, 375, 375);
+    place(chkInternetControl, 13440, 7800, 1455, 420);
+    place(lblPleaseWait, 11400, 8370, 3255, 210);
+    place(lblInternetWait, 11370, 8400, 3255, 210);
+    place(lblInputDiceRoll, 10620, 8520, 615, 615);
+    place(cmbManualDice, 10620, 9120, 615, 345);
+    place(cmdManualRoll, 10620, 9390, 615, 375);
+    const int buttonCols[] = {11520, 12720, 13920};
+    const int buttonRows[] = {8640, 9360, 10080};
+    QWidget* const buttons[3][3]
+        = {{cmdPlay, chkBunt, chkQuickPlay}, {chkcurrPrev, chkSteal, chkSettings}, {chkScore, chkIntBB, cmdQuit}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const bool command = buttons[r][c] == cmdPlay || buttons[r][c] == cmdQuit;
+            place(buttons[r][c], buttonCols[c], buttonRows[r], command ? 1075 : 1095, command ? 480 : 495);
+        }
+    place(lblReports, 180, 8700, 1500, 300);
+    const std::pair<QLabel*, int> links[] = {{lblStandings, 9000}, {lblLeadersBatting, 9240},
+        {lblLeadersPitching, 9480}, {lblTeamStats, 9720}, {lblLeagueStats, 9960}};
+    for (const auto& [link, top] : links)
+        place(link, 180, top, 1500, 255);
+    place(lblBallPark, 180, 10560, 3300, 255);
+    place(Label1, 4560, 10560, 6615, 255);
+
+    for (int k = 0; k < FieldLabelCount; ++k) {
+        QLabel* field = fieldLabels_[std::size_t(k)];
+        place(field, FieldLabelDesign[k][0], FieldLabelDesign[k][1], FieldLabelDesign[k][2], FieldLabelDesign[k][3]);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFont(windowsFont(QStringLiteral("Verdana"), 9.75));
+        field->setAutoFillBackground(true);
+        field->setVisible(k < FielderLabelCount);
+    }
+
+    for (QLabel* caption : {lblDiceRoll, lblPlay, lblPark, lblYear, lblErrorRating, lblOuts, lblInning, lblDefAdj,
+             lblAutoOuts, lblBallPark, Label1, lblReports, lblStandings, lblLeadersBatting, lblLeadersPitching,
+             lblTeamStats, lblLeagueStats, lblLineupTeamName, lblInputDiceRoll})
+        setForeColor(*caption, White);
+    lblInputDiceRoll->setWordWrap(true);
+    lblInputDiceRoll->setAlignment(Qt::AlignCenter);
+    setForeColor(*lblBanner, Yellow);
+    lblBanner->setAlignment(Qt::AlignCenter);
+    setForeColor(*lblPleaseWait, Yellow);
+    lblPleaseWait->hide();
+    lblInternetWait->hide();
+    lblWebPlayResult->hide();
+    lblErrorFielder->hide();
+    lblErrorFielder->setAlignment(Qt::AlignCenter);
+    setBackColor(*lblErrorFielder, Yellow);
+    aicPlayer->hide();
+    for (QLabel* picture : {aicPark, aicPlayer, aicVisitorPlayer, aicHomePlayer, aicTeam})
+        picture->setScaledContents(true);
+    for (QLabel* name :
+        {lblVisitorPlayerName, lblHomePlayerName, lblVisitorTeamName, lblHomeTeamName, lblLineupTeamName}) {
+        name->setAlignment(Qt::AlignCenter);
+        name->setAutoFillBackground(true);
+    }
+    for (QPlainTextEdit* text : {txtPlayByPlay, txtChatMsg})
+        text->setReadOnly(true);
+    grdVisitorPlayer->setFont(windowsFont(QStringLiteral("Verdana"), 7.5));
+    grdHomePlayer->setFont(windowsFont(QStringLiteral("Verdana"), 8.25));
+    for (GridView* view : {grdVisitorPlayer, grdHomePlayer, grdScoreBoard, grdPlayers, grdActiveChart}) {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    grdActiveChart->setFont(windowsFont(QStringLiteral("Arial"), 8));
+    grdPlayers->setFont(windowsFont(QStringLiteral("Arial"), 8));
+    aicPark->lower();
+    cmdPlay->setDefaultRole();
+    BuildColWidths();
+}
+
+void frmGame::place(QWidget* widget, int left, int top, int width, int height)
+{
+    placeScaled(widget, QRect(left, top, width, height));
+}
+
+void frmGame::placeScaled(QWidget* widget, const QRect& designTwips)
+{
+    design_[widget] = designTwips;
+    const double sx = std::max(1.0, double(this->width()) / twipsToPixels(DesignWidth));
+    const double sy = std::max(1.0, double(this->height()) / twipsToPixels(DesignHeight));
+    widget->setGeometry(twipsRect(int(designTwips.left() * sx), int(designTwips.top() * sy),
+        int(designTwips.width() * sx), int(designTwips.height() * sy)));
+}
+
+QRect frmGame::designRect(QWidget* widget) const
+{
+    const auto found = design_.find(widget);
+    return found == design_.end() ? QRect() : found->second;
+}
+
+void frmGame::applyScale()
+{
+    for (const auto& [widget, rect] : design_)
+        if (std::find(fieldLabels_.begin(), fieldLabels_.end(), widget) == fieldLabels_.end())
+            placeScaled(widget, rect);
+    for (int k = 0; k < FieldLabelCount; ++k) {
+        QLabel* field = fieldLabels_[std::size_t(k)];
+        field->resize(twipsSize(int(FieldLabelDesign[k][2] * FieldScaleX), int(FieldLabelDesign[k][3] * FieldScaleY)));
+    }
+}
+
+void frmGame::RescaleFieldOnResize()
+{
+    if (program_.game.Modes.QuickPlayActive != 0)
+        return;
+    const bool chartHidden = program_.settings.HideChartDuringGame != 0;
+    const QRect park(pixelsToTwips(aicPark->x()), pixelsToTwips(aicPark->y()), pixelsToTwips(aicPark->width()),
+        pixelsToTwips(aicPark->height()));
+    const int baseTop = chartHidden ? ParkTopChartHidden : ParkTopChartShown;
+    FieldScaleY = std::max(1.0, double(park.top()) / baseTop);
+    FieldScaleX = std::max(1.0, double(park.left()) / ParkLeft);
+    FieldOriginTop = park.top() + (chartHidden ? HiddenChartOriginShift : 0);
+    FieldOriginLeft = park.left();
+    applyScale();
+    PositionFieldMarkers();
+}
+
+void frmGame::SetGamePlayScreen()
+{
+    const GameSettings& settings = program_.settings;
+    const LeagueRules& rules = program_.rules;
+    lblBanner->setVisible(settings.ShowBanner != 0);
+
+    if (settings.ScoreBoardBackColor != 0 || settings.ScoreBoardForeColor != 0) {
+        const auto back = std::uint32_t(settings.ScoreBoardBackColor);
+        const auto fore = std::uint32_t(settings.ScoreBoardForeColor);
+        GridModel& board = grdScoreBoard->grid();
+        board.setBackColor(back);
+        board.setBackColorFixed(back);
+        board.setForeColor(fore);
+        board.setForeColorFixed(fore);
+        grdScoreBoard->setGridColor(back);
+        grdScoreBoard->setBackColorBkg(back);
+        grdScoreBoard->setSelectionColors(back, fore);
+        for (QLabel* label : {lblOuts, lblInning, lblDefAdj, lblAutoOuts}) {
+            label->setAutoFillBackground(true);
+            setBackColor(*label, back);
+            setForeColor(*label, fore);
+        }
+    }
+    if (settings.PlayByPlayBackColor != 0 || settings.PlayByPlayForeColor != 0) {
+        for (QWidget* widget : {static_cast<QWidget*>(txtPlayByPlay), static_cast<QWidget*>(framPlayByPlay)}) {
+            setBackColor(*widget, std::uint32_t(settings.PlayByPlayBackColor));
+            setForeColor(*widget, std::uint32_t(settings.PlayByPlayForeColor));
+        }
+    }
+    const QFont playByPlayFont = windowsFont(QStringLiteral("Arial"), settings.PlayByPlayFontSize);
+    framPlayByPlay->setFont(playByPlayFont);
+    txtPlayByPlay->setFont(playByPlayFont);
+    const QFont scoreFont = windowsFont(QStringLiteral("Arial"), settings.ScoreBoardFontSize, true);
+    for (QLabel* label : {lblOuts, lblInning, lblDefAdj, lblAutoOuts})
+        label->setFont(scoreFont);
+    grdScoreBoard->setFont(scoreFont);
+
+    const bool manual = settings.ManualDiceRolls != 0;
+    for (QWidget* widget : {static_cast<QWidget*>(lblInputDiceRoll), static_cast<QWidget*>(cmbManualDice),
+             static_cast<QWidget*>(cmdManualRoll)})
+        widget->setVisible(manual);
+    if (manual) {
+        BuildManualDiceList();
+        cmdManualRoll->setEnabled(settings.ComputerMgrAutoClick == 0);
+        cmbManualDice->setEnabled(settings.ComputerMgrAutoClick == 0);
+    }
+    framPlayByPlay->hide();
+
+    const auto showEffectLabels = [&] {
+        lblPark->setVisible(rules.UseParkEffects != 0);
+        lblParkResult->setVisible(rules.UseParkEffects != 0);
+        lblYear->setVisible(rules.UseYearEffects != 0);
+        lblYearResult->setVisible(rules.UseYearEffects != 0);
+        lblErrorRating->setVisible(rules.UseErrorRatings != 0);
+        lblErrorResult->setVisible(rules.UseErrorRatings != 0);
+    };
+    showEffectLabels();
+    for (QLabel* label : {lblDiceRoll, lblPlay, lblResult, lblDice1, lblDice2, lbl10Dice})
+        label->show();
+
+    const bool chartHidden = settings.HideChartDuringGame != 0;
+    for (QLabel* ball : {imgBaseball1, imgBaseball2, imgBaseball3}) {
+        ball->setVisible(chartHidden);
+        if (chartHidden)
+            showAnimation(ball, spinningBall());
+    }
+    const int parkTop = chartHidden ? ParkTopChartHidden : ParkTopChartShown;
+    placeScaled(
+        aicPark, QRect(ParkLeft, parkTop, ParkWidth, chartHidden ? ParkHeightChartHidden : ParkHeightChartShown));
+    QRect banner = designRect(lblBanner);
+    banner.moveTop(parkTop);
+    grdActiveChart->setVisible(!chartHidden);
+
+    if (settings.PlayByPlayResults != 0 || settings.ChartMode == 0) {
+        framPlayByPlay->show();
+        if (settings.PlayByPlayAndZOLTResults != 0) {
+            placeScaled(framPlayByPlay, QRect(5280, parkTop + 60, 5775, designRect(framPlayByPlay).height()));
+            placeScaled(txtPlayByPlay, QRect(0, 240, 5665, designRect(txtPlayByPlay).height()));
+            for (QLabel* label : {lbl10Dice, lblDice1, lblDice2, lblResult, lblDiceRoll, lblPlay})
+                label->show();
+            banner.moveTop(designRect(grdActiveChart).top() - banner.height());
+            showEffectLabels();
+        } else {
+            const QRect autoOuts = designRect(lblAutoOuts);
+            placeScaled(framPlayByPlay, QRect(4440, autoOuts.bottom() + 1 + 45, 6300, 1110));
+            placeScaled(txtPlayByPlay, QRect(0, 240, 6240, 1110 - 240));
+            for (QLabel* label : {lbl10Dice, lblDice1, lblDice2, lblResult, lblParkResult, lblYearResult, lblDiceRoll,
+                     lblYear, lblPlay, lblPark, lblErrorRating, lblErrorResult})
+                label->hide();
+        }
+    }
+    placeScaled(lblBanner, banner);
+    RescaleFieldOnResize();
+    update();
+}
+
+void frmGame::SetGameCaption()
+{
+    const GameState& game = program_.game;
+    const bool exhibition = program_.pregame.ExhibitionGame != 0;
+    const auto record = [&](const GameSide& side) {
+        return exhibition ? QString()
+                          : QStringLiteral(" (") + QString::number(side.Team.W) + QLatin1Char('-')
+                + QString::number(side.Team.L) + QLatin1Char(')');
+    };
+    QString caption = QStringLiteral("Tarquel PC Baseball - ") + game.Visitor.TeamName + record(game.Visitor)
+        + QStringLiteral(" @ ") + game.Home.TeamName + record(game.Home);
+    if (exhibition)
+        caption += QStringLiteral(" (Exhibition Game)");
+    setWindowTitle(caption);
+}
+
+void frmGame::BuildColWidths()
+{
+    if (program_.game.Modes.QuickPlayActive != 0)
+        return;
+    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer}) {
+        GridModel& grid = panel->grid();
+        for (int col = 0; col < 10; ++col)
+            grid.setColWidth(col, col <= 2 || col >= 8 ? 450 : 360);
+        panel->applySizes();
+    }
+    GridModel& board = grdScoreBoard->grid();
+    board.setColWidth(0, 1800);
+    for (int col = 1; col <= 13; ++col)
+        board.setColWidth(col, 350);
+    grdScoreBoard->applySizes();
+    GridModel& chart = grdActiveChart->grid();
+    chart.setColWidth(0, 2500);
+    for (int col = 1; col <= 30; ++col)
+        chart.setColWidth(col, 375);
+    chart.setColWidth(31, 425);
+    chart.setColWidth(32, 425);
+    grdActiveChart->applySizes();
+    GridModel& players = grdPlayers->grid();
+    const int widths[] = {1, 1, 375, 1800, 400, 375, 375, 375};
+    for (int col = 0; col < 8; ++col)
+        players.setColWidth(col, widths[col]);
+    grdPlayers->applySizes();
+}
+
+void frmGame::RefreshGameScreen()
+{
+    const GameState& game = program_.game;
+    const GameSettings& settings = program_.settings;
+    if (game.Modes.SpectatorMode == 0)
+        return;
+    repaint();
+    if (settings.PlayResultDelay > 0 && game.Modes.QuickPlayActive == 0 && settings.GameAnimation == 0 && engine_)
+        engine_->seams().pacer->pause(settings.PlayResultDelay, PauseKind::Spectator);
+}
+
+void frmGame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmGame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmGame::Form_Resize()
+{
+    const GameState& game = program_.game;
+    if (program_.pregame.PlayToActive != 0 || game.Modes.QuickPlayActive != 0)
+        return;
+    if (!GameLoading && !ResizeInProgress) {
+        const QScreen* screen = this->screen();
+        const QSize pixels = screen ? screen->size() : QSize(NormalScreenWidth, NormalScreenHeight);
+        ResizeInProgress = true;
+        if (!isMinimized() && (pixels.width() < NormalScreenWidth || pixels.height() < NormalScreenHeight))
+            setWindowState(windowState() | Qt::WindowMaximized);
+        program_.screens.GameS = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        if (program_.screens.GameS == 0 && isVisible()) {
+            resize(twipsSize(DesignWidth, DesignHeight));
+            centreOnScreen(*this);
+        }
+        ResizeInProgress = false;
+    }
+    applyScale();
+    RescaleFieldOnResize();
+}

@@ -1,0 +1,309 @@
+// The game screen's play controls: every press becomes an engine call; the captions, prompt
+// and buttons then follow the sheet in force. Also the chart in force and the previous play.
+#include "game/windows/frmGame.h"
+
+#include "game/data/ChartNumbers.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/ui/GridTableModel.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int ChartColumns = 30;
+
+// A copy of the chart in force for the screen to show; the chart itself stays the engine's.
+std::unique_ptr<GridModel> copyOf(const GridModel& chart)
+{
+    auto copy = std::make_unique<GridModel>();
+    copy->setRows(chart.rows());
+    copy->setCols(chart.cols());
+    copy->setFixedRows(chart.fixedRows());
+    copy->setFixedCols(chart.fixedCols());
+    for (int row = 0; row < chart.rows(); ++row)
+        for (int col = 0; col < chart.cols(); ++col) {
+            copy->setText(row, col, chart.text(row, col));
+            copy->setCellAlignment(row, col, chart.cellAlignment(row, col));
+            if (auto back = chart.cellBackColor(row, col))
+                copy->setCellBackColor(row, col, *back);
+            if (auto fore = chart.cellForeColor(row, col))
+                copy->setCellForeColor(row, col, *fore);
+        }
+    return copy;
+}
+
+void setChartWidths(GridModel& chart)
+{
+    chart.setColWidth(0, 2500);
+    for (int col = 1; col <= ChartColumns; ++col)
+        chart.setColWidth(col, 375);
+    chart.setColWidth(31, 425);
+    chart.setColWidth(32, 425);
+}
+
+} // namespace
+
+void frmGame::connectControls()
+{
+    connect(cmdPlay, &QPushButton::clicked, this, &frmGame::cmdPlay_Click);
+    connect(cmdManualRoll, &QPushButton::clicked, this, &frmGame::cmdManualRoll_Click);
+    connect(grdActiveChart, &GridView::cellClicked, this, &frmGame::grdActiveChart_Click);
+    connect(chkcurrPrev, &QPushButton::clicked, this, &frmGame::chkcurrPrev_Click);
+    connect(chkOpp, &QPushButton::clicked, this, &frmGame::chkOpp_Click);
+    connect(chkLineup, &QPushButton::clicked, this, &frmGame::chkLineup_Click);
+    connect(chkIntBB, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::IntentionalWalk}); });
+    connect(chkBunt, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Bunt}); });
+    connect(chkSteal, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Steal}); });
+    connect(grdPlayers, &GridView::hoverChanged, this, &frmGame::showPlayerTip);
+    const std::pair<CommandButton*, std::function<void(frmGame&)>*> windows[]
+        = {{cmdQuit, &links_.quitGame}, {chkScore, &links_.scoreSheet}, {chkSettings, &links_.gameSettings}};
+    for (const auto& [control, link] : windows) {
+        control->setEnabled(bool(*link));
+        connect(control, &QPushButton::clicked, this, [this, link] {
+            if (*link)
+                (*link)(*this);
+        });
+    }
+    connect(chkQuickPlay, &QPushButton::clicked, this, [this] {
+        if (!links_.quickPlay || !engine_)
+            return;
+        engine_->seams().sound->stop();
+        program_.game.Modes.QuickPlayStopReached = 0;
+        links_.quickPlay(*this);
+    });
+    grdActiveChart->installEventFilter(this);
+    for (CommandButton* unplugged : {chkQuickPlay, chkLineup, chkIntBB, chkBunt, chkSteal, chkcurrPrev})
+        unplugged->setEnabled(false);
+}
+
+bool frmGame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdActiveChart && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        leaveGame();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+PlayStanding frmGame::standing() const
+{
+    if (!engine_)
+        return {};
+    NetLink& net = *engine_->seams().net;
+    return {net.live(), net.holdsControl()};
+}
+
+bool frmGame::managedHere(Side side) const
+{
+    return !engine_ || engine_->seams().net->manages(side);
+}
+
+void frmGame::cmdPlay_Click()
+{
+    if (!engine_ || left_)
+        return;
+    const GameState& game = program_.game;
+    const PlayStanding here = standing();
+    if (lblPleaseWait->isVisible() || (game.GameIsOver == 0 && here.internet && !here.holdsControl)) {
+        QApplication::beep();
+        return;
+    }
+    if (gameOverHandedOver_) {
+        handOverFinishedGame();
+        return;
+    }
+    CurrentPlayRestored = false;
+    engine_->seams().sound->stop();
+    if (game.play.SheetCode == QLatin1String("P") && program_.settings.ComputerMgrAutoClick != 0) {
+        lblPleaseWait->show();
+        lblPleaseWait->repaint();
+    }
+    pressPlayControl(PlayControl::roll());
+}
+
+void frmGame::cmdManualRoll_Click()
+{
+    if (!engine_ || left_)
+        return;
+    engine_->seams().sound->stop();
+    const int chartNumber = cmbManualDice->currentData().toInt();
+    if (chartNumber < FirstChartNumber || chartNumber > LastChartNumber)
+        return;
+    pressPlayControl(PlayControl::manual(chartNumber));
+}
+
+void frmGame::grdActiveChart_Click(int, int col)
+{
+    if (!engine_ || left_ || previousShown_)
+        return;
+    const GameSettings& settings = program_.settings;
+    const bool extraFunctions = program_.app.VQMFunctionsMode != 0;
+    const PlayStanding here = standing();
+    const bool byHand = (settings.ManualDiceRolls != 0 && settings.ComputerMgrAutoClick == 0) || extraFunctions;
+    if (!byHand || (here.internet && !extraFunctions))
+        return;
+    if (here.internet && !here.holdsControl) {
+        QApplication::beep();
+        return;
+    }
+    if (col < 1 || col > ChartColumns)
+        return;
+    engine_->seams().sound->stop();
+    pressPlayControl(PlayControl::chartClick(col));
+}
+
+void frmGame::pressPlayControl(const PlayControl& control)
+{
+    if (!engine_ || left_ || previousShown_)
+        return;
+    runEngine([&] { engine_->playControl(control); });
+    lblPleaseWait->hide();
+    afterPress();
+}
+
+void frmGame::afterPress()
+{
+    if (left_ || !engine_)
+        return;
+    const NextInput next = engine_->nextInput();
+    if (next.kind == NextInput::Kind::GameOver) {
+        handOverFinishedGame();
+        return;
+    }
+    if (next.kind == NextInput::Kind::GameOverPending) {
+        applyGameOverPending();
+        return;
+    }
+    const GameSettings& settings = program_.settings;
+    if (!standing().internet) {
+        cmdPlay->setEnabled(true);
+        if (settings.ComputerMgrAutoClick == 0) {
+            cmdManualRoll->setEnabled(true);
+            cmbManualDice->setEnabled(true);
+        }
+    }
+    if (settings.ComputerMgrAutoClick != 0)
+        return;
+    const QString& sheet = program_.game.play.SheetCode;
+    if ((sheet == QLatin1String("B") || sheet == QLatin1String("P"))
+        && plainCaption(cmdPlay->text()) != plainCaption(ComputerCaption))
+        lblBanner->setText(AfterPressBanner);
+}
+
+void frmGame::applySheetPrompt()
+{
+    if (!engine_)
+        return;
+    const GameState& game = program_.game;
+    const PlayPrompt prompt = sheetPrompt(game, program_.settings, standing());
+    if (prompt.caption)
+        cmdPlay->setText(*prompt.caption);
+    if (prompt.banner)
+        lblBanner->setText(*prompt.banner);
+    cmdPlay->setEnabled(standing().holdsControl);
+    cmdManualRoll->setEnabled(prompt.manualRoll);
+    cmbManualDice->setEnabled(prompt.manualRoll);
+    chkIntBB->setEnabled(prompt.intentionalWalk);
+    chkBunt->setEnabled(prompt.bunt);
+    chkSteal->setEnabled(prompt.steal);
+    chkQuickPlay->setEnabled(prompt.quickPlay && bool(links_.quickPlay));
+    chkcurrPrev->setText(QStringLiteral("&Previous Play"));
+    chkcurrPrev->setEnabled(prompt.previousPlay);
+    chkScore->setEnabled(bool(links_.scoreSheet));
+    const Side shown = GridShowsVisitor ? Side::Visitor : Side::Home;
+    chkLineup->setEnabled(bool(links_.openLineupScreen)
+        && lineupButtonEnabled(game, shown, program_.settings, standing(), managedHere(shown)));
+}
+
+void frmGame::applyGameOverPending()
+{
+    cmdPlay->setText(GameOverCaption);
+    cmdPlay->setEnabled(true);
+    for (CommandButton* control : {chkBunt, chkSteal, chkIntBB, chkQuickPlay, chkSettings, chkcurrPrev, chkLineup})
+        control->setEnabled(false);
+}
+
+void frmGame::handOverFinishedGame()
+{
+    applyGameOverPending();
+    cmdPlay->setEnabled(bool(links_.gameOver));
+    cmdManualRoll->setEnabled(false);
+    cmbManualDice->setEnabled(false);
+    gameOverHandedOver_ = true;
+    if (links_.gameOver)
+        links_.gameOver(*this);
+}
+
+void frmGame::showChartInForce()
+{
+    if (previousShown_)
+        return;
+    auto shown = copyOf(program_.game.activeChart.grid());
+    setChartWidths(*shown);
+    chartShown_->show(std::move(shown));
+}
+
+void frmGame::chkcurrPrev_Click()
+{
+    if (!engine_)
+        return;
+    GameState& game = program_.game;
+    if (!previousShown_) {
+        auto kept = std::make_unique<GridModel>();
+        if (!game.activeChart.showPrevious(*kept))
+            return;
+        setChartWidths(*kept);
+        chartShown_->show(std::move(kept));
+        previousShown_ = true;
+        txtPlayByPlay->setPlainText(game.activeChart.previousPlayByPlayText());
+        for (QWidget* control :
+            {static_cast<QWidget*>(cmdPlay), static_cast<QWidget*>(cmdManualRoll), static_cast<QWidget*>(cmbManualDice),
+                static_cast<QWidget*>(chkBunt), static_cast<QWidget*>(chkSteal), static_cast<QWidget*>(chkLineup),
+                static_cast<QWidget*>(chkScore), static_cast<QWidget*>(chkQuickPlay)})
+            control->setEnabled(false);
+        chkcurrPrev->setText(QStringLiteral("C&urrent Play"));
+        return;
+    }
+    previousShown_ = false;
+    CurrentPlayRestored = true;
+    txtPlayByPlay->setPlainText(game.pbp.PlayByPlayText);
+    showChartInForce();
+    applySheetPrompt();
+    if (standing().holdsControl)
+        cmdPlay->setFocus();
+}
+
+void frmGame::chkOpp_Click()
+{
+    BuildTeamLineup(GridShowsVisitor ? Side::Home : Side::Visitor);
+}
+
+void frmGame::chkLineup_Click()
+{
+    if (links_.openLineupScreen)
+        links_.openLineupScreen(*this, GridShowsVisitor ? Side::Visitor : Side::Home, LineupChangeReason::LineupButton);
+}
+
+void frmGame::BuildManualDiceList()
+{
+    cmbManualDice->clear();
+    for (int chartNumber = FirstChartNumber; chartNumber <= LastChartNumber; ++chartNumber)
+        cmbManualDice->addItem(QString::number(chartNumber), chartNumber);
+    cmbManualDice->setCurrentIndex(0);
+}
+
+void frmGame::showResultLabel(QLabel* label, const ResultLabel& result)
+{
+    label->setText(result.Caption);
+    label->setAutoFillBackground(true);
+    setBackColor(*label, result.BackColor);
+    setForeColor(*label, result.ForeColor);
+}

@@ -1,0 +1,290 @@
+// The game screen on the offscreen platform: a game between two ready teams driven by scripted
+// throws through a half-inning, the play controls handing presses to the engine, and leaving.
+#include "support/FixtureGame.h"
+#include "support/GameFakes.h"
+#include "support/RecordingMainMenu.h"
+
+#include "game/windows/frmGame.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "program/Program.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// Failures show texts as text.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace gamescreen {
+
+const PlayDice QuietDice{50, 50, 50, 25, 30, 1, 50, 50, 50, 50, 25};
+
+// Chart numbers of the recipe pitcher's chart.
+constexpr int PitcherWalk = 20;
+constexpr int PitcherStrikeout = 16;
+constexpr int PitcherSwing = 33;
+
+class RecordingNetLink : public NetLink {
+public:
+    QStringList sent;
+    bool closed = false;
+    bool live() const override { return true; }
+    bool holdsControl() const override { return true; }
+    bool manages(Side) const override { return true; }
+    void send(const QString& message) override { sent << message; }
+    void close() override { closed = true; }
+    std::optional<QString> receive() override { return std::nullopt; }
+};
+
+// A pause that runs a step of the test while the engine is inside a play.
+class SteppingPacer : public Pacer {
+public:
+    std::function<void()> step;
+    void pause(double, PauseKind) override
+    {
+        if (auto run = std::exchange(step, nullptr))
+            run();
+    }
+};
+
+class GameScreen : public ::testing::Test {
+protected:
+    // A person manages the visitors, the computer the home team.
+    void open(GameScreenLinks links = {})
+    {
+        ManagerRoles roles = ManagerRoles::all(0);
+        roles.Home = {-1, -1, -1};
+        GameSeams seams = FakeGameSeams::make(fakes);
+        seams = withNet(std::move(seams));
+        screen = fixture.open(roles, std::move(seams), std::move(links));
+        ASSERT_TRUE(screen);
+    }
+    GameSeams withNet(GameSeams seams)
+    {
+        if (net)
+            seams.net = std::move(net);
+        return seams;
+    }
+    // The next press throws this chart number.
+    void script(int chartNumber) { fakes.random->chart(chartNumber).playDice(QuietDice); }
+    void press() { screen->cmdPlay->click(); }
+    GameState& game() { return fixture.program().game; }
+    QString chartText(int row, int col) { return screen->grdActiveChart->grid().text(row, col); }
+    QString battingOrder(int row, int col) { return screen->grdPlayers->grid().text(row, col); }
+    QString lineScore(int row, int col) { return screen->grdScoreBoard->grid().text(row, col); }
+
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    std::unique_ptr<NetLink> net;
+    QPointer<frmGame> screen;
+};
+
+TEST_F(GameScreen, OpensAtTheTopOfTheFirstWithThePanelsFilled)
+{
+    open();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->windowTitle(), "Tarquel PC Baseball - Visiting Club (0-0) @ Home Club (0-0)");
+    EXPECT_EQ(game().InGameLineupChange, -1);
+    EXPECT_EQ(game().play.SheetCode, "P");
+    // The home pitcher's chart in force; the computer decides for the side in the field.
+    EXPECT_EQ(chartText(1, 0), "HOM Starter 1 (S)");
+    EXPECT_EQ(chartText(0, PitcherWalk - 9), QString::number(PitcherWalk));
+    EXPECT_EQ(chartText(1, PitcherWalk - 9), "BB");
+    EXPECT_EQ(screen->cmdPlay->text(), "Computer &Result");
+    EXPECT_EQ(screen->lblBanner->text(),
+        "Click Computer Result or Press ALT+R for game play, click other buttons as needed.");
+    // The home team in the field, the visitors' leadoff man at the plate.
+    EXPECT_EQ(screen->lblC->text(), "C 3");
+    EXPECT_EQ(screen->lblP->text(), "Starter 1 1");
+    EXPECT_TRUE(screen->lblRH->isVisibleTo(screen));
+    EXPECT_EQ(screen->lblRH->text(), "CF B");
+    EXPECT_FALSE(screen->lblLH->isVisibleTo(screen));
+    EXPECT_FALSE(screen->lblBR1->isVisibleTo(screen));
+    EXPECT_EQ(battingOrder(1, 2), "1>");
+    EXPECT_EQ(battingOrder(1, 3), "VIS CF");
+    EXPECT_EQ(screen->lblLineupTeamName->text(), "Visiting Club");
+    EXPECT_EQ(lineScore(1, 0), "Club");
+    EXPECT_EQ(lineScore(1, 1), "");
+    EXPECT_EQ(screen->lblOuts->text(), "Outs: 0");
+    EXPECT_EQ(screen->lblVisitorPlayerName->text(), "VIS CF CF  (R)");
+    EXPECT_EQ(screen->lblHomePlayerName->text(), "HOM Starter 1 (R)");
+    EXPECT_EQ(screen->grdHomePlayer->grid().text(2, 1), "1") << "G of this game";
+}
+
+TEST_F(GameScreen, FollowsTheEngineThroughAHalfInning)
+{
+    open();
+    script(PitcherWalk);
+    press();
+    EXPECT_EQ(fakes.random->script.size(), 0u);
+    EXPECT_TRUE(screen->lblBR1->isVisibleTo(screen));
+    EXPECT_EQ(screen->lblBR1->text(), "CF 2") << "the runner's label ends with his run rating";
+    EXPECT_EQ(battingOrder(1, 2), "1");
+    EXPECT_EQ(battingOrder(2, 2), "2>");
+    EXPECT_EQ(screen->lblRH->text(), "SS B");
+    EXPECT_EQ(screen->lbl10Dice->text(), "2");
+    EXPECT_EQ(screen->lblDice1->text().toInt() + screen->lblDice2->text().toInt(), 0);
+
+    for (int out = 1; out <= 2; ++out) {
+        script(PitcherStrikeout);
+        press();
+        EXPECT_EQ(screen->lblOuts->text(), QStringLiteral("Outs: %1").arg(out));
+    }
+    EXPECT_EQ(lineScore(1, 1), "") << "a scoreless half-inning in progress";
+    script(PitcherStrikeout);
+    press();
+
+    // The home team bats against the visitors' starter, whom a person manages.
+    EXPECT_EQ(game().HalfInning, "H");
+    EXPECT_EQ(lineScore(1, 1), "0");
+    EXPECT_EQ(lineScore(2, 1), "");
+    EXPECT_EQ(screen->lblOuts->text(), "Outs: 0");
+    EXPECT_FALSE(screen->lblBR1->isVisibleTo(screen));
+    EXPECT_EQ(screen->lblLineupTeamName->text(), "Home Club");
+    EXPECT_EQ(battingOrder(1, 3), "HOM CF");
+    EXPECT_EQ(battingOrder(1, 2), "1>");
+    EXPECT_EQ(chartText(1, 0), "VIS Starter 1 (S)");
+    EXPECT_EQ(screen->lblP->text(), "Starter 1 1");
+    EXPECT_EQ(screen->cmdPlay->text(), "Play &Result Pitcher");
+    EXPECT_EQ(screen->lblBanner->text(), AfterPressBanner);
+    EXPECT_EQ(screen->lblHomePlayerName->text(), "HOM CF CF  (R)");
+    EXPECT_EQ(screen->lblVisitorPlayerName->text(), "VIS Starter 1 (R)");
+    EXPECT_TRUE(screen->chkcurrPrev->isEnabled()) << "a play has been settled";
+
+    // The batter's chart after a swing.
+    script(PitcherSwing);
+    press();
+    EXPECT_EQ(game().play.SheetCode, "B");
+    EXPECT_EQ(chartText(1, 0), "HOM CF");
+    EXPECT_EQ(chartText(1, 31), "vsR");
+    EXPECT_EQ(screen->cmdPlay->text(), "Computer &Result") << "the computer decides for the home team at bat";
+    EXPECT_FALSE(screen->chkIntBB->isEnabled());
+}
+
+TEST_F(GameScreen, PlayControlsHandTheirThrowToTheEngine)
+{
+    fixture.program().settings.ManualDiceRolls = -1;
+    fixture.program().settings.AuxChartsAutoClick = -1; // the intentional walk against the computer's pitcher
+    open();
+    ASSERT_TRUE(screen->cmdManualRoll->isVisibleTo(screen));
+    EXPECT_EQ(screen->cmbManualDice->count(), 30);
+    EXPECT_EQ(screen->cmbManualDice->itemData(0).toInt(), 10);
+
+    // A chart number chosen by hand: no throw of 216, only the play dice.
+    fakes.random->playDice(QuietDice);
+    screen->cmbManualDice->setCurrentIndex(PitcherWalk - 10);
+    screen->cmdManualRoll->click();
+    EXPECT_EQ(game().play.ChartRoll, PitcherWalk);
+    EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnFirst, 1);
+
+    // A column of the chart: column 7 is chart number 16.
+    fakes.random->playDice(QuietDice);
+    screen->grdActiveChart->cellClicked(1, PitcherStrikeout - 9);
+    EXPECT_EQ(game().play.ChartRoll, PitcherStrikeout);
+    EXPECT_EQ(game().Outs, 1);
+    screen->grdActiveChart->cellClicked(1, 0);
+    EXPECT_EQ(game().Outs, 1) << "the row labels settle nothing";
+
+    // The intentional walk throws and puts the batter on.
+    script(PitcherStrikeout);
+    ASSERT_TRUE(screen->chkIntBB->isEnabled());
+    screen->chkIntBB->click();
+    EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnSecond, 1);
+    EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnFirst, 3);
+    EXPECT_TRUE(fakes.random->script.empty());
+}
+
+TEST_F(GameScreen, ChartClicksNeedManualRolls)
+{
+    open();
+    screen->grdActiveChart->cellClicked(1, 5);
+    EXPECT_EQ(game().play.ChartRoll, 0) << "nothing thrown: the script would have failed";
+    EXPECT_FALSE(screen->cmdManualRoll->isVisibleTo(screen));
+}
+
+TEST_F(GameScreen, PreviousPlayShowsTheKeptChartAndComesBack)
+{
+    open();
+    script(PitcherSwing);
+    press();
+    ASSERT_EQ(game().play.SheetCode, "B");
+    screen->chkcurrPrev->click();
+    EXPECT_EQ(screen->chkcurrPrev->text(), "C&urrent Play");
+    EXPECT_EQ(chartText(1, 0), "HOM Starter 1 (S)");
+    EXPECT_FALSE(screen->cmdPlay->isEnabled());
+    EXPECT_EQ(game().activeChart.grid().text(1, 0), "VIS CF") << "the chart in force is untouched";
+    screen->chkcurrPrev->click();
+    EXPECT_EQ(screen->chkcurrPrev->text(), "&Previous Play");
+    EXPECT_EQ(chartText(1, 0), "VIS CF");
+    EXPECT_TRUE(screen->cmdPlay->isEnabled());
+}
+
+TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
+{
+    RecordingMainMenu menu;
+    fixture.program().mainMenu = &menu;
+    auto link = std::make_unique<RecordingNetLink>();
+    RecordingNetLink* sentTo = link.get();
+    net = std::move(link);
+    int closedWindows = 0;
+    GameScreenLinks links;
+    links.closeGameWindows = [&] { ++closedWindows; };
+    open(std::move(links));
+    const ManagerRoles chosen = game().Roles;
+    const GameSettings settings = fixture.program().settings;
+    // Roles forced for a spectated quick play, which Esc interrupts.
+    game().SavedRoles = chosen;
+    game().Roles = ManagerRoles::all(-1);
+    game().Modes.SpectatorMode = -1;
+
+    QTest::keyClick(screen->grdActiveChart, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen) << "the screen closed";
+    EXPECT_EQ(menu.returns, 1);
+    EXPECT_EQ(closedWindows, 1);
+    EXPECT_EQ(game().Roles, chosen);
+    EXPECT_EQ(game().Modes.SpectatorMode, 0);
+    EXPECT_EQ(fixture.program().settings.CompRoadMgrGame, settings.CompRoadMgrGame);
+    EXPECT_EQ(game().InGameLineupChange, 0);
+    EXPECT_EQ(sentTo->sent, QStringList{"QG,Opponent has quit session."});
+    EXPECT_TRUE(sentTo->closed);
+    EXPECT_TRUE(fakes.files->files.empty()) << "no saved game";
+}
+
+TEST_F(GameScreen, EscapeDuringAPlayWaitsForThePlayToEnd)
+{
+    fixture.program().settings.PlayResultDelay = 1;
+    auto pacer = std::make_unique<SteppingPacer>();
+    SteppingPacer* pauses = pacer.get();
+    open();
+    // The pacer of the running engine is the fakes'; swap in the stepping one.
+    screen->engine().seams().pacer = std::move(pacer);
+    pauses->step = [&] { QTest::keyClick(screen->grdActiveChart, Qt::Key_Escape); };
+    script(PitcherWalk);
+    press();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnFirst, 1) << "the play was settled whole";
+}
+
+TEST_F(GameScreen, AParkThatCannotBeReadStopsTheGame)
+{
+    RecordingMainMenu menu;
+    fixture.program().mainMenu = &menu;
+    fixture.program().season.SeasonDb->execute("UPDATE ZOLTTeams SET ParkID = 999 WHERE teamID = 'HOM'");
+    open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    const auto& shown = fixture.folder().fakes.messages->shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Error reading Ballpark data - contact Tarquel");
+    EXPECT_EQ(menu.returns, 1);
+}
+
+} // namespace gamescreen

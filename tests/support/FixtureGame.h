@@ -1,0 +1,42 @@
+// A game between two ready teams with recipe charts, opened on the game screen: for the game
+// screen's tests and for trying the screen out by hand, until the pre-game windows open games.
+#pragma once
+
+#include "support/GameReadyTeam.h"
+#include "support/TestDataFolder.h"
+
+#include "game/seams/GameSeams.h"
+#include "game/state/ManagerRoles.h"
+#include "game/windows/GameScreenLinks.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+class frmGame;
+struct Program;
+
+class FixtureGame {
+public:
+    // A season "Replay" with the visitors "VIS" (Visiting Club) at the home team "HOM" (Home
+    // Club, in park 3) on 10 May 1985; both teams carry the league-average recipe charts.
+    FixtureGame();
+    ~FixtureGame();
+
+    Program& program() { return *program_; }
+    TestDataFolder& folder() { return folder_; }
+
+    // Sets the game up with the computer's lineups for both sides (throws from `setupSeed`) and
+    // the given roles, and opens the game screen on it with `seams`. The screen deletes itself
+    // when it closes; the pointer then reads null.
+    QPointer<frmGame> open(
+        const ManagerRoles& roles, GameSeams seams, GameScreenLinks links = {}, std::uint64_t setupSeed = 1);
+
+    GameReadyTeam visitors;
+    GameReadyTeam home;
+
+private:
+    TestDataFolder folder_;
+    std::unique_ptr<Program> program_;
+};
