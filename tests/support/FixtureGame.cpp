@@ -11,8 +11,20 @@
 #include <stdexcept>
 
 FixtureGame::FixtureGame()
-    : program_(folder_.makeProgram())
 {
+    setUp(FakeServices::make(folder_.fakes));
+}
+
+FixtureGame::FixtureGame(Services services)
+{
+    setUp(std::move(services));
+}
+
+void FixtureGame::setUp(Services services)
+{
+    program_ = std::make_unique<Program>(std::move(services));
+    program_->app.DataPath = folder_.path();
+    program_->CommonDb = Database::open(folder_.commonDbPath());
     program_->season.SeasonDb = Database::open(folder_.addSeason(QStringLiteral("Replay"), true));
     Database& season = *program_->season.SeasonDb;
     visitors = addGameReadyTeam(season, QStringLiteral("VIS"), QStringLiteral("Visiting Club"));

@@ -8,6 +8,7 @@
 #include "game/seams/GameSeams.h"
 #include "game/state/ManagerRoles.h"
 #include "game/windows/GameScreenLinks.h"
+#include "program/Services.h"
 
 #include <QPointer>
 
@@ -20,8 +21,10 @@ struct Program;
 class FixtureGame {
 public:
     // A season "Replay" with the visitors "VIS" (Visiting Club) at the home team "HOM" (Home
-    // Club, in park 3) on 10 May 1985; both teams carry the league-average recipe charts.
+    // Club, in park 3) on 10 May 1985; both teams carry the league-average recipe charts. The
+    // program gets the recording services of the data folder, or the services given.
     FixtureGame();
+    explicit FixtureGame(Services services);
     ~FixtureGame();
 
     Program& program() { return *program_; }
@@ -37,6 +40,8 @@ public:
     GameReadyTeam home;
 
 private:
+    void setUp(Services services);
+
     TestDataFolder folder_;
     std::unique_ptr<Program> program_;
 };

@@ -5,6 +5,7 @@
 #include "game/play/PlayDice.h"
 #include "game/play/PlayResolution.h"
 #include "game/setup/GameScreenLoad.h"
+#include "game/windows/GameButton.h"
 #include "game/windows/WindowPacer.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -54,7 +55,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent)
 
 CommandButton* button(const char* name, const char* caption, QWidget* parent)
 {
-    return new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
+    return new GameButton(QLatin1String(name), QLatin1String(caption), parent);
 }
 
 GridView* grid(const char* name, QWidget* parent, GridTableModel* table = nullptr)

@@ -109,7 +109,8 @@ void frmGame::layOut()
         setBackColor(*box, White);
         setForeColor(*box, Black);
     }
-    place(lblBanner, 5100, 2370, 6000, 240);
+    // Wider than its 6000 twips of design, so that the longest prompt shows whole.
+    place(lblBanner, 3600, 2370, 9000, 240);
     place(lblWebPlayResult, 0, 2430, 4200, 210);
     place(imgBaseball1, 11600, 2520, 735, 735);
     place(imgBaseball2, 12920, 2520, 735, 735);
@@ -187,6 +188,11 @@ void frmGame::layOut()
     }
     for (QPlainTextEdit* text : {txtPlayByPlay, txtChatMsg})
         text->setReadOnly(true);
+    // The panels' narrow columns show their figures whole, without the cells' inner margins.
+    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer}) {
+        panel->setTextElideMode(Qt::ElideNone);
+        panel->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px; }"));
+    }
     grdVisitorPlayer->setFont(windowsFont(QStringLiteral("Verdana"), 7.5));
     grdHomePlayer->setFont(windowsFont(QStringLiteral("Verdana"), 8.25));
     for (GridView* view : {grdVisitorPlayer, grdHomePlayer, grdScoreBoard, grdPlayers, grdActiveChart}) {

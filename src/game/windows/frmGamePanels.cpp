@@ -104,6 +104,8 @@ void frmGame::showPanel(Side side, const PlayerPanel& panel)
     grid.setCols(PlayerPanelCols);
     grid.setFixedRows(1);
     grid.setFixedCols(1);
+    for (int col = 0; col < PlayerPanelCols; ++col)
+        grid.setColWidth(col, col <= 2 || col >= 8 ? 450 : 360);
     const auto write = [&](int row, int col, const QString& text) {
         grid.setText(row, col, text);
         grid.setCellAlignment(row, col, GridAlign::CenterCenter);
