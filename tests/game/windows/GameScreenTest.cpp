@@ -1,5 +1,6 @@
 // The game screen on the offscreen platform: a game between two ready teams driven by scripted
 // throws through a half-inning, the play controls handing presses to the engine, and leaving.
+#include "settings/QStringPrinting.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"
@@ -14,12 +15,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-// Failures show texts as text.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace gamescreen {
 
@@ -55,12 +50,15 @@ public:
 
 class GameScreen : public ::testing::Test {
 protected:
-    // A person manages the visitors, the computer the home team.
-    void open(GameScreenLinks links = {})
+    // A person manages the visitors, the computer the home team. The throws are scripted, or
+    // come from a seed.
+    void open(GameScreenLinks links = {}, std::optional<std::uint64_t> seed = std::nullopt)
     {
         ManagerRoles roles = ManagerRoles::all(0);
         roles.Home = {-1, -1, -1};
         GameSeams seams = FakeGameSeams::make(fakes);
+        if (seed)
+            seams.random = std::make_unique<SeededGameRandom>(*seed);
         seams = withNet(std::move(seams));
         screen = fixture.open(roles, std::move(seams), std::move(links));
         ASSERT_TRUE(screen);
@@ -165,6 +163,33 @@ TEST_F(GameScreen, FollowsTheEngineThroughAHalfInning)
     EXPECT_EQ(chartText(1, 31), "vsR");
     EXPECT_EQ(screen->cmdPlay->text(), "Computer &Result") << "the computer decides for the home team at bat";
     EXPECT_FALSE(screen->chkIntBB->isEnabled());
+}
+
+TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
+{
+    int handedOver = 0;
+    GameScreenLinks links;
+    links.gameOver = [&](frmGame&) { ++handedOver; };
+    open(std::move(links), 9); // on these charts, a game the home team wins with a walk-off
+    bool gameOverCaption = false;
+    int presses = 0;
+    while (handedOver == 0 && presses < 2000) {
+        gameOverCaption = gameOverCaption || screen->cmdPlay->text() == GameOverCaption;
+        press();
+        ++presses;
+    }
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_NE(game().GameIsOver, 0);
+    EXPECT_GE(game().Inning, 9);
+    EXPECT_NE(game().Visitor.Runs, game().Home.Runs);
+    EXPECT_EQ(lineScore(1, 11), QString::number(game().Visitor.Runs));
+    EXPECT_EQ(lineScore(2, 11), QString::number(game().Home.Runs));
+    EXPECT_EQ(screen->cmdPlay->text(), GameOverCaption);
+    EXPECT_FALSE(screen->chkIntBB->isEnabled());
+    const auto& shown = fixture.folder().fakes.messages->shown;
+    const bool walkOff = std::any_of(shown.begin(), shown.end(),
+        [](const MessageBoxRequest& box) { return box.title == QLatin1String("Game Over"); });
+    EXPECT_EQ(walkOff, gameOverCaption) << "a walk-off waits for a press of Game Over";
 }
 
 TEST_F(GameScreen, PlayControlsHandTheirThrowToTheEngine)

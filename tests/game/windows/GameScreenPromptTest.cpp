@@ -1,0 +1,188 @@
+// The play controls' captions and prompts by sheet, the Lineup button, the pitcher-batting
+// reminder, the team names of the screen and the screen's pauses.
+#include "settings/QStringPrinting.h"
+
+#include "game/play/BattingReminder.h"
+#include "game/setup/GameScreenLoad.h"
+#include "game/state/GameState.h"
+#include "game/windows/PlayPrompt.h"
+#include "game/windows/WindowPacer.h"
+#include "program/GameSettings.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace gamescreenprompt {
+
+const QString ComputerBanner
+    = QStringLiteral("Click Computer Result or Press ALT+R for game play, click other buttons as needed.");
+
+TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
+{
+    const struct {
+        const char* name;
+        const char* sheet;
+        const char* modifier;
+        bool oneClick, computerPitches, computerBats;
+        const char* caption; // "" unchanged
+        const char* banner; // "" unchanged
+    } cases[] = {
+        {"pitcher, person against person", "P", "", false, false, false, "Play &Result Pitcher", ""},
+        {"pitcher, the computer pitches", "P", "", false, true, false, "Computer &Result",
+            "Click Computer Result or Press ALT+R for game play, click other buttons as needed."},
+        {"pitcher, one click", "P", "", true, true, false, "1-Click &Result",
+            "Click 1-Click Result or Press ALT+R for game play, click other buttons as needed."},
+        {"stamina, person", "PS", "", false, false, false, "Play &Result Stamina",
+            "Click Play Result or Press ALT+R to check Pitcher Stamina"},
+        {"stamina, the computer pitches", "PS", "", false, true, false, "Computer &Result",
+            "Click Computer Result or Press ALT+R to check Pitcher Stamina"},
+        {"batter, person", "B", "", false, false, false, "Play &Result Batter", ""},
+        {"batter, the computer bats", "B", "", false, false, true, "Computer &Result",
+            "Click Computer Result or Press ALT+R for game play, click other buttons as needed."},
+        {"batter, one click", "B", "", true, false, true, "", ""},
+        {"walk column", "BBSO", "BB", false, false, false, "Play &Result BB",
+            "Click Play Result or Press ALT+R for BB result."},
+        {"strikeout column, the computer bats", "BBSO", "SO", false, false, true, "Computer &Result",
+            "Click Computer Result or Press ALT+R for SO Result."},
+        {"Yellow X", "X", "", false, false, false, "Play &Result YellowX",
+            "Click Play Result or Press ALT+R for Yellow-X Chart result."},
+        {"Yellow X, the computer fields", "XI", "", false, true, false, "Computer &Result",
+            "Click Computer Result or Press ALT+R for game play, click other buttons as needed."},
+        {"steal", "S", "", false, false, false, "Play &Result SB", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState game;
+        game.HalfInning = QStringLiteral("V");
+        game.play.SheetCode = QLatin1String(c.sheet);
+        game.play.PitcherModifier = QLatin1String(c.modifier);
+        game.Roles.Home.Game = c.computerPitches ? -1 : 0;
+        game.Roles.Visitor.Game = c.computerBats ? -1 : 0;
+        GameSettings settings;
+        settings.ComputerMgrAutoClick = c.oneClick ? -1 : 0;
+        const PlayPrompt prompt = sheetPrompt(game, settings, {});
+        EXPECT_EQ(prompt.caption.value_or(QString()), QLatin1String(c.caption));
+        EXPECT_EQ(prompt.banner.value_or(QString()), QLatin1String(c.banner));
+    }
+}
+
+TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
+{
+    const struct {
+        const char* name;
+        int runnerOnFirst, outs;
+        bool computerPitches, computerBats, auxAuto, previous;
+        bool walk, bunt, steal;
+    } cases[] = {
+        {"bases empty", 0, 0, false, false, false, false, true, false, false},
+        {"a runner on, one out", 1, 1, false, false, false, true, true, true, true},
+        {"a runner on, two outs: no bunt", 1, 2, false, false, false, true, true, false, true},
+        {"the computer pitches and bats", 1, 0, true, true, false, true, false, false, false},
+        {"the computer pitches and bats, auxiliary charts clicked", 1, 0, true, true, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState game;
+        game.HalfInning = QStringLiteral("H");
+        game.play.SheetCode = QStringLiteral("P");
+        game.Outs = std::uint8_t(c.outs);
+        game.Home.LineupDetails.RunnerOnFirst = std::uint8_t(c.runnerOnFirst);
+        game.Visitor.LineupDetails.PitcherID = 1;
+        game.Roles.Visitor.Game = c.computerPitches ? -1 : 0;
+        game.Roles.Home.Game = c.computerBats ? -1 : 0;
+        game.play.PreviousPlayAvailable = c.previous ? -1 : 0;
+        GameSettings settings;
+        settings.AuxChartsAutoClick = c.auxAuto ? -1 : 0;
+        const PlayPrompt prompt = sheetPrompt(game, settings, {});
+        EXPECT_EQ(prompt.intentionalWalk, c.walk);
+        EXPECT_EQ(prompt.bunt, c.bunt);
+        EXPECT_EQ(prompt.steal, c.steal);
+        EXPECT_EQ(prompt.previousPlay, c.previous);
+        EXPECT_TRUE(prompt.quickPlay);
+        EXPECT_FALSE(sheetPrompt(game, settings, {true, true}).quickPlay) << "no quick play in internet games";
+    }
+}
+
+TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
+{
+    GameState game;
+    game.play.SheetCode = QStringLiteral("P");
+    game.HalfInning = QStringLiteral("H");
+    game.Visitor.UsedPitchers.push_back(UsedPitcherSlot{});
+    GameSettings settings;
+    EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true)) << "his reliever has faced nobody";
+    game.Visitor.UsedPitchers.back().BF = 1;
+    EXPECT_TRUE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
+    EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, false)) << "the opponent's side";
+    EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {true, false}, true)) << "without control";
+    game.Roles.Visitor.Subs = -1;
+    EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
+    settings.DisplayCompMgrChanges = -1;
+    EXPECT_TRUE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
+    game.play.SheetCode = QStringLiteral("B");
+    EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
+}
+
+TEST(GameScreenPrompt, PitcherBattingReminderComesOncePerTurnFromTheSixth)
+{
+    GameState game;
+    game.HalfInning = QStringLiteral("V");
+    LineupDetails& lineup = game.Visitor.LineupDetails;
+    lineup.BatterUp = 9;
+    lineup.Position[9] = QStringLiteral("P ");
+    lineup.PlayerName[9] = QStringLiteral("Rick Sutcliffe");
+    game.Visitor.UsedPitchers.push_back(UsedPitcherSlot{});
+    GameSettings settings;
+    settings.PitcherBatterWarning = -1;
+
+    game.Inning = 5;
+    PrepareBattingReminder(game, Side::Visitor, settings, true);
+    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "not before the sixth";
+    game.Inning = 6;
+    PrepareBattingReminder(game, Side::Visitor, settings, false);
+    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "not for the opponent's side";
+    PrepareBattingReminder(game, Side::Visitor, settings, true);
+    EXPECT_EQ(game.PitcherBattingReminderPending, -1);
+    EXPECT_EQ(game.ReminderText, "Reminder to manager: Your pitcher, Rick Sutcliffe, is due to bat next.");
+    game.PitcherBattingReminderPending = 0;
+    PrepareBattingReminder(game, Side::Visitor, settings, true);
+    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "once per turn at bat";
+
+    game.Visitor.UsedPitchers.back().BattingReminderShown = 0;
+    game.Roles.Visitor.Subs = -1;
+    PrepareBattingReminder(game, Side::Visitor, settings, true);
+    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "the computer's changes are not shown";
+    settings.DisplayCompMgrChanges = -1;
+    PrepareBattingReminder(game, Side::Visitor, settings, true);
+    EXPECT_EQ(game.ReminderText, "Computer Manager - pitcher  Rick Sutcliffe, is due to bat next.");
+}
+
+TEST(GameScreenTeamNames, LoseTheirBracketedCode)
+{
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"Chicago Cubs (CHN)", "Chicago Cubs"}, {"Chicago Cubs", "Chicago Cubs"}, {"(CHN)", "(CHN)"},
+        {"X(CHN)", "X(CHN)"}, {"Ab (C)", "Ab"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CutTeamName(QLatin1String(c.name)), QLatin1String(c.shown)) << c.name;
+}
+
+TEST(GameScreenPacer, PauseLastsItsTimeWhileTimersRun)
+{
+    WindowPacer pacer;
+    bool timerRan = false;
+    QTimer::singleShot(10, [&] { timerRan = true; });
+    QElapsedTimer clock;
+    clock.start();
+    pacer.pause(0.1, PauseKind::Result);
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_TRUE(timerRan) << "the window goes on with its timers and painting";
+    clock.restart();
+    pacer.pause(0, PauseKind::Result);
+    EXPECT_LT(clock.elapsed(), 50);
+}
+
+} // namespace gamescreenprompt
