@@ -47,6 +47,11 @@ void frmGame::BuildScoreBoard()
     lblInning->setText(labels.inning);
     lblAutoOuts->setText(labels.autoOuts);
     lblDefAdj->setText(labels.defAdj);
+    const QRect boardPlace = designRect(grdScoreBoard);
+    QRect autoOuts = designRect(lblAutoOuts);
+    autoOuts.moveLeft(boardPlace.left());
+    autoOuts.setWidth(boardPlace.width());
+    placeScaled(lblAutoOuts, autoOuts);
 }
 
 void frmGame::BuildTeamLineup(Side side)
