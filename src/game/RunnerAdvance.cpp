@@ -2,6 +2,7 @@
 #include "game/RunnerAdvance.h"
 
 #include "game/engine/GameEngine.h"
+#include "game/play/ResultFrame.h"
 #include "game/state/GameState.h"
 
 #include <QStringList>
@@ -26,9 +27,11 @@ void setBases(LineupDetails& lineup, const Bases& bases)
 }
 
 // Every runner moves `bases` bases on, the lead runner first; then the batter (slot, or 0) takes
-// base `batterTo` (4 scores him). Stops at the run that ends the game.
+// base `batterTo` (4 scores him). Stops at the run that ends the game, except on a home run, which
+// scores everybody.
 void moveAll(GameEngine& engine, Side side, int bases, int batterSlot, int batterTo)
 {
+    const bool homeRun = batterTo >= 4;
     LineupDetails& lineup = engine.game().side(side).LineupDetails;
     const Bases before = basesOf(lineup);
     Bases after{};
@@ -38,7 +41,7 @@ void moveAll(GameEngine& engine, Side side, int bases, int batterSlot, int batte
         const int to = base + bases;
         if (to >= 4) {
             setBases(lineup, after);
-            if (ScoreRunner(engine, side, before[std::size_t(base)]))
+            if (ScoreRunner(engine, side, before[std::size_t(base)]) && !homeRun)
                 return;
         } else {
             after[std::size_t(to)] = before[std::size_t(base)];
@@ -84,14 +87,20 @@ void forceBatterOn(GameEngine& engine, Side side, int batterSlot)
 bool ScoreRunner(GameEngine& engine, Side side, int slot)
 {
     GameState& game = engine.game();
+    Play& play = game.play;
     GameSide& batting = game.side(side);
     ++batting.Runs;
     ++game.HalfInningRuns;
-    for (std::uint8_t& scored : batting.LineupDetails.ScoredOnPlay)
-        if (scored == 0) {
-            scored = std::uint8_t(slot);
-            break;
-        }
+    ++play.RunsOnPlay;
+    batting.LineupDetails.ScoredOnPlay[play.RunsOnPlay] = std::uint8_t(slot);
+    // Nobody's reached-on-error mark is kept yet: only the play's own error and two-out runs after
+    // an error are unearned.
+    const QString& code = play.ResultCode;
+    const bool unearned = code == QLatin1String("E") || (game.Outs == 2 && game.ErrorInHalfInning != 0);
+    if (!unearned)
+        ++play.EarnedRunsOnPlay;
+    if (!isOneOf(code, {"E", "WP", "PB", "BK", "DP"}))
+        ++play.RBIOnPlay;
     return side == Side::Home && game.Inning >= 9 && game.Home.Runs > game.Visitor.Runs;
 }
 
@@ -99,10 +108,18 @@ void AdvanceRunners(GameEngine& engine, Side side)
 {
     GameState& game = engine.game();
     LineupDetails& lineup = game.side(side).LineupDetails;
+    Play& play = game.play;
     lineup.ScoredOnPlay.fill(0);
+    play.RunsOnPlay = play.EarnedRunsOnPlay = play.RBIOnPlay = 0;
+    QString& code = play.ResultCode;
+    if (isOneOf(code, {"1", "1*", "1+", "(1)", "(1+)", "2", "2*", "(2)", "3", "HR"}))
+        ++game.side(side).Hits;
+    if (code == QLatin1String("E")) {
+        ++game.side(opposite(side)).Errors;
+        game.ErrorInHalfInning = -1;
+    }
     if (game.Outs >= 3)
         return;
-    const QString& code = game.play.ResultCode;
     const int batter = lineup.BatterUp;
     static const QStringList singles{"1", "1*", "(1)", "1+", "(1+)", "E"};
     static const QStringList doubles{"2", "2*", "(2)"};
@@ -122,7 +139,9 @@ void AdvanceRunners(GameEngine& engine, Side side)
         const std::uint8_t scorer = lineup.RunnerOnThird;
         lineup.RunnerOnThird = 0;
         ScoreRunner(engine, side, scorer);
-    } else if (code == QLatin1String("DP") && lineup.RunnerOnFirst != 0) {
+    } else if (code == QLatin1String("DP") && lineup.RunnerOnFirst == 0) {
+        code = QStringLiteral("G");
+    } else if (code == QLatin1String("DP")) {
         lineup.RunnerOnFirst = 0;
         ++game.Outs;
     } else if (code == QLatin1String("FC") && lineup.RunnerOnFirst != 0) {

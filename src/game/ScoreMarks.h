@@ -1,9 +1,37 @@
-// The score sheet's mark of each settled play.
+// The score sheet's marks of each settled play and of the runners.
 #pragma once
 
-class GameEngine;
+#include "game/state/Side.h"
 
-// Writes the mark of the settled play into the batting grid of the side at bat, in the batter's
-// row and the inning's column. The mark is worked out on its own: play.ResultCode stays as the play
-// left it. For now it marks nothing.
+#include <QString>
+
+#include <cstdint>
+
+class GameEngine;
+class ScoreSheet;
+struct GameSide;
+struct Play;
+
+// Writes the settled play into the score sheet, after the box score has recorded it: the mark
+// in the batter's cell of the inning (after a mark already there with a comma; "HR^" when the
+// cell holds only his run), one "#" per run batted in (1 to 4), and the fielding side's pitchers'
+// figures. The mark is worked out on its own ("DP" for the squeeze double-up, the error's kind
+// under the special error rule): play.ResultCode stays as the play left it. Clears
+// play.RbiForScoreSheet. Does nothing once the game is over or while quick play waits at its stop.
 void MarkScoreSheet(GameEngine& engine);
+
+// The mark of the settled play: its result code, "DP" for the squeeze double-up, and the error
+// chart's code for "E" under the special error rule.
+QString scoreSheetMark(const Play& play, bool specialErrorRule);
+
+// Appends a runner's mark ("^" scored, "s" stole, "c" caught stealing) to the batting grid of
+// `batting`, in the cell of `inning` on the row (1..9) of the player `playerID`; nothing when no
+// row holds him.
+void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t playerID, const QString& mark);
+
+// Innings pitched as the score sheet writes them: "0" for no out (or fewer), 18 outs "6", 19
+// outs "6.1".
+QString inningsPitchedText(int ipOuts);
+
+// Writes the innings pitched of the side's pitcher `number` (1 for its starter) into its row.
+void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int number);

@@ -17,10 +17,11 @@ constexpr std::uint32_t G = ChartColour::Green, B = ChartColour::Blue, R = Chart
                         W = ChartColour::White;
 
 // Chart numbers 10..39. About half the throws swing over to the batter; the defence's cells
-// 10..15, strikeouts, outs, walks, a hit batsman, a wild pitch, an error and home-run words.
+// 10..15, strikeouts, outs (ground and fly outs, as generated pitcher's charts hold), walks, a hit
+// batsman, a wild pitch, an error and home-run words.
 constexpr RecipeCell PitcherRecipe[30]
     = {{"D", G}, {"D", G}, {"D", G}, {"D", G}, {"D", G}, {"D", G}, {"K", B}, {"H", Y}, {"G", R}, {"WP", Y}, {"BB", Y},
-        {" ", B}, {"G", R}, {" ", G}, {"F", R}, {" ", G}, {" ", Y}, {"K", G}, {"DP", R}, {"1+", G}, {" ", B}, {"G", R},
+        {" ", B}, {"G", R}, {" ", G}, {"F", R}, {" ", G}, {" ", Y}, {"K", G}, {"G", R}, {"1+", G}, {" ", B}, {"G", R},
         {" ", G}, {" ", G}, {" ", G}, {" ", G}, {"F", R}, {" ", G}, {"HR", G}, {"E", W}};
 
 // Hits on 85 of 216 throws, strikeouts, walks, a hit batsman, outs of every kind and an error.

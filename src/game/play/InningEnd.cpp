@@ -36,14 +36,17 @@ bool leads(const GameState& game, Side side)
     return game.side(side).Runs > game.side(opposite(side)).Runs;
 }
 
-// A relief pitcher on whose watch his side went ahead takes the win mark, unless one is held.
+// A relief pitcher on whose watch his side went ahead takes the win mark, unless one is held, and
+// gives up a save mark.
 void markReliefWin(GameState& game, Side side)
 {
     std::vector<UsedPitcherSlot>& pitchers = game.side(side).UsedPitchers;
     const bool marked
         = std::any_of(pitchers.begin(), pitchers.end(), [](const UsedPitcherSlot& p) { return p.WinFlag != 0; });
-    if (pitchers.size() > 1 && leads(game, side) && !marked)
+    if (pitchers.size() > 1 && leads(game, side) && !marked) {
         pitchers.back().WinFlag = -1;
+        pitchers.back().SaveFlag = 0; // the winning pitcher is credited with no save
+    }
 }
 
 void nextBatter(LineupDetails& lineup)

@@ -28,6 +28,8 @@ public:
     virtual void panelsChanged() { }
     virtual void scoreboardChanged() { }
     virtual void reminder(const QString& /*title*/, const QString& /*text*/) { }
+    // The error label beside the fielder at `position` (its caption: errorLabelCaption); an empty
+    // position hides it.
     virtual void errorFielder(const QString& /*position*/) { }
     // Returns when the animation has played (at once without a window).
     virtual void animate(const AnimationRequest& /*request*/) { }

@@ -27,6 +27,10 @@ struct GameModes {
 struct Narrative {
     QString PlayByPlayText;
     QString PlayByPlayEvent; // the key of the event to narrate next
+    // The last lineup change: the team's short name, the player who came in, his position.
+    QString LineupChangeTeam;
+    QString LineupChangePlayer;
+    QString LineupChangePosition;
 };
 
 // The engine reads this state, never a window: windows show it and turn clicks into engine
@@ -65,6 +69,8 @@ struct GameState {
     // Set at a change of sides, so that the same play does not move the new side's batter on.
     std::int16_t SkipNextBatterAdvance = 0;
     std::int16_t CompMgrSubstitutionMade = 0; // a pinch hitter or runner came in before the pitch
+    // Fielding credits of this game's box score that found nobody at the position named.
+    std::int32_t SkippedFieldingCredits = 0;
     // Reminders waiting to be shown; ReminderText holds the text written last.
     std::int16_t PitcherRestReminderPending = 0;
     std::int16_t PitcherBattingReminderPending = 0;

@@ -76,4 +76,15 @@ struct Play {
     std::int16_t CompStealChosen = 0;
     std::int16_t AwaitingRemoteDecision = 0;
     std::int16_t BatterInjured = 0;
+
+    // The runs of the play: counted by the base running as the runners score (their slots in the
+    // batting side's ScoredOnPlay), recorded and cleared by the box score.
+    std::int16_t RunsOnPlay = 0;
+    std::int16_t EarnedRunsOnPlay = 0;
+    std::int16_t RBIOnPlay = 0;
+    std::int16_t RbiForScoreSheet = 0; // the play's RBI, kept by the box score for the score sheet's marks
+    // A steal, caught stealing or pickoff: the base tried ("2", "3" or "H") and the slot of the
+    // runner who ran from each base.
+    QString StealTarget;
+    std::uint8_t StealRunnerFrom1B = 0, StealRunnerFrom2B = 0, StealRunnerFrom3B = 0;
 };

@@ -43,17 +43,10 @@ void buildSide(ScoreSheet& sheet, Side side, const GameState& game, bool useDH, 
         put(batters, 0, inning + BattersFirstInningColumn - 1, number(inning), GridAlign::CenterTop);
 
     for (int slot = 1; slot <= 9; ++slot) {
-        QString rating = number(lineup.PositionRating[slot]);
-        if (lineup.Position[slot] == QLatin1String("C ")) {
-            if (lineup.CatcherIRating != 0)
-                rating += QStringLiteral(" I");
-            if (catcherORatingRule && lineup.CatcherORating != 0)
-                rating += QStringLiteral(" O");
-        }
         batters.setText(slot, 0, number(lineup.PlayerID[slot]));
         put(batters, slot, 1, number(slot), GridAlign::CenterCenter);
         put(batters, slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
-        put(batters, slot, 3, rating, GridAlign::CenterCenter);
+        put(batters, slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
         put(batters, slot, 4, number(lineup.RunRating[slot]), GridAlign::CenterCenter);
         put(batters, slot, 5, lineup.PlayerName[slot], GridAlign::LeftTop);
     }
@@ -82,6 +75,18 @@ void addColumn(GridModel& grid, int col, const QString& heading)
 
 } // namespace
 
+QString scoreSheetRating(const LineupDetails& lineup, int slot, bool catcherORatingRule)
+{
+    QString rating = number(lineup.PositionRating[slot]);
+    if (lineup.Position[slot] == QLatin1String("C ")) {
+        if (lineup.CatcherIRating != 0)
+            rating += QStringLiteral(" I");
+        if (catcherORatingRule && lineup.CatcherORating != 0)
+            rating += QStringLiteral(" O");
+    }
+    return rating;
+}
+
 ScoreSheet::ScoreSheet()
 {
     reset();
@@ -94,6 +99,7 @@ void ScoreSheet::reset()
     size(HomeBatters, 12, 21);
     size(VisitorPitchers, 6, 10);
     size(HomePitchers, 6, 10);
+    VisitorBattersLook = HomeBattersLook = VisitorPitchersLook = HomePitchersLook = ScoreSheetGridLook{};
 }
 
 void AppendScoreSheetAutoOuts(ScoreSheet& sheet, const QString& visitorText, const QString& homeText)

@@ -8,6 +8,14 @@
 #include <QString>
 
 struct GameState;
+struct LineupDetails;
+
+// What a window shows of a score-sheet grid beyond its cells.
+struct ScoreSheetGridLook {
+    bool WordWrap = false;
+    bool VerticalScrollBar = false;
+    bool operator==(const ScoreSheetGridLook&) const = default;
+};
 
 class ScoreSheet {
 public:
@@ -28,6 +36,14 @@ public:
     GridModel& pitchers(Side side) { return side == Side::Visitor ? VisitorPitchers : HomePitchers; }
     const GridModel& pitchers(Side side) const { return side == Side::Visitor ? VisitorPitchers : HomePitchers; }
 
+    // Word wrap and scroll bars, turned on as names and marks pile up in a cell or pitchers in a grid.
+    ScoreSheetGridLook VisitorBattersLook, HomeBattersLook, VisitorPitchersLook, HomePitchersLook;
+    ScoreSheetGridLook& battersLook(Side side) { return side == Side::Visitor ? VisitorBattersLook : HomeBattersLook; }
+    ScoreSheetGridLook& pitchersLook(Side side)
+    {
+        return side == Side::Visitor ? VisitorPitchersLook : HomePitchersLook;
+    }
+
     // Back to the starting sizes, every cell empty: a new game.
     void reset();
 };
@@ -37,6 +53,10 @@ public:
 // rule catcherORatingRule is on), the DH pitcher in row 11 when useDH is on, and both starting
 // pitchers. Starts from empty grids of the starting sizes.
 void BuildScoreSheetGrids(ScoreSheet& sheet, const GameState& game, bool useDH, bool catcherORatingRule);
+
+// The "DR" cell of a batting slot: the position rating, and for the catcher at "C " " I" for his
+// I rating and then " O" for his O rating when the league rule catcherORatingRule is on.
+QString scoreSheetRating(const LineupDetails& lineup, int slot, bool catcherORatingRule);
 
 // At the start of extra inning k = game.Inning (13 or more): one more line-score column with the
 // heading k, the totals moved one column on and written afresh; one more column in both batting
