@@ -35,8 +35,7 @@ void addName(GridModel& batters, ScoreSheetGridLook& look, int row, const QStrin
             + QLatin1Char(')'),
         GridAlign::LeftTop);
     look.WordWrap = true;
-    const int height = batters.rowHeight(row);
-    batters.setRowHeight(row, 2 * (height < 0 ? GridModel::DefaultRowHeight : height));
+    batters.setRowHeight(row, 2 * batters.rowHeight(row));
 }
 
 void tellNarrative(GameState& game, const GameSide& team, const QString& player, const QString& position)

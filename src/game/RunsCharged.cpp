@@ -26,11 +26,12 @@ void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int 
             return;
         }
         if (onBase >= 1) {
-            // He keeps all but one earned run; a play with no earned run neither takes one from him
-            // nor passes one on.
-            charge(earlier, onBase, std::max(earned - 1, 0));
+            // He takes all but one of the earned runs, never more than the runs charged to him: a
+            // play with no earned run neither takes one from him nor passes one on.
+            const int kept = std::min(std::max(earned - 1, 0), onBase);
+            charge(earlier, onBase, kept);
             runs -= onBase;
-            earned = std::min(earned, 1);
+            earned -= kept;
             earlier.RunnersOnBase = 0;
             errorInHalfInning = 0;
         }

@@ -9,8 +9,9 @@
 // Charges `runs` runs, `earned` of them earned, to a side's pitchers in the order they pitched:
 // each earlier pitcher who still has runners on base is charged for them first (the earliest
 // first), and the current pitcher (the last line) for the rest. An earlier pitcher charged only
-// part of the runs takes all but one of the earned runs and leaves at most one for the pitchers
-// after him, and the half-inning's error (errorInHalfInning) is forgotten. Runners on base drop
-// by the runs charged, never below 0.
+// part of the runs takes all but one of the earned runs (none when none is earned, and never more
+// than the runs charged to him) and leaves the rest for the pitchers after him, and the
+// half-inning's error (errorInHalfInning) is forgotten. Runners on base drop by the runs charged,
+// never below 0.
 void ChargeRunsToPitchers(
     std::vector<UsedPitcherSlot>& pitchers, int runs, int earned, std::int16_t& errorInHalfInning);

@@ -19,18 +19,12 @@ int inningColumn(int inning)
     return inning + FirstInningColumn - 1;
 }
 
-int heightOf(const GridModel& grid, int row)
-{
-    const int height = grid.rowHeight(row);
-    return height < 0 ? GridModel::DefaultRowHeight : height;
-}
-
 // The batting grid gets its scroll bar once its rows stand taller than the grid.
 void checkScrollBar(GridModel& batters, ScoreSheetGridLook& look)
 {
     int total = 0;
     for (int row = 0; row <= LastRowCounted; ++row) {
-        const int height = heightOf(batters, row);
+        const int height = batters.rowHeight(row);
         total += height >= TallRow ? TallRowCountsAs : height;
     }
     if (total > ScrollBarHeight)
@@ -47,7 +41,7 @@ void writeBatterCell(GridModel& batters, ScoreSheetGridLook& look, int row, int 
     } else {
         batters.setText(row, col, text + QLatin1Char(',') + mark);
         look.WordWrap = true;
-        batters.setRowHeight(row, heightOf(batters, row) + RowGrowth);
+        batters.setRowHeight(row, batters.rowHeight(row) + RowGrowth);
     }
     batters.setCellAlignment(row, col, GridAlign::CenterTop);
 }

@@ -133,9 +133,11 @@ TEST_F(InningEnd, TheStarterWinsAfterFifteenOutsAndAReliefPitcherWhenHisSideGoes
         EXPECT_EQ(starter.LossFlag != 0, outs == 14) << outs;
     }
     game().Home.UsedPitchers.resize(2);
+    game().Home.UsedPitchers[1].SaveFlag = -1;
     situation("H", 7, 1, 2, 3);
     CheckEndOfInning(*engine);
     EXPECT_NE(game().Home.UsedPitchers[1].WinFlag, 0);
+    EXPECT_EQ(game().Home.UsedPitchers[1].SaveFlag, 0) << "no save for the winning pitcher";
 }
 
 TEST_F(InningEnd, TheLosersSaveMarkIsTakenAway)
