@@ -2,6 +2,7 @@
 #include "game/windows/frmGame.h"
 
 #include "app/services/RemoveCloseMenu.h"
+#include "game/BoxScore.h"
 #include "game/play/PlayDice.h"
 #include "game/play/PlayResolution.h"
 #include "game/setup/GameScreenLoad.h"
@@ -9,6 +10,7 @@
 #include "game/windows/WindowPacer.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
 
@@ -21,6 +23,8 @@
 #include <QScrollBar>
 
 namespace {
+
+constexpr int ErrorLabelGap = 60; // twips between the error label and its fielder's label
 
 // The engine owns its view; this one hands every report to the screen.
 class ScreenView : public GameView {
@@ -434,8 +438,17 @@ void frmGame::reminder(const QString& title, const QString& text)
 
 void frmGame::errorFielder(const QString& position)
 {
-    lblErrorFielder->setText(QStringLiteral("E") + position.trimmed());
+    const QString caption = errorLabelCaption(position);
+    if (caption.isEmpty()) {
+        lblErrorFielder->hide();
+        return;
+    }
+    // "E1" ... "E9" stand beside the labels of the pitcher ... the right fielder, in that order.
+    const QLabel* fielder = fieldLabel(FieldLabel(caption.mid(1).toInt() - 1));
+    lblErrorFielder->setText(caption);
+    lblErrorFielder->move(fielder->x() - lblErrorFielder->width() - twipsToPixels(ErrorLabelGap), fielder->y());
     lblErrorFielder->show();
+    lblErrorFielder->raise();
 }
 
 void frmGame::animate(const AnimationRequest& request)

@@ -225,6 +225,18 @@ TEST_F(GameScreen, PlayControlsHandTheirThrowToTheEngine)
     EXPECT_TRUE(fakes.random->script.empty());
 }
 
+TEST_F(GameScreen, TheErrorLabelStandsBesideTheChargedFielderUntilItIsHidden)
+{
+    open();
+    screen->errorFielder(QStringLiteral("SS"));
+    EXPECT_TRUE(screen->lblErrorFielder->isVisible());
+    EXPECT_EQ(screen->lblErrorFielder->text(), "E6");
+    EXPECT_EQ(screen->lblErrorFielder->geometry().right() + 1 + 4, screen->lblSS->x()) << "60 twips to its left";
+    EXPECT_EQ(screen->lblErrorFielder->y(), screen->lblSS->y());
+    screen->errorFielder(QString());
+    EXPECT_FALSE(screen->lblErrorFielder->isVisible());
+}
+
 TEST_F(GameScreen, ChartClicksNeedManualRolls)
 {
     open();
