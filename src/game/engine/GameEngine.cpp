@@ -108,12 +108,20 @@ void GameEngine::playControl(const PlayControl& control)
     run(control);
 }
 
-void GameEngine::lineupChangeDone()
+bool GameEngine::lineupChangeDone(Side side, const std::vector<int>& changedSlots)
 {
+    if (lineupChangeStep_ && !lineupChangeStep_(*this, side, changedSlots))
+        return false;
     if (waiting_ && waiting_->kind == NextInput::Kind::LineupChange)
         waiting_.reset();
     if (!game().EngineBusy)
         run(std::nullopt);
+    return true;
+}
+
+void GameEngine::setLineupChangeStep(std::function<bool(GameEngine&, Side, const std::vector<int>&)> step)
+{
+    lineupChangeStep_ = std::move(step);
 }
 
 void GameEngine::runPending()

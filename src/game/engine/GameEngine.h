@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct Program;
 struct GameState;
@@ -40,8 +41,12 @@ public:
     // A play control. While a step runs (a pause, an animation) it is queued and handled once the
     // step has returned and the game waits for a throw again; after the game it is dropped.
     void playControl(const PlayControl& control);
-    // The lineup window closed on the change the game asked for; play goes on.
-    void lineupChangeDone();
+    // The lineup window's Play during a game, for `side` with the batting slots changed in the
+    // order they were changed: the lineup-change step applies the change (play resolution
+    // registers ApplyLineupChange). When it accepts, the wait for the window ends and play goes
+    // on; false means the window stays open (a position to fill, a pitcher to replace).
+    bool lineupChangeDone(Side side, const std::vector<int>& changedSlots);
+    void setLineupChangeStep(std::function<bool(GameEngine&, Side, const std::vector<int>&)> step);
     // Makes the throws a sheet asked for after it was put in force from outside a step (quick
     // play started from its window); nothing while a step runs.
     void runPending();
@@ -91,6 +96,7 @@ private:
     std::deque<std::function<void()>> trailingSteps_;
     std::function<void(GameEngine&, const QString&)> remoteHandler_;
     std::function<bool(GameEngine&)> throwFrame_;
+    std::function<bool(GameEngine&, Side, const std::vector<int>&)> lineupChangeStep_;
     std::optional<NextInput> waiting_; // a lineup change or a remote decision
     int settleDepth_ = 0;
     long throwsMade_ = 0;

@@ -2,6 +2,7 @@
 #include "game/play/PlayResolution.h"
 
 #include "game/engine/GameEngine.h"
+#include "game/lineup/InGameChange.h"
 #include "game/play/BatterSheet.h"
 #include "game/play/PitcherSheet.h"
 #include "game/play/ResultFrame.h"
@@ -12,4 +13,5 @@ void registerPlayResolution(GameEngine& engine)
     engine.registerSheet(QStringLiteral("B"), std::make_unique<BatterSheet>());
     engine.registerSheet(QStringLiteral("BBSO"), std::make_unique<BatterSheet>());
     engine.setThrowFrame(BeginThrow);
+    engine.setLineupChangeStep(ApplyLineupChange);
 }

@@ -5,6 +5,7 @@
 class GameEngine;
 
 // Registers the pitcher's chart "P", the batter's chart "B" and the walk/strikeout sub-chart
-// "BBSO", and the throw frame (the play dice, the resets, the intentional walk). Call once per
+// "BBSO", the throw frame (the play dice, the resets, the intentional walk) and the step that
+// applies a lineup change made during play (ApplyLineupChange). Call once per
 // engine before start() or resume().
 void registerPlayResolution(GameEngine& engine);

@@ -16,14 +16,6 @@
 
 namespace {
 
-const char* const NoBatters[] = {"Visitor Team does not have any batters", "Home Team does not have any batters"};
-const char* const NoPitchers[] = {"Visitor Team does not have any pitchers", "Home Team does not have any pitchers"};
-
-int indexOf(Side side)
-{
-    return side == Side::Visitor ? 0 : 1;
-}
-
 // The refusals that mean the lineup cannot be played at all; the others break a rule the
 // computer manager's own choice may break when nobody is rested.
 bool unplayable(const Prompt& refusal)
@@ -70,8 +62,9 @@ public:
     UnattendedSetup run()
     {
         startFresh();
-        if (readTeams() && loadDefensiveEra() && chooseStarter(Side::Visitor) && chooseStarter(Side::Home)
-            && chooseLineups()) {
+        if (auto failed = LoadGameTeams(program_)) {
+            result_.refusal = *failed;
+        } else if (chooseStarter(Side::Visitor) && chooseStarter(Side::Home) && chooseLineups()) {
             prepareComputerManagers();
             result_.ready = true;
         }
@@ -107,38 +100,6 @@ private:
             team.RestingReleased = 0;
             team.StarterID = 0;
         }
-    }
-
-    bool readTeams()
-    {
-        if (auto leaders = LoadLeagueLeaders(seasonDatabase(program_), tourneyMode()))
-            static_cast<LeagueLeadersData&>(program_.gameData) = *leaders;
-        for (Side side : BothSides)
-            if (auto failed = BuildTeamData(program_, side))
-                return refuse(*failed);
-        for (Side side : BothSides) {
-            const GameSide& team = game_.side(side);
-            if (team.Batters.empty())
-                return refuse(refusalPrompt(
-                    QStringLiteral("NoBatters"), QLatin1String(NoBatters[indexOf(side)]), ChoosePitchersTitle));
-            if (team.Pitchers.empty())
-                return refuse(refusalPrompt(
-                    QStringLiteral("NoPitchers"), QLatin1String(NoPitchers[indexOf(side)]), ChoosePitchersTitle));
-        }
-        rebuildRest();
-        return true;
-    }
-
-    bool loadDefensiveEra()
-    {
-        if (program_.rules.DefChartEraID != 1)
-            return true;
-        auto era = LoadDefensiveEra(*program_.CommonDb, program_.pregame.SelectedEraID);
-        if (!era)
-            return refuse(refusalPrompt(
-                QStringLiteral("DefensiveEraNotFound"), DefensiveEraNotFound.text, DefensiveEraNotFound.title));
-        static_cast<DefensiveEraData&>(program_.gameData) = *era;
-        return true;
     }
 
     bool chooseStarter(Side side)
@@ -218,6 +179,37 @@ private:
 };
 
 } // namespace
+
+std::optional<Prompt> LoadGameTeams(Program& program)
+{
+    const char* const noBatters[] = {"Visitor Team does not have any batters", "Home Team does not have any batters"};
+    const char* const noPitchers[]
+        = {"Visitor Team does not have any pitchers", "Home Team does not have any pitchers"};
+    if (auto leaders = LoadLeagueLeaders(seasonDatabase(program), program.rules.TourneyMode != 0))
+        static_cast<LeagueLeadersData&>(program.gameData) = *leaders;
+    for (Side side : BothSides)
+        if (auto failed = BuildTeamData(program, side))
+            return failed;
+    for (Side side : BothSides) {
+        const GameSide& team = program.game.side(side);
+        const int index = side == Side::Visitor ? 0 : 1;
+        if (team.Batters.empty())
+            return refusalPrompt(QStringLiteral("NoBatters"), QLatin1String(noBatters[index]), ChoosePitchersTitle);
+        if (team.Pitchers.empty())
+            return refusalPrompt(QStringLiteral("NoPitchers"), QLatin1String(noPitchers[index]), ChoosePitchersTitle);
+    }
+    if (program.pregame.ExhibitionGame == 0)
+        GetPitcherRest(
+            program.game, program.pregame.GameDate, program.pregame.GameDayNbr, program.rules.TourneyMode != 0);
+    if (program.rules.DefChartEraID == 1) {
+        auto era = LoadDefensiveEra(*program.CommonDb, program.pregame.SelectedEraID);
+        if (!era)
+            return refusalPrompt(
+                QStringLiteral("DefensiveEraNotFound"), DefensiveEraNotFound.text, DefensiveEraNotFound.title);
+        static_cast<DefensiveEraData&>(program.gameData) = *era;
+    }
+    return std::nullopt;
+}
 
 UnattendedSetup SetupUnattendedLineups(
     Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries)

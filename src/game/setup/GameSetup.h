@@ -30,5 +30,11 @@ struct UnattendedSetup {
 // to start, or whose lineup lacks a player or a position is refused: nothing starts and
 // pregame.PlayToActive is cleared. A lineup that breaks another rule (a resting starter) is
 // played and named in the status. Raises DbError when the database fails.
+// Both teams of a game about to be set up (the teams and date in program.pregame and
+// program.game): the league leaders, each team's data, the check that each has batters and
+// pitchers, the resting pitchers (not in an exhibition) and the defensive era when the league
+// uses its charts. Answers the refusal to show when a team cannot be played. Raises DbError.
+std::optional<Prompt> LoadGameTeams(Program& program);
+
 UnattendedSetup SetupUnattendedLineups(
     Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries);

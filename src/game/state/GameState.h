@@ -62,6 +62,7 @@ struct GameState {
     std::int16_t GameOverPending = 0; // the walk-off waits to be acknowledged
     std::int16_t GameLoading = 0; // a new or resumed game is being laid out
     std::int16_t InGameLineupChange = 0;
+    std::int16_t LineupScreenOpen = 0; // the lineup window is open for a change during play
     std::int16_t StaminaCheckDue = 0;
     std::int16_t ErrorInHalfInning = 0;
     std::int16_t CompBuntedThisHalf = 0;

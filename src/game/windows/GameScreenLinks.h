@@ -12,7 +12,8 @@ class frmGame;
 
 struct GameScreenLinks {
     // The lineup window for a change during play, for the side and reason given. The engine waits
-    // until the window calls screen.engine().lineupChangeDone() (then screen.refreshAll()).
+    // until the window's Play calls screen.engine().lineupChangeDone(side, changedSlots) (then
+    // screen.refreshAll()).
     std::function<void(frmGame& screen, Side side, LineupChangeReason reason)> openLineupScreen;
     // The buttons that open a window over the game screen: Quit Game (its questions and the saved
     // game), Quick Play, ScoreSheet BoxScore and Game Settings. Each disables the screen while

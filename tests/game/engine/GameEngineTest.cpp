@@ -143,7 +143,7 @@ TEST_F(DriverLoop, ALineupChangeHoldsPlayUntilTheWindowCloses)
     engine->playControl(PlayControl::roll());
     EXPECT_EQ(engine->throwsMade(), 1) << "no throw while the lineup window is open";
 
-    engine->lineupChangeDone();
+    engine->lineupChangeDone(Side::Home, {});
     EXPECT_EQ(engine->throwsMade(), 2) << "the control queued during the step";
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
 }

@@ -1,0 +1,127 @@
+// Lineup changes during play.
+#include "game/lineup/InGameChange.h"
+
+#include "game/BoxScoreChanges.h"
+#include "game/data/GameRosters.h"
+#include "game/engine/GameEngine.h"
+#include "game/lineup/LineupWindowStart.h"
+#include "game/setup/SetupMessages.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const Fielders[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+
+bool holds(const LineupDetails& lineup, const QString& position)
+{
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.Position[slot] == position)
+            return true;
+    return false;
+}
+
+bool fieldingSideReady(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Prompter& prompter = *engine.seams().prompter;
+    const Program& program = engine.program();
+    const Side fielding = game.fieldingSide();
+    game.ReplacementRequired = 0;
+    if (!PositionsComplete(game.side(fielding).LineupDetails, program.pregame.UseDH != 0)
+        && game.Roles.side(fielding).Subs == 0) {
+        game.ReplacementRequired = -1;
+        prompter.inform(PositionsIncompletePrompt(fielding));
+        return false;
+    }
+    for (const QString& warning : CheckPitcherFatigue(game, program.rules.RelieverMaxIPOuts))
+        prompter.inform(Prompt{QStringLiteral("PitcherFatigue"), warning, FatigueWarningTitle, PromptButtons::OK,
+            PromptTone::GameWarning});
+    return game.ReplacementRequired == 0;
+}
+
+// The chart for the next batter: the stamina chart when a stamina throw waits on a change of
+// defence, else the pitcher's chart.
+void putNextSheet(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const bool defenceChanged = game.fielding().DefenseChanged != 0;
+    const bool staminaWaits = game.Visitor.StaminaCheckPending != 0 || game.Home.StaminaCheckPending != 0;
+    const bool stamina
+        = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0 && (defenceChanged || staminaWaits);
+    game.StaminaCheckDue = 0;
+    for (Side side : BothSides) {
+        game.side(side).DefenseChanged = 0;
+        game.side(side).StaminaCheckPending = 0;
+    }
+    game.activeChart.currentRow = 1;
+    engine.putSheet(stamina && engine.hasSheet(QStringLiteral("PS")) ? QStringLiteral("PS") : QStringLiteral("P"));
+}
+
+} // namespace
+
+void BeginLineupChange(GameState& game, Side side)
+{
+    GameSide& team = game.side(side);
+    game.LineupScreenOpen = -1;
+    team.UnrestedPitchersUsed = 0;
+    team.LineupDetailsBackup = team.LineupDetails;
+    if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
+        team.LineupBackup = team.Lineups[std::size_t(team.LineupIdx - 1)];
+}
+
+void RestoreLineupBackup(GameSide& side)
+{
+    side.LineupDetails = side.LineupDetailsBackup;
+    if (side.LineupIdx >= 1 && side.LineupIdx <= std::int16_t(side.Lineups.size()))
+        side.Lineups[std::size_t(side.LineupIdx - 1)] = side.LineupBackup;
+}
+
+void CancelLineupChange(GameEngine& engine, Side side, bool closes)
+{
+    GameState& game = engine.game();
+    PostSeasonReload(engine.program());
+    RestoreLineupBackup(game.side(side));
+    if (!closes)
+        return;
+    game.LineupScreenOpen = 0;
+    engine.putSheet(QStringLiteral("P"));
+    engine.runPending();
+}
+
+bool PositionsComplete(const LineupDetails& lineup, bool useDH)
+{
+    const bool fielders = std::all_of(
+        std::begin(Fielders), std::end(Fielders), [&](const char* position) { return holds(lineup, position); });
+    if (useDH)
+        return fielders && holds(lineup, QStringLiteral("DH")) && lineup.PitcherID != 0;
+    return fielders && holds(lineup, QStringLiteral("P "));
+}
+
+Prompt PositionsIncompletePrompt(Side side)
+{
+    return Prompt{QStringLiteral("PositionsIncomplete"),
+        side == Side::Visitor ? QStringLiteral("Visitor Team Lineup positions are Incomplete")
+                              : QStringLiteral("Home Team Lineup positions are Incomplete"),
+        ChoosePitchersTitle, PromptButtons::OK, PromptTone::GameWarning};
+}
+
+bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
+{
+    GameState& game = engine.game();
+    if (game.play.BatterInjured == 0 && !fieldingSideReady(engine))
+        return false;
+    if (game.GameIsOver != 0)
+        return false;
+    PostSeasonReload(engine.program());
+    for (int slot : changedSlots)
+        AppendScoreSheet(engine, side, slot);
+    GameView& view = *engine.seams().view;
+    view.panelsChanged();
+    view.labelsChanged();
+    view.scoreboardChanged();
+    game.LineupScreenOpen = 0;
+    putNextSheet(engine);
+    return true;
+}

@@ -1,0 +1,44 @@
+// A lineup change during play: begun when the game hands a side to the lineup window, applied
+// when the window's Play passes the lineups, or taken back by its Cancel or Undo.
+#pragma once
+
+#include "game/seams/Prompter.h"
+#include "game/state/Side.h"
+
+#include <vector>
+
+class GameEngine;
+struct GameSide;
+struct GameState;
+struct LineupDetails;
+
+// The side's lineup as the change begins is kept (its lineup details and its saved lineup in
+// use), the lineup window is marked open and the side's shortage of pitchers will be checked
+// again.
+void BeginLineupChange(GameState& game, Side side);
+
+// The side's lineup details and saved lineup in use as the change began.
+void RestoreLineupBackup(GameSide& side);
+
+// The window's Cancel or Undo during a game: a post-season game's rosters are reloaded and the
+// side's lineup is put back as the change began. With Cancel (`closes`: the user began the change
+// himself) the window is marked closed, the pitcher's chart is put in force again and play goes
+// on; after Undo the change the game asked for must still be made.
+void CancelLineupChange(GameEngine& engine, Side side, bool closes);
+
+// Whether the nine slots hold every fielding position: with the DH rule "DH" and the eight
+// fielders with a pitcher in the pitcher block, without it "P " and the eight fielders.
+bool PositionsComplete(const LineupDetails& lineup, bool useDH);
+// "Visitor Team Lineup positions are Incomplete" (or "Home ..."), in the game's warning colours.
+Prompt PositionsIncompletePrompt(Side side);
+
+// The change the window passed, for `side` with the batting slots changed in order (10 the
+// pitcher under the DH rule). Unless the batter is injured, the side in the field must hold
+// every position (a person managing it is told and must complete it) and must not keep a
+// pitcher who has to be replaced (told); then nothing is done and the answer is false, as it is
+// once the game is over. Otherwise: a post-season game's rosters are reloaded, each changed slot
+// is recorded in the score sheet and the box score, the screen is told to show the change, the
+// window is marked closed, and the pitcher's chart (or the stamina chart when a stamina throw is
+// due after a change of defence) is put in force. Registered with the engine by play resolution
+// as its lineup-change step.
+bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots);

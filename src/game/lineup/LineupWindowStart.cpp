@@ -1,0 +1,169 @@
+// The lineup window's load and Play checks.
+#include "game/lineup/LineupWindowStart.h"
+
+#include "data/RestInjuryReduction.h"
+#include "game/BoxScore.h"
+#include "game/lineup/LineupGrid.h"
+#include "game/lineup/LineupWindowState.h"
+#include "game/setup/ComputerLineup.h"
+#include "game/setup/GameSetup.h"
+#include "game/setup/LineupDetailsBuild.h"
+#include "game/setup/LineupValidation.h"
+#include "game/setup/PitcherRest.h"
+#include "game/setup/SetupMessages.h"
+#include "game/setup/StartingPitcher.h"
+#include "game/setup/TeamData.h"
+#include "program/Program.h"
+
+namespace {
+
+bool refuse(Prompter& prompter, const char* id, const QString& text)
+{
+    prompter.inform(refusalPrompt(QLatin1String(id), text, ChoosePitchersTitle));
+    return false;
+}
+
+bool inUse(const GameSide& team)
+{
+    return team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size());
+}
+
+bool leagueReady(const Program& program, Prompter& prompter)
+{
+    const GameState& game = program.game;
+    const PreGame& pregame = program.pregame;
+    if (!inUse(game.Visitor))
+        return refuse(prompter, "ChooseVisitorLineup", QStringLiteral("Choose Lineup for Visitor Team"));
+    if (!inUse(game.Home))
+        return refuse(prompter, "ChooseHomeLineup", QStringLiteral("Choose Lineup for Home Team"));
+    if (pregame.LeagueCount == 0)
+        return refuse(prompter, "NoLeagueName",
+            QStringLiteral("Must define name for league. Go to Work with Leagues and Team Screen."));
+    if (pregame.SelectedEraID == 0 && program.rules.UseYearEffects != 0)
+        return refuse(prompter, "NoYearEffect",
+            QStringLiteral("Must define Year Effect for league. Go to Work with Leagues and Team Screen, then "
+                           "click Choose Year Effects."));
+    if (pregame.SelectedEraID == 0 && program.rules.DefChartEraID == 1)
+        return refuse(prompter, "NoDefensiveEra",
+            QStringLiteral("Must define Defensive Era for league. Go to Work with Leagues and Team Screen, then "
+                           "click Choose Defensive Era."));
+    return true;
+}
+
+// The computer's starter of a side; false when it has none, after telling why (or asking whether
+// to lower the rest, which a Yes does).
+bool computerStarter(Program& program, Side side, Prompter& prompter)
+{
+    GameSide& team = program.game.side(side);
+    team.LineupIdx = 1;
+    const StarterChoice choice = SetStartingPitcher(program.game, side, program.rules);
+    if (choice.outcome == StarterOutcome::Chosen)
+        return true;
+    if (choice.message) {
+        if (choice.outcome == StarterOutcome::NoStarter) {
+            if (prompter.ask(*choice.message) == PromptAnswer::Yes)
+                ReduceRestAndInjuries(program);
+        } else {
+            prompter.inform(*choice.message);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString LineupWindowCaption(const Program& program)
+{
+    const PreGame& pregame = program.pregame;
+    QString caption = QStringLiteral("Tarquel PC Baseball - ") + program.game.Visitor.TeamName + QStringLiteral(" @ ")
+        + program.game.Home.TeamName;
+    if (pregame.ExhibitionGame != 0)
+        return caption + QStringLiteral(" (Exhibition Game)");
+    return caption + QStringLiteral(" (") + pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(')');
+}
+
+LineupWindowLoad LoadLineupWindow(Program& program, LineupWindowState& state, Prompter& prompter)
+{
+    GameState& game = program.game;
+    game.ActualTeamAB = 0;
+    game.ActualTeamIPOuts = 0;
+    for (Side side : BothSides) {
+        GameSide& team = game.side(side);
+        team.RestingReleased = 0;
+        team.StarterID = 0;
+        state.chosenListIndex(side) = -1;
+    }
+    LineupWindowLoad load;
+    if (auto refused = LoadGameTeams(program)) {
+        prompter.inform(*refused);
+        return load;
+    }
+    load.loaded = true;
+    load.playEnabled = true;
+    for (Side side : BothSides)
+        if (game.Roles.side(side).Lineups != 0 && !computerStarter(program, side, prompter))
+            load.playEnabled = false;
+    for (Side side : BothSides)
+        if (game.Roles.side(side).Lineups == 0)
+            game.side(side).LineupIdx = 0;
+    return load;
+}
+
+LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, GameRandom& random, Prompter& prompter)
+{
+    LineupPlayCheck check;
+    if (!leagueReady(program, prompter))
+        return check;
+    GameState& game = program.game;
+    const bool useDH = program.pregame.UseDH != 0;
+    const bool inGameChange = state.inGameChange();
+    for (Side side : BothSides) {
+        GameSide& team = game.side(side);
+        if (!inGameChange && game.Roles.side(side).Lineups != 0) {
+            for (const Prompt& notice : SetComputerLineup(program, side, random))
+                prompter.inform(notice);
+            state.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
+            GetBatterLineup(team, state.SelectedLineupID, false, useDH);
+        }
+        GetLineupDetails(program, side);
+    }
+    const LineupValidationRules rules{useDH, program.pregame.ExhibitionGame != 0, inGameChange};
+    for (Side side : BothSides) {
+        const SideRoles& roles = game.Roles.side(side);
+        if (roles.Lineups != 0 && roles.Subs != 0 && program.settings.DisplayCompMgrChanges == 0)
+            continue;
+        if (auto refused = ValidateLineup(game, side, rules)) {
+            prompter.inform(refused->message);
+            check.refusedSide = side;
+            check.showByPosIndex = refused->showByPosIndex;
+            return check;
+        }
+    }
+    if (!inGameChange) {
+        for (Side side : BothSides)
+            game.side(side).StartLineupIdx = game.side(side).LineupIdx;
+        SetupBoxScore(game, useDH);
+        PostSeasonReload(program);
+    }
+    check.passed = true;
+    return check;
+}
+
+bool PlaysWithoutScreen(const Program& program)
+{
+    const ManagerRoles& roles = program.game.Roles;
+    return roles.Visitor.Game != 0 && roles.Visitor.Subs != 0 && roles.Home.Game != 0 && roles.Home.Subs != 0
+        && program.settings.QuickPlayMode != 0;
+}
+
+void PostSeasonReload(Program& program)
+{
+    const LeagueRules& rules = program.rules;
+    if (rules.TourneyType != QLatin1String("P") || program.pregame.PlayToActive != 0 || rules.TourneyMode == 0)
+        return;
+    program.flags.ShowPostSeasonStats = -1;
+    for (Side side : BothSides)
+        ReloadSidePlayers(program, side);
+    if (program.pregame.ExhibitionGame == 0)
+        GetPitcherRest(program.game, program.pregame.GameDate, program.pregame.GameDayNbr, true);
+}

@@ -1,0 +1,52 @@
+// What the lineup window does around a person choosing the lineups: loading both teams for a new
+// game with the computer's starting pitchers, the checks of Play, and the post-season reload.
+// Messages go through the prompter given; the window shows the rest.
+#pragma once
+
+#include "game/state/Side.h"
+
+#include <QString>
+
+#include <optional>
+
+class GameRandom;
+class Prompter;
+struct LineupWindowState;
+struct Program;
+
+// "Tarquel PC Baseball - Visitors @ Home (05/10/1985)", or " (Exhibition Game)" at the end.
+QString LineupWindowCaption(const Program& program);
+
+// The window's load for a new game: the real-life totals and released resting pitchers cleared,
+// no list entry chosen and no starter for either side, both teams loaded (LoadGameTeams), then
+// for each side whose lineups the computer makes its starting pitcher with lineup 1 in use; a
+// human side starts with no lineup in use. A computer side without a starter is told (a reliever
+// named to start) or asked whether to lower everyone's rest by a day (ReduceRestAndInjuries on
+// Yes), and Play is then not possible. Answers false when the teams could not be loaded (the
+// message shown): the window then offers only Cancel.
+struct LineupWindowLoad {
+    bool loaded = false;
+    bool playEnabled = false;
+};
+LineupWindowLoad LoadLineupWindow(Program& program, LineupWindowState& state, Prompter& prompter);
+
+// Play's checks, before a game or during one: each side has a lineup in use, the league has a
+// name and the era its rules need; before a game the computer's lineups are chosen (throws from
+// `random`) and shown; both sides' lineup details are built and checked (a side whose lineup and
+// substitutions the computer makes without showing its changes is not checked). Before a game
+// the box score is then set up, and a post-season game's rosters reloaded. The first refusal is
+// shown and answered, with the side to show and the position filter entry it selects.
+struct LineupPlayCheck {
+    bool passed = false;
+    std::optional<Side> refusedSide;
+    int showByPosIndex = 0; // 0: the filter stays as it is
+};
+LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, GameRandom& random, Prompter& prompter);
+
+// Whether the new game plays by itself with its screen hidden: both sides' decisions and
+// substitutions by the computer, and the quick-play setting on.
+bool PlaysWithoutScreen(const Program& program);
+
+// In a post-season game (tournament mode of type "P", not a play-to run): the post-season
+// statistics shown, both rosters read again and, outside an exhibition, the resting lists rebuilt.
+void PostSeasonReload(Program& program);

@@ -1,0 +1,31 @@
+// Player lookups of the lineup window.
+#include "game/lineup/PlayerLookup.h"
+
+#include "game/state/GameSide.h"
+
+FoundPlayer LookupPlayerName(const GameSide& side, std::int32_t playerID, const QString& playerType)
+{
+    if (playerType == QLatin1String("B")) {
+        for (const BatterRecord& batter : side.Batters)
+            if (batter.playerID == playerID)
+                return {batter.playerName, batter.bats};
+    } else if (playerType == QLatin1String("P")) {
+        for (const PitcherRecord& pitcher : side.Pitchers)
+            if (pitcher.playerID == playerID)
+                return {pitcher.playerName, pitcher.Throws};
+    }
+    return {};
+}
+
+QString CatcherPositionText(const GameSide& side, std::int32_t playerID)
+{
+    for (const BatterRecord& batter : side.Batters) {
+        if (batter.playerID != playerID)
+            continue;
+        const QString position = batter.DefText.left(2);
+        if (position.startsWith(QLatin1Char('C')) && position != QLatin1String("CF"))
+            return QStringLiteral("C");
+        return position;
+    }
+    return {};
+}

@@ -1,0 +1,18 @@
+// What the lineup window shows of a side beside its lineup: whether the user may edit it, and
+// the opposing starter.
+#pragma once
+
+#include "game/state/Side.h"
+
+#include <QString>
+
+struct GameState;
+struct SideRoles;
+
+// Whether the user edits the side's lineup: not when the computer sets it before a game, nor
+// when the computer makes the side's substitutions without showing its changes.
+bool LineupEditable(const SideRoles& roles, bool displayCompMgrChanges, bool inGameChange);
+
+// "vs Smith (R)" for the other side's pitcher ("(L)" unless he throws right-handed); empty
+// while the other side has none.
+QString OpposingPitcherText(const GameState& game, Side side);

@@ -1,0 +1,254 @@
+// Editing a lineup: drops from the roster and between slots, the pitcher row, Del, the position
+// list and its choices, before a game and during a change in play.
+#include "game/lineup/LineupFixture.h"
+
+#include "game/lineup/LineupGrid.h"
+#include "game/lineup/SavedLineupList.h"
+#include "settings/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace lineuptest {
+
+struct SlotWant {
+    qint32 id;
+    QString type;
+    QString position;
+};
+
+void expectSlot(const LineupRecord& lineup, int slot, const SlotWant& want, const char* name)
+{
+    const size_t k = size_t(slot - 1);
+    EXPECT_EQ(lineup.playerID[k], want.id) << name << " slot " << slot;
+    EXPECT_EQ(lineup.PlayerType[k], want.type) << name << " slot " << slot;
+    EXPECT_EQ(lineup.Position[k], want.position) << name << " slot " << slot;
+}
+
+TEST(LineupEditingDrops, BeforeAGameEachDropFillsTheSlotAsTheRulesSay)
+{
+    const struct {
+        const char* name;
+        bool useDH;
+        int row;
+        DraggedPlayer player;
+        bool rosterShowsBatters;
+        int slot; // the slot to look at afterwards
+        SlotWant want;
+        qint32 lineupPitcher;
+        qint32 starter;
+    } cases[] = {
+        {"catcher on an empty slot takes C", false, 6, fromRoster(Catcher, "B"), true, 6, {Catcher, "B", "C "}, Starter,
+            0},
+        {"centre fielder keeps CF", false, 7, fromRoster(Center, "B"), true, 7, {Center, "B", "CF"}, Starter, 0},
+        {"a batter takes over an occupied slot's position", false, 2, fromRoster(Bench, "B"), true, 2,
+            {Bench, "B", "SS"}, Starter, 0},
+        {"a pitcher in the order becomes the lineup's pitcher", true, 6, fromRoster(Reliever, "P"), false, 6,
+            {Reliever, "P", "P "}, Reliever, 0},
+        {"a batter on the pitcher's slot leaves no pitcher", false, 9, fromRoster(Bench, "B"), true, 9,
+            {Bench, "B", "P "}, 0, 0},
+        {"the pitcher row without the DH fills slot 9", false, 10, fromRoster(Reliever, "P"), false, 9,
+            {Reliever, "P", "P "}, Reliever, Reliever},
+        {"the pitcher row under the DH leaves slot 9", true, 10, fromRoster(Reliever, "P"), false, 9,
+            {Starter, "P", "P "}, Reliever, Reliever},
+    };
+    for (const auto& c : cases) {
+        LineupFixture f;
+        LineupEdit edit = f.edit(c.useDH);
+        const EditOutcome outcome = DropOnLineup(edit, c.row, c.player, c.rosterShowsBatters);
+        EXPECT_TRUE(outcome.changed) << c.name;
+        EXPECT_TRUE(outcome.rebuildDetails) << c.name;
+        EXPECT_FALSE(outcome.refusal) << c.name;
+        expectSlot(f.lineup(), c.slot, c.want, c.name);
+        EXPECT_EQ(f.lineup().playerIDP, c.lineupPitcher) << c.name;
+        EXPECT_EQ(f.game.Visitor.StarterID, c.starter) << c.name;
+        EXPECT_TRUE(f.state.LineupChanges.empty()) << c.name << ": nothing recorded before a game";
+    }
+}
+
+TEST(LineupEditingDrops, ABatterOnThePitcherRowIsRefusedAndChangesNothing)
+{
+    LineupFixture f;
+    const LineupRecord before = f.lineup();
+    LineupEdit edit = f.edit();
+    const EditOutcome outcome = DropOnLineup(edit, LineupPitcherRow, fromRoster(Bench, "B"), true);
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->text, "Selected player cannot pitch.");
+    EXPECT_EQ(outcome.refusal->title, "Choose Pitchers and Lineups");
+    EXPECT_FALSE(outcome.changed);
+    EXPECT_FALSE(outcome.rebuildDetails);
+    EXPECT_EQ(f.lineup().playerIDP, before.playerIDP);
+    EXPECT_EQ(f.lineup().playerID, before.playerID);
+}
+
+TEST(LineupEditingDrops, DraggingOneSlotOntoAnotherSwapsThemWhole)
+{
+    LineupFixture f;
+    LineupEdit edit = f.edit();
+    const auto dragged = LineupDragStart(edit, 3);
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(dragged->playerID, FirstBase);
+    EXPECT_EQ(dragged->playerName, "First");
+    EXPECT_EQ(dragged->originSlot, 3);
+    DropOnLineup(edit, 9, *dragged, true);
+    expectSlot(f.lineup(), 9, {FirstBase, "B", "1B"}, "target");
+    expectSlot(f.lineup(), 3, {Starter, "P", "P "}, "origin");
+    EXPECT_EQ(f.lineup().playerIDP, Starter) << "a swap keeps the lineup's pitcher";
+
+    EXPECT_FALSE(LineupDragStart(edit, 7)) << "an empty slot";
+    EXPECT_FALSE(LineupDragStart(edit, LineupPitcherRow));
+    f.beginInGame();
+    EXPECT_FALSE(LineupDragStart(edit, 3)) << "slots cannot be dragged during a game";
+}
+
+TEST(LineupEditingDrops, AFirstDropWithoutALineupInUseCreatesOneWithTheStarter)
+{
+    LineupFixture f;
+    f.game.Visitor.LineupIdx = 0;
+    f.game.Visitor.StarterID = Starter;
+    LineupEdit edit = f.edit();
+    const EditOutcome outcome = DropOnLineup(edit, 1, fromRoster(Center, "B"), true);
+    EXPECT_TRUE(outcome.newLineup);
+    ASSERT_EQ(f.game.Visitor.Lineups.size(), 4u);
+    EXPECT_EQ(f.game.Visitor.LineupIdx, 4);
+    const LineupRecord& made = f.lineup();
+    EXPECT_EQ(made.lineupID, 61) << "one above the last record's";
+    EXPECT_EQ(made.LineupType, "L");
+    EXPECT_EQ(f.state.SelectedLineupID, 61);
+    EXPECT_EQ(f.state.ChosenListIndex[0], 2) << "its entry, the third batting lineup";
+    expectSlot(made, 1, {Center, "B", "CF"}, "dropped");
+    expectSlot(made, 9, {Starter, "P", "P "}, "starter");
+    EXPECT_EQ(made.playerIDP, Starter);
+}
+
+TEST(LineupEditingInGame, DropsBlankThePositionAndRecordEveryChangedSlot)
+{
+    LineupFixture f;
+    f.beginInGame();
+    f.game.Visitor.DefenseChanged = -1;
+    f.game.Home.DefenseChanged = -1;
+    LineupEdit edit = f.edit();
+    DropOnLineup(edit, 4, fromRoster(Bench, "B"), true);
+    expectSlot(f.lineup(), 4, {Bench, "B", "  "}, "pinch hitter");
+    EXPECT_EQ(f.game.Visitor.DefenseChanged, 0) << "a batter dropped clears both defence flags";
+    EXPECT_EQ(f.game.Home.DefenseChanged, 0);
+    DropOnLineup(edit, 4, fromRoster(Catcher, "B"), true);
+    EXPECT_EQ(f.state.LineupChanges, std::vector<int>({4, 4})) << "a slot dropped on twice is listed twice";
+    const EditOutcome chosen = ChoosePosition(edit, 4, "PH");
+    EXPECT_TRUE(chosen.rebuildDetails);
+    EXPECT_EQ(f.lineup().Position[3], "PH");
+    EXPECT_EQ(f.state.LineupChanges, std::vector<int>({4, 4})) << "a position choice lists a slot once";
+    ChoosePosition(edit, 6, "C");
+    EXPECT_EQ(f.state.LineupChanges, std::vector<int>({4, 4, 6}));
+
+    DropOnLineup(edit, 2, fromRoster(Reliever, "P"), false);
+    expectSlot(f.lineup(), 2, {Reliever, "P", "P "}, "new pitcher batting");
+    EXPECT_EQ(f.lineup().playerIDP, Reliever);
+    EXPECT_EQ(f.game.Visitor.DefenseChanged, -1);
+    EXPECT_EQ(f.game.Visitor.StarterID, 0) << "no starter is chosen during a game";
+}
+
+TEST(LineupEditingInGame, TheSideHandedOverIsEditedWhicheverSideIsShown)
+{
+    LineupFixture f;
+    f.state.shown = Side::Home;
+    f.beginInGame();
+    LineupEdit edit = f.edit(true);
+    DropOnLineup(edit, LineupPitcherRow, fromRoster(Reliever, "P"), false);
+    EXPECT_EQ(f.lineup().playerIDP, Reliever);
+    EXPECT_EQ(f.state.LineupChanges, std::vector<int>({10})) << "the pitcher's own row under the DH";
+}
+
+TEST(LineupEditingDelete, DelEmptiesASlotOrTakesTheLineupsPitcherAway)
+{
+    const struct {
+        const char* name;
+        bool useDH;
+        int row;
+        SlotWant slot9;
+        qint32 lineupPitcher;
+    } cases[] = {
+        {"a batting slot keeps the lineup's pitcher", false, 9, {0, " ", "  "}, Starter},
+        {"the pitcher row empties slot 9 where he bats", false, 10, {0, " ", "  "}, 0},
+        {"under the DH slot 9 stays", true, 10, {Starter, "P", "P "}, 0},
+    };
+    for (const auto& c : cases) {
+        LineupFixture f;
+        f.game.Visitor.StarterID = Starter;
+        LineupEdit edit = f.edit(c.useDH);
+        EXPECT_TRUE(DeleteFromLineup(edit, c.row).changed) << c.name;
+        expectSlot(f.lineup(), 9, c.slot9, c.name);
+        EXPECT_EQ(f.lineup().playerIDP, c.lineupPitcher) << c.name;
+        EXPECT_EQ(f.game.Visitor.StarterID, c.row == LineupPitcherRow ? 0 : Starter) << c.name;
+    }
+    LineupFixture none;
+    none.game.Visitor.LineupIdx = 0;
+    LineupEdit edit = none.edit();
+    EXPECT_FALSE(DeleteFromLineup(edit, 1).changed) << "no lineup in use";
+}
+
+TEST(LineupEditingPositions, PIsOnlyForAPitcherAndMakesHimTheLineupsPitcher)
+{
+    LineupFixture f;
+    LineupEdit edit = f.edit();
+    const EditOutcome refused = ChoosePosition(edit, 1, "P");
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->text, "Selected player cannot pitch.");
+    EXPECT_EQ(refused.refusal->title, "Choose Player Position");
+    EXPECT_EQ(f.lineup().Position[0], "CF") << "the slot keeps its position";
+
+    DropOnLineup(edit, 6, fromRoster(Reliever, "P"), false);
+    f.game.Visitor.DefenseChanged = 0;
+    f.lineup().playerIDP = Starter;
+    const EditOutcome chosen = ChoosePosition(edit, 6, "P");
+    EXPECT_TRUE(chosen.changed);
+    EXPECT_FALSE(chosen.rebuildDetails) << "before a game the details wait for the start";
+    EXPECT_EQ(f.lineup().playerIDP, Reliever);
+    EXPECT_EQ(f.game.Visitor.DefenseChanged, -1);
+
+    ChoosePosition(edit, 1, "C");
+    EXPECT_EQ(f.lineup().Position[0], "C ") << "a one-letter position is stored with its blank";
+    EXPECT_FALSE(ChoosePosition(edit, LineupPitcherRow, "DH").changed);
+}
+
+TEST(LineupEditingPositions, APinchHitterOutOfTurnIsConfirmedFirst)
+{
+    LineupFixture f;
+    LineupEdit edit = f.edit();
+    EXPECT_FALSE(PinchHitterOutOfTurn(edit, 3, "PH")) << "never before a game";
+    f.beginInGame();
+    f.game.Visitor.LineupDetails.BatterUp = 4;
+    EXPECT_FALSE(PinchHitterOutOfTurn(edit, 4, "PH")) << "the batter up";
+    EXPECT_TRUE(PinchHitterOutOfTurn(edit, 3, "PH"));
+    EXPECT_FALSE(PinchHitterOutOfTurn(edit, 3, "PR"));
+    const Prompt question = PinchHitterQuestion();
+    EXPECT_EQ(question.title, "Choose Player Position");
+    EXPECT_EQ(question.buttons, PromptButtons::YesNo);
+    EXPECT_TRUE(question.text.startsWith("The pinch hitter specified is for lineup slot not currently up"));
+    EXPECT_EQ(question.text.count('\n'), 2);
+}
+
+TEST(LineupEditingPositions, TheListOffersPinchRunnersOnlyWithARunnerOnFirstOrSecond)
+{
+    const QStringList fielders{"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    LineupDetails onThird;
+    onThird.RunnerOnThird = 5;
+    LineupDetails onSecond;
+    onSecond.RunnerOnSecond = 2;
+    const struct {
+        const char* name;
+        bool useDH, inGame;
+        const LineupDetails* lineup;
+        bool injured;
+        QStringList extra;
+    } cases[] = {
+        {"before a game", false, false, &onSecond, false, {}},
+        {"the DH", true, false, &onSecond, false, {"DH"}},
+        {"in play, a runner on third only", false, true, &onThird, false, {"PH"}},
+        {"in play, a runner on second", true, true, &onSecond, false, {"DH", "PH", "PR"}},
+        {"in play, the batter injured", false, true, &onThird, true, {"PH", "PR"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PositionListEntries(c.useDH, c.inGame, *c.lineup, c.injured), fielders + c.extra) << c.name;
+}
+
+} // namespace lineuptest
