@@ -55,6 +55,9 @@ public:
 
     // Redraws every panel from the game state (after a lineup change, for instance).
     void refreshAll();
+    // After the lineup window handed a change back or cancelled it: every panel and the play
+    // controls brought up to date, and a game that ended meanwhile handed over.
+    void afterLineupWindow();
 
     // The panels, which other windows call as the game changes.
     void BuildScoreBoard();

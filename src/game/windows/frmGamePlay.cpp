@@ -169,6 +169,13 @@ void frmGame::pressPlayControl(const PlayControl& control)
     afterPress();
 }
 
+void frmGame::afterLineupWindow()
+{
+    refreshAll();
+    afterPress();
+    activateWindow();
+}
+
 void frmGame::afterPress()
 {
     if (left_ || !engine_)

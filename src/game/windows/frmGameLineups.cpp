@@ -1,0 +1,420 @@
+// The lineup window: its controls and layout, the side it shows, its lineup grid and lists.
+#include "game/windows/frmGameLineups.h"
+
+#include "app/services/RemoveCloseMenu.h"
+#include "game/lineup/LineupEditing.h"
+#include "game/lineup/LineupGrid.h"
+#include "game/lineup/LineupWindowStart.h"
+#include "game/lineup/SideView.h"
+#include "game/seams/GameRandom.h"
+#include "game/setup/ComputerLineup.h"
+#include "game/setup/LineupDetailsBuild.h"
+#include "game/windows/frmGame.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/GridTableModel.h"
+#include "program/MainMenu.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+
+namespace {
+
+// The window at its design size, in twips.
+constexpr int DesignWidth = 15660;
+constexpr int DesignHeight = 7920;
+// A screen smaller than this (pixels) shows the window maximized.
+constexpr int NormalScreenWidth = 1152;
+constexpr int NormalScreenHeight = 800;
+constexpr int LineupGridTop = 2520;
+
+const QString BackgroundPicture = QStringLiteral("bright_orange_background.jpg");
+const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
+
+// Questions beep first, as the game's questions do.
+class LineupPrompter : public MessageBoxPrompter {
+public:
+    using MessageBoxPrompter::MessageBoxPrompter;
+    PromptAnswer ask(const Prompt& prompt) override
+    {
+        if (prompt.buttons != PromptButtons::OK)
+            QApplication::beep();
+        return MessageBoxPrompter::ask(prompt);
+    }
+};
+
+template <class Widget> Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* label(const char* name, const QString& text, QWidget* parent)
+{
+    return named(new QLabel(text, parent), name);
+}
+
+CommandButton* button(const char* name, const char* caption, QWidget* parent)
+{
+    return new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
+}
+
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+GridView* grid(const char* name, QWidget* parent, GridTableModel* table)
+{
+    auto* created = table ? new GridView(parent, table) : new GridView(parent);
+    created->setObjectName(QLatin1String(name));
+    created->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    created->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return created;
+}
+
+} // namespace
+
+frmGameLineups::frmGameLineups(Program& program, LineupWindowLinks links, QWidget* parent)
+    : QWidget(parent)
+    , lblTeamColors(label("lblTeamColors", QString(), this))
+    , aicTeam(label("aicTeam", QString(), this))
+    , lblOppPitcher(label("lblOppPitcher", QString(), this))
+    , chkOpponent(button("chkOpponent", "opp", this))
+    , tabRoster(named(new QTabBar(this), "tabRoster"))
+    , grdPlayers(grid("grdPlayers", this, new GridTableModel(this)))
+    , grdProb(grid("grdProb", this, new GridTableModel(this)))
+    , grdResults(grid("grdResults", this, new GridTableModel(this)))
+    , lblInjuries(label("lblInjuries", QString(), this))
+    , lblPitcherRest(label("lblPitcherRest", QString(), this))
+    , lblShowByPos(label("lblShowByPos", QStringLiteral("Show by Position"), this))
+    , cmbShowByPos(named(new QComboBox(this), "cmbShowByPos"))
+    , chkShowPitcherBat(named(new QCheckBox(this), "chkShowPitcherBat"))
+    , lblShowPitcherBat(label("lblShowPitcherBat", QStringLiteral("Show Pitcher Batting"), this))
+    , chkToggleStats(button("chkToggleStats", "Regular Seaso&n Stats", this))
+    , chkToggleActual(button("chkToggleActual", "Act&ual Stats", this))
+    , lblDrop(label("lblDrop", QStringLiteral("Drop Player Name Here"), this))
+    , grdLineups(grid("grdLineups", this, nullptr))
+    , lblPos(label("lblPos", QStringLiteral("Position"), this))
+    , cmbPos(named(new QComboBox(this), "cmbPos"))
+    , optvsLeft(named(new QRadioButton(QStringLiteral("Left"), this), "optvsLeft"))
+    , optvsRight(named(new QRadioButton(QStringLiteral("Right"), this), "optvsRight"))
+    , lblTeamLineups(label("lblTeamLineups", QStringLiteral("Choose Lineup"), this))
+    , cmbTeamLineups(named(new QComboBox(this), "cmbTeamLineups"))
+    , cmdPlay(button("cmdPlay", "Play", this))
+    , cmdCancel(button("cmdCancel", "Cancel", this))
+    , cmdViewDetails(button("cmdViewDetails", "View Lineup Details", this))
+    , program_(program)
+    , links_(std::move(links))
+    , prompter_(std::make_unique<LineupPrompter>(program.messages()))
+{
+    setObjectName(QStringLiteral("frmGameLineups"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball"));
+    random_ = std::make_unique<SeededGameRandom>(links_.lineupSeed != 0 ? links_.lineupSeed : clockSeed());
+    playersTable_ = static_cast<GridTableModel*>(grdPlayers->model());
+    probTable_ = static_cast<GridTableModel*>(grdProb->model());
+    resultsTable_ = static_cast<GridTableModel*>(grdResults->model());
+    layOut();
+    connectControls();
+}
+
+frmGameLineups::~frmGameLineups() = default;
+
+frmGame* frmGameLineups::gameScreen() const
+{
+    return screen_;
+}
+
+void frmGameLineups::layOut()
+{
+    resize(twipsSize(DesignWidth, DesignHeight));
+    place(lblTeamColors, 120, 120, 2640, 375);
+    lblTeamColors->setAlignment(Qt::AlignCenter);
+    lblTeamColors->setAutoFillBackground(true);
+    place(aicTeam, 120, 540, 2640, 1560);
+    aicTeam->setAlignment(Qt::AlignCenter);
+    aicTeam->setScaledContents(false);
+    place(lblDrop, 120, 2220, 2640, 255);
+    place(grdLineups, 120, LineupGridTop, 2640, 2790);
+    place(lblPos, 120, 5400, 900, 255);
+    place(cmbPos, 1080, 5355, 1200, 315);
+    place(optvsLeft, 120, 5800, 1200, 255);
+    place(optvsRight, 1380, 5800, 1200, 255);
+    place(lblTeamLineups, 120, 6200, 2640, 255);
+    place(cmbTeamLineups, 120, 6480, 2640, 315);
+    place(cmdViewDetails, 120, 7080, 2640, 375);
+
+    place(lblOppPitcher, 2880, 120, 6000, 255);
+    for (RosterViewKind kind : AllRosterViews)
+        tabRoster->addTab(rosterTabCaption(kind));
+    place(tabRoster, 2880, 420, 9000, 450);
+    for (GridView* view : {grdPlayers, grdProb, grdResults})
+        place(view, 2880, 900, 12705, 4695);
+    grdProb->hide();
+    grdResults->hide();
+    place(lblInjuries, 2880, 5700, 9000, 255);
+    place(lblPitcherRest, 2880, 6000, 9000, 255);
+    place(lblShowByPos, 2880, 6645, 1560, 255);
+    place(cmbShowByPos, 4500, 6600, 1500, 315);
+    place(chkShowPitcherBat, 6090, 6645, 255, 255);
+    place(lblShowPitcherBat, 6390, 6645, 1650, 255);
+    place(chkOpponent, 5700, 7080, 2250, 375);
+    place(chkToggleStats, 8100, 7080, 2250, 375);
+    place(chkToggleActual, 10500, 7080, 2250, 375);
+    place(cmdPlay, 12900, 7080, 1200, 375);
+    place(cmdCancel, 14220, 7080, 1200, 375);
+    cmdPlay->setDefaultRole();
+    cmdCancel->setCancelRole();
+    for (QWidget* companion : {static_cast<QWidget*>(lblShowByPos), static_cast<QWidget*>(cmbShowByPos),
+             static_cast<QWidget*>(chkShowPitcherBat), static_cast<QWidget*>(lblShowPitcherBat),
+             static_cast<QWidget*>(chkToggleStats), static_cast<QWidget*>(chkToggleActual),
+             static_cast<QWidget*>(lblInjuries), static_cast<QWidget*>(lblPitcherRest)})
+        companion->hide();
+    // The saved lineup's hand is shown, not chosen.
+    for (QRadioButton* hand : {optvsLeft, optvsRight}) {
+        hand->setAttribute(Qt::WA_TransparentForMouseEvents);
+        hand->setFocusPolicy(Qt::NoFocus);
+    }
+    BuildLineupGrid(grdLineups->grid());
+    grdLineups->applySizes();
+    grdLineups->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cmdViewDetails->setEnabled(bool(links_.viewLineupDetails));
+    const QString background = joinPath(programFolder(), BackgroundPicture);
+    if (QFileInfo(background).isFile()) {
+        QPalette colours = palette();
+        colours.setBrush(QPalette::Window, QBrush(QPixmap(background)));
+        setPalette(colours);
+        setAutoFillBackground(true);
+    }
+}
+
+void frmGameLineups::connectControls()
+{
+    connect(cmdPlay, &QPushButton::clicked, this, &frmGameLineups::cmdPlay_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmGameLineups::cmdCancel_Click);
+    connect(cmdViewDetails, &QPushButton::clicked, this, &frmGameLineups::cmdViewDetails_Click);
+    connect(chkOpponent, &QPushButton::clicked, this, &frmGameLineups::chkOpponent_Click);
+    connect(chkToggleStats, &QPushButton::clicked, this, &frmGameLineups::chkToggleStats_Click);
+    connect(chkToggleActual, &QPushButton::clicked, this, &frmGameLineups::chkToggleActual_Click);
+    connect(chkShowPitcherBat, &QCheckBox::clicked, this, &frmGameLineups::chkShowPitcherBat_Click);
+    connect(tabRoster, &QTabBar::currentChanged, this, &frmGameLineups::tabRoster_Click);
+    connect(cmbShowByPos, &QComboBox::activated, this, &frmGameLineups::cmbShowByPos_Click);
+    connect(cmbPos, &QComboBox::activated, this, &frmGameLineups::cmbPos_Click);
+    connect(cmbTeamLineups, &QComboBox::activated, this, &frmGameLineups::chooseLineupEntry);
+    for (GridView* roster : {grdPlayers, grdProb, grdResults}) {
+        roster->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        roster->viewport()->installEventFilter(this);
+        connect(roster, &GridView::cellPressed, this,
+            [this, roster](int row, int col, Qt::MouseButton) { rosterGridPressed(roster, row, col); });
+        connect(roster, &GridView::cellClicked, this,
+            [this, roster](int row, int col) { rosterGridClicked(roster, row, col); });
+    }
+    grdLineups->viewport()->installEventFilter(this);
+    grdLineups->installEventFilter(this);
+    connect(grdLineups, &GridView::cellPressed, this,
+        [this](int row, int col, Qt::MouseButton) { lineupGridPressed(row, col); });
+}
+
+void frmGameLineups::loadForNewGame()
+{
+    state_ = LineupWindowState{};
+    centreOnScreen(*this);
+    RemoveCloseMenu(this);
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        ScreenWidthPixels = screen->size().width();
+        ScreenHeightPixels = screen->size().height();
+    }
+    setWindowTitle(LineupWindowCaption(program_));
+    for (QWidget* control : {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(chkOpponent),
+             static_cast<QWidget*>(cmbTeamLineups), static_cast<QWidget*>(lblTeamLineups)}) {
+        control->setVisible(true);
+        control->setEnabled(true);
+    }
+    const LineupWindowLoad load = LoadLineupWindow(program_, state_, *prompter_);
+    cmdPlay->setText(QStringLiteral("Play"));
+    if (!load.loaded) {
+        cmdPlay->setEnabled(false);
+        chkOpponent->setEnabled(false);
+        applyWindowState();
+        return;
+    }
+    cmdPlay->setEnabled(load.playEnabled);
+    SetScreenForTeam(Side::Visitor);
+    BuildPosComboBox();
+    BuildShowByPosComboBox();
+    rosterState_.options.ShowByPosition.clear();
+    if (program_.mainMenu && program_.mainMenu->mainWindow())
+        program_.mainMenu->mainWindow()->hide();
+    applyWindowState();
+}
+
+void frmGameLineups::applyWindowState()
+{
+    const bool small
+        = ScreenWidthPixels != 0 && (ScreenWidthPixels < NormalScreenWidth || ScreenHeightPixels <= NormalScreenHeight);
+    if (small || program_.screens.LineupS == 2)
+        showMaximized();
+    else if (program_.screens.LineupS == 1)
+        showMinimized();
+    else
+        show();
+    setEnabled(true);
+    activateWindow();
+}
+
+void frmGameLineups::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    program_.screens.LineupS = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+}
+
+void frmGameLineups::SetScreenForTeam(Side side)
+{
+    GameState& game = program_.game;
+    GameSide& team = game.side(side);
+    const bool inGame = state_.inGameChange();
+    settingUpSide_ = true;
+    rosterState_.clearAll();
+    state_.shown = side;
+    if (!inGame) {
+        const RosterViewKind pitchers = defaultRosterView(program_.settings.DefaultChartType, false);
+        buildView(pitchers);
+        selectTab(pitchers);
+    }
+    const std::int32_t back = side == Side::Visitor ? team.Team.RdBackClr : team.Team.HmBackClr;
+    const std::int32_t fore = side == Side::Visitor ? team.Team.RdForeClr : team.Team.HmForeClr;
+    setBackColor(*lblTeamColors, std::uint32_t(back));
+    setForeColor(*lblTeamColors, std::uint32_t(fore));
+    lblTeamColors->setText(team.TeamName);
+    QPixmap logo;
+    if (team.Team.LogoPath.isEmpty() || !logo.load(team.Team.LogoPath))
+        logo.load(joinPath(programFolder(), DefaultLogo));
+    aicTeam->setPixmap(logo.isNull() ? logo : logo.scaled(aicTeam->size(), Qt::KeepAspectRatio));
+    chkOpponent->setText(game.side(opposite(side)).TeamName + QStringLiteral(" &Lineup"));
+
+    const SideRoles& roles = game.Roles.side(side);
+    const bool editable = LineupEditable(roles, program_.settings.DisplayCompMgrChanges != 0, inGame);
+    if (!inGame)
+        FillLineupCombo(side);
+    for (QWidget* control : {static_cast<QWidget*>(cmbTeamLineups), static_cast<QWidget*>(grdProb),
+             static_cast<QWidget*>(grdResults), static_cast<QWidget*>(cmbPos), static_cast<QWidget*>(cmbShowByPos),
+             static_cast<QWidget*>(grdPlayers), static_cast<QWidget*>(grdLineups)})
+        control->setEnabled(editable);
+    if (inGame && team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
+        state_.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
+    lblOppPitcher->setText(OpposingPitcherText(game, side));
+    if (roles.Lineups != 0) {
+        if (!inGame)
+            for (const Prompt& notice : SetComputerLineup(program_, side, *random_))
+                prompter_->inform(notice);
+        if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
+            state_.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
+        GetBatterLineup(team, state_.SelectedLineupID, inGame, program_.pregame.UseDH != 0);
+        GetLineupDetails(program_, side);
+    }
+    showLineup();
+    settingUpSide_ = false;
+}
+
+void frmGameLineups::showLineup()
+{
+    const GameSide& team = program_.game.side(state_.shown);
+    const bool selected = grdLineups->currentIndex().isValid();
+    const int row = grdLineups->row();
+    const int col = grdLineups->col();
+    ShowLineupInGrid(grdLineups->grid(), team, {state_.inGameChange(), program_.pregame.UseDH != 0});
+    grdLineups->applySizes();
+    if (selected)
+        grdLineups->setCurrentIndex(grdLineups->model()->index(row, col));
+    highlightedRow_ = 0;
+}
+
+void frmGameLineups::FillLineupCombo(Side side)
+{
+    GameSide& team = program_.game.side(side);
+    const SavedLineupFill fill = FillSavedLineupList(team, side, state_, program_.rules.IgnoreSchedLineups != 0);
+    lineupEntries_ = fill.entries;
+    cmbTeamLineups->clear();
+    for (const SavedLineupEntry& entry : lineupEntries_)
+        cmbTeamLineups->addItem(entry.text, entry.lineupID);
+    cmbTeamLineups->setCurrentIndex(-1);
+    for (int index : fill.selections) {
+        cmbTeamLineups->setCurrentIndex(index);
+        chooseLineupEntry(index);
+    }
+}
+
+void frmGameLineups::chooseLineupEntry(int index)
+{
+    const Side side = state_.shown;
+    const LoadedLineup loaded = ChooseSavedLineup(program_.game.side(side), side, state_, lineupEntries_, index,
+        state_.inGameChange(), program_.pregame.UseDH != 0);
+    if (loaded.hand == LineupHand::Left)
+        optvsLeft->setChecked(true);
+    else if (loaded.hand == LineupHand::Right)
+        optvsRight->setChecked(true);
+    showLineup();
+}
+
+void frmGameLineups::BuildPosComboBox()
+{
+    const GameState& game = program_.game;
+    const Side side = state_.LookupSide.value_or(state_.shown);
+    const QStringList entries = PositionListEntries(program_.pregame.UseDH != 0, state_.inGameChange(),
+        game.side(side).LineupDetails, game.play.BatterInjured != 0);
+    const QSignalBlocker filling(cmbPos);
+    cmbPos->clear();
+    cmbPos->addItems(entries);
+    cmbPos->setCurrentIndex(0);
+}
+
+void frmGameLineups::BuildShowByPosComboBox()
+{
+    const QSignalBlocker filling(cmbShowByPos);
+    cmbShowByPos->clear();
+    cmbShowByPos->addItems({QStringLiteral("All Positions"), QStringLiteral("C "), QStringLiteral("1B"),
+        QStringLiteral("2B"), QStringLiteral("3B"), QStringLiteral("SS"), QStringLiteral("LF"), QStringLiteral("CF"),
+        QStringLiteral("RF")});
+    cmbShowByPos->setCurrentIndex(0);
+}
+
+void frmGameLineups::closeWindow()
+{
+    closing_ = true;
+    close();
+}
+
+void frmGameLineups::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window manager: as Cancel, which decides whether the window goes.
+    if (!closing_) {
+        event->ignore();
+        cmdCancel_Click();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links)
+{
+    if (program.pregame.PlayToActive != 0)
+        return nullptr;
+    auto* window = new frmGameLineups(program, std::move(links));
+    window->loadForNewGame();
+    return window;
+}

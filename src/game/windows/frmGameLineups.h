@@ -1,0 +1,174 @@
+// The lineup window: both lineups and starting pitchers chosen before a game, and a side's
+// lineup changed during one. A thin window over the lineup logic (game/lineup): it shows one
+// side's roster views, its saved lineups and its lineup in use, turns drags, keys and choices
+// into editing calls, and starts the game or hands the change back to the game screen.
+#pragma once
+
+#include "game/lineup/LineupEditing.h"
+#include "game/lineup/LineupWindowState.h"
+#include "game/lineup/SavedLineupList.h"
+#include "game/rostergrids/RosterViewState.h"
+#include "game/seams/GameSeams.h"
+#include "game/seams/GameView.h"
+#include "game/windows/GameScreenLinks.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CommandButton;
+class GameRandom;
+class GridTableModel;
+class GridView;
+class Prompter;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTabBar;
+class frmGame;
+struct Program;
+
+class frmGameLineups;
+
+// The windows and seams around the lineup window.
+struct LineupWindowLinks {
+    // The game screen's windows other than this one (its openLineupScreen is this window).
+    GameScreenLinks screen;
+    // The seams of the game the window starts; none: the program's own, thrown from the clock.
+    std::function<GameSeams(Program&)> gameSeams;
+    // The throws of the computer's lineup choices; 0: from the clock.
+    std::uint64_t lineupSeed = 0;
+    // The lineup details window for the side shown; without it View Lineup Details is disabled.
+    std::function<void(frmGameLineups& window, Side side)> viewLineupDetails;
+};
+
+class frmGameLineups : public QWidget {
+    Q_OBJECT
+public:
+    frmGameLineups(Program& program, LineupWindowLinks links, QWidget* parent = nullptr);
+    ~frmGameLineups() override;
+
+    // Before a new game: loads both teams and the computer's starters, shows the visitors (or
+    // only Cancel when a team cannot be played), and hides the main window.
+    void loadForNewGame();
+    // During play: the game screen hands over `side` for a change, with Cancel for the user's
+    // own change and Undo for one the game demands. The screen is disabled until Play or Cancel.
+    void openForChange(frmGame& screen, Side side, LineupChangeReason reason);
+
+    // The game screen of the game this window started (null before Play or after it closed).
+    frmGame* gameScreen() const;
+    Side sideShown() const { return state_.shown; }
+
+    // The controls, named as the game names them.
+    QLabel* const lblTeamColors;
+    QLabel* const aicTeam;
+    QLabel* const lblOppPitcher;
+    CommandButton* const chkOpponent;
+    QTabBar* const tabRoster;
+    GridView* const grdPlayers;
+    GridView* const grdProb;
+    GridView* const grdResults;
+    QLabel* const lblInjuries;
+    QLabel* const lblPitcherRest;
+    QLabel* const lblShowByPos;
+    QComboBox* const cmbShowByPos;
+    QCheckBox* const chkShowPitcherBat;
+    QLabel* const lblShowPitcherBat;
+    CommandButton* const chkToggleStats;
+    CommandButton* const chkToggleActual;
+    QLabel* const lblDrop;
+    GridView* const grdLineups;
+    QLabel* const lblPos;
+    QComboBox* const cmbPos;
+    QRadioButton* const optvsLeft;
+    QRadioButton* const optvsRight;
+    QLabel* const lblTeamLineups;
+    QComboBox* const cmbTeamLineups;
+    CommandButton* const cmdPlay;
+    CommandButton* const cmdCancel;
+    CommandButton* const cmdViewDetails;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // frmGameLineups.cpp
+    void layOut();
+    void connectControls();
+    void SetScreenForTeam(Side side);
+    void showLineup();
+    void FillLineupCombo(Side side);
+    void chooseLineupEntry(int index);
+    void BuildPosComboBox();
+    void BuildShowByPosComboBox();
+    void applyWindowState();
+    void closeWindow();
+
+    // frmGameLineupsRoster.cpp
+    void buildView(RosterViewKind kind);
+    void SizeRosterGrids(GridView* shown, int gridWidthTwips);
+    void rebuildView(RosterViewKind kind);
+    void tabRoster_Click(int tab);
+    void cmbShowByPos_Click(int index);
+    void chkShowPitcherBat_Click();
+    void chkToggleActual_Click();
+    void chkToggleStats_Click();
+    void chkOpponent_Click();
+    void reloadSide(Side side);
+    void rosterGridPressed(GridView* grid, int row, int col);
+    void rosterGridClicked(GridView* grid, int row, int col);
+    void sortGrid(GridView* grid, int col);
+    GridView* gridOf(RosterViewKind kind) const;
+    void selectTab(RosterViewKind kind);
+
+    // frmGameLineupsEditing.cpp
+    void lineupGridPressed(int row, int col);
+    void dragMoved(const QPoint& globalPos);
+    void dragReleased(const QPoint& globalPos);
+    void endDrag();
+    void dropOn(int row, const DraggedPlayer& player);
+    void deletePressed();
+    void cmbPos_Click(int index);
+    bool rosterShowsBatters() const;
+
+    // frmGameLineupsCommands.cpp
+    void cmdPlay_Click();
+    void cmdCancel_Click();
+    void cmdViewDetails_Click();
+    void startGame();
+    void finishChange();
+
+    Program& program_;
+    LineupWindowLinks links_;
+    std::unique_ptr<GameRandom> random_;
+    std::unique_ptr<Prompter> prompter_;
+    LineupWindowState state_;
+    RosterViewState rosterState_;
+    std::vector<SavedLineupEntry> lineupEntries_;
+    std::optional<DraggedPlayer> drag_; // the player a press in a grid picked up
+    int highlightedRow_ = 0;
+    GridTableModel* playersTable_;
+    GridTableModel* probTable_;
+    GridTableModel* resultsTable_;
+    QPointer<frmGame> screen_;
+    bool settingUpSide_ = false;
+    bool SortAscending = false;
+    bool closing_ = false;
+    int ScreenWidthPixels = 0;
+    int ScreenHeightPixels = 0;
+};
+
+// Opens the lineup window for the game the pre-game windows have set up (the teams, date, park
+// and roles in program.pregame and program.game, both sides' rosters cleared): the entry of the
+// pre-game windows. Play starts the game on a game screen with `links.screen` and this window as
+// its lineup window for changes in play; Cancel closes it and shows the main menu. In a play-to
+// run nobody sees it: the game is set up unattended (SetupUnattendedLineups), no window opens and
+// the answer is null. The window deletes itself when it closes.
+frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links = {});

@@ -1,0 +1,316 @@
+// The lineup window on the offscreen platform: a person sets both lineups and starts the game,
+// cancels before a game and during one, and sends in a pinch hitter during play.
+#include "settings/QStringPrinting.h"
+#include "support/FixtureGame.h"
+#include "support/GameFakes.h"
+#include "support/RecordingMainMenu.h"
+
+#include "game/lineup/LineupGrid.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "program/Program.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lineupwindow {
+
+constexpr int NameCol = 3; // the roster views' name column
+
+// The row of the roster view shown in `grid` that names the player, or -1.
+int rosterRow(GridView* grid, const QString& name)
+{
+    const GridModel& shown = grid->grid();
+    for (int row = 1; row < shown.rows(); ++row)
+        if (shown.text(row, NameCol) == name)
+            return row;
+    return -1;
+}
+
+QPoint cellCentre(GridView* grid, int row, int col)
+{
+    grid->scrollTo(grid->model()->index(row, col));
+    return grid->visualRect(grid->model()->index(row, col)).center();
+}
+
+// Presses the player's name in the roster grid and lets go over a row of the lineup grid.
+void dragToLineup(frmGameLineups& window, GridView* roster, const QString& name, int lineupRow)
+{
+    const int row = rosterRow(roster, name);
+    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
+    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, cellCentre(roster, row, NameCol));
+    QTest::mouseRelease(
+        window.grdLineups->viewport(), Qt::LeftButton, {}, cellCentre(window.grdLineups, lineupRow, LineupNameCol));
+}
+
+void chooseEntry(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+QString lineupCell(frmGameLineups& window, int row, int col)
+{
+    return window.grdLineups->grid().text(row, col);
+}
+
+class LineupWindow : public ::testing::Test {
+protected:
+    LineupWindow()
+    {
+        SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
+        fixture.program().mainMenu = &menu;
+    }
+    ~LineupWindow() override
+    {
+        if (window)
+            window->close();
+        if (frmGame* screen = window ? window->gameScreen() : nullptr)
+            screen->close();
+    }
+    Program& program() { return fixture.program(); }
+    GameState& game() { return program().game; }
+    RecordingMessageBoxes& boxes() { return *fixture.folder().fakes.messages; }
+    QStringList boxTexts()
+    {
+        QStringList texts;
+        for (const MessageBoxRequest& box : boxes().shown)
+            texts << box.text;
+        return texts;
+    }
+
+    // A new game opened on the lineup window, with the game's seams of the test.
+    void openPreGame(const ManagerRoles& roles)
+    {
+        game().Roles = roles;
+        LineupWindowLinks links;
+        links.gameSeams = [this](Program&) { return FakeGameSeams::make(fakes); };
+        links.lineupSeed = 3;
+        window = openPreGameLineups(program(), std::move(links));
+        ASSERT_TRUE(window);
+    }
+
+    // A game set up unattended and opened on its screen, whose Lineup button and changes the game
+    // asks for open the lineup window. The visitors are a person's, the home team by default the
+    // computer's.
+    void openInPlay(std::int16_t homeRoles = -1)
+    {
+        window = new frmGameLineups(program(), {});
+        GameScreenLinks links;
+        links.openLineupScreen = [w = window](frmGame& screen, Side side, LineupChangeReason reason) {
+            if (w)
+                w->openForChange(screen, side, reason);
+        };
+        ManagerRoles roles = ManagerRoles::all(0);
+        roles.Home = {homeRoles, homeRoles, homeRoles};
+        screen = fixture.open(roles, FakeGameSeams::make(fakes), std::move(links));
+        ASSERT_TRUE(screen);
+    }
+
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    RecordingMainMenu menu;
+    QPointer<frmGameLineups> window;
+    QPointer<frmGame> screen;
+};
+
+TEST_F(LineupWindow, APersonSetsBothLineupsAndStartsTheGame)
+{
+    openPreGame(ManagerRoles::all(0));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Visiting Club (VIS) @ Home Club (HOM) (05/10/1985)");
+    EXPECT_EQ(window->lblTeamColors->text(), "Visiting Club (VIS)");
+    EXPECT_EQ(window->chkOpponent->text(), "Home Club (HOM) &Lineup");
+    EXPECT_EQ(window->tabRoster->currentIndex(), int(RosterViewKind::PitcherChart)) << "the pitchers first";
+    EXPECT_EQ(window->cmbTeamLineups->itemText(0), " 1) Lineup 1");
+    EXPECT_EQ(lineupCell(*window, 1, LineupNameCol), "") << "a person's side starts without a lineup";
+
+    window->cmdPlay->click();
+    EXPECT_EQ(boxTexts(), QStringList({"Choose Lineup for Visitor Team"}));
+    EXPECT_EQ(boxes().last().title, "Choose Pitchers and Lineups");
+
+    for (const Side side : BothSides) {
+        const GameReadyTeam& team = side == Side::Visitor ? fixture.visitors : fixture.home;
+        if (side == Side::Home)
+            window->chkOpponent->click();
+        ASSERT_EQ(window->sideShown(), side);
+        chooseEntry(window->cmbTeamLineups, 0);
+        EXPECT_EQ(lineupCell(*window, 1, LineupNameCol), team.teamId + " CF");
+        EXPECT_EQ(lineupCell(*window, 8, LineupPosCol), "C");
+        dragToLineup(*window, window->grdPlayers, team.teamId + " Starter 1", LineupPitcherRow);
+        EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), team.teamId + " Starter 1");
+        EXPECT_EQ(lineupCell(*window, 9, LineupNameCol), team.teamId + " Starter 1") << "he bats ninth";
+        EXPECT_EQ(lineupCell(*window, 9, LineupPosCol), "P");
+        EXPECT_EQ(game().side(side).StarterID, team.starters[0]);
+    }
+    window->chkOpponent->click();
+    EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "VIS Starter 1")
+        << "back on the visitors, their lineup as it was left";
+
+    boxes().shown.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    EXPECT_FALSE(window->isVisible()) << "the window stays, hidden, for the game";
+    ASSERT_TRUE(window->gameScreen());
+    EXPECT_TRUE(window->gameScreen()->isVisible());
+    EXPECT_EQ(game().Visitor.LineupDetails.PitcherName, "VIS Starter 1");
+    EXPECT_EQ(game().Home.LineupDetails.PlayerName[1], "HOM CF");
+    EXPECT_EQ(game().Visitor.StartLineupIdx, 1);
+    ASSERT_EQ(game().Home.UsedPitchers.size(), 1u) << "the box score is set up";
+    EXPECT_EQ(game().Home.UsedPitchers[0].PitcherName, "HOM Starter 1");
+    EXPECT_EQ(game().play.SheetCode, "P");
+    EXPECT_EQ(game().Modes.QuickPlayActive, 0);
+}
+
+TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)
+{
+    ManagerRoles roles = ManagerRoles::all(0);
+    roles.Home = {-1, 0, 0};
+    openPreGame(roles);
+    window->chkOpponent->click();
+    EXPECT_FALSE(window->grdLineups->isEnabled()) << "the computer sets this lineup";
+    EXPECT_FALSE(window->cmbTeamLineups->isEnabled());
+    EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "HOM Starter 1");
+    EXPECT_EQ(window->lblOppPitcher->text(), "") << "the visitors have no starter yet";
+    window->chkOpponent->click();
+    EXPECT_EQ(window->lblOppPitcher->text(), "vs HOM Starter 1 (R)");
+}
+
+TEST_F(LineupWindow, CancelBeforeAGameGoesBackToTheMainMenu)
+{
+    openPreGame(ManagerRoles::all(0));
+    window->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "the window is gone";
+    EXPECT_EQ(menu.returns, 1);
+}
+
+TEST_F(LineupWindow, CancelDuringPlayPutsTheLineupBackAsItWas)
+{
+    openInPlay();
+    const LineupDetails details = game().Visitor.LineupDetails;
+    const LineupRecord lineup = game().Visitor.Lineups[size_t(game().Visitor.LineupIdx - 1)];
+    screen->chkLineup->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_EQ(window->cmdCancel->text(), "Cancel");
+    EXPECT_FALSE(window->chkOpponent->isVisible());
+    EXPECT_EQ(window->tabRoster->currentIndex(), int(RosterViewKind::BatterChart)) << "the side at bat";
+    EXPECT_EQ(lineupCell(*window, 1, LineupLabelCol), "1>");
+
+    dragToLineup(*window, window->grdPlayers, "VIS OF", 1);
+    EXPECT_EQ(game().Visitor.LineupDetails.PlayerName[1], "VIS OF") << "the details follow every edit";
+    window->cmdCancel->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_EQ(game().Visitor.LineupDetails, details);
+    const LineupRecord& restored = game().Visitor.Lineups[size_t(game().Visitor.LineupIdx - 1)];
+    EXPECT_EQ(restored.playerID, lineup.playerID);
+    EXPECT_EQ(restored.Position, lineup.Position);
+    EXPECT_EQ(game().play.SheetCode, "P");
+    EXPECT_EQ(game().Visitor.GameBatters.size(), 9u) << "nothing reached the box score";
+}
+
+TEST_F(LineupWindow, UndoKeepsTheWindowOpenForTheChangeTheGameDemands)
+{
+    openInPlay();
+    const LineupDetails details = game().Visitor.LineupDetails;
+    window->openForChange(*screen, Side::Visitor, LineupChangeReason::Injury);
+    EXPECT_EQ(window->cmdCancel->text(), "Undo");
+    const QString third = lineupCell(*window, 3, LineupNameCol);
+    dragToLineup(*window, window->grdPlayers, "VIS IF", 3);
+    ASSERT_EQ(lineupCell(*window, 3, LineupNameCol), "VIS IF");
+    window->cmdCancel->click();
+
+    EXPECT_TRUE(window->isVisible()) << "the change must still be made";
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_EQ(game().Visitor.LineupDetails, details);
+    EXPECT_EQ(lineupCell(*window, 3, LineupNameCol), third);
+}
+
+TEST_F(LineupWindow, APinchHitterGoesInDuringPlay)
+{
+    openInPlay();
+    screen->chkLineup->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->cmbPos->findText("PH"), 9) << "the position list offers a pinch hitter";
+
+    // A pinch hitter for a slot not up is confirmed; No takes the change back.
+    const QString third = lineupCell(*window, 3, LineupNameCol);
+    dragToLineup(*window, window->grdPlayers, "VIS IF", 3);
+    boxes().answerNext(MsgAnswer::No);
+    chooseEntry(window->cmbPos, window->cmbPos->findText("PH"));
+    EXPECT_EQ(boxes().last().title, "Choose Player Position");
+    EXPECT_EQ(lineupCell(*window, 3, LineupNameCol), third);
+
+    dragToLineup(*window, window->grdPlayers, "VIS OF", 1);
+    EXPECT_EQ(window->grdLineups->row(), 1);
+    chooseEntry(window->cmbPos, window->cmbPos->findText("PH"));
+    EXPECT_EQ(lineupCell(*window, 1, LineupPosCol), "PH");
+    window->cmdPlay->click();
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(screen->isEnabled());
+    const GameSide& visitors = game().Visitor;
+    EXPECT_EQ(visitors.LineupDetails.PlayerName[1], "VIS OF");
+    EXPECT_EQ(visitors.LineupDetails.Position[1], "PH");
+    ASSERT_EQ(visitors.GameBatters.size(), 10u) << "a batting line for the pinch hitter";
+    EXPECT_EQ(visitors.GameBatters.back().PlayerID, fixture.visitors.batters.at("OF"));
+    EXPECT_EQ(screen->grdPlayers->grid().text(1, 3), "VIS OF");
+    EXPECT_EQ(game().play.SheetCode, "P");
+    EXPECT_TRUE(screen->cmdPlay->isEnabled()) << "play goes on";
+}
+
+TEST_F(LineupWindow, APositionLeftOpenInTheFieldKeepsTheChangeOpen)
+{
+    openInPlay(0);
+    window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+    EXPECT_EQ(window->tabRoster->currentIndex(), int(RosterViewKind::PitcherChart)) << "the side in the field";
+    window->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+    int shortstop = 0;
+    for (int row = 1; row <= 9; ++row)
+        if (lineupCell(*window, row, LineupPosCol) == "SS")
+            shortstop = row;
+    ASSERT_NE(shortstop, 0);
+    // A bench player the computer's lineup left out.
+    QString bench;
+    for (const char* key : {"IF", "OF", "1B2", "C2", "DH"}) {
+        const QString name = QStringLiteral("HOM ") + key;
+        bool inLineup = false;
+        for (int slot = 1; slot <= 9; ++slot)
+            inLineup = inLineup || game().Home.LineupDetails.PlayerName[slot] == name;
+        if (!inLineup && bench.isEmpty())
+            bench = name;
+    }
+    dragToLineup(*window, window->grdPlayers, bench, shortstop);
+    EXPECT_EQ(lineupCell(*window, shortstop, LineupPosCol), "") << "his position is chosen next";
+
+    window->cmdPlay->click();
+    EXPECT_EQ(boxTexts(), QStringList({"Position missing in Home Lineup."}));
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+
+    chooseEntry(window->cmbPos, window->cmbPos->findText("LF"));
+    window->cmdPlay->click();
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].text, "Home Team Lineup positions are Incomplete");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_EQ(game().ReplacementRequired, -1);
+
+    chooseEntry(window->cmbPos, window->cmbPos->findText("SS"));
+    window->cmdPlay->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(game().ReplacementRequired, 0);
+    EXPECT_EQ(game().Home.LineupDetails.PlayerName[shortstop], bench);
+    EXPECT_EQ(game().Home.LineupDetails.Position[shortstop], "SS");
+    ASSERT_EQ(game().Home.GameFielders.size(), 10u) << "a fielding line for him";
+    EXPECT_EQ(game().Home.GameFielders.back().PlayerName, bench);
+}
+
+} // namespace lineupwindow
