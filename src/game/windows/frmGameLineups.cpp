@@ -170,10 +170,10 @@ void frmGameLineups::layOut()
     place(lblShowByPos, 2880, 6645, 1560, 255);
     place(cmbShowByPos, 4500, 6600, 1500, 315);
     place(chkShowPitcherBat, 6090, 6645, 255, 255);
-    place(lblShowPitcherBat, 6390, 6645, 1650, 255);
-    place(chkOpponent, 5700, 7080, 2250, 375);
-    place(chkToggleStats, 8100, 7080, 2250, 375);
-    place(chkToggleActual, 10500, 7080, 2250, 375);
+    place(lblShowPitcherBat, 6390, 6645, 2400, 255);
+    place(chkOpponent, 4500, 7080, 2800, 375);
+    place(chkToggleStats, 7440, 7080, 2400, 375);
+    place(chkToggleActual, 9960, 7080, 2400, 375);
     place(cmdPlay, 12900, 7080, 1200, 375);
     place(cmdCancel, 14220, 7080, 1200, 375);
     cmdPlay->setDefaultRole();

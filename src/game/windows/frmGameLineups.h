@@ -168,7 +168,7 @@ private:
 // Opens the lineup window for the game the pre-game windows have set up (the teams, date, park
 // and roles in program.pregame and program.game, both sides' rosters cleared): the entry of the
 // pre-game windows. Play starts the game on a game screen with `links.screen` and this window as
-// its lineup window for changes in play; Cancel closes it and shows the main menu. In a play-to
-// run nobody sees it: the game is set up unattended (SetupUnattendedLineups), no window opens and
-// the answer is null. The window deletes itself when it closes.
+// its lineup window for changes in play; Cancel closes it and shows the main menu. A play-to run
+// never shows it (its games are set up with SetupUnattendedLineups): with PlayToActive set nothing
+// opens and the answer is null. The window deletes itself when it closes.
 frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links = {});

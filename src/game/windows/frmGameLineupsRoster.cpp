@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int RosterGap = 30; // twips between the tabs and the grid under them
+constexpr int RosterTabsWidth = 9000;
 
 const QString RegularSeasonCaption = QStringLiteral("Regular Seaso&n Stats");
 const QString PostSeasonCaption = QStringLiteral("Post Seaso&n Stats");
@@ -91,7 +92,8 @@ void frmGameLineups::SizeRosterGrids(GridView* shown, int gridWidthTwips)
     const int top = tabs.bottom() + 1 + twipsToPixels(RosterGap);
     const int width = std::min(twipsToPixels(gridWidthTwips), this->width() - tabs.left());
     shown->setGeometry(tabs.left(), top, width, shown->height());
-    tabRoster->resize(width, tabs.height());
+    // The tabs follow the grid, but never so narrow that their captions scroll.
+    tabRoster->resize(std::max(width, twipsToPixels(RosterTabsWidth)), tabs.height());
     shown->applySizes();
 }
 
