@@ -2,13 +2,16 @@
 // before the pre-game windows open games: a person manages the visitors, the computer the home
 // team. With --shots DIR it plays instead, pressing the play button, and saves pictures of the
 // window to DIR (run it with QT_QPA_PLATFORM=offscreen); otherwise it shows the window and waits
-// for the person (under Xvfb, say). Click the chart and press Esc to leave.
+// for the person (under Xvfb, say). Click the chart and press Esc to leave. With --lineups the
+// person first sets the visitors' lineup on the lineup window and starts the game with its Play;
+// the screen's Lineup button opens the same window during play.
 #include "support/FixtureGame.h"
 
 #include "app/RealServices.h"
 #include "app/TarquelApplication.h"
 #include "game/seams/GameRandom.h"
 #include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/sys/Paths.h"
@@ -62,6 +65,7 @@ int main(int argc, char** argv)
         QStringLiteral("dir")});
     options.addOption(
         {QStringLiteral("seed"), QStringLiteral("The game's throws."), QStringLiteral("n"), QStringLiteral("7")});
+    options.addOption({QStringLiteral("lineups"), QStringLiteral("Start the game from the lineup window.")});
     options.process(app);
     const QString shots = options.value(QStringLiteral("shots"));
     const std::uint64_t seed = options.value(QStringLiteral("seed")).toULongLong();
@@ -71,6 +75,16 @@ int main(int argc, char** argv)
     settingsOfAPlayer(fixture.program());
     ManagerRoles roles = ManagerRoles::all(0);
     roles.Home = {-1, -1, -1};
+    if (shots.isEmpty() && options.isSet(QStringLiteral("lineups"))) {
+        Program& program = fixture.program();
+        SeasonBuilder(*program.season.SeasonDb).addLeague(1, QStringLiteral("Tryout League"), QStringLiteral("TL"));
+        program.game.Roles = roles;
+        LineupWindowLinks links;
+        links.gameSeams = [seed](Program& p) { return frmGame::windowSeams(p, seed); };
+        if (!openPreGameLineups(program, std::move(links)))
+            return 1;
+        return app.exec();
+    }
     QPointer<frmGame> screen = fixture.open(roles, frmGame::windowSeams(fixture.program(), seed));
     if (!screen)
         return 1;
