@@ -401,13 +401,21 @@ void frmGameLineups::closeWindow()
 
 void frmGameLineups::closeEvent(QCloseEvent* event)
 {
-    // Closed by the window manager: as Cancel, which decides whether the window goes.
-    if (!closing_) {
-        event->ignore();
-        cmdCancel_Click();
+    if (closing_) {
+        QWidget::closeEvent(event);
         return;
     }
-    QWidget::closeEvent(event);
+    // Closed by the window manager: before a game as Cancel; during a change as its Cancel or
+    // Undo, which decides whether the window goes.
+    if (!screen_) {
+        QWidget::closeEvent(event);
+        if (program_.mainMenu)
+            program_.mainMenu->returnToMainMenu();
+        return;
+    }
+    event->ignore();
+    if (state_.inGameChange())
+        cmdCancel_Click();
 }
 
 frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links)

@@ -69,10 +69,13 @@ protected:
     }
     ~LineupWindow() override
     {
+        // The window goes with its game screen.
+        if (frmGame* started = window ? window->gameScreen() : nullptr)
+            started->close();
+        if (screen)
+            screen->close();
         if (window)
             window->close();
-        if (frmGame* screen = window ? window->gameScreen() : nullptr)
-            screen->close();
     }
     Program& program() { return fixture.program(); }
     GameState& game() { return program().game; }
@@ -189,6 +192,12 @@ TEST_F(LineupWindow, CancelBeforeAGameGoesBackToTheMainMenu)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window) << "the window is gone";
     EXPECT_EQ(menu.returns, 1);
+
+    openPreGame(ManagerRoles::all(0));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "closed by the window manager: as Cancel";
+    EXPECT_EQ(menu.returns, 2);
 }
 
 TEST_F(LineupWindow, CancelDuringPlayPutsTheLineupBackAsItWas)
