@@ -14,6 +14,8 @@ namespace {
 
 constexpr char OfficeDocumentType[] = "/officeDocument";
 constexpr char SharedStringsType[] = "/sharedStrings";
+constexpr char StylesType[] = "/styles";
+constexpr double EmusPerPoint = 12700;
 
 // The element's name without its namespace prefix: writers may spell "c" as "x:c".
 const char* localName(const pugi::xml_node& node)
@@ -112,6 +114,17 @@ QString relationshipsPart(const QString& partName)
     return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1) + QStringLiteral(".rels");
 }
 
+// An ARGB or RGB colour attribute ("FF00FF00") as 0xRRGGBB; nothing for a theme or indexed one.
+std::optional<std::uint32_t> rgbColour(const pugi::xml_node& colour)
+{
+    const QString rgb = text(attribute(colour, "rgb"));
+    if (rgb.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const std::uint32_t value = rgb.right(6).toUInt(&ok, 16);
+    return ok ? std::optional<std::uint32_t>(value) : std::nullopt;
+}
+
 bool isCompoundDocument(const QString& path)
 {
     QFile file(path);
@@ -131,6 +144,14 @@ XlsxCell XlsxSheet::cell(QStringView reference) const
 {
     const auto position = parseCellReference(reference);
     return position ? cell(position->row, position->column) : XlsxCell{};
+}
+
+XlsxCellStyle XlsxSheet::style(int row, int column) const
+{
+    const int index = styleIndexes_.value(key(row, column), 0);
+    if (!styles_ || index < 0 || std::size_t(index) >= styles_->size())
+        return {};
+    return (*styles_)[std::size_t(index)];
 }
 
 XlsxWorkbook::~XlsxWorkbook() = default;
@@ -169,6 +190,7 @@ bool XlsxWorkbook::readWorkbook(QString& error)
 
     QHash<QString, QString> targets; // relationship id -> part
     QString sharedStringsPart;
+    QString stylesPart;
     const QString relsPart = relationshipsPart(workbookPart);
     if (package_->has(relsPart)) {
         const auto relBytes = package_->read(relsPart, error);
@@ -180,8 +202,12 @@ bool XlsxWorkbook::readWorkbook(QString& error)
             targets.insert(text(attribute(rel, "Id")), target);
             if (text(attribute(rel, "Type")).endsWith(QLatin1String(SharedStringsType)))
                 sharedStringsPart = target;
+            if (text(attribute(rel, "Type")).endsWith(QLatin1String(StylesType)))
+                stylesPart = target;
         }
     }
+    if (!stylesPart.isEmpty() && package_->has(stylesPart) && !readStyles(stylesPart, error))
+        return false;
     if (sharedStringsPart.isEmpty() && package_->has(QStringLiteral("xl/sharedStrings.xml")))
         sharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
     if (!sharedStringsPart.isEmpty() && !readSharedStrings(sharedStringsPart, error))
@@ -209,6 +235,53 @@ bool XlsxWorkbook::readSharedStrings(const QString& partName, QString& error)
     for (auto item : child(strings, "sst").children())
         if (named(item, "si"))
             sharedStrings_ << stringItemText(item);
+    return true;
+}
+
+bool XlsxWorkbook::readStyles(const QString& partName, QString& error)
+{
+    const auto bytes = package_->read(partName, error);
+    pugi::xml_document document;
+    if (!bytes || !parse(document, *bytes, partName, error))
+        return false;
+    const auto styleSheet = child(document, "styleSheet");
+    QHash<int, QString> formatCodes;
+    for (auto format : child(styleSheet, "numFmts").children())
+        if (named(format, "numFmt"))
+            formatCodes.insert(format.attribute("numFmtId").as_int(), text(format.attribute("formatCode").value()));
+    std::vector<XlsxCellStyle> fonts;
+    for (auto font : child(styleSheet, "fonts").children()) {
+        if (!named(font, "font"))
+            continue;
+        XlsxCellStyle style;
+        const auto bold = child(font, "b");
+        style.bold = bold && bold.attribute("val").as_bool(true);
+        style.fontSize = child(font, "sz").attribute("val").as_double(0);
+        style.fontColor = rgbColour(child(font, "color"));
+        fonts.push_back(style);
+    }
+    std::vector<std::optional<std::uint32_t>> fills;
+    for (auto fill : child(styleSheet, "fills").children()) {
+        if (!named(fill, "fill"))
+            continue;
+        const auto pattern = child(fill, "patternFill");
+        const bool solid = text(attribute(pattern, "patternType")) == QLatin1String("solid");
+        fills.push_back(solid ? rgbColour(child(pattern, "fgColor")) : std::nullopt);
+    }
+    for (auto xf : child(styleSheet, "cellXfs").children()) {
+        if (!named(xf, "xf"))
+            continue;
+        XlsxCellStyle style;
+        const auto fontId = std::size_t(xf.attribute("fontId").as_uint(0));
+        if (fontId < fonts.size())
+            style = fonts[fontId];
+        const auto fillId = std::size_t(xf.attribute("fillId").as_uint(0));
+        if (fillId < fills.size())
+            style.fill = fills[fillId];
+        style.horizontal = text(attribute(child(xf, "alignment"), "horizontal"));
+        style.numberFormat = formatCodes.value(xf.attribute("numFmtId").as_int(0));
+        cellStyles_.push_back(style);
+    }
     return true;
 }
 
@@ -240,8 +313,10 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
     pugi::xml_document document;
     if (!bytes || !parse(document, *bytes, partName, error))
         return false;
+    sheet.styles_ = &cellStyles_;
+    const auto worksheet = child(document, "worksheet");
     int row = 0;
-    for (auto rowNode : child(child(document, "worksheet"), "sheetData").children()) {
+    for (auto rowNode : child(worksheet, "sheetData").children()) {
         if (!named(rowNode, "row"))
             continue;
         const int stated = rowNode.attribute("r").as_int(0);
@@ -262,6 +337,8 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
                 return false;
             }
 
+            if (const int styleIndex = cellNode.attribute("s").as_int(0); styleIndex > 0)
+                sheet.styleIndexes_.insert(XlsxSheet::key(row, column), styleIndex);
             XlsxCell cell;
             const QString type = text(cellNode.attribute("t").value());
             const auto value = child(cellNode, "v");
@@ -302,6 +379,39 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
             sheet.lastRow_ = std::max(sheet.lastRow_, row);
             sheet.lastColumn_ = std::max(sheet.lastColumn_, column);
         }
+    }
+    const auto drawing = child(worksheet, "drawing");
+    return !drawing || readPictures(partName, text(attribute(drawing, "id")), sheet, error);
+}
+
+bool XlsxWorkbook::readPictures(
+    const QString& sheetPart, const QString& relationshipId, XlsxSheet& sheet, QString& error)
+{
+    const QString relsPart = relationshipsPart(sheetPart);
+    if (!package_->has(relsPart))
+        return true;
+    const auto relBytes = package_->read(relsPart, error);
+    pugi::xml_document rels;
+    if (!relBytes || !parse(rels, *relBytes, relsPart, error))
+        return false;
+    QString drawingPart;
+    for (auto rel : child(rels, "Relationships").children())
+        if (text(attribute(rel, "Id")) == relationshipId)
+            drawingPart = resolvePartName(sheetPart, text(attribute(rel, "Target")));
+    if (drawingPart.isEmpty() || !package_->has(drawingPart))
+        return true;
+    const auto bytes = package_->read(drawingPart, error);
+    pugi::xml_document drawing;
+    if (!bytes || !parse(drawing, *bytes, drawingPart, error))
+        return false;
+    for (auto anchor : child(drawing, "wsDr").children()) {
+        const auto picture = child(anchor, "pic");
+        if (!picture)
+            continue;
+        const auto from = child(anchor, "from");
+        const auto extent = child(child(child(picture, "spPr"), "xfrm"), "ext");
+        sheet.pictures_.push_back({child(from, "row").text().as_int(0) + 1, child(from, "col").text().as_int(0) + 1,
+            extent.attribute("cx").as_double(0) / EmusPerPoint, extent.attribute("cy").as_double(0) / EmusPerPoint});
     }
     return true;
 }

@@ -1,4 +1,5 @@
-// Reading .xlsx workbooks: the sheets in workbook order and the values of their cells. The old
+// Reading .xlsx workbooks: the sheets in workbook order, the values and styles of their cells and
+// where their pictures stand. The old
 // binary .xls format is not read.
 #pragma once
 
@@ -8,10 +9,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class XlsxPackage;
+
+// How a cell is drawn, as far as the reader follows it. Colours are 0xRRGGBB, given only where
+// the workbook states them as RGB.
+struct XlsxCellStyle {
+    std::optional<std::uint32_t> fill; // a solid fill's colour
+    std::optional<std::uint32_t> fontColor;
+    bool bold = false;
+    double fontSize = 0; // 0 where the workbook does not say
+    QString horizontal; // "center", "right", ... ; empty for the general alignment
+    QString numberFormat; // a format code the workbook defines; empty for a built-in format
+};
+
+// A picture of a sheet: the cell of its top-left corner and its size in points.
+struct XlsxSheetPicture {
+    int row = 0;
+    int column = 0;
+    double widthPoints = 0;
+    double heightPoints = 0;
+};
 
 // The cells of one worksheet that hold something; every other cell reads as empty.
 class XlsxSheet {
@@ -19,6 +42,9 @@ public:
     XlsxCell cell(int row, int column) const;
     // The cell at an A1 reference; an empty cell for text that is no reference.
     XlsxCell cell(QStringView reference) const;
+    // The style of a cell, blank cells included; the default style where none is given.
+    XlsxCellStyle style(int row, int column) const;
+    const std::vector<XlsxSheetPicture>& pictures() const { return pictures_; }
     // The highest row and column that hold a cell; 0 for an empty sheet.
     int lastRow() const { return lastRow_; }
     int lastColumn() const { return lastColumn_; }
@@ -28,6 +54,9 @@ private:
     static quint64 key(int row, int column) { return (quint64(row) << 16) | quint64(column); }
 
     QHash<quint64, XlsxCell> cells_;
+    QHash<quint64, int> styleIndexes_;
+    const std::vector<XlsxCellStyle>* styles_ = nullptr;
+    std::vector<XlsxSheetPicture> pictures_;
     int lastRow_ = 0;
     int lastColumn_ = 0;
 };
@@ -48,11 +77,14 @@ private:
     XlsxWorkbook() = default;
     bool readWorkbook(QString& error);
     bool readSharedStrings(const QString& partName, QString& error);
+    bool readStyles(const QString& partName, QString& error);
     bool readSheet(const QString& partName, XlsxSheet& sheet, QString& error);
+    bool readPictures(const QString& sheetPart, const QString& relationshipId, XlsxSheet& sheet, QString& error);
 
     std::unique_ptr<XlsxPackage> package_;
     QStringList sheetNames_;
     QStringList sheetParts_; // the part of each sheet, in the same order
     QStringList sharedStrings_;
+    std::vector<XlsxCellStyle> cellStyles_; // by the cells' style index
     std::map<int, XlsxSheet> loaded_; // by index in sheetNames_
 };

@@ -1,5 +1,5 @@
 // HTML colours and windows without a working close box.
-#include "app/services/ColorToHtml.h"
+#include "platform/sys/ColorToHtml.h"
 #include "app/services/RemoveCloseMenu.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Colour numbers (0x00BBGGRR) as HTML colours (RRGGBB).
-#include "app/services/ColorToHtml.h"
+#include "platform/sys/ColorToHtml.h"
 
 QString ColorToHtml(QString& colorNumberText)
 {

@@ -1,0 +1,132 @@
+// The HTML pages' shared head, colours, cells and line score.
+#include "game/writers/HtmlPage.h"
+
+#include "game/state/GameState.h"
+#include "game/writers/ResultFile.h"
+#include "game/writers/ResultGame.h"
+#include "platform/sys/ColorToHtml.h"
+
+#include <QUrl>
+
+namespace {
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+// A logo's file name as the picture's source beside the page.
+QString logoSource(const QString& file)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(file));
+}
+
+QString teamCell(const ResultGame& result, const HtmlColours& colours, const LineScoreOpenings& openings, Side side)
+{
+    const GameTeamRecord& team = result.game->side(side).Team;
+    const bool visitors = side == Side::Visitor;
+    const QString logo = logoSource(visitors ? result.logos.VisitorLogoFile : result.logos.HomeLogoFile);
+    const QString name = htmlEscaped(team.fullName);
+    const QString width = openings.nameWidth;
+    if (result.look.colours) {
+        QString content = QStringLiteral("<b>");
+        if (result.look.logos)
+            content = (visitors ? QStringLiteral("<b> <img align ='middle' src='")
+                                : QStringLiteral("<b> <img  align ='middle' src='"))
+                + logo + QStringLiteral("' width=75 height=75> ");
+        return colouredCell(colours, QStringLiteral("<td width='%1'  bgcolor=#").arg(width),
+            content + name + QStringLiteral("</b></font></td>"));
+    }
+    QString opening = QStringLiteral("<td width='%1'>").arg(width);
+    if (result.look.logos)
+        opening = (visitors ? QStringLiteral("<td width='%1'> <img  align ='middle'  src='")
+                            : QStringLiteral("<td width='%1'> <img  align ='middle' src='"))
+                      .arg(width)
+            + logo + QStringLiteral("' width=75 height=75> ");
+    return opening + name + QStringLiteral("</td>");
+}
+
+QString figureCell(
+    const ResultGame& result, const HtmlColours& colours, const QString& colouredOpening, const QString& figure)
+{
+    if (result.look.colours)
+        return colouredCell(
+            colours, colouredOpening, QStringLiteral("<b>") + figure + QStringLiteral("</b></font></td>"));
+    return QStringLiteral("<td width='1%'>") + figure + QStringLiteral("</td>");
+}
+
+QString teamRow(const ResultGame& result, const HtmlColours& colours, const LineScoreOpenings& openings, Side side)
+{
+    const GameState& game = *result.game;
+    const GameSide& team = game.side(side);
+    const int at = side == Side::Visitor ? 0 : 1;
+    const QString totalOpening = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");
+    QString row = QStringLiteral("<tr>") + teamCell(result, colours, openings, side);
+    for (int inning = 1; inning <= game.Inning; ++inning) {
+        const bool notPlayed = side == Side::Home && inning == 9 && game.HomeNinthNotPlayed == -1;
+        row += figureCell(result, colours, openings.rowInning[at],
+            notPlayed ? QStringLiteral("x") : number(team.runsInInning(inning)));
+    }
+    for (int total : {int(team.Runs), int(team.Hits), int(team.Errors)})
+        row += figureCell(result, colours, totalOpening, number(total));
+    row += figureCell(result, colours, openings.rowLob[at], number(team.LOB));
+    return row + QStringLiteral("</tr>");
+}
+
+} // namespace
+
+HtmlColours htmlColoursOf(const ResultLook& look)
+{
+    return {ColorToHtml(look.backColor), ColorToHtml(look.foreColor)};
+}
+
+QString colouredCell(const HtmlColours& colours, const QString& opening, const QString& content)
+{
+    return opening + colours.text + QStringLiteral("><font color=#") + colours.back + QStringLiteral(">") + content;
+}
+
+QString htmlEscaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+void writePageHead(ResultLines& lines, const ResultGame& result, const QString& kind, bool withSeries)
+{
+    lines.line(QStringLiteral("<HTML>"));
+    if (result.look.colours) {
+        const HtmlColours colours = htmlColoursOf(result.look);
+        lines.line(QStringLiteral("<body bgcolor=#%1 text=#%2>").arg(colours.back, colours.text));
+    } else {
+        lines.line(QStringLiteral("<BODY>"));
+    }
+    const GameState& game = *result.game;
+    QString title = QStringLiteral("<H3><CENTER>") + htmlEscaped(game.Visitor.Team.fullName) + QStringLiteral(" @ ")
+        + htmlEscaped(game.Home.Team.fullName) + QLatin1Char(' ') + kind + QLatin1Char(' ') + result.dateText();
+    if (withSeries && result.tourneyMode)
+        title += QStringLiteral("  ") + htmlEscaped(result.seriesStatusText);
+    lines.line(title + QStringLiteral("</CENTER></H3>"));
+    lines.line(QString());
+}
+
+void writeLineScore(ResultLines& lines, const ResultGame& result, const LineScoreOpenings& openings)
+{
+    const HtmlColours colours = htmlColoursOf(result.look);
+    const bool coloured = result.look.colours;
+    const QString totalOpening = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");
+    QString heading = openings.tableTag + QStringLiteral("<tr>");
+    heading += coloured ? colouredCell(colours, QStringLiteral("<td width='%1'  bgcolor=#").arg(openings.nameWidth),
+                   QStringLiteral("<b>  </b></font></td>"))
+                        : QStringLiteral("<td width='%1'><b>    </b></td>").arg(openings.nameWidth);
+    const auto headingCell = [&](const QString& opening, const QString& text) {
+        return coloured
+            ? colouredCell(colours, opening, QStringLiteral("<b>") + text + QStringLiteral("</b></font></td>"))
+            : QStringLiteral("<td width='1%'><b>") + text + QStringLiteral("</b></td>");
+    };
+    for (int inning = 1; inning <= result.game->Inning; ++inning)
+        heading += headingCell(openings.headingInning, number(inning));
+    for (const char* total : {"R", "H", "E", "LOB"})
+        heading += headingCell(totalOpening, QLatin1String(total));
+    lines.line(heading + QStringLiteral("</tr>"));
+    for (Side side : BothSides)
+        lines.line(teamRow(result, colours, openings, side));
+}

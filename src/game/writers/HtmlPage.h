@@ -1,0 +1,42 @@
+// What the HTML score sheet and box score share: the page head, the colours, coloured cells, the
+// line score and the escaping of names.
+#pragma once
+
+#include "game/state/Side.h"
+
+#include <QString>
+
+class ResultLines;
+struct ResultGame;
+struct ResultLook;
+
+// The page colours as six hexadecimal digits: the back colour and the text colour.
+struct HtmlColours {
+    QString back;
+    QString text;
+};
+HtmlColours htmlColoursOf(const ResultLook& look);
+
+// A cell drawn in reverse: its opening, the text colour as its background, and the back colour
+// as its font's colour, then its content.
+QString colouredCell(const HtmlColours& colours, const QString& opening, const QString& content);
+
+// Text from names and grids as HTML: "&", "<", ">" and '"' as entities.
+QString htmlEscaped(const QString& text);
+
+// "<HTML>", the body line (coloured or "<BODY>"), the title "<visitors> @ <home> <kind> <date>",
+// with "  " and the series standing in a tournament when asked for, and an empty line.
+void writePageHead(ResultLines& lines, const ResultGame& result, const QString& kind, bool withSeries);
+
+// The openings that differ between the score sheet's line score and the box score's.
+struct LineScoreOpenings {
+    QString tableTag;
+    QString nameWidth; // "6%" or "10%"
+    QString headingInning; // the coloured opening of an inning heading
+    QString rowInning[2]; // ... of a team's inning cell, visitors then home
+    QString rowLob[2]; // ... of a team's LOB cell
+};
+
+// The line score's heading row, with the table tag, and both teams' rows (the logos before the
+// names when asked for; "x" in the home ninth the home team did not bat).
+void writeLineScore(ResultLines& lines, const ResultGame& result, const LineScoreOpenings& openings);

@@ -1,0 +1,53 @@
+// Gathering what the result writers read.
+#include "game/writers/ResultGame.h"
+
+#include "game/state/GameOverState.h"
+#include "program/Program.h"
+
+namespace {
+
+constexpr std::uint32_t DefaultBackColor = 16192;
+constexpr std::uint32_t DefaultForeColor = 16777215;
+
+} // namespace
+
+ResultLook resultLookOf(const GameOverOptions& options, const GameSettings& settings)
+{
+    ResultLook look;
+    look.colours = options.UseReportColors != 0;
+    look.logos = options.IncludeLogosResults != 0;
+    look.condensed = options.CondensedBoxScore != 0;
+    if (settings.ReportGridsBackColor != 0 || settings.ReportGridsForeColor != 0) {
+        look.backColor = std::uint32_t(settings.ReportGridsBackColor);
+        look.foreColor = std::uint32_t(settings.ReportGridsForeColor);
+    } else {
+        look.backColor = DefaultBackColor;
+        look.foreColor = DefaultForeColor;
+    }
+    return look;
+}
+
+QString ResultGame::dateText() const
+{
+    return (exhibition ? today : gameDate).toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+ResultGame resultGameOf(
+    const Program& program, const ResultLogos& logos, const QDate& today, const QString& seriesStatusText)
+{
+    ResultGame result;
+    result.game = &program.game;
+    result.exhibition = program.pregame.ExhibitionGame != 0;
+    result.internetGuest = program.app.InternetGuest != 0;
+    result.useDH = program.pregame.UseDH != 0;
+    result.tourneyMode = program.rules.TourneyMode != 0;
+    result.seriesStatusText = seriesStatusText;
+    result.gameDate = program.pregame.GameDate;
+    result.today = today;
+    result.playTimeHours = program.gameOver.PlayTimeHours;
+    result.playTimeMinutes = program.gameOver.PlayTimeMinutes;
+    result.playTimeSeconds = program.gameOver.PlayTimeSeconds;
+    result.look = resultLookOf(program.gameOver.Options, program.settings);
+    result.logos = logos;
+    return result;
+}

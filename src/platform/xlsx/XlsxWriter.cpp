@@ -1,0 +1,197 @@
+// Writing .xlsx workbooks through libxlsxwriter, into a temporary folder and read back whole.
+#include "platform/xlsx/XlsxWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+// libxlsxwriter sizes a picture in pixels at 96 to the inch; a point is 1/72 inch.
+constexpr double PixelsPerPoint = 96.0 / 72.0;
+
+class Formats {
+public:
+    explicit Formats(lxw_workbook* workbook)
+        : workbook_(workbook)
+    {
+    }
+
+    lxw_format* of(const XlsxStyle& style)
+    {
+        if (style == XlsxStyle{})
+            return nullptr;
+        for (const auto& [known, format] : made_)
+            if (known == style)
+                return format;
+        lxw_format* format = workbook_add_format(workbook_);
+        if (style.fill) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, lxw_color_t(*style.fill));
+        }
+        if (style.fontColor)
+            format_set_font_color(format, lxw_color_t(*style.fontColor));
+        if (style.bold)
+            format_set_bold(format);
+        if (style.fontSize > 0)
+            format_set_font_size(format, style.fontSize);
+        switch (style.align) {
+        case XlsxStyle::Align::General:
+            break;
+        case XlsxStyle::Align::Left:
+            format_set_align(format, LXW_ALIGN_LEFT);
+            break;
+        case XlsxStyle::Align::Center:
+            format_set_align(format, LXW_ALIGN_CENTER);
+            break;
+        case XlsxStyle::Align::Right:
+            format_set_align(format, LXW_ALIGN_RIGHT);
+            break;
+        }
+        if (!style.numberFormat.isEmpty())
+            format_set_num_format(format, style.numberFormat.toUtf8().constData());
+        made_.emplace_back(style, format);
+        return format;
+    }
+
+private:
+    lxw_workbook* workbook_;
+    std::vector<std::pair<XlsxStyle, lxw_format*>> made_;
+};
+
+lxw_error writeCell(lxw_worksheet* sheet, int row, int column, const XlsxOutCell& cell, lxw_format* format)
+{
+    const auto r = lxw_row_t(row - 1);
+    const auto c = lxw_col_t(column - 1);
+    switch (cell.kind) {
+    case XlsxOutCell::Kind::Blank:
+        return format ? worksheet_write_blank(sheet, r, c, format) : LXW_NO_ERROR;
+    case XlsxOutCell::Kind::Text:
+        return worksheet_write_string(sheet, r, c, cell.text.toUtf8().constData(), format);
+    case XlsxOutCell::Kind::Number:
+        return worksheet_write_number(sheet, r, c, cell.number, format);
+    case XlsxOutCell::Kind::Date: {
+        lxw_datetime when{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
+        return worksheet_write_datetime(sheet, r, c, &when, format);
+    }
+    }
+    return LXW_NO_ERROR;
+}
+
+// Inserts the picture scaled to its size in points, from the pixels and resolution libxlsxwriter
+// read from the file. False when the file is no picture it can read.
+bool insertPicture(lxw_worksheet* sheet, const XlsxPicture& picture)
+{
+    lxw_image_options options{};
+    options.x_scale = options.y_scale = 1;
+    if (worksheet_insert_image_opt(sheet, lxw_row_t(picture.row - 1), lxw_col_t(picture.column - 1),
+            QFile::encodeName(picture.path).constData(), &options)
+        != LXW_NO_ERROR)
+        return false;
+    lxw_object_properties* inserted = nullptr;
+    lxw_object_properties* props = nullptr;
+    STAILQ_FOREACH(props, sheet->image_props, list_pointers)
+    inserted = props;
+    if (!inserted || inserted->width <= 0 || inserted->height <= 0)
+        return true;
+    const double xDpi = inserted->x_dpi > 0 ? inserted->x_dpi : 96;
+    const double yDpi = inserted->y_dpi > 0 ? inserted->y_dpi : 96;
+    inserted->x_scale = picture.widthPoints * PixelsPerPoint * xDpi / (96.0 * inserted->width);
+    inserted->y_scale = picture.heightPoints * PixelsPerPoint * yDpi / (96.0 * inserted->height);
+    return true;
+}
+
+} // namespace
+
+XlsxOutCell& XlsxOutSheet::at(int row, int column)
+{
+    return cells_[{row, column}];
+}
+
+void XlsxOutSheet::setText(int row, int column, const QString& text)
+{
+    XlsxOutCell& cell = at(row, column);
+    cell.kind = XlsxOutCell::Kind::Text;
+    cell.text = text;
+}
+
+void XlsxOutSheet::setNumber(int row, int column, double number)
+{
+    XlsxOutCell& cell = at(row, column);
+    cell.kind = XlsxOutCell::Kind::Number;
+    cell.number = number;
+}
+
+void XlsxOutSheet::setDate(int row, int column, const QDate& date)
+{
+    XlsxOutCell& cell = at(row, column);
+    cell.kind = XlsxOutCell::Kind::Date;
+    cell.date = date;
+}
+
+XlsxStyle& XlsxOutSheet::style(int row, int column)
+{
+    return at(row, column).style;
+}
+
+const XlsxOutCell* XlsxOutSheet::cell(int row, int column) const
+{
+    const auto found = cells_.find({row, column});
+    return found == cells_.end() ? nullptr : &found->second;
+}
+
+XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
+{
+    XlsxWriteResult result;
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        result.error = QStringLiteral("no temporary folder could be made");
+        return result;
+    }
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("workbook.xlsx")));
+    const QByteArray tmpdir = QFile::encodeName(folder.path());
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
+    if (!workbook) {
+        result.error = QStringLiteral("the workbook could not be started");
+        return result;
+    }
+
+    Formats formats(workbook);
+    lxw_error failure = LXW_NO_ERROR;
+    for (const XlsxOutSheet& out : sheets) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, out.name().toUtf8().constData());
+        if (!sheet) {
+            result.error = QStringLiteral("the sheet \"%1\" could not be added").arg(out.name());
+            workbook_close(workbook);
+            return result;
+        }
+        for (const auto& [column, width] : out.columnWidths())
+            worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
+        for (const auto& [position, cell] : out.cells()) {
+            const lxw_error error = writeCell(sheet, position.first, position.second, cell, formats.of(cell.style));
+            if (error != LXW_NO_ERROR && failure == LXW_NO_ERROR)
+                failure = error;
+        }
+        for (const XlsxPicture& picture : out.pictures())
+            if (!insertPicture(sheet, picture))
+                result.picturesLeftOut << picture.path;
+    }
+    const lxw_error closed = workbook_close(workbook);
+    if (failure == LXW_NO_ERROR)
+        failure = closed;
+    if (failure != LXW_NO_ERROR) {
+        result.error = QString::fromUtf8(lxw_strerror(failure));
+        return result;
+    }
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("the workbook written could not be read back");
+        return result;
+    }
+    result.bytes = file.readAll();
+    return result;
+}
