@@ -125,7 +125,7 @@ void writeBatting(XlsxOutSheet& sheet, const ResultGame& result, const GameSide&
                      fielder->GreatDefensivePlays})
                 sheet.setText(row, column++, QString::number(count));
         if (result.withSeasonFigures())
-            if (const BattingCounts* record = battingRecordOf(team, line->PlayerID)) {
+            if (const BattingCounts* record = battingRecordOf(team, *line)) {
                 sheet.setNumber(row, LastBlockColumn, record->Avg);
                 sheet.style(row, LastBlockColumn).numberFormat = QStringLiteral("#.000");
             }

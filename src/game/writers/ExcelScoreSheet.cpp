@@ -104,7 +104,7 @@ void writeSide(XlsxOutSheet& sheet, const ResultGame& result, Side side, int top
                     sheet.style(headingRow, baseColumn + col) = copy.style;
                 }
         const int row = headingRow + 1 + (k - 1) % PitchersPerBlock;
-        for (int col = 0; col < std::min(pitchers.cols(), PitchingColumns); ++col)
+        for (int col = 0; col < std::min(headedColumns(pitchers), PitchingColumns); ++col)
             sheet.setText(row, baseColumn + col, pitchers.text(k, col));
     }
 }

@@ -56,7 +56,7 @@ QString battingCells(const ResultGame& result, const GameSide& team, const GameB
         cells += figureCell(line.RBI);
     }
     if (result.withSeasonFigures())
-        if (const BattingCounts* record = battingRecordOf(team, line.PlayerID))
+        if (const BattingCounts* record = battingRecordOf(team, line))
             cells += figureCell(averageText(record->Avg));
     return cells;
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int NameColumn = 5;
 constexpr int FirstShownColumn = 2; // the player ID and the slot are left out
-constexpr int PitchingColumns = 7; // name, IP, H, BB, SO, R, ER
 constexpr int NameWidth = 23;
 
 const QString BattingTableTag
@@ -31,14 +30,14 @@ void writeBatting(ResultLines& lines, const ResultGame& result, const HtmlColour
 {
     const GridModel& grid = result.game->scoreSheet.batters(side);
     QString heading = BattingTableTag + QStringLiteral("<tr>");
-    for (int col = FirstShownColumn; col < grid.cols(); ++col)
+    for (int col = FirstShownColumn; col < headedColumns(grid); ++col)
         heading += headingCell(
             result, colours, col == NameColumn ? QStringLiteral("6%") : QStringLiteral("1%"), grid.text(0, col));
     lines.line(heading + QStringLiteral("</tr>"));
     const int last = lastUsedRow(grid);
     for (int row = 1; row <= last; ++row) {
         QString line = QStringLiteral("<tr>");
-        for (int col = FirstShownColumn; col < grid.cols(); ++col) {
+        for (int col = FirstShownColumn; col < headedColumns(grid); ++col) {
             if (col == NameColumn)
                 line += QStringLiteral("<td width='6%'>") + htmlScoreSheetNames(grid.text(row, col))
                     + QStringLiteral("</td>");
@@ -58,7 +57,7 @@ void writePitching(ResultLines& lines, const ResultGame& result, const HtmlColou
         heading += headingCell(result, colours, QStringLiteral("1%"), QLatin1String(figure));
     lines.line(heading + QStringLiteral("</tr>"));
     const int last = lastUsedRow(grid);
-    const int cols = std::min(grid.cols(), PitchingColumns);
+    const int cols = headedColumns(grid);
     for (int row = 1; row <= last; ++row) {
         QString line = QStringLiteral("<tr>");
         for (int col = 0; col < cols; ++col)

@@ -20,17 +20,20 @@ const GameFielderEntry* matchingFielder(const GameSide& side, const GameBatterEn
 {
     for (const GameFielderEntry& fielder : side.GameFielders)
         if (fielder.Position == line.Position && fielder.BattingSlot == line.BattingSlot
-            && fielder.PlayerID == line.PlayerID)
+            && fielder.PlayerID == line.PlayerID && fielder.PlayerType == line.PlayerType)
             return &fielder;
     return nullptr;
 }
 
-const BattingCounts* battingRecordOf(const GameSide& side, std::int32_t playerID)
+const BattingCounts* battingRecordOf(const GameSide& side, const GameBatterEntry& line)
 {
-    for (const BatterRecord& batter : side.Batters)
-        if (batter.playerID == playerID)
-            return &batter;
-    return pitcherRecordOf(side, playerID);
+    if (line.PlayerType != QLatin1String("P"))
+        for (const BatterRecord& batter : side.Batters)
+            if (batter.playerID == line.PlayerID)
+                return &batter;
+    if (line.PlayerType == QLatin1String("B"))
+        return nullptr;
+    return pitcherRecordOf(side, line.PlayerID);
 }
 
 const PitcherRecord* pitcherRecordOf(const GameSide& side, std::int32_t playerID)
@@ -70,7 +73,7 @@ QString noteEntries(const GameSide& side, const NoteCategory& category, QString 
         if (line.*category.gameCount <= 0)
             continue;
         entries += (nameText ? nameText(line.PlayerName) : line.PlayerName) + QStringLiteral(" (");
-        if (const BattingCounts* record = battingRecordOf(side, line.PlayerID))
+        if (const BattingCounts* record = battingRecordOf(side, line))
             entries += QString::number(record->*category.seasonTotal) + QStringLiteral(") ");
     }
     return entries;
@@ -103,5 +106,13 @@ int lastUsedRow(const GridModel& grid)
         for (int col = 0; col < grid.cols(); ++col)
             if (!grid.text(row, col).isEmpty())
                 return row;
+    return 0;
+}
+
+int headedColumns(const GridModel& grid)
+{
+    for (int col = grid.cols() - 1; col >= 0; --col)
+        if (!grid.text(0, col).isEmpty())
+            return col + 1;
     return 0;
 }

@@ -20,11 +20,15 @@ struct PitcherRecord;
 // the order they were made: the starter, then the players who took his place.
 std::vector<const GameBatterEntry*> linesInBattingOrder(const GameSide& side, bool useDH);
 
-// The first fielding line of the same position text, slot and player, or nullptr.
+// The first fielding line of the same position text, slot and player (and type: a batter and a
+// pitcher may share an ID), or nullptr.
 const GameFielderEntry* matchingFielder(const GameSide& side, const GameBatterEntry& line);
 
-// The first record of the player among the side's batters, else among its pitchers, or nullptr.
-const BattingCounts* battingRecordOf(const GameSide& side, std::int32_t playerID);
+// The season batting record of a line's player: the first of the side's batter records of his ID
+// for a batter's line ("B"), of its pitcher records for a pitcher's ("P"), or nullptr. Batters
+// and pitchers are numbered apart, so the line's type says which list to search; a line of no
+// type searches the batters, then the pitchers.
+const BattingCounts* battingRecordOf(const GameSide& side, const GameBatterEntry& line);
 // The first of the side's pitcher records of the player, or nullptr.
 const PitcherRecord* pitcherRecordOf(const GameSide& side, std::int32_t playerID);
 
@@ -55,3 +59,6 @@ QString playTimeText(int hours, int minutes, int seconds);
 
 // The last row of a score-sheet grid, below its headings, that holds any text; 0 for none.
 int lastUsedRow(const GridModel& grid);
+// The number of a score-sheet grid's columns up to the last one with a heading (the grid may
+// hold empty columns beyond its last inning).
+int headedColumns(const GridModel& grid);

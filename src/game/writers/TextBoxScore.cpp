@@ -104,7 +104,7 @@ QString averageOf(const ResultGame& result, const GameSide& team, const GameBatt
 {
     if (!result.withSeasonFigures())
         return {};
-    const BattingCounts* record = battingRecordOf(team, line.PlayerID);
+    const BattingCounts* record = battingRecordOf(team, line);
     return record ? averageText(record->Avg) : QString();
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int NameColumn = 5;
 constexpr int FirstShownColumn = 2; // the player ID and the slot are left out
-constexpr int PitchingColumns = 7; // name, IP, H, BB, SO, R, ER
 constexpr int NameWidth = 23;
 const QChar Tab = QLatin1Char('\t');
 
@@ -64,13 +63,13 @@ QString spreadNames(ResultLines& lines, QString row, const QString& cell)
 void writeBatting(ResultLines& lines, const GridModel& grid)
 {
     QString heading = QStringLiteral(" ");
-    for (int col = FirstShownColumn; col < grid.cols(); ++col)
+    for (int col = FirstShownColumn; col < headedColumns(grid); ++col)
         heading += (col == NameColumn ? name(grid.text(0, col)) : grid.text(0, col)) + Tab;
     lines.line(heading);
     const int last = lastUsedRow(grid);
     for (int row = 1; row <= last; ++row) {
         QString line;
-        for (int col = FirstShownColumn; col < grid.cols(); ++col) {
+        for (int col = FirstShownColumn; col < headedColumns(grid); ++col) {
             const QString cell = grid.text(row, col);
             if (col != NameColumn)
                 line += cell + Tab;
@@ -87,7 +86,7 @@ void writePitching(ResultLines& lines, const GridModel& grid, const QString& sho
 {
     lines.line(name(shortName) + QStringLiteral("\tIP\tH\tBB\tSO\tR\tER"));
     const int last = lastUsedRow(grid);
-    const int cols = std::min(grid.cols(), PitchingColumns);
+    const int cols = headedColumns(grid);
     for (int row = 1; row <= last; ++row) {
         QString line;
         for (int col = 0; col < cols; ++col)

@@ -1,0 +1,196 @@
+// Result file names by mode, the results folder, the exhibition counter and the guest's logos.
+#include "game/ResultNames.h"
+
+#include "data/roster/TeamList.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace writer_tests {
+namespace {
+
+ResultNaming regularGame()
+{
+    ResultNaming naming;
+    naming.dataPath = QStringLiteral("/data");
+    naming.seasonName = QStringLiteral("1985");
+    naming.visitorTeamID = QStringLiteral("AAA");
+    naming.homeTeamID = QStringLiteral("BBB");
+    naming.gameID = 57;
+    naming.nextResultsFile = 12;
+    naming.format = ResultFormat::Html;
+    naming.saveScoreSheet = naming.saveBoxScore = true;
+    return naming;
+}
+
+QString bare(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+TEST(ResultNaming, NamesByModeFormatAndFilesAskedFor)
+{
+    const struct {
+        const char* what;
+        void (*change)(ResultNaming&);
+        const char* scoreSheet;
+        const char* boxScore;
+        const char* workbook;
+    } cases[] = {
+        {"a scheduled game", [](ResultNaming&) {}, "ScoreSheetAAA@BBB57.htm", "BoxScoreAAA@BBB57.htm", ""},
+        {"an exhibition's box score as text: the counter's number",
+            [](ResultNaming& n) {
+                n.exhibition = true;
+                n.format = ResultFormat::Text;
+                n.saveScoreSheet = false;
+            },
+            "", "BoxScoreAAA@BBB12.txt", ""},
+        {"a post season's workbook",
+            [](ResultNaming& n) {
+                n.tourneyMode = true;
+                n.tourneyType = QStringLiteral("P");
+                n.format = ResultFormat::Excel;
+            },
+            "", "", "PostSeasonGameResultsAAA@BBB57.xlsx"},
+        {"a double-elimination tournament",
+            [](ResultNaming& n) {
+                n.tourneyMode = true;
+                n.tourneyType = QStringLiteral("D");
+            },
+            "TourneyScoreSheetAAA@BBB57.htm", "TourneyBoxScoreAAA@BBB57.htm", ""},
+        {"type P outside tournament mode", [](ResultNaming& n) { n.tourneyType = QStringLiteral("P"); },
+            "ScoreSheetAAA@BBB57.htm", "BoxScoreAAA@BBB57.htm", ""},
+        {"teamIDs that would name another folder",
+            [](ResultNaming& n) {
+                n.visitorTeamID = QStringLiteral("../A");
+                n.homeTeamID = QStringLiteral("B\\:C");
+                n.saveBoxScore = false;
+            },
+            "ScoreSheet.._A@B__C57.htm", "", ""},
+        {"nothing asked for", [](ResultNaming& n) { n.saveScoreSheet = n.saveBoxScore = false; }, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultNaming naming = regularGame();
+        c.change(naming);
+        const ResultNames names = resultNamesFor(naming);
+        const bool text = naming.format == ResultFormat::Text;
+        EXPECT_EQ(bare(text ? names.TextScoreSheetPath : names.HtmlScoreSheetPath), QLatin1String(c.scoreSheet));
+        EXPECT_EQ(bare(text ? names.TextBoxScorePath : names.HtmlBoxScorePath), QLatin1String(c.boxScore));
+        EXPECT_EQ(bare(names.ExcelResultsPath), QLatin1String(c.workbook));
+        EXPECT_EQ(bare(names.ScoreSheetResultsFile), QLatin1String(c.scoreSheet));
+        EXPECT_EQ(bare(names.BoxScoreResultsFile), QLatin1String(c.boxScore));
+        EXPECT_EQ(bare(names.ExcelResultsFile), QLatin1String(c.workbook));
+        if (*c.scoreSheet || *c.boxScore || *c.workbook)
+            EXPECT_EQ(names.folder, QStringLiteral("/data/DATA08/1985/Game Results"));
+    }
+}
+
+TEST(ResultNaming, TheInternetGuestWritesPlainNamesIntoItsOwnFolderAndKeepsNoNames)
+{
+    ResultNaming naming = regularGame();
+    naming.internetGuest = true;
+    naming.tourneyMode = true;
+    naming.tourneyType = QStringLiteral("T");
+    const ResultNames names = resultNamesFor(naming);
+    EXPECT_EQ(
+        names.HtmlScoreSheetPath, QStringLiteral("/data/DATA08/Internet Guest Game Results/ScoreSheetAAA@BBB57.htm"));
+    EXPECT_EQ(bare(names.HtmlBoxScorePath), QStringLiteral("BoxScoreAAA@BBB57.htm"));
+    EXPECT_TRUE(names.ScoreSheetResultsFile.isEmpty());
+    EXPECT_TRUE(names.BoxScoreResultsFile.isEmpty());
+}
+
+class NamingResultFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = folder.makeProgram();
+        program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
+        program->season.ActiveSeasonName = QStringLiteral("Replay");
+        SeasonBuilder season(*program->season.SeasonDb);
+        program->game.Visitor.TeamIdx = season.addTeam("AAA", "Visiting Club");
+        program->game.Home.TeamIdx = season.addTeam("BBB", "Home Club");
+        program->roster.TeamList = readAllTeams(*program->season.SeasonDb, 0);
+        program->pregame.CurrentGameID = 57;
+    }
+
+    qint64 storedCounter()
+    {
+        return program->season.SeasonDb->scalar("SELECT NextResultsFile FROM LeagueRules").toInt64();
+    }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(NamingResultFiles, AnExhibitionTakesTheCounterWhichGoesUpInMemoryAndInTheSeason)
+{
+    program->pregame.ExhibitionGame = -1;
+    program->rules.NextResultsFile = 12;
+    program->season.SeasonDb->execute("UPDATE LeagueRules SET NextResultsFile = 12");
+
+    const NamedResults named = NameResultFiles(*program, ResultFormat::Text, false, true, false);
+
+    EXPECT_TRUE(named.failure.isEmpty()) << named.failure.toStdString();
+    EXPECT_EQ(bare(named.names.TextBoxScorePath), QStringLiteral("BoxScoreAAA@BBB12.txt"));
+    EXPECT_TRUE(named.names.TextScoreSheetPath.isEmpty());
+    EXPECT_EQ(program->rules.NextResultsFile, 13);
+    EXPECT_EQ(storedCounter(), 13);
+    EXPECT_TRUE(QFileInfo(named.names.folder).isDir()) << "the missing folder is made";
+    EXPECT_EQ(program->roster.CurrentTeamIdx, program->game.Home.TeamIdx);
+}
+
+TEST_F(NamingResultFiles, AScheduledGameOrNothingAskedForLeavesTheCounter)
+{
+    program->rules.NextResultsFile = 12;
+    EXPECT_EQ(bare(NameResultFiles(*program, ResultFormat::Html, true, true, false).names.HtmlScoreSheetPath),
+        QStringLiteral("ScoreSheetAAA@BBB57.htm"));
+    program->pregame.ExhibitionGame = -1;
+    EXPECT_TRUE(NameResultFiles(*program, ResultFormat::Html, false, false, true).names.folder.isEmpty());
+    EXPECT_EQ(program->rules.NextResultsFile, 12);
+}
+
+TEST_F(NamingResultFiles, TheGuestCopiesTheLogosOnceForAPageOrWorkbookWithLogos)
+{
+    program->app.InternetGuest = -1;
+    program->game.Visitor.Team.teamID = QStringLiteral("VIS");
+    program->game.Home.Team.teamID = QStringLiteral("HOM");
+    QDir(folder.path()).mkpath(QStringLiteral("Team Images"));
+    const QString visitorLogo = folder.path() + QStringLiteral("/Team Images/visitors.png");
+    const QString homeLogo = folder.path() + QStringLiteral("/Team Images/home.png");
+    for (const QString& logo : {visitorLogo, homeLogo}) {
+        QFile file(logo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("picture");
+    }
+    program->game.Visitor.Team.LogoPath = visitorLogo;
+    program->game.Home.Team.LogoPath = homeLogo;
+
+    const NamedResults text = NameResultFiles(*program, ResultFormat::Text, true, true, true);
+    EXPECT_TRUE(text.logos.VisitorLogoFile.isEmpty()) << "text files show no logos";
+    EXPECT_EQ(bare(text.names.TextScoreSheetPath), QStringLiteral("ScoreSheetVIS@HOM57.txt"));
+
+    const NamedResults page = NameResultFiles(*program, ResultFormat::Html, true, false, true);
+    const QString guestFolder = folder.data08() + QStringLiteral("/Internet Guest Game Results");
+    EXPECT_EQ(page.logos.VisitorLogoFile, QStringLiteral("visitors.png"));
+    EXPECT_EQ(page.logos.HomeLogoPath, guestFolder + QStringLiteral("/home.png"));
+    EXPECT_TRUE(QFileInfo::exists(page.logos.VisitorLogoPath));
+
+    QFile copy(page.logos.VisitorLogoPath);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("kept");
+    copy.close();
+    NameResultFiles(*program, ResultFormat::Excel, true, true, true);
+    QFile again(page.logos.VisitorLogoPath);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("kept")) << "a copy already there is not replaced";
+}
+
+} // namespace writer_tests
