@@ -12,6 +12,7 @@ WriterGame::WriterGame()
     game.Home.Team.fullName = QStringLiteral("Home Club");
     game.Home.Team.shortName = QStringLiteral("Home");
     game.Inning = 9;
+    BuildScoreSheetGrids(game.scoreSheet, game, false, false);
     result.game = &game;
     result.gameDate = QDate(1985, 5, 10);
     result.today = QDate(2024, 6, 1);

@@ -1,6 +1,6 @@
 // A finished game laid out in memory for the result writers: "Visiting Club" (VIS, short name
 // "Visitors") at "Home Club" (HOM, "Home"), nine innings, no lines yet; a scheduled game of
-// 10 May 1985 written on 1 June 2024.
+// 10 May 1985 written on 1 June 2024; the score sheet's grids laid out for empty lineups.
 #pragma once
 
 #include "game/state/GameState.h"
