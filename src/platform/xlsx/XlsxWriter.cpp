@@ -90,10 +90,13 @@ bool insertPicture(lxw_worksheet* sheet, const XlsxPicture& picture)
             QFile::encodeName(picture.path).constData(), &options)
         != LXW_NO_ERROR)
         return false;
+    // The picture just inserted is the last of the sheet's list.
     lxw_object_properties* inserted = nullptr;
     lxw_object_properties* props = nullptr;
     STAILQ_FOREACH(props, sheet->image_props, list_pointers)
-    inserted = props;
+    {
+        inserted = props;
+    }
     if (!inserted || inserted->width <= 0 || inserted->height <= 0)
         return true;
     const double xDpi = inserted->x_dpi > 0 ? inserted->x_dpi : 96;
