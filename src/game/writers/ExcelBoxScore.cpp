@@ -211,6 +211,7 @@ void writeLogos(XlsxOutSheet& sheet, const ResultGame& result)
     vs.fontSize = 14;
     vs.bold = true;
     logoPicture(sheet, 1, 2, result.logos.VisitorLogoPath);
+    settleLastCell(sheet);
     logoPicture(sheet, 1, 5, result.logos.HomeLogoPath);
 }
 
