@@ -1,6 +1,7 @@
 // The box score's proof and the checks of a finished game's decision.
 #include "game/BoxScoreProof.h"
 
+#include "game/RunsAndRunnersProof.h"
 #include "game/state/GameState.h"
 
 #include <numeric>
@@ -59,18 +60,6 @@ void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
     expectEqual(faults, side, QStringLiteral("plate appearances against batters faced"), appearances,
         allowed(&UsedPitcherSlot::BF));
 
-    const int byInnings = std::accumulate(batting.RunsByInning.begin(), batting.RunsByInning.end(), 0);
-    expectEqual(faults, side, QStringLiteral("runs against runs by innings"), batting.Runs, byInnings);
-    expectEqual(faults, side, QStringLiteral("runs against batting lines' R"), batting.Runs, sum(&GameBatterEntry::R));
-    expectEqual(
-        faults, side, QStringLiteral("runs against runs charged"), batting.Runs, allowed(&UsedPitcherSlot::OppRuns));
-    for (const UsedPitcherSlot& pitcher : pitchers)
-        if (pitcher.ER < 0 || pitcher.ER > pitcher.OppRuns)
-            faults << QStringLiteral("%1: %2 charged %3 earned of %4 runs")
-                          .arg(sideName(side), pitcher.PitcherName)
-                          .arg(pitcher.ER)
-                          .arg(pitcher.OppRuns);
-
     expectEqual(faults, side, QStringLiteral("hits against batting lines' H"), batting.Hits, sum(&GameBatterEntry::H));
     expectEqual(
         faults, side, QStringLiteral("hits against hits allowed"), batting.Hits, allowed(&UsedPitcherSlot::OppHits));
@@ -90,13 +79,6 @@ void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
         int(batting.GameFielders.size()));
     checkActiveLines(faults, side, lines);
     checkActiveLines(faults, side, batting.GameFielders);
-
-    if (game.GameIsOver == 0) {
-        const LineupDetails& bases = batting.LineupDetails;
-        const int occupied = (bases.RunnerOnFirst != 0) + (bases.RunnerOnSecond != 0) + (bases.RunnerOnThird != 0);
-        expectEqual(
-            faults, side, QStringLiteral("runners on base against those the pitchers answer for"), occupied, onBase);
-    }
 }
 
 int marked(const GameSide& side, std::int16_t UsedPitcherSlot::*flag)
@@ -111,6 +93,7 @@ QStringList BoxScoreFaults(const GameState& game)
     QStringList faults;
     for (Side side : BothSides)
         checkSideAtBat(faults, game, side);
+    faults << RunsAndRunnersFaults(game);
     if (game.SkippedFieldingCredits != 0)
         faults << QStringLiteral("%1 fielding credits found nobody at the position").arg(game.SkippedFieldingCredits);
     return faults;

@@ -11,13 +11,11 @@ struct GameState;
 //   its runs, plus its runners left on base, plus the runners the pitchers still answer for
 //   (still on base, or on base when a walk-off ended the game), plus the pitchers' outs;
 // - the pitchers' batters faced are those plate appearances;
-// - its runs in the line score, by innings, in its batting lines and charged to the pitchers
-//   agree, and each pitcher's earned runs lie between 0 and his runs;
 // - hits, home runs, walks, strikeouts and hit batsmen of its lines are those of the pitchers,
 //   and its hits those of the line score;
 // - the other side's errors in the line score are those of its fielding lines;
 // - it has as many fielding lines as batting lines, and one active line of each in every slot;
-// - while the game goes on, its runners on base are those the pitchers answer for.
+// - its runs and runners agree (RunsAndRunnersFaults).
 // A fielding credit that found nobody at its position is a fault too.
 QStringList BoxScoreFaults(const GameState& game);
 

@@ -255,6 +255,8 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
 {
     GameState& game = engine.game();
     Play& play = game.play;
+    if (play.SheetCode == QLatin1String("M"))
+        return; // the runner advancement put an extra-base attempt in force; its throw goes on
     const bool quickPlay = game.Modes.QuickPlayActive != 0;
     play.CompStealChosen = 0;
     Narrate(engine, "PitcherThrow");

@@ -2,6 +2,7 @@
 #include "game/play/ResultFrame.h"
 
 #include "game/BoxScore.h"
+#include "game/IntentionalWalk.h"
 #include "game/Narrative.h"
 #include "game/RunnerAdvance.h"
 #include "game/ScoreMarks.h"
@@ -38,12 +39,13 @@ bool BeginThrow(GameEngine& engine)
     play.SqueezeFlyDoubleUp = 0;
     play.HitReanimated = 0;
     play.ForceThrowFielder.clear();
-    play.ErrorThrowPlay = 0;
+    play.ErrorThrowPlay.clear();
     game.PitcherRestReminderPending = 0;
     game.PitcherBattingReminderPending = 0;
     play.PreviousSheetCode = play.SheetCode;
 
     if (play.IntentionalWalkPending != 0) {
+        SendIntentionalWalk(engine);
         // A plate appearance of its own: nothing of the last play's fielders is charged again.
         StartPlateAppearance(game);
         play.IntentionalWalkPending = 0;

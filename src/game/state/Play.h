@@ -54,7 +54,7 @@ struct Play {
     std::int16_t PitcherChartOut = 0; // the pitcher's own chart made the out or strikeout
     std::int16_t DeepDrive = 0;
     std::int16_t DownTheLineHit = 0;
-    std::int16_t ErrorThrowPlay = 0;
+    QString ErrorThrowPlay; // the play that goes with an "E+": "PlayAtHome", "PlayAtSecond" or empty
 
     // What is shown and narrated of the play.
     QString AnimationName;
@@ -68,8 +68,13 @@ struct Play {
     ResultLabel YearResult;
 
     // Base running and decisions: set by the runner, bunt, steal and manager-decision rules.
-    QString RunnerChoice; // "Done" when a manager-decision play is closed
+    // The runners an extra-base decision is about: "B" first and second, "2" second, "1" first;
+    // "Done" when a manager-decision play is closed.
+    QString RunnerChoice;
+    std::uint8_t MgrDecColumn = 0; // the manager-decision chart row in force, 1..6 (run rating + 1)
+    // "Safe", "Safe*", "SafeErr", "Err", "Out", "Out*", or empty: the manager-decision throw's outcome
     QString MgrDecisionOutcome;
+    std::uint8_t MDRunnerTargetBase = 0; // the base the lead runner runs to: 2, 3 or 4 (home)
     QString BuntPlayCode; // "K", "2K", "SHF", "SHE" or empty
     std::int16_t BuntFoulOutFlag = 0;
     std::int16_t SqueezeFlyDoubleUp = 0;

@@ -99,6 +99,23 @@ PlayPrompt yellowXPrompt(const GameState& game)
     return prompt;
 }
 
+// The throw of an extra-base attempt: the person's, or the computer manager's when it sent the
+// runner and the throw is not made at once.
+PlayPrompt mgrDecisionPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing)
+{
+    PlayPrompt prompt;
+    prompt.caption = QStringLiteral("Play &Result MD");
+    prompt.banner = QStringLiteral("Click Play Result or Press ALT+R for Manager Decison result.");
+    const bool atOnce = settings.ComputerMgrAutoClick != 0 && (!standing.internet || standing.holdsControl);
+    if (!atOnce && game.Modes.QuickPlayActive == 0 && computerDecides(game, game.battingSide())) {
+        prompt.caption = ComputerCaption;
+        prompt.banner
+            = QStringLiteral("Computer Mgr attempting extra base, Click Computer Result or Press ALT+R for result.");
+    }
+    prompt.previousPlay = true;
+    return prompt;
+}
+
 } // namespace
 
 PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing)
@@ -112,14 +129,14 @@ PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, Play
         return batterPrompt(game, settings, standing);
     if (sheet == QLatin1String("X") || sheet == QLatin1String("XI"))
         return yellowXPrompt(game);
-    // The bunt, steal and manager-decision charts.
+    if (sheet == QLatin1String("M"))
+        return mgrDecisionPrompt(game, settings, standing);
+    // The bunt and steal charts.
     PlayPrompt prompt;
     if (sheet == QLatin1String("Bt"))
         prompt.caption = QStringLiteral("Play &Result Bunt");
     else if (sheet == QLatin1String("S"))
         prompt.caption = QStringLiteral("Play &Result SB");
-    else if (sheet == QLatin1String("M"))
-        prompt.caption = QStringLiteral("Play &Result MD");
     return prompt;
 }
 

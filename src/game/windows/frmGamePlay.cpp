@@ -2,6 +2,7 @@
 // and buttons then follow the sheet in force. Also the chart in force and the previous play.
 #include "game/windows/frmGame.h"
 
+#include "game/IntentionalWalk.h"
 #include "game/data/ChartNumbers.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -58,7 +59,10 @@ void frmGame::connectControls()
     connect(chkcurrPrev, &QPushButton::clicked, this, &frmGame::chkcurrPrev_Click);
     connect(chkOpp, &QPushButton::clicked, this, &frmGame::chkOpp_Click);
     connect(chkLineup, &QPushButton::clicked, this, &frmGame::chkLineup_Click);
-    connect(chkIntBB, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::IntentionalWalk}); });
+    connect(chkIntBB, &QPushButton::clicked, this, [this] {
+        if (engine_ && !left_ && ConfirmIntentionalWalk(*engine_))
+            pressPlayControl({PlayControl::Kind::IntentionalWalk});
+    });
     connect(chkBunt, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Bunt}); });
     connect(chkSteal, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Steal}); });
     connect(grdPlayers, &GridView::hoverChanged, this, &frmGame::showPlayerTip);

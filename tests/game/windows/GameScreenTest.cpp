@@ -216,10 +216,17 @@ TEST_F(GameScreen, PlayControlsHandTheirThrowToTheEngine)
     screen->grdActiveChart->cellClicked(1, 0);
     EXPECT_EQ(game().Outs, 1) << "the row labels settle nothing";
 
-    // The intentional walk throws and puts the batter on.
-    script(PitcherStrikeout);
+    // The intentional walk is asked first; declined, nothing happens. Issued, it throws and puts
+    // the batter on.
     ASSERT_TRUE(screen->chkIntBB->isEnabled());
+    fakes.prompter->answers = {PromptAnswer::No, PromptAnswer::Yes};
     screen->chkIntBB->click();
+    EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnFirst, 1);
+    script(PitcherStrikeout);
+    screen->chkIntBB->click();
+    ASSERT_EQ(fakes.prompter->asked.size(), 2u);
+    EXPECT_EQ(fakes.prompter->asked[1].text.toStdString(),
+        "Issue Intentional Walk for computer managed Club?\nClick Yes to issue walk, otherwise Click No.");
     EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnSecond, 1);
     EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnFirst, 3);
     EXPECT_TRUE(fakes.random->script.empty());
