@@ -41,4 +41,6 @@ public:
     // and puts the next batter's sheet in force; RunnerChoice is then "Done". An error play keeps
     // its own error's fielder for the box score.
     void settle(GameEngine& engine) override;
+    // The throw settles the attempt of the play whose runners are moving.
+    bool extendsPlay() const override { return true; }
 };

@@ -222,7 +222,8 @@ void GameEngine::makeThrow(const PlayControl& control, bool automatic)
     }
     ++throwsMade_;
     play.AutoThrown = automatic ? -1 : 0;
-    play.ResultCode.clear();
+    if (const auto inForce = sheets_.find(play.SheetCode); inForce == sheets_.end() || !inForce->second->extendsPlay())
+        play.ResultCode.clear();
     g.activeChart.showRolledColumn(play.ChartRoll);
     if (presentationShown())
         seams_.view->rolled(play.ChartRoll, seams_.presentation->roll(216));

@@ -15,4 +15,7 @@ public:
     // (engine.putSheet) or settles the play and puts the next batter's sheet in force. Never
     // throws the dice itself.
     virtual void settle(GameEngine& engine) = 0;
+    // Whether a throw on this sheet goes on with the play in progress, whose result it extends:
+    // its ResultCode is kept for the throw.
+    virtual bool extendsPlay() const { return false; }
 };
