@@ -41,6 +41,7 @@ protected:
         giveLeagueAverageCharts(db(), home.teamId);
         LoadErrorRatingChart(*program->CommonDb, program->gameData);
         LoadFieldingChart(*program->CommonDb, program->gameData);
+        LoadMgrDecChart(*program->CommonDb, program->gameData);
     }
 
     // Plays the game of `seed` in quick play; returns the view that checked it.

@@ -32,6 +32,7 @@ protected:
         giveLeagueAverageCharts(db(), home.teamId);
         LoadErrorRatingChart(*program->CommonDb, program->gameData);
         LoadFieldingChart(*program->CommonDb, program->gameData);
+        LoadMgrDecChart(*program->CommonDb, program->gameData);
     }
 
     // Sets the game up and makes its engine, throwing from `seed`.

@@ -25,6 +25,7 @@ protected:
         giveLeagueAverageCharts(db(), home.teamId);
         LoadErrorRatingChart(*program->CommonDb, program->gameData);
         LoadFieldingChart(*program->CommonDb, program->gameData);
+        LoadMgrDecChart(*program->CommonDb, program->gameData);
         LoadPitcherRestRows(db(), program->rules);
         RebuildTeamVsTeam(db());
     }

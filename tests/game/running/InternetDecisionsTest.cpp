@@ -1,0 +1,107 @@
+// Decisions in an internet game: the machine that manages the deciding side decides and tells the
+// other one, which waits; the computer manager never decides there.
+#include "RunningFixture.h"
+
+#include "game/ExtraBase.h"
+#include "game/RunnerAdvance.h"
+
+using namespace runningtest;
+
+namespace {
+
+// A connected link that holds game control and manages the sides it is told to.
+class LiveLink : public NetLink {
+public:
+    bool managesVisitors = true, managesHome = true;
+    QStringList sent;
+    bool live() const override { return true; }
+    bool holdsControl() const override { return true; }
+    bool manages(Side side) const override { return side == Side::Visitor ? managesVisitors : managesHome; }
+    void send(const QString& message) override { sent << message; }
+    std::optional<QString> receive() override { return std::nullopt; }
+};
+
+class InternetDecisions : public RunningFixture {
+protected:
+    void SetUp() override
+    {
+        RunningFixture::SetUp();
+        GameSeams seams = FakeGameSeams::make(fakes);
+        auto link = std::make_unique<LiveLink>();
+        net = link.get();
+        seams.net = std::move(link);
+        engine = std::make_unique<GameEngine>(program, std::move(seams));
+        registerPlayResolution(*engine);
+    }
+    void groundBallFirstAndThird()
+    {
+        game().Outs = 1;
+        setBases(Side::Visitor, "3 - 1");
+        settled("G");
+        AdvanceRunners(*engine, Side::Visitor);
+    }
+
+    LiveLink* net = nullptr;
+};
+
+} // namespace
+
+TEST_F(InternetDecisions, TheDefenceDecidesOnItsOwnMachineAndTheOtherWaitsForTheAnswer)
+{
+    net->managesHome = false;
+    groundBallFirstAndThird();
+    EXPECT_EQ(bases(Side::Visitor).toStdString(), "3 - 1");
+    EXPECT_EQ(play().ResultCode.toStdString(), "G");
+    EXPECT_EQ(play().AwaitingRemoteDecision, -1);
+    EXPECT_EQ(play().PitchShown, -1);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::RemoteDecision);
+    EXPECT_TRUE(net->sent.isEmpty());
+
+    net->managesHome = true;
+    fakes.prompter->answers = {PromptAnswer::Yes};
+    groundBallFirstAndThird();
+    EXPECT_EQ(bases(Side::Visitor).toStdString(), "9 - -");
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
+    EXPECT_EQ(net->sent.join('|').toStdString(), "CG,Opponent pending Defensive Decision|GDV,G,Y,");
+    const std::vector<std::pair<double, PauseKind>> pauses{{1.5, PauseKind::Internet}, {2.5, PauseKind::Internet}};
+    EXPECT_EQ(fakes.pacer->asked, pauses);
+}
+
+TEST_F(InternetDecisions, TheBattingSideSendsItsHoldOrItsAttempt)
+{
+    game().Outs = 0;
+    setBases(Side::Visitor, "3 - -");
+    settled("(1+)");
+    play().SheetCode = QStringLiteral("B");
+    net->managesVisitors = false;
+    ExtraBaseDecision(*engine, Side::Visitor);
+    EXPECT_EQ(play().AwaitingRemoteDecision, -1);
+    EXPECT_TRUE(net->sent.isEmpty());
+
+    net->managesVisitors = true;
+    fakes.prompter->answers = {PromptAnswer::No, PromptAnswer::Yes};
+    ExtraBaseDecision(*engine, Side::Visitor);
+    EXPECT_EQ(bases(Side::Visitor).toStdString(), "9 3 -");
+    EXPECT_EQ(net->sent.join('|').toStdString(), "CG,Opponent pending Mgr Decision|GBR,0,3,9,");
+
+    net->sent.clear();
+    setBases(Side::Visitor, "3 - -");
+    ExtraBaseDecision(*engine, Side::Visitor);
+    EXPECT_EQ(play().SheetCode.toStdString(), "M");
+    EXPECT_EQ(net->sent.join('|').toStdString(), "CG,Opponent pending Mgr Decision|GMD,3,,");
+}
+
+TEST_F(InternetDecisions, AComputerManagedSideCannotDecideInAnInternetGame)
+{
+    game().Roles.Home.Game = -1;
+    EXPECT_THROW(groundBallFirstAndThird(), std::logic_error);
+}
+
+TEST_F(InternetDecisions, TheMachineHoldingControlAnnouncesAnIntentionalWalk)
+{
+    startGame();
+    fakes.random->chart(30).playDice(quietDice());
+    engine->playControl({PlayControl::Kind::IntentionalWalk});
+    EXPECT_EQ(net->sent.join('|').toStdString(), "IBB,|CG,Opponent has issued intentional walk");
+    EXPECT_EQ(bases(Side::Visitor).toStdString(), "1 - -");
+}

@@ -1,0 +1,127 @@
+// Seeded whole games played by the computer managers with charts full of choices for the base
+// runners: after every closed play the box score proves and the runs and runners agree, and
+// every game ends with one winner.
+#include "game/BoxScoreProof.h"
+#include "game/RunsAndRunnersProof.h"
+#include "game/data/ChartLoaders.h"
+#include "game/data/GameRosters.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/PlayResolution.h"
+#include "game/setup/GameSetup.h"
+#include "game/setup/SetupFixture.h"
+#include "support/ChartRecipes.h"
+#include "support/GameFakes.h"
+
+namespace {
+
+// Checks each closed play, and counts the extra-base attempts thrown on the manager-decision chart.
+class RunningProofView : public GameView {
+public:
+    explicit RunningProofView(const GameState& game)
+        : game_(game)
+    {
+    }
+    QStringList faults;
+    int plays = 0;
+    int attempts = 0;
+    void sheetChanged(const QString& sheetCode) override
+    {
+        if (sheetCode == QLatin1String("M"))
+            ++attempts;
+    }
+    void panelsChanged() override
+    {
+        ++plays;
+        for (const QString& fault : BoxScoreFaults(game_))
+            faults << QStringLiteral("inning %1 %2: %3").arg(game_.Inning).arg(game_.HalfInning, fault);
+    }
+
+private:
+    const GameState& game_;
+};
+
+// Chart numbers of the batters' league-average chart that become plays with a choice.
+const std::pair<int, const char*> ChoiceCells[]
+    = {{12, "(2)"}, {15, "(SF)"}, {22, "1*"}, {24, "(1+)"}, {31, "(F)"}, {33, "G*"}, {36, "(SF)"}, {38, "(1)"}};
+
+class SeededRunning : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        giveLeagueAverageCharts(db(), visitors.teamId);
+        giveLeagueAverageCharts(db(), home.teamId);
+        LoadErrorRatingChart(*program->CommonDb, program->gameData);
+        LoadFieldingChart(*program->CommonDb, program->gameData);
+        LoadMgrDecChart(*program->CommonDb, program->gameData);
+    }
+
+    const RunningProofView& play(std::uint64_t seed)
+    {
+        ClearGameRosters(game());
+        game().ErrorInHalfInning = game().HomeNinthNotPlayed = 0;
+        for (Side side : BothSides) {
+            LineupDetails& bases = game().side(side).LineupDetails;
+            bases.RunnerOnFirst = bases.RunnerOnSecond = bases.RunnerOnThird = 0;
+        }
+        SeededGameRandom setupRandom(seed);
+        EXPECT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
+        // Daring managers and quick runners, so that many runners are sent.
+        for (Side side : BothSides) {
+            GameSide& team = game().side(side);
+            team.Tendencies.BaseRunning = 1;
+            team.LineupDetails.RunRating.fill(4);
+            for (BatterRecord& batter : team.Batters)
+                for (const auto& [number, code] : ChoiceCells)
+                    for (auto* cells : {&batter.vsLCell, &batter.vsRCell})
+                        (*cells)[std::size_t(number - 10)] = QLatin1String(code);
+        }
+        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
+        GameSeams seams = FakeGameSeams::make(fakes);
+        seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));
+        auto view = std::make_unique<RunningProofView>(game());
+        const RunningProofView& checked = *view;
+        seams.view = std::move(view);
+        engine = std::make_unique<GameEngine>(*program, std::move(seams));
+        registerPlayResolution(*engine);
+        game().Modes.QuickPlayActive = -1;
+        engine->start();
+        return checked;
+    }
+
+    FakeGameSeams fakes;
+    std::unique_ptr<GameEngine> engine;
+};
+
+} // namespace
+
+TEST_F(SeededRunning, EveryClosedPlayLeavesRunsAndRunnersThatAgreeWithTheBox)
+{
+    const struct {
+        const char* name;
+        void (*rules)(Program&);
+    } ruleSets[] = {
+        {"plain", [](Program&) {}},
+        {"error ratings with the special rule, the DH",
+            [](Program& p) {
+                p.rules.UseErrorRatings = p.rules.SpecialErrorRule = -1;
+                p.pregame.UseDH = -1;
+            }},
+    };
+    int attempts = 0;
+    for (const auto& set : ruleSets) {
+        program->rules = LeagueRules{};
+        pregame().UseDH = 0;
+        set.rules(*program);
+        for (std::uint64_t seed = 1; seed <= 15; ++seed) {
+            SCOPED_TRACE(QStringLiteral("%1, seed %2").arg(set.name).arg(seed).toStdString());
+            const RunningProofView& view = play(seed);
+            EXPECT_GT(view.plays, 40);
+            attempts += view.attempts;
+            EXPECT_EQ(view.faults.mid(0, 5).join('\n').toStdString(), "") << "after every closed play";
+            EXPECT_EQ(FinishedGameFaults(game()).join('\n').toStdString(), "") << "at the end";
+            EXPECT_EQ(RunsAndRunnersFaults(game()).join('\n').toStdString(), "");
+        }
+    }
+    EXPECT_GT(attempts, 30) << "runners were sent on the manager-decision chart";
+}
