@@ -51,6 +51,10 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         {"Yellow X, the computer fields", "XI", "", false, true, false, "Computer &Result",
             "Click Computer Result or Press ALT+R for game play, click other buttons as needed."},
         {"steal", "S", "", false, false, false, "Play &Result SB", ""},
+        {"extra-base attempt, person", "M", "", false, false, false, "Play &Result MD",
+            "Click Play Result or Press ALT+R for Manager Decison result."},
+        {"extra-base attempt, the computer runs", "M", "", false, false, true, "Computer &Result",
+            "Computer Mgr attempting extra base, Click Computer Result or Press ALT+R for result."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
