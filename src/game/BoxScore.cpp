@@ -8,6 +8,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"
 #include "game/play/ResultFrame.h"
+#include "game/sounds/EngineSounds.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 
@@ -140,7 +141,9 @@ public:
         creditRuns();
         play_.RbiForScoreSheet = play_.RBIOnPlay;
         if (play_.RunsOnPlay > 0) {
-            // The crowd's cheer comes here with the game's sounds.
+            const GameSettings& settings = engine_.program().settings;
+            if (settings.GameAnimation != 0 && settings.BaseRunnerAnimation == 0 && gameSoundsOn(settings))
+                PlayCrowdSound(engine_, game_.animationMemory.CrowdSoundPlayed);
             Narrate(engine_, "RunsScored");
             ChargeRunsToPitchers(
                 fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsOnPlay, game_.ErrorInHalfInning);

@@ -7,6 +7,7 @@
 #include "game/play/ErrorRatings.h"
 #include "game/play/FieldingPlay.h"
 #include "game/play/ResultFrame.h"
+#include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
 
 namespace {
@@ -50,6 +51,8 @@ void showAndClose(GameEngine& engine, const ResultNarratives& narratives)
         ShowRolledCell(engine);
     }
     game.activeChart.showRolledColumn(play.ChartRoll);
+    if (play.ResultSoundPlayed == 0)
+        PlayResultSound(engine);
     ResultPause(engine);
     if (play.PitchShown == 0 && engine.program().settings.ComputerMgrAutoClick != 0)
         Narrate(engine, "PitcherThrow");
@@ -219,6 +222,7 @@ void SettleWalkStrikeoutChart(GameEngine& engine)
         ++game.Outs;
     }
     ResultPause(engine);
+    PlayResultSound(engine);
     if (game.Modes.QuickPlayActive == 0) {
         Narrate(engine, "PitcherThrow");
         Animate(engine, "PitcherToCatcher");

@@ -2,6 +2,7 @@
 #include "game/play/FieldingPlay.h"
 
 #include "game/Narrative.h"
+#include "game/anim/EngineAnimation.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/ResultFrame.h"
 #include "program/Program.h"
@@ -203,5 +204,7 @@ void AnimatePlay(GameEngine& engine)
     if (!engine.presentationShown() || modes.QuickPlayStopReached != 0
         || (settings.GameAnimation == 0 && settings.ChartMode != 0))
         return;
-    engine.seams().view->animate({engine.game().play.AnimationName});
+    EngineAnimationHooks hooks(engine);
+    GameState& game = engine.game();
+    engine.seams().view->animate({game.play.AnimationName, animationPlayOf(engine), &hooks, &game.animationMemory});
 }

@@ -3,6 +3,7 @@
 
 #include "game/Narrative.h"
 #include "game/engine/GameEngine.h"
+#include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void changeSides(GameEngine& engine, Side batted)
     GameState& game = engine.game();
     const bool middle = batted == Side::Visitor;
     Narrate(engine, middle ? "EndOfInningMiddle" : "EndOfInning");
+    PlayBetweenInningsSound(engine);
     game.HalfInning = sideLetter(opposite(batted));
     showPendingReminder(engine);
     game.SkipNextBatterAdvance = -1;

@@ -8,6 +8,7 @@
 #include "game/play/FieldingPlay.h"
 
 #include "game/play/ResultFrame.h"
+#include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
 
 namespace {
@@ -260,6 +261,7 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
     const bool quickPlay = game.Modes.QuickPlayActive != 0;
     play.CompStealChosen = 0;
     Narrate(engine, "PitcherThrow");
+    PlayResultSound(engine);
     const QString& result = play.ResultCode;
     if ((isOneOf(result, {"F", "G", "FC", "1+", "E"}) || play.DefenceAutoOut != 0) && play.PitchShown == 0) {
         const QString kept = play.AnimationName;

@@ -11,6 +11,7 @@
 #include "game/play/InningEnd.h"
 #include "game/play/PitcherChartResult.h"
 #include "game/play/PlayDice.h"
+#include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
 
 #include <cstring>
@@ -37,7 +38,11 @@ bool BeginThrow(GameEngine& engine)
     if (play.SheetCode == QLatin1String("P"))
         play.CompStealChosen = 0;
     play.SqueezeFlyDoubleUp = 0;
-    play.HitReanimated = 0;
+    play.InfieldHitThrow = 0;
+    play.ResultSoundPlayed = 0;
+    play.OutsAtThrow = game.Outs;
+    play.BuntTypeAtThrow.clear();
+    play.StealError.clear();
     play.ForceThrowFielder.clear();
     play.ErrorThrowPlay.clear();
     game.PitcherRestReminderPending = 0;
@@ -62,6 +67,8 @@ void ProcessPlayResult(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
+    if (isOneOf(play.ResultCode, {"(1)", "(1+)", "(2)", "(F)", "(SF)"}))
+        PlayResultSound(engine);
     if (game.Outs >= 3) {
         QString& code = play.ResultCode;
         if (code == QLatin1String("DP") || code == QLatin1String("G*"))

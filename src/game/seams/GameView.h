@@ -2,14 +2,10 @@
 // game plays the same with a window, without one, or in a test.
 #pragma once
 
+#include "game/anim/AnimationRequest.h"
 #include "game/state/Side.h"
 
 #include <QString>
-
-// A play to animate on the field picture.
-struct AnimationRequest {
-    QString AnimationName;
-};
 
 // Why the lineup window opens during play.
 enum class LineupChangeReason { LineupButton, Injury, Positions, PitcherLimit };
@@ -31,7 +27,8 @@ public:
     // The error label beside the fielder at `position` (its caption: errorLabelCaption); an empty
     // position hides it.
     virtual void errorFielder(const QString& /*position*/) { }
-    // Returns when the animation has played (at once without a window).
+    // Shows a play on the field (runPlayAnimation over the field as shown) and returns when it
+    // has played; at once without a window.
     virtual void animate(const AnimationRequest& /*request*/) { }
     virtual void quickPlayProgress(const QString& /*text*/) { }
     virtual void openLineupScreen(Side /*side*/, LineupChangeReason /*reason*/) { }

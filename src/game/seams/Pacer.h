@@ -1,5 +1,6 @@
 // The pauses of play: after the dice, after a shown result, between plays in spectator mode, in
-// internet play, and while the error label is shown. No window input is handled during a pause.
+// internet play, while the error label is shown, between the sounds of one result, and at each
+// step of the field animation. No window input is handled during a pause.
 #pragma once
 
 #include <utility>
@@ -7,7 +8,7 @@
 
 class Waits;
 
-enum class PauseKind { Dice, Result, Spectator, Internet, ErrorLabel };
+enum class PauseKind { Dice, Result, Spectator, Internet, ErrorLabel, Sound, AnimationStep };
 
 class Pacer {
 public:

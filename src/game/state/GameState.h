@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/state/ActiveChart.h"
+#include "game/state/AnimationMemory.h"
 #include "game/state/GameSide.h"
 #include "game/state/ManagerRoles.h"
 #include "game/state/Play.h"
@@ -82,7 +83,8 @@ struct GameState {
     double GameStartClock = 0; // Clock seconds when play started or resumed
     std::int32_t CarriedGameSeconds = 0; // playing time of the game before it was resumed
     std::int32_t GameTimeSeconds = 0;
-    std::vector<std::int16_t> BetweenInningsSoundPlayed; // element k - 1 for inning k
+    // One flag per between-innings sound (element b - 1 for sound b): chosen at random this game.
+    std::vector<std::int16_t> BetweenInningsSoundPlayed;
 
     // The engine's own flags: a throw a sheet asked for, to be made once the current step has
     // returned; and a step in progress, during which input is queued.
@@ -96,4 +98,5 @@ struct GameState {
     Narrative pbp;
     ActiveChart activeChart;
     ScoreSheet scoreSheet;
+    AnimationMemory animationMemory;
 };

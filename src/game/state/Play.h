@@ -60,8 +60,11 @@ struct Play {
     QString AnimationName;
     QString FollowUpAnimation;
     std::int16_t PitchShown = 0; // the pitch and the fielding play were shown by a decision already
-    std::int16_t ResultSoundPlayed = 0;
-    std::int16_t HitReanimated = 0;
+    std::int16_t ResultSoundPlayed = 0; // the result's sound was played during this throw
+    // The hit animation handed an infield single to the ground-ball animation (the batter beat
+    // the throw to first).
+    std::int16_t InfieldHitThrow = 0;
+    std::uint8_t OutsAtThrow = 0; // the outs when the throw began: the play recorded an out above it
     ResultLabel Result; // the rolled cell, or the result it became
     ResultLabel ErrorResult; // the error charged, or the out that stood
     ResultLabel ParkResult;
@@ -81,6 +84,10 @@ struct Play {
     std::int16_t CompStealChosen = 0;
     std::int16_t AwaitingRemoteDecision = 0;
     std::int16_t BatterInjured = 0;
+    // What the animation and the sounds read of the bunt and steal rules: the bunt type of the
+    // play ("S" sacrifice, "Z" squeeze or empty), and "E" when a steal attempt carries an error.
+    QString BuntTypeAtThrow;
+    QString StealError;
 
     // The runs of the play: counted by the base running as the runners score (their slots in the
     // batting side's ScoredOnPlay), recorded and cleared by the box score.

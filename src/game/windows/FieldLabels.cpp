@@ -106,10 +106,12 @@ PlayerLabels playerLabels(const GameState& game)
     }
     const std::uint8_t bases[] = {lineup.RunnerOnFirst, lineup.RunnerOnSecond, lineup.RunnerOnThird};
     for (int base = 0; base < 3; ++base)
-        if (OneBased<int, 9>::contains(bases[base]))
+        if (OneBased<int, 9>::contains(bases[base])) {
             labels.runners[std::size_t(base)] = FieldLabelText{labelName(lineup.PlayerName[bases[base]])
                     + QLatin1Char(' ') + QString::number(lineup.RunRating[bases[base]]),
                 lineup.ImageFile[bases[base]]};
+            labels.runnerRunRatings[std::size_t(base)] = lineup.RunRating[bases[base]];
+        }
     return labels;
 }
 

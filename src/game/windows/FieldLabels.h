@@ -55,6 +55,7 @@ struct PlayerLabels {
     FieldLabelText batter; // label name and bunt rating
     std::array<std::optional<FieldLabelText>, 3> runners; // first to third; empty bases none
     int batterRunRating = 0;
+    std::array<int, 3> runnerRunRatings{-1, -1, -1}; // first to third; -1 for an empty base
 };
 
 // The batter up of the side at bat in the box of his hand (a switch hitter bats left against a

@@ -76,6 +76,9 @@ public:
     QLabel* fieldLabel(FieldLabel label) const { return fieldLabels_[std::size_t(label)]; }
     // The picture of the player a field label names, for the hover photo.
     const QString& fieldLabelImageFile(FieldLabel label) const { return FieldLabelImageFile[std::size_t(label)]; }
+    // The run rating a batter's or runner's label shows: the batter up's, the runner's on that
+    // base (-1 for an empty base); -1 for any other label.
+    int shownRunRating(FieldLabel label) const;
     double fieldScaleX() const { return FieldScaleX; }
     double fieldScaleY() const { return FieldScaleY; }
 
@@ -240,5 +243,6 @@ private:
     int FieldOriginLeft = 0;
     std::array<QString, FieldLabelCount> FieldLabelImageFile;
     int BatterRunRating = 0;
+    std::array<int, 3> RunnerRunRating{-1, -1, -1};
     QString PlayerTipText;
 };

@@ -63,6 +63,7 @@ void frmGame::SetPlayerLabels()
     colourLabels(fieldLabels_, int(FieldLabel::LeftBox), int(FieldLabel::Runner3), game.side(batting).Team, batting);
     const PlayerLabels labels = playerLabels(game);
     BatterRunRating = labels.batterRunRating;
+    RunnerRunRating = labels.runnerRunRatings;
     const auto show = [&](FieldLabel which, const FieldLabelText& text) {
         QLabel* label = fieldLabel(which);
         label->setText(text.text);
@@ -75,6 +76,21 @@ void frmGame::SetPlayerLabels()
     for (std::size_t base = 0; base < 3; ++base)
         if (labels.runners[base])
             show(runners[base], *labels.runners[base]);
+}
+
+int frmGame::shownRunRating(FieldLabel label) const
+{
+    switch (label) {
+    case FieldLabel::LeftBox:
+    case FieldLabel::RightBox:
+        return BatterRunRating;
+    case FieldLabel::Runner1:
+    case FieldLabel::Runner2:
+    case FieldLabel::Runner3:
+        return RunnerRunRating[std::size_t(int(label) - int(FieldLabel::Runner1))];
+    default:
+        return -1;
+    }
 }
 
 void frmGame::PositionFieldMarkers()

@@ -2,6 +2,7 @@
 // choose, the caption, and the scaling that follows the window's size.
 #include "game/windows/frmGame.h"
 
+#include "game/windows/anim/FieldAnimation.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -179,6 +180,8 @@ void frmGame::layOut()
     lblErrorFielder->setAlignment(Qt::AlignCenter);
     setBackColor(*lblErrorFielder, Yellow);
     aicPlayer->hide();
+    imgBall->setPixmap(ballPicture(imgBall->size()));
+    imgBall->hide();
     for (QLabel* picture : {aicPark, aicPlayer, aicVisitorPlayer, aicHomePlayer, aicTeam})
         picture->setScaledContents(true);
     for (QLabel* name :

@@ -7,6 +7,7 @@
 #include "game/seams/GameRandom.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/SetupMessages.h"
+#include "game/windows/anim/FieldAnimation.h"
 #include "game/windows/frmGame.h"
 #include "platform/forms/CommandButton.h"
 #include "program/MainMenu.h"
@@ -61,6 +62,8 @@ void frmGameLineups::startGame()
         if (self)
             self->openForChange(screen, side, reason);
     };
+    if (!screenLinks.animate)
+        screenLinks.animate = animateOnField;
     screenLinks.closeGameWindows = [self, closeOthers = links_.screen.closeGameWindows] {
         if (closeOthers)
             closeOthers();
