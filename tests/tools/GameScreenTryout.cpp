@@ -1,15 +1,17 @@
 // Opens the game screen on a fixture game between two ready teams, to try the screen out by hand
 // before the pre-game windows open games: a person manages the visitors, the computer the home
 // team. With --shots DIR it plays instead, pressing the play button, and saves pictures of the
-// window to DIR (run it with QT_QPA_PLATFORM=offscreen); otherwise it shows the window and waits
-// for the person (under Xvfb, say). Click the chart and press Esc to leave. With --lineups the
-// person first sets the visitors' lineup on the lineup window and starts the game with its Play;
-// the screen's Lineup button opens the same window during play.
+// window to DIR (run it with QT_QPA_PLATFORM=offscreen), one of them in the middle of a play's
+// animation; otherwise it shows the window, animating its plays, and waits for the person (under
+// Xvfb, say). Click the chart and press Esc to leave. With --lineups the person first sets the
+// visitors' lineup on the lineup window and starts the game with its Play; the screen's Lineup
+// button opens the same window during play.
 #include "support/FixtureGame.h"
 
 #include "app/RealServices.h"
 #include "app/TarquelApplication.h"
 #include "game/seams/GameRandom.h"
+#include "game/windows/anim/FieldAnimation.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "platform/forms/CommandButton.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -85,7 +88,26 @@ int main(int argc, char** argv)
             return 1;
         return app.exec();
     }
-    QPointer<frmGame> screen = fixture.open(roles, frmGame::windowSeams(fixture.program(), seed));
+    // With pictures to take, the plays are animated without pauses but for the crowd's, and the
+    // tenth is slowed and caught half way; no sounds.
+    constexpr int PictureOfAnimation = 10;
+    int animations = 0;
+    GameScreenLinks links;
+    links.animate = [&](frmGame& shown, const AnimationRequest& request) {
+        GameSettings& settings = fixture.program().settings;
+        if (!shots.isEmpty() && ++animations == PictureOfAnimation) {
+            settings.GameAniSpeed2 = 4;
+            QTimer::singleShot(800, &shown, [&] { save(shown, shots, QStringLiteral("10-during-an-animation")); });
+        }
+        animateOnField(shown, request);
+        if (!shots.isEmpty())
+            settings.GameAniSpeed2 = 0;
+    };
+    if (!shots.isEmpty()) {
+        fixture.program().settings.GameAniSpeed2 = 0;
+        fixture.program().settings.GameSounds = 0; // no pauses between a result's sounds
+    }
+    QPointer<frmGame> screen = fixture.open(roles, frmGame::windowSeams(fixture.program(), seed), std::move(links));
     if (!screen)
         return 1;
     if (shots.isEmpty()) {
