@@ -1,0 +1,62 @@
+// The end of a finished game as logic: the result files named, the game posted, the files
+// written, and, when a person finishes it, the saved file of a resumed game deleted and the
+// manager roles put back. The game-over window and the season runner both call it.
+#pragma once
+
+#include "game/seams/Prompter.h"
+#include "game/state/GameOverState.h"
+
+#include <QDate>
+#include <QStringList>
+
+class GameFiles;
+struct Program;
+
+struct GameOverOutcome {
+    enum class Status { Posted, NotPosted };
+    Status status = Status::NotPosted;
+    // Why the game was not posted: the posting's own refusal or failure, or that nobody asked for
+    // it ("StatsNotSaved") or that the game is not posted at all ("ExhibitionNotPosted").
+    Prompt reason;
+    // The steps after the posting ran. False only when a posting asked for was refused or failed:
+    // then nothing after it ran (no file written, the roles and a saved file as they were), so
+    // the game can be finished again.
+    bool completed = false;
+    QStringList problems; // result files that could not be named or written, one line each
+
+    bool posted() const { return status == Status::Posted; }
+};
+
+// The ids of the reasons a game is not posted though nothing failed.
+inline constexpr const char* StatsNotSaved = "StatsNotSaved";
+inline constexpr const char* ExhibitionNotPosted = "ExhibitionNotPosted";
+
+// The choices the game-over window starts with: the score sheet, box score and statistics from
+// the game settings ("Save Stats" off for an exhibition game and on the internet guest), the
+// format from the settings' letter, condensed and logos as last chosen, the report colours from
+// the settings.
+GameOverOptions GameOverDefaults(const Program& program);
+
+class GameOverRunner {
+public:
+    // `today` dates an exhibition game's files.
+    GameOverRunner(Program& program, GameFiles& files, QDate today = QDate::currentDate());
+
+    // The game-over window's Finished: sets program.gameOver.Options and the playing time, then
+    // the result files are named (a workbook, HTML or text when a file is asked for), the logos
+    // copied into the season's results folder (not for text), the game posted when "Save Stats"
+    // is asked for and it is no exhibition, the files written, GameIsOver cleared; then a resumed
+    // game's saved file is deleted and the six roles are put back from SavedRoles.
+    GameOverOutcome finish(const GameOverOptions& options);
+
+    // The same saving steps with nobody there, for play-to: no saved file is deleted and the
+    // roles stay with the computer, since the run goes on with its next game.
+    GameOverOutcome finishUnattended(const GameOverOptions& options);
+
+private:
+    GameOverOutcome saveResults(const GameOverOptions& options);
+
+    Program& program_;
+    GameFiles& files_;
+    QDate today_;
+};

@@ -1,0 +1,300 @@
+// The play-to run, one game per call.
+#include "game/season/SeasonRunner.h"
+
+#include "data/RestInjuryReduction.h"
+#include "data/roster/TeamList.h"
+#include "game/BoxScoreProof.h"
+#include "game/data/GameRosters.h"
+#include "game/engine/GameEngine.h"
+#include "game/gameover/GameOverRunner.h"
+#include "game/play/PlayResolution.h"
+#include "game/pregame/GameStart.h"
+#include "game/pregame/ReadinessChecks.h"
+#include "game/pregame/ScheduleList.h"
+#include "game/setup/GameScreenLoad.h"
+#include "game/setup/GameSetup.h"
+#include "game/setup/SetupMessages.h"
+#include "program/Program.h"
+
+#include <ctime>
+
+namespace {
+
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+Prompt promptOf(const PreGameRefusal& refusal)
+{
+    return refusalPrompt(QStringLiteral("PlayTo"), refusal.text, refusal.title);
+}
+
+const QString NoBallparkText = QStringLiteral("Home Team does not have a ballpark defined.\n"
+                                              "Go to Organize Teams and choose ballpark for Home Team.");
+
+// Each game of a run plays the same as when it is replayed alone from its seed, whatever was
+// played before it in the same process.
+GameSeams seamsFor(const SeasonRunOptions& options, std::uint64_t seed)
+{
+    return options.seams ? options.seams(seed) : GameSeams::headless(seed);
+}
+
+} // namespace
+
+SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
+    : program_(program)
+    , options_(std::move(options))
+    , rolesBefore_(program.game.Roles)
+{
+    program_.pregame.PlayToActive = -1;
+    program_.pregame.PlayToLastGameID = options_.lastGameID;
+    program_.pregame.QuitQuickPlay = 0;
+    program_.pregame.ResumingSavedGame = 0;
+}
+
+SeasonRunner::~SeasonRunner()
+{
+    if (ended())
+        return;
+    try {
+        endRun(RunEnd::StopRequested);
+    } catch (const std::exception&) {
+        // The lists are read again when the window next needs them.
+    }
+}
+
+void SeasonRunner::requestStop()
+{
+    program_.pregame.QuitQuickPlay = -1;
+}
+
+std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt> message)
+{
+    if (ended())
+        return std::nullopt;
+    end_ = why;
+    message_ = std::move(message);
+    program_.game.Roles = rolesBefore_;
+    program_.pregame.PlayToActive = 0;
+    program_.pregame.PlayToGameIdx = 0;
+    if (options_.rereadLists)
+        rereadLists();
+    return std::nullopt;
+}
+
+void SeasonRunner::rereadLists()
+{
+    Database& season = *program_.season.SeasonDb;
+    const bool tourneyMode = program_.rules.TourneyMode != 0;
+    program_.roster.TeamList = readAllTeams(season, tourneyMode ? -1 : 0);
+    DiskGameFiles files;
+    GetSchedData(program_.pregame, season, tourneyMode,
+        SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files, options_.today);
+}
+
+void SeasonRunner::run(const std::function<void(const PlayedGame&)>& played)
+{
+    while (!ended())
+        if (auto game = playNext(); game && played)
+            played(*game);
+}
+
+std::optional<PlayedGame> SeasonRunner::playNext()
+{
+    if (ended())
+        return std::nullopt;
+    PreGame& pregame = program_.pregame;
+    const bool tourneyMode = program_.rules.TourneyMode != 0;
+    for (; k_ <= pregame.ListedGameCount(); ++k_) {
+        const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k_ - 1)];
+        if (entry.Played != 0 || (tourneyMode && entry.GameNotNeeded != 0))
+            continue;
+        if (pregame.PlayToActive == 0)
+            return endRun(RunEnd::StopRequested);
+        if (passedOverDate_.isValid() && entry.GameDate > passedOverDate_)
+            return endRun(RunEnd::HumanManagedDay);
+        if (!startGame(k_)) {
+            if (ended())
+                return std::nullopt;
+            continue; // passed over: a team a person always manages
+        }
+
+        PlayedGame played;
+        played.listIndex = k_;
+        played.GameID = pregame.CurrentGameID;
+        played.seed = gameSeed(options_.runSeed, pregame.CurrentGameID);
+        try {
+            playGame(played);
+        } catch (const std::exception& failure) {
+            endRun(RunEnd::GameStopped,
+                refusalPrompt(QStringLiteral("GameStopped"),
+                    QStringLiteral("Game %1 (seed %2) stopped: %3")
+                        .arg(played.GameID)
+                        .arg(played.seed)
+                        .arg(QString::fromUtf8(failure.what())),
+                    ScheduledGameTitle));
+            return played;
+        }
+        if (ended())
+            return played;
+        ++gamesPlayed_;
+        afterGame(k_, played);
+        ++k_;
+        return played;
+    }
+    return endRun(RunEnd::EndOfList);
+}
+
+bool SeasonRunner::startGame(int k)
+{
+    PreGame& pregame = program_.pregame;
+    GameState& game = program_.game;
+    const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
+    pregame.CurrentGameID = entry.GameID;
+    pregame.GameDate = entry.GameDate;
+    pregame.GameDayNbr = std::int16_t(entry.GameDate.dayOfYear());
+    game.Visitor.TeamIdx = entry.VisitorTeamIndex;
+    game.Home.TeamIdx = entry.HomeTeamIndex;
+    game.Visitor.LineupNbr = entry.VisitorLineupNbr;
+    game.Home.LineupNbr = entry.HomeLineupNbr;
+    if (program_.rules.TourneyMode != 0)
+        pregame.Series = SeriesValues{entry.TourneyRound, entry.NbrOfRounds, entry.GamesNeededToWin, entry.SeriesNbr,
+            entry.AdvanceToSeriesNbr, entry.AdvanceToSeriesNbrL, entry.LosersBracket};
+
+    PreGameContext context{game, pregame, *program_.season.SeasonDb, program_.rules, rolesBefore_};
+    for (Side side : BothSides)
+        if (auto failed = ReadTeam(context, side, PreGameWindow::Scheduled)) {
+            endRun(RunEnd::NotReady, promptOf(*failed));
+            return false;
+        }
+    if (game.Visitor.Team.AlwaysHumanManaged != 0 || game.Home.Team.AlwaysHumanManaged != 0) {
+        passedOverDate_ = entry.GameDate;
+        return false;
+    }
+    if (pregame.GameParkID == 0) {
+        endRun(RunEnd::NoBallpark, promptOf(PreGameRefusal{NoBallparkText, ScheduledGameTitle}));
+        return false;
+    }
+
+    game.Roles = ManagerRoles::all(-1);
+    for (Side side : BothSides) {
+        GameSide& team = game.side(side);
+        if (SelectTeamByIndex(program_.roster, team.TeamIdx))
+            team.TeamName = program_.roster.SelTeamName;
+    }
+    const bool useDH = pregame.UseDH != 0;
+    for (Side side : BothSides) {
+        const GameSide& team = game.side(side);
+        auto failed = CheckDepthCharts(side, team.Lineups, useDH);
+        if (!failed)
+            failed = CheckCompLineups(PreGameWindow::Scheduled, side, team.Lineups, useDH, team.LineupNbr);
+        if (failed) {
+            endRun(RunEnd::NotReady, promptOf(*failed));
+            return false;
+        }
+    }
+
+    ClearGameLineups(game);
+    ClearGameRosters(game);
+    for (Side side : BothSides)
+        game.side(side).UnrestedPitchersUsed = 0;
+    pregame.ExhibitionGame = 0;
+    game.InGameLineupChange = 0;
+    game.GameIsOver = 0;
+    pregame.PlayToGameIdx = std::int16_t(k);
+    return true;
+}
+
+void SeasonRunner::playGame(PlayedGame& played)
+{
+    GameState& game = program_.game;
+    const double setUpStart = cpuMs();
+    GameSeams seams = seamsFor(options_, played.seed);
+    Database& season = *program_.season.SeasonDb;
+    const bool tourneyMode = program_.rules.TourneyMode != 0;
+    const UnattendedSetup setup
+        = SetupUnattendedLineups(program_, *seams.random, [&] { reduceRestAndInjuryDays(season, tourneyMode); });
+    played.notes << setup.status;
+    if (!setup.ready) {
+        endRun(RunEnd::SetupRefused, setup.refusal);
+        return;
+    }
+    const GameScreenLoad load = LoadGameScreenData(program_, false);
+    if (load.refusal) {
+        endRun(
+            RunEnd::SetupRefused, refusalPrompt(QStringLiteral("GameData"), load.refusal->text, load.refusal->title));
+        return;
+    }
+    for (const Prompt& notice : load.notices)
+        played.notes << notice.text;
+
+    game.GameOverPending = 0;
+    game.Modes.QuickPlayStopReached = 0;
+    game.Modes.QuickPlayStopInning = 0;
+    game.Modes.SpectatorMode = 0;
+    game.Modes.QuickPlayActive = -1;
+    game.play.PreviousPlayAvailable = 0;
+    GameEngine engine(program_, std::move(seams));
+    registerPlayResolution(engine);
+    const double playStart = cpuMs();
+    played.setUpMs = playStart - setUpStart;
+    engine.start();
+    const double finishStart = cpuMs();
+    played.playMs = finishStart - playStart;
+    played.visitorRuns = game.Visitor.Runs;
+    played.homeRuns = game.Home.Runs;
+    if (game.GameIsOver == 0) {
+        endRun(RunEnd::GameStopped,
+            refusalPrompt(QStringLiteral("GameStopped"),
+                QStringLiteral("Game %1 (seed %2) stopped before its end.").arg(played.GameID).arg(played.seed),
+                ScheduledGameTitle));
+        return;
+    }
+    if (options_.proveGames)
+        played.faults = FinishedGameFaults(game);
+    const double postingStart = cpuMs();
+    finishGame(played);
+    played.finishMs = cpuMs() - postingStart;
+}
+
+void SeasonRunner::finishGame(PlayedGame& played)
+{
+    DiskGameFiles files;
+    GameOverRunner runner(program_, files, options_.today);
+    const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
+    played.posted = outcome.posted();
+    played.notes << outcome.problems;
+    if (outcome.posted())
+        return;
+    const bool unasked = outcome.reason.id == QLatin1String(StatsNotSaved);
+    if (options_.endWhenNotPosted || !unasked)
+        endRun(RunEnd::NotPosted, outcome.reason);
+}
+
+void SeasonRunner::afterGame(int k, const PlayedGame& played)
+{
+    PreGame& pregame = program_.pregame;
+    ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
+    entry.Played = -1;
+    if (!played.posted) {
+        entry.VisitorScore = std::uint8_t(played.visitorRuns);
+        entry.HomeScore = std::uint8_t(played.homeRuns);
+    }
+    if (entry.GameID == options_.lastGameID) {
+        endRun(RunEnd::LastGamePlayed);
+        return;
+    }
+    if (pregame.QuitQuickPlay != 0) {
+        endRun(RunEnd::StopRequested);
+        return;
+    }
+    if (options_.gameLimit > 0 && gamesPlayed_ >= options_.gameLimit) {
+        endRun(RunEnd::GameLimit);
+        return;
+    }
+    if (options_.rereadLists)
+        rereadLists();
+}

@@ -1,0 +1,114 @@
+// Play-to as logic: the unplayed games of the schedule list played one after another by the
+// computer, each set up, played, posted and its result files written, without any window. A
+// window or a tool drives it one game per call.
+#pragma once
+
+#include "game/seams/GameSeams.h"
+#include "game/seams/Prompter.h"
+#include "game/state/GameOverState.h"
+#include "game/state/ManagerRoles.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+struct Program;
+
+// Why a run ended.
+enum class RunEnd {
+    Running,
+    LastGamePlayed, // the game chosen as the last one was played
+    StopRequested, // requestStop(): after the game under way
+    GameLimit, // the number of games asked for was played
+    EndOfList, // no unplayed game is left in the list
+    HumanManagedDay, // a game of an always human-managed team was passed over and its day is done
+    NoBallpark, // the home team of the next game has no ballpark
+    NotReady, // a readiness check of the next game failed
+    SetupRefused, // the unattended set-up refused a team
+    GameStopped, // the game could not be played to its end
+    NotPosted, // the game was not posted; it is not played again
+};
+
+struct SeasonRunOptions {
+    std::int32_t lastGameID = 0; // the run ends after this game; 0 for no such game
+    int gameLimit = 0; // the run ends after this many games; 0 for no limit
+    std::uint64_t runSeed = 0; // each game's throws come from gameSeed(runSeed, GameID)
+    GameOverOptions finish; // the game-over choices of every game (the game settings' by default)
+    // A game not posted ends the run (the stored settings say not to post, or the posting failed).
+    // When false, a game left unposted because nobody asked for posting counts as played in the
+    // list and the run goes on; a refused or failed posting still ends it.
+    bool endWhenNotPosted = true;
+    // The schedule list and the team list are read again after each game, as the window shows
+    // them. When false the run keeps its own list, marking the games it plays.
+    bool rereadLists = true;
+    // The seams of each game, from its seed; the quiet headless ones by default.
+    std::function<GameSeams(std::uint64_t seed)> seams;
+    QDate today = QDate::currentDate(); // for the schedule's saved-game marks
+    // Each finished game's box score and decision proved before it is posted (PlayedGame::faults).
+    bool proveGames = false;
+};
+
+// One game of the run.
+struct PlayedGame {
+    int listIndex = 0; // k: the game's place in the schedule list, from 1
+    std::int32_t GameID = 0;
+    std::uint64_t seed = 0; // replays the game alone
+    int visitorRuns = 0;
+    int homeRuns = 0;
+    bool posted = false;
+    QStringList notes; // what the set-up would have told a person, files not written
+    QStringList faults; // with proveGames: where the finished game's box score does not prove
+    // Processor time of the game's steps, in milliseconds.
+    double setUpMs = 0;
+    double playMs = 0;
+    double finishMs = 0;
+};
+
+class SeasonRunner {
+public:
+    // Starts a run over pregame.ScheduleList (read by the caller): PlayToActive set, the stop
+    // request cleared, the manager roles kept to be put back when the run ends.
+    SeasonRunner(Program& program, SeasonRunOptions options);
+    ~SeasonRunner();
+    SeasonRunner(const SeasonRunner&) = delete;
+    SeasonRunner& operator=(const SeasonRunner&) = delete;
+
+    // Plays the next unplayed game of the list in list order and answers it; nothing when the run
+    // has ended before a game could be played (endReason() and endMessage() say why). A game that
+    // ends the run (the last one, a stop request, a game not posted) is still answered, and
+    // ended() is then true. Each game: its teams read, both sides given to the computer, the
+    // readiness checks, the unattended set-up, the game played to its end, the unattended finish.
+    std::optional<PlayedGame> playNext();
+
+    // Plays until the run ends, telling `played` after each game.
+    void run(const std::function<void(const PlayedGame&)>& played = {});
+
+    // "Quit QuickPlay": the game under way finishes; no further game starts.
+    void requestStop();
+
+    bool ended() const { return end_ != RunEnd::Running; }
+    RunEnd endReason() const { return end_; }
+    // The message that goes with the end: the refusal, the failed check, the posting's failure.
+    const std::optional<Prompt>& endMessage() const { return message_; }
+    int gamesPlayed() const { return gamesPlayed_; }
+
+private:
+    std::optional<PlayedGame> endRun(RunEnd why, std::optional<Prompt> message = std::nullopt);
+    bool startGame(int k);
+    void playGame(PlayedGame& played);
+    void finishGame(PlayedGame& played);
+    void afterGame(int k, const PlayedGame& played);
+    void rereadLists();
+
+    Program& program_;
+    SeasonRunOptions options_;
+    int k_ = 1; // next position in the list
+    int gamesPlayed_ = 0;
+    QDate passedOverDate_; // the day of a game passed over for a human-managed team
+    RunEnd end_ = RunEnd::Running;
+    std::optional<Prompt> message_;
+    ManagerRoles rolesBefore_; // put back when the run ends
+};

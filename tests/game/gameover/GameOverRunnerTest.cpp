@@ -1,0 +1,188 @@
+// The end of a finished game: the playing time, posting and result files in their order, the
+// steps a person's Finished adds, a game not posted and a posting refused.
+#include "game/gameover/GameOverRunner.h"
+#include "game/gameover/GameTime.h"
+#include "game/gameover/ResumedGameFile.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/play/PlayResolution.h"
+#include "game/seams/GameFiles.h"
+#include "game/setup/GameScreenLoad.h"
+#include "game/setup/GameSetup.h"
+#include "game/setup/SetupFixture.h"
+#include "support/ChartRecipes.h"
+#include "support/GameFakes.h"
+
+#include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamList.h"
+#include "data/roster/TeamVsTeam.h"
+
+namespace game_over_tests {
+namespace {
+
+TEST(GameOverTime, SplitsTheRoundedPlayingTime)
+{
+    const struct {
+        double seconds;
+        PlayTime split;
+    } cases[] = {
+        {3600, {1, 0, 0}},
+        {3725.2, {1, 2, 5}},
+        {61.4, {0, 1, 1}},
+        {0, {0, 0, 0}},
+        {59.6, {0, 1, 0}}, // rounded to a whole minute, not 0:0:60
+        {3599.5, {1, 0, 0}},
+        {2.5, {0, 0, 2}}, // halves to the even second
+        {3.5, {0, 0, 4}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitGameTime(c.seconds), c.split) << c.seconds;
+}
+
+// One seeded game between the fixture teams, played to its end by the computer and not yet
+// finished; the roles the game started with are all human.
+class GameOverRun : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        giveLeagueAverageCharts(db(), visitors.teamId);
+        giveLeagueAverageCharts(db(), home.teamId);
+        LoadPitcherRestRows(db(), program->rules);
+        RebuildTeamVsTeam(db());
+        program->season.ActiveSeasonName = QStringLiteral("Replay");
+        program->roster.TeamList = readAllTeams(db(), 0);
+        gameId = SeasonBuilder(db()).addScheduledGame("05/10/1985", visitors.teamIdx, home.teamIdx);
+        pregame().CurrentGameID = gameId;
+
+        SeededGameRandom random(7);
+        ASSERT_TRUE(SetupUnattendedLineups(*program, random, [] {}).ready);
+        ASSERT_FALSE(LoadGameScreenData(*program, false).refusal);
+        game().SavedRoles = ManagerRoles::all(0);
+        GameSeams seams = FakeGameSeams::make(fakes);
+        seams.random = std::make_unique<SeededGameRandom>(gameSeed(7, gameId));
+        GameEngine engine(*program, std::move(seams));
+        registerPlayResolution(engine);
+        game().Modes.QuickPlayActive = -1;
+        engine.start();
+        ASSERT_NE(game().GameIsOver, 0);
+        game().GameTimeSeconds = 7384;
+    }
+
+    GameOverOptions htmlOptions(bool saveStats)
+    {
+        GameOverOptions options;
+        options.SaveScoreSheet = -1;
+        options.SaveBoxScore = -1;
+        options.SaveStats = saveStats ? -1 : 0;
+        options.Format = QStringLiteral("H");
+        return options;
+    }
+
+    bool schedulePlayed()
+    {
+        return db().openRecordset("SELECT Played FROM Schedule WHERE GameID = ?", {gameId})["Played"].toInteger() != 0;
+    }
+
+    QString savedGamePath() { return SavedGameFile(program->app.DataPath, QStringLiteral("Replay"), gameId, false); }
+
+    FakeGameSeams fakes;
+    MemoryGameFiles files;
+    std::int32_t gameId = 0;
+};
+
+TEST_F(GameOverRun, FinishedPostsWritesTheFilesThenDeletesTheSavedGameAndPutsTheRolesBack)
+{
+    pregame().ResumingSavedGame = -1;
+    files.files[savedGamePath()] = "saved";
+    GameOverRunner runner(*program, files, QDate(2024, 6, 1));
+    const GameOverOutcome outcome = runner.finish(htmlOptions(true));
+
+    EXPECT_TRUE(outcome.posted());
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.join('\n').toStdString();
+    EXPECT_TRUE(schedulePlayed());
+    EXPECT_EQ(game().GameIsOver, 0);
+    EXPECT_EQ(program->gameOver.PlayTimeHours, 2);
+    EXPECT_EQ(program->gameOver.PlayTimeMinutes, 3);
+    EXPECT_EQ(program->gameOver.PlayTimeSeconds, 4);
+    EXPECT_FALSE(files.exists(savedGamePath()));
+    EXPECT_EQ(game().Roles, ManagerRoles::all(0));
+    // Both pages written, and the schedule row names them.
+    QStringList pages;
+    for (const auto& [path, bytes] : files.files)
+        pages << path.section(QLatin1Char('/'), -1);
+    EXPECT_EQ(pages.size(), 2) << pages.join(' ').toStdString();
+    const QString stored
+        = db().openRecordset("SELECT ResultsFile1 FROM Schedule WHERE GameID = ?", {gameId})["ResultsFile1"].toText();
+    EXPECT_TRUE(pages.contains(stored)) << stored.toStdString();
+}
+
+TEST_F(GameOverRun, UnattendedFinishLeavesTheSavedGameAndTheRoles)
+{
+    pregame().ResumingSavedGame = -1;
+    files.files[savedGamePath()] = "saved";
+    const ManagerRoles roles = game().Roles;
+    const GameOverOutcome outcome = GameOverRunner(*program, files).finishUnattended(htmlOptions(true));
+    EXPECT_TRUE(outcome.posted());
+    EXPECT_TRUE(files.exists(savedGamePath()));
+    EXPECT_EQ(game().Roles, roles);
+}
+
+TEST_F(GameOverRun, WithoutSaveStatsNothingIsPostedYetTheFilesAreWrittenAndTheSequenceEnds)
+{
+    const GameOverOutcome outcome = GameOverRunner(*program, files).finish(htmlOptions(false));
+    EXPECT_FALSE(outcome.posted());
+    EXPECT_EQ(outcome.reason.id, QLatin1String(StatsNotSaved));
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_FALSE(schedulePlayed());
+    EXPECT_EQ(files.files.size(), 2u);
+    EXPECT_EQ(game().Roles, ManagerRoles::all(0));
+}
+
+TEST_F(GameOverRun, ARefusedPostingStopsBeforeTheFilesAndLeavesTheRoles)
+{
+    ASSERT_TRUE(GameOverRunner(*program, files).finishUnattended(htmlOptions(false)).completed);
+    files.files.clear();
+    db().execute("UPDATE Schedule SET Played = 1 WHERE GameID = ?", {gameId});
+    const ManagerRoles roles = game().Roles;
+    pregame().PlayToActive = -1;
+
+    const GameOverOutcome outcome = GameOverRunner(*program, files).finish(htmlOptions(true));
+    EXPECT_FALSE(outcome.posted());
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_FALSE(outcome.reason.text.isEmpty());
+    EXPECT_TRUE(files.files.empty());
+    EXPECT_EQ(game().Roles, roles);
+    EXPECT_EQ(pregame().PlayToActive, 0);
+}
+
+TEST_F(GameOverRun, AnExhibitionIsNeverPosted)
+{
+    pregame().ExhibitionGame = -1;
+    const GameOverOutcome outcome = GameOverRunner(*program, files).finish(htmlOptions(true));
+    EXPECT_EQ(outcome.reason.id, QLatin1String(ExhibitionNotPosted));
+    EXPECT_FALSE(schedulePlayed());
+}
+
+TEST_F(GameOverRun, DefaultsFollowTheSettingsAndHideStatsForAnExhibitionOrAGuest)
+{
+    program->settings.SaveStats = -1;
+    program->settings.SaveBoxScore = -1;
+    program->settings.ResultsFormat = QStringLiteral("T");
+    program->screens.IncludeLogosResults = 1;
+    GameOverOptions options = GameOverDefaults(*program);
+    EXPECT_EQ(options.SaveStats, -1);
+    EXPECT_EQ(options.SaveBoxScore, -1);
+    EXPECT_EQ(options.SaveScoreSheet, 0);
+    EXPECT_EQ(options.Format, QStringLiteral("T"));
+    EXPECT_EQ(options.IncludeLogosResults, 1);
+    program->app.InternetGuest = -1;
+    EXPECT_EQ(GameOverDefaults(*program).SaveStats, 0);
+    program->app.InternetGuest = 0;
+    pregame().ExhibitionGame = -1;
+    EXPECT_EQ(GameOverDefaults(*program).SaveStats, 0);
+}
+
+} // namespace
+} // namespace game_over_tests

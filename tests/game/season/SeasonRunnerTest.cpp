@@ -1,0 +1,181 @@
+// Play-to as logic: the games of the list played in order up to the chosen one, the ends of a
+// run, a game not posted never played again, and the roles put back.
+#include "game/season/SeasonRunner.h"
+
+#include "game/gameover/GameOverRunner.h"
+#include "game/pregame/ScheduleList.h"
+#include "game/seams/GameFiles.h"
+#include "game/setup/SetupFixture.h"
+#include "support/ChartRecipes.h"
+
+#include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamList.h"
+#include "data/roster/TeamVsTeam.h"
+
+namespace season_runner_tests {
+namespace {
+
+// The fixture's two teams and a third, "THR", all with recipe charts and a ballpark; the games
+// are added by each test, then the list is read.
+class PlayToRun : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        third = addGameReadyTeam(db(), "THR", "Third Club", {{"ParkID", 3}});
+        for (const GameReadyTeam* team : {&visitors, &home, &third})
+            giveLeagueAverageCharts(db(), team->teamId);
+        LoadPitcherRestRows(db(), program->rules);
+        program->season.ActiveSeasonName = QStringLiteral("Replay");
+        game().Roles = ManagerRoles::all(0);
+    }
+
+    qint32 addGame(const QString& date, const GameReadyTeam& visitor, const GameReadyTeam& homeTeam)
+    {
+        return SeasonBuilder(db()).addScheduledGame(date, visitor.teamIdx, homeTeam.teamIdx);
+    }
+
+    void readLists()
+    {
+        RebuildTeamVsTeam(db());
+        program->roster.TeamList = readAllTeams(db(), 0);
+        DiskGameFiles files;
+        GetSchedData(pregame(), db(), false, SeasonFolder{program->app.DataPath, QStringLiteral("Replay")}, files,
+            QDate(2024, 6, 1));
+    }
+
+    SeasonRunOptions options(qint32 lastGameID, bool saveStats = true)
+    {
+        SeasonRunOptions run;
+        run.lastGameID = lastGameID;
+        run.runSeed = 11;
+        run.finish.SaveStats = saveStats ? -1 : 0;
+        run.today = QDate(2024, 6, 1);
+        run.proveGames = true;
+        return run;
+    }
+
+    std::vector<qint32> playedGames()
+    {
+        std::vector<qint32> played;
+        for (Recordset rs = db().openRecordset("SELECT GameID FROM Schedule WHERE Played <> 0 ORDER BY GameID");
+             !rs.eof(); rs.moveNext())
+            played.push_back(rs["GameID"].toLong());
+        return played;
+    }
+
+    GameReadyTeam third;
+};
+
+TEST_F(PlayToRun, PlaysEveryUnplayedGameInListOrderThroughTheChosenOneAndPutsTheRolesBack)
+{
+    const qint32 first = addGame("05/11/1985", visitors, home);
+    const qint32 earlier = addGame("05/10/1985", third, home);
+    const qint32 chosen = addGame("05/12/1985", home, third);
+    addGame("05/12/1985", third, visitors);
+    readLists();
+
+    SeasonRunner runner(*program, options(chosen));
+    std::vector<qint32> order;
+    runner.run([&](const PlayedGame& played) {
+        order.push_back(played.GameID);
+        EXPECT_TRUE(played.posted);
+        EXPECT_NE(played.visitorRuns, played.homeRuns);
+        EXPECT_TRUE(played.faults.isEmpty()) << played.faults.join('\n').toStdString();
+    });
+    EXPECT_EQ(runner.endReason(), RunEnd::LastGamePlayed);
+    EXPECT_EQ(order, (std::vector<qint32>{earlier, first, chosen}));
+    EXPECT_EQ(playedGames(), (std::vector<qint32>{first, earlier, chosen}));
+    EXPECT_EQ(game().Roles, ManagerRoles::all(0));
+    EXPECT_EQ(pregame().PlayToActive, 0);
+    EXPECT_EQ(pregame().ListedPlayedCount, 3);
+}
+
+TEST_F(PlayToRun, AGameNotPostedEndsTheRunAndIsNotPlayedAgain)
+{
+    addGame("05/10/1985", visitors, home);
+    const qint32 last = addGame("05/11/1985", visitors, home);
+    readLists();
+
+    SeasonRunner runner(*program, options(last, /*saveStats=*/false));
+    int games = 0;
+    runner.run([&](const PlayedGame&) { ++games; });
+    EXPECT_EQ(games, 1);
+    EXPECT_EQ(runner.endReason(), RunEnd::NotPosted);
+    ASSERT_TRUE(runner.endMessage());
+    EXPECT_EQ(runner.endMessage()->id, QLatin1String(StatsNotSaved));
+    EXPECT_TRUE(playedGames().empty());
+}
+
+TEST_F(PlayToRun, WithoutPostingAskedTheToolsRunGoesOnAndMarksItsOwnList)
+{
+    addGame("05/10/1985", visitors, home);
+    const qint32 last = addGame("05/11/1985", visitors, home);
+    readLists();
+
+    SeasonRunOptions run = options(last, false);
+    run.endWhenNotPosted = false;
+    run.rereadLists = false;
+    SeasonRunner runner(*program, run);
+    runner.run();
+    EXPECT_EQ(runner.gamesPlayed(), 2);
+    EXPECT_EQ(runner.endReason(), RunEnd::LastGamePlayed);
+    EXPECT_TRUE(playedGames().empty());
+    EXPECT_NE(pregame().ScheduleList.back().Played, 0);
+}
+
+TEST_F(PlayToRun, AnAlwaysHumanManagedTeamsGameIsPassedOverAndTheRunEndsWithItsDay)
+{
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", third.teamId, {{"AlwaysHumanManaged", -1}});
+    const qint32 passed = addGame("05/10/1985", third, home);
+    const qint32 sameDay = addGame("05/10/1985", visitors, home);
+    const qint32 nextDay = addGame("05/11/1985", visitors, home);
+    readLists();
+
+    SeasonRunner runner(*program, options(nextDay));
+    runner.run();
+    EXPECT_EQ(runner.endReason(), RunEnd::HumanManagedDay);
+    EXPECT_EQ(playedGames(), (std::vector<qint32>{sameDay}));
+    (void)passed;
+}
+
+TEST_F(PlayToRun, AStopRequestLetsTheGameUnderWayFinish)
+{
+    const qint32 first = addGame("05/10/1985", visitors, home);
+    const qint32 last = addGame("05/11/1985", visitors, home);
+    readLists();
+
+    SeasonRunner runner(*program, options(last));
+    ASSERT_TRUE(runner.playNext());
+    runner.requestStop();
+    EXPECT_FALSE(runner.ended());
+    ASSERT_TRUE(runner.playNext());
+    EXPECT_EQ(runner.endReason(), RunEnd::LastGamePlayed);
+    EXPECT_EQ(playedGames(), (std::vector<qint32>{first, last}));
+
+    const qint32 another = addGame("05/12/1985", visitors, home);
+    const qint32 beyond = addGame("05/13/1985", visitors, home);
+    readLists();
+    SeasonRunner second(*program, options(beyond));
+    second.requestStop();
+    EXPECT_TRUE(second.playNext());
+    EXPECT_EQ(second.endReason(), RunEnd::StopRequested);
+    EXPECT_EQ(playedGames().back(), another);
+}
+
+TEST_F(PlayToRun, AHomeTeamWithoutABallparkEndsTheRunBeforeItsGame)
+{
+    addGame("05/10/1985", visitors, home);
+    const qint32 last = addGame("05/11/1985", home, visitors); // the visitors have no ballpark
+    readLists();
+
+    SeasonRunner runner(*program, options(last));
+    runner.run();
+    EXPECT_EQ(runner.endReason(), RunEnd::NoBallpark);
+    ASSERT_TRUE(runner.endMessage());
+    EXPECT_TRUE(runner.endMessage()->text.startsWith(QStringLiteral("Home Team does not have a ballpark")));
+    EXPECT_EQ(runner.gamesPlayed(), 1);
+}
+
+} // namespace
+} // namespace season_runner_tests
