@@ -79,6 +79,25 @@ void loadSeason(Program& program)
 
 } // namespace
 
+bool OpenSeasonByName(Program& program, const QString& seasonName)
+{
+    if (!isUsableSeasonName(seasonName))
+        return false;
+    const QString path = seasonDatabasePath(program.app.DataPath, seasonName);
+    if (!QFileInfo(path).isFile())
+        return false;
+    SeasonState& season = program.season;
+    season.SeasonDb.reset();
+    season.SeasonDb = Database::open(path);
+    season.SeasonDbPath = path;
+    season.SeasonDbTempPath = path.chopped(4) + QStringLiteral("Temp.mdb");
+    season.SeasonDbOpen = -1;
+    season.ActiveSeasonExists = -1;
+    season.ActiveSeasonName = seasonName;
+    loadSeason(program);
+    return true;
+}
+
 QString seasonDatabasePath(const QString& dataPath, const QString& seasonName)
 {
     // The name is joined as it stands: it is not a Windows path to convert.

@@ -1,0 +1,235 @@
+// tarquel-quickplay: plays and posts the next unplayed games of a season's schedule with nobody
+// watching, through the same season runner as play-to, and prints how fast it went and what the
+// season's leagues look like afterwards.
+#include "ConsoleServices.h"
+#include "LeagueFigures.h"
+
+#include "app/Startup.h"
+#include "data/SeasonActivation.h"
+#include "data/roster/TeamList.h"
+#include "game/gameover/GameOverRunner.h"
+#include "game/pregame/ScheduleList.h"
+#include "game/seams/GameFiles.h"
+#include "game/seams/GameRandom.h"
+#include "game/season/SeasonRunner.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "program/Program.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace {
+
+struct Totals {
+    int games = 0;
+    int posted = 0;
+    int violations = 0;
+    double setUpMs = 0;
+    double playMs = 0;
+    double postingMs = 0;
+};
+
+QString endText(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Running:
+        return QStringLiteral("running");
+    case RunEnd::LastGamePlayed:
+        return QStringLiteral("the last game asked for was played");
+    case RunEnd::StopRequested:
+        return QStringLiteral("stopped");
+    case RunEnd::GameLimit:
+        return QStringLiteral("the number of games asked for was played");
+    case RunEnd::EndOfList:
+        return QStringLiteral("no unplayed game is left");
+    case RunEnd::HumanManagedDay:
+        return QStringLiteral("a game of a team a person manages was passed over; its day is done");
+    case RunEnd::NoBallpark:
+        return QStringLiteral("a home team has no ballpark");
+    case RunEnd::NotReady:
+        return QStringLiteral("a team is not ready for the computer manager");
+    case RunEnd::SetupRefused:
+        return QStringLiteral("a game could not be set up");
+    case RunEnd::GameStopped:
+        return QStringLiteral("a game stopped before its end");
+    case RunEnd::NotPosted:
+        return QStringLiteral("a game was not posted");
+    }
+    return {};
+}
+
+bool failed(RunEnd end)
+{
+    return end == RunEnd::NoBallpark || end == RunEnd::NotReady || end == RunEnd::SetupRefused
+        || end == RunEnd::GameStopped || end == RunEnd::NotPosted;
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "tarquel-quickplay: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Plays and posts a season's scheduled games unattended."));
+    parser.addHelpOption();
+    const QCommandLineOption dataFolder(
+        QStringLiteral("data-folder"), QStringLiteral("The data folder."), QStringLiteral("DIR"));
+    const QCommandLineOption seasonName(
+        QStringLiteral("season"), QStringLiteral("The season to play."), QStringLiteral("NAME"));
+    const QCommandLineOption games(
+        QStringLiteral("games"), QStringLiteral("Play the next N unplayed games."), QStringLiteral("N"));
+    const QCommandLineOption through(QStringLiteral("through"),
+        QStringLiteral("Play every unplayed game through this one."), QStringLiteral("GAMEID"));
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Play every unplayed game (the default)."));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+        QStringLiteral("The run's seed; each game's comes from it and its GameID."), QStringLiteral("S"));
+    const QCommandLineOption results(QStringLiteral("results"),
+        QStringLiteral("Result files: none (the default) or as the game settings say."),
+        QStringLiteral("none|settings"), QStringLiteral("none"));
+    const QCommandLineOption noPost(QStringLiteral("no-post"), QStringLiteral("Play without posting."));
+    const QCommandLineOption json(
+        QStringLiteral("json"), QStringLiteral("Also write the figures as JSON."), QStringLiteral("FILE"));
+    parser.addOptions({dataFolder, seasonName, games, through, all, seed, results, noPost, json});
+    parser.process(application);
+
+    if (!parser.isSet(dataFolder) || !parser.isSet(seasonName))
+        return fail(QStringLiteral("--data-folder and --season are needed"));
+    if (int(parser.isSet(games)) + int(parser.isSet(through)) + int(parser.isSet(all)) > 1)
+        return fail(QStringLiteral("give one of --games, --through and --all"));
+    const QString resultsChoice = parser.value(results);
+    if (resultsChoice != QLatin1String("none") && resultsChoice != QLatin1String("settings"))
+        return fail(QStringLiteral("--results is none or settings"));
+    bool numberOk = true;
+    SeasonRunOptions run;
+    if (parser.isSet(games)) {
+        run.gameLimit = parser.value(games).toInt(&numberOk);
+        if (!numberOk || run.gameLimit < 1)
+            return fail(QStringLiteral("--games needs a number of games"));
+    }
+    if (parser.isSet(through)) {
+        run.lastGameID = parser.value(through).toInt(&numberOk);
+        if (!numberOk || run.lastGameID < 1)
+            return fail(QStringLiteral("--through needs a GameID"));
+    }
+    run.runSeed = parser.isSet(seed) ? parser.value(seed).toULongLong(&numberOk) : clockSeed();
+    if (!numberOk)
+        return fail(QStringLiteral("--seed needs a number"));
+
+    Program program(consoleServices());
+    program.app.DataPath = parser.value(dataFolder);
+    try {
+        program.CommonDb = Database::open(commonDbPath(program));
+        if (!loadSettings(program))
+            return fail(QStringLiteral("the game settings could not be read"));
+        if (!OpenSeasonByName(program, parser.value(seasonName)))
+            return fail(QStringLiteral("no season \"%1\" in that data folder").arg(parser.value(seasonName)));
+        Database& season = *program.season.SeasonDb;
+        season.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        season.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        const bool tourneyMode = program.rules.TourneyMode != 0;
+        program.roster.TeamList = readAllTeams(season, tourneyMode ? -1 : 0);
+        DiskGameFiles files;
+        GetSchedData(program.pregame, season, tourneyMode,
+            SeasonFolder{program.app.DataPath, program.season.ActiveSeasonName}, files, QDate::currentDate());
+    } catch (const DbError& error) {
+        return fail(error.message());
+    }
+
+    run.finish = GameOverDefaults(program);
+    if (resultsChoice == QLatin1String("none"))
+        run.finish.SaveScoreSheet = run.finish.SaveBoxScore = 0;
+    run.finish.SaveStats = parser.isSet(noPost) ? 0 : -1;
+    run.endWhenNotPosted = false;
+    run.rereadLists = false;
+    run.proveGames = true;
+
+    std::printf("seed %llu\n", static_cast<unsigned long long>(run.runSeed));
+    Totals totals;
+    QElapsedTimer wall;
+    wall.start();
+    RunEnd end = RunEnd::Running;
+    std::optional<Prompt> message;
+    try {
+        SeasonRunner runner(program, run);
+        runner.run([&](const PlayedGame& played) {
+            ++totals.games;
+            totals.posted += played.posted ? 1 : 0;
+            totals.setUpMs += played.setUpMs;
+            totals.playMs += played.playMs;
+            totals.postingMs += played.finishMs;
+            for (const QString& fault : played.faults) {
+                ++totals.violations;
+                std::fprintf(stderr, "game %d (seed %llu): %s\n", played.GameID,
+                    static_cast<unsigned long long>(played.seed), qPrintable(fault));
+            }
+        });
+        end = runner.endReason();
+        message = runner.endMessage();
+    } catch (const std::exception& error) {
+        return fail(QString::fromUtf8(error.what()));
+    }
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+
+    const int n = std::max(totals.games, 1);
+    std::printf("games played: %d (posted %d)\n", totals.games, totals.posted);
+    std::printf("wall seconds: %.3f\n", seconds);
+    std::printf("games/s: %.1f\n", seconds > 0 ? totals.games / seconds : 0.0);
+    std::printf("CPU ms per game: set-up %.3f, play %.3f, posting %.3f, total %.3f\n", totals.setUpMs / n,
+        totals.playMs / n, totals.postingMs / n, (totals.setUpMs + totals.playMs + totals.postingMs) / n);
+    std::printf("invariant violations: %d\n", totals.violations);
+    std::printf("run ended: %s\n", qPrintable(endText(end)));
+    if (message && !message->text.isEmpty())
+        std::printf("  %s\n", qPrintable(message->text));
+
+    std::vector<LeagueFigures> leagues;
+    try {
+        leagues = leagueFigures(*program.season.SeasonDb);
+    } catch (const DbError& error) {
+        return fail(error.message());
+    }
+    std::printf("%-8s %6s %6s %6s %6s %6s %6s %6s\n", "league", "G", "R/G", "AVG", "HR/G", "BB/G", "SO/G", "SB/G");
+    for (const LeagueFigures& league : leagues)
+        std::printf("%-8s %6d %6.2f %6.3f %6.2f %6.2f %6.2f %6.2f\n", qPrintable(league.league), league.games,
+            league.runsPerGame, league.average, league.homeRunsPerGame, league.walksPerGame, league.strikeoutsPerGame,
+            league.stealsPerGame);
+
+    if (parser.isSet(json)) {
+        QJsonObject out;
+        out[QStringLiteral("seed")] = QString::number(run.runSeed);
+        out[QStringLiteral("games")] = totals.games;
+        out[QStringLiteral("posted")] = totals.posted;
+        out[QStringLiteral("wallSeconds")] = seconds;
+        out[QStringLiteral("gamesPerSecond")] = seconds > 0 ? totals.games / seconds : 0.0;
+        out[QStringLiteral("setUpMsPerGame")] = totals.setUpMs / n;
+        out[QStringLiteral("playMsPerGame")] = totals.playMs / n;
+        out[QStringLiteral("postingMsPerGame")] = totals.postingMs / n;
+        out[QStringLiteral("violations")] = totals.violations;
+        out[QStringLiteral("end")] = endText(end);
+        QJsonArray leagueArray;
+        for (const LeagueFigures& league : leagues)
+            leagueArray.append(QJsonObject{{QStringLiteral("league"), league.league},
+                {QStringLiteral("G"), league.games}, {QStringLiteral("R/G"), league.runsPerGame},
+                {QStringLiteral("AVG"), league.average}, {QStringLiteral("HR/G"), league.homeRunsPerGame},
+                {QStringLiteral("BB/G"), league.walksPerGame}, {QStringLiteral("SO/G"), league.strikeoutsPerGame},
+                {QStringLiteral("SB/G"), league.stealsPerGame}});
+        out[QStringLiteral("leagues")] = leagueArray;
+        QFile file(parser.value(json));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0)
+            return fail(QStringLiteral("cannot write %1").arg(parser.value(json)));
+    }
+    return totals.violations > 0 || failed(end) ? 1 : 0;
+}
