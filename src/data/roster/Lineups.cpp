@@ -4,6 +4,9 @@
 #include "data/roster/RosterState.h"
 #include "platform/db/Database.h"
 
+#include <array>
+#include <optional>
+
 namespace {
 
 const QString GameIdField = QStringLiteral("GameID");
@@ -13,38 +16,65 @@ QString slotField(const char* name, size_t slot)
     return QLatin1String(name) + QString::number(slot + 1);
 }
 
-LineupRecord readLineup(const Recordset& rs)
+// Where a lineup row's fields stand in the query, found once for all its rows.
+struct LineupColumns {
+    explicit LineupColumns(const Recordset& rs)
+        : lineupID(rs.fieldIndex(QStringLiteral("LineupID")))
+        , depthType(rs.fieldIndex(QStringLiteral("DepthType")))
+        , lineupType(rs.fieldIndex(QStringLiteral("LineupType")))
+        , lineupName(rs.fieldIndex(QStringLiteral("LineupName")))
+        , battingvsL(rs.fieldIndex(QStringLiteral("BattingvsL")))
+        , battingvsR(rs.fieldIndex(QStringLiteral("BattingvsR")))
+        , playerIDP(rs.fieldIndex(QStringLiteral("playerIDP")))
+        , gameID(rs.fieldIndex(GameIdField))
+    {
+        for (size_t k = 0; k < 9; ++k) {
+            playerID[k] = rs.fieldIndex(slotField("playerID", k));
+            position[k] = rs.fieldIndex(slotField("Position", k));
+            playerType[k] = rs.fieldIndex(slotField("PlayerType", k));
+        }
+    }
+
+    int lineupID, depthType, lineupType, lineupName, battingvsL, battingvsR, playerIDP, gameID;
+    std::array<int, 9> playerID{}, position{}, playerType{};
+};
+
+LineupRecord readLineup(const Recordset& rs, const LineupColumns& at)
 {
     LineupRecord lineup;
-    lineup.lineupID = rs["LineupID"].toLong();
-    if (!rs["DepthType"].isNullOrEmpty())
-        lineup.DepthType = fixedText(rs["DepthType"].toText(), 2);
-    lineup.LineupType = fixedText(rs["LineupType"].toRequiredText(), 1);
-    if (!rs["LineupName"].isNullOrEmpty())
-        lineup.LineupName = rs["LineupName"].toText();
-    lineup.BattingvsL = rs["BattingvsL"].toFlag();
-    lineup.BattingvsR = rs["BattingvsR"].toFlag();
+    lineup.lineupID = rs.field(at.lineupID).toLong();
+    if (const Value& depthType = rs.field(at.depthType); !depthType.isNullOrEmpty())
+        lineup.DepthType = fixedText(depthType.toText(), 2);
+    lineup.LineupType = fixedText(rs.field(at.lineupType).toRequiredText(), 1);
+    if (const Value& name = rs.field(at.lineupName); !name.isNullOrEmpty())
+        lineup.LineupName = name.toText();
+    lineup.BattingvsL = rs.field(at.battingvsL).toFlag();
+    lineup.BattingvsR = rs.field(at.battingvsR).toFlag();
     for (size_t k = 0; k < 9; ++k) {
-        lineup.playerID[k] = rs[slotField("playerID", k)].toLong();
-        if (const Value& position = rs[slotField("Position", k)]; !position.isNullOrEmpty())
+        lineup.playerID[k] = rs.field(at.playerID[k]).toLong();
+        if (const Value& position = rs.field(at.position[k]); !position.isNullOrEmpty())
             lineup.Position[k] = fixedText(position.toText(), 2);
-        if (const Value& type = rs[slotField("PlayerType", k)]; !type.isNullOrEmpty())
+        if (const Value& type = rs.field(at.playerType[k]); !type.isNullOrEmpty())
             lineup.PlayerType[k] = fixedText(type.toText(), 1);
         if (lineup.Position[k] == QLatin1String("DH"))
             lineup.DH = -1;
     }
-    lineup.playerIDP = rs["playerIDP"].toLong();
-    lineup.GameID = rs[GameIdField].orIfNull(0).toLong();
+    lineup.playerIDP = rs.field(at.playerIDP).toLong();
+    lineup.GameID = rs.field(at.gameID).orIfNull(0).toLong();
     return lineup;
 }
 
-std::vector<LineupRecord> readLineupRows(Database& db, const QString& teamId)
+// The team's rows; nothing when the table still lacks the GameID field.
+std::optional<std::vector<LineupRecord>> readLineupRows(Database& db, const QString& teamId)
 {
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Lineups WHERE teamID = ? ORDER BY LineupID"), {teamId});
+    if (!rs.hasField(GameIdField))
+        return std::nullopt;
     std::vector<LineupRecord> lineups;
     lineups.reserve(size_t(rs.recordCount()));
+    const LineupColumns columns(rs);
     for (; !rs.eof(); rs.moveNext())
-        lineups.push_back(readLineup(rs));
+        lineups.push_back(readLineup(rs, columns));
     return lineups;
 }
 
@@ -58,13 +88,16 @@ void ensureLineupGameIdField(Database& db)
 
 std::vector<LineupRecord> readTeamLineups(Database& db, const QString& teamId)
 {
-    ensureLineupGameIdField(db);
     auto lineups = readLineupRows(db, teamId);
-    if (lineups.empty() && !teamId.isEmpty()) {
+    if (!lineups) {
+        ensureLineupGameIdField(db);
+        lineups = readLineupRows(db, teamId);
+    }
+    if (lineups->empty() && !teamId.isEmpty()) {
         CreateTeamLineups(db, teamId);
         lineups = readLineupRows(db, teamId);
     }
-    return lineups;
+    return std::move(*lineups);
 }
 
 void CreateTeamLineups(Database& db, const QString& teamId)

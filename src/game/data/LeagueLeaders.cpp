@@ -58,7 +58,7 @@ std::optional<LeagueLeadersData> LoadLeagueLeaders(Database& db, bool tourney)
 {
     const QString teams = tourney ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams");
     const QString batters = tourney ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
-    auto teamRows = db.openRecordset(QStringLiteral("SELECT * FROM %1").arg(teams));
+    auto teamRows = db.openRecordset(QStringLiteral("SELECT W, L FROM %1").arg(teams));
     std::int16_t gamesPlayed = 0;
     for (; !teamRows.eof(); teamRows.moveNext())
         gamesPlayed = std::int16_t(gamesPlayed + teamRows["W"].toInteger() + teamRows["L"].toInteger());
@@ -69,12 +69,15 @@ std::optional<LeagueLeadersData> LoadLeagueLeaders(Database& db, bool tourney)
         = roundHalfEven(gamesPerTeam * (tourney ? TourneyPlateAppearancesPerGame : SeasonPlateAppearancesPerGame));
 
     LeagueLeadersData leaders;
-    fillList(db.openRecordset(QStringLiteral("SELECT * FROM %1  ORDER BY %1.Avg DESC").arg(batters)),
+    fillList(db.openRecordset(
+                 QStringLiteral("SELECT playerID, Avg, AB, BB, HBP FROM %1  ORDER BY %1.Avg DESC").arg(batters)),
         leaders.AvgLeaders, leaders.AvgLeaderCount, [&](const Recordset& rs) {
             const Value& avg = rs["Avg"];
             return !avg.isNull() && avg.toDouble() != 0 && hasPlateAppearances(rs, minimum);
         });
-    fillList(db.openRecordset(QStringLiteral("SELECT * FROM %1  ORDER BY %1.SLG DESC").arg(batters)),
+    fillList(db.openRecordset(
+                 QStringLiteral("SELECT playerID, SLG, AB, BB, HBP, NoLongerWithTeam FROM %1  ORDER BY %1.SLG DESC")
+                     .arg(batters)),
         leaders.SlgLeaders, leaders.SlgLeaderCount, [&](const Recordset& rs) {
             const Value& slg = rs["SLG"];
             return !slg.isNull() && slg.toDouble() != 0 && hasPlateAppearances(rs, minimum)
