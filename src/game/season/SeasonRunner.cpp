@@ -222,7 +222,8 @@ void SeasonRunner::playGame(PlayedGame& played)
         endRun(RunEnd::SetupRefused, setup.refusal);
         return;
     }
-    const GameScreenLoad load = LoadGameScreenData(program_, false);
+    const GameScreenLoad load
+        = LoadGameScreenData(program_, false, gamesPlayed_ > 0 ? PlayCharts::Keep : PlayCharts::Load);
     if (load.refusal) {
         endRun(
             RunEnd::SetupRefused, refusalPrompt(QStringLiteral("GameData"), load.refusal->text, load.refusal->title));

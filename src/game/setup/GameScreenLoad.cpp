@@ -16,7 +16,7 @@ QString CutTeamName(const QString& name)
     return name.left(bracket - 1);
 }
 
-GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest)
+GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayCharts charts)
 {
     GameScreenLoad load;
     GameState& game = program.game;
@@ -53,16 +53,18 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest)
             GetLineupDetails(program, side);
     BuildScoreSheetGrids(game.scoreSheet, game, pregame.UseDH != 0, rules.CatcherORating != 0);
 
-    LoadMgrDecChart(common, program.gameData);
-    LoadBuntChart(common, program.gameData);
-    LoadStolenBaseChart(common, program.gameData);
-    LoadErrorRatingChart(common, program.gameData);
-    LoadFieldingChart(common, program.gameData);
-    LoadGamePlaySounds(common, program.gameData);
-    if (rules.UseYellowXInjuryChart != 0)
-        LoadYellowXChartInjuries(common, program.gameData);
-    else
-        LoadYellowXChartBasic(common, program.gameData);
+    if (charts == PlayCharts::Load) {
+        LoadMgrDecChart(common, program.gameData);
+        LoadBuntChart(common, program.gameData);
+        LoadStolenBaseChart(common, program.gameData);
+        LoadErrorRatingChart(common, program.gameData);
+        LoadFieldingChart(common, program.gameData);
+        LoadGamePlaySounds(common, program.gameData);
+        if (rules.UseYellowXInjuryChart != 0)
+            LoadYellowXChartInjuries(common, program.gameData);
+        else
+            LoadYellowXChartBasic(common, program.gameData);
+    }
 
     game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, 0);
     for (Side side : BothSides) {

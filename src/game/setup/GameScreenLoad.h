@@ -31,5 +31,8 @@ QString CutTeamName(const QString& name);
 // them), builds both lineup details again so that their DR totals carry the park's and the
 // year's adjustments, builds the score sheet, loads the decision, bunt, steal, error, fielding
 // and Yellow X charts and the play sounds, and reads the tendencies and starter counts of the
-// sides the computer manages. Raises DbError when a database fails.
-GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest);
+// sides the computer manages. Raises DbError when a database fails. A run of games that loaded the
+// charts and sounds of play for its first game keeps them (`PlayCharts::Keep`): the common
+// database does not change while it runs.
+enum class PlayCharts { Load, Keep };
+GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayCharts charts = PlayCharts::Load);
