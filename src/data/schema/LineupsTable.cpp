@@ -23,5 +23,7 @@ TableSchema lineupsTable()
         f.push_back(textField(QStringLiteral("PlayerType%1").arg(slot), 1, ""));
     f.push_back(longField("playerIDP", 0));
     f.push_back(longField("GameID", 0));
+    // A team's lineups are read before every game.
+    table.indexes = {{QStringLiteral("LineupsTeam"), {QStringLiteral("teamID")}}};
     return table;
 }

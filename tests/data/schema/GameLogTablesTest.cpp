@@ -51,8 +51,8 @@ TEST_F(GameLogTables, TheUpgradeGivesAnOlderSeasonTheLookupIndexes)
 {
     const QStringList created = indexes();
     EXPECT_EQ(created,
-        QStringList({"FieldingStatsTeam", "ScheduleHome", "ScheduleVisitor", "TeamVsTeamPair", "ZOLTBattersTeam",
-            "ZOLTPitchersTeam"}));
+        QStringList({"FieldingStatsTeam", "LineupsTeam", "ScheduleHome", "ScheduleVisitor", "TeamVsTeamPair",
+            "ZOLTBattersTeam", "ZOLTPitchersTeam"}));
     for (const QString& index : created)
         db->execute(QStringLiteral("DROP INDEX %1").arg(index));
     // A fielding table of another layout lacks the field its index is over: it is passed over.
