@@ -17,6 +17,8 @@
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 
+#include <QFile>
+
 namespace game_over_tests {
 namespace {
 
@@ -155,6 +157,32 @@ TEST_F(GameOverRun, ARefusedPostingStopsBeforeTheFilesAndLeavesTheRoles)
     EXPECT_TRUE(files.files.empty());
     EXPECT_EQ(game().Roles, roles);
     EXPECT_EQ(pregame().PlayToActive, 0);
+}
+
+TEST_F(GameOverRun, OnlyStatsWithLogosPostsNamesNoFileAndCopiesTheLogosUnlessText)
+{
+    const QString logo = program->app.DataPath + QStringLiteral("/Team Images/vis.png");
+    QFile file(logo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    game().Visitor.Team.LogoPath = logo;
+    const QString copy = program->app.DataPath + QStringLiteral("/DATA08/Replay/Game Results/vis.png");
+
+    GameOverOptions options;
+    options.SaveStats = -1;
+    options.IncludeLogosResults = 1;
+    options.Format = QStringLiteral("T");
+    GameOverOutcome outcome = GameOverRunner(*program, files).finishUnattended(options);
+    EXPECT_TRUE(outcome.posted());
+    EXPECT_FALSE(QFile::exists(copy));
+
+    options.SaveStats = 0;
+    options.Format = QStringLiteral("H");
+    outcome = GameOverRunner(*program, files).finishUnattended(options);
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(files.files.empty());
 }
 
 TEST_F(GameOverRun, AnExhibitionIsNeverPosted)
