@@ -89,21 +89,29 @@ QString mgrDecisionOutcome(const QString& cellText, std::uint32_t colour)
     return {};
 }
 
-void SetMDRunnerTargetBase(GameEngine& engine)
+std::optional<MDRunner> mdRunner(const GameState& game)
 {
-    GameState& game = engine.game();
-    Play& play = game.play;
+    const Play& play = game.play;
     const QString& result = play.ResultCode;
     const bool secondOccupied = game.batting().LineupDetails.RunnerOnSecond != 0;
     // A "(1+)" fielded at third sends the runner from first to third all the same.
     if (result == QLatin1String("(1+)"))
-        play.MDRunnerTargetBase = 3;
-    else if (result == QLatin1String("(1)") || isErrorDouble(play))
-        play.MDRunnerTargetBase = secondOccupied ? 4 : 3;
-    else if (result == QLatin1String("(SF)"))
-        play.MDRunnerTargetBase = secondOccupied ? 3 : 2;
-    else if (result == QLatin1String("(F)") || result == QLatin1String("(2)"))
-        play.MDRunnerTargetBase = 4;
+        return MDRunner{1, 3};
+    if (result == QLatin1String("(1)") || isErrorDouble(play))
+        return secondOccupied ? MDRunner{2, 4} : MDRunner{1, 3};
+    if (result == QLatin1String("(SF)"))
+        return secondOccupied ? MDRunner{2, 3} : MDRunner{1, 2};
+    if (result == QLatin1String("(2)"))
+        return MDRunner{1, 4};
+    if (result == QLatin1String("(F)"))
+        return MDRunner{3, 4};
+    return std::nullopt;
+}
+
+void SetMDRunnerTargetBase(GameEngine& engine)
+{
+    if (const std::optional<MDRunner> runner = mdRunner(engine.game()))
+        engine.game().play.MDRunnerTargetBase = runner->targetBase;
 }
 
 void SetMDThrowTarget(GameEngine& engine)

@@ -5,7 +5,11 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 class GameEngine;
+struct GameState;
 
 // Puts the manager-decision chart in force: the row play.MgrDecColumn (1..6, the running runner's
 // run rating + 1; any other value raises std::out_of_range), with its run rating in column 31. In
@@ -18,9 +22,19 @@ void SetMDSheet(GameEngine& engine);
 // fielder's error rating cancels the error. Empty for any other cell.
 QString mgrDecisionOutcome(const QString& cellText, std::uint32_t colour);
 
-// The base the lead runner runs to (play.MDRunnerTargetBase): on "(1+)" third; on "(1)" or an "ED"
-// error home when a runner stands on second, else third; on "(SF)" third when a runner stands on
-// second, else second; on "(2)" and "(F)" home. Unchanged for any other play.
+// The runner a manager-decision play is about, by the base he stands on before the throw, and
+// the base he runs to: on "(1+)" the runner on first, to third; on "(1)" or an "ED" error the
+// runner on second, home, when there is one, else the runner on first, to third; on "(SF)" the
+// runner on second, to third, when there is one, else the runner on first, to second; on "(2)"
+// the runner on first and on "(F)" the runner on third, home. Nothing for any other play.
+struct MDRunner {
+    int base = 0; // 1..3
+    std::uint8_t targetBase = 0; // 2, 3 or 4 (home)
+};
+std::optional<MDRunner> mdRunner(const GameState& game);
+
+// The base the lead runner runs to (play.MDRunnerTargetBase), as mdRunner says; unchanged for
+// any other play.
 void SetMDRunnerTargetBase(GameEngine& engine);
 
 // The fielder charged with an error on the throw (play.ErrorFielderPos): with PlayPercent5 of 50

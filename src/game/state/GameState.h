@@ -28,10 +28,19 @@ struct GameModes {
 struct Narrative {
     QString PlayByPlayText;
     QString PlayByPlayEvent; // the key of the event to narrate next
+    // The runner of a steal, pickoff, missed squeeze or manager-decision play: named by the play's
+    // first sentence, read by its second.
+    QString RunnerName;
     // The last lineup change: the team's short name, the player who came in, his position.
     QString LineupChangeTeam;
     QString LineupChangePlayer;
     QString LineupChangePosition;
+    // The player an injury takes out of the game, and his team's short name.
+    QString InjuredPlayerName;
+    QString InjuredTeamName;
+    // Narrate in quick play and whatever the narrative settings say: for tools and tests that
+    // read the narrative of games nobody watches.
+    bool NarrateUnattended = false;
 };
 
 // The engine reads this state, never a window: windows show it and turn clicks into engine

@@ -84,10 +84,11 @@ struct Play {
     std::int16_t CompStealChosen = 0;
     std::int16_t AwaitingRemoteDecision = 0;
     std::int16_t BatterInjured = 0;
-    // What the animation and the sounds read of the bunt and steal rules: the bunt type of the
+    // What the animation, the sounds and the narrative read of the bunt and steal rules: the bunt type of the
     // play ("S" sacrifice, "Z" squeeze or empty), and "E" when a steal attempt carries an error.
     QString BuntTypeAtThrow;
     QString StealError;
+    QString InjuredRole; // who may be hurt: "Batter", a fielding position, or empty while unknown
 
     // The runs of the play: counted by the base running as the runners score (their slots in the
     // batting side's ScoredOnPlay), recorded and cleared by the box score.

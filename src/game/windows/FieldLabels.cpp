@@ -47,12 +47,6 @@ constexpr MarkerPlace DefaultPlaces[FieldLabelCount]
 const std::array<const char*, FieldLabelCount> FieldLabelNames = {"lblP", "lblC", "lbl1B", "lbl2B", "lbl3B", "lblSS",
     "lblLF", "lblCF", "lblRF", "lblLH", "lblRH", "lblBR1", "lblBR2", "lblBR3"};
 
-QString labelName(const QString& playerName)
-{
-    const qsizetype blank = playerName.indexOf(QLatin1Char(' '));
-    return blank < 0 ? playerName : playerName.mid(blank + 1);
-}
-
 std::array<std::optional<FieldLabelText>, FielderLabelCount> fielderLabels(
     const GameState& game, const LeagueRules& rules, bool useDH)
 {

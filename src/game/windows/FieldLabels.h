@@ -2,6 +2,8 @@
 // batter in his box and the runners, and where the ballpark places each label.
 #pragma once
 
+#include "game/state/LabelName.h"
+
 #include <QString>
 
 #include <array>
@@ -33,10 +35,6 @@ inline constexpr int FieldLabelCount = 14;
 inline constexpr int FielderLabelCount = 9;
 // The labels' names, which are also their object names.
 extern const std::array<const char*, FieldLabelCount> FieldLabelNames;
-
-// A player as a label shows him: his name after its first blank ("Dale Murphy" shows "Murphy",
-// a name of three words its last two); a name without a blank whole.
-QString labelName(const QString& playerName);
 
 struct FieldLabelText {
     QString text;

@@ -1,0 +1,8 @@
+// A player's name as the field labels show it.
+#include "game/state/LabelName.h"
+
+QString labelName(const QString& playerName)
+{
+    const qsizetype blank = playerName.indexOf(QLatin1Char(' '));
+    return blank < 0 ? playerName : playerName.mid(blank + 1);
+}

@@ -1,0 +1,155 @@
+// Whole seeded games played by the computer managers with the narrative switched on: every event
+// told is a key of the table, and every closed play reads as whole sentences, line by line.
+#include "game/BoxScoreProof.h"
+#include "game/NarrativeTable.h"
+#include "game/data/ChartLoaders.h"
+#include "game/data/GameRosters.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/PlayResolution.h"
+#include "game/setup/GameSetup.h"
+#include "game/setup/SetupFixture.h"
+#include "support/ChartRecipes.h"
+#include "support/GameFakes.h"
+
+#include <set>
+
+namespace {
+
+// Reads the text of every closed play and each key as it is told.
+class NarrativeProofView : public GameView {
+public:
+    explicit NarrativeProofView(const GameState& game)
+        : game_(game)
+    {
+    }
+    QStringList faults;
+    std::set<QString> keysTold;
+    int plays = 0;
+
+    void narrative(const QString&) override
+    {
+        const QString& key = game_.pbp.PlayByPlayEvent;
+        keysTold.insert(key);
+        if (!findNarrativeEvent(key))
+            faults << QStringLiteral("unknown key \"%1\"").arg(key);
+    }
+    void panelsChanged() override
+    {
+        ++plays;
+        checkText();
+    }
+    // The text of the play that ended the game, which closes no further play.
+    void checkText()
+    {
+        const QString& text = game_.pbp.PlayByPlayText;
+        const QString where
+            = QStringLiteral("inning %1 %2 (%3): ").arg(game_.Inning).arg(game_.HalfInning, game_.play.ResultCode);
+        if (text.isEmpty()) {
+            faults << where + QStringLiteral("no text");
+            return;
+        }
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            const QString sentence = line.trimmed();
+            if (sentence.isEmpty())
+                faults << where + QStringLiteral("an empty line in: ") + text;
+            else if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!')))
+                faults << where + QStringLiteral("an unfinished sentence: ") + line;
+        }
+    }
+
+private:
+    const GameState& game_;
+};
+
+// Chart numbers of the batters' league-average chart that become plays with a choice for the
+// runners.
+const std::pair<int, const char*> ChoiceCells[]
+    = {{12, "(2)"}, {15, "(SF)"}, {22, "1*"}, {24, "(1+)"}, {31, "(F)"}, {33, "G*"}, {36, "(SF)"}, {38, "(1)"}};
+
+class SeededNarrative : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        giveLeagueAverageCharts(db(), visitors.teamId);
+        giveLeagueAverageCharts(db(), home.teamId);
+        LoadErrorRatingChart(*program->CommonDb, program->gameData);
+        LoadFieldingChart(*program->CommonDb, program->gameData);
+        LoadMgrDecChart(*program->CommonDb, program->gameData);
+    }
+
+    NarrativeProofView& play(std::uint64_t seed)
+    {
+        ClearGameRosters(game());
+        game().ErrorInHalfInning = game().HomeNinthNotPlayed = 0;
+        for (Side side : BothSides) {
+            LineupDetails& bases = game().side(side).LineupDetails;
+            bases.RunnerOnFirst = bases.RunnerOnSecond = bases.RunnerOnThird = 0;
+        }
+        SeededGameRandom setupRandom(seed);
+        EXPECT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
+        for (Side side : BothSides) {
+            GameSide& team = game().side(side);
+            team.Tendencies.BaseRunning = 1;
+            team.LineupDetails.RunRating.fill(4);
+            for (BatterRecord& batter : team.Batters)
+                for (const auto& [number, code] : ChoiceCells)
+                    for (auto* cells : {&batter.vsLCell, &batter.vsRCell})
+                        (*cells)[std::size_t(number - 10)] = QLatin1String(code);
+        }
+        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
+        GameSeams seams = FakeGameSeams::make(fakes);
+        seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));
+        auto view = std::make_unique<NarrativeProofView>(game());
+        NarrativeProofView& checked = *view;
+        seams.view = std::move(view);
+        engine = std::make_unique<GameEngine>(*program, std::move(seams));
+        registerPlayResolution(*engine);
+        game().Modes.QuickPlayActive = -1;
+        game().pbp.NarrateUnattended = true;
+        game().pbp.PlayByPlayText.clear();
+        engine->start();
+        checked.checkText();
+        return checked;
+    }
+
+    FakeGameSeams fakes;
+    std::unique_ptr<GameEngine> engine;
+};
+
+} // namespace
+
+TEST_F(SeededNarrative, EveryClosedPlayOfAFewHundredGamesReadsAsSentences)
+{
+    const struct {
+        const char* name;
+        void (*rules)(Program&);
+    } ruleSets[] = {
+        {"plain", [](Program&) {}},
+        {"error ratings with the special rule, the DH",
+            [](Program& p) {
+                p.rules.UseErrorRatings = p.rules.SpecialErrorRule = -1;
+                p.pregame.UseDH = -1;
+            }},
+    };
+    std::set<QString> keysTold;
+    int plays = 0;
+    for (const auto& set : ruleSets) {
+        program->rules = LeagueRules{};
+        pregame().UseDH = 0;
+        set.rules(*program);
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(QStringLiteral("%1, seed %2").arg(set.name).arg(seed).toStdString());
+            const NarrativeProofView& view = play(seed);
+            ASSERT_TRUE(game().GameIsOver != 0);
+            EXPECT_EQ(view.faults.mid(0, 5).join('\n').toStdString(), "");
+            keysTold.insert(view.keysTold.begin(), view.keysTold.end());
+            plays += view.plays;
+        }
+    }
+    EXPECT_GT(plays, 10000);
+    for (const char* family : {"PitcherThrow", "PitcherResult", "Single", "ExtraBaseHit2", "HomeRun2", "GroundOut2",
+             "FlyOut2", "DoublePlay2", "Error2", "OutIsError", "MDPlay", "MDSafe", "MDOut", "HomeRunRBI", "RunsScored",
+             "EndOfInningMiddle", "EndOfInning"})
+        EXPECT_EQ(keysTold.count(QLatin1String(family)), 1u) << family << " was told in some game";
+}
