@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "program/Program.h"
 #include "support/TestDataFolder.h"
 
 #include <QStringList>
@@ -19,6 +20,9 @@ public:
 
     Database& season() { return *season_; }
     Database& common() { return *program_->CommonDb; }
+    // The program that imported the season, and the season's database file.
+    Program& program() { return *program_; }
+    QString seasonPath() { return folder_.seasonDbPath(QStringLiteral("1985 Season")); }
     // What the finish's steps reported.
     const QStringList& problems() const { return problems_; }
 

@@ -77,6 +77,12 @@ void GameEngine::start(const QString& firstSheet)
     g.GameIsOver = 0;
     g.GameOverPending = 0;
     g.AutoThrowDue = false;
+    // Nothing of the last game's steal or injury carries into this one.
+    g.play.CompStealChosen = 0;
+    g.play.StealTarget.clear();
+    g.play.StealError.clear();
+    g.play.InjuryCheckPending = 0;
+    g.play.InjuredRole.clear();
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();
@@ -122,6 +128,11 @@ bool GameEngine::lineupChangeDone(Side side, const std::vector<int>& changedSlot
 void GameEngine::setLineupChangeStep(std::function<bool(GameEngine&, Side, const std::vector<int>&)> step)
 {
     lineupChangeStep_ = std::move(step);
+}
+
+void GameEngine::setDecisionStep(std::function<void(GameEngine&, PlayControl::Kind)> step)
+{
+    decisionStep_ = std::move(step);
 }
 
 void GameEngine::runPending()
@@ -218,6 +229,8 @@ void GameEngine::makeThrow(const PlayControl& control, bool automatic)
     case PlayControl::Kind::Bunt:
     case PlayControl::Kind::Steal:
         // Decisions that put their sheet in force; no throw of their own.
+        if (decisionStep_)
+            decisionStep_(*this, control.kind);
         return;
     }
     ++throwsMade_;
@@ -256,7 +269,10 @@ void GameEngine::putSheet(const QString& code)
     Sheet& next = sheet(code);
     game().play.SheetCode = code;
     next.putInForce(*this);
-    seams_.view->sheetChanged(code);
+    // A decision made while the sheet was put in force may have put another sheet in force (a
+    // steal or bunt before the pitch); that one was reported already.
+    if (game().play.SheetCode == code)
+        seams_.view->sheetChanged(code);
 }
 
 void GameEngine::keepPreviousChart()

@@ -47,6 +47,9 @@ public:
     // on; false means the window stays open (a position to fill, a pitcher to replace).
     bool lineupChangeDone(Side side, const std::vector<int>& changedSlots);
     void setLineupChangeStep(std::function<bool(GameEngine&, Side, const std::vector<int>&)> step);
+    // What the Bunt and Steal buttons do: the batting side's decision, made by a person (play
+    // resolution registers PressBuntOrSteal).
+    void setDecisionStep(std::function<void(GameEngine&, PlayControl::Kind)> step);
     // Makes the throws a sheet asked for after it was put in force from outside a step (quick
     // play started from its window); nothing while a step runs.
     void runPending();
@@ -57,7 +60,8 @@ public:
     // What the game waits for.
     NextInput nextInput() const;
 
-    // For sheets. Puts a sheet in force: SheetCode, then the sheet's putInForce, then the view.
+    // For sheets. Puts a sheet in force: SheetCode, then the sheet's putInForce, then the view
+    // (unless putInForce put another sheet in force, which told the view itself).
     void putSheet(const QString& code);
     // Keeps the active chart and the narrative as the previous play (nothing while laying out).
     void keepPreviousChart();
@@ -97,6 +101,7 @@ private:
     std::function<void(GameEngine&, const QString&)> remoteHandler_;
     std::function<bool(GameEngine&)> throwFrame_;
     std::function<bool(GameEngine&, Side, const std::vector<int>&)> lineupChangeStep_;
+    std::function<void(GameEngine&, PlayControl::Kind)> decisionStep_;
     std::optional<NextInput> waiting_; // a lineup change or a remote decision
     int settleDepth_ = 0;
     long throwsMade_ = 0;

@@ -1,6 +1,8 @@
 // Putting the pitcher's chart in force.
 #include "game/play/PitcherSheet.h"
 
+#include "game/Steal.h"
+
 #include "game/engine/GameEngine.h"
 #include "game/play/PitcherChartResult.h"
 #include "program/Program.h"
@@ -73,6 +75,19 @@ bool playsByItself(const GameState& game)
     const bool computerAgainstItself
         = roles.Visitor.Game != 0 && roles.Visitor.Subs != 0 && roles.Home.Game != 0 && roles.Home.Subs != 0;
     return game.Modes.QuickPlayActive != 0 || (computerAgainstItself && game.Modes.SpectatorMode != 0);
+}
+
+// The steal decision of a batting side the computer manages, with a runner on and no steal of its
+// own chosen in this plate appearance; true when it put the stolen-base chart in force.
+bool offenceTriesASteal(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const LineupDetails& batting = game.batting().LineupDetails;
+    const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
+    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
+        || !engine.hasSheet(QStringLiteral("S")) || game.GameLoading != 0)
+        return false;
+    return StealDecision(engine, false);
 }
 
 } // namespace
@@ -150,7 +165,9 @@ void PitcherSheet::putInForce(GameEngine& engine)
         QStringLiteral("P"), game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
     if (game.Modes.QuickPlayStopReached != 0)
         return;
-    // The computer manager's moves and the offence's steal and bunt decisions come here.
+    // The computer manager's moves and the offence's bunt decision come here.
+    if (offenceTriesASteal(engine))
+        return;
     showPendingReminder(engine);
     if (playsByItself(game)) {
         engine.seams().sound->stop();

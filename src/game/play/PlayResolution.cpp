@@ -2,11 +2,15 @@
 #include "game/play/PlayResolution.h"
 
 #include "game/MgrDecision.h"
+#include "game/Stamina.h"
+#include "game/Steal.h"
+#include "game/YellowX.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/InGameChange.h"
 #include "game/play/BatterSheet.h"
 #include "game/play/PitcherSheet.h"
 #include "game/play/ResultFrame.h"
+#include "program/Program.h"
 
 void registerPlayResolution(GameEngine& engine)
 {
@@ -14,6 +18,16 @@ void registerPlayResolution(GameEngine& engine)
     engine.registerSheet(QStringLiteral("B"), std::make_unique<BatterSheet>());
     engine.registerSheet(QStringLiteral("BBSO"), std::make_unique<BatterSheet>());
     engine.registerSheet(QStringLiteral("M"), std::make_unique<MgrDecisionSheet>());
+    engine.registerSheet(QStringLiteral("PS"), std::make_unique<StaminaSheet>());
+    engine.registerSheet(QStringLiteral("X"), std::make_unique<YellowXBasicSheet>());
+    engine.registerSheet(QStringLiteral("XI"), std::make_unique<YellowXInjurySheet>());
+    engine.registerSheet(QStringLiteral("S"), std::make_unique<StealSheet>());
+    engine.setDecisionStep([](GameEngine& e, PlayControl::Kind kind) {
+        if (kind == PlayControl::Kind::Steal) {
+            e.game().play.StealButtonPressed = -1;
+            StealDecision(e, true);
+        }
+    });
     engine.setThrowFrame(BeginThrow);
     engine.setLineupChangeStep(ApplyLineupChange);
 }

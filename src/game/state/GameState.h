@@ -77,6 +77,9 @@ struct GameState {
     std::int16_t ErrorInHalfInning = 0;
     std::int16_t CompBuntedThisHalf = 0;
     std::int16_t ReplacementRequired = 0; // a player must be replaced before play goes on
+    // Why unattended play (play-to) cannot go on without a person: a replacement nobody is left
+    // for. The game then waits for the lineup window; empty otherwise.
+    QString UnattendedStopText;
     // Set at a change of sides, so that the same play does not move the new side's batter on.
     std::int16_t SkipNextBatterAdvance = 0;
     std::int16_t CompMgrSubstitutionMade = 0; // a pinch hitter or runner came in before the pitch

@@ -90,6 +90,24 @@ struct Play {
     QString StealError;
     QString InjuredRole; // who may be hurt: "Batter", a fielding position, or empty while unknown
 
+    // The bunt pending or being thrown: "S" sacrifice, "Z" suicide squeeze; empty for none.
+    QString BuntType;
+    std::uint8_t BuntChartColumn = 1; // the bunt chart's row 1..4: sacrifice A, B; squeeze A, B
+    std::int16_t SecondBuntAttempt = 0; // another bunt was chosen after a foul with two strikes
+    std::int16_t BuntButtonPressed = 0; // this plate appearance's bunt decision is a person's
+    std::int16_t StealButtonPressed = 0; // likewise the steal decision
+    std::int16_t HumanChoice = 0; // the bunt or steal was picked in the choice window
+    // The steal: the stolen-base chart's row 1..18 (second, third, home by run rating 0..5), the
+    // runner's rating after the catcher's (StealError above says whether an error goes with it).
+    std::uint8_t StealChartColumn = 1;
+    QString StealRunRating;
+
+    // A Yellow X injury being settled on the injury chart (InjuredRole above names who may be
+    // hurt), the hit batter's slot, and the number of the injury's length cell.
+    std::int16_t InjuryCheckPending = 0;
+    std::uint8_t InjuredBatterSlot = 0;
+    std::uint8_t InjuryNumber = 0;
+
     // The runs of the play: counted by the base running as the runners score (their slots in the
     // batting side's ScoredOnPlay), recorded and cleared by the box score.
     std::int16_t RunsOnPlay = 0;

@@ -57,6 +57,7 @@ protected:
             GameSide& team = game().side(side);
             team.Runs = team.Hits = team.Errors = team.LOB = 0;
             team.RunsByInning.clear();
+            team.LineupDetails.RunnerOnFirst = team.LineupDetails.RunnerOnSecond = team.LineupDetails.RunnerOnThird = 0;
         }
         game().GameIsOver = game().HomeNinthNotPlayed = 0;
         prepare(seed);

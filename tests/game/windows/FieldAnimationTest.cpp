@@ -46,6 +46,8 @@ protected:
         seams.random = std::make_unique<SeededGameRandom>(9);
         screen = fixture.open(roles, std::move(seams), std::move(links));
         ASSERT_TRUE(screen);
+        // The person holds runners the computer's steals put on third.
+        fakes.prompter->answers.assign(100, PromptAnswer::No);
     }
 
     FixtureGame fixture;

@@ -171,6 +171,8 @@ TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
     GameScreenLinks links;
     links.gameOver = [&](frmGame&) { ++handedOver; };
     open(std::move(links), 9); // on these charts, a game the home team wins with a walk-off
+    // The person holds runners the computer's steals put on third.
+    fakes.prompter->answers.assign(100, PromptAnswer::No);
     bool gameOverCaption = false;
     int presses = 0;
     while (handedOver == 0 && presses < 2000) {

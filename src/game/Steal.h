@@ -1,0 +1,57 @@
+// Stolen bases: the batting side's decision before a plate appearance, the stolen-base chart "S"
+// it puts in force, and the play the chart's throw settles.
+#pragma once
+
+#include "game/engine/Sheet.h"
+#include "game/state/Side.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class GameEngine;
+struct GameState;
+
+// Which steal the runners allow: of home by the runner on third (with a runner on second or first
+// base empty), of third by the runner on second (third empty), of second by the lone runner on
+// first, or the choice of second or home (first and third).
+enum class StealSituation { None, Home, Third, Second, SecondOrHome };
+StealSituation stealSituationOf(std::uint8_t first, std::uint8_t second, std::uint8_t third);
+
+// A runner's run rating against the fielding catcher: one lower against an I-rated catcher (never
+// below 0), else one higher against an O-rated catcher when the league uses O ratings (never
+// above 5). A steal of home takes the rating unchanged.
+int adjustedStealRating(int runRating, bool catcherI, bool catcherO, bool leagueUsesO);
+
+// The computer's roll for a steal of second or third after the situation's factors, each product
+// rounded half to even: x1.25 from the 7th on within two runs, x0.75 with the cleanup hitter up,
+// x0.5 (visitors) or x0.4 (home) trailing by three or more from the 6th, and for a steal of third
+// x0.33 tied or one behind from the 9th.
+int modifiedStealRoll(int roll, const GameState& game, Side batting, bool stealOfThird);
+
+// The roll the computer must beat to steal `target` ("2", "3", "H") with the rating for the
+// BaseStealing tendency 1..3; nothing when no roll suffices.
+std::optional<int> stealThreshold(const QString& target, int tendency, int rating);
+
+// The batting side's steal decision before a plate appearance: a person's (asked; the choice
+// window for first and third) after the Steal button or when the computer does not make the
+// side's decisions, else the computer manager's by its roll and tendency, confirmed by a person
+// when strategies are to be confirmed. A steal chosen puts the stolen-base chart in force.
+// Returns whether it did.
+bool StealDecision(GameEngine& engine, bool buttonPressed);
+
+// Puts the stolen-base chart's row StealChartColumn in force for StealTarget.
+void PutStealSheet(GameEngine& engine);
+
+// The sheet "S": one row of the stolen-base chart with its run rating in column 31.
+class StealSheet : public Sheet {
+public:
+    // Thrown at once in quick play and with 1-click results (on the machine holding control in
+    // an internet game).
+    void putInForce(GameEngine& engine) override;
+    // Reads the cell ("SB", "CS", "PK", "BK", an error on the catcher or on the throw), moves the
+    // runners, charges errors and records the runner for the box score; the same batter then
+    // faces the pitcher's chart (or the stamina chart).
+    void settle(GameEngine& engine) override;
+};

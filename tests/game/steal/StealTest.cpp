@@ -1,0 +1,220 @@
+// Stolen bases: the computer's decision by situation, rating, roll and tendency; every cell of the
+// stolen-base chart on the bases it meets; a steal of home; a caught stealing for the third out;
+// the person's question.
+#include "game/Steal.h"
+#include "game/running/RunningFixture.h"
+
+using namespace runningtest;
+
+namespace {
+
+class Steals : public RunningFixture {
+protected:
+    void SetUp() override
+    {
+        RunningFixture::SetUp();
+        for (int row = 1; row <= 18; ++row) {
+            StolenBaseChartRecord& record = program.gameData.StolenBaseChart[row];
+            record.RunRating = QString::number((row - 1) % 6);
+            record.Roll.fill(QStringLiteral(" "));
+            record.RollColor.fill(std::int32_t(White));
+            record.SuccessChance = 0.75;
+        }
+        startGame();
+        SetupBoxScore(game(), false);
+    }
+    // The stolen-base chart's row for `target` with chart number 20 as `text` on `colour`, put in
+    // force.
+    void stealWith(const char* target, const char* text, std::uint32_t colour)
+    {
+        const int row = QLatin1String(target) == QLatin1String("H") ? 15
+            : QLatin1String(target) == QLatin1String("3")           ? 9
+                                                                    : 3;
+        program.gameData.StolenBaseChart[row].Roll[11] = QLatin1String(text);
+        program.gameData.StolenBaseChart[row].RollColor[11] = std::int32_t(colour);
+        play().StealTarget = QLatin1String(target);
+        play().StealChartColumn = std::uint8_t(row);
+        PutStealSheet(*engine);
+        ASSERT_EQ(play().SheetCode.toStdString(), "S");
+    }
+};
+
+} // namespace
+
+TEST(StealRules, SituationRatingRollAndThreshold)
+{
+    using S = StealSituation;
+    EXPECT_EQ(stealSituationOf(0, 0, 0), S::None);
+    EXPECT_EQ(stealSituationOf(1, 2, 3), S::Home) << "bases loaded";
+    EXPECT_EQ(stealSituationOf(0, 2, 3), S::Home) << "second and third: never a steal of third";
+    EXPECT_EQ(stealSituationOf(0, 0, 3), S::Home);
+    EXPECT_EQ(stealSituationOf(1, 2, 0), S::Third);
+    EXPECT_EQ(stealSituationOf(1, 0, 0), S::Second);
+    EXPECT_EQ(stealSituationOf(1, 0, 3), S::SecondOrHome);
+
+    EXPECT_EQ(adjustedStealRating(3, true, true, true), 2) << "only the I rating counts";
+    EXPECT_EQ(adjustedStealRating(0, true, false, true), 0);
+    EXPECT_EQ(adjustedStealRating(5, false, true, true), 5);
+    EXPECT_EQ(adjustedStealRating(3, false, true, true), 4);
+    EXPECT_EQ(adjustedStealRating(3, false, true, false), 3) << "O ratings out of use";
+
+    EXPECT_EQ(stealThreshold("2", 2, 4), 73);
+    EXPECT_EQ(stealThreshold("2", 1, 0), std::nullopt);
+    EXPECT_EQ(stealThreshold("3", 3, 5), 84);
+    EXPECT_EQ(stealThreshold("H", 1, 4), 92);
+    EXPECT_EQ(stealThreshold("H", 3, 5), std::nullopt);
+    EXPECT_EQ(stealThreshold("2", 4, 5), std::nullopt) << "a tendency outside 1..3";
+}
+
+TEST_F(Steals, TheComputersRollIsModifiedByInningScoreAndBatter)
+{
+    const struct {
+        Side batting;
+        int inning, visitorRuns, homeRuns, batterUp, roll;
+        bool third;
+        int modified;
+    } cases[] = {
+        {Side::Visitor, 8, 2, 2, 4, 100, false, 94},
+        {Side::Visitor, 7, 2, 2, 1, 2, false, 2},
+        {Side::Home, 6, 5, 1, 1, 90, false, 36},
+        {Side::Visitor, 6, 1, 5, 1, 90, false, 45},
+        {Side::Visitor, 9, 3, 4, 1, 80, true, 33},
+        {Side::Visitor, 3, 0, 0, 1, 80, false, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modified);
+        game().Inning = std::uint8_t(c.inning);
+        game().Visitor.Runs = std::int16_t(c.visitorRuns);
+        game().Home.Runs = std::int16_t(c.homeRuns);
+        lineup(c.batting).BatterUp = std::uint8_t(c.batterUp);
+        lineup(c.batting).RunnerOnSecond = 5;
+        EXPECT_EQ(modifiedStealRoll(c.roll, game(), c.batting, c.third), c.modified);
+    }
+}
+
+TEST_F(Steals, EachCellMovesTheRunnersScoresAndCharges)
+{
+    const struct {
+        const char* target;
+        const char* text;
+        std::uint32_t colour;
+        const char* before;
+        const char* after;
+        const char* result;
+        const char* runs; // runs scored / earned
+        int outs;
+        int errors;
+    } cases[] = {
+        {"2", "", Green, "1 - -", "- 1 -", "SB", "0/0", 0, 0},
+        {"2", "E", Green, "1 - 3", "- - 1", "SB", "1/0", 0, 1},
+        {"2", "E", Yellow, "1 - -", "- 1 -", "CSE", "0/0", 0, 1},
+        {"2", "", Red, "1 - -", "- - -", "CS", "0/0", 1, 0},
+        {"2", "BK", Red, "1 - -", "- - -", "PK", "0/0", 1, 0},
+        {"2", "BK", White, "1 - 3", "- 1 -", "BK", "1/1", 0, 0},
+        {"2", "K", White, "1 - -", "1 - -", "", "0/0", 0, 0},
+        {"3", "", Green, "1 2 -", "1 - 2", "SB", "0/0", 0, 0},
+        {"3", "E", Green, "1 2 -", "- - 1", "SB", "1/0", 0, 1},
+        {"3", "BK", White, "1e 2 -", "- 1e 2", "BK", "0/0", 0, 0},
+        {"H", "", Green, "- - 3e", "- - -", "SB", "1/0", 0, 0},
+        {"H", "", Green, "- - 3", "- - -", "SB", "1/1", 0, 0},
+        {"H", "E", Green, "1 2 3", "- 1 2", "SB", "1/1", 0, 1},
+        {"H", "E", Yellow, "1 - 3", "1 - -", "CSE", "1/0", 0, 1},
+        {"H", "", Red, "- 2 3", "- 2 -", "CS", "0/0", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 '%2' %3 on %4").arg(c.target, c.text).arg(c.colour).arg(c.before).toStdString());
+        game().Outs = 0;
+        game().Home.Errors = 0;
+        game().ErrorInHalfInning = 0;
+        lineup(Side::Visitor).BatterUp = 9;
+        const int runsBefore = game().Visitor.Runs, earnedBefore = game().Home.UsedPitchers.back().ER;
+        setBases(Side::Visitor, c.before);
+        stealWith(c.target, c.text, c.colour);
+        roll(20);
+        EXPECT_EQ(play().ResultCode.toStdString(), c.result);
+        EXPECT_EQ(bases(Side::Visitor).toStdString(), c.after);
+        const UsedPitcherSlot& arm = game().Home.UsedPitchers.back();
+        EXPECT_EQ(
+            QStringLiteral("%1/%2").arg(game().Visitor.Runs - runsBefore).arg(arm.ER - earnedBefore).toStdString(),
+            c.runs);
+        EXPECT_EQ(game().Outs, c.outs);
+        EXPECT_EQ(game().Home.Errors, c.errors);
+        EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9) << "the batter stays up";
+        EXPECT_EQ(play().SheetCode.toStdString(), "P");
+        EXPECT_TRUE(play().StealTarget.isEmpty());
+    }
+}
+
+TEST_F(Steals, CaughtStealingForTheThirdOutLeavesTheBatterToLeadOff)
+{
+    game().Outs = 2;
+    lineup(Side::Visitor).BatterUp = 9;
+    setBases(Side::Visitor, "1 - -");
+    stealWith("2", "", Red);
+    roll(20);
+    EXPECT_EQ(game().HalfInning.toStdString(), "H");
+    EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9);
+}
+
+TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
+{
+    game().Roles.Visitor.Game = -1;
+    game().Visitor.Tendencies.BaseStealing = 2;
+    game().Inning = 3;
+    lineup(Side::Visitor).RunRating[1] = 4;
+    lineup(Side::Visitor).BatterUp = 2;
+    setBases(Side::Visitor, "1 - -");
+    fakes.random->then(100, 80);
+    ASSERT_TRUE(StealDecision(*engine, false));
+    EXPECT_EQ(play().SheetCode.toStdString(), "S");
+    EXPECT_EQ(play().StealTarget.toStdString(), "2");
+    EXPECT_EQ(play().StealChartColumn, 5);
+    EXPECT_EQ(play().CompStealChosen, -1);
+
+    play().CompStealChosen = 0;
+    fakes.random->then(100, 73);
+    EXPECT_FALSE(StealDecision(*engine, false)) << "73 does not beat 73";
+
+    game().Visitor.Runs = 4;
+    game().Inning = 8;
+    EXPECT_FALSE(StealDecision(*engine, false)) << "four ahead in the 8th: no roll";
+}
+
+TEST_F(Steals, APersonIsAskedAndTheStealOfHomeIsPutInForce)
+{
+    game().Visitor.Runs = 10;
+    setBases(Side::Visitor, "- 2 3");
+    fakes.prompter->answers = {PromptAnswer::Yes};
+    ASSERT_TRUE(StealDecision(*engine, true));
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].title.toStdString(), "Base Steal Decision");
+    EXPECT_TRUE(fakes.prompter->asked[0].text.startsWith("Attempt to steal Home?"));
+    EXPECT_EQ(play().StealTarget.toStdString(), "H");
+    EXPECT_EQ(play().StealChartColumn, 15);
+    EXPECT_EQ(play().CompStealChosen, 0);
+}
+
+TEST_F(Steals, AfterASuccessfulStealTheComputerMayRunAgainAtOnce)
+{
+    program.settings.ComputerMgrAutoClick = -1; // the stolen-base chart is thrown at once
+    game().Roles.Visitor.Game = -1;
+    game().Visitor.Tendencies.BaseStealing = 2;
+    game().Inning = 3;
+    lineup(Side::Visitor).RunRating[1] = 4;
+    lineup(Side::Visitor).BatterUp = 2;
+    setBases(Side::Visitor, "1 - -");
+    for (int row : {5, 11}) { // second and third for a rating of 4: chart number 20 is safe
+        program.gameData.StolenBaseChart[row].Roll[11] = QString();
+        program.gameData.StolenBaseChart[row].RollColor[11] = std::int32_t(Green);
+    }
+    fakes.random->then(100, 80).chart(20).playDice(quietDice()).then(100, 99).chart(20).playDice(quietDice());
+    fakes.random->then(100, 99); // the steal of home is never tried at this rating: the roll only
+    ASSERT_TRUE(StealDecision(*engine, false));
+    engine->runPending();
+    EXPECT_EQ(bases(Side::Visitor).toStdString(), "- - 1") << "second, then third";
+    EXPECT_EQ(game().Visitor.GameBatters.front().SB, 2);
+    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(lineup(Side::Visitor).BatterUp, 2);
+    EXPECT_TRUE(fakes.random->script.empty());
+}

@@ -1,0 +1,184 @@
+// The Yellow X charts: each event of the basic chart on the bases, and the injury chart's three
+// throws, from a hit batter or an injury to nobody hurt, a computer replacement or the lineup
+// window.
+#include "game/YellowX.h"
+#include "game/play/PlayFixture.h"
+
+#include "data/roster/LineupRecord.h"
+
+namespace {
+
+using namespace playtest;
+
+class YellowXChart : public PlayFixture {
+protected:
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        pitcherCell(20, "X", Yellow);
+        program.gameData.YellowXRoll.fill(QStringLiteral(" "));
+        program.gameData.YellowXRollColor.fill(std::int32_t(White));
+        const char* basic[] = {"WP", "PB", "BK", "H"};
+        for (int k = 0; k < 4; ++k)
+            program.gameData.YellowXRoll[k + 1] = QLatin1String(basic[k]); // chart numbers 10..13
+        YellowXInjuriesChartRecord* rows = &program.gameData.YellowXInjuriesChart[1];
+        for (int row = 0; row < 3; ++row) {
+            rows[row].Roll.fill(QStringLiteral(" "));
+            rows[row].RollColor.fill(std::int32_t(White));
+        }
+        for (int k = 0; k < 4; ++k)
+            rows[0].Roll[k + 1] = QLatin1String(basic[k]);
+        rows[0].Roll[5] = QStringLiteral("I"); // 14
+        rows[1].Roll[1] = QStringLiteral("SS"); // 10
+        rows[1].Roll[2] = QStringLiteral("P"); // 11
+        rows[2].Roll[1] = QStringLiteral("5"); // 10: five more days
+        rows[2].RollColor[2] = std::int32_t(Blue); // 11: nobody hurt
+    }
+
+    // A game with a runner on first (slot 9) and the leadoff batter up, the yellow "X" thrown.
+    void toTheYellowX()
+    {
+        startGame();
+        lineup(Side::Visitor).RunnerOnFirst = 9;
+        roll(20);
+    }
+
+    // Saved lineups in use for both sides that match their lineup details, a depth chart for
+    // the home shortstop and a bench player for each side.
+    void savedLineups()
+    {
+        for (Side side : BothSides) {
+            GameSide& team = game().side(side);
+            LineupRecord lineupRow;
+            lineupRow.LineupType = QStringLiteral("L");
+            for (int slot = 1; slot <= 9; ++slot) {
+                lineupRow.playerID[std::size_t(slot - 1)] = team.LineupDetails.PlayerID[slot];
+                lineupRow.Position[std::size_t(slot - 1)] = team.LineupDetails.Position[slot];
+                lineupRow.PlayerType[std::size_t(slot - 1)] = team.LineupDetails.PlayerType[slot];
+            }
+            lineupRow.playerIDP = team.LineupDetails.PitcherID;
+            team.Lineups = {lineupRow};
+            team.LineupIdx = team.StartLineupIdx = 1;
+            BatterRecord bench = team.Batters.front();
+            bench.playerID += 20;
+            bench.playerName = team.Team.shortName + QStringLiteral(" Bench");
+            team.Batters.push_back(bench);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(YellowXChart, EachBasicEventMovesTheRunnersOrLeavesTheBatterUp)
+{
+    const struct {
+        int number;
+        const char* result;
+        const char* runners; // first, second: slots
+        int batterUp;
+    } cases[] = {
+        {10, "WP", "0 9", 1},
+        {11, "PB", "0 9", 1},
+        {12, "BK", "0 9", 1},
+        {13, "HBP", "1 9", 2},
+        {20, "YellowX", "9 0", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        toTheYellowX();
+        ASSERT_EQ(play().SheetCode.toStdString(), "X");
+        roll(c.number);
+        EXPECT_EQ(play().ResultCode.toStdString(), c.result);
+        const LineupDetails& batting = lineup(Side::Visitor);
+        EXPECT_EQ(
+            QStringLiteral("%1 %2").arg(batting.RunnerOnFirst).arg(batting.RunnerOnSecond).toStdString(), c.runners);
+        EXPECT_EQ(batting.BatterUp, c.batterUp);
+        EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    }
+}
+
+TEST_F(YellowXChart, AHitBatterWhoIsNotHurtStaysOnFirst)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    toTheYellowX();
+    ASSERT_EQ(play().SheetCode.toStdString(), "XI");
+    roll(13);
+    EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 1);
+    ASSERT_EQ(play().SheetCode.toStdString(), "XI");
+    roll(11); // the length row: blue
+    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().InjuryCheckPending, 0);
+    EXPECT_EQ(batter(Side::Visitor, 1).InjuredDaysRemaining, 0);
+}
+
+TEST_F(YellowXChart, AnInjuredFielderIsReplacedByTheComputerFromTheBench)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(0);
+    game().Roles.Home.Subs = -1;
+    savedLineups();
+    toTheYellowX();
+    roll(14); // an injury: nobody moves
+    EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 9);
+    ASSERT_EQ(play().SheetCode.toStdString(), "XI");
+    roll(10); // the shortstop (home slot 2)
+    roll(10); // five more days
+    EXPECT_EQ(batter(Side::Home, 2).InjuredDaysRemaining, 6);
+    EXPECT_EQ(lineup(Side::Home).PlayerID[2], 209); // the first batter of the roster not in the game
+    EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "SS");
+    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
+}
+
+TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(0);
+    savedLineups();
+    toTheYellowX();
+    roll(14);
+    roll(10);
+    roll(10);
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].title.toStdString(), "Home Team Fielder Injured");
+    EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "Inj");
+    EXPECT_EQ(lineup(Side::Home).PlayerID[2], 0);
+    EXPECT_EQ(batter(Side::Home, 2).InjuredDaysRemaining, 6);
+    EXPECT_NE(game().ReplacementRequired, 0);
+    const NextInput next = engine->nextInput();
+    EXPECT_EQ(next.kind, NextInput::Kind::LineupChange);
+    EXPECT_EQ(next.side, Side::Home);
+    EXPECT_EQ(next.reason, LineupChangeReason::Injury);
+}
+
+TEST_F(YellowXChart, WithNobodyLeftTheComputerHandsTheInjuredPitcherToAPerson)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(0);
+    game().Roles.Home.Subs = -1;
+    savedLineups();
+    toTheYellowX();
+    roll(14);
+    roll(11); // the pitcher: the home staff has nobody else
+    roll(10);
+    EXPECT_EQ(pitcher(Side::Home).InjuredDaysRemaining, 6);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
+    EXPECT_EQ(lineup(Side::Home).PitcherID, 0);
+}
+
+TEST_F(YellowXChart, AHurtBatterOfTheComputerIsReplacedInHisSlotAndOnFirst)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(0);
+    game().Roles.Visitor.Subs = -1;
+    savedLineups();
+    toTheYellowX();
+    roll(13); // hit by the pitch
+    roll(10); // five more days
+    EXPECT_EQ(batter(Side::Visitor, 1).InjuredDaysRemaining, 6);
+    EXPECT_EQ(lineup(Side::Visitor).PlayerID[1], 109);
+    EXPECT_EQ(lineup(Side::Visitor).Position[1].toStdString(), "CF");
+    EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 1) << "the replacement runs for him";
+    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+}
