@@ -17,7 +17,17 @@ std::uint64_t clockSeed()
     return splitMix64(std::uint64_t(wall)) ^ splitMix64(std::uint64_t(steady) + 1);
 }
 
+SeededGameRandom::SeededGameRandom(const GameRandomPosition& at)
+    : pcg_(at.seed)
+    , seed_(at.seed)
+    , draws_(at.draws)
+{
+    for (std::uint64_t i = 0; i < at.draws; ++i)
+        pcg_.next();
+}
+
 int SeededGameRandom::roll(int range)
 {
+    ++draws_;
     return throwFromDraw(pcg_.draw(), range);
 }

@@ -5,12 +5,23 @@
 #include "game/seams/Pcg32.h"
 
 #include <cstdint>
+#include <optional>
+
+// Where a seeded stream stands: its seed and the draws made from it. A saved game keeps it, so
+// that the resumed game throws on as the unbroken game would have.
+struct GameRandomPosition {
+    std::uint64_t seed = 0;
+    std::uint64_t draws = 0;
+    bool operator==(const GameRandomPosition&) const = default;
+};
 
 class GameRandom {
 public:
     virtual ~GameRandom() = default;
     // One throw of 1..range (216, 100, 50 or 36).
     virtual int roll(int range) = 0;
+    // The stream's position; nothing for a stream that cannot be resumed (a scripted one).
+    virtual std::optional<GameRandomPosition> position() const { return std::nullopt; }
 };
 
 inline std::int16_t RandomRoll216(GameRandom& random)
@@ -49,10 +60,14 @@ public:
         , seed_(seed)
     {
     }
+    // The stream of a saved position: seeded, then moved on by its draws.
+    explicit SeededGameRandom(const GameRandomPosition& at);
     int roll(int range) override;
     std::uint64_t seed() const { return seed_; }
+    std::optional<GameRandomPosition> position() const override { return GameRandomPosition{seed_, draws_}; }
 
 private:
     Pcg32 pcg_;
     std::uint64_t seed_;
+    std::uint64_t draws_ = 0;
 };

@@ -182,3 +182,8 @@ void ReloadSidePlayers(Program& program, Side side)
     GameSide& team = program.game.side(side);
     readPlayers(program, seasonDatabase(program), team);
 }
+
+void ReloadActualUsage(GameState& game, GameSide& side, Database& season)
+{
+    readActualUsage(game, side, season);
+}

@@ -7,7 +7,9 @@
 
 #include <optional>
 
+class Database;
 struct GameSide;
+struct GameState;
 struct Program;
 
 // Reads the team of side.TeamIdx into side.Team, side.Batters, Pitchers, Lineups, ActualStats
@@ -27,6 +29,9 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side);
 // host's records once they have arrived).
 void SetGamesPlayed(GameSide& side, bool exhibitionGame);
 
+// Reads the side's real-life lines again, as BuildTeamData does: kept only when the team has
+// real-life batting and pitching; the game's ActualTeamAB and ActualTeamIPOuts become this team's.
+void ReloadActualUsage(GameState& game, GameSide& side, Database& season);
 // Reads the side's batters and pitchers again (after the season's rest and injury days were
 // lowered), keeping everything else of the side.
 void ReloadSidePlayers(Program& program, Side side);

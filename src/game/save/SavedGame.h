@@ -1,0 +1,105 @@
+// Saving the game in progress to its saved-game file and resuming it: the file's writer and
+// reader, and the commands the game screen and the pre-game windows call.
+//
+// The file is version 2: a first line "TPB-SAVE,2", the 27 records of the original layout (with
+// extra trailing items on the player, lineup, fielding and pitcher lines), then name=value
+// lines for the rest of the game's state and the position of its random stream. A file without
+// the first line is read as version 1, the original layout.
+#pragma once
+
+#include "game/data/BallparkData.h"
+#include "game/data/YearEffectData.h"
+#include "game/seams/GameRandom.h"
+#include "game/state/GameState.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class GameFiles;
+struct GameSeams;
+struct Program;
+
+inline constexpr int SavedGameVersion = 2;
+inline constexpr QLatin1StringView SavedGameFirstLine{"TPB-SAVE,2"};
+
+// One score-sheet grid as the file holds it: its size and its texts, row by row.
+struct SavedScoreGrid {
+    int rows = 0;
+    int cols = 0;
+    std::vector<QString> cells;
+};
+
+// A saved game read back, not yet put into the program.
+struct SavedGame {
+    SavedGame();
+    int version = SavedGameVersion;
+    std::unique_ptr<GameState> game; // sides, game-wide state, roles, the throw in progress
+    // The set-up values of the file.
+    std::int16_t GameParkID = 0;
+    std::int16_t GameDayNbr = 0;
+    std::int32_t CurrentGameID = 0;
+    std::int16_t LeagueCount = 0;
+    std::int16_t SelectedEraID = 0;
+    std::int16_t UseDH = 0;
+    BallparkData Park; // the fields the file holds; the others stay as they are
+    YearEffectData Era;
+    std::array<SavedScoreGrid, 5> ScoreSheet; // Teams, VisitorBatters, VisitorPitchers, HomeBatters, HomePitchers
+    float GameTimeSeconds = 0;
+    std::optional<GameRandomPosition> Random; // none in a version-1 file
+};
+
+// The file's text of the game in progress: both sides, the park and year effect in force, the
+// score sheet, the playing time `gameTimeSeconds` and the stream position `random` (when the
+// game's stream has one). Lineup indexes are written as they are.
+QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> random, float gameTimeSeconds);
+
+// Reads a saved game's text, version 1 or 2. Nothing of the program changes. A file that is
+// short, out of step or holds an item of the wrong kind or out of range answers the fault.
+struct SavedGameParse {
+    std::unique_ptr<SavedGame> saved;
+    QString fault; // where and what, when saved is null
+};
+SavedGameParse ParseSavedGame(const QByteArray& bytes);
+
+// The saved-game file of the game the program is set up for (CurrentGameID, or the season's
+// exhibition game).
+QString SavedGamePath(const Program& program);
+
+struct SaveOutcome {
+    bool saved = false;
+    QString message; // why not, to show the user; empty when saved
+};
+// Writes the game in progress to its file through the game's files (written whole, then put
+// in place of an older copy, which a failure leaves as it was). Sets GameTimeSeconds from the
+// game's clock. The game itself does not change.
+SaveOutcome SaveGame(Program& program, GameSeams& seams);
+
+struct ResumeOutcome {
+    bool resumed = false;
+    QString message; // why not, to show the user; empty when resumed
+    // Where the game's stream stood when it was saved; nothing for a version-1 file, whose game
+    // throws on from a fresh stream.
+    std::optional<GameRandomPosition> random;
+};
+// Reads the saved game of the program's set-up and puts it into the program: both sides, the
+// set-up values, the park and year effect, the score sheet, the line score, the throw in
+// progress and the playing time before (CarriedGameSeconds). Then, as for a new game, loads
+// the defensive era, the charts and sounds of play and the real-life usage; a version-1 file
+// also has its lineup details rebuilt and the tendencies and starter counts of computer-managed
+// sides read again. A missing, damaged or short file changes nothing and answers the message.
+// The caller makes the engine (with SeededGameRandom(*random) when there is one) and calls
+// GameEngine::resume(). Raises DbError when a database fails.
+ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files);
+
+// Removes the saved game of the program's set-up, when there is one: after the game is
+// finished, or when the user quits without saving. False when a file there could not be removed.
+bool DeleteSavedGame(const Program& program, GameFiles& files);
+
+// The play-by-play greeting of a resumed game: the park, the teams (names cut before a bracketed
+// code), the half-inning and inning, and who leads.
+QString ResumeGreeting(const Program& program);

@@ -1,0 +1,230 @@
+// Saving, resuming and deleting the saved game of the game the program is set up for.
+#include "game/save/SavedGame.h"
+
+#include "game/data/ChartLoaders.h"
+#include "game/data/DefensiveEra.h"
+#include "game/seams/GameSeams.h"
+#include "game/setup/CmTendencies.h"
+#include "game/setup/LineupDetailsBuild.h"
+#include "game/setup/TeamData.h"
+#include "program/Program.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+QString fileName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void putScoreSheet(ScoreSheet& sheet, const std::array<SavedScoreGrid, 5>& saved)
+{
+    sheet.reset();
+    GridModel* grids[]
+        = {&sheet.Teams, &sheet.VisitorBatters, &sheet.VisitorPitchers, &sheet.HomeBatters, &sheet.HomePitchers};
+    for (std::size_t g = 0; g < saved.size(); ++g) {
+        GridModel& grid = *grids[g];
+        const SavedScoreGrid& cells = saved[g];
+        grid.setCols(cells.cols);
+        grid.setRows(cells.rows);
+        const bool teams = g == 0;
+        const bool batters = g == 1 || g == 3;
+        for (int row = 0; row < cells.rows; ++row)
+            for (int col = 0; col < cells.cols; ++col) {
+                const bool left = teams ? col <= 1 : batters ? col == 4 : col == 0;
+                grid.setText(row, col, cells.cells[std::size_t(row * cells.cols + col)]);
+                grid.setCellAlignment(row, col, left ? GridAlign::LeftTop : GridAlign::CenterTop);
+            }
+    }
+    sheet.VisitorBattersLook.WordWrap = sheet.HomeBattersLook.WordWrap = true;
+}
+
+void putPark(BallparkData& park, const BallparkData& saved)
+{
+    park.ParkStadium = saved.ParkStadium;
+    park.ParkCapacity = saved.ParkCapacity;
+    park.ParkYearID = saved.ParkYearID;
+    park.ParkLFFence = saved.ParkLFFence;
+    park.ParkCFFence = saved.ParkCFFence;
+    park.ParkRFFence = saved.ParkRFFence;
+    park.ParkAlleyLF = saved.ParkAlleyLF;
+    park.ParkAlleyRF = saved.ParkAlleyRF;
+    park.ParkDefAdjustment = saved.ParkDefAdjustment;
+    park.ParkPitcherTiredAdjustment = saved.ParkPitcherTiredAdjustment;
+    park.ParkSecondWindAdjustment = saved.ParkSecondWindAdjustment;
+    park.ParkImagePath = saved.ParkImagePath;
+    park.ParkImageLoc = saved.ParkImageLoc;
+    park.ParkRoll = saved.ParkRoll;
+    park.ParkRollColor = saved.ParkRollColor;
+    for (auto member : {&BallparkData::ParkPos1Top, &BallparkData::ParkPos1Left, &BallparkData::ParkPos2Top,
+             &BallparkData::ParkPos2Left, &BallparkData::ParkPos3Top, &BallparkData::ParkPos3Left,
+             &BallparkData::ParkPos4Top, &BallparkData::ParkPos4Left, &BallparkData::ParkPos5Top,
+             &BallparkData::ParkPos5Left, &BallparkData::ParkPos6Top, &BallparkData::ParkPos6Left,
+             &BallparkData::ParkPos7Top, &BallparkData::ParkPos7Left, &BallparkData::ParkPos8Top,
+             &BallparkData::ParkPos8Left, &BallparkData::ParkPos9Top, &BallparkData::ParkPos9Left,
+             &BallparkData::ParkPosBatterLTop, &BallparkData::ParkPosBatterLLeft, &BallparkData::ParkPosBatterRTop,
+             &BallparkData::ParkPosBatterRLeft, &BallparkData::ParkPosRunner1BTop, &BallparkData::ParkPosRunner1BLeft,
+             &BallparkData::ParkPosRunner2BTop, &BallparkData::ParkPosRunner2BLeft, &BallparkData::ParkPosRunner3BTop,
+             &BallparkData::ParkPosRunner3BLeft})
+        park.*member = saved.*member;
+}
+
+void putEra(YearEffectData& era, const YearEffectData& saved)
+{
+    era.EraId = saved.EraId;
+    era.EraName = saved.EraName;
+    era.EraYearID = saved.EraYearID;
+    era.EraDefAdjustment = saved.EraDefAdjustment;
+    era.EraRoll = saved.EraRoll;
+    era.EraRollColor = saved.EraRollColor;
+}
+
+// The game-wide state of a resumed game: what the file holds, and the rest as at a new game.
+void putGame(GameState& game, GameState& saved, int version)
+{
+    for (Side side : BothSides) {
+        GameSide& target = game.side(side);
+        GameSide& source = saved.side(side);
+        if (version < 2) {
+            // Kept from the set-up: the team's name as the pre-game window wrote it, the
+            // computer manager's tendencies (read again below) and the game counts.
+            source.TeamName = target.TeamName;
+            source.GamesPlayed = target.GamesPlayed;
+            source.SeasonGamesPlayed = target.SeasonGamesPlayed;
+            source.TourneyGamesPlayed = target.TourneyGamesPlayed;
+            source.SeriesWins = target.SeriesWins;
+            source.LineupNbr = target.LineupNbr;
+        }
+        target = source;
+    }
+    game.HalfInning = saved.HalfInning;
+    game.Inning = saved.Inning;
+    game.Outs = saved.Outs;
+    game.HalfInningRuns = saved.HalfInningRuns;
+    game.HomeNinthNotPlayed = saved.HomeNinthNotPlayed;
+    game.GameIsOver = 0;
+    game.GameOverPending = saved.GameOverPending;
+    game.InGameLineupChange = -1;
+    game.LineupScreenOpen = 0;
+    game.StaminaCheckDue = version < 2 ? 0 : saved.StaminaCheckDue;
+    game.ErrorInHalfInning = saved.ErrorInHalfInning;
+    game.CompBuntedThisHalf = saved.CompBuntedThisHalf;
+    game.ReplacementRequired = saved.ReplacementRequired;
+    game.SkipNextBatterAdvance = saved.SkipNextBatterAdvance;
+    game.CompMgrSubstitutionMade = saved.CompMgrSubstitutionMade;
+    game.SkippedFieldingCredits = saved.SkippedFieldingCredits;
+    game.PitcherRestReminderPending = saved.PitcherRestReminderPending;
+    game.PitcherBattingReminderPending = saved.PitcherBattingReminderPending;
+    game.ReminderText = saved.ReminderText;
+    game.ActualTeamAB = saved.ActualTeamAB;
+    game.ActualTeamIPOuts = saved.ActualTeamIPOuts;
+    game.BetweenInningsSoundPlayed = saved.BetweenInningsSoundPlayed;
+    game.AutoThrowDue = false;
+    game.EngineBusy = false;
+    game.Roles = saved.Roles;
+    game.SavedRoles = version < 2 ? saved.Roles : saved.SavedRoles;
+    game.Modes = GameModes{};
+    game.play = saved.play;
+    game.pbp = Narrative{};
+    game.scoreSheet.VisitorPitchersLook = saved.scoreSheet.VisitorPitchersLook;
+    game.scoreSheet.HomePitchersLook = saved.scoreSheet.HomePitchersLook;
+}
+
+} // namespace
+
+QString SavedGamePath(const Program& program)
+{
+    return SavedGameFile(program.app.DataPath, program.season.ActiveSeasonName, program.pregame.CurrentGameID,
+        program.pregame.ExhibitionGame != 0);
+}
+
+SaveOutcome SaveGame(Program& program, GameSeams& seams)
+{
+    GameState& game = program.game;
+    const double played = std::max(0.0, seams.clock->seconds() - game.GameStartClock);
+    game.GameTimeSeconds = std::int32_t(std::lround(played)) + game.CarriedGameSeconds;
+    const QString path = SavedGamePath(program);
+    const QByteArray bytes = FormatSavedGame(program, seams.random->position(), float(game.GameTimeSeconds));
+    if (!seams.files->write(path, bytes))
+        return {false,
+            QStringLiteral("The game could not be saved to \"%1\". The game is still open; the saved copy "
+                           "that was there before, if any, is unchanged.")
+                .arg(path)};
+    return {true, {}};
+}
+
+ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
+{
+    const QString path = SavedGamePath(program);
+    const std::optional<QByteArray> bytes = files.read(path);
+    if (!bytes)
+        return {false, QStringLiteral("The saved game \"%1\" could not be read.").arg(path), {}};
+    SavedGameParse parse = ParseSavedGame(*bytes);
+    if (!parse.saved)
+        return {false,
+            QStringLiteral("The saved game \"%1\" is damaged and cannot be resumed (%2).")
+                .arg(fileName(path), parse.fault),
+            {}};
+    SavedGame& saved = *parse.saved;
+
+    PreGame& pregame = program.pregame;
+    pregame.GameParkID = saved.GameParkID;
+    pregame.GameDayNbr = saved.GameDayNbr;
+    pregame.CurrentGameID = saved.CurrentGameID;
+    pregame.LeagueCount = saved.LeagueCount;
+    pregame.SelectedEraID = saved.SelectedEraID;
+    pregame.UseDH = saved.UseDH;
+    putPark(program.gameData, saved.Park);
+    putEra(program.gameData, saved.Era);
+    GameState& game = program.game;
+    putGame(game, *saved.game, saved.version);
+    putScoreSheet(game.scoreSheet, saved.ScoreSheet);
+    if (saved.version >= 2) {
+        game.scoreSheet.VisitorBattersLook = saved.game->scoreSheet.VisitorBattersLook;
+        game.scoreSheet.HomeBattersLook = saved.game->scoreSheet.HomeBattersLook;
+    }
+    game.CarriedGameSeconds = std::int32_t(std::lround(saved.GameTimeSeconds));
+    game.GameTimeSeconds = game.CarriedGameSeconds;
+
+    Database& common = *program.CommonDb;
+    if (program.rules.DefChartEraID == 1)
+        if (auto era = LoadDefensiveEra(common, pregame.SelectedEraID))
+            static_cast<DefensiveEraData&>(program.gameData) = *era;
+    LoadMgrDecChart(common, program.gameData);
+    LoadBuntChart(common, program.gameData);
+    LoadStolenBaseChart(common, program.gameData);
+    LoadErrorRatingChart(common, program.gameData);
+    LoadFieldingChart(common, program.gameData);
+    LoadGamePlaySounds(common, program.gameData);
+    if (program.rules.UseYellowXInjuryChart != 0)
+        LoadYellowXChartInjuries(common, program.gameData);
+    else
+        LoadYellowXChartBasic(common, program.gameData);
+    if (program.season.SeasonDb) {
+        for (Side side : BothSides)
+            ReloadActualUsage(game, game.side(side), *program.season.SeasonDb);
+    }
+    if (saved.version < 2) {
+        // The original keeps neither the lineup details nor the computer manager's state.
+        for (Side side : BothSides)
+            GetLineupDetails(program, side);
+        for (Side side : BothSides) {
+            const SideRoles& roles = game.Roles.side(side);
+            if (roles.Game == 0 && roles.Subs == 0)
+                continue;
+            if (program.season.SeasonDb)
+                GetComputerMgr(game, *program.season.SeasonDb, side);
+            CountAvailableStarters(game, pregame, side);
+        }
+    }
+    return {true, {}, saved.Random};
+}
+
+bool DeleteSavedGame(const Program& program, GameFiles& files)
+{
+    const QString path = SavedGamePath(program);
+    return !files.exists(path) || files.remove(path);
+}

@@ -1,0 +1,205 @@
+// The name=value lines at the end of a saved game: the state the comma-separated records do
+// not hold. One list of names serves the writer and the reader, so neither can forget a field
+// the other knows.
+#pragma once
+
+#include "game/state/GameState.h"
+
+#include <QString>
+
+inline QString extraName(const char* name)
+{
+    return QLatin1String(name);
+}
+inline QString extraName(const QString& name)
+{
+    return name;
+}
+
+// Calls v(name, field) for every field kept by name. `v` takes QString, the integer types, bool
+// and OneBased arrays of them (named "name.1" ... by the visitor).
+template <typename V> void visitPlayExtras(V& v, Play& p)
+{
+    v("SheetCode", p.SheetCode);
+    v("PreviousSheetCode", p.PreviousSheetCode);
+    v("ResultCode", p.ResultCode);
+    v("PitcherModifier", p.PitcherModifier);
+    v("ParkModifier", p.ParkModifier);
+    v("YearModifier", p.YearModifier);
+    v("BBSOThreshold", p.BBSOThreshold);
+    v("IntentionalWalkPending", p.IntentionalWalkPending);
+    v("DiceThrow", p.DiceThrow);
+    v("ChartRoll", p.ChartRoll);
+    v("AutoThrown", p.AutoThrown);
+    v("PreviousPlayAvailable", p.PreviousPlayAvailable);
+    v("PlayPercent1", p.Dice.PlayPercent1);
+    v("PlayPercent2", p.Dice.PlayPercent2);
+    v("PlayPercent3", p.Dice.PlayPercent3);
+    v("FieldingRoll", p.Dice.FieldingRoll);
+    v("OutErrorRoll", p.Dice.OutErrorRoll);
+    v("ErrorColumn", p.Dice.ErrorColumn);
+    v("PlayPercent4", p.Dice.PlayPercent4);
+    v("PlayPercent5", p.Dice.PlayPercent5);
+    v("PlayPercent6", p.Dice.PlayPercent6);
+    v("FielderChoicePercent", p.Dice.FielderChoicePercent);
+    v("ErrorTypeRoll", p.Dice.ErrorTypeRoll);
+    v("PlayFielderPos", p.PlayFielderPos);
+    v("ErrorFielderPos", p.ErrorFielderPos);
+    v("ThrowToFielderPos", p.ThrowToFielderPos);
+    v("ForceThrowFielder", p.ForceThrowFielder);
+    v("ErrorCode", p.ErrorCode);
+    v("FieldingPlayCode", p.FieldingPlayCode);
+    v("ErrorFielderLookup", p.ErrorFielderLookup);
+    v("ThirdOutGroundBall", p.ThirdOutGroundBall);
+    v("DefenceAutoOut", p.DefenceAutoOut);
+    v("PitcherChartOut", p.PitcherChartOut);
+    v("DeepDrive", p.DeepDrive);
+    v("DownTheLineHit", p.DownTheLineHit);
+    v("ErrorThrowPlay", p.ErrorThrowPlay);
+    v("AnimationName", p.AnimationName);
+    v("FollowUpAnimation", p.FollowUpAnimation);
+    v("PitchShown", p.PitchShown);
+    v("ResultSoundPlayed", p.ResultSoundPlayed);
+    v("HitReanimated", p.HitReanimated);
+    for (auto [name, label] : {std::pair{"Result", &p.Result}, {"ErrorResult", &p.ErrorResult},
+             {"ParkResult", &p.ParkResult}, {"YearResult", &p.YearResult}}) {
+        v(QLatin1String(name) + QLatin1String(".Caption"), label->Caption);
+        v(QLatin1String(name) + QLatin1String(".BackColor"), label->BackColor);
+        v(QLatin1String(name) + QLatin1String(".ForeColor"), label->ForeColor);
+    }
+    v("RunnerChoice", p.RunnerChoice);
+    v("MgrDecColumn", p.MgrDecColumn);
+    v("MgrDecisionOutcome", p.MgrDecisionOutcome);
+    v("MDRunnerTargetBase", p.MDRunnerTargetBase);
+    v("BuntPlayCode", p.BuntPlayCode);
+    v("BuntFoulOutFlag", p.BuntFoulOutFlag);
+    v("SqueezeFlyDoubleUp", p.SqueezeFlyDoubleUp);
+    v("CompStealChosen", p.CompStealChosen);
+    v("AwaitingRemoteDecision", p.AwaitingRemoteDecision);
+    v("BatterInjured", p.BatterInjured);
+    v("RunsOnPlay", p.RunsOnPlay);
+    v("EarnedRunsOnPlay", p.EarnedRunsOnPlay);
+    v("RBIOnPlay", p.RBIOnPlay);
+    v("RbiForScoreSheet", p.RbiForScoreSheet);
+    v("StealTarget", p.StealTarget);
+    v("StealRunnerFrom1B", p.StealRunnerFrom1B);
+    v("StealRunnerFrom2B", p.StealRunnerFrom2B);
+    v("StealRunnerFrom3B", p.StealRunnerFrom3B);
+}
+
+template <typename V> void visitLineupDetails(V& v, LineupDetails& d)
+{
+    v("PlayerName", d.PlayerName);
+    v("ImageFile", d.ImageFile);
+    v("Position", d.Position);
+    v("PositionRating", d.PositionRating);
+    v("ErrorRating", d.ErrorRating);
+    v("RunRating", d.RunRating);
+    v("BuntRating", d.BuntRating);
+    v("PlayerID", d.PlayerID);
+    v("Bats", d.Bats);
+    v("PlayerType", d.PlayerType);
+    v("ActualABPerGame", d.ActualABPerGame);
+    v("PitcherName", d.PitcherName);
+    v("PitcherImageFile", d.PitcherImageFile);
+    v("PitcherID", d.PitcherID);
+    v("PitcherPositionRating", d.PitcherPositionRating);
+    v("PitcherErrorRating", d.PitcherErrorRating);
+    v("PitcherThrows", d.PitcherThrows);
+    v("PitcherType", d.PitcherType);
+    v("PitcherTiredRating", d.PitcherTiredRating);
+    v("PitcherSecondWindRating", d.PitcherSecondWindRating);
+    v("PitcherTired", d.PitcherTired);
+    v("PitcherIntermediateTired", d.PitcherIntermediateTired);
+    v("PitcherChartHasRedOrBlue", d.PitcherChartHasRedOrBlue);
+    v("PitcherActualOutsPerGame", d.PitcherActualOutsPerGame);
+    v("PitcherActualBFPerGame", d.PitcherActualBFPerGame);
+    v("BatterUp", d.BatterUp);
+    v("RunnerOnFirst", d.RunnerOnFirst);
+    v("RunnerOnSecond", d.RunnerOnSecond);
+    v("RunnerOnThird", d.RunnerOnThird);
+    v("RunnerOnFirstReachedOnError", d.RunnerOnFirstReachedOnError);
+    v("RunnerOnSecondReachedOnError", d.RunnerOnSecondReachedOnError);
+    v("RunnerOnThirdReachedOnError", d.RunnerOnThirdReachedOnError);
+    v("ScoredOnPlay", d.ScoredOnPlay);
+    v("CatcherIRating", d.CatcherIRating);
+    v("CatcherORating", d.CatcherORating);
+    v("AutoOutRoll10", d.AutoOutRoll10);
+    v("AutoOutRoll11", d.AutoOutRoll11);
+    v("AutoOutRoll12", d.AutoOutRoll12);
+    v("AutoOutRoll13", d.AutoOutRoll13);
+    v("AutoOutRoll14", d.AutoOutRoll14);
+    v("AutoOutRoll15", d.AutoOutRoll15);
+}
+
+// A side's fields by name; the visitor's prefix tells the sides apart.
+template <typename V> void visitSideExtras(V& v, GameSide& s)
+{
+    v("TeamName", s.TeamName);
+    v("Team.lgIdx", s.Team.lgIdx);
+    v("Team.RdBackClr", s.Team.RdBackClr);
+    v("Team.RdForeClr", s.Team.RdForeClr);
+    v("Team.HmBackClr", s.Team.HmBackClr);
+    v("Team.HmForeClr", s.Team.HmForeClr);
+    v("Team.ComputerManaged", s.Team.ComputerManaged);
+    v("Team.AlwaysHumanManaged", s.Team.AlwaysHumanManaged);
+    v("Team.AnthemType", s.Team.AnthemType);
+    v("LineupNbr", s.LineupNbr);
+    v("GamesPlayed", s.GamesPlayed);
+    v("SeasonGamesPlayed", s.SeasonGamesPlayed);
+    v("TourneyGamesPlayed", s.TourneyGamesPlayed);
+    v("SeriesWins", s.SeriesWins);
+    v("StartLineupIdx", s.StartLineupIdx);
+    v("DRTotal", s.DRTotal);
+    v("AutoOutsText", s.AutoOutsText);
+    v("RestingReleased", s.RestingReleased);
+    v("StarterID", s.StarterID);
+    v("Tendencies.Bunting", s.Tendencies.Bunting);
+    v("Tendencies.BaseStealing", s.Tendencies.BaseStealing);
+    v("Tendencies.BaseRunning", s.Tendencies.BaseRunning);
+    v("Tendencies.PinchHitting", s.Tendencies.PinchHitting);
+    v("Tendencies.PinchRunning", s.Tendencies.PinchRunning);
+    v("Tendencies.RelieverUsage", s.Tendencies.RelieverUsage);
+    v("Tendencies.DefensiveSubs", s.Tendencies.DefensiveSubs);
+    v("AvailableStarters", s.AvailableStarters);
+    v("DefenseChanged", s.DefenseChanged);
+    v("StaminaCheckPending", s.StaminaCheckPending);
+    v("PitcherBattedInning", s.PitcherBattedInning);
+    v("CloserIn", s.CloserIn);
+    v("CloserSituation", s.CloserSituation);
+    v("UnrestedPitchersUsed", s.UnrestedPitchersUsed);
+    v.prefixed("LineupDetails.", [&] { visitLineupDetails(v, s.LineupDetails); });
+}
+
+// The game-wide fields by name.
+template <typename V> void visitGameExtras(V& v, GameState& g)
+{
+    v("HomeNinthNotPlayed", g.HomeNinthNotPlayed);
+    v("GameOverPending", g.GameOverPending);
+    v("StaminaCheckDue", g.StaminaCheckDue);
+    v("ErrorInHalfInning", g.ErrorInHalfInning);
+    v("CompBuntedThisHalf", g.CompBuntedThisHalf);
+    v("ReplacementRequired", g.ReplacementRequired);
+    v("SkipNextBatterAdvance", g.SkipNextBatterAdvance);
+    v("CompMgrSubstitutionMade", g.CompMgrSubstitutionMade);
+    v("SkippedFieldingCredits", g.SkippedFieldingCredits);
+    v("PitcherRestReminderPending", g.PitcherRestReminderPending);
+    v("PitcherBattingReminderPending", g.PitcherBattingReminderPending);
+    v("ReminderText", g.ReminderText);
+    for (auto [name, roles] :
+        {std::pair{"SavedRoles.Visitor.", &g.SavedRoles.Visitor}, {"SavedRoles.Home.", &g.SavedRoles.Home}}) {
+        v(QLatin1String(name) + QLatin1String("Lineups"), roles->Lineups);
+        v(QLatin1String(name) + QLatin1String("Subs"), roles->Subs);
+        v(QLatin1String(name) + QLatin1String("Game"), roles->Game);
+    }
+    for (auto [name, look] :
+        {std::pair{"VisitorBatters", &g.scoreSheet.VisitorBattersLook}, {"HomeBatters", &g.scoreSheet.HomeBattersLook},
+            {"VisitorPitchers", &g.scoreSheet.VisitorPitchersLook}, {"HomePitchers", &g.scoreSheet.HomePitchersLook}}) {
+        v(QLatin1String("ScoreSheet.") + QLatin1String(name) + QLatin1String(".WordWrap"), look->WordWrap);
+        v(QLatin1String("ScoreSheet.") + QLatin1String(name) + QLatin1String(".VerticalScrollBar"),
+            look->VerticalScrollBar);
+    }
+    v.prefixed("Play.", [&] { visitPlayExtras(v, g.play); });
+    v.prefixed("Visitor.", [&] { visitSideExtras(v, g.Visitor); });
+    v.prefixed("Home.", [&] { visitSideExtras(v, g.Home); });
+}

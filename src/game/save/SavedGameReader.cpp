@@ -1,0 +1,679 @@
+// Reading the saved-game file, version 1 or 2, into a SavedGame apart from the program.
+#include "game/save/SavedGame.h"
+
+#include "game/save/SaveFileLines.h"
+#include "game/save/SavedGameExtras.h"
+#include "program/GameSettings.h"
+
+#include <map>
+#include <type_traits>
+
+namespace {
+
+constexpr int ChartCells = 30;
+constexpr int RecordedInnings = 30;
+// Limits of the original's counts: they keep a damaged count from asking for millions of lines.
+constexpr int MaxPlayers = 255;
+constexpr int MaxLines = 255;
+constexpr int MaxActualLines = 32767;
+constexpr int MaxGridCells = 100000;
+
+struct Counts {
+    int batters = 0, pitchers = 0, lineups = 0, battingLines = 0, fieldingLines = 0, pitcherLines = 0, resting = 0,
+        actualBatting = 0, actualPitching = 0;
+};
+
+struct Reading {
+    SaveLineReader& in;
+    SavedGame& saved;
+    GameState& game;
+    std::array<Counts, 2> counts;
+    std::array<std::pair<int, int>, 5> gridSizes; // columns, rows
+};
+
+Counts& countsOf(Reading& r, Side side)
+{
+    return r.counts[side == Side::Visitor ? 0 : 1];
+}
+
+int count(SaveLineReader& in, int max)
+{
+    return int(in.number(0, max));
+}
+
+void readHeaderSide(Reading& r, Side side)
+{
+    SaveLineReader& in = r.in;
+    GameSide& s = r.game.side(side);
+    GameTeamRecord& team = s.Team;
+    Counts& c = countsOf(r, side);
+    const bool visitors = side == Side::Visitor;
+    team.fullName = in.text();
+    team.shortName = in.text();
+    team.teamID = in.text();
+    s.TeamIdx = in.integer<std::int32_t>();
+    s.LineupIdx = in.integer<std::uint8_t>();
+    team.divIdx = in.integer<std::uint8_t>();
+    (visitors ? team.RdBackClr : team.HmBackClr) = in.integer<std::int32_t>();
+    (visitors ? team.RdForeClr : team.HmForeClr) = in.integer<std::int32_t>();
+    team.LogoPath = in.text();
+    team.ImageFile = in.text();
+    c.batters = count(in, MaxPlayers);
+    c.pitchers = count(in, MaxPlayers);
+    c.lineups = count(in, MaxPlayers);
+    c.battingLines = count(in, MaxLines);
+    c.fieldingLines = count(in, MaxLines);
+    team.W = in.integer<std::int16_t>();
+    team.L = in.integer<std::int16_t>();
+    c.pitcherLines = count(in, MaxLines);
+    c.resting = count(in, MaxLines);
+    c.actualBatting = count(in, MaxActualLines);
+    c.actualPitching = count(in, MaxActualLines);
+    LineupDetails& d = s.LineupDetails;
+    // The batter up and the runners are batting slots.
+    d.BatterUp = std::uint8_t(in.number(0, 9));
+    d.RunnerOnFirst = std::uint8_t(in.number(0, 9));
+    d.RunnerOnSecond = std::uint8_t(in.number(0, 9));
+    d.RunnerOnThird = std::uint8_t(in.number(0, 9));
+    s.Runs = in.integer<std::int16_t>();
+    s.Hits = in.integer<std::int16_t>();
+    s.Errors = in.integer<std::int16_t>();
+    s.LOB = in.integer<std::int16_t>();
+}
+
+void readHeader(Reading& r)
+{
+    SaveLineReader& in = r.in;
+    in.nextLine();
+    readHeaderSide(r, Side::Visitor);
+    readHeaderSide(r, Side::Home);
+    r.game.Home.Team.HomeDH = in.text() == QLatin1String("Y") ? -1 : 0;
+    r.saved.UseDH = r.game.Home.Team.HomeDH;
+    r.saved.GameParkID = in.integer<std::int16_t>();
+    in.text(); // the date: the pre-game window's date stands
+    r.saved.GameDayNbr = in.integer<std::int16_t>();
+    r.saved.CurrentGameID = in.integer<std::int32_t>();
+    r.saved.LeagueCount = in.integer<std::uint8_t>();
+    r.saved.SelectedEraID = in.integer<std::int16_t>();
+    in.flag(); // the host mark, the guest's side and who holds control: set by the internet start-up
+    in.text();
+    in.text();
+    r.game.ActualTeamAB = in.integer<std::int32_t>();
+    r.game.ActualTeamIPOuts = in.integer<std::int32_t>();
+    r.game.Inning = std::uint8_t(in.number(1, 255));
+    r.game.Outs = std::uint8_t(in.number(0, 2));
+    r.game.HalfInningRuns = in.integer<std::int16_t>();
+    r.game.HalfInning = in.text();
+    if (r.game.HalfInning != QLatin1String("V") && r.game.HalfInning != QLatin1String("H"))
+        in.fail(QStringLiteral("the half-inning is \"%1\"").arg(r.game.HalfInning));
+    r.game.play.SheetCode = in.text();
+    for (auto& [cols, rows] : r.gridSizes) {
+        cols = int(in.number(0, MaxGridCells));
+        rows = int(in.number(0, MaxGridCells));
+        if (std::int64_t(cols) * rows > MaxGridCells)
+            in.fail(QStringLiteral("a score-sheet grid of %1 by %2 cells").arg(rows).arg(cols));
+    }
+    in.endLine();
+}
+
+void readBallparkAndEra(Reading& r)
+{
+    SaveLineReader& in = r.in;
+    BallparkData& park = r.saved.Park;
+    in.nextLine();
+    park.ParkStadium = in.text();
+    park.ParkCapacity = in.integer<std::int32_t>();
+    park.ParkYearID = in.integer<std::int16_t>();
+    for (std::int16_t* value :
+        {&park.ParkLFFence, &park.ParkCFFence, &park.ParkRFFence, &park.ParkAlleyLF, &park.ParkAlleyRF,
+            &park.ParkDefAdjustment, &park.ParkPitcherTiredAdjustment, &park.ParkSecondWindAdjustment})
+        *value = in.integer<std::int16_t>();
+    park.ParkImagePath = in.text();
+    park.ParkImageLoc = in.text();
+    for (std::int32_t* value : {&park.ParkPos1Top, &park.ParkPos1Left, &park.ParkPos2Top, &park.ParkPos2Left,
+             &park.ParkPos3Top, &park.ParkPos3Left, &park.ParkPos4Top, &park.ParkPos4Left, &park.ParkPos5Top,
+             &park.ParkPos5Left, &park.ParkPos6Top, &park.ParkPos6Left, &park.ParkPos7Top, &park.ParkPos7Left,
+             &park.ParkPos8Top, &park.ParkPos8Left, &park.ParkPos9Top, &park.ParkPos9Left, &park.ParkPosBatterLTop,
+             &park.ParkPosBatterLLeft, &park.ParkPosBatterRTop, &park.ParkPosBatterRLeft, &park.ParkPosRunner1BTop,
+             &park.ParkPosRunner1BLeft, &park.ParkPosRunner2BTop, &park.ParkPosRunner2BLeft, &park.ParkPosRunner3BTop,
+             &park.ParkPosRunner3BLeft})
+        *value = in.integer<std::int32_t>();
+    in.endLine();
+    for (int k = 1; k <= ChartCells; ++k) {
+        in.nextLine();
+        park.ParkRoll[k] = in.text();
+        park.ParkRollColor[k] = in.integer<std::int32_t>();
+        in.endLine();
+    }
+    YearEffectData& era = r.saved.Era;
+    in.nextLine();
+    era.EraId = in.integer<std::int32_t>();
+    era.EraName = in.text();
+    era.EraYearID = in.integer<std::int16_t>();
+    era.EraDefAdjustment = in.integer<std::int16_t>();
+    in.endLine();
+    for (int k = 1; k <= ChartCells; ++k) {
+        in.nextLine();
+        era.EraRoll[k] = in.text();
+        era.EraRollColor[k] = in.integer<std::int32_t>();
+        in.endLine();
+    }
+}
+
+// The trailing items of a version-2 line; a version-1 line ends before them.
+bool hasVersion2Items(SaveLineReader& in, int version)
+{
+    return version >= 2 && in.hasItem();
+}
+
+void readPositions(SaveLineReader& in, auto& positions, auto& ratings, auto& errors)
+{
+    for (std::size_t j = 0; j < positions.size(); ++j) {
+        in.nextLine();
+        positions[j] = in.fixedText(2);
+        ratings[j] = in.integer<qint16>();
+        errors[j] = in.fixedText(1);
+        in.endLine();
+    }
+}
+
+void readChart(SaveLineReader& in, auto& cells, auto& colours)
+{
+    for (std::size_t k = 0; k < std::size_t(ChartCells); ++k) {
+        in.nextLine();
+        cells[k] = in.text();
+        colours[k] = in.integer<qint32>();
+        in.endLine();
+    }
+}
+
+BatterRecord readBatter(SaveLineReader& in, int version)
+{
+    BatterRecord b;
+    in.nextLine();
+    b.Inactive = in.flag();
+    b.NoLongerWithTeam = in.flag();
+    b.CatcherIRating = in.flag();
+    b.CatcherORating = in.flag();
+    b.playerID = in.integer<qint32>();
+    b.runRating = in.integer<quint8>();
+    b.BuntRating = in.text();
+    b.DefText = in.text();
+    b.playerName = in.text();
+    b.bats = in.integer<qint32>();
+    b.InjuredDaysRemaining = in.integer<qint16>();
+    b.InjuryDate = in.text();
+    b.InjuryNbrDate = in.integer<qint16>();
+    b.InjuredDays = in.integer<qint16>();
+    b.BBRating = in.integer<quint8>();
+    b.SORating = in.integer<quint8>();
+    for (double* value : {&b.vsLSinglesChance, &b.vsLDoublesChance, &b.vsLTriplesChance, &b.vsLHRChance,
+             &b.vsLBBorHBPChance, &b.vsLSOChance, &b.vsRSinglesChance, &b.vsRDoublesChance, &b.vsRTriplesChance,
+             &b.vsRHRChance, &b.vsRBBorHBPChance, &b.vsRSOChance})
+        *value = in.real();
+    for (qint16* value : {&b.G, &b.AB, &b.R, &b.H, &b.Doubles, &b.Triples, &b.HR, &b.RBI, &b.SB, &b.CS, &b.BB, &b.SO,
+             &b.HBP, &b.SH, &b.SF, &b.GIDP})
+        *value = in.integer<qint16>();
+    for (double* value : {&b.Avg, &b.OBP, &b.SLG, &b.OPS, &b.RC})
+        *value = in.real();
+    for (qint16* value : {&b.vsLeftAB, &b.vsLeftH, &b.vsLeft2B, &b.vsLeft3B, &b.vsLeftHR, &b.vsLeftRBI, &b.vsLeftBB,
+             &b.vsLeftSO, &b.vsLeftHBP, &b.vsLeftSH, &b.vsLeftSF, &b.vsLeftGIDP})
+        *value = in.integer<qint16>();
+    for (double* value : {&b.vsLeftAvg, &b.vsLeftOBP, &b.vsLeftSLG, &b.vsLeftOPS, &b.vsLeftRC})
+        *value = in.real();
+    for (qint16* value : {&b.vsRightAB, &b.vsRightH, &b.vsRight2B, &b.vsRight3B, &b.vsRightHR, &b.vsRightRBI,
+             &b.vsRightBB, &b.vsRightSO, &b.vsRightHBP, &b.vsRightSH, &b.vsRightSF, &b.vsRightGIDP})
+        *value = in.integer<qint16>();
+    for (double* value : {&b.vsRightAvg, &b.vsRightOBP, &b.vsRightSLG, &b.vsRightOPS, &b.vsRightRC})
+        *value = in.real();
+    b.ImagePath = in.text();
+    b.ImageFile = in.text();
+    b.LahmanPlayerID = in.text();
+    if (hasVersion2Items(in, version)) {
+        b.lgIdx = in.integer<quint8>();
+        b.CombinedPlayerID = in.integer<qint32>();
+        b.teamID = in.text();
+        b.vsLPowerRating = in.integer<quint8>();
+        b.vsRPowerRating = in.integer<quint8>();
+        b.SBRating = in.integer<quint8>();
+        b.IBB = in.integer<qint16>();
+        b.PositionCount = in.integer<quint8>();
+        b.GameCounted = in.integer<qint16>();
+    }
+    in.endLine();
+    readPositions(in, b.Position, b.PositionRating, b.ErrorRating);
+    readChart(in, b.vsLCell, b.vsLColor);
+    readChart(in, b.vsRCell, b.vsRColor);
+    return b;
+}
+
+PitcherRecord readPitcher(SaveLineReader& in, int version)
+{
+    PitcherRecord p;
+    in.nextLine();
+    p.Inactive = in.flag();
+    p.NoLongerWithTeam = in.flag();
+    p.PitchLessRest = in.flag();
+    p.PitchLessRest2 = in.flag();
+    p.playerID = in.integer<qint32>();
+    p.runRating = in.integer<quint8>();
+    p.BuntRating = in.text();
+    p.playerName = in.text();
+    p.bats = in.integer<qint32>();
+    p.Throws = in.integer<qint32>();
+    p.pitcherType = in.text();
+    p.InjuredDaysRemaining = in.integer<qint16>();
+    p.InjuryDate = in.text();
+    p.InjuryNbrDate = in.integer<qint16>();
+    p.InjuredDays = in.integer<qint16>();
+    p.BBRating = in.integer<quint8>();
+    p.SORating = in.integer<quint8>();
+    p.tiredRating = in.integer<quint8>();
+    p.secondWindRating = in.integer<quint8>();
+    p.PitchedOnDay = in.integer<qint16>();
+    p.PitcherRestDays = in.integer<quint8>();
+    for (double* value : {&p.SOChance, &p.OutChance, &p.RunnerAdvanceChance, &p.BBorHBPChance, &p.HRReduceChance,
+             &p.HRIncreaseChance, &p.AllowHitChance, &p.GreenKChance, &p.BatSinglesChance, &p.BatDoublesChance,
+             &p.BatTriplesChance, &p.BatHRChance, &p.BatBBorHBPChance, &p.BatSOChance})
+        *value = in.real();
+    for (qint16* value : {&p.Games, &p.GS, &p.CG, &p.SHO, &p.SV, &p.IPOuts, &p.OppHits, &p.OppHR, &p.ER, &p.OppBB,
+             &p.OppSO, &p.OppIBB, &p.OppHBP, &p.WP, &p.OppRuns, &p.OppAB, &p.BF, &p.W, &p.L})
+        *value = in.integer<qint16>();
+    for (double* value : {&p.Pct, &p.ERA, &p.WHIP, &p.OppAvg})
+        *value = in.real();
+    for (qint16* value : {&p.AB, &p.BB, &p.R, &p.H, &p.Doubles, &p.Triples, &p.HR, &p.RBI, &p.SB, &p.CS, &p.SO, &p.HBP,
+             &p.SH, &p.SF, &p.GIDP, &p.IBB})
+        *value = in.integer<qint16>();
+    for (double* value : {&p.Avg, &p.OBP, &p.SLG, &p.OPS, &p.RC})
+        *value = in.real();
+    p.ImagePath = in.text();
+    p.ImageFile = in.text();
+    p.LahmanPlayerID = in.text();
+    if (hasVersion2Items(in, version)) {
+        p.lgIdx = in.integer<quint8>();
+        p.CombinedPlayerID = in.integer<qint32>();
+        p.teamID = in.text();
+        p.PowerRating = in.integer<quint8>();
+        p.SBRating = in.integer<quint8>();
+        p.PitcherAutoOuts = in.integer<qint16>();
+        p.IPOutsToday = in.integer<quint8>();
+        p.DefText = in.text();
+        p.PositionCount = in.integer<quint8>();
+        p.TourneyGames = in.integer<qint16>();
+        p.TourneyPitcherRestDays = in.integer<quint8>();
+        p.TourneyPitchedOnDay = in.integer<qint16>();
+    }
+    in.endLine();
+    readPositions(in, p.Position, p.PositionRating, p.ErrorRating);
+    readChart(in, p.PitchCell, p.PitchColor);
+    readChart(in, p.BatCell, p.BatColor);
+    return p;
+}
+
+LineupRecord readLineup(SaveLineReader& in, int version)
+{
+    LineupRecord l;
+    in.nextLine();
+    l.BattingvsL = in.flag();
+    l.BattingvsR = in.flag();
+    l.lineupID = in.integer<qint32>();
+    l.DepthType = in.fixedText(2);
+    l.LineupType = in.fixedText(1);
+    l.LineupName = in.text();
+    l.playerIDP = in.integer<qint32>();
+    if (hasVersion2Items(in, version)) {
+        l.DH = in.flag();
+        l.GameID = in.integer<qint32>();
+    }
+    in.endLine();
+    for (std::size_t n = 0; n < 9; ++n) {
+        in.nextLine();
+        l.playerID[n] = in.integer<qint32>();
+        l.Position[n] = in.fixedText(2);
+        l.PlayerType[n] = in.fixedText(1);
+        in.endLine();
+    }
+    return l;
+}
+
+// Box-score lines name a batting slot: 1..9, or 10 for the pitcher under the DH rule.
+std::uint8_t battingSlot(SaveLineReader& in)
+{
+    return std::uint8_t(in.number(0, 10));
+}
+
+GameBatterEntry readBattingLine(SaveLineReader& in)
+{
+    GameBatterEntry e;
+    in.nextLine();
+    e.Active = in.flag();
+    e.PlayerID = in.integer<std::int32_t>();
+    e.PlayerType = in.text();
+    e.PlayerName = in.text();
+    e.Position = in.text();
+    e.BattingSlot = battingSlot(in);
+    for (std::int16_t* value : {&e.AB, &e.BB, &e.R, &e.H, &e.Doubles, &e.Triples, &e.HR, &e.RBI, &e.SO, &e.HBP, &e.SH,
+             &e.SF, &e.GIDP, &e.SB, &e.CS, &e.vsLeftAB, &e.vsLeftH, &e.vsLeft2B, &e.vsLeft3B, &e.vsLeftHR, &e.vsLeftRBI,
+             &e.vsLeftBB, &e.vsLeftSO, &e.vsLeftHBP, &e.vsLeftSH, &e.vsLeftSF, &e.vsLeftGIDP, &e.vsRightAB, &e.vsRightH,
+             &e.vsRight2B, &e.vsRight3B, &e.vsRightHR, &e.vsRightRBI, &e.vsRightBB, &e.vsRightSO, &e.vsRightHBP,
+             &e.vsRightSH, &e.vsRightSF, &e.vsRightGIDP, &e.Spare1, &e.Spare2})
+        *value = in.integer<std::int16_t>();
+    in.endLine();
+    return e;
+}
+
+GameFielderEntry readFieldingLine(SaveLineReader& in, int version)
+{
+    GameFielderEntry e;
+    in.nextLine();
+    e.Active = in.flag();
+    e.PlayerID = in.integer<std::int32_t>();
+    e.PlayerName = in.text();
+    e.PlayerType = in.text();
+    e.BattingSlot = battingSlot(in);
+    e.Position = in.text();
+    in.integer<std::int32_t>(); // the player's number again
+    for (std::int16_t* value :
+        {&e.PutOuts, &e.Assists, &e.DoublePlays, &e.Errors, &e.OpponentCS, &e.OpponentSB, &e.PassBalls})
+        *value = in.integer<std::int16_t>();
+    if (hasVersion2Items(in, version))
+        e.GreatDefensivePlays = in.integer<std::int16_t>();
+    in.endLine();
+    return e;
+}
+
+UsedPitcherSlot readPitcherLine(SaveLineReader& in, int version, LineupDetails& details)
+{
+    UsedPitcherSlot e;
+    in.nextLine();
+    e.WinFlag = in.flag();
+    e.LossFlag = in.flag();
+    e.SaveFlag = in.flag();
+    // The side's current pitcher's tiredness, the same on every line of the side.
+    const QString tired = in.text();
+    details.PitcherTired = tired == QLatin1String("1") ? -1 : 0;
+    details.PitcherIntermediateTired = tired == QLatin1String("2") ? -1 : 0;
+    details.PitcherTiredRating = in.integer<std::uint8_t>();
+    details.PitcherSecondWindRating = in.integer<std::uint8_t>();
+    e.PitcherName = in.text();
+    e.PitcherID = in.integer<std::int32_t>();
+    for (std::int16_t* value :
+        {&e.IPOuts, &e.OppHits, &e.OppBB, &e.OppSO, &e.OppHR, &e.OppHBP, &e.OppRuns, &e.ER, &e.BF})
+        *value = in.integer<std::int16_t>();
+    in.integer<std::int16_t>(); // hit batters again
+    e.RunnersOnBase = std::uint8_t(in.number(0, 3));
+    e.StarterRecordIdx = in.integer<std::uint8_t>();
+    e.PitcherType = in.text();
+    e.InjuredDaysRemaining = in.integer<std::int16_t>();
+    e.InjuryDate = in.integer<std::int16_t>();
+    if (hasVersion2Items(in, version)) {
+        e.PitcherAutoOuts = in.integer<std::int16_t>();
+        e.MustBeReplaced = in.flag();
+        e.RestReminderShown = in.flag();
+        e.BattingReminderShown = in.flag();
+    }
+    in.endLine();
+    return e;
+}
+
+// Lines the reader passes over: a resumed game reads the real-life lines again.
+void skipLines(SaveLineReader& in, std::int64_t lines)
+{
+    for (std::int64_t i = 0; i < lines; ++i)
+        in.nextLine();
+}
+
+// A name=value value: a quoted text or a bare number, kept as its text.
+struct ExtraValue {
+    QString text;
+    bool quoted = false;
+};
+
+// Reads each field of the extras from the name=value lines; a name not in the file leaves the
+// field as it is, and a value of the wrong kind or out of range is a fault.
+struct ExtrasReader {
+    const std::map<QString, ExtraValue>& values;
+    SaveLineReader& in;
+    QString prefix;
+
+    template <typename N, typename T> void operator()(const N& name, T& value)
+    {
+        read(prefix + extraName(name), value);
+    }
+    template <typename F> void prefixed(const char* more, F&& visit)
+    {
+        const QString kept = prefix;
+        prefix += QLatin1String(more);
+        visit();
+        prefix = kept;
+    }
+
+private:
+    const ExtraValue* find(const QString& name)
+    {
+        const auto it = values.find(name);
+        return it == values.end() ? nullptr : &it->second;
+    }
+    void read(const QString& name, QString& value)
+    {
+        if (const ExtraValue* found = find(name)) {
+            if (!found->quoted)
+                in.fail(QStringLiteral("%1 is not a text").arg(name));
+            value = found->text;
+        }
+    }
+    void read(const QString& name, bool& value)
+    {
+        std::int16_t number = value ? 1 : 0;
+        read(name, number);
+        value = number != 0;
+    }
+    template <typename T> void read(const QString& name, T& value) requires std::is_integral_v<T>
+    {
+        if (const ExtraValue* found = find(name)) {
+            bool ok = false;
+            const qlonglong number = found->text.toLongLong(&ok);
+            if (found->quoted || !ok || number < qlonglong(std::numeric_limits<T>::min())
+                || (number > 0 && quint64(number) > quint64(std::numeric_limits<T>::max())))
+                in.fail(QStringLiteral("%1 holds %2").arg(name, found->text));
+            value = T(number);
+        }
+    }
+    template <typename T, int N> void read(const QString& name, OneBased<T, N>& values)
+    {
+        for (int i = 1; i <= N; ++i)
+            read(name + QLatin1Char('.') + QString::number(i), values[i]);
+    }
+};
+
+std::map<QString, ExtraValue> readExtraLines(SaveLineReader& in)
+{
+    std::map<QString, ExtraValue> values;
+    while (!in.atEnd()) {
+        in.nextLine();
+        const QString& line = in.lineText();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 1)
+            in.fail(QStringLiteral("a name=value line was expected"));
+        ExtraValue value;
+        QString text = line.mid(equals + 1);
+        if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'))) {
+            text = text.mid(1, text.size() - 2);
+            text.replace(QLatin1String("\"\""), QLatin1String("\""));
+            value.quoted = true;
+        }
+        value.text = text;
+        values[line.left(equals)] = value;
+    }
+    return values;
+}
+
+std::optional<std::uint64_t> unsignedValue(
+    const std::map<QString, ExtraValue>& values, const QString& name, SaveLineReader& in)
+{
+    const auto it = values.find(name);
+    if (it == values.end())
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong value = it->second.text.toULongLong(&ok);
+    if (!ok || it->second.quoted)
+        in.fail(QStringLiteral("%1 holds %2").arg(name, it->second.text));
+    return value;
+}
+
+void readExtras(Reading& r)
+{
+    SaveLineReader& in = r.in;
+    const std::map<QString, ExtraValue> values = readExtraLines(in);
+    ExtrasReader extras{values, in, {}};
+    visitGameExtras(extras, r.game);
+    for (Side side : BothSides) {
+        GameSide& s = r.game.side(side);
+        const QString prefix = side == Side::Visitor ? QStringLiteral("Visitor.") : QStringLiteral("Home.");
+        std::uint8_t innings = RecordedInnings;
+        extras(prefix + QStringLiteral("RunsByInningCount"), innings);
+        s.RunsByInning.resize(innings);
+        for (std::size_t k = RecordedInnings; k < s.RunsByInning.size(); ++k)
+            extras(prefix + QStringLiteral("RunsByInning.%1").arg(k + 1), s.RunsByInning[k]);
+    }
+    std::uint8_t sounds = BetweenInningsSoundCount;
+    extras(QStringLiteral("BetweenInningsSoundCount"), sounds);
+    r.game.BetweenInningsSoundPlayed.resize(sounds);
+    const auto seed = unsignedValue(values, QStringLiteral("RandomSeed"), in);
+    const auto draws = unsignedValue(values, QStringLiteral("RandomDraws"), in);
+    if (seed && draws)
+        r.saved.Random = GameRandomPosition{*seed, *draws};
+    // The runners and the batter up must name batting slots, wherever they came from.
+    for (Side side : BothSides) {
+        const LineupDetails& d = r.game.side(side).LineupDetails;
+        for (int slot : {int(d.BatterUp), int(d.RunnerOnFirst), int(d.RunnerOnSecond), int(d.RunnerOnThird)})
+            if (slot > 9)
+                in.fail(QStringLiteral("a runner or batter in slot %1").arg(slot));
+    }
+}
+
+void readFile(Reading& r)
+{
+    SaveLineReader& in = r.in;
+    const int version = r.saved.version;
+    GameState& game = r.game;
+    readHeader(r);
+    in.nextLine();
+    for (Side side : BothSides) {
+        SideRoles& roles = game.Roles.side(side);
+        roles.Lineups = in.flag();
+        roles.Subs = in.flag();
+        roles.Game = in.flag();
+    }
+    in.endLine();
+    readBallparkAndEra(r);
+    for (Side side : BothSides)
+        for (int i = 0; i < countsOf(r, side).batters; ++i)
+            game.side(side).Batters.push_back(readBatter(in, version));
+    for (Side side : BothSides)
+        for (int i = 0; i < countsOf(r, side).pitchers; ++i)
+            game.side(side).Pitchers.push_back(readPitcher(in, version));
+    for (Side side : BothSides)
+        for (int i = 0; i < countsOf(r, side).resting; ++i) {
+            RestingPitcherEntry entry;
+            in.nextLine();
+            entry.playerName = in.text();
+            entry.playerID = in.integer<std::int32_t>();
+            entry.RestDaysLeft = in.integer<std::uint8_t>();
+            in.endLine();
+            game.side(side).RestingPitchers.push_back(entry);
+        }
+    for (Side side : BothSides) {
+        GameSide& s = game.side(side);
+        for (int i = 0; i < countsOf(r, side).lineups; ++i)
+            s.Lineups.push_back(readLineup(in, version));
+        // An index past the written lineups (an older writer put 2 for none) names an empty one.
+        if (std::size_t(s.LineupIdx) > s.Lineups.size())
+            s.Lineups.resize(std::size_t(s.LineupIdx));
+        s.StartLineupIdx = s.LineupIdx;
+    }
+    for (Side side : BothSides)
+        for (int i = 0; i < countsOf(r, side).battingLines; ++i)
+            game.side(side).GameBatters.push_back(readBattingLine(in));
+    for (Side side : BothSides)
+        for (int i = 0; i < countsOf(r, side).fieldingLines; ++i)
+            game.side(side).GameFielders.push_back(readFieldingLine(in, version));
+    for (Side side : BothSides) {
+        GameSide& s = game.side(side);
+        for (int i = 0; i < countsOf(r, side).pitcherLines; ++i)
+            s.UsedPitchers.push_back(readPitcherLine(in, version, s.LineupDetails));
+    }
+    for (std::size_t g = 0; g < r.gridSizes.size(); ++g) {
+        SavedScoreGrid& grid = r.saved.ScoreSheet[g];
+        std::tie(grid.cols, grid.rows) = r.gridSizes[g];
+        for (int cell = 0; cell < grid.rows * grid.cols; ++cell) {
+            in.nextLine();
+            grid.cells.push_back(in.text());
+            in.endLine();
+        }
+    }
+    for (Side side : BothSides) {
+        GameSide& s = game.side(side);
+        s.RunsByInning.assign(RecordedInnings, 0);
+        for (std::int16_t& runs : s.RunsByInning) {
+            in.nextLine();
+            runs = in.integer<std::int16_t>();
+            in.endLine();
+        }
+    }
+    game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, 0);
+    for (std::int16_t& played : game.BetweenInningsSoundPlayed) {
+        in.nextLine();
+        played = in.flag();
+        in.endLine();
+    }
+    for (Side side : BothSides)
+        skipLines(in, std::int64_t(countsOf(r, side).actualBatting) * 9);
+    for (Side side : BothSides)
+        skipLines(in, countsOf(r, side).actualPitching);
+    in.nextLine();
+    const double seconds = in.real();
+    if (seconds < 0 || seconds > 1e9)
+        in.fail(QStringLiteral("a playing time of %1 seconds").arg(seconds));
+    r.saved.GameTimeSeconds = float(seconds);
+    in.endLine();
+    if (version >= 2)
+        readExtras(r);
+    else if (!in.atEnd())
+        in.fail(QStringLiteral("lines after the playing time"));
+}
+
+} // namespace
+
+SavedGame::SavedGame()
+    : game(std::make_unique<GameState>())
+{
+}
+
+SavedGameParse ParseSavedGame(const QByteArray& bytes)
+{
+    SavedGameParse parse;
+    auto saved = std::make_unique<SavedGame>();
+    try {
+        SaveLineReader in(bytes);
+        if (in.atEnd())
+            in.fail(QStringLiteral("the file is empty"));
+        SaveLineReader first(bytes);
+        first.nextLine();
+        if (first.lineText() == SavedGameFirstLine) {
+            in.nextLine();
+            saved->version = SavedGameVersion;
+        } else if (first.lineText().startsWith(QLatin1String("TPB-SAVE,"))) {
+            first.fail(QStringLiteral("a saved game of a later version (%1)").arg(first.lineText().mid(9)));
+        } else {
+            saved->version = 1;
+        }
+        Reading reading{in, *saved, *saved->game, {}, {}};
+        readFile(reading);
+    } catch (const SaveFileFault& fault) {
+        parse.fault = QString::fromStdString(fault.what());
+        return parse;
+    }
+    parse.saved = std::move(saved);
+    return parse;
+}

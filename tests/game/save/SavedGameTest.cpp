@@ -1,0 +1,373 @@
+// Saving a game at its input points and resuming it in a later session: the resumed game ends
+// as the unbroken game does, throw for throw; a damaged file is refused and changes nothing; an
+// original-layout file still resumes; a failed save keeps the older copy.
+#include "game/BoxScoreProof.h"
+#include "game/data/GameRosters.h"
+#include "game/save/SavedGameFixture.h"
+#include "game/seams/GameSeams.h"
+
+namespace saved_game_test {
+namespace {
+
+struct Snapshot {
+    QString label;
+    QByteArray bytes;
+    std::size_t rollsBefore = 0;
+};
+
+class SavedGameResume : public SavedGames {
+protected:
+    QString path() const { return SavedGamePath(*program); }
+
+    // Plays the game of `seed` to its end, saving at the first input point of each kind the
+    // test names and at every 40th; the game's own end is the unbroken game.
+    std::vector<Snapshot> playSaving(std::uint64_t seed, QStringList& kindsSeen)
+    {
+        prepare(seed);
+        std::vector<Snapshot> snapshots;
+        int inputs = 0;
+        auto save = [&](const QString& label) {
+            const QString before = gameDump(game());
+            const SaveOutcome outcome = SaveGame(*program, engine->seams());
+            ASSERT_TRUE(outcome.saved) << outcome.message.toStdString();
+            EXPECT_EQ(gameDump(game()), before) << "saving changes nothing";
+            snapshots.push_back({label, fakes.files->files.at(path()), rolls.size()});
+            if (!kindsSeen.contains(label))
+                kindsSeen << label;
+        };
+        QStringList saved;
+        playToEnd(*engine, [&] {
+            ++inputs;
+            const GameState& g = game();
+            const LineupDetails& bases = g.batting().LineupDetails;
+            const bool runnerOnError = bases.RunnerOnFirstReachedOnError != 0 || bases.RunnerOnSecondReachedOnError != 0
+                || bases.RunnerOnThirdReachedOnError != 0;
+            const std::pair<bool, QString> kinds[] = {
+                {bases.RunnerOnFirst != 0 && bases.RunnerOnThird != 0, "runners on first and third"},
+                {g.ErrorInHalfInning != 0, "after an error"},
+                {runnerOnError, "a runner who reached on an error"},
+                {g.play.SheetCode == QLatin1String("M"), "on the manager-decision chart"},
+                {g.play.SheetCode == QLatin1String("B"), "on the batter's chart"},
+                {g.play.SheetCode == QLatin1String("BBSO"), "on the walk and strikeout chart"},
+                {inputs % 40 == 0, QStringLiteral("input %1").arg(inputs)},
+            };
+            for (const auto& [holds, label] : kinds)
+                if (holds && !saved.contains(label)) {
+                    saved << label;
+                    save(label);
+                }
+        });
+        return snapshots;
+    }
+};
+
+TEST_F(SavedGameResume, AResumedGameEndsAsTheUnbrokenGameThrowForThrow)
+{
+    QStringList kindsSeen;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(QStringLiteral("seed %1").arg(seed).toStdString());
+        rolls.clear();
+        ClearGameRosters(game());
+        game().ErrorInHalfInning = game().HomeNinthNotPlayed = 0;
+        for (Side side : BothSides) {
+            GameSide& team = game().side(side);
+            team.LineupDetails.RunnerOnFirst = team.LineupDetails.RunnerOnSecond = 0;
+            team.LineupDetails.RunnerOnThird = 0;
+            team.Runs = team.Hits = team.Errors = team.LOB = 0;
+            team.RunsByInning.clear();
+        }
+        const std::vector<Snapshot> snapshots = playSaving(seed, kindsSeen);
+        ASSERT_EQ(game().GameIsOver, -1);
+        const QString unbroken = gameDump(game());
+        for (const Snapshot& snapshot : snapshots) {
+            SCOPED_TRACE(snapshot.label.toStdString());
+            auto later = secondProgram();
+            MemoryGameFiles files;
+            files.files[SavedGamePath(*later)] = snapshot.bytes;
+            std::vector<int> resumedRolls(rolls.begin(), rolls.begin() + std::ptrdiff_t(snapshot.rollsBefore));
+            resumeAndFinish(*later, files, resumedRolls);
+            EXPECT_EQ(resumedRolls, rolls);
+            EXPECT_EQ(gameDump(later->game).toStdString(), unbroken.toStdString());
+            EXPECT_EQ(FinishedGameFaults(later->game).join('\n').toStdString(), "");
+        }
+    }
+    for (const char* kind : {"runners on first and third", "after an error", "a runner who reached on an error",
+             "on the manager-decision chart", "on the batter's chart"})
+        EXPECT_TRUE(kindsSeen.contains(QLatin1String(kind))) << kind << " was never saved";
+}
+
+TEST_F(SavedGameResume, WhatOnlyTheLaterVersionKeepsComesBack)
+{
+    prepare(5);
+    for (int i = 0; i < 25; ++i)
+        engine->playControl(PlayControl::roll());
+    GameState& g = game();
+    g.CompBuntedThisHalf = -1;
+    g.ErrorInHalfInning = -1;
+    g.play.BuntPlayCode = QStringLiteral("2K");
+    g.play.PitcherModifier = QStringLiteral("BB");
+    g.Visitor.LineupDetails.RunnerOnSecondReachedOnError = -1;
+    g.Home.GameFielders.front().GreatDefensivePlays = 2;
+    UsedPitcherSlot& pitcher = g.Home.UsedPitchers.front();
+    pitcher.PitcherAutoOuts = 3;
+    pitcher.MustBeReplaced = pitcher.RestReminderShown = pitcher.BattingReminderShown = -1;
+    g.Visitor.PitcherBattedInning = 4;
+    g.Home.DefenseChanged = g.Home.CloserIn = -1;
+    g.Home.AvailableStarters = 3;
+    g.Visitor.Batters.front().IBB = 6;
+    g.Visitor.Batters.front().CombinedPlayerID = 77;
+    g.Home.Pitchers.front().IPOutsToday = 9;
+    g.Visitor.Team.fullName = QStringLiteral("The \"Big\" Club, Inc.");
+    g.Home.GameBatters.front().PlayerName = QStringLiteral("O'Neil, \"Buck\"");
+    g.Visitor.Lineups.front().LineupName = QStringLiteral("vs \"L\", DH");
+    g.Home.LineupIdx = 0;
+    g.Home.setRunsInInning(33, 2);
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QByteArray bytes = fakes.files->files.at(SavedGamePath(*program));
+
+    auto later = secondProgram();
+    MemoryGameFiles files;
+    files.files[SavedGamePath(*later)] = bytes;
+    ASSERT_TRUE(ResumeSavedGame(*later, files).resumed);
+    const GameState& r = later->game;
+    EXPECT_EQ(r.CompBuntedThisHalf, -1);
+    EXPECT_EQ(r.ErrorInHalfInning, -1);
+    EXPECT_EQ(r.play.BuntPlayCode, QStringLiteral("2K"));
+    EXPECT_EQ(r.play.PitcherModifier, QStringLiteral("BB"));
+    EXPECT_TRUE(r.Visitor.LineupDetails == g.Visitor.LineupDetails);
+    EXPECT_TRUE(r.Home.LineupDetails == g.Home.LineupDetails);
+    EXPECT_EQ(r.Home.GameFielders.front().GreatDefensivePlays, 2);
+    const UsedPitcherSlot& back = r.Home.UsedPitchers.front();
+    EXPECT_EQ(back.PitcherAutoOuts, 3);
+    EXPECT_EQ(back.MustBeReplaced + back.RestReminderShown + back.BattingReminderShown, -3);
+    EXPECT_EQ(r.Visitor.PitcherBattedInning, 4);
+    EXPECT_EQ(r.Home.DefenseChanged + r.Home.CloserIn, -2);
+    EXPECT_EQ(r.Home.AvailableStarters, 3);
+    EXPECT_EQ(r.Home.Tendencies, g.Home.Tendencies);
+    EXPECT_EQ(r.Visitor.Batters.front().IBB, 6);
+    EXPECT_EQ(r.Visitor.Batters.front().CombinedPlayerID, 77);
+    EXPECT_EQ(r.Home.Pitchers.front().IPOutsToday, 9);
+    EXPECT_EQ(r.Visitor.Team.fullName, g.Visitor.Team.fullName);
+    EXPECT_EQ(r.Home.GameBatters.front().PlayerName, g.Home.GameBatters.front().PlayerName);
+    EXPECT_EQ(r.Visitor.Lineups.front().LineupName, g.Visitor.Lineups.front().LineupName);
+    EXPECT_EQ(r.Home.LineupIdx, 0) << "an index is kept as it was";
+    EXPECT_EQ(r.Home.runsInInning(33), 2);
+    EXPECT_EQ(r.Home.RunsByInning.size(), g.Home.RunsByInning.size());
+    // Whatever the reader leaves out, the writer would write differently.
+    EXPECT_EQ(FormatSavedGame(*later, engine->seams().random->position(), float(g.GameTimeSeconds)), bytes);
+}
+
+TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
+{
+    prepare(2);
+    for (int i = 0; i < 30; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QByteArray good = fakes.files->files.at(path());
+    const QList<QByteArray> lines = good.split('\n');
+
+    auto later = secondProgram();
+    MemoryGameFiles files;
+    const QString laterPath = SavedGamePath(*later);
+    files.files[laterPath] = good;
+    ASSERT_TRUE(ResumeSavedGame(*later, files).resumed);
+    const QString before = gameDump(later->game);
+    const QString parkBefore = later->gameData.ParkStadium;
+
+    auto cut = [&](qsizetype keepLines) { return lines.mid(0, keepLines).join('\n') + '\n'; };
+    // The playing time is the line before the first name=value line.
+    qsizetype timeIndex = 0;
+    while (timeIndex < lines.size() && !(lines[timeIndex].contains('=') && !lines[timeIndex].startsWith('"')))
+        ++timeIndex;
+    --timeIndex;
+    QByteArray wrongKind = good;
+    wrongKind.replace(lines[1].left(lines[1].indexOf(',')), "12"); // a number where the team's name is
+    QByteArray hugeCount = lines.mid(0, 1).join('\n');
+    {
+        QList<QByteArray> header = lines[1].split(',');
+        header[10] = "30000"; // the visitors' batters
+        QList<QByteArray> changed = lines;
+        changed[1] = header.join(',');
+        hugeCount = changed.join('\n');
+    }
+    QByteArray badExtra = good;
+    badExtra.replace("Play.ChartRoll=", "Play.ChartRoll=x");
+    QByteArray badRunner = good;
+    badRunner.replace("Visitor.LineupDetails.RunnerOnFirst=", "Visitor.LineupDetails.RunnerOnFirst=12");
+    QByteArray later3 = good;
+    later3.replace("TPB-SAVE,2", "TPB-SAVE,3");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"empty", QByteArray()},
+        {"first line only", cut(1)},
+        {"header cut in the middle", lines[0] + '\n' + lines[1].left(lines[1].size() / 2) + "\r\n"},
+        {"cut in the players", cut(500)},
+        {"cut before the playing time", cut(timeIndex)},
+        {"cut in the middle of a line", good.left(good.size() / 2)},
+        {"a number where a text belongs", wrongKind},
+        {"a count the file does not hold", hugeCount},
+        {"a name=value of the wrong kind", badExtra},
+        {"a runner in no batting slot", badRunner},
+        {"a later version", later3},
+    };
+    for (const auto& d : damaged) {
+        files.files[laterPath] = d.bytes;
+        const ResumeOutcome outcome = ResumeSavedGame(*later, files);
+        EXPECT_FALSE(outcome.resumed) << d.name;
+        EXPECT_TRUE(outcome.message.contains(QLatin1String("cannot be resumed"))) << d.name;
+        EXPECT_EQ(gameDump(later->game), before) << d.name;
+        EXPECT_EQ(later->gameData.ParkStadium, parkBefore) << d.name;
+    }
+    files.files.clear();
+    const ResumeOutcome missing = ResumeSavedGame(*later, files);
+    EXPECT_FALSE(missing.resumed);
+    EXPECT_TRUE(missing.message.contains(QLatin1String("could not be read")));
+}
+
+TEST_F(SavedGameResume, AFailedSaveKeepsTheOlderCopyAndASecondSaveReplacesTheFirst)
+{
+    prepare(3);
+    fakes.clock->now = 100;
+    engine->resume();
+    game().CarriedGameSeconds = 600;
+    for (int i = 0; i < 10; ++i)
+        engine->playControl(PlayControl::roll());
+    fakes.clock->now = 160;
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    EXPECT_EQ(game().GameTimeSeconds, 660) << "the time before the last resumption is carried on";
+    const QByteArray first = fakes.files->files.at(path());
+    EXPECT_TRUE(first.contains("\r\n660\r\n"));
+
+    engine->playControl(PlayControl::roll());
+    fakes.files->unwritable << path();
+    const SaveOutcome failed = SaveGame(*program, engine->seams());
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.message.contains(QLatin1String("could not be saved")));
+    EXPECT_EQ(fakes.files->files.at(path()), first);
+
+    fakes.files->unwritable.clear();
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    EXPECT_EQ(fakes.files->files.size(), 1u);
+    EXPECT_NE(fakes.files->files.at(path()), first);
+
+    EXPECT_TRUE(DeleteSavedGame(*program, *fakes.files));
+    EXPECT_TRUE(fakes.files->files.empty());
+    EXPECT_TRUE(DeleteSavedGame(*program, *fakes.files)) << "nothing to delete is no failure";
+}
+
+TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)
+{
+    program->app.DataPath = QStringLiteral("/data");
+    pregame().CurrentGameID = 7;
+    EXPECT_TRUE(SavedGamePath(*program).endsWith(QLatin1String("/DATA08/Replay/SaveGame7.txt")));
+    pregame().ExhibitionGame = -1;
+    EXPECT_TRUE(SavedGamePath(*program).endsWith(QLatin1String("/DATA08/Replay/ExhGame.txt")));
+}
+
+// Drops what only the later version writes: the first line, the trailing items and the
+// name=value lines.
+QByteArray asOriginalLayout(const QByteArray& bytes)
+{
+    const std::map<int, int> trimmed = {{95, 86}, {94, 82}, {9, 7}, {15, 14}, {27, 23}};
+    QList<QByteArray> out;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        line.chop(line.endsWith('\r') ? 1 : 0);
+        if (line.isEmpty() || (!line.startsWith('"') && line.contains('=')))
+            continue;
+        // Split at commas outside quotes.
+        QList<QByteArray> items;
+        QByteArray item;
+        bool quoted = false;
+        for (char c : line) {
+            if (c == '"')
+                quoted = !quoted;
+            if (c == ',' && !quoted) {
+                items << item;
+                item.clear();
+            } else {
+                item += c;
+            }
+        }
+        items << item;
+        const auto trim = trimmed.find(int(items.size()));
+        if (trim != trimmed.end())
+            items = items.mid(0, trim->second);
+        out << items.join(',') + '\r';
+    }
+    return out.join('\n') + '\n';
+}
+
+TEST_F(SavedGameResume, AFileOfTheOriginalLayoutResumesAndPlaysToItsEnd)
+{
+    prepare(4);
+    for (int i = 0; i < 60; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    QByteArray original = asOriginalLayout(fakes.files->files.at(path()));
+    // The original wrote 2 for a side with no lineup in use and no lineup groups beyond its count.
+    {
+        QList<QByteArray> lines = original.split('\n');
+        QList<QByteArray> header = lines[0].split(',');
+        header[4] = QByteArray::number(game().Visitor.Lineups.size() + 1);
+        lines[0] = header.join(',');
+        original = lines.join('\n');
+    }
+    auto later = secondProgram();
+    later->game.Visitor.TeamName = QStringLiteral("Visiting Club (VIS)");
+    MemoryGameFiles files;
+    files.files[SavedGamePath(*later)] = original;
+    const ResumeOutcome outcome = ResumeSavedGame(*later, files);
+    ASSERT_TRUE(outcome.resumed) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.random) << "the original keeps no stream";
+    EXPECT_EQ(later->game.Visitor.Lineups.size(), game().Visitor.Lineups.size() + 1);
+    EXPECT_EQ(later->game.Visitor.TeamName, QStringLiteral("Visiting Club (VIS)"));
+    EXPECT_EQ(later->game.Visitor.LineupDetails.BatterUp, game().Visitor.LineupDetails.BatterUp);
+    // The line score's auto-out texts are worked out again, with the park's and year's adjustments.
+    EXPECT_EQ(gameDump(later->game).section('\n', 4).toStdString(), gameDump(game()).section('\n', 4).toStdString());
+
+    GameSeams seams = FakeGameSeams::make(fakes);
+    seams.random = std::make_unique<SeededGameRandom>(99);
+    GameEngine resumed(*later, std::move(seams));
+    registerPlayResolution(resumed);
+    resumed.resume();
+    playToEnd(resumed);
+    EXPECT_EQ(later->game.GameIsOver, -1);
+    EXPECT_EQ(FinishedGameFaults(later->game).join('\n').toStdString(), "");
+}
+
+TEST_F(SavedGameResume, TheGreetingTellsTheInningAndWhoLeads)
+{
+    program->gameData.ParkStadium = QStringLiteral("Lakeside Park");
+    game().Visitor.TeamName = QStringLiteral("Visiting Club (VIS)");
+    game().Home.TeamName = QStringLiteral("Home Club");
+    game().Visitor.Team.shortName = QStringLiteral("Visitors");
+    game().Home.Team.shortName = QStringLiteral("Homers");
+    const struct {
+        const char* half;
+        int inning, visitorRuns, homeRuns;
+        const char* tail;
+    } cases[] = {
+        {"V", 1, 0, 0, "It's the top of the 1st and it's all knotted up at 0-0. "},
+        {"H", 12, 4, 5, "It's the bottom of the 12th and the Homers lead by a score of 5 - 4. "},
+        {"V", 2, 3, 1, "It's the top of the 2nd and the Visitors lead by a score of 3 - 1. "},
+        {"H", 3, 2, 2, "It's the bottom of the 3rd and it's all knotted up at 2-2. "},
+        {"V", 22, 0, 0, "It's the top of the 22th and it's all knotted up at 0-0. "},
+    };
+    for (const auto& c : cases) {
+        game().HalfInning = QLatin1String(c.half);
+        game().Inning = std::uint8_t(c.inning);
+        game().Visitor.Runs = std::int16_t(c.visitorRuns);
+        game().Home.Runs = std::int16_t(c.homeRuns);
+        EXPECT_EQ(ResumeGreeting(*program).toStdString(),
+            std::string("Welcome back to Lakeside Park for the resumption of a ballgame between the Visiting Club "
+                        "and the Home Club. ")
+                + c.tail);
+    }
+}
+
+} // namespace
+} // namespace saved_game_test
