@@ -129,6 +129,7 @@ void putGame(GameState& game, GameState& saved, int version)
     game.Modes = GameModes{};
     game.play = saved.play;
     game.pbp = Narrative{};
+    game.animationMemory = saved.animationMemory;
     game.scoreSheet.VisitorPitchersLook = saved.scoreSheet.VisitorPitchersLook;
     game.scoreSheet.HomePitchersLook = saved.scoreSheet.HomePitchersLook;
 }

@@ -16,7 +16,7 @@ inline QString extraName(const QString& name)
     return name;
 }
 
-// Calls v(name, field) for every field kept by name. `v` takes QString, the integer types, bool
+// Calls v(name, field) for every field kept by name. `v` takes QString, the integer types, double, bool
 // and OneBased arrays of them (named "name.1" ... by the visitor).
 template <typename V> void visitPlayExtras(V& v, Play& p)
 {
@@ -60,7 +60,8 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("FollowUpAnimation", p.FollowUpAnimation);
     v("PitchShown", p.PitchShown);
     v("ResultSoundPlayed", p.ResultSoundPlayed);
-    v("HitReanimated", p.HitReanimated);
+    v("InfieldHitThrow", p.InfieldHitThrow);
+    v("OutsAtThrow", p.OutsAtThrow);
     for (auto [name, label] : {std::pair{"Result", &p.Result}, {"ErrorResult", &p.ErrorResult},
              {"ParkResult", &p.ParkResult}, {"YearResult", &p.YearResult}}) {
         v(QLatin1String(name) + QLatin1String(".Caption"), label->Caption);
@@ -77,6 +78,8 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("CompStealChosen", p.CompStealChosen);
     v("AwaitingRemoteDecision", p.AwaitingRemoteDecision);
     v("BatterInjured", p.BatterInjured);
+    v("BuntTypeAtThrow", p.BuntTypeAtThrow);
+    v("StealError", p.StealError);
     v("RunsOnPlay", p.RunsOnPlay);
     v("EarnedRunsOnPlay", p.EarnedRunsOnPlay);
     v("RBIOnPlay", p.RBIOnPlay);
@@ -199,6 +202,11 @@ template <typename V> void visitGameExtras(V& v, GameState& g)
         v(QLatin1String("ScoreSheet.") + QLatin1String(name) + QLatin1String(".VerticalScrollBar"),
             look->VerticalScrollBar);
     }
+    v("AnimationMemory.StepCount", g.animationMemory.StepCount);
+    v("AnimationMemory.WorkRoll", g.animationMemory.WorkRoll);
+    v("AnimationMemory.BatterFastFactor", g.animationMemory.BatterFastFactor);
+    v("AnimationMemory.BatterSlowFactor", g.animationMemory.BatterSlowFactor);
+    v("AnimationMemory.CrowdSoundPlayed", g.animationMemory.CrowdSoundPlayed);
     v.prefixed("Play.", [&] { visitPlayExtras(v, g.play); });
     v.prefixed("Visitor.", [&] { visitSideExtras(v, g.Visitor); });
     v.prefixed("Home.", [&] { visitSideExtras(v, g.Home); });

@@ -5,6 +5,7 @@
 #include "game/save/SavedGameExtras.h"
 #include "program/GameSettings.h"
 
+#include <cmath>
 #include <map>
 #include <type_traits>
 
@@ -467,6 +468,16 @@ private:
         std::int16_t number = value ? 1 : 0;
         read(name, number);
         value = number != 0;
+    }
+    void read(const QString& name, double& value)
+    {
+        if (const ExtraValue* found = find(name)) {
+            bool ok = false;
+            const double number = found->text.toDouble(&ok);
+            if (found->quoted || !ok || !std::isfinite(number))
+                in.fail(QStringLiteral("%1 holds %2").arg(name, found->text));
+            value = number;
+        }
     }
     template <typename T> void read(const QString& name, T& value) requires std::is_integral_v<T>
     {

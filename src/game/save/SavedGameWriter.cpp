@@ -32,6 +32,7 @@ struct ExtrasWriter {
 private:
     void write(const QString& name, const QString& value) { out.name(name).text(value), out.endLine(); }
     void write(const QString& name, bool value) { out.name(name).number(value ? 1 : 0), out.endLine(); }
+    void write(const QString& name, double value) { out.name(name).real(value), out.endLine(); }
     template <typename T> void write(const QString& name, T value) requires std::is_integral_v<T>
     {
         out.name(name).number(std::int64_t(value)), out.endLine();

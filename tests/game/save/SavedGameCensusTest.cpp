@@ -1,0 +1,31 @@
+// A census of the game's state that the saved game keeps: when a struct grows a field, this
+// test fails until the field is saved (SavedGameExtras.h, or the records of SavedGameWriter.cpp
+// and SavedGameReader.cpp) or is known to need no saving; then its size here is brought up to date.
+#include "game/state/GameState.h"
+
+#include <gtest/gtest.h>
+
+TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
+{
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::size_t known;
+    } structs[] = {
+        {"GameState", sizeof(GameState), 16968},
+        {"GameSide", sizeof(GameSide), 4728},
+        {"GameTeamRecord", sizeof(GameTeamRecord), 184},
+        {"LineupDetails", sizeof(LineupDetails), 1576},
+        {"Play", sizeof(Play), 728},
+        {"AnimationMemory", sizeof(AnimationMemory), 32},
+        {"Tendencies", sizeof(Tendencies), 7},
+        {"BatterRecord", sizeof(BatterRecord), 2640},
+        {"PitcherRecord", sizeof(PitcherRecord), 2432},
+        {"LineupRecord", sizeof(LineupRecord), 1024},
+        {"GameBatterEntry", sizeof(GameBatterEntry), 168},
+        {"GameFielderEntry", sizeof(GameFielderEntry), 104},
+        {"UsedPitcherSlot", sizeof(UsedPitcherSlot), 104},
+    };
+    for (const auto& s : structs)
+        EXPECT_EQ(s.size, s.known) << s.name << " changed: save its new fields with the game";
+}
