@@ -102,7 +102,7 @@ void readHeader(Reading& r)
     r.game.ActualTeamAB = in.integer<std::int32_t>();
     r.game.ActualTeamIPOuts = in.integer<std::int32_t>();
     r.game.Inning = std::uint8_t(in.number(1, 255));
-    r.game.Outs = std::uint8_t(in.number(0, 2));
+    r.game.Outs = std::uint8_t(in.number(0, 3));
     r.game.HalfInningRuns = in.integer<std::int16_t>();
     r.game.HalfInning = in.text();
     if (r.game.HalfInning != QLatin1String("V") && r.game.HalfInning != QLatin1String("H"))
