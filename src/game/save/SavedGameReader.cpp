@@ -554,12 +554,39 @@ void readExtras(Reading& r)
     const auto draws = unsignedValue(values, QStringLiteral("RandomDraws"), in);
     if (seed && draws)
         r.saved.Random = GameRandomPosition{*seed, *draws};
-    // The runners and the batter up must name batting slots, wherever they came from.
+}
+
+const QStringList SheetCodes = {QStringLiteral("P"), QStringLiteral("PS"), QStringLiteral("B"), QStringLiteral("BBSO"),
+    QStringLiteral("X"), QStringLiteral("XI"), QStringLiteral("Bt"), QStringLiteral("S"), QStringLiteral("M")};
+constexpr int MgrDecRows = 6;
+
+// The numbers the game uses as indexes must name what they index, wherever they came from.
+void checkIndexes(Reading& r)
+{
+    SaveLineReader& in = r.in;
+    const Play& play = r.game.play;
+    if (!SheetCodes.contains(play.SheetCode))
+        in.fail(QStringLiteral("the sheet in force is \"%1\"").arg(play.SheetCode));
+    if (play.MgrDecColumn > MgrDecRows || (play.SheetCode == QLatin1String("M") && play.MgrDecColumn == 0))
+        in.fail(QStringLiteral("the manager-decision row is %1").arg(play.MgrDecColumn));
+    for (int slot : {play.StealRunnerFrom1B, play.StealRunnerFrom2B, play.StealRunnerFrom3B})
+        if (slot > 9)
+            in.fail(QStringLiteral("a runner stealing from slot %1").arg(slot));
     for (Side side : BothSides) {
-        const LineupDetails& d = r.game.side(side).LineupDetails;
+        const GameSide& s = r.game.side(side);
+        const LineupDetails& d = s.LineupDetails;
         for (int slot : {int(d.BatterUp), int(d.RunnerOnFirst), int(d.RunnerOnSecond), int(d.RunnerOnThird)})
             if (slot > 9)
                 in.fail(QStringLiteral("a runner or batter in slot %1").arg(slot));
+        for (int slot : d.ScoredOnPlay)
+            if (slot > 9)
+                in.fail(QStringLiteral("a run scored from slot %1").arg(slot));
+        if (s.UsedPitchers.empty())
+            in.fail(QStringLiteral("a side without a pitcher"));
+        for (const UsedPitcherSlot& pitcher : s.UsedPitchers)
+            if (pitcher.StarterRecordIdx > s.Pitchers.size())
+                in.fail(
+                    QStringLiteral("a starter's record %1 of %2").arg(pitcher.StarterRecordIdx).arg(s.Pitchers.size()));
     }
 }
 
@@ -648,10 +675,15 @@ void readFile(Reading& r)
         in.fail(QStringLiteral("a playing time of %1 seconds").arg(seconds));
     r.saved.GameTimeSeconds = float(seconds);
     in.endLine();
-    if (version >= 2)
+    if (version >= 2) {
         readExtras(r);
-    else if (!in.atEnd())
-        in.fail(QStringLiteral("lines after the playing time"));
+    } else {
+        if (!in.atEnd())
+            in.fail(QStringLiteral("lines after the playing time"));
+        // The original resumes on the pitcher's chart for the batter up.
+        game.play.SheetCode = QStringLiteral("P");
+    }
+    checkIndexes(r);
 }
 
 } // namespace

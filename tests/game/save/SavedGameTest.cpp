@@ -190,10 +190,14 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
         changed[1] = header.join(',');
         hugeCount = changed.join('\n');
     }
-    QByteArray badExtra = good;
-    badExtra.replace("Play.ChartRoll=", "Play.ChartRoll=x");
-    QByteArray badRunner = good;
-    badRunner.replace("Visitor.LineupDetails.RunnerOnFirst=", "Visitor.LineupDetails.RunnerOnFirst=12");
+    // The file with one name=value line given another value.
+    auto withExtra = [](const QByteArray& base, const QByteArray& name, const QByteArray& value) {
+        QList<QByteArray> changed = base.split('\n');
+        for (QByteArray& line : changed)
+            if (line.startsWith(name + '='))
+                line = name + '=' + value + '\r';
+        return changed.join('\n');
+    };
     QByteArray later3 = good;
     later3.replace("TPB-SAVE,2", "TPB-SAVE,3");
     const struct {
@@ -208,8 +212,12 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
         {"cut in the middle of a line", good.left(good.size() / 2)},
         {"a number where a text belongs", wrongKind},
         {"a count the file does not hold", hugeCount},
-        {"a name=value of the wrong kind", badExtra},
-        {"a runner in no batting slot", badRunner},
+        {"a name=value of the wrong kind", withExtra(good, "Play.ChartRoll", "x")},
+        {"a runner in no batting slot", withExtra(good, "Visitor.LineupDetails.RunnerOnFirst", "12")},
+        {"a sheet that does not exist", withExtra(good, "Play.SheetCode", "\"Q\"")},
+        {"the manager-decision chart without its row",
+            withExtra(withExtra(good, "Play.MgrDecColumn", "0"), "Play.SheetCode", "\"M\"")},
+        {"a run scored from no slot", withExtra(good, "Home.LineupDetails.ScoredOnPlay.2", "200")},
         {"a later version", later3},
     };
     for (const auto& d : damaged) {
