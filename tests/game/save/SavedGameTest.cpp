@@ -274,6 +274,26 @@ TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)
     EXPECT_TRUE(SavedGamePath(*program).endsWith(QLatin1String("/DATA08/Replay/ExhGame.txt")));
 }
 
+// The items of a line, split at commas outside quotes, quotes kept.
+QList<QByteArray> splitItems(const QByteArray& line)
+{
+    QList<QByteArray> items;
+    QByteArray item;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted) {
+            items << item;
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    items << item;
+    return items;
+}
+
 // Drops what only the later version writes: the first line, the trailing items and the
 // name=value lines.
 QByteArray asOriginalLayout(const QByteArray& bytes)
@@ -286,21 +306,7 @@ QByteArray asOriginalLayout(const QByteArray& bytes)
         line.chop(line.endsWith('\r') ? 1 : 0);
         if (line.isEmpty() || (!line.startsWith('"') && line.contains('=')))
             continue;
-        // Split at commas outside quotes.
-        QList<QByteArray> items;
-        QByteArray item;
-        bool quoted = false;
-        for (char c : line) {
-            if (c == '"')
-                quoted = !quoted;
-            if (c == ',' && !quoted) {
-                items << item;
-                item.clear();
-            } else {
-                item += c;
-            }
-        }
-        items << item;
+        QList<QByteArray> items = splitItems(line);
         const auto trim = trimmed.find(int(items.size()));
         if (trim != trimmed.end())
             items = items.mid(0, trim->second);
@@ -375,6 +381,18 @@ TEST_F(SavedGameResume, TheGreetingTellsTheInningAndWhoLeads)
                         "and the Home Club. ")
                 + c.tail);
     }
+}
+
+TEST_F(SavedGameResume, TheHeaderHoldsItsItemsAndAnExhibitionsDateIsABlank)
+{
+    pregame().ExhibitionGame = -1;
+    game().Home.Team.fullName = QStringLiteral("Home, \"the\" Club");
+    QByteArray header = FormatSavedGame(*program, std::nullopt, 0).split('\n').at(1);
+    header.chop(1);
+    const QList<QByteArray> items = splitItems(header);
+    ASSERT_EQ(items.size(), 85);
+    EXPECT_EQ(items[29], QByteArray("\"Home, \"\"the\"\" Club\""));
+    EXPECT_EQ(items[60], QByteArray("\" \""));
 }
 
 } // namespace
