@@ -93,14 +93,17 @@ void GameEngine::start(const QString& firstSheet)
     run(std::nullopt);
 }
 
-void GameEngine::resume()
+void GameEngine::resume(bool chartInForce)
 {
     GameState& g = game();
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();
     g.GameLoading = -1;
-    putSheet(g.play.SheetCode);
+    if (chartInForce)
+        seams_.view->sheetChanged(g.play.SheetCode);
+    else
+        putSheet(g.play.SheetCode);
     g.GameLoading = 0;
     run(std::nullopt);
 }

@@ -35,8 +35,10 @@ public:
     // inning 1, no outs), the first sheet put in force while the game is being laid out, then
     // any automatic throws.
     void start(const QString& firstSheet = QStringLiteral("P"));
-    // A resumed game, its state restored: the saved sheet in force again, then the loop.
-    void resume();
+    // A resumed game, its state restored: the saved sheet in force again, then the loop. When
+    // the chart in force was restored with the game, the sheet is not put in force again (the
+    // decisions made when it was are not made twice); the view is told which sheet it is.
+    void resume(bool chartInForce = false);
 
     // A play control. While a step runs (a pause, an animation) it is queued and handled once the
     // step has returned and the game waits for a throw again; after the game it is dropped.

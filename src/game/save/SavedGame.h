@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,23 @@ struct SavedScoreGrid {
     int rows = 0;
     int cols = 0;
     std::vector<QString> cells;
+};
+
+// One cell of the chart in force as the file holds it.
+struct SavedChartCell {
+    QString text;
+    std::optional<std::uint32_t> back, fore;
+    int align = -1; // GridAlign; -1 left as the grid has it
+};
+
+// The chart in force when the game was saved: a resumed game goes on with it instead of putting
+// its sheet in force again, so that no decision made then is made a second time.
+struct SavedChart {
+    int rows = 0;
+    int cols = 0;
+    int currentRow = 1;
+    std::map<std::pair<int, int>, SavedChartCell> cells;
+    std::map<int, int> widths; // column -> twips
 };
 
 // A saved game read back, not yet put into the program.
@@ -51,6 +69,7 @@ struct SavedGame {
     std::array<SavedScoreGrid, 5> ScoreSheet; // Teams, VisitorBatters, VisitorPitchers, HomeBatters, HomePitchers
     float GameTimeSeconds = 0;
     std::optional<GameRandomPosition> Random; // none in a version-1 file
+    std::optional<SavedChart> Chart; // none in a version-1 file
 };
 
 // The file's text of the game in progress: both sides, the park and year effect in force, the
@@ -85,6 +104,8 @@ struct ResumeOutcome {
     // Where the game's stream stood when it was saved; nothing for a version-1 file, whose game
     // throws on from a fresh stream.
     std::optional<GameRandomPosition> random;
+    // The chart in force came back with the game: resume with GameEngine::resume(true).
+    bool chartInForce = false;
 };
 // Reads the saved game of the program's set-up and puts it into the program: both sides, the
 // set-up values, the park and year effect, the score sheet, the line score, the throw in
@@ -93,7 +114,7 @@ struct ResumeOutcome {
 // also has its lineup details rebuilt and the tendencies and starter counts of computer-managed
 // sides read again. A missing, damaged or short file changes nothing and answers the message.
 // The caller makes the engine (with SeededGameRandom(*random) when there is one) and calls
-// GameEngine::resume(). Raises DbError when a database fails.
+// GameEngine::resume(chartInForce). Raises DbError when a database fails.
 ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files);
 
 // Removes the saved game of the program's set-up, when there is one: after the game is

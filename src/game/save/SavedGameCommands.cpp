@@ -134,6 +134,25 @@ void putGame(GameState& game, GameState& saved, int version)
     game.scoreSheet.HomePitchersLook = saved.scoreSheet.HomePitchersLook;
 }
 
+void putChartInForce(ActiveChart& chart, const SavedChart& saved)
+{
+    chart.startSheet(saved.rows, saved.cols);
+    GridModel& grid = chart.grid();
+    chart.currentRow = saved.currentRow;
+    for (const auto& [col, twips] : saved.widths)
+        grid.setColWidth(col, twips);
+    for (const auto& [at, cell] : saved.cells) {
+        const auto [row, col] = at;
+        grid.setText(row, col, cell.text);
+        if (cell.back)
+            grid.setCellBackColor(row, col, *cell.back);
+        if (cell.fore)
+            grid.setCellForeColor(row, col, *cell.fore);
+        if (cell.align >= 0)
+            grid.setCellAlignment(row, col, GridAlign(cell.align));
+    }
+}
+
 } // namespace
 
 QString SavedGamePath(const Program& program)
@@ -221,7 +240,9 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
             CountAvailableStarters(game, pregame, side);
         }
     }
-    return {true, {}, saved.Random};
+    if (saved.Chart)
+        putChartInForce(game.activeChart, *saved.Chart);
+    return {true, {}, saved.Random, saved.Chart.has_value()};
 }
 
 bool DeleteSavedGame(const Program& program, GameFiles& files)

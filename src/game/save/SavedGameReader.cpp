@@ -532,6 +532,61 @@ std::optional<std::uint64_t> unsignedValue(
     return value;
 }
 
+constexpr int MaxChartRows = 10;
+constexpr int MaxChartCols = 40;
+constexpr int MaxTwips = 100000;
+
+std::int64_t extraNumber(
+    const ExtraValue& value, const QString& name, std::int64_t min, std::int64_t max, SaveLineReader& in)
+{
+    bool ok = false;
+    const qlonglong number = value.text.toLongLong(&ok);
+    if (value.quoted || !ok || number < min || number > max)
+        in.fail(QStringLiteral("%1 holds %2").arg(name, value.text));
+    return number;
+}
+
+// The chart in force: its size, then the cells and widths named "ActiveChart.<what>.<row>.<col>".
+std::optional<SavedChart> readChartInForce(const std::map<QString, ExtraValue>& values, SaveLineReader& in)
+{
+    const auto rows = values.find(QStringLiteral("ActiveChart.Rows"));
+    const auto cols = values.find(QStringLiteral("ActiveChart.Cols"));
+    if (rows == values.end() || cols == values.end())
+        return std::nullopt;
+    SavedChart chart;
+    chart.rows = int(extraNumber(rows->second, rows->first, 1, MaxChartRows, in));
+    chart.cols = int(extraNumber(cols->second, cols->first, 1, MaxChartCols, in));
+    if (const auto current = values.find(QStringLiteral("ActiveChart.CurrentRow")); current != values.end())
+        chart.currentRow = int(extraNumber(current->second, current->first, 0, chart.rows, in));
+    const QLatin1String prefix("ActiveChart.");
+    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.startsWith(prefix); ++it) {
+        const QStringList parts = it->first.split(QLatin1Char('.'));
+        const QString& what = parts[1];
+        if (what == QLatin1String("Width") && parts.size() == 3) {
+            const int col = int(extraNumber({parts[2], false}, it->first, 0, chart.cols - 1, in));
+            chart.widths[col] = int(extraNumber(it->second, it->first, -1, MaxTwips, in));
+            continue;
+        }
+        if (parts.size() != 4)
+            continue;
+        const int row = int(extraNumber({parts[2], false}, it->first, 0, chart.rows - 1, in));
+        const int col = int(extraNumber({parts[3], false}, it->first, 0, chart.cols - 1, in));
+        SavedChartCell& cell = chart.cells[{row, col}];
+        if (what == QLatin1String("Text")) {
+            if (!it->second.quoted)
+                in.fail(QStringLiteral("%1 is not a text").arg(it->first));
+            cell.text = it->second.text;
+        } else if (what == QLatin1String("Back")) {
+            cell.back = std::uint32_t(extraNumber(it->second, it->first, 0, 0xFFFFFFFF, in));
+        } else if (what == QLatin1String("Fore")) {
+            cell.fore = std::uint32_t(extraNumber(it->second, it->first, 0, 0xFFFFFFFF, in));
+        } else if (what == QLatin1String("Align")) {
+            cell.align = int(extraNumber(it->second, it->first, 0, int(GridAlign::General), in));
+        }
+    }
+    return chart;
+}
+
 void readExtras(Reading& r)
 {
     SaveLineReader& in = r.in;
@@ -554,6 +609,7 @@ void readExtras(Reading& r)
     const auto draws = unsignedValue(values, QStringLiteral("RandomDraws"), in);
     if (seed && draws)
         r.saved.Random = GameRandomPosition{*seed, *draws};
+    r.saved.Chart = readChartInForce(values, in);
 }
 
 const QStringList SheetCodes = {QStringLiteral("P"), QStringLiteral("PS"), QStringLiteral("B"), QStringLiteral("BBSO"),

@@ -288,6 +288,34 @@ void writeScoreSheet(SaveLineWriter& out, const ScoreSheet& sheet)
             }
 }
 
+// The chart in force, cell by cell: only what a cell holds.
+void writeChartInForce(SaveLineWriter& out, const ActiveChart& chart)
+{
+    const GridModel& grid = chart.grid();
+    auto line = [&](const QString& name, std::int64_t value) {
+        out.name(name).number(value);
+        out.endLine();
+    };
+    line(QStringLiteral("ActiveChart.Rows"), grid.rows());
+    line(QStringLiteral("ActiveChart.Cols"), grid.cols());
+    line(QStringLiteral("ActiveChart.CurrentRow"), chart.currentRow);
+    for (int col = 0; col < grid.cols(); ++col)
+        line(QStringLiteral("ActiveChart.Width.%1").arg(col), grid.colWidth(col));
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) {
+            const QString cell = QStringLiteral(".%1.%2").arg(row).arg(col);
+            if (!grid.text(row, col).isEmpty()) {
+                out.name(QStringLiteral("ActiveChart.Text") + cell).text(grid.text(row, col));
+                out.endLine();
+            }
+            if (const auto back = grid.cellBackColor(row, col))
+                line(QStringLiteral("ActiveChart.Back") + cell, *back);
+            if (const auto fore = grid.cellForeColor(row, col))
+                line(QStringLiteral("ActiveChart.Fore") + cell, *fore);
+            line(QStringLiteral("ActiveChart.Align") + cell, int(grid.cellAlignment(row, col)));
+        }
+}
+
 } // namespace
 
 QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> random, float gameTimeSeconds)
@@ -360,6 +388,7 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
     }
     out.name(QStringLiteral("BetweenInningsSoundCount")).number(qint64(game.BetweenInningsSoundPlayed.size()));
     out.endLine();
+    writeChartInForce(out, game.activeChart);
     if (random) {
         out.name(QStringLiteral("RandomSeed")).unsignedNumber(random->seed);
         out.endLine();

@@ -147,7 +147,8 @@ void SavedGames::resumeAndFinish(Program& target, GameFiles& files, std::vector<
     seams.view = std::move(log);
     GameEngine resumed(target, std::move(seams));
     registerPlayResolution(resumed);
-    resumed.resume();
+    ASSERT_TRUE(outcome.chartInForce);
+    resumed.resume(true);
     playToEnd(resumed);
 }
 

@@ -153,6 +153,14 @@ TEST_F(SavedGameResume, WhatOnlyTheLaterVersionKeepsComesBack)
     EXPECT_EQ(r.Home.LineupIdx, 0) << "an index is kept as it was";
     EXPECT_EQ(r.Home.runsInInning(33), 2);
     EXPECT_EQ(r.Home.RunsByInning.size(), g.Home.RunsByInning.size());
+    const GridModel& chart = r.activeChart.grid();
+    ASSERT_EQ(chart.rows(), g.activeChart.grid().rows());
+    ASSERT_EQ(chart.cols(), g.activeChart.grid().cols());
+    for (int row = 0; row < chart.rows(); ++row)
+        for (int number = 10; number <= 39; ++number) {
+            EXPECT_EQ(r.activeChart.cellText(row, number), g.activeChart.cellText(row, number));
+            EXPECT_EQ(r.activeChart.cellColor(row, number), g.activeChart.cellColor(row, number));
+        }
     // Whatever the reader leaves out, the writer would write differently.
     EXPECT_EQ(FormatSavedGame(*later, engine->seams().random->position(), float(g.GameTimeSeconds)), bytes);
 }
@@ -217,6 +225,8 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
         {"a sheet that does not exist", withExtra(good, "Play.SheetCode", "\"Q\"")},
         {"the manager-decision chart without its row",
             withExtra(withExtra(good, "Play.MgrDecColumn", "0"), "Play.SheetCode", "\"M\"")},
+        {"a chart in force too large", withExtra(good, "ActiveChart.Rows", "99")},
+        {"a chart cell outside the chart", withExtra(good, "ActiveChart.Width.2", "-5")},
         {"a run scored from no slot", withExtra(good, "Home.LineupDetails.ScoredOnPlay.2", "200")},
         {"a later version", later3},
     };
