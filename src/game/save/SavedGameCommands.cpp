@@ -128,7 +128,16 @@ void putGame(GameState& game, GameState& saved, int version)
     game.SavedRoles = version < 2 ? saved.Roles : saved.SavedRoles;
     game.Modes = GameModes{};
     game.play = saved.play;
-    game.pbp = Narrative{};
+    // The play-by-play starts afresh; the names a later sentence reads come back, and whether
+    // unattended games are narrated stays as it is.
+    game.pbp.PlayByPlayText.clear();
+    game.pbp.PlayByPlayEvent.clear();
+    game.pbp.LineupChangeTeam.clear();
+    game.pbp.LineupChangePlayer.clear();
+    game.pbp.LineupChangePosition.clear();
+    game.pbp.RunnerName = saved.pbp.RunnerName;
+    game.pbp.InjuredPlayerName = saved.pbp.InjuredPlayerName;
+    game.pbp.InjuredTeamName = saved.pbp.InjuredTeamName;
     game.animationMemory = saved.animationMemory;
     game.scoreSheet.VisitorPitchersLook = saved.scoreSheet.VisitorPitchersLook;
     game.scoreSheet.HomePitchersLook = saved.scoreSheet.HomePitchersLook;

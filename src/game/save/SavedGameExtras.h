@@ -80,6 +80,7 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("BatterInjured", p.BatterInjured);
     v("BuntTypeAtThrow", p.BuntTypeAtThrow);
     v("StealError", p.StealError);
+    v("InjuredRole", p.InjuredRole);
     v("RunsOnPlay", p.RunsOnPlay);
     v("EarnedRunsOnPlay", p.EarnedRunsOnPlay);
     v("RBIOnPlay", p.RBIOnPlay);
@@ -207,6 +208,9 @@ template <typename V> void visitGameExtras(V& v, GameState& g)
     v("AnimationMemory.BatterFastFactor", g.animationMemory.BatterFastFactor);
     v("AnimationMemory.BatterSlowFactor", g.animationMemory.BatterSlowFactor);
     v("AnimationMemory.CrowdSoundPlayed", g.animationMemory.CrowdSoundPlayed);
+    v("Narrative.RunnerName", g.pbp.RunnerName);
+    v("Narrative.InjuredPlayerName", g.pbp.InjuredPlayerName);
+    v("Narrative.InjuredTeamName", g.pbp.InjuredTeamName);
     v.prefixed("Play.", [&] { visitPlayExtras(v, g.play); });
     v.prefixed("Visitor.", [&] { visitSideExtras(v, g.Visitor); });
     v.prefixed("Home.", [&] { visitSideExtras(v, g.Home); });
