@@ -119,6 +119,7 @@ void putGame(GameState& game, GameState& saved, int version)
     game.PitcherRestReminderPending = saved.PitcherRestReminderPending;
     game.PitcherBattingReminderPending = saved.PitcherBattingReminderPending;
     game.ReminderText = saved.ReminderText;
+    game.UnattendedStopText = saved.UnattendedStopText;
     game.ActualTeamAB = saved.ActualTeamAB;
     game.ActualTeamIPOuts = saved.ActualTeamIPOuts;
     game.BetweenInningsSoundPlayed = saved.BetweenInningsSoundPlayed;

@@ -81,6 +81,17 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("BuntTypeAtThrow", p.BuntTypeAtThrow);
     v("StealError", p.StealError);
     v("InjuredRole", p.InjuredRole);
+    v("BuntType", p.BuntType);
+    v("BuntChartColumn", p.BuntChartColumn);
+    v("SecondBuntAttempt", p.SecondBuntAttempt);
+    v("BuntButtonPressed", p.BuntButtonPressed);
+    v("StealButtonPressed", p.StealButtonPressed);
+    v("HumanChoice", p.HumanChoice);
+    v("StealChartColumn", p.StealChartColumn);
+    v("StealRunRating", p.StealRunRating);
+    v("InjuryCheckPending", p.InjuryCheckPending);
+    v("InjuredBatterSlot", p.InjuredBatterSlot);
+    v("InjuryNumber", p.InjuryNumber);
     v("RunsOnPlay", p.RunsOnPlay);
     v("EarnedRunsOnPlay", p.EarnedRunsOnPlay);
     v("RBIOnPlay", p.RBIOnPlay);
@@ -190,6 +201,7 @@ template <typename V> void visitGameExtras(V& v, GameState& g)
     v("PitcherRestReminderPending", g.PitcherRestReminderPending);
     v("PitcherBattingReminderPending", g.PitcherBattingReminderPending);
     v("ReminderText", g.ReminderText);
+    v("UnattendedStopText", g.UnattendedStopText);
     for (auto [name, roles] :
         {std::pair{"SavedRoles.Visitor.", &g.SavedRoles.Visitor}, {"SavedRoles.Home.", &g.SavedRoles.Home}}) {
         v(QLatin1String(name) + QLatin1String("Lineups"), roles->Lineups);

@@ -615,6 +615,8 @@ void readExtras(Reading& r)
 const QStringList SheetCodes = {QStringLiteral("P"), QStringLiteral("PS"), QStringLiteral("B"), QStringLiteral("BBSO"),
     QStringLiteral("X"), QStringLiteral("XI"), QStringLiteral("Bt"), QStringLiteral("S"), QStringLiteral("M")};
 constexpr int MgrDecRows = 6;
+constexpr int BuntChartRows = 4;
+constexpr int StealChartRows = 18;
 
 // The numbers the game uses as indexes must name what they index, wherever they came from.
 void checkIndexes(Reading& r)
@@ -625,7 +627,11 @@ void checkIndexes(Reading& r)
         in.fail(QStringLiteral("the sheet in force is \"%1\"").arg(play.SheetCode));
     if (play.MgrDecColumn > MgrDecRows || (play.SheetCode == QLatin1String("M") && play.MgrDecColumn == 0))
         in.fail(QStringLiteral("the manager-decision row is %1").arg(play.MgrDecColumn));
-    for (int slot : {play.StealRunnerFrom1B, play.StealRunnerFrom2B, play.StealRunnerFrom3B})
+    if (play.BuntChartColumn < 1 || play.BuntChartColumn > BuntChartRows)
+        in.fail(QStringLiteral("the bunt chart's row is %1").arg(play.BuntChartColumn));
+    if (play.StealChartColumn < 1 || play.StealChartColumn > StealChartRows)
+        in.fail(QStringLiteral("the stolen-base chart's row is %1").arg(play.StealChartColumn));
+    for (int slot : {play.StealRunnerFrom1B, play.StealRunnerFrom2B, play.StealRunnerFrom3B, play.InjuredBatterSlot})
         if (slot > 9)
             in.fail(QStringLiteral("a runner stealing from slot %1").arg(slot));
     for (Side side : BothSides) {

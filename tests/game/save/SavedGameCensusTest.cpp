@@ -12,11 +12,11 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        {"GameState", sizeof(GameState), 17072},
+        {"GameState", sizeof(GameState), 17168},
         {"GameSide", sizeof(GameSide), 4728},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1576},
-        {"Play", sizeof(Play), 752},
+        {"Play", sizeof(Play), 824},
         {"AnimationMemory", sizeof(AnimationMemory), 32},
         {"Tendencies", sizeof(Tendencies), 7},
         {"BatterRecord", sizeof(BatterRecord), 2640},

@@ -80,6 +80,11 @@ void SavedGames::SetUp()
     LoadErrorRatingChart(*program->CommonDb, program->gameData);
     LoadFieldingChart(*program->CommonDb, program->gameData);
     LoadMgrDecChart(*program->CommonDb, program->gameData);
+    // Every chart a resumed game loads again.
+    LoadBuntChart(*program->CommonDb, program->gameData);
+    LoadStolenBaseChart(*program->CommonDb, program->gameData);
+    LoadYellowXChartBasic(*program->CommonDb, program->gameData);
+    LoadGamePlaySounds(*program->CommonDb, program->gameData);
 }
 
 void SavedGames::prepare(std::uint64_t seed)
