@@ -120,6 +120,10 @@ TEST_F(PreGameWindows, AScheduledGameIsPlayedFromTheWindowWithBothSidesTheComput
     EXPECT_EQ(
         window->lblResultsMsg->text(), "Double click played game to view results\n0 games played out of 1 scheduled");
     EXPECT_FALSE(window->chkNext->isEnabled()) << "nothing can start before a game is picked";
+    emit window->grdSched->hoverChanged(1, 5);
+    EXPECT_EQ(window->grdSched->toolTip(), "VIS Starter 1(0-0) vs HOM Starter 1(0-0)") << "the probable starters";
+    emit window->grdSched->hoverChanged(1, 6);
+    EXPECT_EQ(window->grdSched->toolTip(), "") << "outside the team columns";
 
     clickRow(window->grdSched, 1);
     EXPECT_EQ(window->selection().SelGameID, gameID);

@@ -4,6 +4,7 @@
 
 #include "app/controls/frmProgress2.h"
 #include "data/roster/RosterLoading.h"
+#include "game/pregame/ProbableStarters.h"
 #include "game/pregame/windows/PreGameButtons.h"
 #include "game/seams/GameFiles.h"
 #include "game/season/SeasonRunner.h"
@@ -79,7 +80,12 @@ frmPreSchedGame::frmPreSchedGame(Program& program, PreGameLinks links, QWidget* 
     guarded("Form_Load", [this] { load(); });
 }
 
-frmPreSchedGame::~frmPreSchedGame() = default;
+frmPreSchedGame::~frmPreSchedGame()
+{
+    runner_.reset();
+    if (progress)
+        progress->close();
+}
 
 void frmPreSchedGame::layOut()
 {
@@ -135,6 +141,9 @@ void frmPreSchedGame::connectControls()
     });
     connect(grdSched, &GridView::cellClicked, this,
         [this](int row, int) { guarded("grdSched_Click", [this, row] { grdSched_Click(row); }); });
+    connect(grdSched, &GridView::hoverChanged, this, [this](int row, int col) {
+        guarded("grdSched_MouseMove", [this, row, col] { grdSched_MouseMove(row, col); });
+    });
     connect(grdSched, &GridView::cellDoubleClicked, this,
         [this](int row, int) { guarded("grdSched_DblClick", [this, row] { grdSched_DblClick(row); }); });
     const std::pair<CommandButton*, std::function<void()>> handlers[] = {
@@ -275,6 +284,31 @@ void frmPreSchedGame::grdSched_Click(int row)
     chkNext->setEnabled(true);
     chkPlayTo->setEnabled(true);
     chkHostInternet->setEnabled(false); // no internet play yet
+}
+
+void frmPreSchedGame::grdSched_MouseMove(int row, int col)
+{
+    if (start_.FirstUnplayedDateText.isEmpty())
+        return;
+    const GridModel& grid = grdSched->grid();
+    const bool overTeam = row >= 1 && row < grid.rows() && (col == 2 || col == 5);
+    std::optional<QString> starters;
+    if (overTeam) {
+        const ProbableStartersGame game{cellNumber(grid, row, 0), std::int16_t(cellNumber(grid, row, 1)),
+            cellNumber(grid, row, 3), std::int16_t(cellNumber(grid, row, 4)),
+            QDate::fromString(grid.text(row, 6), QStringLiteral("MM/dd/yyyy"))};
+        const QString link = grid.text(row, 8);
+        const bool toPlayFirstDay = game.gameDate == start_.calendarDate && game.visitorTeamIdx != 0
+            && game.homeTeamIdx != 0 && cellNumber(grid, row, 7) != 0 && (link.isEmpty() || link == QLatin1String(" "));
+        if (!toPlayFirstDay) {
+            grdSched->setToolTip(QString());
+            return;
+        }
+        starters = ProbableStartersForGame(program_, game);
+        if (!starters)
+            return; // a team without pitchers leaves the text as it was
+    }
+    grdSched->setToolTip(starters.value_or(QString()));
 }
 
 void frmPreSchedGame::grdSched_DblClick(int row)

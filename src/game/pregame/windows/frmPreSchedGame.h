@@ -68,6 +68,7 @@ private:
     void listDay();
     void showCounter();
     void grdSched_Click(int row);
+    void grdSched_MouseMove(int row, int col);
     void grdSched_DblClick(int row);
     void chkNext_Click();
     void cmdEditSched_Click();
