@@ -7,7 +7,9 @@
 #include "program/GameSettings.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -95,6 +97,12 @@ void ManagerRoleFrames::setEnabled(bool enabled)
 {
     for (QGroupBox* frame : frames)
         frame->setEnabled(enabled);
+}
+
+double roleOptionFontSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->size() == QSize(1024, 768) ? 8 : 9;
 }
 
 ManagerRoles settingsRoles(const GameSettings& settings)

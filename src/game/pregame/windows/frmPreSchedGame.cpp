@@ -60,7 +60,7 @@ frmPreSchedGame::frmPreSchedGame(Program& program, PreGameLinks links, QWidget* 
     , Calendar(new QCalendarWidget(this))
     , grdSched(new GridView(this))
     , cmdEditSched(preGameButton("cmdEditSched", QStringLiteral("&Edit Schedule"), this))
-    , roles(this, RoleFramesTop, 9)
+    , roles(this, RoleFramesTop, roleOptionFontSize())
     , chkQuickPlayMinimized(new QCheckBox(this))
     , lblQuickPlayMinimized(windowLabel("lblQuickPlayMinimized", QStringLiteral("Run QuickPlay &Minimized"), this))
     , cmdQuitQuickPlay(new CommandButton(QStringLiteral("cmdQuitQuickPlay"), QStringLiteral("Quit QuickPlay"), this))
