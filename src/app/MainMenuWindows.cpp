@@ -7,12 +7,16 @@
 #include "data/RestInjuryReduction.h"
 #include "data/ScheduleResultsReset.h"
 #include "data/StatsReset.h"
+#include "game/pregame/windows/frmPreExGame.h"
+#include "game/pregame/windows/frmPreSchedGame.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
 #include "settings/schedule/windows/frmScheduler.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -36,6 +40,25 @@ OrganiserLinks organiserLinks()
     return links;
 }
 
+// The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on
+// its Cancel.
+PreGameLinks preGameLinks()
+{
+    PreGameLinks links;
+    links.editSchedule = [](Program& program, frmPreSchedGame& window) {
+        QPointer<frmPreSchedGame> opener(&window);
+        auto* editor = new frmScheduler(program,
+            {.returnToScheduledGames =
+                    [opener] {
+                        if (opener)
+                            opener->returnFromEditor();
+                    },
+                .ResetLeagueStats = ResetLeagueStats});
+        editor->show();
+    };
+    return links;
+}
+
 } // namespace
 
 void registerMainMenuWindows(frmMain& main)
@@ -47,4 +70,8 @@ void registerMainMenuWindows(frmMain& main)
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
     main.setWindowFactory(QStringLiteral("frmLahmanImport2"),
         [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
+    main.setWindowFactory(QStringLiteral("frmPreSchedGame"),
+        [](Program& program) { return new frmPreSchedGame(program, preGameLinks()); });
+    main.setWindowFactory(
+        QStringLiteral("frmPreExGame"), [](Program& program) { return new frmPreExGame(program, preGameLinks()); });
 }

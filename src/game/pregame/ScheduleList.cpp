@@ -5,8 +5,8 @@
 #include "game/seams/GameFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/GridModel.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/GridModel.h"
 
 #include <QUrl>
 

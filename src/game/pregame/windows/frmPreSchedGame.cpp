@@ -1,0 +1,415 @@
+// The scheduled-games window: layout, opening, the day's games, the selection, Play Selected
+// Game, Edit Schedule and Cancel.
+#include "game/pregame/windows/frmPreSchedGame.h"
+
+#include "app/controls/frmProgress2.h"
+#include "data/roster/RosterLoading.h"
+#include "game/pregame/ProbableStarters.h"
+#include "game/pregame/windows/PreGameButtons.h"
+#include "game/seams/GameFiles.h"
+#include "game/season/SeasonRunner.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
+#include "program/MainMenu.h"
+#include "program/Program.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr std::uint32_t Orange = 0x0080FF;
+constexpr std::uint32_t Red = 0x0000FF;
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t DarkBlue = 0x800000;
+constexpr int RoleFramesTop = 3840;
+
+const QString WindowCaption = QStringLiteral("Tarquel PC Baseball - Play Scheduled Game(s)");
+const QString ResultsText = QStringLiteral("Double click played game to view results");
+
+QLabel* windowLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+int cellNumber(const GridModel& grid, int row, int col)
+{
+    return grid.text(row, col).toInt();
+}
+
+} // namespace
+
+frmPreSchedGame::frmPreSchedGame(Program& program, PreGameLinks links, QWidget* parent)
+    : QWidget(parent)
+    , lblLineupInfo(windowLabel("lblLineupInfo",
+          QStringLiteral("To play scheduled game(s), select a game and manager options, then click a Game button"),
+          this))
+    , lblResultsMsg(windowLabel("lblResultsMsg", ResultsText, this))
+    , Calendar(new QCalendarWidget(this))
+    , grdSched(new GridView(this))
+    , cmdEditSched(preGameButton("cmdEditSched", QStringLiteral("&Edit Schedule"), this))
+    , roles(this, RoleFramesTop, roleOptionFontSize())
+    , chkQuickPlayMinimized(new QCheckBox(this))
+    , lblQuickPlayMinimized(windowLabel("lblQuickPlayMinimized", QStringLiteral("Run QuickPlay &Minimized"), this))
+    , cmdQuitQuickPlay(new CommandButton(QStringLiteral("cmdQuitQuickPlay"), QStringLiteral("Quit QuickPlay"), this))
+    , chkPlayTo(preGameButton("chkPlayTo", QStringLiteral("Play &Thru Selected Game"), this))
+    , chkNext(preGameButton("chkNext", QStringLiteral("Play &Selected Game   (1 game)"), this))
+    , chkHostInternet(preGameButton("chkHostInternet", QStringLiteral("&Host Internet Game"), this))
+    , cmdCancel(preGameButton("cmdCancel", QStringLiteral("&Cancel"), this))
+    , program_(program)
+    , links_(std::move(links))
+{
+    setObjectName(QStringLiteral("frmPreSchedGame"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(WindowCaption);
+    layOut();
+    connectControls();
+    guarded("Form_Load", [this] { load(); });
+}
+
+frmPreSchedGame::~frmPreSchedGame()
+{
+    runner_.reset();
+    if (progress)
+        progress->close();
+}
+
+void frmPreSchedGame::layOut()
+{
+    setFixedSize(twipsSize(10350, 7755));
+    setBackColor(*this, Orange);
+    setAutoFillBackground(true);
+    const QString picture = programFolder() + QStringLiteral("/bright_orange_background.jpg");
+    if (QFileInfo(picture).isFile()) {
+        QPalette palette = this->palette();
+        palette.setBrush(QPalette::Window, QBrush(QPixmap(picture)));
+        setPalette(palette);
+    }
+
+    lblLineupInfo->setGeometry(twipsRect(360, 0, 9720, 255));
+    lblLineupInfo->setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
+    lblResultsMsg->setGeometry(twipsRect(4620, 180, 5580, 420));
+    lblResultsMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Calendar->setObjectName(QStringLiteral("Calendar"));
+    Calendar->setGeometry(twipsRect(360, 720, 4095, 2775));
+    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+
+    grdSched->setObjectName(QStringLiteral("grdSched"));
+    grdSched->setGeometry(twipsRect(4620, 720, 5580, 2775));
+    grdSched->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSched->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSched->setSelectionColors(DarkBlue, White);
+
+    cmdEditSched->setGeometry(twipsRect(6360, 3480, 1500, 285));
+
+    chkQuickPlayMinimized->setObjectName(QStringLiteral("chkQuickPlayMinimized"));
+    chkQuickPlayMinimized->setGeometry(twipsRect(990, 6360, 180, 255));
+    lblQuickPlayMinimized->setGeometry(twipsRect(1245, 6360, 2400, 255));
+    lblQuickPlayMinimized->setBuddy(chkQuickPlayMinimized);
+
+    cmdQuitQuickPlay->setGeometry(twipsRect(7320, 6240, 1500, 405));
+    cmdQuitQuickPlay->setColors(Red, White);
+    cmdQuitQuickPlay->hide();
+    chkPlayTo->setGeometry(twipsRect(960, 6720, 1500, 600));
+    chkNext->setGeometry(twipsRect(3000, 6720, 1500, 600));
+    chkHostInternet->setGeometry(twipsRect(5160, 6720, 1500, 600));
+    cmdCancel->setGeometry(twipsRect(7320, 6720, 1500, 600));
+    cmdCancel->setCancelRole();
+}
+
+void frmPreSchedGame::connectControls()
+{
+    connect(Calendar, &QCalendarWidget::selectionChanged, this, [this] {
+        guarded("Calendar_Click", [this] {
+            listDay();
+            SelRow = 0;
+        });
+    });
+    connect(grdSched, &GridView::cellClicked, this,
+        [this](int row, int) { guarded("grdSched_Click", [this, row] { grdSched_Click(row); }); });
+    connect(grdSched, &GridView::hoverChanged, this, [this](int row, int col) {
+        guarded("grdSched_MouseMove", [this, row, col] { grdSched_MouseMove(row, col); });
+    });
+    connect(grdSched, &GridView::cellDoubleClicked, this,
+        [this](int row, int) { guarded("grdSched_DblClick", [this, row] { grdSched_DblClick(row); }); });
+    const std::pair<CommandButton*, std::function<void()>> handlers[] = {
+        {chkNext, [this] { chkNext_Click(); }},
+        {chkPlayTo, [this] { chkPlayTo_Click(); }},
+        {cmdEditSched, [this] { cmdEditSched_Click(); }},
+        {cmdCancel, [this] { cmdCancel_Click(); }},
+        {cmdQuitQuickPlay, [this] { program_.pregame.QuitQuickPlay = -1; }},
+    };
+    for (const auto& [command, handler] : handlers)
+        connect(command, &QPushButton::clicked, this, [this, command, handler] {
+            guarded(qPrintable(command->objectName() + QStringLiteral("_Click")), handler);
+        });
+}
+
+void frmPreSchedGame::guarded(const char* procedure, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        WriteErrorLog(
+            program_, windowErrorLocation(QStringLiteral("frmPreSchedGame"), QLatin1String(procedure)), error);
+    }
+}
+
+void frmPreSchedGame::load()
+{
+    centreOnScreen(*this);
+    const bool tourneyMode = program_.rules.TourneyMode != 0;
+    program_.flags.ShowPostSeasonStats = tourneyMode ? -1 : 0;
+    program_.game.Visitor.LineupNbr = program_.game.Home.LineupNbr = 0;
+    savedRoles_ = settingsRoles(program_.settings);
+    readSchedule();
+    cmdEditSched->setText(tourneyMode ? QStringLiteral("&Tourney Setup") : QStringLiteral("&Edit Schedule"));
+    // The tournament set-up is not part of this program yet: its button stays disabled.
+    cmdEditSched->setEnabled(!tourneyMode && links_.editSchedule != nullptr);
+    chkHostInternet->setEnabled(false);
+    listDay();
+    SelRow = 0;
+    const QString& season = program_.season.ActiveSeasonName;
+    if (tourneyMode) {
+        const bool postSeason = program_.rules.TourneyType == QLatin1String("P");
+        setWindowTitle((postSeason ? QStringLiteral("Tarquel PC Baseball - Play Post Season Game(s)")
+                                   : QStringLiteral("Tarquel PC Baseball - Play Tournament Game(s)"))
+            + QStringLiteral(":  ") + season + (postSeason ? QStringLiteral(" Season") : QString()));
+        lblResultsMsg->setGeometry(twipsRect(4620, 480, 5580, 255));
+    } else if (program_.pregame.ListedGameCount() > 0) {
+        setWindowTitle(WindowCaption + QStringLiteral(":  ") + season + QStringLiteral(" Season"));
+        showCounter();
+    }
+    roles.setEnabled(false);
+    for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
+        button->setEnabled(false);
+}
+
+void frmPreSchedGame::readSchedule()
+{
+    DiskGameFiles files;
+    start_ = GetSchedData(program_.pregame, seasonDatabase(program_), program_.rules.TourneyMode != 0,
+        SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files, QDate::currentDate());
+    LoadAllTeams(program_);
+    const QSignalBlocker quiet(Calendar);
+    Calendar->setSelectedDate(start_.calendarDate);
+}
+
+void frmPreSchedGame::listDay()
+{
+    grdSched->setRedraw(false);
+    ListScheduledGames(grdSched->grid(), program_.pregame, Calendar->selectedDate(), program_.rules.TourneyMode != 0,
+        program_.roster.TeamList);
+    grdSched->applySizes();
+    grdSched->clearSelection();
+    grdSched->setRedraw(true);
+}
+
+void frmPreSchedGame::showCounter()
+{
+    if (program_.rules.TourneyMode != 0)
+        return;
+    const PreGame& pregame = program_.pregame;
+    lblResultsMsg->setGeometry(twipsRect(4620, 210, 5580, 450));
+    lblResultsMsg->setText(ResultsText
+        + QStringLiteral("\n%1%2%3 scheduled")
+              .arg(pregame.ListedPlayedCount)
+              .arg(pregame.ListedPlayedCount == 1 ? QStringLiteral(" game played out of ")
+                                                  : QStringLiteral(" games played out of "))
+              .arg(pregame.ListedGameCount()));
+}
+
+void frmPreSchedGame::grdSched_Click(int row)
+{
+    if (runner_)
+        return;
+    const GridModel& grid = grdSched->grid();
+    if (row < 1)
+        row = 1;
+    if (row >= grid.rows())
+        return;
+    grdSched->setRow(row);
+    GameState& game = program_.game;
+    PreGame& pregame = program_.pregame;
+    const auto teamName = [&](int col) {
+        const QString text = grid.text(row, col);
+        return text.isEmpty() || text == QLatin1String("None scheduled") ? QString()
+                                                                         : text.section(QLatin1Char('('), 0, 0);
+    };
+    selected_.SelVisitorTeamIdx = game.Visitor.TeamIdx = cellNumber(grid, row, 0);
+    selected_.SelVisitorLineupNbr = game.Visitor.LineupNbr = std::int16_t(cellNumber(grid, row, 1));
+    game.Visitor.TeamName = teamName(2);
+    selected_.SelHomeTeamIdx = game.Home.TeamIdx = cellNumber(grid, row, 3);
+    selected_.SelHomeLineupNbr = game.Home.LineupNbr = std::int16_t(cellNumber(grid, row, 4));
+    game.Home.TeamName = teamName(5);
+    selected_.SelGameDate = pregame.GameDate = QDate::fromString(grid.text(row, 6), QStringLiteral("MM/dd/yyyy"));
+    selected_.SelGameID = pregame.CurrentGameID = cellNumber(grid, row, 7);
+    if (program_.rules.TourneyMode != 0) {
+        SeriesValues& series = selected_.SelSeries;
+        series.TourneyRound = std::uint8_t(cellNumber(grid, row, 9));
+        series.NbrOfRounds = std::uint8_t(cellNumber(grid, row, 10));
+        series.GamesNeededToWin = std::uint8_t(cellNumber(grid, row, 11));
+        series.AdvanceToSeriesNbr = std::uint8_t(cellNumber(grid, row, 12));
+        series.SeriesNbr = std::uint8_t(cellNumber(grid, row, 13));
+        selected_.SelSavedGame = grid.text(row, 14) == QLatin1String("Y");
+        series.AdvanceToSeriesNbrL = std::uint8_t(cellNumber(grid, row, 15));
+        series.LosersBracket = grid.text(row, 16) == QLatin1String("Y") ? -1 : 0;
+        pregame.Series = series;
+    } else {
+        selected_.SelSavedGame = grid.text(row, 9) == QLatin1String("Y");
+    }
+    if (game.Visitor.TeamIdx == 0 || game.Home.TeamIdx == 0)
+        return;
+
+    PreGameContext start = context();
+    for (Side side : BothSides)
+        if (auto failed = ReadTeam(start, side, PreGameWindow::Scheduled))
+            showRefusal(program_, *failed);
+    roles.show(game.Roles);
+    SelRow = row;
+    chkNext->setEnabled(true);
+    chkPlayTo->setEnabled(true);
+    chkHostInternet->setEnabled(false); // no internet play yet
+}
+
+void frmPreSchedGame::grdSched_MouseMove(int row, int col)
+{
+    if (start_.FirstUnplayedDateText.isEmpty())
+        return;
+    const GridModel& grid = grdSched->grid();
+    const bool overTeam = row >= 1 && row < grid.rows() && (col == 2 || col == 5);
+    std::optional<QString> starters;
+    if (overTeam) {
+        const ProbableStartersGame game{cellNumber(grid, row, 0), std::int16_t(cellNumber(grid, row, 1)),
+            cellNumber(grid, row, 3), std::int16_t(cellNumber(grid, row, 4)),
+            QDate::fromString(grid.text(row, 6), QStringLiteral("MM/dd/yyyy"))};
+        const QString link = grid.text(row, 8);
+        const bool toPlayFirstDay = game.gameDate == start_.calendarDate && game.visitorTeamIdx != 0
+            && game.homeTeamIdx != 0 && cellNumber(grid, row, 7) != 0 && (link.isEmpty() || link == QLatin1String(" "));
+        if (!toPlayFirstDay) {
+            grdSched->setToolTip(QString());
+            return;
+        }
+        starters = ProbableStartersForGame(program_, game);
+        if (!starters)
+            return; // a team without pitchers leaves the text as it was
+    }
+    grdSched->setToolTip(starters.value_or(QString()));
+}
+
+void frmPreSchedGame::grdSched_DblClick(int row)
+{
+    if (row < 1 || row >= grdSched->grid().rows())
+        return;
+    const QString link = grdSched->grid().text(row, 8);
+    if (!link.isEmpty())
+        program_.shell().openUrl(link);
+}
+
+PreGameContext frmPreSchedGame::context()
+{
+    return PreGameContext{program_.game, program_.pregame, seasonDatabase(program_), program_.rules, savedRoles_};
+}
+
+void frmPreSchedGame::chkNext_Click()
+{
+    if (runner_)
+        return;
+    cmdQuitQuickPlay->hide();
+    PreGameContext start = context();
+    const GameStart outcome = StartScheduledGame(start, selected_, roles.read());
+    if (outcome.outcome == GameStartOutcome::Refused) {
+        showRefusal(program_, *outcome.refusal);
+        return;
+    }
+    if (outcome.outcome == GameStartOutcome::ResumeSavedGame) {
+        if (!links_.resumeSavedGame)
+            return;
+        leaveForGame();
+        links_.resumeSavedGame(program_);
+        return;
+    }
+    leaveForGame();
+    openPreGameLineups(program_, links_.lineups);
+}
+
+void frmPreSchedGame::leaveForGame()
+{
+    if (program_.mainMenu && program_.mainMenu->mainWindow()) {
+        program_.mainMenu->mainWindow()->hide();
+        program_.mainMenu->mainWindow()->setEnabled(false);
+    }
+    leaving_ = true;
+    close();
+}
+
+void frmPreSchedGame::cmdEditSched_Click()
+{
+    if (runner_ || !links_.editSchedule)
+        return;
+    program_.flags.OpenedFromLeagues = 0;
+    program_.flags.OpenedFromMainMenu = 0;
+    program_.flags.OpenedFromPreSchedGame = 0;
+    setEnabled(false);
+    hide();
+    links_.editSchedule(program_, *this);
+}
+
+void frmPreSchedGame::returnFromEditor()
+{
+    guarded("returnFromEditor", [this] {
+        readSchedule();
+        listDay();
+        SelRow = 0;
+        showCounter();
+    });
+    setEnabled(true);
+    show();
+}
+
+void frmPreSchedGame::cmdCancel_Click()
+{
+    if (runner_)
+        return;
+    close();
+}
+
+void frmPreSchedGame::closeEvent(QCloseEvent* event)
+{
+    if (runner_) {
+        event->ignore();
+        return;
+    }
+    if (!leaving_ && program_.mainMenu) {
+        program_.mainMenu->BuildCommandGrids();
+        program_.mainMenu->returnToMainMenu();
+    }
+    event->accept();
+}
+
+void frmPreSchedGame::keyPressEvent(QKeyEvent* event)
+{
+    PreGame& pregame = program_.pregame;
+    if (event->key() == Qt::Key_Space && isMinimized() && pregame.PlayToActive != 0 && pregame.PlayToMinimized != 0) {
+        showNormal();
+        if (progress)
+            progress->showNormal();
+        pregame.PlayToMinimized = 0;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

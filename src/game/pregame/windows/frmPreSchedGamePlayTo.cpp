@@ -1,0 +1,181 @@
+// Play Thru Selected Game: the run of scheduled games played by the computer, one game per turn
+// of the event loop, with its progress window and "Quit QuickPlay".
+#include "game/pregame/windows/frmPreSchedGame.h"
+
+#include "app/controls/frmProgress2.h"
+#include "data/ScheduleDates.h"
+#include "game/gameover/GameOverRunner.h"
+#include "game/pregame/windows/PreGameButtons.h"
+#include "game/seams/GameRandom.h"
+#include "game/season/SeasonRunner.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr std::uint32_t ProgressBack = 0x003C20;
+constexpr std::uint32_t ProgressText = 0xC0FFC0;
+
+const QString NoBallparkText = QStringLiteral("Home Team does not have a ballpark defined.\n"
+                                              "Go to Organize Teams and choose ballpark for Home Team.");
+
+} // namespace
+
+void frmPreSchedGame::chkPlayTo_Click()
+{
+    if (runner_)
+        return;
+    PreGame& pregame = program_.pregame;
+    GameState& game = program_.game;
+    pregame.ResumingSavedGame = 0;
+    SelRow = 0;
+    game.Visitor.TeamIdx = selected_.SelVisitorTeamIdx;
+    game.Home.TeamIdx = selected_.SelHomeTeamIdx;
+    game.Visitor.LineupNbr = selected_.SelVisitorLineupNbr;
+    game.Home.LineupNbr = selected_.SelHomeLineupNbr;
+    pregame.CurrentGameID = selected_.SelGameID;
+    if (selected_.SelVisitorTeamIdx == 0 || selected_.SelHomeTeamIdx == 0) {
+        showRefusal(program_, {QStringLiteral("Please select un-played game"), ScheduledGameTitle, true});
+        return;
+    }
+    if (pregame.HasSavedGames != 0) {
+        showRefusal(program_,
+            {QStringLiteral("Please complete saved game(s) before using Quick Play."), ScheduledGameTitle, true});
+        return;
+    }
+    pregame.PlayToLastGameID = pregame.CurrentGameID;
+    PreGameContext start = context();
+    for (Side side : BothSides)
+        if (auto failed = ReadTeam(start, side, PreGameWindow::Scheduled))
+            showRefusal(program_, *failed);
+    game.Roles = roles.read();
+    if (pregame.GameParkID == 0) {
+        showRefusal(program_, {NoBallparkText, ScheduledGameTitle, true});
+        return;
+    }
+    if (!askGameQuestion(program_,
+            QStringLiteral("Please confirm that you want the computer to Quick Play through selected game.\n"
+                           "Click Yes to Quick Play selected game(s), otherwise Click No."),
+            QStringLiteral("Quick Play Selected Games")))
+        return;
+    startRun();
+}
+
+void frmPreSchedGame::startRun()
+{
+    SeasonRunOptions options;
+    options.lastGameID = selected_.SelGameID;
+    options.runSeed = links_.playToSeed != 0 ? links_.playToSeed : clockSeed();
+    options.finish = GameOverDefaults(program_);
+    options.today = QDate::currentDate();
+    options.seams = [this](std::uint64_t seed) {
+        showGameProgress();
+        return links_.playToSeams ? links_.playToSeams(seed) : GameSeams::headless(seed);
+    };
+    // The roles the run puts back are those the window found, whatever the buttons show now.
+    program_.game.Roles = savedRoles_;
+    runner_ = std::make_unique<SeasonRunner>(program_, std::move(options));
+    program_.pregame.PlayToMinimized = chkQuickPlayMinimized->isChecked() ? -1 : 0;
+    runGames_ = 0;
+
+    progress = new frmProgress2({}, nullptr);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    setBackColor(*progress, ProgressBack);
+    setBackColor(*progress->lblProgress, ProgressBack);
+    setForeColor(*progress->lblProgress, ProgressText);
+    progress->attachPlayToRun(this, program_.pregame.PlayToActive, program_.pregame.PlayToMinimized);
+    setRunControls(true);
+    QTimer::singleShot(0, this, [this] { playToStep(); });
+}
+
+void frmPreSchedGame::setRunControls(bool running)
+{
+    cmdQuitQuickPlay->setVisible(running);
+    cmdQuitQuickPlay->setEnabled(running);
+    roles.setEnabled(false);
+    for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
+        button->setEnabled(false);
+    cmdCancel->setEnabled(!running);
+    cmdEditSched->setEnabled(!running && program_.rules.TourneyMode == 0 && links_.editSchedule != nullptr);
+}
+
+void frmPreSchedGame::showGameProgress()
+{
+    if (!progress)
+        return;
+    const GameState& game = program_.game;
+    const QString date = scheduleDateText(program_.pregame.GameDate);
+    progress->setWindowTitle(QStringLiteral("Tarquel PC Baseball Quick Play: ") + game.Visitor.Team.teamID
+        + QStringLiteral("@") + game.Home.Team.teamID + QStringLiteral("  ") + date);
+    progress->showProgressText(QStringLiteral("Running Quick Play ") + game.Visitor.TeamName + QStringLiteral(" @ ")
+        + game.Home.TeamName + QStringLiteral("  ") + date + QStringLiteral(" - Please Wait ... "));
+    if (program_.pregame.PlayToMinimized != 0) {
+        showMinimized();
+        progress->showMinimized();
+    } else if (!progress->isVisible()) {
+        progress->show();
+    }
+}
+
+void frmPreSchedGame::playToStep()
+{
+    if (!runner_)
+        return;
+    // "Quit QuickPlay" pressed while the list was shown: no further game starts.
+    if (program_.pregame.QuitQuickPlay != 0 || runner_->ended()) {
+        endRun();
+        return;
+    }
+    try {
+        if (runner_->playNext())
+            ++runGames_;
+    } catch (const std::exception& error) {
+        runner_.reset();
+        endRun();
+        WriteErrorLog(
+            program_, windowErrorLocation(QStringLiteral("frmPreSchedGame"), QStringLiteral("chkPlayTo_Click")), error);
+        return;
+    }
+    listDay();
+    showCounter();
+    if (runner_->ended()) {
+        endRun();
+        return;
+    }
+    QTimer::singleShot(links_.playToPauseMs, this, [this] { playToStep(); });
+}
+
+void frmPreSchedGame::endRun()
+{
+    std::optional<Prompt> message;
+    bool passedOver = false;
+    if (runner_) {
+        if (runner_->ended()) {
+            message = runner_->endMessage();
+            passedOver = runner_->endReason() == RunEnd::HumanManagedDay;
+        }
+        runner_.reset(); // a run still going ends here: roles back, the flag cleared
+    }
+    setRunControls(false);
+    if (progress)
+        progress->close();
+    if (program_.pregame.PlayToMinimized != 0) {
+        showNormal();
+        program_.pregame.PlayToMinimized = 0;
+    }
+    guarded("chkPlayTo_Click", [this] {
+        readSchedule();
+        listDay();
+        showCounter();
+    });
+    if (passedOver)
+        roles.show(program_.game.Roles);
+    if (message)
+        MessageBoxPrompter(program_.messages()).inform(*message);
+}

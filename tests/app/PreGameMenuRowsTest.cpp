@@ -1,0 +1,50 @@
+// The main menu's game-play rows open the pre-game windows of the active season, and each window
+// gives the menu back when it is cancelled.
+#include "MainWindowRig.h"
+
+#include "app/MainMenuWindows.h"
+#include "game/pregame/windows/frmPreExGame.h"
+#include "game/pregame/windows/frmPreSchedGame.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace pregame_menu_rows_tests {
+namespace {
+
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+TEST(PreGameMenuRows, OpenTheirWindowsAndCancelGoesBack)
+{
+    MainWindowRig rig;
+    rig.folder.addSeason("1985", true);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    const struct {
+        int row;
+        const char* window;
+    } rows[] = {{0, "frmPreSchedGame"}, {1, "frmPreExGame"}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(rig.window->rowAvailable(MenuGrid::GamePlay, row.row)) << row.window;
+        rig.window->runCommand(MenuGrid::GamePlay, row.row);
+        QWidget* opened = shownWindow(QLatin1String(row.window));
+        ASSERT_TRUE(opened) << row.window;
+        EXPECT_FALSE(rig.window->isVisible());
+        opened->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shownWindow(QLatin1String(row.window)));
+        EXPECT_TRUE(rig.window->isVisible()) << "the menu is back";
+        EXPECT_TRUE(rig.window->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace pregame_menu_rows_tests

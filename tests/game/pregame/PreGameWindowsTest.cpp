@@ -1,0 +1,276 @@
+// The pre-game windows on the offscreen platform: a scheduled game chosen and played from the
+// window with both sides the computer's, a play-to run stopped by "Quit QuickPlay", an exhibition
+// game set up, and the refusals with their messages.
+#include "support/ChartRecipes.h"
+#include "support/GameReadyTeam.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamVsTeam.h"
+#include "game/gameover/GameOverRunner.h"
+#include "game/pregame/windows/frmPreExGame.h"
+#include "game/pregame/windows/frmPreSchedGame.h"
+#include "game/seams/GameFiles.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pregame_windows_tests {
+namespace {
+
+template <typename T> T* openWindow(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name) && !widget->isHidden())
+            if (auto* window = qobject_cast<T*>(widget))
+                return window;
+    return nullptr;
+}
+
+void clickRow(GridView* grid, int row)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// A season "Replay" of three ready teams with recipe charts and a park each; tests add games.
+class PreGameWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = folder.makeProgram();
+        program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
+        program->season.ActiveSeasonName = QStringLiteral("Replay");
+        program->season.ActiveSeasonExists = -1;
+        program->mainMenu = &menu;
+        SeasonBuilder(db()).addLeague(1, "Test League", "TL");
+        visitors = addGameReadyTeam(db(), "VIS", "Visiting Club", {{"ParkID", 3}});
+        home = addGameReadyTeam(db(), "HOM", "Home Club", {{"ParkID", 3}});
+        third = addGameReadyTeam(db(), "THR", "Third Club", {{"ParkID", 3}});
+        for (const GameReadyTeam* team : {&visitors, &home, &third})
+            giveLeagueAverageCharts(db(), team->teamId);
+        LoadPitcherRestRows(db(), program->rules);
+        setRoles(-1);
+        program->settings.SaveStats = -1;
+    }
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Database& db() { return *program->season.SeasonDb; }
+    RecordingMessageBoxes& boxes() { return *folder.fakes.messages; }
+    void setRoles(qint16 flag)
+    {
+        GameSettings& s = program->settings;
+        s.CompRoadMgrLineups = s.CompRoadMgrSubs = s.CompRoadMgrGame = flag;
+        s.CompHomeMgrLineups = s.CompHomeMgrSubs = s.CompHomeMgrGame = flag;
+    }
+    qint32 addGame(const QString& date, const GameReadyTeam& v, const GameReadyTeam& h, const Fields& fields = {})
+    {
+        return SeasonBuilder(db()).addScheduledGame(date, v.teamIdx, h.teamIdx, fields);
+    }
+    frmPreSchedGame* openScheduled(PreGameLinks links = {})
+    {
+        RebuildTeamVsTeam(db());
+        auto* window = new frmPreSchedGame(*program, std::move(links));
+        window->show();
+        return window;
+    }
+    int playedCount() { return int(db().scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInt64()); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    RecordingMainMenu menu;
+    GameReadyTeam visitors, home, third;
+};
+
+TEST_F(PreGameWindows, AScheduledGameIsPlayedFromTheWindowWithBothSidesTheComputers)
+{
+    const qint32 gameID = addGame("05/10/1985", visitors, home);
+    program->settings.QuickPlayMode = -1;
+    bool finished = false;
+    PreGameLinks links;
+    links.lineups.gameSeams = [](Program& p) { return frmGame::windowSeams(p, 7); };
+    links.lineups.screen.gameOver = [&](frmGame& screen) {
+        DiskGameFiles files;
+        GameOverRunner runner(*program, files, QDate(2024, 6, 1));
+        finished = runner.finish(GameOverDefaults(*program)).posted();
+        screen.close();
+    };
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Play Scheduled Game(s):  Replay Season");
+    EXPECT_EQ(
+        window->lblResultsMsg->text(), "Double click played game to view results\n0 games played out of 1 scheduled");
+    EXPECT_FALSE(window->chkNext->isEnabled()) << "nothing can start before a game is picked";
+    emit window->grdSched->hoverChanged(1, 5);
+    EXPECT_EQ(window->grdSched->toolTip(), "VIS Starter 1(0-0) vs HOM Starter 1(0-0)") << "the probable starters";
+    emit window->grdSched->hoverChanged(1, 6);
+    EXPECT_EQ(window->grdSched->toolTip(), "") << "outside the team columns";
+
+    clickRow(window->grdSched, 1);
+    EXPECT_EQ(window->selection().SelGameID, gameID);
+    EXPECT_EQ(program->game.Visitor.TeamName, "Visiting Club ") << "the name keeps the blank before its record";
+    ASSERT_TRUE(window->chkNext->isEnabled());
+    EXPECT_TRUE(window->roles.computer[0]->isChecked());
+    EXPECT_FALSE(window->chkHostInternet->isEnabled()) << "no internet play";
+
+    window->chkNext->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxes().shown.empty()) << boxes().last().text.toStdString();
+    auto* lineups = openWindow<frmGameLineups>("frmGameLineups");
+    ASSERT_TRUE(lineups) << "the lineup window takes over";
+    EXPECT_EQ(openWindow<frmPreSchedGame>("frmPreSchedGame"), nullptr);
+    EXPECT_EQ(menu.returns, 0) << "the menu stays hidden for the game";
+
+    lineups->cmdPlay->click();
+    EXPECT_TRUE(finished) << "the game was played to its end and posted";
+    EXPECT_EQ(playedCount(), 1);
+}
+
+TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
+{
+    std::vector<qint32> games;
+    for (int day = 1; day <= 10; ++day)
+        games.push_back(addGame(QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')),
+            day % 2 ? visitors : home, day % 2 ? home : visitors));
+    setRoles(0);
+    int started = 0;
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 5;
+    frmPreSchedGame* window = nullptr;
+    links.playToSeams = [&](std::uint64_t seed) {
+        if (++started == 5)
+            window->cmdQuitQuickPlay->click(); // pressed while the fifth game is played
+        return GameSeams::headless(seed);
+    };
+    window = openScheduled(std::move(links));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 10));
+    clickRow(window->grdSched, 1);
+    ASSERT_EQ(window->selection().SelGameID, games.back());
+    EXPECT_FALSE(window->roles.computer[0]->isChecked()) << "the buttons show the roles found";
+
+    boxes().answerNext(MsgAnswer::Yes);
+    window->chkPlayTo->click();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().last().title, "Quick Play Selected Games");
+    ASSERT_TRUE(window->playToRunning());
+    EXPECT_TRUE(window->cmdQuitQuickPlay->isVisible());
+    EXPECT_FALSE(window->cmdCancel->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->playToRunning(), 120000);
+    EXPECT_EQ(window->playToGamesPlayed(), 5);
+    EXPECT_EQ(playedCount(), 5) << "the fifth game finished and was posted; no sixth started";
+    EXPECT_EQ(boxes().shown.size(), 1u) << "a stop asks for no message";
+    EXPECT_FALSE(window->cmdQuitQuickPlay->isVisible());
+    EXPECT_TRUE(window->cmdCancel->isEnabled());
+    EXPECT_FALSE(window->progress) << "the progress window is gone";
+    EXPECT_EQ(program->pregame.PlayToActive, 0);
+    EXPECT_EQ(program->game.Roles, ManagerRoles::all(0)) << "the roles the window found";
+    EXPECT_EQ(
+        window->lblResultsMsg->text(), "Double click played game to view results\n5 games played out of 10 scheduled");
+}
+
+TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)
+{
+    addGame("05/10/1985", visitors, home, {{"Played", -1}, {"VisitorScore", 3}, {"HomeScore", 2}});
+    addGame("05/11/1985", visitors, third);
+    addGame("05/12/1985", third, home);
+    addGame("05/12/1985", home, visitors);
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"ParkID", 0}});
+    frmPreSchedGame* window = openScheduled();
+
+    const auto pressOn = [&](const QDate& day, int row, CommandButton* button) {
+        boxes().shown.clear();
+        window->Calendar->setSelectedDate(day);
+        clickRow(window->grdSched, row);
+        window->chkNext->setEnabled(true);
+        window->chkPlayTo->setEnabled(true);
+        button->click();
+        return boxes().shown.empty() ? QString() : boxes().last().text;
+    };
+    const QString noPark
+        = "Home Team does not have a ballpark defined.\nGo to Organize Teams and choose ballpark for Home Team.";
+    const struct {
+        QDate day;
+        int row;
+        CommandButton* button;
+        QString text;
+    } cases[] = {
+        {QDate(1985, 5, 10), 1, window->chkNext, "Please select un-played game"},
+        {QDate(1985, 5, 10), 1, window->chkPlayTo, "Please select un-played game"},
+        {QDate(1985, 5, 12), 1, window->chkNext, "Scheduled games must be played sequentially"},
+        {QDate(1985, 5, 12), 1, window->chkPlayTo, noPark},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pressOn(c.day, c.row, c.button), c.text) << c.button->objectName().toStdString();
+        EXPECT_EQ(boxes().last().title, "Play Scheduled Game");
+        EXPECT_TRUE(window->isVisible()) << "the window stays for the user to put it right";
+    }
+    EXPECT_FALSE(window->playToRunning());
+
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"ParkID", 3}});
+    QDir().mkpath(folder.path() + "/DATA08/Replay");
+    QFile saved(folder.path() + "/DATA08/Replay/SaveGame" + QString::number(window->selection().SelGameID) + ".txt");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    window->returnFromEditor(); // the list read again, with the saved-game mark
+    EXPECT_EQ(
+        pressOn(QDate(1985, 5, 12), 2, window->chkPlayTo), "Please complete saved game(s) before using Quick Play.");
+}
+
+TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
+{
+    auto* window = new frmPreExGame(*program);
+    window->show();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Play Exhibition Game:  Replay Season");
+    EXPECT_EQ(window->cmbVisitorTeam->currentText(), "Select Visitor Team");
+    const auto choose = [](QComboBox* box, const QString& text) {
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    const auto next = [&] {
+        boxes().shown.clear();
+        window->cmdNext->setEnabled(true);
+        window->cmdNext->click();
+        return boxes().shown.empty() ? QString() : boxes().last().text;
+    };
+    EXPECT_EQ(next(), "Please select Visitor team");
+    EXPECT_EQ(boxes().last().title, "Play Exhibition Game");
+    choose(window->cmbVisitorTeam, "Third Club (THR)");
+    EXPECT_EQ(next(), "Please select Home team");
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "THR", {{"ParkID", 0}});
+    choose(window->cmbHomeTeam, "Third Club (THR)");
+    EXPECT_EQ(next(), "Please select ball park") << "the same team on both sides is allowed; it has no park";
+
+    choose(window->cmbHomeTeam, "Home Club (HOM)");
+    EXPECT_EQ(program->pregame.GameParkID, 3);
+    EXPECT_EQ(window->cmbParks->itemData(window->cmbParks->currentIndex()).toInt(), 3) << "the list follows the team";
+    EXPECT_EQ(next(), QString());
+    EXPECT_EQ(program->pregame.ExhibitionGame, -1);
+    EXPECT_EQ(program->game.Visitor.TeamName, "Third Club ");
+    ASSERT_TRUE(openWindow<frmGameLineups>("frmGameLineups")) << "the lineup window takes over";
+}
+
+} // namespace
+} // namespace pregame_windows_tests
