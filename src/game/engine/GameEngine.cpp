@@ -128,6 +128,12 @@ bool GameEngine::lineupChangeDone(Side side, const std::vector<int>& changedSlot
     return true;
 }
 
+void GameEngine::lineupChangeCancelled()
+{
+    if (waiting_ && waiting_->kind == NextInput::Kind::LineupChange)
+        waiting_.reset();
+}
+
 void GameEngine::setLineupChangeStep(std::function<bool(GameEngine&, Side, const std::vector<int>&)> step)
 {
     lineupChangeStep_ = std::move(step);

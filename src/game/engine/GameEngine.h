@@ -52,6 +52,8 @@ public:
     // What the Bunt and Steal buttons do: the batting side's decision, made by a person (play
     // resolution registers PressBuntOrSteal).
     void setDecisionStep(std::function<void(GameEngine&, PlayControl::Kind)> step);
+    // The lineup window closed without a change: the wait for it ends and play goes on.
+    void lineupChangeCancelled();
     // Makes the throws a sheet asked for after it was put in force from outside a step (quick
     // play started from its window); nothing while a step runs.
     void runPending();

@@ -86,6 +86,7 @@ void CancelLineupChange(GameEngine& engine, Side side, bool closes)
     if (!closes)
         return;
     game.LineupScreenOpen = 0;
+    engine.lineupChangeCancelled();
     engine.putSheet(QStringLiteral("P"));
     engine.runPending();
 }

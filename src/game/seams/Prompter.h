@@ -31,7 +31,8 @@ enum class Choice { Sacrifice, Squeeze, Steal2B, StealHome, Cancel };
 
 struct ChoiceRequest {
     QString title;
-    std::vector<Choice> offered; // Cancel is always possible
+    std::vector<Choice> offered; // the two moves offered; Cancel is always possible
+    QString banner; // what the window says above its buttons
 };
 
 class Prompter {

@@ -10,21 +10,25 @@
 
 class frmGame;
 
+// The report links of the game screen, in the order they stand under "Reports".
+enum class ReportLink { Standings, BattingLeaders, PitchingLeaders, TeamStats, LeagueStats };
+
 struct GameScreenLinks {
     // The lineup window for a change during play, for the side and reason given. The engine waits
     // until the window's Play calls screen.engine().lineupChangeDone(side, changedSlots) (then
     // screen.refreshAll()).
     std::function<void(frmGame& screen, Side side, LineupChangeReason reason)> openLineupScreen;
-    // The buttons that open a window over the game screen: Quit Game (its questions and the saved
-    // game), Quick Play, ScoreSheet BoxScore and Game Settings. Each disables the screen while
-    // its window is open.
-    std::function<void(frmGame& screen)> quitGame;
-    std::function<void(frmGame& screen)> quickPlay;
-    std::function<void(frmGame& screen)> scoreSheet;
+    // The Game Settings window. It disables the screen while it is open.
     std::function<void(frmGame& screen)> gameSettings;
-    // The reminder window ("Pitcher Batting Reminder", the walk-off's "Game Over"). Without it
-    // the reminder is an information box.
-    std::function<void(frmGame& screen, const QString& title, const QString& text)> reminder;
+    // Saves the game in progress for the quit button's Yes; false when it could not be saved (the
+    // saver has said why), and the game then goes on. Without it the game cannot be saved.
+    std::function<bool(frmGame& screen)> saveGame;
+    // The report windows of the links under "Reports"; without it the links are disabled. The
+    // screen has minimised itself and set ReportFromGame; the report window's close calls
+    // screen.returnFromReport().
+    std::function<void(frmGame& screen, ReportLink link)> openReport;
+    // The game-over window, enabled and given the focus when the score sheet opened from it closes.
+    std::function<void()> backToGameOver;
     // The game-over window, once the game has ended (after a walk-off, at the press of Game Over).
     std::function<void(frmGame& screen)> gameOver;
     // Shows a play on the field picture and returns when it has played; the field labels are

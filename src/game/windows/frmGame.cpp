@@ -8,6 +8,9 @@
 #include "game/setup/GameScreenLoad.h"
 #include "game/windows/GameButton.h"
 #include "game/windows/WindowPacer.h"
+#include "game/windows/frmChoice.h"
+#include "game/windows/frmReminder.h"
+#include "game/windows/frmScoreSheet.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
@@ -181,12 +184,17 @@ frmGame::~frmGame()
 {
     // The engine reports to this screen until it is gone.
     engine_.reset();
+    delete reminder_;
+    delete scoreSheet_;
 }
 
 GameSeams frmGame::windowSeams(Program& program, std::uint64_t seed)
 {
     GameSeams seams = GameSeams::real(program, seed);
     seams.pacer = std::make_unique<WindowPacer>();
+    // The decision window stands over whichever window the game is played in.
+    seams.prompter = std::make_unique<MessageBoxPrompter>(program.messages(),
+        [](const ChoiceRequest& request) { return frmChoice::choose(request, QApplication::activeWindow()); });
     return seams;
 }
 
@@ -209,6 +217,7 @@ bool frmGame::startGame(GameSeams seams)
         widget->setVisible(internet);
 
     GameLoading = true;
+    loadPopups();
     const GameScreenLoad load = LoadGameScreenData(program_, false);
     if (load.refusal) {
         program_.messages().setDialogColors(DialogScheme::GameWarning);
@@ -337,6 +346,9 @@ void frmGame::leaveGame()
     game.GameIsOver = 0;
     if (links_.closeGameWindows)
         links_.closeGameWindows();
+    for (QWidget* popup : {static_cast<QWidget*>(reminder_), static_cast<QWidget*>(scoreSheet_)})
+        if (popup)
+            popup->hide();
     close();
     if (program_.mainMenu)
         program_.mainMenu->returnToMainMenu();
@@ -429,11 +441,10 @@ void frmGame::scoreboardChanged()
 
 void frmGame::reminder(const QString& title, const QString& text)
 {
-    if (links_.reminder) {
-        links_.reminder(*this, title, text);
-        return;
-    }
-    program_.messages().msgBox(text, MsgButtons::OKOnly, MsgIcon::Information, title);
+    if (!reminder_)
+        loadPopups();
+    reminder_->showReminder(title, text);
+    setEnabled(false);
 }
 
 void frmGame::errorFielder(const QString& position)

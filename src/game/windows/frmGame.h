@@ -9,6 +9,7 @@
 #include "game/windows/GameScreenLinks.h"
 #include "game/windows/PlayPrompt.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -26,6 +27,8 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class frmReminder;
+class frmScoreSheet;
 struct PlayerPanel;
 struct ResultLabel;
 struct Program;
@@ -52,6 +55,19 @@ public:
     // and closed, the game's windows and this screen close, and the main menu shows again. While
     // a play is being settled the leave waits for it.
     void leaveGame();
+
+    // Quits at the press of Quit Game: asks whether to save (or, on an internet guest, whether to
+    // give up the connection), saves the game or deletes its saved file, and leaves the game.
+    // Cancel, or a save that fails, leaves the game going on.
+    void cmdQuit_Click();
+    // Starts quick play as chosen on the quick play window, and enables the screen again.
+    void startQuickPlay(std::uint8_t stopInning, bool spectator);
+    // After a report window opened from a link closes: ReportFromGame cleared and the screen
+    // back in the state it had when the link was clicked.
+    void returnFromReport();
+    // The game's reminder and score sheet windows (loaded with the game, hidden until needed).
+    frmReminder* reminderWindow() const;
+    frmScoreSheet* scoreSheetWindow() const;
 
     // Redraws every panel from the game state (after a lineup change, for instance).
     void refreshAll();
@@ -183,6 +199,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -198,7 +215,8 @@ private:
 
     // frmGamePanels.cpp
     void showPanel(Side side, const PlayerPanel& panel);
-    void showPlayerTip(int row, int col);
+    void showPlayerTip(int row, int xTwips);
+    void showFieldLabelPicture(FieldLabel label);
     void showPicture(QLabel* picture, const QString& path, const QString& fallback);
 
     // frmGamePlay.cpp
@@ -209,6 +227,16 @@ private:
     void chkcurrPrev_Click();
     void chkOpp_Click();
     void chkLineup_Click();
+
+    // frmGamePopups.cpp
+    void loadPopups();
+    void connectPopups();
+    void chkQuickPlay_Click();
+    void chkScore_Click();
+    void reportLinkClicked(ReportLink link);
+    void reportLinkHovered(QLabel* link);
+    void reminderAcknowledged();
+    bool popupEvent(QObject* watched, QEvent* event);
     void pressPlayControl(const PlayControl& control);
     void afterPress();
     void applySheetPrompt();
@@ -227,6 +255,9 @@ private:
     GridTableModel* chartShown_ = nullptr; // what grdActiveChart shows: the chart in force or the kept one
     std::array<QLabel*, FieldLabelCount> fieldLabels_{};
     std::map<QWidget*, QRect> design_; // each control's place at scale 1, in twips
+    QPointer<frmReminder> reminder_;
+    QPointer<frmScoreSheet> scoreSheet_;
+    Qt::WindowStates GameWindowState; // the state the screen had when a report link was clicked
 
     // The screen's own state, as the game names it.
     bool GridShowsVisitor = true;

@@ -10,6 +10,7 @@
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/windows/frmGame.h"
+#include "game/windows/frmViewLineup.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -124,6 +125,9 @@ frmGameLineups::frmGameLineups(Program& program, LineupWindowLinks links, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tarquel PC Baseball"));
     random_ = std::make_unique<SeededGameRandom>(links_.lineupSeed != 0 ? links_.lineupSeed : clockSeed());
+    if (!links_.viewLineupDetails)
+        links_.viewLineupDetails
+            = [&program](frmGameLineups& window, Side side) { viewLineupFromLineupWindow(program, window, side); };
     playersTable_ = static_cast<GridTableModel*>(grdPlayers->model());
     probTable_ = static_cast<GridTableModel*>(grdProb->model());
     resultsTable_ = static_cast<GridTableModel*>(grdResults->model());

@@ -149,17 +149,3 @@ void frmGame::showPicture(QLabel* picture, const QString& path, const QString& f
     else
         picture->clear();
 }
-
-void frmGame::showPlayerTip(int row, int col)
-{
-    const GridModel& grid = grdPlayers->grid();
-    if (col != BattingOrderNameCol || row < 1 || row > 9) {
-        PlayerTipText.clear();
-        grdPlayers->setToolTip(QString());
-        return;
-    }
-    const Side shown = GridShowsVisitor ? Side::Visitor : Side::Home;
-    PlayerTipText = playerTipText(
-        program_.game.side(shown), grid.text(row, 0).toInt(), grid.text(row, 1), program_.pregame.ExhibitionGame != 0);
-    grdPlayers->setToolTip(PlayerTipText);
-}

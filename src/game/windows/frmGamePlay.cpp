@@ -4,6 +4,7 @@
 
 #include "game/IntentionalWalk.h"
 #include "game/data/ChartNumbers.h"
+#include "game/windows/frmReminder.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int ChartColumns = 30;
+constexpr double LineupNoticeSeconds = 2.5; // the pause after telling the opponent
 
 // A copy of the chart in force for the screen to show; the chart itself stays the engine's.
 std::unique_ptr<GridModel> copyOf(const GridModel& chart)
@@ -65,23 +67,12 @@ void frmGame::connectControls()
     });
     connect(chkBunt, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Bunt}); });
     connect(chkSteal, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Steal}); });
-    connect(grdPlayers, &GridView::hoverChanged, this, &frmGame::showPlayerTip);
-    const std::pair<CommandButton*, std::function<void(frmGame&)>*> windows[]
-        = {{cmdQuit, &links_.quitGame}, {chkScore, &links_.scoreSheet}, {chkSettings, &links_.gameSettings}};
-    for (const auto& [control, link] : windows) {
-        control->setEnabled(bool(*link));
-        connect(control, &QPushButton::clicked, this, [this, link] {
-            if (*link)
-                (*link)(*this);
-        });
-    }
-    connect(chkQuickPlay, &QPushButton::clicked, this, [this] {
-        if (!links_.quickPlay || !engine_)
-            return;
-        engine_->seams().sound->stop();
-        program_.game.Modes.QuickPlayStopReached = 0;
-        links_.quickPlay(*this);
+    chkSettings->setEnabled(bool(links_.gameSettings));
+    connect(chkSettings, &QPushButton::clicked, this, [this] {
+        if (links_.gameSettings)
+            links_.gameSettings(*this);
     });
+    connectPopups();
     grdActiveChart->installEventFilter(this);
     for (CommandButton* unplugged : {chkQuickPlay, chkLineup, chkIntBB, chkBunt, chkSteal, chkcurrPrev})
         unplugged->setEnabled(false);
@@ -89,6 +80,8 @@ void frmGame::connectControls()
 
 bool frmGame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (popupEvent(watched, event))
+        return true;
     if (watched == grdActiveChart && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         leaveGame();
@@ -225,10 +218,10 @@ void frmGame::applySheetPrompt()
     chkIntBB->setEnabled(prompt.intentionalWalk);
     chkBunt->setEnabled(prompt.bunt);
     chkSteal->setEnabled(prompt.steal);
-    chkQuickPlay->setEnabled(prompt.quickPlay && bool(links_.quickPlay));
+    chkQuickPlay->setEnabled(prompt.quickPlay);
     chkcurrPrev->setText(QStringLiteral("&Previous Play"));
     chkcurrPrev->setEnabled(prompt.previousPlay);
-    chkScore->setEnabled(bool(links_.scoreSheet));
+    chkScore->setEnabled(true);
     const Side shown = GridShowsVisitor ? Side::Visitor : Side::Home;
     chkLineup->setEnabled(bool(links_.openLineupScreen)
         && lineupButtonEnabled(game, shown, program_.settings, standing(), managedHere(shown)));
@@ -299,8 +292,30 @@ void frmGame::chkOpp_Click()
 
 void frmGame::chkLineup_Click()
 {
-    if (links_.openLineupScreen)
-        links_.openLineupScreen(*this, GridShowsVisitor ? Side::Visitor : Side::Home, LineupChangeReason::LineupButton);
+    if (!engine_ || left_ || !links_.openLineupScreen)
+        return;
+    const Side side = GridShowsVisitor ? Side::Visitor : Side::Home;
+    GameState& game = program_.game;
+    GameSeams& seams = engine_->seams();
+    if (program_.settings.DisplayCompMgrChanges != 0 && game.Roles.side(side).Subs != 0) {
+        const QString& team = game.side(side).Team.shortName;
+        QApplication::beep();
+        const Prompt question{QStringLiteral("ComputerManagedLineupChange"),
+            QStringLiteral("The ") + team
+                + QStringLiteral(" are computer managed.  Do you wish to make a Lineup Change for the ") + team
+                + QStringLiteral("?\nClick Yes to confirm Lineup Change, otherwise Click No."),
+            QStringLiteral("Computer Manager Substitution"), PromptButtons::YesNo, PromptTone::Question};
+        if (seams.prompter->ask(question) != PromptAnswer::Yes)
+            return;
+    }
+    if (reminder_)
+        reminder_->hide();
+    if (seams.net->live()) {
+        seams.net->send(QStringLiteral("CG,Opponent is viewing the Game Play Lineups screen."));
+        seams.pacer->pause(LineupNoticeSeconds, PauseKind::Internet);
+    }
+    // The game waits for the lineup window, which ends the wait with its Play or Cancel.
+    engine_->requestLineupChange(side, LineupChangeReason::LineupButton);
 }
 
 void frmGame::BuildManualDiceList()

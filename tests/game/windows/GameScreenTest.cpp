@@ -6,6 +6,7 @@
 #include "support/RecordingMainMenu.h"
 
 #include "game/windows/frmGame.h"
+#include "game/windows/frmReminder.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
@@ -174,8 +175,15 @@ TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
     // The person holds runners the computer's steals put on third.
     fakes.prompter->answers.assign(100, PromptAnswer::No);
     bool gameOverCaption = false;
+    bool walkOff = false;
     int presses = 0;
     while (handedOver == 0 && presses < 2000) {
+        // A reminder holds the screen until its OK.
+        if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible()) {
+            EXPECT_FALSE(screen->isEnabled());
+            walkOff = walkOff || reminder->windowTitle() == QLatin1String("Game Over");
+            reminder->cmdOK->click();
+        }
         gameOverCaption = gameOverCaption || screen->cmdPlay->text() == GameOverCaption;
         press();
         ++presses;
@@ -188,9 +196,6 @@ TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
     EXPECT_EQ(lineScore(2, 11), QString::number(game().Home.Runs));
     EXPECT_EQ(screen->cmdPlay->text(), GameOverCaption);
     EXPECT_FALSE(screen->chkIntBB->isEnabled());
-    const auto& shown = fixture.folder().fakes.messages->shown;
-    const bool walkOff = std::any_of(shown.begin(), shown.end(),
-        [](const MessageBoxRequest& box) { return box.title == QLatin1String("Game Over"); });
     EXPECT_EQ(walkOff, gameOverCaption) << "a walk-off waits for a press of Game Over";
 }
 

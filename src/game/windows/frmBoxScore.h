@@ -1,0 +1,39 @@
+// The box score window: the box score of the game in progress or just finished, built afresh each
+// time the score sheet opens it.
+#pragma once
+
+#include "game/windows/BoxScoreGrids.h"
+
+#include <QWidget>
+
+class CommandButton;
+class GridView;
+class frmScoreSheet;
+struct Program;
+
+class frmBoxScore : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the grids from the game as it stands; the score sheet shows the window with open().
+    frmBoxScore(Program& program, frmScoreSheet& scoreSheet);
+    ~frmBoxScore() override;
+
+    void open();
+    void SizeBoxScoreGrids();
+
+    GridView* const grdTeams;
+    GridView* const grdVisitorBatters;
+    GridView* const grdVisitorPitchers;
+    GridView* const grdHomeBatters;
+    GridView* const grdHomePitchers;
+    CommandButton* const cmdScoreSheet;
+    CommandButton* const cmdClose;
+
+private:
+    void cmdScoreSheet_Click();
+    void cmdClose_Click();
+
+    Program& program_;
+    frmScoreSheet& scoreSheet_;
+    BoxScoreGrids grids_;
+};

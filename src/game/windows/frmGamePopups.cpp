@@ -1,0 +1,305 @@
+// The windows over the game screen and the screen's smaller pop-ups: quitting, quick play, the
+// reminder, the score sheet, the report links, the players' tooltip and the hover pictures.
+#include "game/windows/frmGame.h"
+
+#include "game/play/QuickPlay.h"
+#include "game/seams/GameFiles.h"
+#include "game/windows/BattingOrder.h"
+#include "game/windows/QuitQuestion.h"
+#include "game/windows/frmQuickPlay.h"
+#include "game/windows/frmReminder.h"
+#include "game/windows/frmScoreSheet.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace {
+
+constexpr std::uint32_t LinkBlue = 0x00FF0000;
+constexpr std::uint32_t LinkHovered = 0x00404040;
+constexpr int PictureGap = 60; // twips between a field label and its player's picture
+constexpr int CatcherPictureRise = 240;
+constexpr int BatterPictureRise = 120;
+constexpr int TipFromTwips = 377; // the "Batter" column and the first 75 twips of "Pos"
+constexpr int TipToTwips = 2252;
+
+int pictureRise(FieldLabel label)
+{
+    switch (label) {
+    case FieldLabel::Catcher:
+        return CatcherPictureRise;
+    case FieldLabel::LeftBox:
+    case FieldLabel::RightBox:
+        return BatterPictureRise;
+    default:
+        return 0;
+    }
+}
+
+// The grid's x in twips, as if its one-twip key columns were drawn.
+int gridXTwips(const GridView& view, int viewportX)
+{
+    const int col = view.columnAt(viewportX);
+    if (col < 0)
+        return -1;
+    int start = 0;
+    for (int c = 0; c < col; ++c)
+        start += view.grid().colWidth(c);
+    return start + pixelsToTwips(viewportX - view.columnViewportPosition(col));
+}
+
+} // namespace
+
+frmReminder* frmGame::reminderWindow() const
+{
+    return reminder_;
+}
+
+frmScoreSheet* frmGame::scoreSheetWindow() const
+{
+    return scoreSheet_;
+}
+
+void frmGame::loadPopups()
+{
+    if (!reminder_)
+        reminder_ = new frmReminder([this] { reminderAcknowledged(); });
+    reminder_->hide();
+    if (!scoreSheet_) {
+        ScoreSheetExits exits;
+        exits.toGame = [this] {
+            setEnabled(true);
+            show();
+            activateWindow();
+        };
+        exits.toGameOver = links_.backToGameOver;
+        scoreSheet_ = new frmScoreSheet(program_, std::move(exits));
+    }
+}
+
+void frmGame::connectPopups()
+{
+    connect(cmdQuit, &QPushButton::clicked, this, &frmGame::cmdQuit_Click);
+    connect(chkQuickPlay, &QPushButton::clicked, this, &frmGame::chkQuickPlay_Click);
+    connect(chkScore, &QPushButton::clicked, this, &frmGame::chkScore_Click);
+    for (QLabel* link : {lblStandings, lblLeadersBatting, lblLeadersPitching, lblTeamStats, lblLeagueStats}) {
+        link->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
+        QFont font = link->font();
+        font.setUnderline(true);
+        link->setFont(font);
+        link->setAutoFillBackground(true);
+        setBackColor(*link, 0x00FFFFFF);
+        setForeColor(*link, LinkBlue);
+        link->setMouseTracking(true);
+        link->installEventFilter(this);
+        link->setEnabled(bool(links_.openReport));
+    }
+    for (QLabel* label : fieldLabels_) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+    aicPark->installEventFilter(this);
+    grdPlayers->viewport()->installEventFilter(this);
+    setMouseTracking(true);
+}
+
+bool frmGame::popupEvent(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseMove || type == QEvent::MouseButtonPress
+        || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+    if (!mouse)
+        return false;
+    if (watched == aicPark) {
+        aicPlayer->hide();
+        return false;
+    }
+    if (watched == grdPlayers->viewport()) {
+        if (type == QEvent::MouseMove) {
+            aicPlayer->hide();
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            showPlayerTip(grdPlayers->rowAt(at.y()), gridXTwips(*grdPlayers, at.x()));
+        }
+        return false;
+    }
+    for (std::size_t i = 0; i < fieldLabels_.size(); ++i)
+        if (watched == fieldLabels_[i]) {
+            if (type == QEvent::MouseMove)
+                showFieldLabelPicture(FieldLabel(i));
+            return false;
+        }
+    const std::pair<QLabel*, ReportLink> reportLinks[] = {{lblStandings, ReportLink::Standings},
+        {lblLeadersBatting, ReportLink::BattingLeaders}, {lblLeadersPitching, ReportLink::PitchingLeaders},
+        {lblTeamStats, ReportLink::TeamStats}, {lblLeagueStats, ReportLink::LeagueStats}};
+    for (const auto& [label, link] : reportLinks)
+        if (watched == label) {
+            if (type == QEvent::MouseMove)
+                reportLinkHovered(label);
+            else if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                reportLinkClicked(link);
+            return false;
+        }
+    return false;
+}
+
+void frmGame::mouseMoveEvent(QMouseEvent* event)
+{
+    aicPlayer->hide();
+    QWidget::mouseMoveEvent(event);
+}
+
+void frmGame::showFieldLabelPicture(FieldLabel label)
+{
+    const QLabel* shown = fieldLabel(label);
+    QPixmap picture;
+    if (picture.load(fieldLabelImageFile(label)))
+        aicPlayer->setPixmap(picture.scaled(aicPlayer->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    aicPlayer->move(
+        shown->x() + shown->width() + twipsToPixels(PictureGap), shown->y() - twipsToPixels(pictureRise(label)));
+    aicPlayer->show();
+    aicPlayer->raise();
+}
+
+void frmGame::showPlayerTip(int row, int xTwips)
+{
+    const GridModel& grid = grdPlayers->grid();
+    if (row < 1 || row > 9 || xTwips < TipFromTwips || xTwips > TipToTwips) {
+        PlayerTipText.clear();
+        grdPlayers->setToolTip(QString());
+        return;
+    }
+    const Side shown = GridShowsVisitor ? Side::Visitor : Side::Home;
+    PlayerTipText = playerTipText(
+        program_.game.side(shown), grid.text(row, 0).toInt(), grid.text(row, 1), program_.pregame.ExhibitionGame != 0);
+    grdPlayers->setToolTip(PlayerTipText);
+}
+
+void frmGame::cmdQuit_Click()
+{
+    if (!engine_ || left_)
+        return;
+    GameSeams& seams = engine_->seams();
+    seams.sound->stop();
+    const bool guest = program_.app.InternetGuest != 0;
+    const PreGame& pregame = program_.pregame;
+    const LeagueRules& rules = program_.rules;
+    QApplication::beep();
+    const PromptAnswer answer = seams.prompter->ask(
+        QuitQuestion(guest, pregame.ExhibitionGame != 0, rules.TourneyMode != 0, rules.TourneyType));
+    if (guest) {
+        if (answer != PromptAnswer::Yes)
+            return;
+    } else if (answer == PromptAnswer::Yes) {
+        if (!links_.saveGame) {
+            seams.prompter->inform(
+                {QStringLiteral("SaveUnavailable"), QStringLiteral("The game in progress could not be saved."),
+                    QStringLiteral("Tarquel PC Baseball Game Play"), PromptButtons::OK, PromptTone::GameWarning});
+            return;
+        }
+        if (!links_.saveGame(*this))
+            return;
+    } else if (answer == PromptAnswer::No) {
+        const QString saved = SavedGameFile(program_.app.DataPath, program_.season.ActiveSeasonName,
+            pregame.CurrentGameID, pregame.ExhibitionGame != 0);
+        if (seams.files->exists(saved))
+            seams.files->remove(saved);
+    } else {
+        return;
+    }
+    program_.app.InternetHost = 0;
+    program_.app.InternetGuest = 0;
+    leaveGame();
+}
+
+void frmGame::chkQuickPlay_Click()
+{
+    if (!engine_ || left_)
+        return;
+    engine_->seams().sound->stop();
+    program_.game.Modes.QuickPlayStopReached = 0;
+    setEnabled(false);
+    auto* window = new frmQuickPlay(program_, *this);
+    window->show();
+}
+
+void frmGame::startQuickPlay(std::uint8_t stopInning, bool spectator)
+{
+    setEnabled(true);
+    if (!engine_ || left_)
+        return;
+    runEngine([&] {
+        if (auto refusal = StartQuickPlay(*engine_, stopInning, spectator))
+            engine_->seams().prompter->inform(*refusal);
+    });
+    if (left_)
+        return;
+    if (program_.game.Modes.QuickPlayActive == 0)
+        refreshAll();
+    afterPress();
+}
+
+void frmGame::chkScore_Click()
+{
+    if (!scoreSheet_)
+        return;
+    program_.flags.ReportFromGame = -1;
+    setEnabled(false);
+    scoreSheet_->open();
+}
+
+void frmGame::reminderAcknowledged()
+{
+    setEnabled(true);
+    if (program_.app.InternetGuest == 0 && program_.app.InternetHost == 0 && cmdPlay->isEnabled())
+        cmdPlay->setFocus();
+}
+
+void frmGame::reportLinkHovered(QLabel* link)
+{
+    for (QLabel* each : {lblStandings, lblLeadersBatting, lblLeadersPitching, lblTeamStats, lblLeagueStats})
+        setForeColor(*each, LinkBlue);
+    setForeColor(*link, LinkHovered);
+}
+
+void frmGame::reportLinkClicked(ReportLink link)
+{
+    GameWindowState = windowState();
+    showMinimized();
+    ReturnFlags& flags = program_.flags;
+    if (program_.app.InternetGuest != 0) {
+        // The host's pages of the reports have not reached this machine.
+        program_.messages().setDialogColors(DialogScheme::GameWarning);
+        program_.messages().msgBox(QStringLiteral("Report not available to Internet Guest - file not found"),
+            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Game Play Reports"));
+        return;
+    }
+    const bool tourney = program_.rules.TourneyMode != 0;
+    if (link == ReportLink::Standings && tourney) {
+        flags.OpenedFromLeagues = 0;
+        flags.OpenedFromMainMenu = 0;
+        flags.OpenedFromPreSchedGame = 0;
+        flags.PostSeasonSetup = 0;
+        flags.TourneyFromPreGame = 0;
+    }
+    if (link == ReportLink::TeamStats && tourney)
+        flags.ShowPostSeasonStats = -1;
+    flags.ReportFromGame = -1;
+    if (links_.openReport)
+        links_.openReport(*this, link);
+}
+
+void frmGame::returnFromReport()
+{
+    program_.flags.ReportFromGame = 0;
+    setWindowState(GameWindowState);
+    show();
+    activateWindow();
+}
