@@ -13,6 +13,8 @@ struct Program;
 
 class frmBoxScore : public QWidget {
     Q_OBJECT
+    BoxScoreGrids grids_; // first: the grids below show it
+
 public:
     // Builds the grids from the game as it stands; the score sheet shows the window with open().
     frmBoxScore(Program& program, frmScoreSheet& scoreSheet);
@@ -35,5 +37,4 @@ private:
 
     Program& program_;
     frmScoreSheet& scoreSheet_;
-    BoxScoreGrids grids_;
 };

@@ -132,9 +132,11 @@ bool frmGame::popupEvent(QObject* watched, QEvent* event)
     }
     for (std::size_t i = 0; i < fieldLabels_.size(); ++i)
         if (watched == fieldLabels_[i]) {
-            if (type == QEvent::MouseMove)
-                showFieldLabelPicture(FieldLabel(i));
-            return false;
+            if (type != QEvent::MouseMove)
+                return false;
+            // Taken here, so that it does not reach the window, whose own move hides the picture.
+            showFieldLabelPicture(FieldLabel(i));
+            return true;
         }
     const std::pair<QLabel*, ReportLink> reportLinks[] = {{lblStandings, ReportLink::Standings},
         {lblLeadersBatting, ReportLink::BattingLeaders}, {lblLeadersPitching, ReportLink::PitchingLeaders},

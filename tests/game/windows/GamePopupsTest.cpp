@@ -1,0 +1,386 @@
+// The windows over the game screen, offscreen: quitting with and without a save, quick play to an
+// inning and back, the reminder, the score sheet and box score, the decision window's answers, the
+// lineup button's wait, the players' tooltip, the hover pictures and the report links.
+#include "settings/QStringPrinting.h"
+#include "support/FixtureGame.h"
+#include "support/GameFakes.h"
+#include "support/RecordingMainMenu.h"
+
+#include "game/DecisionChoices.h"
+#include "game/seams/GameFiles.h"
+#include "game/windows/frmBoxScore.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmQuickPlay.h"
+#include "game/windows/frmReminder.h"
+#include "game/windows/frmScoreSheet.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace gamepopups {
+
+constexpr std::uint64_t WalkOffSeed = 9;
+
+void moveMouse(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void clickLabel(QWidget* widget)
+{
+    const QPoint at(2, 2);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+template <class Window> Window* openWindow(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            return qobject_cast<Window*>(widget);
+    return nullptr;
+}
+
+class GamePopups : public ::testing::Test {
+protected:
+    // A person manages the visitors, the computer the home team, with the game's throws from a seed.
+    void open(GameScreenLinks links = {}, ManagerRoles roles = personAgainstComputer())
+    {
+        GameSeams seams = FakeGameSeams::make(fakes);
+        seams.random = std::make_unique<SeededGameRandom>(WalkOffSeed);
+        screen = fixture.open(roles, std::move(seams), std::move(links));
+        ASSERT_TRUE(screen);
+        chosenRoles = roles;
+    }
+    static ManagerRoles personAgainstComputer()
+    {
+        ManagerRoles roles = ManagerRoles::all(0);
+        roles.Home = {-1, -1, -1};
+        return roles;
+    }
+    void pressUntil(const std::function<bool()>& done)
+    {
+        for (int presses = 0; presses < 500 && !done(); ++presses) {
+            if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
+                reminder->cmdOK->click();
+            screen->cmdPlay->click();
+        }
+    }
+    void closeDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    GameState& game() { return fixture.program().game; }
+    Program& program() { return fixture.program(); }
+
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen;
+    ManagerRoles chosenRoles;
+};
+
+TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
+{
+    const struct {
+        const char* what;
+        PromptAnswer answer;
+        std::optional<bool> saverSucceeds; // none: no saver plugged in
+        bool leaves;
+        bool savedFileRemains;
+    } cases[] = {
+        {"Cancel resumes", PromptAnswer::Cancel, true, false, true},
+        {"No quits and deletes the saved game", PromptAnswer::No, true, true, false},
+        {"Yes saves and quits", PromptAnswer::Yes, true, true, true},
+        {"a save that fails keeps the game", PromptAnswer::Yes, false, false, true},
+        {"without a saver nothing is lost", PromptAnswer::Yes, std::nullopt, false, true},
+    };
+    for (const auto& c : cases) {
+        FixtureGame each;
+        FakeGameSeams eachFakes;
+        RecordingMainMenu menu;
+        each.program().mainMenu = &menu;
+        int saves = 0;
+        GameScreenLinks links;
+        if (c.saverSucceeds)
+            links.saveGame = [&saves, ok = *c.saverSucceeds](frmGame&) {
+                ++saves;
+                return ok;
+            };
+        QPointer<frmGame> shown = each.open(personAgainstComputer(), FakeGameSeams::make(eachFakes), std::move(links));
+        const Program& p = each.program();
+        const QString saved = SavedGameFile(
+            p.app.DataPath, p.season.ActiveSeasonName, p.pregame.CurrentGameID, p.pregame.ExhibitionGame != 0);
+        eachFakes.files->files[saved] = "an earlier save";
+        eachFakes.prompter->answers.push_back(c.answer);
+
+        shown->cmdQuit->click();
+        // The fakes go with the screen's engine: read them before it is deleted.
+        ASSERT_FALSE(eachFakes.prompter->asked.empty()) << c.what;
+        EXPECT_EQ(eachFakes.prompter->asked.front().id, "QuitSaveGame") << c.what;
+        EXPECT_EQ(eachFakes.files->exists(saved), c.savedFileRemains) << c.what;
+        closeDeleted();
+        EXPECT_EQ(bool(shown), !c.leaves) << c.what;
+        EXPECT_EQ(menu.returns, c.leaves ? 1 : 0) << c.what;
+        EXPECT_EQ(saves, c.answer == PromptAnswer::Yes && c.saverSucceeds ? 1 : 0) << c.what;
+        if (shown)
+            shown->close();
+        closeDeleted();
+    }
+}
+
+TEST_F(GamePopups, QuickPlayThroughAnInningGivesTheGameBackAtTheNext)
+{
+    open();
+    screen->chkQuickPlay->click();
+    auto* window = openWindow<frmQuickPlay>("frmQuickPlay");
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_EQ(window->cmbGamePlayOptions->count(), 7) << "through the 3rd to the 8th, and the rest of the game";
+    EXPECT_EQ(window->cmbGamePlayOptions->currentIndex(), -1);
+
+    window->cmdCancel->click();
+    closeDeleted();
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_EQ(game().Roles, chosenRoles);
+
+    screen->chkQuickPlay->click();
+    window = openWindow<frmQuickPlay>("frmQuickPlay");
+    ASSERT_TRUE(window);
+    window->cmdPlay->click();
+    ASSERT_FALSE(fakes.prompter->asked.empty());
+    EXPECT_EQ(fakes.prompter->asked.back().id, "QuickPlayNoOption");
+    EXPECT_TRUE(window->isVisible()) << "Play without a choice changes nothing";
+    EXPECT_EQ(game().Modes.QuickPlayActive, 0);
+
+    window->cmbGamePlayOptions->setCurrentIndex(0); // through the 3rd
+    window->cmdPlay->click();
+    closeDeleted();
+    EXPECT_FALSE(openWindow<frmQuickPlay>("frmQuickPlay"));
+    EXPECT_EQ(game().Inning, 4);
+    EXPECT_EQ(game().HalfInning, "V");
+    EXPECT_EQ(game().Outs, 0);
+    EXPECT_EQ(game().Modes.QuickPlayActive, 0);
+    EXPECT_NE(game().Modes.QuickPlayStopReached, 0);
+    EXPECT_EQ(game().Roles, chosenRoles) << "the person manages the visitors again";
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_TRUE(screen->cmdPlay->isEnabled());
+}
+
+TEST_F(GamePopups, AReminderHoldsTheScreenUntilOK)
+{
+    open();
+    frmReminder* reminder = screen->reminderWindow();
+    ASSERT_TRUE(reminder);
+    EXPECT_FALSE(reminder->isVisible()) << "loaded hidden with the game";
+    screen->reminder("Pitcher Rest Reminder", "first");
+    screen->reminder("Pitcher Batting Reminder", "Reminder to manager: Your pitcher, P, is due to bat next.");
+    EXPECT_TRUE(reminder->isVisible());
+    EXPECT_EQ(reminder->windowTitle(), "Pitcher Batting Reminder") << "the second replaces the first";
+    EXPECT_EQ(reminder->lblReminder->text(), "Reminder to manager: Your pitcher, P, is due to bat next.");
+    EXPECT_FALSE(screen->isEnabled());
+    reminder->cmdOK->click();
+    EXPECT_FALSE(reminder->isVisible());
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_EQ(screen->reminderWindow(), reminder) << "one window, shown again for the next reminder";
+}
+
+TEST_F(GamePopups, ScoreSheetAndBoxScoreShowTheGamesLines)
+{
+    open();
+    pressUntil([&] { return game().Inning == 3; });
+    ASSERT_EQ(game().Inning, 3);
+    screen->chkScore->click();
+    frmScoreSheet* sheet = screen->scoreSheetWindow();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_EQ(program().flags.ReportFromGame, -1);
+    EXPECT_EQ(
+        sheet->windowTitle().toStdString(), "Tarquel PC Baseball Score Sheet - Visiting Club (VIS) @ Home Club (HOM)");
+    EXPECT_EQ(&sheet->grdVisitorBatters->grid(), &game().scoreSheet.VisitorBatters) << "the game's own score sheet";
+    EXPECT_EQ(sheet->grdVisitorBatters->grid().text(1, 5), game().Visitor.GameBatters.front().PlayerName);
+    EXPECT_EQ(game().scoreSheet.VisitorBatters.colWidth(5), 1800);
+
+    sheet->cmdBoxScore->click();
+    frmBoxScore* box = sheet->boxScore();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(sheet->isVisible());
+    const GridModel& teams = box->grdTeams->grid();
+    EXPECT_EQ(teams.cols(), 14) << "nine innings during play";
+    EXPECT_EQ(teams.text(1, 10), QString::number(game().Visitor.Runs));
+    EXPECT_EQ(teams.text(2, 12), QString::number(game().Home.Errors));
+    EXPECT_EQ(teams.text(1, 5), "") << "an inning not reached";
+    const GridModel& batters = box->grdVisitorBatters->grid();
+    int atBats = 0;
+    for (int row = 1; row < batters.rows(); ++row)
+        atBats += batters.text(row, 2).toInt();
+    int lineAtBats = 0;
+    for (const GameBatterEntry& line : game().Visitor.GameBatters)
+        lineAtBats += line.AB;
+    EXPECT_GT(atBats, 0);
+    EXPECT_EQ(atBats, lineAtBats);
+    EXPECT_EQ(box->grdHomePitchers->grid().text(1, 0), game().Home.UsedPitchers.front().PitcherName)
+        << "no mark of record during play";
+
+    box->cmdScoreSheet->click();
+    closeDeleted();
+    EXPECT_FALSE(sheet->boxScore());
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->cmdBoxScore->click();
+    sheet->boxScore()->cmdClose->click();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_EQ(program().flags.ReportFromGame, 0);
+}
+
+TEST_F(GamePopups, TheDecisionWindowsAnswersReachTheGame)
+{
+    screen = fixture.open(personAgainstComputer(), frmGame::windowSeams(program(), WalkOffSeed));
+    ASSERT_TRUE(screen);
+    const struct {
+        ChoiceRequest request;
+        const char* button;
+        Choice answer;
+    } cases[] = {
+        {BuntChoiceRequest("A"), "chkBase", Choice::Sacrifice},
+        {BuntChoiceRequest("B"), "chkHome", Choice::Squeeze},
+        {StealChoiceRequest(0, 5), "chkBase", Choice::Steal2B},
+        {StealChoiceRequest(0, 5), "chkHome", Choice::StealHome},
+        {StealChoiceRequest(3, 2), "cmdCancel", Choice::Cancel},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        QString banner;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            title = window->windowTitle();
+            banner = window->findChild<QLabel*>("lblBanner")->text();
+            window->findChild<CommandButton*>(QLatin1String(c.button))->click();
+        });
+        EXPECT_EQ(screen->engine().seams().prompter->choose(c.request), c.answer) << c.button;
+        EXPECT_EQ(title, c.request.title);
+        EXPECT_EQ(banner, c.request.banner);
+    }
+}
+
+TEST_F(GamePopups, TheLineupButtonAsksForAComputerManagedSideAndWaitsForTheLineupWindow)
+{
+    program().settings.DisplayCompMgrChanges = -1;
+    std::vector<Side> opened;
+    GameScreenLinks links;
+    links.openLineupScreen = [&](frmGame&, Side side, LineupChangeReason) { opened.push_back(side); };
+    ManagerRoles roles = personAgainstComputer();
+    roles.Visitor.Subs = -1; // the computer makes the visitors' substitutions
+    open(std::move(links), roles);
+    ASSERT_TRUE(screen->chkLineup->isEnabled());
+
+    fakes.prompter->answers.push_back(PromptAnswer::No);
+    screen->chkLineup->click();
+    EXPECT_EQ(fakes.prompter->asked.back().text,
+        "The Club are computer managed.  Do you wish to make a Lineup Change for the Club?\n"
+        "Click Yes to confirm Lineup Change, otherwise Click No.");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_NE(screen->engine().nextInput().kind, NextInput::Kind::LineupChange);
+
+    fakes.prompter->answers.push_back(PromptAnswer::Yes);
+    screen->chkLineup->click();
+    EXPECT_EQ(opened, std::vector<Side>{Side::Visitor});
+    EXPECT_EQ(screen->engine().nextInput().kind, NextInput::Kind::LineupChange);
+    screen->engine().lineupChangeCancelled();
+    EXPECT_NE(screen->engine().nextInput().kind, NextInput::Kind::LineupChange);
+}
+
+TEST_F(GamePopups, ThePlayersTooltipCoversTheBatterColumnOfTheNineSlots)
+{
+    open();
+    GridView* grid = screen->grdPlayers;
+    const int batterLeft = grid->columnViewportPosition(3);
+    const int rowOne = grid->rowViewportPosition(1) + 2;
+    const int heading = grid->rowViewportPosition(0) + 2;
+    // The two key columns of one twip are hidden, so pixel 0 of the name column is twip 377.
+    const struct {
+        int x, y;
+        bool tip;
+    } cases[] = {
+        {batterLeft, rowOne, true}, // 377 twips
+        {batterLeft + (2252 - 377) / TwipsPerPixel, rowOne, true}, // 2252 twips, in the "Pos" column
+        {batterLeft - 1, rowOne, false},
+        {batterLeft + (2252 - 377) / TwipsPerPixel + 1, rowOne, false},
+        {batterLeft + 10, heading, false},
+    };
+    for (const auto& c : cases) {
+        moveMouse(grid->viewport(), QPoint(c.x, c.y));
+        EXPECT_EQ(!grid->toolTip().isEmpty(), c.tip) << c.x << "," << c.y;
+    }
+    moveMouse(grid->viewport(), QPoint(batterLeft + 10, rowOne));
+    const QString visitorTip = grid->toolTip();
+    EXPECT_TRUE(visitorTip.startsWith("Avg ")) << visitorTip.toStdString();
+    screen->chkOpp->click();
+    moveMouse(grid->viewport(), QPoint(batterLeft + 10, rowOne));
+    EXPECT_FALSE(grid->toolTip().isEmpty());
+    EXPECT_EQ(grid->grid().text(1, 0).toInt(), game().Home.LineupDetails.PlayerID[1]) << "the tip follows the side";
+}
+
+TEST_F(GamePopups, AFieldLabelsPictureStandsBesideItUntilTheMouseMovesOn)
+{
+    open();
+    const struct {
+        QLabel* label;
+        int riseTwips;
+    } cases[] = {{screen->lblP, 0}, {screen->lblC, 240}, {screen->lblRH, 120}, {screen->lblSS, 0}};
+    for (const auto& c : cases) {
+        moveMouse(c.label, QPoint(1, 1));
+        EXPECT_TRUE(screen->aicPlayer->isVisibleTo(screen)) << c.label->objectName().toStdString();
+        EXPECT_EQ(screen->aicPlayer->pos(),
+            QPoint(c.label->x() + c.label->width() + twipsToPixels(60), c.label->y() - twipsToPixels(c.riseTwips)))
+            << c.label->objectName().toStdString();
+    }
+    moveMouse(screen, QPoint(1, 1));
+    EXPECT_FALSE(screen->aicPlayer->isVisibleTo(screen)) << "the window's background hides it";
+}
+
+TEST_F(GamePopups, ReportLinksOpenTheirReportOverTheMinimisedScreen)
+{
+    open();
+    EXPECT_FALSE(screen->lblStandings->isEnabled()) << "no report window plugged in";
+    screen->close();
+    closeDeleted();
+
+    std::vector<ReportLink> opened;
+    GameScreenLinks links;
+    links.openReport = [&](frmGame&, ReportLink link) { opened.push_back(link); };
+    FakeGameSeams other;
+    screen = fixture.open(personAgainstComputer(), FakeGameSeams::make(other), std::move(links));
+    ASSERT_TRUE(screen->lblTeamStats->isEnabled());
+    program().rules.TourneyMode = -1;
+    clickLabel(screen->lblTeamStats);
+    EXPECT_EQ(opened, std::vector<ReportLink>{ReportLink::TeamStats});
+    EXPECT_EQ(program().flags.ReportFromGame, -1);
+    EXPECT_EQ(program().flags.ShowPostSeasonStats, -1) << "a tournament's team statistics";
+    EXPECT_TRUE(screen->isMinimized());
+    screen->returnFromReport();
+    EXPECT_EQ(program().flags.ReportFromGame, 0);
+    EXPECT_FALSE(screen->isMinimized());
+
+    moveMouse(screen->lblStandings, QPoint(1, 1));
+    moveMouse(screen->lblTeamStats, QPoint(1, 1));
+    moveMouse(screen, QPoint(1, 1));
+    const auto colour = [](QLabel* label) { return winColorNumber(label->palette().color(QPalette::WindowText)); };
+    EXPECT_EQ(colour(screen->lblStandings), 0x00FF0000u);
+    EXPECT_EQ(colour(screen->lblTeamStats), 0x00404040u) << "the last one hovered stays dark grey";
+}
+
+} // namespace gamepopups
