@@ -13,6 +13,7 @@
 #include "game/windows/frmQuickPlay.h"
 #include "game/windows/frmReminder.h"
 #include "game/windows/frmScoreSheet.h"
+#include "game/windows/frmViewLineup.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -381,6 +382,23 @@ TEST_F(GamePopups, ReportLinksOpenTheirReportOverTheMinimisedScreen)
     const auto colour = [](QLabel* label) { return winColorNumber(label->palette().color(QPalette::WindowText)); };
     EXPECT_EQ(colour(screen->lblStandings), 0x00FF0000u);
     EXPECT_EQ(colour(screen->lblTeamStats), 0x00404040u) << "the last one hovered stays dark grey";
+}
+
+TEST_F(GamePopups, LineupDetailsWindowShowsTheSideAndGivesTheOpenerBack)
+{
+    open();
+    QWidget opener;
+    opener.setEnabled(false);
+    viewLineupFromLineupWindow(program(), opener, Side::Visitor);
+    auto* window = openWindow<frmViewLineup>("frmViewLineup");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - View Lineup Details:  " + game().Visitor.TeamName);
+    EXPECT_EQ(window->grdLineups->grid().text(1, 1).section(" (", 0, 0), game().Visitor.LineupDetails.PlayerName[1]);
+    EXPECT_EQ(window->lblAutoOuts->text(), "Automatic Outs: " + game().Visitor.AutoOutsText);
+    window->cmdClose->click();
+    closeDeleted();
+    EXPECT_FALSE(openWindow<frmViewLineup>("frmViewLineup"));
+    EXPECT_TRUE(opener.isEnabled());
 }
 
 } // namespace gamepopups
