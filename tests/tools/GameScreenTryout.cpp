@@ -14,6 +14,7 @@
 #include "game/windows/anim/FieldAnimation.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
+#include "game/windows/frmReminder.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/sys/Paths.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     int presses = 0;
     const int shotsAt[] = {3, 12, 40};
     while (screen && fixture.program().game.GameIsOver == 0 && presses < 2000) {
+        if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
+            reminder->cmdOK->click();
         screen->cmdPlay->click();
         ++presses;
         app.processEvents();
