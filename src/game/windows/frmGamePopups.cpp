@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::uint32_t LinkBlue = 0x00FF0000;
 constexpr std::uint32_t LinkHovered = 0x00404040;
+constexpr std::uint32_t LinkUnavailable = 0x00808080;
 constexpr int PictureGap = 60; // twips between a field label and its player's picture
 constexpr int CatcherPictureRise = 240;
 constexpr int BatterPictureRise = 120;
@@ -97,7 +98,8 @@ void frmGame::connectPopups()
         link->setFont(font);
         link->setAutoFillBackground(true);
         setBackColor(*link, 0x00FFFFFF);
-        setForeColor(*link, LinkBlue);
+        // Grey and deaf until the report windows are plugged in.
+        setForeColor(*link, links_.openReport ? LinkBlue : LinkUnavailable);
         link->setMouseTracking(true);
         link->installEventFilter(this);
         link->setEnabled(bool(links_.openReport));
