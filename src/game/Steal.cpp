@@ -1,6 +1,7 @@
 // The steal decision, the stolen-base chart and the steal play.
 #include "game/Steal.h"
 
+#include "game/DecisionChoices.h"
 #include "game/Narrative.h"
 #include "game/RunnerAdvance.h"
 #include "game/RunnerMoves.h"
@@ -106,8 +107,7 @@ bool confirmedByPerson(GameEngine& engine, Side batting, const StealChoice& choi
 // First and third for a person: the choice window offers both steals.
 bool chooseSecondOrHome(GameEngine& engine, const StealChoice& second, const StealChoice& home)
 {
-    ChoiceRequest request{QStringLiteral("Base Steal Decision"), {Choice::Steal2B, Choice::StealHome}};
-    const Choice picked = engine.seams().prompter->choose(request);
+    const Choice picked = engine.seams().prompter->choose(StealChoiceRequest(second.rating, home.rating));
     if (picked != Choice::Steal2B && picked != Choice::StealHome)
         return false;
     engine.game().play.HumanChoice = -1;
