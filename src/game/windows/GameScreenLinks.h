@@ -20,9 +20,6 @@ struct GameScreenLinks {
     std::function<void(frmGame& screen, Side side, LineupChangeReason reason)> openLineupScreen;
     // The Game Settings window. It disables the screen while it is open.
     std::function<void(frmGame& screen)> gameSettings;
-    // Saves the game in progress for the quit button's Yes; false when it could not be saved (the
-    // saver has said why), and the game then goes on. Without it the game cannot be saved.
-    std::function<bool(frmGame& screen)> saveGame;
     // The report windows of the links under "Reports"; without it the links are disabled. The
     // screen has minimised itself and set ReportFromGame; the report window's close calls
     // screen.returnFromReport().

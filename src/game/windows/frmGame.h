@@ -57,8 +57,8 @@ public:
     void leaveGame();
 
     // Quits at the press of Quit Game: asks whether to save (or, on an internet guest, whether to
-    // give up the connection), saves the game or deletes its saved file, and leaves the game.
-    // Cancel, or a save that fails, leaves the game going on.
+    // give up the connection), saves the game (SaveGame) or deletes its saved file, and leaves the
+    // game. Cancel, or a save that fails (its message shown), leaves the game going on.
     void cmdQuit_Click();
     // Starts quick play as chosen on the quick play window, and enables the screen again.
     void startQuickPlay(std::uint8_t stopInning, bool spectator);

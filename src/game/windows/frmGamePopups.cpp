@@ -3,7 +3,7 @@
 #include "game/windows/frmGame.h"
 
 #include "game/play/QuickPlay.h"
-#include "game/seams/GameFiles.h"
+#include "game/save/SavedGame.h"
 #include "game/windows/BattingOrder.h"
 #include "game/windows/QuitQuestion.h"
 #include "game/windows/frmQuickPlay.h"
@@ -202,19 +202,15 @@ void frmGame::cmdQuit_Click()
         if (answer != PromptAnswer::Yes)
             return;
     } else if (answer == PromptAnswer::Yes) {
-        if (!links_.saveGame) {
-            seams.prompter->inform(
-                {QStringLiteral("SaveUnavailable"), QStringLiteral("The game in progress could not be saved."),
-                    QStringLiteral("Tarquel PC Baseball Game Play"), PromptButtons::OK, PromptTone::GameWarning});
+        const SaveOutcome outcome = SaveGame(program_, seams);
+        if (!outcome.saved) {
+            // Nothing is lost: the game goes on and can be saved again.
+            seams.prompter->inform({QStringLiteral("SaveFailed"), outcome.message,
+                QStringLiteral("Tarquel PC Baseball Game Play"), PromptButtons::OK, PromptTone::GameWarning});
             return;
         }
-        if (!links_.saveGame(*this))
-            return;
     } else if (answer == PromptAnswer::No) {
-        const QString saved = SavedGameFile(program_.app.DataPath, program_.season.ActiveSeasonName,
-            pregame.CurrentGameID, pregame.ExhibitionGame != 0);
-        if (seams.files->exists(saved))
-            seams.files->remove(saved);
+        DeleteSavedGame(program_, *seams.files);
     } else {
         return;
     }

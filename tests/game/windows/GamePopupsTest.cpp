@@ -7,7 +7,7 @@
 #include "support/RecordingMainMenu.h"
 
 #include "game/DecisionChoices.h"
-#include "game/seams/GameFiles.h"
+#include "game/save/SavedGame.h"
 #include "game/windows/frmBoxScore.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmQuickPlay.h"
@@ -95,44 +95,39 @@ TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
     const struct {
         const char* what;
         PromptAnswer answer;
-        std::optional<bool> saverSucceeds; // none: no saver plugged in
+        bool writable;
         bool leaves;
+        bool savedAfresh;
         bool savedFileRemains;
     } cases[] = {
-        {"Cancel resumes", PromptAnswer::Cancel, true, false, true},
-        {"No quits and deletes the saved game", PromptAnswer::No, true, true, false},
-        {"Yes saves and quits", PromptAnswer::Yes, true, true, true},
-        {"a save that fails keeps the game", PromptAnswer::Yes, false, false, true},
-        {"without a saver nothing is lost", PromptAnswer::Yes, std::nullopt, false, true},
+        {"Cancel resumes", PromptAnswer::Cancel, true, false, false, true},
+        {"No quits and deletes the saved game", PromptAnswer::No, true, true, false, false},
+        {"Yes saves and quits", PromptAnswer::Yes, true, true, true, true},
+        {"a save that fails keeps the game and the older save", PromptAnswer::Yes, false, false, false, true},
     };
     for (const auto& c : cases) {
         FixtureGame each;
         FakeGameSeams eachFakes;
         RecordingMainMenu menu;
         each.program().mainMenu = &menu;
-        int saves = 0;
-        GameScreenLinks links;
-        if (c.saverSucceeds)
-            links.saveGame = [&saves, ok = *c.saverSucceeds](frmGame&) {
-                ++saves;
-                return ok;
-            };
-        QPointer<frmGame> shown = each.open(personAgainstComputer(), FakeGameSeams::make(eachFakes), std::move(links));
-        const Program& p = each.program();
-        const QString saved = SavedGameFile(
-            p.app.DataPath, p.season.ActiveSeasonName, p.pregame.CurrentGameID, p.pregame.ExhibitionGame != 0);
+        QPointer<frmGame> shown = each.open(personAgainstComputer(), FakeGameSeams::make(eachFakes));
+        const QString saved = SavedGamePath(each.program());
         eachFakes.files->files[saved] = "an earlier save";
+        if (!c.writable)
+            eachFakes.files->unwritable << saved;
         eachFakes.prompter->answers.push_back(c.answer);
 
         shown->cmdQuit->click();
         // The fakes go with the screen's engine: read them before it is deleted.
         ASSERT_FALSE(eachFakes.prompter->asked.empty()) << c.what;
         EXPECT_EQ(eachFakes.prompter->asked.front().id, "QuitSaveGame") << c.what;
+        EXPECT_EQ(eachFakes.prompter->asked.back().id, c.writable ? "QuitSaveGame" : "SaveFailed") << c.what;
         EXPECT_EQ(eachFakes.files->exists(saved), c.savedFileRemains) << c.what;
+        if (c.savedFileRemains)
+            EXPECT_EQ(eachFakes.files->files[saved] != "an earlier save", c.savedAfresh) << c.what;
         closeDeleted();
         EXPECT_EQ(bool(shown), !c.leaves) << c.what;
         EXPECT_EQ(menu.returns, c.leaves ? 1 : 0) << c.what;
-        EXPECT_EQ(saves, c.answer == PromptAnswer::Yes && c.saverSucceeds ? 1 : 0) << c.what;
         if (shown)
             shown->close();
         closeDeleted();
