@@ -199,6 +199,8 @@ HeadlessLeague::HeadlessLeague(int teamCount)
     teamCount = std::clamp(teamCount, 2, 8);
     program_ = folder_.makeProgram();
     program_->season.SeasonDb = Database::open(folder_.addSeason("Harness", true));
+    // A season of a test run need not survive a power cut: no waits for the disk.
+    season().execute("PRAGMA synchronous = OFF");
     QFile::copy(programFolder() + QStringLiteral("/datafolder/DATA08/DefensiveEras.txt"),
         folder_.data08() + QStringLiteral("/DefensiveEras.txt"));
     CreateDefensiveErasTable(*program_);

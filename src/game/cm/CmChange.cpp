@@ -38,10 +38,12 @@ QString PitcherHandMark(std::int32_t throws)
     return throws == Left ? QStringLiteral(" (L) ") : QStringLiteral(" (R) ");
 }
 
-void RecordComputerChange(GameEngine& engine, Side side, int slot)
+void RecordComputerChange(GameEngine& engine, Side side, int slot, bool tellView)
 {
     GetLineupDetails(engine.program(), side);
     AppendScoreSheet(engine, side, slot);
+    if (!tellView)
+        return;
     engine.seams().view->panelsChanged();
     engine.seams().view->labelsChanged();
 }

@@ -30,8 +30,9 @@ QString PitcherHandMark(std::int32_t throws);
 
 // The change of `side` at batting slot `slot` (10: the pitcher under the DH rule), already made
 // in its lineup in use: the lineup details rebuilt from it, the score sheet and box score told,
-// and the screen's panels and labels.
-void RecordComputerChange(GameEngine& engine, Side side, int slot);
+// and with `tellView` the screen's panels and labels (a change made while a play closes leaves
+// them to the close of the play, when the line score has caught up).
+void RecordComputerChange(GameEngine& engine, Side side, int slot, bool tellView = true);
 
 // Puts the next chart in force after a change made before a pitch: the stamina chart when the
 // stamina rule wants a throw after a change of defence, else the pitcher's chart.

@@ -222,7 +222,7 @@ bool NewPitcher(GameEngine& engine, Side side, NextChart next)
         lineup->PlayerType[std::size_t(slot - 1)] = QStringLiteral("P");
     }
     team.DefenseChanged = -1;
-    RecordComputerChange(engine, side, slot);
+    RecordComputerChange(engine, side, slot, next == NextChart::Put);
     if (next == NextChart::Put)
         PutChartAfterChange(engine, side);
     if (game.GameIsOver != 0)
