@@ -177,3 +177,53 @@ TEST_F(ReliefChoice, APersonIsRemindedOnceOneOutBeforeTheNextRestBand)
 
 } // namespace
 } // namespace cm_tests
+
+namespace cm_tests {
+namespace {
+
+class ConfirmedRelief : public ReliefChoice {
+protected:
+    void SetUp() override
+    {
+        ReliefChoice::SetUp();
+        program->settings.DisplayCompMgrChanges = -1;
+        game().Inning = 7;
+        game().HalfInning = QStringLiteral("H");
+        game().Visitor.LineupDetails.Position[9] = QStringLiteral("PH"); // the pitcher was pinch-hit for
+    }
+};
+
+TEST_F(ConfirmedRelief, APersonWatchingConfirmsTheNewPitcher)
+{
+    fakes.prompter->answers.push_back(PromptAnswer::Yes);
+    ASSERT_TRUE(ValidatePositions(*engine, Side::Visitor));
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    const Prompt& asked = fakes.prompter->asked[0];
+    EXPECT_EQ(asked.title, "Computer Manager Substitution");
+    EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
+    const QString name = game().Visitor.LineupDetails.PitcherName;
+    EXPECT_EQ(asked.text,
+        "The computer managed " + game().Visitor.Team.shortName + " are bringing in " + name
+            + " (R)  as the new pitcher.\nClick Yes to confirm Computer Manager move, otherwise Click No.");
+}
+
+TEST_F(ConfirmedRelief, DecliningHandsTheChangeToTheLineupWindowInsteadOfAskingAgain)
+{
+    fakes.prompter->answers.push_back(PromptAnswer::No);
+    EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
+    ASSERT_EQ(fakes.prompter->asked.size(), 2u);
+    EXPECT_EQ(fakes.prompter->asked[1].text, "Visitor Team Lineup positions are Incomplete");
+    EXPECT_EQ(game().Visitor.UsedPitchers.size(), 1u);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
+    EXPECT_EQ(engine->nextInput().side, Side::Visitor);
+}
+
+TEST_F(ConfirmedRelief, NobodyIsAskedInQuickPlay)
+{
+    game().Modes.QuickPlayActive = -1;
+    EXPECT_TRUE(ValidatePositions(*engine, Side::Visitor));
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+}
+
+} // namespace
+} // namespace cm_tests
