@@ -22,6 +22,7 @@
 #include <QFile>
 
 #include <deque>
+#include <numeric>
 #include <utility>
 
 namespace headless {
@@ -180,11 +181,14 @@ void clearGame(GameState& game, qint32 visitorIdx, qint32 homeIdx)
     game.SavedRoles = game.Roles;
 }
 
-// The round robin's pairs in order: every team plays every other at home and away.
+// The round robin's pairs: every team plays every other at home and away. The pairs are taken a
+// stride apart that shares no factor with their number, so that no team plays day after day while
+// the others rest.
 std::pair<int, int> pairing(int teamCount, int gameNumber)
 {
     const int pairs = teamCount * (teamCount - 1);
-    const int n = gameNumber % pairs;
+    const int stride = std::gcd(5, pairs) == 1 ? 5 : 7;
+    const int n = (gameNumber * stride) % pairs;
     const int visitor = n / (teamCount - 1);
     int home = n % (teamCount - 1);
     if (home >= visitor)

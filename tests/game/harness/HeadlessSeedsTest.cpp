@@ -1,6 +1,7 @@
 // Seeded games of a four-team league played by the computer with nobody watching, under each rule
 // set of the coverage list: no invariant breaks after any settled play or at any game's end, nobody
-// is asked anything, and every game is posted.
+// is asked anything, and every game is posted. Warnings (a starter short of rest when the bullpen
+// has been used up) are counted by the benchmark, not failed here.
 #include "support/HeadlessGame.h"
 #include "support/HeadlessRuleSets.h"
 
@@ -25,7 +26,6 @@ TEST_P(HeadlessSeeds, EveryGameKeepsItsInvariantsAndIsPosted)
         EXPECT_EQ(report.violations.mid(0, 5).join('\n').toStdString(), "");
         EXPECT_TRUE(report.finished);
         EXPECT_TRUE(report.posted);
-        EXPECT_TRUE(report.warnings.empty()) << report.warnings.begin()->first.toStdString();
     }
 }
 
