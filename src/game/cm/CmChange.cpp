@@ -2,6 +2,7 @@
 #include "game/cm/CmChange.h"
 
 #include "game/BoxScoreChanges.h"
+#include "game/Stamina.h"
 #include "game/engine/GameEngine.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "program/Program.h"
@@ -53,14 +54,14 @@ void PutChartAfterChange(GameEngine& engine, Side side)
     GameState& game = engine.game();
     GameSide& team = game.side(side);
     game.activeChart.currentRow = 1;
-    if (engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0 && team.DefenseChanged != 0
-        && engine.hasSheet(QStringLiteral("PS"))) {
-        game.StaminaCheckDue = 0;
+    const bool staminaDue
+        = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0 && team.DefenseChanged != 0;
+    game.StaminaCheckDue = 0;
+    if (staminaDue) {
         team.DefenseChanged = 0;
-        engine.putSheet(QStringLiteral("PS"));
+        CheckPitcherStamina(engine);
         return;
     }
-    game.StaminaCheckDue = 0;
     engine.putSheet(QStringLiteral("P"));
 }
 

@@ -34,8 +34,9 @@ QString PitcherHandMark(std::int32_t throws);
 // them to the close of the play, when the line score has caught up).
 void RecordComputerChange(GameEngine& engine, Side side, int slot, bool tellView = true);
 
-// Puts the next chart in force after a change made before a pitch: the stamina chart when the
-// stamina rule wants a throw after a change of defence, else the pitcher's chart.
+// Puts the next chart in force after a change made before a pitch: under the stamina rule, with a
+// stamina check due after a change of defence, CheckPitcherStamina (the stamina chart when the new
+// pitcher needs a throw); else the pitcher's chart.
 void PutChartAfterChange(GameEngine& engine, Side side);
 
 // The lineup the side plays with (its saved lineup at LineupIdx), or nullptr.

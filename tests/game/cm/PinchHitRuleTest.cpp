@@ -99,6 +99,7 @@ TEST_F(PinchHitters, APinchRunnerReplacesTheRunnerOnSecondWithTheFastestAvailabl
 {
     GameSide& side = game().Visitor;
     LineupDetails& lineup = side.LineupDetails;
+    game().Roles.Visitor.Game = 0; // no steal decision of the computer's before the next pitch
     lineup.RunnerOnFirst = 3;
     lineup.RunnerOnSecond = 5; // the left fielder; his depth chart holds the outfielder
     const std::int32_t outfielder = visitors.batters["OF"];
