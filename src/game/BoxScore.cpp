@@ -5,6 +5,7 @@
 #include "game/PitcherOfRecord.h"
 #include "game/RunsCharged.h"
 #include "game/ScoreMarks.h"
+#include "game/cm/PitcherLimits.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"
 #include "game/play/ResultFrame.h"
@@ -149,7 +150,8 @@ public:
                 fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsOnPlay, game_.ErrorInHalfInning);
             PitcherOfRecord(game_, play_.RunsOnPlay);
         }
-        // The fielding side's pitcher-limit check comes here, while fewer than three are out.
+        if (game_.Outs < 3)
+            CheckPitcherLimit(engine_, fieldingSide_);
     }
 
 private:
@@ -412,12 +414,7 @@ private:
         arm.RestReminderShown = 0;
     }
 
-    void runnerPutOut()
-    {
-        UsedPitcherSlot& arm = pitcher();
-        if (arm.RunnersOnBase > 0)
-            --arm.RunnersOnBase;
-    }
+    void runnerPutOut() { RunnerPutOut(fielding_.UsedPitchers); }
 
     void raise(GameBatterEntry& line, const SplitCounter& counter, int by)
     {

@@ -3,6 +3,7 @@
 
 #include "game/ExtraBase.h"
 #include "game/RunnerMoves.h"
+#include "game/RunsCharged.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"
 #include "game/play/ResultFrame.h"
@@ -106,8 +107,7 @@ private:
     {
         if (UsedPitcherSlot* pitcher = fielding_.currentPitcher()) {
             pitcher->IPOuts = std::int16_t(pitcher->IPOuts + 1);
-            if (pitcher->RunnersOnBase > 0)
-                --pitcher->RunnersOnBase;
+            RunnerPutOut(fielding_.UsedPitchers);
         }
         const QString handled = widenPosition(play_.PlayFielderPos);
         credit(handled, &GameFielderEntry::Assists);

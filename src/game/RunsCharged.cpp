@@ -40,3 +40,12 @@ void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int 
     charge(current, runs, earned);
     current.RunnersOnBase = std::uint8_t(std::max(0, current.RunnersOnBase - runs));
 }
+
+void RunnerPutOut(std::vector<UsedPitcherSlot>& pitchers)
+{
+    for (auto pitcher = pitchers.rbegin(); pitcher != pitchers.rend(); ++pitcher)
+        if (pitcher->RunnersOnBase > 0) {
+            --pitcher->RunnersOnBase;
+            return;
+        }
+}

@@ -15,3 +15,8 @@
 // never below 0.
 void ChargeRunsToPitchers(
     std::vector<UsedPitcherSlot>& pitchers, int runs, int earned, std::int16_t& errorInHalfInning);
+
+// A runner put out on the bases: the current pitcher answers for one runner fewer, or when he
+// answers for none (he came in with the runners on), the latest earlier pitcher who answers for
+// one.
+void RunnerPutOut(std::vector<UsedPitcherSlot>& pitchers);

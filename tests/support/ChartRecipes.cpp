@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct RecipeCell {
@@ -36,8 +39,18 @@ constexpr RecipeCell PitcherBattingRecipe[30]
         {"G", R}, {"F", R}, {" ", B}, {"1", G}, {"G", R}, {" ", B}, {"DP", R}, {"F", R}, {"1", G}, {" ", B}, {"G", R},
         {" ", B}, {"F", R}, {" ", B}, {"G", R}, {"1", G}, {"F", R}, {"G", R}, {"E", W}};
 
-void setChart(
-    Database& db, const QString& table, const QString& prefix, const RecipeCell (&cells)[30], const QString& teamId)
+struct CellChange {
+    int index;
+    RecipeCell cell;
+};
+
+const CellChange PowerChanges[] = {{4, {"HR", G}}, {25, {"K", B}}, {22, {"K", B}}};
+const CellChange ContactChanges[] = {{10, {"1", G}}, {20, {"1", G}}, {13, {"1", G}}};
+const CellChange AceChanges[] = {{13, {"K", G}}, {15, {"G", R}}, {22, {"F", R}}};
+const CellChange RelieverChanges[] = {{13, {"K", G}}, {15, {"G", R}}};
+
+void setCells(Database& db, const QString& table, const QString& prefix, const RecipeCell (&cells)[30],
+    const QString& where, const Value& key)
 {
     QStringList assignments;
     Params values;
@@ -47,11 +60,58 @@ void setChart(
         values.push_back(QString::fromLatin1(cells[k].text));
         values.push_back(qint64(cells[k].colour));
     }
-    values.push_back(teamId);
-    db.execute("UPDATE " + table + " SET " + assignments.join(", ") + " WHERE teamID = ?", values);
+    values.push_back(key);
+    db.execute("UPDATE " + table + " SET " + assignments.join(", ") + " WHERE " + where + " = ?", values);
+}
+
+void setChart(
+    Database& db, const QString& table, const QString& prefix, const RecipeCell (&cells)[30], const QString& teamId)
+{
+    setCells(db, table, prefix, cells, QStringLiteral("teamID"), teamId);
+}
+
+template <std::size_t N>
+void changed(RecipeCell (&cells)[30], const RecipeCell (&from)[30], const CellChange (&changes)[N])
+{
+    std::copy(std::begin(from), std::end(from), std::begin(cells));
+    for (const CellChange& change : changes)
+        cells[change.index] = change.cell;
 }
 
 } // namespace
+
+void giveBatterRecipe(Database& season, qint32 playerID, ChartRecipe recipe)
+{
+    RecipeCell cells[30];
+    if (recipe == ChartRecipe::Power)
+        changed(cells, BatterRecipe, PowerChanges);
+    else if (recipe == ChartRecipe::Contact)
+        changed(cells, BatterRecipe, ContactChanges);
+    else
+        std::copy(std::begin(BatterRecipe), std::end(BatterRecipe), std::begin(cells));
+    setCells(season, "ZOLTBatters", "vsL", cells, "playerID", playerID);
+    setCells(season, "ZOLTBatters", "vsR", cells, "playerID", playerID);
+    const int walks = recipe == ChartRecipe::Contact ? 25 : recipe == ChartRecipe::Power ? 35 : 30;
+    season.execute("UPDATE ZOLTBatters SET BBRating = ?, SORating = ? WHERE playerID = ?", {walks, walks, playerID});
+}
+
+void givePitcherRecipe(Database& season, qint32 playerID, ChartRecipe recipe)
+{
+    RecipeCell cells[30];
+    double outs = 0.55;
+    if (recipe == ChartRecipe::Ace) {
+        changed(cells, PitcherRecipe, AceChanges);
+        outs = 0.65;
+    } else if (recipe == ChartRecipe::Reliever) {
+        changed(cells, PitcherRecipe, RelieverChanges);
+        outs = 0.6;
+    } else {
+        std::copy(std::begin(PitcherRecipe), std::end(PitcherRecipe), std::begin(cells));
+    }
+    setCells(season, "ZOLTPitchers", "pitch", cells, "playerID", playerID);
+    season.execute("UPDATE ZOLTPitchers SET OutChance = ?, SOChance = ?, HRReduceChance = ? WHERE playerID = ?",
+        {outs, outs / 3, outs / 10, playerID});
+}
 
 void giveLeagueAverageCharts(Database& season, const QString& teamId)
 {

@@ -83,6 +83,13 @@ void GameEngine::start(const QString& firstSheet)
     g.play.StealError.clear();
     g.play.InjuryCheckPending = 0;
     g.play.InjuredRole.clear();
+    g.CompMgrSubstitutionMade = 0;
+    for (Side s : BothSides) {
+        GameSide& side = g.side(s);
+        side.PitcherBattedInning = 0;
+        side.CloserIn = side.CloserSituation = 0;
+        side.DefenseChanged = side.StaminaCheckPending = 0;
+    }
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();

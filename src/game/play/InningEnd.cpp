@@ -2,6 +2,8 @@
 #include "game/play/InningEnd.h"
 
 #include "game/Narrative.h"
+#include "game/cm/PitcherLimits.h"
+#include "game/cm/PositionCheck.h"
 #include "game/engine/GameEngine.h"
 #include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
@@ -87,7 +89,8 @@ void changeSides(GameEngine& engine, Side batted)
         if (game.Inning > ScoreSheetInnings)
             AddScoreSheetInningColumn(game.scoreSheet, game);
     }
-    // The checks of the positions and the pitcher's limit of the side taking the field come here.
+    ValidatePositions(engine, batted);
+    CheckPitcherLimit(engine, batted);
     if (engine.program().rules.PitcherStamina != 0)
         game.StaminaCheckDue = -1;
     engine.seams().view->scoreboardChanged();

@@ -2,7 +2,7 @@
 #include "game/play/PitcherSheet.h"
 
 #include "game/Steal.h"
-
+#include "game/cm/CmMoves.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PitcherChartResult.h"
 #include "program/Program.h"
@@ -145,7 +145,10 @@ void PitcherSheet::putInForce(GameEngine& engine)
     GameState& game = engine.game();
     const Program& program = engine.program();
     const LeagueRules& rules = program.rules;
-    engine.keepPreviousChart();
+    // The computer manager's moves put this chart in force again from within; the previous play is
+    // the one kept before them.
+    if (nested_ == 0)
+        engine.keepPreviousChart();
     if (game.GameIsOver != 0)
         return;
     startQuickPlayProgress(engine);
@@ -165,7 +168,12 @@ void PitcherSheet::putInForce(GameEngine& engine)
         QStringLiteral("P"), game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
     if (game.Modes.QuickPlayStopReached != 0)
         return;
-    // The computer manager's moves and the offence's bunt decision come here.
+    ++nested_;
+    const bool moved = ComputerMgrMoves(engine);
+    --nested_;
+    if (moved)
+        return;
+    // The offence's bunt decision comes here.
     if (offenceTriesASteal(engine))
         return;
     showPendingReminder(engine);

@@ -84,3 +84,25 @@ TEST_F(RunsCharged, AReliefPitchersInheritedRunnersScoringOnALaterErrorAreTheSta
     EXPECT_EQ(batterSummary(line(Side::Visitor, 5)), "AB1") << "no RBI on an error";
     EXPECT_EQ(fieldingSummary(game().Home), "SS E1");
 }
+
+TEST(RunnerPutOut, TheCurrentPitchersRunnerFirstThenTheLatestEarlierOne)
+{
+    const struct {
+        std::vector<int> runnersOn; // of each pitcher, in order
+        const char* after;
+    } cases[] = {
+        {{1, 1}, "0/0/1 0/0/0"},
+        {{1, 0}, "0/0/0 0/0/0"}, // a double play behind the reliever: the inherited runner was out
+        {{2, 1, 0}, "0/0/2 0/0/0 0/0/0"},
+        {{0, 0}, "0/0/0 0/0/0"},
+    };
+    for (const auto& c : cases) {
+        std::vector<UsedPitcherSlot> pitchers;
+        for (int on : c.runnersOn) {
+            pitchers.emplace_back();
+            pitchers.back().RunnersOnBase = std::uint8_t(on);
+        }
+        RunnerPutOut(pitchers);
+        EXPECT_EQ(charged(pitchers), c.after);
+    }
+}

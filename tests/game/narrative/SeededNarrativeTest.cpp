@@ -50,9 +50,10 @@ public:
         }
         for (const QString& line : text.split(QStringLiteral("\r\n"))) {
             const QString sentence = line.trimmed();
+            const bool separator = !sentence.isEmpty() && sentence.count(QLatin1Char('*')) == sentence.size();
             if (sentence.isEmpty())
                 faults << where + QStringLiteral("an empty line in: ") + text;
-            else if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!')))
+            else if (!separator && !sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!')))
                 faults << where + QStringLiteral("an unfinished sentence: ") + line;
         }
     }

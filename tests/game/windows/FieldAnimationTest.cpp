@@ -43,7 +43,7 @@ protected:
         ManagerRoles roles = ManagerRoles::all(0);
         roles.Home = {-1, -1, -1};
         GameSeams seams = FakeGameSeams::make(fakes);
-        seams.random = std::make_unique<SeededGameRandom>(9);
+        seams.random = std::make_unique<SeededGameRandom>(28);
         screen = fixture.open(roles, std::move(seams), std::move(links));
         ASSERT_TRUE(screen);
         // The person holds runners the computer's steals put on third.

@@ -1,0 +1,81 @@
+// What the computer manager's changes share.
+#include "game/cm/CmChange.h"
+
+#include "game/BoxScoreChanges.h"
+#include "game/Stamina.h"
+#include "game/engine/GameEngine.h"
+#include "game/setup/LineupDetailsBuild.h"
+#include "program/Program.h"
+
+namespace {
+
+constexpr std::int32_t Left = 255;
+constexpr std::int32_t Both = 65535;
+
+} // namespace
+
+bool ConfirmComputerMove(
+    GameEngine& engine, Side side, const QString& name, const QString& handMark, const QString& role)
+{
+    const GameState& game = engine.game();
+    if (engine.program().settings.DisplayCompMgrChanges == 0 || game.Modes.QuickPlayActive != 0
+        || game.Modes.SpectatorMode != 0)
+        return true;
+    const QString text = QStringLiteral("The computer managed ") + game.side(side).Team.shortName
+        + QStringLiteral(" are bringing in ") + name + handMark + role + QLatin1Char('\n')
+        + QStringLiteral("Click Yes to confirm Computer Manager move, otherwise Click No.");
+    const Prompt prompt{QStringLiteral("ComputerManagerSubstitution"), text,
+        QStringLiteral("Computer Manager Substitution"), PromptButtons::YesNo, PromptTone::Question};
+    return engine.seams().prompter->ask(prompt) == PromptAnswer::Yes;
+}
+
+QString BatterHandMark(std::int32_t bats)
+{
+    return bats == Left ? QStringLiteral(" (L) ") : bats == Both ? QStringLiteral(" (S) ") : QStringLiteral(" (R) ");
+}
+
+QString PitcherHandMark(std::int32_t throws)
+{
+    return throws == Left ? QStringLiteral(" (L) ") : QStringLiteral(" (R) ");
+}
+
+void RecordComputerChange(GameEngine& engine, Side side, int slot, bool tellView)
+{
+    GetLineupDetails(engine.program(), side);
+    AppendScoreSheet(engine, side, slot);
+    if (!tellView)
+        return;
+    engine.seams().view->panelsChanged();
+    engine.seams().view->labelsChanged();
+}
+
+void PutChartAfterChange(GameEngine& engine, Side side)
+{
+    GameState& game = engine.game();
+    GameSide& team = game.side(side);
+    game.activeChart.currentRow = 1;
+    const bool staminaDue
+        = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0 && team.DefenseChanged != 0;
+    game.StaminaCheckDue = 0;
+    if (staminaDue) {
+        team.DefenseChanged = 0;
+        CheckPitcherStamina(engine);
+        return;
+    }
+    engine.putSheet(QStringLiteral("P"));
+}
+
+LineupRecord* LineupInUse(GameSide& side)
+{
+    if (side.LineupIdx < 1 || side.LineupIdx > std::int16_t(side.Lineups.size()))
+        return nullptr;
+    return &side.Lineups[std::size_t(side.LineupIdx - 1)];
+}
+
+const LineupRecord* FirstLineupOfType(const GameSide& side, const QString& type, const QString& depthType)
+{
+    for (const LineupRecord& lineup : side.Lineups)
+        if (lineup.LineupType == type && (depthType.isEmpty() || lineup.DepthType == depthType))
+            return &lineup;
+    return nullptr;
+}

@@ -1,0 +1,142 @@
+// The computer manager's pinch hitters and pinch runners.
+#include "game/cm/PinchHitRun.h"
+
+#include "game/PlayerAvailability.h"
+#include "game/cm/CmChange.h"
+#include "game/cm/Relief.h"
+#include "game/engine/GameEngine.h"
+#include "game/lineup/PlayerLookup.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DepthEntries = 5;
+constexpr int SlowestRunRating = 1;
+
+const BatterRecord* findBatter(const GameSide& side, std::int32_t playerID)
+{
+    const auto found = std::find_if(side.Batters.begin(), side.Batters.end(),
+        [playerID](const BatterRecord& batter) { return batter.playerID == playerID; });
+    return found == side.Batters.end() ? nullptr : &*found;
+}
+
+// The first five entries of the side's depth chart for `position` that are among its batters;
+// nothing when it has no such chart.
+std::optional<std::vector<std::int32_t>> depthChart(const GameSide& side, const QString& position)
+{
+    const LineupRecord* chart = FirstLineupOfType(side, QStringLiteral("D"), position);
+    if (chart == nullptr)
+        return std::nullopt;
+    std::vector<std::int32_t> entries;
+    for (int k = 0; k < DepthEntries && chart->playerID[std::size_t(k)] != 0; ++k)
+        if (findBatter(side, chart->playerID[std::size_t(k)]) != nullptr)
+            entries.push_back(chart->playerID[std::size_t(k)]);
+    return entries;
+}
+
+bool available(GameEngine& engine, Side side, std::int32_t playerID)
+{
+    return CheckBenchPlayer(engine, side, playerID) == Unavailable::None;
+}
+
+// Puts `playerID` into the slot of the side's lineup in use as a pinch hitter or runner, records
+// the change and puts the chart in force.
+bool sendIn(
+    GameEngine& engine, Side side, int slot, std::int32_t playerID, const QString& position, const QString& role)
+{
+    GameState& game = engine.game();
+    GameSide& team = game.side(side);
+    LineupRecord* lineup = LineupInUse(team);
+    if (lineup == nullptr)
+        return false;
+    const FoundPlayer found = LookupPlayerName(team, playerID, QStringLiteral("B"));
+    if (!ConfirmComputerMove(engine, side, found.name, BatterHandMark(found.hand), role))
+        return false;
+    const std::size_t k = std::size_t(slot - 1);
+    lineup->playerID[k] = playerID;
+    lineup->Position[k] = position;
+    lineup->PlayerType[k] = QStringLiteral("B");
+    game.CompMgrSubstitutionMade = -1;
+    team.DefenseChanged = 0;
+    RecordComputerChange(engine, side, slot);
+    engine.putSheet(QStringLiteral("P"));
+    if (game.Modes.QuickPlayStopReached == 0 && game.GameIsOver != 0)
+        game.InGameLineupChange = 0;
+    return true;
+}
+
+bool isBlank(const QString& position)
+{
+    return position.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool PinchHitter(GameEngine& engine, Side side)
+{
+    const GameSide& team = engine.game().side(side);
+    const LineupDetails& lineup = team.LineupDetails;
+    const int slot = lineup.BatterUp;
+    if (slot < 1 || slot > 9 || isBlank(lineup.Position[slot]))
+        return false;
+    const QString position = lineup.Position[slot];
+    std::vector<std::int32_t> candidates;
+    if (position == QLatin1String("P ")) {
+        if (ChooseReliever(engine, side) == 0)
+            return false;
+        if (const auto chart = depthChart(team, QStringLiteral("PH")))
+            candidates = *chart;
+        for (const BatterRecord& batter : team.Batters)
+            candidates.push_back(batter.playerID);
+    } else {
+        const auto chart = depthChart(team, position);
+        if (!chart || chart->empty() || chart->front() == lineup.PlayerID[slot])
+            return false;
+        candidates = *chart;
+    }
+    for (std::int32_t candidate : candidates) {
+        if (candidate == lineup.PlayerID[slot] || !available(engine, side, candidate))
+            continue;
+        return sendIn(engine, side, slot, candidate, position == QLatin1String("P ") ? QStringLiteral("PH") : position,
+            QStringLiteral(" as a pinch hitter."));
+    }
+    return false;
+}
+
+bool PinchRunner(GameEngine& engine, Side side)
+{
+    const GameSide& team = engine.game().side(side);
+    const LineupDetails& lineup = team.LineupDetails;
+    const int slot = lineup.RunnerOnSecond != 0 ? lineup.RunnerOnSecond : lineup.RunnerOnFirst;
+    if (slot < 1 || slot > 9)
+        return false;
+    const QString position = lineup.Position[slot];
+    std::vector<std::int32_t> candidates;
+    if (position == QLatin1String("P ")) {
+        if (ChooseReliever(engine, side) == 0)
+            return false;
+        for (const BatterRecord& batter : team.Batters)
+            candidates.push_back(batter.playerID);
+    } else {
+        if (isBlank(position))
+            return false;
+        const auto chart = depthChart(team, position);
+        if (!chart)
+            return false;
+        candidates = *chart;
+    }
+    const auto rating = [&team](std::int32_t id) { return findBatter(team, id)->runRating; };
+    std::stable_sort(
+        candidates.begin(), candidates.end(), [&](std::int32_t a, std::int32_t b) { return rating(a) > rating(b); });
+    for (std::int32_t candidate : candidates) {
+        if (rating(candidate) <= SlowestRunRating)
+            return false;
+        if (!available(engine, side, candidate))
+            continue;
+        return sendIn(engine, side, slot, candidate, position == QLatin1String("P ") ? QStringLiteral("PR") : position,
+            QStringLiteral(" as a pinch runner."));
+    }
+    return false;
+}

@@ -1,0 +1,66 @@
+// The limits on a side's current pitcher.
+#include "game/cm/PitcherLimits.h"
+
+#include "game/cm/PositionCheck.h"
+#include "game/cm/Relief.h"
+#include "game/engine/GameEngine.h"
+#include "program/Program.h"
+
+namespace {
+
+void remindOfRest(GameEngine& engine, Side side, UsedPitcherSlot& line)
+{
+    GameState& game = engine.game();
+    const Program& program = engine.program();
+    if (line.PitcherType != QLatin1String("S") && line.PitcherType != QLatin1String("R"))
+        return;
+    if (game.Roles.side(side).Subs != 0 || game.Modes.QuickPlayActive != 0 || game.LineupScreenOpen != 0
+        || game.Modes.SpectatorMode != 0)
+        return;
+    const LeagueRules& rules = program.rules;
+    for (int k = 0; k < rules.PitcherRestSettingCount && k < int(rules.PitcherRestRows.size()); ++k) {
+        const PitcherRestRow& band = rules.PitcherRestRows[std::size_t(k)];
+        if (band.pitcherType != line.PitcherType || band.IPOutsTo != line.IPOuts + 1 || band.IPOutsFrom > line.IPOuts)
+            continue;
+        if (program.settings.PitcherRestWarning != 0 && line.RestReminderShown == 0) {
+            game.ReminderText = QStringLiteral("Reminder to manager: ") + line.PitcherName
+                + QStringLiteral(" is one out away from requiring an additional day of pitcher rest.");
+            game.PitcherRestReminderPending = -1;
+            line.RestReminderShown = -1;
+        }
+        return;
+    }
+}
+
+} // namespace
+
+void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChange)
+{
+    GameState& game = engine.game();
+    GameSide& team = game.side(side);
+    if (team.UsedPitchers.size() <= 1)
+        return;
+    remindOfRest(engine, side, team.UsedPitchers.back());
+    UsedPitcherSlot& line = team.UsedPitchers.back();
+    const int maxOuts = engine.program().rules.RelieverMaxIPOuts > 0 ? engine.program().rules.RelieverMaxIPOuts
+                                                                     : DefaultRelieverMaxIPOuts;
+    if (line.PitcherType == QLatin1String("S") || line.IPOuts < maxOuts)
+        return;
+    if (line.StarterRecordIdx > 0 && line.StarterRecordIdx <= team.Pitchers.size()) {
+        team.LineupDetails.PitcherID = team.Pitchers[line.StarterRecordIdx - 1].playerID;
+        return;
+    }
+    if (game.Roles.side(side).Subs != 0 && mayChange == ComputerMayChange::Yes) {
+        team.CloserSituation = 0;
+        NewPitcher(engine, side, NextChart::LeftToCaller);
+        return;
+    }
+    if (game.LineupScreenOpen != 0)
+        return;
+    engine.seams().prompter->inform(Prompt{QStringLiteral("PitcherFatigue"),
+        side == Side::Visitor ? QStringLiteral("Visitors Pitcher has thrown Max Allowed Innings - Must be replaced.")
+                              : QStringLiteral("Home Pitcher has thrown Max Allowed Innings - Must be replaced."),
+        QStringLiteral("Pitcher Fatigue"), PromptButtons::OK, PromptTone::GameWarning});
+    line.MustBeReplaced = -1;
+    RequireLineupChange(engine, side, LineupChangeReason::PitcherLimit);
+}

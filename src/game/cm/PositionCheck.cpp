@@ -1,0 +1,57 @@
+// The check of a side's positions before it takes the field.
+#include "game/cm/PositionCheck.h"
+
+#include "game/cm/Relief.h"
+#include "game/engine/GameEngine.h"
+#include "game/lineup/InGameChange.h"
+#include "program/Program.h"
+
+namespace {
+
+constexpr int LastRegularInning = 9;
+constexpr int SaveMargin = 3;
+
+bool pitcherMissing(const LineupDetails& lineup, bool useDH)
+{
+    if (useDH)
+        return lineup.PitcherID == 0;
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.Position[slot] == QLatin1String("P "))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChange)
+{
+    GameState& game = engine.game();
+    GameSide& team = game.side(side);
+    const bool useDH = engine.program().pregame.UseDH != 0;
+    game.ReplacementRequired = 0;
+    if (PositionsComplete(team.LineupDetails, useDH))
+        return true;
+    if (game.Roles.side(side).Subs != 0 && mayChange == ComputerMayChange::Yes) {
+        if (!pitcherMissing(team.LineupDetails, useDH))
+            return false;
+        const int margin = team.Runs - game.side(opposite(side)).Runs;
+        team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin ? -1 : 0;
+        return NewPitcher(engine, side, NextChart::LeftToCaller);
+    }
+    game.ReplacementRequired = -1;
+    engine.seams().prompter->inform(PositionsIncompletePrompt(side));
+    if (game.LineupScreenOpen == 0)
+        RequireLineupChange(engine, side, LineupChangeReason::Positions);
+    return false;
+}
+
+void RequireLineupChange(GameEngine& engine, Side side, LineupChangeReason reason)
+{
+    GameState& game = engine.game();
+    BeginLineupChange(game, side);
+    if (engine.program().rules.PitcherStamina != 0) {
+        game.StaminaCheckDue = -1;
+        game.side(side).StaminaCheckPending = -1;
+    }
+    engine.requestLineupChange(side, reason);
+}

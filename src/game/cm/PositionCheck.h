@@ -1,0 +1,22 @@
+// The check that a side about to take the field holds every position.
+#pragma once
+
+#include "game/cm/CmChange.h"
+#include "game/seams/GameView.h"
+#include "game/state/Side.h"
+
+class GameEngine;
+
+// Clears ReplacementRequired, then checks `side`'s nine slots (PositionsComplete). A side whose
+// substitutions the computer makes and that lacks its pitcher gets one (NewPitcher; the closer
+// first from the 9th when the margin is behind or a lead of at most 3); any other missing position
+// it leaves alone. A side a person manages (or the computer's with ComputerMayChange::No) sets
+// ReplacementRequired, is told "... Team Lineup positions are Incomplete", and unless the lineup
+// window is open already it is opened for the side. Answers whether the lineup is complete or was
+// completed.
+bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChange = ComputerMayChange::Yes);
+
+// Opens the lineup window for a change of `side` during play that the game requires: the side's
+// backups are taken, the window marked open, a stamina throw left waiting under the stamina rule,
+// and the engine waits for the window.
+void RequireLineupChange(GameEngine& engine, Side side, LineupChangeReason reason);

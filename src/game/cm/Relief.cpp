@@ -1,0 +1,231 @@
+// The computer manager's relief pitcher.
+#include "game/cm/Relief.h"
+
+#include "game/PlayerAvailability.h"
+#include "game/cm/CmChange.h"
+#include "game/cm/PitcherLimits.h"
+#include "game/cm/PositionCheck.h"
+#include "game/engine/GameEngine.h"
+#include "game/lineup/PlayerLookup.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int CloseRuns = 3;
+constexpr int LateInning = 7;
+constexpr int MiddleInning = 5;
+constexpr int VisitorsLongReliefInning = 6;
+constexpr int StartersKeptForRotation = 5;
+constexpr int ListEntries = 5;
+
+struct Candidate {
+    std::int32_t playerID = 0;
+    QString pitcherType;
+    double outScore = 0;
+    double hrReduce = 0;
+};
+
+// As the ranking table shows them: three decimals.
+double shown(double value)
+{
+    return std::round(value * 1000) / 1000;
+}
+
+std::vector<Candidate> rankedPitchers(const GameSide& side)
+{
+    std::vector<Candidate> table;
+    for (const PitcherRecord& p : side.Pitchers)
+        table.push_back(
+            {p.playerID, p.pitcherType, shown(p.OutChance + p.SOChance + p.GreenKChance), shown(p.HRReduceChance)});
+    std::stable_sort(table.begin(), table.end(), [](const Candidate& a, const Candidate& b) {
+        return a.outScore != b.outScore ? a.outScore > b.outScore : a.hrReduce > b.hrReduce;
+    });
+    return table;
+}
+
+class ReliefSearch {
+public:
+    ReliefSearch(GameEngine& engine, Side side)
+        : engine_(engine)
+        , side_(side)
+        , team_(engine.game().side(side))
+        , table_(rankedPitchers(team_))
+    {
+    }
+
+    std::int32_t run()
+    {
+        const GameState& game = engine_.game();
+        const int margin = std::abs(team_.Runs - game.side(opposite(side_)).Runs);
+        const bool closeAndLate = margin <= CloseRuns && game.Inning >= LateInning && team_.CloserSituation == 0;
+        const bool starterIn = team_.UsedPitchers.size() <= 1;
+        const bool spareStarters = team_.AvailableStarters > 2;
+        if (team_.CloserSituation != 0) {
+            if (!tryList(QStringLiteral("C"), true))
+                tryRows([](const Candidate& c, int) { return isType(c, "R"); });
+        } else if (closeAndLate) {
+            if (!tryList(QStringLiteral("R"), false))
+                tryRows([](const Candidate& c, int) { return isType(c, "R"); });
+        } else if (starterIn && spareStarters && early()) {
+            tryRows([](const Candidate& c, int starterRank) {
+                return isType(c, "S") && starterRank > StartersKeptForRotation;
+            });
+        } else if (game.Inning >= MiddleInning || !starterIn) {
+            bool firstRelieverSeen = false;
+            if (!tryList(QStringLiteral("R"), false))
+                tryRows([&](const Candidate& c, int starterRank) {
+                    if (isType(c, "R") && !firstRelieverSeen) {
+                        firstRelieverSeen = true;
+                        return false;
+                    }
+                    return !isType(c, "S") || (spareStarters && starterRank > StartersKeptForRotation);
+                });
+        }
+        if (chosen_ == 0)
+            tryRows([&](const Candidate& c, int) { return !isType(c, "S") || spareStarters; });
+        return chosen_;
+    }
+
+private:
+    static bool isType(const Candidate& c, const char* type) { return c.pitcherType == QLatin1String(type); }
+
+    // Early enough for long relief: before the 5th for the home side; for the visitors before the
+    // 5th while the home team bats, or before the 6th while they bat themselves.
+    bool early() const
+    {
+        const GameState& game = engine_.game();
+        if (side_ == Side::Home || game.battingSide() == Side::Home)
+            return game.Inning < MiddleInning;
+        return game.Inning < VisitorsLongReliefInning;
+    }
+
+    bool tryOne(std::int32_t playerID, bool fromCloserList)
+    {
+        if (CheckPitcherAvailable(engine_, side_, playerID) != Unavailable::None)
+            return false;
+        chosen_ = playerID;
+        team_.CloserIn = fromCloserList ? -1 : 0;
+        return true;
+    }
+
+    bool tryList(const QString& type, bool closers)
+    {
+        const LineupRecord* list = FirstLineupOfType(team_, type);
+        if (list == nullptr)
+            return false;
+        for (int k = 0; k < ListEntries && list->playerID[std::size_t(k)] != 0; ++k)
+            if (tryOne(list->playerID[std::size_t(k)], closers))
+                return true;
+        return false;
+    }
+
+    // The table's rows in rank order that `wanted` lets through; it is told each starter's rank
+    // among the starters (0 for others).
+    template <typename Wanted> bool tryRows(Wanted wanted)
+    {
+        int starterRank = 0;
+        for (const Candidate& c : table_) {
+            const bool starter = c.pitcherType == QLatin1String("S");
+            if (starter)
+                ++starterRank;
+            if (wanted(c, starter ? starterRank : 0) && tryOne(c.playerID, false))
+                return true;
+        }
+        return false;
+    }
+
+    GameEngine& engine_;
+    const Side side_;
+    GameSide& team_;
+    const std::vector<Candidate> table_;
+    std::int32_t chosen_ = 0;
+};
+
+// One line of the closer log: "05/10/1985, Home, HOM, name, Inning:9, Outs:1, Score: VIS:2, HOM:3".
+void logCloser(GameEngine& engine, Side side, const QString& name)
+{
+    Program& program = engine.program();
+    const GameState& game = engine.game();
+    const QString path = joinPath(program.app.DataPath,
+        QStringLiteral("Data08\\") + program.season.ActiveSeasonName + QStringLiteral("\\CloserLog.txt"));
+    const QString line = program.pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy"))
+        + (side == Side::Home ? QStringLiteral(", Home, ") : QStringLiteral(", Visitor, "))
+        + game.side(side).Team.teamID + QStringLiteral(", ") + name + QStringLiteral(", Inning:")
+        + QString::number(game.Inning) + QStringLiteral(", Outs:") + QString::number(game.Outs)
+        + QStringLiteral(", Score: ") + game.Visitor.Team.teamID + QLatin1Char(':') + QString::number(game.Visitor.Runs)
+        + QStringLiteral(", ") + game.Home.Team.teamID + QLatin1Char(':') + QString::number(game.Home.Runs)
+        + QStringLiteral("\r\n");
+    GameFiles& files = *engine.seams().files;
+    QByteArray text = files.read(path).value_or(QByteArray());
+    text += line.toUtf8();
+    files.write(path, text);
+}
+
+// The slot the new pitcher bats in: 10 under the DH rule, else the first slot of "P ", "PH" or
+// "PR"; 0 when there is none.
+int pitcherSlot(const LineupRecord& lineup, bool useDH)
+{
+    if (useDH)
+        return 10;
+    for (int slot = 1; slot <= 9; ++slot) {
+        const QString& position = lineup.Position[std::size_t(slot - 1)];
+        if (position == QLatin1String("P ") || position == QLatin1String("PH") || position == QLatin1String("PR"))
+            return slot;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::int32_t ChooseReliever(GameEngine& engine, Side side)
+{
+    const GameState& game = engine.game();
+    const GameSide& team = game.side(side);
+    if ((game.HalfInning == QLatin1String("V") && game.Outs == 3)
+        || int(team.UsedPitchers.size()) >= MaxPitchersPerGame)
+        return 0;
+    return ReliefSearch(engine, side).run();
+}
+
+bool NewPitcher(GameEngine& engine, Side side, NextChart next)
+{
+    GameState& game = engine.game();
+    Program& program = engine.program();
+    GameSide& team = game.side(side);
+    const std::int32_t reliever = ChooseReliever(engine, side);
+    LineupRecord* lineup = LineupInUse(team);
+    if (reliever == 0 || lineup == nullptr)
+        return false;
+    const bool useDH = program.pregame.UseDH != 0;
+    const int slot = pitcherSlot(*lineup, useDH);
+    if (slot == 0)
+        return false;
+    const FoundPlayer found = LookupPlayerName(team, reliever, QStringLiteral("P"));
+    const QString role
+        = side == Side::Home ? QStringLiteral("as the new pitcher.") : QStringLiteral(" as the new pitcher.");
+    if (!ConfirmComputerMove(engine, side, found.name, PitcherHandMark(found.hand), role)) {
+        ValidatePositions(engine, side, ComputerMayChange::No);
+        CheckPitcherLimit(engine, side, ComputerMayChange::No);
+        return false;
+    }
+    if (team.CloserIn != 0 && program.app.VQMFunctionsMode != 0)
+        logCloser(engine, side, found.name);
+    lineup->playerIDP = reliever;
+    if (!useDH) {
+        lineup->playerID[std::size_t(slot - 1)] = reliever;
+        lineup->Position[std::size_t(slot - 1)] = QStringLiteral("P ");
+        lineup->PlayerType[std::size_t(slot - 1)] = QStringLiteral("P");
+    }
+    team.DefenseChanged = -1;
+    RecordComputerChange(engine, side, slot, next == NextChart::Put);
+    if (next == NextChart::Put)
+        PutChartAfterChange(engine, side);
+    if (game.GameIsOver != 0)
+        game.InGameLineupChange = 0;
+    return true;
+}

@@ -1,0 +1,122 @@
+// The computer manager's rule for sending a pinch hitter, and the pinch hitters and runners it
+// sends.
+#include "game/cm/CmMoves.h"
+#include "game/cm/PinchHitRun.h"
+
+#include "game/cm/CmFixture.h"
+
+#include <set>
+
+namespace cm_tests {
+namespace {
+
+using PinchHitters = CmFixture;
+
+// The visitors bat; slot 9 holds their pitcher (no DH), slot 1 their center fielder.
+TEST_F(PinchHitters, TheRuleWeighsInningScorePitcherAndLeaders)
+{
+    struct Case {
+        const char* name;
+        int slot, inning, visitorRuns, homeRuns;
+        int pitcherOuts, pitcherRuns;
+        int pinchHitting;
+        bool leader;
+        int roll; // 0: no roll drawn
+        bool expected;
+    };
+    const Case cases[] = {
+        {"a position player in the 6th", 1, 6, 0, 1, 15, 1, 1, false, 0, false},
+        {"a position player in the 7th, roll 64", 1, 7, 0, 1, 18, 1, 1, false, 64, true},
+        {"the pitcher in the 5th with 14 outs, tied", 9, 5, 1, 1, 14, 1, 1, false, 0, false},
+        {"a starter without a run allowed through 21 outs", 9, 8, 1, 0, 21, 0, 1, false, 0, false},
+        {"the pitcher with 36 outs", 9, 12, 3, 1, 36, 1, 3, false, 0, true},
+        {"a leader with tendency 3: 100 becomes 50", 1, 8, 0, 1, 20, 1, 3, true, 100, false},
+        {"runs 7 apart: 51 becomes 64", 1, 8, 0, 7, 20, 1, 1, false, 51, true},
+        {"a tie of integers: 50 x 1.25 is 62", 1, 8, 0, 7, 20, 1, 1, false, 50, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSide& side = game().Visitor;
+        game().Inning = std::uint8_t(c.inning);
+        score(c.visitorRuns, c.homeRuns);
+        side.LineupDetails.BatterUp = std::uint8_t(c.slot);
+        pitcher(Side::Visitor, c.pitcherOuts, c.pitcherRuns);
+        side.Tendencies.PinchHitting = std::uint8_t(c.pinchHitting);
+        program->gameData.AvgLeaders.clear();
+        if (c.leader)
+            program->gameData.AvgLeaders.push_back(side.LineupDetails.PlayerID[c.slot]);
+        fakes.random->script.clear();
+        fakes.random->drawn.clear();
+        if (c.roll != 0)
+            fakes.random->then(100, c.roll);
+        EXPECT_EQ(PinchHitterWanted(*engine, Side::Visitor), c.expected);
+        EXPECT_EQ(fakes.random->drawn.size(), c.roll != 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(PinchHitters, APinchHitterForThePitcherBatsAsPHAndTheBoxScoreRecordsHim)
+{
+    GameSide& side = game().Visitor;
+    game().Inning = 8;
+    side.LineupDetails.BatterUp = 9;
+    // Whoever is sent, from the pinch-hitter depth chart or the bench, has not been in the game.
+    std::set<std::int32_t> inGame;
+    for (const GameBatterEntry& line : side.GameBatters)
+        inGame.insert(line.PlayerID);
+    ASSERT_TRUE(PinchHitter(*engine, Side::Visitor));
+    const std::int32_t sent = side.LineupDetails.PlayerID[9];
+    EXPECT_EQ(side.LineupDetails.Position[9], "PH");
+    EXPECT_EQ(inGame.count(sent), 0u) << "a player who has not been in the game";
+    EXPECT_EQ(game().CompMgrSubstitutionMade, -1);
+    const auto line = FindGameBatter(side, 9);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(side.GameBatters[*line].PlayerID, sent);
+    EXPECT_EQ(side.UsedPitchers.size(), 1u) << "he pitches on until his side takes the field";
+}
+
+TEST_F(PinchHitters, NobodyIsSentWhenTheRulesOfTheChoiceLeaveNobody)
+{
+    GameSide& side = game().Visitor;
+    game().Inning = 8;
+    SCOPED_TRACE("the batter up heads his position's depth chart");
+    side.LineupDetails.BatterUp = 2; // the shortstop; the depth chart of "SS" holds the infielder
+    for (LineupRecord& lineup : side.Lineups)
+        if (lineup.LineupType == "D" && lineup.DepthType == "SS")
+            lineup.playerID[0] = side.LineupDetails.PlayerID[2];
+    EXPECT_FALSE(PinchHitter(*engine, Side::Visitor));
+
+    SCOPED_TRACE("the pitcher up with no reliever available");
+    side.LineupDetails.BatterUp = 9;
+    for (PitcherRecord& p : side.Pitchers)
+        if (p.playerID != side.LineupDetails.PitcherID)
+            p.Inactive = -1;
+    EXPECT_FALSE(PinchHitter(*engine, Side::Visitor));
+    EXPECT_EQ(side.LineupDetails.Position[9], "P ");
+    EXPECT_EQ(game().CompMgrSubstitutionMade, 0);
+}
+
+TEST_F(PinchHitters, APinchRunnerReplacesTheRunnerOnSecondWithTheFastestAvailable)
+{
+    GameSide& side = game().Visitor;
+    LineupDetails& lineup = side.LineupDetails;
+    game().Roles.Visitor.Game = 0; // no steal decision of the computer's before the next pitch
+    lineup.RunnerOnFirst = 3;
+    lineup.RunnerOnSecond = 5; // the left fielder; his depth chart holds the outfielder
+    const std::int32_t outfielder = visitors.batters["OF"];
+    for (BatterRecord& b : side.Batters)
+        if (b.playerID == outfielder)
+            b.runRating = 1;
+    EXPECT_FALSE(PinchRunner(*engine, Side::Visitor)) << "nobody with a run rating of 1 or less";
+    for (BatterRecord& b : side.Batters)
+        if (b.playerID == outfielder)
+            b.runRating = 4;
+    ASSERT_TRUE(PinchRunner(*engine, Side::Visitor));
+    EXPECT_EQ(lineup.PlayerID[5], outfielder);
+    EXPECT_EQ(lineup.Position[5], "LF");
+    EXPECT_EQ(lineup.RunnerOnSecond, 5) << "he stands on the same base";
+    EXPECT_EQ(lineup.RunRating[5], 4);
+    EXPECT_NE(lineup.PlayerID[3], outfielder);
+}
+
+} // namespace
+} // namespace cm_tests

@@ -1,0 +1,229 @@
+// The computer manager's choice of a reliever and bringing him in, the position check of a side
+// taking the field and the limits on its pitcher.
+#include "game/cm/PitcherLimits.h"
+#include "game/cm/PositionCheck.h"
+#include "game/cm/Relief.h"
+
+#include "game/cm/CmFixture.h"
+
+namespace cm_tests {
+namespace {
+
+class ReliefChoice : public CmFixture {
+protected:
+    void SetUp() override
+    {
+        CmFixture::SetUp();
+        // The home team fields in the top half; its relievers ranked 4, 3, 2, 1 by their out shares.
+        for (std::size_t k = 0; k < home.relievers.size(); ++k)
+            for (PitcherRecord& p : game().Home.Pitchers)
+                if (p.playerID == home.relievers[k])
+                    p.OutChance = 0.5 + 0.01 * double(k);
+        pitcher(Side::Home, 12, 4);
+    }
+    void rest(std::int32_t id)
+    {
+        for (PitcherRecord& p : game().Home.Pitchers)
+            if (p.playerID == id)
+                p.PitcherRestDays = 1;
+    }
+};
+
+TEST_F(ReliefChoice, TheSaveSituationWantsTheCloserThenTheBestRankedReliever)
+{
+    game().Inning = 9;
+    GameSide& side = game().Home;
+    side.CloserSituation = -1;
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[0]);
+    EXPECT_EQ(side.CloserIn, -1);
+    rest(home.relievers[0]);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "the best-ranked available R";
+    EXPECT_EQ(side.CloserIn, 0);
+}
+
+TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyElseIsLeft)
+{
+    game().Inning = 6;
+    GameSide& side = game().Home;
+    side.AvailableStarters = 2;
+    // The relief list is tried first: empty it, so that the ranking decides.
+    for (LineupRecord& lineup : side.Lineups)
+        if (lineup.LineupType == "R")
+            lineup.playerID.fill(0);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]);
+    for (std::size_t k = 0; k < 3; ++k)
+        rest(home.relievers[k]);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "the fallback takes him";
+}
+
+TEST_F(ReliefChoice, NobodyAfterTenPitchers)
+{
+    game().Inning = 6;
+    game().Home.UsedPitchers.resize(MaxPitchersPerGame);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), 0);
+}
+
+TEST_F(ReliefChoice, TheNewPitcherTakesTheEmptiedPitchersSlotAndGetsHisLine)
+{
+    game().Inning = 7;
+    game().HalfInning = QStringLiteral("H");
+    GameSide& side = game().Visitor; // in the field
+    side.AvailableStarters = 4;
+    LineupRecord& inUse = side.Lineups[std::size_t(side.LineupIdx - 1)];
+    inUse.playerID[8] = visitors.batters["1B2"];
+    inUse.Position[8] = QStringLiteral("PH");
+    inUse.PlayerType[8] = QStringLiteral("B");
+    GetLineupDetails(*program, Side::Visitor);
+    score(3, 3);
+    ASSERT_TRUE(ValidatePositions(*engine, Side::Visitor));
+    EXPECT_EQ(side.LineupDetails.Position[9], "P ");
+    EXPECT_EQ(side.UsedPitchers.size(), 2u);
+    EXPECT_EQ(side.UsedPitchers.back().PitcherID, side.LineupDetails.PitcherID);
+    EXPECT_EQ(side.LineupDetails.PitcherID, inUse.playerIDP);
+    EXPECT_NE(side.DefenseChanged, 0);
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+}
+
+TEST_F(ReliefChoice, TheClosersFlagWhenTheComputerReplacesAMissingPitcher)
+{
+    struct Case {
+        int inning, own, opponent;
+        std::int16_t expected;
+    };
+    const Case cases[] = {{9, 1, 3, -1}, {9, 5, 1, 0}, {9, 2, 2, 0}, {8, 1, 3, 0}, {10, 4, 1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "inning " << c.inning << ", " << c.own << "-" << c.opponent);
+        game().Inning = std::uint8_t(c.inning);
+        game().HalfInning = QStringLiteral("H");
+        GameSide& side = game().Visitor;
+        side.UsedPitchers.resize(1);
+        side.LineupDetails.Position[9] = QStringLiteral("PH");
+        score(c.own, c.opponent);
+        ValidatePositions(*engine, Side::Visitor);
+        EXPECT_EQ(side.CloserSituation, c.expected);
+    }
+}
+
+TEST_F(ReliefChoice, AHumanSideMissingAPositionIsToldAndSentToTheLineupWindow)
+{
+    game().Roles.Visitor.Subs = 0;
+    game().HalfInning = QStringLiteral("H");
+    game().Visitor.LineupDetails.Position[4] = QStringLiteral("LF"); // two left fielders, no right fielder
+    EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
+    EXPECT_EQ(game().ReplacementRequired, -1);
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].text, "Visitor Team Lineup positions are Incomplete");
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
+    EXPECT_EQ(game().LineupScreenOpen, -1);
+
+    SCOPED_TRACE("the computer's side with a missing fielder is left alone");
+    game().Roles.Home.Subs = -1;
+    game().Home.LineupDetails.Position[4] = QStringLiteral("LF");
+    fakes.prompter->asked.clear();
+    EXPECT_FALSE(ValidatePositions(*engine, Side::Home));
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+    EXPECT_EQ(game().Home.UsedPitchers.size(), 1u);
+}
+
+TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
+{
+    program->rules.RelieverMaxIPOuts = 9;
+    GameSide& side = game().Home;
+    pitcher(Side::Home, 20, 0);
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.size(), 1u) << "the first pitcher of the game is never forced out";
+
+    game().Inning = 6;
+    addReliever(Side::Home, home.relievers[1]);
+    pitcher(Side::Home, 8, 0);
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.size(), 2u) << "below the limit";
+    pitcher(Side::Home, 9, 0);
+    side.UsedPitchers.back().StarterRecordIdx = 1;
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.size(), 2u);
+    EXPECT_EQ(side.LineupDetails.PitcherID, side.Pitchers[0].playerID) << "he stays on his starter's record";
+    side.UsedPitchers.back().StarterRecordIdx = 0;
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.size(), 3u) << "the computer brings in another";
+}
+
+TEST_F(ReliefChoice, APersonIsRemindedOnceOneOutBeforeTheNextRestBand)
+{
+    program->settings.PitcherRestWarning = -1;
+    program->rules.PitcherRestSettingCount = 1;
+    program->rules.PitcherRestRows[0] = PitcherRestRow{QStringLiteral("R"), 6, 11, 2};
+    game().Roles.Home.Subs = 0;
+    addReliever(Side::Home, home.relievers[1]);
+    UsedPitcherSlot& line = game().Home.UsedPitchers.back();
+    line.PitcherName = QStringLiteral("HOM Reliever 2");
+    line.IPOuts = 9;
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(game().PitcherRestReminderPending, 0);
+    line.IPOuts = 10;
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(game().PitcherRestReminderPending, -1);
+    EXPECT_EQ(game().ReminderText,
+        "Reminder to manager: HOM Reliever 2 is one out away from requiring an additional day of pitcher rest.");
+    game().PitcherRestReminderPending = 0;
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(game().PitcherRestReminderPending, 0) << "once per pitcher";
+
+    line.RestReminderShown = 0;
+    game().Modes.QuickPlayActive = -1;
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(game().PitcherRestReminderPending, 0) << "not in quick play";
+}
+
+} // namespace
+} // namespace cm_tests
+
+namespace cm_tests {
+namespace {
+
+class ConfirmedRelief : public ReliefChoice {
+protected:
+    void SetUp() override
+    {
+        ReliefChoice::SetUp();
+        program->settings.DisplayCompMgrChanges = -1;
+        game().Inning = 7;
+        game().HalfInning = QStringLiteral("H");
+        game().Visitor.LineupDetails.Position[9] = QStringLiteral("PH"); // the pitcher was pinch-hit for
+    }
+};
+
+TEST_F(ConfirmedRelief, APersonWatchingConfirmsTheNewPitcher)
+{
+    fakes.prompter->answers.push_back(PromptAnswer::Yes);
+    ASSERT_TRUE(ValidatePositions(*engine, Side::Visitor));
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    const Prompt& asked = fakes.prompter->asked[0];
+    EXPECT_EQ(asked.title, "Computer Manager Substitution");
+    EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
+    const QString name = game().Visitor.LineupDetails.PitcherName;
+    EXPECT_EQ(asked.text,
+        "The computer managed " + game().Visitor.Team.shortName + " are bringing in " + name
+            + " (R)  as the new pitcher.\nClick Yes to confirm Computer Manager move, otherwise Click No.");
+}
+
+TEST_F(ConfirmedRelief, DecliningHandsTheChangeToTheLineupWindowInsteadOfAskingAgain)
+{
+    fakes.prompter->answers.push_back(PromptAnswer::No);
+    EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
+    ASSERT_EQ(fakes.prompter->asked.size(), 2u);
+    EXPECT_EQ(fakes.prompter->asked[1].text, "Visitor Team Lineup positions are Incomplete");
+    EXPECT_EQ(game().Visitor.UsedPitchers.size(), 1u);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
+    EXPECT_EQ(engine->nextInput().side, Side::Visitor);
+}
+
+TEST_F(ConfirmedRelief, NobodyIsAskedInQuickPlay)
+{
+    game().Modes.QuickPlayActive = -1;
+    EXPECT_TRUE(ValidatePositions(*engine, Side::Visitor));
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+}
+
+} // namespace
+} // namespace cm_tests

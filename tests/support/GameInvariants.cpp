@@ -1,0 +1,91 @@
+// The facts every game keeps.
+#include "support/GameInvariants.h"
+
+#include "game/BoxScoreProof.h"
+#include "game/state/GameState.h"
+
+#include <numeric>
+#include <set>
+
+namespace {
+
+int outsRecorded(const GameSide& side)
+{
+    return std::accumulate(side.UsedPitchers.begin(), side.UsedPitchers.end(), 0,
+        [](int sum, const UsedPitcherSlot& pitcher) { return sum + pitcher.IPOuts; });
+}
+
+void checkOuts(QStringList& faults, const GameState& game)
+{
+    const bool top = game.HalfInning == QLatin1String("V");
+    // The home team fields the tops, the visitors the bottoms.
+    const int homeOuts = 3 * (top ? game.Inning - 1 : game.Inning) + (top ? game.Outs : 0);
+    const int visitorOuts = 3 * (game.Inning - 1) + (top ? 0 : game.Outs);
+    if (outsRecorded(game.Home) != homeOuts)
+        faults << QStringLiteral("Home pitchers recorded %1 outs of %2").arg(outsRecorded(game.Home)).arg(homeOuts);
+    if (outsRecorded(game.Visitor) != visitorOuts)
+        faults << QStringLiteral("Visitors pitchers recorded %1 outs of %2")
+                      .arg(outsRecorded(game.Visitor))
+                      .arg(visitorOuts);
+}
+
+void checkBases(QStringList& faults, const GameState& game)
+{
+    const LineupDetails& bases = game.batting().LineupDetails;
+    std::set<int> occupied;
+    for (int slot : {bases.RunnerOnFirst, bases.RunnerOnSecond, bases.RunnerOnThird}) {
+        if (slot < 0 || slot > 9)
+            faults << QStringLiteral("a runner in slot %1").arg(slot);
+        else if (slot != 0 && !occupied.insert(slot).second)
+            faults << QStringLiteral("slot %1 on two bases").arg(slot);
+    }
+    const LineupDetails& lineup = game.batting().LineupDetails;
+    if (lineup.BatterUp < 1 || lineup.BatterUp > 9)
+        faults << QStringLiteral("batter up in slot %1").arg(lineup.BatterUp);
+    else if (lineup.PlayerID[lineup.BatterUp] == 0)
+        faults << QStringLiteral("nobody bats in slot %1").arg(lineup.BatterUp);
+}
+
+} // namespace
+
+QStringList PlayInvariantFaults(const GameState& game)
+{
+    QStringList faults;
+    if (game.Inning < 1)
+        faults << QStringLiteral("inning %1").arg(game.Inning);
+    if (game.HalfInning != QLatin1String("V") && game.HalfInning != QLatin1String("H"))
+        faults << QStringLiteral("half inning \"%1\"").arg(game.HalfInning);
+    if (game.Outs > 3 || (game.Outs == 3 && game.GameIsOver == 0))
+        faults << QStringLiteral("%1 outs with the game going on").arg(game.Outs);
+    if (game.play.ChartRoll < 10 || game.play.ChartRoll > 39)
+        faults << QStringLiteral("chart number %1").arg(game.play.ChartRoll);
+    checkBases(faults, game);
+    checkOuts(faults, game);
+    faults << BoxScoreFaults(game);
+    return faults;
+}
+
+QStringList SheetInvariantFaults(const GameState& game, const QString& sheetCode)
+{
+    static const QStringList known{"P", "B", "BBSO", "M", "PS", "X", "XI", "S", "Bt"};
+    QStringList faults;
+    if (!known.contains(sheetCode))
+        faults << QStringLiteral("sheet \"%1\" put in force").arg(sheetCode);
+    if (game.GameIsOver == 0 && game.Outs >= 3)
+        faults << QStringLiteral("sheet %1 in force with %2 outs").arg(sheetCode).arg(game.Outs);
+    return faults;
+}
+
+QStringList EndOfGameFaults(const GameState& game)
+{
+    QStringList faults = FinishedGameFaults(game);
+    if (game.Visitor.Runs == game.Home.Runs)
+        faults << QStringLiteral("the game ended tied %1-%1").arg(game.Home.Runs);
+    if (game.Inning < 9)
+        faults << QStringLiteral("the game ended in inning %1").arg(game.Inning);
+    if (game.HomeNinthNotPlayed != 0
+        && !(game.Inning == 9 && game.HalfInning == QLatin1String("V") && game.Home.Runs > game.Visitor.Runs))
+        faults << QStringLiteral("the home ninth left out in inning %1%2").arg(game.Inning).arg(game.HalfInning);
+    checkOuts(faults, game);
+    return faults;
+}
