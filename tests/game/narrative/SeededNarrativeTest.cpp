@@ -10,6 +10,7 @@
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
 #include "support/GameFakes.h"
+#include "support/RunnerChoices.h"
 
 #include <set>
 
@@ -62,11 +63,6 @@ private:
     const GameState& game_;
 };
 
-// Chart numbers of the batters' league-average chart that become plays with a choice for the
-// runners.
-const std::pair<int, const char*> ChoiceCells[]
-    = {{12, "(2)"}, {15, "(SF)"}, {22, "1*"}, {24, "(1+)"}, {31, "(F)"}, {33, "G*"}, {36, "(SF)"}, {38, "(1)"}};
-
 class SeededNarrative : public SetupFixture {
 protected:
     void SetUp() override
@@ -89,15 +85,7 @@ protected:
         }
         SeededGameRandom setupRandom(seed);
         EXPECT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
-        for (Side side : BothSides) {
-            GameSide& team = game().side(side);
-            team.Tendencies.BaseRunning = 1;
-            team.LineupDetails.RunRating.fill(4);
-            for (BatterRecord& batter : team.Batters)
-                for (const auto& [number, code] : ChoiceCells)
-                    for (auto* cells : {&batter.vsLCell, &batter.vsRCell})
-                        (*cells)[std::size_t(number - 10)] = QLatin1String(code);
-        }
+        giveRunnersChoices(game());
         BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));

@@ -11,6 +11,7 @@
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
 #include "support/GameFakes.h"
+#include "support/RunnerChoices.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ private:
     const GameState& game_;
 };
 
-// Chart numbers of the batters' league-average chart that become plays with a choice.
-const std::pair<int, const char*> ChoiceCells[]
-    = {{12, "(2)"}, {15, "(SF)"}, {22, "1*"}, {24, "(1+)"}, {31, "(F)"}, {33, "G*"}, {36, "(SF)"}, {38, "(1)"}};
-
 class SeededRunning : public SetupFixture {
 protected:
     void SetUp() override
@@ -66,16 +63,7 @@ protected:
         }
         SeededGameRandom setupRandom(seed);
         EXPECT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
-        // Daring managers and quick runners, so that many runners are sent.
-        for (Side side : BothSides) {
-            GameSide& team = game().side(side);
-            team.Tendencies.BaseRunning = 1;
-            team.LineupDetails.RunRating.fill(4);
-            for (BatterRecord& batter : team.Batters)
-                for (const auto& [number, code] : ChoiceCells)
-                    for (auto* cells : {&batter.vsLCell, &batter.vsRCell})
-                        (*cells)[std::size_t(number - 10)] = QLatin1String(code);
-        }
+        giveRunnersChoices(game());
         BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));

@@ -2,14 +2,11 @@
 #include "game/save/SavedGameFixture.h"
 
 #include "game/seams/GameSeams.h"
+#include "support/RunnerChoices.h"
 
 namespace saved_game_test {
 
 namespace {
-
-// Chart numbers of the batters' chart that become plays with a choice for the runners.
-const std::pair<int, const char*> ChoiceCells[]
-    = {{12, "(2)"}, {15, "(SF)"}, {22, "1*"}, {24, "(1+)"}, {31, "(F)"}, {33, "G*"}, {36, "(SF)"}, {38, "(1)"}};
 
 void dumpGrid(QString& out, const GridModel& grid)
 {
@@ -91,15 +88,7 @@ void SavedGames::prepare(std::uint64_t seed)
 {
     SeededGameRandom setupRandom(seed);
     ASSERT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
-    for (Side side : BothSides) {
-        GameSide& team = game().side(side);
-        team.Tendencies.BaseRunning = 1;
-        team.LineupDetails.RunRating.fill(4);
-        for (BatterRecord& batter : team.Batters)
-            for (const auto& [number, code] : ChoiceCells)
-                for (auto* cells : {&batter.vsLCell, &batter.vsRCell})
-                    (*cells)[std::size_t(number - 10)] = QLatin1String(code);
-    }
+    giveRunnersChoices(game());
     BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
     GameSeams seams = FakeGameSeams::make(fakes);
     seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));
