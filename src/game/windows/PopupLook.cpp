@@ -12,20 +12,6 @@
 #include <QPalette>
 #include <QPixmap>
 
-void setWindowPicture(QWidget& window, const QString& fileName)
-{
-    const QString picture = programFolder() + QLatin1Char('/') + fileName;
-    if (!QFileInfo(picture).isFile())
-        return;
-    QPixmap pixmap;
-    if (!pixmap.load(picture))
-        return;
-    QPalette palette = window.palette();
-    palette.setBrush(QPalette::Window, QBrush(pixmap));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-}
-
 CommandButton* faceButton(const char* name, const QString& caption, const QRect& twips, QWidget* parent)
 {
     auto* button = new CommandButton(QLatin1String(name), caption, parent);

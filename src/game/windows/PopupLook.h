@@ -2,6 +2,8 @@
 // navy push buttons and the dark blue captions.
 #pragma once
 
+#include "platform/forms/WindowPicture.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,10 +17,6 @@ inline constexpr std::uint32_t PopupOrange = 0x000080FF; // RGB(255, 128, 0)
 inline constexpr std::uint32_t PopupText = 0x007F0000; // RGB(0, 0, 127)
 inline constexpr std::uint32_t FaceButtonNavy = 0x00800000; // RGB(0, 0, 128)
 inline constexpr std::uint32_t ReportWhite = 0x00FFFFFF;
-
-// Shows the picture of that name from the program's folder behind the window's controls when the
-// file is there; the window keeps its colour otherwise.
-void setWindowPicture(QWidget& window, const QString& fileName);
 
 // A navy push button with white bold Calibri 8.25 text at the place given in twips.
 CommandButton* faceButton(const char* name, const QString& caption, const QRect& twips, QWidget* parent);

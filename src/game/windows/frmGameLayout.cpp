@@ -9,6 +9,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 
@@ -71,13 +72,7 @@ void frmGame::layOut()
 {
     setMinimumSize(twipsSize(DesignWidth, DesignHeight));
     resize(twipsSize(DesignWidth, DesignHeight));
-    const QString background = programFolder() + QStringLiteral("/background_12.jpg");
-    if (QFileInfo(background).isFile()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap(background)));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    } else {
+    if (!setWindowPicture(*this, QStringLiteral("background_12.jpg"))) {
         setBackColor(*this, MenuGreen);
     }
     setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));

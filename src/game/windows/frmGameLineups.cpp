@@ -16,6 +16,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/MainMenu.h"
@@ -25,7 +26,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -196,13 +196,7 @@ void frmGameLineups::layOut()
     grdLineups->applySizes();
     grdLineups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cmdViewDetails->setEnabled(bool(links_.viewLineupDetails));
-    const QString background = joinPath(programFolder(), BackgroundPicture);
-    if (QFileInfo(background).isFile()) {
-        QPalette colours = palette();
-        colours.setBrush(QPalette::Window, QBrush(QPixmap(background)));
-        setPalette(colours);
-        setAutoFillBackground(true);
-    }
+    setWindowPicture(*this, BackgroundPicture);
 }
 
 void frmGameLineups::connectControls()

@@ -9,6 +9,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
@@ -79,12 +80,7 @@ void frmPreExGame::layOut()
     setFixedSize(twipsSize(10350, 5400));
     setBackColor(*this, Orange);
     setAutoFillBackground(true);
-    const QString picture = programFolder() + QStringLiteral("/bright_orange_background.jpg");
-    if (QFileInfo(picture).isFile()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap(picture)));
-        setPalette(palette);
-    }
+    setWindowPicture(*this, QStringLiteral("bright_orange_background.jpg"));
     lblLineupInfo->setGeometry(twipsRect(360, 120, 9720, 255));
     lblLineupInfo->setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
     lblVisitors->setGeometry(twipsRect(480, 600, 4215, 255));

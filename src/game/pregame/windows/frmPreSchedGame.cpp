@@ -14,6 +14,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
@@ -22,7 +23,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -92,12 +92,7 @@ void frmPreSchedGame::layOut()
     setFixedSize(twipsSize(10350, 7755));
     setBackColor(*this, Orange);
     setAutoFillBackground(true);
-    const QString picture = programFolder() + QStringLiteral("/bright_orange_background.jpg");
-    if (QFileInfo(picture).isFile()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap(picture)));
-        setPalette(palette);
-    }
+    setWindowPicture(*this, QStringLiteral("bright_orange_background.jpg"));
 
     lblLineupInfo->setGeometry(twipsRect(360, 0, 9720, 255));
     lblLineupInfo->setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));

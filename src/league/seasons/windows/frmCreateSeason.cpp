@@ -1,7 +1,6 @@
 // The create-season window.
 #include "league/seasons/windows/frmCreateSeason.h"
 
-#include "program/ErrorLog.h"
 #include "app/services/RemoveCloseMenu.h"
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/SeasonCreation.h"
@@ -15,7 +14,9 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -55,13 +56,7 @@ frmCreateSeason::frmCreateSeason(Program& program, QWidget* opener, CreateSeason
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     RemoveCloseMenu(this);
     setFixedSize(twipsSize(5400, 2640));
-    const QString picture = programFolder() + QStringLiteral("/Charts_Blue.jpg");
-    if (QFileInfo(picture).isFile()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap(picture)));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    } else {
+    if (!setWindowPicture(*this, QStringLiteral("Charts_Blue.jpg"))) {
         setBackColor(*this, DarkBlue);
     }
     const QFont bold = windowsFont(QStringLiteral("Arial"), 9.75, true);

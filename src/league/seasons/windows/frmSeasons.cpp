@@ -1,7 +1,6 @@
 // The seasons window: layout, the season list, activation, creation, copy and deletion.
 #include "league/seasons/windows/frmSeasons.h"
 
-#include "program/ErrorLog.h"
 #include "app/services/RemoveCloseMenu.h"
 #include "league/seasons/SeasonActivate.h"
 #include "league/seasons/SeasonCopy.h"
@@ -18,7 +17,9 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -96,13 +97,7 @@ void frmSeasons::layOut()
 {
     setFixedSize(twipsSize(7440, 6300));
     setFont(windowsFont(QStringLiteral("Arial"), 9.75, true));
-    const QString picture = programFolder() + QStringLiteral("/formal-green-background.jpg");
-    if (QFileInfo(picture).isFile()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap(picture)));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    } else {
+    if (!setWindowPicture(*this, QStringLiteral("formal-green-background.jpg"))) {
         setBackColor(*this, DarkGreen);
     }
 

@@ -7,11 +7,11 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 
 namespace {
 
@@ -30,13 +30,7 @@ frmSchedReport::frmSchedReport(Program& program, QWidget* parent)
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - Schedule Report"));
     setFixedSize(twipsSize(4920, 6600));
     setBackColor(*this, White);
-    const QString picture = programFolder() + QStringLiteral("/reports-background1.jpg");
-    if (QFileInfo(picture).isFile()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap(picture)));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
+    setWindowPicture(*this, QStringLiteral("reports-background1.jpg"));
 
     grdReport->setObjectName(QStringLiteral("grdReport"));
     grdReport->setFont(windowsFont(QStringLiteral("Arial"), 8.25));

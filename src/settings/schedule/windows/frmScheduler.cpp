@@ -12,6 +12,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -20,7 +21,6 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -101,13 +101,7 @@ void frmScheduler::layOut()
 {
     setFixedSize(twipsSize(10020, 8280));
     setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
-    const QString picture = programFolder() + QStringLiteral("/chalkboard_background_full_page.jpg");
-    if (QFileInfo(picture).isFile()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap(picture)));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    } else {
+    if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg"))) {
         setBackColor(*this, DarkGreen);
     }
 
