@@ -457,8 +457,15 @@ void StealSheet::settle(GameEngine& engine)
     const bool errorOnThrow = code.isEmpty() && play.StealError == QLatin1String("E");
     const bool errorBecameOut
         = code == QLatin1String("CS") && game.activeChart.cellText(1, play.ChartRoll).trimmed() == QLatin1String("E");
+    // The runner of a missed squeeze: the pitch and the miss were told with the bunt.
+    const bool afterMissedSqueeze = play.FieldingPlayCode == QLatin1String("BuntMiss");
+    if (afterMissedSqueeze) {
+        play.FieldingPlayCode.clear();
+        play.BuntPlayCode.clear();
+    }
     if (code != QLatin1String("PK") && code != QLatin1String("BK")) {
-        Narrate(engine, "PitcherThrow");
+        if (!afterMissedSqueeze)
+            Narrate(engine, "PitcherThrow");
         if (game.Modes.QuickPlayActive == 0)
             Animate(engine, "PitcherToCatcher");
     }
@@ -466,8 +473,10 @@ void StealSheet::settle(GameEngine& engine)
     if (animation && game.Modes.QuickPlayActive == 0
         && (play.StealTarget != QLatin1String("H") || code == QLatin1String("PK")))
         Animate(engine, animation);
-    if (event)
+    if (event && !afterMissedSqueeze)
         Narrate(engine, event);
+    if (afterMissedSqueeze)
+        Narrate(engine, "BuntMiss2");
     if (code.isEmpty() && !errorOnThrow) {
         // A cell that names no play: nothing happened, and the same batter is still up.
         play.StealTarget.clear();
@@ -477,7 +486,7 @@ void StealSheet::settle(GameEngine& engine)
         return;
     }
     resolveSteal(engine, errorOnThrow);
-    if (const char* event = stealEvent(play, errorOnThrow))
+    if (const char* event = stealEvent(play, errorOnThrow); event && !afterMissedSqueeze)
         Narrate(engine, event);
     if (errorBecameOut)
         Narrate(engine, "ErrorIsOut");

@@ -139,6 +139,7 @@ TEST_F(Games1985, PlayToTheEndWithTiringPitchersAndInjuries)
                 sheetsSeen << sheet;
     }
     EXPECT_TRUE(sheetsSeen.contains("S")) << sheetsSeen.join(' ').toStdString();
+    EXPECT_TRUE(sheetsSeen.contains("Bt")) << sheetsSeen.join(' ').toStdString();
     EXPECT_TRUE(sheetsSeen.contains("XI")) << sheetsSeen.join(' ').toStdString();
     EXPECT_TRUE(sheetsSeen.contains("PS")) << sheetsSeen.join(' ').toStdString();
 }

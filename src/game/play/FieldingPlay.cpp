@@ -90,7 +90,8 @@ void namePlay(GameState& game)
         if (!bunt)
             event = QStringLiteral("GroundOut");
     } else if (code == QLatin1String("FC")) {
-        event = QStringLiteral("GroundOut");
+        if (!bunt)
+            event = QStringLiteral("GroundOut");
     } else if (code == QLatin1String("DP")) {
         play.AnimationName = QStringLiteral("DoublePlay");
         if (!bunt)

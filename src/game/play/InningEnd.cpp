@@ -138,6 +138,8 @@ void CheckEndOfInning(GameEngine& engine)
     }
 
     game.CompBuntedThisHalf = 0;
+    // A two-strike foul bunt belongs to the batter who fouled it, not to the next half-inning.
+    game.play.BuntPlayCode.clear();
     std::vector<UsedPitcherSlot>& battingPitchers = batting.UsedPitchers;
     if (battingPitchers.size() == 1 && leads(game, *batted) && battingPitchers[0].IPOuts >= StarterWinOuts) {
         battingPitchers[0].WinFlag = -1;

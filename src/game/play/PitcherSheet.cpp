@@ -1,6 +1,7 @@
 // Putting the pitcher's chart in force.
 #include "game/play/PitcherSheet.h"
 
+#include "game/BuntDecision.h"
 #include "game/Steal.h"
 #include "game/cm/CmMoves.h"
 #include "game/engine/GameEngine.h"
@@ -90,6 +91,21 @@ bool offenceTriesASteal(GameEngine& engine)
     return StealDecision(engine, false);
 }
 
+// The bunt decision of a batting side the computer manages, with a runner on, after no steal or
+// substitution of its own and not after a two-strike foul; true when it put the bunt chart in
+// force.
+bool offenceTriesABunt(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const LineupDetails& batting = game.batting().LineupDetails;
+    const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
+    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
+        || game.CompMgrSubstitutionMade != 0 || game.play.BuntPlayCode == QLatin1String("2K")
+        || !engine.hasSheet(QStringLiteral("Bt")) || game.GameLoading != 0)
+        return false;
+    return BuntDecision(engine, false);
+}
+
 } // namespace
 
 void SetDefensiveEraCells(GameEngine& engine)
@@ -168,13 +184,13 @@ void PitcherSheet::putInForce(GameEngine& engine)
         QStringLiteral("P"), game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
     if (game.Modes.QuickPlayStopReached != 0)
         return;
+    game.play.BuntButtonPressed = 0;
     ++nested_;
     const bool moved = ComputerMgrMoves(engine);
     --nested_;
     if (moved)
         return;
-    // The offence's bunt decision comes here.
-    if (offenceTriesASteal(engine))
+    if (offenceTriesASteal(engine) || offenceTriesABunt(engine))
         return;
     showPendingReminder(engine);
     if (playsByItself(game)) {

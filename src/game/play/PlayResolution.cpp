@@ -1,6 +1,8 @@
 // The sheets of play resolution, registered on an engine.
 #include "game/play/PlayResolution.h"
 
+#include "game/BuntDecision.h"
+#include "game/BuntSheet.h"
 #include "game/MgrDecision.h"
 #include "game/Stamina.h"
 #include "game/Steal.h"
@@ -22,10 +24,18 @@ void registerPlayResolution(GameEngine& engine)
     engine.registerSheet(QStringLiteral("X"), std::make_unique<YellowXBasicSheet>());
     engine.registerSheet(QStringLiteral("XI"), std::make_unique<YellowXInjurySheet>());
     engine.registerSheet(QStringLiteral("S"), std::make_unique<StealSheet>());
+    engine.registerSheet(QStringLiteral("Bt"), std::make_unique<BuntSheet>());
     engine.setDecisionStep([](GameEngine& e, PlayControl::Kind kind) {
         if (kind == PlayControl::Kind::Steal) {
             e.game().play.StealButtonPressed = -1;
             StealDecision(e, true);
+        } else if (kind == PlayControl::Kind::Bunt) {
+            // The Bunt button is there before a pitch with a runner on and fewer than two out.
+            GameState& game = e.game();
+            if (game.play.SheetCode != QLatin1String("P") || game.Outs >= 2)
+                return;
+            game.play.BuntButtonPressed = -1;
+            BuntDecision(e, true);
         }
     });
     engine.setThrowFrame(BeginThrow);

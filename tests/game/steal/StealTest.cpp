@@ -200,9 +200,11 @@ TEST_F(Steals, AfterASuccessfulStealTheComputerMayRunAgainAtOnce)
     program.settings.ComputerMgrAutoClick = -1; // the stolen-base chart is thrown at once
     game().Roles.Visitor.Game = -1;
     game().Visitor.Tendencies.BaseStealing = 2;
+    game().Visitor.Tendencies.Bunting = 2;
     game().Inning = 3;
     lineup(Side::Visitor).RunRating[1] = 4;
     lineup(Side::Visitor).BatterUp = 2;
+    lineup(Side::Visitor).BuntRating[2] = QStringLiteral("A");
     setBases(Side::Visitor, "1 - -");
     for (int row : {5, 11}) { // second and third for a rating of 4: chart number 20 is safe
         program.gameData.StolenBaseChart[row].Roll[11] = QString();
@@ -210,6 +212,7 @@ TEST_F(Steals, AfterASuccessfulStealTheComputerMayRunAgainAtOnce)
     }
     fakes.random->then(100, 80).chart(20).playDice(quietDice()).then(100, 99).chart(20).playDice(quietDice());
     fakes.random->then(100, 99); // the steal of home is never tried at this rating: the roll only
+    fakes.random->then(100, 1); // nor the squeeze at this roll
     ASSERT_TRUE(StealDecision(*engine, false));
     engine->runPending();
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "- - 1") << "second, then third";
