@@ -2,6 +2,7 @@
 #include "game/BuntDecision.h"
 
 #include "game/BuntSheet.h"
+#include "game/DecisionChoices.h"
 #include "game/ManagerDecisions.h"
 #include "game/Narrative.h"
 #include "game/engine/GameEngine.h"
@@ -158,8 +159,7 @@ std::optional<bool> computerBunts(GameEngine& engine, Side batting, BuntSituatio
 
 bool chooseAtFirstAndThird(GameEngine& engine, Side batting)
 {
-    ChoiceRequest request{QStringLiteral("Bunt Decision"), {Choice::Sacrifice, Choice::Squeeze}};
-    const Choice picked = engine.seams().prompter->choose(request);
+    const Choice picked = engine.seams().prompter->choose(BuntChoiceRequest(batterRating(engine.game(), batting)));
     if (picked != Choice::Sacrifice && picked != Choice::Squeeze)
         return false;
     engine.game().play.HumanChoice = -1;
