@@ -364,3 +364,38 @@ TEST_F(Bunts, APersonIsAskedOrOfferedTheChoiceAtFirstAndThird)
     EXPECT_EQ(play().BuntChartColumn, 2);
     EXPECT_EQ(play().HumanChoice, -1);
 }
+
+TEST_F(Bunts, TheComputerDropsTheBuntAfterAFoulUnlessItsRollBeatsItsTendency)
+{
+    const struct {
+        const char* what;
+        int tendency, roll;
+        bool buntedThisHalf, again;
+    } cases[] = {
+        {"conservative: never again, though it rolls", 3, 100, false, false},
+        {"aggressive: 86 beats 85", 1, 86, false, true},
+        {"a computer bunt this half halves the roll", 1, 100, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game().Roles.Visitor.Game = -1;
+        game().Visitor.Tendencies.Bunting = std::uint8_t(c.tendency);
+        game().Visitor.Tendencies.BaseStealing = 3; // never steals at these ratings, but rolls
+        game().CompBuntedThisHalf = c.buntedThisHalf ? -1 : 0;
+        play().BuntPlayCode.clear();
+        lineup(Side::Visitor).BatterUp = 9;
+        setBases(Side::Visitor, "1 - -");
+        buntWith("S", "2K", Yellow);
+        fakes.random->playDice(quietDice()).then(100, c.roll);
+        if (!c.again)
+            fakes.random->then(100, 1); // the steal decision of the pitcher's chart
+        engine->playControl(PlayControl::manual(20));
+        EXPECT_EQ(play().SheetCode.toStdString(), c.again ? "Bt" : "P");
+        EXPECT_EQ(play().SecondBuntAttempt, c.again ? -1 : 0);
+        EXPECT_EQ(play().BuntType.isEmpty(), !c.again);
+        EXPECT_TRUE(fakes.prompter->asked.empty());
+        EXPECT_TRUE(fakes.random->script.empty());
+        EXPECT_EQ(game().Outs, 0);
+        play().SecondBuntAttempt = 0;
+    }
+}
