@@ -2,12 +2,12 @@
 // comes with a season ready to play.
 #pragma once
 
+#include "league/seasons/ExportFiles.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
 class Database;
 
 inline constexpr char FirstStartSeasonName[] = "1985 Season";
-inline constexpr char DataSourcesFileName[] = "Data sources.txt";
 inline constexpr char FirstStartCaption[] = "Building the 1985 season \u2026";
 
 // Whether the common database lists no season: only then is the season built.
