@@ -180,10 +180,33 @@ int run(const QCommandLineParser& options)
 
     QElapsedTimer total;
     total.start();
+    // The finish's own steps are timed too: each caption it shows ends the one before.
+    QString currentStep;
+    QString finishCaption;
+    QElapsedTimer finishTimer;
+    const auto endFinishCaption = [&] {
+        if (!finishCaption.isEmpty())
+            print(QStringLiteral("    %1: %2 s")
+                      .arg(finishCaption, -50)
+                      .arg(double(finishTimer.elapsed()) / 1000, 0, 'f', 2));
+        finishCaption.clear();
+    };
     SeasonRoadProgress progress;
-    progress.stepStarted = [](const QString& caption) { print(caption + QStringLiteral(" ...")); };
+    progress.stepStarted = [&](const QString& caption) {
+        endFinishCaption();
+        currentStep = caption;
+        print(caption + QStringLiteral(" ..."));
+    };
+    progress.lahman.show = [&](const ImportProgress& shown) {
+        if (currentStep != QLatin1String(RoadStepFinish) || shown.maximum != 0 || shown.caption == finishCaption)
+            return;
+        endFinishCaption();
+        finishCaption = shown.caption;
+        finishTimer.start();
+    };
     const auto generators = standardSeasonGenerators();
     const SeasonRoadOutcome outcome = buildSeasonFromLahman(program, request, *generators, progress);
+    endFinishCaption();
     for (const SeasonRoadStep& step : outcome.steps)
         print(QStringLiteral("  %1: %2 s").arg(step.caption, -40).arg(double(step.milliseconds) / 1000, 0, 'f', 2));
     print(
