@@ -75,7 +75,7 @@ def main():
         for name, ours, theirs, tolerance in RATES:
             real_value = ratio(sum(int(real[c][theirs] or 0) for c in members), real_games)
             replayed = sum(
-                ratio(sum(s[c][ours] or 0 for c in members), sum(s[c]["Games"] or 0 for c in members)) for s in seasons
+                ratio(sum(s[c][ours] or 0 for c in members), sum((s[c]["W"] or 0) + (s[c]["L"] or 0) for c in members)) for s in seasons
             ) / len(seasons)
             figures.append((name, real_value, replayed, tolerance, "{:9.3f}"))
         real_avg = ratio(sum(int(real[c]["H"]) for c in members), sum(int(real[c]["AB"]) for c in members))
