@@ -5,7 +5,8 @@ teams' wins with their real wins.
 
 Usage: tools/replay-fidelity.py TEAMS_CSV SEASON_DB [SEASON_DB ...]
 
-TEAMS_CSV is the Lahman Teams.csv the season was imported from; each SEASON_DB is a season
+TEAMS_CSV is the full Lahman Teams.csv of the season's year (the program's shipped copy keeps only
+the columns the import reads); each SEASON_DB is a season
 database after its schedule was replayed (one per seed; their figures are averaged). A season's
 teams carry their Retrosheet codes, found in the Teams rows' teamIDretro (else teamID).
 """
@@ -61,6 +62,10 @@ def main():
     seasons = [replayed_teams(path) for path in sys.argv[2:]]
     codes = set(seasons[0])
     real = {code: row for code, row in real_teams(sys.argv[1], 0).items() if code in codes}
+    needed = {"G", "R", "H", "AB", "HR", "BB", "SO", "SB", "W", "lgID"}
+    lacking = needed - set(next(iter(real.values()))) if real else set()
+    if lacking:
+        sys.exit(f"{sys.argv[1]} lacks the Teams columns {', '.join(sorted(lacking))}: use the full Lahman file")
     missing = codes - set(real)
     if missing:
         sys.exit(f"teams not in {sys.argv[1]}: {', '.join(sorted(missing))}")
