@@ -39,9 +39,11 @@ bool DetermineDataPath(Program& program)
     return true;
 }
 
-bool CreateDataFolder(Program& program)
+bool CreateDataFolder(Program& program, bool* created)
 {
     const auto setup = createDataFolderIfMissing(program.app.DataPath, programFolder());
+    if (created)
+        *created = setup.created;
     if (!setup.error.isEmpty()) {
         program.app.StartupFailed = -1;
         startupMessage(program, setup.error);

@@ -18,7 +18,8 @@ bool DetermineDataPath(Program& program);
 // On a first start, creates the data folder (take the single-copy lock first, so that two first
 // starts do not build it at once). False when it cannot be made: StartupFailed is set and the
 // user has been told. Temporary files of a season import that a crash interrupted are removed.
-bool CreateDataFolder(Program& program);
+// `created` tells whether this start made the folder.
+bool CreateDataFolder(Program& program, bool* created = nullptr);
 
 // The common database's file and its compaction copy in DATA08.
 QString commonDbPath(const Program& program);

@@ -272,7 +272,8 @@ bool frmMain::startUp(QSize screenPixels)
         unloadMain();
         return false;
     }
-    if (!CreateDataFolder(program_))
+    bool folderCreated = false;
+    if (!CreateDataFolder(program_, &folderCreated))
         return false;
     program_.app.InternetHost = 0;
     program_.app.InternetGuest = 0;
@@ -294,6 +295,8 @@ bool frmMain::startUp(QSize screenPixels)
         return false;
     }
     loadPictures();
+    if (folderCreated)
+        buildSeasonOnFirstStart(program_, firstStartBuilder_);
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
         program_.app.StartupFailed = -1;
     BuildCommandGrids();

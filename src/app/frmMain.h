@@ -1,6 +1,7 @@
 // The main window: the program's start object, its main menu of five command grids, and exit.
 #pragma once
 
+#include "app/FirstStartSeasonStep.h"
 #include "app/MainMenuCommands.h"
 #include "program/MainMenu.h"
 
@@ -41,6 +42,9 @@ public:
     // unavailable and ignores the mouse.
     void setWindowFactory(const QString& windowName, WindowFactory factory);
     bool hasWindow(const QString& windowName) const;
+
+    // What builds the season of a new data folder at start-up (tests replace it).
+    void setFirstStartBuilder(FirstStartBuilder builder) { firstStartBuilder_ = std::move(builder); }
 
     // MainMenu
     void showActiveSeason() override;
@@ -112,6 +116,7 @@ private:
     Program& program_;
     std::unique_ptr<SingleInstanceLock> instanceLock_;
     std::map<QString, WindowFactory> factories_;
+    FirstStartBuilder firstStartBuilder_ = standardFirstStartBuilder();
     QPixmap background_;
     qint16 CompactOnExit = -1;
     QString CommonDbPath;

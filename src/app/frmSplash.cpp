@@ -12,6 +12,7 @@ frmSplash::frmSplash(int screenWidth, int screenHeight, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , imgSplash(new QLabel(this))
     , lblVersion(new QLabel(QStringLiteral("Version '13"), this))
+    , lblStatus(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setBackColor(*this, 0x3C20);
@@ -30,4 +31,17 @@ frmSplash::frmSplash(int screenWidth, int screenHeight, QWidget* parent)
     lblVersion->setFont(windowsFont(QStringLiteral("Franklin Gothic Heavy"), 18));
     lblVersion->setAlignment(Qt::AlignCenter);
     lblVersion->setGeometry(twipsRect(180, 5400, 6120, 600));
+
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(windowsFont(QStringLiteral("Verdana"), 9));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setGeometry(twipsRect(180, 5880, 6120, 300));
+    lblStatus->hide();
+}
+
+void frmSplash::showStatus(const QString& text)
+{
+    lblStatus->setText(text);
+    lblStatus->setVisible(!text.isEmpty());
+    repaint();
 }

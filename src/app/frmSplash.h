@@ -12,6 +12,10 @@ public:
     // window's colour.
     frmSplash(int screenWidth, int screenHeight, QWidget* parent = nullptr);
 
+    // A line under the version for long work at start-up; hidden until it has a text.
+    void showStatus(const QString& text);
+
     QLabel* imgSplash;
     QLabel* lblVersion;
+    QLabel* lblStatus;
 };

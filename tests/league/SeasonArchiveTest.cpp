@@ -44,6 +44,18 @@ struct ArchiveTest : ::testing::Test, SeasonsRig {
 
 } // namespace
 
+TEST_F(ArchiveTest, ASeasonsDataSourcesTravelWithItsArchives)
+{
+    folder.addSeason("Sourced", false);
+    writeFile(folder.data08() + "/Sourced/" + DataSourcesFileName, "Lahman, Retrosheet");
+    for (ArchiveKind kind : {ArchiveKind::Export, ArchiveKind::Backup}) {
+        const QString archive = archivePath(defaultArchiveName(kind, "Sourced"));
+        ASSERT_TRUE(writeSeasonArchive(*program, "Sourced", archive, kind).ok());
+        EXPECT_TRUE(archiveEntries(archive).count(DataSourcesFileName));
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder.data08() + "/Sourced/" + DataSourcesFileName)) << "the season keeps its copy";
+}
+
 TEST_F(ArchiveTest, ExportThenImportBringsTheSeasonWithItsParksAndEras)
 {
     // The season, its own park and era in this copy.

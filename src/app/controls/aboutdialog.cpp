@@ -59,13 +59,15 @@ aboutdialog::aboutdialog(Program& program, QWidget* opener)
     , Label3(aboutLabel(QStringLiteral("Label3"), QStringLiteral("Tarquel PC Baseball is a product of Tarquel."),
           twipsRect(4440, 4320, 4335, 255), verdana(8.25), this))
     , Command1(new CommandButton(QStringLiteral("Command1"), QStringLiteral("Close Window"), this))
+    , lblDataSources(aboutLabel(QStringLiteral("lblDataSources"), QString::fromLatin1(DataAttributionText),
+          twipsRect(150, 4680, 8610, 840), verdana(7), this))
     , opener_(opener)
 {
     setObjectName(QStringLiteral("aboutdialog"));
     setWindowTitle(QStringLiteral("About Tarquel Baseball"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(8910, 4680));
+    setFixedSize(twipsSize(8910, 5640));
     setAttribute(Qt::WA_DeleteOnClose);
     ::setBackColor(*this, DialogGreen);
     setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -80,6 +82,7 @@ aboutdialog::aboutdialog(Program& program, QWidget* opener)
     setForeColor(*imgLogo, PaleCyan);
 
     Label1->setWordWrap(true);
+    lblDataSources->setWordWrap(true);
 
     UrlLabel1->setGeometry(twipsRect(4440, 2700, 3240, 255));
     UrlLabel1->setCaption(QStringLiteral("Check for Program Updates"));

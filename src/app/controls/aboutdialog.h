@@ -10,6 +10,13 @@ class QLabel;
 class UrlLabel;
 struct Program;
 
+// The attribution of the data the program ships, under their licences.
+inline constexpr char DataAttributionText[]
+    = "The 1985 season: Lahman Baseball Database, Copyright (C) Sean Lahman; Baseball Databank, Chadwick "
+      "Baseball Bureau; licensed under CC BY-SA 3.0 (creativecommons.org/licenses/by-sa/3.0). The information "
+      "used here was obtained free of charge from and is copyrighted by Retrosheet. Interested parties may "
+      "contact Retrosheet at www.retrosheet.org.";
+
 // The page of program updates that UrlLabel1 opens.
 inline constexpr char ProgramUpdatesPage[] = "https://www.tarquel.example/updates";
 
@@ -31,6 +38,7 @@ public:
     QLabel* const Label1;
     QLabel* const Label3;
     CommandButton* const Command1;
+    QLabel* const lblDataSources; // where the shipped season's data come from, and their licences
 
 private:
     QPointer<QWidget> opener_;

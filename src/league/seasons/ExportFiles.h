@@ -8,6 +8,9 @@ class Database;
 
 inline constexpr char BallparkExportFileName[] = "ZOLT Ballpark Export.txt";
 inline constexpr char YearEffectExportFileName[] = "ZOLT YearEffect Export.txt";
+// The sources and licences of the data a season was built from, kept in its folder; its archives
+// carry it along.
+inline constexpr char DataSourcesFileName[] = "Data sources.txt";
 
 // The text of the ballpark file: one record a team of the season, in teamID order. A team whose
 // ParkID is 0 or names no park gives the record of no park (0, a blank stadium, year 0, the

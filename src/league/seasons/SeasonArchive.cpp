@@ -92,6 +92,9 @@ ArchiveOutcome writeSeasonArchive(
             zip.AddFile(gameResultsPath(dataPath, seasonName) + QStringLiteral("/*.*"));
         zip.AddFile(files.ballparks);
         zip.AddFile(files.yearEffects);
+        if (const QString sources = folder + QLatin1Char('/') + QLatin1String(DataSourcesFileName);
+            QFileInfo(sources).isFile())
+            zip.AddFile(sources);
     } catch (const ZipError& error) {
         return {{}, error.description};
     }

@@ -94,13 +94,24 @@ TEST_F(AboutWindow, ShowsTheReleaseAndThisComputer)
     ASSERT_EQ(values.size(), 5);
     EXPECT_TRUE(values[2].endsWith(" megabytes")) << values[2].toStdString();
     EXPECT_TRUE(values[4].startsWith("approximately ")) << values[4].toStdString();
-    EXPECT_EQ(about->pos(), QPoint((1280 - 594) / 2, (1024 - 312) / 2));
+    EXPECT_EQ(about->pos(), QPoint((1280 - 594) / 2, (1024 - 376) / 2));
 
     auto* link = about->findChild<UrlLabel*>("UrlLabel1");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->caption(), "Check for Program Updates");
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_EQ(fakes.shell->urls, QStringList{ProgramUpdatesPage});
+}
+
+TEST_F(AboutWindow, NamesTheShippedDataWithTheirLicences)
+{
+    auto* sources = about->findChild<QLabel*>("lblDataSources");
+    ASSERT_NE(sources, nullptr);
+    EXPECT_TRUE(sources->isVisible());
+    for (const char* part : {"Lahman Baseball Database, Copyright (C) Sean Lahman", "Chadwick Baseball Bureau",
+             "CC BY-SA 3.0", "obtained free of charge from and is copyrighted by Retrosheet"})
+        EXPECT_TRUE(sources->text().contains(part)) << part;
+    EXPECT_LE(sources->geometry().bottom(), about->height()) << "inside the window";
 }
 
 TEST_F(AboutWindow, TheButtonClosesItAndTheOpenerCanBeUsedAgain)

@@ -1,0 +1,64 @@
+// The start-up step that builds the season of a new data folder.
+#include "app/FirstStartSeasonStep.h"
+
+#include "app/frmSplash.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/TextFiles.h"
+#include "platform/ui/MessageBoxes.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace {
+
+void reportFailure(Program& program, const QString& error)
+{
+    program.app.ErrorLocation
+        = windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("BuildFirstSeason")) + QLatin1Char(' ') + error;
+    writeTextFile(errorLogPath(program.app.DataPath), program.app.ErrorLocation + QLatin1Char('\n'), true);
+    program.messages().setDialogColors(DialogScheme::Warning);
+    program.messages().msgBox(
+        QStringLiteral("The 1985 season could not be built, so Tarquel PC Baseball starts without a "
+                       "season.\nWhat went wrong is written in %1.\nA season can be created from a "
+                       "Lahman database with \"Create Season from Lahman Database\".")
+            .arg(errorLogPath(program.app.DataPath)),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
+}
+
+} // namespace
+
+FirstStartBuilder standardFirstStartBuilder()
+{
+    return [](Program& program, const SeasonRoadProgress& progress) {
+        const auto generators = standardSeasonGenerators();
+        return buildFirstStartSeason(program, programFolder(), *generators, progress);
+    };
+}
+
+void buildSeasonOnFirstStart(Program& program, const FirstStartBuilder& builder)
+{
+    try {
+        if (!program.CommonDb || !listsNoSeason(*program.CommonDb))
+            return;
+    } catch (const std::exception&) {
+        return; // the activation that follows reports an unreadable seasons list
+    }
+    frmSplash splash(program.app.ScreenWidth, program.app.ScreenHeight);
+    splash.show();
+    splash.showStatus(QString::fromUtf8(FirstStartCaption));
+    SeasonRoadProgress progress;
+    progress.lahman.yieldToEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    FirstStartSeasonOutcome outcome;
+    try {
+        outcome = builder(program, progress);
+    } catch (const std::exception& failure) {
+        outcome.error = QString::fromUtf8(failure.what());
+    }
+    splash.close();
+    if (!outcome.built)
+        reportFailure(program, outcome.error);
+}

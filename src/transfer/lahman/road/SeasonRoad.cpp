@@ -1,0 +1,219 @@
+// A playable season from a Lahman database in one run.
+#include "transfer/lahman/road/SeasonRoad.h"
+
+#include "data/roster/TeamList.h"
+#include "league/seasons/SeasonActivate.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "program/Program.h"
+#include "settings/schedule/RetroScheduleImport.h"
+#include "transfer/lahman/LahmanSource.h"
+#include "transfer/lahman/import/FinishOptions.h"
+#include "transfer/lahman/import/FinishSeason.h"
+#include "transfer/lahman/import/LahmanImport.h"
+#include "transfer/lahman/import/YearEffectLists.h"
+#include "transfer/lahman/road/TeamHomeSettings.h"
+#include "transfer/lahman/road/YearEffectRows.h"
+
+#include <QElapsedTimer>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+// Runs the steps in order, timing each, until one fails.
+class RoadRun {
+public:
+    RoadRun(SeasonRoadOutcome& outcome, const SeasonRoadProgress& progress)
+        : outcome_(outcome)
+        , progress_(progress)
+    {
+    }
+
+    // Runs `step`, which returns an error text (empty on success); an exception is a failure too.
+    template <typename Step> bool run(const char* caption, Step step)
+    {
+        const QString name = QString::fromLatin1(caption);
+        if (progress_.stepStarted)
+            progress_.stepStarted(name);
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        try {
+            error = step();
+        } catch (const std::exception& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+        outcome_.steps.push_back({name, timer.elapsed()});
+        if (error.isEmpty())
+            return true;
+        outcome_.error = name + QStringLiteral(": ") + error;
+        return false;
+    }
+
+private:
+    SeasonRoadOutcome& outcome_;
+    const SeasonRoadProgress& progress_;
+};
+
+// The finish page's choices for a real season: each league slot gets its league's year effect
+// of the year, and the plate-appearance factor is the one the page suggests for them.
+std::optional<QString> chooseYearEffects(
+    Database& common, const LahmanImportResults& results, int year, FinishOptions& finish)
+{
+    const YearEffectLists lists = LoadYearEffectLists(common, results);
+    const QStringList leagues = leagueSlots(results);
+    std::array<double, 3> slotFactors{};
+    finish.eraListVisible = lists.visible;
+    for (int slot = 0; slot < leagues.size() && slot < 3; ++slot) {
+        const QString name = QStringLiteral("%1 %2").arg(year).arg(leagues[slot]);
+        qint32 eraId = 0;
+        for (const YearEffectItem& item : lists.items)
+            if (item.EraName == name)
+                eraId = item.EraId;
+        if (eraId == 0)
+            return QStringLiteral("no year effect \"%1\"").arg(name);
+        finish.LeagueEraID[size_t(slot)] = eraId;
+        if (auto factor = LoadPAFactor(common, slotFactors, slot + 1, eraId))
+            finish.txtPAFactor = *factor;
+    }
+    if (leagues.isEmpty())
+        return QStringLiteral("the clubs belong to no league");
+    return std::nullopt;
+}
+
+} // namespace
+
+SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadRequest& request,
+    SeasonGenerators& generators, const SeasonRoadProgress& progress)
+{
+    SeasonRoadOutcome outcome;
+    RoadRun road(outcome, progress);
+    std::unique_ptr<LahmanSource> source;
+    std::unique_ptr<SeasonBuild> build;
+    LahmanTeamList teams;
+    QString seasonName = request.seasonName;
+    outcome.seasonName = seasonName;
+
+    const bool read = road.run(RoadStepRead, [&] {
+        LahmanOpenOptions options;
+        options.converterProgram = request.converterProgram;
+        LahmanOpenResult opened = openLahmanSource(request.lahmanFile, options);
+        if (opened.status != LahmanOpenStatus::Loaded)
+            return opened.message;
+        source = std::move(opened.source);
+        outcome.problems << source->warnings();
+        teams = LoadLahmanTeams(*source);
+        std::vector<int> chosen;
+        for (int entry = 1; entry <= int(teams.size()); ++entry)
+            if (teams[size_t(entry - 1)].yearID == request.year)
+                chosen.push_back(entry);
+        if (chosen.empty())
+            return QStringLiteral("no clubs of %1").arg(request.year);
+        if (auto duplicate = CheckDuplicateTeamIDs(teams, chosen))
+            return QStringLiteral("two clubs have the ID %1").arg(teams[size_t(duplicate->entry1 - 1)].SeasonTeamID);
+        MarkSelectedTeams(teams, chosen);
+        return QString();
+    });
+    if (!read)
+        return outcome;
+
+    const bool effects = road.run(RoadStepYearEffects, [&] {
+        outcome.yearEffectsAdded = addMissingYearEffects(*program.CommonDb, source->db(), request.year);
+        return QString();
+    });
+    if (!effects)
+        return outcome;
+
+    const bool imported = road.run(RoadStepImport, [&] {
+        ImportOptionsPage page;
+        page.txtLeagueName = request.seasonName;
+        if (auto problem = checkImportOptionsPage(page))
+            return problem->message;
+        LahmanImportOutcome result
+            = importLahmanSeason(program, source->db(), teams, importOptionsFromPage(page), progress.lahman);
+        if (!result.ok())
+            return result.error;
+        build = std::move(result.build);
+        seasonName = build->seasonName();
+        outcome.seasonName = seasonName;
+        outcome.problems << build->summary.lines();
+        return QString();
+    });
+    if (!imported)
+        return outcome;
+
+    const bool finished = road.run(RoadStepFinish, [&] {
+        FinishOptions finish;
+        finish.chkAlign = true;
+        finish.chkAssignImages = false;
+        finish.chkDHAndNoDH = true;
+        if (auto missing = chooseYearEffects(*program.CommonDb, build->results, request.year, finish))
+            return *missing;
+        GenerationInputs inputs;
+        if (auto problem = validateFinishOptions(finish, inputs))
+            return problem->message;
+        const FinishOutcome result = finishLahmanSeason(program, *build, finish, inputs, generators, progress.lahman);
+        if (!result.ok())
+            return result.error;
+        outcome.seasonListed = true;
+        outcome.problems << result.problems;
+        return QString();
+    });
+    build.reset();
+    source.reset();
+    if (!finished)
+        return outcome;
+
+    const bool activated = road.run(RoadStepActivate, [&] {
+        const Value leagueId = program.CommonDb->scalar(
+            QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ? ORDER BY LeagueID"), {seasonName});
+        if (leagueId.isNull())
+            return QStringLiteral("the season is not listed");
+        if (ActivateSeason(program, qint32(leagueId.toLong())) != ActivationOutcome::Opened)
+            return QStringLiteral("the season cannot be opened");
+        return QString();
+    });
+    if (!activated)
+        return outcome;
+
+    const bool teamsSet = road.run(RoadStepTeams, [&] {
+        Database& season = *program.season.SeasonDb;
+        const std::optional<qint32> park = neutralParkId(*program.CommonDb);
+        if (!park)
+            return QStringLiteral("the neutral park is missing");
+        const DesignatedHitterYear dh = designatedHitterRules(request.year);
+        Transaction transaction(season);
+        saveDesignatedHitterRules(season, dh.leagueDH, true);
+        auto rows = season.openRecordset(QStringLiteral("SELECT TeamIdx, lgID FROM ZOLTTeams ORDER BY TeamIdx"));
+        for (; !rows.eof(); rows.moveNext()) {
+            const bool american
+                = rows["lgID"].toText().trimmed().compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0;
+            saveTeamHomeSettings(season, qint32(rows["TeamIdx"].toLong()), *park, american && dh.americanLeagueHomeDH);
+        }
+        transaction.commit();
+        // The rules loaded with the season are read again.
+        if (CheckActiveSeason(program) != ActivationOutcome::Opened)
+            return QStringLiteral("the season cannot be opened");
+        return QString();
+    });
+    if (!teamsSet)
+        return outcome;
+
+    if (!request.gameLog.isEmpty()) {
+        const bool scheduled = road.run(RoadStepSchedule, [&] {
+            Database& season = *program.season.SeasonDb;
+            const ScheduleImportResult result
+                = ImportRetroGameLogSchedule(season, readAllTeams(season, 0), request.gameLog);
+            if (!result.succeeded)
+                return result.message;
+            outcome.scheduledGames = result.games;
+            return QString();
+        });
+        if (!scheduled)
+            return outcome;
+    }
+    outcome.built = true;
+    return outcome;
+}

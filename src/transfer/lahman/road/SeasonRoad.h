@@ -1,0 +1,66 @@
+// A playable season from a Lahman database in one run: the clubs of a year imported, finished
+// with the year's year effects and the program's generators, made active, given a ballpark and
+// the designated-hitter rules of their year, and scheduled from a Retrosheet game log. Each step
+// is the logic the windows call, with the choices a user would make for a real season.
+#pragma once
+
+#include "transfer/lahman/import/ImportProgress.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct Program;
+class SeasonGenerators;
+
+struct SeasonRoadRequest {
+    QString lahmanFile; // what the import's file choice takes: a CSV folder's Teams.csv, a SQLite or Access file
+    int year = 0;
+    QString seasonName;
+    QString gameLog; // a Retrosheet game log; empty: no schedule
+    QString converterProgram; // the Access converter; empty: this program
+};
+
+// The steps, in order, as their captions.
+inline constexpr char RoadStepRead[] = "Reading the Lahman database";
+inline constexpr char RoadStepYearEffects[] = "Year effects";
+inline constexpr char RoadStepImport[] = "Importing the clubs";
+inline constexpr char RoadStepFinish[] = "Generating ratings, charts and managers";
+inline constexpr char RoadStepActivate[] = "Making the season active";
+inline constexpr char RoadStepTeams[] = "Ballparks and designated hitter";
+inline constexpr char RoadStepSchedule[] = "Importing the schedule";
+
+struct SeasonRoadStep {
+    QString caption;
+    qint64 milliseconds = 0;
+};
+
+struct SeasonRoadOutcome {
+    bool built = false;
+    QString error; // when not built: the step that failed and why
+    QString seasonName; // the spelling the season was built under
+    bool seasonListed = false; // the season's file and SeasonsDB row exist (also after a later failure)
+    QStringList problems; // what the import and the generators could not do, for the user
+    QStringList yearEffectsAdded;
+    std::vector<SeasonRoadStep> steps; // the steps run, with their times
+    int scheduledGames = 0;
+};
+
+struct SeasonRoadProgress {
+    std::function<void(const QString& caption)> stepStarted;
+    LahmanProgress lahman; // the import's and the finish's own progress
+};
+
+// Runs the road. The clubs are every Teams row of the year; the import uses the options page's
+// defaults (Min IP 30, Min AB 50, team colours); the finish aligns the real leagues and
+// divisions with each league's year effect of the year (computed from the source and added to
+// the common database when it has none), the default splits, ratings, charts with the suggested
+// plate-appearance factor, and computer managers with and without the designated hitter from
+// real usage. The season is then made active, every team gets the neutral park and the
+// American League's teams the designated hitter at home where their year had it, and the game
+// log, when given, becomes the schedule. Stops at the first step that fails; what the steps
+// before it built stays (see seasonListed) for the caller to keep or remove.
+SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadRequest& request,
+    SeasonGenerators& generators, const SeasonRoadProgress& progress = {});

@@ -1,0 +1,47 @@
+// The home settings of a season's teams and the league rules' designated-hitter choices.
+#include "transfer/lahman/road/TeamHomeSettings.h"
+
+#include "platform/db/Database.h"
+
+bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH)
+{
+    auto team
+        = season.openTable(QStringLiteral("ZOLTTeams"), {.where = QStringLiteral("TeamIdx = ?"), .params = {teamIdx}});
+    if (team.recordCount() != 1)
+        return false;
+    team.edit();
+    if (parkId != 0)
+        team.setField(QStringLiteral("ParkID"), parkId);
+    team.setField(QStringLiteral("HomeDH"), homeDH);
+    team.update();
+    return true;
+}
+
+void saveDesignatedHitterRules(Database& season, bool leagueDH, bool hometeamDH)
+{
+    auto rules = season.openTable(QStringLiteral("LeagueRules"));
+    if (rules.eof())
+        rules.addNew();
+    else
+        rules.edit();
+    rules.setField(QStringLiteral("LeagueDH"), leagueDH);
+    rules.setField(QStringLiteral("HometeamDH"), hometeamDH);
+    rules.update();
+}
+
+std::optional<qint32> neutralParkId(Database& common)
+{
+    const Value id = common.scalar(
+        QStringLiteral("SELECT parkID FROM ZOLTBallparks WHERE Stadium = ? ORDER BY parkID"), {"Neutral Park"});
+    if (id.isNull())
+        return std::nullopt;
+    return qint32(id.toLong());
+}
+
+DesignatedHitterYear designatedHitterRules(int year)
+{
+    DesignatedHitterYear rules;
+    rules.leagueDH = year == 2020 || year >= 2022;
+    rules.americanLeagueHomeDH = year >= 1973;
+    return rules;
+}

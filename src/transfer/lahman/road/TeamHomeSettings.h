@@ -1,0 +1,28 @@
+// The home settings of a season's teams that the team settings window saves: the home ballpark
+// and the designated hitter in home games, and the league rules' designated-hitter choices.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// Saves a team's home ballpark (only when parkId is not 0, as the window does) and whether it
+// uses the designated hitter in its home games. False when the season has no team of that index.
+bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH);
+
+// Saves the league rules' two designated-hitter choices: every game, or by the home team.
+void saveDesignatedHitterRules(Database& season, bool leagueDH, bool hometeamDH);
+
+// The parkID of the shipped neutral park in the common database; nothing when it is missing.
+std::optional<qint32> neutralParkId(Database& common);
+
+// The designated-hitter rules of a real season: the American League's home teams used it from
+// 1973 on (interleague games too, by the home team's league), and both leagues used it in 2020
+// and from 2022 on.
+struct DesignatedHitterYear {
+    bool leagueDH = false; // every game
+    bool americanLeagueHomeDH = false;
+};
+DesignatedHitterYear designatedHitterRules(int year);

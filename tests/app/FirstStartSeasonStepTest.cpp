@@ -1,0 +1,97 @@
+// The season a first start builds: on the splash, active on the menu, and a failure that is told
+// once without stopping the start.
+#include "MainWindowRig.h"
+#include "app/frmSplash.h"
+#include "program/ErrorLog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace firststartstep {
+
+// A first start: the data folder does not exist yet.
+struct FirstStartRig {
+    QTemporaryDir documents;
+    QString data = documents.filePath("Tarquel Baseball Files");
+    FakeServices fakes;
+    std::unique_ptr<Program> program = std::make_unique<Program>(FakeServices::make(fakes));
+    std::unique_ptr<frmMain> window;
+
+    FirstStartRig()
+    {
+        qputenv("TARQUEL_DATA_DIR", data.toUtf8());
+        window = std::make_unique<frmMain>(*program);
+    }
+    ~FirstStartRig() { window->close(); }
+};
+
+// The caption of the splash that is on screen, if any.
+QString splashStatus()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* splash = qobject_cast<frmSplash*>(widget); splash && splash->isVisible())
+            return splash->lblStatus->text();
+    return QString();
+}
+
+TEST(FirstStartSeasonStep, TheShippedSeasonIsBuiltOnTheSplashAndActiveOnTheMenu)
+{
+    FirstStartRig rig;
+    QString caption;
+    const FirstStartBuilder standard = standardFirstStartBuilder();
+    rig.window->setFirstStartBuilder([&](Program& program, const SeasonRoadProgress& progress) {
+        caption = splashStatus();
+        return standard(program, progress);
+    });
+
+    ASSERT_TRUE(rig.window->startUp(QSize(1280, 1024)));
+    EXPECT_EQ(caption, QString::fromUtf8("Building the 1985 season \u2026"));
+    EXPECT_TRUE(rig.fakes.messages->shown.empty()) << rig.fakes.messages->shown[0].text.toStdString();
+    EXPECT_EQ(rig.window->lblActiveSeason->text(), "Active Season: 1985 Season");
+    EXPECT_TRUE(rig.window->lblActiveSeason->isVisible());
+    EXPECT_EQ(rig.program->season.SeasonDb->scalar("SELECT count(*) FROM Schedule").toInt64(), 2103);
+    QFile sources(rig.data + "/DATA08/1985 Season/Data sources.txt");
+    ASSERT_TRUE(sources.open(QIODevice::ReadOnly));
+    const QByteArray text = sources.readAll();
+    EXPECT_TRUE(text.contains("CC BY-SA 3.0"));
+    EXPECT_TRUE(text.contains("copyrighted by Retrosheet"));
+}
+
+TEST(FirstStartSeasonStep, AFailureIsLoggedAndToldOnceAndTheProgramStartsWithoutASeason)
+{
+    FirstStartRig rig;
+    rig.window->setFirstStartBuilder([](Program&, const SeasonRoadProgress&) {
+        FirstStartSeasonOutcome failed;
+        failed.error = "Importing the clubs: the disk is full";
+        return failed;
+    });
+
+    ASSERT_TRUE(rig.window->startUp(QSize(1280, 1024)));
+    ASSERT_EQ(rig.fakes.messages->shown.size(), 1u);
+    EXPECT_TRUE(rig.fakes.messages->shown[0].text.startsWith("The 1985 season could not be built"));
+    QFile log(errorLogPath(rig.data));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("the disk is full"));
+    EXPECT_FALSE(rig.window->lblActiveSeason->isVisible());
+    EXPECT_TRUE(rig.window->isVisible()) << "the menu is shown";
+}
+
+TEST(FirstStartSeasonStep, OnlyTheStartThatCreatesTheDataFolderBuildsIt)
+{
+    MainWindowRig rig; // its data folder exists, without a season
+    int builds = 0;
+    rig.window->setFirstStartBuilder([&](Program&, const SeasonRoadProgress&) {
+        ++builds;
+        return FirstStartSeasonOutcome{};
+    });
+    ASSERT_TRUE(rig.start());
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(rig.messages().empty());
+    rig.window->close();
+}
+
+} // namespace firststartstep

@@ -1,0 +1,176 @@
+// The whole road on the real 1985 files: the Lahman import, the finish with the program's
+// generators, the season made active, parks and the designated hitter, the game-log schedule,
+// then the first scheduled game started. The season is built once per test program run.
+#include "transfer/lahman/road/SeasonRoad.h"
+#include "transfer/lahman/road/TeamHomeSettings.h"
+
+#include "data/LeagueRules.h"
+#include "game/pregame/GameStart.h"
+#include "game/state/GameState.h"
+#include "platform/db/Database.h"
+#include "program/Program.h"
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace road1985 {
+
+struct RealTeam {
+    QString lgID;
+    QString divID;
+    int games = 0;
+    int homeGames = 0;
+};
+
+// Teams.csv's league, division and games, by the Retrosheet code the season gives each club.
+std::map<QString, RealTeam> realTeams()
+{
+    QFile file(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextStream in(&file);
+    const QStringList header = in.readLine().split(QLatin1Char(','));
+    std::map<QString, RealTeam> teams;
+    while (!in.atEnd()) {
+        const QStringList items = in.readLine().split(QLatin1Char(','));
+        const auto item = [&](const char* name) { return items.value(header.indexOf(QLatin1String(name))); };
+        teams[item("teamIDretro")] = {item("lgID"), item("divID"), item("G").toInt(), item("Ghome").toInt()};
+    }
+    return teams;
+}
+
+class SeasonRoad1985 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new TestDataFolder;
+        program_ = folder_->makeProgram().release();
+        SeasonRoadRequest request;
+        request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+        request.year = 1985;
+        request.seasonName = QStringLiteral("1985 Season");
+        request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
+        SeasonRoadProgress progress;
+        progress.stepStarted = [](const QString& caption) { captions_ << caption; };
+        outcome_
+            = new SeasonRoadOutcome(buildSeasonFromLahman(*program_, request, *standardSeasonGenerators(), progress));
+    }
+    static void TearDownTestSuite()
+    {
+        delete outcome_;
+        delete program_;
+        delete folder_;
+    }
+    void SetUp() override { ASSERT_TRUE(outcome_->built) << outcome_->error.toStdString(); }
+
+    static Database& season() { return *program_->season.SeasonDb; }
+    static qint64 count(const QString& sql, const Params& params = {})
+    {
+        return season().scalar(sql, params).toInt64();
+    }
+
+    static TestDataFolder* folder_;
+    static Program* program_;
+    static SeasonRoadOutcome* outcome_;
+    static QStringList captions_;
+};
+
+TestDataFolder* SeasonRoad1985::folder_ = nullptr;
+Program* SeasonRoad1985::program_ = nullptr;
+SeasonRoadOutcome* SeasonRoad1985::outcome_ = nullptr;
+QStringList SeasonRoad1985::captions_;
+
+TEST_F(SeasonRoad1985, BuildsTheRealSeasonActiveAlignedWithParksDHAndItsScheduleAsPlayed)
+{
+    EXPECT_EQ(captions_,
+        QStringList({RoadStepRead, RoadStepYearEffects, RoadStepImport, RoadStepFinish, RoadStepActivate, RoadStepTeams,
+            RoadStepSchedule}));
+    EXPECT_EQ(outcome_->steps.size(), 7u);
+    EXPECT_TRUE(outcome_->yearEffectsAdded.isEmpty()) << "1985 is shipped";
+
+    // Listed once, active, with no flag set.
+    auto seasons = program_->CommonDb->openRecordset("SELECT * FROM SeasonsDB");
+    ASSERT_EQ(seasons.recordCount(), 1);
+    EXPECT_EQ(seasons["LeagueName"].toText(), "1985 Season");
+    EXPECT_TRUE(seasons["Active"].toBool());
+    EXPECT_FALSE(seasons["LRSplitsGenerated"].toBool());
+    EXPECT_EQ(program_->season.SeasonDbOpen, -1);
+
+    EXPECT_EQ(count("SELECT count(*) FROM ZOLTTeams"), 26);
+    EXPECT_EQ(count("SELECT count(*) FROM ComputerManager"), 26);
+    EXPECT_EQ(count("SELECT count(*) FROM Lineups"), 26 * 63);
+    EXPECT_EQ(count("SELECT count(*) FROM TeamVsTeam"), 26 * 26);
+    EXPECT_EQ(count("SELECT count(*) FROM ZOLTBatters"), 445);
+    EXPECT_EQ(count("SELECT count(*) FROM ZOLTPitchers"), 350);
+
+    // The real leagues and divisions, each with its year effect.
+    auto leagues = season().openRecordset("SELECT lgIdx, shortName, EraID FROM Leagues ORDER BY lgIdx");
+    ASSERT_EQ(leagues.recordCount(), 2);
+    for (const char* name : {"AL", "NL"}) {
+        EXPECT_EQ(leagues["shortName"].toText(), name);
+        EXPECT_EQ(leagues["EraID"].toLong(),
+            program_->CommonDb->scalar(
+                                  "SELECT EraID FROM ZOLTYears WHERE EraName = ?", {QStringLiteral("1985 ") + name})
+                .toLong());
+        leagues.moveNext();
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM Divisions"), 4);
+
+    // Every club: its league and division, the neutral park, the DH at home in the American
+    // League, and its real games, home games included, on the schedule.
+    const auto real = realTeams();
+    ASSERT_EQ(real.size(), 26u);
+    const qint32 neutral = *neutralParkId(*program_->CommonDb);
+    auto teams = season().openRecordset(
+        "SELECT t.teamID, t.TeamIdx, t.ParkID, t.HomeDH, l.shortName AS league, d.divName FROM ZOLTTeams t "
+        "JOIN Leagues l ON l.lgIdx = t.lgIdx JOIN Divisions d ON d.divIdx = t.divIdx ORDER BY t.teamID");
+    ASSERT_EQ(teams.recordCount(), 26);
+    for (; !teams.eof(); teams.moveNext()) {
+        const QString id = teams["teamID"].toText().trimmed();
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_EQ(real.count(id), 1u) << "the season uses the Retrosheet codes";
+        const RealTeam& club = real.at(id);
+        EXPECT_EQ(teams["league"].toText(), club.lgID);
+        EXPECT_EQ(teams["divName"].toText().left(1), club.divID);
+        EXPECT_EQ(teams["ParkID"].toLong(), neutral);
+        EXPECT_EQ(teams["HomeDH"].toBool(), club.lgID == "AL");
+        const qint32 idx = qint32(teams["TeamIdx"].toLong());
+        EXPECT_EQ(count("SELECT count(*) FROM Schedule WHERE VisitorTeamIndex = ? OR HomeTeamIndex = ?", {idx, idx}),
+            club.games);
+        EXPECT_EQ(count("SELECT count(*) FROM Schedule WHERE HomeTeamIndex = ?", {idx}), club.homeGames);
+        EXPECT_EQ(
+            count("SELECT count(*) FROM Lineups WHERE teamID = ? AND LineupName LIKE '#1 vs %'", {teams["teamID"]}), 4)
+            << "lineups with and without the designated hitter";
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM Schedule"), 2103);
+    EXPECT_EQ(outcome_->scheduledGames, 2103);
+
+    // The designated hitter by the home team, as 1985 had it, in the rules the season loaded.
+    EXPECT_EQ(program_->rules.HometeamDH, -1);
+    EXPECT_EQ(program_->rules.LeagueDH, 0);
+}
+
+TEST_F(SeasonRoad1985, TheFirstScheduledGameStartsWithComputerManagersInTheHomeTeamsPark)
+{
+    auto first = season().openRecordset("SELECT * FROM Schedule ORDER BY GameID LIMIT 1");
+    ASSERT_FALSE(first.eof());
+    SelectedGame game;
+    game.SelVisitorTeamIdx = qint32(first["VisitorTeamIndex"].toLong());
+    game.SelHomeTeamIdx = qint32(first["HomeTeamIndex"].toLong());
+    game.SelGameID = qint32(first["GameID"].toLong());
+    game.SelGameDate = QDate(1985, 4, 8);
+    PreGameContext context{program_->game, program_->pregame, season(), program_->rules, ManagerRoles{}};
+
+    const GameStart start = StartScheduledGame(context, game, ManagerRoles::all(-1));
+    ASSERT_EQ(start.outcome, GameStartOutcome::OpenLineups)
+        << (start.refusal ? start.refusal->text.toStdString() : std::string());
+    EXPECT_EQ(program_->pregame.GameParkID, *neutralParkId(*program_->CommonDb));
+    EXPECT_EQ(program_->pregame.UseDH, -1) << "Texas at Baltimore, an American League park";
+}
+
+} // namespace road1985

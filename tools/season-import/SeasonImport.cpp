@@ -1,0 +1,265 @@
+// tarquel-season-import: a playable season from a Lahman database and a Retrosheet game log, built
+// from the command line by the same road as the first start's 1985 season.
+//
+// Usage: tarquel-season-import --data-folder DIR --lahman SOURCE --year YYYY --season NAME
+//                              [--game-log FILE] [--seed S]
+// SOURCE is a Lahman CSV folder (or its Teams.csv), a SQLite or an Access file. A data folder that
+// does not exist is created as the program's first start creates it.
+#include "app/DataFolderSetup.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/sound/SoundOutput.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/Shell.h"
+#include "platform/sys/SingleInstanceLock.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/Waits.h"
+#include "program/Program.h"
+#include "transfer/lahman/import/ImportOptions.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/road/SeasonRoad.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void print(const QString& text)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+void fail(const QString& text)
+{
+    std::fprintf(stderr, "tarquel-season-import: %s\n", qPrintable(text));
+}
+
+// What the generators would show in a message box is printed.
+class ConsoleMessages : public MessageBoxes {
+public:
+    MsgAnswer present(const MessageBoxRequest& request) override
+    {
+        fail(request.text);
+        switch (request.buttons) {
+        case MsgButtons::OKOnly:
+        case MsgButtons::OKCancel:
+            return MsgAnswer::OK;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::No;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Cancel;
+        }
+        return MsgAnswer::Cancel;
+    }
+};
+
+class NoFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+};
+
+class NoShell : public Shell {
+public:
+    bool openUrl(const QString&) override { return false; }
+    bool openDocument(const QString&) override { return false; }
+    bool openMail(const QStringList&, const QString&, const QString&) override { return false; }
+    bool openWorkbook(const QString&) override { return false; }
+};
+
+// A PCG generator from a seed, so that a run can be repeated.
+class SeededDice : public Dice {
+public:
+    explicit SeededDice(std::uint64_t seed)
+        : state_(seed + 0x853c49e6748fea9bULL)
+    {
+        next();
+    }
+    float draw() override { return float(next() >> 8) * (1.0f / 16777216.0f); }
+
+private:
+    std::uint32_t next()
+    {
+        const std::uint64_t old = state_;
+        state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto xorshifted = std::uint32_t(((old >> 18u) ^ old) >> 27u);
+        const auto rot = std::uint32_t(old >> 59u);
+        return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
+    }
+    std::uint64_t state_;
+};
+
+Services consoleServices(std::optional<std::uint64_t> seed)
+{
+    Services services;
+    services.messages = std::make_unique<ConsoleMessages>();
+    services.files = std::make_unique<NoFileDialogs>();
+    services.shell = std::make_unique<NoShell>();
+    services.sound = std::make_unique<SilentSoundOutput>();
+    services.waits = std::make_unique<ClockWaits>();
+    if (seed)
+        services.dice = std::make_unique<SeededDice>(*seed);
+    else
+        services.dice = std::make_unique<ClockDice>();
+    return services;
+}
+
+// The file the import's file choice would take: a folder stands for its Teams.csv.
+QString lahmanFile(const QString& source)
+{
+    const QFileInfo info(source);
+    if (!info.isDir())
+        return source;
+    if (const auto teams = findFileIgnoringCase(info.absoluteFilePath(), QStringLiteral("Teams.csv")))
+        return *teams;
+    return QDir(source).filePath(QStringLiteral("Teams.csv"));
+}
+
+int run(const QCommandLineParser& options)
+{
+    const QString dataFolder = QFileInfo(options.value(QStringLiteral("data-folder"))).absoluteFilePath();
+    bool yearRead = false;
+    const int year = options.value(QStringLiteral("year")).toInt(&yearRead);
+    if (!yearRead || year < 1901) {
+        fail(QStringLiteral("--year must be a year from 1901 on"));
+        return 2;
+    }
+    std::optional<std::uint64_t> seed;
+    if (options.isSet(QStringLiteral("seed"))) {
+        bool seedRead = false;
+        seed = options.value(QStringLiteral("seed")).toULongLong(&seedRead);
+        if (!seedRead) {
+            fail(QStringLiteral("--seed must be a whole number"));
+            return 2;
+        }
+    }
+    SingleInstanceLock lock(dataFolder);
+    if (!lock.tryLock() && lock.heldByAnotherCopy()) {
+        fail(QStringLiteral("Tarquel PC Baseball is running on %1; close it first").arg(dataFolder));
+        return 1;
+    }
+    const DataFolderSetupResult setup = createDataFolderIfMissing(dataFolder, programFolder());
+    if (!setup.error.isEmpty()) {
+        fail(setup.error);
+        return 1;
+    }
+    if (setup.created)
+        print(QStringLiteral("Created the data folder %1").arg(dataFolder));
+
+    Program program(consoleServices(seed));
+    program.app.DataPath = dataFolder;
+    program.CommonDb
+        = Database::open(joinPath(dataFolder, QStringLiteral("\\DATA08\\")) + QLatin1String(CommonDbFileName));
+    const QString seasonName = options.value(QStringLiteral("season"));
+    if (CheckSeasonExists(program, seasonName).databaseExists) {
+        fail(QStringLiteral("a season named \"%1\" exists already; delete it in the program or choose another name")
+                 .arg(seasonName));
+        return 1;
+    }
+
+    SeasonRoadRequest request;
+    request.lahmanFile = lahmanFile(options.value(QStringLiteral("lahman")));
+    request.year = year;
+    request.seasonName = seasonName;
+    if (options.isSet(QStringLiteral("game-log")))
+        request.gameLog = QFileInfo(options.value(QStringLiteral("game-log"))).absoluteFilePath();
+    request.converterProgram
+        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarquel-baseball"));
+
+    QElapsedTimer total;
+    total.start();
+    // The finish's own steps are timed too: each caption it shows ends the one before.
+    QString currentStep;
+    QString finishCaption;
+    QElapsedTimer finishTimer;
+    const auto endFinishCaption = [&] {
+        if (!finishCaption.isEmpty())
+            print(QStringLiteral("    %1: %2 s")
+                      .arg(finishCaption, -50)
+                      .arg(double(finishTimer.elapsed()) / 1000, 0, 'f', 2));
+        finishCaption.clear();
+    };
+    SeasonRoadProgress progress;
+    progress.stepStarted = [&](const QString& caption) {
+        endFinishCaption();
+        currentStep = caption;
+        print(caption + QStringLiteral(" ..."));
+    };
+    progress.lahman.show = [&](const ImportProgress& shown) {
+        if (currentStep != QLatin1String(RoadStepFinish) || shown.maximum != 0 || shown.caption == finishCaption)
+            return;
+        endFinishCaption();
+        finishCaption = shown.caption;
+        finishTimer.start();
+    };
+    const auto generators = standardSeasonGenerators();
+    const SeasonRoadOutcome outcome = buildSeasonFromLahman(program, request, *generators, progress);
+    endFinishCaption();
+    for (const SeasonRoadStep& step : outcome.steps)
+        print(QStringLiteral("  %1: %2 s").arg(step.caption, -40).arg(double(step.milliseconds) / 1000, 0, 'f', 2));
+    print(
+        QStringLiteral("  %1: %2 s").arg(QStringLiteral("Total"), -40).arg(double(total.elapsed()) / 1000, 0, 'f', 2));
+    if (!outcome.yearEffectsAdded.isEmpty())
+        print(QStringLiteral("Year effects added: ") + outcome.yearEffectsAdded.join(QStringLiteral(", ")));
+    if (!outcome.problems.isEmpty()) {
+        print(QStringLiteral("What could not be done as the data has it (%1 lines):").arg(outcome.problems.size()));
+        for (const QString& line : outcome.problems)
+            print(QStringLiteral("  ") + line);
+    }
+    if (!outcome.built) {
+        fail(outcome.error);
+        if (outcome.seasonListed)
+            fail(QStringLiteral("the season \"%1\" was built up to that step and is listed").arg(outcome.seasonName));
+        return 1;
+    }
+    const qint64 teams = program.season.SeasonDb->scalar(QStringLiteral("SELECT count(*) FROM ZOLTTeams")).toInt64();
+    print(QStringLiteral("Season \"%1\" is active: %2 teams, %3 scheduled games.")
+              .arg(outcome.seasonName)
+              .arg(teams)
+              .arg(outcome.scheduledGames));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarquel-season-import"));
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Builds a playable season from a Lahman database."));
+    options.addHelpOption();
+    options.addOptions({
+        {QStringLiteral("data-folder"), QStringLiteral("The program's data folder."), QStringLiteral("DIR")},
+        {QStringLiteral("lahman"), QStringLiteral("A Lahman CSV folder, SQLite or Access file."),
+            QStringLiteral("SOURCE")},
+        {QStringLiteral("year"), QStringLiteral("The season's year (1901 on)."), QStringLiteral("YYYY")},
+        {QStringLiteral("season"), QStringLiteral("The new season's name."), QStringLiteral("NAME")},
+        {QStringLiteral("game-log"), QStringLiteral("A Retrosheet game log for the schedule."), QStringLiteral("FILE")},
+        {QStringLiteral("seed"), QStringLiteral("Seeds the dice, so that a run repeats."), QStringLiteral("S")},
+    });
+    options.process(application);
+    for (const char* required : {"data-folder", "lahman", "year", "season"})
+        if (!options.isSet(QLatin1String(required))) {
+            fail(QStringLiteral("--%1 is required (see --help)").arg(QLatin1String(required)));
+            return 2;
+        }
+    try {
+        return run(options);
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()));
+        return 1;
+    }
+}
