@@ -50,6 +50,16 @@ Value countOrEstimate(const Value& value, double factor, const Value& base)
     return base.isNull() ? Value(0) : Value(factor * base.toDouble());
 }
 
+// A player with a second stint on the club (or a second club in the free-agent pool) keeps one
+// roster row: two would let a lineup name him twice.
+bool onRoster(ImportRun& run, const QString& playerId)
+{
+    return !run.season
+                .scalar(QStringLiteral("SELECT 1 FROM ZOLTBatters WHERE LahmanPlayerID = ? AND teamID = ? LIMIT 1"),
+                    {playerId, run.playersTeamId()})
+                .isNull();
+}
+
 } // namespace
 
 void ImportBatters(ImportRun& run)
@@ -93,7 +103,7 @@ void ImportBatters(ImportRun& run)
                 line.push_back(countOrZero(field(column)));
         }
         run.lahmanBatting.append(line);
-        if (!pitcherOnly)
+        if (!pitcherOnly && !onRoster(run, player.ImportPlayerID))
             run.zoltBatters.append({run.playersTeamId(), player.master.CurrentPlayerName, player.master.ImportBats,
                 player.ImportPlayerID});
     }

@@ -262,7 +262,8 @@ TEST(PlayerImport, StintsClubIdsAndFreeAgents)
     Database& renamed = club.run(importOptions("Renamed"), "XYZ");
     EXPECT_EQ(
         countRows(renamed, "LahmanBatting", "playerID = 'returner' AND teamID = 'AAA' AND ZOLTTeamID = 'XYZ'"), 2);
-    EXPECT_EQ(countRows(renamed, "ZOLTBatters", "LahmanPlayerID = 'returner' AND teamID = 'XYZ'"), 2);
+    // Both lines are kept, but the player is on the roster once.
+    EXPECT_EQ(countRows(renamed, "ZOLTBatters", "LahmanPlayerID = 'returner' AND teamID = 'XYZ'"), 1);
     EXPECT_EQ(countRows(renamed, "LahmanPitching", "teamID = 'AAA' AND ZOLTTeamID = 'XYZ'"), 1);
     EXPECT_EQ(countRows(renamed, "ZOLTTeams", "teamID = 'XYZ'"), 1);
     EXPECT_EQ(countRows(renamed, "Lineups", "teamID = 'XYZ'"), 63);
