@@ -9,6 +9,7 @@
 #include "data/StatsReset.h"
 #include "game/pregame/windows/frmPreExGame.h"
 #include "game/pregame/windows/frmPreSchedGame.h"
+#include "game/windows/frmGameLineups.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
@@ -41,10 +42,11 @@ OrganiserLinks organiserLinks()
 }
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on
-// its Cancel.
+// its Cancel, and the game screen on a saved game they offer.
 PreGameLinks preGameLinks()
 {
     PreGameLinks links;
+    links.resumeSavedGame = [lineups = links.lineups](Program& program) { openResumedGame(program, lineups); };
     links.editSchedule = [](Program& program, frmPreSchedGame& window) {
         QPointer<frmPreSchedGame> opener(&window);
         auto* editor = new frmScheduler(program,

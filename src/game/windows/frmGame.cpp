@@ -198,6 +198,33 @@ GameSeams frmGame::windowSeams(Program& program, std::uint64_t seed)
     return seams;
 }
 
+void frmGame::makeEngine(GameSeams seams)
+{
+    chkSettings->setEnabled(bool(links_.gameSettings));
+    seams.view = std::make_unique<ScreenView>(*this);
+    const bool internet = seams.net->live();
+    engine_ = std::make_unique<GameEngine>(program_, std::move(seams));
+    registerPlayResolution(*engine_);
+    for (QWidget* widget : {static_cast<QWidget*>(framInternetChat), static_cast<QWidget*>(shapInternetControl),
+             static_cast<QWidget*>(lblInternetControl), static_cast<QWidget*>(chkInternetControl)})
+        widget->setVisible(internet);
+}
+
+void frmGame::showForPlay()
+{
+    RemoveCloseMenu(this);
+    switch (program_.screens.GameS) {
+    case 1:
+        showMinimized();
+        break;
+    case 2:
+        showMaximized();
+        break;
+    default:
+        show();
+    }
+}
+
 bool frmGame::startGame(GameSeams seams)
 {
     GameState& game = program_.game;
@@ -207,14 +234,7 @@ bool frmGame::startGame(GameSeams seams)
     game.Modes.QuickPlayStopReached = 0;
     game.Modes.QuickPlayStopInning = 0;
     game.play.PreviousPlayAvailable = 0;
-    chkSettings->setEnabled(bool(links_.gameSettings));
-    seams.view = std::make_unique<ScreenView>(*this);
-    const bool internet = seams.net->live();
-    engine_ = std::make_unique<GameEngine>(program_, std::move(seams));
-    registerPlayResolution(*engine_);
-    for (QWidget* widget : {static_cast<QWidget*>(framInternetChat), static_cast<QWidget*>(shapInternetControl),
-             static_cast<QWidget*>(lblInternetControl), static_cast<QWidget*>(chkInternetControl)})
-        widget->setVisible(internet);
+    makeEngine(std::move(seams));
 
     GameLoading = true;
     loadPopups();
@@ -253,19 +273,8 @@ bool frmGame::startGame(GameSeams seams)
         if (engine_->seams().prompter->ask(spectator) == PromptAnswer::Yes)
             game.Modes.SpectatorMode = -1;
     }
-    if (game.Modes.QuickPlayActive == 0) {
-        RemoveCloseMenu(this);
-        switch (program_.screens.GameS) {
-        case 1:
-            showMinimized();
-            break;
-        case 2:
-            showMaximized();
-            break;
-        default:
-            show();
-        }
-    }
+    if (game.Modes.QuickPlayActive == 0)
+        showForPlay();
     chkcurrPrev->setEnabled(false);
     SetGameCaption();
     lblBallPark->setText(

@@ -48,6 +48,12 @@ public:
     // sheet in force. The seams' view becomes this screen. When the park or the year effect
     // cannot be read the message is shown, the game is left and the answer is false.
     bool startGame(GameSeams seams);
+    // Opens the saved game that ResumeSavedGame has just put into the program: lays the screen
+    // out around it (the park and line score, both batting orders with the side at bat shown,
+    // the field's labels, the greeting in the play-by-play) and puts the game's chart in force
+    // again (`chartInForce`: the saved one as it was; otherwise the sheet is put in force anew).
+    // The seams' view becomes this screen; their throws are the game's stream where it stood.
+    void resumeGame(GameSeams seams, bool chartInForce);
     GameEngine& engine() { return *engine_; }
 
     // Leaves the game without saving it (Esc on the chart; the quit button's path after its
@@ -212,6 +218,10 @@ private:
     void RescaleFieldOnResize();
     void Form_Resize();
     QRect designRect(QWidget* widget) const;
+
+    // frmGame.cpp
+    void makeEngine(GameSeams seams);
+    void showForPlay();
 
     // frmGamePanels.cpp
     void showPanel(Side side, const PlayerPanel& panel);

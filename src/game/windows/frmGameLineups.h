@@ -56,6 +56,9 @@ public:
     // Before a new game: loads both teams and the computer's starters, shows the visitors (or
     // only Cancel when a team cannot be played), and hides the main window.
     void loadForNewGame();
+    // A saved game just read back: opens the game screen on it (its throws from `seams`), this
+    // window kept hidden for its changes in play.
+    void openResumedGameScreen(GameSeams seams, bool chartInForce);
     // During play: the game screen hands over `side` for a change, with Cancel for the user's
     // own change and Undo for one the game demands. The screen is disabled until Play or Cancel.
     void openForChange(frmGame& screen, Side side, LineupChangeReason reason);
@@ -143,6 +146,7 @@ private:
     void cmdCancel_Click();
     void cmdViewDetails_Click();
     void startGame();
+    frmGame* openGameScreen();
     void finishChange();
 
     Program& program_;
@@ -172,3 +176,9 @@ private:
 // never shows it (its games are set up with SetupUnattendedLineups): with PlayToActive set nothing
 // opens and the answer is null. The window deletes itself when it closes.
 frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links = {});
+
+// Opens the game screen on the saved game the pre-game windows have found (ResumingSavedGame
+// set, the game's rosters and lineups cleared), with a lineup window for its changes in play
+// and `links` as for a new game. A file that cannot be read is shown and nothing opens (the
+// answer is null); the main menu shows again.
+frmGameLineups* openResumedGame(Program& program, LineupWindowLinks links = {});

@@ -51,8 +51,15 @@ void frmGameLineups::cmdPlay_Click()
 void frmGameLineups::startGame()
 {
     GameState& game = program_.game;
-    hideMainWindow(program_);
     game.Modes.QuickPlayActive = PlaysWithoutScreen(program_) ? -1 : 0;
+    frmGame* screen = openGameScreen();
+    GameSeams seams = links_.gameSeams ? links_.gameSeams(program_) : frmGame::windowSeams(program_, clockSeed());
+    screen->startGame(std::move(seams));
+}
+
+frmGame* frmGameLineups::openGameScreen()
+{
+    hideMainWindow(program_);
     rosterState_.clearAll();
     hide();
 
@@ -74,8 +81,7 @@ void frmGameLineups::startGame()
     screen_ = screen;
     // The window belongs to its game: it goes when the game screen does.
     connect(screen, &QObject::destroyed, this, &frmGameLineups::closeWindow);
-    GameSeams seams = links_.gameSeams ? links_.gameSeams(program_) : frmGame::windowSeams(program_, clockSeed());
-    screen->startGame(std::move(seams));
+    return screen;
 }
 
 void frmGameLineups::openForChange(frmGame& screen, Side side, LineupChangeReason reason)
