@@ -9,6 +9,7 @@
 #include "game/setup/SetupMessages.h"
 #include "game/windows/anim/FieldAnimation.h"
 #include "game/windows/frmGame.h"
+#include "game/windows/frmGameOver.h"
 #include "platform/forms/CommandButton.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
@@ -71,6 +72,8 @@ frmGame* frmGameLineups::openGameScreen()
     };
     if (!screenLinks.animate)
         screenLinks.animate = animateOnField;
+    if (!screenLinks.gameOver)
+        screenLinks.gameOver = [&program = program_](frmGame& screen) { openGameOverWindow(program, screen); };
     screenLinks.closeGameWindows = [self, closeOthers = links_.screen.closeGameWindows] {
         if (closeOthers)
             closeOthers();
