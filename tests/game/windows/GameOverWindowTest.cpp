@@ -325,10 +325,17 @@ TEST(GameOverFromTheScreen, TheEndOfAGameOpensTheWindowAndFinishedLeavesTheGame)
     QPointer<frmGame> screen = fixture.open(ManagerRoles::all(-1), std::move(seams), std::move(links));
     ASSERT_TRUE(screen);
 
-    frmGameOver* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* over = qobject_cast<frmGameOver*>(widget))
-            window = over;
+    const auto gameOverWindow = [] {
+        frmGameOver* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* over = qobject_cast<frmGameOver*>(widget))
+                found = over;
+        return found;
+    };
+    // A walk-off waits for a press of Game Over.
+    if (!gameOverWindow() && screen->cmdPlay->text() == GameOverCaption)
+        screen->cmdPlay->click();
+    frmGameOver* window = gameOverWindow();
     ASSERT_NE(window, nullptr) << "the game ended in the game-over window";
     QPointer<frmGameOver> shown(window);
     EXPECT_TRUE(window->isVisible());
