@@ -139,8 +139,6 @@ void frmGameOver::layOut()
         b.box->setFont(calibri);
         setForeColor(*b.box, BurntOrange);
     }
-    for (QCheckBox* tall : {chkUseGameSettingsReportColors, chkIncludeTeamLogo})
-        tall->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(winColor(BurntOrange).name()));
 
     fraOutput->setGeometry(twipsRect(4200, 1800, 1575, 1095));
     fraOutput->setFont(windowsFont(QStringLiteral("Calibri"), 9.75, true));

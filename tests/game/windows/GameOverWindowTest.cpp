@@ -259,6 +259,22 @@ TEST_F(GameOverWindow, FinishedPostsTheGameDeletesTheSavedGameAndLeaves)
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
 }
 
+TEST_F(GameOverWindow, AFileThatCannotBeWrittenIsNamedAndTheGameStillEnds)
+{
+    files.unwritable << program->app.DataPath + QStringLiteral("/DATA08/Replay/Game Results/BoxScoreVIS@HOM1.txt");
+    open();
+    choose(true, true, true, window->optText);
+    finish();
+
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(schedulePlayed());
+    EXPECT_EQ(writtenNames(), QStringList{"ScoreSheetVIS@HOM1.txt"});
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    EXPECT_TRUE(folder.fakes.messages->shown[0].text.contains("BoxScoreVIS@HOM1.txt"))
+        << folder.fakes.messages->shown[0].text.toStdString();
+    EXPECT_EQ(left, 1);
+}
+
 TEST_F(GameOverWindow, ARefusedPostingKeepsTheWindowOpenAndTheSavedGame)
 {
     pregame().ResumingSavedGame = -1;
