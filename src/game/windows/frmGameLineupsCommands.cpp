@@ -72,8 +72,18 @@ frmGame* frmGameLineups::openGameScreen()
     };
     if (!screenLinks.animate)
         screenLinks.animate = animateOnField;
-    if (!screenLinks.gameOver)
-        screenLinks.gameOver = [&program = program_](frmGame& screen) { openGameOverWindow(program, screen); };
+    if (!screenLinks.gameOver) {
+        auto gameOver = std::make_shared<QPointer<frmGameOver>>();
+        screenLinks.gameOver
+            = [&program = program_, gameOver](frmGame& screen) { *gameOver = openGameOverWindow(program, screen); };
+        if (!screenLinks.backToGameOver)
+            screenLinks.backToGameOver = [gameOver] {
+                if (frmGameOver* window = *gameOver) {
+                    window->setEnabled(true);
+                    window->activateWindow();
+                }
+            };
+    }
     screenLinks.closeGameWindows = [self, closeOthers = links_.screen.closeGameWindows] {
         if (closeOthers)
             closeOthers();

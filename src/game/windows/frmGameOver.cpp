@@ -8,6 +8,7 @@
 #include "game/seams/GameFiles.h"
 #include "game/seams/Prompter.h"
 #include "game/windows/frmGame.h"
+#include "game/windows/frmScoreSheet.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -280,9 +281,14 @@ void frmGameOver::chkScoreSheet2_Click()
     links_.viewScoreSheet(*this);
 }
 
-void openGameOverWindow(Program& program, frmGame& screen, GameOverLinks links)
+frmGameOver* openGameOverWindow(Program& program, frmGame& screen, GameOverLinks links)
 {
     QPointer<frmGame> shown(&screen);
+    if (!links.viewScoreSheet && screen.scoreSheetWindow())
+        links.viewScoreSheet = [shown](QWidget&) {
+            if (shown && shown->scoreSheetWindow())
+                shown->scoreSheetWindow()->open();
+        };
     if (!links.leaveGame)
         links.leaveGame = [shown, &program] {
             if (shown)
@@ -294,4 +300,5 @@ void openGameOverWindow(Program& program, frmGame& screen, GameOverLinks links)
     window->show();
     window->setEnabled(true);
     screen.hide();
+    return window;
 }

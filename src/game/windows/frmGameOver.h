@@ -75,5 +75,7 @@ private:
 };
 
 // Opens the game-over window for the game that ended on `screen` and hides the screen; Finished
-// leaves the game through the screen. The game screen's opener plugs it in as its gameOver link.
-void openGameOverWindow(Program& program, frmGame& screen, GameOverLinks links = {});
+// leaves the game through the screen, and without a link of its own "View Score Sheet/Box Score"
+// opens the screen's score sheet window, whose close comes back through the screen's
+// backToGameOver link. The game screen's opener plugs it in as its gameOver link.
+frmGameOver* openGameOverWindow(Program& program, frmGame& screen, GameOverLinks links = {});

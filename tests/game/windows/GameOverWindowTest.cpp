@@ -18,6 +18,7 @@
 #include "game/setup/GameSetup.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameOver.h"
+#include "game/windows/frmScoreSheet.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/ui/GridModel.h"
@@ -357,6 +358,15 @@ TEST(GameOverFromTheScreen, TheEndOfAGameOpensTheWindowAndFinishedLeavesTheGame)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(window->grdScoreBoard->grid().text(2, program.game.Inning + 1), QString::number(program.game.Home.Runs));
+
+    // The score sheet of the finished game, over a disabled game-over window.
+    ASSERT_TRUE(window->chkScoreSheet2->isEnabled());
+    window->chkScoreSheet2->click();
+    EXPECT_FALSE(window->isEnabled());
+    ASSERT_TRUE(screen->scoreSheetWindow());
+    EXPECT_TRUE(screen->scoreSheetWindow()->isVisible());
+    screen->scoreSheetWindow()->hide();
+    window->setEnabled(true);
 
     window->chkFinished->click();
     settleDeletes();
