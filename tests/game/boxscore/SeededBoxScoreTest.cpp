@@ -9,6 +9,7 @@
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
 #include "support/GameFakes.h"
+#include "support/SeededGame.h"
 
 namespace {
 
@@ -47,16 +48,7 @@ protected:
     // Plays the game of `seed` in quick play; returns the view that checked it.
     const ProvingView& play(std::uint64_t seed)
     {
-        ClearGameRosters(game());
-        game().ErrorInHalfInning = game().HomeNinthNotPlayed = 0;
-        for (Side side : BothSides) {
-            LineupDetails& bases = game().side(side).LineupDetails;
-            bases.RunnerOnFirst = bases.RunnerOnSecond = bases.RunnerOnThird = 0;
-        }
-        SeededGameRandom setupRandom(seed);
-        const UnattendedSetup setup = SetupUnattendedLineups(*program, setupRandom, [] {});
-        EXPECT_TRUE(setup.ready);
-        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
+        EXPECT_TRUE(readySeededGame(*program, seed));
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 1));
         auto view = std::make_unique<ProvingView>(game());

@@ -11,7 +11,7 @@
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
 #include "support/GameFakes.h"
-#include "support/RunnerChoices.h"
+#include "support/SeededGame.h"
 
 namespace {
 
@@ -55,16 +55,7 @@ protected:
 
     const RunningProofView& play(std::uint64_t seed)
     {
-        ClearGameRosters(game());
-        game().ErrorInHalfInning = game().HomeNinthNotPlayed = 0;
-        for (Side side : BothSides) {
-            LineupDetails& bases = game().side(side).LineupDetails;
-            bases.RunnerOnFirst = bases.RunnerOnSecond = bases.RunnerOnThird = 0;
-        }
-        SeededGameRandom setupRandom(seed);
-        EXPECT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
-        giveRunnersChoices(game());
-        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
+        EXPECT_TRUE(readySeededGame(*program, seed, RunnerChoices::Given));
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));
         auto view = std::make_unique<RunningProofView>(game());
