@@ -150,28 +150,9 @@ QString nameWithDecision(const ResultGame& result, const GameSide& team, const U
 {
     const bool figures = result.withSeasonFigures();
     const PitcherRecord* record = figures ? pitcherRecordOf(team, pitcher.PitcherID) : nullptr;
-    QString text = pitcher.PitcherName;
-    switch (decisionOf(pitcher)) {
-    case Decision::None:
-        break;
-    case Decision::Win:
-    case Decision::Loss: {
-        const bool win = decisionOf(pitcher) == Decision::Win;
-        if (!figures)
-            text += win ? QStringLiteral(" (W) ") : QStringLiteral(" (L) ");
-        else
-            text += (win ? QStringLiteral("  W ") : QStringLiteral("  L "))
-                + (record ? QStringLiteral("(%1-%2)").arg(record->W).arg(record->L) : QString());
-        break;
-    }
-    case Decision::Save:
-        if (!figures)
-            text += QStringLiteral(" (SV) ");
-        else
-            text += QStringLiteral("  SV ") + (record ? QStringLiteral("(%1)").arg(record->SV) : QString());
-        break;
-    }
-    return text;
+    const DecisionMarks marks
+        = figures ? DecisionMarks{"  W ", "  L ", "  SV "} : DecisionMarks{" (W) ", " (L) ", " (SV) "};
+    return withDecision(pitcher.PitcherName, pitcher, marks, record);
 }
 
 void writePitchers(XlsxOutSheet& sheet, const ResultGame& result, const GameSide& team, int headingRow)

@@ -13,11 +13,7 @@ namespace {
 // Where a pitcher's row stands: its decision marks differ.
 enum class MarkStyle { Visitors, CondensedHome, FullHome };
 
-struct Marks {
-    const char* win;
-    const char* loss;
-    const char* save;
-};
+using Marks = DecisionMarks;
 
 Marks marksOf(MarkStyle style, bool withSeasonFigures)
 {
@@ -36,25 +32,8 @@ Marks marksOf(MarkStyle style, bool withSeasonFigures)
 QString nameWithDecision(
     const ResultGame& result, const GameSide& team, const UsedPitcherSlot& pitcher, MarkStyle style)
 {
-    const Marks marks = marksOf(style, result.withSeasonFigures());
     const PitcherRecord* record = result.withSeasonFigures() ? pitcherRecordOf(team, pitcher.PitcherID) : nullptr;
-    QString name = htmlEscaped(pitcher.PitcherName);
-    switch (decisionOf(pitcher)) {
-    case Decision::None:
-        break;
-    case Decision::Win:
-    case Decision::Loss:
-        name += QLatin1String(decisionOf(pitcher) == Decision::Win ? marks.win : marks.loss);
-        if (record)
-            name += QStringLiteral("(%1-%2)").arg(record->W).arg(record->L);
-        break;
-    case Decision::Save:
-        name += QLatin1String(marks.save);
-        if (record)
-            name += QStringLiteral("(%1)").arg(record->SV);
-        break;
-    }
-    return name;
+    return withDecision(htmlEscaped(pitcher.PitcherName), pitcher, marksOf(style, result.withSeasonFigures()), record);
 }
 
 QString figureCell(const QString& value)

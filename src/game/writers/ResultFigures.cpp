@@ -116,3 +116,24 @@ int headedColumns(const GridModel& grid)
             return col + 1;
     return 0;
 }
+
+QString withDecision(
+    QString name, const UsedPitcherSlot& pitcher, const DecisionMarks& marks, const PitcherRecord* record)
+{
+    switch (decisionOf(pitcher)) {
+    case Decision::None:
+        break;
+    case Decision::Win:
+    case Decision::Loss:
+        name += QLatin1String(decisionOf(pitcher) == Decision::Win ? marks.win : marks.loss);
+        if (record)
+            name += QStringLiteral("(%1-%2)").arg(record->W).arg(record->L);
+        break;
+    case Decision::Save:
+        name += QLatin1String(marks.save);
+        if (record)
+            name += QStringLiteral("(%1)").arg(record->SV);
+        break;
+    }
+    return name;
+}

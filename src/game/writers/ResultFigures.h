@@ -54,6 +54,17 @@ enum class Decision { None, Win, Loss, Save };
 // The first decision credited, in the order win, loss, save.
 Decision decisionOf(const UsedPitcherSlot& pitcher);
 
+// The marks written after a pitcher's name for his decision; each format spaces them its own way.
+struct DecisionMarks {
+    const char* win;
+    const char* loss;
+    const char* save;
+};
+// The name with the mark of the pitcher's decision and, when the record is given, his season
+// record after it: "W(7-3)", "SV(12)".
+QString withDecision(
+    QString name, const UsedPitcherSlot& pitcher, const DecisionMarks& marks, const PitcherRecord* record);
+
 // The playing time: "Less than 1 second" under a second, else "h:mm:ss" ("1:05:03", "0:42:07").
 QString playTimeText(int hours, int minutes, int seconds);
 
