@@ -1,6 +1,7 @@
 // The one main of every test program: the program's application object, headless, on a 1280 x
 // 1024 offscreen screen.
 #include "app/TarquelApplication.h"
+#include "platform/db/FileSync.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("XDG_RUNTIME_DIR", configDir.path().toUtf8());
 
+    setDatabaseFileSync(false);
     TarquelApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

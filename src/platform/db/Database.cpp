@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FileSync.h"
 #include "platform/db/Statement.h"
 
 #include <QFileInfo>
@@ -21,6 +22,8 @@ sqlite3* openConnection(const QString& path, int flags)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    if (!databaseFileSync())
+        sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     return db;
 }
 
