@@ -135,6 +135,10 @@ void ChooseClosers(ManagerWork& work)
         work, QLatin1String("C"), MostClosers, work.options.GenBasedOnUsage ? pitchercol::Third : pitchercol::First);
     if (!list.exists())
         return;
+    // From actual usage the closers are the relievers who saved the most games, games breaking
+    // ties: the relievers who merely pitched most often are as often set-up men.
+    if (work.options.GenBasedOnUsage)
+        sortHighestFirst(work.grids.grdPitchers, pitchercol::Fourth);
     const auto& starters = work.names.StarterNames;
     scan(
         list, names,

@@ -2,9 +2,12 @@
 #include "charts/manager/StandardLineups.h"
 
 #include "charts/manager/ManagerWork.h"
+#include "charts/manager/Regulars.h"
 
 #include "data/roster/Lineups.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 namespace {
@@ -148,10 +151,14 @@ public:
         resetGrid(grid_, rows_, batcol::Count);
         for (int row = 1; row <= rows_; ++row) {
             const BatterRecord& b = *batters[size_t(row - 1)];
-            if (layout_ == Layout::Ratings)
+            if (layout_ == Layout::Ratings) {
                 writeRatingsRow(grid_, row, b);
-            else
-                writeUsageRow(grid_, row, b, work_.actual.findBatting(b.LahmanPlayerID));
+            } else {
+                const ActualStatsRecord* line = work_.actual.findBatting(b.LahmanPlayerID);
+                writeUsageRow(grid_, row, b, line);
+                if (line)
+                    lines_[b.playerID] = line;
+            }
         }
     }
 
@@ -166,39 +173,137 @@ public:
             grid_.setText(row, batcol::Used, QString());
 
         const int nbrPositions = int(positions_.size());
+        unplacedRegulars_ = layout_ == Layout::Usage ? regularsAgainst(hand, nbrPositions) : std::map<qint32, int>{};
         while (picks_ < nbrPositions) {
             const Pick& pick = Picks[picks_];
             sortHighestFirst(grid_, keyColumn(pick, hand, layout_));
-            if (!placeBestCandidate(size_t(pick.slot - 1)) && fillOpenPositions() == 0)
+            const size_t slot = size_t(pick.slot - 1);
+            const bool placed = (!unplacedRegulars_.empty() && placeBestCandidate(slot, OnlyRegulars))
+                || placeBestCandidate(slot, AnyBatter);
+            if (!placed && fillOpenPositions() == 0)
                 break; // every eligible batter has a place
         }
-        if (dhPlayer_)
+        if (dhPlayer_ && !wasDesignatedHitter(dhPlayer_->playerId))
             improveDefence();
         return picks_;
     }
 
 private:
-    // The first unmarked batter in grid order who can take an open position, or else the
-    // designated hitter's place, takes the slot.
-    bool placeBestCandidate(size_t slot)
+    static constexpr bool OnlyRegulars = true;
+    static constexpr bool AnyBatter = false;
+
+    // In the usage layout the club's regulars against the hand are considered first: the slot
+    // statistics of a batter with a few dozen plate appearances are mostly noise. Each regular
+    // with his plate appearances against the hand.
+    std::map<qint32, int> regularsAgainst(Hand hand, int places) const
+    {
+        std::vector<PlateAppearances> batters;
+        for (const auto& [playerId, line] : lines_)
+            batters.push_back({playerId, hand == Hand::Left ? line->vsLeft.PA : line->vsRight.PA});
+        std::map<qint32, int> regulars;
+        for (qint32 playerId : regularBatters(batters, places))
+            regulars[playerId] = hand == Hand::Left ? lines_.at(playerId)->vsLeft.PA : lines_.at(playerId)->vsRight.PA;
+        return regulars;
+    }
+
+    bool wasDesignatedHitter(qint32 playerId) const
+    {
+        const auto line = lines_.find(playerId);
+        return line != lines_.end() && playedMostlyAsDesignatedHitter(*line->second);
+    }
+
+    // Whether another regular still without a place played `position` in more games than
+    // `games`: a regular does not take another regular's position.
+    bool heldByAnotherRegular(qint32 playerId, const QString& position, int games) const
+    {
+        for (const auto& [other, plateAppearances] : unplacedRegulars_) {
+            if (other == playerId)
+                continue;
+            const ActualStatsRecord& line = *lines_.at(other);
+            for (size_t k = 0; k < line.POS.size(); ++k)
+                if (line.POS[k] == position && line.POSG[k] > games)
+                    return true;
+        }
+        return false;
+    }
+
+    // Whether the regular has an open position that no other regular holds.
+    bool canField(qint32 playerId) const
+    {
+        const ActualStatsRecord& line = *lines_.at(playerId);
+        for (size_t k = 0; k < line.POS.size(); ++k) {
+            const bool open = std::any_of(positions_.begin(), positions_.end(),
+                [&](const LineupPosition& p) { return !p.Used && p.Name == line.POS[k]; });
+            if (open && !heldByAnotherRegular(playerId, line.POS[k], line.POSG[k]))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the regular belongs at designated hitter: he was one for the club, or no position
+    // is left for him.
+    bool needsDesignatedHittersPlace(qint32 playerId) const
+    {
+        return wasDesignatedHitter(playerId) || !canField(playerId);
+    }
+
+    // The designated hitter's place goes to the regular with the most plate appearances among
+    // those without a place who belong there.
+    bool designatedHitterClaimedByAnother(qint32 playerId) const
+    {
+        const auto candidate = unplacedRegulars_.find(playerId);
+        for (const auto& [other, plateAppearances] : unplacedRegulars_) {
+            if (other == playerId)
+                continue;
+            const bool outranks = candidate == unplacedRegulars_.end() || plateAppearances > candidate->second;
+            if (outranks && needsDesignatedHittersPlace(other))
+                return true;
+        }
+        return false;
+    }
+
+    // A regular who was his club's designated hitter keeps that place in a lineup that has one.
+    bool placeRealDesignatedHitter(size_t slot, int row)
+    {
+        const qint32 playerId = cellWhole(grid_, row, batcol::PlayerID);
+        LineupPosition* dh = openPosition(DesignatedHitter);
+        if (!dh || !unplacedRegulars_.contains(playerId) || !wasDesignatedHitter(playerId)
+            || designatedHitterClaimedByAnother(playerId))
+            return false;
+        place(slot, row, *dh, 0);
+        dhPlayer_ = DesignatedHitterPick{playerId, slot};
+        return true;
+    }
+
+    // The first unmarked batter in grid order (a regular, when `onlyRegulars`) who can take an
+    // open position, or else the designated hitter's place, takes the slot.
+    bool placeBestCandidate(size_t slot, bool onlyRegulars)
     {
         for (int row = 1; row <= rows_; ++row) {
             if (!grid_.text(row, batcol::Used).isEmpty())
                 continue;
+            const qint32 playerId = cellWhole(grid_, row, batcol::PlayerID);
+            if (onlyRegulars && !unplacedRegulars_.contains(playerId))
+                continue;
+            if (placeRealDesignatedHitter(slot, row))
+                return true;
             fillPositionGrid(row);
             const GridModel& positions = work_.grids.grdPositions;
             const int ratingCol = layout_ == Layout::Ratings ? poscol::Key : poscol::ChartRating;
             for (int k = 1; k < positions.rows(); ++k) {
-                if (LineupPosition* open = openPosition(positions.text(k, poscol::Position))) {
+                const QString position = positions.text(k, poscol::Position);
+                if (onlyRegulars && heldByAnotherRegular(playerId, position, cellWhole(positions, k, poscol::Key)))
+                    continue;
+                if (LineupPosition* open = openPosition(position)) {
                     place(slot, row, *open, qint16(cellWhole(positions, k, ratingCol)));
                     return true;
                 }
             }
-            if (work_.options.GenDHLineups) {
+            if (work_.options.GenDHLineups && !designatedHitterClaimedByAnother(playerId)) {
                 LineupPosition* dh = openPosition(DesignatedHitter);
                 if (dh) {
                     place(slot, row, *dh, 0);
-                    dhPlayer_ = DesignatedHitterPick{cellWhole(grid_, row, batcol::PlayerID), slot};
+                    dhPlayer_ = DesignatedHitterPick{playerId, slot};
                     return true;
                 }
             }
@@ -243,6 +348,7 @@ private:
         lineup_->playerID[slot] = cellWhole(grid_, row, batcol::PlayerID);
         lineup_->PlayerType[slot] = QStringLiteral("B");
         grid_.setText(row, batcol::Used, QStringLiteral("*"));
+        unplacedRegulars_.erase(lineup_->playerID[slot]);
         position.Used = true;
         ++picks_;
     }
@@ -315,6 +421,10 @@ private:
     std::vector<LineupPosition> positions_;
     int picks_ = 0;
     std::optional<DesignatedHitterPick> dhPlayer_;
+    std::map<qint32, const ActualStatsRecord*> lines_; // usage layout: each batter's actual line
+    // Usage layout: the regulars against the hand being built who have no place yet, with their
+    // plate appearances against it.
+    std::map<qint32, int> unplacedRegulars_;
 };
 
 void clearLineup(LineupRecord& lineup)

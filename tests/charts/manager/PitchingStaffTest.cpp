@@ -49,23 +49,23 @@ protected:
     bool usageKept = false;
 };
 
-TEST_F(PitchingStaff, UsageTakesTheStartersWithTheMostOutsAndTheClosersWithTheMostGames)
+TEST_F(PitchingStaff, UsageTakesTheStartersWithTheMostOutsAndTheClosersWithTheMostSaves)
 {
     const int starts[] = {30, 30, 28, 5, 12, 0}, outs[] = {600, 610, 550, 400, 350, 30};
     for (int i = 0; i < 6; ++i)
         usagePitcher(QStringLiteral("S%1").arg(i + 1), "S", starts[i], outs[i], 30);
     usagePitcher("Saver", "R", 0, 200, 50, 30);
     usagePitcher("Workhorse", "R", 0, 250, 70, 2);
-    usagePitcher("Middle", "R", 0, 240, 60, 0);
+    usagePitcher("Middle", "R", 0, 240, 60, 2); // as many saves in fewer games
     usagePitcher("Mopup", "R", 0, 100, 20, 0);
 
     auto lists = staff(true);
     EXPECT_TRUE(usageKept);
     EXPECT_EQ(lists["S"], QStringList({"S2", "S1", "S3", "S4", "S5"}));
-    EXPECT_EQ(lists["C"], QStringList({"Workhorse", "Middle"})); // saves play no part
+    EXPECT_EQ(lists["C"], QStringList({"Saver", "Workhorse"})); // games break the tie in saves
     // Then the stand-ins, any but the first four starters of a staff of ten; the sixth starter has
     // no starts, which re-orders the grid by text before he is taken.
-    EXPECT_EQ(lists["R"], QStringList({"Saver/R", "Mopup/R", "S5/S", "S6/S"}));
+    EXPECT_EQ(lists["R"], QStringList({"Middle/R", "Mopup/R", "S5/S", "S6/S"}));
 
     // One eligible pitcher without an actual line: the charts decide, and the option is cleared.
     addPitcher("Newcomer", "R");

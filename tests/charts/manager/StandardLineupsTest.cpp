@@ -174,11 +174,60 @@ TEST_F(StandardLineups, ActualUsagePlacesBattersWhereTheyPlayedMost)
     EXPECT_TRUE(options.GenBasedOnUsage);
     const LineupRecord& left = roster.TeamLineups[0];
     const QStringList order = describe(left);
-    EXPECT_EQ(order.at(2), "NoLine 1B");
+    // Not a regular, he waits for the place the regulars leave; then his fielding wins first base.
+    EXPECT_EQ(order.at(8), "NoLine 1B");
     EXPECT_TRUE(order.contains("1B DH"));
     const auto flex = std::find(order.begin(), order.end(), QStringLiteral("Flex 2B"));
     ASSERT_NE(flex, order.end());
     EXPECT_EQ(left.SlotRating[size_t(flex - order.begin())], 3); // the chart rating of the same index
+}
+
+TEST_F(StandardLineups, ActualUsageFieldsTheRegularsAtTheirOwnPositions)
+{
+    // Against right-handers a club's nine regulars are those with the most plate appearances; a
+    // bench outfielder with the best chart does not take the regular centre fielder's place, and
+    // a regular does not take a position another regular played more.
+    const struct {
+        int hitterAB, utilityAB;
+        const char* designatedHitter;
+        const char* benched;
+    } cases[] = {
+        {330, 300, "Hitter DH", "Utility"}, // the club's own designated hitter keeps the place
+        {300, 330, "Utility DH", "Hitter"}, // else the regular without a position who batted most
+    };
+    for (const auto& c : cases) {
+        db->execute("DELETE FROM ZOLTBatters");
+        db->execute("DELETE FROM LahmanBatting");
+        db->execute("DELETE FROM LahmanFielding");
+        names.clear();
+        auto regular = [&](const QString& name, double hit, const std::vector<std::pair<QString, int>>& chart, int ab,
+                           int games, const std::vector<std::pair<QString, int>>& fielding) {
+            batter(name, hit, .02, 1, chart);
+            addBattingLine(
+                name.toLower(), {{"G", games}, {"AB", ab}, {"vsLeftAB", ab / 4}, {"vsRightAB", ab - ab / 4}});
+            for (const auto& [position, played] : fielding)
+                season.addFielding(name.toLower(), "AAA", position, played);
+        };
+        for (const char* position : {"C", "1B", "2B", "3B", "SS", "LF", "RF"})
+            regular(position, .22, {{position, 1}}, 400, 130, {{position, 120}});
+        regular("Centre", .20, {{"CF", 1}}, 450, 130, {{"CF", 125}});
+        regular("Fill", .35, {{"CF", 3}}, 60, 30, {{"CF", 20}});
+        regular("Utility", .30, {{"3B", 1}, {"1B", 1}}, c.utilityAB, 110, {{"3B", 40}, {"1B", 10}});
+        regular("Hitter", .33, {{"LF", 1}}, c.hitterAB, 100, {{"LF", 5}});
+
+        ManagerOptions options;
+        options.GenLineups = true;
+        options.GenBasedOnUsage = true;
+        options.GenDHLineups = true;
+        auto roster = team();
+        GenerateComputerManager(*db, roster, options);
+        const QStringList order = describe(roster.TeamLineups[1]);
+        for (const char* expected : {"C C", "1B 1B", "2B 2B", "3B 3B", "SS SS", "LF LF", "RF RF", "Centre CF"})
+            EXPECT_TRUE(order.contains(expected)) << expected << " in " << order.join(", ").toStdString();
+        EXPECT_TRUE(order.contains(c.designatedHitter)) << order.join(", ").toStdString();
+        EXPECT_FALSE(order.join(' ').contains("Fill"));
+        EXPECT_FALSE(order.join(' ').contains(c.benched));
+    }
 }
 
 } // namespace
