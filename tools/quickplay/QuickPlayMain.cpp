@@ -14,17 +14,21 @@
 #include "game/season/SeasonRunner.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/SingleInstanceLock.h"
 #include "program/Program.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -78,6 +82,20 @@ int fail(const QString& message)
     return 2;
 }
 
+// Why the run cannot end after game `gameID`: it is not in the season's schedule, or it has been
+// played already (the run would then play every unplayed game); nothing when it can.
+std::optional<QString> throughGameProblem(const PreGame& pregame, std::int32_t gameID)
+{
+    const auto& games = pregame.ScheduleList;
+    const auto found = std::find_if(
+        games.begin(), games.end(), [gameID](const ScheduleListEntry& entry) { return entry.GameID == gameID; });
+    if (found == games.end())
+        return QStringLiteral("--through %1: the season's schedule has no game with that GameID").arg(gameID);
+    if (found->Played != 0)
+        return QStringLiteral("--through %1: that game has been played already").arg(gameID);
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -129,8 +147,20 @@ int main(int argc, char* argv[])
     if (!numberOk)
         return fail(QStringLiteral("--seed needs a number"));
 
+    // The season must not change under the program or another tool, nor be compacted under this
+    // run: the data folder's lock is held to the end.
+    const QString dataPath = QFileInfo(parser.value(dataFolder)).absoluteFilePath();
+    SingleInstanceLock lock(dataPath);
+    if (!lock.tryLock()) {
+        if (lock.heldByAnotherCopy())
+            return fail(QStringLiteral("Tarquel PC Baseball is running on %1; close it first").arg(dataPath));
+        return fail(QStringLiteral("the lock beside %1 cannot be written, so the season cannot be kept from "
+                                   "another copy of the program; nothing was played")
+                        .arg(dataPath));
+    }
+
     Program program(consoleServices());
-    program.app.DataPath = parser.value(dataFolder);
+    program.app.DataPath = dataPath;
     try {
         program.CommonDb = Database::open(commonDbPath(program));
         if (!loadSettings(program))
@@ -145,6 +175,9 @@ int main(int argc, char* argv[])
         DiskGameFiles files;
         GetSchedData(program.pregame, season, tourneyMode,
             SeasonFolder{program.app.DataPath, program.season.ActiveSeasonName}, files, QDate::currentDate());
+        if (run.lastGameID != 0)
+            if (const auto problem = throughGameProblem(program.pregame, run.lastGameID))
+                return fail(*problem);
     } catch (const DbError& error) {
         return fail(error.message());
     }

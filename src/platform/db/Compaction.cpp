@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -33,6 +35,22 @@ bool flushToDisk(const QString& path)
     return flushed;
 }
 
+// The files SQLite keeps beside a database while it is in use or after a crash.
+const char* const Companions[] = {"-wal", "-shm", "-journal"};
+
+QString companionLeft(const QString& path)
+{
+    for (const char* suffix : Companions)
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            return path + QLatin1String(suffix);
+    return {};
+}
+
+QString inUse(const QString& path, const QString& why)
+{
+    return QStringLiteral("'%1' seems to be in use by another program (%2); it was not compacted.").arg(path, why);
+}
+
 } // namespace
 
 CompactResult compactDatabase(const QString& path, const QString& tempPath)
@@ -44,8 +62,22 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
     try {
         {
             auto source = Database::open(path);
+            sqlite3_busy_timeout(source->handle(), 0);
+            // A write-ahead log beside the file is settled into it and removed first. Another
+            // program that still has the file open keeps its log: the mode cannot change then,
+            // and the file must not be replaced under it.
+            QString mode;
+            try {
+                mode = source->scalar(QStringLiteral("PRAGMA journal_mode = DELETE")).toText();
+            } catch (const DbError& error) {
+                return failed(tempPath, inUse(path, error.message()));
+            }
+            if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+                return failed(tempPath, inUse(path, QStringLiteral("it stays in %1 mode").arg(mode)));
             source->execute(QStringLiteral("VACUUM INTO ?"), {tempPath});
         }
+        if (const QString left = companionLeft(path); !left.isEmpty())
+            return failed(tempPath, inUse(path, QStringLiteral("'%1' is there").arg(left)));
         {
             auto copy = Database::open(tempPath);
             const QString check = copy->scalar(QStringLiteral("PRAGMA integrity_check")).toText();

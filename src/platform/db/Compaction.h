@@ -9,7 +9,9 @@ struct CompactResult {
 };
 
 // Writes a compacted copy of the database at path to tempPath and, once the copy is whole,
-// renames it over path. Every connection to the file must be closed first. On any failure the
-// file at path is left as it was and no copy remains; a copy left by an earlier failed run is
-// removed first.
+// renames it over path. Every connection to the file must be closed first. A write-ahead log
+// that a crash left beside the file is settled into it first; while another connection still
+// uses the file (its log or journal stays beside it), nothing is replaced, so that no log is ever
+// left beside a file it does not belong to. On any failure the file at path is left as it was
+// (its data unchanged) and no copy remains; a copy left by an earlier failed run is removed first.
 CompactResult compactDatabase(const QString& path, const QString& tempPath);

@@ -74,3 +74,55 @@ TEST_F(Compaction, AFileThatIsNoDatabaseIsNotReplaced)
     EXPECT_EQ(QFileInfo(path).size(), 4096);
     EXPECT_THROW(Database::open(path), DbError);
 }
+
+namespace {
+
+void copyFile(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+}
+
+} // namespace
+
+TEST_F(Compaction, AFileAnotherProgramStillWritesWithItsLogIsNotReplaced)
+{
+    createPlayers();
+    db->execute("PRAGMA journal_mode = WAL");
+    db->execute("PRAGMA wal_autocheckpoint = 0");
+    db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Sandberg"}); // only in the log yet
+    ASSERT_TRUE(QFile::exists(path + "-wal"));
+    const QString temp = dir.filePath("scratch Temp.mdb");
+
+    const CompactResult result = compactDatabase(path, temp);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("in use")) << result.error.toStdString();
+    EXPECT_FALSE(QFile::exists(temp));
+    // The other program goes on, and nothing of what it wrote is lost.
+    db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Dawson"});
+    db->close();
+    EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 4);
+    EXPECT_EQ(Database::open(path)->scalar("PRAGMA integrity_check").toText(), "ok");
+}
+
+TEST_F(Compaction, ALogLeftByACrashIsSettledIntoTheCopyAndNothingStaysBeside)
+{
+    createPlayers();
+    db->execute("PRAGMA journal_mode = WAL");
+    db->execute("PRAGMA wal_autocheckpoint = 0");
+    db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Sandberg"});
+    // The files as a program killed now leaves them.
+    const QString crashed = dir.filePath("crashed.mdb");
+    for (const char* suffix : {"", "-wal", "-shm"})
+        copyFile(path + suffix, crashed + suffix);
+    db->close();
+    const QString temp = dir.filePath("crashed Temp.mdb");
+
+    const CompactResult result = compactDatabase(crashed, temp);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(crashed + suffix)) << suffix;
+    auto reopened = Database::open(crashed);
+    EXPECT_EQ(reopened->scalar("SELECT count(*) FROM Players").toInt64(), 3);
+    EXPECT_EQ(reopened->scalar("PRAGMA journal_mode").toText(), "delete");
+}
