@@ -6,6 +6,7 @@
 #include "game/engine/GameEngine.h"
 #include "program/Program.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -35,7 +36,8 @@ void addName(GridModel& batters, ScoreSheetGridLook& look, int row, const QStrin
             + QLatin1Char(')'),
         GridAlign::LeftTop);
     look.WordWrap = true;
-    batters.setRowHeight(row, 2 * batters.rowHeight(row));
+    const int height = batters.rowHeight(row);
+    batters.setRowHeight(row, height > std::numeric_limits<int>::max() / 2 ? height : 2 * height);
 }
 
 void tellNarrative(GameState& game, const GameSide& team, const QString& player, const QString& position)

@@ -13,6 +13,8 @@ constexpr int PitcherRowForDH = 11;
 void size(GridModel& grid, int rows, int cols)
 {
     grid.clear();
+    // No row keeps the height a lineup change or a crowded cell gave it in the game before.
+    grid.setRows(0);
     grid.setRows(rows);
     grid.setCols(cols);
     grid.setFixedRows(1);

@@ -186,3 +186,17 @@ TEST_F(LineupChanges, ASlotOutsideTheLineupChangesNothing)
         EXPECT_EQ(game().Visitor.UsedPitchers.size(), 1u) << slot;
     }
 }
+
+TEST_F(LineupChanges, TheNextGamesScoreSheetStartsWithPlainRows)
+{
+    // Many games in one run, each with changes in the same slot: a row's height is this game's.
+    for (int played = 0; played < 40; ++played) {
+        BuildScoreSheetGrids(game().scoreSheet, game(), false, false);
+        ASSERT_EQ(visitorBatters().rowHeight(4), GridModel::DefaultRowHeight) << "game " << played;
+        enter(4, 120, "Pinch", "B", "PH");
+        AppendScoreSheet(*engine, Side::Visitor, 4);
+        enter(4, 121, "Runner", "B", "PR");
+        AppendScoreSheet(*engine, Side::Visitor, 4);
+        ASSERT_EQ(visitorBatters().rowHeight(4), 4 * GridModel::DefaultRowHeight);
+    }
+}
