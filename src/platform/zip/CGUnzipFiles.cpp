@@ -11,6 +11,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -31,12 +32,29 @@ struct ArchiveReader {
     }
 };
 
+// The bytes an entry takes in the archive, at most the archive's own size (a damaged entry may
+// say more).
+qint64 packedSize(zip_t* archive, zip_int64_t index, qint64 archiveSize)
+{
+    zip_stat_t stat;
+    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_COMP_SIZE))
+        return 0;
+    return qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(archiveSize)));
+}
+
 } // namespace
 
 bool isBareEntryName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString CGUnzipFiles::tooLarge() const
+{
+    return QStringLiteral("unzip error: %1 unpacks to more than %2 MB, or to far more than its own size; it "
+                          "is refused as damaged, and nothing of it was kept\n")
+        .arg(ZipFileName, QString::number(MaxUnpackedBytes >> 20));
 }
 
 qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
@@ -74,11 +92,25 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
         names << name;
     }
 
+    // What the entries say they unpack to; what they do unpack to is counted as they are written.
+    qint64 declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(reader.archive, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            declared += qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(MaxUnpackedBytes) + 1));
+        if (declared > MaxUnpackedBytes) {
+            lastMessage_ += tooLarge();
+            return UnzipResult::TooLarge;
+        }
+    }
+
     const QDir target(ExtractDir);
     if (!target.exists() && !QDir().mkpath(ExtractDir)) {
         lastMessage_ += QStringLiteral("unzip error: cannot create %1\n").arg(ExtractDir);
         return UnzipResult::WriteFailed;
     }
+    qint64 unpacked = 0;
+    QStringList extracted;
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString& name = names[i];
         const QString destination = target.filePath(name);
@@ -99,8 +131,26 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
         bool whole = part.open();
         char buffer[65536];
         zip_int64_t got = 0;
-        while (whole && (got = zip_fread(entry, buffer, sizeof buffer)) > 0)
+        qint64 entryBytes = 0;
+        const qint64 packed = packedSize(reader.archive, i, QFileInfo(ZipFileName).size());
+        bool overLimit = false;
+        while (whole && (got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+            entryBytes += got;
+            unpacked += got;
+            overLimit = unpacked > MaxUnpackedBytes
+                || (entryBytes > RatioFreeBytes && entryBytes / std::max<qint64>(packed, 1) > MaxExpansion);
+            if (overLimit)
+                break;
             whole = part.write(buffer, got) == got;
+        }
+        if (overLimit) {
+            zip_fclose(entry);
+            part.remove();
+            for (const QString& done : extracted)
+                QFile::remove(done);
+            lastMessage_ += tooLarge();
+            return UnzipResult::TooLarge;
+        }
         whole = whole && got == 0 && part.flush();
         const QString entryError = QString::fromLocal8Bit(zip_file_strerror(entry));
         whole = zip_fclose(entry) == 0 && whole;
@@ -127,6 +177,7 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
             return UnzipResult::WriteFailed;
         }
         part.setAutoRemove(false);
+        extracted << destination;
         lastMessage_ += QStringLiteral("  inflating: %1\n").arg(destination);
     }
     return UnzipResult::Ok;

@@ -8,6 +8,7 @@ namespace UnzipResult {
 inline constexpr qint32 Ok = 0;
 inline constexpr qint32 EntryFailed = 2; // an entry could not be read (damaged, encrypted)
 inline constexpr qint32 Refused = 3; // an entry is no bare file name; nothing was extracted
+inline constexpr qint32 TooLarge = 4; // it unpacks to more than the limits allow; nothing of it is kept
 inline constexpr qint32 NoArchive = 9; // the archive is missing or is no ZIP archive
 inline constexpr qint32 WriteFailed = 50; // the target folder or a file in it could not be written
 } // namespace UnzipResult
@@ -35,20 +36,29 @@ public:
     QString ZipFileName; // the archive's path
     QString ExtractDir; // the target folder, created when missing
 
+    // Limits against an archive made to fill the disk: the bytes all entries may unpack to, and
+    // how many times its packed size an entry may unpack to once it is past RatioFreeBytes.
+    qint64 MaxUnpackedBytes = qint64(4) << 30;
+    qint64 MaxExpansion = 200;
+    qint64 RatioFreeBytes = qint64(8) << 20;
+
     // Extracts every entry of the archive directly into the target folder under its name,
     // replacing a file of that name (each written whole through a temporary file, so a damaged
     // entry leaves no half file). A non-empty argument first replaces ZipFileName or ExtractDir.
     // An archive comes from outside: when any entry's name is empty, ".", "..", or has a folder
     // part (a slash or backslash, so also an absolute path), nothing is extracted and Refused is
     // returned; nothing is ever written outside the target folder. Returns 0 when every entry
-    // was extracted, otherwise an UnzipResult code with GetLastMessage saying why. A property
-    // outside the 16-bit range raises error 6 before anything is read.
+    // was extracted, otherwise an UnzipResult code with GetLastMessage saying why. An archive that
+    // says or turns out to unpack to more than the limits is refused with TooLarge, and the files
+    // this run extracted from it are removed. A property outside the 16-bit range raises error 6
+    // before anything is read.
     qint32 Unzip(const QString& archive = {}, const QString& targetFolder = {});
 
     // The messages of this object's latest run.
     QString GetLastMessage() const { return lastMessage_; }
 
 private:
+    QString tooLarge() const;
     QString lastMessage_;
 };
 

@@ -58,7 +58,8 @@ struct ZipArchives : ::testing::Test {
 
     // An archive as another program may make it, with entry names as given; stored, not
     // compressed, so that a test can find an entry's bytes in the file.
-    QString rawArchive(const QString& name, const std::vector<std::pair<QByteArray, QByteArray>>& contents)
+    QString rawArchive(const QString& name, const std::vector<std::pair<QByteArray, QByteArray>>& contents,
+        zip_int32_t method = ZIP_CM_STORE)
     {
         const QString file = path(name);
         zip_t* archive = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
@@ -66,7 +67,7 @@ struct ZipArchives : ::testing::Test {
             zip_source_t* source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
             const zip_int64_t index = zip_file_add(archive, entryName.constData(), source, ZIP_FL_ENC_UTF_8);
             EXPECT_GE(index, 0) << entryName.constData();
-            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+            zip_set_file_compression(archive, zip_uint64_t(index), method, 9);
         }
         EXPECT_EQ(zip_close(archive), 0);
         return file;
@@ -328,6 +329,37 @@ TEST_F(ZipArchives, DamagedOrMissingArchivesFail)
     writeFile("Damaged.zip", bytes);
     EXPECT_EQ(unzip.Unzip(archive, path("damaged")), UnzipResult::EntryFailed);
     EXPECT_TRUE(QDir(path("damaged")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ZipArchives, AnArchiveThatUnpacksFarBeyondItsSizeIsRefusedAndLeavesNothing)
+{
+    // Some megabytes of zeros pack into a few kilobytes.
+    const QByteArray zeros(24 << 20, '\0');
+    const QString bomb = rawArchive("Bomb.zip", {{"Readme.txt", "first"}, {"ZOLT Bomb.mdb", zeros}}, ZIP_CM_DEFLATE);
+    ASSERT_LT(QFileInfo(bomb).size(), 200 << 10);
+    CGUnzipFiles unzip;
+    EXPECT_EQ(unzip.Unzip(bomb, path("bombed")), UnzipResult::TooLarge);
+    EXPECT_TRUE(unzip.GetLastMessage().contains("refused")) << unzip.GetLastMessage().toStdString();
+    EXPECT_TRUE(QDir(path("bombed")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // Beyond the total the entries say they unpack to, nothing is written at all.
+    QByteArray noise(3 << 20, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 7) * 104729) % 251);
+    const QString large = rawArchive("Large.zip", {{"Noise.bin", noise}});
+    unzip.MaxUnpackedBytes = 2 << 20;
+    EXPECT_EQ(unzip.Unzip(large, path("large")), UnzipResult::TooLarge);
+    EXPECT_FALSE(QFile::exists(path("large/Noise.bin")));
+
+    // A season's worth of ordinary data, packed as usual, is taken.
+    QByteArray text;
+    for (int line = 0; text.size() < (12 << 20); ++line)
+        text += "Player " + QByteArray::number(line * 37 % 1009) + ",\"Name " + QByteArray::number(line) + "\",0.2"
+            + QByteArray::number(line % 97) + "\r\n";
+    const QString season = rawArchive("Season.zip", {{"ZOLT Real.mdb", text}}, ZIP_CM_DEFLATE);
+    CGUnzipFiles ordinary;
+    EXPECT_EQ(ordinary.Unzip(season, path("season")), UnzipResult::Ok) << ordinary.GetLastMessage().toStdString();
+    EXPECT_EQ(QFileInfo(path("season/ZOLT Real.mdb")).size(), text.size());
 }
 
 TEST_F(ZipArchives, ANumberBeyondSixteenBitsIsRefusedBeforeAnythingIsRead)
