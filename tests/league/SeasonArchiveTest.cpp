@@ -240,3 +240,42 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
     EXPECT_EQ(program->season.SeasonDbOpen, -1);
     EXPECT_EQ(QDir(folder.data08() + "/Kept").entryList(QDir::Files), QStringList{"ZOLT Kept.mdb"});
 }
+
+TEST_F(ArchiveTest, AnArchivedSeasonKeepsOnlyTheTablesAndIndexesTheProgramKnows)
+{
+    // A season whose maker left code in it: triggers that empty the rosters when the import points
+    // the teams at their parks or when a game is posted, a view, an index and a virtual table of its own.
+    const QByteArray trapped = seasonBytes({
+        "INSERT INTO ZOLTTeams (teamID, FullName, ParkID) VALUES ('BOS', 'Boston', 1)",
+        "INSERT INTO ZOLTBatters (teamID, playerName) VALUES ('BOS', 'Rice'), ('BOS', 'Evans')",
+        "CREATE TRIGGER WipeOnImport AFTER UPDATE ON ZOLTTeams BEGIN DELETE FROM ZOLTBatters; END",
+        "CREATE TRIGGER WipeOnPosting AFTER UPDATE ON Schedule BEGIN DELETE FROM ZOLTBatters; END",
+        "CREATE VIEW Everybody AS SELECT * FROM ZOLTBatters",
+        "CREATE INDEX ItsOwnIndex ON ZOLTBatters (playerName)",
+        "CREATE VIRTUAL TABLE Notes USING fts5(body)",
+        "CREATE TABLE ItsOwnTable (x INTEGER)",
+        "INSERT INTO Schedule (GameID, Played) VALUES (1, 0)",
+    });
+    const QString park = "1,\"Fenway Again\",\"x\",0,9999" + QString(",0").repeated(107) + "\r\n";
+    makeArchive(archivePath("trapped.zip"), {{"ZOLT Trapped.mdb", trapped}, {BallparkExportFileName, park.toUtf8()}});
+
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archivePath("trapped.zip")).valid);
+    const SeasonResult imported = intake.importAs("Trapped");
+    ASSERT_TRUE(imported.ok()) << imported.error.toStdString();
+
+    auto season = seasonDb("Trapped");
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM ZOLTBatters").toInt64(), 2) << "nothing ran at the import";
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')").toInt64(), 0);
+    // The program's own indexes stay.
+    const QString fresh = outside.filePath("fresh.mdb");
+    createSeasonDatabase(fresh);
+    const QString indexes = "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
+                            "ORDER BY name)";
+    EXPECT_EQ(season->scalar(indexes).toText(), Database::open(fresh)->scalar(indexes).toText());
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ItsOwnIndex'").toInt64(), 0);
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'Notes%'").toInt64(), 0);
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM ItsOwnTable").toInt64(), 0) << "a plain table stays, as data";
+    season->execute("UPDATE Schedule SET Played = 1 WHERE GameID = 1");
+    EXPECT_EQ(season->scalar("SELECT count(*) FROM ZOLTBatters").toInt64(), 2) << "nor at a posting";
+}

@@ -2,6 +2,7 @@
 #include "league/seasons/SeasonArchiveIntake.h"
 
 #include "league/seasons/ActiveSeasonHold.h"
+#include "league/seasons/ArchiveSchema.h"
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonDatabaseCheck.h"
 #include "league/seasons/SeasonFiles.h"
@@ -96,19 +97,33 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
     copy.close();
     if (SeasonResult copied = copyFileWhole(unpackedDb_, copy.fileName()); !copied.ok())
         return copied;
+    QString step = QStringLiteral("The archive's season could not be opened");
     try {
         auto season = Database::open(copy.fileName());
-        // The file came from outside: nothing in its schema runs with more than its own rights.
+        // The file came from outside: nothing in its schema runs with more than its own rights,
+        // and its triggers and views do not run at all; they are dropped before anything is written.
         sqlite3_db_config(season->handle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(season->handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(season->handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(season->handle(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
         Transaction transaction(*season);
+        step = QStringLiteral("The archive's season could not be rid of its triggers and views");
+        keepOnlyKnownSchema(*season);
+        for (const QString& table : requiredSeasonTables())
+            if (season
+                    ->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                            "COLLATE NOCASE"),
+                        {table})
+                    .toInt64()
+                != 1)
+                return SeasonResult::failure(
+                    QStringLiteral("The archive's season has no plain table %1; it was not taken in.").arg(table));
+        step = QStringLiteral("The teams and leagues could not be pointed at the ballparks and year effects");
         ApplyEraIDRemap(*season, remaps_);
         ApplyParkIDRemap(*season, remaps_);
         transaction.commit();
     } catch (const DbError& error) {
-        return SeasonResult::failure(
-            QStringLiteral("The teams and leagues could not be pointed at the ballparks and year effects: %1")
-                .arg(error.message()));
+        return SeasonResult::failure(step + QStringLiteral(": ") + error.message());
     }
     yieldToEvents();
     const SeasonResult placed = renameOver(copy.fileName(), targetDb);
