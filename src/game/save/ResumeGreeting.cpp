@@ -35,14 +35,10 @@ QString ResumeGreeting(const Program& program)
     text += QString::number(game.Inning) + inningEnding(game.Inning);
     if (visitors.Runs > home.Runs)
         text += QStringLiteral("the %1 lead by a score of %2 - %3")
-                    .arg(visitors.Team.shortName)
-                    .arg(visitors.Runs)
-                    .arg(home.Runs);
+                    .arg(visitors.Team.shortName, QString::number(visitors.Runs), QString::number(home.Runs));
     else if (home.Runs > visitors.Runs)
         text += QStringLiteral("the %1 lead by a score of %2 - %3")
-                    .arg(home.Team.shortName)
-                    .arg(home.Runs)
-                    .arg(visitors.Runs);
+                    .arg(home.Team.shortName, QString::number(home.Runs), QString::number(visitors.Runs));
     else
         text += QStringLiteral("it's all knotted up at %1-%2").arg(visitors.Runs).arg(home.Runs);
     return text + QStringLiteral(". ");

@@ -158,7 +158,7 @@ QString SaveLineReader::fixedText(int length)
 {
     QString value = text();
     if (value.size() > length)
-        fail(QStringLiteral("the text \"%1\" is longer than %2").arg(value).arg(length));
+        fail(QStringLiteral("the text \"%1\" is longer than %2").arg(value, QString::number(length)));
     return value.leftJustified(length, QLatin1Char(' '));
 }
 

@@ -1,10 +1,11 @@
 // Saving the game in progress to its saved-game file and resuming it: the file's writer and
 // reader, and the commands the game screen and the pre-game windows call.
 //
-// The file is version 2: a first line "TPB-SAVE,2", the 27 records of the original layout (with
-// extra trailing items on the player, lineup, fielding and pitcher lines), then name=value
-// lines for the rest of the game's state and the position of its random stream. A file without
-// the first line is read as version 1, the original layout.
+// The file is version 3: a first line "TPB-SAVE,3", the 27 records of the original layout (with
+// extra trailing items on the player, lineup, fielding and pitcher lines), name=value lines for
+// the rest of the game's state and the position of its random stream, and last the end record
+// that proves the file whole (SavedGameSeal.h). Version 2 is the same without the end record; a
+// file without the first line is read as version 1, the original layout.
 #pragma once
 
 #include "game/data/BallparkData.h"
@@ -25,8 +26,8 @@ class GameFiles;
 struct GameSeams;
 struct Program;
 
-inline constexpr int SavedGameVersion = 2;
-inline constexpr QLatin1StringView SavedGameFirstLine{"TPB-SAVE,2"};
+inline constexpr int SavedGameVersion = 3;
+inline constexpr QLatin1StringView SavedGameFirstLine{"TPB-SAVE,3"};
 
 // One score-sheet grid as the file holds it: its size and its texts, row by row.
 struct SavedScoreGrid {
@@ -77,8 +78,9 @@ struct SavedGame {
 // game's stream has one). Lineup indexes are written as they are.
 QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> random, float gameTimeSeconds);
 
-// Reads a saved game's text, version 1 or 2. Nothing of the program changes. A file that is
-// short, out of step or holds an item of the wrong kind or out of range answers the fault.
+// Reads a saved game's text, version 1, 2 or 3. Nothing of the program changes. A file that is
+// short, out of step, holds an item of the wrong kind or out of range, or puts both sides on
+// one club answers the fault; so does a version-3 file whose end record does not prove it whole.
 struct SavedGameParse {
     std::unique_ptr<SavedGame> saved;
     QString fault; // where and what, when saved is null

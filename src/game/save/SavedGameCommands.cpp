@@ -3,10 +3,12 @@
 
 #include "game/data/ChartLoaders.h"
 #include "game/data/DefensiveEra.h"
+#include "game/posting/PostingContext.h"
 #include "game/seams/GameSeams.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/TeamData.h"
+#include "platform/db/Database.h"
 #include "program/Program.h"
 
 #include <QFileInfo>
@@ -163,6 +165,27 @@ void putChartInForce(ActiveChart& chart, const SavedChart& saved)
     }
 }
 
+// Why the file's clubs cannot be this season's: a team index the season's teams do not hold, or
+// one that is another club there (the file of another season). Nothing when both are found.
+std::optional<QString> unknownClub(Database& season, const GameState& saved, bool tourneyTeams)
+{
+    const QString table = PostingTables::forMode(tourneyTeams).teams;
+    for (Side side : BothSides) {
+        const GameSide& s = saved.side(side);
+        const QString which = side == Side::Visitor ? QStringLiteral("visiting") : QStringLiteral("home");
+        Recordset rs = season.openRecordset(
+            QStringLiteral("SELECT teamID FROM %1 WHERE TeamIdx = ?").arg(quoteIdentifier(table)), {s.TeamIdx});
+        if (rs.recordCount() != 1)
+            return QStringLiteral("its %1 club \"%2\" is team %3, which this season does not have")
+                .arg(which, s.Team.teamID, QString::number(s.TeamIdx));
+        const QString stored = rs.field(0).orIfNull(QString()).toText().trimmed();
+        if (stored.compare(s.Team.teamID.trimmed(), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("its %1 club \"%2\" is team %3, which is \"%4\" in this season")
+                .arg(which, s.Team.teamID, QString::number(s.TeamIdx), stored);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString SavedGamePath(const Program& program)
@@ -199,6 +222,12 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
                 .arg(fileName(path), parse.fault),
             {}};
     SavedGame& saved = *parse.saved;
+    if (program.season.SeasonDb) {
+        const bool tourneyTeams = program.rules.TourneyMode != 0 && program.pregame.ExhibitionGame == 0;
+        if (const auto problem = unknownClub(*program.season.SeasonDb, *saved.game, tourneyTeams))
+            return {false, QStringLiteral("The saved game \"%1\" cannot be resumed: %2.").arg(fileName(path), *problem),
+                {}};
+    }
 
     PreGame& pregame = program.pregame;
     pregame.GameParkID = saved.GameParkID;

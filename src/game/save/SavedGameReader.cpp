@@ -1,8 +1,9 @@
-// Reading the saved-game file, version 1 or 2, into a SavedGame apart from the program.
+// Reading the saved-game file, version 1, 2 or 3, into a SavedGame apart from the program.
 #include "game/save/SavedGame.h"
 
 #include "game/save/SaveFileLines.h"
 #include "game/save/SavedGameExtras.h"
+#include "game/save/SavedGameSeal.h"
 #include "program/GameSettings.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 
 namespace {
 
+// The first line of the files written before the end record.
+constexpr QLatin1StringView Version2FirstLine{"TPB-SAVE,2"};
 constexpr int ChartCells = 30;
 constexpr int RecordedInnings = 30;
 // Limits of the original's counts: they keep a damaged count from asking for millions of lines.
@@ -88,6 +91,14 @@ void readHeader(Reading& r)
     in.nextLine();
     readHeaderSide(r, Side::Visitor);
     readHeaderSide(r, Side::Home);
+    const GameTeamRecord& visitors = r.game.Visitor.Team;
+    const GameTeamRecord& home = r.game.Home.Team;
+    if (r.game.Visitor.TeamIdx == r.game.Home.TeamIdx
+        || (!visitors.teamID.trimmed().isEmpty()
+            && visitors.teamID.trimmed().compare(home.teamID.trimmed(), Qt::CaseInsensitive) == 0))
+        in.fail(QStringLiteral("both sides are one club (\"%1\", team %2, and \"%3\", team %4)")
+                    .arg(visitors.teamID, QString::number(r.game.Visitor.TeamIdx), home.teamID,
+                        QString::number(r.game.Home.TeamIdx)));
     r.game.Home.Team.HomeDH = in.text() == QLatin1String("Y") ? -1 : 0;
     r.saved.UseDH = r.game.Home.Team.HomeDH;
     r.saved.GameParkID = in.integer<std::int16_t>();
@@ -760,19 +771,27 @@ SavedGameParse ParseSavedGame(const QByteArray& bytes)
     SavedGameParse parse;
     auto saved = std::make_unique<SavedGame>();
     try {
-        SaveLineReader in(bytes);
-        if (in.atEnd())
-            in.fail(QStringLiteral("the file is empty"));
         SaveLineReader first(bytes);
+        if (first.atEnd())
+            first.fail(QStringLiteral("the file is empty"));
         first.nextLine();
+        QByteArray lines = bytes;
         if (first.lineText() == SavedGameFirstLine) {
-            in.nextLine();
+            SealedLines sealed = unsealSavedGame(bytes);
+            if (!sealed.lines)
+                throw SaveFileFault(sealed.fault.toStdString());
+            lines = *sealed.lines;
             saved->version = SavedGameVersion;
+        } else if (first.lineText() == Version2FirstLine) {
+            saved->version = 2;
         } else if (first.lineText().startsWith(QLatin1String("TPB-SAVE,"))) {
             first.fail(QStringLiteral("a saved game of a later version (%1)").arg(first.lineText().mid(9)));
         } else {
             saved->version = 1;
         }
+        SaveLineReader in(lines);
+        if (saved->version >= 2)
+            in.nextLine();
         Reading reading{in, *saved, *saved->game, {}, {}};
         readFile(reading);
     } catch (const SaveFileFault& fault) {

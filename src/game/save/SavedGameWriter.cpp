@@ -3,6 +3,7 @@
 
 #include "game/save/SaveFileLines.h"
 #include "game/save/SavedGameExtras.h"
+#include "game/save/SavedGameSeal.h"
 #include "program/Program.h"
 
 #include <type_traits>
@@ -395,5 +396,5 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
         out.name(QStringLiteral("RandomDraws")).unsignedNumber(random->draws);
         out.endLine();
     }
-    return out.bytes();
+    return sealSavedGame(out.bytes());
 }

@@ -9,6 +9,38 @@
 namespace saved_game_test {
 namespace {
 
+// Where the header holds each side's team number; its club's teamID is the item before.
+constexpr int VisitorTeamIdxItem = 3;
+constexpr int HomeTeamIdxItem = 32;
+
+// The file as the version before the end record wrote it.
+QByteArray asVersion2(QByteArray bytes)
+{
+    bytes.replace("TPB-SAVE,3\r\n", "TPB-SAVE,2\r\n");
+    bytes.chop(bytes.size() - bytes.lastIndexOf("TPB-END,"));
+    return bytes;
+}
+
+// The items of a line, split at commas outside quotes, quotes kept.
+QList<QByteArray> splitItems(const QByteArray& line)
+{
+    QList<QByteArray> items;
+    QByteArray item;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted) {
+            items << item;
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    items << item;
+    return items;
+}
+
 struct Snapshot {
     QString label;
     QByteArray bytes;
@@ -171,7 +203,8 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
     for (int i = 0; i < 30; ++i)
         engine->playControl(PlayControl::roll());
     ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
-    const QByteArray good = fakes.files->files.at(path());
+    // The checks of each item, on the file as the version before the end record wrote it.
+    const QByteArray good = asVersion2(fakes.files->files.at(path()));
     const QList<QByteArray> lines = good.split('\n');
 
     auto later = secondProgram();
@@ -206,8 +239,16 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
                 line = name + '=' + value + '\r';
         return changed.join('\n');
     };
-    QByteArray later3 = good;
-    later3.replace("TPB-SAVE,2", "TPB-SAVE,3");
+    QByteArray laterVersion = good;
+    laterVersion.replace("TPB-SAVE,2", "TPB-SAVE,4");
+    // The header with the sides' items changed: the visitors' number or club given to the home side.
+    auto withHeaderItem = [&](int item, int from) {
+        QList<QByteArray> header = splitItems(lines[1].chopped(1));
+        header[item] = header[from];
+        QList<QByteArray> changed = lines;
+        changed[1] = header.join(',') + '\r';
+        return changed.join('\n');
+    };
     const struct {
         const char* name;
         QByteArray bytes;
@@ -228,7 +269,9 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
         {"a chart in force too large", withExtra(good, "ActiveChart.Rows", "99")},
         {"a chart cell outside the chart", withExtra(good, "ActiveChart.Width.2", "-5")},
         {"a run scored from no slot", withExtra(good, "Home.LineupDetails.ScoredOnPlay.2", "200")},
-        {"a later version", later3},
+        {"a later version", laterVersion},
+        {"both sides one team", withHeaderItem(HomeTeamIdxItem, VisitorTeamIdxItem)},
+        {"both sides one club", withHeaderItem(HomeTeamIdxItem - 1, VisitorTeamIdxItem - 1)},
     };
     for (const auto& d : damaged) {
         files.files[laterPath] = d.bytes;
@@ -242,6 +285,114 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
     const ResumeOutcome missing = ResumeSavedGame(*later, files);
     EXPECT_FALSE(missing.resumed);
     EXPECT_TRUE(missing.message.contains(QLatin1String("could not be read")));
+}
+
+TEST_F(SavedGameResume, AFileThatIsNotWholeIsRefusedAndAnOlderVersionStillResumes)
+{
+    prepare(6);
+    for (int i = 0; i < 40; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QByteArray good = fakes.files->files.at(path());
+    ASSERT_TRUE(good.startsWith("TPB-SAVE,3\r\n"));
+    QList<QByteArray> lines = good.split('\n');
+    lines.removeLast(); // after the last line end
+    qsizetype firstExtra = 0;
+    while (!(lines[firstExtra].contains('=') && !lines[firstExtra].startsWith('"')))
+        ++firstExtra;
+    const qsizetype endRecord = lines.size() - 1;
+    ASSERT_TRUE(lines[endRecord].startsWith("TPB-END,"));
+
+    auto later = secondProgram();
+    MemoryGameFiles files;
+    const QString laterPath = SavedGamePath(*later);
+    auto refused = [&](const QByteArray& bytes) {
+        files.files[laterPath] = bytes;
+        const ResumeOutcome outcome = ResumeSavedGame(*later, files);
+        return !outcome.resumed && outcome.message.contains("cannot be resumed");
+    };
+    auto joined = [](const QList<QByteArray>& kept) { return kept.join('\n') + '\n'; };
+
+    // Cut at any line end, the name=value part included, it is refused.
+    for (qsizetype keep = 1; keep < lines.size(); ++keep)
+        EXPECT_TRUE(refused(joined(lines.mid(0, keep)))) << "cut after line " << keep;
+    const qsizetype mid = (firstExtra + endRecord) / 2;
+    QList<QByteArray> dropped = lines;
+    dropped.removeAt(mid);
+    QList<QByteArray> doubled = lines;
+    doubled.insert(mid, lines[mid]);
+    QList<QByteArray> swapped = lines;
+    swapped.swapItemsAt(mid, mid + 1);
+    QList<QByteArray> changed = lines;
+    changed[mid].insert(changed[mid].indexOf('=') + 1, '1');
+    QList<QByteArray> miscounted = lines;
+    miscounted[endRecord] = "TPB-END,3," + lines[endRecord].split(',').value(2);
+    QList<QByteArray> noChecksum = lines;
+    noChecksum[endRecord] = "TPB-END,x";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"a name=value line dropped", joined(dropped)},
+        {"a line twice", joined(doubled)},
+        {"two lines swapped", joined(swapped)},
+        {"a value changed", joined(changed)},
+        {"an end record miscounting", joined(miscounted)},
+        {"an end record without its checksum", joined(noChecksum)},
+        {"a player's line dropped",
+            [&] {
+                QList<QByteArray> early = lines;
+                early.removeAt(firstExtra / 2);
+                return joined(early);
+            }()},
+    };
+    for (const auto& d : damaged)
+        EXPECT_TRUE(refused(d.bytes)) << d.name;
+
+    // Whole, with its line ends changed to LF, it resumes; so does the same game in version 2.
+    QByteArray unixLines = good;
+    unixLines.replace("\r\n", "\n");
+    for (const QByteArray& whole : {good, unixLines, asVersion2(good)}) {
+        files.files[laterPath] = whole;
+        const ResumeOutcome outcome = ResumeSavedGame(*later, files);
+        EXPECT_TRUE(outcome.resumed) << outcome.message.toStdString();
+    }
+}
+
+TEST_F(SavedGameResume, AFileNamingAClubThisSeasonDoesNotHaveIsRefusedBeforePlay)
+{
+    prepare(2);
+    for (int i = 0; i < 10; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QList<QByteArray> lines = asVersion2(fakes.files->files.at(path())).split('\n');
+    auto withHeaderItem = [&](int item, const QByteArray& value) {
+        QList<QByteArray> header = splitItems(lines[1].chopped(1));
+        header[item] = value;
+        QList<QByteArray> changed = lines;
+        changed[1] = header.join(',') + '\r';
+        return changed.join('\n');
+    };
+    auto later = secondProgram();
+    const QString before = gameDump(later->game);
+    MemoryGameFiles files;
+    const QString laterPath = SavedGamePath(*later);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+    } cases[] = {
+        {"a team number the season lacks", withHeaderItem(HomeTeamIdxItem, "999"), "which this season does not have"},
+        {"another club under the number", withHeaderItem(VisitorTeamIdxItem - 1, "\"XYZ\""), "in this season"},
+    };
+    for (const auto& c : cases) {
+        files.files[laterPath] = c.bytes;
+        const ResumeOutcome outcome = ResumeSavedGame(*later, files);
+        EXPECT_FALSE(outcome.resumed) << c.name;
+        EXPECT_TRUE(outcome.message.contains(laterPath.section('/', -1))) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains(c.why)) << outcome.message.toStdString();
+        EXPECT_EQ(gameDump(later->game), before) << c.name;
+    }
 }
 
 TEST_F(SavedGameResume, AFailedSaveKeepsTheOlderCopyAndASecondSaveReplacesTheFirst)
@@ -284,26 +435,6 @@ TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)
     EXPECT_TRUE(SavedGamePath(*program).endsWith(QLatin1String("/DATA08/Replay/ExhGame.txt")));
 }
 
-// The items of a line, split at commas outside quotes, quotes kept.
-QList<QByteArray> splitItems(const QByteArray& line)
-{
-    QList<QByteArray> items;
-    QByteArray item;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted) {
-            items << item;
-            item.clear();
-        } else {
-            item += c;
-        }
-    }
-    items << item;
-    return items;
-}
-
 // Drops what only the later version writes: the first line, the trailing items and the
 // name=value lines.
 QByteArray asOriginalLayout(const QByteArray& bytes)
@@ -314,7 +445,7 @@ QByteArray asOriginalLayout(const QByteArray& bytes)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         line.chop(line.endsWith('\r') ? 1 : 0);
-        if (line.isEmpty() || (!line.startsWith('"') && line.contains('=')))
+        if (line.isEmpty() || (!line.startsWith('"') && line.contains('=')) || line.startsWith("TPB-END,"))
             continue;
         QList<QByteArray> items = splitItems(line);
         const auto trim = trimmed.find(int(items.size()));
@@ -391,6 +522,21 @@ TEST_F(SavedGameResume, TheGreetingTellsTheInningAndWhoLeads)
                         "and the Home Club. ")
                 + c.tail);
     }
+}
+
+TEST_F(SavedGameResume, TheGreetingShowsClubNamesAsTheyAre)
+{
+    program->gameData.ParkStadium = QStringLiteral("Park %1");
+    game().Visitor.TeamName = QStringLiteral("Visiting %2 Club");
+    game().Home.TeamName = QStringLiteral("Home Club");
+    game().Visitor.Team.shortName = QStringLiteral("%2 Sox");
+    game().HalfInning = QStringLiteral("V");
+    game().Inning = 3;
+    game().Visitor.Runs = 4;
+    game().Home.Runs = 1;
+    EXPECT_EQ(ResumeGreeting(*program).toStdString(),
+        "Welcome back to Park %1 for the resumption of a ballgame between the Visiting %2 Club and the Home Club. "
+        "It's the top of the 3rd and the %2 Sox lead by a score of 4 - 1. ");
 }
 
 TEST_F(SavedGameResume, TheHeaderHoldsItsItemsAndAnExhibitionsDateIsABlank)
