@@ -1,12 +1,15 @@
 // The saving steps of a finished game.
 #include "game/gameover/GameOverRunner.h"
 
+#include "game/BoxScoreProof.h"
 #include "game/ResultNames.h"
 #include "game/gameover/GameTime.h"
+#include "game/gameover/ResultFileRecord.h"
 #include "game/gameover/ResumedGameFile.h"
 #include "game/posting/PostingDriver.h"
 #include "game/writers/ResultGame.h"
 #include "game/writers/ResultWriters.h"
+#include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 
@@ -48,6 +51,31 @@ GameOverOutcome GameOverRunner::finishUnattended(const GameOverOptions& options)
     return saveResults(options);
 }
 
+std::optional<Prompt> GameOverRunner::unprovenResumedGame()
+{
+    if (program_.pregame.ResumingSavedGame == 0)
+        return std::nullopt;
+    const QStringList faults = FinishedGameFaults(program_.game);
+    if (faults.isEmpty())
+        return std::nullopt;
+    constexpr qsizetype FaultsShown = 5;
+    QString list = faults.mid(0, FaultsShown).join(QLatin1Char('\n'));
+    if (faults.size() > FaultsShown)
+        list += QStringLiteral("\n... and %1 more").arg(faults.size() - FaultsShown);
+    const QString title = QStringLiteral("Save Game Stats");
+    const Prompt question{QStringLiteral("ResumedGameUnproven"),
+        QStringLiteral("This game was resumed from a saved file, and its box score does not add up:\n%1\n\n"
+                       "The saved file may have been damaged. Post the game's statistics all the same?")
+            .arg(list),
+        title, PromptButtons::YesNo, PromptTone::GameWarning};
+    if (prompter_ && prompter_->ask(question) == PromptAnswer::Yes)
+        return std::nullopt;
+    return Prompt{QLatin1String(ResumedGameNotPosted),
+        QStringLiteral("The game was not posted, and nothing else was saved. Finish it again to post it all "
+                       "the same, or without Save Stats to keep only its result files."),
+        title, PromptButtons::OK, PromptTone::Refusal};
+}
+
 GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
 {
     GameOver& gameOver = program_.gameOver;
@@ -58,6 +86,14 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
     gameOver.PlayTimeSeconds = std::int16_t(time.seconds);
 
     GameOverOutcome outcome;
+    const bool exhibition = program_.pregame.ExhibitionGame != 0;
+    const bool posting = options.SaveStats != 0 && !exhibition && program_.app.InternetGuest == 0;
+    if (posting)
+        if (auto refusal = unprovenResumedGame()) {
+            outcome.reason = std::move(*refusal);
+            return outcome;
+        }
+
     const std::optional<ResultFormat> format = resultFormatOf(options.Format);
     const bool scoreSheet = options.SaveScoreSheet != 0;
     const bool boxScore = options.SaveBoxScore != 0;
@@ -76,14 +112,12 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
         logos = CopyResultLogos(folder, program_.game.Visitor.Team.LogoPath, program_.game.Home.Team.LogoPath);
     }
 
-    const bool exhibition = program_.pregame.ExhibitionGame != 0;
-    if (options.SaveStats != 0 && !exhibition && program_.app.InternetGuest == 0) {
-        const ResultNames& names = named.names;
-        const ResultFileNames stored = resultFileNames(scoreSheet, boxScore, format == ResultFormat::Excel,
-            names.ExcelResultsFile, names.ScoreSheetResultsFile, names.BoxScoreResultsFile);
-        const PostingOutcome posting = PostGameStats(program_, stored);
-        if (!posting.posted()) {
-            outcome.reason = posting.reason;
+    if (posting) {
+        // The schedule row names the result files only once they are written (below): a stop in
+        // between leaves a posted game that names no file, never one naming files not there.
+        const PostingOutcome posted = PostGameStats(program_);
+        if (!posted.posted()) {
+            outcome.reason = posted.reason;
             return outcome;
         }
         outcome.status = GameOverOutcome::Status::Posted;
@@ -99,8 +133,30 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
         const ResultGame result = resultGameOf(program_, logos, today_);
         const ResultFilesOutcome written = WriteResultFiles(result, named.names, *format, scoreSheet, boxScore, files_);
         outcome.problems << written.notWritten;
+        if (outcome.posted())
+            recordWrittenFiles(named.names, *format, written, outcome);
     }
     program_.game.GameIsOver = 0;
     outcome.completed = true;
     return outcome;
+}
+
+void GameOverRunner::recordWrittenFiles(
+    const ResultNames& names, ResultFormat format, const ResultFilesOutcome& written, GameOverOutcome& outcome)
+{
+    const auto ifWritten
+        = [&](const QString& path) { return !path.isEmpty() && written.written.contains(path) ? path : QString(); };
+    const QString excel = ifWritten(names.ExcelResultsFile);
+    const QString scoreSheet = ifWritten(names.ScoreSheetResultsFile);
+    const QString boxScore = ifWritten(names.BoxScoreResultsFile);
+    const ResultFileNames stored = resultFileNames(
+        !scoreSheet.isEmpty(), !boxScore.isEmpty(), format == ResultFormat::Excel, excel, scoreSheet, boxScore);
+    try {
+        RecordResultFileNames(
+            seasonDatabase(program_), program_.rules.TourneyMode != 0, program_.pregame.CurrentGameID, stored);
+    } catch (const DbError& error) {
+        outcome.problems << QStringLiteral("The game was posted, but the names of its result files could not be "
+                                           "kept with it: %1")
+                                .arg(error.message());
+    }
 }

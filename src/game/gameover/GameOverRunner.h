@@ -9,8 +9,13 @@
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
+
 class GameFiles;
 struct Program;
+struct ResultFilesOutcome;
+struct ResultNames;
+enum class ResultFormat;
 
 struct GameOverOutcome {
     enum class Status { Posted, NotPosted };
@@ -30,6 +35,7 @@ struct GameOverOutcome {
 // The ids of the reasons a game is not posted though nothing failed.
 inline constexpr const char* StatsNotSaved = "StatsNotSaved";
 inline constexpr const char* ExhibitionNotPosted = "ExhibitionNotPosted";
+inline constexpr const char* ResumedGameNotPosted = "ResumedGameNotPosted";
 
 // The choices the game-over window starts with: the score sheet, box score and statistics from
 // the game settings ("Save Stats" off for an exhibition game and on the internet guest), the
@@ -42,11 +48,18 @@ public:
     // `today` dates an exhibition game's files.
     GameOverRunner(Program& program, GameFiles& files, QDate today = QDate::currentDate());
 
+    // Who is asked whether a resumed game whose box score does not add up is posted all the same;
+    // without one, such a game is not posted.
+    void setPrompter(Prompter* prompter) { prompter_ = prompter; }
+
     // The game-over window's Finished: sets program.gameOver.Options and the playing time, then
     // the result files are named (a workbook, HTML or text when a file is asked for), the logos
     // copied into the season's results folder (not for text), the game posted when "Save Stats"
     // is asked for and it is no exhibition, the files written, GameIsOver cleared; then a resumed
-    // game's saved file is deleted and the six roles are put back from SavedRoles.
+    // game's saved file is deleted and the six roles are put back from SavedRoles. A resumed game
+    // (from a saved file that may have been damaged) whose finished box score does not add up is
+    // posted only when the prompter's person says so: otherwise nothing runs ("ResumedGameNotPosted",
+    // not completed), and the game can be finished again, posted or not.
     GameOverOutcome finish(const GameOverOptions& options);
 
     // The same saving steps with nobody there, for play-to: no saved file is deleted and the
@@ -55,8 +68,15 @@ public:
 
 private:
     GameOverOutcome saveResults(const GameOverOptions& options);
+    // The refusal when the game is a resumed one whose box score does not prove and nobody says to
+    // post it all the same.
+    std::optional<Prompt> unprovenResumedGame();
+    // Names the files written in the posted game's schedule row; a failure is one of the problems.
+    void recordWrittenFiles(
+        const ResultNames& names, ResultFormat format, const ResultFilesOutcome& written, GameOverOutcome& outcome);
 
     Program& program_;
     GameFiles& files_;
     QDate today_;
+    Prompter* prompter_ = nullptr;
 };

@@ -241,6 +241,8 @@ void frmGameOver::chkFinished_Click()
     lblProgress->repaint();
 
     GameOverRunner runner(program_, *files_, today_);
+    MessageBoxPrompter prompter(program_.messages());
+    runner.setPrompter(&prompter);
     const GameOverOutcome outcome = runner.finish(chosenOptions());
     lblProgress->clear();
     if (!outcome.completed) {

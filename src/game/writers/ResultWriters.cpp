@@ -13,7 +13,9 @@ namespace {
 
 void check(ResultFilesOutcome& outcome, bool written, const QString& path)
 {
-    if (!written)
+    if (written)
+        outcome.written << path;
+    else
         outcome.notWritten << QStringLiteral("%1: it cannot be written").arg(QDir::toNativeSeparators(path));
 }
 
@@ -28,7 +30,9 @@ ResultFilesOutcome WriteResultFiles(const ResultGame& result, const ResultNames&
         if (saveScoreSheet || saveBoxScore) {
             const ExcelResultsOutcome workbook
                 = WriteExcelResults(result, saveScoreSheet, saveBoxScore, names.ExcelResultsPath, files);
-            if (!workbook.written)
+            if (workbook.written)
+                outcome.written << names.ExcelResultsPath;
+            else
                 outcome.notWritten << QStringLiteral("%1: %2").arg(
                     QDir::toNativeSeparators(names.ExcelResultsPath), workbook.error);
             outcome.picturesLeftOut = workbook.picturesLeftOut;

@@ -185,6 +185,86 @@ TEST_F(GameOverRun, OnlyStatsWithLogosPostsNamesNoFileAndCopiesTheLogosUnlessTex
     EXPECT_TRUE(files.files.empty());
 }
 
+// Files as the disk takes them, noting what the schedule row names when each write begins (a
+// stop there leaves the row so) and refusing the box score.
+class WatchedFiles : public MemoryGameFiles {
+public:
+    Database* season = nullptr;
+    std::int32_t gameId = 0;
+    QStringList namedAtWrite;
+    bool write(const QString& path, const QByteArray& bytes) override
+    {
+        const Recordset row = season->openRecordset(
+            "SELECT Played, ResultsFile1, ResultsFile2 FROM Schedule WHERE GameID = ?", {gameId});
+        namedAtWrite << QStringLiteral("%1: [%2] [%3]")
+                            .arg(row["Played"].toInteger() != 0 ? "posted" : "not posted",
+                                row["ResultsFile1"].orIfNull(QString()).toText().trimmed(),
+                                row["ResultsFile2"].orIfNull(QString()).toText().trimmed());
+        if (path.section('/', -1).startsWith("BoxScore"))
+            return false;
+        return MemoryGameFiles::write(path, bytes);
+    }
+};
+
+TEST_F(GameOverRun, ThePostedRowNamesOnlyResultFilesThatAreThere)
+{
+    WatchedFiles watched;
+    watched.season = &db();
+    watched.gameId = gameId;
+    const GameOverOutcome outcome = GameOverRunner(*program, watched).finish(htmlOptions(true));
+    ASSERT_TRUE(outcome.posted());
+    EXPECT_EQ(outcome.problems.size(), 1) << outcome.problems.join('\n').toStdString();
+    // Posted before the files are written, the row names none of them yet.
+    EXPECT_EQ(watched.namedAtWrite.join(", "), "posted: [] [], posted: [] []");
+    // Afterwards it names the score sheet that was written, never the box score that was not.
+    const Recordset row
+        = db().openRecordset("SELECT ResultsFile1, ResultsFile2 FROM Schedule WHERE GameID = ?", {gameId});
+    EXPECT_EQ(row["ResultsFile1"].orIfNull(QString()).toText().trimmed(), "");
+    const QString scoreSheet = row["ResultsFile2"].toText();
+    EXPECT_TRUE(scoreSheet.startsWith("ScoreSheet")) << scoreSheet.toStdString();
+    EXPECT_TRUE(watched.exists(program->app.DataPath + "/DATA08/Replay/Game Results/" + scoreSheet));
+}
+
+TEST_F(GameOverRun, AResumedGameWhoseBoxScoreDoesNotAddUpIsPostedOnlyWhenThePersonSaysSo)
+{
+    pregame().ResumingSavedGame = -1;
+    files.files[savedGamePath()] = "saved";
+    game().Visitor.GameBatters.front().AB += 1; // a line the damaged file got wrong
+    RecordingPrompter person;
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        person.answers.push_back(answer);
+        GameOverRunner runner(*program, files, QDate(2024, 6, 1));
+        runner.setPrompter(&person);
+        const GameOverOutcome outcome = runner.finish(htmlOptions(true));
+        ASSERT_FALSE(person.asked.empty());
+        EXPECT_EQ(person.asked.back().buttons, PromptButtons::YesNo);
+        EXPECT_TRUE(person.asked.back().text.contains("does not add up")) << person.asked.back().text.toStdString();
+        if (answer == PromptAnswer::No) {
+            EXPECT_FALSE(outcome.posted());
+            EXPECT_FALSE(outcome.completed) << "the game can be finished again";
+            EXPECT_EQ(outcome.reason.id, QLatin1String(ResumedGameNotPosted));
+            EXPECT_FALSE(schedulePlayed());
+            EXPECT_EQ(files.files.size(), 1u) << "nothing written, the saved game kept";
+        } else {
+            EXPECT_TRUE(outcome.posted());
+            EXPECT_TRUE(schedulePlayed());
+            EXPECT_FALSE(files.exists(savedGamePath()));
+        }
+    }
+    EXPECT_EQ(person.asked.size(), 2u);
+}
+
+TEST_F(GameOverRun, AResumedGameThatDoesNotAddUpIsNotPostedWhenNobodyCanBeAsked)
+{
+    pregame().ResumingSavedGame = -1;
+    game().Home.UsedPitchers.front().OppHits += 2;
+    const GameOverOutcome outcome = GameOverRunner(*program, files).finish(htmlOptions(true));
+    EXPECT_EQ(outcome.reason.id, QLatin1String(ResumedGameNotPosted));
+    EXPECT_FALSE(schedulePlayed());
+    // Without Save Stats it ends as any game does.
+    EXPECT_TRUE(GameOverRunner(*program, files).finish(htmlOptions(false)).completed);
+}
+
 TEST_F(GameOverRun, AnExhibitionIsNeverPosted)
 {
     pregame().ExhibitionGame = -1;
