@@ -10,6 +10,10 @@
 #include "program/Program.h"
 #include "transfer/lahman/import/SeasonBuild.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
 namespace {
 
 void startupMessage(Program& program, const QString& text)
@@ -18,11 +22,42 @@ void startupMessage(Program& program, const QString& text)
     program.messages().msgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
 }
 
-bool startupError(Program& program, const QString& procedure, const DbError& error)
+bool startupError(Program& program, const QString& procedure, const DbError& error, const QString& why)
 {
     program.app.StartupFailed = -1;
-    WriteErrorLog(program, windowErrorLocation(QStringLiteral("frmMain"), procedure), error.number());
+    WriteErrorLog(program, windowErrorLocation(QStringLiteral("frmMain"), procedure), error.number(), why);
     return false;
+}
+
+// What keeps the common database from opening, with the file or folder named.
+QString commonDbProblem(const Program& program, const DbError& error)
+{
+    const QString path = QDir::toNativeSeparators(commonDbPath(program));
+    const QString data08 = QFileInfo(commonDbPath(program)).absolutePath();
+    if (!QFileInfo(data08).isDir())
+        return QStringLiteral("The data folder has no %1 folder (\"%2\"), so the common database \"%3\" cannot be "
+                              "found. Restore the folder from a backup, or move the data folder \"%4\" aside so "
+                              "that the program makes a new one.")
+            .arg(QLatin1String(Data08Folder), QDir::toNativeSeparators(data08), path,
+                QDir::toNativeSeparators(program.app.DataPath));
+    if (!QFileInfo::exists(commonDbPath(program)))
+        return QStringLiteral("The common database \"%1\" is missing. Restore it from a backup.").arg(path);
+    return QStringLiteral("The common database \"%1\" cannot be opened: it is damaged or is no database (%2). "
+                          "Restore it from a backup.")
+        .arg(path, error.message());
+}
+
+// The first place of the data folder the program cannot write: the DATA08 folder (a file cannot
+// be made there) or the common database (opened read-only). Empty when both can be written.
+QString unwritablePlace(const Program& program)
+{
+    const QString data08 = QFileInfo(commonDbPath(program)).absolutePath();
+    QTemporaryFile probe(data08 + QStringLiteral("/.write-test-XXXXXX"));
+    if (!probe.open())
+        return data08;
+    if (program.CommonDb && program.CommonDb->isReadOnly())
+        return commonDbPath(program);
+    return {};
 }
 
 } // namespace
@@ -69,9 +104,21 @@ bool OpenCommonFile(Program& program)
     try {
         program.CommonDb = Database::open(commonDbPath(program));
     } catch (const DbError& error) {
-        return startupError(program, QStringLiteral("OpenZOLTCommon"), error);
+        return startupError(program, QStringLiteral("OpenZOLTCommon"), error, commonDbProblem(program, error));
     }
     return true;
+}
+
+bool CheckDataFolderWritable(Program& program)
+{
+    const QString place = unwritablePlace(program);
+    if (place.isEmpty())
+        return true;
+    startupMessage(program,
+        QStringLiteral("Tarquel PC Baseball cannot write to its data folder: \"%1\" is read-only, so no game, "
+                       "setting or season could be saved.\nMake it writable and start the program again.")
+            .arg(QDir::toNativeSeparators(place)));
+    return false;
 }
 
 bool checkScreenSize(Program& program, QSize screenPixels)
@@ -95,15 +142,19 @@ void reportSecondCopy(Program& program)
 
 bool loadSettings(Program& program)
 {
+    const auto inCommonDb = [&](const DbError& error) {
+        return QStringLiteral("The settings in the common database \"%1\" cannot be read: %2")
+            .arg(QDir::toNativeSeparators(commonDbPath(program)), error.message());
+    };
     try {
         UpgradeGameSettings(*program.CommonDb);
     } catch (const DbError& error) {
-        return startupError(program, QStringLiteral("UpgradeGameSettings"), error);
+        return startupError(program, QStringLiteral("UpgradeGameSettings"), error, inCommonDb(error));
     }
     try {
         LoadGameSettings(program);
     } catch (const DbError& error) {
-        return startupError(program, QStringLiteral("LoadGameSettings"), error);
+        return startupError(program, QStringLiteral("LoadGameSettings"), error, inCommonDb(error));
     }
     return true;
 }

@@ -26,8 +26,14 @@ QString commonDbPath(const Program& program);
 QString commonDbTempPath(const Program& program);
 
 // Opens the common database. On failure sets StartupFailed and reports the error through the
-// error log; returns whether it is open.
+// error log, with why (a missing DATA08 folder or file, or a damaged one) and the file named;
+// returns whether it is open.
 bool OpenCommonFile(Program& program);
+
+// Whether the program can write to its data folder: the DATA08 folder and the open common
+// database. When it cannot, the user is told which (with the path) and false is answered: the
+// program ends, as nothing it does could be kept.
+bool CheckDataFolderWritable(Program& program);
 
 // Measures nothing: stores the screen's size in pixels. False, with the three-line message
 // shown, when the screen is smaller than 1024 by 768.

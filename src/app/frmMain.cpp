@@ -283,6 +283,11 @@ bool frmMain::startUp(QSize screenPixels)
         unloadMain();
         return false;
     }
+    if (!CheckDataFolderWritable(program_)) {
+        CompactOnExit = 0;
+        unloadMain();
+        return false;
+    }
     if (!checkScreenSize(program_, screenPixels)) {
         CompactOnExit = 0;
         unloadMain();

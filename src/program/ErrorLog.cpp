@@ -31,22 +31,39 @@ QString errorLogPath(const QString& dataPath)
     return joinPath(dataPath, QStringLiteral("\\DATA08\\TarquelErrorLog.txt"));
 }
 
-bool WriteErrorLog(Program& program)
+namespace {
+
+bool report(Program& program, const QString& why)
 {
+    const QString whyLine = why.isEmpty() ? QString() : why + QLatin1Char('\n');
     // Without a data folder the path would fall back to the file system's root.
     const bool logged = !program.app.DataPath.isEmpty()
-        && writeTextFile(errorLogPath(program.app.DataPath), program.app.ErrorLocation + QLatin1Char('\n'), true);
+        && writeTextFile(
+            errorLogPath(program.app.DataPath), program.app.ErrorLocation + QLatin1Char('\n') + whyLine, true);
     const QString message = QStringLiteral("Run Time Error Occurred - Contact Tarquel\n") + program.app.ErrorLocation
-        + QLatin1Char('\n') + program.app.MainChannelBuffer.left(255) + QLatin1Char('\n');
+        + QLatin1Char('\n') + whyLine + program.app.MainChannelBuffer.left(255) + QLatin1Char('\n');
     program.messages().setDialogColors(DialogScheme::Warning);
     program.messages().msgBox(message, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel Baseball"));
     return logged;
+}
+
+} // namespace
+
+bool WriteErrorLog(Program& program)
+{
+    return report(program, QString());
 }
 
 bool WriteErrorLog(Program& program, const QString& location, int errorNumber)
 {
     program.app.ErrorLocation = runtimeErrorText(location, errorNumber);
     return WriteErrorLog(program);
+}
+
+bool WriteErrorLog(Program& program, const QString& location, int errorNumber, const QString& why)
+{
+    program.app.ErrorLocation = runtimeErrorText(location, errorNumber);
+    return report(program, why);
 }
 
 int errorNumber(const std::exception& error)

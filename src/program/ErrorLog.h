@@ -30,6 +30,10 @@ bool WriteErrorLog(Program& program);
 // Sets program.app.ErrorLocation to runtimeErrorText(location, errorNumber) and reports it.
 bool WriteErrorLog(Program& program, const QString& location, int errorNumber);
 
+// The same, with what went wrong and where (the file or folder named) on a line of its own after
+// the location, in the log and in the message.
+bool WriteErrorLog(Program& program, const QString& location, int errorNumber, const QString& why);
+
 // The error number of an unexpected error: a database error's own number, 9 for an index out
 // of range, 7 for memory that ran out, 5 for any other.
 int errorNumber(const std::exception& error);

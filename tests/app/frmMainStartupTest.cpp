@@ -16,6 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 struct StartupRig : MainWindowRig {
@@ -185,18 +191,122 @@ TEST(FirstStart, ASecondFirstStartIsRefusedBeforeItTouchesTheFolder)
     window.close();
 }
 
-TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStart)
+TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhere)
 {
-    QFile file(folder.commonDbPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray(2048, 'x'));
-    file.close();
-    EXPECT_FALSE(start());
-    EXPECT_EQ(program->app.StartupFailed, -1);
-    EXPECT_EQ(program->app.ErrorLocation, "frmMain,OpenZOLTCommon,Runtime Error:  3024");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].text.startsWith("Run Time Error Occurred - Contact Tarquel"));
-    EXPECT_EQ(QFileInfo(folder.commonDbPath()).size(), 2048);
+    const struct {
+        const char* what;
+        std::function<void(TestDataFolder&)> spoil;
+        const char* why; // in the message and, where the folder is there, the log's second line
+        bool logged;
+    } cases[] = {
+        {"garbage",
+            [](TestDataFolder& data) {
+                QFile file(data.commonDbPath());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(QByteArray(2048, 'x'));
+            },
+            "is damaged or is no database", true},
+        {"no common database", [](TestDataFolder& data) { QFile::remove(data.commonDbPath()); }, "is missing", true},
+        {"no DATA08", [](TestDataFolder& data) { QDir(data.data08()).removeRecursively(); }, "has no DATA08 folder",
+            false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupRig t;
+        c.spoil(t.folder);
+        EXPECT_FALSE(t.start());
+        EXPECT_EQ(t.program->app.StartupFailed, -1);
+        EXPECT_EQ(t.program->app.ErrorLocation, "frmMain,OpenZOLTCommon,Runtime Error:  3024");
+        ASSERT_EQ(t.messages().size(), 1u);
+        const QString& text = t.messages()[0].text;
+        EXPECT_TRUE(text.startsWith("Run Time Error Occurred - Contact Tarquel")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.why)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(t.folder.commonDbPath()))) << text.toStdString();
+        QFile log(t.folder.data08() + "/TarquelErrorLog.txt");
+        EXPECT_EQ(log.open(QIODevice::ReadOnly), c.logged);
+        if (c.logged) {
+            const QList<QByteArray> lines = log.readAll().split('\n');
+            ASSERT_GE(lines.size(), 2);
+            EXPECT_EQ(lines[0], "frmMain,OpenZOLTCommon,Runtime Error:  3024\r");
+            EXPECT_TRUE(lines[1].contains(c.why)) << lines[1].constData();
+        }
+    }
+}
+
+namespace {
+
+// Makes a folder or file unwritable for the test's life, for root too (which permissions do not
+// stop) through the immutable mark; false when this file system allows neither.
+class Unwritable {
+public:
+    explicit Unwritable(const QString& path)
+        : path_(path)
+    {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            made_ = true;
+            return;
+        }
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            made_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+    }
+    ~Unwritable()
+    {
+        if (!made_)
+            return;
+        if (::geteuid() != 0) {
+            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            return;
+        }
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool made() const { return made_; }
+
+private:
+    QString path_;
+    bool made_ = false;
+};
+
+} // namespace
+
+TEST_F(StartupTest, AReadOnlyDataFolderIsNamedAndTheProgramDoesNotStart)
+{
+    const struct {
+        const char* what;
+        QString (TestDataFolder::*path)() const;
+    } cases[] = {{"DATA08", &TestDataFolder::data08}, {"the common database", &TestDataFolder::commonDbPath}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupRig t;
+        const QString place = (t.folder.*c.path)();
+        const qint64 size = QFileInfo(t.folder.commonDbPath()).size();
+        {
+            Unwritable locked(place);
+            if (!locked.made())
+                GTEST_SKIP() << "this file system cannot make a folder read-only";
+            EXPECT_FALSE(t.start());
+            ASSERT_EQ(t.messages().size(), 1u);
+            const QString& text = t.messages()[0].text;
+            EXPECT_TRUE(text.contains("cannot write to its data folder")) << text.toStdString();
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(place))) << text.toStdString();
+            t.window.reset(); // the exit compacts nothing
+        }
+        EXPECT_EQ(QFileInfo(t.folder.commonDbPath()).size(), size);
+    }
 }
 
 TEST_F(StartupTest, ASeasonsListThatCannotBeReadEndsTheStart)

@@ -241,3 +241,8 @@ void Transaction::commit()
     db_.commitTrans();
     done_ = true;
 }
+
+bool Database::isReadOnly() const
+{
+    return sqlite3_db_readonly(db_, "main") == 1;
+}

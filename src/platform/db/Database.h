@@ -52,6 +52,8 @@ public:
     Cursor openCursor(const QString& sql, const Params& params = {});
 
     bool tableExists(const QString& table);
+    // Whether the file was opened for reading only, as SQLite does when it cannot be written.
+    bool isReadOnly() const;
     // The stored definition; raises DbError(TableNotFound) for a missing table.
     TableDef tableDef(const QString& table);
     int fieldCount(const QString& table) { return tableDef(table).fieldCount(); }
