@@ -35,9 +35,8 @@ void checkRuns(QStringList& faults, const GameSide& batting, const GameSide& fie
     for (const UsedPitcherSlot& pitcher : fielding.UsedPitchers)
         if (pitcher.ER < 0 || pitcher.ER > pitcher.OppRuns)
             faults << QStringLiteral("%1: %2 charged %3 earned of %4 runs")
-                          .arg(sideName(side), pitcher.PitcherName)
-                          .arg(pitcher.ER)
-                          .arg(pitcher.OppRuns);
+                          .arg(sideName(side), pitcher.PitcherName, QString::number(pitcher.ER),
+                              QString::number(pitcher.OppRuns));
 }
 
 void checkRunners(

@@ -57,8 +57,8 @@ LeagueEraRates loadLeagueEraRates(Database& season, Database& common)
         }
         auto era = loadEraRates(common, eraId);
         if (!era) {
-            rates.notes
-                << QStringLiteral("League %1: no year effect %2: its players get no charts.").arg(name).arg(eraId);
+            rates.notes << QStringLiteral("League %1: no year effect %2: its players get no charts.")
+                               .arg(name, QString::number(eraId));
             continue;
         }
         era->lgIdx = rows.field(QStringLiteral("lgIdx")).orIfNull(0).toByte();

@@ -43,8 +43,7 @@ QString SaveGeneratedLineups(
         if (row.recordCount() != 1)
             return QStringLiteral("The lineups of team %1 were not saved: its lineup row %2 is no longer in the "
                                   "season. Load the team again and generate its computer manager once more.")
-                .arg(teamId)
-                .arg(lineups[i].lineupID);
+                .arg(teamId, QString::number(lineups[i].lineupID));
         writeLineup(row, lineups[i]);
     }
     transaction.commit();

@@ -461,9 +461,8 @@ void ChooseStandardLineups(ManagerWork& work)
     const size_t first = size_t(options.GenLineupNbr - 1);
     if (options.GenLineupNbr < 1 || !isBattingLineup(lineups, first) || !isBattingLineup(lineups, first + 1)) {
         work.problems << QStringLiteral("%1: the team has no batting lineups %2 and %3 to generate.")
-                             .arg(work.team.teamID)
-                             .arg(options.GenLineupNbr)
-                             .arg(options.GenLineupNbr + 1);
+                             .arg(work.team.teamID, QString::number(options.GenLineupNbr),
+                                 QString::number(options.GenLineupNbr + 1));
         return;
     }
     if (options.GenLineupNbr == 1)
@@ -487,8 +486,7 @@ void ChooseStandardLineups(ManagerWork& work)
         if (filled < nbrPositions)
             work.problems << QStringLiteral("%1: lineup \"%2\" has only %3 of its %4 positions filled; the team has "
                                             "too few eligible batters.")
-                                 .arg(work.team.teamID, lineup.LineupName)
-                                 .arg(filled)
-                                 .arg(nbrPositions);
+                                 .arg(work.team.teamID, lineup.LineupName, QString::number(filled),
+                                     QString::number(nbrPositions));
     }
 }

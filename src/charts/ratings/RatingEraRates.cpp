@@ -88,8 +88,7 @@ RatingEraSlots loadRatingEraSlots(Database& season, Database& common)
         auto era = loadRatingEraRates(common, eraId);
         if (!era) {
             rates.notes << QStringLiteral("League %1 has no year effect (%2): its players were not rated.")
-                               .arg(name)
-                               .arg(eraId);
+                               .arg(name, QString::number(eraId));
             continue;
         }
         era->lgIdx = leagues.field(QStringLiteral("lgIdx")).orIfNull(0).toByte();

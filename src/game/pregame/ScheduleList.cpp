@@ -96,8 +96,9 @@ QString teamCell(
     const TeamListEntry* team = findTeamByIndex(teams, teamIdx);
     const QString name = team ? team->fullName : QString();
     if (game.Played != 0)
-        return QStringLiteral("%1(%2)").arg(name).arg(score);
-    return QStringLiteral("%1 (%2-%3)").arg(name).arg(team ? team->W : 0).arg(team ? team->L : 0);
+        return QStringLiteral("%1(%2)").arg(name, QString::number(score));
+    return QStringLiteral("%1 (%2-%3)")
+        .arg(name, QString::number(team ? team->W : 0), QString::number(team ? team->L : 0));
 }
 
 QString yesNo(std::int16_t flag)

@@ -162,8 +162,10 @@ QString ProbableStartersText(const GameState& game, const LeagueRules& rules)
         const PitcherRecord* starter
             = choice.outcome == StarterOutcome::Chosen ? findPitcher(game.side(which), choice.starterID) : nullptr;
         const QString tba = which == Side::Visitor ? QStringLiteral("TBA") : QStringLiteral(" TBA");
-        pieces[which == Side::Visitor ? 0 : 1]
-            = starter ? QStringLiteral("%1(%2-%3)").arg(starter->playerName).arg(starter->W).arg(starter->L) : tba;
+        pieces[which == Side::Visitor ? 0 : 1] = starter
+            ? QStringLiteral("%1(%2-%3)")
+                  .arg(starter->playerName, QString::number(starter->W), QString::number(starter->L))
+            : tba;
     }
     return pieces[0] + QStringLiteral(" vs ") + pieces[1];
 }

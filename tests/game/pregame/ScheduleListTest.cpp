@@ -157,6 +157,26 @@ TEST_F(ScheduleList, TheTournamentScheduleSkipsUnknownTeamsAndGamesNotNeeded)
     EXPECT_EQ(db->fieldCount("TourneyTeams"), 81);
 }
 
+TEST(ScheduledDay, ClubNamesAreShownAsTheyAre)
+{
+    const QDate day(1985, 5, 1);
+    const std::vector<TeamListEntry> teams
+        = {{1, 1, "AAA", 0, "The %2 Club", "A", 3, 2}, {1, 2, "BBB", 0, "Nine %1", "B", 1, 4}};
+    PreGame pregame;
+    pregame.ScheduleList.push_back(game(1, day, 1, 2));
+    auto played = game(2, day, 2, 1);
+    played.Played = -1;
+    played.VisitorScore = 5;
+    played.HomeScore = 3;
+    pregame.ScheduleList.push_back(played);
+    GridModel grid;
+    ListScheduledGames(grid, pregame, day, false, teams);
+    EXPECT_EQ(grid.text(1, 2), "The %2 Club (3-2)");
+    EXPECT_EQ(grid.text(1, 5), "Nine %1 (1-4)");
+    EXPECT_EQ(grid.text(2, 2), "Nine %1(5)");
+    EXPECT_EQ(grid.text(2, 5), "The %2 Club(3)");
+}
+
 TEST(ScheduledDay, TheGridListsTheDaysGamesWithRecordsScoresAndMarks)
 {
     const QDate day(1985, 5, 1);

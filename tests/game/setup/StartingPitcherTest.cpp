@@ -172,4 +172,8 @@ TEST_F(StartingPitcherTest, TheProbableStartersShowTBAForASideWithoutOne)
     game.Visitor.Pitchers.clear();
     EXPECT_EQ(ProbableStartersText(game, rules), "TBA vs  TBA");
     EXPECT_EQ(side().StarterID, 0) << "the text changes nothing";
+
+    // A name with the marks of a text to fill in is shown as it is.
+    game.Visitor.Pitchers = {pitcher(C, "Ace %1 %2", "S")};
+    EXPECT_EQ(ProbableStartersText(game, rules), "Ace %1 %2(3-2) vs  TBA");
 }

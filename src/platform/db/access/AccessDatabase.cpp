@@ -92,7 +92,7 @@ void AccessDatabase::readRows(const QString& table, const std::vector<int>& want
     std::vector<int> lengths(wanted.size(), 0);
     for (size_t i = 0; i < wanted.size(); ++i) {
         if (wanted[i] < 0 || guint(wanted[i]) >= def.table->num_cols)
-            throw AccessError(QStringLiteral("The table %1 has no column %2.").arg(table).arg(wanted[i]));
+            throw AccessError(QStringLiteral("The table %1 has no column %2.").arg(table, QString::number(wanted[i])));
         mdb_bind_column(def.table, wanted[i] + 1, buffers[i].data(), &lengths[i]);
     }
     mdb_rewind_table(def.table);

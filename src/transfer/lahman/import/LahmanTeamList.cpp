@@ -57,10 +57,8 @@ LahmanTeamList LoadLahmanTeams(LahmanSource& source)
 QString lahmanTeamLine(const LahmanTeamEntry& entry)
 {
     return QStringLiteral("%1 %2 (%3 - %4)     Wins: %5   Losses: %6")
-        .arg(entry.yearID)
-        .arg(entry.name, entry.SeasonTeamID, entry.lgID)
-        .arg(entry.W)
-        .arg(entry.L);
+        .arg(QString::number(entry.yearID), entry.name, entry.SeasonTeamID, entry.lgID, QString::number(entry.W),
+            QString::number(entry.L));
 }
 
 QString teamCountCaption(int count)
