@@ -55,11 +55,13 @@ public:
     // The game-over window's Finished: sets program.gameOver.Options and the playing time, then
     // the result files are named (a workbook, HTML or text when a file is asked for), the logos
     // copied into the season's results folder (not for text), the game posted when "Save Stats"
-    // is asked for and it is no exhibition, the files written, GameIsOver cleared; then a resumed
-    // game's saved file is deleted and the six roles are put back from SavedRoles. A resumed game
-    // (from a saved file that may have been damaged) whose finished box score does not add up is
-    // posted only when the prompter's person says so: otherwise nothing runs ("ResumedGameNotPosted",
-    // not completed), and the game can be finished again, posted or not.
+    // is asked for and it is no exhibition, the files written and, for a posted game, the names of
+    // those written kept in its schedule row (the posting names none, so a stop before the files
+    // leaves a row that names no file), GameIsOver cleared; then a resumed game's saved file is
+    // deleted and the six roles are put back from SavedRoles. A resumed game (its saved file may
+    // have been damaged) whose finished box score does not add up is posted only when the
+    // prompter's person says so: otherwise nothing runs ("ResumedGameNotPosted", not completed),
+    // and the game can be finished again, posted or not.
     GameOverOutcome finish(const GameOverOptions& options);
 
     // The same saving steps with nobody there, for play-to: no saved file is deleted and the
