@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
-TEST(SeasonGenerators, ChartRunsReportTheirRefusalsAndNotesAndRaiseOnAFailure)
+TEST(SeasonGenerators, ChartRunsReportTheirNotesAndRaiseWhenTheyMadeNoCharts)
 {
     auto generators = standardSeasonGenerators();
+    // A run that makes no chart fails its step: the season's players would have blank charts.
     ChartSeason noLeagues;
     GenerationContext context{noLeagues.season(), noLeagues.common(), noLeagues.dice, QString(), {}};
-    EXPECT_EQ(generators->generateBatterCells(context).problems,
-        QStringList{"Batter Cells Not Generated - there are no Leagues. Please Contact Tarquel."});
+    try {
+        generators->generateBatterCells(context);
+        ADD_FAILURE() << "no leagues, no charts: the step fails";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Batter Cells Not Generated - there are no Leagues. Please Contact Tarquel.");
+    }
+    EXPECT_THROW(generators->generatePlayerRatings(context), std::exception);
     EXPECT_TRUE(noLeagues.messages.shown.empty());
 
     ChartSeason season;

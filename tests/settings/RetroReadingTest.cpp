@@ -7,51 +7,66 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 TEST(RetroItemReader, ItemsQuotesBlanksAndLineEnds)
 {
     const struct {
         const char* text;
-        int n;
-        QStringList items;
+        std::vector<QStringList> lines;
     } cases[] = {
-        {"\"a,b\",c", 2, {"a,b", "c"}},
-        {"  x  , \" y \" ,z", 3, {"x", " y ", "z"}},
-        {"\"\",,\"\"", 3, {"", "", ""}},
-        {"\"say \"\"hi\"\"\",2", 2, {"say \"hi\"", "2"}},
-        {"a,b\r\nc,d", 4, {"a", "b", "c", "d"}},
-        {"a,b\nc,d", 4, {"a", "b", "c", "d"}},
-        {"a,b\rc,d", 4, {"a", "b", "c", "d"}},
-        {"a,\nb", 3, {"a", "", "b"}},
-        {"\"open,quote\nb", 2, {"open,quote", "b"}},
-        {"a,b\x1A,c,d", 4, {"a", "b"}},
+        {"\"a,b\",c", {{"a,b", "c"}}},
+        {"  x  , \" y \" ,z", {{"x", " y ", "z"}}},
+        {"\"\",,\"\"", {{"", "", ""}}},
+        {"\"say \"\"hi\"\"\",2", {{"say \"hi\"", "2"}}},
+        {"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\rc,d", {{"a", "b"}, {"c", "d"}}},
+        {"a,\nb", {{"a", ""}, {"b"}}},
+        {"\"open,quote\nb", {{"open,quote"}, {"b"}}},
+        {"a,b\x1A,c,d", {{"a", "b"}}},
+        {"a\r\n  \r\n\nb", {{"a"}, {"b"}}},
     };
     for (const auto& c : cases) {
         RetroItemReader reader(QString::fromLatin1(c.text));
-        EXPECT_EQ(reader.readItems(c.n), c.items) << c.text;
+        std::vector<QStringList> lines;
+        QStringList items;
+        while (reader.readLine(items))
+            lines.push_back(items);
+        EXPECT_EQ(lines, c.lines) << c.text;
     }
 }
 
-TEST(RetroItemReader, RecordsRunAcrossLineEndsAndEndAtCtrlZ)
+TEST(RetroItemReader, ALineIsAGameAndCtrlZEndsTheFile)
 {
-    RetroGames read = readRetroGames(QStringLiteral("\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1\r\n"
-                                                    "\"BAL\",\"AL\",1,\"D\",\"\",\"\"\r\n\r\n"
-                                                    "\"19850409\",\"0\",\"Tue\",\"NYA\",\"AL\",2,\"BOS\",\"AL\",2,"
-                                                    "\"D\",\"\",\"\"\r\n\x1A\"19850410\",\"0\""),
+    const QString game = QStringLiteral("\"19850409\",\"0\",\"Tue\",\"NYA\",\"AL\",2,\"BOS\",\"AL\",2,\"D\",\"\",\"\"");
+    RetroGames read = readRetroGames(
+        QStringLiteral("\r\n") + game + QStringLiteral("\r\n\r\n") + game + QStringLiteral("\r\n\x1A\r\n"),
         RetroFileKind::Schedule);
     ASSERT_EQ(read.games.size(), 2u);
-    EXPECT_EQ(read.games[0].visitor, "TEX");
-    EXPECT_EQ(read.games[0].home, "BAL");
-    EXPECT_EQ(read.games[1].line, 2);
-    EXPECT_EQ(read.games[1].date, "19850409");
-    EXPECT_EQ(read.shortRecordLine, 0);
+    EXPECT_EQ(read.games[0].line, 2) << "lines are counted as the file has them";
+    EXPECT_EQ(read.games[1].line, 4);
+    EXPECT_EQ(read.games[1].number, "0");
+    EXPECT_EQ(read.games[1].home, "BOS");
+    EXPECT_EQ(read.shortRecordLine + read.wrongCountLine + read.endMarkLine, 0);
 
-    read
-        = readRetroGames(QStringLiteral("\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"BAL\",\"AL\",1,\"D\",\"\",\"\"\n"
-                                        "\"19850409\",\"0\",\"Tue\",\"NYA\"\n"),
-            RetroFileKind::Schedule);
+    // A line with too few items: at the end the file is cut short; before it, the line is wrong,
+    // and the lines after it are not read as games.
+    read = readRetroGames(game + QStringLiteral("\n\"19850409\",\"0\",\"Tue\",\"NYA\"\n"), RetroFileKind::Schedule);
     EXPECT_EQ(read.games.size(), 1u);
     EXPECT_EQ(read.shortRecordLine, 2);
+    read = readRetroGames(QStringLiteral("\"19850409\",\"0\",\"Tue\",\"NYA\"\n") + game, RetroFileKind::Schedule);
+    EXPECT_TRUE(read.games.empty());
+    EXPECT_EQ(read.wrongCountLine, 1);
+    EXPECT_EQ(read.wrongCount, 4);
+    read = readRetroGames(game + QStringLiteral(",\"extra\"\n") + game, RetroFileKind::Schedule);
+    EXPECT_EQ(read.wrongCountLine, 1);
+    EXPECT_EQ(read.wrongCount, 13);
+
+    read
+        = readRetroGames(game + QStringLiteral("\n") + game + QStringLiteral("\x1A\n") + game, RetroFileKind::Schedule);
+    EXPECT_EQ(read.games.size(), 2u);
+    EXPECT_EQ(read.endMarkLine, 2) << "a file that goes on after its end";
 }
 
 TEST(RetroItemReader, DateItems)

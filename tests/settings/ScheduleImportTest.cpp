@@ -45,10 +45,17 @@ struct ScheduleImportTest : ::testing::Test, ScheduleRig {
     }
 };
 
-QByteArray scheduleLine(const char* date, const char* visitor, const char* home)
+QByteArray scheduleLine(const char* date, const char* visitor, const char* home, const char* number = "0")
 {
-    return QByteArray("\"") + date + "\",\"0\",\"Mon\",\"" + visitor + "\",\"AL\",1,\"" + home
+    return QByteArray("\"") + date + "\",\"" + number + "\",\"Mon\",\"" + visitor + "\",\"AL\",1,\"" + home
         + "\",\"AL\",1,\"D\",\"\",\"\"\r\n";
+}
+
+// A game-log line: the date, the game number and the two clubs, then the rest of its 161 items.
+QByteArray gameLogLine(const char* date, const char* visitor, const char* home, const char* number = "0")
+{
+    return QByteArray("\"") + date + "\",\"" + number + "\",\"Mon\",\"" + visitor + "\",\"AL\",1,\"" + home
+        + "\",\"AL\",1,2,4" + QByteArray(150, ',') + "\n";
 }
 
 } // namespace
@@ -155,18 +162,59 @@ TEST_F(ScheduleImportTest, AFailingLineAbortsWithItsMessageAndNothingChanges)
     EXPECT_EQ(scheduleRows(), 1);
 }
 
-TEST_F(ScheduleImportTest, DoubleheadersAreTwoGamesAndAnEmptyFileEmptiesTheSchedule)
+TEST_F(ScheduleImportTest, DoubleheadersAreTwoGamesAndARepeatedGameIsRefused)
 {
     addGame("05/01/1985", "BOS", "NYA", true);
     ScheduleImportResult result
-        = importSchedule(scheduleLine("19850704", "TEX", "BAL") + scheduleLine("19850704", "TEX", "BAL"));
-    ASSERT_TRUE(result.succeeded);
+        = importSchedule(scheduleLine("19850704", "TEX", "BAL", "1") + scheduleLine("19850704", "TEX", "BAL", "2"));
+    ASSERT_TRUE(result.succeeded) << result.message.toStdString();
     EXPECT_EQ(games(), (QStringList{"07/04/1985 TEX@BAL", "07/04/1985 TEX@BAL"}));
     EXPECT_EQ(db().scalar("SELECT COUNT(DISTINCT GameID) FROM Schedule").toLong(), 2);
+    // This program's export leaves the number empty: its doubleheaders are two games as well.
+    result = importSchedule(scheduleLine("19850705", "TEX", "BAL", "") + scheduleLine("19850705", "TEX", "BAL", ""));
+    ASSERT_TRUE(result.succeeded) << result.message.toStdString();
+    EXPECT_EQ(scheduleRows(), 2);
+}
 
-    result = importSchedule(QByteArray("\r\n\x1A"));
-    EXPECT_TRUE(result.succeeded);
-    EXPECT_EQ(scheduleRows(), 0);
+TEST_F(ScheduleImportTest, ABadGameFileIsRefusedWithItsLineAndNothingChanges)
+{
+    const QByteArray log = gameLogLine("19850408", "TEX", "BAL") + gameLogLine("19850408", "NYA", "BOS");
+    const struct {
+        RetroFileKind kind;
+        QByteArray file;
+        const char* message;
+    } cases[] = {
+        {RetroFileKind::GameLog, QByteArray(), "Import file holds no games - Import Aborted"},
+        {RetroFileKind::Schedule, QByteArray("\r\n\x1A"), "Import file holds no games - Import Aborted"},
+        {RetroFileKind::GameLog, log + gameLogLine("19850409", "BOS", "BOS"),
+            "Import file has team id BOS as visitor and home team - Line 3 - Import Aborted"},
+        {RetroFileKind::GameLog, log + gameLogLine("19850408", "TEX", "BAL"),
+            "Import file repeats the game of line 1 - Line 3 - Import Aborted"},
+        {RetroFileKind::GameLog, log + gameLogLine("19860409", "TEX", "BAL"),
+            "Import file date 04/09/1986 is not in 1985, the season's year - Line 3 - Import Aborted"},
+        {RetroFileKind::GameLog, log + "\x1A" + gameLogLine("19850409", "TEX", "BAL"),
+            "Import file goes on after its end-of-file mark (Ctrl-Z) - Line 3 - Import Aborted"},
+        // A line one item short is told on its own line, not on the next.
+        {RetroFileKind::GameLog, log.left(log.size() / 2 - 2) + "\n" + gameLogLine("19850409", "TEX", "BAL"),
+            "Import file line has 160 items where a game has 161 - Line 1 - Import Aborted"},
+        {RetroFileKind::Schedule,
+            scheduleLine("19850408", "TEX", "BAL") + "\"19850409\",\"0\",\"Tue\"\r\n"
+                + scheduleLine("19850410", "TEX", "BAL"),
+            "Import file line has 3 items where a game has 12 - Line 2 - Import Aborted"},
+    };
+    addGame("05/01/1985", "BOS", "NYA", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ScheduleImportResult result = importRetroFile(db(), teams(), write(c.file), c.kind);
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.message, QLatin1String(c.message));
+        EXPECT_EQ(games(), QStringList{"05/01/1985 BOS@NYA"});
+    }
+    // The season's year, when it is known, stands for the first game's.
+    const ScheduleImportResult otherYear = ImportRetroGameLogSchedule(db(), teams(), write(log), 1998);
+    EXPECT_EQ(
+        otherYear.message, "Import file date 04/08/1985 is not in 1998, the season's year - Line 1 - Import Aborted");
+    EXPECT_TRUE(ImportRetroGameLogSchedule(db(), teams(), write(log), 1985).succeeded);
 }
 
 TEST_F(ScheduleImportTest, ExportWritesQuotedItemsThatImportBack)

@@ -16,7 +16,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Waits.h"
 #include "program/Program.h"
-#include "transfer/lahman/import/ImportOptions.h"
+#include "transfer/lahman/import/SeasonBuild.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
@@ -116,6 +116,13 @@ Services consoleServices(std::optional<std::uint64_t> seed)
     return services;
 }
 
+// "caption: 1.23 s", the caption padded to `width` so that the times line up.
+QString timedLine(const QString& caption, int width, qint64 milliseconds)
+{
+    return caption.leftJustified(width) + QStringLiteral(": ") + QString::number(double(milliseconds) / 1000, 'f', 2)
+        + QStringLiteral(" s");
+}
+
 // The file the import's file choice would take: a folder stands for its Teams.csv.
 QString lahmanFile(const QString& source)
 {
@@ -145,9 +152,16 @@ int run(const QCommandLineParser& options)
             return 2;
         }
     }
+    // The program and the other tools hold this lock while they use the folder: a season built
+    // beside them could be overwritten or compacted away.
     SingleInstanceLock lock(dataFolder);
-    if (!lock.tryLock() && lock.heldByAnotherCopy()) {
-        fail(QStringLiteral("Tarquel PC Baseball is running on %1; close it first").arg(dataFolder));
+    if (!lock.tryLock()) {
+        if (lock.heldByAnotherCopy())
+            fail(QStringLiteral("%1 is in use by Tarquel PC Baseball or one of its tools; close it first")
+                     .arg(dataFolder));
+        else
+            fail(QStringLiteral("the lock of %1 cannot be taken: the folder that holds it cannot be written")
+                     .arg(dataFolder));
         return 1;
     }
     const DataFolderSetupResult setup = createDataFolderIfMissing(dataFolder, programFolder());
@@ -158,16 +172,14 @@ int run(const QCommandLineParser& options)
     if (setup.created)
         print(QStringLiteral("Created the data folder %1").arg(dataFolder));
 
+    // What an import that was killed left behind; no other copy can be importing now.
+    removeAbandonedSeasonBuilds(dataFolder);
+
     Program program(consoleServices(seed));
     program.app.DataPath = dataFolder;
     program.CommonDb
         = Database::open(joinPath(dataFolder, QStringLiteral("\\DATA08\\")) + QLatin1String(CommonDbFileName));
     const QString seasonName = options.value(QStringLiteral("season"));
-    if (CheckSeasonExists(program, seasonName).databaseExists) {
-        fail(QStringLiteral("a season named \"%1\" exists already; delete it in the program or choose another name")
-                 .arg(seasonName));
-        return 1;
-    }
 
     SeasonRoadRequest request;
     request.lahmanFile = lahmanFile(options.value(QStringLiteral("lahman")));
@@ -186,9 +198,7 @@ int run(const QCommandLineParser& options)
     QElapsedTimer finishTimer;
     const auto endFinishCaption = [&] {
         if (!finishCaption.isEmpty())
-            print(QStringLiteral("    %1: %2 s")
-                      .arg(finishCaption, -50)
-                      .arg(double(finishTimer.elapsed()) / 1000, 0, 'f', 2));
+            print(QStringLiteral("    ") + timedLine(finishCaption, 50, finishTimer.elapsed()));
         finishCaption.clear();
     };
     SeasonRoadProgress progress;
@@ -208,9 +218,8 @@ int run(const QCommandLineParser& options)
     const SeasonRoadOutcome outcome = buildSeasonFromLahman(program, request, *generators, progress);
     endFinishCaption();
     for (const SeasonRoadStep& step : outcome.steps)
-        print(QStringLiteral("  %1: %2 s").arg(step.caption, -40).arg(double(step.milliseconds) / 1000, 0, 'f', 2));
-    print(
-        QStringLiteral("  %1: %2 s").arg(QStringLiteral("Total"), -40).arg(double(total.elapsed()) / 1000, 0, 'f', 2));
+        print(QStringLiteral("  ") + timedLine(step.caption, 40, step.milliseconds));
+    print(QStringLiteral("  ") + timedLine(QStringLiteral("Total"), 40, total.elapsed()));
     if (!outcome.yearEffectsAdded.isEmpty())
         print(QStringLiteral("Year effects added: ") + outcome.yearEffectsAdded.join(QStringLiteral(", ")));
     if (!outcome.problems.isEmpty()) {
@@ -220,15 +229,13 @@ int run(const QCommandLineParser& options)
     }
     if (!outcome.built) {
         fail(outcome.error);
-        if (outcome.seasonListed)
-            fail(QStringLiteral("the season \"%1\" was built up to that step and is listed").arg(outcome.seasonName));
+        fail(QStringLiteral("nothing was built: no season is listed and the data folder is as it was"));
         return 1;
     }
     const qint64 teams = program.season.SeasonDb->scalar(QStringLiteral("SELECT count(*) FROM ZOLTTeams")).toInt64();
+    // The name is the user's: it is put in once, not run through a second substitution.
     print(QStringLiteral("Season \"%1\" is active: %2 teams, %3 scheduled games.")
-              .arg(outcome.seasonName)
-              .arg(teams)
-              .arg(outcome.scheduledGames));
+              .arg(outcome.seasonName, QString::number(teams), QString::number(outcome.scheduledGames)));
     return 0;
 }
 

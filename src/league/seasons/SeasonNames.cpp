@@ -6,7 +6,7 @@
 
 SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed)
 {
-    if (name.isEmpty())
+    if (name.trimmed().isEmpty())
         return SeasonNameProblem::Empty;
     if (!apostropheAllowed && name.contains(QLatin1Char('\'')))
         return SeasonNameProblem::Apostrophe;

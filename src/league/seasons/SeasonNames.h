@@ -10,7 +10,7 @@ inline constexpr int SeasonNameLength = 20;
 
 enum class SeasonNameProblem {
     None,
-    Empty,
+    Empty, // nothing but blanks counts as empty
     Apostrophe,
     NotFolderName, // a path separator, a control character, "." or "..", or the import folder's name
 };

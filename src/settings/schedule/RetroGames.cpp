@@ -9,6 +9,7 @@ namespace {
 constexpr int ScheduleItems = 12;
 constexpr int GameLogItems = 161;
 constexpr int DateItem = 0;
+constexpr int NumberItem = 1;
 constexpr int VisitorItem = 3;
 constexpr int HomeItem = 6;
 
@@ -24,16 +25,22 @@ RetroGames readRetroGames(const QString& text, RetroFileKind kind)
     const int itemsPerGame = retroItemsPerGame(kind);
     RetroGames read;
     RetroItemReader reader(text);
-    int line = 0;
-    while (!reader.atEnd()) {
-        const QStringList items = reader.readItems(itemsPerGame);
-        ++line;
-        if (items.size() < itemsPerGame) {
-            read.shortRecordLine = line;
+    read.endMarkLine = reader.endMarkLine();
+    QStringList items;
+    while (reader.readLine(items)) {
+        const int line = reader.lineNumber();
+        if (items.size() != itemsPerGame) {
+            QStringList rest;
+            if (items.size() < itemsPerGame && !reader.readLine(rest)) {
+                read.shortRecordLine = line;
+            } else {
+                read.wrongCountLine = line;
+                read.wrongCount = int(items.size());
+            }
             break;
         }
         const QString date = kind == RetroFileKind::GameLog ? gameLogDateItem(items[DateItem]) : items[DateItem];
-        read.games.push_back({line, date, items[VisitorItem], items[HomeItem]});
+        read.games.push_back({line, date, items[NumberItem], items[VisitorItem], items[HomeItem]});
     }
     return read;
 }

@@ -14,23 +14,30 @@ enum class RetroFileKind {
 // Items per record of a kind.
 int retroItemsPerGame(RetroFileKind kind);
 
-// One record: its number in the file (1 for the first game), the date item as the import uses it
-// ("yyyymmdd"; a game log's 10- or 11-character date item already cut to 8) and the two team
-// codes.
+// One record: its line in the file, the date item as the import uses it ("yyyymmdd"; a game
+// log's 10- or 11-character date item already cut to 8), the game number ("0" a single game, "1"
+// and "2" a doubleheader's; empty in a schedule this program exported) and the two team codes.
 struct RetroGame {
     int line = 0;
     QString date;
+    QString number;
     QString visitor;
     QString home;
 };
 
 struct RetroGames {
-    std::vector<RetroGame> games; // every whole record, in file order
-    // When the file ends inside a record: that record's number; 0 when the last record is whole.
+    std::vector<RetroGame> games; // every whole record before the first line that is not one
+    // When the last line has fewer items than a game: its line; the file ends inside a game.
     int shortRecordLine = 0;
+    // A line before the last with another number of items than a game: its line and its count.
+    // Reading stops there: what follows would not be read as the file meant it.
+    int wrongCountLine = 0;
+    int wrongCount = 0;
+    // A Ctrl-Z that more text follows: its line (see RetroItemReader).
+    int endMarkLine = 0;
 };
 
-// Reads the records of the text of a file (see RetroItemReader for the item rules).
+// Reads the records of the text of a file, one a line (see RetroItemReader for the item rules).
 RetroGames readRetroGames(const QString& text, RetroFileKind kind);
 
 // The game log's date item as the import reads it: characters 2 to 9 of a 10-character item,

@@ -1,4 +1,4 @@
-// The Retrosheet item stream.
+// The Retrosheet item lines.
 #include "settings/schedule/RetroItemReader.h"
 
 namespace {
@@ -15,57 +15,90 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+// The line a position is on, counted from 1: CR LF, LF and CR each end one.
+int lineOf(const QString& text, qsizetype position)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < position; ++i) {
+        const bool crBeforeLf = text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+        if (isLineEnd(text[i]) && !crBeforeLf)
+            ++line;
+    }
+    return line;
+}
+
 } // namespace
 
 RetroItemReader::RetroItemReader(QString text)
     : text_(std::move(text))
 {
     end_ = text_.indexOf(EndOfFileMark);
-    if (end_ < 0)
+    if (end_ < 0) {
         end_ = text_.size();
-}
-
-bool RetroItemReader::atFileEnd() const
-{
-    return position_ >= end_;
-}
-
-bool RetroItemReader::atEnd()
-{
-    while (!atFileEnd() && (isBlank(current()) || isLineEnd(current())))
-        ++position_;
-    return atFileEnd();
-}
-
-QStringList RetroItemReader::readItems(int n)
-{
-    QStringList items;
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && atFileEnd())
-            break;
-        if (i == 0 && atEnd())
-            break;
-        items << readItem();
+        return;
     }
-    return items;
+    for (qsizetype i = end_ + 1; i < text_.size(); ++i) {
+        const QChar c = text_[i];
+        if (!isBlank(c) && !isLineEnd(c) && c != EndOfFileMark) {
+            endMarkLine_ = lineOf(text_, end_);
+            break;
+        }
+    }
+}
+
+bool RetroItemReader::atLineEnd() const
+{
+    return atFileEnd() || isLineEnd(current());
+}
+
+void RetroItemReader::passLineEnd()
+{
+    if (atFileEnd())
+        return;
+    if (current() == QLatin1Char('\r'))
+        ++position_;
+    if (!atFileEnd() && current() == QLatin1Char('\n'))
+        ++position_;
+    ++line_;
+}
+
+bool RetroItemReader::readLine(QStringList& items)
+{
+    items.clear();
+    for (;;) {
+        while (!atFileEnd() && isBlank(current()))
+            ++position_;
+        if (atFileEnd())
+            return false;
+        if (!isLineEnd(current()))
+            break;
+        passLineEnd();
+    }
+    lineNumber_ = line_;
+    for (;;) {
+        items << readItem();
+        if (atLineEnd())
+            break;
+        ++position_; // the comma
+    }
+    passLineEnd();
+    return true;
 }
 
 QString RetroItemReader::readItem()
 {
     while (!atFileEnd() && isBlank(current()))
         ++position_;
-    if (atFileEnd())
+    if (atLineEnd())
         return QString();
-    QString item = current() == QLatin1Char('"') ? readQuoted() : readPlain();
-    passSeparator();
-    return item;
+    return current() == QLatin1Char('"') ? readQuoted() : readPlain();
 }
 
 QString RetroItemReader::readQuoted()
 {
     QString item;
     ++position_;
-    while (!atFileEnd() && !isLineEnd(current())) {
+    while (!atLineEnd()) {
         if (current() == QLatin1Char('"')) {
             ++position_;
             if (atFileEnd() || current() != QLatin1Char('"'))
@@ -81,21 +114,7 @@ QString RetroItemReader::readQuoted()
 QString RetroItemReader::readPlain()
 {
     const qsizetype start = position_;
-    while (!atFileEnd() && current() != QLatin1Char(',') && !isLineEnd(current()))
+    while (!atLineEnd() && current() != QLatin1Char(','))
         ++position_;
     return text_.mid(start, position_ - start).trimmed();
-}
-
-void RetroItemReader::passSeparator()
-{
-    if (atFileEnd())
-        return;
-    if (current() == QLatin1Char(',')) {
-        ++position_;
-        return;
-    }
-    if (current() == QLatin1Char('\r'))
-        ++position_;
-    if (!atFileEnd() && current() == QLatin1Char('\n'))
-        ++position_;
 }

@@ -4,6 +4,8 @@
 #include "data/roster/TeamList.h"
 #include "platform/sys/TextFiles.h"
 
+#include <QHash>
+
 namespace {
 
 QString aborted(const QString& what, int line)
@@ -13,46 +15,83 @@ QString aborted(const QString& what, int line)
 
 } // namespace
 
-RetroScheduleCheck checkRetroGames(const RetroGames& read, const std::vector<TeamListEntry>& teams)
+RetroScheduleCheck checkRetroGames(
+    const RetroGames& read, const std::vector<TeamListEntry>& teams, RetroFileKind kind, int year)
 {
     RetroScheduleCheck check;
     check.games.reserve(read.games.size());
+    auto abort = [&](const QString& what, int line) {
+        check.message = aborted(what, line);
+        return check;
+    };
+    // A game already read, by date, number and clubs: the line it was on.
+    QHash<QString, int> gamesRead;
     for (const RetroGame& game : read.games) {
         const TeamListEntry* visitor = findTeamByID(teams, game.visitor);
-        if (!visitor) {
-            check.message = aborted(
+        if (!visitor)
+            return abort(
                 QStringLiteral("Import file visitor team id ") + game.visitor + QStringLiteral(" was not found"),
                 game.line);
-            return check;
-        }
         const TeamListEntry* home = findTeamByID(teams, game.home);
-        if (!home) {
-            check.message = aborted(
+        if (!home)
+            return abort(
                 QStringLiteral("Import file home team id ") + game.home + QStringLiteral(" was not found"), game.line);
-            return check;
-        }
+        if (visitor == home)
+            return abort(
+                QStringLiteral("Import file has team id ") + game.home + QStringLiteral(" as visitor and home team"),
+                game.line);
         const QString date = retroDateText(game.date);
-        if (date.isEmpty()) {
-            check.message = aborted(QStringLiteral("Import file date is not valid"), game.line);
-            return check;
+        if (date.isEmpty())
+            return abort(QStringLiteral("Import file date is not valid"), game.line);
+        if (kind == RetroFileKind::GameLog) {
+            const int gameYear = game.date.left(4).toInt();
+            if (year == 0)
+                year = gameYear;
+            if (gameYear != year)
+                return abort(QStringLiteral("Import file date ") + date + QStringLiteral(" is not in ")
+                        + QString::number(year) + QStringLiteral(", the season's year"),
+                    game.line);
+        }
+        if (!game.number.isEmpty()) {
+            const QString key = game.date + QLatin1Char(',') + game.number + QLatin1Char(',') + visitor->teamID
+                + QLatin1Char(',') + home->teamID;
+            if (const auto first = gamesRead.constFind(key); first != gamesRead.constEnd())
+                return abort(
+                    QStringLiteral("Import file repeats the game of line ") + QString::number(*first), game.line);
+            gamesRead.insert(key, game.line);
         }
         check.games.push_back({date, visitor->TeamIdx, home->TeamIdx});
     }
     if (read.shortRecordLine != 0)
-        check.message = aborted(QStringLiteral("Import file ends in the middle of a game"), read.shortRecordLine);
+        return abort(QStringLiteral("Import file ends in the middle of a game"), read.shortRecordLine);
+    if (read.wrongCountLine != 0)
+        return abort(QStringLiteral("Import file line has ") + QString::number(read.wrongCount)
+                + QStringLiteral(" items where a game has ") + QString::number(retroItemsPerGame(kind)),
+            read.wrongCountLine);
+    if (read.endMarkLine != 0)
+        return abort(QStringLiteral("Import file goes on after its end-of-file mark (Ctrl-Z)"), read.endMarkLine);
+    if (check.games.empty())
+        check.message = QStringLiteral("Import file holds no games - Import Aborted");
     return check;
 }
 
-ScheduleImportResult importRetroFile(
-    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, RetroFileKind kind)
+RetroScheduleCheck checkRetroFile(
+    const QString& path, const std::vector<TeamListEntry>& teams, RetroFileKind kind, int year)
 {
-    ScheduleImportResult result;
     const auto text = readTextFile(path);
     if (!text) {
-        result.message = QStringLiteral("Import file could not be read - Import Aborted");
-        return result;
+        RetroScheduleCheck check;
+        check.message = QStringLiteral("Import file could not be read - Import Aborted");
+        return check;
     }
-    const RetroScheduleCheck check = checkRetroGames(readRetroGames(*text, kind), teams);
+    return checkRetroGames(readRetroGames(*text, kind), teams, kind, year);
+}
+
+ScheduleImportResult importRetroFile(
+    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, RetroFileKind kind, int year)
+{
+    ScheduleImportResult result;
+    const RetroScheduleCheck check = checkRetroFile(path, teams, kind, year);
     if (!check.message.isEmpty()) {
         result.message = check.message;
         return result;
@@ -69,7 +108,7 @@ ScheduleImportResult ImportRetroSchedule(Database& season, const std::vector<Tea
 }
 
 ScheduleImportResult ImportRetroGameLogSchedule(
-    Database& season, const std::vector<TeamListEntry>& teams, const QString& path)
+    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, int year)
 {
-    return importRetroFile(season, teams, path, RetroFileKind::GameLog);
+    return importRetroFile(season, teams, path, RetroFileKind::GameLog, year);
 }

@@ -18,21 +18,31 @@ struct ScheduleImportResult {
 };
 
 // The new schedule of the records, each team found by its teamID (letter case included), or the
-// abort message of the first record that fails: its visitor, its home team or its date, in that
-// order, and last a record cut short by the end of the file. Messages name the record's line.
+// abort message of the first record that fails, in this order: its visitor, its home team, one
+// club on both sides, its date, for a game log a date outside the season's year (`year`; 0: the
+// first game's, since a game log holds one season), a game already read (same date, game number
+// and clubs; a schedule this program exported leaves the number empty, and its doubleheaders
+// are two games). Then a line with the wrong number of items (the last one cut short: the file
+// ends in the middle of a game), a Ctrl-Z that more text follows, and a file without games.
+// Messages name the line.
 struct RetroScheduleCheck {
     std::vector<NewGame> games;
     QString message; // empty when every record passed
 };
-RetroScheduleCheck checkRetroGames(const RetroGames& read, const std::vector<TeamListEntry>& teams);
+RetroScheduleCheck checkRetroGames(
+    const RetroGames& read, const std::vector<TeamListEntry>& teams, RetroFileKind kind, int year = 0);
 
-// Reads the file (UTF-8, else Windows-1252), checks every record and only then replaces every
-// row of Schedule with the file's games in one transaction: an aborted import, or a DbError,
-// leaves the old schedule as it was. An empty file gives an empty schedule.
+// Reads and checks a file (UTF-8, else Windows-1252) without touching any schedule.
+RetroScheduleCheck checkRetroFile(
+    const QString& path, const std::vector<TeamListEntry>& teams, RetroFileKind kind, int year = 0);
+
+// Reads the file, checks every record and only then replaces every row of Schedule with the
+// file's games in one transaction: an aborted import, or a DbError, leaves the old schedule as
+// it was.
 ScheduleImportResult importRetroFile(
-    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, RetroFileKind kind);
+    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, RetroFileKind kind, int year = 0);
 // The schedule file (12 items a game) and the game log (161 items a game).
 ScheduleImportResult ImportRetroSchedule(
     Database& season, const std::vector<TeamListEntry>& teams, const QString& path);
 ScheduleImportResult ImportRetroGameLogSchedule(
-    Database& season, const std::vector<TeamListEntry>& teams, const QString& path);
+    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, int year = 0);

@@ -36,6 +36,11 @@ QByteArray CsvFolderCatalogue::readFile(const QString& table) const
     return input.readAll();
 }
 
+QString CsvFolderCatalogue::placeOf(const QString& table)
+{
+    return files_.value(table.toCaseFolded(), table + QStringLiteral(".csv"));
+}
+
 QStringList CsvFolderCatalogue::columnNames(const QString& table)
 {
     QFile input(QDir(folder_).filePath(files_.value(table.toCaseFolded())));
@@ -72,11 +77,15 @@ void CsvFolderCatalogue::readRows(
             const int index = wanted[i].index;
             if (records.fieldIsEmpty(index))
                 values[i] = Value();
-            else if (wanted[i].number)
-                values[i] = plainNumber(records.rawField(index)); // digits read the same in every encoding
-            else
+            else if (wanted[i].number) {
+                // Digits read the same in every encoding; what is no number stays text, to be named.
+                values[i] = plainNumber(records.rawField(index));
+                if (values[i].isNull())
+                    values[i] = Value(records.field(index));
+            } else {
                 values[i] = Value(records.field(index));
+            }
         }
-        onRow(values);
+        onRow(values, records.lineNumber());
     }
 }

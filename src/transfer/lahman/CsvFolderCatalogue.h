@@ -13,6 +13,8 @@ public:
 
     QStringList tableNames() override;
     QStringList columnNames(const QString& table) override;
+    // The file's name, "Batting.csv"; rows are named by their lines.
+    QString placeOf(const QString& table) override;
     void readRows(
         const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow) override;
 

@@ -20,8 +20,9 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// The values of one row, in the order the columns were asked for.
-using LahmanRowSink = std::function<void(const std::vector<Value>& values)>;
+// The values of one row, in the order the columns were asked for, and the line of the source
+// file the row starts on (0 for a source without lines, whose rows are named by their number).
+using LahmanRowSink = std::function<void(const std::vector<Value>& values, qint64 line)>;
 
 // A column asked for: its index among the table's columns, and whether a number is wanted. A
 // reader that holds text may turn it into the number with plainNumber (LahmanValues.h); it gives
@@ -39,6 +40,8 @@ public:
     virtual QStringList tableNames() = 0;
     // The names of a table's columns, in stored order.
     virtual QStringList columnNames(const QString& table) = 0;
+    // How a message names the table's place in the source: its file, or "table Batting".
+    virtual QString placeOf(const QString& table) { return QStringLiteral("table ") + table; }
     // Calls onRow for every row of the table in stored order with the values of the wanted
     // columns. A value is Null, a number or a text. Raises LahmanReadError when the rows cannot
     // be read.

@@ -6,11 +6,15 @@
 #include "transfer/lahman/CsvFolderCatalogue.h"
 #include "transfer/lahman/SqliteCatalogue.h"
 #include "transfer/lahman/StagingCopy.h"
+#include "transfer/lahman/StagingPlaces.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 LahmanSourceKind recogniseLahmanFile(const QString& chosenFile)
 {
@@ -54,14 +58,65 @@ LahmanOpenResult cannotRead(const QString& chosenFile, const QString& reason)
             + QLatin1Char('\n') + reason};
 }
 
-QStringList warningsOf(const StagingCopyReport& report)
+// The chosen source as messages name it: a CSV folder by its folder, a file by its name.
+QString sourceName(const QString& chosenFile)
 {
-    QStringList warnings;
+    const QFileInfo info(chosenFile);
+    if (info.fileName().compare(QLatin1String("Teams.csv"), Qt::CaseInsensitive) == 0)
+        return QDir::toNativeSeparators(info.absolutePath());
+    return info.fileName();
+}
+
+LahmanOpenResult refused(const QString& message)
+{
+    return {LahmanOpenStatus::Refused, nullptr, message};
+}
+
+// A chosen file that is not there, or a folder without Teams.csv.
+std::optional<QString> whyNotFound(const QString& chosenFile)
+{
+    const QFileInfo info(chosenFile);
+    if (info.exists())
+        return std::nullopt;
+    if (info.fileName().compare(QLatin1String("Teams.csv"), Qt::CaseInsensitive) == 0 && info.absoluteDir().exists())
+        return QStringLiteral("The folder \"%1\" has no Teams.csv: it holds no Lahman database.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    return QStringLiteral("The Lahman database \"%1\" was not found.").arg(QDir::toNativeSeparators(chosenFile));
+}
+
+// The tables the import needs whose rows are the season: without them no game can be played.
+constexpr const char* tablesNeedingRows[] = {"Batting", "Pitching", "Fielding", "Master"};
+
+QStringList missingData(const StagingCopyReport& report, Database& staging)
+{
+    QStringList lines;
     for (const auto& table : report.missingTables)
-        warnings << QStringLiteral("The Lahman database has no table %1: it is read as empty.").arg(table);
+        lines << QStringLiteral("It has no table %1.").arg(table);
     for (const auto& [table, column] : report.missingColumns)
-        warnings << QStringLiteral("The Lahman table %1 has no column %2: it is read as empty.").arg(table, column);
-    return warnings;
+        lines << QStringLiteral("Its table %1 has no column %2.").arg(table, column);
+    for (const char* table : tablesNeedingRows) {
+        const QString name = QString::fromLatin1(table);
+        if (std::find(report.missingTables.begin(), report.missingTables.end(), name) != report.missingTables.end())
+            continue;
+        if (staging.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(name))).toInt64() == 0)
+            lines << QStringLiteral("Its table %1 has no rows.").arg(name);
+    }
+    return lines;
+}
+
+// Values of Teams that cannot be read: the club is listed without them, or not at all when its
+// year is unreadable.
+QStringList teamsValueProblems(Database& staging)
+{
+    QStringList lines;
+    auto rows = staging.openRecordset(
+        QStringLiteral("SELECT t.line, p.col, p.value, p.why FROM StagingValueProblems p JOIN Teams t ON t.ord = p.ord "
+                       "WHERE p.tbl = 'Teams' ORDER BY p.ord"));
+    for (; !rows.eof(); rows.moveNext())
+        lines << stagingRowPlace(staging, QStringLiteral("Teams"), rows.field(0).toInt64()) + QStringLiteral(", ")
+                + rows.field(1).toText() + QStringLiteral(": \"") + rows.field(2).toText() + QStringLiteral("\" ")
+                + rows.field(3).toText() + QStringLiteral(", read as empty.");
+    return lines;
 }
 
 StagingCopyReport copySource(
@@ -99,6 +154,8 @@ StagingCopyReport copySource(
 
 LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOptions& options)
 {
+    if (const auto missing = whyNotFound(chosenFile))
+        return refused(*missing);
     const LahmanSourceKind kind = recogniseLahmanFile(chosenFile);
     if (kind == LahmanSourceKind::Unknown)
         return noTeams();
@@ -113,12 +170,18 @@ LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOpt
         const int teamCount = int(staging->scalar(QStringLiteral("SELECT count(*) FROM Teams")).toInt64());
         if (teamCount == 0)
             return noTeams();
+        if (const QStringList missing = missingData(report, *staging); !missing.isEmpty())
+            return refused(QStringLiteral("The Lahman database \"%1\" cannot be imported: a season needs what it "
+                                          "lacks.")
+                               .arg(sourceName(chosenFile))
+                + QLatin1Char('\n') + missing.join(QLatin1Char('\n')));
         const bool hasTeamIdRetro = std::find(report.presentOptionalColumns.begin(),
                                         report.presentOptionalColumns.end(), QStringLiteral("Teams.teamIDretro"))
             != report.presentOptionalColumns.end();
+        QStringList warnings = teamsValueProblems(*staging);
         return {LahmanOpenStatus::Loaded,
             std::make_unique<LahmanSource>(
-                kind, chosenFile, std::move(staging), teamCount, warningsOf(report), hasTeamIdRetro),
+                kind, chosenFile, std::move(staging), teamCount, std::move(warnings), hasTeamIdRetro),
             QString()};
     } catch (const LahmanReadError& error) {
         return cannotRead(chosenFile, error.message());

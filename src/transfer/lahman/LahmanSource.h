@@ -43,7 +43,8 @@ public:
     Database& db() { return *staging_; }
     // The rows of Teams.
     int teamCount() const { return teamCount_; }
-    // One line for each table or column the import needs that the source lacks; they read empty.
+    // What the source holds that the import passes over, one line each, for the user: values of
+    // Teams that cannot be read (such a club is not listed or lacks that value).
     const QStringList& warnings() const { return warnings_; }
     // Whether Teams has the column teamIDretro (Retrosheet's team codes).
     bool hasTeamIdRetro() const { return hasTeamIdRetro_; }
@@ -61,6 +62,7 @@ enum class LahmanOpenStatus {
     Loaded,
     NoTeams, // not a Lahman database, or no Teams rows
     CannotRead, // a damaged file or folder
+    Refused, // a file that does not exist, or a Lahman database without a table or column it needs
 };
 
 struct LahmanOpenResult {
@@ -71,6 +73,8 @@ struct LahmanOpenResult {
 
 inline constexpr char lahmanNoTeamsMessage[] = "There are no teams to import from selected database";
 
-// Recognises the chosen file, reads it into staging and checks what it holds. Never raises:
-// every failure is a status with its message.
+// Recognises the chosen file, reads it into staging and checks what it holds: every table the
+// import reads but FieldingOF and FieldingOFSplit, with each of its columns, and rows in
+// Batting, Pitching, Fielding and Master. Never raises: every failure is a status with its
+// message.
 LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOptions& options = {});

@@ -6,16 +6,111 @@
 #include "transfer/lahman/LahmanValues.h"
 #include "transfer/lahman/StagingRowWriter.h"
 
-Value stagingValue(StagingKind kind, const Value& source)
+#include <cmath>
+
+namespace {
+
+// Digits with at most one point and a sign: a number, however long.
+bool looksLikeANumber(QStringView text)
+{
+    text = text.trimmed();
+    if (text.startsWith(u'-') || text.startsWith(u'+'))
+        text = text.mid(1);
+    bool digits = false;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+StagingReading checkedNumber(StagingKind kind, const Value& number)
+{
+    const double x = number.toDouble();
+    if (!std::isfinite(x))
+        return {Value(), StagingValueProblem::TooLarge};
+    if (x < 0)
+        return {Value(), StagingValueProblem::Negative};
+    if (kind == StagingKind::Whole) {
+        if (x != std::floor(x))
+            return {Value(), StagingValueProblem::NotWhole};
+        if (x > double(LargestLahmanCount))
+            return {Value(), StagingValueProblem::TooLarge};
+        return {Value(qint64(x)), StagingValueProblem::None};
+    }
+    return {number, StagingValueProblem::None};
+}
+
+// What the copy records about a source: where each table's rows are, and the values it could
+// not read.
+class ProblemRecorder {
+public:
+    explicit ProblemRecorder(Database& staging)
+        : staging_(staging)
+    {
+    }
+
+    void place(const QString& table, const QString& place, bool byLine)
+    {
+        staging_.execute(QStringLiteral("INSERT OR REPLACE INTO StagingPlaces (tbl, place, byLine) VALUES (?, ?, ?)"),
+            {table, place, byLine ? 1 : 0});
+    }
+
+    void problem(const QString& table, qint64 ord, const QString& column, const Value& value, StagingValueProblem why)
+    {
+        staging_.execute(
+            QStringLiteral("INSERT INTO StagingValueProblems (tbl, ord, col, value, why) VALUES (?, ?, ?, ?, ?)"),
+            {table, ord, column, value.toText(), describeStagingValueProblem(why)});
+    }
+
+private:
+    Database& staging_;
+};
+
+} // namespace
+
+StagingReading readStagingValue(StagingKind kind, const Value& source)
 {
     if (source.isNull())
-        return Value();
+        return {};
     if (kind != StagingKind::Text && source.isNumber())
-        return source;
+        return checkedNumber(kind, source);
     const QString text = source.toText();
+    if (holdsNoValue(text))
+        return {};
     if (kind == StagingKind::Text)
-        return holdsNoValue(text) ? Value() : Value(text);
-    return plainNumber(QStringView(text));
+        return {Value(text), StagingValueProblem::None};
+    const Value number = plainNumber(QStringView(text));
+    if (number.isNull())
+        return {Value(), looksLikeANumber(text) ? StagingValueProblem::TooLarge : StagingValueProblem::NotANumber};
+    return checkedNumber(kind, number);
+}
+
+Value stagingValue(StagingKind kind, const Value& source)
+{
+    return readStagingValue(kind, source).value;
+}
+
+QString describeStagingValueProblem(StagingValueProblem problem)
+{
+    switch (problem) {
+    case StagingValueProblem::None:
+        break;
+    case StagingValueProblem::NotANumber:
+        return QStringLiteral("is not a number");
+    case StagingValueProblem::Negative:
+        return QStringLiteral("is below 0");
+    case StagingValueProblem::NotWhole:
+        return QStringLiteral("is not a whole number");
+    case StagingValueProblem::TooLarge:
+        return QStringLiteral("is too large");
+    }
+    return QString();
 }
 
 std::vector<int> stagingColumnSources(const QStringList& sourceColumns, const StagingTable& table)
@@ -32,6 +127,7 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
     StagingCopyReport report;
     const QStringList sourceTables = source.tableNames();
     Transaction transaction(staging);
+    ProblemRecorder recorder(staging);
     for (const auto& table : lahmanStagingTables()) {
         const QString sourceTable = sourceTableName(sourceTables, table);
         if (sourceTable.isEmpty()) {
@@ -40,7 +136,7 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
             continue;
         }
         const std::vector<int> sources = stagingColumnSources(source.columnNames(sourceTable), table);
-        std::vector<QString> columns{QStringLiteral("ord")};
+        std::vector<QString> columns{QStringLiteral("ord"), QStringLiteral("line")};
         std::vector<LahmanColumnRequest> wanted;
         std::vector<StagingKind> kinds;
         for (size_t i = 0; i < table.columns.size(); ++i) {
@@ -59,12 +155,21 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
         StagingRowWriter writer(staging, table.name, columns);
         std::vector<Value> row(columns.size());
         qint64 ord = 0;
-        source.readRows(sourceTable, wanted, [&](const std::vector<Value>& values) {
+        bool byLine = false;
+        source.readRows(sourceTable, wanted, [&](const std::vector<Value>& values, qint64 line) {
             row[0] = Value(++ord);
-            for (size_t i = 0; i < kinds.size(); ++i)
-                row[i + 1] = i < values.size() ? stagingValue(kinds[i], values[i]) : Value();
+            byLine = line > 0;
+            row[1] = Value(line > 0 ? line : ord);
+            for (size_t i = 0; i < kinds.size(); ++i) {
+                const StagingReading reading
+                    = i < values.size() ? readStagingValue(kinds[i], values[i]) : StagingReading{};
+                if (reading.problem != StagingValueProblem::None)
+                    recorder.problem(table.name, ord, columns[i + 2], values[i], reading.problem);
+                row[i + 2] = reading.value;
+            }
             writer.append(row);
         });
+        recorder.place(table.name, source.placeOf(sourceTable), byLine || ord == 0);
     }
     transaction.commit();
     return report;

@@ -112,12 +112,16 @@ const StagingTable* lahmanStagingTable(const QString& name)
 void createStagingTables(Database& staging)
 {
     for (const auto& table : lahmanStagingTables()) {
-        QStringList columns{QStringLiteral("ord INTEGER NOT NULL")};
+        QStringList columns{QStringLiteral("ord INTEGER NOT NULL"), QStringLiteral("line INTEGER")};
         for (const auto& column : table.columns)
             columns << quoteIdentifier(column.name) + QLatin1Char(' ') + declaredType(column.kind);
         staging.execute(
             QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table.name), columns.join(QLatin1String(", "))));
     }
+    staging.execute(QStringLiteral("CREATE TABLE StagingPlaces (tbl TEXT COLLATE NOCASE PRIMARY KEY, place TEXT, "
+                                   "byLine INTEGER)"));
+    staging.execute(QStringLiteral("CREATE TABLE StagingValueProblems (tbl TEXT COLLATE NOCASE, ord INTEGER, "
+                                   "col TEXT, value TEXT, why TEXT)"));
 }
 
 void createStagingIndexes(Database& staging)

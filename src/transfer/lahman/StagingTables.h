@@ -34,8 +34,10 @@ const std::vector<StagingTable>& lahmanStagingTables();
 // The table of that canonical name; nullptr for another name.
 const StagingTable* lahmanStagingTable(const QString& name);
 
-// Creates every staging table, each with the column "ord" (the row's place in its source,
-// from 1) before the canonical columns.
+// Creates every staging table, each with the columns "ord" (the row's place in its source, from
+// 1) and "line" (the line of its source file, or its place again for a source without lines)
+// before the canonical columns; and the two tables that name where rows came from and what
+// could not be read (StagingPlaces.h).
 void createStagingTables(Database& staging);
 // Creates the indexes that the import's selections use; run once the rows are in.
 void createStagingIndexes(Database& staging);

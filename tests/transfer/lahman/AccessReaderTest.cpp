@@ -30,7 +30,7 @@ public:
             std::vector<Value> values;
             for (const auto& request : wanted)
                 values.push_back(row.at(size_t(request.index)));
-            onRow(values);
+            onRow(values, 0);
         }
     }
 
@@ -56,6 +56,13 @@ void addSmallLahman(FakeAccessCatalogue& catalogue)
              "8", "8", "0", "8", "8"},
             {"fielce01", "1985", "1", "TOR", "AL", "30", "97", "11", "22", "6", "0", "4", "9", "0", "0", "6", "27",
                 Value(), "0", "0", "0", Value()}});
+    catalogue.add("Pitching",
+        {"playerID", "yearID", "stint", "teamID", "lgID", "W", "L", "G", "GS", "CG", "SHO", "SV", "IPouts", "H", "ER",
+            "HR", "BB", "SO", "BFP", "R", "ERA", "IBB", "WP", "HBP", "BK", "GF", "BAOpp"},
+        {{"stiebda01", "1985", "1", "TOR", "AL", "14", "13", "36", "36", "8", "2", "0", "795", "206", "73", "22", "96",
+            "167", "1087", "89", "2.48", "5", "3", "9", "1", "0", ".215"}});
+    catalogue.add("Fielding", {"playerID", "yearID", "stint", "teamID", "lgID", "POS", "G", "PO", "A", "E", "DP", "PB"},
+        {{"bellge02", "1985", "1", "TOR", "AL", "OF", "157", "311", "9", "10", "1", Value()}});
     catalogue.add("Master", {"playerID", "nameFirst", "nameLast", "bats", "throws"},
         {{"bellge02", "George", "Bell", "R", "R"}, {"fielce01", "Cecil", "Fielder", "R", "R"}});
     catalogue.add("MSysObjects", {"Id"}, {{"1"}}); // not a Lahman table: not copied
@@ -84,9 +91,8 @@ TEST(AccessLahman, TheConversionCopiesTheNeededTablesAndColumnsAsTheyAre)
     EXPECT_EQ(stagingRows(db, "Batting", "ord, playerID, AB, \"2B\", IBB, GIDP"),
         (std::vector<StagingRow>{{1, "bellge02", 607, 28, 8, 8}, {2, "fielce01", 97, 6, Value(), Value()}}));
     EXPECT_EQ(stagingRows(db, "Master", "nameLast"), (std::vector<StagingRow>{{"Bell"}, {"Fielder"}}));
-    EXPECT_EQ(result.source->warnings(),
-        (QStringList{"The Lahman database has no table Pitching: it is read as empty.",
-            "The Lahman database has no table Fielding: it is read as empty."}));
+    EXPECT_EQ(stagingRows(db, "Pitching", "IPouts, ERA, BAOpp"), (std::vector<StagingRow>{{795, 2.48, 0.215}}));
+    EXPECT_TRUE(result.source->warnings().isEmpty());
 }
 
 TEST(AccessLahman, AConversionThatFailsLeavesNoFile)

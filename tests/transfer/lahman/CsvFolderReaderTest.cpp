@@ -3,13 +3,14 @@
 
 #include "transfer/lahman/LahmanSource.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
 
 // A small Lahman folder in the spellings of different releases: file names in odd case, a
 // byte-order mark and CRLF, the R package's X2B/X3B, "NA" and blanks, a quoted comma, People for
-// Master, Windows-1252 names, no FieldingOF file and no GIDP column.
+// Master, Windows-1252 names and no FieldingOF file.
 class CsvFolder : public ::testing::Test {
 protected:
     void SetUp() override
@@ -19,9 +20,9 @@ protected:
             "1985,AL,ML4,MIL,E,6,Milwaukee Brewers,71,90,MIL\r\n"
             "1901,AL,WS1,MIN,NA,6,\"Washington, D.C. \"\"Senators\"\"\",61,72,WS1\r\n");
         writeFile(dir.filePath("batting.CSV"),
-            "playerID,yearID,stint,teamID,lgID,G,AB,R,H,X2B,X3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF\n"
-            "molitpa01,1985,1,ML4,AL,140,576,93,171,28,3,10,48,21,7,54,80,NA,1,7,4\n"
-            "younro01,1985,1,ML4,AL,122,466,76,129,26,3,15,68,10,NA,49,,,2,2,5\n");
+            "playerID,yearID,stint,teamID,lgID,G,AB,R,H,X2B,X3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n"
+            "molitpa01,1985,1,ML4,AL,140,576,93,171,28,3,10,48,21,7,54,80,NA,1,7,4,\n"
+            "younro01,1985,1,ML4,AL,122,466,76,129,26,3,15,68,10,NA,49,,,2,2,5,\n");
         writeFile(dir.filePath("Pitching.csv"),
             "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,BAOpp,ERA,IBB,WP,HBP,"
             "BK,BFP,GF,R\n"
@@ -77,35 +78,107 @@ TEST_F(CsvFolder, ReadsEveryTableUnderItsCanonicalNamesInSourceOrder)
     EXPECT_EQ(
         stagingRows(db, "Master", "nameLast"), (std::vector<StagingRow>{{"Molitor"}, {QString::fromUtf8("Peña")}}));
 
-    EXPECT_EQ(source.warnings(), QStringList{"The Lahman table Batting has no column GIDP: it is read as empty."});
+    EXPECT_TRUE(source.warnings().isEmpty());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM StagingValueProblems").toInt64(), 0);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Batting WHERE teamID = ? AND yearID = ?", {"ml4", 1985}).toInt64(), 2)
         << "IDs compare without regard to case, as the original engine's did";
 }
 
-TEST_F(CsvFolder, MissingTablesAreNamedAndReadEmpty)
+TEST_F(CsvFolder, ADatabaseWithoutWhatASeasonNeedsIsRefusedByName)
 {
-    for (const char* file : {"batting.CSV", "Pitching.csv", "People.csv", "FieldingOFsplit.csv"})
-        QFile::remove(dir.filePath(file));
+    const QByteArray battingHeader
+        = "playerID,yearID,stint,teamID,lgID,G,AB,R,H,X2B,X3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n";
+    const struct {
+        const char* file; // written over, or removed when the content is null
+        QByteArray content;
+        const char* line;
+    } cases[] = {
+        {"batting.CSV", QByteArray(), "It has no table Batting."},
+        {"People.csv", QByteArray(), "It has no table Master."},
+        {"batting.CSV", "playerID,yearID,stint,teamID,lgID,G,AB,R,H,X2B,X3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF\n",
+            "Its table Batting has no column GIDP."},
+        {"Pitching.csv",
+            "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,BAOpp,ERA,IBB,WP,"
+            "HBP,BK,BFP,GF,R\n",
+            "Its table Pitching has no rows."},
+        {"Fielding.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "Its table Fielding has no column playerID."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetUp();
+        if (c.content.isNull())
+            QFile::remove(dir.filePath(c.file));
+        else
+            writeFile(dir.filePath(c.file), c.content);
+        const auto result = open();
+        EXPECT_EQ(result.status, LahmanOpenStatus::Refused);
+        EXPECT_TRUE(result.message.startsWith(
+            QStringLiteral("The Lahman database \"%1\" cannot be imported").arg(QDir::toNativeSeparators(dir.path()))))
+            << result.message.toStdString();
+        EXPECT_TRUE(result.message.split('\n').contains(QLatin1String(c.line))) << result.message.toStdString();
+    }
+    SetUp();
+    QFile::remove(dir.filePath("FieldingOFsplit.csv"));
+    EXPECT_EQ(open().status, LahmanOpenStatus::Loaded) << "the outfield tables may be missing";
+}
+
+TEST_F(CsvFolder, ValuesThatCannotBeReadAreKeptWithTheirLine)
+{
+    writeFile(dir.filePath("batting.CSV"),
+        "playerID,yearID,stint,teamID,lgID,G,AB,R,H,X2B,X3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n"
+        "molitpa01,1985,1,ML4,AL,140,abc,93,171,28,3,10,48,21,7,54,80,NA,1,7,4,\n"
+        "\"younro01\",1985,1,ML4,AL,122,466,-76,129,26,3,15,68,10,NA,49,,,2,2.5,5,\n"
+        "bad,1985,1,ML4,AL,1"
+            + QByteArray(400, '0') + ",1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+    writeFile(dir.filePath("Pitching.csv"),
+        "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,BAOpp,ERA,IBB,WP,HBP,BK,BFP,GF,R\n"
+        "higuete01,1985,1,ML4,AL,15,8,32,30,7,2,0,636,211,84,22,63,127,.25,inf,NA,3,2,1,,1,95\n");
+    writeFile(dir.filePath("TEAMS.csv"),
+        "yearID,lgID,teamID,franchID,divID,Rank,name,W,L,teamIDretro\n1985,AL,ML4,MIL,E,6,Milwaukee "
+        "Brewers,7x,90,MIL\n");
     auto result = open();
-    ASSERT_EQ(result.status, LahmanOpenStatus::Loaded);
-    EXPECT_EQ(result.source->warnings(),
-        (QStringList{"The Lahman database has no table Batting: it is read as empty.",
-            "The Lahman database has no table Pitching: it is read as empty.",
-            "The Lahman database has no table Master: it is read as empty."}));
-    EXPECT_TRUE(stagingRows(result.source->db(), "Batting").empty());
+    ASSERT_EQ(result.status, LahmanOpenStatus::Loaded) << result.message.toStdString();
+    Database& db = result.source->db();
+    QStringList problems;
+    for (auto rs = db.openRecordset("SELECT tbl, ord, col, value, why FROM StagingValueProblems ORDER BY rowid");
+         !rs.eof(); rs.moveNext())
+        problems << QStringList{rs.field(0).toText(), rs.field(1).toText(), rs.field(2).toText(),
+            rs.field(3).toText().left(12), rs.field(4).toText()}
+                        .join(", ");
+    EXPECT_EQ(problems,
+        (QStringList{"Teams, 1, W, 7x, is not a number", "Batting, 1, AB, abc, is not a number",
+            "Batting, 2, R, -76, is below 0", "Batting, 2, SH, 2.5, is not a whole number",
+            "Batting, 3, G, 100000000000, is too large", "Pitching, 1, ERA, inf, is not a number"}));
+    EXPECT_EQ(stagingRows(db, "Batting", "line, AB, R"),
+        (std::vector<StagingRow>{{2, Value(), 93}, {3, 466, Value()}, {4, 1, 1}}))
+        << "a value that cannot be read is empty";
+    EXPECT_EQ(result.source->warnings(), QStringList{"TEAMS.csv, line 2, W: \"7x\" is not a number, read as empty."});
 }
 
 TEST_F(CsvFolder, NoTeamsOrNoDatabaseKeepsTheMessageOfAnEmptyDatabase)
 {
     writeFile(dir.filePath("notes.txt"), "yearID,teamID\n1985,BAL\n");
     writeFile(dir.filePath("lahman.mdb"), QByteArray(2048, '\0'));
-    for (const char* chosen : {"notes.txt", "lahman.mdb", "missing.sqlite"}) {
+    for (const char* chosen : {"notes.txt", "lahman.mdb"}) {
         const auto result = open(chosen);
         EXPECT_EQ(result.status, LahmanOpenStatus::NoTeams) << chosen;
         EXPECT_EQ(result.message, "There are no teams to import from selected database") << chosen;
     }
     writeFile(dir.filePath("TEAMS.csv"), "yearID,lgID,teamID,franchID,divID,name,W,L\r\n");
     EXPECT_EQ(open().status, LahmanOpenStatus::NoTeams) << "a Teams table without rows";
+
+    // What is not there is named as such.
+    auto missing = open("missing.sqlite");
+    EXPECT_EQ(missing.status, LahmanOpenStatus::Refused);
+    EXPECT_EQ(missing.message,
+        QStringLiteral("The Lahman database \"%1\" was not found.")
+            .arg(QDir::toNativeSeparators(dir.filePath("missing.sqlite"))));
+    QDir(dir.path()).mkdir("empty");
+    missing = open("empty/Teams.csv");
+    EXPECT_EQ(missing.status, LahmanOpenStatus::Refused);
+    EXPECT_EQ(missing.message,
+        QStringLiteral("The folder \"%1\" has no Teams.csv: it holds no Lahman database.")
+            .arg(QDir::toNativeSeparators(dir.filePath("empty"))));
 }
 
 TEST(LahmanFileKinds, AreToldByNameOrContentNotByExtension)

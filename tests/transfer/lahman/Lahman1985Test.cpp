@@ -87,9 +87,15 @@ TEST(Lahman1985, ASqliteCopyStagesIdentically)
     ASSERT_EQ(fromCsv.status, LahmanOpenStatus::Loaded);
     ASSERT_EQ(fromSqlite.status, LahmanOpenStatus::Loaded) << fromSqlite.message.toStdString();
     EXPECT_EQ(fromSqlite.source->warnings(), fromCsv.source->warnings());
+    // Rows are alike but for "line": a CSV row names its line, a SQLite row its place.
+    const auto withoutLine = [](std::vector<StagingRow> rows) {
+        for (auto& row : rows)
+            row.erase(row.begin() + 1);
+        return rows;
+    };
     for (const char* table : {"Teams", "Batting", "Pitching", "Fielding", "FieldingOF", "FieldingOFSplit", "Master"}) {
-        const auto csvRows = stagingRows(fromCsv.source->db(), table);
-        const auto sqliteRows = stagingRows(fromSqlite.source->db(), table);
+        const auto csvRows = withoutLine(stagingRows(fromCsv.source->db(), table));
+        const auto sqliteRows = withoutLine(stagingRows(fromSqlite.source->db(), table));
         ASSERT_EQ(sqliteRows.size(), csvRows.size()) << table;
         for (size_t i = 0; i < csvRows.size(); ++i)
             ASSERT_EQ(sqliteRows[i], csvRows[i]) << table << " row " << i + 1 << ": " << describe(csvRows[i]);

@@ -1,5 +1,6 @@
-// The batter pass of the Lahman import: each Batting row of the club, with the player's
-// pitching and fielding lines, kept or dropped by the at-bat and innings filters.
+// The batter pass of the Lahman import: each player of the club's Batting rows, his stints'
+// lines summed, with his pitching and fielding lines, kept or dropped by the at-bat and innings
+// filters.
 #include "transfer/lahman/import/ImportRun.h"
 
 #include "platform/db/Database.h"
@@ -9,8 +10,20 @@ namespace {
 constexpr double CaughtStealingPerSteal = 0.4;
 constexpr double StrikeoutsPerAtBat = 0.2;
 
-const QString battingColumns = QStringLiteral("playerID, yearID, lgID, stint, teamID, G, AB, R, H, \"2B\", \"3B\", HR, "
-                                              "RBI, SB, CS, BB, SO, IBB, HBP, SH, SF, GIDP");
+// One line per player of the club: the columns that name the line come from his first row, the
+// counts are his stints' counts summed. A count a stint lacks is 0 there (CS and SO first
+// estimated from SB and AB); G stays empty only when every stint lacks it.
+const QString battingLines = QStringLiteral(
+    "SELECT b.playerID, b.yearID, b.lgID, b.stint, b.teamID, s.G, s.AB, s.R, s.H, s.\"2B\", s.\"3B\", s.HR, s.RBI, "
+    "s.SB, s.CS, s.BB, s.SO, s.IBB, s.HBP, s.SH, s.SF, s.GIDP, s.rows "
+    "FROM (SELECT min(ord) AS first, count(*) AS rows, sum(G) AS G, sum(coalesce(AB, 0)) AS AB, "
+    "sum(coalesce(R, 0)) AS R, sum(coalesce(H, 0)) AS H, sum(coalesce(\"2B\", 0)) AS \"2B\", "
+    "sum(coalesce(\"3B\", 0)) AS \"3B\", sum(coalesce(HR, 0)) AS HR, sum(coalesce(RBI, 0)) AS RBI, "
+    "sum(coalesce(SB, 0)) AS SB, sum(coalesce(CS, ? * SB, 0)) AS CS, sum(coalesce(BB, 0)) AS BB, "
+    "sum(coalesce(SO, ? * AB, 0)) AS SO, sum(coalesce(IBB, 0)) AS IBB, sum(coalesce(HBP, 0)) AS HBP, "
+    "sum(coalesce(SH, 0)) AS SH, sum(coalesce(SF, 0)) AS SF, sum(coalesce(GIDP, 0)) AS GIDP "
+    "FROM Batting WHERE yearID = ? AND teamID = ? GROUP BY playerID) s "
+    "JOIN Batting b ON b.ord = s.first ORDER BY s.first");
 
 enum BattingColumn {
     cPlayerID,
@@ -34,24 +47,12 @@ enum BattingColumn {
     cHBP,
     cSH,
     cSF,
-    cGIDP
+    cGIDP,
+    cRows
 };
 
-Value countOrZero(const Value& value)
-{
-    return value.orIfNull(0);
-}
-
-// A count the row lacks, estimated from another it holds; else 0.
-Value countOrEstimate(const Value& value, double factor, const Value& base)
-{
-    if (!value.isNull())
-        return value;
-    return base.isNull() ? Value(0) : Value(factor * base.toDouble());
-}
-
-// A player with a second stint on the club (or a second club in the free-agent pool) keeps one
-// roster row: two would let a lineup name him twice.
+// A player with a second club in the free-agent pool keeps one roster row: two would let a
+// lineup name him twice.
 bool onRoster(ImportRun& run, const QString& playerId)
 {
     return !run.season
@@ -66,15 +67,16 @@ void ImportBatters(ImportRun& run)
 {
     const LahmanTeamEntry& club = *run.club;
     const bool freeAgents = run.options.MakeFreeAgents;
-    auto rows = run.lahman.openCursor(
-        QStringLiteral("SELECT %1 FROM Batting WHERE yearID = ? AND teamID = ? ORDER BY ord").arg(battingColumns),
-        {club.yearID, club.teamID});
+    auto rows
+        = run.lahman.openCursor(battingLines, {CaughtStealingPerSteal, StrikeoutsPerAtBat, club.yearID, club.teamID});
     for (; !rows.eof(); rows.moveNext()) {
         auto field = [&](int column) { return rows.field(column); };
         PlayerInHand player;
-        player.ImportAB = field(cAB).isNull() ? 0 : field(cAB).toInteger();
+        player.ImportAB = int(field(cAB).toInt64());
         player.ImportPlayerID = field(cPlayerID).toText();
         player.ImportStint = int(field(cStint).orIfNull(0).toInt64());
+        // The bar counts players: the rows of his other stints are his.
+        run.ImportBattingRowTotal -= field(cRows).toInt64() - 1;
 
         ImportPitcher(run, player);
         const bool pitched = player.PlayerPos == QLatin1String("P");
@@ -94,14 +96,8 @@ void ImportBatters(ImportRun& run)
 
         Params line{field(cPlayerID), field(cYearID), field(cLgID), field(cStint),
             freeAgents ? Value(FreeAgentTeamId) : field(cTeamID), run.playersTeamId(), field(cG)};
-        for (int column = cAB; column <= cGIDP; ++column) {
-            if (column == cCS)
-                line.push_back(countOrEstimate(field(cCS), CaughtStealingPerSteal, field(cSB)));
-            else if (column == cSO)
-                line.push_back(countOrEstimate(field(cSO), StrikeoutsPerAtBat, field(cAB)));
-            else
-                line.push_back(countOrZero(field(column)));
-        }
+        for (int column = cAB; column <= cGIDP; ++column)
+            line.push_back(field(column));
         run.lahmanBatting.append(line);
         if (!pitcherOnly && !onRoster(run, player.ImportPlayerID))
             run.zoltBatters.append({run.playersTeamId(), player.master.CurrentPlayerName, player.master.ImportBats,

@@ -48,6 +48,23 @@ OutfieldGames LoadOutfieldGames(ImportRun& run, const QString& playerId, int sti
     return games;
 }
 
+// The outfield games of the player's stints with the club that have an outfield line.
+OutfieldGames LoadClubOutfieldGames(ImportRun& run, const QString& playerId)
+{
+    OutfieldGames games;
+    auto stints = run.lahman.openRecordset(
+        QStringLiteral("SELECT DISTINCT stint FROM Fielding WHERE yearID = ? AND teamID = ? AND playerID = ? AND "
+                       "Pos = 'OF' ORDER BY stint"),
+        {run.club->yearID, run.club->teamID, playerId});
+    for (; !stints.eof(); stints.moveNext()) {
+        const OutfieldGames stint = LoadOutfieldGames(run, playerId, int(stints.field(0).orIfNull(0).toInt64()));
+        games.left += stint.left;
+        games.centre += stint.centre;
+        games.right += stint.right;
+    }
+    return games;
+}
+
 // A side's share of an outfield count; Null stays Null.
 Value shareOf(float share, const Value& count)
 {
@@ -59,10 +76,13 @@ Value shareOf(float share, const Value& count)
 void ImportFielding(ImportRun& run, PlayerInHand& player)
 {
     const LahmanTeamEntry& club = *run.club;
+    // One line per position for the player's season with the club: his stints' lines summed,
+    // named by his first line there and given the stint of his batting or pitching line.
     auto lines = run.lahman.openRecordset(
-        QStringLiteral("SELECT playerID, yearID, lgID, stint, teamID, Pos, G, PO, A, E, DP, PB FROM Fielding "
-                       "WHERE yearID = ? AND teamID = ? AND stint = ? AND playerID = ? ORDER BY G DESC, ord"),
-        {club.yearID, club.teamID, player.ImportStint, player.ImportPlayerID});
+        QStringLiteral("SELECT playerID, yearID, lgID, ? AS stint, teamID, Pos, sum(G) AS G, sum(PO), sum(A), "
+                       "sum(E), sum(DP), sum(PB), min(ord) AS first FROM Fielding "
+                       "WHERE yearID = ? AND teamID = ? AND playerID = ? GROUP BY Pos ORDER BY G DESC, first"),
+        {player.ImportStint, club.yearID, club.teamID, player.ImportPlayerID});
     if (lines.eof())
         player.PlayerPos = QStringLiteral("0");
     else if (!(player.PlayerPos == QLatin1String("P") && player.PitchingImported))
@@ -81,12 +101,13 @@ void ImportFielding(ImportRun& run, PlayerInHand& player)
                        const Value& dp, const Value& pb) {
             run.lahmanFielding.append({lines.field(0), lines.field(1), lines.field(2), lines.field(3), teamId,
                 zoltTeamId, position, g, po, a, e, dp, pb});
+            run.fieldingWrittenForClub.insert(player.ImportPlayerID);
         };
         if (pos != QLatin1String("OF")) {
             row(pos, lines.field(6), lines.field(7), lines.field(8), lines.field(9), lines.field(10), lines.field(11));
             continue;
         }
-        const OutfieldGames games = LoadOutfieldGames(run, player.ImportPlayerID, player.ImportStint);
+        const OutfieldGames games = LoadClubOutfieldGames(run, player.ImportPlayerID);
         if (games.total() <= 0) {
             ++run.summary.unsplitOutfieldLines;
             continue;

@@ -8,9 +8,11 @@
 #include "program/Program.h"
 #include "transfer/lahman/import/LeagueAlignment.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/import/TeamHomeSettings.h"
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -22,10 +24,13 @@ public:
     {
     }
 
-    // Shows the caption, runs each piece of work in a transaction of its own and yields. A
-    // failure is rolled back and listed; the problems a step reports are listed too.
+    // Shows the caption, runs each piece of work in a transaction of its own and yields. The
+    // problems a piece reports are listed; a piece that fails is rolled back, and it and every
+    // later step are not run: the season cannot be played as built.
     void step(const QString& caption, std::initializer_list<std::function<GeneratorReport()>> works)
     {
+        if (failed())
+            return;
         progress_.report({caption, 0, 0});
         for (const auto& work : works)
             runInTransaction(caption, work);
@@ -34,17 +39,22 @@ public:
 
     void runInTransaction(const QString& caption, const std::function<GeneratorReport()>& work)
     {
+        if (failed())
+            return;
         try {
             Transaction transaction(build_.db());
             const GeneratorReport report = work();
             transaction.commit();
             problems << report.problems;
         } catch (const std::exception& error) {
-            problems << QStringLiteral("%1 failed: %2").arg(withoutWait(caption), QString::fromUtf8(error.what()));
+            failure = QStringLiteral("%1 failed: %2").arg(withoutWait(caption), QString::fromUtf8(error.what()));
         }
     }
 
+    bool failed() const { return !failure.isEmpty(); }
+
     QStringList problems;
+    QString failure;
 
 private:
     static QString withoutWait(const QString& caption)
@@ -132,15 +142,25 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
                 return GeneratorReport{};
             }});
     }
-    if (options.chkGenComputerMgr) {
+    if (options.chkGenComputerMgr && !run.failed()) {
         progress.report({QStringLiteral("Generating Computer Managers ... Please Wait"), 0, 0});
         // Free agents belong to no team: no manager is generated for them.
         if (!build.options.MakeFreeAgents)
             GenerateComputerManagers(run, context, generators, options);
         progress.yield();
     }
+    run.step(QStringLiteral("Setting Ballparks and Designated Hitter Rules ... Please Wait"), {[&] {
+        if (!saveRealHomeSettings(season, *program.CommonDb))
+            throw std::runtime_error("the common database has no \"Neutral Park\" for the teams to play in");
+        return GeneratorReport{};
+    }});
     outcome.problems = run.problems;
     outcome.problems.removeDuplicates();
+    if (run.failed()) {
+        build.discard();
+        outcome.error = run.failure;
+        return outcome;
+    }
 
     ActiveSeasonHold hold(program, build.seasonName());
     try {

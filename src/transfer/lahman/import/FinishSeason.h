@@ -23,13 +23,16 @@ struct FinishOutcome {
 
 // Runs the finish steps the options ask for, in order, on the season built aside: BuildLeagues,
 // BuildDivisions and AlignTeamDivisions (when aligned), splits, ratings, batter and pitcher
-// cells, player images (with the cells), computer managers (per team; none for free agents).
-// `inputs` are what validateFinishOptions stored; the options must have passed it. Each step
-// is one transaction: a step that fails is rolled back and listed in `problems`, and the
-// sequence goes on. Then the season's database takes the place of any season of that name and
-// its SeasonsDB row is written (an existing row of the name reused, its flags and Active
-// cleared). When that season is the active one its database is closed for the swap and the
-// active season checked again after it. The Lahman source, and the reopening of the active
-// season the import's entry closed, are the caller's. Runs once per build.
+// cells, player images (with the cells), computer managers (per team; none for free agents);
+// then the teams' ballpark (the neutral park) and designated-hitter rules of their years
+// (saveRealHomeSettings). `inputs` are what validateFinishOptions stored; the options must
+// have passed it. Each step is one transaction; what a step reports is listed in `problems`. A
+// step that fails ends the finish: nothing more runs, the build is discarded (the year effects
+// its import added with it) and `error` names the step and why. Otherwise the season's database
+// takes the place of any season of that name, with its "Data sources.txt", and its SeasonsDB row
+// is written (an existing row of the name reused, its flags and Active cleared). When that
+// season is the active one its database is closed for the swap and the active season checked
+// again after it. The Lahman source, and the reopening of the active season the import's entry
+// closed, are the caller's. Runs once per build.
 FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const FinishOptions& options,
     const GenerationInputs& inputs, SeasonGenerators& generators, const LahmanProgress& progress = {});

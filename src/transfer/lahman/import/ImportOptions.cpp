@@ -45,8 +45,22 @@ QString yesNo(const QString& caption, bool ticked)
 
 std::optional<ImportOptionsProblem> checkImportOptionsPage(const ImportOptionsPage& page)
 {
-    if (checkSeasonName(page.txtLeagueName, true) != SeasonNameProblem::None)
+    switch (checkSeasonName(page.txtLeagueName, true)) {
+    case SeasonNameProblem::None:
+    case SeasonNameProblem::Apostrophe:
+        break;
+    case SeasonNameProblem::Empty:
         return ImportOptionsProblem{QStringLiteral("Please specify a Season Name"), pageTitle, "txtLeagueName"};
+    case SeasonNameProblem::NotFolderName:
+        return ImportOptionsProblem{QStringLiteral("\"%1\" cannot be a Season Name: the season's folder takes its "
+                                                   "name, so it cannot hold / or \\ or a control character, nor be "
+                                                   "\".\", \"..\" or \"Import\".")
+                                        .arg(page.txtLeagueName),
+            pageTitle, "txtLeagueName"};
+    }
+    if (page.txtLeagueName.size() > SeasonNameLength)
+        return ImportOptionsProblem{QStringLiteral("A Season Name has at most %1 characters.").arg(SeasonNameLength),
+            pageTitle, "txtLeagueName"};
     if (!page.txtMinIP.isEmpty() && !isNumber(page.txtMinIP))
         return ImportOptionsProblem{QStringLiteral("Invalid Min IP Filter"), pageTitle, "txtMinIP"};
     if (!page.txtMinAB.isEmpty() && !isNumber(page.txtMinAB))

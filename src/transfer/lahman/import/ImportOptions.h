@@ -33,9 +33,10 @@ struct ImportOptionsProblem {
     QString field; // the box that takes the focus, its whole text selected
 };
 
-// The page's checks in order (season name, Min IP, Min AB); the first that fails. A name that
-// cannot be a season's folder name (checkSeasonName; apostrophes are allowed) is refused as an
-// empty one is.
+// The page's checks in order (season name, Min IP, Min AB); the first that fails. An empty name
+// (or one of blanks) gets "Please specify a Season Name"; a name that cannot be a season's
+// folder name (checkSeasonName; apostrophes are allowed) or one longer than SeasonNameLength is
+// told why.
 std::optional<ImportOptionsProblem> checkImportOptionsPage(const ImportOptionsPage& page);
 
 // The options of a page that passed its checks.

@@ -52,6 +52,8 @@ public:
 
     qint64 ImportBattingRowTotal = 0;
     qint64 ImportProgressCount = 0;
+    // The players of the club in hand whose fielding lines were written.
+    QSet<QString> fieldingWrittenForClub;
     // Players whose Master row or hand letters were missing, for the summary.
     QSet<QString> playersWithoutMaster;
     QSet<QString> playersWithUnknownHands;
@@ -73,13 +75,14 @@ public:
 
 // The club's ZOLTTeams row (names, record, colours, picture) and its ComputerManager row.
 void ImportTeam(ImportRun& run, const LahmanTeamEntry& club);
-// The club's Batting rows: each with its pitching and fielding lines, kept or dropped by the filters.
+// The club's batters: each player's Batting rows summed into one line, with his pitching and
+// fielding lines, kept or dropped by the filters.
 void ImportBatters(ImportRun& run);
-// The player's Pitching line for the club and stint, when his outs pass the filter.
+// The player's Pitching rows for the club summed into one line, when his outs pass the filter.
 void ImportPitcher(ImportRun& run, PlayerInHand& player);
 // The club's pitchers that the batter pass did not import.
 void ImportPitchers(ImportRun& run);
-// The player's fielding lines for the club and stint, and his main position.
+// The player's fielding lines for the club (each position's rows summed), and his main position.
 void ImportFielding(ImportRun& run, PlayerInHand& player);
 // The player's name and hands from Master, and one step of the progress display when found.
 PlayerMaster ImportPlayerMaster(ImportRun& run, const QString& playerId);

@@ -6,7 +6,10 @@
 #include "league/seasons/SeasonNames.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "transfer/lahman/import/ClubDataCheck.h"
 #include "transfer/lahman/import/ImportRun.h"
+#include "transfer/lahman/import/PlayableClubs.h"
+#include "transfer/lahman/import/YearEffectRows.h"
 
 #include <exception>
 #include <stdexcept>
@@ -70,10 +73,25 @@ void noteLeagueAndYear(LahmanImportResults& results, const LahmanTeamEntry& club
         results.ImportSameYear = false;
 }
 
+QString shortOfPlayersText(const QStringList& clubs, const LahmanImportOptions& options)
+{
+    QStringList lines{QStringLiteral("No game can be played by these clubs:")};
+    lines << clubs;
+    if (options.ImportMinAB > 0 || options.ImportMinIPOuts > 0)
+        lines << QStringLiteral("Batters need more at-bats than the Min AB filter (%1) and pitchers more innings "
+                                "than the Min IP filter (%2).")
+                     .arg(options.ImportMinAB)
+                     .arg(options.ImportMinIPOuts / 3);
+    else
+        lines << QStringLiteral("Batters need at least one at-bat and pitchers at least one out.");
+    return lines.join(QLatin1Char('\n'));
+}
+
 void importClub(ImportRun& run, const LahmanTeamEntry& club)
 {
     Transaction transaction(run.season);
     run.club = &club;
+    run.fieldingWrittenForClub.clear();
     ImportTeam(run, club);
     ImportBatters(run);
     ImportPitchers(run);
@@ -94,6 +112,11 @@ LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const
         if (checkSeasonName(options.SeasonNameTemp, true) != SeasonNameProblem::None)
             throw std::runtime_error(
                 QStringLiteral("%1 cannot be a season's folder name.").arg(options.SeasonNameTemp).toStdString());
+        const ClubDataCheck data = checkClubData(lahman, list);
+        if (!data.passed()) {
+            outcome.error = clubDataRefusalText(data.refusals);
+            return outcome;
+        }
         // A season of the name in another case is the one replaced: its spelling is kept.
         const QString seasonName = CheckSeasonExists(program, options.SeasonNameTemp).seasonName;
         auto build = SeasonBuild::begin(program.app.DataPath, seasonName);
@@ -113,8 +136,22 @@ LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const
         }
         clubInHand.clear();
         RebuildTeamVsTeam(build->db());
+        if (const QStringList shortClubs = clubsShortOfPlayers(build->db(), list, options.MakeFreeAgents);
+            !shortClubs.isEmpty()) {
+            outcome.error = shortOfPlayersText(shortClubs, options);
+            return outcome;
+        }
+        build->summary.valueNotes = data.notes;
         build->summary.playersWithoutMaster = int(run.playersWithoutMaster.size());
         build->summary.playersWithUnknownHands = int(run.playersWithUnknownHands.size());
+        build->sources.seasonName = seasonName;
+        for (const auto& entry : list)
+            if (entry.Selected && !build->sources.years.contains(entry.yearID))
+                build->sources.years << entry.yearID;
+        // The finish offers the year effects of the clubs' years: those the common database lacks
+        // are computed from the same data.
+        for (int year : build->sources.years)
+            build->noteAddedYearEffects(*program.CommonDb, addMissingYearEffects(*program.CommonDb, lahman, year));
         outcome.build = std::move(build);
     } catch (const std::exception& error) {
         QString cause = QString::fromUtf8(error.what());

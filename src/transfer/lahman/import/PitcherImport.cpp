@@ -5,6 +5,8 @@
 
 #include "platform/db/Database.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double StarterShare = 0.67;
@@ -63,16 +65,6 @@ Value sum(const Value& a, const Value& b)
     return a.isNull() || b.isNull() ? Value() : Value(a.toDouble() + b.toDouble());
 }
 
-bool fieldingWritten(ImportRun& run, const PlayerInHand& player)
-{
-    return !run.season
-                .scalar(
-                    QStringLiteral("SELECT 1 FROM LahmanFielding WHERE playerID = ? AND ZOLTTeamID = ? AND stint = ? "
-                                   "LIMIT 1"),
-                    {player.ImportPlayerID, run.playersTeamId(), player.ImportStint})
-                .isNull();
-}
-
 } // namespace
 
 PitcherKind pitcherKindOf(const Value& games, const Value& gamesStarted)
@@ -93,51 +85,132 @@ Value oppAbEstimate(const Value& baOpp, const Value& hits, const Value& ipOuts)
     return product(OppAbOutsFactor, sum(ipOuts, hits));
 }
 
+namespace {
+
+// The earned-run average of a line summed over stints, as Lahman computes it.
+constexpr double OutsPerNineInnings = 27;
+
+// A LahmanPitching row as the appender takes it.
+enum PitchingRow {
+    rPlayerID,
+    rYearID,
+    rStint,
+    rLgID,
+    rTeamID,
+    rZoltTeamID,
+    rW,
+    rL,
+    rG,
+    rGS,
+    rCG,
+    rSHO,
+    rSV,
+    rIPOuts,
+    rH,
+    rER,
+    rHR,
+    rBB,
+    rSO,
+    rBFP,
+    rR,
+    rERA,
+    rIBB,
+    rWP,
+    rHBP,
+    rBK,
+    rGF,
+    rOppAB,
+    rFields
+};
+
+// A count summed over stints: empty only when every stint lacks it.
+Value summed(const Value& total, const Value& count)
+{
+    if (total.isNull())
+        return count;
+    if (count.isNull())
+        return total;
+    if (total.isWholeNumber() && count.isWholeNumber())
+        return Value(total.toInt64() + count.toInt64());
+    return Value(total.toDouble() + count.toDouble());
+}
+
+// How a second stint's value joins the first's: the names of the line stay the first stint's;
+// an estimate that a stint cannot make (an empty operand) leaves the sum empty, as it would be
+// short; the average is computed again from the sums.
+void addStint(Params& line, const Params& stint)
+{
+    for (int i = rW; i < rFields; ++i) {
+        if (i == rERA)
+            continue;
+        if ((i == rBFP || i == rR || i == rOppAB) && (line[i].isNull() || stint[i].isNull()))
+            line[i] = Value();
+        else
+            line[i] = summed(line[i], stint[i]);
+    }
+    const double outs = line[rIPOuts].orIfNull(0).toDouble();
+    if (outs > 0 && !line[rER].isNull())
+        line[rERA] = std::round(OutsPerNineInnings * line[rER].toDouble() / outs * 100) / 100;
+}
+
+} // namespace
+
 void ImportPitcher(ImportRun& run, PlayerInHand& player)
 {
     player.PitchingImported = false;
     const LahmanTeamEntry& club = *run.club;
+    // Every stint of the player with the club makes one line: his season with it.
     auto lines = run.lahman.openRecordset(QStringLiteral("SELECT %1 FROM Pitching WHERE yearID = ? AND teamID = ? "
-                                                         "AND stint = ? AND playerID = ? ORDER BY ord")
+                                                         "AND playerID = ? ORDER BY ord")
                                               .arg(pitchingColumns),
-        {club.yearID, club.teamID, player.ImportStint, player.ImportPlayerID});
+        {club.yearID, club.teamID, player.ImportPlayerID});
     if (lines.eof())
         return;
     player.PlayerPos = QStringLiteral("P");
-    player.ImportIPOuts = lines.field(cIPouts).toInteger();
-    if (player.ImportIPOuts <= run.options.ImportMinIPOuts)
-        return;
-    player.master = ImportPlayerMaster(run, player.ImportPlayerID);
 
     const bool freeAgents = run.options.MakeFreeAgents;
+    Params line;
     for (; !lines.eof(); lines.moveNext()) {
         auto field = [&](int column) { return lines.field(column); };
         const Value oppAB = oppAbEstimate(field(cBAOpp), field(cH), field(cIPouts));
         const Value bfp = isZero(field(cBFP)) ? product(BattersFacedFactor, sum(oppAB, field(cBB))) : field(cBFP);
         const Value runs = isZero(field(cR)) ? product(RunsFactor, field(cER)) : field(cR);
-        run.lahmanPitching.append({field(cPlayerID), field(cYearID), field(cStint), field(cLgID),
+        const Params stint{field(cPlayerID), field(cYearID), field(cStint), field(cLgID),
             freeAgents ? Value(FreeAgentTeamId) : field(cTeamID), run.playersTeamId(), field(cW), field(cL), field(cG),
             field(cGS), field(cCG), field(cSHO), field(cSV), field(cIPouts), field(cH), field(cER), field(cHR),
             field(cBB), field(cSO), bfp, runs, field(cERA), field(cIBB), field(cWP), field(cHBP), field(cBK),
-            field(cGF), oppAB});
-        const PitcherKind kind = pitcherKindOf(field(cG), field(cGS));
-        auto rosterRow = [&](const char* pitcherType) {
-            run.zoltPitchers.append({run.playersTeamId(), player.master.CurrentPlayerName, player.master.ImportBats,
-                player.master.ImportThrows, player.ImportPlayerID, pitcherType});
-        };
-        if (kind != PitcherKind::Reliever)
-            rosterRow("S");
-        if (kind != PitcherKind::Starter)
-            rosterRow("R");
-        player.PitchingImported = true;
+            field(cGF), oppAB};
+        if (line.empty())
+            line = stint;
+        else
+            addStint(line, stint);
     }
+    // Empty outs are none.
+    player.ImportIPOuts = int(line[rIPOuts].orIfNull(0).toInt64());
+    if (player.ImportIPOuts <= run.options.ImportMinIPOuts)
+        return;
+    player.master = ImportPlayerMaster(run, player.ImportPlayerID);
+
+    run.lahmanPitching.append(line);
+    const PitcherKind kind = pitcherKindOf(line[rG], line[rGS]);
+    auto rosterRow = [&](const char* pitcherType) {
+        run.zoltPitchers.append({run.playersTeamId(), player.master.CurrentPlayerName, player.master.ImportBats,
+            player.master.ImportThrows, player.ImportPlayerID, pitcherType});
+    };
+    if (kind != PitcherKind::Reliever)
+        rosterRow("S");
+    if (kind != PitcherKind::Starter)
+        rosterRow("R");
+    player.PitchingImported = true;
 }
 
 void ImportPitchers(ImportRun& run)
 {
     const LahmanTeamEntry& club = *run.club;
+    // Each pitcher once, at his first row, with the stint of that row.
     auto pitchers = run.lahman.openRecordset(
-        QStringLiteral("SELECT playerID, stint FROM Pitching WHERE yearID = ? AND teamID = ? ORDER BY ord"),
+        QStringLiteral("SELECT playerID, stint, min(ord) AS first FROM Pitching WHERE yearID = ? AND teamID = ? "
+                       "GROUP BY playerID ORDER BY first"),
         {club.yearID, club.teamID});
     for (; !pitchers.eof(); pitchers.moveNext()) {
         const QString playerId = pitchers.field(0).toText();
@@ -152,7 +225,7 @@ void ImportPitchers(ImportRun& run)
         ImportPitcher(run, player);
         // The batter pass may have written this line's fielding already (a pitcher left out by
         // the innings filter who batted more than the at-bat filter): not twice.
-        if (!player.PitchingImported && fieldingWritten(run, player))
+        if (!player.PitchingImported && run.fieldingWrittenForClub.contains(playerId))
             continue;
         player.PlayerPos = QStringLiteral("P");
         ImportFielding(run, player);

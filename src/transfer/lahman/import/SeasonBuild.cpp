@@ -1,16 +1,21 @@
 // The temporary season file of an import and its swap into place.
 #include "transfer/lahman/import/SeasonBuild.h"
 
+#include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonCreation.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
+#include "platform/sys/TextFiles.h"
+#include "transfer/lahman/import/YearEffectRows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -45,7 +50,7 @@ bool flushToDisk(const QString& path)
 
 QStringList LahmanImportSummary::lines() const
 {
-    QStringList lines;
+    QStringList lines = valueNotes;
     if (playersWithoutMaster > 0)
         lines << QStringLiteral("%1 players were not found in the Master table; they are named by their Lahman "
                                 "ID and bat and throw right-handed.")
@@ -107,6 +112,20 @@ void SeasonBuild::discard()
     if (db_)
         db_->close();
     removeWithCompanions(temporaryPath_);
+    if (common_ && !yearEffectsAdded_.isEmpty()) {
+        try {
+            removeYearEffects(*common_, yearEffectsAdded_);
+            yearEffectsAdded_.clear();
+        } catch (const std::exception&) {
+            // They stay: year effects of a real season that later imports offer again.
+        }
+    }
+}
+
+void SeasonBuild::noteAddedYearEffects(Database& common, const QStringList& eraNames)
+{
+    common_ = &common;
+    yearEffectsAdded_ << eraNames;
 }
 
 QString SeasonBuild::swapIn()
@@ -124,13 +143,31 @@ QString SeasonBuild::swapIn()
     if (!flushToDisk(temporaryPath_))
         return fail(QStringLiteral("The new season cannot be written to the disk."));
     const QString folder = QFileInfo(target).absolutePath();
+    const bool folderIsNew = !QFileInfo(folder).isDir();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+    // A failure after the folder was made takes it away again, with what was written into it.
+    auto failInFolder = [&](const QString& why) {
+        if (folderIsNew)
+            QDir(folder).removeRecursively();
+        return fail(why);
+    };
+    const QString sourcesPath = QDir(folder).filePath(QString::fromLatin1(DataSourcesFileName));
+    const std::optional<QString> oldSources = readTextFile(sourcesPath);
+    const QString sourcesText = dataSourcesText.isEmpty() ? seasonDataSources(sources) : dataSourcesText;
+    if (!writeTextFile(sourcesPath, sourcesText, false))
+        return failInFolder(QStringLiteral("%1 cannot be written.").arg(sourcesPath));
     std::error_code code;
     std::filesystem::rename(
         QFile::encodeName(temporaryPath_).toStdString(), QFile::encodeName(target).toStdString(), code);
-    if (code)
-        return fail(QStringLiteral("%1 cannot be replaced: %2").arg(target, QString::fromStdString(code.message())));
+    if (code) {
+        if (oldSources)
+            writeTextFile(sourcesPath, *oldSources, false);
+        else
+            QFile::remove(sourcesPath);
+        return failInFolder(
+            QStringLiteral("%1 cannot be replaced: %2").arg(target, QString::fromStdString(code.message())));
+    }
     swappedIn_ = true;
     // A journal the replaced database left behind must not be played into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"})

@@ -11,14 +11,14 @@
 
 namespace {
 
-// A chart run's notes and refusals are the step's problems; a database failure ends the step.
+// A chart run's notes are the step's problems; a run that made no charts (a database failure,
+// no leagues) ends the step, since the season's players would have none.
 GeneratorReport chartReport(const ChartRunResult& result)
 {
-    if (result.status == ChartRunStatus::Failed)
-        throw std::runtime_error(result.failure.toStdString());
+    if (result.status != ChartRunStatus::Done)
+        throw std::runtime_error(
+            (result.failure.isEmpty() ? QStringLiteral("no charts were made") : result.failure).toStdString());
     GeneratorReport report;
-    if (!result.failure.isEmpty())
-        report.problems << result.failure;
     report.problems << result.notes;
     return report;
 }
@@ -38,7 +38,10 @@ public:
     }
     GeneratorReport generatePlayerRatings(GenerationContext& context) override
     {
-        return {GeneratePlayerRatings(context.season, context.common).problems};
+        const RatingsReport report = GeneratePlayerRatings(context.season, context.common);
+        if (report.noLeagues)
+            throw std::runtime_error("the season has no leagues: nobody was rated");
+        return {report.problems};
     }
     GeneratorReport generateBatterCells(GenerationContext& context) override
     {

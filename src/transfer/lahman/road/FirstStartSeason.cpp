@@ -2,34 +2,18 @@
 #include "transfer/lahman/road/FirstStartSeason.h"
 
 #include "data/SeasonActivation.h"
-#include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
+#include "platform/sys/TextFiles.h"
 #include "program/Program.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
 constexpr int FirstStartYear = 1985;
-
-// Takes away what a failed build left: the season's rows in SeasonsDB and its folder.
-void removeBuiltSeason(Program& program, const QString& seasonName)
-{
-    program.season.SeasonDb.reset();
-    program.season.SeasonDbOpen = 0;
-    try {
-        program.CommonDb->execute(QStringLiteral("DELETE FROM SeasonsDB WHERE LeagueName = ?"), {seasonName});
-    } catch (const std::exception&) {
-        // The folder goes all the same; a row without its database is unmarked by the activation.
-    }
-    const QString folder = seasonFolderPath(program.app.DataPath, seasonName);
-    if (!folder.isEmpty())
-        QDir(folder).removeRecursively();
-    CheckActiveSeason(program);
-}
 
 } // namespace
 
@@ -48,23 +32,22 @@ FirstStartSeasonOutcome buildFirstStartSeason(
     request.year = FirstStartYear;
     request.seasonName = QString::fromLatin1(FirstStartSeasonName);
     request.gameLog = shipped.filePath(QStringLiteral("retrosheet-1985/GL1985.TXT"));
+    const QString sources = shipped.filePath(QString::fromLatin1(DataSourcesFileName));
+    const std::optional<QString> sourcesText = readTextFile(sources);
+    if (!sourcesText) {
+        outcome.error = QStringLiteral("\"%1\" could not be read").arg(sources);
+        return outcome;
+    }
+    request.dataSources = *sourcesText;
     try {
+        // The road leaves nothing behind when it fails.
         outcome.road = buildSeasonFromLahman(program, request, generators, progress);
-        if (outcome.road.built) {
-            const QString sources = shipped.filePath(QString::fromLatin1(DataSourcesFileName));
-            const QString target = QDir(seasonFolderPath(program.app.DataPath, outcome.road.seasonName))
-                                       .filePath(QString::fromLatin1(DataSourcesFileName));
-            if (QFile::copy(sources, target))
-                outcome.built = true;
-            else
-                outcome.error = QStringLiteral("\"%1\" could not be written").arg(target);
-        } else {
-            outcome.error = outcome.road.error;
-        }
+        outcome.built = outcome.road.built;
+        outcome.error = outcome.road.error;
     } catch (const std::exception& failure) {
         outcome.error = QString::fromUtf8(failure.what());
     }
     if (!outcome.built)
-        removeBuiltSeason(program, outcome.road.seasonName.isEmpty() ? request.seasonName : outcome.road.seasonName);
+        CheckActiveSeason(program);
     return outcome;
 }

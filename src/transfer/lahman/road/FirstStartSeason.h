@@ -20,8 +20,8 @@ struct FirstStartSeasonOutcome {
 };
 
 // Builds "1985 Season" with the season road from the shipped folder's lahman-1985 and
-// retrosheet-1985/GL1985.TXT, makes it active and copies the shipped "Data sources.txt" into
-// its folder. On any failure the season's SeasonsDB row and folder are removed, no season is
-// active and the outcome says why; it never raises.
+// retrosheet-1985/GL1985.TXT, with the shipped "Data sources.txt" as its own, and makes it
+// active. On any failure nothing of the season is left, no season is active and the outcome says
+// why; it never raises.
 FirstStartSeasonOutcome buildFirstStartSeason(Program& program, const QString& shippedFolder,
     SeasonGenerators& generators, const SeasonRoadProgress& progress = {});

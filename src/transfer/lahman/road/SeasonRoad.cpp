@@ -3,6 +3,8 @@
 
 #include "data/roster/TeamList.h"
 #include "league/seasons/SeasonActivate.h"
+#include "league/seasons/SeasonNames.h"
+#include "league/seasons/SeasonRemoval.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
@@ -12,10 +14,11 @@
 #include "transfer/lahman/import/FinishSeason.h"
 #include "transfer/lahman/import/LahmanImport.h"
 #include "transfer/lahman/import/YearEffectLists.h"
-#include "transfer/lahman/road/TeamHomeSettings.h"
-#include "transfer/lahman/road/YearEffectRows.h"
+#include "transfer/lahman/import/YearEffectRows.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <exception>
 #include <optional>
@@ -85,6 +88,54 @@ std::optional<QString> chooseYearEffects(
 
 } // namespace
 
+namespace {
+
+// The clubs as the schedule check sees them before the season exists: their season IDs.
+std::vector<TeamListEntry> clubsOf(const LahmanTeamList& teams)
+{
+    std::vector<TeamListEntry> clubs;
+    for (const LahmanTeamEntry& entry : teams)
+        if (entry.Selected) {
+            TeamListEntry club;
+            club.TeamIdx = qint32(clubs.size() + 1);
+            club.teamID = entry.SeasonTeamID;
+            clubs.push_back(club);
+        }
+    return clubs;
+}
+
+// The rules of a season name the road takes: the options page's, its length, and no season of
+// that name (in SeasonsDB or as a folder with its database).
+QString seasonNameProblem(Program& program, const QString& name)
+{
+    ImportOptionsPage page;
+    page.txtLeagueName = name;
+    if (auto problem = checkImportOptionsPage(page))
+        return problem->message;
+    if (isSeasonNameTaken(*program.CommonDb, name) || CheckSeasonExists(program, name).databaseExists)
+        return QStringLiteral("a season named \"%1\" exists already; delete it in the program or choose another "
+                              "name")
+            .arg(name);
+    return QString();
+}
+
+// Takes away a season that was listed but could not be made active, and the year effects its
+// import added.
+void removeListedSeason(Program& program, const QString& seasonName, const QStringList& yearEffects)
+{
+    try {
+        const Value leagueId = program.CommonDb->scalar(
+            QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ? ORDER BY LeagueID"), {seasonName});
+        if (!leagueId.isNull())
+            RemoveSeason(program, qint32(leagueId.toLong()), seasonName);
+        removeYearEffects(*program.CommonDb, yearEffects);
+    } catch (const std::exception&) {
+        // What could not be taken away is told by the failure the caller reports.
+    }
+}
+
+} // namespace
+
 SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadRequest& request,
     SeasonGenerators& generators, const SeasonRoadProgress& progress)
 {
@@ -119,18 +170,23 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
     if (!read)
         return outcome;
 
-    const bool effects = road.run(RoadStepYearEffects, [&] {
-        outcome.yearEffectsAdded = addMissingYearEffects(*program.CommonDb, source->db(), request.year);
+    const bool checked = road.run(RoadStepCheck, [&] {
+        if (const QString problem = seasonNameProblem(program, request.seasonName); !problem.isEmpty())
+            return problem;
+        if (request.gameLog.isEmpty())
+            return QString();
+        const RetroScheduleCheck games
+            = checkRetroFile(request.gameLog, clubsOf(teams), RetroFileKind::GameLog, request.year);
+        if (!games.message.isEmpty())
+            return QStringLiteral("the game log %1: %2").arg(QDir::toNativeSeparators(request.gameLog), games.message);
         return QString();
     });
-    if (!effects)
+    if (!checked)
         return outcome;
 
     const bool imported = road.run(RoadStepImport, [&] {
         ImportOptionsPage page;
         page.txtLeagueName = request.seasonName;
-        if (auto problem = checkImportOptionsPage(page))
-            return problem->message;
         LahmanImportOutcome result
             = importLahmanSeason(program, source->db(), teams, importOptionsFromPage(page), progress.lahman);
         if (!result.ok())
@@ -139,11 +195,30 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
         seasonName = build->seasonName();
         outcome.seasonName = seasonName;
         outcome.problems << build->summary.lines();
+        build->sources.lahmanSource = lahmanSourceName(request.lahmanFile);
+        if (!request.gameLog.isEmpty())
+            build->sources.gameLog = QFileInfo(request.gameLog).fileName();
+        build->dataSourcesText = request.dataSources;
         return QString();
     });
     if (!imported)
         return outcome;
 
+    if (!request.gameLog.isEmpty()) {
+        const bool scheduled = road.run(RoadStepSchedule, [&] {
+            Database& season = build->db();
+            const ScheduleImportResult result
+                = ImportRetroGameLogSchedule(season, readAllTeams(season, 0), request.gameLog, request.year);
+            if (!result.succeeded)
+                return result.message;
+            outcome.scheduledGames = result.games;
+            return QString();
+        });
+        if (!scheduled)
+            return outcome;
+    }
+
+    const QStringList yearEffects = build->yearEffectsAdded();
     const bool finished = road.run(RoadStepFinish, [&] {
         FinishOptions finish;
         finish.chkAlign = true;
@@ -155,10 +230,9 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
         if (auto problem = validateFinishOptions(finish, inputs))
             return problem->message;
         const FinishOutcome result = finishLahmanSeason(program, *build, finish, inputs, generators, progress.lahman);
+        outcome.problems << result.problems;
         if (!result.ok())
             return result.error;
-        outcome.seasonListed = true;
-        outcome.problems << result.problems;
         return QString();
     });
     build.reset();
@@ -175,45 +249,11 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
             return QStringLiteral("the season cannot be opened");
         return QString();
     });
-    if (!activated)
+    if (!activated) {
+        removeListedSeason(program, seasonName, yearEffects);
         return outcome;
-
-    const bool teamsSet = road.run(RoadStepTeams, [&] {
-        Database& season = *program.season.SeasonDb;
-        const std::optional<qint32> park = neutralParkId(*program.CommonDb);
-        if (!park)
-            return QStringLiteral("the neutral park is missing");
-        const DesignatedHitterYear dh = designatedHitterRules(request.year);
-        Transaction transaction(season);
-        saveDesignatedHitterRules(season, dh.leagueDH, true);
-        auto rows = season.openRecordset(QStringLiteral("SELECT TeamIdx, lgID FROM ZOLTTeams ORDER BY TeamIdx"));
-        for (; !rows.eof(); rows.moveNext()) {
-            const bool american
-                = rows["lgID"].toText().trimmed().compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0;
-            saveTeamHomeSettings(season, qint32(rows["TeamIdx"].toLong()), *park, american && dh.americanLeagueHomeDH);
-        }
-        transaction.commit();
-        // The rules loaded with the season are read again.
-        if (CheckActiveSeason(program) != ActivationOutcome::Opened)
-            return QStringLiteral("the season cannot be opened");
-        return QString();
-    });
-    if (!teamsSet)
-        return outcome;
-
-    if (!request.gameLog.isEmpty()) {
-        const bool scheduled = road.run(RoadStepSchedule, [&] {
-            Database& season = *program.season.SeasonDb;
-            const ScheduleImportResult result
-                = ImportRetroGameLogSchedule(season, readAllTeams(season, 0), request.gameLog);
-            if (!result.succeeded)
-                return result.message;
-            outcome.scheduledGames = result.games;
-            return QString();
-        });
-        if (!scheduled)
-            return outcome;
     }
+    outcome.yearEffectsAdded = yearEffects;
     outcome.built = true;
     return outcome;
 }

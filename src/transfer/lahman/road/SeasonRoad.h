@@ -21,16 +21,16 @@ struct SeasonRoadRequest {
     QString seasonName;
     QString gameLog; // a Retrosheet game log; empty: no schedule
     QString converterProgram; // the Access converter; empty: this program
+    QString dataSources; // the season's "Data sources.txt"; empty: the one the import writes
 };
 
 // The steps, in order, as their captions.
 inline constexpr char RoadStepRead[] = "Reading the Lahman database";
-inline constexpr char RoadStepYearEffects[] = "Year effects";
+inline constexpr char RoadStepCheck[] = "Checking the season name and the game log";
 inline constexpr char RoadStepImport[] = "Importing the clubs";
+inline constexpr char RoadStepSchedule[] = "Importing the schedule";
 inline constexpr char RoadStepFinish[] = "Generating ratings, charts and managers";
 inline constexpr char RoadStepActivate[] = "Making the season active";
-inline constexpr char RoadStepTeams[] = "Ballparks and designated hitter";
-inline constexpr char RoadStepSchedule[] = "Importing the schedule";
 
 struct SeasonRoadStep {
     QString caption;
@@ -41,9 +41,8 @@ struct SeasonRoadOutcome {
     bool built = false;
     QString error; // when not built: the step that failed and why
     QString seasonName; // the spelling the season was built under
-    bool seasonListed = false; // the season's file and SeasonsDB row exist (also after a later failure)
     QStringList problems; // what the import and the generators could not do, for the user
-    QStringList yearEffectsAdded;
+    QStringList yearEffectsAdded; // kept only when built
     std::vector<SeasonRoadStep> steps; // the steps run, with their times
     int scheduledGames = 0;
 };
@@ -53,14 +52,16 @@ struct SeasonRoadProgress {
     LahmanProgress lahman; // the import's and the finish's own progress
 };
 
-// Runs the road. The clubs are every Teams row of the year; the import uses the options page's
-// defaults (Min IP 30, Min AB 50, team colours); the finish aligns the real leagues and
-// divisions with each league's year effect of the year (computed from the source and added to
-// the common database when it has none), the default splits, ratings, charts with the suggested
-// plate-appearance factor, and computer managers with and without the designated hitter from
-// real usage. The season is then made active, every team gets the neutral park and the
-// American League's teams the designated hitter at home where their year had it, and the game
-// log, when given, becomes the schedule. Stops at the first step that fails; what the steps
-// before it built stays (see seasonListed) for the caller to keep or remove.
+// Runs the road. The clubs are every Teams row of the year. Before anything is built the season
+// name is checked (the options page's rules, at most SeasonNameLength characters, no season of
+// that name) and the game log read and checked against the clubs' season IDs and the year. The
+// import uses the options page's defaults (Min IP 30, Min AB 50, team colours) and adds the
+// year's year effects the common database lacks; the game log, when given, becomes the
+// schedule; the finish aligns the real leagues and divisions with each league's year effect of
+// the year, the default splits, ratings, charts with the suggested plate-appearance factor,
+// computer managers with and without the designated hitter from real usage, the neutral park
+// and the designated-hitter rules of the year, and lists the season. Only then is it made
+// active. Stops at the first step that fails and leaves nothing: no season listed, no file, no
+// year effect added.
 SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadRequest& request,
     SeasonGenerators& generators, const SeasonRoadProgress& progress = {});

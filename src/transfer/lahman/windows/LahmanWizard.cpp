@@ -2,11 +2,13 @@
 #include "transfer/lahman/windows/LahmanWizard.h"
 
 #include "data/SeasonActivation.h"
+#include "league/seasons/SeasonPaths.h"
 #include "league/seasons/windows/SeasonMessages.h"
 #include "league/seasons/windows/WaitCursor.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "transfer/lahman/LahmanSource.h"
+#include "transfer/lahman/import/DataSources.h"
 #include "transfer/lahman/import/FinishSeason.h"
 #include "transfer/lahman/import/LahmanImport.h"
 #include "transfer/lahman/import/SeasonBuild.h"
@@ -17,6 +19,7 @@
 #include "transfer/lahman/windows/frmLahmanImport5.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators)
 {
@@ -32,6 +35,8 @@ QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators)
         QString text = QString::fromLatin1(lahmanNoTeamsMessage);
         if (opened.status == LahmanOpenStatus::CannotRead)
             text += QLatin1Char('\n') + opened.message;
+        else if (opened.status == LahmanOpenStatus::Refused)
+            text = opened.message;
         seasonWarning(program, text, QLatin1String(NoTeamsTitle));
         program.flags.LahmanImportActive = 0;
         CheckActiveSeason(program);
@@ -110,6 +115,7 @@ void LahmanWizard::importFailed(const QString& error)
 void LahmanWizard::imported(std::unique_ptr<SeasonBuild> build, const QString& teamsText)
 {
     build_ = std::move(build);
+    build_->sources.lahmanSource = lahmanSourceName(source_->chosenFile());
     for (QWidget* page :
         {static_cast<QWidget*>(confirmPage_), static_cast<QWidget*>(optionsPage_), static_cast<QWidget*>(teamsPage_)})
         if (page) {
@@ -131,12 +137,13 @@ void LahmanWizard::finished(const FinishOutcome& outcome)
         seasonFailure(program_, QLatin1String(BuildFailedMessage), outcome.error, QLatin1String(LahmanImportTitle));
         return;
     }
-    if (notes.isEmpty())
-        return;
+    // Where the season is, and what the import and the finish could not do as the data has it.
+    QString text = QStringLiteral("The season \"%1\" was created in %2.")
+                       .arg(seasonName, QDir::toNativeSeparators(seasonFolderPath(program_.app.DataPath, seasonName)));
+    if (!notes.isEmpty())
+        text += QLatin1Char('\n') + notes.join(QLatin1Char('\n'));
     program_.messages().setDialogColors(DialogScheme::Success);
-    program_.messages().msgBox(
-        QStringLiteral("The season %1 was created.\n").arg(seasonName) + notes.join(QLatin1Char('\n')),
-        MsgButtons::OKOnly, MsgIcon::None, QLatin1String(FinishTitle));
+    program_.messages().msgBox(text, MsgButtons::OKOnly, MsgIcon::None, QLatin1String(FinishTitle));
 }
 
 void LahmanWizard::end()

@@ -62,8 +62,8 @@ public:
     // The import built the season: the pages make way for the finish page, which shows the
     // teams text of the confirmation page.
     void imported(std::unique_ptr<SeasonBuild> build, const QString& teamsText);
-    // The finish sequence ran: the wizard ends, and what the import and the finish could not do
-    // is told.
+    // The finish sequence ran: the wizard ends; the user is told where the season was created
+    // and what the import and the finish could not do, or why it failed.
     void finished(const FinishOutcome& outcome);
 
     std::unique_ptr<SeasonGenerators> makeGenerators();

@@ -66,6 +66,22 @@ public:
                 {"throws", throws}});
     }
 
+    // Nine batters and a pitcher of the club, as many as a game needs, each with a Master row
+    // and a playerID that begins with "fill".
+    void addPlayableRoster(int year, const QString& teamId)
+    {
+        for (int n = 1; n <= 9; ++n) {
+            const QString player = QStringLiteral("fill%1b%2").arg(teamId).arg(n);
+            addPlayer(player.toLatin1().constData());
+            add("Batting", {{"playerID", player}, {"yearID", year}, {"stint", 1}, {"teamID", teamId}, {"AB", 400}});
+        }
+        const QString pitcher = QStringLiteral("fill%1p").arg(teamId);
+        addPlayer(pitcher.toLatin1().constData());
+        add("Pitching",
+            {{"playerID", pitcher}, {"yearID", year}, {"stint", 1}, {"teamID", teamId}, {"G", 30}, {"GS", 30},
+                {"IPouts", 600}, {"H", 180}, {"BB", 60}, {"ER", 80}});
+    }
+
 private:
     std::unique_ptr<Database> db_;
 };

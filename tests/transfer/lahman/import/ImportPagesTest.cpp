@@ -86,8 +86,18 @@ TEST(ImportPages, OptionsPageChecksItsBoxesInOrder)
         const char* field;
     } cases[] = {
         {"", "x", "x", "Please specify a Season Name", "txtLeagueName"},
-        {"a/b", "30", "50", "Please specify a Season Name", "txtLeagueName"},
-        {"..", "30", "50", "Please specify a Season Name", "txtLeagueName"},
+        {"   ", "30", "50", "Please specify a Season Name", "txtLeagueName"},
+        {"a/b", "30", "50",
+            "\"a/b\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / or \\ or a "
+            "control character, nor be \".\", \"..\" or \"Import\".",
+            "txtLeagueName"},
+        {"..", "30", "50",
+            "\"..\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / or \\ or a "
+            "control character, nor be \".\", \"..\" or \"Import\".",
+            "txtLeagueName"},
+        {"A name of twenty-one", "30", "50", "", ""},
+        {"A name of twenty-one!", "30", "50", "A Season Name has at most 20 characters.", "txtLeagueName"},
+        {"O'Neill's", "30", "50", "", ""},
         {"League1", "3x", "x", "Invalid Min IP Filter", "txtMinIP"},
         {"League1", "30", "abc", "Invalid Min AB Filter", "txtMinAB"},
         {"League1", "", "", "", ""},

@@ -70,6 +70,7 @@ TEST(LeagueAlignment, LeaguesDivisionsAndIndexesFollowTheClubsAndTheBox)
             staging.addPlayer(player.toLatin1().constData());
             staging.add("Batting",
                 {{"playerID", player}, {"yearID", club.year}, {"stint", 1}, {"teamID", club.teamId}, {"AB", 100}});
+            staging.addPlayableRoster(club.year, club.teamId);
         }
         LahmanTeamList list = LoadLahmanTeams(staging.db(), false);
         selectAll(list);
@@ -94,6 +95,9 @@ TEST(LeagueAlignment, LeaguesDivisionsAndIndexesFollowTheClubsAndTheBox)
         EXPECT_EQ(rowsOf(*db, "SELECT lgIdx, divIdx, divName FROM Divisions ORDER BY _rowid_"), c.divisions) << c.what;
         EXPECT_EQ(rowsOf(*db, "SELECT teamID, lgIdx, divIdx, lgID, divID FROM ZOLTTeams ORDER BY TeamIdx"), c.teams)
             << c.what;
-        EXPECT_EQ(rowsOf(*db, "SELECT teamID, lgIdx FROM ZOLTBatters ORDER BY playerID"), c.batters) << c.what;
+        EXPECT_EQ(rowsOf(*db,
+                      "SELECT teamID, lgIdx FROM ZOLTBatters WHERE LahmanPlayerID NOT LIKE 'fill%' ORDER BY playerID"),
+            c.batters)
+            << c.what;
     }
 }

@@ -11,7 +11,11 @@ constexpr int Year = 1985;
 
 // One AL club "AAA" of 1985 and whatever players a test gives it.
 struct ClubImport {
-    ClubImport() { staging.addTeam(Year, "AL", "AAA"); }
+    ClubImport()
+    {
+        staging.addTeam(Year, "AL", "AAA");
+        staging.addPlayableRoster(Year, "AAA");
+    }
 
     void batting(const char* playerId, int stint, Value ab, Columns more = {})
     {
@@ -168,10 +172,12 @@ TEST(PlayerImport, PitcherKindFollowsGamesStarted)
     club.pitching("swingman", 1, {{"IPouts", 300}, {"G", 10}, {"GS", 3}});
     Database& db = club.run();
     QStringList types;
-    for (auto rs = db.openRecordset("SELECT pitcherType FROM ZOLTPitchers ORDER BY playerID"); !rs.eof(); rs.moveNext())
+    for (auto rs
+         = db.openRecordset("SELECT pitcherType FROM ZOLTPitchers WHERE LahmanPlayerID = 'swingman' ORDER BY playerID");
+         !rs.eof(); rs.moveNext())
         types << rs.field(0).toText();
     EXPECT_EQ(types, (QStringList{"S", "R"}));
-    EXPECT_EQ(countRows(db, "LahmanPitching"), 1);
+    EXPECT_EQ(countRows(db, "LahmanPitching", "playerID = 'swingman'"), 1);
 }
 
 TEST(PlayerImport, FieldingLinesSplitTheOutfieldAndSkipTheDesignatedHitter)
@@ -260,11 +266,11 @@ TEST(PlayerImport, StintsClubIdsAndFreeAgents)
 
     // The club renamed in the duplicate-ID dialog: Lahman rows by AAA, season rows by XYZ.
     Database& renamed = club.run(importOptions("Renamed"), "XYZ");
+    // His two stints are one season with the club: one line, one roster row.
     EXPECT_EQ(
-        countRows(renamed, "LahmanBatting", "playerID = 'returner' AND teamID = 'AAA' AND ZOLTTeamID = 'XYZ'"), 2);
-    // Both lines are kept, but the player is on the roster once.
+        countRows(renamed, "LahmanBatting", "playerID = 'returner' AND teamID = 'AAA' AND ZOLTTeamID = 'XYZ'"), 1);
     EXPECT_EQ(countRows(renamed, "ZOLTBatters", "LahmanPlayerID = 'returner' AND teamID = 'XYZ'"), 1);
-    EXPECT_EQ(countRows(renamed, "LahmanPitching", "teamID = 'AAA' AND ZOLTTeamID = 'XYZ'"), 1);
+    EXPECT_EQ(countRows(renamed, "LahmanPitching", "playerID = 'arm' AND teamID = 'AAA' AND ZOLTTeamID = 'XYZ'"), 1);
     EXPECT_EQ(countRows(renamed, "ZOLTTeams", "teamID = 'XYZ'"), 1);
     EXPECT_EQ(countRows(renamed, "Lineups", "teamID = 'XYZ'"), 63);
 
@@ -275,6 +281,61 @@ TEST(PlayerImport, StintsClubIdsAndFreeAgents)
         EXPECT_EQ(countRows(pool, table, "teamID <> '999' OR ZOLTTeamID <> '999'"), 0) << table;
     for (const char* table : {"ZOLTBatters", "ZOLTPitchers"})
         EXPECT_EQ(countRows(pool, table, "teamID <> '999'"), 0) << table;
-    EXPECT_EQ(countRows(pool, "ZOLTPitchers"), 1);
+    EXPECT_EQ(countRows(pool, "ZOLTPitchers", "LahmanPlayerID = 'arm'"), 1);
     EXPECT_EQ(countRows(pool, "ZOLTTeams", "teamID = 'AAA'"), 1);
+}
+
+TEST(PlayerImport, APlayersStintsWithOneClubAreOneSeasonWithIt)
+{
+    ClubImport club;
+    // A batter who left and came back: 40 and 30 at-bats, each short of the filter, pass together.
+    club.staging.addPlayer("returner");
+    club.batting("returner", 1, 40, {{"H", 12}, {"HR", 3}, {"SB", 5}, {"CS", Value()}});
+    club.batting("returner", 3, 30, {{"H", 9}, {"HR", 2}, {"SB", 0}, {"CS", 1}});
+    club.fielding("returner", 1, "OF", 10, {{"PO", 20}, {"A", 1}, {"E", 1}, {"DP", 0}});
+    club.fielding("returner", 3, "OF", 6, {{"PO", 12}, {"A", 1}, {"E", 0}, {"DP", 1}});
+    club.fielding("returner", 3, "1B", 4, {{"PO", 30}, {"A", 2}, {"E", 0}, {"DP", 3}});
+    club.staging.add(
+        "FieldingOFSplit", {{"playerID", "returner"}, {"yearID", Year}, {"stint", 1}, {"POS", "LF"}, {"G", 10}});
+    club.staging.add(
+        "FieldingOFSplit", {{"playerID", "returner"}, {"yearID", Year}, {"stint", 3}, {"POS", "RF"}, {"G", 6}});
+    // A reliever in two stints, one of them with an estimate of batters faced.
+    club.staging.addPlayer("twice");
+    club.pitching("twice", 1, {{"IPouts", 60}, {"G", 20}, {"GS", 0}, {"ER", 10}, {"BFP", 90}});
+    club.pitching("twice", 2, {{"IPouts", 45}, {"G", 15}, {"GS", 6}, {"ER", 8}, {"BFP", 0}, {"H", 20}});
+    Database& db = club.run();
+
+    auto batting = db.openRecordset("SELECT stint, AB, H, HR, SB, CS FROM LahmanBatting WHERE playerID = 'returner'");
+    ASSERT_EQ(batting.recordCount(), 1);
+    EXPECT_EQ(batting["stint"].toInt64(), 1) << "named by his first stint";
+    EXPECT_EQ(batting["AB"].toInt64(), 70);
+    EXPECT_EQ(batting["H"].toInt64(), 21);
+    EXPECT_EQ(batting["HR"].toInt64(), 5);
+    EXPECT_EQ(batting["SB"].toInt64(), 5);
+    EXPECT_EQ(batting["CS"].toInt64(), 3) << "2 estimated from his first stint's steals, 1 of his second";
+    EXPECT_EQ(countRows(db, "ZOLTBatters", "LahmanPlayerID = 'returner'"), 1);
+
+    QStringList fielding;
+    for (auto rs = db.openRecordset(
+             "SELECT stint, POS, G, PO, A, E, DP FROM LahmanFielding WHERE playerID = 'returner' ORDER BY _rowid_");
+         !rs.eof(); rs.moveNext())
+        fielding << QStringList{rs["stint"].toText(), rs["POS"].toText(), rs["G"].toText(), rs["PO"].toText(),
+            rs["A"].toText(), rs["E"].toText(), rs["DP"].toText()}
+                        .join(' ');
+    // 16 outfield games, 10 in left and 6 in right, share the summed outfield line.
+    EXPECT_EQ(fielding, (QStringList{"1 LF 10 20 1.25 0.625 0.625", "1 RF 6 12 0.75 0.375 0.375", "1 1B 4 30 2 0 3"}));
+
+    auto pitching = db.openRecordset(
+        "SELECT stint, G, GS, IPOuts, ER, ERA, BFP, OppAB FROM LahmanPitching WHERE playerID = 'twice'");
+    ASSERT_EQ(pitching.recordCount(), 1);
+    EXPECT_EQ(pitching["stint"].toInt64(), 1);
+    EXPECT_EQ(pitching["G"].toInt64(), 35);
+    EXPECT_EQ(pitching["IPOuts"].toInt64(), 105);
+    EXPECT_EQ(pitching["ER"].toInt64(), 18);
+    EXPECT_DOUBLE_EQ(pitching["ERA"].toDouble(), 4.63) << "27 x 18 / 105, as Lahman gives it";
+    // 90 faced, then 1.06 x (20 / .25 + 20 walks) for the stint that gave none.
+    EXPECT_DOUBLE_EQ(pitching["BFP"].toDouble(), 90 + 1.06 * (80 + 20));
+    EXPECT_DOUBLE_EQ(pitching["OppAB"].toDouble(), 200 + 80);
+    // 6 starts in 35 games: a reliever, with one roster row.
+    EXPECT_EQ(countRows(db, "ZOLTPitchers", "LahmanPlayerID = 'twice'"), 1);
 }

@@ -29,16 +29,17 @@ QStringList teamIds(const QString& path)
     return ids;
 }
 
-// Two clubs of one player each.
+// Two clubs of a player each, and the players a game needs.
 struct SmallImport {
-    SmallImport()
+    explicit SmallImport(int year = 1985)
     {
         for (const char* club : {"AAA", "BBB"}) {
-            staging.addTeam(1985, "AL", club);
+            staging.addTeam(year, "AL", club);
             const QString player = QStringLiteral("p%1").arg(club);
             staging.addPlayer(player.toLatin1().constData());
             staging.add(
-                "Batting", {{"playerID", player}, {"yearID", 1985}, {"stint", 1}, {"teamID", club}, {"AB", 400}});
+                "Batting", {{"playerID", player}, {"yearID", year}, {"stint", 1}, {"teamID", club}, {"AB", 400}});
+            staging.addPlayableRoster(year, club);
         }
         list = LoadLahmanTeams(staging.db(), false);
         selectAll(list);
@@ -133,13 +134,12 @@ TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
     EXPECT_TRUE(run.program->season.ActiveSeasonName.isEmpty());
 }
 
-TEST(SeasonBuild, FinishStepsThatFailAreRolledBackAndReportedAndTheRestRuns)
+TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
 {
     SmallImport run;
     auto outcome = run.import("Steps");
     ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
     RecordingGenerators generators;
-    generators.failingStep = "ratings";
     generators.problemsToReport = {"Joe Nobody has no batting line: no chart."};
     FinishOptions options = allSteps();
     options.chkRandomDoNotSplit = true;
@@ -153,9 +153,7 @@ TEST(SeasonBuild, FinishStepsThatFailAreRolledBackAndReportedAndTheRestRuns)
     const FinishOutcome finished
         = finishLahmanSeason(*run.program, *outcome.build, options, inputs, generators, progress);
     ASSERT_TRUE(finished.ok()) << finished.error.toStdString();
-    EXPECT_EQ(finished.problems,
-        (QStringList{
-            "Joe Nobody has no batting line: no chart.", "Generating Player Ratings failed: the disk is full"}));
+    EXPECT_EQ(finished.problems, QStringList{"Joe Nobody has no batting line: no chart."});
     EXPECT_EQ(generators.calls,
         (QStringList{
             "splits", "ratings", "batter cells", "pitcher cells", "manager AAA 1 No DH", "manager BBB 1 No DH"}));
@@ -165,16 +163,70 @@ TEST(SeasonBuild, FinishStepsThatFailAreRolledBackAndReportedAndTheRestRuns)
         (QStringList{"Building League Data ... Please Wait", "Building Division Alignments ... Please Wait",
             "Generating Lefty/Righty Splits ... Please Wait", "Generating Player Ratings ... Please Wait",
             "Generating Batter and Pitcher Cells ... Please Wait", "Assigning Player Images ... Please Wait",
-            "Generating Computer Managers ... Please Wait"}));
+            "Generating Computer Managers ... Please Wait",
+            "Setting Ballparks and Designated Hitter Rules ... Please Wait"}));
     EXPECT_EQ(yields, captions.size());
     auto db = Database::open(run.folder.seasonDbPath("Steps"));
-    EXPECT_EQ(countRows(*db, "ZOLTBatters", "BuntRating = 'X'"), 0);
     EXPECT_EQ(countRows(*db, "Leagues"), 1);
+    // Every club plays in the neutral park, the designated hitter at home in the 1985 American League.
+    EXPECT_EQ(countRows(*db, "ZOLTTeams", "ParkID = 0 OR HomeDH = 0"), 0);
+    EXPECT_EQ(db->scalar("SELECT HometeamDH FROM LeagueRules").toFlag(), -1);
+    EXPECT_EQ(db->scalar("SELECT LeagueDH FROM LeagueRules").toFlag(), 0);
+    QFile sources(run.folder.data08() + "/Steps/Data sources.txt");
+    ASSERT_TRUE(sources.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(sources.readAll());
+    EXPECT_TRUE(text.startsWith("Data sources of Steps\n\n"));
+    EXPECT_TRUE(text.simplified().contains("from real statistics of the 1985 season: its teams")) << text.toStdString();
+    EXPECT_TRUE(text.contains("CC BY-SA 3.0"));
+    EXPECT_FALSE(text.contains("Retrosheet")) << "no game log gave its schedule";
 
     // The finish runs once.
     const FinishOutcome again = finishLahmanSeason(*run.program, *outcome.build, options, inputs, generators);
     EXPECT_FALSE(again.ok());
     EXPECT_FALSE(again.error.isEmpty());
+}
+
+TEST(SeasonBuild, AFinishStepThatFailsLeavesNoSeasonAndNothingTheImportAdded)
+{
+    // A season of 1986 clubs: its year effects are not shipped, so the import adds them.
+    SmallImport run(1986);
+    auto outcome = run.import("Steps");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    // (the fixture's lines name no league: only the combined year effect is computed)
+    EXPECT_EQ(outcome.build->yearEffectsAdded(), QStringList{" 1986 Combined"});
+    const qint64 eras = countRows(*run.program->CommonDb, "ZOLTYears");
+    const struct {
+        const char* failing; // the generator call that fails; none: the neutral park is missing
+        const char* lastCall;
+        const char* error;
+    } cases[] = {
+        {"ratings", "ratings", "Generating Player Ratings failed: the disk is full"},
+        {"manager BBB", "manager BBB 1 No DH", "Generating the computer manager of BBB failed: the disk is full"},
+        {"", "manager BBB 1 No DH",
+            "Setting Ballparks and Designated Hitter Rules failed: the common database has no \"Neutral Park\" for "
+            "the teams to play in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        if (!outcome.build)
+            outcome = run.import("Steps");
+        ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        RecordingGenerators generators;
+        generators.failingStep = c.failing;
+        if (!*c.failing)
+            run.program->CommonDb->execute("UPDATE ZOLTBallparks SET Stadium = 'Other' WHERE Stadium = 'Neutral Park'");
+        GenerationInputs inputs;
+        ASSERT_FALSE(validateFinishOptions(allSteps(), inputs));
+        const FinishOutcome finished = finishLahmanSeason(*run.program, *outcome.build, allSteps(), inputs, generators);
+        EXPECT_FALSE(finished.ok());
+        EXPECT_EQ(finished.error, c.error);
+        EXPECT_EQ(generators.calls.last(), c.lastCall) << "nothing runs after the step that failed";
+        EXPECT_EQ(countRows(*run.program->CommonDb, "SeasonsDB"), 0);
+        EXPECT_FALSE(QFileInfo::exists(run.folder.data08() + "/Steps"));
+        EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+        EXPECT_EQ(countRows(*run.program->CommonDb, "ZOLTYears"), eras - 1) << "the year effect it added is gone";
+        outcome.build.reset();
+    }
 }
 
 TEST(SeasonBuild, FreeAgentsGetNoManagersAndAPlaceThatCannotBeTakenIsReported)

@@ -37,8 +37,7 @@ struct ShippedFolder {
 
 TEST(FirstStartSeasonBuild, AStepThatFailsLeavesNoSeasonBehind)
 {
-    // The game log names a club the season does not have: the last step fails once the season is
-    // listed, active and open.
+    // The game log names a club the season does not have: the road stops before it builds.
     QByteArray line = "\"19850408\",\"0\",\"Mon\",\"XXX\",\"AL\",1,\"BAL\",\"AL\",1,2,4";
     line += QByteArray(150, ',') + "\n";
     ShippedFolder shipped(line);
@@ -50,8 +49,7 @@ TEST(FirstStartSeasonBuild, AStepThatFailsLeavesNoSeasonBehind)
         = buildFirstStartSeason(*program, shipped.dir.path(), *standardSeasonGenerators());
 
     EXPECT_FALSE(outcome.built);
-    EXPECT_TRUE(outcome.road.seasonListed);
-    EXPECT_TRUE(outcome.error.startsWith(RoadStepSchedule)) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.startsWith(RoadStepCheck)) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.contains("XXX")) << outcome.error.toStdString();
     EXPECT_TRUE(listsNoSeason(*program->CommonDb));
     EXPECT_FALSE(program->season.SeasonDb);
@@ -66,7 +64,7 @@ TEST(FirstStartSeasonBuild, AMissingShippedFolderFailsAtOnce)
     const FirstStartSeasonOutcome outcome
         = buildFirstStartSeason(*program, folder.path() + "/no such folder", *standardSeasonGenerators());
     EXPECT_FALSE(outcome.built);
-    EXPECT_TRUE(outcome.error.startsWith(RoadStepRead)) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains("could not be read")) << outcome.error.toStdString();
     EXPECT_TRUE(listsNoSeason(*program->CommonDb));
 }
 

@@ -1,8 +1,8 @@
 // The whole road on the real 1985 files: the Lahman import, the finish with the program's
 // generators, the season made active, parks and the designated hitter, the game-log schedule,
 // then the first scheduled game started. The season is built once per test program run.
+#include "transfer/lahman/import/TeamHomeSettings.h"
 #include "transfer/lahman/road/SeasonRoad.h"
-#include "transfer/lahman/road/TeamHomeSettings.h"
 
 #include "data/LeagueRules.h"
 #include "game/pregame/GameStart.h"
@@ -88,9 +88,8 @@ QStringList SeasonRoad1985::captions_;
 TEST_F(SeasonRoad1985, BuildsTheRealSeasonActiveAlignedWithParksDHAndItsScheduleAsPlayed)
 {
     EXPECT_EQ(captions_,
-        QStringList({RoadStepRead, RoadStepYearEffects, RoadStepImport, RoadStepFinish, RoadStepActivate, RoadStepTeams,
-            RoadStepSchedule}));
-    EXPECT_EQ(outcome_->steps.size(), 7u);
+        QStringList({RoadStepRead, RoadStepCheck, RoadStepImport, RoadStepSchedule, RoadStepFinish, RoadStepActivate}));
+    EXPECT_EQ(outcome_->steps.size(), 6u);
     EXPECT_TRUE(outcome_->yearEffectsAdded.isEmpty()) << "1985 is shipped";
 
     // Listed once, active, with no flag set.

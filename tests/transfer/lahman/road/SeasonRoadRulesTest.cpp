@@ -1,7 +1,7 @@
 // What the season road decides for a year it does not ship: the designated-hitter rules by year,
 // and the year effects computed from the source.
-#include "transfer/lahman/road/TeamHomeSettings.h"
-#include "transfer/lahman/road/YearEffectRows.h"
+#include "transfer/lahman/import/TeamHomeSettings.h"
+#include "transfer/lahman/import/YearEffectRows.h"
 
 #include "platform/db/Database.h"
 #include "support/TestDataFolder.h"

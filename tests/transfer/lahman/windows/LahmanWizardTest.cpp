@@ -5,9 +5,18 @@
 #include "app/controls/ProgBar.h"
 #include "app/controls/frmProgress.h"
 #include "app/controls/frmProgress2.h"
+#include "data/roster/TeamList.h"
+#include "game/gameover/GameOverRunner.h"
+#include "game/pregame/ScheduleList.h"
+#include "game/seams/GameFiles.h"
+#include "game/season/SeasonRunner.h"
+#include "league/seasons/SeasonActivate.h"
+#include "settings/schedule/RetroScheduleImport.h"
 #include "transfer/lahman/import/ImportOptions.h"
 #include "transfer/lahman/import/LahmanImport.h"
+#include "transfer/lahman/import/TeamHomeSettings.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 TEST_F(WizardTest, The1985SeasonIsBuiltFromTheMenuAndTheMenuComesBackWithTheActiveSeason)
@@ -95,7 +104,10 @@ TEST_F(WizardTest, The1985SeasonIsBuiltFromTheMenuAndTheMenuComesBackWithTheActi
     EXPECT_EQ(generatorCalls.count("pitcher cells"), 1);
     EXPECT_TRUE(generatorCalls.contains("manager MIL 1 DH"));
     EXPECT_TRUE(generatorCalls.contains("manager MIL 3 No DH"));
-    EXPECT_TRUE(messages().empty()) << messages()[0].text.toStdString();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+        QStringLiteral("The season \"1985\" was created in %1.")
+            .arg(QDir::toNativeSeparators(folder.data08() + "/1985")));
 
     // The new season is in its place and listed, not active.
     auto season = Database::open(folder.seasonDbPath("1985"));
@@ -169,4 +181,56 @@ TEST_F(WizardTest, AFailedImportEndsTheWizardAndSaysWhy)
     EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
     EXPECT_FALSE(QFile::exists(folder.seasonDbPath("Red Sox")));
     EXPECT_TRUE(generatorCalls.isEmpty());
+}
+
+TEST_F(WizardTest, ASeasonMadeThroughTheWizardPlaysItsFirstScheduledGame)
+{
+    // The common database lacks the year effects of 1985: the import adds them for the finish.
+    program->CommonDb->execute("DELETE FROM ZOLTYears WHERE EraName IN (' 1985 Combined', '1985 AL', '1985 NL')");
+    frmLahmanImport4* confirm = toConfirmationPage({"Texas Rangers", "Baltimore Orioles"}, "Two Clubs");
+    ASSERT_TRUE(confirm);
+    confirm->cmdImport->click();
+    auto* finish = shown<frmLahmanImport5>("frmLahmanImport5");
+    ASSERT_TRUE(finish);
+    chooseEra(finish->cmbEra[0], "1985 AL");
+    finish->chkDHAndNoDH->click();
+    finish->cmdFinish->click();
+    expectBackAtTheMenu();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.startsWith("The season \"Two Clubs\" was created in "))
+        << messages()[0].text.toStdString();
+
+    // Every club plays in the neutral park, with the designated hitter at home as in 1985.
+    const Value leagueId = program->CommonDb->scalar("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = 'Two Clubs'");
+    ASSERT_FALSE(leagueId.isNull());
+    ASSERT_EQ(ActivateSeason(*program, qint32(leagueId.toLong())), ActivationOutcome::Opened);
+    Database& season = *program->season.SeasonDb;
+    const qint32 neutral = *neutralParkId(*program->CommonDb);
+    EXPECT_EQ(season.scalar("SELECT count(*) FROM ZOLTTeams WHERE ParkID = ? AND HomeDH <> 0", {neutral}).toInt64(), 2);
+    EXPECT_EQ(program->rules.HometeamDH, -1);
+    EXPECT_TRUE(QFile::exists(folder.data08() + "/Two Clubs/Data sources.txt"));
+
+    // The first game of 1985, Texas at Baltimore, played by the computer and posted.
+    QTemporaryDir logs;
+    writeFile(logs.filePath("GL.TXT"),
+        QByteArray("\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"BAL\",\"AL\",1,2,4") + QByteArray(150, ',') + "\n");
+    ASSERT_TRUE(ImportRetroGameLogSchedule(season, readAllTeams(season, 0), logs.filePath("GL.TXT")).succeeded);
+    program->roster.TeamList = readAllTeams(season, 0);
+    DiskGameFiles files;
+    GetSchedData(
+        program->pregame, season, false, SeasonFolder{program->app.DataPath, "Two Clubs"}, files, QDate(2024, 6, 1));
+    SeasonRunOptions run;
+    run.runSeed = 1985;
+    run.finish = GameOverDefaults(*program);
+    run.finish.SaveScoreSheet = run.finish.SaveBoxScore = 0;
+    run.finish.SaveStats = -1;
+    run.proveGames = true;
+    run.today = QDate(2024, 6, 1);
+    SeasonRunner runner(*program, run);
+    const std::optional<PlayedGame> played = runner.playNext();
+    ASSERT_TRUE(played) << (runner.endMessage() ? runner.endMessage()->text.toStdString() : std::string());
+    EXPECT_TRUE(played->posted);
+    EXPECT_TRUE(played->faults.isEmpty()) << played->faults.join('\n').toStdString();
+    EXPECT_NE(played->visitorRuns, played->homeRuns);
+    EXPECT_EQ(season.scalar("SELECT Played FROM Schedule").toFlag(), -1);
 }

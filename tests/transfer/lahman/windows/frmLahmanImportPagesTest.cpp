@@ -142,7 +142,11 @@ TEST_F(WizardTest, TheOptionsPageChecksItsEntriesAndAsksBeforeOverridingASeason)
         const char* focus;
     } refused[] = {
         {"", "30", "Please specify a Season Name", "txtLeagueName"},
-        {"a/b", "30", "Please specify a Season Name", "txtLeagueName"},
+        {"   ", "30", "Please specify a Season Name", "txtLeagueName"},
+        {"a/b", "30",
+            "\"a/b\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / or \\ or a "
+            "control character, nor be \".\", \"..\" or \"Import\".",
+            "txtLeagueName"},
         {"1985", "3x", "Invalid Min IP Filter", "txtMinIP"},
     };
     for (const auto& r : refused) {
@@ -245,15 +249,17 @@ TEST_F(WizardTest, TheFinishPageChecksItsOptionsBeforeItRuns)
     EXPECT_EQ(page->txtPAFactor->selectedText(), "1");
     EXPECT_TRUE(generatorCalls.isEmpty());
 
-    // What the steps could not do is told once the menu is back.
+    // Where the season was created, and what the steps could not do, is told once the menu is back.
     generatorProblems = {"Pitcher Roger Clemens was skipped: he has no outs."};
     fakes.messages->shown.clear();
     page->txtPAFactor->setText("0.9");
     page->cmdFinish->click();
     expectBackAtTheMenu();
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(
-        messages()[0].text, "The season Two Clubs was created.\nPitcher Roger Clemens was skipped: he has no outs.");
+    EXPECT_EQ(messages()[0].text,
+        QStringLiteral(
+            "The season \"Two Clubs\" was created in %1.\nPitcher Roger Clemens was skipped: he has no outs.")
+            .arg(QDir::toNativeSeparators(folder.data08() + "/Two Clubs")));
     EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Success));
     EXPECT_TRUE(generatorCalls.contains("manager BOS 1 DH"));
     EXPECT_FALSE(generatorCalls.contains("manager BOS 3 No DH"));

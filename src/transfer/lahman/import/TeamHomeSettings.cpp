@@ -1,5 +1,5 @@
 // The home settings of a season's teams and the league rules' designated-hitter choices.
-#include "transfer/lahman/road/TeamHomeSettings.h"
+#include "transfer/lahman/import/TeamHomeSettings.h"
 
 #include "platform/db/Database.h"
 
@@ -44,4 +44,23 @@ DesignatedHitterYear designatedHitterRules(int year)
     rules.leagueDH = year == 2020 || year >= 2022;
     rules.americanLeagueHomeDH = year >= 1973;
     return rules;
+}
+
+bool saveRealHomeSettings(Database& season, Database& common)
+{
+    const std::optional<qint32> park = neutralParkId(common);
+    if (!park)
+        return false;
+    Transaction transaction(season);
+    bool everyGameDH = true;
+    auto rows = season.openRecordset(QStringLiteral("SELECT TeamIdx, lgID, yearID FROM ZOLTTeams ORDER BY TeamIdx"));
+    for (; !rows.eof(); rows.moveNext()) {
+        const DesignatedHitterYear dh = designatedHitterRules(int(rows["yearID"].orIfNull(0).toInt64()));
+        const bool american = rows["lgID"].toText().trimmed().compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0;
+        everyGameDH = everyGameDH && dh.leagueDH;
+        saveTeamHomeSettings(season, qint32(rows["TeamIdx"].toLong()), *park, american && dh.americanLeagueHomeDH);
+    }
+    saveDesignatedHitterRules(season, everyGameDH && rows.recordCount() > 0, true);
+    transaction.commit();
+    return true;
 }

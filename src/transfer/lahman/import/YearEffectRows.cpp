@@ -1,5 +1,5 @@
 // A season's year effects added to the common database.
-#include "transfer/lahman/road/YearEffectRows.h"
+#include "transfer/lahman/import/YearEffectRows.h"
 
 #include "platform/db/Database.h"
 #include "transfer/lahman/YearEffects.h"
@@ -21,4 +21,12 @@ QStringList addMissingYearEffects(Database& common, Database& staging, int year)
     }
     transaction.commit();
     return added;
+}
+
+void removeYearEffects(Database& common, const QStringList& eraNames)
+{
+    Transaction transaction(common);
+    for (const QString& name : eraNames)
+        common.execute(QStringLiteral("DELETE FROM ZOLTYears WHERE EraName = ?"), {name});
+    transaction.commit();
 }

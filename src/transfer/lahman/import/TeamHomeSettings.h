@@ -26,3 +26,9 @@ struct DesignatedHitterYear {
     bool americanLeagueHomeDH = false;
 };
 DesignatedHitterYear designatedHitterRules(int year);
+
+// What a season of real clubs needs before its first game, as the team settings and league
+// rules windows would save it: every team plays in the neutral park, and the designated hitter
+// bats as in each team's year (the American League's home teams from 1973; every game when
+// every team's year had it). False, with nothing saved, when the neutral park is missing.
+bool saveRealHomeSettings(Database& season, Database& common);

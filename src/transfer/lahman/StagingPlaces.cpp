@@ -1,0 +1,15 @@
+// Naming a staging row's place in its source.
+#include "transfer/lahman/StagingPlaces.h"
+
+#include "platform/db/Database.h"
+
+QString stagingRowPlace(Database& staging, const QString& table, qint64 line)
+{
+    auto place
+        = staging.openRecordset(QStringLiteral("SELECT place, byLine FROM StagingPlaces WHERE tbl = ?"), {table});
+    if (place.eof())
+        return QStringLiteral("table ") + table + QStringLiteral(", row ") + QString::number(line);
+    const bool byLine = place.field(1).orIfNull(0).toInt64() != 0;
+    return place.field(0).toText() + (byLine ? QStringLiteral(", line ") : QStringLiteral(", row "))
+        + QString::number(line);
+}

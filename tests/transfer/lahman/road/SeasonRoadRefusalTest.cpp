@@ -1,0 +1,81 @@
+// What the season road refuses before it builds anything: a season name that cannot serve and a
+// game log that cannot be the schedule. Nothing is left: no file, no season, no year effect.
+#include "transfer/lahman/road/SeasonRoad.h"
+
+#include "../import/ImportFixture.h"
+
+#include "platform/db/Database.h"
+#include "program/Program.h"
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace roadrefusal {
+
+QByteArray gameLogLine(const char* date, const char* visitor, const char* home)
+{
+    return QByteArray("\"") + date + "\",\"0\",\"Mon\",\"" + visitor + "\",\"AL\",1,\"" + home + "\",\"AL\",1,2,4"
+        + QByteArray(150, ',') + "\n";
+}
+
+TEST(SeasonRoadRefusal, ANameOrAGameLogThatCannotServeIsRefusedBeforeAnythingIsBuilt)
+{
+    QTemporaryDir logs;
+    const auto log = [&](const char* name, const QByteArray& content) {
+        writeFile(logs.filePath(name), content);
+        return logs.filePath(name);
+    };
+    const QString good = log("good.txt", gameLogLine("19850408", "TEX", "BAL"));
+    const struct {
+        QString seasonName;
+        QString gameLog;
+        QString error; // after "Checking the season name and the game log: "
+    } cases[] = {
+        {"Old Season", good,
+            "a season named \"Old Season\" exists already; delete it in the program or choose another name"},
+        {"old season", good,
+            "a season named \"old season\" exists already; delete it in the program or choose another name"},
+        {QString(300, 'x'), good, "A Season Name has at most 20 characters."},
+        {"   ", good, "Please specify a Season Name"},
+        {"a/b", good,
+            "\"a/b\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / or \\ or a "
+            "control character, nor be \".\", \"..\" or \"Import\"."},
+        {"New", log("self.txt", gameLogLine("19850408", "BAL", "BAL")),
+            "Import file has team id BAL as visitor and home team - Line 1 - Import Aborted"},
+        {"New", log("year.txt", gameLogLine("19860408", "TEX", "BAL")),
+            "Import file date 04/08/1986 is not in 1985, the season's year - Line 1 - Import Aborted"},
+        {"New", log("empty.txt", ""), "Import file holds no games - Import Aborted"},
+        {"New", logs.filePath("missing.txt"), "Import file could not be read - Import Aborted"},
+        {"New", log("ml4.txt", gameLogLine("19850408", "ML4", "BAL")),
+            "Import file visitor team id ML4 was not found - Line 1 - Import Aborted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        TestDataFolder folder;
+        folder.addSeason("Old Season", true);
+        auto program = folder.makeProgram();
+        const qint64 eras = countRows(*program->CommonDb, "ZOLTYears");
+        SeasonRoadRequest request;
+        request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+        request.year = 1985;
+        request.seasonName = c.seasonName;
+        request.gameLog = c.gameLog;
+        const SeasonRoadOutcome outcome = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+
+        EXPECT_FALSE(outcome.built);
+        QString expected = c.error;
+        if (c.gameLog != good)
+            expected = QStringLiteral("the game log %1: %2").arg(QDir::toNativeSeparators(c.gameLog), c.error);
+        EXPECT_EQ(outcome.error, QLatin1String(RoadStepCheck) + QStringLiteral(": ") + expected);
+        ASSERT_EQ(outcome.steps.size(), 2u) << "nothing ran after the check";
+        EXPECT_EQ(countRows(*program->CommonDb, "SeasonsDB"), 1);
+        EXPECT_EQ(countRows(*program->CommonDb, "ZOLTYears"), eras);
+        EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Old Season"});
+        EXPECT_TRUE(temporaryBuildFiles(folder.data08()).isEmpty());
+    }
+}
+
+} // namespace roadrefusal
