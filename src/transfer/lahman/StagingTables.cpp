@@ -112,7 +112,7 @@ const StagingTable* lahmanStagingTable(const QString& name)
 void createStagingTables(Database& staging)
 {
     for (const auto& table : lahmanStagingTables()) {
-        QStringList columns{QStringLiteral("ord INTEGER NOT NULL"), QStringLiteral("line INTEGER")};
+        QStringList columns{QStringLiteral("ord INTEGER PRIMARY KEY"), QStringLiteral("line INTEGER")};
         for (const auto& column : table.columns)
             columns << quoteIdentifier(column.name) + QLatin1Char(' ') + declaredType(column.kind);
         staging.execute(
@@ -122,6 +122,7 @@ void createStagingTables(Database& staging)
                                    "byLine INTEGER)"));
     staging.execute(QStringLiteral("CREATE TABLE StagingValueProblems (tbl TEXT COLLATE NOCASE, ord INTEGER, "
                                    "col TEXT, value TEXT, why TEXT)"));
+    staging.execute(QStringLiteral("CREATE INDEX StagingValueProblems_by_row ON StagingValueProblems (tbl, ord)"));
 }
 
 void createStagingIndexes(Database& staging)

@@ -35,7 +35,7 @@ const std::vector<StagingTable>& lahmanStagingTables();
 const StagingTable* lahmanStagingTable(const QString& name);
 
 // Creates every staging table, each with the columns "ord" (the row's place in its source, from
-// 1) and "line" (the line of its source file, or its place again for a source without lines)
+// 1, its key) and "line" (the line of its source file, or its place again for a source without lines)
 // before the canonical columns; and the two tables that name where rows came from and what
 // could not be read (StagingPlaces.h).
 void createStagingTables(Database& staging);

@@ -29,9 +29,20 @@ bool isRateColumn(const QString& column)
         || column.compare(QLatin1String("BAOpp"), Qt::CaseInsensitive) == 0;
 }
 
-// The rows a club's import reads, and those that might be its own but whose year or team is
-// unreadable or empty.
-const QString clubRows = QStringLiteral("(teamID = ? OR teamID IS NULL) AND (yearID = ? OR yearID IS NULL)");
+// The rows of a table that a club's import reads, and those that might be its own but whose year
+// or team is unreadable or empty, as "ord IN (...)" with clubRowParams; each part an index lookup.
+QString clubRows(const QString& table)
+{
+    return QStringLiteral("ord IN (SELECT ord FROM %1 WHERE yearID = ? AND teamID = ? UNION ALL SELECT ord FROM %1 "
+                          "WHERE yearID = ? AND teamID IS NULL UNION ALL SELECT ord FROM %1 WHERE yearID IS NULL "
+                          "AND (teamID = ? OR teamID IS NULL))")
+        .arg(quoteIdentifier(table));
+}
+
+Params clubRowParams(const LahmanTeamEntry& club)
+{
+    return {club.yearID, club.teamID, club.yearID, club.teamID};
+}
 
 class Checker {
 public:
@@ -44,7 +55,7 @@ public:
     {
         for (const ClubTable& table : clubTables) {
             const QString name = QString::fromLatin1(table.name);
-            valueProblems(name, clubRows, {club.teamID, club.yearID});
+            valueProblems(name, clubRows(name), clubRowParams(club));
             emptyKeys(name, club);
             repeatedRows(name, QString::fromLatin1(table.key), club);
         }
@@ -93,7 +104,8 @@ private:
         all.insert(all.end(), params.begin(), params.end());
         auto rows = lahman_.openRecordset(
             QStringLiteral("SELECT r.ord, r.line, p.col, p.value, p.why FROM StagingValueProblems p JOIN %1 r "
-                           "ON r.ord = p.ord WHERE p.tbl = ? AND r.ord IN (SELECT ord FROM %1 WHERE %2) ORDER BY r.ord")
+                           "ON r.ord = p.ord WHERE p.tbl = ? AND r.ord IN (SELECT ord FROM %1 WHERE %2) "
+                           "ORDER BY r.ord, p.rowid")
                 .arg(quoteIdentifier(table), where),
             all);
         for (; !rows.eof(); rows.moveNext()) {
@@ -117,11 +129,14 @@ private:
         if (table == QLatin1String("Fielding"))
             keys << QStringLiteral("Pos");
         for (const QString& key : keys) {
+            Params params = clubRowParams(club);
+            params.push_back(table);
+            params.push_back(key);
             auto rows = lahman_.openRecordset(
                 QStringLiteral("SELECT ord, line FROM %1 WHERE %2 AND %3 IS NULL AND NOT EXISTS (SELECT 1 FROM "
                                "StagingValueProblems p WHERE p.tbl = ? AND p.ord = %1.ord AND p.col = ?) ORDER BY ord")
-                    .arg(quoteIdentifier(table), clubRows, quoteIdentifier(key)),
-                {club.teamID, club.yearID, table, key});
+                    .arg(quoteIdentifier(table), clubRows(table), quoteIdentifier(key)),
+                params);
             for (; !rows.eof(); rows.moveNext())
                 refuse(table, rows.field(0).toInt64(),
                     place(table, rows.field(1)) + QStringLiteral(", ") + key + QStringLiteral(" is empty."));
