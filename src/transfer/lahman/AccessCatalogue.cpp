@@ -39,7 +39,7 @@ void AccessCatalogue::readRows(
         db_->readRows(table, columns, [&](const std::vector<std::optional<QString>>& texts) {
             for (size_t i = 0; i < texts.size(); ++i)
                 values[i] = texts[i] ? Value(*texts[i]) : Value();
-            onRow(values, 0);
+            onRow(values, {});
         });
     } catch (const AccessError& error) {
         throw LahmanReadError(QString::fromUtf8(error.what()));

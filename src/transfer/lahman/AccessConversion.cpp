@@ -42,7 +42,8 @@ void dumpLahmanTables(LahmanCatalogue& source, const QString& outputFile)
         if (wanted.empty())
             continue;
         StagingRowWriter writer(*db, sourceTable, names);
-        source.readRows(sourceTable, wanted, [&](const std::vector<Value>& values, qint64) { writer.append(values); });
+        source.readRows(sourceTable, wanted,
+            [&](const std::vector<Value>& values, const LahmanRowPlace&) { writer.append(values); });
     }
     transaction.commit();
 }

@@ -71,6 +71,7 @@ void CsvFolderCatalogue::readRows(
     CsvRecords records(readFile(table));
     if (!records.next())
         return; // no header, no rows
+    const int namedFields = records.fieldCount();
     std::vector<Value> values(wanted.size());
     while (records.next()) {
         for (size_t i = 0; i < wanted.size(); ++i) {
@@ -86,6 +87,11 @@ void CsvFolderCatalogue::readRows(
                 values[i] = Value(records.field(index));
             }
         }
-        onRow(values, records.lineNumber());
+        LahmanRowPlace place{records.lineNumber()};
+        if (records.fieldCount() < namedFields) {
+            place.fields = records.fieldCount();
+            place.namedFields = namedFields;
+        }
+        onRow(values, place);
     }
 }

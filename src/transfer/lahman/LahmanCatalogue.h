@@ -20,9 +20,17 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// The values of one row, in the order the columns were asked for, and the line of the source
-// file the row starts on (0 for a source without lines, whose rows are named by their number).
-using LahmanRowSink = std::function<void(const std::vector<Value>& values, qint64 line)>;
+// Where a row stands in its source: the line of the file it starts on (0 for a source without
+// lines, whose rows are named by their number), and for a row of a text file that holds fewer
+// fields than the file's first line names, how many it holds (its missing ones read as Null).
+struct LahmanRowPlace {
+    qint64 line = 0;
+    int fields = 0; // 0: the row is whole
+    int namedFields = 0;
+};
+
+// The values of one row, in the order the columns were asked for, and its place.
+using LahmanRowSink = std::function<void(const std::vector<Value>& values, const LahmanRowPlace& place)>;
 
 // A column asked for: its index among the table's columns, and whether a number is wanted. A
 // reader that holds text may turn it into the number with plainNumber (LahmanValues.h); it gives

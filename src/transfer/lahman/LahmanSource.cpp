@@ -113,9 +113,9 @@ QStringList teamsValueProblems(Database& staging)
         QStringLiteral("SELECT t.line, p.col, p.value, p.why FROM StagingValueProblems p JOIN Teams t ON t.ord = p.ord "
                        "WHERE p.tbl = 'Teams' ORDER BY p.ord"));
     for (; !rows.eof(); rows.moveNext())
-        lines << stagingRowPlace(staging, QStringLiteral("Teams"), rows.field(0).toInt64()) + QStringLiteral(", ")
-                + rows.field(1).toText() + QStringLiteral(": \"") + rows.field(2).toText() + QStringLiteral("\" ")
-                + rows.field(3).toText() + QStringLiteral(", read as empty.");
+        lines << stagingProblemText(stagingRowPlace(staging, QStringLiteral("Teams"), rows.field(0).toInt64()),
+                     rows.field(1).toText(), rows.field(2).toText(), rows.field(3).toText())
+                + QStringLiteral(": read as empty.");
     return lines;
 }
 

@@ -49,6 +49,6 @@ void SqliteCatalogue::readRows(
     for (; !rows.eof(); rows.moveNext()) {
         for (size_t i = 0; i < wanted.size(); ++i)
             values[i] = rows.field(int(i));
-        onRow(values, 0);
+        onRow(values, {});
     }
 }

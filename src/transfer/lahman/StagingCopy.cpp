@@ -61,6 +61,15 @@ public:
             {table, place, byLine ? 1 : 0});
     }
 
+    // A row cut short: its problem names no column.
+    void shortRow(const QString& table, qint64 ord, int fields, int namedFields)
+    {
+        staging_.execute(
+            QStringLiteral("INSERT INTO StagingValueProblems (tbl, ord, col, value, why) VALUES (?, ?, '', '', ?)"),
+            {table, ord,
+                QStringLiteral("has %1 of the %2 fields its file's first line names").arg(fields).arg(namedFields)});
+    }
+
     void problem(const QString& table, qint64 ord, const QString& column, const Value& value, StagingValueProblem why)
     {
         staging_.execute(
@@ -156,10 +165,12 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
         std::vector<Value> row(columns.size());
         qint64 ord = 0;
         bool byLine = false;
-        source.readRows(sourceTable, wanted, [&](const std::vector<Value>& values, qint64 line) {
+        source.readRows(sourceTable, wanted, [&](const std::vector<Value>& values, const LahmanRowPlace& place) {
             row[0] = Value(++ord);
-            byLine = line > 0;
-            row[1] = Value(line > 0 ? line : ord);
+            byLine = place.line > 0;
+            row[1] = Value(place.line > 0 ? place.line : ord);
+            if (place.fields > 0)
+                recorder.shortRow(table.name, ord, place.fields, place.namedFields);
             for (size_t i = 0; i < kinds.size(); ++i) {
                 const StagingReading reading
                     = i < values.size() ? readStagingValue(kinds[i], values[i]) : StagingReading{};

@@ -21,7 +21,8 @@ struct StagingCopyReport {
 // Fills the staging tables (created and empty) from the source, in one transaction: each
 // table's rows in source order, numbered in "ord", with their lines. A table or column the
 // source lacks stays empty (Null). A value that cannot stand in its column is read as Null and
-// kept, with its row and why, in StagingValueProblems; StagingPlaces names each table's file.
+// kept, with its row and why, in StagingValueProblems, and so is a row cut short (its column
+// empty); StagingPlaces names each table's file.
 // Raises LahmanReadError or DbError when the source cannot be read; the staging database then
 // holds part of the rows and is to be discarded.
 StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging);

@@ -13,3 +13,10 @@ QString stagingRowPlace(Database& staging, const QString& table, qint64 line)
     return place.field(0).toText() + (byLine ? QStringLiteral(", line ") : QStringLiteral(", row "))
         + QString::number(line);
 }
+
+QString stagingProblemText(const QString& place, const QString& column, const QString& value, const QString& why)
+{
+    if (column.isEmpty())
+        return place + QLatin1Char(' ') + why;
+    return place + QStringLiteral(", ") + column + QStringLiteral(": \"") + value + QStringLiteral("\" ") + why;
+}

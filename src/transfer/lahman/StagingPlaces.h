@@ -7,3 +7,7 @@ class Database;
 
 // "Batting.csv, line 12" for a CSV source, "table Batting, row 12" for the others.
 QString stagingRowPlace(Database& staging, const QString& table, qint64 line);
+
+// A problem of StagingValueProblems as a message names it: "Batting.csv, line 12, AB: "abc" is
+// not a number", or for a row cut short "Batting.csv, line 12 has 7 of the 22 fields ...".
+QString stagingProblemText(const QString& place, const QString& column, const QString& value, const QString& why);

@@ -30,7 +30,7 @@ public:
             std::vector<Value> values;
             for (const auto& request : wanted)
                 values.push_back(row.at(size_t(request.index)));
-            onRow(values, 0);
+            onRow(values, {});
         }
     }
 

@@ -152,7 +152,7 @@ TEST_F(CsvFolder, ValuesThatCannotBeReadAreKeptWithTheirLine)
     EXPECT_EQ(stagingRows(db, "Batting", "line, AB, R"),
         (std::vector<StagingRow>{{2, Value(), 93}, {3, 466, Value()}, {4, 1, 1}}))
         << "a value that cannot be read is empty";
-    EXPECT_EQ(result.source->warnings(), QStringList{"TEAMS.csv, line 2, W: \"7x\" is not a number, read as empty."});
+    EXPECT_EQ(result.source->warnings(), QStringList{"TEAMS.csv, line 2, W: \"7x\" is not a number: read as empty."});
 }
 
 TEST_F(CsvFolder, NoTeamsOrNoDatabaseKeepsTheMessageOfAnEmptyDatabase)

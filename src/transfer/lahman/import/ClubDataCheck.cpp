@@ -110,8 +110,8 @@ private:
             all);
         for (; !rows.eof(); rows.moveNext()) {
             const QString column = rows.field(2).toText();
-            const QString text = place(table, rows.field(1)) + QStringLiteral(", ") + column + QStringLiteral(": \"")
-                + rows.field(3).toText() + QStringLiteral("\" ") + rows.field(4).toText();
+            const QString text = stagingProblemText(
+                place(table, rows.field(1)), column, rows.field(3).toText(), rows.field(4).toText());
             if (isRateColumn(column)) {
                 if (!notes_.contains(text + QStringLiteral(": read as empty.")))
                     notes_ << text + QStringLiteral(": read as empty.");
@@ -133,8 +133,10 @@ private:
             params.push_back(table);
             params.push_back(key);
             auto rows = lahman_.openRecordset(
-                QStringLiteral("SELECT ord, line FROM %1 WHERE %2 AND %3 IS NULL AND NOT EXISTS (SELECT 1 FROM "
-                               "StagingValueProblems p WHERE p.tbl = ? AND p.ord = %1.ord AND p.col = ?) ORDER BY ord")
+                QStringLiteral(
+                    "SELECT ord, line FROM %1 WHERE %2 AND %3 IS NULL AND NOT EXISTS (SELECT 1 FROM "
+                    "StagingValueProblems p WHERE p.tbl = ? AND p.ord = %1.ord AND (p.col = ? OR p.col = '')) "
+                    "ORDER BY ord")
                     .arg(quoteIdentifier(table), clubRows(table), quoteIdentifier(key)),
                 params);
             for (; !rows.eof(); rows.moveNext())
