@@ -71,8 +71,8 @@ public:
     ClubDataCheck result() const
     {
         ClubDataCheck check;
-        for (const auto& [place, line] : refusals_)
-            check.refusals << line;
+        for (const auto& [order, text] : refusals_)
+            check.refusals << text;
         check.notes = notes_;
         return check;
     }
@@ -161,7 +161,7 @@ private:
         for (; !rows.eof(); rows.moveNext())
             refuse(table, rows.field(0).toInt64(),
                 place(table, rows.field(1)) + QStringLiteral(": repeats the row of ") + rows.field(3).toText()
-                    + QStringLiteral(" of ") + place(table, rows.field(2)) + QStringLiteral(" (") + sameWhat
+                    + QStringLiteral(" at ") + place(table, rows.field(2)) + QStringLiteral(" (") + sameWhat
                     + QStringLiteral(")."));
     }
 

@@ -94,12 +94,12 @@ TEST(ImportRefusal, ValuesTheImportWouldMisreadAreRefusedWithFileLineAndField)
         {&CsvClub::batting, "odd,1998,1,AAA,AL,120,400\n",
             "Batting.csv, line 11 has 7 of the 22 fields its file's first line names."},
         {&CsvClub::batting, battingLine("bat3"),
-            "Batting.csv, line 11: repeats the row of bat3 of Batting.csv, line 4 (same player and stint)."},
+            "Batting.csv, line 11: repeats the row of bat3 at Batting.csv, line 4 (same player and stint)."},
         {&CsvClub::pitching, pitchingLine("odd", "abc"), "Pitching.csv, line 3, IPouts: \"abc\" is not a number."},
         {&CsvClub::pitching, pitchingLine("arm1"),
-            "Pitching.csv, line 3: repeats the row of arm1 of Pitching.csv, line 2 (same player and stint)."},
+            "Pitching.csv, line 3: repeats the row of arm1 at Pitching.csv, line 2 (same player and stint)."},
         {&CsvClub::fielding, "bat1,1998,1,AAA,AL,1B,3,9,0,0,1,\n",
-            "Fielding.csv, line 11: repeats the row of bat1 of Fielding.csv, line 2 (same player, stint and "
+            "Fielding.csv, line 11: repeats the row of bat1 at Fielding.csv, line 2 (same player, stint and "
             "position)."},
         {&CsvClub::fielding, "bat1,1998,1,AAA,AL,LF,3,-9,0,0,1,\n", "Fielding.csv, line 11, PO: \"-9\" is below 0."},
     };
