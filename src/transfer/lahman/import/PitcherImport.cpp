@@ -87,6 +87,14 @@ Value oppAbEstimate(const Value& baOpp, const Value& hits, const Value& ipOuts)
 
 namespace {
 
+bool onPitchingRoster(ImportRun& run, const QString& playerId)
+{
+    return !run.season
+                .scalar(QStringLiteral("SELECT 1 FROM ZOLTPitchers WHERE LahmanPlayerID = ? AND teamID = ? LIMIT 1"),
+                    {playerId, run.playersTeamId()})
+                .isNull();
+}
+
 // The earned-run average of a line summed over stints, as Lahman computes it.
 constexpr double OutsPerNineInnings = 27;
 
@@ -192,6 +200,10 @@ void ImportPitcher(ImportRun& run, PlayerInHand& player)
     player.master = ImportPlayerMaster(run, player.ImportPlayerID);
 
     run.lahmanPitching.append(line);
+    player.PitchingImported = true;
+    // A pitcher with a second club in the free-agent pool keeps the roster rows of his first.
+    if (onPitchingRoster(run, player.ImportPlayerID))
+        return;
     const PitcherKind kind = pitcherKindOf(line[rG], line[rGS]);
     auto rosterRow = [&](const char* pitcherType) {
         run.zoltPitchers.append({run.playersTeamId(), player.master.CurrentPlayerName, player.master.ImportBats,
@@ -201,7 +213,6 @@ void ImportPitcher(ImportRun& run, PlayerInHand& player)
         rosterRow("S");
     if (kind != PitcherKind::Starter)
         rosterRow("R");
-    player.PitchingImported = true;
 }
 
 void ImportPitchers(ImportRun& run)

@@ -339,3 +339,24 @@ TEST(PlayerImport, APlayersStintsWithOneClubAreOneSeasonWithIt)
     // 6 starts in 35 games: a reliever, with one roster row.
     EXPECT_EQ(countRows(db, "ZOLTPitchers", "LahmanPlayerID = 'twice'"), 1);
 }
+
+TEST(PlayerImport, APitcherOfTwoClubsIsInTheFreeAgentPoolOnce)
+{
+    ClubImport club;
+    club.staging.addTeam(Year, "AL", "BBB");
+    club.staging.addPlayableRoster(Year, "BBB");
+    club.staging.addPlayer("traded");
+    for (const char* teamId : {"AAA", "BBB"}) {
+        club.staging.add("Batting",
+            {{"playerID", "traded"}, {"yearID", Year}, {"stint", teamId == QLatin1String("AAA") ? 1 : 2},
+                {"teamID", teamId}, {"AB", 20}});
+        club.staging.add("Pitching",
+            {{"playerID", "traded"}, {"yearID", Year}, {"stint", teamId == QLatin1String("AAA") ? 1 : 2},
+                {"teamID", teamId}, {"G", 15}, {"GS", 15}, {"IPouts", 270}, {"H", 90}, {"BB", 30}, {"ER", 40}});
+    }
+    LahmanImportOptions freeAgents = importOptions("Free");
+    freeAgents.MakeFreeAgents = true;
+    Database& pool = club.run(freeAgents);
+    EXPECT_EQ(countRows(pool, "LahmanPitching", "playerID = 'traded'"), 2) << "a line for each club";
+    EXPECT_EQ(countRows(pool, "ZOLTPitchers", "LahmanPlayerID = 'traded'"), 1);
+}
