@@ -86,10 +86,6 @@ std::optional<QString> chooseYearEffects(
     return std::nullopt;
 }
 
-} // namespace
-
-namespace {
-
 // The clubs as the schedule check sees them before the season exists: their season IDs.
 std::vector<TeamListEntry> clubsOf(const LahmanTeamList& teams)
 {
