@@ -222,6 +222,8 @@ int run(const QCommandLineParser& options)
     print(QStringLiteral("  ") + timedLine(QStringLiteral("Total"), 40, total.elapsed()));
     if (!outcome.yearEffectsAdded.isEmpty())
         print(QStringLiteral("Year effects added: ") + outcome.yearEffectsAdded.join(QStringLiteral(", ")));
+    for (const QString& line : outcome.yearEffectCells)
+        print(QStringLiteral("Year-effect cells of ") + line);
     if (!outcome.problems.isEmpty()) {
         print(QStringLiteral("What could not be done as the data has it (%1 lines):").arg(outcome.problems.size()));
         for (const QString& line : outcome.problems)

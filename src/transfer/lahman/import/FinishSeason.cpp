@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "transfer/lahman/calibration/YearEffectCalibration.h"
 #include "transfer/lahman/import/LeagueAlignment.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/import/TeamHomeSettings.h"
@@ -154,6 +155,13 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
             throw std::runtime_error("the common database has no \"Neutral Park\" for the teams to play in");
         return GeneratorReport{};
     }});
+    std::vector<EraCalibration> calibration;
+    if (options.chkGenBatterPitcherCells)
+        run.step(QStringLiteral("Calibrating the Year Effects ... Please Wait"), {[&] {
+            calibration = calibrateSeasonYearEffects(*program.CommonDb, season);
+            switchOnYearEffects(season);
+            return GeneratorReport{};
+        }});
     outcome.problems = run.problems;
     outcome.problems.removeDuplicates();
     if (run.failed()) {
@@ -166,6 +174,7 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
     try {
         Transaction record(*program.CommonDb);
         AddOrReuseSeasonRecord(*program.CommonDb, build.seasonName());
+        writeYearEffectCells(*program.CommonDb, calibration);
         const QString swapError = build.swapIn();
         if (!swapError.isEmpty()) {
             outcome.error = swapError;
@@ -177,6 +186,7 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
         outcome.error = QString::fromUtf8(error.what());
         return outcome;
     }
+    outcome.yearEffectCells = describeCalibration(calibration);
     outcome.finished = true;
     return outcome;
 }

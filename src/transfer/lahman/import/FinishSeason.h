@@ -17,6 +17,7 @@ struct FinishOutcome {
     bool finished = false; // the season is in its place and has its SeasonsDB row
     QString error; // when not finished: why; an existing season of the name is as it was
     QStringList problems; // what the steps could not do, one line each, without repeats
+    QStringList yearEffectCells; // the calibrated cells of each year effect, for the user
 
     bool ok() const { return finished; }
 };
@@ -25,9 +26,11 @@ struct FinishOutcome {
 // BuildDivisions and AlignTeamDivisions (when aligned), splits, ratings, batter and pitcher
 // cells, player images (with the cells), computer managers (per team; none for free agents);
 // then the teams' ballpark (the neutral park) and designated-hitter rules of their years
-// (saveRealHomeSettings). `inputs` are what validateFinishOptions stored; the options must
-// have passed it. Each step is one transaction; what a step reports is listed in `problems`. A
-// step that fails ends the finish: nothing more runs, the build is discarded (the year effects
+// (saveRealHomeSettings); with generated cells, the leagues' year effects calibrated on the
+// season's charts (calibrateSeasonYearEffects) and switched on. The calibrated cells are written
+// into the common database with the SeasonsDB row, only when the season is in its place. `inputs` are what
+// validateFinishOptions stored; the options must have passed it. Each step is one transaction; what a step reports is
+// listed in `problems`. A step that fails ends the finish: nothing more runs, the build is discarded (the year effects
 // its import added with it) and `error` names the step and why. Otherwise the season's database
 // takes the place of any season of that name, with its "Data sources.txt", and its SeasonsDB row
 // is written (an existing row of the name reused, its flags and Active cleared). When that

@@ -229,6 +229,7 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
         outcome.problems << result.problems;
         if (!result.ok())
             return result.error;
+        outcome.yearEffectCells = result.yearEffectCells;
         return QString();
     });
     build.reset();

@@ -43,6 +43,7 @@ struct SeasonRoadOutcome {
     QString seasonName; // the spelling the season was built under
     QStringList problems; // what the import and the generators could not do, for the user
     QStringList yearEffectsAdded; // kept only when built
+    QStringList yearEffectCells; // the calibrated cells of each year effect, for the user
     std::vector<SeasonRoadStep> steps; // the steps run, with their times
     int scheduledGames = 0;
 };

@@ -164,7 +164,8 @@ TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
             "Generating Lefty/Righty Splits ... Please Wait", "Generating Player Ratings ... Please Wait",
             "Generating Batter and Pitcher Cells ... Please Wait", "Assigning Player Images ... Please Wait",
             "Generating Computer Managers ... Please Wait",
-            "Setting Ballparks and Designated Hitter Rules ... Please Wait"}));
+            "Setting Ballparks and Designated Hitter Rules ... Please Wait",
+            "Calibrating the Year Effects ... Please Wait"}));
     EXPECT_EQ(yields, captions.size());
     auto db = Database::open(run.folder.seasonDbPath("Steps"));
     EXPECT_EQ(countRows(*db, "Leagues"), 1);
@@ -172,6 +173,10 @@ TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
     EXPECT_EQ(countRows(*db, "ZOLTTeams", "ParkID = 0 OR HomeDH = 0"), 0);
     EXPECT_EQ(db->scalar("SELECT HometeamDH FROM LeagueRules").toFlag(), -1);
     EXPECT_EQ(db->scalar("SELECT LeagueDH FROM LeagueRules").toFlag(), 0);
+    // The league plays with its year effect; the all-seasons baseline it chose takes no cells.
+    EXPECT_EQ(db->scalar("SELECT UseYearEffects FROM LeagueRules").toFlag(), -1);
+    EXPECT_TRUE(finished.yearEffectCells.isEmpty());
+    EXPECT_EQ(run.program->CommonDb->scalar("SELECT count(*) FROM ZOLTYears WHERE Roll25 <> ' '").toInt64(), 0);
     QFile sources(run.folder.data08() + "/Steps/Data sources.txt");
     ASSERT_TRUE(sources.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(sources.readAll());

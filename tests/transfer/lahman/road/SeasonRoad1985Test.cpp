@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "program/Program.h"
 #include "support/TestDataFolder.h"
+#include "transfer/lahman/calibration/YearEffectCalibration.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 
 #include <QFile>
@@ -170,6 +171,63 @@ TEST_F(SeasonRoad1985, TheFirstScheduledGameStartsWithComputerManagersInTheHomeT
         << (start.refusal ? start.refusal->text.toStdString() : std::string());
     EXPECT_EQ(program_->pregame.GameParkID, *neutralParkId(*program_->CommonDb));
     EXPECT_EQ(program_->pregame.UseDH, -1) << "Texas at Baltimore, an American League park";
+}
+
+TEST_F(SeasonRoad1985, TheLeaguesYearEffectsGetCalibratedCellsAndAreSwitchedOn)
+{
+    EXPECT_EQ(program_->rules.UseYearEffects, -1);
+    ASSERT_EQ(outcome_->yearEffectCells.size(), 2);
+    for (const char* name : {"1985 AL", "1985 NL"}) {
+        SCOPED_TRACE(name);
+        auto era = program_->CommonDb->openRecordset(
+            "SELECT * FROM ZOLTYears WHERE EraName = ?", {QString::fromLatin1(name)});
+        ASSERT_EQ(era.recordCount(), 1);
+        QStringList codes;
+        for (int number = 10; number <= 39; ++number) {
+            const QString text = era[QStringLiteral("Roll%1").arg(number)].toText().trimmed();
+            if (number <= 15 || number == 38)
+                EXPECT_TRUE(text.isEmpty()) << number;
+            if (!text.isEmpty())
+                codes << text;
+        }
+        // The charts fall short of the league's power and strikeouts.
+        for (const char* code : {"HR", "2", "K"})
+            EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+        EXPECT_FALSE(codes.contains("(HR)"));
+        EXPECT_FALSE(codes.contains("(2)"));
+    }
+    auto baseline = program_->CommonDb->openRecordset("SELECT * FROM ZOLTYears WHERE EraName = ?", {" 1985 Combined"});
+    for (int number = 10; number <= 39; ++number)
+        EXPECT_TRUE(baseline[QStringLiteral("Roll%1").arg(number)].toText().trimmed().isEmpty())
+            << "no league uses the combined year effect";
+}
+
+TEST_F(SeasonRoad1985, TheCalibratedModelMeetsTheLeaguesAndKeepsCellsAlreadyThere)
+{
+    const auto allCells = [] {
+        QStringList cells;
+        auto eras = program_->CommonDb->openRecordset("SELECT * FROM ZOLTYears ORDER BY EraId");
+        for (; !eras.eof(); eras.moveNext())
+            for (int number = 10; number <= 39; ++number)
+                cells << eras[QStringLiteral("Roll%1").arg(number)].toText()
+                        + eras[QStringLiteral("Roll%1Color").arg(number)].toText();
+        return cells;
+    };
+    const QStringList before = allCells();
+
+    const std::vector<EraCalibration> eras = calibrateSeasonYearEffects(*program_->CommonDb, season());
+    writeYearEffectCells(*program_->CommonDb, eras);
+    ASSERT_EQ(eras.size(), 2u);
+    for (const EraCalibration& era : eras) {
+        SCOPED_TRACE(era.EraName.toStdString());
+        EXPECT_TRUE(era.kept) << "the first calibration's cells stay";
+        const auto aim = [&](PaResult result) { return share(era.real, result) / ReplayPlateAppearancesPerGame; };
+        for (PaResult result : {PaResult::Double, PaResult::HomeRun, PaResult::Strikeout})
+            EXPECT_LT(share(era.before, result) / aim(result), 0.92) << int(result);
+        for (PaResult result : CalibratedResults)
+            EXPECT_NEAR(share(era.after, result) / aim(result), 1, 0.03) << int(result);
+    }
+    EXPECT_EQ(allCells(), before);
 }
 
 } // namespace road1985

@@ -1,0 +1,224 @@
+// Reading a league's charts and real usage from a season database.
+#include "transfer/lahman/calibration/LeagueCharts.h"
+
+#include "charts/generation/ChartRollWeight.h"
+#include "game/setup/LineupDetailsBuild.h"
+#include "game/state/ActiveChart.h"
+#include "platform/db/Database.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+ChartCells readCells(const Recordset& rs, const QString& prefix)
+{
+    ChartCells cells;
+    for (int k = 0; k < ChartNumbers; ++k) {
+        const QString field = prefix + QString::number(FirstChartNumber + k);
+        cells.text[size_t(k)] = rs[field].orIfNull(QString()).toText().trimmed();
+        cells.colour[size_t(k)] = rs[field + QStringLiteral("Color")].orIfNull(0).toInt64();
+    }
+    return cells;
+}
+
+QString leagueList(const std::vector<int>& lgIdxs)
+{
+    QStringList items;
+    for (int lgIdx : lgIdxs)
+        items << QString::number(lgIdx);
+    return items.join(QLatin1Char(','));
+}
+
+// Real usage by (Lahman player, team): plate appearances or batters faced.
+std::map<std::pair<QString, QString>, double> realUsage(Database& season, const QString& sql)
+{
+    std::map<std::pair<QString, QString>, double> usage;
+    Recordset rs = season.openRecordset(sql);
+    for (; !rs.eof(); rs.moveNext())
+        usage[{rs.field(0).toText().trimmed().toLower(), rs.field(1).toText().trimmed().toLower()}]
+            += rs.field(2).orIfNull(0).toDouble();
+    return usage;
+}
+
+// A fielder's rating at a lineup position: the rating of the matching position of his card, an
+// outfield spot taking an "OF" rating; 0 when he has none there.
+int positionRating(const Recordset& batter, const QString& position, int positions)
+{
+    const bool outfield
+        = position == QLatin1String("LF") || position == QLatin1String("CF") || position == QLatin1String("RF");
+    int fallback = 0;
+    for (int i = 1; i <= positions; ++i) {
+        const QString held = batter[QStringLiteral("Pos%1").arg(i)].orIfNull(QString()).toText().trimmed();
+        const int rating = batter[QStringLiteral("Pos%1Rating").arg(i)].orIfNull(0).toLong();
+        if (held == position)
+            return rating;
+        if (outfield && held == QLatin1String("OF"))
+            fallback = rating;
+    }
+    return fallback;
+}
+
+// The automatic-out chart numbers of each team: the DR total of its "#1" lineups (the
+// fielders' ratings at their positions) with its pitchers' rating weighted by batters faced.
+std::map<QString, std::vector<int>> teamAutoOuts(
+    Database& season, const QString& leagues, const std::map<std::pair<QString, QString>, double>& battersFaced)
+{
+    std::map<qint64, std::map<QString, int>> ratings; // playerID: position: rating
+    Recordset batters = season.openRecordset(QStringLiteral("SELECT * FROM ZOLTBatters"));
+    for (; !batters.eof(); batters.moveNext()) {
+        auto& card = ratings[batters["playerID"].toInt64()];
+        for (const char* position : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+            card[QLatin1String(position)] = positionRating(batters, QLatin1String(position), 8);
+    }
+
+    std::map<QString, std::pair<double, double>> pitcherRating; // team: (Σ rating·BF, Σ BF)
+    Recordset pitchers = season.openRecordset(
+        QStringLiteral("SELECT teamID, LahmanPlayerID, Pos1Rating FROM ZOLTPitchers WHERE lgIdx IN (%1)").arg(leagues));
+    for (; !pitchers.eof(); pitchers.moveNext()) {
+        const QString team = pitchers["teamID"].toText().trimmed();
+        const auto found = battersFaced.find({pitchers["LahmanPlayerID"].toText().trimmed().toLower(), team.toLower()});
+        const double weight = found == battersFaced.end() ? 0 : found->second;
+        auto& [sum, total] = pitcherRating[team];
+        sum += pitchers["Pos1Rating"].orIfNull(0).toDouble() * weight;
+        total += weight;
+    }
+
+    std::map<QString, std::pair<double, int>> lineupTotals; // team: (Σ DR, lineups)
+    Recordset lineups = season.openRecordset(
+        QStringLiteral("SELECT * FROM Lineups WHERE LineupType = 'L' AND LineupName LIKE '#1 %' AND teamID IN "
+                       "(SELECT teamID FROM ZOLTTeams WHERE lgIdx IN (%1))")
+            .arg(leagues));
+    for (; !lineups.eof(); lineups.moveNext()) {
+        const QString team = lineups["teamID"].toText().trimmed();
+        int total = 0;
+        for (int slot = 1; slot <= 9; ++slot) {
+            if (lineups[QStringLiteral("PlayerType%1").arg(slot)].orIfNull(QString()).toText().trimmed()
+                != QLatin1String("B"))
+                continue;
+            const QString position
+                = lineups[QStringLiteral("Position%1").arg(slot)].orIfNull(QString()).toText().trimmed();
+            const auto card = ratings.find(lineups[QStringLiteral("playerID%1").arg(slot)].orIfNull(0).toInt64());
+            if (card != ratings.end()) {
+                const auto rating = card->second.find(position);
+                if (rating != card->second.end())
+                    total += rating->second;
+            }
+        }
+        auto& [sum, count] = lineupTotals[team];
+        sum += total;
+        ++count;
+    }
+
+    std::map<QString, std::vector<int>> autoOuts;
+    for (const auto& [team, pitching] : pitcherRating) {
+        const auto lineup = lineupTotals.find(team);
+        const double fielders = lineup == lineupTotals.end() ? 0 : lineup->second.first / lineup->second.second;
+        const double pitcher = pitching.second > 0 ? pitching.first / pitching.second : 0;
+        autoOuts[team] = AutoOutChartNumbers(int(std::lround(fielders + pitcher)));
+    }
+    return autoOuts;
+}
+
+} // namespace
+
+PaShares batterChartShares(const ChartCells& cells)
+{
+    PaShares shares{};
+    for (int k = 0; k < ChartNumbers; ++k) {
+        const double weight = GetChartRollWeight(FirstChartNumber + k, 0) / 216.0;
+        const QString& text = cells.text[size_t(k)];
+        const qint64 colour = cells.colour[size_t(k)];
+        PaResult result = PaResult::Out;
+        if (colour == ChartColour::Green) {
+            if (text == QLatin1String("HR"))
+                result = PaResult::HomeRun;
+            else if (text == QLatin1String("3"))
+                result = PaResult::Triple;
+            else if (text == QLatin1String("2") || text == QLatin1String("2*") || text == QLatin1String("(2)"))
+                result = PaResult::Double;
+            else
+                result = PaResult::Single;
+        } else if (colour == ChartColour::Yellow) {
+            result = text == QLatin1String("H") ? PaResult::HitByPitch : PaResult::Walk;
+        } else if (colour == ChartColour::Blue) {
+            result = PaResult::Strikeout;
+        } else if (colour == ChartColour::White && text == QLatin1String("E")) {
+            result = PaResult::Error;
+        }
+        share(shares, result) += weight;
+    }
+    return shares;
+}
+
+LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
+{
+    LeagueCharts league;
+    if (lgIdxs.empty())
+        return league;
+    const QString leagues = leagueList(lgIdxs);
+    const auto plateAppearances = realUsage(season,
+        QStringLiteral("SELECT playerID, ZOLTTeamID, total(AB) + total(BB) + total(HBP) + total(SH) + total(SF) "
+                       "FROM LahmanBatting GROUP BY playerID, ZOLTTeamID"));
+    const auto battersFaced = realUsage(season,
+        QStringLiteral("SELECT playerID, ZOLTTeamID, total(BFP) FROM LahmanPitching GROUP BY playerID, ZOLTTeamID"));
+    const auto usage = [](const auto& table, const Recordset& rs) {
+        const auto found = table.find(
+            {rs["LahmanPlayerID"].toText().trimmed().toLower(), rs["teamID"].toText().trimmed().toLower()});
+        return found == table.end() ? 0.0 : found->second;
+    };
+
+    Recordset batters = season.openRecordset(
+        QStringLiteral("SELECT * FROM ZOLTBatters WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues));
+    for (; !batters.eof(); batters.moveNext()) {
+        ModelBatter batter;
+        batter.vsLeft = batterChartShares(readCells(batters, QStringLiteral("vsL")));
+        batter.vsRight = batterChartShares(readCells(batters, QStringLiteral("vsR")));
+        batter.BBRating = batters["BBRating"].orIfNull(40).toLong();
+        batter.SORating = batters["SORating"].orIfNull(40).toLong();
+        batter.plateAppearances = usage(plateAppearances, batters);
+        if (batter.plateAppearances > 0)
+            league.batters.push_back(batter);
+    }
+
+    const auto autoOuts = teamAutoOuts(season, leagues, battersFaced);
+    Recordset pitchers = season.openRecordset(
+        QStringLiteral("SELECT * FROM ZOLTPitchers WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues));
+    for (; !pitchers.eof(); pitchers.moveNext()) {
+        ModelBatter batting;
+        batting.vsLeft = batting.vsRight = batterChartShares(readCells(pitchers, QStringLiteral("Bat")));
+        batting.BBRating = pitchers["BBRating"].orIfNull(40).toLong();
+        batting.SORating = pitchers["SORating"].orIfNull(40).toLong();
+        batting.plateAppearances = usage(plateAppearances, pitchers);
+        if (batting.plateAppearances > 0)
+            league.batters.push_back(batting);
+
+        ModelPitcher pitcher;
+        pitcher.cells = readCells(pitchers, QStringLiteral("pitch"));
+        pitcher.throwsLeft = pitchers["Throws"].orIfNull(0).toInt64() != ChartColour::Green;
+        pitcher.battersFaced = usage(battersFaced, pitchers);
+        const auto team = autoOuts.find(pitchers["teamID"].toText().trimmed());
+        if (team != autoOuts.end())
+            pitcher.autoOutNumbers = team->second;
+        if (pitcher.battersFaced > 0)
+            league.pitchers.push_back(pitcher);
+    }
+    return league;
+}
+
+double yellowXHitBatterShare(Database& common, bool injuryChart)
+{
+    const QString table
+        = injuryChart ? QStringLiteral("ZOLTYellowXChartInjuries") : QStringLiteral("ZOLTYellowXChartBasic");
+    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY ChartRowID LIMIT 1").arg(table));
+    if (rs.eof())
+        return 0;
+    const ChartCells cells = readCells(rs, QStringLiteral("Roll"));
+    int weight = 0;
+    for (int k = 0; k < ChartNumbers; ++k)
+        if (cells.text[size_t(k)] == QLatin1String("H"))
+            weight += GetChartRollWeight(FirstChartNumber + k, 0);
+    return weight / 216.0;
+}

@@ -1,0 +1,264 @@
+// The analytic plate appearance over generated charts.
+#include "transfer/lahman/calibration/PlateAppearanceModel.h"
+
+#include "charts/generation/ChartRollWeight.h"
+#include "game/state/ActiveChart.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NoSubChart = 40; // a walk or strikeout rating from which the pitcher's cell stands
+constexpr int LastDefenceNumber = 15;
+constexpr int YellowXNumber = 38;
+
+enum class PitcherWord { None, HRIncreased, HRReduced, SwingK };
+
+double weightOf(int chartNumber)
+{
+    return GetChartRollWeight(chartNumber, 0) / 216.0;
+}
+
+// The share of throws of the sub-chart below `rating`: the pitcher's walk or strikeout stands.
+double standShare(int rating)
+{
+    if (rating >= NoSubChart)
+        return 1;
+    double below = 0;
+    for (int number = FirstChartNumber; number < rating && number < FirstChartNumber + ChartNumbers; ++number)
+        below += weightOf(number);
+    return below;
+}
+
+void add(PaShares& to, const PaShares& from, double factor)
+{
+    for (std::size_t k = 0; k < PaResultCount; ++k)
+        to[k] += from[k] * factor;
+}
+
+PaShares only(PaResult result)
+{
+    PaShares shares{};
+    share(shares, result) = 1;
+    return shares;
+}
+
+// A green batter's cell under the pitcher's and the year's words.
+PaResult greenResult(PaResult cell, PitcherWord pitcher, YearCode year)
+{
+    if (cell == PaResult::HomeRun && (year == YearCode::FewerHomeRuns || pitcher == PitcherWord::HRReduced))
+        return PaResult::Single;
+    if (year == YearCode::HomeRun || pitcher == PitcherWord::HRIncreased)
+        return PaResult::HomeRun;
+    if (cell == PaResult::Double && year == YearCode::FewerDoubles)
+        return PaResult::Single;
+    if (cell == PaResult::Single && year == YearCode::Double)
+        return PaResult::Double;
+    if (cell == PaResult::Triple && year == YearCode::FewerTriples)
+        return PaResult::Single;
+    if ((cell == PaResult::Single || cell == PaResult::Double) && year == YearCode::Triple)
+        return PaResult::Triple;
+    return cell;
+}
+
+bool green(PaResult cell)
+{
+    return cell == PaResult::Single || cell == PaResult::Double || cell == PaResult::Triple
+        || cell == PaResult::HomeRun;
+}
+
+// The results of a throw on the batter's chart whose cells have the shares `cells`.
+PaShares batterChart(const PaShares& cells, PitcherWord pitcher, YearCode year)
+{
+    PaShares results{};
+    for (std::size_t k = 0; k < PaResultCount; ++k) {
+        const PaResult cell = PaResult(k);
+        PaResult result = cell;
+        if (green(cell))
+            result = greenResult(cell, pitcher, year);
+        else if (pitcher == PitcherWord::SwingK)
+            result = PaResult::Strikeout;
+        share(results, result) += cells[k];
+    }
+    return results;
+}
+
+// The league's batters as one pitcher of a hand meets them.
+struct BatterMix {
+    PaShares cells{}; // all batters' charts
+    double strikeoutStands = 0; // the sub-chart keeps the pitcher's strikeout
+    PaShares afterStrikeoutSwing{}; // the charts of the swings the strikeout sub-chart gives
+    double walkStands = 0;
+    PaShares afterWalkSwing{};
+};
+
+BatterMix mixOf(const std::vector<ModelBatter>& batters, bool leftHandedPitcher)
+{
+    BatterMix mix;
+    double total = 0;
+    for (const ModelBatter& batter : batters)
+        total += batter.plateAppearances;
+    if (total <= 0)
+        return mix;
+    for (const ModelBatter& batter : batters) {
+        const double weight = batter.plateAppearances / total;
+        const PaShares& cells = leftHandedPitcher ? batter.vsLeft : batter.vsRight;
+        const double strikeout = standShare(batter.SORating), walk = standShare(batter.BBRating);
+        add(mix.cells, cells, weight);
+        mix.strikeoutStands += weight * strikeout;
+        add(mix.afterStrikeoutSwing, cells, weight * (1 - strikeout));
+        mix.walkStands += weight * walk;
+        add(mix.afterWalkSwing, cells, weight * (1 - walk));
+    }
+    return mix;
+}
+
+// The results of one pitcher's cell, fresh or tired, and the share of throws it passes on to a
+// throw again (the Yellow X's non-events).
+struct CellResults {
+    PaShares results{};
+    double rethrown = 0;
+};
+
+CellResults cellResults(const QString& text, qint64 colour, int number, bool automaticOut, const BatterMix& mix,
+    double yellowXHitBatter, YearCode year, bool tired)
+{
+    CellResults cell;
+    PaShares& r = cell.results;
+    const auto swing = [&](PitcherWord word) { r = batterChart(mix.cells, word, year); };
+    const bool blank = text.isEmpty();
+    if (colour == ChartColour::Green) {
+        if (text == QLatin1String("D") && number <= LastDefenceNumber) {
+            if (automaticOut)
+                r = only(PaResult::Out);
+            else if (tired)
+                r = only(PaResult::Single);
+            else
+                swing(PitcherWord::None);
+        } else if (blank && year != YearCode::Strikeout) {
+            swing(PitcherWord::None);
+        } else if (text == QLatin1String("1+")) {
+            r = only(PaResult::Single);
+        } else if (text == QLatin1String("K") || year == YearCode::Strikeout) {
+            swing(PitcherWord::SwingK);
+        } else if (text == QLatin1String("(HR)") || text == QLatin1String("(hr)")) {
+            swing(PitcherWord::HRReduced);
+        } else if (text == QLatin1String("HR")) {
+            swing(PitcherWord::HRIncreased);
+        } else {
+            swing(PitcherWord::None);
+        }
+    } else if (colour == ChartColour::Blue) {
+        if (tired) {
+            swing(PitcherWord::SwingK);
+        } else {
+            share(r, PaResult::Strikeout) += mix.strikeoutStands;
+            add(r, batterChart(mix.afterStrikeoutSwing, PitcherWord::None, year), 1);
+        }
+    } else if (colour == ChartColour::Red) {
+        if (tired && number > LastDefenceNumber)
+            swing(PitcherWord::None);
+        else
+            r = only(PaResult::Out);
+    } else if (colour == ChartColour::Yellow) {
+        if (blank || text == QLatin1String("BB")) {
+            share(r, PaResult::Walk) += mix.walkStands;
+            add(r, batterChart(mix.afterWalkSwing, PitcherWord::None, year), 1);
+        } else if (text == QLatin1String("H")) {
+            r = only(PaResult::HitByPitch);
+        } else if (text == QLatin1String("X")) {
+            share(r, PaResult::HitByPitch) = yellowXHitBatter;
+            cell.rethrown = 1 - yellowXHitBatter;
+        } else {
+            cell.rethrown = 1; // a wild pitch or passed ball: the batter stays up
+        }
+    } else if (colour == ChartColour::White && text == QLatin1String("E")) {
+        r = only(PaResult::Error);
+    } else {
+        swing(PitcherWord::None);
+    }
+    return cell;
+}
+
+} // namespace
+
+QString yearCodeText(YearCode code)
+{
+    switch (code) {
+    case YearCode::Blank:
+        return QStringLiteral(" ");
+    case YearCode::HomeRun:
+        return QStringLiteral("HR");
+    case YearCode::FewerHomeRuns:
+        return QStringLiteral("(HR)");
+    case YearCode::Double:
+        return QStringLiteral("2");
+    case YearCode::FewerDoubles:
+        return QStringLiteral("(2)");
+    case YearCode::Triple:
+        return QStringLiteral("3");
+    case YearCode::FewerTriples:
+        return QStringLiteral("(3)");
+    case YearCode::Strikeout:
+        return QStringLiteral("K");
+    }
+    return QStringLiteral(" ");
+}
+
+bool holdsYearEffect(int chartNumber)
+{
+    return chartNumber > LastDefenceNumber && chartNumber != YellowXNumber
+        && chartNumber < FirstChartNumber + ChartNumbers;
+}
+
+PlateAppearanceModel::PlateAppearanceModel(const LeagueCharts& league, double yellowXHitBatter, double tiredShare)
+{
+    const BatterMix mixes[2] = {mixOf(league.batters, false), mixOf(league.batters, true)};
+    double total = 0;
+    for (const ModelPitcher& pitcher : league.pitchers)
+        total += pitcher.battersFaced;
+    if (total <= 0 || league.batters.empty())
+        return;
+    double rethrown = 0;
+    for (const ModelPitcher& pitcher : league.pitchers) {
+        const BatterMix& mix = mixes[pitcher.throwsLeft ? 1 : 0];
+        for (int k = 0; k < ChartNumbers; ++k) {
+            const int number = FirstChartNumber + k;
+            const double weight = pitcher.battersFaced / total * weightOf(number);
+            const bool automaticOut = std::find(pitcher.autoOutNumbers.begin(), pitcher.autoOutNumbers.end(), number)
+                != pitcher.autoOutNumbers.end();
+            for (std::size_t code = 0; code < YearCodeCount; ++code) {
+                for (const bool tired : {false, true}) {
+                    const CellResults cell = cellResults(pitcher.cells.text[size_t(k)], pitcher.cells.colour[size_t(k)],
+                        number, automaticOut, mix, yellowXHitBatter, YearCode(code), tired);
+                    const double part = weight * (tired ? tiredShare : 1 - tiredShare);
+                    add(byNumber_[size_t(k)][code], cell.results, part);
+                    if (code == 0)
+                        rethrown += cell.rethrown * part;
+                }
+            }
+        }
+    }
+    endingShare_ = 1 - rethrown;
+}
+
+PaShares PlateAppearanceModel::expected(const YearRow& row) const
+{
+    PaShares results{};
+    if (empty())
+        return results;
+    for (int k = 0; k < ChartNumbers; ++k)
+        add(results, byNumber_[size_t(k)][size_t(row[size_t(k)])], 1 / endingShare_);
+    return results;
+}
+
+PaShares PlateAppearanceModel::change(int chartNumber, YearCode code) const
+{
+    PaShares difference{};
+    if (empty())
+        return difference;
+    const auto& cell = byNumber_[size_t(chartNumber - FirstChartNumber)];
+    add(difference, cell[size_t(code)], 1 / endingShare_);
+    add(difference, cell[size_t(YearCode::Blank)], -1 / endingShare_);
+    return difference;
+}

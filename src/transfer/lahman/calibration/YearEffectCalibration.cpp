@@ -1,0 +1,252 @@
+// Calibrating a season's year effects on its generated charts.
+#include "transfer/lahman/calibration/YearEffectCalibration.h"
+
+#include "charts/generation/ChartRollWeight.h"
+#include "game/state/ActiveChart.h"
+#include "platform/db/Database.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int MaximumRounds = 100;
+constexpr double MinimumGain = 1e-9;
+
+// The code that undoes `code`: a row raises or lowers each result, never both.
+YearCode opposite(YearCode code)
+{
+    switch (code) {
+    case YearCode::HomeRun:
+        return YearCode::FewerHomeRuns;
+    case YearCode::FewerHomeRuns:
+        return YearCode::HomeRun;
+    case YearCode::Double:
+        return YearCode::FewerDoubles;
+    case YearCode::FewerDoubles:
+        return YearCode::Double;
+    case YearCode::Triple:
+        return YearCode::FewerTriples;
+    case YearCode::FewerTriples:
+        return YearCode::Triple;
+    default:
+        return YearCode::Blank;
+    }
+}
+
+double distance(const PaShares& expected, const PaShares& aims)
+{
+    double sum = 0;
+    for (PaResult result : CalibratedResults) {
+        const double aim = share(aims, result);
+        if (aim <= 0)
+            continue;
+        const double off = (share(expected, result) - aim) / aim;
+        sum += off * off;
+    }
+    return sum;
+}
+
+bool chartIsBlank(Database& common, qint32 eraId)
+{
+    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {eraId});
+    if (rs.eof())
+        return false;
+    for (int number = FirstChartNumber; number < FirstChartNumber + ChartNumbers; ++number)
+        if (!rs[QStringLiteral("Roll%1").arg(number)].orIfNull(QString()).toText().trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+// Whether the era is the year effect of the leagues' own season: a single year (no range, so no
+// baseline) that is the year of all their teams. Another season's era or a span of years is
+// shared with seasons these charts know nothing of.
+bool isEraOfTheSeason(Database& common, Database& season, qint32 eraId, const std::vector<int>& lgIdxs)
+{
+    Recordset era = common.openRecordset(
+        QStringLiteral("SELECT yearID, EraRangeStart, EraRangeEnd FROM ZOLTYears WHERE EraId = ?"), {eraId});
+    if (era.eof() || era["EraRangeStart"].orIfNull(0).toLong() != 0 || era["EraRangeEnd"].orIfNull(0).toLong() != 0)
+        return false;
+    QStringList leagues;
+    for (int lgIdx : lgIdxs)
+        leagues << QString::number(lgIdx);
+    Recordset years = season.openRecordset(QStringLiteral("SELECT DISTINCT yearID FROM ZOLTTeams WHERE lgIdx IN (%1)")
+                                               .arg(leagues.join(QLatin1Char(','))));
+    return years.recordCount() == 1 && years["yearID"].orIfNull(0).toLong() == era["yearID"].orIfNull(0).toLong();
+}
+
+void writeRow(Database& common, qint32 eraId, const YearRow& row)
+{
+    auto era = common.openTable(QStringLiteral("ZOLTYears"), {.where = QStringLiteral("EraId = ?"), .params = {eraId}});
+    if (era.eof())
+        return;
+    era.edit();
+    for (int k = 0; k < ChartNumbers; ++k) {
+        const QString field = QStringLiteral("Roll%1").arg(FirstChartNumber + k);
+        era.setField(field, yearCodeText(row[size_t(k)]));
+        era.setField(field + QStringLiteral("Color"), qint64(ChartColour::Green));
+    }
+    era.update();
+}
+
+} // namespace
+
+YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims)
+{
+    std::vector<int> numbers;
+    for (int number = FirstChartNumber; number < FirstChartNumber + ChartNumbers; ++number)
+        if (holdsYearEffect(number))
+            numbers.push_back(number - FirstChartNumber);
+    const auto allowed = [](const YearRow& row) {
+        for (YearCode code : row) {
+            const YearCode undoing = opposite(code);
+            if (undoing != YearCode::Blank && std::find(row.begin(), row.end(), undoing) != row.end())
+                return false;
+        }
+        return true;
+    };
+
+    YearRow row;
+    row.fill(YearCode::Blank);
+    double current = distance(model.expected(row), aims);
+    // The best single cell first, as long as one helps; then the best pair of cells changed
+    // together, which moves a code to a lighter or heavier chart number.
+    for (int round = 0; round < MaximumRounds; ++round) {
+        YearRow best = row;
+        double bestDistance = current;
+        const auto consider = [&](const YearRow& tried) {
+            const double d = distance(model.expected(tried), aims);
+            if (d < bestDistance - MinimumGain && allowed(tried)) {
+                best = tried;
+                bestDistance = d;
+            }
+        };
+        for (int k : numbers)
+            for (std::size_t code = 0; code < YearCodeCount; ++code) {
+                YearRow tried = row;
+                tried[size_t(k)] = YearCode(code);
+                consider(tried);
+            }
+        if (best == row)
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                    for (std::size_t first = 0; first < YearCodeCount; ++first)
+                        for (std::size_t second = 0; second < YearCodeCount; ++second) {
+                            YearRow tried = row;
+                            tried[size_t(numbers[i])] = YearCode(first);
+                            tried[size_t(numbers[j])] = YearCode(second);
+                            consider(tried);
+                        }
+        if (best == row)
+            break;
+        row = best;
+        current = bestDistance;
+    }
+    return row;
+}
+
+std::optional<PaShares> eraResults(Database& common, qint32 eraId)
+{
+    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {eraId});
+    if (rs.eof())
+        return std::nullopt;
+    const auto value = [&](const char* field) { return rs[QLatin1String(field)].orIfNull(0).toDouble(); };
+    if (value("HitAvg") <= 0)
+        return std::nullopt;
+    // Sacrifice hits are bunts the managers call, not throws on the charts.
+    const double charted = 1 - value("SHRate");
+    PaShares real{};
+    share(real, PaResult::Single) = value("SinglesAvg") / charted;
+    share(real, PaResult::Double) = value("DoublesAvg") / charted;
+    share(real, PaResult::Triple) = value("TriplesAvg") / charted;
+    share(real, PaResult::HomeRun) = value("HRAvg") / charted;
+    share(real, PaResult::Strikeout) = value("SOAvg") / charted;
+    share(real, PaResult::Walk) = value("BBAvg") / charted;
+    share(real, PaResult::HitByPitch) = value("HBPRate") / charted;
+    return real;
+}
+
+std::vector<EraCalibration> calibrateSeasonYearEffects(Database& common, Database& season)
+{
+    std::map<qint32, std::vector<int>> leaguesOfEra;
+    Recordset leagues = season.openRecordset(QStringLiteral("SELECT lgIdx, EraID FROM Leagues ORDER BY lgIdx"));
+    for (; !leagues.eof(); leagues.moveNext()) {
+        const qint32 eraId = leagues["EraID"].orIfNull(0).toLong();
+        if (eraId > 0)
+            leaguesOfEra[eraId].push_back(leagues["lgIdx"].toLong());
+    }
+    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
+    const double hitBatter = yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool());
+
+    std::vector<EraCalibration> eras;
+    for (const auto& [eraId, lgIdxs] : leaguesOfEra) {
+        if (!isEraOfTheSeason(common, season, eraId, lgIdxs))
+            continue;
+        const std::optional<PaShares> real = eraResults(common, eraId);
+        if (!real)
+            continue;
+        const PlateAppearanceModel model(loadLeagueCharts(season, lgIdxs), hitBatter, ReplayTiredShare);
+        if (model.empty())
+            continue;
+        EraCalibration era;
+        era.EraId = eraId;
+        era.EraName = common.scalar(QStringLiteral("SELECT EraName FROM ZOLTYears WHERE EraId = ?"), {eraId}).toText();
+        era.real = *real;
+        YearRow blank;
+        blank.fill(YearCode::Blank);
+        era.before = model.expected(blank);
+        PaShares aims = *real;
+        for (double& aim : aims)
+            aim /= ReplayPlateAppearancesPerGame;
+        era.row = calibrateYearRow(model, aims);
+        era.after = model.expected(era.row);
+        era.kept = !chartIsBlank(common, eraId);
+        eras.push_back(era);
+    }
+    return eras;
+}
+
+void writeYearEffectCells(Database& common, const std::vector<EraCalibration>& eras)
+{
+    for (const EraCalibration& era : eras)
+        if (!era.kept)
+            writeRow(common, era.EraId, era.row);
+}
+
+QStringList describeCalibration(const std::vector<EraCalibration>& eras)
+{
+    QStringList lines;
+    for (const EraCalibration& era : eras) {
+        if (era.kept) {
+            lines << QStringLiteral("%1: its year-effect cells were kept").arg(era.EraName.trimmed());
+            continue;
+        }
+        std::map<int, int> weights; // code: weight in 216ths
+        for (int k = 0; k < ChartNumbers; ++k)
+            if (era.row[size_t(k)] != YearCode::Blank)
+                weights[int(era.row[size_t(k)])] += GetChartRollWeight(FirstChartNumber + k, 0);
+        QStringList cells;
+        for (const auto& [code, weight] : weights)
+            cells << QStringLiteral("%1 on %2/216").arg(yearCodeText(YearCode(code))).arg(weight);
+        lines << QStringLiteral("%1: %2").arg(
+            era.EraName.trimmed(), cells.isEmpty() ? QStringLiteral("no cells") : cells.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
+bool switchOnYearEffects(Database& season)
+{
+    const qint64 leagues = season.scalar(QStringLiteral("SELECT count(*) FROM Leagues")).toInt64();
+    const qint64 withEra
+        = season.scalar(QStringLiteral("SELECT count(*) FROM Leagues WHERE EraID IS NOT NULL AND EraID > 0")).toInt64();
+    if (leagues == 0 || withEra != leagues)
+        return false;
+    auto rules = season.openTable(QStringLiteral("LeagueRules"));
+    if (rules.eof())
+        rules.addNew();
+    else
+        rules.edit();
+    rules.setField(QStringLiteral("UseYearEffects"), true);
+    rules.update();
+    return true;
+}

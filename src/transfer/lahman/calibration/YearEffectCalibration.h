@@ -1,0 +1,65 @@
+// Year-effect cells that bring a season's replayed leagues to their real rates: the generated
+// charts settle part of the plate appearances on the pitcher's chart, which holds no doubles and
+// only the pitcher's own strikeouts and home runs, so a league's charts alone fall short of its
+// power and strikeouts. Each era's cells make up the difference the plate-appearance model
+// finds, cell by cell at what each cell really converts.
+#pragma once
+
+#include "transfer/lahman/calibration/PlateAppearanceModel.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class Database;
+
+// The share of plate appearances thrown by a tired pitcher in replays under the stamina rule.
+inline constexpr double ReplayTiredShare = 0.30;
+// Replayed seasons have about 1.6% more plate appearances a game than the real ones (fewer
+// double plays, runners caught stealing and sacrifices), so the real rates per game are met
+// with rates per plate appearance that much lower.
+inline constexpr double ReplayPlateAppearancesPerGame = 1.016;
+
+// The results the calibration aims at: doubles, triples, home runs and strikeouts.
+inline constexpr PaResult CalibratedResults[]
+    = {PaResult::Double, PaResult::Triple, PaResult::HomeRun, PaResult::Strikeout};
+
+// The year row, from blank, whose expected results come closest to `aims` (the relative
+// differences of the calibrated results, squared and added): one cell at a time, the code and
+// chart number that bring them closest, until no cell brings them closer. Only the chart
+// numbers that hold year effects are used.
+YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims);
+
+struct EraCalibration {
+    qint32 EraId = 0;
+    QString EraName;
+    PaShares real{}; // per plate appearance settled on the charts (sacrifice hits left out)
+    PaShares before{}; // the model without year-effect cells
+    PaShares after{}; // with the cells
+    YearRow row{};
+    bool kept = false; // the era's chart holds cells already (an earlier calibration's or the user's)
+};
+
+// The real results of an era's plate appearances from its averages in ZOLTYears; nothing when
+// the era is not there or has no averages. Raises DbError.
+std::optional<PaShares> eraResults(Database& common, qint32 eraId);
+
+// For each year effect that the leagues of the season database use (Leagues.EraID) and that is
+// their own season's (one year, the year of all their teams), models the plate appearance on the
+// season's charts of those leagues and calibrates a year row against the era's averages. Eras
+// of a span of years, baselines among them, and other seasons' eras are left out. Writes
+// nothing. Raises DbError.
+std::vector<EraCalibration> calibrateSeasonYearEffects(Database& common, Database& season);
+
+// Writes each calibrated row into its era's chart in ZOLTYears, in the caller's transaction;
+// an era marked kept is left as it is. Raises DbError.
+void writeYearEffectCells(Database& common, const std::vector<EraCalibration>& eras);
+
+// One line per era for the user: its name and the cells placed, as "HR on 27/216".
+QStringList describeCalibration(const std::vector<EraCalibration>& eras);
+
+// Switches the season's league rule UseYearEffects on when every league of the season has a
+// year effect (Leagues.EraID); returns whether it is on. Raises DbError.
+bool switchOnYearEffects(Database& season);
