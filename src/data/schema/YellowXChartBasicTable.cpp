@@ -11,7 +11,8 @@ TableSchema yellowXChartBasicTable()
             // the one row
             {{}, NoSuccessChance,
                 {
-                    {"H", Yellow, {24, 25, 31, 33, 34, 35}}, // 84
+                    {"H", Yellow, {33, 34}}, // 33: the long-run share of plate appearances hit by a pitch
+                    {"", Yellow, {24, 25, 31, 35}}, // 51: nothing happens, the pitcher throws again
                     {"WP", Yellow, {12, 13, 14, 15, 16, 21, 22, 23, 26, 27, 30, 32, 36, 37, 38}}, // 108
                     {"PB", Yellow, {11, 17, 20, 28}}, // 14
                     {"BK", Yellow, {10, 18, 19, 29, 39}}, // 10

@@ -11,7 +11,8 @@ TableSchema yellowXChartInjuriesTable()
             // row 1: the result
             {{"Yellow X"}, NoSuccessChance,
                 {
-                    {"H", Yellow, {24, 25, 31, 33, 34, 35}}, // 84
+                    {"H", Yellow, {33, 34}}, // 33: the long-run share of plate appearances hit by a pitch
+                    {"", Yellow, {24, 25, 31, 35}}, // 51: nothing happens, the pitcher throws again
                     {"WP", Yellow, {14, 15, 19, 21, 22, 23, 26, 27, 32, 36, 37}}, // 84
                     {"PB", Yellow, {10, 30}}, // 8
                     {"BK", Yellow, {12}}, // 4

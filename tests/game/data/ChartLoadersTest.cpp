@@ -118,8 +118,8 @@ TEST_F(ChartLoaders, ShippedRatesRiseWithTheRatingsAndStayBelievable)
 {
     loadAll();
     const auto& steal = data().StolenBaseChart;
-    EXPECT_NEAR(steal[1].SuccessChance, 0.45, 0.02);
-    EXPECT_NEAR(steal[6].SuccessChance, 0.85, 0.02);
+    EXPECT_NEAR(steal[1].SuccessChance, 0.43, 0.02);
+    EXPECT_NEAR(steal[6].SuccessChance, 0.83, 0.02);
     for (int rating = 0; rating <= 5; ++rating) {
         if (rating > 0)
             for (int base = 0; base < 3; ++base)
