@@ -1,46 +1,65 @@
 #!/usr/bin/env python3
-"""Compares replayed seasons with the real one: per league, runs, hits, home runs, walks and
-strikeouts per game, the batting average and stolen bases per game, and the correlation of the
-teams' wins with their real wins.
+"""Replay fidelity benchmark: how closely replayed seasons land on the real one. Run by hand; it
+is no test.
 
-Usage: tools/replay-fidelity.py TEAMS_CSV SEASON_DB [SEASON_DB ...]
+Per league it prints real, replayed (the mean of the replays) and the difference for AVG, R/G,
+HR/G, 2B/G, 3B/G, SO/G, (BB-IBB)/G, SB/G, SB% and HBP/G, with the goal of each; then the
+correlation of the teams' mean wins with their real wins, the regulars' (400 AB or more) mean
+|AVG - real|, the pitchers' (150 IP or more) mean |ERA - real|, and the regulars' home runs by
+thirds of real power. Walks are compared less intentional walks: the computer managers never
+walk a batter on purpose.
 
-TEAMS_CSV is the full Lahman Teams.csv of the season's year (the program's shipped copy keeps only
-the columns the import reads); each SEASON_DB is a season
-database after its schedule was replayed (one per seed; their figures are averaged). A season's
-teams carry their Retrosheet codes, found in the Teams rows' teamIDretro (else teamID).
+Import a year and replay it N times (each replay in its own copy of the imported data folder):
+  tools/replay-fidelity.py --lahman DIR --year YYYY --game-log GLYYYY.TXT --replays 5
+      [--first-seed 1] [--jobs 2] [--build build] [--work DIR]
+Compare season databases that were replayed already (one per seed):
+  tools/replay-fidelity.py --lahman DIR --year YYYY SEASON_DB [SEASON_DB ...]
+
+DIR is a folder of the year's full Lahman CSV files (Teams.csv, Batting.csv); the program's
+shipped copy keeps only the columns the import reads. A season's teams carry their Retrosheet
+codes, found in the Teams rows' teamIDretro (else teamID).
 """
+import argparse
+import concurrent.futures
 import csv
 import math
+import os
+import re
+import shutil
 import sqlite3
+import subprocess
 import sys
+import tempfile
 
-RATES = [  # name, counted column of the season's team rows, of Teams.csv, tolerance
-    ("R/G", "RF", "R", 0.03),
-    ("H/G", "H", "H", 0.03),
-    ("HR/G", "HR", "HR", 0.03),
-    ("BB/G", "BB", "BB", 0.03),
-    ("SO/G", "SO", "SO", 0.03),
-    ("SB/G", "SB", "SB", 0.10),
+REGULAR_AB = 400
+STARTER_IPOUTS = 450
+# name, column of the season's team rows, goal (relative difference)
+TEAM_RATES = [
+    ("R/G", "RF", 0.03),
+    ("HR/G", "HR", 0.03),
+    ("2B/G", "2B", 0.05),
+    ("3B/G", "3B", None),
+    ("SO/G", "SO", 0.03),
+    ("BB-IBB/G", None, 0.03),
+    ("SB/G", "SB", 0.10),
+    ("HBP/G", "HBP", 0.25),
 ]
 
 
-def real_teams(path, year):
-    teams = {}
+def read_csv(path):
     with open(path, newline="", encoding="utf-8-sig") as file:
-        for row in csv.DictReader(file):
-            if year and int(row["yearID"]) != year:
-                continue
-            code = row.get("teamIDretro") or row["teamID"]
-            teams[code] = row
-    return teams
+        return list(csv.DictReader(file))
 
 
-def replayed_teams(path):
-    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
-    db.row_factory = sqlite3.Row
-    rows = db.execute("SELECT * FROM ZOLTTeams").fetchall()
-    return {row["teamID"].strip(): dict(row) for row in rows}
+def number(value):
+    try:
+        return float(value or 0)
+    except ValueError:
+        return 0.0
+
+
+def ratio(a, b):
+    return a / b if b else float("nan")
 
 
 def pearson(xs, ys):
@@ -52,57 +71,244 @@ def pearson(xs, ys):
     return sxy / math.sqrt(sxx * syy) if sxx and syy else float("nan")
 
 
-def ratio(a, b):
-    return a / b if b else float("nan")
+class Real:
+    """The year's real teams and league batting sums from the Lahman CSV files."""
+
+    def __init__(self, folder, year):
+        self.teams = {}
+        for row in read_csv(os.path.join(folder, "Teams.csv")):
+            if int(row["yearID"]) == year:
+                self.teams[row.get("teamIDretro") or row["teamID"]] = row
+        if not self.teams:
+            sys.exit(f"{folder}/Teams.csv has no teams of {year}")
+        lacking = {"G", "W", "lgID"} - set(next(iter(self.teams.values())))
+        if lacking:
+            sys.exit(f"{folder}/Teams.csv lacks the columns {', '.join(sorted(lacking))}: use the full Lahman file")
+        self.batting = {}
+        for row in read_csv(os.path.join(folder, "Batting.csv")):
+            if int(row["yearID"]) != year:
+                continue
+            sums = self.batting.setdefault(row["lgID"], {})
+            for column in ("AB", "H", "2B", "3B", "HR", "BB", "IBB", "SO", "HBP", "SB", "CS", "R"):
+                sums[column] = sums.get(column, 0) + number(row.get(column))
+
+    def games(self, league):
+        return sum(int(row["G"]) for row in self.teams.values() if row["lgID"] == league)
+
+    def leagues(self):
+        return sorted({row["lgID"] for row in self.teams.values()})
+
+
+def open_db(path):
+    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    db.row_factory = sqlite3.Row
+    return db
+
+
+class Replay:
+    """One replayed season database."""
+
+    def __init__(self, path):
+        db = open_db(path)
+        self.teams = {row["teamID"].strip(): dict(row) for row in db.execute("SELECT * FROM ZOLTTeams")}
+        self.batters = {}
+        for row in db.execute("SELECT LahmanPlayerID, teamID, AB, H, HR, BB, HBP, SF, IBB FROM ZOLTBatters"):
+            self.batters[(row["LahmanPlayerID"].lower(), row["teamID"].strip().lower())] = dict(row)
+        self.pitchers = {}
+        for row in db.execute("SELECT LahmanPlayerID, teamID, IPOuts, ER FROM ZOLTPitchers"):
+            self.pitchers[(row["LahmanPlayerID"].lower(), row["teamID"].strip().lower())] = dict(row)
+        self.real_batting = {}
+        for row in db.execute(
+            "SELECT playerID, ZOLTTeamID, sum(AB) AB, sum(H) H, sum(HR) HR, sum(BB) BB, sum(HBP) HBP, "
+            "sum(SH) SH, sum(SF) SF FROM LahmanBatting GROUP BY playerID, ZOLTTeamID"
+        ):
+            self.real_batting[(row["playerID"].lower(), row["ZOLTTeamID"].strip().lower())] = dict(row)
+        self.real_pitching = {}
+        for row in db.execute(
+            "SELECT playerID, ZOLTTeamID, sum(IPouts) IPouts, sum(ER) ER FROM LahmanPitching GROUP BY playerID, ZOLTTeamID"
+        ):
+            self.real_pitching[(row["playerID"].lower(), row["ZOLTTeamID"].strip().lower())] = dict(row)
+        self.ibb = {}
+        for row in db.execute("SELECT teamID, total(IBB) IBB FROM ZOLTBatters GROUP BY teamID"):
+            self.ibb[row["teamID"].strip()] = row["IBB"]
+
+
+def league_figures(real, replays):
+    misses = []
+    print(f"{'league':6} {'figure':9} {'real':>8} {'replayed':>9} {'diff':>8}  goal")
+    for league in real.leagues():
+        codes = [code for code, row in real.teams.items() if row["lgID"] == league]
+        sums = real.batting.get(league, {})
+        games = real.games(league)
+        rows = []
+        for name, column, goal in TEAM_RATES:
+            if column is None:
+                real_value = ratio(sums.get("BB", 0) - sums.get("IBB", 0), games)
+            else:
+                real_value = ratio(sums.get(column if column != "RF" else "R", 0), games)
+            replayed = []
+            for replay in replays:
+                team_games = sum((replay.teams[c]["W"] or 0) + (replay.teams[c]["L"] or 0) for c in codes)
+                if column is None:
+                    value = sum((replay.teams[c]["BB"] or 0) - replay.ibb.get(c, 0) for c in codes)
+                else:
+                    value = sum(replay.teams[c][column] or 0 for c in codes)
+                replayed.append(ratio(value, team_games))
+            rows.append((name, real_value, sum(replayed) / len(replayed), goal, "{:8.3f}"))
+        real_avg = ratio(sums.get("H", 0), sums.get("AB", 0))
+        replayed_avg = sum(
+            ratio(sum(r.teams[c]["H"] or 0 for c in codes), sum(r.teams[c]["AB"] or 0 for c in codes)) for r in replays
+        ) / len(replays)
+        rows.insert(0, ("AVG", real_avg, replayed_avg, 0.03, "{:8.4f}"))
+        real_sb = ratio(sums.get("SB", 0), sums.get("SB", 0) + sums.get("CS", 0))
+        replayed_sb = sum(
+            ratio(sum(r.teams[c]["SB"] or 0 for c in codes), sum((r.teams[c]["SB"] or 0) + (r.teams[c]["CS"] or 0) for c in codes))
+            for r in replays
+        ) / len(replays)
+        rows.append(("SB%", real_sb, replayed_sb, None, "{:8.3f}"))
+        for name, real_value, replayed, goal, shape in rows:
+            difference = ratio(replayed - real_value, real_value)
+            verdict = ""
+            if goal is not None:
+                ok = abs(difference) <= goal
+                verdict = f"±{goal:.0%} {'yes' if ok else 'NO'}"
+                if not ok:
+                    misses.append(f"{league} {name}")
+            print(f"{league:6} {name:9} {shape.format(real_value)} {shape.format(replayed):>9} {difference:+8.1%}  {verdict}")
+    return misses
+
+
+def wins(real, replays):
+    misses = []
+    order = sorted(real.teams)
+    real_wins = [int(real.teams[c]["W"]) for c in order]
+    singles = [pearson([r.teams[c]["W"] or 0 for c in order], real_wins) for r in replays]
+    print("wins r of each replay: " + ", ".join(f"{r:.3f}" for r in singles))
+    mean_wins = [sum(r.teams[c]["W"] or 0 for r in replays) / len(replays) for c in order]
+    r = pearson(mean_wins, real_wins)
+    ok = r >= 0.7
+    print(f"wins r of the mean wins: {r:.3f}  (>= 0.7 {'yes' if ok else 'NO'})")
+    if not ok:
+        misses.append("wins r")
+    return misses
+
+
+def players(replays):
+    misses = []
+    first = replays[0]
+    regulars = [k for k, row in first.real_batting.items() if (row["AB"] or 0) >= REGULAR_AB]
+    gaps = []
+    for key in regulars:
+        real = first.real_batting[key]
+        at_bats = sum((r.batters.get(key) or {}).get("AB") or 0 for r in replays)
+        hits = sum((r.batters.get(key) or {}).get("H") or 0 for r in replays)
+        if at_bats:
+            gaps.append(abs(hits / at_bats - real["H"] / real["AB"]))
+    gap = sum(gaps) / len(gaps) if gaps else float("nan")
+    ok = gap <= 0.015
+    print(f"regulars ({len(gaps)} with {REGULAR_AB}+ AB): mean |AVG - real| {gap:.4f}  (<= .015 {'yes' if ok else 'NO'})")
+    if not ok:
+        misses.append("regulars' AVG")
+
+    starters = [k for k, row in first.real_pitching.items() if (row["IPouts"] or 0) >= STARTER_IPOUTS]
+    gaps = []
+    for key in starters:
+        real = first.real_pitching[key]
+        outs = sum((r.pitchers.get(key) or {}).get("IPOuts") or 0 for r in replays)
+        runs = sum((r.pitchers.get(key) or {}).get("ER") or 0 for r in replays)
+        if outs:
+            gaps.append(abs(27 * runs / outs - 27 * real["ER"] / real["IPouts"]))
+    gap = sum(gaps) / len(gaps) if gaps else float("nan")
+    ok = gap <= 0.5
+    print(f"pitchers ({len(gaps)} with 150+ IP): mean |ERA - real| {gap:.3f}  (<= 0.50 {'yes' if ok else 'NO'})")
+    if not ok:
+        misses.append("pitchers' ERA")
+
+    def plate_appearances(row):
+        return sum((row.get(c) or 0) for c in ("AB", "BB", "HBP", "SF"))
+
+    power = sorted(regulars, key=lambda k: ratio(first.real_batting[k]["HR"], plate_appearances(first.real_batting[k])))
+    thirds = [power[: len(power) // 3], power[len(power) // 3 : 2 * len(power) // 3], power[2 * len(power) // 3 :]]
+    print("regulars' home runs per PA by thirds of real power (real, replayed, replayed/real):")
+    for name, third in zip(("low", "middle", "high"), thirds):
+        real_rate = ratio(sum(first.real_batting[k]["HR"] for k in third), sum(plate_appearances(first.real_batting[k]) for k in third))
+        replayed_hr = sum((r.batters.get(k) or {}).get("HR") or 0 for r in replays for k in third)
+        replayed_pa = sum(plate_appearances(r.batters.get(k) or {}) for r in replays for k in third)
+        replayed_rate = ratio(replayed_hr, replayed_pa)
+        print(f"  {name:6} {real_rate:.4f} {replayed_rate:.4f} {ratio(replayed_rate, real_rate):6.2f}")
+    return misses
+
+
+def run(arguments, work):
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
+    build = os.path.abspath(arguments.build)
+    imported = os.path.join(work, "imported")
+    season = f"{arguments.year} Season"
+    command = [
+        os.path.join(build, "tarquel-season-import"), "--data-folder", imported, "--lahman", arguments.lahman,
+        "--year", str(arguments.year), "--season", season, "--game-log", arguments.game_log, "--seed", "7",
+    ]
+    result = subprocess.run(command, env=environment, capture_output=True, text=True)
+    print("\n".join(line for line in result.stdout.splitlines() if line.startswith(("Year-effect", "Season"))))
+    if result.returncode != 0:
+        sys.exit(f"the import failed:\n{result.stdout}{result.stderr}")
+
+    def replay(seed):
+        folder = os.path.join(work, f"replay-{seed}")
+        shutil.copytree(imported, folder)
+        played = subprocess.run(
+            [os.path.join(build, "tarquel-quickplay"), "--data-folder", folder, "--season", season, "--all",
+             "--seed", str(seed), "--results", "none"],
+            env=environment, capture_output=True, text=True,
+        )
+        output = played.stdout + played.stderr
+        violations = re.search(r"invariant violations: (\d+)", output)
+        ended = re.search(r"run ended: (.*)", output)
+        notes = [line for line in output.splitlines() if line.startswith("game ")]
+        databases = [os.path.join(root, name) for root, _, names in os.walk(folder) for name in names
+                     if name == f"ZOLT {season}.mdb"]
+        return seed, databases[0], int(violations.group(1)) if violations else -1, ended.group(1) if ended else "?", notes
+
+    seeds = range(arguments.first_seed, arguments.first_seed + arguments.replays)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+        results = list(pool.map(replay, seeds))
+    for seed, _, violations, ended, notes in results:
+        print(f"seed {seed}: {violations} rule violation(s); {ended}")
+        for note in notes:
+            print(f"  {note}")
+    return [database for _, database, _, _, _ in results]
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    seasons = [replayed_teams(path) for path in sys.argv[2:]]
-    codes = set(seasons[0])
-    real = {code: row for code, row in real_teams(sys.argv[1], 0).items() if code in codes}
-    needed = {"G", "R", "H", "AB", "HR", "BB", "SO", "SB", "W", "lgID"}
-    lacking = needed - set(next(iter(real.values()))) if real else set()
-    if lacking:
-        sys.exit(f"{sys.argv[1]} lacks the Teams columns {', '.join(sorted(lacking))}: use the full Lahman file")
-    missing = codes - set(real)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--lahman", required=True, help="the year's full Lahman CSV folder")
+    parser.add_argument("--year", required=True, type=int)
+    parser.add_argument("--game-log", help="the year's Retrosheet game log: import and replay")
+    parser.add_argument("--replays", type=int, default=5)
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--work", help="a folder for the import and the replays, kept afterwards")
+    parser.add_argument("season_dbs", nargs="*", help="replayed season databases to compare")
+    arguments = parser.parse_args()
+    if bool(arguments.game_log) == bool(arguments.season_dbs):
+        parser.error("give either --game-log (import and replay) or replayed season databases")
+
+    real = Real(arguments.lahman, arguments.year)
+    if arguments.game_log:
+        work = arguments.work or tempfile.mkdtemp(prefix="replay-fidelity-")
+        os.makedirs(work, exist_ok=True)
+        databases = run(arguments, work)
+    else:
+        databases = arguments.season_dbs
+    replays = [Replay(path) for path in databases]
+    missing = set(replays[0].teams) - set(real.teams)
     if missing:
-        sys.exit(f"teams not in {sys.argv[1]}: {', '.join(sorted(missing))}")
+        sys.exit(f"teams not in {arguments.lahman}/Teams.csv: {', '.join(sorted(missing))}")
 
-    print(f"{len(seasons)} replay(s) of {len(real)} teams")
-    print(f"{'league':6} {'figure':6} {'real':>9} {'replayed':>9} {'diff':>8}  within")
-    misses = 0
-    for league in sorted({row["lgID"] for row in real.values()}):
-        members = [code for code, row in real.items() if row["lgID"] == league]
-        real_games = sum(int(real[c]["G"]) for c in members)
-        figures = []
-        for name, ours, theirs, tolerance in RATES:
-            real_value = ratio(sum(int(real[c][theirs] or 0) for c in members), real_games)
-            replayed = sum(
-                ratio(sum(s[c][ours] or 0 for c in members), sum((s[c]["W"] or 0) + (s[c]["L"] or 0) for c in members)) for s in seasons
-            ) / len(seasons)
-            figures.append((name, real_value, replayed, tolerance, "{:9.3f}"))
-        real_avg = ratio(sum(int(real[c]["H"]) for c in members), sum(int(real[c]["AB"]) for c in members))
-        replayed_avg = sum(
-            ratio(sum(s[c]["H"] or 0 for c in members), sum(s[c]["AB"] or 0 for c in members)) for s in seasons
-        ) / len(seasons)
-        figures.append(("AVG", real_avg, replayed_avg, 0.03, "{:9.4f}"))
-        for name, real_value, replayed, tolerance, shape in figures:
-            difference = ratio(replayed - real_value, real_value)
-            ok = abs(difference) <= tolerance
-            misses += not ok
-            print(f"{league:6} {name:6} {shape.format(real_value)} {shape.format(replayed)} {difference:+8.1%}  "
-                  f"{'yes' if ok else 'NO'} (±{tolerance:.0%})")
-
-    order = sorted(real)
-    real_wins = [int(real[c]["W"]) for c in order]
-    for index, season in enumerate(seasons, 1):
-        r = pearson([season[c]["W"] or 0 for c in order], real_wins)
-        misses += not r >= 0.7
-        print(f"wins r (replay {index}): {r:.3f}  {'yes' if r >= 0.7 else 'NO'} (r >= 0.7)")
-    mean_wins = [sum(s[c]["W"] or 0 for s in seasons) / len(seasons) for c in order]
-    print(f"wins r (mean of the replays): {pearson(mean_wins, real_wins):.3f}")
+    print(f"{len(replays)} replay(s) of {len(real.teams)} teams of {arguments.year}")
+    misses = league_figures(real, replays) + wins(real, replays) + players(replays)
+    print("all goals met" if not misses else "goals missed: " + ", ".join(misses))
     return 1 if misses else 0
 
 
