@@ -24,12 +24,22 @@ ChartCells readCells(const Recordset& rs, const QString& prefix)
     return cells;
 }
 
-QString leagueList(const std::vector<int>& lgIdxs)
+// The leagues as the placeholders of an IN list and their bound values.
+struct LeagueList {
+    QString placeholders;
+    Params values;
+};
+
+LeagueList leagueList(const std::vector<int>& lgIdxs)
 {
-    QStringList items;
-    for (int lgIdx : lgIdxs)
-        items << QString::number(lgIdx);
-    return items.join(QLatin1Char(','));
+    LeagueList list;
+    QStringList marks;
+    for (int lgIdx : lgIdxs) {
+        marks << QStringLiteral("?");
+        list.values.push_back(lgIdx);
+    }
+    list.placeholders = marks.join(QLatin1Char(','));
+    return list;
 }
 
 // Real usage by (Lahman player, team): plate appearances or batters faced.
@@ -64,7 +74,7 @@ int positionRating(const Recordset& batter, const QString& position, int positio
 // The automatic-out chart numbers of each team: the DR total of its "#1" lineups (the
 // fielders' ratings at their positions) with its pitchers' rating weighted by batters faced.
 std::map<QString, std::vector<int>> teamAutoOuts(
-    Database& season, const QString& leagues, const std::map<std::pair<QString, QString>, double>& battersFaced)
+    Database& season, const LeagueList& leagues, const std::map<std::pair<QString, QString>, double>& battersFaced)
 {
     std::map<qint64, std::map<QString, int>> ratings; // playerID: position: rating
     Recordset batters = season.openRecordset(QStringLiteral("SELECT * FROM ZOLTBatters"));
@@ -76,7 +86,9 @@ std::map<QString, std::vector<int>> teamAutoOuts(
 
     std::map<QString, std::pair<double, double>> pitcherRating; // team: (Σ rating·BF, Σ BF)
     Recordset pitchers = season.openRecordset(
-        QStringLiteral("SELECT teamID, LahmanPlayerID, Pos1Rating FROM ZOLTPitchers WHERE lgIdx IN (%1)").arg(leagues));
+        QStringLiteral("SELECT teamID, LahmanPlayerID, Pos1Rating FROM ZOLTPitchers WHERE lgIdx IN (%1)")
+            .arg(leagues.placeholders),
+        leagues.values);
     for (; !pitchers.eof(); pitchers.moveNext()) {
         const QString team = pitchers["teamID"].toText().trimmed();
         const auto found = battersFaced.find({pitchers["LahmanPlayerID"].toText().trimmed().toLower(), team.toLower()});
@@ -90,7 +102,8 @@ std::map<QString, std::vector<int>> teamAutoOuts(
     Recordset lineups = season.openRecordset(
         QStringLiteral("SELECT * FROM Lineups WHERE LineupType = 'L' AND LineupName LIKE '#1 %' AND teamID IN "
                        "(SELECT teamID FROM ZOLTTeams WHERE lgIdx IN (%1))")
-            .arg(leagues));
+            .arg(leagues.placeholders),
+        leagues.values);
     for (; !lineups.eof(); lineups.moveNext()) {
         const QString team = lineups["teamID"].toText().trimmed();
         int total = 0;
@@ -158,7 +171,7 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
     LeagueCharts league;
     if (lgIdxs.empty())
         return league;
-    const QString leagues = leagueList(lgIdxs);
+    const LeagueList leagues = leagueList(lgIdxs);
     const auto plateAppearances = realUsage(season,
         QStringLiteral("SELECT playerID, ZOLTTeamID, total(AB) + total(BB) + total(HBP) + total(SH) + total(SF) "
                        "FROM LahmanBatting GROUP BY playerID, ZOLTTeamID"));
@@ -171,7 +184,8 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
     };
 
     Recordset batters = season.openRecordset(
-        QStringLiteral("SELECT * FROM ZOLTBatters WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues));
+        QStringLiteral("SELECT * FROM ZOLTBatters WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues.placeholders),
+        leagues.values);
     for (; !batters.eof(); batters.moveNext()) {
         ModelBatter batter;
         batter.vsLeft = batterChartShares(readCells(batters, QStringLiteral("vsL")));
@@ -185,7 +199,8 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
 
     const auto autoOuts = teamAutoOuts(season, leagues, battersFaced);
     Recordset pitchers = season.openRecordset(
-        QStringLiteral("SELECT * FROM ZOLTPitchers WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues));
+        QStringLiteral("SELECT * FROM ZOLTPitchers WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues.placeholders),
+        leagues.values);
     for (; !pitchers.eof(); pitchers.moveNext()) {
         ModelBatter batting;
         batting.vsLeft = batting.vsRight = batterChartShares(readCells(pitchers, QStringLiteral("Bat")));

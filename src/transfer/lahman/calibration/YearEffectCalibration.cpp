@@ -67,12 +67,14 @@ bool isEraOfTheSeason(Database& common, Database& season, qint32 eraId, const st
         QStringLiteral("SELECT yearID, EraRangeStart, EraRangeEnd FROM ZOLTYears WHERE EraId = ?"), {eraId});
     if (era.eof() || era["EraRangeStart"].orIfNull(0).toLong() != 0 || era["EraRangeEnd"].orIfNull(0).toLong() != 0)
         return false;
-    QStringList leagues;
-    for (int lgIdx : lgIdxs)
-        leagues << QString::number(lgIdx);
-    Recordset years = season.openRecordset(QStringLiteral("SELECT DISTINCT yearID FROM ZOLTTeams WHERE lgIdx IN (%1)")
-                                               .arg(leagues.join(QLatin1Char(','))));
-    return years.recordCount() == 1 && years["yearID"].orIfNull(0).toLong() == era["yearID"].orIfNull(0).toLong();
+    const Value year = era["yearID"];
+    for (int lgIdx : lgIdxs) {
+        Recordset years
+            = season.openRecordset(QStringLiteral("SELECT DISTINCT yearID FROM ZOLTTeams WHERE lgIdx = ?"), {lgIdx});
+        if (years.recordCount() != 1 || years["yearID"].orIfNull(0).toLong() != year.orIfNull(0).toLong())
+            return false;
+    }
+    return true;
 }
 
 void writeRow(Database& common, qint32 eraId, const YearRow& row)
