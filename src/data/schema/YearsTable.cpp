@@ -2,8 +2,8 @@
 // per plate appearance, fielding rates per game, pitcher usage, factors against the baseline and
 // the year-effect chart. The shipped rows are the baselines: the averages of all seasons (the
 // built-in defaults) and the real averages of 1985, computed at build time from the shipped
-// Lahman files (ShippedYearEffects.h); their charts are blank, since a season's charts, generated
-// from its statistics, already hold its rates.
+// Lahman files (ShippedYearEffects.h). Their charts ship blank: the import of a season fills its
+// leagues' with cells fitted to the season's charts (transfer/lahman/calibration).
 #include "data/schema/ChartSeed.h"
 #include "data/schema/CommonSchema.h"
 #include "data/schema/ShippedYearEffects.h"
