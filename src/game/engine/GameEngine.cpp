@@ -90,6 +90,9 @@ void GameEngine::start(const QString& firstSheet)
         side.CloserIn = side.CloserSituation = 0;
         side.DefenseChanged = side.StaminaCheckPending = 0;
     }
+    // A new game has no playing time before this start; only resume() carries a saved game's.
+    g.CarriedGameSeconds = 0;
+    g.GameTimeSeconds = 0;
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();

@@ -32,8 +32,8 @@ public:
     void setThrowFrame(std::function<bool(GameEngine&)> frame);
 
     // A new game: the state at the first pitch (visitors at bat, both batters up at slot 1,
-    // inning 1, no outs), the first sheet put in force while the game is being laid out, then
-    // any automatic throws.
+    // inning 1, no outs, no playing time carried from an earlier game), the first sheet put in
+    // force while the game is being laid out, then any automatic throws.
     void start(const QString& firstSheet = QStringLiteral("P"));
     // A resumed game, its state restored: the saved sheet in force again, then the loop. When
     // the chart in force was restored with the game, the sheet is not put in force again (the

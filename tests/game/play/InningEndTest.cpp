@@ -165,6 +165,17 @@ TEST_F(InningEnd, ThePlayingTimeAddsTheTimeBeforeTheGameWasResumed)
     EXPECT_NE(game().GameIsOver, 0);
 }
 
+TEST_F(InningEnd, ANewGameCarriesNoPlayingTimeFromTheResumedGameBeforeIt)
+{
+    game().CarriedGameSeconds = 329; // left by a resumed game finished before this one
+    game().GameTimeSeconds = 600;
+    fakes.clock->now = 5000;
+    startGame();
+    fakes.clock->now = 5000 + 294;
+    EndGame(*engine);
+    EXPECT_EQ(game().GameTimeSeconds, 294);
+}
+
 TEST_F(InningEnd, AWalkOffWildPitchEndsTheGameAndWaitsForTheNextPress)
 {
     startGame();
