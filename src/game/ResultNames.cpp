@@ -63,12 +63,16 @@ QString logoFileName(const QString& logoPath)
 
 void copyLogo(const QString& folder, const QString& source, QString& path, QString& file)
 {
-    file = logoFileName(source);
-    if (file.isEmpty())
+    const QString name = logoFileName(source);
+    if (name.isEmpty())
         return;
-    path = QDir(folder).filePath(file);
-    if (!QFileInfo::exists(path))
-        QFile::copy(source, path);
+    const QString copy = QDir(folder).filePath(name);
+    if (!QFileInfo::exists(copy))
+        QFile::copy(source, copy);
+    if (!QFileInfo(copy).isFile())
+        return;
+    path = copy;
+    file = name;
 }
 
 QString teamIdOf(Program& program, Side side)

@@ -65,8 +65,9 @@ struct ResultLogos {
 };
 
 // Copies each team's logo (a full path) into the folder under its own file name, unless a file
-// of that name is there already; the folder is made when missing. The paths and names are set
-// whether or not the copy could be made (a page then shows no picture there).
+// of that name is there already; the folder is made when missing. A team's path and name are set
+// only when its logo is in the folder afterwards; they stay empty for a logo that is missing or
+// could not be copied, and the result files then show no picture for that team.
 ResultLogos CopyResultLogos(const QString& folder, const QString& visitorLogo, const QString& homeLogo);
 
 struct NamedResults {

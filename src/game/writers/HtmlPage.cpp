@@ -25,12 +25,15 @@ QString teamCell(const ResultGame& result, const HtmlColours& colours, const Lin
 {
     const GameTeamRecord& team = result.game->side(side).Team;
     const bool visitors = side == Side::Visitor;
-    const QString logo = logoSource(visitors ? result.logos.VisitorLogoFile : result.logos.HomeLogoFile);
+    const QString logoFile = visitors ? result.logos.VisitorLogoFile : result.logos.HomeLogoFile;
+    const QString logo = logoSource(logoFile);
+    // A team whose logo could not be placed beside the page shows its name alone.
+    const bool withLogo = result.look.logos && !logoFile.isEmpty();
     const QString name = htmlEscaped(team.fullName);
     const QString width = openings.nameWidth;
     if (result.look.colours) {
         QString content = QStringLiteral("<b>");
-        if (result.look.logos)
+        if (withLogo)
             content = (visitors ? QStringLiteral("<b> <img align ='middle' src='")
                                 : QStringLiteral("<b> <img  align ='middle' src='"))
                 + logo + QStringLiteral("' width=75 height=75> ");
@@ -38,7 +41,7 @@ QString teamCell(const ResultGame& result, const HtmlColours& colours, const Lin
             content + name + QStringLiteral("</b></font></td>"));
     }
     QString opening = QStringLiteral("<td width='%1'>").arg(width);
-    if (result.look.logos)
+    if (withLogo)
         opening = (visitors ? QStringLiteral("<td width='%1'> <img  align ='middle'  src='")
                             : QStringLiteral("<td width='%1'> <img  align ='middle' src='"))
                       .arg(width)

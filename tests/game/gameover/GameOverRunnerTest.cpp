@@ -17,6 +17,8 @@
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 
+#include "platform/sys/Paths.h"
+
 #include <QFile>
 
 namespace game_over_tests {
@@ -263,6 +265,29 @@ TEST_F(GameOverRun, AResumedGameThatDoesNotAddUpIsNotPostedWhenNobodyCanBeAsked)
     EXPECT_FALSE(schedulePlayed());
     // Without Save Stats it ends as any game does.
     EXPECT_TRUE(GameOverRunner(*program, files).finish(htmlOptions(false)).completed);
+}
+
+TEST_F(GameOverRun, TheProgramsLogoIsCopiedBesideThePagesAndATeamWithoutAPictureShowsNone)
+{
+    game().Visitor.Team.LogoPath = joinPath(programFolder(), QStringLiteral("TarquelBaseballLogo15b.jpg"));
+    game().Home.Team.LogoPath = program->app.DataPath + QStringLiteral("/Team Images/missing.png");
+    GameOverOptions options = htmlOptions(false);
+    options.IncludeLogosResults = 1;
+    const GameOverOutcome outcome = GameOverRunner(*program, files).finishUnattended(options);
+    ASSERT_TRUE(outcome.completed);
+
+    const QString results = program->app.DataPath + QStringLiteral("/DATA08/Replay/Game Results/");
+    EXPECT_TRUE(QFile::exists(results + QStringLiteral("TarquelBaseballLogo15b.jpg"))) << "the shipped logo is copied";
+    EXPECT_FALSE(QFile::exists(results + QStringLiteral("missing.png")));
+    ASSERT_EQ(files.files.size(), 2u);
+    for (const auto& [path, bytes] : files.files) {
+        const QString page = QString::fromUtf8(bytes);
+        if (!page.contains(QStringLiteral("<img")))
+            continue; // the box score without the line score's logos
+        EXPECT_EQ(page.count(QStringLiteral("<img")), 1) << path.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("src='TarquelBaseballLogo15b.jpg'"))) << path.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("missing"))) << path.toStdString();
+    }
 }
 
 TEST_F(GameOverRun, AnExhibitionIsNeverPosted)
