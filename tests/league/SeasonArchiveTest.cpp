@@ -44,6 +44,13 @@ struct ArchiveTest : ::testing::Test, SeasonsRig {
 
 } // namespace
 
+TEST(ArchiveNames, TheBackupNameSaysSeasonOnce)
+{
+    EXPECT_EQ(defaultArchiveName(ArchiveKind::Backup, "Saved"), "ZOLT_Saved_Season_Backup.zip");
+    EXPECT_EQ(defaultArchiveName(ArchiveKind::Backup, "1985 Season"), "ZOLT_1985 Season_Backup.zip");
+    EXPECT_EQ(defaultArchiveName(ArchiveKind::Export, "1985 Season"), "ZOLT_1985 Season.zip");
+}
+
 TEST_F(ArchiveTest, ASeasonsDataSourcesTravelWithItsArchives)
 {
     folder.addSeason("Sourced", false);

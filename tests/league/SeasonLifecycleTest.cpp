@@ -124,6 +124,7 @@ TEST_F(LifecycleTest, CopyTakesDatabaseResultsAndFlags)
     writeFile(folder.data08() + "/Source/Game Results/Game1.htm", "<html>1</html>");
     writeFile(folder.data08() + "/Source/Game Results/Logs/Log1.txt", "log");
     writeFile(folder.data08() + "/Source/SaveGame7.txt", "not copied");
+    writeFile(folder.data08() + "/Source/Data sources.txt", "Lahman, Retrosheet");
     // A stale database in the target's folder is replaced.
     QDir().mkpath(folder.data08() + "/Copy");
     writeFile(folder.seasonDbPath("Copy"), "old");
@@ -132,6 +133,7 @@ TEST_F(LifecycleTest, CopyTakesDatabaseResultsAndFlags)
     EXPECT_EQ(contents(folder.seasonDbPath("Copy")), contents(folder.seasonDbPath("Source")));
     EXPECT_EQ(contents(folder.data08() + "/Copy/Game Results/Game1.htm"), "<html>1</html>");
     EXPECT_EQ(contents(folder.data08() + "/Copy/Game Results/Logs/Log1.txt"), "log");
+    EXPECT_EQ(contents(folder.data08() + "/Copy/Data sources.txt"), "Lahman, Retrosheet");
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy/SaveGame7.txt"));
     EXPECT_FALSE(isActive("Copy"));
     EXPECT_TRUE(seasonsField("Copy", "LRSplitsGenerated").toBool());

@@ -4,11 +4,26 @@
 #include "game/lineup/LineupWindowState.h"
 #include "game/state/GameSide.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBattingLineup(const LineupRecord& lineup)
 {
     return lineup.LineupType == QLatin1String("L");
+}
+
+// A team's rows hold fifty batting lineups from the start; those never given a name or a player
+// are no saved lineup, unless the side uses the row or the schedule names it.
+bool isListed(const GameSide& side, std::size_t index)
+{
+    const LineupRecord& lineup = side.Lineups[index];
+    if (!isBattingLineup(lineup))
+        return false;
+    const bool hasPlayer
+        = std::any_of(lineup.playerID.begin(), lineup.playerID.end(), [](qint32 id) { return id != 0; });
+    return !lineup.LineupName.trimmed().isEmpty() || hasPlayer || std::size_t(side.LineupIdx) == index + 1
+        || (side.LineupNbr != 0 && lineup.lineupID == side.LineupNbr);
 }
 
 } // namespace
@@ -18,7 +33,7 @@ std::vector<SavedLineupEntry> SavedLineupEntries(const GameSide& side)
     std::vector<SavedLineupEntry> entries;
     for (std::size_t i = 0; i < side.Lineups.size(); ++i) {
         const LineupRecord& lineup = side.Lineups[i];
-        if (isBattingLineup(lineup))
+        if (isListed(side, i))
             entries.push_back({QLatin1Char(' ') + QString::number(i + 1) + QStringLiteral(") ") + lineup.LineupName,
                 lineup.lineupID});
     }

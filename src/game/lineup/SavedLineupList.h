@@ -19,7 +19,9 @@ struct SavedLineupEntry {
     std::int32_t lineupID = 0;
 };
 
-// One entry for each of the side's saved lineups of type "L", in record order.
+// One entry for each of the side's saved lineups of type "L", in record order: those with a name
+// or a player, the side's lineup in use and its scheduled one. The empty rows a team is given
+// for lineups still to be made are not listed.
 std::vector<SavedLineupEntry> SavedLineupEntries(const GameSide& side);
 
 struct SavedLineupFill {

@@ -1,6 +1,7 @@
 // Writing season backups and exports.
 #include "league/seasons/SeasonArchive.h"
 
+#include "data/SeasonCaption.h"
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/PlayedGames.h"
@@ -60,7 +61,7 @@ QString partialArchivePath(const QString& archivePath)
 
 QString defaultArchiveName(ArchiveKind kind, const QString& seasonName)
 {
-    return kind == ArchiveKind::Backup ? QStringLiteral("ZOLT_%1_Season_Backup.zip").arg(seasonName)
+    return kind == ArchiveKind::Backup ? QStringLiteral("ZOLT_%1_Backup.zip").arg(withSeasonWord(seasonName, u'_'))
                                        : QStringLiteral("ZOLT_%1.zip").arg(seasonName);
 }
 

@@ -8,7 +8,8 @@ struct Program;
 
 enum class ArchiveKind { Backup, Export };
 
-// The name the save dialog offers: "ZOLT_<name>_Season_Backup.zip" or "ZOLT_<name>.zip".
+// The name the save dialog offers: "ZOLT_<name>_Season_Backup.zip" ("ZOLT_<name>_Backup.zip" for a
+// name that ends in the word "Season") or "ZOLT_<name>.zip".
 QString defaultArchiveName(ArchiveKind kind, const QString& seasonName);
 
 struct ArchiveOutcome {

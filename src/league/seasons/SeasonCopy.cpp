@@ -2,6 +2,7 @@
 #include "league/seasons/SeasonCopy.h"
 
 #include "league/seasons/ActiveSeasonHold.h"
+#include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
@@ -24,6 +25,9 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
     const SeasonResult copied = copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target));
     if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
         copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
+    const QString sources = QDir(seasonFolderPath(dataPath, source)).filePath(QLatin1String(DataSourcesFileName));
+    if (copied.ok() && QFileInfo(sources).isFile())
+        copyFileWhole(sources, QDir(targetFolder).filePath(QLatin1String(DataSourcesFileName)));
     hold.reopen();
     return copied;
 }

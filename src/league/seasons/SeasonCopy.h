@@ -7,10 +7,11 @@
 
 struct Program;
 
-// Copies the source season's database (written whole) and its "Game Results" folder into the
-// target season's folder, made when missing. The active season, when it is the source, is
-// closed for the copy and opened again afterwards, also when the copy fails. A failure to copy
-// the game results is passed over: the copy then has its database alone or part of the results.
+// Copies the source season's database (written whole), its "Game Results" folder and its "Data
+// sources.txt" into the target season's folder, made when missing. The active season, when it is
+// the source, is closed for the copy and opened again afterwards, also when the copy fails. A
+// failure to copy the game results or the sources note is passed over: the copy then has its
+// database without them, or part of the results.
 SeasonResult CopySeasonFiles(Program& program, const QString& source, const QString& target);
 
 // A copy as the seasons window makes it: the files, then a new inactive SeasonsDB row with the

@@ -109,6 +109,30 @@ TEST(SavedLineupListFill, EntriesAreTheBattingLineupsWithTheirNumbers)
     EXPECT_EQ(SavedLineupEntries(f.game.Visitor).back().text, " 12) Twelve");
 }
 
+TEST(SavedLineupListFill, RowsNeverGivenANameOrAPlayerAreNotListed)
+{
+    LineupFixture f;
+    GameSide& side = f.game.Visitor;
+    LineupRecord unused;
+    unused.LineupType = "L";
+    for (qint32 id = 20; id < 24; ++id) {
+        unused.lineupID = id;
+        side.Lineups.push_back(unused); // records 4 to 7
+    }
+    side.Lineups[4].playerID[2] = Short;
+    const auto texts = [&side] {
+        std::vector<QString> shown;
+        for (const SavedLineupEntry& entry : SavedLineupEntries(side))
+            shown.push_back(entry.text);
+        return shown;
+    };
+    EXPECT_EQ(texts(), std::vector<QString>({" 1) vs Right", " 2) vs Left", " 5) "})) << "a player makes a lineup";
+    side.LineupNbr = 22;
+    side.LineupIdx = 7;
+    EXPECT_EQ(texts(), std::vector<QString>({" 1) vs Right", " 2) vs Left", " 5) ", " 6) ", " 7) "}))
+        << "the scheduled lineup and the one in use are listed however empty";
+}
+
 TEST(SavedLineupListFill, TheScheduledEntryIsChosenAndAHandChoiceWins)
 {
     LineupFixture f;

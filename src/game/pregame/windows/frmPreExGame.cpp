@@ -1,6 +1,7 @@
 // The exhibition-game window.
 #include "game/pregame/windows/frmPreExGame.h"
 
+#include "data/SeasonCaption.h"
 #include "data/roster/RosterLoading.h"
 #include "game/data/GameRosters.h"
 #include "game/pregame/windows/PreGameButtons.h"
@@ -144,8 +145,8 @@ void frmPreExGame::load()
     game.Visitor.TeamIdx = game.Home.TeamIdx = 0;
     program_.pregame.GameParkID = 0;
     LoadAllTeams(program_);
-    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Play Exhibition Game:  ") + program_.season.ActiveSeasonName
-        + QStringLiteral(" Season"));
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Play Exhibition Game:  ")
+        + withSeasonWord(program_.season.ActiveSeasonName));
     roles.setEnabled(false);
     cmdNext->setEnabled(false);
     cmdHostInternet->setEnabled(false);

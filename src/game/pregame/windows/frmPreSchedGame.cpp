@@ -3,6 +3,7 @@
 #include "game/pregame/windows/frmPreSchedGame.h"
 
 #include "app/controls/frmProgress2.h"
+#include "data/SeasonCaption.h"
 #include "data/roster/RosterLoading.h"
 #include "game/pregame/ProbableStarters.h"
 #include "game/pregame/windows/PreGameButtons.h"
@@ -183,10 +184,10 @@ void frmPreSchedGame::load()
         const bool postSeason = program_.rules.TourneyType == QLatin1String("P");
         setWindowTitle((postSeason ? QStringLiteral("Tarquel PC Baseball - Play Post Season Game(s)")
                                    : QStringLiteral("Tarquel PC Baseball - Play Tournament Game(s)"))
-            + QStringLiteral(":  ") + season + (postSeason ? QStringLiteral(" Season") : QString()));
+            + QStringLiteral(":  ") + (postSeason ? withSeasonWord(season) : season));
         lblResultsMsg->setGeometry(twipsRect(4620, 480, 5580, 255));
     } else if (program_.pregame.ListedGameCount() > 0) {
-        setWindowTitle(WindowCaption + QStringLiteral(":  ") + season + QStringLiteral(" Season"));
+        setWindowTitle(WindowCaption + QStringLiteral(":  ") + withSeasonWord(season));
         showCounter();
     }
     roles.setEnabled(false);

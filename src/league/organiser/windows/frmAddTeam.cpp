@@ -2,6 +2,7 @@
 #include "league/organiser/windows/frmAddTeam.h"
 
 #include "app/services/RemoveCloseMenu.h"
+#include "data/SeasonCaption.h"
 #include "league/organiser/NewTeam.h"
 #include "league/organiser/windows/OrganiserMessages.h"
 #include "platform/db/DbError.h"
@@ -70,7 +71,7 @@ frmAddTeam::frmAddTeam(Program& program, Database& season, const QString& season
     , season_(season)
 {
     setObjectName(QStringLiteral("frmAddTeam"));
-    setWindowTitle(QStringLiteral("Tarquel Baseball - Add Team to ") + seasonName + QStringLiteral(" Season"));
+    setWindowTitle(QStringLiteral("Tarquel Baseball - Add Team to ") + withSeasonWord(seasonName));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(5760, 3420));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 #include "league/organiser/windows/frmLeagues.h"
 
 #include "app/services/RemoveCloseMenu.h"
+#include "data/SeasonCaption.h"
 #include "league/organiser/AlignmentLoading.h"
 #include "league/organiser/AlignmentSave.h"
 #include "league/organiser/windows/DivisionList.h"
@@ -268,8 +269,7 @@ void frmLeagues::load()
     const quint8 state = program_.screens.LeagueS;
     setWindowState(state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
     program_.roster.CurrentTeamIdx = 0;
-    setWindowTitle(
-        windowTitle() + QStringLiteral(":  ") + program_.season.ActiveSeasonName + QStringLiteral(" Season"));
+    setWindowTitle(windowTitle() + QStringLiteral(":  ") + withSeasonWord(program_.season.ActiveSeasonName));
     const auto caption = [](CommandButton* button, const QString& text) {
         button->setText(text);
         wrapCaption(*button);

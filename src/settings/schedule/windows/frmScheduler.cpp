@@ -4,6 +4,7 @@
 #include "app/controls/UrlLabel.h"
 #include "app/services/RemoveCloseMenu.h"
 #include "app/services/SoundPlayback.h"
+#include "data/SeasonCaption.h"
 #include "data/roster/RosterLoading.h"
 #include "league/seasons/PlayedGames.h"
 #include "platform/forms/Colors.h"
@@ -233,8 +234,8 @@ void frmScheduler::load()
 {
     centreOnScreen(*this);
     RemoveCloseMenu(this);
-    setWindowTitle(QStringLiteral("Tarquel PC Baseball Schedule Editor: ") + program_.season.ActiveSeasonName
-        + QStringLiteral(" Season"));
+    setWindowTitle(
+        QStringLiteral("Tarquel PC Baseball Schedule Editor: ") + withSeasonWord(program_.season.ActiveSeasonName));
     guarded("Form_Load", [this] {
         PlayedGameCount = CountPlayedGames(seasonDatabase(program_), false);
         LoadSchedule();
