@@ -7,14 +7,22 @@ TeamDragList::TeamDragList(const QString& name, QWidget* parent)
     : QListWidget(parent)
 {
     setObjectName(name);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setDragEnabled(false);
     setSortingEnabled(true);
 }
 
 void TeamDragList::mousePressEvent(QMouseEvent* event)
 {
-    QListWidget::mousePressEvent(event);
+    const QModelIndex under = indexAt(event->position().toPoint());
+    const bool inSelection = under.isValid() && event->button() == Qt::LeftButton
+        && event->modifiers() == Qt::NoModifier && selectionModel()->isSelected(under)
+        && selectionModel()->selectedIndexes().size() > 1;
+    pressedInSelection_ = inSelection ? QPersistentModelIndex(under) : QPersistentModelIndex();
+    if (inSelection)
+        selectionModel()->setCurrentIndex(under, QItemSelectionModel::NoUpdate);
+    else
+        QListWidget::mousePressEvent(event);
     emit pressed();
 }
 
@@ -26,6 +34,15 @@ void TeamDragList::mouseMoveEvent(QMouseEvent* event)
 
 void TeamDragList::mouseReleaseEvent(QMouseEvent* event)
 {
-    QListWidget::mouseReleaseEvent(event);
-    emit released(event->globalPosition().toPoint());
+    const QPoint globalPos = event->globalPosition().toPoint();
+    if (!pressedInSelection_.isValid()) {
+        QListWidget::mouseReleaseEvent(event);
+        emit released(globalPos);
+        return;
+    }
+    const QModelIndex pressed = pressedInSelection_;
+    pressedInSelection_ = QPersistentModelIndex();
+    if (viewport()->rect().contains(event->position().toPoint()))
+        selectionModel()->setCurrentIndex(pressed, QItemSelectionModel::ClearAndSelect);
+    emit released(globalPos);
 }

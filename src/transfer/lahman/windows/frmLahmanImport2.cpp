@@ -18,24 +18,39 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
+namespace {
+
+// The lists are wider than the design's 5280 twips, so that a club's line is read whole (a long
+// name with its wins and losses, beside the scroll bar); the page grows with them.
+constexpr int ListWidth = 6240;
+constexpr int SecondListLeft = 240 + ListWidth + 240;
+constexpr int PageWidth = SecondListLeft + ListWidth + 240;
+constexpr int ButtonsLeft = (PageWidth - 4080) / 2;
+
+} // namespace
+
 frmLahmanImport2::frmLahmanImport2(LahmanWizard& wizard)
     : LahmanPage(QStringLiteral("frmLahmanImport2"),
-        QStringLiteral("Tarquel PC Baseball -Create Season from Lahman Database"), 11280, 7200)
+        QStringLiteral("Tarquel PC Baseball -Create Season from Lahman Database"), PageWidth, 7200)
     , Label1(label(QStringLiteral("Label1"), QStringLiteral("Select Teams to Import, then click Next."),
-          twipsRect(240, 180, 10800, 375), true))
+          twipsRect(240, 180, PageWidth - 480, 375), true))
     , Label2(label(QStringLiteral("Label2"), QStringLiteral("Drag and Drop from here to Teams for Import"),
-          twipsRect(240, 720, 5280, 255)))
-    , Label3(label(QStringLiteral("Label3"), QStringLiteral("Teams for Import"), twipsRect(5760, 720, 5280, 255)))
+          twipsRect(240, 720, ListWidth, 255)))
+    , Label3(label(
+          QStringLiteral("Label3"), QStringLiteral("Teams for Import"), twipsRect(SecondListLeft, 720, ListWidth, 255)))
     , lstTeams(new TeamDragList(QStringLiteral("lstTeams"), this))
     , lstDroppedItems(new TeamDragList(QStringLiteral("lstDroppedItems"), this))
-    , lblTeamCount(label(QStringLiteral("lblTeamCount"), QString(), twipsRect(5760, 5580, 5280, 255)))
+    , lblTeamCount(label(QStringLiteral("lblTeamCount"), QString(), twipsRect(SecondListLeft, 5580, ListWidth, 255)))
     , txtItem(new QLineEdit(this))
-    , cmdNext(button(QStringLiteral("cmdNext"), QStringLiteral("&Next"), twipsRect(3600, 6240, 1800, 495)))
-    , cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(5880, 6240, 1800, 495)))
+    , cmdNext(button(QStringLiteral("cmdNext"), QStringLiteral("&Next"), twipsRect(ButtonsLeft, 6240, 1800, 495)))
+    , cmdCancel(
+          button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(ButtonsLeft + 2280, 6240, 1800, 495)))
     , wizard_(wizard)
 {
-    lstTeams->setGeometry(twipsRect(240, 1020, 5280, 4440));
-    lstDroppedItems->setGeometry(twipsRect(5760, 1020, 5280, 4440));
+    lstTeams->setGeometry(twipsRect(240, 1020, ListWidth, 4440));
+    lstDroppedItems->setGeometry(twipsRect(SecondListLeft, 1020, ListWidth, 4440));
     for (TeamDragList* list : {lstTeams, lstDroppedItems})
         list->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     Label1->setAlignment(Qt::AlignCenter);
@@ -93,12 +108,15 @@ void frmLahmanImport2::rewriteDroppedLine(int entry)
 
 void frmLahmanImport2::listPressed(TeamDragList* list)
 {
-    txtItem->setText(list->currentItem() ? list->currentItem()->text() : QString());
+    dragEntries_.clear();
+    txtItem->setText(
+        list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString());
     if (txtItem->text().isEmpty())
         return;
     dragFrom_ = list;
-    dragIndex_ = list->currentRow();
-    dragEntry_ = list->currentItem()->data(Qt::UserRole).toInt();
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            dragEntries_.push_back(list->item(row)->data(Qt::UserRole).toInt());
 }
 
 void frmLahmanImport2::listReleased(QPoint globalPos)
@@ -111,23 +129,32 @@ void frmLahmanImport2::listReleased(QPoint globalPos)
         }
     txtItem->clear();
     dragFrom_ = nullptr;
+    dragEntries_.clear();
 }
 
 void frmLahmanImport2::dropOn(TeamDragList* target)
 {
-    // Only a line carried from the other list is taken; a drop where it came from is a click.
+    // Only lines carried from the other list are taken; a drop where they came from is a click.
     TeamDragList* other = target == lstTeams ? lstDroppedItems : lstTeams;
-    if (dragFrom_ != other || txtItem->text().isEmpty() || !other->currentItem()
-        || other->currentItem()->text() != txtItem->text())
+    if (dragFrom_ != other || txtItem->text().isEmpty() || dragEntries_.empty())
+        return;
+    std::vector<QListWidgetItem*> carried;
+    for (int row = 0; row < other->count(); ++row)
+        if (std::find(dragEntries_.begin(), dragEntries_.end(), other->item(row)->data(Qt::UserRole).toInt())
+            != dragEntries_.end())
+            carried.push_back(other->item(row));
+    if (carried.empty())
         return;
     Program& program = wizard_.program();
     const QString& sound
         = target == lstDroppedItems ? program.settings.LeagueOrgDropSound : program.settings.LineupRemoveSound;
     if (program.settings.MiscSounds != 0 && !sound.isEmpty())
         PlaySoundFile(program, sound, 0);
-    auto* line = new QListWidgetItem(txtItem->text(), target);
-    line->setData(Qt::UserRole, dragEntry_);
-    delete other->takeItem(dragIndex_);
+    target->clearSelection();
+    for (QListWidgetItem* line : carried) {
+        target->addItem(other->takeItem(other->row(line)));
+        line->setSelected(false);
+    }
     lblTeamCount->setText(teamCountCaption(lstDroppedItems->count()));
 }
 

@@ -1,5 +1,5 @@
-// The import's first page: the clubs of the Lahman database, chosen by dragging them to
-// "Teams for Import".
+// The import's first page: the clubs of the Lahman database, chosen by dragging them (one or a
+// selection of several) to "Teams for Import".
 #pragma once
 
 #include "transfer/lahman/windows/LahmanPage.h"
@@ -42,9 +42,8 @@ private:
     void cancelClicked();
 
     LahmanWizard& wizard_;
-    // The line carried: the list it left, its row there and its entry number.
+    // The lines carried: the list they left and their entry numbers, in list order.
     TeamDragList* dragFrom_ = nullptr;
-    int dragIndex_ = -1;
-    int dragEntry_ = 0;
+    std::vector<int> dragEntries_;
     QPointer<frmLahmanImportDupeID> dupeDialog_;
 };

@@ -46,6 +46,46 @@ TEST_F(WizardTest, ClubsMoveBetweenTheListsWithTheirSoundsAndCount)
     EXPECT_TRUE(page->isVisible());
 }
 
+TEST_F(WizardTest, SeveralClubsOrAllOfThemMoveInOneDrag)
+{
+    chooseLahmanFile(lahman1985Folder() + "/Teams.csv");
+    auto* page = shown<frmLahmanImport2>("frmLahmanImport2");
+    ASSERT_TRUE(page);
+    TeamDragList* teams = page->lstTeams;
+    const auto click = [](TeamDragList* list, int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(list->item(row)).center());
+    };
+
+    // A range with Shift, one more with Ctrl: the drag from any of them carries the four.
+    click(teams, 0, {});
+    click(teams, 2, Qt::ShiftModifier);
+    click(teams, 5, Qt::ControlModifier);
+    const QStringList chosen
+        = {teams->item(0)->text(), teams->item(1)->text(), teams->item(2)->text(), teams->item(5)->text()};
+    drag(teams, 1, page->lstDroppedItems);
+    EXPECT_EQ(lines(page->lstDroppedItems), chosen);
+    EXPECT_EQ(teams->count(), 22);
+    EXPECT_EQ(page->lblTeamCount->text(), "4 teams for import");
+
+    // A click on one line of a selection leaves it alone selected.
+    page->lstDroppedItems->selectAll();
+    click(page->lstDroppedItems, 3, {});
+    EXPECT_EQ(page->lstDroppedItems->selectedItems().size(), 1);
+    drag(page->lstDroppedItems, 3, teams);
+    EXPECT_EQ(page->lblTeamCount->text(), "3 teams for import");
+
+    // Ctrl+A takes every club at once.
+    teams->setFocus();
+    QTest::keyClick(teams, Qt::Key_A, Qt::ControlModifier);
+    drag(teams, 10, page->lstDroppedItems);
+    EXPECT_EQ(teams->count(), 0);
+    EXPECT_EQ(page->lblTeamCount->text(), "26 teams for import");
+    std::vector<int> entries = page->droppedEntries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries.size(), 26u);
+    EXPECT_EQ(std::adjacent_find(entries.begin(), entries.end()), entries.end()) << "each club once";
+}
+
 TEST_F(WizardTest, TwoClubsWithOneIdGetNewIdsBeforeTheOptionsPage)
 {
     // The 1985 files with a 1984 Yankees row besides the 1985 one.
