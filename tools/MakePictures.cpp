@@ -31,7 +31,7 @@ void drawGrass(QPainter& p, const QRect& area, const QColor& light, const QColor
 
 QImage background()
 {
-    QImage image(1033, 760, QImage::Format_RGB32);
+    QImage image(1024, 738, QImage::Format_RGB32);
     QPainter p(&image);
     drawGrass(p, image.rect(), MenuGreen.lighter(118), MenuGreen, 46, 35);
     QRadialGradient shade(image.rect().center(), 700);

@@ -18,6 +18,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
+#include "platform/sys/ColorContrast.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/ErrorLog.h"
@@ -38,7 +39,9 @@ constexpr std::uint32_t MainBackColor = 0x3C20;
 constexpr std::uint32_t MenuBackColor = 0x8C60;
 constexpr std::uint32_t MenuForeColor = 0xFF0000;
 constexpr std::uint32_t HoverForeColor = 0x404040;
-constexpr std::uint32_t UnavailableForeColor = 0xE0E0E0;
+// Unavailable rows' text stands this share of the way from the row's colour to the available
+// rows' text: plainly dimmer than theirs, whatever the grid colours.
+constexpr double UnavailableTextShare = 0.25;
 constexpr std::uint32_t HeadingForeColor = 0xC0FFC0;
 constexpr std::uint32_t ExitForeColor = 0xFF0000;
 constexpr std::uint32_t ResultsRowBackColor = rgbNumber(192, 192, 192);
@@ -89,7 +92,9 @@ frmMain::~frmMain()
 
 QSize frmMain::normalSize()
 {
-    return twipsSize(15495, 11400);
+    // The design's 15495 x 11400 twips measured the window with its frame; the area inside a
+    // frame on a 1024 x 768 screen is this.
+    return twipsSize(15360, 11070);
 }
 
 void frmMain::buildControls()
@@ -431,14 +436,16 @@ void frmMain::fillGrid(MenuGrid which, int rows, int cols)
     view->resize(twipsToPixels(GridWidth), twipsToPixels(rows * model.rowHeight(0)));
 }
 
-// Every row in the grid colours; unavailable rows in their pale text.
+// Every row in the grid colours; unavailable rows in their dim text.
 void frmMain::paintRows(MenuGrid which)
 {
     GridModel& model = grid(which)->grid();
     for (int row = 0; row < model.rows(); ++row) {
         const bool resultsRow = which == MenuGrid::Reports && row == 10;
-        model.setCellBackColor(row, 0, resultsRow ? ResultsRowBackColor : GridBackColor);
-        model.setCellForeColor(row, 0, rowAvailable(which, row) ? GridForeColor : UnavailableForeColor);
+        const std::uint32_t back = resultsRow ? ResultsRowBackColor : GridBackColor;
+        model.setCellBackColor(row, 0, back);
+        model.setCellForeColor(
+            row, 0, rowAvailable(which, row) ? GridForeColor : blendedColor(back, GridForeColor, UnavailableTextShare));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/QtFileDialogs.h"
+#include "platform/sys/ColorContrast.h"
 #include "support/SeasonBuilder.h"
 
 #include <QAction>
@@ -126,7 +127,12 @@ TEST_F(MenuTest, GridColoursDefaultOnlyWhenBothAreZero)
 TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
 {
     start();
-    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(0, 0), 0xE0E0E0u);
+    const std::uint32_t back = *model(MenuGrid::Reports).cellBackColor(0, 0);
+    const std::uint32_t unavailable = *model(MenuGrid::Reports).cellForeColor(0, 0);
+    const std::uint32_t available = *model(MenuGrid::Charts).cellForeColor(1, 0);
+    EXPECT_LT(contrastRatio(unavailable, back), 0.75 * contrastRatio(available, back))
+        << "unavailable rows plainly dimmer than available ones";
+    EXPECT_GT(contrastRatio(unavailable, back), 1.2) << "but still there";
     EXPECT_FALSE(window->rowAvailable(MenuGrid::Reports, 0));
     // The web page needs no window.
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Charts, 1));
@@ -135,7 +141,7 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     press(MenuGrid::Reports, 0);
     hover(MenuGrid::Reports, 0);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(0, 0), 0xE0E0E0u);
+    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(0, 0), unavailable) << "no hover look";
     EXPECT_TRUE(window->isEnabled());
 }
 

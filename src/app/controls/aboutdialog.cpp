@@ -29,6 +29,24 @@ QLabel* aboutLabel(const QString& name, const QString& text, QRect place, const 
     return label;
 }
 
+// A line too long for its label is cut short with an ellipsis; the label's tooltip holds the
+// text whole.
+void fitLines(QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    QStringList lines = label.text().split(QLatin1Char('\n'));
+    bool cut = false;
+    for (QString& line : lines) {
+        const QString fitted = metrics.elidedText(line, Qt::ElideRight, label.width());
+        cut = cut || fitted != line;
+        line = fitted;
+    }
+    if (!cut)
+        return;
+    label.setToolTip(label.text());
+    label.setText(lines.join(QLatin1Char('\n')));
+}
+
 QFont verdana(double size, bool bold = false, bool italic = false)
 {
     QFont font = windowsFont(QStringLiteral("Verdana"), size, bold);
@@ -60,14 +78,15 @@ aboutdialog::aboutdialog(Program& program, QWidget* opener)
           twipsRect(4440, 4320, 4335, 255), verdana(8.25), this))
     , Command1(new CommandButton(QStringLiteral("Command1"), QStringLiteral("Close Window"), this))
     , lblDataSources(aboutLabel(QStringLiteral("lblDataSources"), QString::fromLatin1(DataAttributionText),
-          twipsRect(150, 4680, 8610, 840), verdana(7), this))
+          twipsRect(150, 4680, 9600, 840), verdana(7), this))
     , opener_(opener)
 {
     setObjectName(QStringLiteral("aboutdialog"));
     setWindowTitle(QStringLiteral("About Tarquel Baseball"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(8910, 5640));
+    // Wide enough for the whole of the system lines' label, which the design let run past the edge.
+    setFixedSize(twipsSize(9900, 5640));
     setAttribute(Qt::WA_DeleteOnClose);
     ::setBackColor(*this, DialogGreen);
     setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -81,6 +100,7 @@ aboutdialog::aboutdialog(Program& program, QWidget* opener)
     imgLogo->setFont(windowsFont(QStringLiteral("Arial Rounded MT Bold"), 20));
     setForeColor(*imgLogo, PaleCyan);
 
+    fitLines(*Lbl_SystemResources);
     Label1->setWordWrap(true);
     lblDataSources->setWordWrap(true);
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int TourneyScheduleOlderFields = 104;
 constexpr int TourneyTeamsOlderFields = 73;
-constexpr std::uint32_t PlayedTeamColour = 0xFFFF80;
-constexpr std::uint32_t SavedGameTeamColour = 0xFFFFFF;
+constexpr std::uint32_t PlayedTeamColour = 0xFFFF80; // pale cyan
+constexpr std::uint32_t SavedGameTeamColour = 0xFFFFFF; // white
 constexpr int TeamColumnWidth = 2700;
 constexpr int HiddenColumnWidth = 1;
 constexpr int GridRows = 13;
@@ -188,6 +188,7 @@ void ListScheduledGames(
     GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams)
 {
     grid.clear();
+    grid.setBackColor(ScheduledGamesBackColour);
     grid.setRows(GridRows);
     grid.setCols(tourneyMode ? 17 : 10);
     grid.setFixedRows(1);

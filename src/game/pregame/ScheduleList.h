@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
+
 #include <vector>
 
 class Database;
@@ -37,6 +39,10 @@ struct ScheduleStart {
 // Raises DbError when a table is missing or a value does not fit.
 ScheduleStart GetSchedData(
     PreGame& pregame, Database& season, bool tourneyMode, const SeasonFolder& folder, GameFiles& files, QDate today);
+
+// The day's grid's back colour, a slate grey on which the three text colours of its team cells
+// read: the grid's black, a saved game's white and a played game's pale cyan.
+inline constexpr std::uint32_t ScheduledGamesBackColour = 0x807464;
 
 // Fills the day's grid (10 columns, 17 in tournament mode; at least 13 rows, one more for each
 // game past the tenth) with the games of `day` from the schedule list: team names with their

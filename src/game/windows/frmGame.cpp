@@ -6,7 +6,6 @@
 #include "game/play/PlayDice.h"
 #include "game/play/PlayResolution.h"
 #include "game/setup/GameScreenLoad.h"
-#include "game/windows/GameButton.h"
 #include "game/windows/WindowPacer.h"
 #include "game/windows/frmChoice.h"
 #include "game/windows/frmReminder.h"
@@ -62,7 +61,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent)
 
 CommandButton* button(const char* name, const char* caption, QWidget* parent)
 {
-    return new GameButton(QLatin1String(name), QLatin1String(caption), parent);
+    return new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
 }
 
 GridView* grid(const char* name, QWidget* parent, GridTableModel* table = nullptr)
@@ -221,7 +220,10 @@ void frmGame::showForPlay()
         showMaximized();
         break;
     default:
-        show();
+        if (onSmallScreen())
+            showMaximized();
+        else
+            show();
     }
 }
 

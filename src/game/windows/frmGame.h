@@ -215,13 +215,22 @@ private:
     void place(QWidget* widget, int left, int top, int width, int height);
     void placeScaled(QWidget* widget, const QRect& designTwips);
     void applyScale();
+    // Each field label as wide as its text needs, at its marker's place or, where it would cover
+    // another label, just beside it.
+    void ArrangeFieldLabels();
     void RescaleFieldOnResize();
     void Form_Resize();
     QRect designRect(QWidget* widget) const;
+    // The chart grid tall enough for this many rows (it never shrinks below its design).
+    void fitChartRows(int rows);
+    // The chart's column widths and row heights, and the grid fitted to its rows.
+    void setChartSizes(GridModel& chart);
 
     // frmGame.cpp
     void makeEngine(GameSeams seams);
     void showForPlay();
+    // The screen is smaller than the window's normal layout needs: the window is maximised there.
+    bool onSmallScreen() const;
 
     // frmGamePanels.cpp
     void showPanel(Side side, const PlayerPanel& panel);
@@ -282,6 +291,8 @@ private:
     double FieldScaleY = 1;
     int FieldOriginTop = 0;
     int FieldOriginLeft = 0;
+    // Where PositionFieldMarkers put each label (its marker's place), in pixels.
+    std::array<QPoint, FieldLabelCount> fieldLabelHomes_{};
     std::array<QString, FieldLabelCount> FieldLabelImageFile;
     int BatterRunRating = 0;
     std::array<int, 3> RunnerRunRating{-1, -1, -1};

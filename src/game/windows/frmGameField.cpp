@@ -2,6 +2,7 @@
 // stands on the picture.
 #include "game/windows/frmGame.h"
 
+#include "game/windows/ClubColors.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
@@ -20,12 +21,8 @@ const QString DefaultParkPicture = QStringLiteral("BallparkArlington2.JPG");
 void colourLabels(
     const std::array<QLabel*, FieldLabelCount>& labels, int first, int last, const GameTeamRecord& team, Side side)
 {
-    const auto back = std::uint32_t(side == Side::Visitor ? team.RdBackClr : team.HmBackClr);
-    const auto fore = std::uint32_t(side == Side::Visitor ? team.RdForeClr : team.HmForeClr);
-    for (int k = first; k <= last; ++k) {
-        setBackColor(*labels[std::size_t(k)], back);
-        setForeColor(*labels[std::size_t(k)], fore);
-    }
+    for (int k = first; k <= last; ++k)
+        setClubColors(*labels[std::size_t(k)], team, side);
 }
 
 // The path of a picture of the ballpark images, as the folder spells it on disk.
@@ -50,6 +47,7 @@ void frmGame::SetFielderLabels()
             fieldLabels_[k]->setText(labels[k]->text);
             FieldLabelImageFile[k] = labels[k]->imageFile;
         }
+    ArrangeFieldLabels();
 }
 
 void frmGame::SetPlayerLabels()
@@ -76,6 +74,7 @@ void frmGame::SetPlayerLabels()
     for (std::size_t base = 0; base < 3; ++base)
         if (labels.runners[base])
             show(runners[base], *labels.runners[base]);
+    ArrangeFieldLabels();
 }
 
 int frmGame::shownRunRating(FieldLabel label) const
@@ -101,8 +100,10 @@ void frmGame::PositionFieldMarkers()
     const bool lifted = program_.settings.HideChartDuringGame != 0;
     for (std::size_t k = 0; k < places.size(); ++k) {
         const MarkerPlace& place = places[k];
-        if (place.top <= 0 || place.left <= 0)
+        if (place.top <= 0 || place.left <= 0) {
+            placeScaled(fieldLabels_[k], designRect(fieldLabels_[k]));
             continue;
+        }
         const int top = int(place.top * FieldScaleY + FieldOriginTop) - (lifted ? HiddenChartLabelLift : 0);
         const int left = int(place.left * FieldScaleX + FieldOriginLeft);
         fieldLabels_[k]->move(twipsToPixels(left), twipsToPixels(top));
@@ -113,6 +114,9 @@ void frmGame::PositionFieldMarkers()
     }
     for (int k = FielderLabelCount; k < FieldLabelCount; ++k)
         fieldLabels_[std::size_t(k)]->raise();
+    for (int k = 0; k < FieldLabelCount; ++k)
+        fieldLabelHomes_[std::size_t(k)] = fieldLabels_[std::size_t(k)]->pos();
+    ArrangeFieldLabels();
 }
 
 void frmGame::SetBallparkImage()

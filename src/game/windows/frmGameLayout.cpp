@@ -2,6 +2,7 @@
 // choose, the caption, and the scaling that follows the window's size.
 #include "game/windows/frmGame.h"
 
+#include "game/windows/FieldLabelLayout.h"
 #include "game/windows/anim/FieldAnimation.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -24,9 +25,10 @@
 
 namespace {
 
-// The window at scale 1, in twips: the players grid, the field picture and 480 across.
+// The window at scale 1, in twips: the players grid, the field picture and 480 across; the
+// design's height less its title bar, so that the window fits a 1024 x 768 screen.
 constexpr int DesignWidth = 15285;
-constexpr int DesignHeight = 11160;
+constexpr int DesignHeight = 11070;
 // The smallest screen on which the game screen may keep its normal size, in pixels.
 constexpr int NormalScreenWidth = 1152;
 constexpr int NormalScreenHeight = 900;
@@ -39,6 +41,15 @@ constexpr int ParkHeightChartHidden = 8220;
 constexpr int ParkWidth = 11055;
 constexpr int HiddenChartOriginShift = 720;
 constexpr int HiddenChartLabelLift = 360;
+
+// The active chart: its place, and rows of one line of its 8-point font. The design's 615 twips
+// hold three such rows; a fourth (the park and the year rows both shown) makes the grid taller.
+constexpr int ChartLeft = 120;
+constexpr int ChartTop = 2610;
+constexpr int ChartWidth = 14850;
+constexpr int ChartDesignHeight = 615;
+constexpr int ChartRowHeight = 195;
+constexpr int ChartFrameHeight = 30;
 
 constexpr std::uint32_t MenuGreen = 0x003C20;
 constexpr std::uint32_t White = 0xFFFFFF;
@@ -111,7 +122,7 @@ void frmGame::layOut()
     place(imgBaseball1, 11600, 2520, 735, 735);
     place(imgBaseball2, 12920, 2520, 735, 735);
     place(imgBaseball3, 14240, 2520, 735, 735);
-    place(grdActiveChart, 120, 2610, 14850, 615);
+    place(grdActiveChart, ChartLeft, ChartTop, ChartWidth, ChartDesignHeight);
     place(aicPark, ParkLeft, ParkTopChartShown, ParkWidth, ParkHeightChartShown);
     place(framPlayByPlay, 5280, 3240, 5775, 1110);
     place(txtPlayByPlay, 0, 240, 5655, 915);
@@ -235,6 +246,27 @@ void frmGame::applyScale()
     }
 }
 
+void frmGame::ArrangeFieldLabels()
+{
+    constexpr int TextMargin = 8; // pixels beside a label's text
+    FieldLabelRects places;
+    for (int k = 0; k < FieldLabelCount; ++k) {
+        QLabel* field = fieldLabels_[std::size_t(k)];
+        if (!field->isVisibleTo(this)) {
+            field->move(fieldLabelHomes_[std::size_t(k)]);
+            continue;
+        }
+        const int designWidth = twipsToPixels(int(FieldLabelDesign[k][2] * FieldScaleX));
+        const int textWidth = field->fontMetrics().horizontalAdvance(field->text()) + TextMargin;
+        places[std::size_t(k)]
+            = QRect(fieldLabelHomes_[std::size_t(k)], QSize(std::max(designWidth, textWidth), field->height()));
+    }
+    const FieldLabelRects arranged = separateFieldLabels(places, aicPark->geometry());
+    for (int k = 0; k < FieldLabelCount; ++k)
+        if (arranged[std::size_t(k)])
+            fieldLabels_[std::size_t(k)]->setGeometry(*arranged[std::size_t(k)]);
+}
+
 void frmGame::RescaleFieldOnResize()
 {
     if (program_.game.Modes.QuickPlayActive != 0)
@@ -320,14 +352,18 @@ void frmGame::SetGamePlayScreen()
     const int parkTop = chartHidden ? ParkTopChartHidden : ParkTopChartShown;
     placeScaled(
         aicPark, QRect(ParkLeft, parkTop, ParkWidth, chartHidden ? ParkHeightChartHidden : ParkHeightChartShown));
+    // The pitcher's chart has the most rows: its own, the park's and the year's.
+    fitChartRows(2 + int(rules.UseParkEffects != 0) + int(rules.UseYearEffects != 0));
+    // What stands at the top of the field stands below a chart that reaches over it.
+    const int fieldTop = chartHidden ? parkTop : std::max(parkTop, designRect(grdActiveChart).bottom() + 1);
     QRect banner = designRect(lblBanner);
-    banner.moveTop(parkTop);
+    banner.moveTop(fieldTop);
     grdActiveChart->setVisible(!chartHidden);
 
     if (settings.PlayByPlayResults != 0 || settings.ChartMode == 0) {
         framPlayByPlay->show();
         if (settings.PlayByPlayAndZOLTResults != 0) {
-            placeScaled(framPlayByPlay, QRect(5280, parkTop + 60, 5775, designRect(framPlayByPlay).height()));
+            placeScaled(framPlayByPlay, QRect(5280, fieldTop + 60, 5775, designRect(framPlayByPlay).height()));
             placeScaled(txtPlayByPlay, QRect(0, 240, 5665, designRect(txtPlayByPlay).height()));
             for (QLabel* label : {lbl10Dice, lblDice1, lblDice2, lblResult, lblDiceRoll, lblPlay})
                 label->show();
@@ -378,12 +414,7 @@ void frmGame::BuildColWidths()
     for (int col = 1; col <= 13; ++col)
         board.setColWidth(col, 350);
     grdScoreBoard->applySizes();
-    GridModel& chart = grdActiveChart->grid();
-    chart.setColWidth(0, 2500);
-    for (int col = 1; col <= 30; ++col)
-        chart.setColWidth(col, 375);
-    chart.setColWidth(31, 425);
-    chart.setColWidth(32, 425);
+    setChartSizes(grdActiveChart->grid());
     grdActiveChart->applySizes();
     GridModel& players = grdPlayers->grid();
     const int widths[] = {1, 1, 375, 1800, 400, 375, 375, 375};
@@ -416,16 +447,41 @@ void frmGame::changeEvent(QEvent* event)
         Form_Resize();
 }
 
+void frmGame::fitChartRows(int rows)
+{
+    const int height = std::max(ChartDesignHeight, rows * ChartRowHeight + ChartFrameHeight);
+    if (designRect(grdActiveChart).height() < height)
+        placeScaled(grdActiveChart, QRect(ChartLeft, ChartTop, ChartWidth, height));
+    grdActiveChart->raise();
+}
+
+void frmGame::setChartSizes(GridModel& chart)
+{
+    chart.setColWidth(0, 2500);
+    for (int col = 1; col <= 30; ++col)
+        chart.setColWidth(col, 375);
+    chart.setColWidth(31, 425);
+    chart.setColWidth(32, 425);
+    for (int row = 0; row < chart.rows(); ++row)
+        chart.setRowHeight(row, ChartRowHeight);
+    fitChartRows(chart.rows());
+}
+
+bool frmGame::onSmallScreen() const
+{
+    const QScreen* screen = this->screen();
+    const QSize pixels = screen ? screen->size() : QSize(NormalScreenWidth, NormalScreenHeight);
+    return pixels.width() < NormalScreenWidth || pixels.height() < NormalScreenHeight;
+}
+
 void frmGame::Form_Resize()
 {
     const GameState& game = program_.game;
     if (program_.pregame.PlayToActive != 0 || game.Modes.QuickPlayActive != 0)
         return;
     if (!GameLoading && !ResizeInProgress) {
-        const QScreen* screen = this->screen();
-        const QSize pixels = screen ? screen->size() : QSize(NormalScreenWidth, NormalScreenHeight);
         ResizeInProgress = true;
-        if (!isMinimized() && (pixels.width() < NormalScreenWidth || pixels.height() < NormalScreenHeight))
+        if (!isMinimized() && onSmallScreen())
             setWindowState(windowState() | Qt::WindowMaximized);
         program_.screens.GameS = isMinimized() ? 1 : isMaximized() ? 2 : 0;
         if (program_.screens.GameS == 0 && isVisible()) {

@@ -9,10 +9,12 @@
 #include "game/seams/GameRandom.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/LineupDetailsBuild.h"
+#include "game/windows/ClubColors.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmViewLineup.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -33,8 +35,9 @@
 
 namespace {
 
-// The window at its design size, in twips.
-constexpr int DesignWidth = 15660;
+// The window at its design size, in twips: the design's 15660 less its frame, so that it fits a
+// 1024 x 768 screen.
+constexpr int DesignWidth = 15360;
 constexpr int DesignHeight = 7920;
 // A screen smaller than this (pixels) shows the window maximized.
 constexpr int NormalScreenWidth = 1152;
@@ -164,9 +167,12 @@ void frmGameLineups::layOut()
     place(lblOppPitcher, 2880, 120, 6000, 255);
     for (RosterViewKind kind : AllRosterViews)
         tabRoster->addTab(rosterTabCaption(kind));
+    // A font that leaves the six tabs room beside the lineup on a 1024-pixel screen.
+    tabRoster->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
+    tabRoster->setUsesScrollButtons(false);
     place(tabRoster, 2880, 420, 9000, 450);
     for (GridView* view : {grdPlayers, grdProb, grdResults})
-        place(view, 2880, 900, 12705, 4695);
+        place(view, 2880, 900, DesignWidth - 2880 - 120, 4695);
     grdProb->hide();
     grdResults->hide();
     place(lblInjuries, 2880, 5700, 9000, 255);
@@ -178,8 +184,8 @@ void frmGameLineups::layOut()
     place(chkOpponent, 4500, 7080, 2800, 375);
     place(chkToggleStats, 7440, 7080, 2400, 375);
     place(chkToggleActual, 9960, 7080, 2400, 375);
-    place(cmdPlay, 12900, 7080, 1200, 375);
-    place(cmdCancel, 14220, 7080, 1200, 375);
+    place(cmdPlay, 12600, 7080, 1200, 375);
+    place(cmdCancel, 13920, 7080, 1200, 375);
     cmdPlay->setDefaultRole();
     cmdCancel->setCancelRole();
     for (QWidget* companion : {static_cast<QWidget*>(lblShowByPos), static_cast<QWidget*>(cmbShowByPos),
@@ -273,6 +279,13 @@ void frmGameLineups::applyWindowState()
     activateWindow();
 }
 
+void frmGameLineups::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (rosterShown_)
+        SizeRosterGrids(rosterShown_, rosterGridWidth_);
+}
+
 void frmGameLineups::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -294,10 +307,7 @@ void frmGameLineups::SetScreenForTeam(Side side)
         buildView(pitchers);
         selectTab(pitchers);
     }
-    const std::int32_t back = side == Side::Visitor ? team.Team.RdBackClr : team.Team.HmBackClr;
-    const std::int32_t fore = side == Side::Visitor ? team.Team.RdForeClr : team.Team.HmForeClr;
-    setBackColor(*lblTeamColors, std::uint32_t(back));
-    setForeColor(*lblTeamColors, std::uint32_t(fore));
+    setClubColors(*lblTeamColors, team.Team, side);
     lblTeamColors->setText(team.TeamName);
     QPixmap logo;
     if (team.Team.LogoPath.isEmpty() || !logo.load(team.Team.LogoPath))

@@ -100,6 +100,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The roster grid and its tabs follow the window's width (a maximised window on a small
+    // screen is narrower than the design).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // frmGameLineups.cpp
@@ -155,6 +158,9 @@ private:
     std::unique_ptr<Prompter> prompter_;
     LineupWindowState state_;
     RosterViewState rosterState_;
+    // The roster grid shown and the width its view asked for, in twips.
+    GridView* rosterShown_ = nullptr;
+    int rosterGridWidth_ = 0;
     std::vector<SavedLineupEntry> lineupEntries_;
     std::optional<DraggedPlayer> drag_; // the player a press in a grid picked up
     int highlightedRow_ = 0;

@@ -88,6 +88,8 @@ void frmGameLineups::buildView(RosterViewKind kind)
 
 void frmGameLineups::SizeRosterGrids(GridView* shown, int gridWidthTwips)
 {
+    rosterShown_ = shown;
+    rosterGridWidth_ = gridWidthTwips;
     const QRect tabs = tabRoster->geometry();
     const int top = tabs.bottom() + 1 + twipsToPixels(RosterGap);
     const int width = std::min(twipsToPixels(gridWidthTwips), this->width() - tabs.left());

@@ -15,6 +15,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WrappingCheckBox.h"
 #include "platform/ui/GridModel.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
@@ -52,7 +53,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name)
 
 QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
 {
-    return named(new QCheckBox(caption, parent), name);
+    return named(new WrappingCheckBox(caption, parent), name);
 }
 
 QRadioButton* option(const char* name, const QString& caption, QWidget* parent)
@@ -132,8 +133,9 @@ void frmGameOver::layOut()
         {chkBoxScore, twipsRect(600, 2160, 2175, 210)},
         {chkStats, twipsRect(600, 2520, 1575, 210)},
         {chkCondensedBoxScore, twipsRect(600, 2880, 2400, 210)},
-        {chkUseGameSettingsReportColors, twipsRect(600, 3180, 3300, 360)},
-        {chkIncludeTeamLogo, twipsRect(600, 3660, 3300, 360)},
+        // Two lines high for their wrapped captions.
+        {chkUseGameSettingsReportColors, twipsRect(600, 3090, 3300, 540)},
+        {chkIncludeTeamLogo, twipsRect(600, 3660, 3300, 540)},
     };
     for (const auto& b : boxes) {
         b.box->setGeometry(b.place);
@@ -159,6 +161,10 @@ void frmGameOver::layOut()
         o.option->setFont(windowsFont(QStringLiteral("Calibri"), 9));
         setForeColor(*o.option, WindowGreen);
     }
+
+    // The narrow figure columns ("LOB" among them) show their texts whole, without inner margins.
+    grdScoreBoard->setTextElideMode(Qt::ElideNone);
+    grdScoreBoard->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px; }"));
 
     lblProgress->setGeometry(twipsRect(4200, 3090, 3735, 240));
     QFont verdana = windowsFont(QStringLiteral("Verdana"), 9.75, true);

@@ -4,6 +4,7 @@
 
 #include "game/play/BattingReminder.h"
 #include "game/windows/BattingOrder.h"
+#include "game/windows/ClubColors.h"
 #include "game/windows/PlayerPanel.h"
 #include "game/windows/ScoreBoard.h"
 #include "platform/forms/Colors.h"
@@ -24,8 +25,7 @@ const char* const PanelRowLabels[] = {"", "Cmp", "Gm", "Act"};
 
 void colourLabel(QLabel* label, const GameTeamRecord& team, Side side)
 {
-    setBackColor(*label, std::uint32_t(side == Side::Visitor ? team.RdBackClr : team.HmBackClr));
-    setForeColor(*label, std::uint32_t(side == Side::Visitor ? team.RdForeClr : team.HmForeClr));
+    setClubColors(*label, team, side);
 }
 
 } // namespace

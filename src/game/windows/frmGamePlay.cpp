@@ -42,15 +42,6 @@ std::unique_ptr<GridModel> copyOf(const GridModel& chart)
     return copy;
 }
 
-void setChartWidths(GridModel& chart)
-{
-    chart.setColWidth(0, 2500);
-    for (int col = 1; col <= ChartColumns; ++col)
-        chart.setColWidth(col, 375);
-    chart.setColWidth(31, 425);
-    chart.setColWidth(32, 425);
-}
-
 } // namespace
 
 void frmGame::connectControls()
@@ -251,7 +242,7 @@ void frmGame::showChartInForce()
     if (previousShown_)
         return;
     auto shown = copyOf(program_.game.activeChart.grid());
-    setChartWidths(*shown);
+    setChartSizes(*shown);
     chartShown_->show(std::move(shown));
 }
 
@@ -264,7 +255,7 @@ void frmGame::chkcurrPrev_Click()
         auto kept = std::make_unique<GridModel>();
         if (!game.activeChart.showPrevious(*kept))
             return;
-        setChartWidths(*kept);
+        setChartSizes(*kept);
         chartShown_->show(std::move(kept));
         previousShown_ = true;
         txtPlayByPlay->setPlainText(game.activeChart.previousPlayByPlayText());

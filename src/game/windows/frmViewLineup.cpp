@@ -14,6 +14,26 @@
 #include <QLabel>
 #include <QPointer>
 
+namespace {
+
+// Widens the columns whose texts (the headings included) are wider than the design gave them.
+void widenColumnsToTexts(GridView& view)
+{
+    constexpr int CellMargins = 12; // pixels: the cell's inner margins and its line
+    GridModel& grid = view.grid();
+    const QFontMetrics metrics(view.font());
+    for (int col = 0; col < grid.cols(); ++col) {
+        int widest = 0;
+        for (int row = 0; row < grid.rows(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(grid.text(row, col)));
+        grid.setColWidth(col, std::max(grid.colWidth(col), pixelsToTwips(widest + CellMargins)));
+    }
+}
+
+constexpr int DesignWidth = 6960; // twips
+
+} // namespace
+
 frmViewLineup::frmViewLineup(Program& program, const ViewLineupRequest& request, std::function<void()> closed)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , grdLineups(new GridView(this))
@@ -25,25 +45,37 @@ frmViewLineup::frmViewLineup(Program& program, const ViewLineupRequest& request,
 {
     setObjectName(QStringLiteral("frmViewLineup"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsSize(6960, 4665));
     setAutoFillBackground(true);
     setBackColor(*this, ReportWhite);
     grdLineups->setObjectName(QStringLiteral("grdLineups"));
     lblAutoOuts->setObjectName(QStringLiteral("lblAutoOuts"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    lblAutoOuts->setGeometry(twipsRect(240, 2880, 6480, 255));
-    Label1->setGeometry(twipsRect(240, 3240, 6480, 255));
     cmdClose->setCancelRole();
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
-    centreOnScreen(*this);
     GridModel& grid = grdLineups->grid();
     FillViewLineupGrid(grid, request.lineup, request.useDH, program.rules.CatcherORating != 0);
+    widenColumnsToTexts(*grdLineups);
     int width = 50;
     for (int col = 0; col < grid.cols(); ++col)
         width += grid.colWidth(col);
-    grdLineups->setGeometry(twipsRect(240, 240, width, 2520));
+    int height = 50;
+    for (int row = 0; row < grid.rows(); ++row)
+        height += grid.rowHeight(row);
+    // The design's places below a grid of ten rows; the pitcher's row under the DH's nine moves
+    // them down.
+    height = std::max(2520, height);
+    const int below = 240 + height + 120;
+    const int windowWidth = std::max(DesignWidth, width + 480);
+    grdLineups->setGeometry(twipsRect(240, 240, width, height));
     grdLineups->applySizes();
+    lblAutoOuts->setGeometry(twipsRect(240, below, windowWidth - 480, 255));
+    // Two lines, so that the note is read whole.
+    Label1->setGeometry(twipsRect(240, below + 360, windowWidth - 480, 510));
+    Label1->setWordWrap(true);
+    cmdClose->move(twipsToPixels((windowWidth - 1500) / 2), twipsToPixels(below + 960));
+    setFixedSize(twipsSize(windowWidth, below + 960 + 600 + 225));
+    centreOnScreen(*this);
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - View Lineup Details:  ") + request.teamName);
     setWindowPicture(*this, QStringLiteral("reports-background1.jpg"));
     applyReportGridColors(*grdLineups, program.settings);

@@ -4,6 +4,8 @@
 #include "platform/forms/Colors.h"
 
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
@@ -48,4 +50,17 @@ void CommandButton::setForeColor(std::uint32_t fore)
         sheet += QStringLiteral(" background-color: %1;").arg(winColor(back_).name());
     sheet += QStringLiteral(" }");
     setStyleSheet(sheet);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette, isEnabled(),
+        caption, QPalette::ButtonText);
 }

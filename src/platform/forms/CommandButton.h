@@ -1,5 +1,6 @@
 // A window's command button: one push button that carries the command's name, its click and,
-// for at most one button of a window each, the Enter (default) or Esc (cancel) role.
+// for at most one button of a window each, the Enter (default) or Esc (cancel) role. A caption
+// too wide for one line wraps at its blanks onto the lines the button's height holds.
 #pragma once
 
 #include <QPushButton>
@@ -18,6 +19,9 @@ public:
     // Back and text colours as colour numbers (0x00BBGGRR).
     void setColors(std::uint32_t back, std::uint32_t fore);
     void setForeColor(std::uint32_t fore);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void addKey(const QKeySequence& key);

@@ -86,6 +86,8 @@ public:
     void setForeColor(std::uint32_t color);
     void setBackColorFixed(std::uint32_t color);
     void setForeColorFixed(std::uint32_t color);
+    std::uint32_t backColor() const { return backColor_; }
+    std::uint32_t foreColor() const { return foreColor_; }
 
     // Sizes in twips; -1 is the default size.
     int colWidth(int col) const;

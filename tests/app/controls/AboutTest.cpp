@@ -94,7 +94,12 @@ TEST_F(AboutWindow, ShowsTheReleaseAndThisComputer)
     ASSERT_EQ(values.size(), 5);
     EXPECT_TRUE(values[2].endsWith(" megabytes")) << values[2].toStdString();
     EXPECT_TRUE(values[4].startsWith("approximately ")) << values[4].toStdString();
-    EXPECT_EQ(about->pos(), QPoint((1280 - 594) / 2, (1024 - 376) / 2));
+    const QLabel* resources = about->Lbl_SystemResources;
+    for (const QString& value : values)
+        EXPECT_LE(QFontMetrics(resources->font()).horizontalAdvance(value), resources->width())
+            << "shown whole or cut short: " << value.toStdString();
+    EXPECT_LE(resources->geometry().right(), about->width());
+    EXPECT_EQ(about->pos(), QPoint((1280 - 660) / 2, (1024 - 376) / 2));
 
     auto* link = about->findChild<UrlLabel*>("UrlLabel1");
     ASSERT_NE(link, nullptr);

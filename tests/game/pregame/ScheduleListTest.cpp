@@ -1,6 +1,7 @@
 // The schedule list on a small season: order by the real date, counts, marks, the tournament
 // schedule, the day's grid and the played-in-order rule.
 #include "game/pregame/ScheduleList.h"
+#include "platform/sys/ColorContrast.h"
 #include "support/GameFakes.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -211,6 +212,8 @@ TEST(ScheduledDay, TheGridListsTheDaysGamesWithRecordsScoresAndMarks)
     }
     EXPECT_EQ(grid.cellForeColor(1, 2), 0xFFFF80u);
     EXPECT_EQ(grid.cellForeColor(2, 5), 0xFFFFFFu);
+    for (std::uint32_t text : {*grid.cellForeColor(1, 2), *grid.cellForeColor(2, 5), grid.foreColor()})
+        EXPECT_GE(contrastRatio(text, grid.backColor()), 4.0) << std::hex << text << " reads on the grid";
     EXPECT_EQ(grid.text(3, 2), "");
     EXPECT_EQ(pregame.HasSavedGames, -1) << "only the unplayed game's file counts";
 

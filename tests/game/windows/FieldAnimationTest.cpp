@@ -32,10 +32,14 @@ protected:
             const FieldMarkers after = shownField(shown);
             ++animations;
             names.insert(request.AnimationName);
-            for (int k = 0; k < int(Marker::Ball); ++k)
-                if (before.markers[std::size_t(k)].top != after.markers[std::size_t(k)].top
-                    || before.markers[std::size_t(k)].left != after.markers[std::size_t(k)].left)
+            // A label shown before and after the play stands where it stood; one hidden at either
+            // end has no place on the field to come back to.
+            for (int k = 0; k < int(Marker::Ball); ++k) {
+                const MarkerState& was = before.markers[std::size_t(k)];
+                const MarkerState& is = after.markers[std::size_t(k)];
+                if (was.visible && is.visible && (was.top != is.top || was.left != is.left))
                     ++labelsOutOfPlace;
+            }
             if (after[Marker::Ball].visible)
                 ++ballsLeftShown;
         };

@@ -390,6 +390,15 @@ TEST_F(GamePopups, LineupDetailsWindowShowsTheSideAndGivesTheOpenerBack)
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - View Lineup Details:  " + game().Visitor.TeamName);
     EXPECT_EQ(window->grdLineups->grid().text(1, 1).section(" (", 0, 0), game().Visitor.LineupDetails.PlayerName[1]);
     EXPECT_EQ(window->lblAutoOuts->text(), "Automatic Outs: " + game().Visitor.AutoOutsText);
+    // Every heading and cell shown whole, the note about the adjustments too.
+    const GridView& grid = *window->grdLineups;
+    for (int col = 0; col < grid.grid().cols(); ++col)
+        for (int row = 0; row < grid.grid().rows(); ++row)
+            EXPECT_LT(grid.fontMetrics().horizontalAdvance(grid.grid().text(row, col)), grid.columnWidth(col))
+                << qPrintable(grid.grid().text(row, col));
+    const QLabel& note = *window->Label1;
+    EXPECT_LE(note.heightForWidth(note.width()), note.height());
+    EXPECT_LE(note.geometry().bottom(), window->cmdClose->geometry().top());
     window->cmdClose->click();
     closeDeleted();
     EXPECT_FALSE(openWindow<frmViewLineup>("frmViewLineup"));

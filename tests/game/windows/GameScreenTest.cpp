@@ -7,8 +7,10 @@
 
 #include "game/windows/frmGame.h"
 #include "game/windows/frmReminder.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/sys/ColorContrast.h"
 #include "program/Program.h"
 
 #include <QComboBox>
@@ -114,6 +116,63 @@ TEST_F(GameScreen, OpensAtTheTopOfTheFirstWithThePanelsFilled)
     EXPECT_EQ(screen->lblVisitorPlayerName->text(), "VIS CF CF  (R)");
     EXPECT_EQ(screen->lblHomePlayerName->text(), "HOM Starter 1 (R)");
     EXPECT_EQ(screen->grdHomePlayer->grid().text(2, 1), "1") << "G of this game";
+}
+
+TEST_F(GameScreen, TheChartShowsItsParkAndYearRowsWhole)
+{
+    fixture.program().rules.UseParkEffects = fixture.program().rules.UseYearEffects = -1;
+    open();
+    GridView* chart = screen->grdActiveChart;
+    ASSERT_EQ(chart->grid().rows(), 4) << "the pitcher's chart with the park and the year rows";
+    const int textHeight = QFontMetrics(chart->font()).height();
+    for (int row = 0; row < chart->grid().rows(); ++row) {
+        EXPECT_GE(chart->rowHeight(row), textHeight) << "row " << row;
+        EXPECT_LE(chart->rowViewportPosition(row) + chart->rowHeight(row), chart->viewport()->height())
+            << "row " << row << " shown whole";
+    }
+    // Nothing that stands on the field is covered by the taller chart.
+    const QRect chartPlace = chart->geometry();
+    for (const char* name : {"framPlayByPlay", "lblBanner"}) {
+        const QWidget* onField = screen->findChild<QWidget*>(name);
+        ASSERT_TRUE(onField);
+        if (onField->isVisible() && onField->geometry().top() > chartPlace.top())
+            EXPECT_GT(onField->geometry().top(), chartPlace.bottom()) << name;
+    }
+}
+
+TEST_F(GameScreen, FieldLabelsReadWholeAndCoverNoneOfEachOther)
+{
+    // The home club in dark red on red, in the field first.
+    fixture.program().season.SeasonDb->execute(
+        "UPDATE ZOLTTeams SET HmBackClr = ?, HmForeClr = ? WHERE teamID = 'HOM'", {0x0000FF, 0x000080});
+    open(GameScreenLinks{}, 5);
+    for (int presses = 0; presses < 40 && screen; ++presses) {
+        screen->cmdPlay->click();
+        std::vector<const QLabel*> shown;
+        for (int k = 0; k < FieldLabelCount; ++k)
+            if (const QLabel* label = screen->fieldLabel(FieldLabel(k)); label->isVisibleTo(screen))
+                shown.push_back(label);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QLabel& label = *shown[i];
+            EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width()) << qPrintable(label.text());
+            const std::uint32_t text = winColorNumber(label.palette().color(QPalette::WindowText));
+            const std::uint32_t back = winColorNumber(label.palette().color(QPalette::Window));
+            EXPECT_GE(contrastRatio(text, back), 3.0) << qPrintable(label.objectName()) << " reads on its colour";
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(label.geometry().intersects(shown[j]->geometry()))
+                    << qPrintable(label.objectName() + " covers " + shown[j]->objectName()) << " after press "
+                    << presses;
+        }
+        if (HasFailure())
+            break;
+    }
+    ASSERT_TRUE(screen);
+    for (const QLabel* name : {screen->lblHomePlayerName, screen->lblHomeTeamName}) {
+        const std::uint32_t text = winColorNumber(name->palette().color(QPalette::WindowText));
+        const std::uint32_t back = winColorNumber(name->palette().color(QPalette::Window));
+        EXPECT_EQ(back, 0x0000FFu) << "the club's own colour";
+        EXPECT_GE(contrastRatio(text, back), 3.0) << qPrintable(name->objectName());
+    }
 }
 
 TEST_F(GameScreen, FollowsTheEngineThroughAHalfInning)

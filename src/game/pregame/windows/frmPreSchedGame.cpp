@@ -109,6 +109,7 @@ void frmPreSchedGame::layOut()
     grdSched->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSched->setSelectionMode(QAbstractItemView::SingleSelection);
     grdSched->setSelectionColors(DarkBlue, White);
+    grdSched->setBackColorBkg(ScheduledGamesBackColour);
 
     cmdEditSched->setGeometry(twipsRect(6360, 3480, 1500, 285));
 

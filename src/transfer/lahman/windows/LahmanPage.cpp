@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -52,6 +53,24 @@ QLabel* LahmanPage::label(const QString& name, const QString& text, QRect place,
     label->setFont(windowsFont(QStringLiteral("Arial"), 9, bold));
     setForeColor(*label, LahmanPageWhite);
     return label;
+}
+
+QLabel* LahmanPage::listLabel(const QString& name, const QString& text, QRect place)
+{
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(name + QStringLiteral("Scroller"));
+    scroller->setGeometry(place);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    QLabel* shown = label(name, text, QRect());
+    shown->setWordWrap(true);
+    shown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroller->setWidget(shown);
+    // The page's colour or picture shows through.
+    scroller->viewport()->setAutoFillBackground(false);
+    shown->setAutoFillBackground(false);
+    return shown;
 }
 
 QLineEdit* LahmanPage::entryBox(const QString& name, const QString& text, QRect place, int maxLength)

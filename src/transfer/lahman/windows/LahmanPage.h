@@ -25,6 +25,9 @@ public:
 
 protected:
     QLabel* label(const QString& name, const QString& text, QRect place, bool bold = false);
+    // A label of many lines (the chosen clubs) that wraps its text at its width and, when the
+    // text is taller than the place, scrolls it there.
+    QLabel* listLabel(const QString& name, const QString& text, QRect place);
     QLineEdit* entryBox(const QString& name, const QString& text, QRect place, int maxLength = 0);
     QCheckBox* checkBox(const QString& name, const QString& caption, QRect place, bool ticked);
     CommandButton* button(const QString& name, const QString& caption, QRect place);

@@ -27,7 +27,7 @@ frmLahmanImport3::frmLahmanImport3(LahmanWizard& wizard)
           label(QStringLiteral("Label1"), QStringLiteral("Choose Season Name, filters and options, then click Next."),
               twipsRect(240, 180, 6960, 375), true))
     , lblSelected(label(QStringLiteral("lblSelected"), QString(), twipsRect(240, 660, 6960, 255), true))
-    , lblTeams(label(QStringLiteral("lblTeams"), QString(), twipsRect(240, 960, 6960, 1380)))
+    , lblTeams(listLabel(QStringLiteral("lblTeams"), QString(), twipsRect(240, 960, 6960, 1380)))
     , Label2(label(QStringLiteral("Label2"), QStringLiteral("Season Name"), twipsRect(240, 2580, 2160, 285), true))
     , txtLeagueName(
           entryBox(QStringLiteral("txtLeagueName"), QStringLiteral("League1"), twipsRect(2520, 2550, 3000, 315), 20))

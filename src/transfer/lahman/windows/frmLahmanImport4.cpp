@@ -31,7 +31,7 @@ frmLahmanImport4::frmLahmanImport4(LahmanWizard& wizard)
         QStringLiteral("Tarquel PC Baseball - Create Season from Lahman Database"), 7440, 7080)
     , Label1(label(QStringLiteral("Label1"), QStringLiteral("Confirm import options, then click Import."),
           twipsRect(240, 180, 6960, 375), true))
-    , lblTeams(label(QStringLiteral("lblTeams"), QString(), twipsRect(240, 660, 6960, 1680)))
+    , lblTeams(listLabel(QStringLiteral("lblTeams"), QString(), twipsRect(240, 660, 6960, 1680)))
     , lblLeagueName(label(QStringLiteral("lblLeagueName"), QString(), twipsRect(240, 2520, 6960, 285), true))
     , lblIPFilter(label(QStringLiteral("lblIPFilter"), QString(), twipsRect(240, 2880, 6960, 285), true))
     , lblABFilter(label(QStringLiteral("lblABFilter"), QString(), twipsRect(240, 3240, 6960, 285), true))

@@ -41,7 +41,7 @@ frmLahmanImport5::frmLahmanImport5(LahmanWizard& wizard, SeasonBuild& build, con
     , lblHeading(label(QStringLiteral("lblHeading"),
           QStringLiteral("Final Step. Choose options to complete Lahman import for your season."),
           twipsRect(240, 120, 11175, 375), true))
-    , lblTeams(label(QStringLiteral("lblTeams"), teamsText, twipsRect(240, 540, 11175, 1320)))
+    , lblTeams(listLabel(QStringLiteral("lblTeams"), teamsText, twipsRect(240, 540, 11175, 1320)))
     , Frame1(new QFrame(this))
     , cmdFinish(button(QStringLiteral("cmdFinish"), QStringLiteral("&Finish"), twipsRect(4927, 8220, 1800, 555)))
     , wizard_(wizard)

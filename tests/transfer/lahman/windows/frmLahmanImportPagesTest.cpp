@@ -5,6 +5,9 @@
 #include "transfer/lahman/import/FinishOptions.h"
 #include "transfer/lahman/import/ImportOptions.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 TEST_F(WizardTest, ClubsMoveBetweenTheListsWithTheirSoundsAndCount)
 {
     program->settings.MiscSounds = -1;
@@ -84,6 +87,36 @@ TEST_F(WizardTest, SeveralClubsOrAllOfThemMoveInOneDrag)
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries.size(), 26u);
     EXPECT_EQ(std::adjacent_find(entries.begin(), entries.end()), entries.end()) << "each club once";
+}
+
+TEST_F(WizardTest, EveryClubReadsWholeOnEveryPage)
+{
+    chooseLahmanFile(lahman1985Folder() + "/Teams.csv");
+    auto* page = shown<frmLahmanImport2>("frmLahmanImport2");
+    ASSERT_TRUE(page);
+    for (TeamDragList* list : {page->lstTeams, page->lstDroppedItems})
+        EXPECT_EQ(list->width(), page->lstTeams->width());
+    for (int row = 0; row < page->lstTeams->count(); ++row)
+        EXPECT_LE(page->lstTeams->fontMetrics().horizontalAdvance(page->lstTeams->item(row)->text()),
+            page->lstTeams->viewport()->width() - 8)
+            << page->lstTeams->item(row)->text().toStdString();
+    page->lstTeams->selectAll();
+    drag(page->lstTeams, 0, page->lstDroppedItems);
+    page->cmdNext->click();
+    auto* options = shown<frmLahmanImport3>("frmLahmanImport3");
+    ASSERT_TRUE(options);
+    options->txtLeagueName->setText("1985");
+    // The 26 clubs are more than the place holds: the list scrolls there, all of it laid out.
+    const QLabel* clubs = options->lblTeams;
+    EXPECT_GE(clubs->height(), clubs->heightForWidth(clubs->width()));
+    EXPECT_TRUE(clubs->text().contains("1985 Toronto Blue Jays"));
+    const auto* scroller = qobject_cast<const QScrollArea*>(clubs->parentWidget()->parentWidget());
+    ASSERT_TRUE(scroller);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    options->cmdNext->click();
+    auto* confirm = shown<frmLahmanImport4>("frmLahmanImport4");
+    ASSERT_TRUE(confirm);
+    EXPECT_GE(confirm->lblTeams->height(), confirm->lblTeams->heightForWidth(confirm->lblTeams->width()));
 }
 
 TEST_F(WizardTest, TwoClubsWithOneIdGetNewIdsBeforeTheOptionsPage)

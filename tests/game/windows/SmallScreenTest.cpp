@@ -1,0 +1,87 @@
+// The windows that lay themselves out for the screen, on the smallest screen the program
+// accepts: ctest runs these with TARQUEL_TEST_SCREEN=1024x768 (the test "game_windows_on_a_small_
+// screen"); on the usual test screen they are skipped.
+#include "support/FixtureGame.h"
+#include "support/GameFakes.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/WindowChecks.h"
+
+#include "game/windows/frmBoxScore.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
+#include "game/windows/frmScoreSheet.h"
+#include "platform/forms/CommandButton.h"
+#include "program/Program.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace smallscreen {
+
+bool onSmallScreen()
+{
+    return QGuiApplication::primaryScreen()->size() == QSize(1024, 768);
+}
+
+// The window system's answers (a maximised window's new size) and the layouts that follow.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void expectMaximisedAndWhole(QWidget* window)
+{
+    ASSERT_TRUE(window);
+    settle();
+    EXPECT_TRUE(window->isMaximized()) << qPrintable(window->objectName());
+    const QString problem = screenFitProblem(*window);
+    EXPECT_TRUE(problem.isEmpty()) << qPrintable(window->objectName() + ": " + problem);
+    EXPECT_TRUE(clippedCaptions(*window).isEmpty()) << qPrintable(clippedCaptions(*window).join('\n'));
+}
+
+TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    RecordingMainMenu menu;
+    SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
+    fixture.program().mainMenu = &menu;
+    fixture.program().game.Roles = ManagerRoles::all(0);
+    FakeGameSeams fakes;
+    LineupWindowLinks links;
+    links.gameSeams = [&fakes](Program&) { return FakeGameSeams::make(fakes); };
+    QPointer<frmGameLineups> window = openPreGameLineups(fixture.program(), std::move(links));
+    expectMaximisedAndWhole(window);
+    if (window)
+        window->close();
+}
+
+TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlInside)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    fixture.program().rules.UseParkEffects = fixture.program().rules.UseYearEffects = -1;
+    FakeGameSeams fakes;
+    ManagerRoles roles = ManagerRoles::all(0);
+    roles.Home = {-1, -1, -1};
+    GameSeams seams = FakeGameSeams::make(fakes);
+    seams.random = std::make_unique<SeededGameRandom>(5);
+    QPointer<frmGame> screen = fixture.open(roles, std::move(seams));
+    expectMaximisedAndWhole(screen);
+    ASSERT_TRUE(screen);
+    screen->chkScore->click();
+    frmScoreSheet* sheet = screen->scoreSheetWindow();
+    expectMaximisedAndWhole(sheet);
+    ASSERT_TRUE(sheet);
+    sheet->cmdBoxScore->click();
+    expectMaximisedAndWhole(sheet->boxScore());
+    screen->close();
+}
+
+} // namespace smallscreen

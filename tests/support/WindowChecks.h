@@ -1,0 +1,32 @@
+// What every window the tests open must pass: its button captions fit their buttons, and the
+// window fits the smallest screen the program accepts.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QApplication;
+class QWidget;
+
+// The smallest screen the program runs on, less a title bar: what a window in its normal state
+// may take.
+inline constexpr QSize SmallScreenRoom{1024, 768 - 30};
+
+// "name: text" when the button's caption is wider (or, wrapped on a command button, taller) than
+// the room its style gives the text; empty when it fits.
+QString clippedCaption(const QAbstractButton& button);
+
+// The visible buttons of the window whose captions do not fit.
+QStringList clippedCaptions(const QWidget& window);
+
+// Why the window does not fit: a window in its normal state larger than SmallScreenRoom, a
+// maximised one larger than its screen, or a visible control that reaches outside the window.
+// Empty when it fits.
+QString screenFitProblem(const QWidget& window);
+
+// From now on every window shown (and every button shown in a visible window) is checked when it
+// appears and when it is hidden, and the running test fails on a clipped caption or a window that
+// does not fit. TARQUEL_WINDOW_PICTURES names a folder to save a picture of each window into.
+void watchWindows(QApplication& app);
