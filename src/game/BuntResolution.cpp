@@ -46,20 +46,16 @@ public:
                 play_.ResultCode = QStringLiteral("FC");
             }
         } else if (code == QLatin1String("DP")) {
-            if (first && second && !third) {
-                ++game_.Outs;
-                if (game_.Outs >= 3) {
-                    play_.ResultCode = QStringLiteral("G");
-                } else {
-                    bases_.out(1);
-                    bases_.move(2, 3);
-                }
-            } else if (first && !second && !third && game_.Outs < 3) {
+            if (first && !third && game_.Outs < 3) {
+                // The runner from first is out too, even when his out ends the half-inning: the
+                // play stays a double play, so that the pitcher is credited both outs.
                 ++game_.Outs;
                 bases_.out(1);
+                if (second)
+                    bases_.move(2, 3);
             } else {
-                // Only the batter is out: nobody is forced (second alone), the third out was
-                // made, or first and third hold.
+                // Only the batter is out: nobody is forced (second alone), the batter's out was
+                // the third, or first and third hold.
                 play_.ResultCode = QStringLiteral("G");
             }
         }
@@ -92,17 +88,20 @@ public:
                 bases_.move(1, 2);
                 bases_.batterTo(1, false);
                 play_.ResultCode = QStringLiteral("FC");
-            } else if (first && third) {
+            } else if (first && third && game_.Outs < 3) {
+                // After a third out nobody may score: the defence has nothing to decide.
                 DefensiveDecision(engine_);
             }
         } else if (code == QLatin1String("DP")) {
-            if (first && third) {
-                if (game_.Outs < 2) {
-                    DefensiveDecision(engine_);
-                } else {
-                    ++game_.Outs;
-                    play_.ResultCode = QStringLiteral("G");
-                }
+            if (first && third && game_.Outs < 2) {
+                DefensiveDecision(engine_);
+            } else if (first && third && game_.Outs == 2) {
+                // The runner from first is out as well, for the third out: a double play.
+                ++game_.Outs;
+            } else {
+                // Only the batter is out: the third out was made already, or nobody is forced
+                // (third alone, second and third).
+                play_.ResultCode = QStringLiteral("G");
             }
         }
     }

@@ -64,7 +64,7 @@ void nameBuntPlay(GameState& game)
     else if (code == QLatin1String("FC") && squeeze)
         // A defence that chose has named where its play was made already.
         set(play.AnimationName.isEmpty() ? "PlayAtHome" : nullptr, "BuntGroundOut");
-    else if (code == QLatin1String("DP") && sacrifice)
+    else if (code == QLatin1String("DP") && (sacrifice || squeeze))
         set("DoublePlay", "BuntDoublePlay");
     else if (code == QLatin1String("F") && (sacrifice || squeeze))
         set("FlyOut", "BuntFlyOut");

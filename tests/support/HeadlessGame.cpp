@@ -2,8 +2,8 @@
 #include "support/HeadlessGame.h"
 
 #include "support/ChartRecipes.h"
+#include "support/CheckedGameSeams.h"
 #include "support/GameInvariants.h"
-#include "support/StrictPrompter.h"
 
 #include "data/DefensiveErasSeed.h"
 #include "data/LeagueRulesLoader.h"
@@ -21,7 +21,6 @@
 
 #include <QFile>
 
-#include <deque>
 #include <numeric>
 #include <utility>
 
@@ -30,69 +29,8 @@ namespace {
 
 const char* const TeamIds[] = {"AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG", "HHH"};
 
-constexpr int ThrowsKept = 20;
 constexpr int ParksUsed = 4;
 constexpr std::int16_t RelieverMaxOuts = 9;
-
-// The game's throws, keeping the last ones for the report of a broken invariant.
-class RecordingRandom : public GameRandom {
-public:
-    explicit RecordingRandom(std::uint64_t seed)
-        : stream_(seed)
-    {
-    }
-    int roll(int range) override
-    {
-        const int result = stream_.roll(range);
-        last_.emplace_back(range, result);
-        if (last_.size() > ThrowsKept)
-            last_.pop_front();
-        return result;
-    }
-    QString lastThrows() const
-    {
-        QStringList throws;
-        for (const auto& [range, result] : last_)
-            throws << QStringLiteral("%1/%2").arg(result).arg(range);
-        return throws.join(' ');
-    }
-
-private:
-    SeededGameRandom stream_;
-    std::deque<std::pair<int, int>> last_;
-};
-
-// Checks the invariants after every settled play and every sheet put in force.
-class InvariantView : public GameView {
-public:
-    InvariantView(const GameState& game, const RecordingRandom& random, GameReport& report)
-        : game_(game)
-        , random_(random)
-        , report_(report)
-    {
-    }
-    void panelsChanged() override { record(PlayInvariantFaults(game_)); }
-    void sheetChanged(const QString& sheetCode) override { record(SheetInvariantFaults(game_, sheetCode)); }
-    void record(const QStringList& faults)
-    {
-        for (const QString& fault : faults) {
-            report_.violations << describe(fault);
-        }
-    }
-    QString describe(const QString& fault) const
-    {
-        return QStringLiteral("seed %1 game %2 inning %3%4: %5 [last throws %6]")
-            .arg(report_.seed)
-            .arg(report_.gameId)
-            .arg(game_.Inning)
-            .arg(game_.HalfInning, fault, random_.lastThrows());
-    }
-
-private:
-    const GameState& game_;
-    const RecordingRandom& random_;
-    GameReport& report_;
-};
 
 QString waitingFor(const NextInput& input)
 {
@@ -279,15 +217,10 @@ GameReport HeadlessLeague::playNext(std::uint64_t seed, bool post)
     for (const Prompt& notice : load.notices)
         report.violations << QStringLiteral("seed %1 game %2: %3").arg(seed).arg(report.gameId).arg(notice.text);
 
-    GameSeams seams = GameSeams::headless(seed);
-    auto random = std::make_unique<RecordingRandom>(gameSeed(seed, report.gameId));
-    auto view = std::make_unique<InvariantView>(game, *random, report);
-    InvariantView& checks = *view;
     QStringList asked;
-    seams.random = std::move(random);
-    seams.view = std::move(view);
-    seams.prompter = std::make_unique<StrictPrompter>(asked);
-    seams.pacer = std::make_unique<ZeroPacer>();
+    GameSeams seams = CheckedGameSeams(game, gameSeed(seed, report.gameId), report.violations, asked,
+        QStringLiteral("seed %1 game %2").arg(seed).arg(report.gameId));
+    InvariantView& checks = static_cast<InvariantView&>(*seams.view);
     GameEngine engine(program, std::move(seams));
     registerPlayResolution(engine);
     game.Modes.QuickPlayActive = -1;

@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
 #include "data/roster/TeamList.h"
+#include "game/BoxScoreProof.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
 #include "game/seams/GameFiles.h"
@@ -188,7 +189,7 @@ int main(int argc, char* argv[])
     run.finish.SaveStats = parser.isSet(noPost) ? 0 : -1;
     run.endWhenNotPosted = false;
     run.rereadLists = false;
-    run.proveGames = true;
+    run.proveGame = FinishedGameFaults;
 
     std::printf("seed %llu\n", static_cast<unsigned long long>(run.runSeed));
     Totals totals;

@@ -3,7 +3,6 @@
 
 #include "data/RestInjuryReduction.h"
 #include "data/roster/TeamList.h"
-#include "game/BoxScoreProof.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/gameover/GameOverRunner.h"
@@ -254,8 +253,8 @@ void SeasonRunner::playGame(PlayedGame& played)
                 ScheduledGameTitle));
         return;
     }
-    if (options_.proveGames)
-        played.faults = FinishedGameFaults(game);
+    if (options_.proveGame)
+        played.faults = options_.proveGame(game);
     const double postingStart = cpuMs();
     finishGame(played);
     played.finishMs = cpuMs() - postingStart;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+struct GameState;
 struct Program;
 
 // Why a run ended.
@@ -47,8 +48,9 @@ struct SeasonRunOptions {
     // The seams of each game, from its seed; the quiet headless ones by default.
     std::function<GameSeams(std::uint64_t seed)> seams;
     QDate today = QDate::currentDate(); // for the schedule's saved-game marks
-    // Each finished game's box score and decision proved before it is posted (PlayedGame::faults).
-    bool proveGames = false;
+    // Proves each finished game before it is posted: what it answers goes to PlayedGame::faults
+    // (FinishedGameFaults proves the box score and the decision).
+    std::function<QStringList(const GameState&)> proveGame;
 };
 
 // One game of the run.
@@ -60,7 +62,7 @@ struct PlayedGame {
     int homeRuns = 0;
     bool posted = false;
     QStringList notes; // what the set-up would have told a person, files not written
-    QStringList faults; // with proveGames: where the finished game's box score does not prove
+    QStringList faults; // what options.proveGame found in the finished game
     // Processor time of the game's steps, in milliseconds.
     double setUpMs = 0;
     double playMs = 0;

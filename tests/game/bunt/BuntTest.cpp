@@ -165,7 +165,16 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
         {"Z", "E", White, "- - 3e", 0, "9e - -", 0, "1/0", 1, "0/0/1", "BatterErrorGround"},
         {"Z", "G", Red, "1 2 3", 0, "9 1 2", 1, "0/0", 0, "1/0/0", "PlayAtHome"},
         {"Z", "F", Red, "- 2 3", 0, "- 2 -", 2, "0/0", 0, "1/0/0", "FlyOut"},
-        {"S", "DP", Red, "1 2 -", 1, "- - -", 3, "0/0", 0, "1/0/0", "GroundOut"},
+        // The runner's out ends the half-inning: still a double play, both outs the pitcher's.
+        {"S", "DP", Red, "1 2 -", 1, "- - -", 3, "0/0", 0, "1/0/0", "DoublePlay"},
+        {"S", "DP", Red, "1 - -", 2, "- - -", 3, "0/0", 0, "1/0/0", "GroundOut"},
+        // A squeeze's double-play cell with nobody forced: the batter alone is out.
+        {"Z", "DP", Red, "- - 3", 0, "- - 3", 1, "0/0", 0, "1/0/0", "GroundOut"},
+        {"Z", "DP", Red, "- 2 3", 1, "- 2 3", 2, "0/0", 0, "1/0/0", "GroundOut"},
+        {"Z", "DP", Red, "1 - 3", 1, "- - -", 3, "0/0", 0, "1/0/0", "DoublePlay"},
+        {"Z", "DP", Red, "1 2 3", 2, "- - -", 3, "0/0", 0, "1/0/0", "GroundOut"},
+        // The batter's out is the third: nobody scores, nothing is left to the defence.
+        {"Z", "G", Red, "1 - 3", 2, "- - -", 3, "0/0", 0, "1/0/0", "GroundOut"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(
@@ -177,6 +186,7 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
         game().ErrorInHalfInning = 0;
         lineup(Side::Visitor).BatterUp = 9;
         const int runsBefore = game().Visitor.Runs, earnedBefore = game().Home.UsedPitchers.back().ER;
+        const int pitcherOutsBefore = game().Home.UsedPitchers.back().IPOuts;
         setBases(Side::Visitor, c.before);
         buntWith(c.type, c.text, c.colour);
         roll(20);
@@ -188,6 +198,7 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
             QStringLiteral("%1/%2").arg(game().Visitor.Runs - runsBefore).arg(arm.ER - earnedBefore).toStdString(),
             c.runs);
         EXPECT_EQ(game().Home.Errors, c.errors);
+        EXPECT_EQ(arm.IPOuts - pitcherOutsBefore, c.outs - c.outsBefore) << "every out made is the pitcher's";
         EXPECT_TRUE(play().BuntType.isEmpty());
         if (c.outs < 3) {
             EXPECT_EQ(bases(Side::Visitor).toStdString(), c.after);

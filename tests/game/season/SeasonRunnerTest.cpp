@@ -2,6 +2,7 @@
 // run, a game not posted never played again, and the roles put back.
 #include "game/season/SeasonRunner.h"
 
+#include "game/BoxScoreProof.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
 #include "game/seams/GameFiles.h"
@@ -51,7 +52,7 @@ protected:
         run.runSeed = 11;
         run.finish.SaveStats = saveStats ? -1 : 0;
         run.today = QDate(2024, 6, 1);
-        run.proveGames = true;
+        run.proveGame = FinishedGameFaults;
         return run;
     }
 

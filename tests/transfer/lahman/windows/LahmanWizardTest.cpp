@@ -6,6 +6,7 @@
 #include "app/controls/frmProgress.h"
 #include "app/controls/frmProgress2.h"
 #include "data/roster/TeamList.h"
+#include "game/BoxScoreProof.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
 #include "game/seams/GameFiles.h"
@@ -224,7 +225,7 @@ TEST_F(WizardTest, ASeasonMadeThroughTheWizardPlaysItsFirstScheduledGame)
     run.finish = GameOverDefaults(*program);
     run.finish.SaveScoreSheet = run.finish.SaveBoxScore = 0;
     run.finish.SaveStats = -1;
-    run.proveGames = true;
+    run.proveGame = FinishedGameFaults;
     run.today = QDate(2024, 6, 1);
     SeasonRunner runner(*program, run);
     const std::optional<PlayedGame> played = runner.playNext();
