@@ -4,6 +4,7 @@
 
 #include "game/Narrative.h"
 #include "game/engine/GameEngine.h"
+#include "game/play/ResultFrame.h"
 #include "program/Program.h"
 
 #include <limits>
@@ -162,7 +163,9 @@ bool IsPitchingChange(const GameSide& side, int slot, bool useDH)
 {
     if (useDH && slot == DHSlot)
         return true;
-    return OneBased<int, 9>::contains(slot) && side.LineupDetails.PlayerType[slot] == QLatin1String("P");
+    // A pitcher sent to another position for an injured player is no pitching change.
+    return OneBased<int, 9>::contains(slot) && side.LineupDetails.PlayerType[slot] == QLatin1String("P")
+        && side.LineupDetails.Position[slot] == QLatin1String("P ");
 }
 
 void FindStarterSlot(GameSide& side)
@@ -201,7 +204,7 @@ void AppendScoreSheet(GameEngine& engine, Side side, int slot)
     const GameSide& team = game.side(side);
     if (IsPitchingChange(team, slot, useDH))
         sheetPitchingChange(game, side, slot, useDH);
-    else if (team.LineupDetails.PlayerType[slot] == QLatin1String("B"))
+    else if (isOneOf(team.LineupDetails.PlayerType[slot], {"B", "P"}))
         sheetBatterChange(game, side, slot, program.rules.CatcherORating != 0);
     ChangeBoxScore(game, side, slot, useDH);
     Narrate(engine, "LineupChange");

@@ -26,7 +26,7 @@ void AppendScoreSheet(GameEngine& engine, Side side, int slot);
 void ChangeBoxScore(GameState& game, Side side, int slot, bool useDH);
 
 // Whether a change at `slot` brings in a pitcher: slot 10 under the DH rule, or a slot whose
-// player is a pitcher ("P").
+// player is a pitcher ("P") at the pitcher's position.
 bool IsPitchingChange(const GameSide& side, int slot, bool useDH);
 
 // Points the side's current pitcher line at the first starter's record ("S") of the same name,

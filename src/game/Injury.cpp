@@ -3,6 +3,8 @@
 
 #include "data/ScheduleDates.h"
 #include "game/BoxScoreChanges.h"
+#include "game/LastResortReplacement.h"
+#include "game/ManagerDecisions.h"
 #include "game/Narrative.h"
 #include "game/PlayerAvailability.h"
 #include "game/Stamina.h"
@@ -183,15 +185,29 @@ bool replaceFielder(GameEngine& engine, Side side, const QString& position)
     const std::optional<int> slot = lineup ? slotAt(*lineup, position) : std::nullopt;
     if (!slot)
         return false;
-    const std::int32_t chosen = chooseReplacement(engine, side, false, position);
-    if (chosen == 0 || !confirmed(engine, side, LookupPlayerName(team, chosen, QStringLiteral("B")), false))
+    std::int32_t chosen = chooseReplacement(engine, side, false, position);
+    QString type = QStringLiteral("B");
+    const bool lastResort = chosen == 0 && PlayUnattended(engine);
+    if (lastResort) {
+        const LastResort resort = LastResortFielder(team, position);
+        chosen = resort.playerID;
+        if (resort.pitcher)
+            type = QStringLiteral("P");
+    }
+    if (chosen == 0 || !confirmed(engine, side, LookupPlayerName(team, chosen, type), type == QLatin1String("P")))
         return false;
     const std::size_t k = std::size_t(*slot - 1);
     const std::int32_t injured = lineup->playerID[k];
+    const QString injuredType = lineup->PlayerType[k];
     lineup->playerID[k] = chosen;
-    lineup->PlayerType[k] = QStringLiteral("B");
-    recordBatterInjury(engine, team, injured);
+    lineup->PlayerType[k] = type;
+    if (injuredType == QLatin1String("P"))
+        recordPitcherInjury(engine, team, LookupPlayerName(team, injured, injuredType).name);
+    else
+        recordBatterInjury(engine, team, injured);
     finishReplacement(engine, side, *slot);
+    if (lastResort)
+        Narrate(engine, "InjuryLastResort");
     engine.putSheet(QStringLiteral("P"));
     return true;
 }
@@ -204,7 +220,10 @@ bool replacePitcher(GameEngine& engine, Side side)
     if (!lineup)
         return false;
     const QString injuredName = LookupPlayerName(team, lineup->playerIDP, QStringLiteral("P")).name;
-    const std::int32_t chosen = chooseReplacement(engine, side, true, QString());
+    std::int32_t chosen = chooseReplacement(engine, side, true, QString());
+    const bool lastResort = chosen == 0 && PlayUnattended(engine);
+    if (lastResort)
+        chosen = LastResortPitcher(team);
     if (chosen == 0 || !confirmed(engine, side, LookupPlayerName(team, chosen, QStringLiteral("P")), true))
         return false;
     lineup->playerIDP = chosen;
@@ -220,6 +239,8 @@ bool replacePitcher(GameEngine& engine, Side side)
     recordPitcherInjury(engine, team, injuredName);
     team.DefenseChanged = -1;
     finishReplacement(engine, side, slot);
+    if (lastResort)
+        Narrate(engine, "InjuryLastResort");
     const bool staminaDue = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0;
     game.StaminaCheckDue = 0;
     if (staminaDue) {

@@ -432,6 +432,16 @@ Sentence possibleInjuryFollowUp(NarrativeContext& c)
             "The " + role + " walks it off and he will be stating in the game. "});
 }
 
+Sentence injuryLastResort(NarrativeContext& c)
+{
+    const Narrative& pbp = c.game.pbp;
+    const QString& position = pbp.LineupChangePosition;
+    const QString role
+        = position == QLatin1String("P") ? QStringLiteral("has to pitch") : QStringLiteral("has to play ") + position;
+    return "The " + pbp.LineupChangeTeam + " have nobody fit left to replace him, so " + pbp.LineupChangePlayer + " "
+        + role + ". ";
+}
+
 Sentence injuryResult(NarrativeContext& c)
 {
     const Narrative& pbp = c.game.pbp;

@@ -86,6 +86,7 @@ constexpr NarrativeEvent Events[] = {
     {"PossibleInjury", J::Line, possibleInjury},
     {"PossibleInjury2", J::Line, possibleInjuryFollowUp},
     {"InjuryResult", J::Line, injuryResult},
+    {"InjuryLastResort", J::Line, injuryLastResort},
     // Runs, the score, the end of a half-inning and of the game.
     {"HomeRunRBI", J::Line, homeRunRBI},
     {"RunsScored", J::Line, runsScored},

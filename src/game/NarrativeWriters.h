@@ -87,6 +87,8 @@ Sentence mgrDecisionError(NarrativeContext& c);
 Sentence possibleInjury(NarrativeContext& c);
 Sentence possibleInjuryFollowUp(NarrativeContext& c);
 Sentence injuryResult(NarrativeContext& c);
+// The computer's injury replacement had nobody fit left: who came in all the same.
+Sentence injuryLastResort(NarrativeContext& c);
 
 // Runs, the score, the end of a half-inning and of the game, lineup changes.
 Sentence homeRunRBI(NarrativeContext& c);

@@ -75,6 +75,12 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
             return line.PitcherID == playerID || line.PitcherName.trimmed() == name;
         }))
         return Unavailable::AlreadyUsed;
+    // A pitcher sent to the field for an injured player is in the game there.
+    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+            return line.PlayerType == QLatin1String("P") && line.PlayerID == playerID
+                && line.Position != QLatin1String("P ");
+        }))
+        return Unavailable::AlreadyUsed;
     const bool strict = test == AvailabilityTest::Strict;
     if (strict && std::any_of(team.Pitchers.begin(), team.Pitchers.end(), [&](const PitcherRecord& record) {
             return record.playerName.trimmed() == name && record.PitcherRestDays > 0;

@@ -37,7 +37,8 @@ Unavailable CheckBenchPlayer(
     GameEngine& engine, Side side, std::int32_t playerID, AvailabilityTest test = AvailabilityTest::Strict);
 
 // The pitcher test of `side` for the pitcher `playerID`, in order: a pitcher line of the side in
-// this game with his ID or name, resting (any record of his name owing rest days), more games than
+// this game with his ID or name, or a batting line of his at another position than pitcher,
+// resting (any record of his name owing rest days), more games than
 // 0.65 times the team's after its first three, injured, inactive, no longer with the team; then,
 // with the actual-usage rule in force and the current pitcher's real-life outs per game known,
 // games per team game above his real-life games / 154 refuse him on a roll of at most 50, 60 or

@@ -32,12 +32,12 @@ TEST(NarrativeNames, ALabelIsCutToThePlayersName)
         EXPECT_EQ(narrativeName(QLatin1String(p.player)), QLatin1String(p.name)) << p.player;
 }
 
-TEST(NarrativeTable, HoldsTheSeventyThreeKeysOnceEach)
+TEST(NarrativeTable, HoldsTheSeventyThreeKeysAndOursOnceEach)
 {
     QStringList keys;
     for (const NarrativeEvent& event : narrativeEvents())
         keys << QLatin1String(event.key);
-    EXPECT_EQ(keys.size(), 73);
+    EXPECT_EQ(keys.size(), 74) << "the 73 of the play-by-play and the injury replacement's last resort";
     EXPECT_EQ(keys.removeDuplicates(), 0);
     EXPECT_TRUE(findNarrativeEvent(u"SBrror"));
     EXPECT_FALSE(findNarrativeEvent(u"SBError")) << "the animation's name is not a narrative key";

@@ -2,6 +2,7 @@
 // throws, from a hit batter or an injury to nobody hurt, a computer replacement or the lineup
 // window.
 #include "game/YellowX.h"
+#include "game/PlayerAvailability.h"
 #include "game/play/PlayFixture.h"
 
 #include "data/roster/LineupRecord.h"
@@ -181,4 +182,88 @@ TEST_F(YellowXChart, AHurtBatterOfTheComputerIsReplacedInHisSlotAndOnFirst)
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 1) << "the replacement runs for him";
     EXPECT_EQ(play().SheetCode.toStdString(), "P");
     EXPECT_TRUE(fakes.prompter->asked.empty());
+}
+
+namespace {
+
+// The home bench as the injured shortstop's replacement finds it: batter 209 (no shortstop) and
+// "HOM Bench" 221, who plays short, each "injured", "inactive" or "gone"; and a reliever.
+struct LastResortCase {
+    const char* bench;
+    qint32 replacement;
+    const char* type;
+};
+
+class YellowXLastResort : public YellowXChart, public ::testing::WithParamInterface<LastResortCase> { };
+
+} // namespace
+
+TEST_P(YellowXLastResort, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillReplacesTheInjuredFielder)
+{
+    const LastResortCase& c = GetParam();
+    program.rules.UseYellowXInjuryChart = -1;
+    program.pregame.PlayToActive = -1; // nobody watches: nobody can be asked
+    game().Roles = ManagerRoles::all(0);
+    game().Roles.Home.Subs = -1;
+    game().pbp.NarrateUnattended = true;
+    savedLineups();
+    GameSide& home = game().Home;
+    home.Batters.back().Position[0] = QStringLiteral("SS");
+    const QStringList states = QString::fromLatin1(c.bench).split(' ');
+    for (int k = 0; k < 2; ++k) {
+        BatterRecord& bench = k == 0 ? batter(Side::Home, 9) : home.Batters.back();
+        bench.InjuredDaysRemaining = states[k] == QLatin1String("injured") ? 4 : 0;
+        bench.Inactive = states[k] == QLatin1String("inactive") ? -1 : 0;
+        bench.NoLongerWithTeam = states[k] == QLatin1String("gone") ? -1 : 0;
+    }
+    PitcherRecord reliever = pitcher(Side::Home);
+    reliever.playerID = 260;
+    reliever.playerName = QStringLiteral("HOM Reliever");
+    reliever.pitcherType = QStringLiteral("R");
+    home.Pitchers.push_back(reliever);
+    toTheYellowX();
+    roll(14);
+    roll(10); // the shortstop
+    roll(10);
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+    EXPECT_EQ(lineup(Side::Home).PlayerID[2], c.replacement);
+    EXPECT_EQ(lineup(Side::Home).PlayerType[2].toStdString(), c.type);
+    EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "SS");
+    EXPECT_TRUE(game().pbp.PlayByPlayText.contains(
+        QStringLiteral("The HOM have nobody fit left to replace him, so %1 has to play SS. ")
+            .arg(lineup(Side::Home).PlayerName[2])))
+        << game().pbp.PlayByPlayText.toStdString();
+    EXPECT_EQ(play().SheetCode.toStdString(), "P") << "play goes on";
+    if (QLatin1String(c.type) == QLatin1String("P"))
+        EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, 260, AvailabilityTest::Relaxed), Unavailable::AlreadyUsed)
+            << "a pitcher in the field does not come in to pitch as well";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bench, YellowXLastResort,
+    ::testing::Values(LastResortCase{"injured inactive", 221, "B"}, // the shortstop, though inactive
+        LastResortCase{"injured gone", 209, "B"}, // anyone left on the bench
+        LastResortCase{"gone gone", 260, "P"})); // nobody on the bench: a pitcher who has not played
+
+TEST_F(YellowXChart, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillReplacesTheInjuredPitcher)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    program.pregame.PlayToActive = -1;
+    game().Roles = ManagerRoles::all(0);
+    game().Roles.Home.Subs = -1;
+    game().pbp.NarrateUnattended = true;
+    savedLineups();
+    PitcherRecord reliever = pitcher(Side::Home);
+    reliever.playerID = 260;
+    reliever.playerName = QStringLiteral("HOM Reliever");
+    reliever.InjuredDaysRemaining = 2;
+    game().Home.Pitchers.push_back(reliever);
+    toTheYellowX();
+    roll(14);
+    roll(11); // the pitcher
+    roll(10);
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+    EXPECT_EQ(lineup(Side::Home).PitcherID, 260);
+    EXPECT_TRUE(game().pbp.PlayByPlayText.contains(
+        QStringLiteral("The HOM have nobody fit left to replace him, so HOM Reliever has to pitch. ")));
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
 }
