@@ -30,15 +30,14 @@ bool autoOutFlag(const LineupDetails& defence, int chartNumber)
     }
 }
 
-// The rating letter of the fielding side's player at a position; empty when nobody plays there.
+// The rating letter of the fielding side's player at a position in the batting order; empty when
+// nobody there plays it. A pitcher who does not bat (a designated hitter bats for him) has none,
+// so the row of V rates him.
 QString ratingLetterAt(const LineupDetails& defence, const QString& position)
 {
     for (int slot = 1; slot <= 9; ++slot)
         if (defence.Position[slot] == position)
             return defence.ErrorRating[slot];
-    // The pitcher does not bat under the designated-hitter rule: his own letter rates him.
-    if (position == QLatin1String("P "))
-        return defence.PitcherErrorRating;
     return {};
 }
 

@@ -20,8 +20,9 @@ void SetErrorRating(GameEngine& engine);
 // his rating decides. On return ErrorFielderPos names the fielder charged, or is empty.
 void CheckOutBecomesError(GameEngine& engine);
 // Whether the error charged to ErrorFielderPos stands: with error ratings in use, the fielding
-// side's player at that position (the pitcher's own letter when he does not bat) is looked up, and
-// a green cell of his letter's row in the play's ErrorColumn empties ErrorFielderPos.
+// side's player at that position in the batting order is looked up (nobody there, as a pitcher who
+// does not bat under the designated hitter, is rated by the row of V), and a green cell of his
+// letter's row in the play's ErrorColumn empties ErrorFielderPos.
 void ApplyFielderErrorRating(GameEngine& engine);
 // Writes play.ErrorResult: the error charged ("E" in black on white, or the special kind in blue
 // on yellow), or the out that stood on red.

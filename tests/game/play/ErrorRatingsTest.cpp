@@ -70,11 +70,15 @@ TEST_F(ErrorRatings, TheFielderAtThePositionIsRatedByHisLetter)
     EXPECT_TRUE(errorStands("SS")) << "without ratings every error stands";
 }
 
-TEST_F(ErrorRatings, APitcherWhoDoesNotBatIsRatedByHisOwnLetter)
+TEST_F(ErrorRatings, APitcherWhoDoesNotBatHasNoLetterOfHisOwn)
 {
-    lineup(Side::Home).Position[9] = QStringLiteral("DH");
+    lineup(Side::Home).ErrorRating[9] = QStringLiteral("A");
     lineup(Side::Home).PitcherErrorRating = QStringLiteral("A");
     sureHands(1);
+    EXPECT_FALSE(errorStands("P")) << "the pitcher who bats is rated by his slot's letter";
+    lineup(Side::Home).Position[9] = QStringLiteral("DH");
+    EXPECT_TRUE(errorStands("P")) << "under the designated hitter he has no letter: the row of V";
+    sureHands(19);
     EXPECT_FALSE(errorStands("P"));
 }
 
