@@ -1,6 +1,8 @@
 // Waits on a monotonic clock, with or without window events; a seam that tests replace.
 #pragma once
 
+#include <functional>
+
 class Waits {
 public:
     virtual ~Waits() = default;
@@ -11,5 +13,12 @@ public:
 
 class ClockWaits : public Waits {
 public:
+    // Measures with a monotonic timer.
+    ClockWaits();
+    // Measures with `seconds`, a clock that only goes forward (tests give a manual one).
+    explicit ClockWaits(std::function<double()> seconds);
     void wait(double seconds, bool yieldToEvents) override;
+
+private:
+    std::function<double()> seconds_;
 };

@@ -176,7 +176,12 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
     EXPECT_TRUE(window->cmdQuitQuickPlay->isVisible());
     EXPECT_FALSE(window->cmdCancel->isEnabled());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->playToRunning(), 120000);
+    // Each game is one turn of the event loop: a run that hangs fails after a few turns, not after
+    // minutes of waiting.
+    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(window->playToRunning());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed progress window
     EXPECT_EQ(window->playToGamesPlayed(), 5);
     EXPECT_EQ(playedCount(), 5) << "the fifth game finished and was posted; no sixth started";
     EXPECT_EQ(boxes().shown.size(), 1u) << "a stop asks for no message";

@@ -8,8 +8,8 @@
 #include "game/windows/PlayPrompt.h"
 #include "game/windows/WindowPacer.h"
 #include "program/GameSettings.h"
+#include "support/GameFakes.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -174,19 +174,23 @@ TEST(GameScreenTeamNames, LoseTheirBracketedCode)
         EXPECT_EQ(CutTeamName(QLatin1String(c.name)), QLatin1String(c.shown)) << c.name;
 }
 
-TEST(GameScreenPacer, PauseLastsItsTimeWhileTimersRun)
+TEST(GameScreenPacer, PauseLastsUntilItsClockHasRunWhileTimersRun)
 {
-    WindowPacer pacer;
-    bool timerRan = false;
-    QTimer::singleShot(10, [&] { timerRan = true; });
-    QElapsedTimer clock;
-    clock.start();
-    pacer.pause(0.1, PauseKind::Result);
-    EXPECT_GE(clock.elapsed(), 100);
-    EXPECT_TRUE(timerRan) << "the window goes on with its timers and painting";
-    clock.restart();
+    ManualClock clock;
+    WindowPacer pacer(clock);
+    int ticks = 0;
+    QTimer ticker; // the window's own timers; each tick moves the clock on 1/64 s
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        clock.now += 1.0 / 64;
+    });
+    ticker.start();
+    pacer.pause(4.0 / 64, PauseKind::Result);
+    EXPECT_GE(ticks, 4) << "the window goes on with its timers until the clock shows the pause is over";
+    const int ticksBefore = ticks;
     pacer.pause(0, PauseKind::Result);
-    EXPECT_LT(clock.elapsed(), 50);
+    EXPECT_EQ(ticks, ticksBefore) << "no pause: it returns at once";
 }
 
 } // namespace gamescreenprompt

@@ -4,9 +4,9 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/Waits.h"
+#include "support/GameFakes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QTest>
 #include <QTimer>
@@ -84,16 +84,28 @@ TEST(FormsHelpers, CommandButtonsTakeEnterAndEscForTheirWindow)
     EXPECT_EQ(window.findChild<QPushButton*>("cmdExit"), ok);
 }
 
-TEST(FormsHelpers, WaitsMeasureElapsedTime)
+TEST(FormsHelpers, AWaitLastsUntilItsClockHasRun)
 {
-    ClockWaits waits;
-    for (bool yield : {false, true}) {
-        QElapsedTimer timer;
-        timer.start();
-        waits.wait(0.05, yield);
-        EXPECT_GE(timer.elapsed(), 50);
-        EXPECT_LT(timer.elapsed(), 1000);
-    }
+    ManualClock clock;
+    int reads = 0;
+    ClockWaits waits([&] {
+        ++reads;
+        return clock.now += 1.0 / 64; // each look moves the clock on
+    });
+    waits.wait(4.0 / 64, false);
+    EXPECT_EQ(reads, 5) << "the start, then until the clock has passed the end";
+
+    ClockWaits yielding([&] { return clock.now; });
+    int ticks = 0;
+    QTimer ticker; // the window's timers, each tick 1/64 s of the manual clock
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        clock.now += 1.0 / 64;
+    });
+    ticker.start();
+    yielding.wait(4.0 / 64, true);
+    EXPECT_GE(ticks, 4) << "events are handled until the clock shows the wait is over";
 }
 
 TEST(FormsHelpers, AWaitThatHandlesEventsLeavesTheProcessorFree)
