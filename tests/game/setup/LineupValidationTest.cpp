@@ -52,6 +52,11 @@ TEST_F(LineupValidationTest, EachRuleRefusesWithItsMessage)
             "Player missing in Visitor Lineup."},
         {"a slot without a position", Side::Home, [](GameSide& s) { s.LineupDetails.Position[2] = "  "; },
             "Position missing in Home Lineup."},
+        // Any blank is no position, not only the two spaces of an emptied slot.
+        {"a position of one space", Side::Home, [](GameSide& s) { s.LineupDetails.Position[2] = " "; },
+            "Position missing in Home Lineup."},
+        {"an empty position", Side::Visitor, [](GameSide& s) { s.LineupDetails.Position[5] = ""; },
+            "Position missing in Visitor Lineup."},
         {"a missing position before a duplicate", Side::Visitor,
             [](GameSide& s) {
                 s.LineupDetails.PlayerName[6] = s.LineupDetails.PlayerName[3];
