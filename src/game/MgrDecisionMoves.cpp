@@ -28,6 +28,7 @@ constexpr int WalkOffInning = 9;
 //   B>M   the batter to base M, marked as reached on an error on an "ED" play
 //   F     ResultCode becomes "F"; F0 only when no run has scored on the play; SF becomes "SF"
 //   next  the runner left on first gets his own decision
+// A move of a runner from an empty base does nothing.
 // Columns: Safe, Safe*, SafeErr, Err, Out, Out*.
 struct OutcomeMoves {
     const char* play;
@@ -49,7 +50,9 @@ constexpr OutcomeMoves Table[] = {
     // rule for both sides.
     {"(SF)", "B", {"2>3 next", "2>3 1>2", "e 2~ 1>3", "e 2>3 F", "2x F0", "2x 1>2 F"}},
     {"(SF)", "2", {"2>3", "2>3", "e 2~", "e 2>3 F", "2x F0", "2x F"}},
-    {"(SF)", "1", {"1>2", "1>2", "e 1>3", "e 1>2 F", "1x F0", "1x F"}},
+    // The runner on first tries for second after the lead runner reached third: on "SafeErr" every
+    // runner advances an extra base, so the runner on third (when there is one) scores first.
+    {"(SF)", "1", {"1>2", "1>2", "e 3~ 1>3", "e 1>2 F", "1x F0", "1x F"}},
     {"(F)", "", {"3+ SF", "3+ 2>3 1>2 SF", "e 3+ 2>3 1>2 SF", "e 3u", "3x", "3x 2>3 1>2"}},
 };
 
@@ -136,6 +139,8 @@ private:
         bool next = false;
         for (const QString& move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int base = move.at(0).digitValue();
+            if (base >= 1 && base <= 3 && !bases_.on(base))
+                continue; // nobody on that base: nobody moves
             if (move == QLatin1String("e")) {
                 ++fielding_.Errors;
                 game_.ErrorInHalfInning = -1;

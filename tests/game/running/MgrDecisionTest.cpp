@@ -126,6 +126,10 @@ TEST_F(MgrDecision, EachOutcomeMovesTheRunnersAndTheBatterAsThePlayAllows)
         {V, "(SF)", "", "2", "Out", 2, "- 2 -", "- - -", "0/0/0 ", "F", 0},
         {V, "(SF)", "", "2", "Err", 1, "- 2 -", "- - 2", "0/0/0 ", "F", 1},
         {V, "(SF)", "", "1", "Out*", 2, "3 - -", "- - -", "0/0/0 ", "F", 0},
+        {V, "(SF)", "", "1", "SafeErr", 1, "3 - -", "- - 3", "0/0/0 ", "(SF)", 1},
+        // The trailing runner's decision after the lead runner reached third: on the error the
+        // lead runner scores ahead of him instead of being lost from the bases.
+        {V, "(SF)", "", "1", "SafeErr", 1, "3 - 2", "- - 3", "1/1/0 2", "(SF)", 1},
         {V, "(F)", "", "", "Safe", 1, "- - 1", "- - -", "1/1/1 1", "SF", 0},
         {V, "(F)", "", "", "Safe*", 1, "3 2 1", "- 3 2", "1/1/1 1", "SF", 0},
         {V, "(F)", "", "", "SafeErr", 1, "- - 1", "- - -", "1/1/1 1", "SF", 1},
