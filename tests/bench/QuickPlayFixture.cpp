@@ -4,6 +4,7 @@
 // Built with the tests, not run by ctest:
 //     ./build/quickplay_fixture /tmp/qp && ./build/tarquel-quickplay --data-folder /tmp/qp --season Fixture --all
 //     --seed 1
+#include "league/seasons/SeasonFiles.h"
 #include "support/ChartRecipes.h"
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
@@ -13,8 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,18 +23,6 @@ namespace {
 
 constexpr int Teams = 26;
 constexpr int GamesPerTeam = 162;
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -74,7 +61,7 @@ int main(int argc, char* argv[])
         }
         transaction.commit();
     }
-    if (!copyFolder(folder.path(), QString::fromLocal8Bit(argv[1]))) {
+    if (!copyFolderTree(folder.path(), QString::fromLocal8Bit(argv[1])).ok()) {
         std::fprintf(stderr, "quickplay_fixture: the folder could not be copied\n");
         return 1;
     }

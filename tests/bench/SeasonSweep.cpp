@@ -8,6 +8,7 @@
 //     ./build/season_sweep_benchmark --data-folder D --season "1998 Season" --seeds 1-20
 // With --narrate GAMEID the play-by-play of that game is printed with the faults where they arise;
 // with --through GAMEID each run ends after that game. Exits 1 when anything broke.
+#include "league/seasons/SeasonFiles.h"
 #include "support/CheckedSeasonRun.h"
 #include "support/FakeServices.h"
 
@@ -20,26 +21,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 // The traced game's play-by-play, and after each settled play the state the invariants read.
 std::function<void(const QString&)> printTrace(const Program& program)
@@ -68,7 +55,7 @@ CheckedRunResult runSeed(const QString& base, const QString& seasonName, const C
     QTemporaryDir work;
     CheckedRunResult failed;
     failed.gamesStopped = 1;
-    if (!work.isValid() || !copyFolder(base, work.path())) {
+    if (!work.isValid() || !copyFolderTree(base, work.path()).ok()) {
         failed.endMessage = QStringLiteral("the data folder could not be copied");
         return failed;
     }
