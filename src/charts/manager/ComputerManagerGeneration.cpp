@@ -9,6 +9,7 @@
 #include "charts/manager/StandardLineups.h"
 #include "charts/manager/Tendencies.h"
 
+#include "data/DataErrors.h"
 #include "platform/ui/MessageBoxes.h"
 
 ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& team, ManagerOptions& options)
@@ -50,7 +51,7 @@ ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& tea
     report.tendencies.CompMgrRelieverUsage = relieverUsageTendency(team.TeamLineups, team.TeamPitchers);
     if (!saveComputerManagerRow(season, team.teamID, report.tendencies)) {
         report.outcome = ManagerOutcome::ManagerRowMissing;
-        report.error = QString::fromLatin1(ManagerDataErrorText);
+        report.error = QString::fromLatin1(ComputerManagerDataErrorText);
     }
     return report;
 }
@@ -74,6 +75,6 @@ ManagerReport generateComputerManagerPasses(
 void showManagerDataError(MessageBoxes& boxes)
 {
     boxes.setDialogColors(DialogScheme::Warning);
-    boxes.msgBox(QString::fromLatin1(ManagerDataErrorText), MsgButtons::OKOnly, MsgIcon::Exclamation,
+    boxes.msgBox(QString::fromLatin1(ComputerManagerDataErrorText), MsgButtons::OKOnly, MsgIcon::Exclamation,
         QString::fromLatin1(ManagerDataErrorTitle));
 }

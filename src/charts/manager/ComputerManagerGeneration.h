@@ -8,8 +8,8 @@
 class Database;
 class MessageBoxes;
 
-// What is shown when the team's ComputerManager row is missing or doubled.
-inline constexpr char ManagerDataErrorText[] = "Computer Manager data error - contact Tarquel";
+// The title of the message shown when the team's ComputerManager row is missing or doubled
+// (ComputerManagerDataErrorText).
 inline constexpr char ManagerDataErrorTitle[] = "Computer Manager";
 
 // One generation pass for `team` in the season database. With GenBasedOnUsage the team's actual

@@ -134,19 +134,34 @@ int RemovePlayerFromLineups(
     Database& db, const QString& lineupTeamId, qint32 removedPlayerId, const QString& playerType)
 {
     Transaction transaction(db);
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Lineups WHERE teamID = ?"), {lineupTeamId});
+    auto rows
+        = db.openTable(QStringLiteral("Lineups"), {.where = QStringLiteral("teamID = ?"), .params = {lineupTeamId}});
+    const bool pitcher = playerType == QLatin1String("P");
     int changed = 0;
-    for (; !rs.eof(); rs.moveNext()) {
+    for (; !rows.eof(); rows.moveNext()) {
+        bool found = false;
         for (size_t k = 0; k < 9; ++k) {
-            const Value& player = rs[slotField("playerID", k)];
+            const Value& player = rows[slotField("playerID", k)];
             if (player.isNull() || player.toLong() != removedPlayerId
-                || rs[slotField("PlayerType", k)].toText() != playerType)
+                || rows[slotField("PlayerType", k)].toText() != playerType)
                 continue;
-            db.execute(QStringLiteral("UPDATE Lineups SET %1 = 0, %2 = '', %3 = '' WHERE LineupID = ?")
-                           .arg(slotField("playerID", k), slotField("Position", k), slotField("PlayerType", k)),
-                {rs["LineupID"]});
+            if (!found)
+                rows.edit();
+            found = true;
+            rows.setField(slotField("playerID", k), 0);
+            rows.setField(slotField("Position", k), QStringLiteral(""));
+            rows.setField(slotField("PlayerType", k), QStringLiteral(""));
+        }
+        const Value& lineupPitcher = rows[QStringLiteral("playerIDP")];
+        if (pitcher && !lineupPitcher.isNull() && lineupPitcher.toLong() == removedPlayerId) {
+            if (!found)
+                rows.edit();
+            found = true;
+            rows.setField(QStringLiteral("playerIDP"), 0);
+        }
+        if (found) {
+            rows.update();
             ++changed;
-            break;
         }
     }
     transaction.commit();

@@ -34,8 +34,9 @@ void CreateTeamLineups(Database& db, const QString& teamId);
 // 1..LineupCount of TeamLineups, as after a fresh start of the list.
 void ClearLineups(RosterState& roster);
 
-// In every row of the team, clears the first slot that holds the player with that type ("B" or
-// "P"): its player becomes 0 and its position and type blank. The lineup's pitcher and the
-// other slots stay. One transaction; returns the number of rows changed.
+// In every row of the team, clears each slot that holds the player with that type ("B" or "P"):
+// its player becomes 0 and its position and type blank; a pitcher is also taken out of the
+// lineup's pitcher (playerIDP becomes 0). One transaction (it joins the caller's); returns the
+// number of rows changed.
 int RemovePlayerFromLineups(
     Database& db, const QString& lineupTeamId, qint32 removedPlayerId, const QString& playerType);

@@ -118,39 +118,52 @@ TEST_F(Lineups, ClearingTheListKeepsTypesOfSlotsAndSides)
     EXPECT_EQ(first.BattingvsR, -1);
 }
 
-TEST_F(Lineups, RemovingAPlayerClearsHisFirstSlotOfEachRow)
+TEST_F(Lineups, RemovingAPlayerClearsEverySlotOfHisKindAndAPitchersLineupPitcher)
 {
     readTeamLineups(*db, "AAA");
     readTeamLineups(*db, "BBB");
     const Value lineup = db->scalar("SELECT min(LineupID) FROM Lineups WHERE teamID = 'AAA'");
     const Value firstBase = db->scalar("SELECT LineupID FROM Lineups WHERE teamID = 'AAA' AND DepthType = '1B'");
+    const Value rotation = db->scalar("SELECT LineupID FROM Lineups WHERE teamID = 'AAA' AND LineupType = 'S'");
     const Value otherTeam = db->scalar("SELECT min(LineupID) FROM Lineups WHERE teamID = 'BBB'");
+    // Batter 33 twice and pitcher 33 (another player: the two tables count apart) once, and as
+    // the lineup's pitcher.
     const Fields battingOrder{{"playerID2", 21}, {"Position2", "1B"}, {"PlayerType2", "B"}, {"playerID3", 33},
         {"Position3", "SS"}, {"PlayerType3", "B"}, {"playerID4", 33}, {"Position4", "P"}, {"PlayerType4", "P"},
-        {"playerIDP", 33}};
+        {"playerID7", 33}, {"Position7", "DH"}, {"PlayerType7", "B"}, {"playerIDP", 33}};
     season.update("Lineups", "LineupID", lineup, battingOrder);
     season.update("Lineups", "LineupID", otherTeam, battingOrder);
     season.update("Lineups", "LineupID", firstBase,
         {{"playerID1", 44}, {"PlayerType1", "B"}, {"playerID2", 33}, {"PlayerType2", "B"}});
+    season.update("Lineups", "LineupID", rotation,
+        {{"playerID1", 12}, {"PlayerType1", "P"}, {"playerID2", 33}, {"PlayerType2", "P"}});
 
     EXPECT_EQ(RemovePlayerFromLineups(*db, "AAA", 33, "B"), 2);
     auto rows = readTeamLineups(*db, "AAA");
     const LineupRecord& batting = rows[0];
-    EXPECT_EQ(batting.playerID[2], 0);
-    EXPECT_EQ(batting.Position[2], "  ");
-    EXPECT_EQ(batting.PlayerType[2], " ");
+    for (size_t slot : {2, 6}) {
+        EXPECT_EQ(batting.playerID[slot], 0) << "slot " << slot + 1;
+        EXPECT_EQ(batting.Position[slot], "  ");
+        EXPECT_EQ(batting.PlayerType[slot], " ");
+    }
     EXPECT_EQ(batting.playerID[1], 21);
-    EXPECT_EQ(batting.playerID[3], 33); // a pitcher of the same number stays
+    EXPECT_EQ(batting.playerID[3], 33); // the pitcher of the same number stays
     EXPECT_EQ(batting.playerIDP, 33);
     EXPECT_EQ(rows[51].DepthType, "1B");
     EXPECT_EQ(rows[51].playerID[0], 44);
     EXPECT_EQ(rows[51].playerID[1], 0);
+    EXPECT_EQ(rows[60].playerID[1], 33);
     EXPECT_EQ(readTeamLineups(*db, "BBB")[0].playerID[2], 33); // another team's rows stay
 
-    EXPECT_EQ(RemovePlayerFromLineups(*db, "AAA", 33, "P"), 1);
+    EXPECT_EQ(RemovePlayerFromLineups(*db, "AAA", 33, "P"), 2);
     rows = readTeamLineups(*db, "AAA");
     EXPECT_EQ(rows[0].playerID[3], 0);
-    EXPECT_EQ(rows[0].playerIDP, 33);
+    EXPECT_EQ(rows[0].Position[3], "  ");
+    EXPECT_EQ(rows[0].playerIDP, 0);
+    EXPECT_EQ(rows[60].playerID[0], 12);
+    EXPECT_EQ(rows[60].playerID[1], 0);
+    EXPECT_EQ(readTeamLineups(*db, "BBB")[0].playerIDP, 33);
+    EXPECT_EQ(RemovePlayerFromLineups(*db, "AAA", 33, "P"), 0);
 }
 
 } // namespace
