@@ -1,64 +1,24 @@
-// Reading .xlsx workbooks: the sheets in workbook order and the values of their cells.
+// Reading .xlsx workbooks: the sheets in workbook order, the values of their cells and their styles.
 #include "platform/xlsx/XlsxWorkbook.h"
 
 #include "platform/xlsx/XlsxPackage.h"
+#include "platform/xlsx/XlsxStyles.h"
+#include "platform/xlsx/XlsxXml.h"
 
 #include <QFile>
 
-#include <pugixml.hpp>
-
 #include <algorithm>
-#include <cstring>
+
+using namespace xlsxxml;
 
 namespace {
 
 constexpr char OfficeDocumentType[] = "/officeDocument";
 constexpr char SharedStringsType[] = "/sharedStrings";
 constexpr char StylesType[] = "/styles";
+constexpr char ThemeType[] = "/theme";
 constexpr double EmusPerPoint = 12700;
-
-// The element's name without its namespace prefix: writers may spell "c" as "x:c".
-const char* localName(const pugi::xml_node& node)
-{
-    const char* name = node.name();
-    for (const char* at = name; *at; ++at)
-        if (*at == ':')
-            name = at + 1;
-    return name;
-}
-
-bool named(const pugi::xml_node& node, const char* name)
-{
-    return std::strcmp(localName(node), name) == 0;
-}
-
-pugi::xml_node child(const pugi::xml_node& parent, const char* name)
-{
-    for (auto node : parent.children())
-        if (node.type() == pugi::node_element && named(node, name))
-            return node;
-    return {};
-}
-
-// The attribute's value by local name ("r:id" is found as "id" in any prefix).
-const char* attribute(const pugi::xml_node& node, const char* name)
-{
-    for (auto attr : node.attributes()) {
-        const char* full = attr.name();
-        const char* local = full;
-        for (const char* at = full; *at; ++at)
-            if (*at == ':')
-                local = at + 1;
-        if (std::strcmp(local, name) == 0)
-            return attr.value();
-    }
-    return "";
-}
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+constexpr std::uint32_t UnfilledColorNumber = 16777215;
 
 // Characters a workbook cannot hold in XML are written as _xHHHH_.
 QString unescapeOoxml(const QString& raw)
@@ -96,33 +56,11 @@ QString stringItemText(const pugi::xml_node& item)
     return unescapeOoxml(result);
 }
 
-bool parse(pugi::xml_document& document, const QByteArray& bytes, const QString& partName, QString& error)
-{
-    const auto result = document.load_buffer(
-        bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!result) {
-        error = QStringLiteral("its part %1 is damaged").arg(partName);
-        return false;
-    }
-    return true;
-}
-
 // The relationships of a part: its _rels file beside it.
 QString relationshipsPart(const QString& partName)
 {
     const qsizetype slash = partName.lastIndexOf(QLatin1Char('/'));
     return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1) + QStringLiteral(".rels");
-}
-
-// An ARGB or RGB colour attribute ("FF00FF00") as 0xRRGGBB; nothing for a theme or indexed one.
-std::optional<std::uint32_t> rgbColour(const pugi::xml_node& colour)
-{
-    const QString rgb = text(attribute(colour, "rgb"));
-    if (rgb.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const std::uint32_t value = rgb.right(6).toUInt(&ok, 16);
-    return ok ? std::optional<std::uint32_t>(value) : std::nullopt;
 }
 
 bool isCompoundDocument(const QString& path)
@@ -146,12 +84,36 @@ XlsxCell XlsxSheet::cell(QStringView reference) const
     return position ? cell(position->row, position->column) : XlsxCell{};
 }
 
+int XlsxSheet::styleIndex(int row, int column) const
+{
+    if (const auto own = styleIndexes_.constFind(key(row, column)); own != styleIndexes_.constEnd())
+        return *own;
+    if (const auto formattedRow = rowStyles_.constFind(row); formattedRow != rowStyles_.constEnd())
+        return *formattedRow;
+    for (const auto& columns : columnStyles_)
+        if (column >= columns.first && column <= columns.last)
+            return columns.style;
+    return 0;
+}
+
 XlsxCellStyle XlsxSheet::style(int row, int column) const
 {
-    const int index = styleIndexes_.value(key(row, column), 0);
+    const int index = styleIndex(row, column);
     if (!styles_ || index < 0 || std::size_t(index) >= styles_->size())
         return {};
     return (*styles_)[std::size_t(index)];
+}
+
+std::uint32_t XlsxSheet::interiorColor(int row, int column) const
+{
+    const auto fill = style(row, column).fill;
+    return fill ? colorNumberOfRgb(*fill) : UnfilledColorNumber;
+}
+
+std::uint32_t XlsxSheet::fontColor(int row, int column) const
+{
+    const auto color = style(row, column).fontColor;
+    return color ? colorNumberOfRgb(*color) : 0;
 }
 
 XlsxWorkbook::~XlsxWorkbook() = default;
@@ -191,6 +153,7 @@ bool XlsxWorkbook::readWorkbook(QString& error)
     QHash<QString, QString> targets; // relationship id -> part
     QString sharedStringsPart;
     QString stylesPart;
+    QString themePart;
     const QString relsPart = relationshipsPart(workbookPart);
     if (package_->has(relsPart)) {
         const auto relBytes = package_->read(relsPart, error);
@@ -204,9 +167,11 @@ bool XlsxWorkbook::readWorkbook(QString& error)
                 sharedStringsPart = target;
             if (text(attribute(rel, "Type")).endsWith(QLatin1String(StylesType)))
                 stylesPart = target;
+            if (text(attribute(rel, "Type")).endsWith(QLatin1String(ThemeType)))
+                themePart = target;
         }
     }
-    if (!stylesPart.isEmpty() && package_->has(stylesPart) && !readStyles(stylesPart, error))
+    if (!stylesPart.isEmpty() && package_->has(stylesPart) && !readStyles(stylesPart, themePart, error))
         return false;
     if (sharedStringsPart.isEmpty() && package_->has(QStringLiteral("xl/sharedStrings.xml")))
         sharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
@@ -238,51 +203,17 @@ bool XlsxWorkbook::readSharedStrings(const QString& partName, QString& error)
     return true;
 }
 
-bool XlsxWorkbook::readStyles(const QString& partName, QString& error)
+bool XlsxWorkbook::readStyles(const QString& partName, const QString& themePart, QString& error)
 {
+    XlsxThemeColors theme = defaultThemeColors();
+    if (!themePart.isEmpty() && package_->has(themePart)) {
+        const auto themeBytes = package_->read(themePart, error);
+        if (!themeBytes)
+            return false;
+        theme = readThemeColors(*themeBytes);
+    }
     const auto bytes = package_->read(partName, error);
-    pugi::xml_document document;
-    if (!bytes || !parse(document, *bytes, partName, error))
-        return false;
-    const auto styleSheet = child(document, "styleSheet");
-    QHash<int, QString> formatCodes;
-    for (auto format : child(styleSheet, "numFmts").children())
-        if (named(format, "numFmt"))
-            formatCodes.insert(format.attribute("numFmtId").as_int(), text(format.attribute("formatCode").value()));
-    std::vector<XlsxCellStyle> fonts;
-    for (auto font : child(styleSheet, "fonts").children()) {
-        if (!named(font, "font"))
-            continue;
-        XlsxCellStyle style;
-        const auto bold = child(font, "b");
-        style.bold = bold && bold.attribute("val").as_bool(true);
-        style.fontSize = child(font, "sz").attribute("val").as_double(0);
-        style.fontColor = rgbColour(child(font, "color"));
-        fonts.push_back(style);
-    }
-    std::vector<std::optional<std::uint32_t>> fills;
-    for (auto fill : child(styleSheet, "fills").children()) {
-        if (!named(fill, "fill"))
-            continue;
-        const auto pattern = child(fill, "patternFill");
-        const bool solid = text(attribute(pattern, "patternType")) == QLatin1String("solid");
-        fills.push_back(solid ? rgbColour(child(pattern, "fgColor")) : std::nullopt);
-    }
-    for (auto xf : child(styleSheet, "cellXfs").children()) {
-        if (!named(xf, "xf"))
-            continue;
-        XlsxCellStyle style;
-        const auto fontId = std::size_t(xf.attribute("fontId").as_uint(0));
-        if (fontId < fonts.size())
-            style = fonts[fontId];
-        const auto fillId = std::size_t(xf.attribute("fillId").as_uint(0));
-        if (fillId < fills.size())
-            style.fill = fills[fillId];
-        style.horizontal = text(attribute(child(xf, "alignment"), "horizontal"));
-        style.numberFormat = formatCodes.value(xf.attribute("numFmtId").as_int(0));
-        cellStyles_.push_back(style);
-    }
-    return true;
+    return bytes && readCellStyles(*bytes, theme, partName, cellStyles_, error);
 }
 
 const XlsxSheet* XlsxWorkbook::sheet(const QString& name, QString& error)
@@ -315,12 +246,20 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
         return false;
     sheet.styles_ = &cellStyles_;
     const auto worksheet = child(document, "worksheet");
+    for (auto columns : child(worksheet, "cols").children()) {
+        if (!named(columns, "col") || !columns.attribute("style"))
+            continue;
+        sheet.columnStyles_.push_back({columns.attribute("min").as_int(0), columns.attribute("max").as_int(0),
+            columns.attribute("style").as_int(0)});
+    }
     int row = 0;
     for (auto rowNode : child(worksheet, "sheetData").children()) {
         if (!named(rowNode, "row"))
             continue;
         const int stated = rowNode.attribute("r").as_int(0);
         row = stated > 0 ? stated : row + 1;
+        if (rowNode.attribute("customFormat").as_bool(false) && rowNode.attribute("s"))
+            sheet.rowStyles_.insert(row, rowNode.attribute("s").as_int(0));
         int column = 0;
         for (auto cellNode : rowNode.children()) {
             if (!named(cellNode, "c"))
@@ -337,8 +276,8 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
                 return false;
             }
 
-            if (const int styleIndex = cellNode.attribute("s").as_int(0); styleIndex > 0)
-                sheet.styleIndexes_.insert(XlsxSheet::key(row, column), styleIndex);
+            if (const auto styleIndex = cellNode.attribute("s"))
+                sheet.styleIndexes_.insert(XlsxSheet::key(row, column), styleIndex.as_int(0));
             XlsxCell cell;
             const QString type = text(cellNode.attribute("t").value());
             const auto value = child(cellNode, "v");

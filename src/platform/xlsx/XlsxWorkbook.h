@@ -1,6 +1,5 @@
 // Reading .xlsx workbooks: the sheets in workbook order, the values and styles of their cells and
-// where their pictures stand. The old
-// binary .xls format is not read.
+// where their pictures stand. The old binary .xls format is not read.
 #pragma once
 
 #include "platform/xlsx/XlsxCell.h"
@@ -17,11 +16,14 @@
 
 class XlsxPackage;
 
-// How a cell is drawn, as far as the reader follows it. Colours are 0xRRGGBB, given only where
-// the workbook states them as RGB.
+// How a cell is drawn, as far as the reader follows it. Colours are 0xRRGGBB, resolved from
+// what the workbook states: RGB, an indexed colour or a theme colour, with its tint.
 struct XlsxCellStyle {
-    std::optional<std::uint32_t> fill; // a solid fill's colour
-    std::optional<std::uint32_t> fontColor;
+    // The fill's colour: a solid fill's, or the background of a patterned fill; nothing for a cell
+    // without fill or with an automatic colour.
+    std::optional<std::uint32_t> fill;
+    QString fillPattern; // "solid", "gray125", ...; empty for no fill
+    std::optional<std::uint32_t> fontColor; // nothing for the automatic colour
     bool bold = false;
     double fontSize = 0; // 0 where the workbook does not say
     QString horizontal; // "center", "right", ... ; empty for the general alignment
@@ -42,8 +44,14 @@ public:
     XlsxCell cell(int row, int column) const;
     // The cell at an A1 reference; an empty cell for text that is no reference.
     XlsxCell cell(QStringView reference) const;
-    // The style of a cell, blank cells included; the default style where none is given.
+    // The style of a cell, blank and missing cells included: the cell's own, else its row's (a
+    // row formatted as a whole), else its column's, else the default style.
     XlsxCellStyle style(int row, int column) const;
+    // The cell's fill as the program's colour number (0x00BBGGRR); 16777215 (white) for a cell
+    // without fill.
+    std::uint32_t interiorColor(int row, int column) const;
+    // The cell's font colour as the program's colour number; 0 (black) for the automatic colour.
+    std::uint32_t fontColor(int row, int column) const;
     const std::vector<XlsxSheetPicture>& pictures() const { return pictures_; }
     // The highest row and column that hold a cell; 0 for an empty sheet.
     int lastRow() const { return lastRow_; }
@@ -53,8 +61,17 @@ private:
     friend class XlsxWorkbook;
     static quint64 key(int row, int column) { return (quint64(row) << 16) | quint64(column); }
 
+    struct ColumnStyle {
+        int first = 0;
+        int last = 0;
+        int style = 0;
+    };
+    int styleIndex(int row, int column) const;
+
     QHash<quint64, XlsxCell> cells_;
-    QHash<quint64, int> styleIndexes_;
+    QHash<quint64, int> styleIndexes_; // cells that name their style
+    QHash<int, int> rowStyles_; // rows formatted as a whole
+    std::vector<ColumnStyle> columnStyles_;
     const std::vector<XlsxCellStyle>* styles_ = nullptr;
     std::vector<XlsxSheetPicture> pictures_;
     int lastRow_ = 0;
@@ -77,7 +94,7 @@ private:
     XlsxWorkbook() = default;
     bool readWorkbook(QString& error);
     bool readSharedStrings(const QString& partName, QString& error);
-    bool readStyles(const QString& partName, QString& error);
+    bool readStyles(const QString& partName, const QString& themePart, QString& error);
     bool readSheet(const QString& partName, XlsxSheet& sheet, QString& error);
     bool readPictures(const QString& sheetPart, const QString& relationshipId, XlsxSheet& sheet, QString& error);
 
