@@ -1,6 +1,6 @@
 // The fields of the rows that the moves of a player and the team import write, each list in the
-// order its Part gives. The order of writing has no effect on what is stored; it only keeps a
-// list easy to hold against its Part.
+// order the rows were always written in. That order has no effect on what is stored; it only
+// keeps a list easy to compare with the rows it describes.
 #pragma once
 
 #include <QString>
