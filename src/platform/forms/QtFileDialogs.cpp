@@ -34,7 +34,9 @@ std::optional<QString> QtFileDialogs::openFile(const QString& title, const QStri
 
 std::optional<QString> QtFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return chosen(QFileDialog::getSaveFileName(parent_, title, folder, qtFileFilter(filter)));
+    // The callers ask their own question about a file that exists.
+    return chosen(QFileDialog::getSaveFileName(
+        parent_, title, folder, qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> QtFileDialogs::chooseFolder(const QString& title, const QString& folder)

@@ -1,6 +1,7 @@
 // The flexible grid's cells, formats and sorts.
 #include "platform/ui/GridModel.h"
 
+#include <algorithm>
 #include <numeric>
 
 GridModel::GridModel(QObject* parent)
@@ -300,12 +301,21 @@ bool descending(GridSort order)
 
 void GridModel::sort(const std::vector<int>& keyCols, GridSort order)
 {
-    if (order == GridSort::None || fixedRows_ >= rows())
+    sortRows(fixedRows_, rows() - 1, keyCols, order);
+}
+
+void GridModel::sortRows(int firstRow, int lastRow, const std::vector<int>& keyCols, GridSort order)
+{
+    firstRow = std::max(firstRow, fixedRows_);
+    lastRow = std::min(lastRow, rows() - 1);
+    if (order == GridSort::None || firstRow >= lastRow)
         return;
     emit layoutAboutToBeChanged();
     const bool down = descending(order);
-    std::vector<size_t> sorted(cells_.size() - size_t(fixedRows_));
-    std::iota(sorted.begin(), sorted.end(), size_t(fixedRows_));
+    const auto first = size_t(firstRow);
+    const auto end = size_t(lastRow) + 1;
+    std::vector<size_t> sorted(end - first);
+    std::iota(sorted.begin(), sorted.end(), first);
     std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
         for (int col : keyCols) {
             if (col < 0 || col >= cols_)
@@ -317,17 +327,19 @@ void GridModel::sort(const std::vector<int>& keyCols, GridSort order)
         return false;
     });
     // Each row takes its cells, its height and its tooltip mark to its new place.
-    std::vector<std::vector<Cell>> cells(cells_.begin(), cells_.begin() + fixedRows_);
-    std::vector<int> heights(rowHeights_.begin(), rowHeights_.begin() + fixedRows_);
-    std::vector<char> toolTips(rowToolTips_.begin(), rowToolTips_.begin() + fixedRows_);
+    std::vector<std::vector<Cell>> cells;
+    std::vector<int> heights;
+    std::vector<char> toolTips;
     for (size_t from : sorted) {
         cells.push_back(std::move(cells_[from]));
         heights.push_back(rowHeights_[from]);
         toolTips.push_back(rowToolTips_[from]);
     }
-    cells_ = std::move(cells);
-    rowHeights_ = std::move(heights);
-    rowToolTips_ = std::move(toolTips);
+    for (size_t at = 0; at < sorted.size(); ++at) {
+        cells_[first + at] = std::move(cells[at]);
+        rowHeights_[first + at] = heights[at];
+        rowToolTips_[first + at] = toolTips[at];
+    }
     emit layoutChanged();
 }
 

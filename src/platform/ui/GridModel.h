@@ -116,6 +116,9 @@ public:
     // The sort is stable, and each row keeps its formats.
     void sort(const std::vector<int>& keyCols, GridSort order);
     void sort(int keyCol, GridSort order) { sort(std::vector<int>{keyCol}, order); }
+    // The same over the rows from firstRow to lastRow only (a totals row below them stays where
+    // it is); the range is held to the rows below the fixed ones.
+    void sortRows(int firstRow, int lastRow, const std::vector<int>& keyCols, GridSort order);
 
     // The Qt model interface, for GridView: BoldRole tells a bold cell, the colour roles give the
     // colour number a cell is drawn in, KeyRole the row's key (rowKey) and KeyColRole whether the

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 using namespace xlsxxml;
@@ -227,7 +228,16 @@ bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, c
         style.bold = bold && bold.attribute("val").as_bool(true);
         style.fontSize = child(font, "sz").attribute("val").as_double(0);
         style.fontColor = colors.resolve(child(font, "color"));
+        style.fontName = text(child(font, "name").attribute("val").value());
         fonts.push_back(style);
+    }
+    std::vector<std::array<QString, 4>> borders; // top, bottom, left, right
+    for (auto border : child(styleSheet, "borders").children()) {
+        if (!named(border, "border"))
+            continue;
+        borders.push_back(
+            {text(attribute(child(border, "top"), "style")), text(attribute(child(border, "bottom"), "style")),
+                text(attribute(child(border, "left"), "style")), text(attribute(child(border, "right"), "style"))});
     }
     struct Fill {
         QString pattern;
@@ -261,6 +271,13 @@ bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, c
         if (fillId < fills.size()) {
             style.fillPattern = fills[fillId].pattern;
             style.fill = fills[fillId].color;
+        }
+        const auto borderId = std::size_t(xf.attribute("borderId").as_uint(0));
+        if (borderId < borders.size()) {
+            style.top = borders[borderId][0];
+            style.bottom = borders[borderId][1];
+            style.left = borders[borderId][2];
+            style.right = borders[borderId][3];
         }
         style.horizontal = text(attribute(child(xf, "alignment"), "horizontal"));
         style.numberFormat = formatCodes.value(xf.attribute("numFmtId").as_int(0));

@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 using namespace xlsxxml;
 
@@ -114,6 +116,18 @@ std::uint32_t XlsxSheet::fontColor(int row, int column) const
 {
     const auto color = style(row, column).fontColor;
     return color ? colorNumberOfRgb(*color) : 0;
+}
+
+std::optional<double> XlsxSheet::columnWidth(int column) const
+{
+    // The stored width counts the cell's padding of 5 pixels, with digits 7 pixels wide in the
+    // default font; a spreadsheet shows the width without it, to two decimals.
+    constexpr double DigitPixels = 7;
+    constexpr double PaddingPixels = 5;
+    for (const auto& [columns, stored] : columnWidths_)
+        if (column >= columns.first && column <= columns.second)
+            return std::max(0.0, std::trunc((stored * DigitPixels - PaddingPixels) / DigitPixels * 100 + 0.5) / 100);
+    return std::nullopt;
 }
 
 XlsxWorkbook::~XlsxWorkbook() = default;
@@ -319,8 +333,46 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
             sheet.lastColumn_ = std::max(sheet.lastColumn_, column);
         }
     }
+    for (auto column : child(worksheet, "cols").children())
+        if (named(column, "col"))
+            sheet.columnWidths_.push_back({{column.attribute("min").as_int(0), column.attribute("max").as_int(0)},
+                column.attribute("width").as_double(0)});
+    const auto pageSetup = child(worksheet, "pageSetup");
+    sheet.pageSetup_.orientation = text(pageSetup.attribute("orientation").value());
+    sheet.pageSetup_.scale = pageSetup.attribute("scale").as_int(0);
+    if (!readLinks(partName, worksheet, sheet, error))
+        return false;
     const auto drawing = child(worksheet, "drawing");
     return !drawing || readPictures(partName, text(attribute(drawing, "id")), sheet, error);
+}
+
+bool XlsxWorkbook::readLinks(
+    const QString& sheetPart, const pugi::xml_node& worksheet, XlsxSheet& sheet, QString& error)
+{
+    const auto links = child(worksheet, "hyperlinks");
+    if (!links)
+        return true;
+    QHash<QString, QString> targets;
+    const QString relsPart = relationshipsPart(sheetPart);
+    if (package_->has(relsPart)) {
+        const auto relBytes = package_->read(relsPart, error);
+        pugi::xml_document rels;
+        if (!relBytes || !parse(rels, *relBytes, relsPart, error))
+            return false;
+        for (auto rel : child(rels, "Relationships").children())
+            targets.insert(text(attribute(rel, "Id")), text(attribute(rel, "Target")));
+    }
+    for (auto link : links.children()) {
+        if (!named(link, "hyperlink"))
+            continue;
+        const auto position = parseCellReference(text(link.attribute("ref").value()));
+        if (!position)
+            continue;
+        const QString id = text(attribute(link, "id"));
+        const QString address = id.isEmpty() ? text(link.attribute("location").value()) : targets.value(id);
+        sheet.hyperlinks_.insert(XlsxSheet::key(position->row, position->column), address);
+    }
+    return true;
 }
 
 bool XlsxWorkbook::readPictures(

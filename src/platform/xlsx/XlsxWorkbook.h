@@ -12,9 +12,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class XlsxPackage;
+namespace pugi {
+class xml_node;
+}
 
 // How a cell is drawn, as far as the reader follows it. Colours are 0xRRGGBB, resolved from
 // what the workbook states: RGB, an indexed colour or a theme colour, with its tint.
@@ -26,8 +30,21 @@ struct XlsxCellStyle {
     std::optional<std::uint32_t> fontColor; // nothing for the automatic colour
     bool bold = false;
     double fontSize = 0; // 0 where the workbook does not say
+    QString fontName; // empty where the workbook does not say
     QString horizontal; // "center", "right", ... ; empty for the general alignment
     QString numberFormat; // a format code the workbook defines; empty for a built-in format
+    // Each edge's line ("thin", "medium", ...); empty for none.
+    QString top;
+    QString bottom;
+    QString left;
+    QString right;
+};
+
+// How a sheet is printed: "landscape", "portrait" or empty where the sheet does not say, and the
+// scale in per cent (0 where it does not say).
+struct XlsxPageSetup {
+    QString orientation;
+    int scale = 0;
 };
 
 // A picture of a sheet: the cell of its top-left corner and its size in points.
@@ -53,6 +70,12 @@ public:
     // The cell's font colour as the program's colour number; 0 (black) for the automatic colour.
     std::uint32_t fontColor(int row, int column) const;
     const std::vector<XlsxSheetPicture>& pictures() const { return pictures_; }
+    // A column's width in characters as a spreadsheet shows it, where the sheet gives one.
+    std::optional<double> columnWidth(int column) const;
+    // The address a cell links to (a link to a place in the workbook as its location); empty for
+    // a cell without a link.
+    QString hyperlink(int row, int column) const { return hyperlinks_.value(key(row, column)); }
+    const XlsxPageSetup& pageSetup() const { return pageSetup_; }
     // The highest row and column that hold a cell; 0 for an empty sheet.
     int lastRow() const { return lastRow_; }
     int lastColumn() const { return lastColumn_; }
@@ -74,6 +97,9 @@ private:
     std::vector<ColumnStyle> columnStyles_;
     const std::vector<XlsxCellStyle>* styles_ = nullptr;
     std::vector<XlsxSheetPicture> pictures_;
+    std::vector<std::pair<std::pair<int, int>, double>> columnWidths_; // first and last column, width
+    QHash<quint64, QString> hyperlinks_;
+    XlsxPageSetup pageSetup_;
     int lastRow_ = 0;
     int lastColumn_ = 0;
 };
@@ -97,6 +123,7 @@ private:
     bool readStyles(const QString& partName, const QString& themePart, QString& error);
     bool readSheet(const QString& partName, XlsxSheet& sheet, QString& error);
     bool readPictures(const QString& sheetPart, const QString& relationshipId, XlsxSheet& sheet, QString& error);
+    bool readLinks(const QString& sheetPart, const pugi::xml_node& worksheet, XlsxSheet& sheet, QString& error);
 
     std::unique_ptr<XlsxPackage> package_;
     QStringList sheetNames_;

@@ -7,10 +7,40 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+
 namespace {
 
 // libxlsxwriter sizes a picture in pixels at 96 to the inch; a point is 1/72 inch.
 constexpr double PixelsPerPoint = 96.0 / 72.0;
+constexpr int MaxSheetNameLength = 31;
+
+std::uint8_t borderOf(XlsxStyle::Border border)
+{
+    switch (border) {
+    case XlsxStyle::Border::None:
+        break;
+    case XlsxStyle::Border::Thin:
+        return LXW_BORDER_THIN;
+    case XlsxStyle::Border::Medium:
+        return LXW_BORDER_MEDIUM;
+    }
+    return LXW_BORDER_NONE;
+}
+
+// The first `count` characters of the text, a character outside the basic plane counting once.
+QString firstCharacters(const QString& text, int count)
+{
+    qsizetype at = 0;
+    for (int taken = 0; taken < count && at < text.size(); ++taken)
+        at += text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    return text.left(at);
+}
+
+int characterCount(const QString& text)
+{
+    return int(text.toUcs4().size());
+}
 
 class Formats {
 public:
@@ -37,6 +67,16 @@ public:
             format_set_bold(format);
         if (style.fontSize > 0)
             format_set_font_size(format, style.fontSize);
+        if (!style.fontName.isEmpty())
+            format_set_font_name(format, style.fontName.toUtf8().constData());
+        if (style.top != XlsxStyle::Border::None)
+            format_set_top(format, borderOf(style.top));
+        if (style.bottom != XlsxStyle::Border::None)
+            format_set_bottom(format, borderOf(style.bottom));
+        if (style.left != XlsxStyle::Border::None)
+            format_set_left(format, borderOf(style.left));
+        if (style.right != XlsxStyle::Border::None)
+            format_set_right(format, borderOf(style.right));
         switch (style.align) {
         case XlsxStyle::Align::General:
             break;
@@ -75,6 +115,14 @@ lxw_error writeCell(lxw_worksheet* sheet, int row, int column, const XlsxOutCell
     case XlsxOutCell::Kind::Date: {
         lxw_datetime when{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
         return worksheet_write_datetime(sheet, r, c, &when, format);
+    }
+    case XlsxOutCell::Kind::Url: {
+        const QByteArray text = cell.text.toUtf8();
+        // A link the workbook refuses (too long, too many) still shows its text.
+        if (worksheet_write_url_opt(sheet, r, c, cell.url.toUtf8().constData(), format, text.constData(), nullptr)
+            == LXW_NO_ERROR)
+            return LXW_NO_ERROR;
+        return worksheet_write_string(sheet, r, c, text.constData(), format);
     }
     }
     return LXW_NO_ERROR;
@@ -134,6 +182,14 @@ void XlsxOutSheet::setDate(int row, int column, const QDate& date)
     cell.date = date;
 }
 
+void XlsxOutSheet::setUrl(int row, int column, const QString& url, const QString& text)
+{
+    XlsxOutCell& cell = at(row, column);
+    cell.kind = XlsxOutCell::Kind::Url;
+    cell.url = url;
+    cell.text = text;
+}
+
 XlsxStyle& XlsxOutSheet::style(int row, int column)
 {
     return at(row, column).style;
@@ -143,6 +199,36 @@ const XlsxOutCell* XlsxOutSheet::cell(int row, int column) const
 {
     const auto found = cells_.find({row, column});
     return found == cells_.end() ? nullptr : &found->second;
+}
+
+QString xlsxSheetName(const QString& wanted, const QStringList& taken)
+{
+    QString name;
+    for (const QChar c : wanted) {
+        if (c.unicode() < 32)
+            continue;
+        name += QStringView(u"[]:*?/\\").contains(c) ? QChar(u'_') : c;
+    }
+    name = firstCharacters(name, MaxSheetNameLength);
+    while (name.startsWith(QLatin1Char('\'')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('\'')))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("Sheet");
+    const auto used = [&](const QString& candidate) {
+        return taken.contains(candidate, Qt::CaseInsensitive)
+            || candidate.compare(QLatin1String("History"), Qt::CaseInsensitive) == 0;
+    };
+    QString unique = name;
+    for (int number = 2; used(unique); ++number) {
+        const QString suffix = QStringLiteral(" (%1)").arg(number);
+        QString base = firstCharacters(name, MaxSheetNameLength - characterCount(suffix));
+        while (base.endsWith(QLatin1Char('\'')) || base.endsWith(QLatin1Char(' ')))
+            base.chop(1);
+        unique = base + suffix;
+    }
+    return unique;
 }
 
 XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
@@ -166,12 +252,18 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
     Formats formats(workbook);
     lxw_error failure = LXW_NO_ERROR;
     for (const XlsxOutSheet& out : sheets) {
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook, out.name().toUtf8().constData());
+        const QString name = xlsxSheetName(out.name(), result.sheetNames);
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.toUtf8().constData());
         if (!sheet) {
-            result.error = QStringLiteral("the sheet \"%1\" could not be added").arg(out.name());
+            result.error = QStringLiteral("the sheet \"%1\" could not be added").arg(name);
             workbook_close(workbook);
             return result;
         }
+        result.sheetNames << name;
+        if (out.landscape())
+            worksheet_set_landscape(sheet);
+        if (out.printScale())
+            worksheet_set_print_scale(sheet, std::uint16_t(std::clamp(*out.printScale(), 10, 400)));
         for (const auto& [column, width] : out.columnWidths())
             worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
         for (const auto& [position, cell] : out.cells()) {

@@ -16,22 +16,29 @@
 // How a cell looks. Colours are 0xRRGGBB.
 struct XlsxStyle {
     enum class Align { General, Left, Center, Right };
+    enum class Border { None, Thin, Medium };
 
     std::optional<std::uint32_t> fill;
     std::optional<std::uint32_t> fontColor;
     bool bold = false;
     double fontSize = 0; // 0: the workbook's default size
+    QString fontName; // empty: the workbook's default font
     Align align = Align::General;
     QString numberFormat; // empty: "General"
+    Border top = Border::None;
+    Border bottom = Border::None;
+    Border left = Border::None;
+    Border right = Border::None;
 
     bool operator==(const XlsxStyle&) const = default;
 };
 
 struct XlsxOutCell {
-    enum class Kind { Blank, Text, Number, Date };
+    enum class Kind { Blank, Text, Number, Date, Url };
 
     Kind kind = Kind::Blank;
-    QString text;
+    QString text; // a text, or the text a link shows
+    QString url;
     double number = 0;
     QDate date;
     XlsxStyle style;
@@ -59,6 +66,8 @@ public:
     void setText(int row, int column, const QString& text);
     void setNumber(int row, int column, double number);
     void setDate(int row, int column, const QDate& date);
+    // A link showing `text`. A link the workbook cannot hold (too long) is written as the text.
+    void setUrl(int row, int column, const QString& url, const QString& text);
     // The cell's style; a cell not written yet becomes a blank one.
     XlsxStyle& style(int row, int column);
     // The cell, or nullptr when nothing was written there.
@@ -66,10 +75,15 @@ public:
 
     void setColumnWidth(int column, double characters) { columnWidths_[column] = characters; }
     void addPicture(const XlsxPicture& picture) { pictures_.push_back(picture); }
+    // Page set-up: printed across the page, and at a scale in per cent (10 to 400).
+    void setLandscape(bool landscape) { landscape_ = landscape; }
+    void setPrintScale(int percent) { printScale_ = percent; }
 
     const std::map<std::pair<int, int>, XlsxOutCell>& cells() const { return cells_; }
     const std::map<int, double>& columnWidths() const { return columnWidths_; }
     const std::vector<XlsxPicture>& pictures() const { return pictures_; }
+    bool landscape() const { return landscape_; }
+    const std::optional<int>& printScale() const { return printScale_; }
 
 private:
     XlsxOutCell& at(int row, int column);
@@ -78,14 +92,25 @@ private:
     std::map<std::pair<int, int>, XlsxOutCell> cells_;
     std::map<int, double> columnWidths_;
     std::vector<XlsxPicture> pictures_;
+    bool landscape_ = false;
+    std::optional<int> printScale_;
 };
+
+// A name a workbook accepts for a sheet, made from `wanted`: "[", "]", ":", "*", "?", "/" and
+// "\" become "_", control characters are dropped, leading and trailing apostrophes go, the name
+// is cut to 31 characters, and a name already in `taken` (letter case aside), or the reserved
+// "History", gets " (2)", " (3)", ... within those 31 (the name cut shorter first, with no blank
+// or apostrophe left before the number). An empty name becomes "Sheet".
+QString xlsxSheetName(const QString& wanted, const QStringList& taken);
 
 struct XlsxWriteResult {
     std::optional<QByteArray> bytes; // the whole workbook; nothing on failure
     QString error; // why there are no bytes
+    QStringList sheetNames; // the names the sheets were written under (xlsxSheetName)
     QStringList picturesLeftOut; // pictures whose file could not be read as PNG, JPEG, BMP or GIF
 };
 
-// The sheets, in order, as the bytes of an .xlsx workbook. A picture that cannot be read is left
-// out (and named in picturesLeftOut); the rest of the workbook is still written.
+// The sheets, in order, as the bytes of an .xlsx workbook. Each sheet is named through
+// xlsxSheetName, so no name refuses the workbook. A picture that cannot be read is left out (and
+// named in picturesLeftOut); the rest of the workbook is still written.
 XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets);

@@ -63,6 +63,21 @@ TEST(GridModel, SortKeepsEachRowsFormatsAndBreaksTiesByTheNextKey)
     EXPECT_EQ(grid.rowHeight(2), GridModel::DefaultRowHeight);
 }
 
+TEST(GridModel, ARowRangeSortLeavesTheTotalsRowLast)
+{
+    GridModel grid;
+    fill(grid, {"Name\tHR", "Rice\t28", "Boggs\t8", "Evans\t29", "Totals\t65"});
+    grid.setCellFontBold(4, 0, true);
+    grid.sortRows(1, 3, {1}, GridSort::NumericDescending);
+    EXPECT_EQ(column(grid, 0), "Evans,Rice,Boggs,Totals");
+    EXPECT_TRUE(grid.cellFontBold(4, 0)) << "the totals row keeps its place and look";
+    grid.sortRows(0, 99, {1}, GridSort::NumericAscending);
+    EXPECT_EQ(grid.text(0, 0), "Name") << "the range is held below the fixed rows and inside the grid";
+    EXPECT_EQ(column(grid, 0), "Boggs,Rice,Evans,Totals");
+    grid.sortRows(3, 3, {1}, GridSort::NumericDescending);
+    EXPECT_EQ(column(grid, 0), "Boggs,Rice,Evans,Totals") << "one row sorts to itself";
+}
+
 TEST(GridModel, CellsOutsideTheGridAreIgnored)
 {
     GridModel grid;

@@ -110,4 +110,87 @@ TEST_F(XlsxWriterRoundTrip, PicturesAreDrawnAtTheirSizeInPointsAndAnUnreadableOn
     EXPECT_EQ(read->pictures()[1].column, 6);
 }
 
+TEST_F(XlsxWriterRoundTrip, BordersFontsLinksWidthsAndPageSetUpReadBack)
+{
+    XlsxOutSheet sheet(QStringLiteral("Game Results"));
+    sheet.setText(1, 1, QStringLiteral("Date"));
+    XlsxStyle& heading = sheet.style(1, 1);
+    heading.bold = true;
+    heading.fontName = QStringLiteral("Liberation Sans");
+    heading.bottom = XlsxStyle::Border::Thin;
+    heading.right = XlsxStyle::Border::Medium;
+    sheet.setUrl(2, 4, QStringLiteral("file:///data/Game%20Results/GameResultsBOS@NYA12.xlsx"),
+        QStringLiteral("GameResultsBOS@NYA12.xlsx"));
+    sheet.setUrl(3, 4, QStringLiteral("file:///") + QString(3000, QLatin1Char('x')), QStringLiteral("too long"));
+    sheet.setColumnWidth(1, 23.29);
+    sheet.setColumnWidth(2, 7);
+    sheet.setLandscape(true);
+    sheet.setPrintScale(55);
+
+    const XlsxSheet* read
+        = writeAndRead({sheet, XlsxOutSheet(QStringLiteral("Plain"))}, QStringLiteral("Game Results"));
+    ASSERT_TRUE(read);
+    const XlsxCellStyle style = read->style(1, 1);
+    EXPECT_EQ(style.fontName, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(style.bottom, QStringLiteral("thin"));
+    EXPECT_EQ(style.right, QStringLiteral("medium"));
+    EXPECT_TRUE(style.top.isEmpty());
+    EXPECT_EQ(read->cell(u"D2").text(), QStringLiteral("GameResultsBOS@NYA12.xlsx"));
+    EXPECT_EQ(read->hyperlink(2, 4), QStringLiteral("file:///data/Game%20Results/GameResultsBOS@NYA12.xlsx"));
+    EXPECT_EQ(read->cell(u"D3").text(), QStringLiteral("too long")) << "a refused link keeps its text";
+    EXPECT_TRUE(read->hyperlink(3, 4).isEmpty());
+    EXPECT_NEAR(read->columnWidth(1).value_or(0), 23.29, 0.01);
+    EXPECT_NEAR(read->columnWidth(2).value_or(0), 7, 0.01);
+    EXPECT_FALSE(read->columnWidth(3).has_value());
+    EXPECT_EQ(read->pageSetup().orientation, QStringLiteral("landscape"));
+    EXPECT_EQ(read->pageSetup().scale, 55);
+
+    QString error;
+    const XlsxSheet* plain = workbook->sheet(QStringLiteral("Plain"), error);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->pageSetup().orientation.isEmpty());
+    EXPECT_EQ(plain->pageSetup().scale, 0);
+}
+
+TEST(XlsxSheetName, RefusedCharactersLengthApostrophesAndDuplicates)
+{
+    const struct {
+        const char16_t* wanted;
+        QStringList taken;
+        const char16_t* name;
+    } cases[] = {
+        {u"Standings", {}, u"Standings"},
+        {u"A[b]c:d*e?f/g\\h", {}, u"A_b_c_d_e_f_g_h"},
+        {u"'Quoted'", {}, u"Quoted"},
+        {u"''", {}, u"Sheet"},
+        {u"", {}, u"Sheet"},
+        {u"Tab\there", {}, u"Tabhere"},
+        {u"1985 Philadelphia Phillies of the National League", {}, u"1985 Philadelphia Phillies of t"},
+        {u"Boston", {"boston"}, u"Boston (2)"},
+        {u"Boston", {"Boston", "Boston (2)"}, u"Boston (3)"},
+        {u"history", {}, u"history (2)"},
+        {u"1985 Philadelphia Phillies of the National League", {"1985 Philadelphia Phillies of t"},
+            u"1985 Philadelphia Phillies (2)"},
+        {u"Montr\u00e9al Expos", {}, u"Montr\u00e9al Expos"},
+    };
+    for (const auto& c : cases) {
+        const QString name = xlsxSheetName(QString::fromUtf16(c.wanted), c.taken);
+        EXPECT_EQ(name, QString::fromUtf16(c.name)) << QString::fromUtf16(c.wanted).toStdString();
+        EXPECT_LE(name.toUcs4().size(), 31);
+    }
+}
+
+TEST_F(XlsxWriterRoundTrip, ANameTheWorkbookWouldRefuseDoesNotFailIt)
+{
+    std::vector<XlsxOutSheet> sheets{XlsxOutSheet(QStringLiteral("St. Louis: Cards/Browns")),
+        XlsxOutSheet(QStringLiteral("st. louis_ cards_browns")), XlsxOutSheet(QStringLiteral("'"))};
+    sheets[0].setText(1, 1, QStringLiteral("first"));
+    const XlsxSheet* read = writeAndRead(sheets, QStringLiteral("St. Louis_ Cards_Browns"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->cell(u"A1").text(), QStringLiteral("first"));
+    const QStringList names{"St. Louis_ Cards_Browns", "st. louis_ cards_browns (2)", "Sheet"};
+    EXPECT_EQ(result.sheetNames, names);
+    EXPECT_EQ(workbook->sheetNames(), names);
+}
+
 } // namespace xlsx_writer_tests
