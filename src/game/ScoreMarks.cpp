@@ -3,6 +3,7 @@
 
 #include "game/engine/GameEngine.h"
 #include "program/Program.h"
+#include "reports/kit/ReportFormat.h"
 
 namespace {
 
@@ -75,22 +76,11 @@ void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t 
     }
 }
 
-QString inningsPitchedText(int ipOuts)
-{
-    if (ipOuts <= 0)
-        return QStringLiteral("0");
-    const int partial = ipOuts % 3;
-    QString text = QString::number(ipOuts / 3);
-    if (partial != 0)
-        text += QLatin1Char('.') + QString::number(partial);
-    return text;
-}
-
 void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int number)
 {
     if (number < 1 || std::size_t(number) > team.UsedPitchers.size())
         return;
-    putNumber(sheet.pitchers(side), number, 1, inningsPitchedText(team.UsedPitchers[std::size_t(number - 1)].IPOuts));
+    putNumber(sheet.pitchers(side), number, 1, inningsText(team.UsedPitchers[std::size_t(number - 1)].IPOuts));
 }
 
 void MarkScoreSheet(GameEngine& engine)

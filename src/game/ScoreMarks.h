@@ -29,9 +29,5 @@ QString scoreSheetMark(const Play& play, bool specialErrorRule);
 // row holds him.
 void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t playerID, const QString& mark);
 
-// Innings pitched as the score sheet writes them: "0" for no out (or fewer), 18 outs "6", 19
-// outs "6.1".
-QString inningsPitchedText(int ipOuts);
-
 // Writes the innings pitched of the side's pitcher `number` (1 for its starter) into its row.
 void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int number);

@@ -2,6 +2,7 @@
 // a real-life line shows it instead of the game's (and "-" for the automatic outs it lacks).
 #include "game/rostergrids/PitcherMarking.h"
 #include "game/rostergrids/RosterViewCore.h"
+#include "reports/kit/ReportFormat.h"
 
 using namespace roster;
 

@@ -49,14 +49,6 @@ QString oneDecimal(double value)
     return formatNumber(value, u"##0.0");
 }
 
-QString inningsText(int outs)
-{
-    if (outs < 1)
-        return QStringLiteral("0");
-    const int thirds = outs % 3;
-    return thirds > 0 ? QStringLiteral("%1.%2").arg(outs / 3).arg(thirds) : QString::number(outs / 3);
-}
-
 void writeHeader(GridModel& grid, int from, std::initializer_list<Header> headers)
 {
     int col = from;

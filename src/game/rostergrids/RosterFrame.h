@@ -41,8 +41,6 @@ inline QString number(int value)
 QString rate(double value); // "#.000": .250, 1.000
 QString twoDecimals(double value); // "#0.00": 0.00, 3.50
 QString oneDecimal(double value); // "##0.0": 0.0
-// Innings from outs: 137 gives "45.2", 135 "45", 1 "0.1", 0 "0".
-QString inningsText(int outs);
 
 // Row 0: the key columns empty, then each text from column `from` on, with its alignment.
 struct Header {

@@ -3,6 +3,7 @@
 
 #include "game/ScoreMarks.h"
 #include "game/state/GameState.h"
+#include "reports/kit/ReportFormat.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ bool fillPitching(GridModel& grid, const GameSide& team, bool afterGame)
     for (const UsedPitcherSlot& pitcher : team.UsedPitchers) {
         ++row;
         write(grid, row, 0, pitcher.PitcherName + (afterGame ? recordMark(pitcher) : QString()));
-        write(grid, row, 1, inningsPitchedText(pitcher.IPOuts));
+        write(grid, row, 1, inningsText(pitcher.IPOuts));
         const int figures[] = {pitcher.OppHits, pitcher.OppBB, pitcher.OppSO, pitcher.OppHR, pitcher.OppHBP,
             pitcher.OppRuns, pitcher.ER, pitcher.PitcherAutoOuts};
         for (int i = 0; i < 8; ++i)

@@ -3,6 +3,7 @@
 
 #include "game/state/GameState.h"
 #include "platform/sys/NumberFormat.h"
+#include "reports/kit/ReportFormat.h"
 
 #include <algorithm>
 
@@ -176,14 +177,6 @@ PlayerPanel playerPanel(const GameState& game, Side side, bool exhibition)
     else
         fillBatter(panel, game, team, side, exhibition);
     return panel;
-}
-
-QString inningsText(int outs)
-{
-    if (outs < 1)
-        return QStringLiteral("0");
-    const int extra = outs % 3;
-    return QString::number(outs / 3) + (extra != 0 ? QLatin1Char('.') + QString::number(extra) : QString());
 }
 
 QString eraText(int earnedRuns, int outs)

@@ -32,8 +32,6 @@ struct PlayerPanel {
 // game out.
 PlayerPanel playerPanel(const GameState& game, Side side, bool exhibition);
 
-// Innings from outs: "0" below one out, else whole innings and ".1" or ".2" ("6.2" for 20).
-QString inningsText(int outs);
 // Earned runs per nine innings ("#0.00"), the innings counting 0.333 and 0.667 for one and two
 // extra outs; 0.00 without outs.
 QString eraText(int earnedRuns, int outs);

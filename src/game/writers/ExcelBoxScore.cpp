@@ -7,6 +7,7 @@
 #include "game/writers/ExcelCells.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultGame.h"
+#include "reports/kit/ReportFormat.h"
 
 #include <algorithm>
 
@@ -170,7 +171,7 @@ void writePitchers(XlsxOutSheet& sheet, const ResultGame& result, const GameSide
                 }
         const int row = headingRow + 1 + int(k) % PitchersPerBlock;
         sheet.setText(row, base, nameWithDecision(result, team, pitcher));
-        sheet.setText(row, base + 1, inningsPitchedText(pitcher.IPOuts));
+        sheet.setText(row, base + 1, inningsText(pitcher.IPOuts));
         const int counts[] = {pitcher.OppHits, pitcher.OppBB, pitcher.OppSO, pitcher.OppHR, pitcher.OppHBP,
             pitcher.OppRuns, pitcher.ER, pitcher.PitcherAutoOuts};
         int column = base + 2;
@@ -204,11 +205,11 @@ XlsxOutSheet excelBoxScore(const ResultGame& result, bool filled)
     const ResultLook& look = result.look;
     const Layout layout = layoutOf(result, filled && look.logos);
     if (filled && look.colours) {
-        colourBand(sheet, {1, 1, 500, 52}, look, false);
-        colourBand(sheet, {layout.top + 2, 1, layout.top + 4, LastBandColumn}, look, true);
+        colourBand(sheet, {1, 1, 500, 52}, look.reportColours(), false);
+        colourBand(sheet, {layout.top + 2, 1, layout.top + 4, LastBandColumn}, look.reportColours(), true);
         for (const TeamRows& rows : {layout.visitors, layout.home})
             for (int row : {rows.battingHeading, rows.pitchingHeading})
-                colourBand(sheet, {row, 1, row, LastBlockColumn}, look, true);
+                colourBand(sheet, {row, 1, row, LastBlockColumn}, look.reportColours(), true);
         settleLastCell(sheet);
     }
     writeHeadings(sheet, layout);

@@ -1,50 +1,7 @@
-// The results workbook's shared cells and colours.
+// The results workbook's date cell.
 #include "game/writers/ExcelCells.h"
 
 #include "game/writers/ResultGame.h"
-
-namespace {
-
-constexpr int LastColourRow = 500;
-constexpr int LastColourColumn = 52; // AZ
-constexpr double LastCellFontSize = 10;
-constexpr double LogoPoints = 75;
-
-} // namespace
-
-std::uint32_t rgbOfColorNumber(std::uint32_t colorNumber)
-{
-    return ((colorNumber & 0xFF) << 16) | (colorNumber & 0xFF00) | ((colorNumber >> 16) & 0xFF);
-}
-
-void colourBand(XlsxOutSheet& sheet, const CellRange& range, const ResultLook& look, bool inverted)
-{
-    const std::uint32_t back = rgbOfColorNumber(look.backColor);
-    const std::uint32_t fore = rgbOfColorNumber(look.foreColor);
-    for (int row = range.top; row <= range.bottom; ++row)
-        for (int column = range.left; column <= range.right; ++column) {
-            XlsxStyle& style = sheet.style(row, column);
-            style.fill = inverted ? fore : back;
-            style.fontColor = inverted ? back : fore;
-        }
-}
-
-void settleLastCell(XlsxOutSheet& sheet)
-{
-    sheet.style(LastColourRow, LastColourColumn).fontSize = LastCellFontSize;
-}
-
-void headingText(XlsxOutSheet& sheet, int row, int column, const QString& text)
-{
-    sheet.setText(row, column, text);
-    sheet.style(row, column).bold = true;
-}
-
-void headingNumber(XlsxOutSheet& sheet, int row, int column, int number)
-{
-    sheet.setNumber(row, column, number);
-    sheet.style(row, column).bold = true;
-}
 
 void dateCell(XlsxOutSheet& sheet, int row, int column, const ResultGame& result, bool withSeries)
 {
@@ -58,10 +15,4 @@ void dateCell(XlsxOutSheet& sheet, int row, int column, const ResultGame& result
     style.bold = true;
     style.align = XlsxStyle::Align::Center;
     style.numberFormat = QStringLiteral("mm/dd/yyyy");
-}
-
-void logoPicture(XlsxOutSheet& sheet, int row, int column, const QString& path)
-{
-    if (!path.isEmpty())
-        sheet.addPicture({row, column, path, LogoPoints, LogoPoints});
 }

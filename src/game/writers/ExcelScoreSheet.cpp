@@ -129,11 +129,12 @@ XlsxOutSheet excelScoreSheet(const ResultGame& result, bool filled)
     const ResultLook& look = result.look;
     const int top = filled && look.logos ? LogoRows : 0;
     if (filled && look.colours) {
-        colourBand(sheet, {1, 1, 500, 52}, look, false);
+        colourBand(sheet, {1, 1, 500, 52}, look.reportColours(), false);
         for (int row : {2, 3, 4})
-            colourBand(sheet, {top + row, 1, top + row, LastBandColumn}, look, true);
+            colourBand(sheet, {top + row, 1, top + row, LastBandColumn}, look.reportColours(), true);
         for (const SideRows& rows : {VisitorRows, HomeRows})
-            colourBand(sheet, {top + rows.battingHeading, 1, top + rows.battingHeading, LastBandColumn}, look, true);
+            colourBand(sheet, {top + rows.battingHeading, 1, top + rows.battingHeading, LastBandColumn},
+                look.reportColours(), true);
         settleLastCell(sheet);
     }
     writeHeadings(sheet, top);

@@ -5,6 +5,7 @@
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
+#include "reports/kit/ReportFormat.h"
 
 #include <vector>
 
@@ -45,7 +46,7 @@ QString pitcherCells(
     const ResultGame& result, const GameSide& team, const UsedPitcherSlot& pitcher, BoxLayout layout, MarkStyle style)
 {
     QString cells = QStringLiteral("<td width='10%'>") + nameWithDecision(result, team, pitcher, style)
-        + QStringLiteral("</td>") + figureCell(inningsPitchedText(pitcher.IPOuts));
+        + QStringLiteral("</td>") + figureCell(inningsText(pitcher.IPOuts));
     const bool full = layout == BoxLayout::Full;
     const std::vector<int> figures = full
         ? std::vector<int>{pitcher.OppHits, pitcher.OppBB, pitcher.OppSO, pitcher.OppHR, pitcher.OppHBP,

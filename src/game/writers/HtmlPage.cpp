@@ -4,9 +4,6 @@
 #include "game/state/GameState.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
-#include "platform/sys/ColorToHtml.h"
-
-#include <QUrl>
 
 namespace {
 
@@ -15,18 +12,12 @@ QString number(int value)
     return QString::number(value);
 }
 
-// A logo's file name as the picture's source beside the page.
-QString logoSource(const QString& file)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(file));
-}
-
 QString teamCell(const ResultGame& result, const HtmlColours& colours, const LineScoreOpenings& openings, Side side)
 {
     const GameTeamRecord& team = result.game->side(side).Team;
     const bool visitors = side == Side::Visitor;
     const QString logoFile = visitors ? result.logos.VisitorLogoFile : result.logos.HomeLogoFile;
-    const QString logo = logoSource(logoFile);
+    const QString logo = hrefRelative(logoFile);
     // A team whose logo could not be placed beside the page shows its name alone.
     const bool withLogo = result.look.logos && !logoFile.isEmpty();
     const QString name = htmlEscaped(team.fullName);
@@ -80,28 +71,13 @@ QString teamRow(const ResultGame& result, const HtmlColours& colours, const Line
 
 HtmlColours htmlColoursOf(const ResultLook& look)
 {
-    return {ColorToHtml(look.backColor), ColorToHtml(look.foreColor)};
-}
-
-QString colouredCell(const HtmlColours& colours, const QString& opening, const QString& content)
-{
-    return opening + colours.text + QStringLiteral("><font color=#") + colours.back + QStringLiteral(">") + content;
-}
-
-QString htmlEscaped(const QString& text)
-{
-    return text.toHtmlEscaped();
+    return htmlColoursOf(look.backColor, look.foreColor);
 }
 
 void writePageHead(ResultLines& lines, const ResultGame& result, const QString& kind, bool withSeries)
 {
     lines.line(QStringLiteral("<HTML>"));
-    if (result.look.colours) {
-        const HtmlColours colours = htmlColoursOf(result.look);
-        lines.line(QStringLiteral("<body bgcolor=#%1 text=#%2>").arg(colours.back, colours.text));
-    } else {
-        lines.line(QStringLiteral("<BODY>"));
-    }
+    lines.line(bodyLine(result.look.colours ? std::optional(htmlColoursOf(result.look)) : std::nullopt));
     const GameState& game = *result.game;
     QString title = QStringLiteral("<H3><CENTER>") + htmlEscaped(game.Visitor.Team.fullName) + QStringLiteral(" @ ")
         + htmlEscaped(game.Home.Team.fullName) + QLatin1Char(' ') + kind + QLatin1Char(' ') + result.dateText();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/state/Side.h"
+#include "reports/kit/HtmlText.h"
 
 #include <QString>
 
@@ -10,19 +11,8 @@ class ResultLines;
 struct ResultGame;
 struct ResultLook;
 
-// The page colours as six hexadecimal digits: the back colour and the text colour.
-struct HtmlColours {
-    QString back;
-    QString text;
-};
+// The page colours of the look.
 HtmlColours htmlColoursOf(const ResultLook& look);
-
-// A cell drawn in reverse: its opening, the text colour as its background, and the back colour
-// as its font's colour, then its content.
-QString colouredCell(const HtmlColours& colours, const QString& opening, const QString& content);
-
-// Text from names and grids as HTML: "&", "<", ">" and '"' as entities.
-QString htmlEscaped(const QString& text);
 
 // "<HTML>", the body line (coloured or "<BODY>"), the title "<visitors> @ <home> <kind> <date>",
 // with "  " and the series standing in a tournament when asked for, and an empty line.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/ResultNames.h"
+#include "reports/kit/ReportColors.h"
 
 #include <QDate>
 #include <QString>
@@ -21,6 +22,8 @@ struct ResultLook {
     std::uint32_t foreColor = 0;
     bool logos = false;
     bool condensed = false; // the HTML and text box scores' condensed layout
+
+    ReportColours reportColours() const { return {backColor, foreColor}; }
 };
 
 // The report colours when the options ask for them: the game settings' pair, or 16192 and white

@@ -6,6 +6,7 @@
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
+#include "reports/kit/ReportFormat.h"
 
 #include <vector>
 
@@ -98,8 +99,8 @@ QString eraOf(const ResultGame& result, const GameSide& team, const UsedPitcherS
 
 QString pitchingFigures(const UsedPitcherSlot& pitcher, bool full)
 {
-    QString text = padded(inningsPitchedText(pitcher.IPOuts), InningsPitchedWidth) + w3(pitcher.OppHits)
-        + w3(pitcher.OppBB) + w3(pitcher.OppSO);
+    QString text = padded(inningsText(pitcher.IPOuts), InningsPitchedWidth) + w3(pitcher.OppHits) + w3(pitcher.OppBB)
+        + w3(pitcher.OppSO);
     if (full)
         text += w3(pitcher.OppHR) + w4(pitcher.OppHBP);
     text += w3(pitcher.OppRuns) + w3(pitcher.ER);

@@ -6,6 +6,7 @@
 #include "game/BoxScoreChanges.h"
 #include "game/ScoreMarks.h"
 #include "program/Program.h"
+#include "reports/kit/ReportFormat.h"
 
 using namespace boxtest;
 
@@ -94,7 +95,7 @@ TEST_F(ScoreMarks, ThePitchersFiguresAreWrittenEarlierPitchersRunsToo)
         const char* text;
     } innings[] = {{-1, "0"}, {0, "0"}, {7, "2.1"}, {16, "5.1"}, {18, "6"}, {19, "6.1"}};
     for (const auto& c : innings)
-        EXPECT_EQ(inningsPitchedText(c.outs), c.text) << c.outs;
+        EXPECT_EQ(inningsText(c.outs), c.text) << c.outs;
 
     playAndMark("1", 1);
     LineupDetails& home = lineup(Side::Home);

@@ -10,6 +10,7 @@
 #include "game/windows/PlayerPanel.h"
 #include "game/windows/ScoreBoard.h"
 #include "platform/ui/GridModel.h"
+#include "reports/kit/ReportFormat.h"
 
 #include <QStringList>
 

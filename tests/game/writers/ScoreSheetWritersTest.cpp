@@ -53,7 +53,7 @@ TEST(HtmlScoreSheetNames, EachNameOfASlotStandsOnALineOfItsOwn)
         {"A, Abcdefghijklmnopqrstuvwxy(9)",
             QStringLiteral("A") + gap + QStringLiteral(" Abcdefghijklmnopqrstuvwxy(9)")},
         {"O'Neil & Co, <Sub>(2)",
-            QStringLiteral("O'Neil &amp; Co") + gap + QStringLiteral(" &lt;Sub&gt;(2)") + blanks(15)},
+            QStringLiteral("O&#39;Neil &amp; Co") + gap + QStringLiteral(" &lt;Sub&gt;(2)") + blanks(15)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(htmlScoreSheetNames(QLatin1String(c.cell)), c.html) << c.cell;
@@ -189,7 +189,8 @@ TEST(ResultNamesInFiles, HtmlEscapesWhatNamesHoldAndTheOtherFormatsKeepItAsItIs)
             EXPECT_TRUE(text.contains(QStringLiteral("S&amp;S")));
         }
     }
-    EXPECT_TRUE(htmlBoxScore(g.result).text().contains(QStringLiteral("O'Hara &lt;Jr&gt; &amp; &quot;Kid&quot; (7) ")))
+    EXPECT_TRUE(
+        htmlBoxScore(g.result).text().contains(QStringLiteral("O&#39;Hara &lt;Jr&gt; &amp; &quot;Kid&quot; (7) ")))
         << "the notes too";
     EXPECT_TRUE(textBoxScore(g.result).text().contains(club));
     EXPECT_TRUE(textScoreSheet(g.result).text().contains(QStringLiteral("O'Hara <Jr>")));

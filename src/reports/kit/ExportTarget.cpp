@@ -1,0 +1,73 @@
+// The save dialog, the overwrite question and the written export.
+#include "reports/kit/ExportTarget.h"
+
+#include "platform/ui/FileDialogs.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+#include "reports/kit/FileWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <exception>
+
+QString exportFilter(const QString& commandFilter)
+{
+    static const QRegularExpression workbook(QStringLiteral("\\*\\.xls(?![A-Za-z0-9])"));
+    QString filter = commandFilter;
+    return filter.replace(workbook, QStringLiteral("*.xlsx"));
+}
+
+std::optional<QString> chooseExportFile(Program& program, const ExportSpec& spec, const std::function<void()>& beep)
+{
+    const QString proposed = QDir(spec.folder).filePath(spec.proposedName);
+    const auto chosen
+        = program.files().saveFile(QStringLiteral("Specify Export File"), proposed, exportFilter(spec.filter));
+    if (!chosen)
+        return std::nullopt;
+    const QFileInfo target(*chosen);
+    if (target.isDir()) {
+        showExportFailure(program, spec.command,
+            QStringLiteral("%1 is a folder. Choose a file name.").arg(QDir::toNativeSeparators(*chosen)));
+        return std::nullopt;
+    }
+    if (target.exists()) {
+        if (beep)
+            beep();
+        program.messages().setDialogColors(spec.questionScheme);
+        const MsgAnswer answer = program.messages().msgBox(
+            QStringLiteral("Do you wish to override the existing file?\n") + spec.questionLine, MsgButtons::YesNo,
+            MsgIcon::Question, spec.command);
+        if (answer != MsgAnswer::Yes)
+            return std::nullopt;
+    }
+    return chosen;
+}
+
+bool writeExport(
+    Program& program, const ExportSpec& spec, const QString& path, const std::function<ExportBytes()>& make)
+{
+    ExportBytes made;
+    try {
+        made = make();
+    } catch (const std::exception& error) {
+        WriteErrorLog(program, spec.errorLocation.isEmpty() ? spec.command : spec.errorLocation, error);
+        return false;
+    }
+    if (!made.bytes) {
+        showExportFailure(program, spec.command, made.error);
+        return false;
+    }
+    const WriteStatus written = writeWholeFile(path, *made.bytes);
+    if (!written)
+        showExportFailure(program, spec.command, written.error);
+    return written.written;
+}
+
+void showExportFailure(Program& program, const QString& command, const QString& reason)
+{
+    program.messages().setDialogColors(DialogScheme::Warning);
+    program.messages().msgBox(
+        QStringLiteral("Export failed: ") + reason, MsgButtons::OKOnly, MsgIcon::Exclamation, command);
+}

@@ -1,0 +1,52 @@
+// An export command's file: the save dialog, the question before an existing file is replaced,
+// and the write as one transaction whose failure is shown once while the old file stays.
+#pragma once
+
+#include "platform/ui/MessageBoxes.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct Program;
+
+// The texts of one export command.
+struct ExportSpec {
+    QString command; // "Export Standings": the title of the question and of a failure
+    QString folder; // where the save dialog opens: the season's folder
+    QString proposedName; // the proposed file name, without extension
+    QString filter; // the save dialog's filter as the command gives it; ".xls" is offered as ".xlsx"
+    QString questionLine; // the overwrite question's second line
+    DialogScheme questionScheme = DialogScheme::ConfirmDelete;
+    QString errorLocation; // where an unexpected error is reported from ("frmStandings,Export,")
+};
+
+// The save dialog's filter: every "*.xls" of the command's filter written "*.xlsx" (the
+// workbooks are .xlsx packages).
+QString exportFilter(const QString& commandFilter);
+
+// The file the user chooses in the save dialog ("Specify Export File", opening on the proposed
+// name in the folder, no extension added); nothing when the user cancels. A folder of that name
+// is refused with a failure message. For a file that exists, `beep` runs, then the question
+// "Do you wish to override the existing file?" with the spec's second line; No gives nothing.
+// The file itself is left alone: it is replaced only when the new one is complete.
+std::optional<QString> chooseExportFile(
+    Program& program, const ExportSpec& spec, const std::function<void()>& beep = {});
+
+// What a writer made of the report: the file's bytes, or why there are none.
+struct ExportBytes {
+    std::optional<QByteArray> bytes;
+    QString error;
+};
+
+// Makes the file's bytes and writes them whole to the path. A failure (the writer's or the
+// disk's) is shown once, "Export failed: " and the reason, black on red, titled by the command,
+// and the file that was there stays; an unexpected error raised by the writer goes to the error
+// log and its own message instead. Success says nothing. Returns whether the file was written.
+bool writeExport(
+    Program& program, const ExportSpec& spec, const QString& path, const std::function<ExportBytes()>& make);
+
+// Shows "Export failed: " and the reason, black on red, with the command as the title.
+void showExportFailure(Program& program, const QString& command, const QString& reason);
