@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
+#include "reports/kit/Names.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,16 +35,6 @@ Prefixes prefixesOf(const ResultNaming& naming)
     if (naming.tourneyType == QLatin1String("P"))
         return PostSeasonPrefixes;
     return PlainPrefixes;
-}
-
-// A teamID as a part of a file name: nothing in it may name another folder.
-QString namePart(const QString& teamId)
-{
-    QString part = teamId;
-    for (QChar& c : part)
-        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return part;
 }
 
 QString resultsFolder(const ResultNaming& naming)
@@ -106,8 +97,8 @@ ResultNames resultNamesFor(const ResultNaming& naming)
     const Prefixes prefixes = prefixesOf(naming);
     const auto path = [&](const char* prefix, const char* extension) {
         return QDir(names.folder)
-            .filePath(QLatin1String(prefix) + namePart(naming.visitorTeamID) + QLatin1Char('@')
-                + namePart(naming.homeTeamID) + names.ResultsGameNumber + QLatin1String(extension));
+            .filePath(QLatin1String(prefix) + fileNamePart(naming.visitorTeamID) + QLatin1Char('@')
+                + fileNamePart(naming.homeTeamID) + names.ResultsGameNumber + QLatin1String(extension));
     };
     const bool kept = !naming.internetGuest; // the schedule row keeps the names
     switch (naming.format) {

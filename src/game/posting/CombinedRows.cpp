@@ -3,9 +3,9 @@
 
 #include "game/posting/Counting.h"
 #include "game/posting/PlayerLines.h"
-#include "game/posting/RateStatistics.h"
 #include "game/posting/RecordRates.h"
 #include "game/posting/SidePostingData.h"
+#include "reports/kit/Rates.h"
 
 #include <QSet>
 

@@ -3,11 +3,11 @@
 
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
-#include "game/posting/RateStatistics.h"
 #include "game/posting/SidePostingData.h"
 #include "game/state/GameSide.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
+#include "reports/kit/Rates.h"
 
 #include <QHash>
 

@@ -5,10 +5,10 @@
 #include "game/posting/InjuryCountdown.h"
 #include "game/posting/PitcherRestOwed.h"
 #include "game/posting/PostingContext.h"
-#include "game/posting/RateStatistics.h"
 #include "game/posting/RecordRates.h"
 #include "game/posting/SidePostingData.h"
 #include "game/state/GameSide.h"
+#include "reports/kit/Rates.h"
 
 #include <optional>
 

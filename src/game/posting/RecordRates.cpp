@@ -3,7 +3,7 @@
 
 #include "data/roster/BatterRecord.h"
 #include "data/roster/PitcherRecord.h"
-#include "game/posting/RateStatistics.h"
+#include "reports/kit/Rates.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
-#include "game/posting/RateStatistics.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
+#include "reports/kit/Rates.h"
 
 #include <QStringList>
 

@@ -4,26 +4,16 @@
 #include "game/state/GameOverState.h"
 #include "program/Program.h"
 
-namespace {
-
-constexpr std::uint32_t DefaultBackColor = 16192;
-constexpr std::uint32_t DefaultForeColor = 16777215;
-
-} // namespace
-
 ResultLook resultLookOf(const GameOverOptions& options, const GameSettings& settings)
 {
     ResultLook look;
     look.colours = options.UseReportColors != 0;
     look.logos = options.IncludeLogosResults != 0;
     look.condensed = options.CondensedBoxScore != 0;
-    if (settings.ReportGridsBackColor != 0 || settings.ReportGridsForeColor != 0) {
-        look.backColor = std::uint32_t(settings.ReportGridsBackColor);
-        look.foreColor = std::uint32_t(settings.ReportGridsForeColor);
-    } else {
-        look.backColor = DefaultBackColor;
-        look.foreColor = DefaultForeColor;
-    }
+    const ReportColours colours = reportGridColours(std::uint32_t(settings.ReportGridsBackColor),
+        std::uint32_t(settings.ReportGridsForeColor), LoneZero::StaysBlack);
+    look.backColor = colours.back;
+    look.foreColor = colours.fore;
     return look;
 }
 

@@ -1,6 +1,6 @@
 // The rate statistics of the posting, and the result file names the schedule keeps.
-#include "game/posting/RateStatistics.h"
 #include "game/posting/SchedulePosting.h"
+#include "reports/kit/Rates.h"
 
 #include <gtest/gtest.h>
 

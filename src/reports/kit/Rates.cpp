@@ -1,5 +1,5 @@
-// The posting's rate statistics.
-#include "game/posting/RateStatistics.h"
+// The rate statistics of the posting and the reports.
+#include "reports/kit/Rates.h"
 
 BattingRates battingRates(int ab, int h, int doubles, int triples, int hr, int bb, int hbp)
 {

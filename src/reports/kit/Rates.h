@@ -1,4 +1,4 @@
-// The rate statistics the posting computes, one rule wherever a row or record gets them.
+// The rate statistics, one rule wherever a row, a record or a report gets them.
 #pragma once
 
 #include <cstdint>
