@@ -12,6 +12,7 @@
 #include "game/posting/SidePostingData.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
+#include "reports/kit/ReportSource.h"
 
 #include <QSet>
 
@@ -165,11 +166,8 @@ private:
 
 PostingTables PostingTables::forMode(bool tourneyMode)
 {
-    if (tourneyMode)
-        return {QStringLiteral("TourneyTeams"), QStringLiteral("TourneyBatters"), QStringLiteral("TourneyPitchers"),
-            QStringLiteral("TourneyFieldingStats"), QStringLiteral("TourneySchedule")};
-    return {QStringLiteral("ZOLTTeams"), QStringLiteral("ZOLTBatters"), QStringLiteral("ZOLTPitchers"),
-        QStringLiteral("FieldingStats"), QStringLiteral("Schedule")};
+    const SourceTables tables = sourceTables(tourneyMode ? Source::Tournament : Source::Season);
+    return {tables.teams, tables.batters, tables.pitchers, tables.fielding, tables.schedule};
 }
 
 PostingOutcome PostGameStats(Program& program, const ResultFileNames& files)

@@ -1,5 +1,6 @@
-// Names made from data: file name parts, page names, cut season names.
+// Names made from data: file name parts, page names, cut season names; the tables of a source.
 #include "reports/kit/Names.h"
+#include "reports/kit/ReportSource.h"
 
 #include <gtest/gtest.h>
 
@@ -38,4 +39,18 @@ TEST(Names, SeasonNamesCutForSheetNames)
     EXPECT_EQ(cutName("Short", 17), "Short");
     EXPECT_EQ(cutName("", 14), "");
     EXPECT_EQ(cutName(QString::fromUtf16(u"\U0001F600ab"), 2), QString::fromUtf16(u"\U0001F600a"));
+}
+
+TEST(ReportSource, TheTournamentReadsTheTwinTables)
+{
+    const SourceTables season = sourceTables(Source::Season);
+    const SourceTables tourney = sourceTables(Source::Tournament);
+    EXPECT_EQ(season.teams, "ZOLTTeams");
+    EXPECT_EQ(season.fielding, "FieldingStats");
+    EXPECT_EQ(season.schedule, "Schedule");
+    EXPECT_EQ(tourney.teams, "TourneyTeams");
+    EXPECT_EQ(tourney.batters, "TourneyBatters");
+    EXPECT_EQ(tourney.pitchers, "TourneyPitchers");
+    EXPECT_EQ(tourney.fielding, "TourneyFieldingStats");
+    EXPECT_EQ(tourney.schedule, "TourneySchedule");
 }
