@@ -5,5 +5,5 @@ std::vector<TableSchema> commonTables()
 {
     return {gameSettingsTable(), screenSettingsTable(), seasonsDbTable(), mgrDecChartTable(), buntChartTable(),
         stolenBaseChartTable(), errorRatingTable(), fieldingDeterminationTable(), yellowXChartBasicTable(),
-        yellowXChartInjuriesTable(), yearsTable(), ballparksTable(), gamePlaySoundsTable()};
+        yellowXChartInjuriesTable(), yearsTable(), ballparksTable(), gamePlaySoundsTable(), emailRecipientsTable()};
 }

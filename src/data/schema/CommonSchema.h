@@ -40,5 +40,8 @@ TableSchema yearsTable();
 TableSchema ballparksTable();
 
 TableSchema gamePlaySoundsTable();
+
+// The e-mail directory: name, address, team and instant-messaging ID of each recipient.
+TableSchema emailRecipientsTable();
 // The 27 events of GamePlaySounds in stored order; each has a "Visitor" and a "Home" field.
 const std::vector<QString>& gamePlaySoundEvents();

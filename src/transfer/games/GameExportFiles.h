@@ -1,0 +1,35 @@
+// Reading the three export files of an unpacked game archive into the records the game import
+// works on, with the checks that span the files.
+#pragma once
+
+#include "transfer/games/GameExportCodec.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct ImportedGameFiles {
+    std::vector<ScheduleExportRecord> ImportedGames;
+    std::vector<BatterExportRecord> ImportedBatterLines;
+    std::vector<PitcherExportRecord> ImportedPitcherLines;
+    // A batter or pitcher line of a tournament game while the season is not in tournament
+    // mode, or one of a scheduled game while it is; at most one is set.
+    bool TourneyGameOutsideTourneyMode = false;
+    bool ScheduledGameInTourneyMode = false;
+    // Why the files cannot be read; then the lists are empty and neither flag is set. The
+    // import shows "Import file is not valid." followed by fault->describe().
+    std::optional<ExportFileFault> fault;
+};
+
+// The three files' contents read strictly (GameExportCodec.h), then checked together: no game
+// twice in the schedule file, and every batter and pitcher line of a game of that file, on its
+// date.
+ImportedGameFiles readGameExportFiles(
+    const QByteArray& schedule, const QByteArray& batters, const QByteArray& pitchers, bool tourneyMode);
+
+// The same from "ZOLT Schedule Export.txt", "ZOLT Batter Export.txt" and "ZOLT Pitcher
+// Export.txt" of the folder, found without regard to case; a missing or unreadable file is a
+// fault.
+ImportedGameFiles ReadGameExportFiles(const QString& folder, bool tourneyMode);

@@ -1,0 +1,104 @@
+// Export records from the season's tables.
+#include "transfer/games/SeasonExportRecords.h"
+
+#include "transfer/games/GameExportFields.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+const char* const TourneyOnlyFields[]
+    = {"TourneyRound", "AdvanceToSeriesNbr", "SeriesNbr", "GamesNeededToWin", "AdvanceToSeriesNbrL", "LosersBracket"};
+
+bool isTourneyOnly(const char* name)
+{
+    return std::any_of(std::begin(TourneyOnlyFields), std::end(TourneyOnlyFields),
+        [name](const char* field) { return qstrcmp(field, name) == 0; });
+}
+
+QString bareName(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(cut + 1);
+}
+
+template <class Record> void assign(Record& record, const ExportField<Record>& field, const Value& stored)
+{
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(record.*member)>;
+            if constexpr (std::is_same_v<T, QString>)
+                record.*member = stored.toText();
+            else if constexpr (std::is_same_v<T, bool>)
+                record.*member = stored.orIfNull(false).toBool();
+            else if constexpr (std::is_same_v<T, std::int32_t>)
+                record.*member = stored.orIfNull(0).toLong();
+            else if constexpr (std::is_same_v<T, std::int16_t>)
+                record.*member = field.kind == ExportItemKind::OneOrZero ? std::int16_t(stored.orIfNull(false).toBool())
+                                                                         : stored.orIfNull(0).toInteger();
+            else
+                record.*member = field.kind == ExportItemKind::OneOrZero ? std::uint8_t(stored.orIfNull(false).toBool())
+                                                                         : stored.orIfNull(0).toByte();
+        },
+        field.member);
+}
+
+// Fills a record from the current row; `wanted` says which fields the row gives (the others
+// stay 0, false or empty).
+template <class Record, class Wanted> Record recordFrom(const Recordset& rs, std::int32_t gameId, Wanted wanted)
+{
+    Record record;
+    for (const ExportField<Record>& field : exportFieldsOf<Record>()) {
+        const QString name = QString::fromLatin1(field.name);
+        if (!wanted(field.name) || !rs.hasField(name))
+            continue;
+        try {
+            assign(record, field, rs.field(name));
+        } catch (const DbError& error) {
+            throw DbError(error.code(), QStringLiteral("game %1, %2: %3").arg(gameId).arg(name, error.message()));
+        }
+    }
+    return record;
+}
+
+template <class Record> std::vector<Record> readLogRecords(Database& db, const char* table, std::int32_t gameId)
+{
+    std::vector<Record> records;
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE GameID = ? ORDER BY rowid").arg(QLatin1String(table)), {gameId});
+    for (; !rs.eof(); rs.moveNext())
+        records.push_back(recordFrom<Record>(rs, gameId, [](const char*) { return true; }));
+    return records;
+}
+
+} // namespace
+
+ScheduleExportRecord readScheduleExportRecord(Database& db, bool tourneyMode, std::int32_t gameId)
+{
+    const QString table = tourneyMode ? QStringLiteral("TourneySchedule") : QStringLiteral("Schedule");
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE GameID = ?").arg(table), {gameId});
+    if (rs.eof())
+        throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("game %1 is not in %2").arg(gameId).arg(table));
+    ScheduleExportRecord record = recordFrom<ScheduleExportRecord>(rs, gameId, [tourneyMode](const char* name) {
+        if (qstrcmp(name, "DivGame") == 0)
+            return !tourneyMode;
+        return !isTourneyOnly(name) || tourneyMode;
+    });
+    record.ResultsFile1 = bareName(record.ResultsFile1);
+    record.ResultsFile2 = bareName(record.ResultsFile2);
+    return record;
+}
+
+std::vector<BatterExportRecord> readBatterExportRecords(Database& db, std::int32_t gameId)
+{
+    return readLogRecords<BatterExportRecord>(db, "ZOLTBatterResultsLog", gameId);
+}
+
+std::vector<PitcherExportRecord> readPitcherExportRecords(Database& db, std::int32_t gameId)
+{
+    return readLogRecords<PitcherExportRecord>(db, "ZOLTPitcherResultsLog", gameId);
+}

@@ -1,0 +1,209 @@
+// The export run: the archive's entries, the games marked only once it is complete, a failure that
+// leaves the season and an earlier archive as they were, the tournament's games, and the list.
+#include "ExportFixture.h"
+
+#include "transfer/games/ExportRun.h"
+#include "transfer/games/GameExportFiles.h"
+
+#include "platform/db/TableDef.h"
+
+namespace export_run_tests {
+namespace {
+
+using export_fixture::ExportFixture;
+
+class ExportRunTest : public ExportFixture {
+protected:
+    ExportRequest request(const std::vector<qint32>& gameIds, bool logos = false)
+    {
+        ExportRequest made;
+        for (qint32 id : gameIds)
+            made.games.push_back({id, QStringLiteral("game %1").arg(id)});
+        made.gameResultsFolder = resultsFolder();
+        made.includeLogos = logos;
+        made.archivePath = seasonFolder() + "/ZOLT_Replay 1985_Export_Games.zip";
+        return made;
+    }
+};
+
+TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
+{
+    const qint32 first = playedGame("04/08/1985",
+        {{"ResultsFile1", "BoxScoreBOS@CAL1.htm"}, {"ResultsFile2", "ScoreSheetBOS@CAL1.htm"}, {"VisitorAB", 34},
+            {"DivGame", true}});
+    const qint32 second = playedGame("04/09/1985", {{"ResultsFile1", "GameResultsBOS@CAL2.xlsx"}});
+    const qint32 unplayed = SeasonBuilder(db()).addScheduledGame("04/10/1985", bos, cal);
+    batterLine(first, "04/08/1985", "BOS", 11, 4);
+    batterLine(second, "04/09/1985", "CAL", 21, 3);
+    batterLine(first, "04/08/1985", "CAL", 22, 5);
+    pitcherLine(first, "04/08/1985", "BOS", 31, 27);
+    writeFile(resultsFolder() + "/boxscorebos@cal1.HTM", "box score"); // found whatever its letter case
+    writeFile(resultsFolder() + "/GameResultsBOS@CAL2.xlsx", "workbook");
+    writeFile(resultsFolder() + "/BOS.JPG", "logo");
+    writeFile(resultsFolder() + "/CAL.png", "logo");
+    writeFile(resultsFolder() + "/notes.gif", "not a logo");
+
+    std::vector<std::pair<int, QString>> steps;
+    ExportProgress progress;
+    progress.game = [&](int done, const QString& text) { steps.emplace_back(done, text); };
+    const ExportRequest asked = request({first, second}, true);
+    const ExportOutcome outcome = OpenGameExportFiles(db(), asked, progress);
+    ASSERT_TRUE(outcome.exported) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.missingFiles, QStringList{"ScoreSheetBOS@CAL1.htm"});
+    EXPECT_EQ(steps.front(), std::make_pair(0, QStringLiteral("Exporting Game game %1 please wait ...").arg(first)));
+    EXPECT_EQ(steps.back().first, 2);
+    EXPECT_FALSE(QFile::exists(asked.archivePath + ".part"));
+    EXPECT_EQ(exportedGames(), (QStringList{QString::number(first), QString::number(second)}));
+
+    EXPECT_EQ(unpack(asked.archivePath),
+        (QStringList{"BOS.JPG", "BoxScoreBOS@CAL1.htm", "CAL.png", "GameResultsBOS@CAL2.xlsx", "ZOLT Batter Export.txt",
+            "ZOLT Pitcher Export.txt", "ZOLT Schedule Export.txt"}));
+    EXPECT_EQ(readFile(unpacked.filePath("BoxScoreBOS@CAL1.htm")), "box score");
+    const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
+    ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
+    ASSERT_EQ(files.ImportedGames.size(), 2u);
+    EXPECT_EQ(files.ImportedGames[0].GameID, first);
+    EXPECT_EQ(files.ImportedGames[0].VisitorAB, 34);
+    EXPECT_EQ(files.ImportedGames[0].DivGame, 1);
+    EXPECT_EQ(files.ImportedGames[0].VisitorTeamIndex, bos);
+    EXPECT_EQ(files.ImportedGames[1].ResultsFile2, QString());
+    // The lines of each game together, games in the list's order, rows in the order stored.
+    ASSERT_EQ(files.ImportedBatterLines.size(), 3u);
+    EXPECT_EQ(files.ImportedBatterLines[0].PlayerID, 11);
+    EXPECT_EQ(files.ImportedBatterLines[1].PlayerID, 22);
+    EXPECT_EQ(files.ImportedBatterLines[2].PlayerID, 21);
+    EXPECT_EQ(files.ImportedBatterLines[1].AB, 5);
+    ASSERT_EQ(files.ImportedPitcherLines.size(), 1u);
+    EXPECT_EQ(files.ImportedPitcherLines[0].IPOuts, 27);
+    EXPECT_EQ(files.ImportedPitcherLines[0].Position, QStringLiteral("P "));
+    Q_UNUSED(unplayed);
+}
+
+TEST_F(ExportRunTest, WithoutLogosNoPictureGoesAndNullsExportAsZero)
+{
+    const qint32 game = playedGame("04/08/1985", {{"VisitorGreatDefensivePlays", Value()}, {"ResultsFile1", Value()}});
+    batterLine(game, "04/08/1985", "BOS", 11, 4);
+    db().execute("UPDATE ZOLTBatterResultsLog SET GreatDefensivePlays = NULL, InjuryDate = NULL");
+    writeFile(resultsFolder() + "/BOS.jpg", "logo");
+    const ExportRequest asked = request({game});
+    ASSERT_TRUE(OpenGameExportFiles(db(), asked).exported);
+    EXPECT_EQ(unpack(asked.archivePath),
+        (QStringList{"ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt", "ZOLT Schedule Export.txt"}));
+    const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
+    ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
+    EXPECT_EQ(files.ImportedGames[0].VisitorGreatDefensivePlays, 0);
+    EXPECT_EQ(files.ImportedGames[0].ResultsFile1, QString());
+    EXPECT_EQ(files.ImportedBatterLines[0].GreatDefensivePlays, 0);
+    EXPECT_EQ(files.ImportedBatterLines[0].InjuryDate, QString());
+    EXPECT_TRUE(files.ImportedPitcherLines.empty());
+}
+
+TEST_F(ExportRunTest, AFailureMarksNothingAndLeavesTheEarlierArchive)
+{
+    const qint32 game = playedGame("04/08/1985");
+    batterLine(game, "04/08/1985", "BOS", 11, 4);
+    const struct {
+        const char* failure;
+        std::function<void(ExportRequest&)> arrange;
+        const char* why;
+    } cases[] = {
+        {"the archive's folder is missing", [](ExportRequest& r) { r.archivePath = "/nonexistent/folder/x.zip"; },
+            "x.zip.part"},
+        {"the marks cannot be written",
+            [this](ExportRequest&) {
+                db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON Schedule BEGIN SELECT RAISE(ABORT, 'locked'); "
+                             "END");
+            },
+            "locked"},
+        {"a log value the reader would refuse",
+            [this](ExportRequest&) {
+                db().execute("DROP TRIGGER IF EXISTS refuse");
+                db().execute("UPDATE ZOLTBatterResultsLog SET AB = -5");
+            },
+            "outside 0 to 32767"},
+        {"the archive's path is a folder",
+            [this](ExportRequest& r) {
+                db().execute("UPDATE ZOLTBatterResultsLog SET AB = 5");
+                r.archivePath = seasonFolder() + "/Game Results";
+            },
+            "Game Results"},
+    };
+    for (const auto& c : cases) {
+        ExportRequest asked = request({game});
+        writeFile(asked.archivePath, "the earlier archive");
+        c.arrange(asked);
+        const ExportOutcome outcome = OpenGameExportFiles(db(), asked);
+        EXPECT_FALSE(outcome.exported) << c.failure;
+        EXPECT_TRUE(outcome.failure.contains(QLatin1String(c.why)))
+            << c.failure << ": " << outcome.failure.toStdString();
+        EXPECT_EQ(exportedGames(), QStringList()) << c.failure;
+        EXPECT_FALSE(QFile::exists(asked.archivePath + ".part")) << c.failure;
+        EXPECT_EQ(readFile(request({game}).archivePath), "the earlier archive") << c.failure;
+    }
+}
+
+TEST_F(ExportRunTest, TournamentGamesTakeTheirBracketAndOnlyTheirOwnLines)
+{
+    TableDef schedule = db().tableDef("Schedule");
+    schedule.name = "TourneySchedule";
+    for (const char* name :
+        {"SeriesNbr", "AdvanceToSeriesNbr", "AdvanceToSeriesNbrL", "TourneyRound", "GamesNeededToWin"})
+        schedule.fields.push_back({name, FieldType::Byte, 0, Value()});
+    schedule.fields.push_back({"LosersBracket", FieldType::Boolean, 0, Value(false)});
+    db().createTable(schedule);
+    // Game 1 of the season and game 1 of the tournament share the game logs.
+    const qint32 seasonGame = playedGame("04/08/1985", {{"DivGame", true}});
+    db().execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, Played, DivGame, "
+                 "SeriesNbr, AdvanceToSeriesNbr, TourneyRound, GamesNeededToWin, LosersBracket) "
+                 "VALUES (?, '10/01/1985', ?, ?, 1, 1, 3, 5, 2, 2, 1)",
+        {seasonGame, cal, bos});
+    batterLine(seasonGame, "04/08/1985", "BOS", 11, 4);
+    batterLine(seasonGame, "10/01/1985", "CAL", 21, 3, true);
+    pitcherLine(seasonGame, "10/01/1985", "CAL", 31, 27, true);
+
+    ExportRequest asked = request({seasonGame});
+    asked.tourneyMode = true;
+    const ExportOutcome outcome = OpenGameExportFiles(db(), asked);
+    ASSERT_TRUE(outcome.exported) << outcome.failure.toStdString();
+    EXPECT_EQ(exportedGames("TourneySchedule"), QStringList{QString::number(seasonGame)});
+    EXPECT_EQ(exportedGames("Schedule"), QStringList());
+
+    unpack(asked.archivePath);
+    const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), true);
+    ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
+    const ScheduleExportRecord& game = files.ImportedGames.at(0);
+    EXPECT_EQ(game.GameDate, QStringLiteral("10/01/1985"));
+    EXPECT_EQ(game.VisitorTeamIndex, cal);
+    EXPECT_EQ(game.DivGame, 0);
+    EXPECT_EQ(game.SeriesNbr, 3);
+    EXPECT_EQ(game.AdvanceToSeriesNbr, 5);
+    EXPECT_EQ(game.AdvanceToSeriesNbrL, 0); // Null
+    EXPECT_EQ(game.TourneyRound, 2);
+    EXPECT_EQ(game.GamesNeededToWin, 2);
+    EXPECT_TRUE(game.LosersBracket);
+    ASSERT_EQ(files.ImportedBatterLines.size(), 1u);
+    EXPECT_EQ(files.ImportedBatterLines[0].PlayerID, 21);
+    EXPECT_EQ(files.ImportedBatterLines[0].TourneyGame, 1);
+    EXPECT_FALSE(files.ScheduledGameInTourneyMode);
+}
+
+TEST_F(ExportRunTest, TheListHoldsPlayedGamesNotExportedInTheOrderOfTheirDates)
+{
+    const qint32 nextYear = playedGame("01/02/1986", {{"Innings", 11}});
+    const qint32 lastDay = playedGame("12/30/1985", {{"VisitorScore", 12}});
+    playedGame("06/01/1985", {{"Exported", true}});
+    SeasonBuilder(db()).addScheduledGame("06/02/1985", bos, cal);
+    const qint32 stranger = SeasonBuilder(db()).addScheduledGame("06/03/1985", 99, cal, {{"Played", true}});
+
+    const std::vector<ExportGameEntry> games = BuildExportGameList(db(), false);
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0].GameID, stranger);
+    EXPECT_EQ(games[0].text, QStringLiteral("06/03/1985  0, California Angels 0"));
+    EXPECT_EQ(games[1].GameID, lastDay);
+    EXPECT_EQ(games[1].text, QStringLiteral("12/30/1985 Boston Red Sox 12, California Angels 3"));
+    EXPECT_EQ(games[2].GameID, nextYear);
+    EXPECT_EQ(games[2].text, QStringLiteral("01/02/1986 Boston Red Sox 5, California Angels 3 (11 inn)"));
+}
+
+} // namespace
+} // namespace export_run_tests
