@@ -14,6 +14,8 @@
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
 #include "settings/schedule/windows/frmScheduler.h"
+#include "transfer/games/windows/frmEmailDirectory.h"
+#include "transfer/games/windows/frmExportGames.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
 
@@ -35,6 +37,8 @@ OrganiserLinks organiserLinks()
                     },
                 .ResetLeagueStats = ResetLeagueStats});
     };
+    links.windows[QStringLiteral("frmExportGames")]
+        = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
     links.ResetLeagueStats = ResetLeagueStats;
     links.ResetScheduleResults = ResetScheduleResults;
     links.ReduceRestAndInjuries = ReduceRestAndInjuries;
@@ -74,6 +78,12 @@ void registerMainMenuWindows(frmMain& main)
         [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
     main.setWindowFactory(QStringLiteral("frmPreSchedGame"),
         [](Program& program) { return new frmPreSchedGame(program, preGameLinks()); });
+    main.setWindowFactory(QStringLiteral("frmEmailDirectory"), [](Program& program) {
+        return new frmEmailDirectory(program, [&program] {
+            if (program.mainMenu)
+                program.mainMenu->returnToMainMenu();
+        });
+    });
     main.setWindowFactory(
         QStringLiteral("frmPreExGame"), [](Program& program) { return new frmPreExGame(program, preGameLinks()); });
 }

@@ -1,0 +1,298 @@
+// The e-mail directory window.
+#include "transfer/games/windows/frmEmailDirectory.h"
+
+#include "transfer/games/windows/ExportMessages.h"
+
+#include "app/services/RemoveCloseMenu.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
+#include "platform/sys/ColorContrast.h"
+#include "platform/ui/ColorNumbers.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr std::uint32_t DarkGreen = rgbNumber(0, 64, 0);
+constexpr std::uint32_t Navy = rgbNumber(0, 0, 128);
+constexpr std::uint32_t Green = rgbNumber(96, 140, 0);
+constexpr std::uint32_t White = rgbNumber(255, 255, 255);
+constexpr double MinimumContrast = 4.5;
+constexpr int BoxLeft = 8760;
+constexpr int BoxWidth = 3960;
+
+struct GridColumn {
+    const char* heading;
+    int width; // twips
+};
+// Column 0, one twip wide, holds each row's key and is never shown.
+const GridColumn Columns[] = {{"", 1}, {"Name", 2100}, {"Email", 2100}, {"Team", 2100}, {"IM ID", 1800}};
+
+QLabel* label(const QString& name, const QString& text, QRect place, std::uint32_t back, QWidget* parent)
+{
+    auto* shown = new QLabel(text, parent);
+    shown->setObjectName(name);
+    shown->setGeometry(place);
+    shown->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
+    shown->setAutoFillBackground(true);
+    setBackColor(*shown, back);
+    setForeColor(*shown, readableTextColor(back, White, MinimumContrast));
+    shown->setIndent(4);
+    return shown;
+}
+
+QLineEdit* box(const QString& name, int top, int maxLength, QWidget* parent)
+{
+    auto* made = new QLineEdit(parent);
+    made->setObjectName(name);
+    made->setGeometry(twipsRect(BoxLeft, top, BoxWidth, 315));
+    made->setFont(windowsFont(QStringLiteral("Arial"), 9));
+    made->setMaxLength(maxLength);
+    return made;
+}
+
+CommandButton* button(const QString& name, const QString& caption, QRect place, QWidget* parent)
+{
+    auto* made = new CommandButton(name, caption, parent);
+    made->setGeometry(place);
+    made->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
+    made->setColors(Navy, White);
+    return made;
+}
+
+} // namespace
+
+frmEmailDirectory::frmEmailDirectory(Program& program, std::function<void()> returnToOpener, QWidget* parent)
+    : QWidget(parent)
+    , Label2(label(QStringLiteral("Label2"),
+          QStringLiteral("Input fields and Click Add Recipient for new entry. Double-Click to modify recipient, then "
+                         "click Save.  "),
+          twipsRect(120, 120, 12600, 285), Green, this))
+    , grdDirectory(new GridView(this))
+    , lblRecipientName(label(QStringLiteral("lblRecipientName"), QStringLiteral("Recipient Name*"),
+          twipsRect(BoxLeft, 540, BoxWidth, 255), Navy, this))
+    , txtRecipientName(box(QStringLiteral("txtRecipientName"), 795, 50, this))
+    , lblRecipientAddress(label(QStringLiteral("lblRecipientAddress"), QStringLiteral("Email Address*"),
+          twipsRect(BoxLeft, 1200, BoxWidth, 255), Navy, this))
+    , txtRecipientAddress(box(QStringLiteral("txtRecipientAddress"), 1455, 50, this))
+    , lblRecipientTeam(label(QStringLiteral("lblRecipientTeam"), QStringLiteral("Team Managed"),
+          twipsRect(BoxLeft, 1860, BoxWidth, 255), Navy, this))
+    , txtRecipientTeam(box(QStringLiteral("txtRecipientTeam"), 2115, 50, this))
+    , lblRecipientIM(label(QStringLiteral("lblRecipientIM"), QStringLiteral("Recipient IM ID"),
+          twipsRect(BoxLeft, 2520, BoxWidth, 255), Navy, this))
+    , txtRecipientIM(box(QStringLiteral("txtRecipientIM"), 2775, 25, this))
+    , chkAddRecipient(button(QStringLiteral("chkAddRecipient"), QStringLiteral("&Add Recipient"),
+          twipsRect(BoxLeft, 3300, 1900, 435), this))
+    , chkSaveRecipient(button(QStringLiteral("chkSaveRecipient"), QStringLiteral("&Save Recipient"),
+          twipsRect(BoxLeft + 2060, 3300, 1900, 435), this))
+    , chkDeleteRecipient(button(QStringLiteral("chkDeleteRecipient"), QStringLiteral("&Delete Recipient"),
+          twipsRect(BoxLeft, 3900, 1900, 435), this))
+    , cmdCancel(button(
+          QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(BoxLeft + 2060, 3900, 1900, 435), this))
+    , program_(program)
+    , returnToOpener_(std::move(returnToOpener))
+{
+    setObjectName(QStringLiteral("frmEmailDirectory"));
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball Email Directory"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsSize(12960, 5130));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    setBackColor(*this, DarkGreen);
+
+    grdDirectory->setObjectName(QStringLiteral("grdDirectory"));
+    grdDirectory->setGeometry(twipsRect(120, 540, 8460, 4320));
+    grdDirectory->setFont(windowsFont(QStringLiteral("Arial"), 9));
+    chkSaveRecipient->setEnabled(false);
+    cmdCancel->setCancelRole();
+
+    connect(grdDirectory, &GridView::cellClicked, this, [this](int row, int) { gridClicked(row); });
+    connect(grdDirectory, &GridView::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
+    connect(chkAddRecipient, &QPushButton::clicked, this, &frmEmailDirectory::addClicked);
+    connect(chkSaveRecipient, &QPushButton::clicked, this, &frmEmailDirectory::saveClicked);
+    connect(chkDeleteRecipient, &QPushButton::clicked, this, &frmEmailDirectory::deleteClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEmailDirectory::leave);
+    for (QLineEdit* entry : {txtRecipientName, txtRecipientAddress, txtRecipientTeam, txtRecipientIM})
+        entry->installEventFilter(this);
+
+    centreOnScreen(*this);
+    RemoveCloseMenu(this);
+    setWindowPicture(*this, QStringLiteral("greenish_yellow.jpg"));
+    LoadEmailDirectory();
+}
+
+void frmEmailDirectory::reportError(const char* event, const std::exception& error)
+{
+    WriteErrorLog(program_, windowErrorLocation(QStringLiteral("frmEmailDirectory"), QLatin1String(event)), error);
+}
+
+bool frmEmailDirectory::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering a box selects its whole text, after the click that entered it has placed the caret.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* entry = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, entry, &QLineEdit::selectAll);
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmEmailDirectory::LoadEmailDirectory()
+{
+    EmailRecipientList.clear();
+    try {
+        if (!program_.CommonDb)
+            throw DbError(DbErrorCode::CannotOpen, QStringLiteral("The common database is not open"));
+        ensureEmailRecipientsTable(*program_.CommonDb);
+        EmailRecipientList = readEmailRecipients(*program_.CommonDb);
+    } catch (const DbError& error) {
+        reportError("LoadEmailDirectory", error);
+    }
+
+    grdDirectory->hide();
+    GridModel& grid = grdDirectory->grid();
+    grid.setCols(int(std::size(Columns)));
+    grid.setRows(int(EmailRecipientList.size()) + 1);
+    grid.clear();
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setKeyCol(0);
+    for (int col = 0; col < int(std::size(Columns)); ++col) {
+        grid.setColWidth(col, Columns[col].width);
+        grid.setText(0, col, QLatin1String(Columns[col].heading));
+        grid.setCellAlignment(0, col, GridAlign::CenterCenter);
+    }
+    for (std::size_t i = 0; i < EmailRecipientList.size(); ++i) {
+        const EmailRecipientEntry& entry = EmailRecipientList[i];
+        const int row = int(i) + 1;
+        grid.setText(row, 0, QString::number(entry.rowId));
+        const QString texts[] = {entry.RecipientName, entry.RecipientAddress, entry.RecipientTeam, entry.RecipientIM};
+        for (int col = 1; col <= 4; ++col) {
+            grid.setText(row, col, texts[col - 1]);
+            grid.setCellAlignment(row, col, GridAlign::LeftTop);
+        }
+    }
+    grdDirectory->applySizes();
+    grdDirectory->setCol(0);
+    grdDirectory->show();
+    selectedRecipient_ = 0;
+    for (QLineEdit* entry : {txtRecipientName, txtRecipientAddress, txtRecipientTeam, txtRecipientIM})
+        entry->clear();
+}
+
+qint64 frmEmailDirectory::rowKey(int row) const
+{
+    if (row < 1 || row > int(EmailRecipientList.size()))
+        return 0;
+    const QStringList key = grdDirectory->grid().rowKey(row);
+    return key.isEmpty() ? 0 : key.front().toLongLong();
+}
+
+void frmEmailDirectory::gridClicked(int row)
+{
+    if (rowKey(row) != 0)
+        selectedRecipient_ = row;
+}
+
+void frmEmailDirectory::gridDoubleClicked(int row)
+{
+    if (rowKey(row) == 0)
+        return;
+    selectedRecipient_ = row;
+    const EmailRecipientEntry& entry = EmailRecipientList[std::size_t(row - 1)];
+    txtRecipientName->setText(entry.RecipientName);
+    txtRecipientAddress->setText(entry.RecipientAddress);
+    txtRecipientTeam->setText(entry.RecipientTeam);
+    txtRecipientIM->setText(entry.RecipientIM);
+    chkSaveRecipient->setEnabled(true);
+    txtRecipientName->setFocus();
+}
+
+EmailRecipientEntry frmEmailDirectory::boxes() const
+{
+    return {0, txtRecipientName->text(), txtRecipientAddress->text(), txtRecipientTeam->text(), txtRecipientIM->text()};
+}
+
+bool frmEmailDirectory::validated()
+{
+    const auto refusal = validateRecipient(boxes());
+    if (!refusal)
+        return true;
+    exportWarning(program_, refusal->message, QLatin1String(DirectoryTitle));
+    if (refusal->box == RecipientBox::Name) {
+        txtRecipientName->setFocus();
+    } else {
+        txtRecipientAddress->setFocus();
+        txtRecipientAddress->selectAll();
+    }
+    return false;
+}
+
+void frmEmailDirectory::addClicked()
+{
+    if (!validated())
+        return;
+    try {
+        if (program_.CommonDb)
+            addEmailRecipient(*program_.CommonDb, boxes());
+    } catch (const DbError& error) {
+        reportError("chkAddRecipient_Click", error);
+    }
+    LoadEmailDirectory();
+}
+
+void frmEmailDirectory::saveClicked()
+{
+    if (!validated())
+        return;
+    try {
+        if (const qint64 key = rowKey(selectedRecipient_); key != 0 && program_.CommonDb)
+            saveEmailRecipient(*program_.CommonDb, key, boxes());
+    } catch (const DbError& error) {
+        reportError("chkSaveRecipient_Click", error);
+    }
+    chkSaveRecipient->setEnabled(false);
+    LoadEmailDirectory();
+}
+
+void frmEmailDirectory::deleteClicked()
+{
+    const qint64 key = rowKey(selectedRecipient_);
+    if (key == 0) {
+        QApplication::beep();
+        exportWarning(
+            program_, QStringLiteral("Please select email recipient for Delete"), QLatin1String(DirectoryTitle));
+        return;
+    }
+    const QString name = EmailRecipientList[std::size_t(selectedRecipient_ - 1)].RecipientName;
+    if (!exportQuestion(program_,
+            QStringLiteral("Delete email recipient ") + name
+                + QStringLiteral(
+                    " from email directory?\nClick Yes to Delete recipient.\nClick No to retain recipient."),
+            QLatin1String(DirectoryTitle)))
+        return;
+    try {
+        if (program_.CommonDb)
+            deleteEmailRecipient(*program_.CommonDb, key);
+    } catch (const DbError& error) {
+        reportError("chkDeleteRecipient_Click", error);
+    }
+    LoadEmailDirectory();
+}
+
+void frmEmailDirectory::leave()
+{
+    if (returnToOpener_)
+        returnToOpener_();
+    close();
+}

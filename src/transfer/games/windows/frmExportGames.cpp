@@ -1,0 +1,333 @@
+// The export games window.
+#include "transfer/games/windows/frmExportGames.h"
+
+#include "transfer/games/ExportRun.h"
+#include "transfer/games/MailTo.h"
+#include "transfer/games/windows/ExportMessages.h"
+#include "transfer/games/windows/frmEmailDirectory.h"
+
+#include "app/controls/ProgBar.h"
+#include "app/controls/frmProgress.h"
+#include "app/services/RemoveCloseMenu.h"
+#include "league/organiser/LeagueOrganiser.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
+#include "platform/sys/ColorContrast.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/ColorNumbers.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t DarkGreen = rgbNumber(0, 64, 0);
+constexpr std::uint32_t Navy = rgbNumber(0, 0, 128);
+constexpr std::uint32_t Green = rgbNumber(96, 140, 0);
+constexpr std::uint32_t White = rgbNumber(255, 255, 255);
+constexpr double MinimumContrast = 4.5;
+
+QLabel* label(const QString& name, const QString& text, QRect place, std::uint32_t back, QWidget* parent)
+{
+    auto* shown = new QLabel(text, parent);
+    shown->setObjectName(name);
+    shown->setGeometry(place);
+    shown->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
+    shown->setAutoFillBackground(true);
+    setBackColor(*shown, back);
+    setForeColor(*shown, readableTextColor(back, White, MinimumContrast));
+    shown->setIndent(4);
+    return shown;
+}
+
+CommandButton* button(const QString& name, const QString& caption, QRect place, QWidget* parent)
+{
+    auto* made = new CommandButton(name, caption, parent);
+    made->setGeometry(place);
+    made->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
+    made->setColors(Navy, White);
+    return made;
+}
+
+} // namespace
+
+frmExportGames::frmExportGames(Program& program, LeagueOrganiser& organiser, QWidget* parent)
+    : QWidget(parent)
+    , Label2(label(QStringLiteral("Label2"), QStringLiteral("Choose Games to Export, then click Export Games"),
+          twipsRect(240, 180, 6855, 300), Green, this))
+    , lstGames(new QListWidget(this))
+    , chkSelectAll(button(
+          QStringLiteral("chkSelectAll"), QStringLiteral("Select &All Games"), twipsRect(240, 4080, 2175, 435), this))
+    , chkUnSelectAll(button(QStringLiteral("chkUnSelectAll"), QStringLiteral("&Unselect All Games"),
+          twipsRect(2580, 4080, 2175, 435), this))
+    , chkExportGames(button(
+          QStringLiteral("chkExportGames"), QStringLiteral("&Export Games"), twipsRect(4920, 4080, 2175, 435), this))
+    , chkSendEmail(new QCheckBox(this))
+    , lblSendEmail(label(QStringLiteral("lblSendEmail"), QStringLiteral("Email Results to recipients"),
+          twipsRect(600, 4680, 3000, 285), Navy, this))
+    , lblChooseEmail(label(QStringLiteral("lblChooseEmail"), QStringLiteral("Choose email recipients"),
+          twipsRect(240, 5100, 3300, 285), Navy, this))
+    , cmbEmail(new QComboBox(this))
+    , lblEmailRecipeint(label(QStringLiteral("lblEmailRecipeint"), QStringLiteral("Enter email recipients"),
+          twipsRect(240, 5820, 6855, 285), Navy, this))
+    , txtEmail(new QLineEdit(this))
+    , chkEmailDirectory(button(QStringLiteral("chkEmailDirectory"), QStringLiteral("Email Directory"),
+          twipsRect(3780, 5340, 1800, 375), this))
+    , chkEmail(button(QStringLiteral("chkEmail"), QStringLiteral("Send email to recipients"),
+          twipsRect(2580, 6600, 2760, 435), this))
+    , lblProgress(label(
+          QStringLiteral("lblProgress"), QStringLiteral("progress "), twipsRect(240, 6660, 2200, 285), Navy, this))
+    , cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(5520, 6600, 1575, 435), this))
+    , program_(program)
+    , organiser_(organiser)
+{
+    setObjectName(QStringLiteral("frmExportGames"));
+    setWindowTitle(
+        QStringLiteral("Tarquel PC Baseball - Export Games from %1 Season").arg(program.season.ActiveSeasonName));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsSize(7335, 7260));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    setBackColor(*this, DarkGreen);
+
+    lstGames->setObjectName(QStringLiteral("lstGames"));
+    lstGames->setGeometry(twipsRect(240, 540, 6855, 3420));
+    lstGames->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstGames->setFont(windowsFont(QStringLiteral("Arial"), 9));
+    setBackColor(*lstGames, Green);
+    setForeColor(*lstGames, readableTextColor(Green, White, MinimumContrast));
+
+    chkSendEmail->setObjectName(QStringLiteral("chkSendEmail"));
+    chkSendEmail->setGeometry(twipsRect(240, 4680, 300, 285));
+    cmbEmail->setObjectName(QStringLiteral("cmbEmail"));
+    cmbEmail->setGeometry(twipsRect(240, 5385, 3300, 315));
+    cmbEmail->setFont(windowsFont(QStringLiteral("Arial"), 9));
+    txtEmail->setObjectName(QStringLiteral("txtEmail"));
+    txtEmail->setGeometry(twipsRect(240, 6105, 6855, 315));
+    txtEmail->setFont(windowsFont(QStringLiteral("Arial"), 9));
+    txtEmail->setEnabled(false);
+    chkEmail->hide();
+    lblProgress->hide();
+    cmdCancel->setCancelRole();
+
+    connect(chkSelectAll, &QPushButton::clicked, this, [this] { setAllSelected(true); });
+    connect(chkUnSelectAll, &QPushButton::clicked, this, [this] { setAllSelected(false); });
+    connect(chkExportGames, &QPushButton::clicked, this, &frmExportGames::exportClicked);
+    connect(chkEmailDirectory, &QPushButton::clicked, this, &frmExportGames::emailDirectoryClicked);
+    connect(chkEmail, &QPushButton::clicked, this, &frmExportGames::emailClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmExportGames::leave);
+    connect(cmbEmail, &QComboBox::activated, this, &frmExportGames::recipientChosen);
+
+    centreOnScreen(*this);
+    RemoveCloseMenu(this);
+    BuildExportGameList();
+    LoadExportRecipients();
+    setWindowPicture(*this, QStringLiteral("greenish_yellow.jpg"));
+}
+
+void frmExportGames::reportError(const char* event, const std::exception& error)
+{
+    WriteErrorLog(program_, windowErrorLocation(QStringLiteral("frmExportGames"), QLatin1String(event)), error);
+}
+
+void frmExportGames::BuildExportGameList()
+{
+    lstGames->clear();
+    games_.clear();
+    try {
+        games_ = ::BuildExportGameList(seasonDatabase(program_), program_.rules.TourneyMode != 0);
+    } catch (const DbError& error) {
+        reportError("BuildExportGameList", error);
+    }
+    for (const ExportGameEntry& game : games_) {
+        auto* item = new QListWidgetItem(game.text, lstGames);
+        item->setData(Qt::UserRole, game.GameID);
+    }
+}
+
+void frmExportGames::LoadExportRecipients()
+{
+    cmbEmail->clear();
+    recipients_.clear();
+    try {
+        if (program_.CommonDb) {
+            ensureEmailRecipientsTable(*program_.CommonDb);
+            recipients_ = readEmailRecipients(*program_.CommonDb);
+        }
+    } catch (const DbError& error) {
+        reportError("LoadExportRecipients", error);
+    }
+    for (std::size_t i = 0; i < recipients_.size(); ++i)
+        cmbEmail->addItem(recipients_[i].RecipientName, int(i));
+    cmbEmail->setCurrentIndex(-1);
+}
+
+void frmExportGames::recipientChosen(int index)
+{
+    const int recipient = cmbEmail->itemData(index).toInt();
+    if (recipient < 0 || recipient >= int(recipients_.size()))
+        return;
+    const QString& address = recipients_[std::size_t(recipient)].RecipientAddress;
+    txtEmail->setText(txtEmail->text().isEmpty() ? address : txtEmail->text() + QStringLiteral(", ") + address);
+}
+
+void frmExportGames::setAllSelected(bool selected)
+{
+    if (selected)
+        lstGames->selectAll();
+    else
+        lstGames->clearSelection();
+}
+
+void frmExportGames::exportClicked()
+{
+    if (running_)
+        return;
+    std::vector<ExportGameEntry> chosen;
+    for (int row = 0; row < lstGames->count(); ++row)
+        if (lstGames->item(row)->isSelected())
+            chosen.push_back(games_[std::size_t(row)]);
+    if (chosen.empty()) {
+        exportWarning(program_, QStringLiteral("There are no games selected for Export"), QLatin1String(ExportTitle));
+        return;
+    }
+    if (chkSendEmail->isChecked() && txtEmail->text().isEmpty()) {
+        exportWarning(program_, QStringLiteral("Please specify email recipients"), QLatin1String(MailTitle));
+        return;
+    }
+    const QString season = program_.season.ActiveSeasonName;
+    const QString proposed = joinPath(program_.app.DataPath, QStringLiteral("\\DATA08\\") + season)
+        + QStringLiteral("/ZOLT_%1_Export_Games.zip").arg(season);
+    const auto path = program_.files().saveFile(
+        QStringLiteral("Specify Export File"), proposed, QStringLiteral("Tarquel Baseball Export Games (*.zip)|*.zip"));
+    if (!path)
+        return;
+    // A Yes replaces the file only once the new archive is complete.
+    if (QFileInfo::exists(*path)
+        && !exportQuestion(program_,
+            QStringLiteral("Do you wish to override the existing file?\n"
+                           "Click Yes to Export Games to an existing file, otherwise Click No."),
+            QLatin1String(ExportTitle)))
+        return;
+    exportZipPath_ = *path;
+    exportZipName_ = QFileInfo(*path).fileName();
+    runExport(chosen);
+}
+
+void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
+{
+    running_ = true;
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto progressWindow = std::make_unique<frmProgress>();
+    progressWindow->setWindowTitle(QStringLiteral("Tarquel Baseball - Export Games"));
+    progressWindow->ProgBar1->setMin(0);
+    progressWindow->ProgBar1->setMax(int(games.size()));
+    progressWindow->ProgBar1->setValue(0);
+    progressWindow->show();
+
+    ExportProgress progress;
+    progress.game = [this, &games, window = progressWindow.get()](int done, const QString& text) {
+        window->ProgBar1->setValue(done);
+        if (done < int(games.size())) {
+            for (int row = 0; row < lstGames->count(); ++row)
+                if (lstGames->item(row)->data(Qt::UserRole).toInt() == games[std::size_t(done)].GameID)
+                    lstGames->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+            window->showProgressText(text);
+        }
+        QCoreApplication::processEvents();
+    };
+    bool writingShown = false;
+    progress.archive = [this, &writingShown, window = progressWindow.get()](double) {
+        if (!writingShown) {
+            window->showProgressText(QStringLiteral("Writing %1 please wait ...").arg(exportZipName_));
+            writingShown = true;
+        }
+        QCoreApplication::processEvents();
+    };
+
+    ExportRequest request;
+    request.tourneyMode = program_.rules.TourneyMode != 0;
+    request.games = games;
+    request.gameResultsFolder = joinPath(
+        program_.app.DataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(program_.season.ActiveSeasonName));
+    request.includeLogos = program_.screens.IncludeLogosResults == 1;
+    request.archivePath = exportZipPath_;
+    ExportOutcome outcome;
+    try {
+        outcome = OpenGameExportFiles(seasonDatabase(program_), request, progress);
+    } catch (const DbError& error) {
+        outcome.failure = error.message();
+    }
+    progressWindow.reset();
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    running_ = false;
+    lblProgress->hide();
+
+    if (!outcome.exported) {
+        exportWarning(program_, QStringLiteral("Export failed: ") + outcome.failure, QLatin1String(ExportTitle));
+        return;
+    }
+    QString notice = QStringLiteral("Selected Games Have Been Exported.");
+    if (!outcome.missingFiles.isEmpty())
+        notice += QStringLiteral("\n\nThese result files were not found and are not in the archive:\n")
+            + outcome.missingFiles.join(QLatin1Char('\n'));
+    exportNotice(program_, notice, QLatin1String(ExportTitle));
+    BuildExportGameList();
+    if (chkSendEmail->isChecked())
+        MailExportArchive(program_, txtEmail->text(), exportZipPath_);
+    if (lstGames->count() == 0)
+        leave();
+}
+
+void frmExportGames::emailDirectoryClicked()
+{
+    setEnabled(false);
+    program_.flags.EmailDirFromExport = -1;
+    QPointer<frmExportGames> self(this);
+    auto* directory = new frmEmailDirectory(program_, [self] {
+        if (self) {
+            self->setEnabled(true);
+            self->activateWindow();
+        }
+    });
+    directory->show();
+}
+
+void frmExportGames::emailClicked()
+{
+    if (exportZipPath_.isEmpty()) {
+        exportWarning(program_, QStringLiteral("Please choose games for export"), QLatin1String(MailTitle));
+        return;
+    }
+    if (txtEmail->text().isEmpty()) {
+        exportWarning(program_, QStringLiteral("Please specify email recipients"), QLatin1String(MailTitle));
+        return;
+    }
+    MailExportArchive(program_, txtEmail->text(), exportZipPath_);
+}
+
+void frmExportGames::leave()
+{
+    if (running_)
+        return;
+    organiser_.returnToOrganiser();
+    close();
+}

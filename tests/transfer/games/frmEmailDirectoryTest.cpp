@@ -1,0 +1,137 @@
+// The e-mail directory window offscreen: adding with its checks, a double-click that fills the
+// boxes for Save, Delete of the chosen row where two recipients share a name, and Cancel.
+#include "transfer/games/windows/frmEmailDirectory.h"
+
+#include "support/TestDataFolder.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace email_directory_window_tests {
+namespace {
+
+class EmailDirectoryWindowTest : public ::testing::Test {
+protected:
+    ~EmailDirectoryWindowTest() override { delete window.data(); }
+
+    frmEmailDirectory& open()
+    {
+        window = new frmEmailDirectory(*program, [this] { ++returns; });
+        window->show();
+        return *window;
+    }
+    Database& common() { return *program->CommonDb; }
+    QStringList row(int row) const
+    {
+        QStringList cells;
+        for (int col = 1; col <= 4; ++col)
+            cells << window->grdDirectory->grid().text(row, col);
+        return cells;
+    }
+    void fill(const QString& name, const QString& address, const QString& team = {}, const QString& im = {})
+    {
+        window->txtRecipientName->setText(name);
+        window->txtRecipientAddress->setText(address);
+        window->txtRecipientTeam->setText(team);
+        window->txtRecipientIM->setText(im);
+    }
+    const MessageBoxRequest& lastMessage() const { return folder.fakes.messages->last(); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    QPointer<frmEmailDirectory> window;
+    int returns = 0;
+};
+
+TEST_F(EmailDirectoryWindowTest, AddChecksTheEntryThenListsItByName)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarquel PC Baseball Email Directory"));
+    EXPECT_EQ(window->grdDirectory->grid().rows(), 1) << "the header only";
+    EXPECT_FALSE(window->chkSaveRecipient->isEnabled());
+    EXPECT_EQ(window->txtRecipientAddress->maxLength(), 50);
+    EXPECT_EQ(window->txtRecipientIM->maxLength(), 25);
+
+    const struct {
+        const char* name;
+        const char* address;
+        const char* warning;
+        const char* focus;
+    } refusals[] = {
+        {"", "zed@example.org", "Please include recipient name", "txtRecipientName"},
+        {"Zed", "", "Please include email address", "txtRecipientAddress"},
+        {"Zed", "zed.example.org", "Please correct the email address field", "txtRecipientAddress"},
+    };
+    for (const auto& c : refusals) {
+        fill(c.name, c.address);
+        window->activateWindow();
+        window->chkAddRecipient->click();
+        EXPECT_EQ(lastMessage().text, QLatin1String(c.warning));
+        EXPECT_EQ(lastMessage().title, QStringLiteral("Email Directory"));
+        EXPECT_EQ(lastMessage().icon, MsgIcon::Exclamation);
+    }
+    fill("Zed", "zed@example.org", "Angels");
+    window->chkAddRecipient->click();
+    fill("Ann", "ann@example.org");
+    window->chkAddRecipient->click();
+    ASSERT_EQ(window->grdDirectory->grid().rows(), 3);
+    EXPECT_EQ(row(1), (QStringList{"Ann", "ann@example.org", "", ""}));
+    EXPECT_EQ(row(2), (QStringList{"Zed", "zed@example.org", "Angels", ""}));
+    EXPECT_EQ(window->txtRecipientName->text(), QString()) << "the boxes are emptied";
+    EXPECT_TRUE(common().scalar("SELECT RecipientIM FROM EmailRecipients WHERE RecipientName = 'Zed'").isNull());
+}
+
+TEST_F(EmailDirectoryWindowTest, SaveAndDeleteActOnTheChosenRowOfTwoOfOneName)
+{
+    common().execute("INSERT INTO EmailRecipients (RecipientName, RecipientAddress, RecipientTeam) VALUES "
+                     "('Bob', 'bob@one.org', 'Reds'), ('Bob', 'bob@two.org', 'Cubs'), ('Al', 'al@x.org', NULL)");
+    open();
+    window->chkDeleteRecipient->click();
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Please select email recipient for Delete"));
+
+    emit window->grdDirectory->cellDoubleClicked(3, 1);
+    EXPECT_EQ(window->SelectedRecipient(), 3);
+    EXPECT_EQ(window->txtRecipientAddress->text(), QStringLiteral("bob@two.org"));
+    EXPECT_TRUE(window->chkSaveRecipient->isEnabled());
+    window->txtRecipientAddress->setText("bob@three.org");
+    window->txtRecipientTeam->clear();
+    window->chkSaveRecipient->click();
+    EXPECT_FALSE(window->chkSaveRecipient->isEnabled());
+    EXPECT_EQ(window->SelectedRecipient(), 0);
+    EXPECT_EQ(row(2), (QStringList{"Bob", "bob@one.org", "Reds", ""}));
+    EXPECT_EQ(row(3), (QStringList{"Bob", "bob@three.org", "Cubs", ""})) << "an emptied team keeps its value";
+
+    emit window->grdDirectory->cellClicked(0, 1); // the header: nobody chosen
+    window->chkDeleteRecipient->click();
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Please select email recipient for Delete"));
+    emit window->grdDirectory->cellClicked(3, 2);
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    window->chkDeleteRecipient->click();
+    EXPECT_EQ(lastMessage().text,
+        QStringLiteral("Delete email recipient Bob from email directory?\n"
+                       "Click Yes to Delete recipient.\nClick No to retain recipient."));
+    EXPECT_EQ(window->grdDirectory->grid().rows(), 4);
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkDeleteRecipient->click();
+    ASSERT_EQ(window->grdDirectory->grid().rows(), 3);
+    EXPECT_EQ(row(2), (QStringList{"Bob", "bob@one.org", "Reds", ""}));
+    EXPECT_EQ(
+        common().scalar("SELECT COUNT(*) FROM EmailRecipients WHERE RecipientAddress = 'bob@three.org'").toInt64(), 0);
+}
+
+TEST_F(EmailDirectoryWindowTest, CancelReturnsToTheOpener)
+{
+    open();
+    window->cmdCancel->click();
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace email_directory_window_tests
