@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 namespace {
 
@@ -25,12 +26,6 @@ bool isExportFileName(const QString& name)
         if (name.compare(QLatin1String(exportName), Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-// A game's log rows belong to its mode: a tournament game's number may also be a season game's.
-template <class Line> void keepMode(std::vector<Line>& lines, bool tourneyMode)
-{
-    std::erase_if(lines, [tourneyMode](const Line& line) { return (line.TourneyGame != 0) != tourneyMode; });
 }
 
 // Adds a game's result file; one that is not in the folder (or that would stand in for an export
@@ -71,6 +66,11 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
     try {
         QString schedule, batters, pitchers;
         ZipWriter zip;
+        std::unordered_set<std::int32_t> gameIds;
+        for (const ExportGameEntry& game : request.games)
+            gameIds.insert(game.GameID);
+        // A game's log rows belong to its mode: a tournament game's number may also be a season game's.
+        const GameLogLines lines = readGameLogLines(db, request.tourneyMode, gameIds);
         for (std::size_t i = 0; i < request.games.size(); ++i) {
             const ExportGameEntry& game = request.games[i];
             if (progress.game)
@@ -79,14 +79,12 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
             schedule += exportLine(record);
             addResultFile(zip, request.gameResultsFolder, record.ResultsFile1, outcome.missingFiles);
             addResultFile(zip, request.gameResultsFolder, record.ResultsFile2, outcome.missingFiles);
-            auto batterLines = readBatterExportRecords(db, game.GameID);
-            keepMode(batterLines, request.tourneyMode);
-            for (const BatterExportRecord& line : batterLines)
-                batters += exportLine(line);
-            auto pitcherLines = readPitcherExportRecords(db, game.GameID);
-            keepMode(pitcherLines, request.tourneyMode);
-            for (const PitcherExportRecord& line : pitcherLines)
-                pitchers += exportLine(line);
+            if (const auto found = lines.batters.find(game.GameID); found != lines.batters.end())
+                for (const BatterExportRecord& line : found->second)
+                    batters += exportLine(line);
+            if (const auto found = lines.pitchers.find(game.GameID); found != lines.pitchers.end())
+                for (const PitcherExportRecord& line : found->second)
+                    pitchers += exportLine(line);
         }
         if (progress.game)
             progress.game(int(request.games.size()), QString());

@@ -65,13 +65,23 @@ template <class Record, class Wanted> Record recordFrom(const Recordset& rs, std
     return record;
 }
 
-template <class Record> std::vector<Record> readLogRecords(Database& db, const char* table, std::int32_t gameId)
+template <class Record>
+std::unordered_map<std::int32_t, std::vector<Record>> readLogRecords(
+    Database& db, const char* table, bool tourneyMode, const std::unordered_set<std::int32_t>& gameIds)
 {
-    std::vector<Record> records;
-    Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE GameID = ? ORDER BY rowid").arg(QLatin1String(table)), {gameId});
-    for (; !rs.eof(); rs.moveNext())
-        records.push_back(recordFrom<Record>(rs, gameId, [](const char*) { return true; }));
+    std::unordered_map<std::int32_t, std::vector<Record>> records;
+    Recordset rs
+        = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE (IFNULL(TourneyGame, 0) <> 0) = ? ORDER BY rowid")
+                               .arg(QLatin1String(table)),
+            {tourneyMode});
+    const int gameIdField = rs.fieldIndex(QStringLiteral("GameID"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const Value id = rs.field(gameIdField);
+        if (id.isNull() || !gameIds.contains(id.toLong()))
+            continue;
+        const std::int32_t gameId = id.toLong();
+        records[gameId].push_back(recordFrom<Record>(rs, gameId, [](const char*) { return true; }));
+    }
     return records;
 }
 
@@ -93,12 +103,8 @@ ScheduleExportRecord readScheduleExportRecord(Database& db, bool tourneyMode, st
     return record;
 }
 
-std::vector<BatterExportRecord> readBatterExportRecords(Database& db, std::int32_t gameId)
+GameLogLines readGameLogLines(Database& db, bool tourneyMode, const std::unordered_set<std::int32_t>& gameIds)
 {
-    return readLogRecords<BatterExportRecord>(db, "ZOLTBatterResultsLog", gameId);
-}
-
-std::vector<PitcherExportRecord> readPitcherExportRecords(Database& db, std::int32_t gameId)
-{
-    return readLogRecords<PitcherExportRecord>(db, "ZOLTPitcherResultsLog", gameId);
+    return {readLogRecords<BatterExportRecord>(db, "ZOLTBatterResultsLog", tourneyMode, gameIds),
+        readLogRecords<PitcherExportRecord>(db, "ZOLTPitcherResultsLog", tourneyMode, gameIds)};
 }

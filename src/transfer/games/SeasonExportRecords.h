@@ -4,6 +4,8 @@
 #include "transfer/games/GameExportRecords.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class Database;
@@ -14,7 +16,12 @@ class Database;
 // DbError when the row is missing or a value does not fit its item.
 ScheduleExportRecord readScheduleExportRecord(Database& db, bool tourneyMode, std::int32_t gameId);
 
-// The game's rows of ZOLTBatterResultsLog and ZOLTPitcherResultsLog in the order they were
-// stored, Nulls as above. Raises DbError when a value does not fit its item.
-std::vector<BatterExportRecord> readBatterExportRecords(Database& db, std::int32_t gameId);
-std::vector<PitcherExportRecord> readPitcherExportRecords(Database& db, std::int32_t gameId);
+// The rows of ZOLTBatterResultsLog and ZOLTPitcherResultsLog of the games given that belong to the
+// mode (TourneyGame set in tournament mode, not set outside it), by game, each game's rows in the
+// order they were stored; Nulls as above. Each log is read once, since it has no index on GameID.
+// Raises DbError when a value does not fit its item.
+struct GameLogLines {
+    std::unordered_map<std::int32_t, std::vector<BatterExportRecord>> batters;
+    std::unordered_map<std::int32_t, std::vector<PitcherExportRecord>> pitchers;
+};
+GameLogLines readGameLogLines(Database& db, bool tourneyMode, const std::unordered_set<std::int32_t>& gameIds);
