@@ -1,7 +1,8 @@
 // Exports every played, unexported game of a season into one game archive and reads it back the
 // way an import would: prints the games, lines and bytes, the time of the run, and whether the
 // archive unpacks and its three files read back with as many lines as the season's logs hold.
-// The games are marked Exported for good: run it on a copy of a data folder.
+// The games are marked Exported for good: run it on a copy of a data folder, with no other tool
+// working on it.
 //     ./build/export_season_benchmark DATA_FOLDER SEASON ARCHIVE [--tourney]
 #include "data/SeasonActivation.h"
 #include "platform/db/Database.h"
