@@ -1,7 +1,8 @@
 // The main menu's windows. Each subsystem's window is added here as it is built, for instance:
-//     main.setWindowFactory("frmStandings", [](Program& program) { return new frmStandings(program); });
+//     main.setWindowFactory("frmSeasons", [](Program& program) { return new frmSeasons(program); });
 #include "app/MainMenuWindows.h"
 
+#include "app/ReportWindowLinks.h"
 #include "app/controls/aboutdialog.h"
 #include "app/frmMain.h"
 #include "data/RestInjuryReduction.h"
@@ -45,11 +46,18 @@ OrganiserLinks organiserLinks()
     return links;
 }
 
+// The report windows, one line each; the main menu's row, the game screen's link and the other
+// report windows' links to a window are available once it is registered here:
+//     registerReportWindow(main, ReportKind::Standings,
+//         [](Program& program, ReportWindows& reports) { return new frmStandings(program, reports); });
+void registerReportWindows([[maybe_unused]] frmMain& main) { }
+
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on
-// its Cancel, and the game screen on a saved game they offer.
-PreGameLinks preGameLinks()
+// its Cancel, the game screen on a saved game they offer, and the game screen's report links.
+PreGameLinks preGameLinks(Program& running, ReportWindows& reports)
 {
     PreGameLinks links;
+    plugReportLinks(links.lineups.screen, running, reports);
     links.resumeSavedGame = [lineups = links.lineups](Program& program) { openResumedGame(program, lineups); };
     links.editSchedule = [](Program& program, frmPreSchedGame& window) {
         QPointer<frmPreSchedGame> opener(&window);
@@ -76,14 +84,16 @@ void registerMainMenuWindows(frmMain& main)
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
     main.setWindowFactory(QStringLiteral("frmLahmanImport2"),
         [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
+    ReportWindows& reports = reportWindowsOf(main);
     main.setWindowFactory(QStringLiteral("frmPreSchedGame"),
-        [](Program& program) { return new frmPreSchedGame(program, preGameLinks()); });
+        [&reports](Program& program) { return new frmPreSchedGame(program, preGameLinks(program, reports)); });
     main.setWindowFactory(QStringLiteral("frmEmailDirectory"), [](Program& program) {
         return new frmEmailDirectory(program, [&program] {
             if (program.mainMenu)
                 program.mainMenu->returnToMainMenu();
         });
     });
-    main.setWindowFactory(
-        QStringLiteral("frmPreExGame"), [](Program& program) { return new frmPreExGame(program, preGameLinks()); });
+    main.setWindowFactory(QStringLiteral("frmPreExGame"),
+        [&reports](Program& program) { return new frmPreExGame(program, preGameLinks(program, reports)); });
+    registerReportWindows(main);
 }

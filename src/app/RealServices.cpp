@@ -4,6 +4,7 @@
 #include "platform/forms/DesktopShell.h"
 #include "platform/forms/QtFileDialogs.h"
 #include "platform/forms/QtMessageBoxes.h"
+#include "platform/forms/QtPrinting.h"
 #include "platform/sound/SdlSoundOutput.h"
 
 Services realServices()
@@ -15,5 +16,6 @@ Services realServices()
     services.sound = std::make_unique<SdlSoundOutput>();
     services.waits = std::make_unique<ClockWaits>();
     services.dice = std::make_unique<ClockDice>();
+    services.printing = std::make_unique<QtPrinting>();
     return services;
 }

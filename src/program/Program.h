@@ -52,4 +52,5 @@ struct Program {
     SoundOutput& sound() { return *services.sound; }
     Waits& waits() { return *services.waits; }
     Dice& dice() { return *services.dice; }
+    Printing& printing() { return *services.printing; }
 };

@@ -6,6 +6,7 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/Waits.h"
 #include "program/Dice.h"
 
@@ -18,4 +19,5 @@ struct Services {
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<Waits> waits;
     std::unique_ptr<Dice> dice;
+    std::unique_ptr<Printing> printing;
 };

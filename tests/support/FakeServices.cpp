@@ -1,6 +1,8 @@
 // Recording services for tests.
 #include "support/FakeServices.h"
 
+#include <QWidget>
+
 MsgAnswer RecordingMessageBoxes::present(const MessageBoxRequest& request)
 {
     shown.push_back(request);
@@ -85,6 +87,26 @@ bool RecordingShell::openWorkbook(const QString& path)
     return true;
 }
 
+bool RecordingPrinting::choosePrinter(QWidget*)
+{
+    ++dialogs;
+    if (choices.empty())
+        return true;
+    const bool chosen = choices.front();
+    choices.pop_front();
+    return chosen;
+}
+
+QString RecordingPrinting::printWidget(QWidget& widget, double scale)
+{
+    Page page{current, scale, {}, !widget.isMinimized() && !widget.isMaximized()};
+    for (QWidget* child : widget.findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && child->isVisibleTo(&widget))
+            page.visibleControls << child->objectName();
+    printed.push_back(page);
+    return failure;
+}
+
 Services FakeServices::make(FakeServices& fakes)
 {
     Services services;
@@ -94,12 +116,14 @@ Services FakeServices::make(FakeServices& fakes)
     auto sound = std::make_unique<RecordingSound>();
     auto waits = std::make_unique<InstantWaits>();
     auto dice = std::make_unique<ScriptedDice>();
-    fakes = {messages.get(), files.get(), shell.get(), sound.get(), waits.get(), dice.get()};
+    auto printing = std::make_unique<RecordingPrinting>();
+    fakes = {messages.get(), files.get(), shell.get(), sound.get(), waits.get(), dice.get(), printing.get()};
     services.messages = std::move(messages);
     services.files = std::move(files);
     services.shell = std::move(shell);
     services.sound = std::move(sound);
     services.waits = std::move(waits);
     services.dice = std::move(dice);
+    services.printing = std::move(printing);
     return services;
 }

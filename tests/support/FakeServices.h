@@ -108,6 +108,28 @@ private:
     std::uint32_t fallback_ = 12345;
 };
 
+// A printer that answers its dialog from a script (an empty script prints) and records each page:
+// the orientation and scale it was printed in and the window's controls visible at that moment.
+class RecordingPrinting : public Printing {
+public:
+    struct Page {
+        PageOrientation orientation;
+        double scale;
+        QStringList visibleControls; // object names of the visible controls, in child order
+        bool windowNormal; // neither minimised nor maximised
+    };
+    std::vector<Page> printed;
+    int dialogs = 0;
+    std::deque<bool> choices; // false cancels the dialog
+    QString failure; // printWidget fails with this reason when set
+    PageOrientation current = PageOrientation::Portrait;
+
+    bool choosePrinter(QWidget* parent) override;
+    PageOrientation orientation() const override { return current; }
+    void setOrientation(PageOrientation orientation) override { current = orientation; }
+    QString printWidget(QWidget& widget, double scale) override;
+};
+
 // The recording services and direct access to each of them.
 struct FakeServices {
     RecordingMessageBoxes* messages;
@@ -116,6 +138,7 @@ struct FakeServices {
     RecordingSound* sound;
     InstantWaits* waits;
     ScriptedDice* dice;
+    RecordingPrinting* printing;
 
     // Builds the services; the pointers stay valid as long as the returned Services live.
     static Services make(FakeServices& fakes);

@@ -24,6 +24,8 @@ struct GameScreenLinks {
     // screen has minimised itself and set ReportFromGame; the report window's close calls
     // screen.returnFromReport().
     std::function<void(frmGame& screen, ReportLink link)> openReport;
+    // Whether a link's window is there; without it every link is, once openReport is plugged in.
+    std::function<bool(ReportLink link)> reportAvailable;
     // The game-over window, enabled and given the focus when the score sheet opened from it closes.
     std::function<void()> backToGameOver;
     // The game-over window, once the game has ended (after a walk-off, at the press of Game Over).

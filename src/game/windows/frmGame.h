@@ -253,6 +253,8 @@ private:
     void chkQuickPlay_Click();
     void chkScore_Click();
     void reportLinkClicked(ReportLink link);
+    std::array<std::pair<QLabel*, ReportLink>, 5> reportLinks() const;
+    bool reportLinkAvailable(ReportLink link) const;
     void reportLinkHovered(QLabel* link);
     void reminderAcknowledged();
     bool popupEvent(QObject* watched, QEvent* event);

@@ -91,18 +91,19 @@ void frmGame::connectPopups()
     connect(cmdQuit, &QPushButton::clicked, this, &frmGame::cmdQuit_Click);
     connect(chkQuickPlay, &QPushButton::clicked, this, &frmGame::chkQuickPlay_Click);
     connect(chkScore, &QPushButton::clicked, this, &frmGame::chkScore_Click);
-    for (QLabel* link : {lblStandings, lblLeadersBatting, lblLeadersPitching, lblTeamStats, lblLeagueStats}) {
+    for (const auto& [link, kind] : reportLinks()) {
+        const bool available = reportLinkAvailable(kind);
         link->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
         QFont font = link->font();
         font.setUnderline(true);
         link->setFont(font);
         link->setAutoFillBackground(true);
         setBackColor(*link, 0x00FFFFFF);
-        // Grey and deaf until the report windows are plugged in.
-        setForeColor(*link, links_.openReport ? LinkBlue : LinkUnavailable);
+        // Grey and deaf until its report window is plugged in.
+        setForeColor(*link, available ? LinkBlue : LinkUnavailable);
         link->setMouseTracking(true);
         link->installEventFilter(this);
-        link->setEnabled(bool(links_.openReport));
+        link->setEnabled(available);
     }
     for (QLabel* label : fieldLabels_) {
         label->setMouseTracking(true);
@@ -140,10 +141,7 @@ bool frmGame::popupEvent(QObject* watched, QEvent* event)
             showFieldLabelPicture(FieldLabel(i));
             return true;
         }
-    const std::pair<QLabel*, ReportLink> reportLinks[] = {{lblStandings, ReportLink::Standings},
-        {lblLeadersBatting, ReportLink::BattingLeaders}, {lblLeadersPitching, ReportLink::PitchingLeaders},
-        {lblTeamStats, ReportLink::TeamStats}, {lblLeagueStats, ReportLink::LeagueStats}};
-    for (const auto& [label, link] : reportLinks)
+    for (const auto& [label, link] : reportLinks())
         if (watched == label) {
             if (type == QEvent::MouseMove)
                 reportLinkHovered(label);
@@ -269,8 +267,22 @@ void frmGame::reportLinkHovered(QLabel* link)
     setForeColor(*link, LinkHovered);
 }
 
+std::array<std::pair<QLabel*, ReportLink>, 5> frmGame::reportLinks() const
+{
+    return {{{lblStandings, ReportLink::Standings}, {lblLeadersBatting, ReportLink::BattingLeaders},
+        {lblLeadersPitching, ReportLink::PitchingLeaders}, {lblTeamStats, ReportLink::TeamStats},
+        {lblLeagueStats, ReportLink::LeagueStats}}};
+}
+
+bool frmGame::reportLinkAvailable(ReportLink link) const
+{
+    return links_.openReport && (!links_.reportAvailable || links_.reportAvailable(link));
+}
+
 void frmGame::reportLinkClicked(ReportLink link)
 {
+    if (!reportLinkAvailable(link))
+        return;
     GameWindowState = windowState();
     showMinimized();
     ReturnFlags& flags = program_.flags;

@@ -45,24 +45,40 @@ std::optional<QString> chooseExportFile(Program& program, const ExportSpec& spec
     return chosen;
 }
 
-bool writeExport(
-    Program& program, const ExportSpec& spec, const QString& path, const std::function<ExportBytes()>& make)
+ExportWrite writeExportFile(const QString& path, const std::function<ExportBytes()>& make)
 {
     ExportBytes made;
     try {
         made = make();
-    } catch (const std::exception& error) {
-        WriteErrorLog(program, spec.errorLocation.isEmpty() ? spec.command : spec.errorLocation, error);
-        return false;
+    } catch (const std::exception&) {
+        return {false, {}, std::current_exception()};
     }
-    if (!made.bytes) {
-        showExportFailure(program, spec.command, made.error);
-        return false;
-    }
+    if (!made.bytes)
+        return {false, made.error, nullptr};
     const WriteStatus written = writeWholeFile(path, *made.bytes);
-    if (!written)
-        showExportFailure(program, spec.command, written.error);
-    return written.written;
+    return {written.written, written.error, nullptr};
+}
+
+void reportExportWrite(Program& program, const ExportSpec& spec, const ExportWrite& write)
+{
+    if (write.unexpected) {
+        try {
+            std::rethrow_exception(write.unexpected);
+        } catch (const std::exception& error) {
+            WriteErrorLog(program, spec.errorLocation.isEmpty() ? spec.command : spec.errorLocation, error);
+        }
+        return;
+    }
+    if (!write.written)
+        showExportFailure(program, spec.command, write.failure);
+}
+
+bool writeExport(
+    Program& program, const ExportSpec& spec, const QString& path, const std::function<ExportBytes()>& make)
+{
+    const ExportWrite write = writeExportFile(path, make);
+    reportExportWrite(program, spec, write);
+    return write.written;
 }
 
 void showExportFailure(Program& program, const QString& command, const QString& reason)

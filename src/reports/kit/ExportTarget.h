@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,20 @@ struct ExportBytes {
     std::optional<QByteArray> bytes;
     QString error;
 };
+
+// How a write went: written, or the failure to show, or an unexpected error raised by the writer.
+struct ExportWrite {
+    bool written = false;
+    QString failure;
+    std::exception_ptr unexpected;
+};
+
+// Makes the file's bytes and writes them whole to the path, showing nothing: the file that was
+// there stays unless the new one is complete.
+ExportWrite writeExportFile(const QString& path, const std::function<ExportBytes()>& make);
+// Tells the user how a write failed, once: the failure black on red, titled by the command, or an
+// unexpected error through the error log and its own message. Success says nothing.
+void reportExportWrite(Program& program, const ExportSpec& spec, const ExportWrite& write);
 
 // Makes the file's bytes and writes them whole to the path. A failure (the writer's or the
 // disk's) is shown once, "Export failed: " and the reason, black on red, titled by the command,

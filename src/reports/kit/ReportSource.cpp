@@ -1,6 +1,20 @@
 // The tables of the season and of the tournament.
 #include "reports/kit/ReportSource.h"
 
+#include "program/ReturnFlags.h"
+
+Source reportWindowSource(const ReturnFlags& flags, qint16 tourneyMode)
+{
+    if (flags.ReportFromTourney != 0 || (flags.ReportFromGame != 0 && tourneyMode != 0))
+        return Source::Tournament;
+    return Source::Season;
+}
+
+Source tourneyWindowSource(const ReturnFlags& flags)
+{
+    return flags.ReportFromTourney != 0 ? Source::Tournament : Source::Season;
+}
+
 SourceTables sourceTables(Source source)
 {
     if (source == Source::Tournament)

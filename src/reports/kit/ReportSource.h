@@ -4,7 +4,17 @@
 
 #include <QString>
 
+struct ReturnFlags;
+
 enum class Source { Season, Tournament };
+
+// The source of a report window, decided once when it opens: the tournament when the window was
+// opened from the tournament window, or from the game screen while the season is in tournament
+// mode; the season otherwise (from the main menu also in tournament mode).
+Source reportWindowSource(const ReturnFlags& flags, qint16 tourneyMode);
+// The source of the windows that ask only whether the tournament window opened them (game
+// results, injuries, notable games, the export window).
+Source tourneyWindowSource(const ReturnFlags& flags);
 
 // The places differ by the Part that specifies each; the model is the same.
 enum class Place { Window, Export, WebSite, Guest };

@@ -1,0 +1,61 @@
+// Printing a window's image.
+#include "platform/forms/PrintWindow.h"
+
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// Puts the window, its controls and the printer back as they were when it goes out of scope.
+class PrintState {
+public:
+    PrintState(QWidget& window, const std::vector<QWidget*>& hidden, Printing& printing)
+        : window_(window)
+        , printing_(printing)
+        , windowState_(window.windowState())
+        , orientation_(printing.orientation())
+    {
+        for (QWidget* control : hidden)
+            if (control)
+                controls_.emplace_back(control, control->isHidden());
+    }
+    ~PrintState()
+    {
+        printing_.setOrientation(orientation_);
+        window_.setWindowState(windowState_);
+        for (const auto& [control, wasHidden] : controls_)
+            control->setHidden(wasHidden);
+    }
+    PrintState(const PrintState&) = delete;
+    PrintState& operator=(const PrintState&) = delete;
+
+    void hideControls()
+    {
+        for (const auto& [control, wasHidden] : controls_)
+            control->hide();
+    }
+
+private:
+    QWidget& window_;
+    Printing& printing_;
+    Qt::WindowStates windowState_;
+    PageOrientation orientation_;
+    std::vector<std::pair<QWidget*, bool>> controls_;
+};
+
+} // namespace
+
+PrintResult printWindowImage(QWidget& window, const PrintSpec& spec, Printing& printing)
+{
+    if (!printing.choosePrinter(&window))
+        return {PrintOutcome::Cancelled, {}};
+    PrintState state(window, spec.hidden, printing);
+    state.hideControls();
+    window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    printing.setOrientation(spec.orientation);
+    const QString error = printing.printWidget(window, spec.scale);
+    if (!error.isEmpty())
+        return {PrintOutcome::Failed, error};
+    return {PrintOutcome::Printed, {}};
+}

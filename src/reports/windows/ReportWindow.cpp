@@ -1,0 +1,256 @@
+// The report window frame.
+#include "reports/windows/ReportWindow.h"
+
+#include "app/services/RemoveCloseMenu.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
+#include "program/Program.h"
+#include "reports/windows/ReportLinkLabel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// What a window in its normal state may take of the smallest screen the program runs on.
+constexpr QSize NormalRoom{1024, 738};
+
+std::uint8_t stateNumber(Qt::WindowStates state)
+{
+    return state.testFlag(Qt::WindowMinimized) ? 1 : state.testFlag(Qt::WindowMaximized) ? 2 : 0;
+}
+
+Qt::WindowStates windowStates(std::uint8_t number)
+{
+    return number == 1 ? Qt::WindowMinimized : number == 2 ? Qt::WindowMaximized : Qt::WindowNoState;
+}
+
+int screenWidth(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->size().width() : NarrowReportScreenWidth;
+}
+
+} // namespace
+
+// While a command runs: the progress text, the commands disabled and the busy cursor.
+class ReportWindow::Busy {
+public:
+    Busy(ReportWindow& window, const QString& progressText)
+        : window_(window)
+    {
+        for (QAbstractButton* command : window.commands_) {
+            enabled_.push_back(command->isEnabled());
+            command->setEnabled(false);
+        }
+        if (!progressText.isEmpty()) {
+            window.lblProgress->setText(progressText);
+            window.lblProgress->show();
+            window.lblProgress->repaint();
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Busy()
+    {
+        QApplication::restoreOverrideCursor();
+        window_.lblProgress->hide();
+        for (std::size_t i = 0; i < enabled_.size(); ++i)
+            window_.commands_[i]->setEnabled(enabled_[i]);
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    ReportWindow& window_;
+    std::vector<bool> enabled_;
+};
+
+ReportWindow::ReportWindow(Program& program, ReportWindows& reports, ReportFrame frame)
+    : QWidget(nullptr)
+    , cmdCancel(new CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this))
+    , lblProgress(new QLabel(this))
+    , program_(program)
+    , reports_(reports)
+    , frame_(std::move(frame))
+    , source_(reportWindowSource(program.flags, program.rules.TourneyMode))
+{
+    setObjectName(reportWindowName(frame_.kind));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(frame_.caption);
+    setBackColor(*this, 0x00FFFFFF);
+    setWindowPicture(*this, QStringLiteral("reports-background1.jpg"));
+
+    const QSize design = twipsSize(frame_.design.width(), frame_.design.height());
+    normalSize_ = design.scaled(design.boundedTo(NormalRoom), Qt::KeepAspectRatio);
+    if (frame_.savedState)
+        resize(normalSize_);
+    else
+        setFixedSize(normalSize_);
+
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setFont(windowsFont(QStringLiteral("Verdana"), 9.75, true));
+    QFont italic = lblProgress->font();
+    italic.setItalic(true);
+    lblProgress->setFont(italic);
+    setForeColor(*lblProgress, 0x000000FF);
+    lblProgress->hide();
+
+    cmdCancel->setCancelRole();
+    addCommand(cmdCancel);
+    connect(cmdCancel, &QPushButton::clicked, this, &ReportWindow::closeReport);
+
+    RemoveCloseMenu(this);
+    centreOnScreen(*this);
+    if (frame_.savedState)
+        setWindowState(windowStates(
+            settledReportState(program_.screens.*frame_.savedState, screenWidth(*this), frame_.narrowScreen)));
+}
+
+ReportColours ReportWindow::gridColours() const
+{
+    return reportGridColours(std::uint32_t(program_.settings.ReportGridsBackColor),
+        std::uint32_t(program_.settings.ReportGridsForeColor), frame_.loneZero);
+}
+
+void ReportWindow::place(QWidget* control, int left, int top, int width, int height)
+{
+    place(control, QRect(left, top, width, height));
+}
+
+void ReportWindow::place(QWidget* control, const QRect& twips)
+{
+    placed_.push_back({control, twips});
+    layOutControls();
+}
+
+ReportLinkLabel* ReportWindow::addReportLink(
+    const QString& name, const QString& caption, ReportKind target, int left, int top)
+{
+    return addLink(
+        name, caption, [this, target] { reports_.show(program_, target); }, reports_.has(target), left, top);
+}
+
+ReportLinkLabel* ReportWindow::addLink(
+    const QString& name, const QString& caption, std::function<void()> action, bool available, int left, int top)
+{
+    auto* link = new ReportLinkLabel(name, caption, this);
+    link->setAvailable(available);
+    const QSize size = link->sizeHint();
+    place(link, left, top, pixelsToTwips(size.width()), pixelsToTwips(size.height()));
+    links_.push_back(link);
+    connect(link, &ReportLinkLabel::hovered, this, [this, link] { linkHovered(link); });
+    connect(link, &ReportLinkLabel::clicked, this, std::move(action));
+    return link;
+}
+
+void ReportWindow::addCommand(QAbstractButton* command)
+{
+    commands_.push_back(command);
+}
+
+void ReportWindow::applyGridColours(GridView& grid) const
+{
+    const ReportColours colours = gridColours();
+    GridModel& model = grid.grid();
+    model.setBackColor(colours.back);
+    model.setBackColorFixed(colours.back);
+    model.setForeColor(colours.fore);
+    model.setForeColorFixed(colours.fore);
+    grid.setBackColorBkg(colours.back);
+    grid.setGridColor(colours.back);
+    grid.setSelectionColors(colours.back, colours.fore);
+}
+
+bool ReportWindow::runExport(
+    const ExportSpec& spec, const QString& progressText, const std::function<ExportBytes()>& make)
+{
+    const auto path = chooseExportFile(program_, spec, [] { QApplication::beep(); });
+    if (!path)
+        return false;
+    ExportWrite write;
+    {
+        Busy busy(*this, progressText);
+        write = writeExportFile(*path, make);
+    }
+    reportExportWrite(program_, spec, write);
+    return write.written;
+}
+
+PrintOutcome ReportWindow::runPrint(const QString& command, const PrintSpec& spec)
+{
+    PrintResult result;
+    {
+        Busy busy(*this, {});
+        printing_ = true;
+        result = printWindowImage(*this, spec, program_.printing());
+        printing_ = false;
+    }
+    if (result.outcome == PrintOutcome::Failed) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(
+            QStringLiteral("Print failed: ") + result.error, MsgButtons::OKOnly, MsgIcon::Exclamation, command);
+    }
+    settleState();
+    return result.outcome;
+}
+
+void ReportWindow::closeReport()
+{
+    reports_.closeAll();
+    reports_.returnToOpener(program_);
+}
+
+void ReportWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !printing_)
+        settleState();
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutControls();
+    laidOut();
+}
+
+void ReportWindow::settleState()
+{
+    if (!frame_.savedState)
+        return;
+    const std::uint8_t now = stateNumber(windowState());
+    const std::uint8_t settled = settledReportState(now, screenWidth(*this), frame_.narrowScreen);
+    if (settled != now)
+        setWindowState(windowStates(settled));
+    program_.screens.*frame_.savedState = settled;
+}
+
+void ReportWindow::layOutControls()
+{
+    const QSize design = twipsSize(frame_.design.width(), frame_.design.height());
+    if (design.isEmpty())
+        return;
+    const double across = double(width()) / design.width();
+    const double down = double(height()) / design.height();
+    for (const Placed& each : placed_) {
+        const QRect at = twipsRect(each.twips.left(), each.twips.top(), each.twips.width(), each.twips.height());
+        each.control->setGeometry(int(at.left() * across), int(at.top() * down), std::max(1, int(at.width() * across)),
+            std::max(1, int(at.height() * down)));
+    }
+}
+
+void ReportWindow::linkHovered(ReportLinkLabel* link)
+{
+    for (ReportLinkLabel* each : links_)
+        each->resetColour();
+    link->showHovered();
+}

@@ -1,0 +1,117 @@
+// The frame every report window is built on: its place and saved state, its links to the other
+// report windows, Cancel and the way back to its opener, the report colours of its grids, and
+// its export and print commands.
+#pragma once
+
+#include "platform/forms/PrintWindow.h"
+#include "program/ScreenSettings.h"
+#include "reports/kit/ExportTarget.h"
+#include "reports/kit/ReportColors.h"
+#include "reports/kit/ReportSource.h"
+#include "reports/windows/ReportWindowState.h"
+#include "reports/windows/ReportWindows.h"
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class CommandButton;
+class GridView;
+class QAbstractButton;
+class QLabel;
+class ReportLinkLabel;
+struct Program;
+
+// What tells one report window's frame from another's.
+struct ReportFrame {
+    ReportKind kind = ReportKind::Standings;
+    QString caption;
+    QSize design; // the inner area as designed, in twips
+    // The saved state of the screen settings (StandingsS ...); none: a window of fixed size that
+    // keeps no state.
+    quint8 ScreenSettings::*savedState = nullptr;
+    NarrowScreenRule narrowScreen = NarrowScreenRule::MaximiseUnlessMinimised;
+    // The window's rule for a lone zero among the report colour settings.
+    LoneZero loneZero = LoneZero::StaysBlack;
+};
+
+class ReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the window: white, captioned, at its design size (made smaller, in proportion, where it
+    // would not fit a 1024 x 768 screen), centred, in its saved state, with the picture
+    // "reports-background1.jpg" when the program's folder has it, and Close taken off. It decides
+    // its source once, from the return flags.
+    ReportWindow(Program& program, ReportWindows& reports, ReportFrame frame);
+
+    ReportKind kind() const { return frame_.kind; }
+    Source source() const { return source_; }
+    // The grid colours of the game settings by the window's rule.
+    ReportColours gridColours() const;
+
+    // Cancel (and Esc): closes the report windows and goes back to the opener.
+    CommandButton* cmdCancel;
+    // The progress text of an export, hidden but while one runs.
+    QLabel* lblProgress;
+
+protected:
+    // Puts a control at its design place in twips; the frame keeps it in proportion to the
+    // window's size.
+    void place(QWidget* control, int left, int top, int width, int height);
+    void place(QWidget* control, const QRect& twips);
+    // A link to another report window, shown (loaded when needed) on a click; grey and deaf when
+    // that window does not exist. Its height and width follow its caption.
+    ReportLinkLabel* addReportLink(const QString& name, const QString& caption, ReportKind target, int left, int top);
+    // A link with its own action.
+    ReportLinkLabel* addLink(
+        const QString& name, const QString& caption, std::function<void()> action, bool available, int left, int top);
+    // A command of the window: disabled, with every other, while one runs.
+    void addCommand(QAbstractButton* command);
+
+    // The report colours on a grid: back, fixed, selection, empty area and lines in the back
+    // colour, text in the fore colour.
+    void applyGridColours(GridView& grid) const;
+
+    // An export command: the save dialog and the question about an existing file; then, with the
+    // progress text shown, the commands disabled and the busy cursor, the file made and written
+    // whole; a failure is shown once after. Returns whether the file was written.
+    bool runExport(const ExportSpec& spec, const QString& progressText, const std::function<ExportBytes()>& make);
+    // The print command: the window's image through the print dialog in the spec's orientation
+    // and scale; a failure is shown, titled `command`.
+    PrintOutcome runPrint(const QString& command, const PrintSpec& spec);
+
+    // After the controls are laid out: when the window is first shown and after each change of
+    // its size or state. The windows build their grids here.
+    virtual void laidOut() { }
+
+    // Closes the report windows and goes back to the opener.
+    void closeReport();
+
+    Program& program_;
+    ReportWindows& reports_;
+
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Placed {
+        QWidget* control;
+        QRect twips;
+    };
+    class Busy;
+
+    void layOutControls();
+    void settleState();
+    void linkHovered(ReportLinkLabel* link);
+
+    ReportFrame frame_;
+    Source source_;
+    QSize normalSize_;
+    std::vector<Placed> placed_;
+    std::vector<ReportLinkLabel*> links_;
+    std::vector<QAbstractButton*> commands_;
+    bool printing_ = false;
+};

@@ -1,0 +1,36 @@
+// The real printer, printing a window's image into a PDF file in the orientation asked.
+#include "platform/forms/QtPrinting.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(QtPrinting, AWindowsImageGoesOnALandscapePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QtPrinting printing;
+    printing.printer().setOutputFormat(QPrinter::PdfFormat);
+    printing.printer().setOutputFileName(path);
+    printing.setOrientation(PageOrientation::Landscape);
+    EXPECT_EQ(printing.orientation(), PageOrientation::Landscape);
+
+    QLabel window(QStringLiteral("Standings"));
+    window.resize(600, 400);
+    EXPECT_EQ(printing.printWidget(window, 0.5), QString());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    const auto box = QRegularExpression(R"(/MediaBox \[\s*0 0 ([\d.]+) ([\d.]+)\s*\])").match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "wider than high";
+
+    QWidget empty;
+    empty.resize(0, 0);
+    EXPECT_FALSE(printing.printWidget(empty, 1).isEmpty());
+}
