@@ -15,7 +15,6 @@ ReportLinkLabel::ReportLinkLabel(const QString& name, const QString& caption, QW
     setFont(font);
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
     setForeColor(*this, Blue);
 }
 
