@@ -14,7 +14,9 @@
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "program/Program.h"
+#include "settings/game/windows/frmSettingsGame.h"
 #include "settings/schedule/windows/frmScheduler.h"
+#include "settings/sound/windows/frmSettingsSound.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 #include "transfer/games/windows/frmExportGames.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
@@ -53,11 +55,13 @@ OrganiserLinks organiserLinks()
 void registerReportWindows([[maybe_unused]] frmMain& main) { }
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on
-// its Cancel, the game screen on a saved game they offer, and the game screen's report links.
+// its Cancel, the game screen on a saved game they offer, the game screen's report links and its
+// Game Settings window.
 PreGameLinks preGameLinks(Program& running, ReportWindows& reports)
 {
     PreGameLinks links;
     plugReportLinks(links.lineups.screen, running, reports);
+    links.lineups.screen.gameSettings = [&running](frmGame& screen) { frmSettingsGame::openFromGame(running, screen); };
     links.resumeSavedGame = [lineups = links.lineups](Program& program) { openResumedGame(program, lineups); };
     links.editSchedule = [](Program& program, frmPreSchedGame& window) {
         QPointer<frmPreSchedGame> opener(&window);
@@ -96,4 +100,8 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(QStringLiteral("frmPreExGame"),
         [&reports](Program& program) { return new frmPreExGame(program, preGameLinks(program, reports)); });
     registerReportWindows(main);
+    main.setWindowFactory(
+        QStringLiteral("frmSettingsGame"), [](Program& program) { return new frmSettingsGame(program); });
+    main.setWindowFactory(
+        QStringLiteral("frmSettingsSound"), [](Program& program) { return new frmSettingsSound(program); });
 }

@@ -319,12 +319,17 @@ bool frmMain::startUp(QSize screenPixels)
     return true;
 }
 
-void frmMain::loadPictures()
+void frmMain::showMenuPicture()
 {
-    // Missing pictures leave the window's own colours.
     const QPixmap menuPicture(mainMenuPicturePath(program_));
     imgMain->setPixmap(menuPicture);
     imgMain->setVisible(!menuPicture.isNull());
+}
+
+void frmMain::loadPictures()
+{
+    // Missing pictures leave the window's own colours.
+    showMenuPicture();
     if (const auto background = findFileIgnoringCase(programFolder(), QStringLiteral("background_12.jpg")))
         background_ = QPixmap(*background);
     if (!background_.isNull()) {
@@ -560,6 +565,8 @@ void frmMain::importWorkbook(const MenuCommand& command)
 
 void frmMain::returnToMainMenu()
 {
+    // The game-play settings may have chosen another picture meanwhile.
+    showMenuPicture();
     setEnabled(true);
     show();
     activateWindow();

@@ -105,6 +105,8 @@ private:
     void importWorkbook(const MenuCommand& command);
     void showMainWindow();
     void loadPictures();
+    // The menu picture the settings name now (MainMenuImage, else the default).
+    void showMenuPicture();
     void showSplash();
     void cmdExitClick();
     void openHelp();

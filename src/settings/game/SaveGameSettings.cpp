@@ -1,0 +1,211 @@
+// Storing the game-play settings.
+#include "settings/game/SaveGameSettings.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "program/Program.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using G = GameSettings;
+
+qint16 flag(bool on)
+{
+    return on ? qint16(-1) : qint16(0);
+}
+
+// The stored pair of a sample: 0 and 0 while it shows its built-in colours.
+ColorPair storedColors(const ColorPair& shown, ColorSample sample)
+{
+    return shown == builtInColors(sample) ? ColorPair{} : shown;
+}
+
+struct FlagField {
+    const char* name;
+    qint16 G::*member;
+};
+
+// The Yes/No fields this window writes, each from its mirror.
+const FlagField writtenFlags[] = {
+    {"ManualDiceRolls", &G::ManualDiceRolls},
+    {"ComputerMgrAutoClick", &G::ComputerMgrAutoClick},
+    {"AuxChartsAutoClick", &G::AuxChartsAutoClick},
+    {"PromptSpectatorMode", &G::PromptSpectatorMode},
+    {"SoundWhenMsgReceived", &G::SoundWhenMsgReceived},
+    {"SaveBoxScore", &G::SaveBoxScore},
+    {"SaveScoreSheet", &G::SaveScoreSheet},
+    {"SaveStats", &G::SaveStats},
+    {"MiscSounds", &G::MiscSounds},
+    {"GameSounds", &G::GameSounds},
+    {"DisplayChances", &G::DisplayChances},
+    {"DisplayCompMgrChanges", &G::DisplayCompMgrChanges},
+    {"QuickPlayMode", &G::QuickPlayMode},
+    {"DiceRollSounds", &G::DiceRollSounds},
+    {"BetweenInningsSounds", &G::BetweenInningsSounds},
+    {"BetweeInnRandom", &G::BetweeInnRandom},
+    {"GameAnimation", &G::GameAnimation},
+    {"BaseRunnerAnimation", &G::BaseRunnerAnimation},
+    {"PitcherRestWarning", &G::PitcherRestWarning},
+    {"PitcherBatterWarning", &G::PitcherBatterWarning},
+    {"UserGamePlaySounds", &G::UserGamePlaySounds},
+    {"HideChartDuringGame", &G::HideChartDuringGame},
+    {"PlayByPlayResults", &G::PlayByPlayResults},
+    {"PlayByPlayAndZOLTResults", &G::PlayByPlayAndZOLTResults},
+    {"GameAnimationLite", &G::GameAnimationLite},
+};
+
+const FlagField roleFlags[] = {
+    {"CompRoadMgrLineups", &G::CompRoadMgrLineups},
+    {"CompRoadMgrSubs", &G::CompRoadMgrSubs},
+    {"CompRoadMgrGame", &G::CompRoadMgrGame},
+    {"CompHomeMgrLineups", &G::CompHomeMgrLineups},
+    {"CompHomeMgrSubs", &G::CompHomeMgrSubs},
+    {"CompHomeMgrGame", &G::CompHomeMgrGame},
+};
+
+struct ColorField {
+    const char* back;
+    const char* fore;
+    qint32 G::*backMember;
+    qint32 G::*foreMember;
+};
+
+// In the order of ColorSample.
+const ColorField colorFields[ColorSampleCount] = {
+    {"ScoreBoardBackColor", "ScoreBoardForeColor", &G::ScoreBoardBackColor, &G::ScoreBoardForeColor},
+    {"PlayByPlayBackColor", "PlayByPlayForeColor", &G::PlayByPlayBackColor, &G::PlayByPlayForeColor},
+    {"ReportGridsBackColor", "ReportGridsForeColor", &G::ReportGridsBackColor, &G::ReportGridsForeColor},
+    {"MainGridsBackColor", "MainGridsForeColor", &G::MainGridsBackColor, &G::MainGridsForeColor},
+};
+
+// The settings in memory once the form is saved.
+GameSettings settingsAfter(const GameSettings& before, const GameSettingsForm& form, bool rolesStand)
+{
+    GameSettings s = before;
+    s.ManualDiceRolls = flag(form.ManualDiceRolls);
+    s.ComputerMgrAutoClick = flag(form.ComputerMgrAutoClick);
+    s.AuxChartsAutoClick = flag(form.AuxChartsAutoClick);
+    s.PromptSpectatorMode = flag(form.PromptSpectatorMode);
+    s.SoundWhenMsgReceived = flag(form.SoundWhenMsgReceived);
+    s.GameSounds = flag(form.GameSounds);
+    s.DiceRollSounds = flag(form.DiceRollSounds);
+    s.BetweenInningsSounds = flag(form.BetweenInningsSounds);
+    s.BetweeInnRandom = flag(form.BetweeInnRandom);
+    s.DisplayChances = flag(form.DisplayChances);
+    s.DisplayCompMgrChanges = flag(form.DisplayCompMgrChanges);
+    s.QuickPlayMode = flag(form.QuickPlayMode);
+    s.SaveBoxScore = flag(form.SaveBoxScore);
+    s.SaveScoreSheet = flag(form.SaveScoreSheet);
+    s.SaveStats = flag(form.SaveStats);
+    if (!form.ResultsFormat.isEmpty())
+        s.ResultsFormat = form.ResultsFormat;
+    s.GameAnimationLite = flag(form.UseReportColors);
+    s.UseReportColors = s.GameAnimationLite;
+    s.ShowBanner = flag(form.Banner);
+    if (form.PlayResultDelay)
+        s.PlayResultDelay = quint8(*form.PlayResultDelay);
+    if (rolesStand) {
+        s.CompRoadMgrLineups = form.Roles.Visitor.Lineups;
+        s.CompRoadMgrSubs = form.Roles.Visitor.Subs;
+        s.CompRoadMgrGame = form.Roles.Visitor.Game;
+        s.CompHomeMgrLineups = form.Roles.Home.Lineups;
+        s.CompHomeMgrSubs = form.Roles.Home.Subs;
+        s.CompHomeMgrGame = form.Roles.Home.Game;
+    }
+    s.UserGamePlaySounds = flag(form.UserGamePlaySounds);
+    s.GameAnimation = flag(form.GameAnimation);
+    s.BaseRunnerAnimation = flag(form.BaseRunnerAnimation);
+    s.PitcherRestWarning = flag(form.PitcherRestWarning);
+    s.PitcherBatterWarning = flag(form.PitcherBatterWarning);
+    s.PlayByPlayResults = flag(form.PlayByPlayResults);
+    s.PlayByPlayAndZOLTResults = flag(form.PlayByPlayAndZOLTResults);
+    s.HideChartDuringGame = flag(form.HideChartDuringGame);
+    if (form.InternetPauseTime)
+        s.InternetPauseTime = quint8(*form.InternetPauseTime);
+    for (int i = 0; i < ColorSampleCount; ++i) {
+        const ColorPair stored = storedColors(form.Colors[size_t(i)], ColorSample(i));
+        s.*colorFields[i].backMember = stored.back;
+        s.*colorFields[i].foreMember = stored.fore;
+    }
+    if (form.GameAniSpeed2)
+        s.GameAniSpeed2 = *form.GameAniSpeed2;
+    s.DefaultChartType = QString(QLatin1Char(ChartTypeLetters[size_t(std::clamp(form.ChartType, 0, 2))]));
+    s.InternetLocalPort = form.InternetLocalPort;
+    if (form.ScoreBoardFontSize)
+        s.ScoreBoardFontSize = qint16(*form.ScoreBoardFontSize);
+    if (form.PlayByPlayFontSize)
+        s.PlayByPlayFontSize = qint16(*form.PlayByPlayFontSize);
+    if (form.ReportsFontSize)
+        s.ReportsFontSize = qint16(*form.ReportsFontSize);
+    if (!form.MainMenuImage.isEmpty())
+        s.MainMenuImage = form.MainMenuImage;
+    return s;
+}
+
+void writeRow(Database& common, const GameSettings& s, bool rolesStand)
+{
+    Transaction transaction(common);
+    auto rs = common.openTable(QStringLiteral("GameSettings"));
+    if (rs.empty())
+        throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("The GameSettings row is missing."));
+    rs.moveFirst();
+    rs.edit();
+    for (const auto& field : writtenFlags)
+        rs.setField(QLatin1String(field.name), s.*field.member != 0);
+    if (rolesStand)
+        for (const auto& field : roleFlags)
+            rs.setField(QLatin1String(field.name), s.*field.member != 0);
+    if (!s.MainMenuImage.isEmpty())
+        rs.setField(QStringLiteral("MainMenuImage"), s.MainMenuImage);
+    rs.setField(QStringLiteral("ResultsFormat"), s.ResultsFormat);
+    rs.setField(QStringLiteral("DefaultChartType"), s.DefaultChartType);
+    rs.setField(QStringLiteral("GameAniSpeed2"), s.GameAniSpeed2);
+    rs.setField(QStringLiteral("PlayResultDelay"), int(s.PlayResultDelay));
+    rs.setField(QStringLiteral("InternetPauseTime"), int(s.InternetPauseTime));
+    for (const auto& colour : colorFields) {
+        rs.setField(QLatin1String(colour.back), s.*colour.backMember);
+        rs.setField(QLatin1String(colour.fore), s.*colour.foreMember);
+    }
+    rs.setField(QStringLiteral("ScoreBoardFontSize"), int(s.ScoreBoardFontSize));
+    rs.setField(QStringLiteral("PlayByPlayFontSize"), int(s.PlayByPlayFontSize));
+    rs.setField(QStringLiteral("ReportsFontSize"), int(s.ReportsFontSize));
+    rs.setField(QStringLiteral("InternetLocalPort"), s.InternetLocalPort);
+    rs.setField(QStringLiteral("FieldZ"), s.ShowBanner != 0 ? 1 : 0);
+    rs.update();
+    transaction.commit();
+}
+
+} // namespace
+
+std::optional<DbError> SaveGameSettings(Program& program, const GameSettingsForm& form, bool gameUnderWay)
+{
+    const bool internet = program.app.InternetGuest != 0 || program.app.InternetHost != 0;
+    const bool rolesStand = !internet && !gameUnderWay;
+    const GameSettings next = settingsAfter(program.settings, form, rolesStand);
+    try {
+        writeRow(*program.CommonDb, next, rolesStand);
+    } catch (const DbError& error) {
+        return error;
+    }
+    program.settings = next;
+    program.screens.CondensedBoxScore = flag(form.CondensedBoxScore);
+    if (gameUnderWay && !internet)
+        program.game.Roles = form.Roles;
+    return std::nullopt;
+}
+
+PortEntry checkInternetPort(const QString& text)
+{
+    bool numeric = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &numeric);
+    if (!numeric)
+        return {std::nullopt, QStringLiteral("Internet Local Port must be numeric")};
+    if (value != std::floor(value) || value < 1 || value > 65535)
+        return {std::nullopt, QStringLiteral("Internet Local Port must be a whole number from 1 to 65535")};
+    return {qint32(value), QString()};
+}
