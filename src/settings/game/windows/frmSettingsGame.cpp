@@ -237,9 +237,9 @@ void frmSettingsGame::buildLayout()
     };
     top = Top;
     for (const Row& row : lists) {
-        label(QLatin1String(row.caption), this)->setGeometry(twipsRect(ColumnLeft[1], top, labelWidth, 360));
+        label(QLatin1String(row.caption), this)->setGeometry(twipsRect(ColumnLeft[1], top - 60, labelWidth, 450));
         row.control->setGeometry(twipsRect(ColumnLeft[1] + labelWidth + 60, top, listWidth + 300, 330));
-        top += 420;
+        top += 480;
     }
     framResultsFormat->setGeometry(twipsRect(ColumnLeft[1], top, 4800, 600));
     framResultsFormat->setFont(bold);

@@ -42,7 +42,7 @@ constexpr int WindowHeight = 10920;
 constexpr int GridWidth = 4860;
 constexpr int GridLeft[3] = {180, 5160, 10140};
 constexpr int RowHeight = 240;
-constexpr int CaptionWidth = 1560;
+constexpr int CaptionWidth = 2040;
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
@@ -210,8 +210,9 @@ void frmSettingsSound::buildLayout()
     FileList->setGeometry(twipsRect(GridLeft[1] + 240, 8040, 3600, 2610));
     FileList->setFont(windowsFont(QStringLiteral("Verdana"), 9));
     FileList->viewport()->installEventFilter(this);
-    label("Label1", QStringLiteral("Click sound file, then Play button"), this)
-        ->setGeometry(twipsRect(GridLeft[1] + 3960, 7740, 2400, 255));
+    QLabel* hint = label("Label1", QStringLiteral("Click sound file, then Play button"), this);
+    hint->setWordWrap(true);
+    hint->setGeometry(twipsRect(GridLeft[1] + 4020, 7620, 1560, 480));
     imgPlay->setGeometry(twipsRect(GridLeft[1] + 4080, 8160, 495, 495));
     imgPlay->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     imgPlay->setToolTip(QStringLiteral("Play"));
@@ -246,8 +247,8 @@ void frmSettingsSound::buildLayout()
     for (const auto& duration : durations) {
         QLabel* caption = label(duration.name, QLatin1String(duration.text), this);
         caption->setWordWrap(true);
-        caption->setGeometry(twipsRect(switchLeft, top, 2100, 450));
-        duration.list->setGeometry(twipsRect(switchLeft + 2160, top, 1200, 345));
+        caption->setGeometry(twipsRect(switchLeft, top, 2460, 450));
+        duration.list->setGeometry(twipsRect(switchLeft + 2520, top, 1100, 345));
         top += 480;
     }
 }
