@@ -31,9 +31,10 @@ struct ChartWriter {
     {
         const int first = ++row;
         grid.setRowHeight(first, DataRowHeight);
-        putKeys(grid, first, at, player.playerID, kind);
+        putBatterViewKeys(grid, first, profile, player.playerID, kind);
         put(grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
-        putColored(grid, first, at.name, player.playerName, GridAlign::CenterCenter, std::uint32_t(player.bats));
+        putColored(grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
+            std::uint32_t(player.bats));
         markBatterViewRow(grid, first, player.playerName, player.InjuredDaysRemaining, input, profile, injured);
         const int second = ++row;
         grid.setRowHeight(second, DataRowHeight);
@@ -79,9 +80,13 @@ RosterView buildBatterChart(const RosterViewInput& input, const RosterProfile& p
     grid->setToolTipRule({at.rating, at.name, at.name});
 
     ChartWriter writer{*grid, input, profile, at, at.data(30), at.data(31), cols - 1, {}};
+    ActiveCount active;
     for (const BatterRecord& batter : input.batters) {
-        if (!listed(batter.Inactive, batter.NoLongerWithTeam)
-            || !passesPositionFilter(batter, input.options.ShowByPosition))
+        if (!listed(batter.Inactive, batter.NoLongerWithTeam, input, profile))
+            continue;
+        if (batter.Inactive == 0)
+            active.add();
+        if (!passesPositionFilter(batter, input.options.ShowByPosition))
             continue;
         const auto [first, second] = writer.startBlock(batter, QStringLiteral("B"));
         writer.chartCells(first, batter.vsLCell, batter.vsLColor);
@@ -93,7 +98,7 @@ RosterView buildBatterChart(const RosterViewInput& input, const RosterProfile& p
     }
     if (input.options.ShowPitcherBatting) {
         for (const PitcherRecord& pitcher : input.pitchers) {
-            if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam))
+            if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
                 continue;
             const auto [first, second] = writer.startBlock(pitcher, QStringLiteral("P"));
             writer.chartCells(first, pitcher.BatCell, pitcher.BatColor);
@@ -106,10 +111,13 @@ RosterView buildBatterChart(const RosterViewInput& input, const RosterProfile& p
     view.kind = RosterViewKind::BatterChart;
     view.RosterRowCount = writer.row;
     grid->setRows(writer.row + 1);
-    view.gridWidth = sizePlayersGrid(*grid, at);
+    view.gridWidth = sizePlayersGrid(*grid, profile);
     view.companions.injuries = writer.injured.caption();
     view.companions.positionFilter = true;
     view.companions.pitcherBatting = true;
+    view.companions.activeCount = active.caption(true, profile);
+    view.companions.chartExport = profile.chartExport;
+    view.companions.staffOptions = false;
     view.grid = std::move(grid);
     return view;
 }

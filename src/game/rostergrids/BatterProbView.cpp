@@ -29,12 +29,13 @@ void putActualRates(GridModel& grid, int row, const RosterColumns& at, const Act
 }
 
 // The build's column count, which decides how far the stripes reach.
-int builtColumns(const RosterViewInput& input, const RosterColumns& at)
+int builtColumns(const RosterViewInput& input, const RosterProfile& profile)
 {
+    const RosterColumns at = profile.columns();
     const bool noTotals = input.ActualTeamAB <= 0 && input.ActualTeamIPOuts <= 0;
     if (input.hasActualTotals())
         return input.BatterBBSORating ? at.data(12) : at.data(11);
-    if (noTotals && !input.BatterBBSORating)
+    if ((noTotals || profile.compactColumns) && !input.BatterBBSORating)
         return at.data(8);
     return at.data(9);
 }
@@ -47,7 +48,7 @@ RosterView buildBatterProb(const RosterViewInput& input, const RosterProfile& pr
     const bool actual = input.hasActualTotals();
     const int label = actual ? at.data(10) : at.data(7);
     const int ratings = label + 1;
-    const int cols = builtColumns(input, at);
+    const int cols = builtColumns(input, profile);
     const int blocks = int(input.batters.size() + (input.options.ShowPitcherBatting ? input.pitchers.size() : 0));
     auto grid = startGrid(cols, 2 * blocks + 1, profile);
 
@@ -60,18 +61,24 @@ RosterView buildBatterProb(const RosterViewInput& input, const RosterProfile& pr
     if (input.BatterBBSORating)
         put(*grid, 0, ratings, QStringLiteral("B/K"), GridAlign::CenterCenter);
 
+    if (profile.probToolTips)
+        grid->setToolTipRule({at.name, at.name, at.name});
+
     InjuredList injured;
+    ActiveCount active;
     int row = 0;
     // Both rows of a block but the chances: keys, ratings, name and defence, the marks.
     const auto startBlock = [&](const auto& player, const QString& kind) {
         const int first = ++row;
-        putKeys(*grid, first, at, player.playerID, kind);
+        putBatterViewKeys(*grid, first, profile, player.playerID, kind);
         put(*grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
-        putColored(*grid, first, at.name, player.playerName, GridAlign::CenterCenter, std::uint32_t(player.bats));
+        putColored(*grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
+            std::uint32_t(player.bats));
         markBatterViewRow(*grid, first, player.playerName, player.InjuredDaysRemaining, input, profile, injured);
         const int second = ++row;
         put(*grid, second, at.rating, player.BuntRating, GridAlign::CenterCenter);
         putColored(*grid, second, at.name, player.DefText, GridAlign::CenterCenter, std::uint32_t(player.bats));
+        grid->setRowToolTip(second, profile.probToolTips);
         if (input.BatterBBSORating) {
             putColored(*grid, first, ratings, number(player.BBRating), GridAlign::CenterCenter, Yellow);
             putColored(*grid, second, ratings, number(player.SORating), GridAlign::CenterCenter, Blue, White);
@@ -80,8 +87,11 @@ RosterView buildBatterProb(const RosterViewInput& input, const RosterProfile& pr
     };
 
     for (const BatterRecord& batter : input.batters) {
-        if (!listed(batter.Inactive, batter.NoLongerWithTeam)
-            || !passesPositionFilter(batter, input.options.ShowByPosition))
+        if (!listed(batter.Inactive, batter.NoLongerWithTeam, input, profile))
+            continue;
+        if (batter.Inactive == 0)
+            active.add();
+        if (!passesPositionFilter(batter, input.options.ShowByPosition))
             continue;
         const auto [first, second] = startBlock(batter, QStringLiteral("B"));
         putChances(*grid, first, at,
@@ -101,7 +111,7 @@ RosterView buildBatterProb(const RosterViewInput& input, const RosterProfile& pr
     }
     if (input.options.ShowPitcherBatting) {
         for (const PitcherRecord& pitcher : input.pitchers) {
-            if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam))
+            if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
                 continue;
             const auto [first, second] = startBlock(pitcher, QStringLiteral("P"));
             putChances(*grid, first, at,
@@ -116,10 +126,12 @@ RosterView buildBatterProb(const RosterViewInput& input, const RosterProfile& pr
     grid->setRows(row + 1);
     // The last column of the build keeps its own colours (the ratings, or the label).
     stripe(*grid, at.first, cols - 2);
-    view.gridWidth = sizeProbGrid(*grid, at, input);
+    view.gridWidth = sizeProbGrid(*grid, profile, input);
     view.companions.injuries = injured.caption();
     view.companions.positionFilter = true;
     view.companions.pitcherBatting = true;
+    view.companions.activeCount = active.caption(true, profile);
+    view.companions.staffOptions = false;
     view.grid = std::move(grid);
     return view;
 }

@@ -97,18 +97,21 @@ RosterView buildBatterStats(const RosterViewInput& input, const RosterProfile& p
     grid->setToolTipRule({at.name, at.name, at.name});
 
     // The home view leaves "vsL" and "vsR" on the grid's alignment.
+    const bool alignedLabels = profile.alignedStatsLabels && !(profile.twinQuirks && input.side == Side::Home);
     const std::optional<GridAlign> labelAlign
-        = profile.twinQuirks && input.side == Side::Home ? std::nullopt : std::optional<GridAlign>(GridAlign::RightTop);
+        = alignedLabels ? std::optional<GridAlign>(GridAlign::RightTop) : std::nullopt;
     const auto actualLine = [&](const QString& LahmanPlayerID) -> const ActualBattingUsage* {
         return input.options.ShowActualStats ? findActualBatting(input, LahmanPlayerID) : nullptr;
     };
     InjuredList injured;
+    ActiveCount active;
     int row = 0;
     const auto firstRow = [&](const auto& player, const QString& kind) {
         const int first = ++row;
-        putKeys(*grid, first, at, player.playerID, kind);
+        putBatterViewKeys(*grid, first, profile, player.playerID, kind);
         put(*grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
-        putColored(*grid, first, at.name, player.playerName, GridAlign::CenterCenter, std::uint32_t(player.bats));
+        putColored(*grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
+            std::uint32_t(player.bats));
         markBatterViewRow(*grid, first, player.playerName, player.InjuredDaysRemaining, input, profile, injured);
         if (input.BatterBBSORating)
             putColored(*grid, first, ratings, number(player.BBRating), GridAlign::CenterCenter, Yellow);
@@ -126,8 +129,11 @@ RosterView buildBatterStats(const RosterViewInput& input, const RosterProfile& p
     };
 
     for (const BatterRecord& batter : input.batters) {
-        if (!listed(batter.Inactive, batter.NoLongerWithTeam)
-            || !passesPositionFilter(batter, input.options.ShowByPosition))
+        if (!listed(batter.Inactive, batter.NoLongerWithTeam, input, profile))
+            continue;
+        if (batter.Inactive == 0)
+            active.add();
+        if (!passesPositionFilter(batter, input.options.ShowByPosition))
             continue;
         const int first = firstRow(batter, QStringLiteral("B"));
         const ActualBattingUsage* actual = actualLine(batter.LahmanPlayerID);
@@ -147,7 +153,7 @@ RosterView buildBatterStats(const RosterViewInput& input, const RosterProfile& p
     }
     if (input.options.ShowPitcherBatting) {
         for (const PitcherRecord& pitcher : input.pitchers) {
-            if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam))
+            if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
                 continue;
             const int first = firstRow(pitcher, QStringLiteral("P"));
             const ActualBattingUsage* actual = actualLine(pitcher.LahmanPlayerID);
@@ -161,12 +167,13 @@ RosterView buildBatterStats(const RosterViewInput& input, const RosterProfile& p
     view.RosterRowCount = row;
     grid->setRows(row + 1);
     stripe(*grid, at.first, cols - 2);
-    view.gridWidth = sizeResultsGrid(*grid, at);
+    view.gridWidth = sizeResultsGrid(*grid, profile);
     // The spare column before the label is not shown.
     grid->setColWidth(at.data(21), KeyColWidth);
     view.companions.injuries = injured.caption();
     view.companions.positionFilter = true;
     view.companions.pitcherBatting = true;
+    view.companions.activeCount = active.caption(true, profile);
     view.companions.toggleActual = input.TourneyType != QLatin1String("P") && input.hasActualTotals();
     view.companions.toggleStats = input.TourneyType == QLatin1String("P") && !input.PlayToActive && input.TourneyMode;
     view.grid = std::move(grid);

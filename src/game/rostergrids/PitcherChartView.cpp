@@ -22,14 +22,19 @@ RosterView buildPitcherChart(const RosterViewInput& input, const RosterProfile& 
 
     InjuredList injured;
     int row = 0;
-    for (const PitcherRecord& pitcher : input.pitchers) {
-        if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam))
+    ActiveCount active;
+    for (size_t index = 0; index < input.pitchers.size(); ++index) {
+        const PitcherRecord& pitcher = input.pitchers[index];
+        if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
             continue;
+        if (countsAsActivePitcher(input.pitchers, index))
+            active.add();
         const int r = ++row;
         grid->setRowHeight(r, DataRowHeight);
         putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));
         put(*grid, r, at.rating, pitcher.pitcherType, GridAlign::CenterCenter);
-        putColored(*grid, r, at.name, pitcher.playerName, GridAlign::CenterCenter, std::uint32_t(pitcher.Throws));
+        putColored(*grid, r, at.name, shownName(pitcher.playerName, pitcher.Inactive), GridAlign::CenterCenter,
+            std::uint32_t(pitcher.Throws));
         markPitcherRow(*grid, r, pitcher, input, profile, injured);
         for (int i = 0; i < 30; ++i) {
             const QString& cell = pitcher.PitchCell[size_t(i)];
@@ -49,8 +54,10 @@ RosterView buildPitcherChart(const RosterViewInput& input, const RosterProfile& 
     view.kind = RosterViewKind::PitcherChart;
     view.RosterRowCount = row;
     grid->setRows(row + 1);
-    view.gridWidth = sizePlayersGrid(*grid, at);
+    view.gridWidth = sizePlayersGrid(*grid, profile);
     pitcherCaptions(view, input, profile, injured);
+    view.companions.activeCount = active.caption(false, profile);
+    view.companions.chartExport = profile.chartExport;
     view.grid = std::move(grid);
     return view;
 }

@@ -26,6 +26,7 @@ inline void pitcherCaptions(
     view.companions.injuries = injured.caption();
     if (profile.marksUnavailable)
         view.companions.pitcherRest = pitcherRestCaption(input);
+    view.companions.staffOptions = true;
 }
 
 } // namespace roster

@@ -41,13 +41,18 @@ RosterView buildPitcherProb(const RosterViewInput& input, const RosterProfile& p
 
     InjuredList injured;
     int row = 0;
-    for (const PitcherRecord& pitcher : input.pitchers) {
-        if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam))
+    ActiveCount active;
+    for (size_t index = 0; index < input.pitchers.size(); ++index) {
+        const PitcherRecord& pitcher = input.pitchers[index];
+        if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
             continue;
+        if (countsAsActivePitcher(input.pitchers, index))
+            active.add();
         const int r = ++row;
         putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));
         put(*grid, r, at.rating, pitcher.pitcherType, GridAlign::CenterCenter);
-        putColored(*grid, r, at.name, pitcher.playerName, GridAlign::LeftTop, std::uint32_t(pitcher.Throws));
+        putColored(*grid, r, at.name, shownName(pitcher.playerName, pitcher.Inactive), GridAlign::LeftTop,
+            std::uint32_t(pitcher.Throws));
         markPitcherRow(*grid, r, pitcher, input, profile, injured);
         const double chances[] = {pitcher.SOChance, pitcher.OutChance, pitcher.GreenKChance, pitcher.BBorHBPChance,
             pitcher.AllowHitChance, pitcher.HRReduceChance, pitcher.HRIncreaseChance};
@@ -71,8 +76,9 @@ RosterView buildPitcherProb(const RosterViewInput& input, const RosterProfile& p
     view.RosterRowCount = row;
     grid->setRows(row + 1);
     stripe(*grid, at.first, cols - 1);
-    view.gridWidth = sizeProbGrid(*grid, at, input);
+    view.gridWidth = sizeProbGrid(*grid, profile, input);
     pitcherCaptions(view, input, profile, injured);
+    view.companions.activeCount = active.caption(false, profile);
     view.grid = std::move(grid);
     return view;
 }

@@ -57,7 +57,9 @@ RosterView buildPitcherStats(const RosterViewInput& input, const RosterProfile& 
 {
     const RosterColumns at = profile.columns();
     const bool stamina = input.PitcherStamina;
-    const int cols = stamina ? at.data(24) : at.data(23);
+    // The team screen's build ends at the stamina pair, or before it without stamina.
+    const int cols
+        = profile.compactColumns ? (stamina ? at.data(23) : at.data(21)) : (stamina ? at.data(24) : at.data(23));
     auto grid = startGrid(cols, int(input.pitchers.size()) + 1, profile);
 
     writeHeader(*grid, at.rating,
@@ -69,13 +71,18 @@ RosterView buildPitcherStats(const RosterViewInput& input, const RosterProfile& 
 
     InjuredList injured;
     int row = 0;
-    for (const PitcherRecord& pitcher : input.pitchers) {
-        if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam))
+    ActiveCount active;
+    for (size_t index = 0; index < input.pitchers.size(); ++index) {
+        const PitcherRecord& pitcher = input.pitchers[index];
+        if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
             continue;
+        if (countsAsActivePitcher(input.pitchers, index))
+            active.add();
         const int r = ++row;
         putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));
         put(*grid, r, at.rating, pitcher.pitcherType, GridAlign::CenterCenter);
-        putColored(*grid, r, at.name, pitcher.playerName, GridAlign::LeftTop, std::uint32_t(pitcher.Throws));
+        putColored(*grid, r, at.name, shownName(pitcher.playerName, pitcher.Inactive), GridAlign::LeftTop,
+            std::uint32_t(pitcher.Throws));
         markPitcherRow(*grid, r, pitcher, input, profile, injured);
         const ActualPitchingUsage* actual
             = input.options.ShowActualStats ? findActualPitching(input, pitcher.LahmanPlayerID) : nullptr;
@@ -91,11 +98,12 @@ RosterView buildPitcherStats(const RosterViewInput& input, const RosterProfile& 
     view.RosterRowCount = row;
     grid->setRows(row + 1);
     stripe(*grid, at.first, cols - 2);
-    view.gridWidth = sizeResultsGrid(*grid, at);
+    view.gridWidth = sizeResultsGrid(*grid, profile);
     // The last two columns are not shown.
     grid->setColWidth(grid->cols() - 1, KeyColWidth);
     grid->setColWidth(grid->cols() - 2, KeyColWidth);
     pitcherCaptions(view, input, profile, injured);
+    view.companions.activeCount = active.caption(false, profile);
     view.companions.toggleActual = input.TourneyType != QLatin1String("P") && input.hasActualTotals();
     view.companions.toggleStats = input.TourneyType == QLatin1String("P") && !input.PlayToActive && input.TourneyMode;
     view.grid = std::move(grid);

@@ -56,9 +56,36 @@ void writeHeader(GridModel& grid, int from, std::initializer_list<Header> header
         put(grid, 0, col++, header.text, header.align);
 }
 
-bool listed(std::int16_t Inactive, std::int16_t NoLongerWithTeam)
+bool listed(
+    std::int16_t Inactive, std::int16_t NoLongerWithTeam, const RosterViewInput& input, const RosterProfile& profile)
 {
-    return Inactive == 0 && NoLongerWithTeam == 0;
+    if (NoLongerWithTeam != 0)
+        return false;
+    return Inactive == 0 || (profile.listsInactive && !input.options.HideInactive);
+}
+
+QString shownName(const QString& playerName, std::int16_t Inactive)
+{
+    return Inactive != 0 ? playerName + QStringLiteral(" *I*") : playerName;
+}
+
+std::optional<QString> ActiveCount::caption(bool batters, const RosterProfile& profile) const
+{
+    if (!profile.countsActive)
+        return std::nullopt;
+    return (batters ? QStringLiteral("Active Batters: ") : QStringLiteral("Active Pitchers: "))
+        + QString::number(count_);
+}
+
+bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index)
+{
+    const PitcherRecord& pitcher = pitchers[index];
+    if (pitcher.Inactive != 0)
+        return false;
+    for (size_t earlier = 0; earlier < index; ++earlier)
+        if (pitchers[earlier].playerName == pitcher.playerName && pitchers[earlier].NoLongerWithTeam == 0)
+            return false;
+    return true;
 }
 
 bool passesPositionFilter(const BatterRecord& batter, const QString& ShowByPosition)
@@ -88,6 +115,14 @@ void putKeys(GridModel& grid, int row, const RosterColumns& at, std::int32_t pla
     put(grid, row, at.id, number(playerID));
     if (at.kind)
         put(grid, row, *at.kind, kind);
+}
+
+void putBatterViewKeys(
+    GridModel& grid, int row, const RosterProfile& profile, std::int32_t playerID, const QString& kind)
+{
+    if (kind == QLatin1String("P") && !profile.pitcherKeysInBatterViews)
+        return;
+    putKeys(grid, row, profile.columns(), playerID, kind);
 }
 
 void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays,
@@ -147,18 +182,20 @@ void sizeSharedColumns(GridModel& grid, const RosterColumns& at, int ratingWidth
 } // namespace
 
 // 30 chart columns, the label and the walk and strikeout ratings (or the stamina pair).
-int sizePlayersGrid(GridModel& grid, const RosterColumns& at)
+int sizePlayersGrid(GridModel& grid, const RosterProfile& profile)
 {
+    const RosterColumns at = profile.columns();
     grid.setCols(at.data(32));
     sizeSharedColumns(grid, at, 375);
     for (int col = at.first; col < grid.cols(); ++col)
         grid.setColWidth(col, 375);
-    return widthOf(grid) + 300;
+    return widthOf(grid) + profile.playersGridMargin;
 }
 
 // Seven chances, the real-life block when there are real-life totals, then two narrow columns.
-int sizeProbGrid(GridModel& grid, const RosterColumns& at, const RosterViewInput& input)
+int sizeProbGrid(GridModel& grid, const RosterProfile& profile, const RosterViewInput& input)
 {
+    const RosterColumns at = profile.columns();
     const bool totals = input.hasActualTotals();
     const bool noTotals = input.ActualTeamAB <= 0 && input.ActualTeamIPOuts <= 0;
     grid.setCols(at.data(totals ? 12 : 9));
@@ -170,14 +207,15 @@ int sizeProbGrid(GridModel& grid, const RosterColumns& at, const RosterViewInput
     return widthOf(grid) + 300;
 }
 
-// 22 figures of 500 and two narrow columns.
-int sizeResultsGrid(GridModel& grid, const RosterColumns& at)
+// 22 figures of 500 (21 on the team screen) and narrow columns after them.
+int sizeResultsGrid(GridModel& grid, const RosterProfile& profile)
 {
+    const RosterColumns at = profile.columns();
     grid.setCols(at.data(24));
     sizeSharedColumns(grid, at, 375);
     for (int col = at.first; col < grid.cols(); ++col)
-        grid.setColWidth(col, col < at.data(22) ? 500 : 375);
-    return widthOf(grid) + 350;
+        grid.setColWidth(col, col < at.data(profile.compactColumns ? 21 : 22) ? 500 : 375);
+    return widthOf(grid) + profile.resultsGridMargin;
 }
 
 const ActualBattingUsage* findActualBatting(const RosterViewInput& input, const QString& LahmanPlayerID)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace roster {
 
@@ -49,8 +50,26 @@ struct Header {
 };
 void writeHeader(GridModel& grid, int from, std::initializer_list<Header> headers);
 
-// A player is listed unless inactive or no longer with the team.
-bool listed(std::int16_t Inactive, std::int16_t NoLongerWithTeam);
+// A player no longer with the team is never listed; an inactive one only where the profile lists
+// inactive players and the window does not hide them.
+bool listed(
+    std::int16_t Inactive, std::int16_t NoLongerWithTeam, const RosterViewInput& input, const RosterProfile& profile);
+// The name as the views show it: an inactive player's with " *I*" after it.
+QString shownName(const QString& playerName, std::int16_t Inactive);
+
+// The count of active players listed, for the profiles that name it.
+class ActiveCount {
+public:
+    void add() { ++count_; }
+    // "Active Batters: 12" (or "Active Pitchers: "); nothing where the profile has no count.
+    std::optional<QString> caption(bool batters, const RosterProfile& profile) const;
+
+private:
+    int count_ = 0;
+};
+// Whether the listed pitcher at `index` counts as active: he is active and no earlier pitcher of
+// the same name is still with the team (the two rows of one pitcher count once).
+bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index);
 // A batter passes the position filter when it is empty or one of his positions is exactly it.
 bool passesPositionFilter(const BatterRecord& batter, const QString& ShowByPosition);
 
@@ -67,6 +86,9 @@ private:
 
 // The first row of a player's block: the number and the kind code in the key columns.
 void putKeys(GridModel& grid, int row, const RosterColumns& at, std::int32_t playerID, const QString& kind);
+// The same in a batter view, where a pitcher (kind "P") has keys only if the profile gives them.
+void putBatterViewKeys(
+    GridModel& grid, int row, const RosterProfile& profile, std::int32_t playerID, const QString& kind);
 // The marks of the batter views, for batters and pitchers alike: during a change in a game a
 // player who holds a batting line of this game, and outside an exhibition an injured player
 // (who joins the injured list), lose their number.
@@ -79,9 +101,9 @@ void paintSpacer(GridModel& grid, int row, int lastCol);
 void stripe(GridModel& grid, int firstCol, int lastCol);
 
 // The window's sizes of each grid; each returns the grid's width in twips.
-int sizePlayersGrid(GridModel& grid, const RosterColumns& at);
-int sizeProbGrid(GridModel& grid, const RosterColumns& at, const RosterViewInput& input);
-int sizeResultsGrid(GridModel& grid, const RosterColumns& at);
+int sizePlayersGrid(GridModel& grid, const RosterProfile& profile);
+int sizeProbGrid(GridModel& grid, const RosterProfile& profile, const RosterViewInput& input);
+int sizeResultsGrid(GridModel& grid, const RosterProfile& profile);
 
 // A player's first real-life line, matched exactly by his LahmanPlayerID.
 const ActualBattingUsage* findActualBatting(const RosterViewInput& input, const QString& LahmanPlayerID);

@@ -25,6 +25,29 @@ struct RosterProfile {
     // The visitors' and the home views differ in a few headers and alignments.
     bool twinQuirks = true;
     int probGridLeft = 2880; // twips
+    // Inactive players are listed, their names marked " *I*", unless the window hides them
+    // (RosterOptions::HideInactive); otherwise they are never listed.
+    bool listsInactive = false;
+    // The views name the count of active players ("Active Batters: 12").
+    bool countsActive = false;
+    // A pitcher in a batter view has his number in the key column (so he can be picked there).
+    bool pitcherKeysInBatterViews = true;
+    // The statistics tabs read "Batter Computer Stats" rather than "Batter Stats".
+    bool computerStatsCaptions = true;
+    // The statistics views' "vsL" and "vsR" are right-aligned (the visitors' views, with the twin
+    // quirks); otherwise they keep the grid's alignment.
+    bool alignedStatsLabels = true;
+    // The odds views show a batter's defence as the tooltip of his second row.
+    bool probToolTips = false;
+    // The chart views offer the team chart workbook (export and "Exclude Inactive Players").
+    bool chartExport = false;
+    // The team screen builds the batter odds without a spare column when only one real-life
+    // total is there, and the pitcher statistics without the spare columns after the stamina
+    // pair (the build's columns decide how far the stripes reach); its statistics grid has one
+    // column of figures less before the narrow ones.
+    bool compactColumns = false;
+    int playersGridMargin = 300; // twips added to the columns' widths for the scroll bar
+    int resultsGridMargin = 350;
 
     RosterColumns columns() const
     {

@@ -44,8 +44,11 @@ inline RosterGrid rosterGridOf(RosterViewKind kind)
 // odds, "R" the statistics, anything else the chart.
 RosterViewKind defaultRosterView(const QString& DefaultChartType, bool batters);
 
-// The tab's caption: "Batter Chart" ... "Pitcher Computer Stats".
-QString rosterTabCaption(RosterViewKind kind);
+struct RosterProfile;
+
+// The tab's caption: "Batter Chart" ... "Pitcher Computer Stats" ("Pitcher Stats" where the
+// profile says so).
+QString rosterTabCaption(RosterViewKind kind, const RosterProfile& profile);
 
 // What the window shows beside the grid. A caption that is nothing hides its label (the label's
 // old text may stay); a flag says whether the control is shown.
@@ -56,6 +59,11 @@ struct RosterCompanions {
     bool pitcherBatting = false; // chkShowPitcherBat and lblShowPitcherBat
     bool toggleStats = false; // chkToggleStats (regular or post-season statistics)
     bool toggleActual = false; // chkToggleActual (computer or real-life statistics)
+    std::optional<QString> activeCount; // lblActive: "Active Batters: 12" (profiles that count)
+    bool chartExport = false; // chkExportExcel, chkExcludeInactive and lblExcludeInactive
+    // The staff options (optStarters, optRelievers, optCloser): enabled in the pitcher views,
+    // disabled and cleared in the batter chart and odds, left as they are by the batter statistics.
+    std::optional<bool> staffOptions;
 };
 
 struct RosterView {

@@ -29,9 +29,12 @@ RosterViewKind defaultRosterView(const QString& DefaultChartType, bool batters)
     return batters ? RosterViewKind::BatterChart : RosterViewKind::PitcherChart;
 }
 
-QString rosterTabCaption(RosterViewKind kind)
+QString rosterTabCaption(RosterViewKind kind, const RosterProfile& profile)
 {
     static const char* const captions[] = {"Batter Chart", "Batter Probabilities", "Batter Computer Stats",
         "Pitcher Chart", "Pitcher Probabilities", "Pitcher Computer Stats"};
-    return QString::fromLatin1(captions[int(kind)]);
+    QString caption = QString::fromLatin1(captions[int(kind)]);
+    if (!profile.computerStatsCaptions)
+        caption.remove(QStringLiteral("Computer "));
+    return caption;
 }

@@ -19,6 +19,7 @@ struct RosterOptions {
     QString ShowByPosition; // empty for every batter, else a two-character code: "C ", "1B" ...
     bool ShowPitcherBatting = false; // the pitchers' batting follows the batters in the batter views
     bool ShowActualStats = false; // the statistics views show real-life lines where there are some
+    bool HideInactive = false; // where the profile lists inactive players, they are left out
 };
 
 struct RosterViewInput {

@@ -7,6 +7,7 @@
 #include "data/roster/Lineups.h"
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
+#include "game/setup/ActualUsageLines.h"
 #include "game/setup/PitcherRest.h"
 #include "game/setup/SetupMessages.h"
 #include "platform/sys/Paths.h"
@@ -82,28 +83,6 @@ void readHomeLeague(Program& program, Database& season)
     program.pregame.SelectedEraID = rs.empty() ? 0 : rs["EraID"].orIfNull(0).toInteger();
 }
 
-ActualSplitFigures splitFigures(const ActualSplitLine& line)
-{
-    return {line.AB, line.H, line.Doubles, line.Triples, line.HR, line.RBI, line.BB, line.SO, line.HBP, line.SH,
-        line.SF, line.GIDP, line.AVG, line.OBP, line.SLG, line.OPS, line.RunsCreated};
-}
-
-ActualBattingUsage battingLine(const ActualStatsRecord& line)
-{
-    ActualBattingUsage kept{line.playerID, line.G, line.AB, line.R, line.H, line.Doubles, line.Triples, line.HR,
-        line.RBI, line.SB, line.CS, line.BB, line.SO, line.HBP, line.SH, line.SF, line.GIDP, line.AVG, line.OBP,
-        line.SLG, line.OPS, line.RunsCreated};
-    kept.vsLeft = splitFigures(line.vsLeft);
-    kept.vsRight = splitFigures(line.vsRight);
-    return kept;
-}
-
-ActualPitchingUsage pitchingLine(const ActualPitchingRecord& line)
-{
-    return {line.playerID, line.G, line.GS, line.IPOuts, line.BFP, line.W, line.L, line.CG, line.SV, line.SHO, line.H,
-        line.BB, line.SO, line.R, line.ER, line.HR, line.HBP, line.Pct, line.ERA, line.WHIP};
-}
-
 // The side's real-life lines, kept only when the team has real-life batting and pitching; the
 // game's totals are this team's.
 void readActualUsage(GameState& game, GameSide& team, Database& season)
@@ -116,9 +95,9 @@ void readActualUsage(GameState& game, GameSide& team, Database& season)
     if (actual.ActualTeamAB < 1 || actual.ActualTeamIPOuts < 1)
         return;
     for (const ActualStatsRecord& line : actual.ActualStats)
-        team.ActualStats.push_back(battingLine(line));
+        team.ActualStats.push_back(actualBattingUsage(line));
     for (const ActualPitchingRecord& line : actual.ActualPitchingStats)
-        team.ActualPitchingStats.push_back(pitchingLine(line));
+        team.ActualPitchingStats.push_back(actualPitchingUsage(line));
 }
 
 void readPlayers(Program& program, Database& season, GameSide& team)

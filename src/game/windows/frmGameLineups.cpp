@@ -6,6 +6,7 @@
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowStart.h"
 #include "game/lineup/SideView.h"
+#include "game/rostergrids/RosterProfile.h"
 #include "game/seams/GameRandom.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/LineupDetailsBuild.h"
@@ -166,7 +167,7 @@ void frmGameLineups::layOut()
 
     place(lblOppPitcher, 2880, 120, 6000, 255);
     for (RosterViewKind kind : AllRosterViews)
-        tabRoster->addTab(rosterTabCaption(kind));
+        tabRoster->addTab(rosterTabCaption(kind, lineupRosterProfile()));
     // A font that leaves the six tabs room beside the lineup on a 1024-pixel screen.
     tabRoster->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     tabRoster->setUsesScrollButtons(false);

@@ -207,6 +207,6 @@ TEST(RosterViews, TheDefaultViewFollowsTheGameSetting)
     };
     for (const auto& c : cases)
         EXPECT_EQ(defaultRosterView(c.setting, c.batters), c.view) << c.setting;
-    EXPECT_EQ(rosterTabCaption(RosterViewKind::BatterStats), "Batter Computer Stats");
+    EXPECT_EQ(rosterTabCaption(RosterViewKind::BatterStats, lineupRosterProfile()), "Batter Computer Stats");
     EXPECT_EQ(rosterGridOf(RosterViewKind::PitcherProb), RosterGrid::Prob);
 }

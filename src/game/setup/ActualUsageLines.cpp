@@ -1,0 +1,30 @@
+// Real-life lines as the game keeps them.
+#include "game/setup/ActualUsageLines.h"
+
+#include "charts/manager/ActualStats.h"
+
+namespace {
+
+ActualSplitFigures splitFigures(const ActualSplitLine& line)
+{
+    return {line.AB, line.H, line.Doubles, line.Triples, line.HR, line.RBI, line.BB, line.SO, line.HBP, line.SH,
+        line.SF, line.GIDP, line.AVG, line.OBP, line.SLG, line.OPS, line.RunsCreated};
+}
+
+} // namespace
+
+ActualBattingUsage actualBattingUsage(const ActualStatsRecord& line)
+{
+    ActualBattingUsage kept{line.playerID, line.G, line.AB, line.R, line.H, line.Doubles, line.Triples, line.HR,
+        line.RBI, line.SB, line.CS, line.BB, line.SO, line.HBP, line.SH, line.SF, line.GIDP, line.AVG, line.OBP,
+        line.SLG, line.OPS, line.RunsCreated};
+    kept.vsLeft = splitFigures(line.vsLeft);
+    kept.vsRight = splitFigures(line.vsRight);
+    return kept;
+}
+
+ActualPitchingUsage actualPitchingUsage(const ActualPitchingRecord& line)
+{
+    return {line.playerID, line.G, line.GS, line.IPOuts, line.BFP, line.W, line.L, line.CG, line.SV, line.SHO, line.H,
+        line.BB, line.SO, line.R, line.ER, line.HR, line.HBP, line.Pct, line.ERA, line.WHIP};
+}
