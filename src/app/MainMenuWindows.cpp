@@ -13,6 +13,7 @@
 #include "game/windows/frmGameLineups.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
+#include "league/team/windows/frmTeam.h"
 #include "program/Program.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "settings/schedule/windows/frmScheduler.h"
@@ -42,6 +43,9 @@ OrganiserLinks organiserLinks()
     };
     links.windows[QStringLiteral("frmExportGames")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
+    links.windows[QStringLiteral("frmTeam")] = [](Program& program, LeagueOrganiser& organiser) {
+        return new frmTeam(program, {.returnToOpener = [&organiser] { organiser.returnToOrganiser(); }});
+    };
     links.ResetLeagueStats = ResetLeagueStats;
     links.ResetScheduleResults = ResetScheduleResults;
     links.ReduceRestAndInjuries = ReduceRestAndInjuries;
@@ -86,6 +90,7 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(QStringLiteral("frmSeasons"), [](Program& program) { return new frmSeasons(program); });
     main.setWindowFactory(
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
+    main.setWindowFactory(QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program); });
     main.setWindowFactory(QStringLiteral("frmLahmanImport2"),
         [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
     ReportWindows& reports = reportWindowsOf(main);

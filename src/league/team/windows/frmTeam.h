@@ -1,0 +1,136 @@
+// The team screen: one team of the active season at a time, its batters and pitchers in six
+// roster views (charts, chart chances, statistics), the team list, the views' toggles and
+// position filter, and leaving with the lineup save question.
+#pragma once
+
+#include "game/rostergrids/LineupRosterViews.h"
+#include "game/rostergrids/RosterViewState.h"
+#include "game/rostergrids/TeamRosterViews.h"
+#include "league/team/TeamScreenTeams.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CommandButton;
+class GridView;
+class LeagueOrganiser;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabBar;
+class frmTeam;
+struct Program;
+
+// Where the screen goes besides its own views; a missing one does nothing.
+struct TeamScreenLinks {
+    // Shows the opener again when the screen was not opened from the main menu (the league
+    // organiser).
+    std::function<void()> returnToOpener;
+    // Saves the team's edited lineup records (the lineup editor's save); false keeps the screen.
+    std::function<bool(frmTeam&)> saveLineups;
+    // Opens the player settings of CurrentPlayerID; the screen is disabled until it returns.
+    std::function<QWidget*(Program&, frmTeam&)> playerInfo;
+};
+
+// Opened modeless, left only through Cancel (or Esc). Opened from the main menu it returns there
+// (program.flags.OpenedFromMainMenu), otherwise to its opener.
+class frmTeam : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTeam(Program& program, TeamScreenLinks links = {}, QWidget* parent = nullptr);
+    ~frmTeam() override;
+
+    // Rebuilds the screen for the current team, whose roster the caller has loaded: its saved
+    // lineups read again, the preferred batter view on its tab, the caption naming the team.
+    void BuildTeamScreen();
+    // The view shown built again from the roster (after the roster changed): the first current
+    // one among the kinds asked for, in the order of the tabs.
+    void refreshViews(bool batters = true, bool pitchers = true);
+    // The position filter's entries ("All Positions", "C ", "1B" ...), the first chosen, which
+    // rebuilds the batter view shown.
+    void BuildShowByPosComboBox();
+    // The lineup editor marks its changes; leaving or choosing another team then asks to save.
+    void setLineupsChanged(bool changed);
+    bool lineupsChanged() const { return LineupsChanged; }
+
+    const ScreenTeam& team() const { return team_; }
+    std::optional<RosterViewKind> shownView() const { return rosterState_.current(); }
+    const RosterViewState& rosterState() const { return rosterState_; }
+    int RosterRowCount() const { return rosterRowCount_; }
+    // The player a press on a name started to drag, for the lineup grid to take; 0 is the row of
+    // the lineup grid a drag started from (none: the roster grids).
+    const std::optional<RosterPick>& draggedPlayer() const { return dragged_; }
+    int DragSourceRow = 0;
+    // Set as the player settings open: whether the player was chosen in a batter view.
+    bool CurrentPlayerIsBatter = false;
+
+    QLabel* const lblAnother;
+    QComboBox* const cmbTeams;
+    QTabBar* const tabRoster;
+    GridView* const grdPlayers;
+    GridView* const grdProb;
+    GridView* const grdResults;
+    QLabel* const lblActive;
+    QCheckBox* const chkShowInact;
+    QLabel* const lblShowInact;
+    QCheckBox* const chkShowPitcherBat;
+    QLabel* const lblShowPitcherBat;
+    QLabel* const lblShowByPos;
+    QComboBox* const cmbShowByPos;
+    CommandButton* const chkToggleActual;
+    CommandButton* const chkToggleStats;
+    QLabel* const Label2;
+    CommandButton* const chkSave;
+    CommandButton* const cmdCancel;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void layOut();
+    void connectControls();
+    void load();
+    void loadTeamList();
+    bool loadCurrentTeam();
+    void loadRoster();
+    void buildPreferredView();
+    void applyCaption();
+    void applyWindowState();
+
+    void buildView(RosterViewKind kind);
+    void rebuild(RosterViewKind kind);
+    GridView* gridOf(RosterViewKind kind) const;
+    void SizeRosterGrids();
+
+    // Asks to save changed lineups; false when the user stays (or the save failed).
+    bool confirmLeavingLineups();
+
+    void cmbTeams_Click(int index);
+    void tabRoster_Click(int tab);
+    void cmbShowByPos_Click(int index);
+    void chkShowInact_Click();
+    void chkShowPitcherBat_Click();
+    void chkToggleActual_Click();
+    void chkToggleStats_Click();
+    void cmdCancel_Click();
+    void rosterGridClicked(GridView* grid, int row);
+    void rosterGridDoubleClicked(GridView* grid, int row);
+    void rosterGridPressed(GridView* grid, int row, int col);
+
+    Program& program_;
+    TeamScreenLinks links_;
+    const RosterProfile profile_ = teamRosterProfile();
+    RosterViewState rosterState_;
+    TeamActualLines actual_;
+    std::vector<TeamChoice> choices_;
+    ScreenTeam team_;
+    bool LineupsChanged = false;
+    int rosterRowCount_ = 0;
+    int gridWidth_ = 0; // twips, of the grid shown
+    int ScreenWidthPixels = 0;
+    std::optional<RosterPick> dragged_;
+};

@@ -1,0 +1,82 @@
+// "Team Management" opens the team screen from the main menu and from the league organiser, as
+// the program registers them, and the screen gives its opener back on Cancel.
+#include "MainWindowRig.h"
+
+#include "app/MainMenuWindows.h"
+#include "league/organiser/windows/DivisionList.h"
+#include "league/organiser/windows/frmLeagues.h"
+#include "league/team/windows/frmTeam.h"
+#include "platform/forms/CommandButton.h"
+#include "support/SeasonBuilder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+namespace team_management_rows_tests {
+namespace {
+
+template <class Window> Window* shownWindow(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<Window*>(widget);
+    return nullptr;
+}
+
+struct TeamManagementRows : ::testing::Test, MainWindowRig {
+    TeamManagementRows()
+    {
+        auto db = Database::open(folder.addSeason("1985", true));
+        SeasonBuilder season(*db);
+        season.addLeague(1, "American League", "AL");
+        season.addDivision(1, "East", 1);
+        season.addTeam("BAL", "Baltimore Orioles", {{"divIdx", 1}, {"lgIdx", 1}});
+        season.addTeam("BOS", "Boston Red Sox", {{"divIdx", 1}, {"lgIdx", 1}});
+        season.addBatter("BOS", "Wade Boggs", {{"lgIdx", 1}});
+        registerMainMenuWindows(*window);
+    }
+};
+
+TEST_F(TeamManagementRows, TheMenuRowOpensTheTeamScreenAndCancelGivesTheMenuBack)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(window->rowAvailable(MenuGrid::Leagues, 2));
+    window->runCommand(MenuGrid::Leagues, 2);
+    auto* screen = shownWindow<frmTeam>(QStringLiteral("frmTeam"));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->cmbTeams->currentText(), "Baltimore Orioles (BAL)");
+    EXPECT_FALSE(window->isEnabled());
+    screen->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shownWindow<frmTeam>(QStringLiteral("frmTeam")));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(TeamManagementRows, TheOrganisersButtonOpensItOnEveryTeam)
+{
+    ASSERT_TRUE(start());
+    window->runCommand(MenuGrid::Leagues, 1);
+    auto* organiser = shownWindow<frmLeagues>(QStringLiteral("frmLeagues"));
+    ASSERT_TRUE(organiser);
+    ASSERT_TRUE(organiser->chkTeam->isEnabled());
+    DivisionList* east = organiser->lstDiv[0];
+    ASSERT_EQ(east->count(), 2);
+    for (int row = 0; row < east->count(); ++row) {
+        QTest::mouseClick(east->viewport(), Qt::LeftButton, {}, east->visualItemRect(east->item(row)).center());
+        organiser->chkTeam->click();
+        auto* screen = shownWindow<frmTeam>(QStringLiteral("frmTeam"));
+        ASSERT_TRUE(screen) << row;
+        EXPECT_EQ(screen->cmbTeams->currentText(), east->item(row)->text());
+        EXPECT_FALSE(organiser->isVisible());
+        screen->cmdCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(organiser->isVisible());
+        EXPECT_TRUE(organiser->isEnabled());
+    }
+    organiser->cmdCancel->click();
+}
+
+} // namespace
+} // namespace team_management_rows_tests

@@ -1,0 +1,108 @@
+// The team screen on the 1985 season as the program builds it from the Lahman files: the
+// Orioles open, and their real-life 1985 lines show beside the game's.
+#include "charts/Imported1985Season.h"
+#include "data/SeasonActivation.h"
+#include "league/team/windows/frmTeam.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Orioles1985 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { season_ = new Imported1985Season(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985")); }
+    static void TearDownTestSuite()
+    {
+        delete season_;
+        season_ = nullptr;
+    }
+
+    Orioles1985()
+    {
+        Program& program = season_->program();
+        EXPECT_TRUE(OpenSeasonByName(program, QStringLiteral("1985 Season")));
+        program.flags.OpenedFromMainMenu = -1;
+        program.settings.DefaultChartType = QStringLiteral("R");
+        program.roster.CurrentTeamIdx = qint32(
+            program.season.SeasonDb
+                ->scalar(QStringLiteral("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?"), {QStringLiteral("BAL")})
+                .toLong());
+        screen = new frmTeam(program);
+        screen->show();
+    }
+    ~Orioles1985() override { delete screen.data(); }
+
+    // The row of the player whose name cell holds `name`.
+    int rowOf(const GridModel& grid, const QString& name)
+    {
+        for (int row = 1; row < grid.rows(); ++row)
+            if (grid.text(row, 2).contains(name))
+                return row;
+        return -1;
+    }
+    // Columns `from` to `to` of the row, joined by "|".
+    static QString cells(const GridModel& grid, int row, int from, int to)
+    {
+        QStringList texts;
+        for (int col = from; col <= to; ++col)
+            texts << grid.text(row, col);
+        return texts.join(u'|');
+    }
+
+    static Imported1985Season* season_;
+    QPointer<frmTeam> screen;
+};
+
+Imported1985Season* Orioles1985::season_ = nullptr;
+
+} // namespace
+
+TEST_F(Orioles1985, TheOriolesOpenWithTheirRosterAndTheir1985Lines)
+{
+    EXPECT_EQ(
+        screen->windowTitle(), "Tarquel PC Baseball - Team Management:  Baltimore Orioles  (Season: 1985 Season)");
+    EXPECT_EQ(screen->cmbTeams->currentText(), "Baltimore Orioles (BAL)");
+    EXPECT_EQ(screen->cmbTeams->count(), 26);
+    ASSERT_EQ(screen->shownView(), RosterViewKind::BatterStats);
+    EXPECT_TRUE(screen->lblActive->text().startsWith("Active Batters: "));
+    EXPECT_GE(screen->lblActive->text().mid(16).toInt(), 12);
+
+    // Before a game is played the game's figures are empty; the real-life ones are Ripken's and
+    // Murray's 1985: G, AB, R, H, 2B, 3B, HR, RBI.
+    const GridModel& stats = screen->grdResults->grid();
+    const int ripken = rowOf(stats, "Ripken");
+    const int murray = rowOf(stats, "Murray");
+    ASSERT_GT(ripken, 0);
+    ASSERT_GT(murray, 0);
+    EXPECT_EQ(cells(stats, ripken, 3, 4), "0|0");
+    ASSERT_TRUE(screen->chkToggleActual->isVisible());
+    screen->chkToggleActual->click();
+    EXPECT_EQ(screen->chkToggleActual->text(), "Comp&uter Stats");
+    const GridModel& actual = screen->grdResults->grid(); // the view was built again
+    EXPECT_EQ(cells(actual, rowOf(actual, "Ripken"), 3, 10), "161|642|116|181|32|5|26|110");
+    EXPECT_EQ(cells(actual, rowOf(actual, "Murray"), 3, 10), "156|583|111|173|37|1|31|124");
+
+    // The pitchers' real-life lines: every pitcher listed has his name, and the staff is counted.
+    screen->tabRoster->setCurrentIndex(5);
+    ASSERT_EQ(screen->shownView(), RosterViewKind::PitcherStats);
+    const GridModel& pitching = screen->grdResults->grid();
+    EXPECT_GE(pitching.rows(), 10);
+    EXPECT_TRUE(screen->lblActive->text().startsWith("Active Pitchers: "));
+    EXPECT_EQ(screen->RosterRowCount(), pitching.rows() - 1);
+
+    // The chart view lists the same batters, each with both charts.
+    screen->tabRoster->setCurrentIndex(0);
+    const GridModel& charts = screen->grdPlayers->grid();
+    const int chartRow = rowOf(charts, "Ripken");
+    ASSERT_GT(chartRow, 0);
+    EXPECT_EQ(charts.text(chartRow, 33), "vsL");
+    EXPECT_EQ(charts.text(chartRow + 1, 33), "vsR");
+    EXPECT_FALSE(charts.text(chartRow, 3).isEmpty());
+}
