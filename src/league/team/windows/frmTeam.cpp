@@ -8,6 +8,7 @@
 #include "data/roster/RosterLoading.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -124,6 +125,12 @@ void frmTeam::layOut()
         tabRoster->addTab(rosterTabCaption(kind, profile_));
     tabRoster->setUsesScrollButtons(false);
     tabRoster->setDrawBase(false);
+    // The tabs and grids in the grid's small font, the tab captions white on the green.
+    tabRoster->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
+    for (int tab = 0; tab < tabRoster->count(); ++tab)
+        tabRoster->setTabTextColor(tab, winColor(White));
+    for (GridView* view : {grdPlayers, grdProb, grdResults})
+        view->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     place(tabRoster, 2850, 600, 9000, 450);
     for (GridView* view : {grdPlayers, grdProb, grdResults})
         place(view, 2850, 1080, DesignWidth - 2850 - 120, 4695);
