@@ -21,6 +21,10 @@ RecordingRandom::RecordingRandom(std::uint64_t seed)
 int RecordingRandom::roll(int range)
 {
     const int result = stream_.roll(range);
+    for (const int value : {range, result}) {
+        digest_ ^= std::uint64_t(std::uint32_t(value));
+        digest_ *= 1099511628211ull;
+    }
     last_.emplace_back(range, result);
     if (last_.size() > ThrowsKept)
         last_.pop_front();

@@ -22,10 +22,13 @@ public:
     explicit RecordingRandom(std::uint64_t seed);
     int roll(int range) override;
     QString lastThrows() const;
+    // A digest of every throw of the game, ranges and results in order.
+    std::uint64_t digest() const { return digest_; }
 
 private:
     SeededGameRandom stream_;
     std::deque<std::pair<int, int>> last_;
+    std::uint64_t digest_ = 14695981039346656037ull;
 };
 
 // Checks the invariants after every settled play and every sheet put in force, adding each broken

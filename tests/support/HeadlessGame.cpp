@@ -172,6 +172,11 @@ void HeadlessLeague::setRules(const std::function<void(LeagueRules&)>& change)
         change(rules);
 }
 
+void HeadlessLeague::setTrace(std::function<void(const QString&)> trace)
+{
+    trace_ = std::move(trace);
+}
+
 GameReport HeadlessLeague::playNext(std::uint64_t seed, bool post)
 {
     Program& program = *program_;
@@ -219,8 +224,10 @@ GameReport HeadlessLeague::playNext(std::uint64_t seed, bool post)
 
     QStringList asked;
     GameSeams seams = CheckedGameSeams(game, gameSeed(seed, report.gameId), report.violations, asked,
-        QStringLiteral("seed %1 game %2").arg(seed).arg(report.gameId));
+        QStringLiteral("seed %1 game %2").arg(seed).arg(report.gameId), trace_);
+    game.pbp.NarrateUnattended = bool(trace_);
     InvariantView& checks = static_cast<InvariantView&>(*seams.view);
+    const RecordingRandom& random = static_cast<const RecordingRandom&>(*seams.random);
     GameEngine engine(program, std::move(seams));
     registerPlayResolution(engine);
     game.Modes.QuickPlayActive = -1;
@@ -228,6 +235,7 @@ GameReport HeadlessLeague::playNext(std::uint64_t seed, bool post)
     engine.start();
 
     report.throws = engine.throwsMade();
+    report.throwDigest = random.digest();
     report.innings = game.Inning;
     report.finished = game.GameIsOver != 0;
     if (!report.finished)

@@ -29,6 +29,7 @@ struct GameReport {
     bool finished = false; // the game ended within the caps
     bool posted = false;
     long throws = 0;
+    std::uint64_t throwDigest = 0; // every throw, ranges and results in order
     int innings = 0;
     int runs[2] = {0, 0}; // visitors, home
     int pitchersUsed = 0; // both sides
@@ -62,11 +63,16 @@ public:
 
     int gamesPlayed() const { return gamesPlayed_; }
 
+    // The games that follow are narrated although nobody watches: `trace` hears the play-by-play
+    // as it is told and, after each settled play, an empty text. No trace, no narrative.
+    void setTrace(std::function<void(const QString&)> trace);
+
 private:
     TestDataFolder folder_;
     std::unique_ptr<Program> program_;
     std::vector<GameReadyTeam> teams_;
     int gamesPlayed_ = 0;
+    std::function<void(const QString&)> trace_;
 };
 
 // The caps of a test game (not rules of the game).
