@@ -1,11 +1,11 @@
 // Whole games between teams of the imported 1985 season, on their generated charts: every chart
 // cell (the Yellow X among them) is played, and after every closed play the box score proves.
 #include "charts/Imported1985Season.h"
-#include "game/BoxScoreProof.h"
 #include "game/data/ChartLoaders.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
+#include "game/record/BoxScoreProof.h"
 #include "game/setup/GameSetup.h"
 #include "support/GameFakes.h"
 

@@ -1,7 +1,7 @@
 // The facts every game keeps.
 #include "support/GameInvariants.h"
 
-#include "game/BoxScoreProof.h"
+#include "game/record/BoxScoreProof.h"
 #include "game/state/GameState.h"
 
 #include <numeric>

@@ -1,8 +1,8 @@
 // The play in progress handed to the animation.
 #include "game/anim/EngineAnimation.h"
 
-#include "game/Narrative.h"
 #include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
 #include "program/Program.h"
 
 AnimationPlay animationPlayOf(GameEngine& engine)

@@ -1,10 +1,10 @@
 // What the computer manager's changes share.
 #include "game/cm/CmChange.h"
 
-#include "game/BoxScoreChanges.h"
-#include "game/Stamina.h"
 #include "game/engine/GameEngine.h"
+#include "game/record/BoxScoreChanges.h"
 #include "game/setup/LineupDetailsBuild.h"
+#include "game/tiring/Stamina.h"
 #include "program/Program.h"
 
 namespace {

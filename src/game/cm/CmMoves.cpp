@@ -1,11 +1,11 @@
 // The computer managers' moves before a plate appearance.
 #include "game/cm/CmMoves.h"
 
-#include "game/ManagerDecisions.h"
 #include "game/cm/PinchHitRun.h"
 #include "game/cm/PitchingChange.h"
 #include "game/cm/Relief.h"
 #include "game/engine/GameEngine.h"
+#include "game/play/WhoDecides.h"
 #include "program/Program.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The computer manager's pinch hitters and pinch runners.
 #include "game/cm/PinchHitRun.h"
 
-#include "game/PlayerAvailability.h"
 #include "game/cm/CmChange.h"
+#include "game/cm/PlayerAvailability.h"
 #include "game/cm/Relief.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/PlayerLookup.h"

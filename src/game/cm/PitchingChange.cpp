@@ -1,8 +1,8 @@
 // The computer manager's pitching-change rules.
 #include "game/cm/PitchingChange.h"
 
-#include "game/ManagerDecisions.h"
 #include "game/engine/GameEngine.h"
+#include "game/play/WhoDecides.h"
 #include "program/Program.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The computer manager's relief pitcher.
 #include "game/cm/Relief.h"
 
-#include "game/PlayerAvailability.h"
 #include "game/cm/CmChange.h"
 #include "game/cm/PitcherLimits.h"
+#include "game/cm/PlayerAvailability.h"
 #include "game/cm/PositionCheck.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/PlayerLookup.h"

@@ -1,13 +1,13 @@
 // The saving steps of a finished game.
 #include "game/gameover/GameOverRunner.h"
 
-#include "game/BoxScoreProof.h"
-#include "game/ResultNames.h"
 #include "game/gameover/GameTime.h"
 #include "game/gameover/ResultFileRecord.h"
 #include "game/gameover/ResumedGameFile.h"
 #include "game/posting/PostingDriver.h"
+#include "game/record/BoxScoreProof.h"
 #include "game/writers/ResultGame.h"
+#include "game/writers/ResultNames.h"
 #include "game/writers/ResultWriters.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"

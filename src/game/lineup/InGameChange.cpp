@@ -1,10 +1,10 @@
 // Lineup changes during play.
 #include "game/lineup/InGameChange.h"
 
-#include "game/BoxScoreChanges.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/LineupWindowStart.h"
+#include "game/record/BoxScoreChanges.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
 

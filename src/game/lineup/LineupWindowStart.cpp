@@ -2,9 +2,9 @@
 #include "game/lineup/LineupWindowStart.h"
 
 #include "data/RestInjuryReduction.h"
-#include "game/BoxScore.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowState.h"
+#include "game/record/BoxScore.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/LineupDetailsBuild.h"

@@ -1,8 +1,8 @@
 // The batter's chart and the walk/strikeout sub-chart results.
 #include "game/play/BatterChartResult.h"
 
-#include "game/Narrative.h"
 #include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
 #include "game/play/BatterSheet.h"
 #include "game/play/ErrorRatings.h"
 #include "game/play/FieldingPlay.h"

@@ -1,9 +1,9 @@
 // The fielder of a play, and the names of its animation and narrative.
 #include "game/play/FieldingPlay.h"
 
-#include "game/Narrative.h"
 #include "game/anim/EngineAnimation.h"
 #include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
 #include "game/play/ResultFrame.h"
 #include "program/Program.h"
 

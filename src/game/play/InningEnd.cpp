@@ -1,10 +1,10 @@
 // The end of a play, of a half-inning and of the game.
 #include "game/play/InningEnd.h"
 
-#include "game/Narrative.h"
 #include "game/cm/PitcherLimits.h"
 #include "game/cm/PositionCheck.h"
 #include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
 #include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
 

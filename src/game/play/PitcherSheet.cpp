@@ -1,11 +1,11 @@
 // Putting the pitcher's chart in force.
 #include "game/play/PitcherSheet.h"
 
-#include "game/BuntDecision.h"
-#include "game/Steal.h"
+#include "game/bunt/BuntDecision.h"
 #include "game/cm/CmMoves.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PitcherChartResult.h"
+#include "game/steal/Steal.h"
 #include "program/Program.h"
 
 #include <algorithm>

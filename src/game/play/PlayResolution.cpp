@@ -1,17 +1,17 @@
 // The sheets of play resolution, registered on an engine.
 #include "game/play/PlayResolution.h"
 
-#include "game/BuntDecision.h"
-#include "game/BuntSheet.h"
-#include "game/MgrDecision.h"
-#include "game/Stamina.h"
-#include "game/Steal.h"
-#include "game/YellowX.h"
+#include "game/bunt/BuntDecision.h"
+#include "game/bunt/BuntSheet.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/InGameChange.h"
 #include "game/play/BatterSheet.h"
 #include "game/play/PitcherSheet.h"
 #include "game/play/ResultFrame.h"
+#include "game/running/MgrDecisionSheet.h"
+#include "game/steal/Steal.h"
+#include "game/tiring/Stamina.h"
+#include "game/tiring/YellowX.h"
 #include "program/Program.h"
 
 void registerPlayResolution(GameEngine& engine)

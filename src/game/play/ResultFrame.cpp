@@ -1,16 +1,16 @@
 // The frame of every throw and the closing of a settled play.
 #include "game/play/ResultFrame.h"
 
-#include "game/BoxScore.h"
-#include "game/IntentionalWalk.h"
-#include "game/Narrative.h"
-#include "game/RunnerAdvance.h"
-#include "game/ScoreMarks.h"
 #include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
 #include "game/play/FieldingPlay.h"
 #include "game/play/InningEnd.h"
 #include "game/play/PitcherChartResult.h"
 #include "game/play/PlayDice.h"
+#include "game/record/BoxScore.h"
+#include "game/record/ScoreMarks.h"
+#include "game/running/IntentionalWalk.h"
+#include "game/running/RunnerAdvance.h"
 #include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
 

@@ -1,9 +1,9 @@
 // The unattended set-up of a game.
 #include "game/setup/GameSetup.h"
 
-#include "game/BoxScore.h"
 #include "game/data/DefensiveEra.h"
 #include "game/data/LeagueLeaders.h"
+#include "game/record/BoxScore.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/LineupDetailsBuild.h"

@@ -1,7 +1,7 @@
 // The box score window's grids.
 #include "game/windows/BoxScoreGrids.h"
 
-#include "game/ScoreMarks.h"
+#include "game/record/ScoreMarks.h"
 #include "game/state/GameState.h"
 #include "reports/kit/ReportFormat.h"
 

@@ -2,9 +2,9 @@
 #include "game/windows/frmGame.h"
 
 #include "app/services/RemoveCloseMenu.h"
-#include "game/BoxScore.h"
 #include "game/play/PlayDice.h"
 #include "game/play/PlayResolution.h"
+#include "game/record/BoxScore.h"
 #include "game/setup/GameScreenLoad.h"
 #include "game/windows/WindowPacer.h"
 #include "game/windows/frmChoice.h"

@@ -2,7 +2,7 @@
 // usual rows; a block that would run into the next one moves that one down, so no line is lost.
 #include "game/writers/ExcelBoxScore.h"
 
-#include "game/ScoreMarks.h"
+#include "game/record/ScoreMarks.h"
 #include "game/state/GameState.h"
 #include "game/writers/ExcelCells.h"
 #include "game/writers/ResultFigures.h"

@@ -1,5 +1,5 @@
 // The HTML box score's pitching tables: each team's, or both teams' side by side.
-#include "game/ScoreMarks.h"
+#include "game/record/ScoreMarks.h"
 #include "game/state/GameState.h"
 #include "game/writers/HtmlBoxTables.h"
 #include "game/writers/ResultFigures.h"

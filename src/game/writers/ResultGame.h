@@ -2,7 +2,7 @@
 // set-up, the look chosen for the files, the logos and the playing time.
 #pragma once
 
-#include "game/ResultNames.h"
+#include "game/writers/ResultNames.h"
 #include "reports/kit/ReportColors.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // Writing every result file a finished game's options ask for.
 #pragma once
 
-#include "game/ResultNames.h"
+#include "game/writers/ResultNames.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Writing the box score as a text file of fixed columns.
 #include "game/writers/TextBoxScore.h"
 
-#include "game/ScoreMarks.h"
+#include "game/record/ScoreMarks.h"
 #include "game/state/GameState.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"

@@ -1,8 +1,8 @@
 // Bunts: the computer's decision by situation, roll, rating and tendency; every kind of bunt cell
 // on the bases it meets; the two-strike flow; the missed squeeze's steal of home; the person's
 // questions.
-#include "game/BuntDecision.h"
-#include "game/BuntSheet.h"
+#include "game/bunt/BuntDecision.h"
+#include "game/bunt/BuntSheet.h"
 #include "game/running/RunningFixture.h"
 
 using namespace runningtest;

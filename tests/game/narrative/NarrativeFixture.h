@@ -4,7 +4,7 @@
 
 #include "game/play/PlayFixture.h"
 
-#include "game/Narrative.h"
+#include "game/narrative/Narrative.h"
 #include "settings/QStringPrinting.h"
 
 namespace narrativetest {

@@ -2,9 +2,9 @@
 // keys the fielding-play mapper gives each result, and the manager-decision chart's outcomes.
 #include "NarrativeFixture.h"
 
-#include "game/MgrDecision.h"
-#include "game/NarrativeTable.h"
+#include "game/narrative/NarrativeTable.h"
 #include "game/play/FieldingPlay.h"
+#include "game/running/MgrDecisionSheet.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -2,8 +2,8 @@
 // sentence, the wording bands of the percentile throw, and when nothing is told at all.
 #include "NarrativeFixture.h"
 
-#include "game/NarrativeContext.h"
-#include "game/NarrativeTable.h"
+#include "game/narrative/NarrativeContext.h"
+#include "game/narrative/NarrativeTable.h"
 
 using namespace narrativetest;
 

@@ -1,11 +1,11 @@
 // Whole seeded games played by the computer managers with the narrative switched on: every event
 // told is a key of the table, and every closed play reads as whole sentences, line by line.
-#include "game/BoxScoreProof.h"
-#include "game/NarrativeTable.h"
 #include "game/data/ChartLoaders.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
+#include "game/narrative/NarrativeTable.h"
 #include "game/play/PlayResolution.h"
+#include "game/record/BoxScoreProof.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"

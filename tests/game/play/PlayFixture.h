@@ -3,9 +3,9 @@
 // tell apart, people managing both sides, and throws scripted one play at a time.
 #pragma once
 
-#include "game/BoxScore.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
+#include "game/record/BoxScore.h"
 #include "program/Program.h"
 #include "support/FakeServices.h"
 #include "support/GameFakes.h"

@@ -2,7 +2,7 @@
 // its confirmation by a person who watches, and a person's own choice.
 #include "RunningFixture.h"
 
-#include "game/RunnerAdvance.h"
+#include "game/running/RunnerAdvance.h"
 
 using namespace runningtest;
 

@@ -2,8 +2,8 @@
 // outs; the person's question; the hold placements; the home team's game already won.
 #include "RunningFixture.h"
 
-#include "game/ExtraBase.h"
-#include "game/RunnerAdvance.h"
+#include "game/running/ExtraBase.h"
+#include "game/running/RunnerAdvance.h"
 
 using namespace runningtest;
 

@@ -1,7 +1,7 @@
 // The intentional walk: its question, and the walk settled without a chart.
 #include "RunningFixture.h"
 
-#include "game/IntentionalWalk.h"
+#include "game/running/IntentionalWalk.h"
 
 using namespace runningtest;
 

@@ -2,8 +2,8 @@
 // other one, which waits; the computer manager never decides there.
 #include "RunningFixture.h"
 
-#include "game/ExtraBase.h"
-#include "game/RunnerAdvance.h"
+#include "game/running/ExtraBase.h"
+#include "game/running/RunnerAdvance.h"
 
 using namespace runningtest;
 

@@ -3,11 +3,11 @@
 // on the chart, the trailing runner's second decision and a walk-off among them.
 #include "RunningFixture.h"
 
-#include "game/BoxScoreProof.h"
-#include "game/MgrDecision.h"
-#include "game/MgrDecisionMoves.h"
-#include "game/RunsAndRunnersProof.h"
-#include "game/boxscore/BoxFixture.h"
+#include "game/record/BoxFixture.h"
+#include "game/record/BoxScoreProof.h"
+#include "game/record/RunsAndRunnersProof.h"
+#include "game/running/MgrDecisionRunners.h"
+#include "game/running/MgrDecisionSheet.h"
 
 using namespace runningtest;
 

@@ -2,7 +2,7 @@
 // batted in, the reached-on-error marks, and the home team's walk-off.
 #include "RunningFixture.h"
 
-#include "game/RunnerAdvance.h"
+#include "game/running/RunnerAdvance.h"
 
 using namespace runningtest;
 

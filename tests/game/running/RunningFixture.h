@@ -2,8 +2,8 @@
 // manager-decision chart filled by each test, the visitors batting in the 1st with batter 9 up.
 #pragma once
 
-#include "game/RunnerMoves.h"
 #include "game/play/PlayFixture.h"
+#include "game/running/Bases.h"
 
 #include <QStringList>
 
@@ -41,7 +41,7 @@ protected:
     void setBases(Side side, const QString& text)
     {
         const QStringList bases = text.split(' ');
-        RunnerMoves moves(*engine, side);
+        Bases moves(*engine, side);
         for (int base = 1; base <= 3; ++base) {
             moves.out(base);
             const QString& at = bases.value(base - 1);
@@ -57,7 +57,7 @@ protected:
     }
     QString bases(Side side) const
     {
-        const RunnerMoves moves(*engine, side);
+        const Bases moves(*engine, side);
         QStringList texts;
         for (int base = 1; base <= 3; ++base)
             texts << (moves.on(base) ? QString::number(moves.runner(base)) + (moves.mark(base) != 0 ? "e" : "")

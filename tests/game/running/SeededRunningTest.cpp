@@ -1,12 +1,12 @@
 // Seeded whole games played by the computer managers with charts full of choices for the base
 // runners: after every closed play the box score proves and the runs and runners agree, and
 // every game ends with one winner.
-#include "game/BoxScoreProof.h"
-#include "game/RunsAndRunnersProof.h"
 #include "game/data/ChartLoaders.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
+#include "game/record/BoxScoreProof.h"
+#include "game/record/RunsAndRunnersProof.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"

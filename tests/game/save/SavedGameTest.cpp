@@ -1,8 +1,8 @@
 // Saving a game at its input points and resuming it in a later session: the resumed game ends
 // as the unbroken game does, throw for throw; a damaged file is refused and changes nothing; an
 // original-layout file still resumes; a failed save keeps the older copy.
-#include "game/BoxScoreProof.h"
 #include "game/data/GameRosters.h"
+#include "game/record/BoxScoreProof.h"
 #include "game/save/SavedGameFixture.h"
 #include "game/seams/GameSeams.h"
 

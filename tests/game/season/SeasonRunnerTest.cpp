@@ -2,9 +2,9 @@
 // run, a game not posted never played again, and the roles put back.
 #include "game/season/SeasonRunner.h"
 
-#include "game/BoxScoreProof.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
+#include "game/record/BoxScoreProof.h"
 #include "game/seams/GameFiles.h"
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"

@@ -1,7 +1,7 @@
 // Stolen bases: the computer's decision by situation, rating, roll and tendency; every cell of the
 // stolen-base chart on the bases it meets; a steal of home; a caught stealing for the third out;
 // the person's question.
-#include "game/Steal.h"
+#include "game/steal/Steal.h"
 #include "game/running/RunningFixture.h"
 
 using namespace runningtest;

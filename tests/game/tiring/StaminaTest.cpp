@@ -1,6 +1,6 @@
 // The pitcher's stamina: the rule that judges a stamina throw, when a throw is due at all, and the
 // stamina chart thrown in a game.
-#include "game/Stamina.h"
+#include "game/tiring/Stamina.h"
 #include "game/play/PlayFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The Yellow X charts: each event of the basic chart on the bases, and the injury chart's three
 // throws, from a hit batter or an injury to nobody hurt, a computer replacement or the lineup
 // window.
-#include "game/YellowX.h"
-#include "game/PlayerAvailability.h"
+#include "game/tiring/YellowX.h"
+#include "game/cm/PlayerAvailability.h"
 #include "game/play/PlayFixture.h"
 
 #include "data/roster/LineupRecord.h"

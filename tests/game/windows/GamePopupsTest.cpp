@@ -6,7 +6,7 @@
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"
 
-#include "game/DecisionChoices.h"
+#include "game/play/DecisionChoices.h"
 #include "game/save/SavedGame.h"
 #include "game/windows/frmBoxScore.h"
 #include "game/windows/frmGame.h"

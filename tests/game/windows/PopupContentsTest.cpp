@@ -2,7 +2,7 @@
 // grid, the quit question and the bunt and steal choices.
 #include "settings/QStringPrinting.h"
 
-#include "game/DecisionChoices.h"
+#include "game/play/DecisionChoices.h"
 #include "game/state/GameState.h"
 #include "game/windows/BoxScoreGrids.h"
 #include "game/windows/QuitQuestion.h"

@@ -1,5 +1,5 @@
 // Result file names by mode, the results folder, the exhibition counter and the guest's logos.
-#include "game/ResultNames.h"
+#include "game/writers/ResultNames.h"
 
 #include "data/roster/TeamList.h"
 #include "support/SeasonBuilder.h"

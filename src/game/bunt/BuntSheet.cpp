@@ -1,0 +1,161 @@
+// The bunt chart and the settling of its throw.
+#include "game/bunt/BuntSheet.h"
+
+#include "game/bunt/BuntResolution.h"
+#include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
+#include "game/play/FieldingPlay.h"
+#include "game/play/ResultFrame.h"
+#include "game/sounds/EngineSounds.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ChartColumns = 32;
+
+// Reads the rolled cell into ResultCode and BuntPlayCode; an out adds to Outs.
+void classifyBuntCell(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const ActiveChart& chart = game.activeChart;
+    const QString text = chart.cellText(1, play.ChartRoll).trimmed();
+    const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
+    play.ResultCode.clear();
+    if (colour == ChartColour::Blue) {
+        play.BuntPlayCode = QStringLiteral("K");
+    } else if (text == QLatin1String("2K") && play.BuntPlayCode == QLatin1String("2K")) {
+        // The second foul with two strikes: out on strikes.
+        ++game.Outs;
+        play.BuntPlayCode.clear();
+        play.ResultCode = QStringLiteral("K");
+        play.SecondBuntAttempt = 0;
+        play.BuntFoulOutFlag = -1;
+    } else if (text == QLatin1String("2K")) {
+        play.BuntPlayCode = QStringLiteral("2K");
+    } else {
+        play.BuntPlayCode.clear();
+        play.ResultCode = text;
+        if (colour == ChartColour::Red || text == QLatin1String("SH"))
+            ++game.Outs;
+    }
+}
+
+// The animation and narrative event of a settled bunt, first match.
+void nameBuntPlay(GameState& game)
+{
+    Play& play = game.play;
+    QString& event = game.pbp.PlayByPlayEvent;
+    const QString& code = play.ResultCode;
+    const QString& bunt = play.BuntPlayCode;
+    const bool sacrifice = play.BuntTypeAtThrow == QLatin1String("S");
+    const bool squeeze = play.BuntTypeAtThrow == QLatin1String("Z");
+    const auto set = [&](const char* animation, const char* key) {
+        if (animation)
+            play.AnimationName = QLatin1String(animation);
+        event = QLatin1String(key);
+    };
+    if (code == QLatin1String("FC") && sacrifice)
+        set("PlayAtSecond", "BuntGroundOut");
+    else if (code == QLatin1String("G") && (sacrifice || squeeze))
+        set(nullptr, "BuntGroundOut");
+    else if (code == QLatin1String("FC") && squeeze)
+        // A defence that chose has named where its play was made already.
+        set(play.AnimationName.isEmpty() ? "PlayAtHome" : nullptr, "BuntGroundOut");
+    else if (code == QLatin1String("DP") && (sacrifice || squeeze))
+        set("DoublePlay", "BuntDoublePlay");
+    else if (code == QLatin1String("F") && (sacrifice || squeeze))
+        set("FlyOut", "BuntFlyOut");
+    else if ((code == QLatin1String("K") || bunt == QLatin1String("K")) && play.BuntFoulOutFlag == 0) {
+        set("PitcherToCatcher", "BuntMiss");
+        play.FieldingPlayCode = QStringLiteral("BuntMiss");
+    } else if (play.BuntFoulOutFlag != 0)
+        set("BuntFoul", "BuntFoulOut");
+    else if (code == QLatin1String("1") || bunt == QLatin1String("SHF"))
+        set("Single", "BuntSingle");
+    else if (bunt == QLatin1String("SHE"))
+        set("BatterErrorGround", "BuntSingle");
+    else if (code == QLatin1String("SH"))
+        set("GroundOut", "BuntGroundOut");
+}
+
+} // namespace
+
+void PutBuntSheet(GameEngine& engine)
+{
+    engine.putSheet(QStringLiteral("Bt"));
+}
+
+void BuntSheet::putInForce(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const Program& program = engine.program();
+    engine.keepPreviousChart();
+    play.AutoThrown = 0;
+    ActiveChart& chart = game.activeChart;
+    chart.startSheet(2, ChartColumns);
+    chart.currentRow = 1;
+    const BuntChartRecord& row = program.gameData.BuntChart[std::clamp<int>(play.BuntChartColumn, 1, 4)];
+    if (play.BuntType == QLatin1String("S"))
+        chart.setRowLabel(1, QStringLiteral("Sacrifice Bunt Chart"));
+    else if (play.BuntType == QLatin1String("Z"))
+        chart.setRowLabel(1, QStringLiteral("Suicide Squeeze Chart"));
+    for (int number = 10; number <= 39; ++number)
+        chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
+    chart.setExtraColumn(1, 31, row.BuntRating, ChartColour::White);
+    chart.setHeader(QStringLiteral("Bt"), QString(), false, false);
+    const NetLink& net = *engine.seams().net;
+    const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
+    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive != 0 || oneClick;
+    if (!atOnce)
+        return;
+    if (game.Roles.side(game.battingSide()).Game != 0)
+        game.CompBuntedThisHalf = -1;
+    play.IntentionalWalkPending = 0;
+    engine.requestAutoThrow();
+}
+
+void BuntSheet::settle(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    play.AnimationName.clear();
+    play.PlayFielderPos.clear();
+    play.ErrorFielderPos.clear();
+    play.ErrorCode.clear();
+    play.BuntFoulOutFlag = 0;
+    classifyBuntCell(engine);
+    ShowRolledCell(engine);
+    PlayResultSound(engine);
+    ResultPause(engine);
+    Narrate(engine, "PitcherThrow");
+    const bool noPitchShown = play.ResultCode == QLatin1String("K") || play.BuntPlayCode == QLatin1String("K")
+        || play.BuntPlayCode == QLatin1String("2K") || game.Modes.QuickPlayActive != 0;
+    if (!noPitchShown)
+        Animate(engine, "PitcherThrow");
+    play.AnimationName.clear(); // the pitch is shown; the play names its own
+    play.BuntTypeAtThrow = play.BuntType;
+    ResolveBuntPlay(engine);
+    if (play.AwaitingRemoteDecision != 0)
+        return; // the defence's decision is the other machine's
+    const bool missedSqueeze = play.BuntPlayCode == QLatin1String("K");
+    if (play.ResultCode.isEmpty() && !missedSqueeze && play.SecondBuntAttempt == 0) {
+        // A foul with two strikes not tried again, or a missed sacrifice: the same batter.
+        PutNextSheet(engine);
+        return;
+    }
+    const bool foul = play.BuntPlayCode == QLatin1String("2K");
+    nameBuntPlay(game);
+    if (play.FieldingPlayCode != QLatin1String("BuntMiss"))
+        play.FieldingPlayCode = play.ResultCode;
+    if (!foul)
+        SetFieldingPlay(engine, FieldingMode::Play);
+    if (!foul && !missedSqueeze && !ClosePlay(engine))
+        return;
+    play.ResultCode.clear();
+    if (!missedSqueeze && play.SecondBuntAttempt == 0)
+        PutNextSheet(engine);
+}

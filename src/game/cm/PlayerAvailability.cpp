@@ -1,0 +1,106 @@
+// The bench test and the pitcher test.
+#include "game/cm/PlayerAvailability.h"
+
+#include "game/engine/GameEngine.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double RealSeasonGames = 154;
+constexpr int GamesBeforeUsageCounts = 3;
+constexpr double OverworkedShare = 0.65;
+
+// The roll at or below which a player over his real-life usage is refused, by tendency 1..3; any
+// other tendency refuses nobody.
+bool refusedByRoll(GameEngine& engine, int tendency)
+{
+    if (tendency < 1 || tendency > 3)
+        return false;
+    const int refusedUpTo = 40 + 10 * tendency;
+    return RandomPercent(*engine.seams().random) <= refusedUpTo;
+}
+
+bool actualUsageInForce(GameEngine& engine)
+{
+    const GameState& game = engine.game();
+    return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && engine.program().rules.FactorActualUsage != 0;
+}
+
+// Whether `count` per team game exceeds the real-life `actual` / 154 after the first three games.
+bool overActualUsage(int count, int actual, int teamGames)
+{
+    const double rate = actual / RealSeasonGames;
+    return rate > 0 && teamGames > GamesBeforeUsageCounts && double(count) / teamGames > rate;
+}
+
+} // namespace
+
+Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerID, AvailabilityTest test)
+{
+    const GameSide& team = engine.game().side(side);
+    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
+            [playerID](const GameBatterEntry& line) { return line.PlayerID == playerID; }))
+        return Unavailable::AlreadyUsed;
+    const auto batter = std::find_if(team.Batters.begin(), team.Batters.end(),
+        [playerID](const BatterRecord& record) { return record.playerID == playerID; });
+    if (batter == team.Batters.end())
+        return Unavailable::NotOnRoster;
+    if (batter->InjuredDaysRemaining > 0)
+        return Unavailable::Injured;
+    if (batter->Inactive != 0)
+        return Unavailable::Inactive;
+    if (batter->NoLongerWithTeam != 0)
+        return Unavailable::NoLongerWithTeam;
+    if (test == AvailabilityTest::Relaxed || !actualUsageInForce(engine))
+        return Unavailable::None;
+    const auto actual = std::find_if(team.ActualStats.begin(), team.ActualStats.end(),
+        [&](const ActualBattingUsage& line) { return line.playerID == batter->LahmanPlayerID; });
+    const int actualAB = actual == team.ActualStats.end() ? 0 : actual->AB;
+    if (overActualUsage(batter->AB, actualAB, team.GamesPlayed) && refusedByRoll(engine, team.Tendencies.PinchHitting))
+        return Unavailable::OverActualUsage;
+    return Unavailable::None;
+}
+
+Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t playerID, AvailabilityTest test)
+{
+    const GameSide& team = engine.game().side(side);
+    const auto pitcher = std::find_if(team.Pitchers.begin(), team.Pitchers.end(),
+        [playerID](const PitcherRecord& record) { return record.playerID == playerID; });
+    if (pitcher == team.Pitchers.end())
+        return Unavailable::NotOnRoster;
+    const QString name = pitcher->playerName.trimmed();
+    if (std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
+            return line.PitcherID == playerID || line.PitcherName.trimmed() == name;
+        }))
+        return Unavailable::AlreadyUsed;
+    // A pitcher sent to the field for an injured player is in the game there.
+    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+            return line.PlayerType == QLatin1String("P") && line.PlayerID == playerID
+                && line.Position != QLatin1String("P ");
+        }))
+        return Unavailable::AlreadyUsed;
+    const bool strict = test == AvailabilityTest::Strict;
+    if (strict && std::any_of(team.Pitchers.begin(), team.Pitchers.end(), [&](const PitcherRecord& record) {
+            return record.playerName.trimmed() == name && record.PitcherRestDays > 0;
+        }))
+        return Unavailable::Resting;
+    if (strict && team.GamesPlayed > GamesBeforeUsageCounts && pitcher->Games > OverworkedShare * team.GamesPlayed)
+        return Unavailable::Overworked;
+    if (pitcher->InjuredDaysRemaining > 0)
+        return Unavailable::Injured;
+    if (pitcher->Inactive != 0)
+        return Unavailable::Inactive;
+    if (pitcher->NoLongerWithTeam != 0)
+        return Unavailable::NoLongerWithTeam;
+    if (!strict || team.LineupDetails.PitcherActualOutsPerGame == 0 || !actualUsageInForce(engine))
+        return Unavailable::None;
+    const auto actual = std::find_if(team.ActualPitchingStats.begin(), team.ActualPitchingStats.end(),
+        [&](const ActualPitchingUsage& line) { return line.playerID == pitcher->LahmanPlayerID; });
+    const int actualGames = actual == team.ActualPitchingStats.end() ? 0 : actual->G;
+    if (overActualUsage(pitcher->Games, actualGames, team.GamesPlayed)
+        && refusedByRoll(engine, team.Tendencies.RelieverUsage))
+        return Unavailable::OverActualUsage;
+    return Unavailable::None;
+}

@@ -1,0 +1,211 @@
+// Lineup changes during play: the slot's score-sheet row, the pitching grid, the box-score lines
+// and the provisional win and save marks.
+#include "game/record/BoxScoreChanges.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
+#include "game/play/ResultFrame.h"
+#include "program/Program.h"
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr int DHSlot = 10;
+constexpr int PitcherRowForDH = 11;
+constexpr int StarterWinOuts = 15;
+constexpr int PitchersBeforeScrolling = 4;
+
+bool validSlot(int slot, bool useDH)
+{
+    return OneBased<int, 9>::contains(slot) || (useDH && slot == DHSlot);
+}
+
+void put(GridModel& grid, int row, int col, const QString& text, GridAlign align)
+{
+    grid.setText(row, col, text);
+    grid.setCellAlignment(row, col, align);
+}
+
+// Adds a player who entered in `inning` to the slot's names ("Smith, Jones(7)"), on a row made
+// twice as tall.
+void addName(GridModel& batters, ScoreSheetGridLook& look, int row, const QString& name, int inning)
+{
+    put(batters, row, 5,
+        batters.text(row, 5) + QStringLiteral(", ") + name + QLatin1Char('(') + QString::number(inning)
+            + QLatin1Char(')'),
+        GridAlign::LeftTop);
+    look.WordWrap = true;
+    const int height = batters.rowHeight(row);
+    batters.setRowHeight(row, height > std::numeric_limits<int>::max() / 2 ? height : 2 * height);
+}
+
+void tellNarrative(GameState& game, const GameSide& team, const QString& player, const QString& position)
+{
+    game.pbp.LineupChangeTeam = team.Team.shortName;
+    game.pbp.LineupChangePlayer = player;
+    game.pbp.LineupChangePosition = position;
+}
+
+void sheetBatterChange(GameState& game, Side side, int slot, bool catcherORatingRule)
+{
+    const GameSide& team = game.side(side);
+    const LineupDetails& lineup = team.LineupDetails;
+    GridModel& batters = game.scoreSheet.batters(side);
+    const QString& name = lineup.PlayerName[slot];
+    batters.setText(slot, 0, QString::number(lineup.PlayerID[slot]));
+    put(batters, slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
+    tellNarrative(game, team, name, lineup.Position[slot]);
+    put(batters, slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
+    // A player who only moves to another position stays one name in his row.
+    if (batters.text(slot, 5) != name) {
+        put(batters, slot, 4, QString::number(lineup.RunRating[slot]), GridAlign::CenterCenter);
+        addName(batters, game.scoreSheet.battersLook(side), slot, name, game.Inning);
+    }
+}
+
+void sheetPitchingChange(GameState& game, Side side, int slot, bool useDH)
+{
+    const GameSide& team = game.side(side);
+    const LineupDetails& lineup = team.LineupDetails;
+    ScoreSheet& sheet = game.scoreSheet;
+    const int used = int(team.UsedPitchers.size());
+    GridModel& pitchers = sheet.pitchers(side);
+    if (used >= PitchersBeforeScrolling) {
+        pitchers.setRows(used + 2);
+        sheet.pitchersLook(side).VerticalScrollBar = true;
+    }
+    put(pitchers, used + 1, 0, lineup.PitcherName, GridAlign::LeftTop);
+
+    GridModel& batters = sheet.batters(side);
+    const int row = useDH ? PitcherRowForDH : slot;
+    batters.setText(row, 0, QString::number(lineup.PitcherID));
+    put(batters, row, 2, QStringLiteral("P"), GridAlign::CenterCenter);
+    tellNarrative(game, team, lineup.PitcherName, QStringLiteral("P"));
+    put(batters, row, 3, QString::number(lineup.PitcherPositionRating), GridAlign::CenterCenter);
+    put(batters, row, 4, useDH ? QStringLiteral("-") : QString::number(lineup.RunRating[slot]),
+        GridAlign::CenterCenter);
+    addName(batters, sheet.battersLook(side), row, lineup.PitcherName, game.Inning);
+}
+
+// Inning 5 to 8: a lead of 1 to 3, or one the tying run is on base or at bat for. From the 9th:
+// a lead of 1 to 3 with nobody out, or one the tying run is on deck for.
+bool saveSituation(const GameState& game, Side side)
+{
+    const int lead = game.side(side).Runs - game.side(opposite(side)).Runs;
+    const LineupDetails& batting = game.side(opposite(side)).LineupDetails;
+    const int onBase = (batting.RunnerOnFirst != 0) + (batting.RunnerOnSecond != 0) + (batting.RunnerOnThird != 0);
+    const int inning = game.Inning;
+    if (lead < 1)
+        return false;
+    if (inning >= 5 && inning <= 8)
+        return lead <= 3 || lead <= onBase + 1;
+    if (inning >= 9)
+        return (lead <= 3 && game.Outs == 0) || lead <= onBase + 2;
+    return false;
+}
+
+void newPitcher(GameState& game, Side side)
+{
+    GameSide& team = game.side(side);
+    std::vector<UsedPitcherSlot>& pitchers = team.UsedPitchers;
+    UsedPitcherSlot& starter = pitchers.front();
+    if (pitchers.size() == 1 && team.Runs > game.side(opposite(side)).Runs && starter.IPOuts >= StarterWinOuts) {
+        starter.WinFlag = -1;
+        starter.LossFlag = 0;
+    }
+    for (UsedPitcherSlot& pitcher : pitchers)
+        pitcher.SaveFlag = 0;
+    team.DefenseChanged = -1;
+    UsedPitcherSlot entering;
+    entering.PitcherID = team.LineupDetails.PitcherID;
+    entering.PitcherName = team.LineupDetails.PitcherName;
+    entering.PitcherType = team.LineupDetails.PitcherType;
+    entering.SaveFlag = saveSituation(game, side) ? -1 : 0;
+    pitchers.push_back(entering);
+    if (entering.PitcherType == QLatin1String("R"))
+        FindStarterSlot(team);
+}
+
+// The new line of whoever now holds the slot.
+template <typename Line> Line enteringLine(const LineupDetails& lineup, int slot, bool useDH)
+{
+    Line line;
+    if (useDH && slot == DHSlot) {
+        line.PlayerID = lineup.PitcherID;
+        line.PlayerName = lineup.PitcherName;
+        line.PlayerType = QStringLiteral("P");
+        line.Position = QStringLiteral("P ");
+    } else {
+        line.PlayerID = lineup.PlayerID[slot];
+        line.PlayerName = lineup.PlayerName[slot];
+        line.PlayerType = lineup.PlayerType[slot];
+        line.Position = lineup.Position[slot];
+    }
+    line.BattingSlot = std::uint8_t(slot);
+    line.Active = -1;
+    return line;
+}
+
+template <typename Line>
+void replaceLine(
+    std::vector<Line>& lines, std::optional<std::size_t> leaving, const LineupDetails& lineup, int slot, bool useDH)
+{
+    if (leaving)
+        lines[*leaving].Active = 0;
+    lines.push_back(enteringLine<Line>(lineup, slot, useDH));
+}
+
+} // namespace
+
+bool IsPitchingChange(const GameSide& side, int slot, bool useDH)
+{
+    if (useDH && slot == DHSlot)
+        return true;
+    // A pitcher sent to another position for an injured player is no pitching change.
+    return OneBased<int, 9>::contains(slot) && side.LineupDetails.PlayerType[slot] == QLatin1String("P")
+        && side.LineupDetails.Position[slot] == QLatin1String("P ");
+}
+
+void FindStarterSlot(GameSide& side)
+{
+    UsedPitcherSlot* current = side.currentPitcher();
+    if (!current)
+        return;
+    current->StarterRecordIdx = 0;
+    for (std::size_t k = 0; k < side.Pitchers.size(); ++k) {
+        const PitcherRecord& record = side.Pitchers[k];
+        if (record.pitcherType == QLatin1String("S") && record.playerName == current->PitcherName) {
+            current->StarterRecordIdx = std::uint8_t(k + 1);
+            return;
+        }
+    }
+}
+
+void ChangeBoxScore(GameState& game, Side side, int slot, bool useDH)
+{
+    if (!validSlot(slot, useDH))
+        return;
+    GameSide& team = game.side(side);
+    if (IsPitchingChange(team, slot, useDH) && !team.UsedPitchers.empty())
+        newPitcher(game, side);
+    replaceLine(team.GameBatters, FindGameBatter(team, slot), team.LineupDetails, slot, useDH);
+    replaceLine(team.GameFielders, FindGameFielderInSlot(team, slot), team.LineupDetails, slot, useDH);
+}
+
+void AppendScoreSheet(GameEngine& engine, Side side, int slot)
+{
+    Program& program = engine.program();
+    const bool useDH = program.pregame.UseDH != 0;
+    if (!validSlot(slot, useDH))
+        return;
+    GameState& game = engine.game();
+    const GameSide& team = game.side(side);
+    if (IsPitchingChange(team, slot, useDH))
+        sheetPitchingChange(game, side, slot, useDH);
+    else if (isOneOf(team.LineupDetails.PlayerType[slot], {"B", "P"}))
+        sheetBatterChange(game, side, slot, program.rules.CatcherORating != 0);
+    ChangeBoxScore(game, side, slot, useDH);
+    Narrate(engine, "LineupChange");
+}

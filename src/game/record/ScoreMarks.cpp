@@ -1,0 +1,128 @@
+// The score sheet's play marks, runner marks and pitchers' figures.
+#include "game/record/ScoreMarks.h"
+
+#include "game/engine/GameEngine.h"
+#include "program/Program.h"
+#include "reports/kit/ReportFormat.h"
+
+namespace {
+
+constexpr int FirstInningColumn = 6; // inning n stands in column n + 5
+constexpr int RowGrowth = 240; // twips a row grows by for each further mark
+constexpr int TallRowCountsAs = 240; // a row of TallRow twips or more counts as this much
+constexpr int TallRow = 1000;
+constexpr int LastRowCounted = 11;
+constexpr int ScrollBarHeight = 2880;
+constexpr int MaxRbiMarks = 4;
+
+int inningColumn(int inning)
+{
+    return inning + FirstInningColumn - 1;
+}
+
+// The batting grid gets its scroll bar once its rows stand taller than the grid.
+void checkScrollBar(GridModel& batters, ScoreSheetGridLook& look)
+{
+    int total = 0;
+    for (int row = 0; row <= LastRowCounted; ++row) {
+        const int height = batters.rowHeight(row);
+        total += height >= TallRow ? TallRowCountsAs : height;
+    }
+    if (total > ScrollBarHeight)
+        look.VerticalScrollBar = true;
+}
+
+void writeBatterCell(GridModel& batters, ScoreSheetGridLook& look, int row, int col, const QString& mark)
+{
+    const QString text = batters.text(row, col);
+    if (text.isEmpty()) {
+        batters.setText(row, col, mark);
+    } else if (text == QLatin1String("^") && mark == QLatin1String("HR")) {
+        batters.setText(row, col, QStringLiteral("HR^"));
+    } else {
+        batters.setText(row, col, text + QLatin1Char(',') + mark);
+        look.WordWrap = true;
+        batters.setRowHeight(row, batters.rowHeight(row) + RowGrowth);
+    }
+    batters.setCellAlignment(row, col, GridAlign::CenterTop);
+}
+
+void putNumber(GridModel& grid, int row, int col, const QString& text)
+{
+    grid.setText(row, col, text);
+    grid.setCellAlignment(row, col, GridAlign::CenterTop);
+}
+
+} // namespace
+
+QString scoreSheetMark(const Play& play, bool specialErrorRule)
+{
+    QString mark = play.SqueezeFlyDoubleUp != 0 ? QStringLiteral("DP") : play.ResultCode;
+    if (mark == QLatin1String("E") && specialErrorRule && !play.ErrorCode.isEmpty())
+        mark = play.ErrorCode;
+    return mark;
+}
+
+void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t playerID, const QString& mark)
+{
+    GridModel& batters = sheet.batters(batting);
+    for (int row = 1; row <= 9; ++row) {
+        bool isNumber = false;
+        if (batters.text(row, 0).toInt(&isNumber) == playerID && isNumber) {
+            const int col = inningColumn(inning);
+            batters.setText(row, col, batters.text(row, col) + mark);
+            return;
+        }
+    }
+}
+
+void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int number)
+{
+    if (number < 1 || std::size_t(number) > team.UsedPitchers.size())
+        return;
+    putNumber(sheet.pitchers(side), number, 1, inningsText(team.UsedPitchers[std::size_t(number - 1)].IPOuts));
+}
+
+void MarkScoreSheet(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    if (game.GameIsOver != 0 || game.Modes.QuickPlayStopReached != 0)
+        return;
+    const Side battingSide = game.battingSide();
+    const Side fieldingSide = opposite(battingSide);
+    const GameSide& batting = game.side(battingSide);
+    const GameSide& fielding = game.side(fieldingSide);
+    ScoreSheet& sheet = game.scoreSheet;
+    GridModel& batters = sheet.batters(battingSide);
+    ScoreSheetGridLook& look = sheet.battersLook(battingSide);
+
+    const int slot = batting.LineupDetails.BatterUp;
+    const int col = inningColumn(game.Inning);
+    if (OneBased<int, 9>::contains(slot)) {
+        checkScrollBar(batters, look);
+        writeBatterCell(batters, look, slot, col, scoreSheetMark(play, engine.program().rules.SpecialErrorRule != 0));
+    }
+
+    const int rbi = play.RbiForScoreSheet;
+    if (rbi >= 1 && rbi <= MaxRbiMarks)
+        if (const auto line = FindGameBatter(batting, slot))
+            AppendRunnerMark(
+                sheet, battingSide, game.Inning, batting.GameBatters[*line].PlayerID, QString(rbi, QLatin1Char('#')));
+    play.RbiForScoreSheet = 0;
+
+    GridModel& pitchers = sheet.pitchers(fieldingSide);
+    const int current = int(fielding.UsedPitchers.size());
+    if (current == 0)
+        return;
+    const UsedPitcherSlot& pitcher = fielding.UsedPitchers.back();
+    WriteInningsPitched(sheet, fieldingSide, fielding, current);
+    putNumber(pitchers, current, 2, QString::number(pitcher.OppHits));
+    putNumber(pitchers, current, 3, QString::number(pitcher.OppBB));
+    putNumber(pitchers, current, 4, QString::number(pitcher.OppSO));
+    for (int row = 1; row <= current; ++row) {
+        const UsedPitcherSlot& each = fielding.UsedPitchers[std::size_t(row - 1)];
+        putNumber(pitchers, row, 5, QString::number(each.OppRuns));
+        putNumber(pitchers, row, 6, QString::number(each.ER));
+    }
+}

@@ -1,0 +1,77 @@
+// Moving the batting side's runners with their reached-on-error marks.
+#include "game/running/Bases.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/state/GameState.h"
+
+#include <stdexcept>
+
+Bases::Bases(GameEngine& engine, Side side)
+    : engine_(engine)
+    , side_(side)
+    , lineup_(engine.game().side(side).LineupDetails)
+{
+}
+
+namespace {
+
+constexpr std::uint8_t LineupDetails::*Slots[]
+    = {nullptr, &LineupDetails::RunnerOnFirst, &LineupDetails::RunnerOnSecond, &LineupDetails::RunnerOnThird};
+constexpr std::int16_t LineupDetails::*Marks[] = {nullptr, &LineupDetails::RunnerOnFirstReachedOnError,
+    &LineupDetails::RunnerOnSecondReachedOnError, &LineupDetails::RunnerOnThirdReachedOnError};
+
+std::size_t checked(int base)
+{
+    if (base < 1 || base > 3)
+        throw std::out_of_range("no such base");
+    return std::size_t(base);
+}
+
+} // namespace
+
+std::uint8_t& Bases::slotAt(int base)
+{
+    return lineup_.*Slots[checked(base)];
+}
+
+std::int16_t& Bases::markAt(int base)
+{
+    return lineup_.*Marks[checked(base)];
+}
+
+std::uint8_t Bases::runner(int base) const
+{
+    return lineup_.*Slots[checked(base)];
+}
+
+std::int16_t Bases::mark(int base) const
+{
+    return lineup_.*Marks[checked(base)];
+}
+
+void Bases::move(int from, int to)
+{
+    if (from == to)
+        return;
+    slotAt(to) = slotAt(from);
+    markAt(to) = markAt(from);
+    slotAt(from) = 0;
+    markAt(from) = 0;
+}
+
+void Bases::out(int base)
+{
+    slotAt(base) = 0;
+    markAt(base) = 0;
+}
+
+void Bases::batterTo(int base, bool onError)
+{
+    slotAt(base) = lineup_.BatterUp;
+    markAt(base) = onError ? -1 : 0;
+}
+
+bool Bases::score(int base, RunCredit credit)
+{
+    return ScoreRunner(engine_, side_, base, credit);
+}

@@ -1,0 +1,94 @@
+// The last resort of the computer's injury replacement.
+#include "game/tiring/LastResortReplacement.h"
+
+#include "game/state/GameSide.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+namespace {
+
+bool hasBattingLine(const GameSide& team, std::int32_t playerID, const char* type)
+{
+    return std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+        return line.PlayerID == playerID && line.PlayerType == QLatin1String(type);
+    });
+}
+
+bool pitcherInGame(const GameSide& team, const PitcherRecord& pitcher)
+{
+    const QString name = pitcher.playerName.trimmed();
+    return hasBattingLine(team, pitcher.playerID, "P")
+        || std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
+               return line.PitcherID == pitcher.playerID || line.PitcherName.trimmed() == name;
+           });
+}
+
+bool anyoneMayPlay(const QString& position)
+{
+    return position == QLatin1String("DH") || position == QLatin1String("PH") || position == QLatin1String("PR");
+}
+
+template <class Record> std::optional<int> ratingAt(const Record& player, const QString& position)
+{
+    for (std::size_t n = 0; n < player.Position.size(); ++n)
+        if (player.Position[n] == position)
+            return player.PositionRating[n];
+    return std::nullopt;
+}
+
+// Smaller is better: unfit last, then the rating (higher first), then the days still to heal.
+template <class Record> std::tuple<bool, int, int> rank(const Record& player, int rating)
+{
+    const bool unfit = player.InjuredDaysRemaining > 0 || player.Inactive != 0;
+    return {unfit, -rating, std::max<int>(0, player.InjuredDaysRemaining)};
+}
+
+// The first best of `records` that `eligible` lets in, rated at `position` by `rating`.
+template <class Record, class Eligible, class Rating>
+const Record* best(const std::vector<Record>& records, Eligible eligible, Rating rating)
+{
+    const Record* chosen = nullptr;
+    std::tuple<bool, int, int> chosenRank;
+    for (const Record& record : records) {
+        if (record.NoLongerWithTeam != 0 || !eligible(record))
+            continue;
+        const auto ranked = rank(record, rating(record));
+        if (!chosen || ranked < chosenRank) {
+            chosen = &record;
+            chosenRank = ranked;
+        }
+    }
+    return chosen;
+}
+
+} // namespace
+
+LastResort LastResortFielder(const GameSide& team, const QString& position)
+{
+    const auto onBench = [&](const BatterRecord& batter) { return !hasBattingLine(team, batter.playerID, "B"); };
+    const bool anyone = anyoneMayPlay(position);
+    const BatterRecord* batter = best(
+        team.Batters, [&](const BatterRecord& b) { return onBench(b) && (anyone || ratingAt(b, position)); },
+        [&](const BatterRecord& b) { return ratingAt(b, position).value_or(0); });
+    if (batter)
+        return {batter->playerID, false, true};
+    batter = best(team.Batters, onBench, [](const BatterRecord&) { return 0; });
+    if (batter)
+        return {batter->playerID, false, false};
+    const PitcherRecord* pitcher = best(
+        team.Pitchers, [&](const PitcherRecord& p) { return !pitcherInGame(team, p); },
+        [&](const PitcherRecord& p) { return ratingAt(p, position).value_or(0); });
+    if (pitcher)
+        return {pitcher->playerID, true, anyone || ratingAt(*pitcher, position).has_value()};
+    return {};
+}
+
+std::int32_t LastResortPitcher(const GameSide& team)
+{
+    const PitcherRecord* pitcher = best(
+        team.Pitchers, [&](const PitcherRecord& p) { return !pitcherInGame(team, p); },
+        [](const PitcherRecord&) { return 0; });
+    return pitcher ? pitcher->playerID : 0;
+}

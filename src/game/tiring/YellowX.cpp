@@ -1,0 +1,208 @@
+// The Yellow X charts in force and their throws.
+#include "game/tiring/YellowX.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
+#include "game/play/FieldingPlay.h"
+#include "game/play/ResultFrame.h"
+#include "game/tiring/Injury.h"
+#include "program/Program.h"
+
+namespace {
+
+constexpr int ChartColumns = 31;
+constexpr int InjuryPositionRow = 2;
+constexpr int InjuryLengthRow = 3;
+constexpr int MaxInjuryNumber = 255;
+
+// Whether this machine throws the chart at once; the injury chart never in an internet game.
+bool throwsAtOnce(GameEngine& engine, bool injuryChart)
+{
+    const NetLink& net = *engine.seams().net;
+    const bool oneClick = engine.program().settings.ComputerMgrAutoClick != 0;
+    if (!net.live())
+        return engine.game().Modes.QuickPlayActive != 0 || oneClick;
+    return !injuryChart && oneClick && net.holdsControl();
+}
+
+void requestThrowIfAtOnce(GameEngine& engine, bool injuryChart)
+{
+    if (!throwsAtOnce(engine, injuryChart))
+        return;
+    engine.game().play.IntentionalWalkPending = 0;
+    engine.requestAutoThrow();
+}
+
+// The result of a row-1 cell common to both charts; `otherwise` for a cell that is no event.
+QString rowOneResult(const QString& text, const char* otherwise)
+{
+    if (isOneOf(text, {"WP", "PB", "BK"}))
+        return text;
+    if (text == QLatin1String("H"))
+        return QStringLiteral("HBP");
+    return QLatin1String(otherwise);
+}
+
+// Records the Yellow X play and puts `nextSheet` in force. Only a hit batter's plate appearance
+// is over: he is marked on the score sheet and the next batter comes up.
+void closeYellowXPlay(GameEngine& engine, const QString& nextSheet)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    ProcessPlayResult(engine);
+    const QString& result = play.ResultCode;
+    if (result != QLatin1String("BK"))
+        Narrate(engine, "PitcherThrow");
+    if (game.Modes.QuickPlayActive == 0) {
+        if (isOneOf(result, {"PB", "WP"}))
+            Animate(engine, "WPOrPB");
+        else if (result == QLatin1String("HBP"))
+            Animate(engine, "HBP");
+    }
+    if (isOneOf(result, {"WP", "HBP", "PB", "BK"}))
+        Narrate(engine, "PitcherResult");
+    const bool hitBatter = result == QLatin1String("HBP");
+    if (ClosePlay(engine, {hitBatter, true, hitBatter}))
+        engine.putSheet(nextSheet);
+}
+
+// The row-3 throw of an injury pauses on its own rule: the result delay while the chart is shown
+// without animation, or whenever the sheet threw the dice itself (never in quick play).
+void injuryLengthPause(GameEngine& engine)
+{
+    const GameState& game = engine.game();
+    const GameSettings& settings = engine.program().settings;
+    engine.seams().view->resultShown(game.play.ResultCode);
+    if (game.Modes.QuickPlayActive != 0)
+        return;
+    const bool chartShown = settings.PlayResultDelay > 0 && settings.ChartMode != 0 && settings.GameAnimation == 0;
+    if (chartShown || game.play.AutoThrown != 0)
+        engine.seams().pacer->pause(settings.PlayResultDelay, PauseKind::Result);
+}
+
+std::uint8_t injuryNumber(const QString& text)
+{
+    bool number = false;
+    const int days = text.trimmed().toInt(&number);
+    return number && days >= 0 && days <= MaxInjuryNumber ? std::uint8_t(days) : 0;
+}
+
+// Nobody is hurt after all: back to the pitcher's chart.
+void noInjury(GameEngine& engine)
+{
+    Play& play = engine.game().play;
+    Narrate(engine, "PossibleInjury2");
+    play.InjuryCheckPending = 0;
+    play.InjuredRole.clear();
+    engine.game().activeChart.currentRow = 1;
+    engine.putSheet(QStringLiteral("P"));
+}
+
+void firstInjuryChartThrow(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    ShowRolledCell(engine);
+    ResultPause(engine);
+    const QString text = game.activeChart.cellText(1, play.ChartRoll).trimmed();
+    play.ResultCode = rowOneResult(text, "YellowXInj");
+    if (text == QLatin1String("H")) {
+        play.InjuredBatterSlot = game.batting().LineupDetails.BatterUp;
+        play.InjuredRole = QStringLiteral("Batter");
+        play.InjuryCheckPending = -1;
+    } else if (text == QLatin1String("I")) {
+        // An injury moves nobody and settles no play: the position and length throws follow.
+        play.ResultCode = QStringLiteral("Inj");
+        play.InjuredRole.clear();
+        play.InjuryCheckPending = -1;
+        engine.putSheet(QStringLiteral("XI"));
+        return;
+    }
+    closeYellowXPlay(engine, play.InjuryCheckPending != 0 ? QStringLiteral("XI") : QStringLiteral("P"));
+}
+
+void injuryCheckThrow(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    ActiveChart& chart = game.activeChart;
+    const bool hitBatter = play.ResultCode == QLatin1String("HBP");
+    if (!hitBatter && play.InjuredRole.isEmpty()) {
+        chart.currentRow = InjuryPositionRow;
+        play.InjuredRole = chart.cellText(InjuryPositionRow, play.ChartRoll).trimmed();
+        ShowRolledCell(engine);
+        engine.putSheet(QStringLiteral("XI"));
+        return;
+    }
+    chart.currentRow = InjuryLengthRow;
+    ShowRolledCell(engine);
+    if (!hitBatter)
+        injuryLengthPause(engine);
+    if (chart.cellColor(InjuryLengthRow, play.ChartRoll) == ChartColour::Blue) {
+        noInjury(engine);
+        if (hitBatter)
+            play.ResultCode.clear();
+        return;
+    }
+    if (hitBatter)
+        play.InjuredRole = QStringLiteral("Batter");
+    play.InjuryNumber = injuryNumber(chart.cellText(InjuryLengthRow, play.ChartRoll));
+    HandleInjury(engine);
+}
+
+} // namespace
+
+void YellowXBasicSheet::putInForce(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const Program& program = engine.program();
+    game.play.AutoThrown = 0;
+    engine.keepPreviousChart();
+    ActiveChart& chart = game.activeChart;
+    chart.startSheet(2, ChartColumns);
+    chart.setRowLabel(1, QStringLiteral("YellowX Basic"));
+    for (int number = 10; number <= 39; ++number)
+        chart.setCell(1, number, program.gameData.YellowXRoll[number - 9],
+            std::uint32_t(program.gameData.YellowXRollColor[number - 9]));
+    chart.setHeader(QStringLiteral("X"), QString(), false, false);
+    requestThrowIfAtOnce(engine, false);
+}
+
+void YellowXBasicSheet::settle(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    play.AnimationName.clear();
+    play.ResultCode = rowOneResult(game.activeChart.cellText(1, play.ChartRoll).trimmed(), "YellowX");
+    ShowRolledCell(engine);
+    ResultPause(engine);
+    closeYellowXPlay(engine, QStringLiteral("P"));
+}
+
+void YellowXInjurySheet::putInForce(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const Program& program = engine.program();
+    game.play.AutoThrown = 0;
+    engine.keepPreviousChart();
+    ActiveChart& chart = game.activeChart;
+    chart.startSheet(4, ChartColumns);
+    for (int row = 1; row <= 3; ++row) {
+        const YellowXInjuriesChartRecord& record = program.gameData.YellowXInjuriesChart[row];
+        chart.setRowLabel(row, record.YellowXRow);
+        for (int number = 10; number <= 39; ++number)
+            chart.setCell(row, number, record.Roll[number - 9], std::uint32_t(record.RollColor[number - 9]));
+    }
+    chart.setHeader(QStringLiteral("XI"), QString(), false, false);
+    if (game.play.InjuryCheckPending != 0)
+        Narrate(engine, "PossibleInjury");
+    requestThrowIfAtOnce(engine, true);
+}
+
+void YellowXInjurySheet::settle(GameEngine& engine)
+{
+    if (engine.game().play.InjuryCheckPending == 0)
+        firstInjuryChartThrow(engine);
+    else
+        injuryCheckThrow(engine);
+}

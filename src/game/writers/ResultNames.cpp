@@ -1,0 +1,184 @@
+// Naming a finished game's result files and copying the team logos beside them.
+#include "game/writers/ResultNames.h"
+
+#include "data/roster/TeamList.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+#include "reports/kit/Names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct Prefixes {
+    const char* workbook;
+    const char* scoreSheet;
+    const char* boxScore;
+};
+
+constexpr Prefixes PlainPrefixes{"GameResults", "ScoreSheet", "BoxScore"};
+constexpr Prefixes TourneyPrefixes{"TourneyGameResults", "TourneyScoreSheet", "TourneyBoxScore"};
+constexpr Prefixes PostSeasonPrefixes{"PostSeasonGameResults", "PostSeasonScoreSheet", "PostSeasonBoxScore"};
+
+// The workbook is written as an .xlsx package, and named so that spreadsheets open it as one.
+constexpr char WorkbookExtension[] = ".xlsx";
+
+Prefixes prefixesOf(const ResultNaming& naming)
+{
+    if (naming.internetGuest || !naming.tourneyMode)
+        return PlainPrefixes;
+    if (naming.tourneyType == QLatin1String("T") || naming.tourneyType == QLatin1String("D"))
+        return TourneyPrefixes;
+    if (naming.tourneyType == QLatin1String("P"))
+        return PostSeasonPrefixes;
+    return PlainPrefixes;
+}
+
+QString resultsFolder(const ResultNaming& naming)
+{
+    if (naming.internetGuest)
+        return joinPath(naming.dataPath, QStringLiteral("\\DATA08\\Internet Guest Game Results"));
+    return joinPath(naming.dataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(naming.seasonName));
+}
+
+// The logo's own file name; empty for a path that names no file.
+QString logoFileName(const QString& logoPath)
+{
+    QString name = logoPath.mid(logoPath.lastIndexOf(QLatin1Char('\\')) + 1);
+    name = QFileInfo(name).fileName();
+    return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
+}
+
+void copyLogo(const QString& folder, const QString& source, QString& path, QString& file)
+{
+    const QString name = logoFileName(source);
+    if (name.isEmpty())
+        return;
+    const QString copy = QDir(folder).filePath(name);
+    if (!QFileInfo::exists(copy))
+        QFile::copy(source, copy);
+    if (!QFileInfo(copy).isFile())
+        return;
+    path = copy;
+    file = name;
+}
+
+QString teamIdOf(Program& program, Side side)
+{
+    const GameSide& team = program.game.side(side);
+    if (SelectTeamByIndex(program.roster, team.TeamIdx))
+        return program.roster.SelTeamID;
+    return team.Team.teamID;
+}
+
+} // namespace
+
+std::optional<ResultFormat> resultFormatOf(const QString& letter)
+{
+    if (letter == QLatin1String("X"))
+        return ResultFormat::Excel;
+    if (letter == QLatin1String("H"))
+        return ResultFormat::Html;
+    if (letter == QLatin1String("T"))
+        return ResultFormat::Text;
+    return std::nullopt;
+}
+
+ResultNames resultNamesFor(const ResultNaming& naming)
+{
+    ResultNames names;
+    if (!naming.saveScoreSheet && !naming.saveBoxScore)
+        return names;
+    names.folder = resultsFolder(naming);
+    names.ResultsGameNumber = QString::number(naming.exhibition ? naming.nextResultsFile : naming.gameID);
+    const Prefixes prefixes = prefixesOf(naming);
+    const auto path = [&](const char* prefix, const char* extension) {
+        return QDir(names.folder)
+            .filePath(QLatin1String(prefix) + fileNamePart(naming.visitorTeamID) + QLatin1Char('@')
+                + fileNamePart(naming.homeTeamID) + names.ResultsGameNumber + QLatin1String(extension));
+    };
+    const bool kept = !naming.internetGuest; // the schedule row keeps the names
+    switch (naming.format) {
+    case ResultFormat::Excel:
+        names.ExcelResultsPath = path(prefixes.workbook, WorkbookExtension);
+        names.ExcelResultsFile = names.ExcelResultsPath;
+        break;
+    case ResultFormat::Html:
+    case ResultFormat::Text: {
+        const bool html = naming.format == ResultFormat::Html;
+        const char* extension = html ? ".htm" : ".txt";
+        QString& scoreSheet = html ? names.HtmlScoreSheetPath : names.TextScoreSheetPath;
+        QString& boxScore = html ? names.HtmlBoxScorePath : names.TextBoxScorePath;
+        if (naming.saveScoreSheet) {
+            scoreSheet = path(prefixes.scoreSheet, extension);
+            if (kept)
+                names.ScoreSheetResultsFile = scoreSheet;
+        }
+        if (naming.saveBoxScore) {
+            boxScore = path(prefixes.boxScore, extension);
+            if (kept)
+                names.BoxScoreResultsFile = boxScore;
+        }
+        break;
+    }
+    }
+    return names;
+}
+
+ResultLogos CopyResultLogos(const QString& folder, const QString& visitorLogo, const QString& homeLogo)
+{
+    QDir().mkpath(folder);
+    ResultLogos logos;
+    copyLogo(folder, visitorLogo, logos.VisitorLogoPath, logos.VisitorLogoFile);
+    copyLogo(folder, homeLogo, logos.HomeLogoPath, logos.HomeLogoFile);
+    return logos;
+}
+
+NamedResults NameResultFiles(
+    Program& program, ResultFormat format, bool saveScoreSheet, bool saveBoxScore, bool includeLogos)
+{
+    NamedResults named;
+    if (!saveScoreSheet && !saveBoxScore)
+        return named;
+    const bool guest = program.app.InternetGuest != 0;
+    ResultNaming naming;
+    naming.dataPath = program.app.DataPath;
+    naming.seasonName = program.season.ActiveSeasonName;
+    naming.internetGuest = guest;
+    naming.tourneyMode = program.rules.TourneyMode != 0;
+    naming.tourneyType = program.rules.TourneyType;
+    naming.visitorTeamID = guest ? program.game.Visitor.Team.teamID : teamIdOf(program, Side::Visitor);
+    naming.homeTeamID = guest ? program.game.Home.Team.teamID : teamIdOf(program, Side::Home);
+    naming.exhibition = program.pregame.ExhibitionGame != 0;
+    naming.gameID = program.pregame.CurrentGameID;
+    naming.nextResultsFile = program.rules.NextResultsFile;
+    naming.format = format;
+    naming.saveScoreSheet = saveScoreSheet;
+    naming.saveBoxScore = saveBoxScore;
+    named.names = resultNamesFor(naming);
+
+    if (!QDir().mkpath(named.names.folder)) {
+        named.failure
+            = QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(named.names.folder));
+        return named;
+    }
+    const bool guestLogos
+        = guest && includeLogos && (format == ResultFormat::Excel || (format == ResultFormat::Html && saveScoreSheet));
+    if (guestLogos)
+        named.logos
+            = CopyResultLogos(named.names.folder, program.game.Visitor.Team.LogoPath, program.game.Home.Team.LogoPath);
+
+    if (naming.exhibition) {
+        try {
+            seasonDatabase(program).execute(
+                QStringLiteral("UPDATE LeagueRules SET NextResultsFile = ?"), {program.rules.NextResultsFile + 1});
+            ++program.rules.NextResultsFile;
+        } catch (const DbError& error) {
+            named.failure = QStringLiteral("The next results number cannot be saved: %1").arg(error.what());
+        }
+    }
+    return named;
+}

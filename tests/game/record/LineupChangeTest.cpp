@@ -1,0 +1,202 @@
+// Lineup changes in the score sheet and the box score: a pinch hitter, a player who only moves, a
+// double switch, a catcher's ratings, the pitcher under the DH rule, a long list of pitchers.
+#include "BoxFixture.h"
+
+#include "game/record/BoxScoreChanges.h"
+#include "game/record/BoxScoreProof.h"
+#include "program/Program.h"
+
+using namespace boxtest;
+
+namespace {
+
+class LineupChanges : public BoxFixture {
+protected:
+    // Puts a player into the visitors' slot, as the lineup window or the computer manager does.
+    void enter(int slot, std::int32_t id, const char* name, const char* type, const char* position)
+    {
+        LineupDetails& details = lineup(Side::Visitor);
+        details.PlayerID[slot] = id;
+        details.PlayerName[slot] = QLatin1String(name);
+        details.PlayerType[slot] = QLatin1String(type);
+        details.Position[slot] = QLatin1String(position);
+    }
+    // The visitors' new pitcher.
+    void newPitcher(std::int32_t id, const char* name)
+    {
+        LineupDetails& details = lineup(Side::Visitor);
+        details.PitcherID = id;
+        details.PitcherName = QLatin1String(name);
+        details.PitcherType = QStringLiteral("R");
+        details.PitcherPositionRating = 4;
+    }
+    QStringList activeLines(Side side) const
+    {
+        QStringList lines;
+        for (const GameBatterEntry& line : program.game.side(side).GameBatters)
+            if (line.Active == -1)
+                lines << QStringLiteral("%1 %2 %3").arg(line.BattingSlot).arg(line.PlayerName, line.Position.trimmed());
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(LineupChanges, APinchHitterTakesTheSlotsRowAndNewLines)
+{
+    game().Inning = 7;
+    enter(4, 120, "Pinch", "B", "PH");
+    lineup(Side::Visitor).PositionRating[4] = 0;
+    lineup(Side::Visitor).RunRating[4] = 3;
+    AppendScoreSheet(*engine, Side::Visitor, 4);
+
+    const GameSide& visitors = game().Visitor;
+    ASSERT_EQ(visitors.GameBatters.size(), 10u);
+    ASSERT_EQ(visitors.GameFielders.size(), 10u);
+    EXPECT_EQ(visitors.GameBatters[3].Active, 0) << "the batter he replaced";
+    EXPECT_EQ(visitors.GameFielders[3].Active, 0);
+    for (const auto* added : {&visitors.GameBatters.back().Position, &visitors.GameFielders.back().Position})
+        EXPECT_EQ(*added, "PH");
+    EXPECT_EQ(visitors.GameBatters.back().BattingSlot, 4);
+    EXPECT_EQ(visitors.GameBatters.back().PlayerID, 120);
+
+    const GridModel& row = visitorBatters();
+    EXPECT_EQ(row.text(4, 0), "120");
+    EXPECT_EQ(row.text(4, 2), "PH");
+    EXPECT_EQ(row.text(4, 3), "0");
+    EXPECT_EQ(row.text(4, 4), "3");
+    EXPECT_EQ(row.text(4, 5), "VIS Batter 4, Pinch(7)");
+    EXPECT_EQ(row.rowHeight(4), 480);
+    EXPECT_TRUE(game().scoreSheet.VisitorBattersLook.WordWrap);
+    EXPECT_EQ(game().pbp.PlayByPlayEvent, "LineupChange");
+    EXPECT_EQ(game().pbp.LineupChangePlayer, "Pinch");
+    EXPECT_EQ(game().pbp.LineupChangePosition, "PH");
+    EXPECT_EQ(game().pbp.LineupChangeTeam, "VIS");
+    EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "");
+}
+
+TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameButGetsNewLines)
+{
+    enter(3, 103, "VIS Batter 3", "B", "LF");
+    AppendScoreSheet(*engine, Side::Visitor, 3);
+    EXPECT_EQ(visitorBatters().text(3, 2), "LF");
+    EXPECT_EQ(visitorBatters().text(3, 5), "VIS Batter 3");
+    EXPECT_EQ(visitorBatters().rowHeight(3), 240) << "the row keeps its height";
+    EXPECT_EQ(game().Visitor.GameBatters[2].Active, 0);
+    EXPECT_EQ(game().Visitor.GameFielders.back().Position, "LF");
+}
+
+TEST_F(LineupChanges, ADoubleSwitchChangesThePitcherAndAFielderInEachOthersSlots)
+{
+    game().HalfInning = QStringLiteral("H"); // the visitors are in the field
+    game().Inning = 6;
+    PitcherRecord starterRecord;
+    starterRecord.playerName = QStringLiteral("Reliever");
+    starterRecord.pitcherType = QStringLiteral("S");
+    game().Visitor.Pitchers.push_back(starterRecord);
+
+    newPitcher(160, "Reliever");
+    enter(7, 160, "Reliever", "P", "P ");
+    enter(9, 121, "Second", "B", "2B");
+    AppendScoreSheet(*engine, Side::Visitor, 7);
+    AppendScoreSheet(*engine, Side::Visitor, 9);
+
+    const GameSide& visitors = game().Visitor;
+    ASSERT_EQ(visitors.UsedPitchers.size(), 2u);
+    EXPECT_EQ(visitors.currentPitcher()->PitcherName, "Reliever");
+    EXPECT_EQ(visitors.currentPitcher()->StarterRecordIdx, 2) << "his starter's record";
+    EXPECT_EQ(visitors.DefenseChanged, -1);
+    EXPECT_EQ(activeLines(Side::Visitor),
+        QStringList({"1 VIS Batter 1 CF", "2 VIS Batter 2 SS", "3 VIS Batter 3 1B", "4 VIS Batter 4 RF",
+            "5 VIS Batter 5 LF", "6 VIS Batter 6 3B", "8 VIS Batter 8 C", "7 Reliever P", "9 Second 2B"}));
+    EXPECT_EQ(visitors.GameFielders[*FindGameFielder(visitors, "P ")].PlayerName, "Reliever");
+    EXPECT_EQ(visitors.GameFielders[*FindGameFielder(visitors, "2B")].PlayerName, "Second");
+
+    const GridModel& batters = visitorBatters();
+    EXPECT_EQ(batters.text(7, 2), "P");
+    EXPECT_EQ(batters.text(7, 3), "4");
+    EXPECT_EQ(batters.text(7, 5), "VIS Batter 7, Reliever(6)");
+    EXPECT_EQ(batters.text(9, 2), "2B");
+    EXPECT_EQ(batters.text(9, 5), "VIS Pitcher, Second(6)");
+    EXPECT_EQ(game().scoreSheet.VisitorPitchers.text(2, 0), "Reliever");
+    EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "");
+}
+
+TEST_F(LineupChanges, ACatcherEnteringShowsBothCatcherRatingsWhereTheRulesUseThem)
+{
+    for (bool rule : {false, true}) {
+        program.rules.CatcherORating = rule ? -1 : 0;
+        enter(8, 130, "Catcher", "B", "C ");
+        lineup(Side::Visitor).PositionRating[8] = 5;
+        lineup(Side::Visitor).CatcherIRating = lineup(Side::Visitor).CatcherORating = -1;
+        AppendScoreSheet(*engine, Side::Visitor, 8);
+        EXPECT_EQ(visitorBatters().text(8, 3), rule ? "5 I O" : "5 I");
+    }
+}
+
+TEST_F(LineupChanges, UnderTheDHAPitchingChangeWritesRowElevenAndTheSlotTenLines)
+{
+    program.pregame.UseDH = -1;
+    SetupBoxScore(game(), true);
+    BuildScoreSheetGrids(game().scoreSheet, game(), true, false);
+    game().Inning = 5;
+    newPitcher(160, "Reliever");
+    AppendScoreSheet(*engine, Side::Visitor, 10);
+
+    const GridModel& batters = visitorBatters();
+    EXPECT_EQ(batters.text(11, 0), "160");
+    EXPECT_EQ(batters.text(11, 4), "-");
+    EXPECT_EQ(batters.text(11, 5), "VIS Pitcher, Reliever(5)");
+    EXPECT_EQ(batters.rowHeight(11), 480);
+    EXPECT_EQ(batters.rowHeight(10), 240) << "row 10 stays as it was";
+    const GameBatterEntry& entered = game().Visitor.GameBatters.back();
+    EXPECT_EQ(entered.BattingSlot, 10);
+    EXPECT_EQ(entered.Position, "P ");
+    EXPECT_EQ(entered.PlayerType, "P");
+    EXPECT_EQ(game().Visitor.UsedPitchers.size(), 2u);
+}
+
+TEST_F(LineupChanges, PitchersPastTheFourthScrollTheirGridAndAnyNumberIsKept)
+{
+    GridModel& pitchers = game().scoreSheet.VisitorPitchers;
+    for (int number = 2; number <= 12; ++number) {
+        newPitcher(160 + number, "Arm");
+        enter(9, 160 + number, "Arm", "P", "P ");
+        AppendScoreSheet(*engine, Side::Visitor, 9);
+        if (number == 4)
+            EXPECT_FALSE(game().scoreSheet.VisitorPitchersLook.VerticalScrollBar);
+        if (number == 5) {
+            EXPECT_EQ(pitchers.rows(), 6) << "the fifth pitcher";
+            EXPECT_TRUE(game().scoreSheet.VisitorPitchersLook.VerticalScrollBar);
+            EXPECT_EQ(pitchers.text(5, 0), "Arm");
+        }
+        if (number == 6)
+            EXPECT_EQ(pitchers.rows(), 7);
+    }
+    EXPECT_EQ(game().Visitor.UsedPitchers.size(), 12u);
+    EXPECT_EQ(pitchers.text(12, 0), "Arm");
+    EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "");
+}
+
+TEST_F(LineupChanges, ASlotOutsideTheLineupChangesNothing)
+{
+    for (int slot : {0, 10, 11}) {
+        AppendScoreSheet(*engine, Side::Visitor, slot);
+        EXPECT_EQ(game().Visitor.GameBatters.size(), 9u) << slot;
+        EXPECT_EQ(game().Visitor.UsedPitchers.size(), 1u) << slot;
+    }
+}
+
+TEST_F(LineupChanges, TheNextGamesScoreSheetStartsWithPlainRows)
+{
+    // Many games in one run, each with changes in the same slot: a row's height is this game's.
+    for (int played = 0; played < 40; ++played) {
+        BuildScoreSheetGrids(game().scoreSheet, game(), false, false);
+        ASSERT_EQ(visitorBatters().rowHeight(4), GridModel::DefaultRowHeight) << "game " << played;
+        enter(4, 120, "Pinch", "B", "PH");
+        AppendScoreSheet(*engine, Side::Visitor, 4);
+        enter(4, 121, "Runner", "B", "PR");
+        AppendScoreSheet(*engine, Side::Visitor, 4);
+        ASSERT_EQ(visitorBatters().rowHeight(4), 4 * GridModel::DefaultRowHeight);
+    }
+}

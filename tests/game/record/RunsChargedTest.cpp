@@ -1,0 +1,108 @@
+// Runs and earned runs charged to the pitchers responsible for the runners, alone and through a
+// relief appearance whose inherited runners score on a later error.
+#include "BoxFixture.h"
+
+#include "game/record/BoxScoreChanges.h"
+#include "game/record/RunsCharged.h"
+
+using namespace boxtest;
+
+namespace {
+
+// "runs/earned/runners on" of each pitcher, in order.
+QString charged(const std::vector<UsedPitcherSlot>& pitchers)
+{
+    QStringList texts;
+    for (const UsedPitcherSlot& p : pitchers)
+        texts << QStringLiteral("%1/%2/%3").arg(p.OppRuns).arg(p.ER).arg(p.RunnersOnBase);
+    return texts.join(' ');
+}
+
+class RunsCharged : public BoxFixture { };
+
+} // namespace
+
+TEST(ChargeRunsToPitchers, EarlierPitchersAnswerForTheirRunnersFirst)
+{
+    const struct {
+        const char* name;
+        std::vector<std::array<int, 3>> before; // runs, earned, runners on of each pitcher
+        int runs, earned;
+        const char* after;
+        bool errorForgotten;
+    } cases[] = {
+        {"his two runners and the batter's home run", {{0, 0, 2}, {0, 0, 0}}, 3, 3, "2/2/0 1/1/0", true},
+        {"more runners than runs", {{0, 0, 3}, {0, 0, 0}}, 1, 1, "1/1/2 0/0/0", false},
+        {"as many runners as runs", {{0, 0, 2}, {0, 0, 1}}, 2, 1, "2/1/0 0/0/1", false},
+        {"no earned run takes none from him nor charges the next", {{1, 1, 1}, {0, 0, 1}}, 2, 0, "2/1/0 1/0/0", true},
+        {"one earned run of two goes to the later pitcher", {{0, 0, 1}, {0, 0, 1}}, 2, 1, "1/0/0 1/1/0", true},
+        {"never more earned runs than runs: a grand slam after two inherited runners", {{0, 0, 2}, {0, 0, 1}}, 4, 4,
+            "2/2/0 2/2/0", true},
+        {"a pitcher with nobody on is passed over", {{0, 0, 0}, {0, 0, 1}, {0, 0, 0}}, 1, 1, "0/0/0 1/1/0 0/0/0",
+            false},
+        {"the current pitcher's runners never fall below 0", {{0, 0, 1}}, 2, 2, "2/2/0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<UsedPitcherSlot> pitchers(c.before.size());
+        for (std::size_t k = 0; k < pitchers.size(); ++k) {
+            pitchers[k].OppRuns = std::int16_t(c.before[k][0]);
+            pitchers[k].ER = std::int16_t(c.before[k][1]);
+            pitchers[k].RunnersOnBase = std::uint8_t(c.before[k][2]);
+        }
+        std::int16_t errorInHalfInning = -1;
+        ChargeRunsToPitchers(pitchers, c.runs, c.earned, errorInHalfInning);
+        EXPECT_EQ(charged(pitchers), c.after);
+        EXPECT_EQ(errorInHalfInning == 0, c.errorForgotten);
+    }
+}
+
+TEST_F(RunsCharged, AReliefPitchersInheritedRunnersScoringOnALaterErrorAreTheStartersUnearnedRuns)
+{
+    scores({1}, 1, 1);
+    record("HR", 1);
+    record("BB", 2);
+    record("1", 3);
+    ASSERT_EQ(pitcherSummary(homePitcher()), "H2 R1 HR1 ER1 BB1 BF3 ROB2");
+
+    LineupDetails& home = lineup(Side::Home);
+    home.PlayerID[9] = home.PitcherID = 260;
+    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
+    home.PitcherType = QStringLiteral("R");
+    AppendScoreSheet(*engine, Side::Home, 9);
+    ASSERT_EQ(game().Home.UsedPitchers.size(), 2u);
+
+    record("BB", 4);
+    game().ErrorInHalfInning = -1;
+    play().ErrorFielderPos = QStringLiteral("SS");
+    scores({3, 2, 4}, 0, 0);
+    record("E", 5);
+
+    EXPECT_EQ(pitcherSummary(homePitcher(1)), "H2 R3 HR1 ER1 BB1 BF3") << "his earned home run stays his";
+    EXPECT_EQ(pitcherSummary(homePitcher(2)), "R1 BB1 BF2 ROB1") << "no earned run for the reliever";
+    EXPECT_EQ(game().ErrorInHalfInning, 0) << "the starter's runners were used up";
+    EXPECT_EQ(batterSummary(line(Side::Visitor, 5)), "AB1") << "no RBI on an error";
+    EXPECT_EQ(fieldingSummary(game().Home), "SS E1");
+}
+
+TEST(RunnerPutOut, TheCurrentPitchersRunnerFirstThenTheLatestEarlierOne)
+{
+    const struct {
+        std::vector<int> runnersOn; // of each pitcher, in order
+        const char* after;
+    } cases[] = {
+        {{1, 1}, "0/0/1 0/0/0"},
+        {{1, 0}, "0/0/0 0/0/0"}, // a double play behind the reliever: the inherited runner was out
+        {{2, 1, 0}, "0/0/2 0/0/0 0/0/0"},
+        {{0, 0}, "0/0/0 0/0/0"},
+    };
+    for (const auto& c : cases) {
+        std::vector<UsedPitcherSlot> pitchers;
+        for (int on : c.runnersOn) {
+            pitchers.emplace_back();
+            pitchers.back().RunnersOnBase = std::uint8_t(on);
+        }
+        RunnerPutOut(pitchers);
+        EXPECT_EQ(charged(pitchers), c.after);
+    }
+}
