@@ -6,7 +6,7 @@
 #include "game/play/ResultFrame.h"
 #include "game/running/Bases.h"
 #include "game/running/DefensiveDecision.h"
-#include "game/steal/Steal.h"
+#include "game/steal/StealSheet.h"
 #include "program/Program.h"
 
 namespace {

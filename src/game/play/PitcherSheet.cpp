@@ -5,7 +5,7 @@
 #include "game/cm/CmMoves.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PitcherChartResult.h"
-#include "game/steal/Steal.h"
+#include "game/steal/StealDecision.h"
 #include "program/Program.h"
 
 #include <algorithm>

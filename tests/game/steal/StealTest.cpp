@@ -1,8 +1,9 @@
 // Stolen bases: the computer's decision by situation, rating, roll and tendency; every cell of the
 // stolen-base chart on the bases it meets; a steal of home; a caught stealing for the third out;
 // the person's question.
-#include "game/steal/Steal.h"
 #include "game/running/RunningFixture.h"
+#include "game/steal/StealDecision.h"
+#include "game/steal/StealSheet.h"
 
 using namespace runningtest;
 

@@ -1,8 +1,7 @@
-// Stolen bases: the batting side's decision before a plate appearance, the stolen-base chart "S"
-// it puts in force, and the play the chart's throw settles.
+// The steal decision: before a plate appearance the batting side may send a runner, and the
+// stolen-base chart "S" is then put in force (StealSheet.h).
 #pragma once
 
-#include "game/engine/Sheet.h"
 #include "game/state/Side.h"
 
 #include <QString>
@@ -40,18 +39,3 @@ std::optional<int> stealThreshold(const QString& target, int tendency, int ratin
 // when strategies are to be confirmed. A steal chosen puts the stolen-base chart in force.
 // Returns whether it did.
 bool StealDecision(GameEngine& engine, bool buttonPressed);
-
-// Puts the stolen-base chart's row StealChartColumn in force for StealTarget.
-void PutStealSheet(GameEngine& engine);
-
-// The sheet "S": one row of the stolen-base chart with its run rating in column 31.
-class StealSheet : public Sheet {
-public:
-    // Thrown at once in quick play and with 1-click results (on the machine holding control in
-    // an internet game).
-    void putInForce(GameEngine& engine) override;
-    // Reads the cell ("SB", "CS", "PK", "BK", an error on the catcher or on the throw), moves the
-    // runners, charges errors and records the runner for the box score; the same batter then
-    // faces the pitcher's chart (or the stamina chart).
-    void settle(GameEngine& engine) override;
-};

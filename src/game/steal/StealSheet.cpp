@@ -1,0 +1,183 @@
+// The stolen-base chart "S": its row put in force, and the throw that settles the steal.
+#include "game/steal/StealSheet.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/narrative/Narrative.h"
+#include "game/play/ErrorRatings.h"
+#include "game/play/FieldingPlay.h"
+#include "game/play/ResultFrame.h"
+#include "game/steal/StealResolution.h"
+#include "program/Program.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int ChartColumns = 32;
+
+} // namespace
+
+void PutStealSheet(GameEngine& engine)
+{
+    engine.putSheet(QStringLiteral("S"));
+}
+
+void StealSheet::putInForce(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const Program& program = engine.program();
+    engine.keepPreviousChart();
+    play.AutoThrown = 0;
+    ActiveChart& chart = game.activeChart;
+    chart.startSheet(2, ChartColumns);
+    chart.currentRow = 1;
+    const StolenBaseChartRecord& row = program.gameData.StolenBaseChart[std::clamp<int>(play.StealChartColumn, 1, 18)];
+    chart.setRowLabel(1, QStringLiteral("Steal of %1 Chart").arg(stealBaseWord(play.StealTarget)));
+    for (int number = 10; number <= 39; ++number)
+        chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
+    chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
+    chart.setHeader(QStringLiteral("S"), QString(), false, false);
+    const NetLink& net = *engine.seams().net;
+    const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
+    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive != 0 || oneClick;
+    if (!atOnce)
+        return;
+    play.IntentionalWalkPending = 0;
+    engine.requestAutoThrow();
+}
+
+QString stealBaseWord(const QString& target)
+{
+    return target == QLatin1String("H") ? QStringLiteral("Home") : target + QStringLiteral("B");
+}
+
+namespace {
+
+// Reads the rolled cell into ResultCode and StealError; an out adds to Outs.
+void classifyStealCell(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    const ActiveChart& chart = game.activeChart;
+    const QString text = chart.cellText(1, play.ChartRoll).trimmed();
+    const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
+    play.ResultCode.clear();
+    play.StealError.clear();
+    if (colour == ChartColour::Green && (text.isEmpty() || text == QLatin1String("E"))) {
+        play.ResultCode = QStringLiteral("SB");
+        if (!text.isEmpty()) {
+            play.StealError = QStringLiteral("E");
+            play.ErrorFielderPos = QStringLiteral("C ");
+        }
+    } else if (colour == ChartColour::Red) {
+        play.ResultCode = text.isEmpty() ? QStringLiteral("CS") : QStringLiteral("PK");
+        ++game.Outs;
+    } else if (text == QLatin1String("BK")) {
+        play.ResultCode = QStringLiteral("BK");
+    } else if (text == QLatin1String("E")) {
+        const QString& target = play.StealTarget;
+        if (target == QLatin1String("2"))
+            play.ErrorFielderPos
+                = BatterShownLeft(game, game.battingSide()) ? QStringLiteral("SS") : QStringLiteral("2B");
+        else if (target == QLatin1String("3"))
+            play.ErrorFielderPos = QStringLiteral("3B");
+        else if (target == QLatin1String("H"))
+            play.ErrorFielderPos = QStringLiteral("C ");
+        ApplyFielderErrorRating(engine);
+        if (!play.ErrorFielderPos.isEmpty()) {
+            play.StealError = QStringLiteral("E");
+        } else {
+            ++game.Outs;
+            play.ResultCode = QStringLiteral("CS");
+        }
+    }
+}
+
+// The narrative and animation of the steal play as it happens, before the runners move.
+std::pair<const char*, const char*> firstStealEvent(const Play& play, bool errorOnThrow)
+{
+    const QString& code = play.ResultCode;
+    if (code == QLatin1String("SB"))
+        return play.StealError.isEmpty() ? std::pair{"SBSafe", "SBSafe"} : std::pair{"SBSafeError", "SBSafeError"};
+    if (errorOnThrow)
+        return {"SBrror", "SBError"};
+    if (code == QLatin1String("CS"))
+        return {"SBOut", "SBOut"};
+    if (code == QLatin1String("PK"))
+        return {"PickOff", "PickOff"};
+    if (code == QLatin1String("BK"))
+        return {"PitcherResult", nullptr};
+    return {nullptr, nullptr};
+}
+
+const char* stealEvent(const Play& play, bool errorOnThrow)
+{
+    const QString& code = play.ResultCode;
+    if (code == QLatin1String("SB"))
+        return play.StealError.isEmpty() ? "SBSafe2" : "SBSafeError2";
+    if (errorOnThrow)
+        return "SBrror2";
+    if (code == QLatin1String("CS"))
+        return "SBOut2";
+    return nullptr;
+}
+
+} // namespace
+
+void StealSheet::settle(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    play.AnimationName.clear();
+    classifyStealCell(engine);
+    ShowRolledCell(engine);
+    ResultPause(engine);
+    const QString code = play.ResultCode;
+    const bool errorOnThrow = code.isEmpty() && play.StealError == QLatin1String("E");
+    const bool errorBecameOut
+        = code == QLatin1String("CS") && game.activeChart.cellText(1, play.ChartRoll).trimmed() == QLatin1String("E");
+    // The runner of a missed squeeze: the pitch and the miss were told with the bunt.
+    const bool afterMissedSqueeze = play.FieldingPlayCode == QLatin1String("BuntMiss");
+    if (afterMissedSqueeze) {
+        play.FieldingPlayCode.clear();
+        play.BuntPlayCode.clear();
+    }
+    if (code != QLatin1String("PK") && code != QLatin1String("BK")) {
+        if (!afterMissedSqueeze)
+            Narrate(engine, "PitcherThrow");
+        if (game.Modes.QuickPlayActive == 0)
+            Animate(engine, "PitcherToCatcher");
+    }
+    const auto [event, animation] = firstStealEvent(play, errorOnThrow);
+    if (animation && game.Modes.QuickPlayActive == 0
+        && (play.StealTarget != QLatin1String("H") || code == QLatin1String("PK")))
+        Animate(engine, animation);
+    if (event && !afterMissedSqueeze)
+        Narrate(engine, event);
+    if (afterMissedSqueeze)
+        Narrate(engine, "BuntMiss2");
+    if (code.isEmpty() && !errorOnThrow) {
+        // A cell that names no play: nothing happened, and the same batter is still up.
+        play.StealTarget.clear();
+        play.HumanChoice = 0;
+        game.activeChart.currentRow = 1;
+        PutNextSheet(engine);
+        return;
+    }
+    ResolveSteal(engine, errorOnThrow);
+    if (const char* event = stealEvent(play, errorOnThrow); event && !afterMissedSqueeze)
+        Narrate(engine, event);
+    if (errorBecameOut)
+        Narrate(engine, "ErrorIsOut");
+    const bool open = ClosePlay(engine, {false, true, false});
+    play.StealTarget.clear();
+    play.StealError.clear();
+    if (!open)
+        return;
+    // A runner who moved up may try again at once: the computer decides afresh for the same batter.
+    if (isOneOf(play.ResultCode, {"SB", "CSE", "BK"}))
+        play.CompStealChosen = 0;
+    game.activeChart.currentRow = 1;
+    PutNextSheet(engine);
+}
