@@ -4,6 +4,7 @@
 
 #include "game/anim/AnimationHooks.h"
 #include "game/anim/AnimationRequest.h"
+#include "game/codes/ResultCodes.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "game/state/AnimationMemory.h"
 #include "platform/sys/Rounding.h"
@@ -58,14 +59,6 @@ SpeedFactors runnerFactors(int rating, int base)
     default:
         return {0.91, 1.37};
     }
-}
-
-bool isOneOf(const QString& text, std::initializer_list<const char*> values)
-{
-    for (const char* value : values)
-        if (text == QLatin1String(value))
-            return true;
-    return false;
 }
 
 constexpr SoundBands HomeCrowdBands

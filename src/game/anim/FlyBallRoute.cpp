@@ -6,6 +6,7 @@
 
 #include "game/anim/AnimationHooks.h"
 #include "game/anim/AnimationPlay.h"
+#include "game/codes/Positions.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "game/state/AnimationMemory.h"
 
@@ -17,11 +18,6 @@ constexpr int PopUpStep = 90;
 constexpr int PopUpDrift = 30;
 constexpr int SqueezeThrowStep = 180;
 constexpr SoundBands ContactBands = {{18, BuiltInSound::BallHitSolid2}, {50, BuiltInSound::BallHit2}};
-
-bool isOutfielder(const QString& position)
-{
-    return position == QLatin1String("LF") || position == QLatin1String("CF") || position == QLatin1String("RF");
-}
 
 bool isInfielder(const QString& position)
 {

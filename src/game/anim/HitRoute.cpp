@@ -7,6 +7,7 @@
 
 #include "game/anim/AnimationHooks.h"
 #include "game/anim/AnimationPlay.h"
+#include "game/codes/ResultCodes.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "game/state/AnimationMemory.h"
 
@@ -20,14 +21,6 @@ constexpr SoundBands ExtraBaseBands = {{12, BuiltInSound::BallHitSolid1}, {25, B
     {38, BuiltInSound::BallHitSolid3}, {50, BuiltInSound::BaseHit}};
 
 enum class PathKind { Single, Gap, Straight };
-
-bool isOneOf(const QString& text, std::initializer_list<const char*> values)
-{
-    for (const char* value : values)
-        if (text == QLatin1String(value))
-            return true;
-    return false;
-}
 
 } // namespace
 

@@ -291,3 +291,15 @@ bool BuntDecision(GameEngine& engine, bool buttonPressed, bool foulShown)
     putBunt(engine, batting, buntType);
     return true;
 }
+
+bool BuntBeforePitch(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const LineupDetails& batting = game.batting().LineupDetails;
+    const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
+    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
+        || game.CompMgrSubstitutionMade != 0 || game.play.BuntPlayCode == QLatin1String("2K")
+        || !engine.hasSheet(QStringLiteral("Bt")) || game.GameLoading != 0)
+        return false;
+    return BuntDecision(engine, false);
+}

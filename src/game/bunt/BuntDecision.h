@@ -39,3 +39,8 @@ int buntChartRow(const QString& buntType, const QString& rating);
 // confirmed. With BuntPlayCode "2K" it is the two-strike form: `foulShown` says the foul was just
 // narrated and shown by the bunt sheet. Returns whether a bunt sheet was put in force.
 bool BuntDecision(GameEngine& engine, bool buttonPressed, bool foulShown = false);
+
+// The bunt decision before a pitch, for a batting side the computer manages with a runner on,
+// after no steal or substitution of its own and not after a two-strike foul; true when it put the
+// bunt chart in force. Play resolution registers it as a pre-pitch decision.
+bool BuntBeforePitch(GameEngine& engine);

@@ -2,7 +2,7 @@
 #include "game/cm/CmChange.h"
 
 #include "game/engine/GameEngine.h"
-#include "game/record/BoxScoreChanges.h"
+#include "game/lineup/InGameChange.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/tiring/Stamina.h"
 #include "program/Program.h"
@@ -42,7 +42,7 @@ QString PitcherHandMark(std::int32_t throws)
 void RecordComputerChange(GameEngine& engine, Side side, int slot, bool tellView)
 {
     GetLineupDetails(engine.program(), side);
-    AppendScoreSheet(engine, side, slot);
+    RecordLineupChange(engine, side, slot);
     if (!tellView)
         return;
     engine.seams().view->panelsChanged();

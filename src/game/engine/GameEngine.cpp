@@ -154,6 +154,19 @@ void GameEngine::setDecisionStep(std::function<void(GameEngine&, PlayControl::Ki
     decisionStep_ = std::move(step);
 }
 
+void GameEngine::addPrePitchDecision(std::function<bool(GameEngine&)> decision)
+{
+    prePitchDecisions_.push_back(std::move(decision));
+}
+
+bool GameEngine::makePrePitchDecisions()
+{
+    for (const auto& decision : prePitchDecisions_)
+        if (decision(*this))
+            return true;
+    return false;
+}
+
 void GameEngine::runPending()
 {
     if (!game().EngineBusy)

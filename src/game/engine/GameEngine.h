@@ -52,6 +52,13 @@ public:
     // What the Bunt and Steal buttons do: the batting side's decision, made by a person (play
     // resolution registers PressBuntOrSteal).
     void setDecisionStep(std::function<void(GameEngine&, PlayControl::Kind)> step);
+    // The decisions made before a pitch, once the pitcher's chart is in force: the computer
+    // managers' moves, then the offence's steal and bunt (play resolution registers them). Each
+    // answers whether it put another sheet in force.
+    void addPrePitchDecision(std::function<bool(GameEngine&)> decision);
+    // Makes the pre-pitch decisions in the order they were added, until one puts another sheet
+    // in force; answers whether one did.
+    bool makePrePitchDecisions();
     // The lineup window closed without a change: the wait for it ends and play goes on.
     void lineupChangeCancelled();
     // Makes the throws a sheet asked for after it was put in force from outside a step (quick
@@ -106,6 +113,7 @@ private:
     std::function<bool(GameEngine&)> throwFrame_;
     std::function<bool(GameEngine&, Side, const std::vector<int>&)> lineupChangeStep_;
     std::function<void(GameEngine&, PlayControl::Kind)> decisionStep_;
+    std::vector<std::function<bool(GameEngine&)>> prePitchDecisions_;
     std::optional<NextInput> waiting_; // a lineup change or a remote decision
     int settleDepth_ = 0;
     long throwsMade_ = 0;

@@ -4,6 +4,7 @@
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/LineupWindowStart.h"
+#include "game/narrative/Narrative.h"
 #include "game/record/BoxScoreChanges.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
@@ -108,6 +109,13 @@ Prompt PositionsIncompletePrompt(Side side)
         ChoosePitchersTitle, PromptButtons::OK, PromptTone::GameWarning};
 }
 
+void RecordLineupChange(GameEngine& engine, Side side, int slot)
+{
+    const Program& program = engine.program();
+    if (AppendScoreSheet(engine.game(), side, slot, program.pregame.UseDH != 0, program.rules.CatcherORating != 0))
+        Narrate(engine, "LineupChange");
+}
+
 bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
     GameState& game = engine.game();
@@ -117,7 +125,7 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
         return false;
     PostSeasonReload(engine.program());
     for (int slot : changedSlots)
-        AppendScoreSheet(engine, side, slot);
+        RecordLineupChange(engine, side, slot);
     GameView& view = *engine.seams().view;
     view.panelsChanged();
     view.labelsChanged();

@@ -12,6 +12,12 @@ struct GameSide;
 struct GameState;
 struct LineupDetails;
 
+// Records one lineup change of `side` at batting slot `slot` in the score sheet and the box score
+// (AppendScoreSheet) and tells it ("LineupChange"); a slot outside the lineup changes nothing and
+// tells nothing. Whoever made the change calls this: the computer manager, the lineup window once
+// per changed slot, an injury's replacement, the other machine.
+void RecordLineupChange(GameEngine& engine, Side side, int slot);
+
 // The side's lineup as the change begins is kept (its lineup details and its saved lineup in
 // use), the lineup window is marked open and the side's shortage of pitchers will be checked
 // again.

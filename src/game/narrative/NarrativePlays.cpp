@@ -1,9 +1,9 @@
 // The narrative of the pitch, the pitcher's condition, balls in play, errors and what changed a
 // result.
+#include "game/codes/ResultCodes.h"
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeWriters.h"
 
-#include "game/play/ResultFrame.h"
 #include "game/state/GameState.h"
 #include "program/Program.h"
 

@@ -1,8 +1,8 @@
 // The narrative of runs, the score, the end of a half-inning and of the game, and lineup changes.
+#include "game/codes/ResultCodes.h"
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeWriters.h"
 
-#include "game/play/ResultFrame.h"
 #include "game/state/GameState.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The batter's chart and the walk/strikeout sub-chart results.
 #include "game/play/BatterChartResult.h"
 
+#include "game/codes/Positions.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/BatterSheet.h"

@@ -1,6 +1,7 @@
 // Error ratings, charged fielders and automatic outs.
 #include "game/play/ErrorRatings.h"
 
+#include "game/codes/Positions.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"
 #include "program/Program.h"

@@ -2,6 +2,8 @@
 #include "game/play/FieldingPlay.h"
 
 #include "game/anim/EngineAnimation.h"
+#include "game/codes/Positions.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/ResultFrame.h"
@@ -148,16 +150,6 @@ QString followUp(const QString& event, const QString& buntCode, bool animation)
 }
 
 } // namespace
-
-QString widenPosition(const QString& position)
-{
-    return position.size() == 1 ? position + QLatin1Char(' ') : position;
-}
-
-bool isOutfielder(const QString& position)
-{
-    return isOneOf(position, {"CF", "LF", "RF"});
-}
 
 bool BatterShownLeft(const GameState& game, Side side)
 {

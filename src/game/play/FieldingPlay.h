@@ -16,11 +16,6 @@ enum class FieldingMode {
     FielderOnly, // chooses the fielder of the play (PlayFielderPos), nothing else
 };
 
-// A position as the lineups write it: the fielding chart's and the throw targets' one-letter "C"
-// and "P" become "C " and "P "; any other text stays.
-QString widenPosition(const QString& position);
-bool isOutfielder(const QString& position);
-
 // Whether `side`'s batter up stands in the left-handed batter's box: he bats left, or both
 // against a right-handed pitcher. An empty hand counts as right.
 bool BatterShownLeft(const GameState& game, Side side);

@@ -1,6 +1,8 @@
 // The pitcher's chart result.
 #include "game/play/PitcherChartResult.h"
 
+#include "game/codes/Positions.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/BatterSheet.h"

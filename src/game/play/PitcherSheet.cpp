@@ -1,11 +1,8 @@
 // Putting the pitcher's chart in force.
 #include "game/play/PitcherSheet.h"
 
-#include "game/bunt/BuntDecision.h"
-#include "game/cm/CmMoves.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PitcherChartResult.h"
-#include "game/steal/StealDecision.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -76,34 +73,6 @@ bool playsByItself(const GameState& game)
     const bool computerAgainstItself
         = roles.Visitor.Game != 0 && roles.Visitor.Subs != 0 && roles.Home.Game != 0 && roles.Home.Subs != 0;
     return game.Modes.QuickPlayActive != 0 || (computerAgainstItself && game.Modes.SpectatorMode != 0);
-}
-
-// The steal decision of a batting side the computer manages, with a runner on and no steal of its
-// own chosen in this plate appearance; true when it put the stolen-base chart in force.
-bool offenceTriesASteal(GameEngine& engine)
-{
-    GameState& game = engine.game();
-    const LineupDetails& batting = game.batting().LineupDetails;
-    const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
-    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
-        || !engine.hasSheet(QStringLiteral("S")) || game.GameLoading != 0)
-        return false;
-    return StealDecision(engine, false);
-}
-
-// The bunt decision of a batting side the computer manages, with a runner on, after no steal or
-// substitution of its own and not after a two-strike foul; true when it put the bunt chart in
-// force.
-bool offenceTriesABunt(GameEngine& engine)
-{
-    GameState& game = engine.game();
-    const LineupDetails& batting = game.batting().LineupDetails;
-    const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
-    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
-        || game.CompMgrSubstitutionMade != 0 || game.play.BuntPlayCode == QLatin1String("2K")
-        || !engine.hasSheet(QStringLiteral("Bt")) || game.GameLoading != 0)
-        return false;
-    return BuntDecision(engine, false);
 }
 
 } // namespace
@@ -186,11 +155,9 @@ void PitcherSheet::putInForce(GameEngine& engine)
         return;
     game.play.BuntButtonPressed = 0;
     ++nested_;
-    const bool moved = ComputerMgrMoves(engine);
+    const bool decided = engine.makePrePitchDecisions();
     --nested_;
-    if (moved)
-        return;
-    if (offenceTriesASteal(engine) || offenceTriesABunt(engine))
+    if (decided)
         return;
     showPendingReminder(engine);
     if (playsByItself(game)) {

@@ -10,15 +10,16 @@ class PitcherSheet : public Sheet {
 public:
     // Keeps the previous play's chart; sets up the quick-play progress once per game and stops
     // quick play at the inning after its stop inning (the roles put back); fills the pitcher's
-    // row, the park and year rows and the header; lets the computer managers make their moves
-    // (a move puts the chart in force again and this call ends there); shows a pending reminder;
-    // and throws at once in quick play or in a spectated game of the computer against itself.
+    // row, the park and year rows and the header; makes the engine's pre-pitch decisions (the
+    // computer managers' moves, the offence's steal and bunt: one that puts a sheet in force, this
+    // chart again after a move, ends this call there); shows a pending reminder; and throws at
+    // once in quick play or in a spectated game of the computer against itself.
     void putInForce(GameEngine& engine) override;
     // Settles the throw on the pitcher's chart.
     void settle(GameEngine& engine) override;
 
 private:
-    int nested_ = 0; // calls made from within the computer managers' moves
+    int nested_ = 0; // calls made from within the pre-pitch decisions
 };
 
 // Row 1 of the active chart for the fielding side's pitcher: his name and type, his 30 cells

@@ -3,6 +3,7 @@
 
 #include "game/bunt/BuntDecision.h"
 #include "game/bunt/BuntSheet.h"
+#include "game/cm/CmMoves.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/InGameChange.h"
 #include "game/play/BatterSheet.h"
@@ -39,6 +40,10 @@ void registerPlayResolution(GameEngine& engine)
             BuntDecision(e, true);
         }
     });
+    // Before each pitch: the computer managers' moves, then the offence's steal and bunt.
+    engine.addPrePitchDecision([](GameEngine& e) { return ComputerMgrMoves(e); });
+    engine.addPrePitchDecision(StealBeforePitch);
+    engine.addPrePitchDecision(BuntBeforePitch);
     engine.setThrowFrame(BeginThrow);
     engine.setLineupChangeStep(ApplyLineupChange);
 }

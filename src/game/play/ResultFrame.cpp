@@ -1,6 +1,8 @@
 // The frame of every throw and the closing of a settled play.
 #include "game/play/ResultFrame.h"
 
+#include "game/cm/PitcherLimits.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/FieldingPlay.h"
@@ -12,9 +14,29 @@
 #include "game/running/IntentionalWalk.h"
 #include "game/running/RunnerAdvance.h"
 #include "game/sounds/EngineSounds.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr double ErrorLabelSeconds = 1.5;
+
+void showErrorLabel(GameEngine& engine)
+{
+    const GameState& game = engine.game();
+    const QString& position = game.play.ErrorFielderPos;
+    if (position.isEmpty() || game.Modes.QuickPlayActive != 0)
+        return;
+    GameView& view = *engine.seams().view;
+    view.errorFielder(position);
+    engine.seams().pacer->pause(ErrorLabelSeconds, PauseKind::ErrorLabel);
+    view.errorFielder(QString());
+}
+
+} // namespace
 
 bool BeginThrow(GameEngine& engine)
 {
@@ -86,12 +108,49 @@ void ProcessPlayResult(GameEngine& engine)
     AdvanceRunners(engine, game.battingSide());
 }
 
+void RecordPlay(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    if (game.Modes.QuickPlayStopReached != 0 || game.GameIsOver != 0)
+        return;
+    game.CompMgrSubstitutionMade = 0;
+    const Side fielding = game.fieldingSide();
+    PlayRecorded recorded;
+    std::optional<int> fault;
+    try {
+        UpdateBoxScore(game, recorded);
+    } catch (const std::exception& error) {
+        fault = errorNumber(error);
+    }
+    if (recorded.homeRun)
+        Narrate(engine, "HomeRunRBI");
+    if (recorded.runsScored) {
+        const GameSettings& settings = engine.program().settings;
+        if (settings.GameAnimation != 0 && settings.BaseRunnerAnimation == 0 && gameSoundsOn(settings))
+            PlayCrowdSound(engine, game.animationMemory.CrowdSoundPlayed);
+        Narrate(engine, "RunsScored");
+    }
+    if (fault) {
+        // What was recorded before the fault stays.
+        WriteErrorLog(engine.program(),
+            windowErrorLocation(QStringLiteral("frmGame"),
+                fielding == Side::Home ? QStringLiteral("Update Visitor Box Score")
+                                       : QStringLiteral("Update Home Box Score")),
+            *fault);
+    } else if (game.Outs < 3) {
+        CheckPitcherLimit(engine, fielding);
+    }
+    showErrorLabel(engine);
+    play.RunsOnPlay = play.EarnedRunsOnPlay = play.RBIOnPlay = 0;
+}
+
 bool ClosePlay(GameEngine& engine, ClosingSteps steps)
 {
     GameState& game = engine.game();
-    UpdateBoxScore(engine);
+    RecordPlay(engine);
     if (steps.markScoreSheet)
-        MarkScoreSheet(engine);
+        MarkScoreSheet(game, engine.program().rules.SpecialErrorRule != 0);
     engine.seams().view->scoreboardChanged();
     if (steps.checkEndOfInning)
         CheckEndOfInning(engine);

@@ -10,15 +10,6 @@
 class GameEngine;
 struct GameState;
 
-// Whether a result or cell text is one of the codes.
-inline bool isOneOf(const QString& text, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        if (text == QLatin1String(code))
-            return true;
-    return false;
-}
-
 // The start of every throw (the engine's throw frame): the lineup in use reset to the one play
 // started with (outside quick play), the play dice thrown, the flags of the last throw cleared.
 // An intentional walk is settled here. Returns whether the sheet in force settles the throw.
@@ -35,6 +26,14 @@ struct ClosingSteps {
     bool checkEndOfInning = true;
     bool advanceBattingOrder = true;
 };
+// Records the settled play in the box score (UpdateBoxScore), then what follows from the record:
+// a home run's runs batted in and the runs scored are told (with the crowd's cheer where the
+// runners are not animated), the fielding side's pitcher is held to his limit while the
+// half-inning goes on, the error label is shown beside a charged fielder for 1.5 seconds (not in
+// quick play), and the play's runs, earned runs and RBI are cleared. A missing box-score line is
+// reported through the error log and the rest of the record is left out. Does nothing once the
+// game is over or while quick play waits at its stop.
+void RecordPlay(GameEngine& engine);
 // Closes a settled play: the box score, the score-sheet mark, the scoreboard, the end of the
 // half-inning or the game, and the next batter. Returns false when the game is over.
 bool ClosePlay(GameEngine& engine, ClosingSteps steps = {});

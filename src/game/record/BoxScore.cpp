@@ -1,17 +1,12 @@
 // The box score's starting lines, and each settled play recorded in them.
 #include "game/record/BoxScore.h"
 
-#include "game/cm/PitcherLimits.h"
-#include "game/engine/GameEngine.h"
-#include "game/narrative/Narrative.h"
-#include "game/play/FieldingPlay.h"
-#include "game/play/ResultFrame.h"
+#include "game/codes/Positions.h"
+#include "game/codes/ResultCodes.h"
 #include "game/record/PitcherOfRecord.h"
 #include "game/record/RunsCharged.h"
 #include "game/record/ScoreMarks.h"
-#include "game/sounds/EngineSounds.h"
-#include "program/ErrorLog.h"
-#include "program/Program.h"
+#include "game/state/GameState.h"
 
 #include <QtDebug>
 
@@ -24,7 +19,6 @@
 namespace {
 
 constexpr std::int32_t LeftHanded = 255;
-constexpr double ErrorLabelSeconds = 1.5;
 
 template <typename Line>
 Line startingLine(std::int32_t id, const QString& name, const QString& type, const QString& position, int slot)
@@ -116,13 +110,13 @@ std::int16_t raised(std::int16_t counter, int by)
     return std::int16_t(counter + by);
 }
 
-// Records one settled play for the side at bat and the side in the field. A batting line that
-// is needed and missing raises std::out_of_range.
+// Records one settled play for the side at bat and the side in the field into `recorded`. A
+// batting line that is needed and missing raises std::out_of_range.
 class PlayRecorder {
 public:
-    explicit PlayRecorder(GameEngine& engine)
-        : engine_(engine)
-        , game_(engine.game())
+    PlayRecorder(GameState& game, PlayRecorded& recorded)
+        : recorded_(recorded)
+        , game_(game)
         , play_(game_.play)
         , battingSide_(game_.battingSide())
         , fieldingSide_(opposite(battingSide_))
@@ -142,16 +136,11 @@ public:
         creditRuns();
         play_.RbiForScoreSheet = play_.RBIOnPlay;
         if (play_.RunsOnPlay > 0) {
-            const GameSettings& settings = engine_.program().settings;
-            if (settings.GameAnimation != 0 && settings.BaseRunnerAnimation == 0 && gameSoundsOn(settings))
-                PlayCrowdSound(engine_, game_.animationMemory.CrowdSoundPlayed);
-            Narrate(engine_, "RunsScored");
+            recorded_.runsScored = true;
             ChargeRunsToPitchers(
                 fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsOnPlay, game_.ErrorInHalfInning);
             PitcherOfRecord(game_, play_.RunsOnPlay);
         }
-        if (game_.Outs < 3)
-            CheckPitcherLimit(engine_, fieldingSide_);
     }
 
 private:
@@ -188,7 +177,7 @@ private:
             if (matches(row, code)) {
                 apply(row);
                 if (code == QLatin1String("HR"))
-                    Narrate(engine_, "HomeRunRBI");
+                    recorded_.homeRun = true;
                 return;
             }
     }
@@ -440,7 +429,7 @@ private:
             fielder->*counter = raised(fielder->*counter, 1);
     }
 
-    GameEngine& engine_;
+    PlayRecorded& recorded_;
     GameState& game_;
     Play& play_;
     const Side battingSide_;
@@ -449,18 +438,6 @@ private:
     GameSide& fielding_;
     const bool againstLeft_;
 };
-
-void showErrorLabel(GameEngine& engine)
-{
-    const GameState& game = engine.game();
-    const QString& position = game.play.ErrorFielderPos;
-    if (position.isEmpty() || game.Modes.QuickPlayActive != 0)
-        return;
-    GameView& view = *engine.seams().view;
-    view.errorFielder(position);
-    engine.seams().pacer->pause(ErrorLabelSeconds, PauseKind::ErrorLabel);
-    view.errorFielder(QString());
-}
 
 } // namespace
 
@@ -478,25 +455,10 @@ void SetupBoxScore(GameState& game, bool useDH)
     game.SkippedFieldingCredits = 0;
 }
 
-void UpdateBoxScore(GameEngine& engine)
+void UpdateBoxScore(GameState& game, PlayRecorded& recorded)
 {
-    GameState& game = engine.game();
-    Play& play = game.play;
-    if (game.Modes.QuickPlayStopReached != 0 || game.GameIsOver != 0)
-        return;
-    game.CompMgrSubstitutionMade = 0;
-    const bool visitorsBat = game.battingSide() == Side::Visitor;
-    try {
-        PlayRecorder(engine).record();
-    } catch (const std::exception& error) {
-        // What was recorded before the fault stays.
-        WriteErrorLog(engine.program(),
-            windowErrorLocation(QStringLiteral("frmGame"),
-                visitorsBat ? QStringLiteral("Update Visitor Box Score") : QStringLiteral("Update Home Box Score")),
-            error);
-    }
-    showErrorLabel(engine);
-    play.RunsOnPlay = play.EarnedRunsOnPlay = play.RBIOnPlay = 0;
+    recorded = PlayRecorded{};
+    PlayRecorder(game, recorded).record();
 }
 
 QString errorLabelCaption(const QString& position)

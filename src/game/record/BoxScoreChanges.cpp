@@ -2,10 +2,8 @@
 // and the provisional win and save marks.
 #include "game/record/BoxScoreChanges.h"
 
-#include "game/engine/GameEngine.h"
-#include "game/narrative/Narrative.h"
-#include "game/play/ResultFrame.h"
-#include "program/Program.h"
+#include "game/codes/ResultCodes.h"
+#include "game/state/GameState.h"
 
 #include <limits>
 #include <optional>
@@ -194,18 +192,15 @@ void ChangeBoxScore(GameState& game, Side side, int slot, bool useDH)
     replaceLine(team.GameFielders, FindGameFielderInSlot(team, slot), team.LineupDetails, slot, useDH);
 }
 
-void AppendScoreSheet(GameEngine& engine, Side side, int slot)
+bool AppendScoreSheet(GameState& game, Side side, int slot, bool useDH, bool catcherORatingRule)
 {
-    Program& program = engine.program();
-    const bool useDH = program.pregame.UseDH != 0;
     if (!validSlot(slot, useDH))
-        return;
-    GameState& game = engine.game();
+        return false;
     const GameSide& team = game.side(side);
     if (IsPitchingChange(team, slot, useDH))
         sheetPitchingChange(game, side, slot, useDH);
     else if (isOneOf(team.LineupDetails.PlayerType[slot], {"B", "P"}))
-        sheetBatterChange(game, side, slot, program.rules.CatcherORating != 0);
+        sheetBatterChange(game, side, slot, catcherORatingRule);
     ChangeBoxScore(game, side, slot, useDH);
-    Narrate(engine, "LineupChange");
+    return true;
 }

@@ -3,7 +3,6 @@
 
 #include "game/state/Side.h"
 
-class GameEngine;
 struct GameSide;
 struct GameState;
 
@@ -14,9 +13,10 @@ struct GameState;
 // position and rating, and unless the slot already holds his name alone, his run rating and his
 // name after the others with the inning he came in: "Smith, Jones(7)"); a new pitcher gets his
 // row in the pitching grid and his place in the slot's row (row 11 under the DH rule). Then the
-// box score (ChangeBoxScore) and the narrative's "LineupChange". A slot outside 1..9 (or 10
-// under the DH rule) changes nothing.
-void AppendScoreSheet(GameEngine& engine, Side side, int slot);
+// box score (ChangeBoxScore). `catcherORatingRule`: the league rule that adds a catcher's O
+// rating to his "DR" cell. A slot outside 1..9 (or 10 under the DH rule) changes nothing and
+// answers false.
+bool AppendScoreSheet(GameState& game, Side side, int slot, bool useDH, bool catcherORatingRule);
 
 // The box score's half of a lineup change: at a pitching change the starter's early win (15
 // outs, his side ahead), every save mark of the side cleared, a new pitcher line from the lineup

@@ -1,8 +1,7 @@
 // The score sheet's play marks, runner marks and pitchers' figures.
 #include "game/record/ScoreMarks.h"
 
-#include "game/engine/GameEngine.h"
-#include "program/Program.h"
+#include "game/state/GameState.h"
 #include "reports/kit/ReportFormat.h"
 
 namespace {
@@ -83,9 +82,8 @@ void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int
     putNumber(sheet.pitchers(side), number, 1, inningsText(team.UsedPitchers[std::size_t(number - 1)].IPOuts));
 }
 
-void MarkScoreSheet(GameEngine& engine)
+void MarkScoreSheet(GameState& game, bool specialErrorRule)
 {
-    GameState& game = engine.game();
     Play& play = game.play;
     if (game.GameIsOver != 0 || game.Modes.QuickPlayStopReached != 0)
         return;
@@ -101,7 +99,7 @@ void MarkScoreSheet(GameEngine& engine)
     const int col = inningColumn(game.Inning);
     if (OneBased<int, 9>::contains(slot)) {
         checkScrollBar(batters, look);
-        writeBatterCell(batters, look, slot, col, scoreSheetMark(play, engine.program().rules.SpecialErrorRule != 0));
+        writeBatterCell(batters, look, slot, col, scoreSheetMark(play, specialErrorRule));
     }
 
     const int rbi = play.RbiForScoreSheet;

@@ -7,18 +7,19 @@
 
 #include <cstdint>
 
-class GameEngine;
 class ScoreSheet;
 struct GameSide;
+struct GameState;
 struct Play;
 
 // Writes the settled play into the score sheet, after the box score has recorded it: the mark
 // in the batter's cell of the inning (after a mark already there with a comma; "HR^" when the
 // cell holds only his run), one "#" per run batted in (1 to 4), and the fielding side's pitchers'
 // figures. The mark is worked out on its own ("DP" for the squeeze double-up, the error's kind
-// under the special error rule): play.ResultCode stays as the play left it. Clears
-// play.RbiForScoreSheet. Does nothing once the game is over or while quick play waits at its stop.
-void MarkScoreSheet(GameEngine& engine);
+// under the special error rule, `specialErrorRule`): play.ResultCode stays as the play left it.
+// Clears play.RbiForScoreSheet. Does nothing once the game is over or while quick play waits at
+// its stop.
+void MarkScoreSheet(GameState& game, bool specialErrorRule);
 
 // The mark of the settled play: its result code, "DP" for the squeeze double-up, and the error
 // chart's code for "E" under the special error rule.

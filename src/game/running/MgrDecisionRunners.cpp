@@ -1,9 +1,9 @@
 // The moves of the runners after a manager-decision throw, as a table by play and outcome.
 #include "game/running/MgrDecisionRunners.h"
 
+#include "game/codes/Positions.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
-#include "game/play/FieldingPlay.h"
-#include "game/play/ResultFrame.h"
 #include "game/record/RunsCharged.h"
 #include "game/running/Bases.h"
 #include "game/running/ExtraBase.h"

@@ -2,6 +2,7 @@
 // with their earned runs and runs batted in, and the choices handed to the managers.
 #include "game/running/RunnerAdvance.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/ErrorRatings.h"
 #include "game/play/ResultFrame.h"

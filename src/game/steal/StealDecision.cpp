@@ -227,3 +227,14 @@ bool StealDecision(GameEngine& engine, bool buttonPressed)
     game.play.CompStealChosen = -1;
     return true;
 }
+
+bool StealBeforePitch(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const LineupDetails& batting = game.batting().LineupDetails;
+    const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
+    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
+        || !engine.hasSheet(QStringLiteral("S")) || game.GameLoading != 0)
+        return false;
+    return StealDecision(engine, false);
+}

@@ -39,3 +39,8 @@ std::optional<int> stealThreshold(const QString& target, int tendency, int ratin
 // when strategies are to be confirmed. A steal chosen puts the stolen-base chart in force.
 // Returns whether it did.
 bool StealDecision(GameEngine& engine, bool buttonPressed);
+
+// The steal decision before a pitch, for a batting side the computer manages with a runner on and
+// no steal of its own chosen in this plate appearance; true when it put the stolen-base chart in
+// force. Play resolution registers it as a pre-pitch decision.
+bool StealBeforePitch(GameEngine& engine);

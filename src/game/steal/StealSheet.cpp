@@ -1,6 +1,7 @@
 // The stolen-base chart "S": its row put in force, and the throw that settles the steal.
 #include "game/steal/StealSheet.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/ErrorRatings.h"

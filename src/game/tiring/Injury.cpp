@@ -8,7 +8,6 @@
 #include "game/lineup/PlayerLookup.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/WhoDecides.h"
-#include "game/record/BoxScoreChanges.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/tiring/LastResortReplacement.h"
 #include "game/tiring/Stamina.h"
@@ -171,7 +170,7 @@ void finishReplacement(GameEngine& engine, Side side, int slot)
 {
     GameState& game = engine.game();
     GetLineupDetails(engine.program(), side);
-    AppendScoreSheet(engine, side, slot);
+    RecordLineupChange(engine, side, slot);
     engine.seams().view->labelsChanged();
     game.play.InjuryCheckPending = 0;
     game.play.InjuredRole.clear();

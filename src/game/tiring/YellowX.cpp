@@ -1,6 +1,7 @@
 // The Yellow X charts in force and their throws.
 #include "game/tiring/YellowX.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/FieldingPlay.h"

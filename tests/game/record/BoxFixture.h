@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/play/PlayFixture.h"
+#include "game/play/ResultFrame.h"
 #include "game/record/BoxScore.h"
 #include "game/state/ScoreSheet.h"
 
@@ -120,7 +121,7 @@ protected:
     {
         lineup(Side::Visitor).BatterUp = std::uint8_t(slot);
         play().ResultCode = QLatin1String(code);
-        UpdateBoxScore(*engine);
+        RecordPlay(*engine);
     }
     // The runs the base running scored on the next play: the slots that came home, in order,
     // with the line score's runs.

@@ -2,6 +2,7 @@
 // double switch, a catcher's ratings, the pitcher under the DH rule, a long list of pitchers.
 #include "BoxFixture.h"
 
+#include "game/lineup/InGameChange.h"
 #include "game/record/BoxScoreChanges.h"
 #include "game/record/BoxScoreProof.h"
 #include "program/Program.h"
@@ -48,7 +49,7 @@ TEST_F(LineupChanges, APinchHitterTakesTheSlotsRowAndNewLines)
     enter(4, 120, "Pinch", "B", "PH");
     lineup(Side::Visitor).PositionRating[4] = 0;
     lineup(Side::Visitor).RunRating[4] = 3;
-    AppendScoreSheet(*engine, Side::Visitor, 4);
+    RecordLineupChange(*engine, Side::Visitor, 4);
 
     const GameSide& visitors = game().Visitor;
     ASSERT_EQ(visitors.GameBatters.size(), 10u);
@@ -78,7 +79,7 @@ TEST_F(LineupChanges, APinchHitterTakesTheSlotsRowAndNewLines)
 TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameButGetsNewLines)
 {
     enter(3, 103, "VIS Batter 3", "B", "LF");
-    AppendScoreSheet(*engine, Side::Visitor, 3);
+    RecordLineupChange(*engine, Side::Visitor, 3);
     EXPECT_EQ(visitorBatters().text(3, 2), "LF");
     EXPECT_EQ(visitorBatters().text(3, 5), "VIS Batter 3");
     EXPECT_EQ(visitorBatters().rowHeight(3), 240) << "the row keeps its height";
@@ -98,8 +99,8 @@ TEST_F(LineupChanges, ADoubleSwitchChangesThePitcherAndAFielderInEachOthersSlots
     newPitcher(160, "Reliever");
     enter(7, 160, "Reliever", "P", "P ");
     enter(9, 121, "Second", "B", "2B");
-    AppendScoreSheet(*engine, Side::Visitor, 7);
-    AppendScoreSheet(*engine, Side::Visitor, 9);
+    RecordLineupChange(*engine, Side::Visitor, 7);
+    RecordLineupChange(*engine, Side::Visitor, 9);
 
     const GameSide& visitors = game().Visitor;
     ASSERT_EQ(visitors.UsedPitchers.size(), 2u);
@@ -129,7 +130,7 @@ TEST_F(LineupChanges, ACatcherEnteringShowsBothCatcherRatingsWhereTheRulesUseThe
         enter(8, 130, "Catcher", "B", "C ");
         lineup(Side::Visitor).PositionRating[8] = 5;
         lineup(Side::Visitor).CatcherIRating = lineup(Side::Visitor).CatcherORating = -1;
-        AppendScoreSheet(*engine, Side::Visitor, 8);
+        RecordLineupChange(*engine, Side::Visitor, 8);
         EXPECT_EQ(visitorBatters().text(8, 3), rule ? "5 I O" : "5 I");
     }
 }
@@ -141,7 +142,7 @@ TEST_F(LineupChanges, UnderTheDHAPitchingChangeWritesRowElevenAndTheSlotTenLines
     BuildScoreSheetGrids(game().scoreSheet, game(), true, false);
     game().Inning = 5;
     newPitcher(160, "Reliever");
-    AppendScoreSheet(*engine, Side::Visitor, 10);
+    RecordLineupChange(*engine, Side::Visitor, 10);
 
     const GridModel& batters = visitorBatters();
     EXPECT_EQ(batters.text(11, 0), "160");
@@ -162,7 +163,7 @@ TEST_F(LineupChanges, PitchersPastTheFourthScrollTheirGridAndAnyNumberIsKept)
     for (int number = 2; number <= 12; ++number) {
         newPitcher(160 + number, "Arm");
         enter(9, 160 + number, "Arm", "P", "P ");
-        AppendScoreSheet(*engine, Side::Visitor, 9);
+        RecordLineupChange(*engine, Side::Visitor, 9);
         if (number == 4)
             EXPECT_FALSE(game().scoreSheet.VisitorPitchersLook.VerticalScrollBar);
         if (number == 5) {
@@ -181,7 +182,7 @@ TEST_F(LineupChanges, PitchersPastTheFourthScrollTheirGridAndAnyNumberIsKept)
 TEST_F(LineupChanges, ASlotOutsideTheLineupChangesNothing)
 {
     for (int slot : {0, 10, 11}) {
-        AppendScoreSheet(*engine, Side::Visitor, slot);
+        RecordLineupChange(*engine, Side::Visitor, slot);
         EXPECT_EQ(game().Visitor.GameBatters.size(), 9u) << slot;
         EXPECT_EQ(game().Visitor.UsedPitchers.size(), 1u) << slot;
     }
@@ -194,9 +195,9 @@ TEST_F(LineupChanges, TheNextGamesScoreSheetStartsWithPlainRows)
         BuildScoreSheetGrids(game().scoreSheet, game(), false, false);
         ASSERT_EQ(visitorBatters().rowHeight(4), GridModel::DefaultRowHeight) << "game " << played;
         enter(4, 120, "Pinch", "B", "PH");
-        AppendScoreSheet(*engine, Side::Visitor, 4);
+        RecordLineupChange(*engine, Side::Visitor, 4);
         enter(4, 121, "Runner", "B", "PR");
-        AppendScoreSheet(*engine, Side::Visitor, 4);
+        RecordLineupChange(*engine, Side::Visitor, 4);
         ASSERT_EQ(visitorBatters().rowHeight(4), 4 * GridModel::DefaultRowHeight);
     }
 }

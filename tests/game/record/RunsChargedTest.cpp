@@ -2,6 +2,7 @@
 // relief appearance whose inherited runners score on a later error.
 #include "BoxFixture.h"
 
+#include "game/lineup/InGameChange.h"
 #include "game/record/BoxScoreChanges.h"
 #include "game/record/RunsCharged.h"
 
@@ -69,7 +70,7 @@ TEST_F(RunsCharged, AReliefPitchersInheritedRunnersScoringOnALaterErrorAreTheSta
     home.PlayerID[9] = home.PitcherID = 260;
     home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
     home.PitcherType = QStringLiteral("R");
-    AppendScoreSheet(*engine, Side::Home, 9);
+    RecordLineupChange(*engine, Side::Home, 9);
     ASSERT_EQ(game().Home.UsedPitchers.size(), 2u);
 
     record("BB", 4);

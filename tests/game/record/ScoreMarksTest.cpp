@@ -3,6 +3,7 @@
 // which nothing is recorded.
 #include "BoxFixture.h"
 
+#include "game/lineup/InGameChange.h"
 #include "game/record/BoxScoreChanges.h"
 #include "game/record/ScoreMarks.h"
 #include "program/Program.h"
@@ -18,7 +19,7 @@ protected:
     void playAndMark(const char* code, int slot)
     {
         record(code, slot);
-        MarkScoreSheet(*engine);
+        MarkScoreSheet(game(), program.rules.SpecialErrorRule != 0);
     }
     QString cell(int slot) { return visitorBatters().text(slot, 6); }
 };
@@ -101,7 +102,7 @@ TEST_F(ScoreMarks, ThePitchersFiguresAreWrittenEarlierPitchersRunsToo)
     LineupDetails& home = lineup(Side::Home);
     home.PlayerID[9] = home.PitcherID = 260;
     home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    AppendScoreSheet(*engine, Side::Home, 9);
+    RecordLineupChange(*engine, Side::Home, 9);
     playAndMark("K", 2);
     scores({1}, 1, 1);
     playAndMark("2", 3);
@@ -119,7 +120,7 @@ TEST_F(ScoreMarks, ThePitchersFiguresAreWrittenEarlierPitchersRunsToo)
 TEST_F(ScoreMarks, FiveOrMoreRunsBattedInWriteNoMarks)
 {
     play().RbiForScoreSheet = 5;
-    MarkScoreSheet(*engine);
+    MarkScoreSheet(game(), program.rules.SpecialErrorRule != 0);
     EXPECT_EQ(cell(1), "");
     EXPECT_EQ(play().RbiForScoreSheet, 0);
 }
