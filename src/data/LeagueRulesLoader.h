@@ -2,7 +2,7 @@
 // the rules and the pitcher-rest table into memory.
 #pragma once
 
-#include "data/LeagueRules.h"
+#include "state/season/LeagueRules.h"
 
 class Database;
 

@@ -1,13 +1,13 @@
 // One running copy of the program: its state, one plain struct per subsystem, and its services.
 #pragma once
 
-#include "data/LeagueRules.h"
-#include "data/SeasonState.h"
-#include "data/roster/RosterState.h"
-#include "game/data/GameDataState.h"
-#include "game/state/GameOverState.h"
-#include "game/state/GameState.h"
-#include "game/state/PreGameState.h"
+#include "state/season/LeagueRules.h"
+#include "state/season/SeasonState.h"
+#include "state/roster/RosterState.h"
+#include "state/gamedata/GameDataState.h"
+#include "state/game/GameOverState.h"
+#include "state/game/GameState.h"
+#include "state/game/PreGameState.h"
 #include "platform/db/Database.h"
 #include "program/AppState.h"
 #include "program/GameSettings.h"

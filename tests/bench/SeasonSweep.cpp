@@ -14,7 +14,7 @@
 
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"

@@ -8,8 +8,8 @@
 #include "charts/generation/OutCells.h"
 #include "charts/generation/SingleCells.h"
 #include "charts/generation/WalkStrikeoutCells.h"
-#include "data/roster/BatterRecord.h"
-#include "game/state/ActiveChart.h"
+#include "state/roster/BatterRecord.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

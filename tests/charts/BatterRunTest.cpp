@@ -1,6 +1,6 @@
 // The batter chart run over a season: selection, eras, what it writes and what it leaves alone.
 #include "charts/ChartSeason.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "charts/generation/PitcherBattingChart.h"
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PitchingChartPlacement.h"
-#include "data/roster/PitcherRecord.h"
-#include "game/state/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pitcher chart run over a season: what the store writes and which pitchers it leaves.
 #include "charts/ChartSeason.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

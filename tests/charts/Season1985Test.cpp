@@ -3,7 +3,7 @@
 #include "charts/Imported1985Season.h"
 #include "charts/generation/BatterChartChances.h"
 #include "game/data/ChartNumbers.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fixed chart recipes for test teams.
 #include "support/ChartRecipes.h"
 
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 #include "platform/db/Database.h"
 
 #include <QStringList>

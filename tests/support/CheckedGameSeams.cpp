@@ -5,7 +5,7 @@
 #include "support/StrictPrompter.h"
 
 #include "game/seams/Pacer.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // fielding and pitching lines written into their box scores, and the line score summed from them.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QDate>
 #include <QString>

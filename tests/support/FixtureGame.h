@@ -6,7 +6,7 @@
 #include "support/TestDataFolder.h"
 
 #include "game/seams/GameSeams.h"
-#include "game/state/ManagerRoles.h"
+#include "state/game/ManagerRoles.h"
 #include "game/windows/GameScreenLinks.h"
 #include "program/Services.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/seams/GameSeams.h"
-#include "game/state/Play.h"
+#include "state/game/Play.h"
 
 #include <QByteArray>
 #include <QString>

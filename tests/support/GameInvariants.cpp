@@ -2,7 +2,7 @@
 #include "support/GameInvariants.h"
 
 #include "game/record/BoxScoreProof.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <numeric>
 #include <set>

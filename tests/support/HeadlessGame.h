@@ -6,7 +6,7 @@
 #include "support/GameReadyTeam.h"
 #include "support/TestDataFolder.h"
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QStringList>
 

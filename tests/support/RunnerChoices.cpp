@@ -1,6 +1,6 @@
 #include "support/RunnerChoices.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "game/data/GameRosters.h"
 #include "game/seams/GameRandom.h"
 #include "game/setup/GameSetup.h"
-#include "game/state/ScoreSheet.h"
+#include "state/game/ScoreSheet.h"
 #include "program/Program.h"
 #include "support/RunnerChoices.h"
 

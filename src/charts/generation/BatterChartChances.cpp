@@ -2,7 +2,7 @@
 #include "charts/generation/BatterChartChances.h"
 
 #include "charts/generation/ChartRollWeight.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 ChartChances recountChartChances(const std::array<QString, 30>& texts, const std::array<qint32, 30>& colours)
 {

@@ -1,7 +1,7 @@
 // Writing a batter's charts into his ZOLTBatters row.
 #include "charts/generation/BatterChartStore.h"
 
-#include "data/roster/BatterRecord.h"
+#include "state/roster/BatterRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 

@@ -3,8 +3,8 @@
 
 #include "charts/generation/BatterChances.h"
 #include "charts/generation/PlacementScan.h"
-#include "data/roster/BatterRecord.h"
-#include "game/state/ActiveChart.h"
+#include "state/roster/BatterRecord.h"
+#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 namespace {

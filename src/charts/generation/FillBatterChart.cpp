@@ -7,7 +7,7 @@
 #include "charts/generation/SingleCells.h"
 #include "charts/generation/WalkStrikeoutCells.h"
 #include "charts/generation/WorkChart.h"
-#include "data/roster/BatterRecord.h"
+#include "state/roster/BatterRecord.h"
 
 void FillBatterChart(BatterRecord& work, BatterSideCounts& vsL, BatterSideCounts& vsR, double eraRbiAverage,
     std::optional<int> runRating, GenerationThrows& throws)

@@ -6,7 +6,7 @@
 #include "charts/generation/ChartRunFrame.h"
 #include "charts/generation/EraRates.h"
 #include "charts/generation/FillBatterChart.h"
-#include "data/roster/BatterRecord.h"
+#include "state/roster/BatterRecord.h"
 #include "platform/db/Database.h"
 
 namespace {

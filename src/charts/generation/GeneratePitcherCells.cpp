@@ -7,7 +7,7 @@
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PitcherChartStore.h"
 #include "charts/generation/PitchingChartPlacement.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/PitcherRecord.h"
 #include "platform/db/Database.h"
 
 namespace {

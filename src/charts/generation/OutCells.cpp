@@ -4,7 +4,7 @@
 #include "charts/generation/BatterChances.h"
 #include "charts/generation/GenerationThrows.h"
 #include "charts/generation/PlacementScan.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "charts/generation/OutCells.h"
 #include "charts/generation/PitcherBattingChances.h"
 #include "charts/generation/PlacementScan.h"
-#include "data/roster/PitcherRecord.h"
-#include "game/state/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
+#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 namespace {

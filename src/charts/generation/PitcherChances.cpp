@@ -3,7 +3,7 @@
 
 #include "charts/generation/EraRates.h"
 #include "charts/generation/PercentBandRating.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/PitcherRecord.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>

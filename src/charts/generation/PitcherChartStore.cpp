@@ -1,8 +1,8 @@
 // Writing a pitcher's charts into his ZOLTPitchers row.
 #include "charts/generation/PitcherChartStore.h"
 
-#include "data/roster/PitcherRecord.h"
-#include "game/state/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
+#include "state/game/ActiveChart.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 

@@ -4,8 +4,8 @@
 #include "charts/generation/GenerationThrows.h"
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PlacementScan.h"
-#include "data/roster/PitcherRecord.h"
-#include "game/state/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
+#include "state/game/ActiveChart.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "charts/generation/SingleCells.h"
 
 #include "charts/generation/PlacementScan.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
 
 namespace {

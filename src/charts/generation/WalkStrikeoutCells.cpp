@@ -2,7 +2,7 @@
 #include "charts/generation/WalkStrikeoutCells.h"
 
 #include "charts/generation/PlacementScan.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "charts/manager/ActualStats.h"
 #include "charts/manager/ActualStatsReading.h"
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 #include "platform/db/Database.h"
 
 #include <QHash>

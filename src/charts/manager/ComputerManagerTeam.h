@@ -1,9 +1,9 @@
 // The roster a computer manager is generated from: a team's batters, pitchers and lineup set.
 #pragma once
 
-#include "data/roster/BatterRecord.h"
-#include "data/roster/LineupRecord.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/LineupRecord.h"
+#include "state/roster/PitcherRecord.h"
 #include "data/roster/RosterLoadRules.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "charts/manager/ManagerOptions.h"
 
-#include "data/roster/LineupRecord.h"
+#include "state/roster/LineupRecord.h"
 
 #include <QString>
 

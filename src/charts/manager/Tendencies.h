@@ -4,9 +4,9 @@
 
 #include "charts/manager/ManagerOptions.h"
 
-#include "data/roster/BatterRecord.h"
-#include "data/roster/LineupRecord.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/LineupRecord.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 // The real-life fielding positions of a team's players, as the defence grid reads them.
 #pragma once
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/roster/ActualFielding.h"
-#include "data/roster/BatterRecord.h"
+#include "state/roster/BatterRecord.h"
 #include "data/roster/RosterLoadRules.h"
 
 #include <QString>

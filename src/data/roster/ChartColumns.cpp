@@ -1,7 +1,7 @@
 // The fields of a 30-cell chart in a recordset, found once and read row after row.
 #include "data/roster/ChartColumns.h"
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 #include "platform/db/Recordset.h"
 
 ChartColumns::ChartColumns(const Recordset& rs, const QString& prefix)

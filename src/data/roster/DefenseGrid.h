@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/roster/ActualFielding.h"
-#include "data/roster/BatterRecord.h"
+#include "state/roster/BatterRecord.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // A player's fielding positions read from his row, and the defence text built from them.
 #pragma once
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The season's leagues and divisions, in the order the tables hold them.
 #include "data/roster/LeaguesAndDivisions.h"
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 #include "platform/db/Database.h"
 
 std::vector<LeagueEntry> readLeagues(Database& db)

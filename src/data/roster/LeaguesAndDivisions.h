@@ -1,7 +1,7 @@
 // The season's leagues and divisions, in the order the tables hold them.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // computer manager and the lineup editor share.
 #pragma once
 
-#include "data/roster/LineupRecord.h"
+#include "state/roster/LineupRecord.h"
 
 #include <QString>
 

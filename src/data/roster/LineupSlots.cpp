@@ -1,7 +1,7 @@
 // Clearing the batting slots of a lineup before a window fills them anew.
 #include "data/roster/LineupSlots.h"
 
-#include "game/state/LineupDetails.h"
+#include "state/game/LineupDetails.h"
 
 void ClearLineupSlots(LineupDetails& details)
 {

@@ -1,7 +1,7 @@
 // A team's saved lineups, depth charts and pitcher lists in the Lineups table.
 #include "data/roster/Lineups.h"
 
-#include "data/roster/RosterState.h"
+#include "state/roster/RosterState.h"
 #include "platform/db/Database.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // and taking a released or traded player out of them.
 #pragma once
 
-#include "data/roster/LineupRecord.h"
+#include "state/roster/LineupRecord.h"
 
 #include <QString>
 

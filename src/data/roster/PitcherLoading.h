@@ -2,7 +2,7 @@
 // pictures and, on request, the tournament statistics and rest laid over the season's.
 #pragma once
 
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/PitcherRecord.h"
 #include "data/roster/RosterLoadRules.h"
 
 #include <QString>

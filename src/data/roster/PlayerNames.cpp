@@ -1,7 +1,7 @@
 // A player's name by his playerID.
 #include "data/roster/PlayerNames.h"
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 #include "platform/db/Database.h"
 
 namespace {

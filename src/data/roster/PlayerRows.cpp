@@ -1,7 +1,7 @@
 // What the batter and pitcher loaders read alike from a player's row.
 #include "data/roster/PlayerRows.h"
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 
 namespace {
 

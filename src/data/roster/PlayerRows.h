@@ -1,7 +1,7 @@
 // What the batter and pitcher loaders read alike from a player's row.
 #pragma once
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 #include "data/roster/PlayerPictureFolder.h"
 #include "data/roster/RosterLoadRules.h"
 #include "platform/db/Database.h"

@@ -1,8 +1,8 @@
 // The season's team list and the look-up of a team by its index or its code.
 #include "data/roster/TeamList.h"
 
-#include "data/roster/FieldReads.h"
-#include "data/roster/RosterState.h"
+#include "state/roster/FieldReads.h"
+#include "state/roster/RosterState.h"
 #include "platform/db/Database.h"
 
 #include <QHash>

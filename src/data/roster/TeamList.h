@@ -1,7 +1,7 @@
 // The season's team list and the look-up of a team by its index or its code.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "game/anim/AnimationRequest.h"
 #include "game/codes/ResultCodes.h"
 #include "game/sounds/BuiltInSounds.h"
-#include "game/state/AnimationMemory.h"
+#include "state/game/AnimationMemory.h"
 #include "platform/sys/Rounding.h"
 
 #include <optional>

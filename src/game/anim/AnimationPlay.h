@@ -2,7 +2,7 @@
 // that choose a path, the side at bat, and the animation and sound settings.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

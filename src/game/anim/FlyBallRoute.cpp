@@ -8,7 +8,7 @@
 #include "game/anim/AnimationPlay.h"
 #include "game/codes/Positions.h"
 #include "game/sounds/BuiltInSounds.h"
-#include "game/state/AnimationMemory.h"
+#include "state/game/AnimationMemory.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/anim/AnimationPlay.h"
 #include "game/codes/ResultCodes.h"
 #include "game/sounds/BuiltInSounds.h"
-#include "game/state/AnimationMemory.h"
+#include "state/game/AnimationMemory.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include "game/anim/AnimationHooks.h"
 #include "game/anim/AnimationPlay.h"
 #include "game/sounds/BuiltInSounds.h"
-#include "game/state/AnimationMemory.h"
+#include "state/game/AnimationMemory.h"
 
 namespace {
 

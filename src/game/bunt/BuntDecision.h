@@ -2,7 +2,7 @@
 // strikes: a person's question, or the computer manager's roll against its Bunting tendency.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

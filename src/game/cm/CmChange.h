@@ -2,7 +2,7 @@
 // watching, and the lineup change recorded once the player is in the lineup.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The computer managers' moves before a plate appearance.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

@@ -1,7 +1,7 @@
 // The computer manager's pinch hitters and pinch runners.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

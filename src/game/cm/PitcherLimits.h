@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/cm/CmChange.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

@@ -1,7 +1,7 @@
 // Whether the computer manager takes its pitcher out before the next plate appearance.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

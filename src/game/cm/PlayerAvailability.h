@@ -3,7 +3,7 @@
 // share them.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "game/cm/CmChange.h"
 #include "game/seams/GameView.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

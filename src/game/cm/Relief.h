@@ -1,7 +1,7 @@
 // The computer manager's relief pitcher: whom it would bring in, and bringing him in.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <cstdint>
 

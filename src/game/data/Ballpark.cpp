@@ -2,7 +2,7 @@
 #include "game/data/Ballpark.h"
 
 #include "game/data/FieldReading.h"
-#include "game/data/GameDataState.h"
+#include "state/gamedata/GameDataState.h"
 #include "platform/db/Database.h"
 
 #include "platform/sys/Paths.h"

@@ -1,8 +1,8 @@
 // Loading the ballpark of a game from ZOLTBallparks.
 #pragma once
 
-#include "game/data/BallparkData.h"
-#include "game/data/BaselineAverages.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/gamedata/BaselineAverages.h"
 #include "game/data/FieldReading.h"
 
 #include <QString>

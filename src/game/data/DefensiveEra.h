@@ -1,7 +1,7 @@
 // Loading the defensive era of a game from DefensiveEras.
 #pragma once
 
-#include "game/data/DefensiveEraData.h"
+#include "state/gamedata/DefensiveEraData.h"
 #include "game/data/FieldReading.h"
 
 #include <cstdint>

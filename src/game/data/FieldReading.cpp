@@ -1,7 +1,7 @@
 // Field reading shared by the game-data loaders.
 #include "game/data/FieldReading.h"
 
-#include "game/data/BaselineAverages.h"
+#include "state/gamedata/BaselineAverages.h"
 #include "platform/db/DbError.h"
 
 void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline)

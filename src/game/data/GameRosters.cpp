@@ -1,7 +1,7 @@
 // The game rosters of both sides.
 #include "game/data/GameRosters.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

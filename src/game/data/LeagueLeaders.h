@@ -1,7 +1,7 @@
 // The league leaders for the computer manager's decisions.
 #pragma once
 
-#include "game/data/LeagueLeadersData.h"
+#include "state/gamedata/LeagueLeadersData.h"
 
 #include <optional>
 

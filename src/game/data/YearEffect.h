@@ -1,9 +1,9 @@
 // Loading the year effect of a game, and its baseline, from ZOLTYears.
 #pragma once
 
-#include "game/data/BaselineAverages.h"
+#include "state/gamedata/BaselineAverages.h"
 #include "game/data/FieldReading.h"
-#include "game/data/YearEffectData.h"
+#include "state/gamedata/YearEffectData.h"
 
 #include <cstdint>
 

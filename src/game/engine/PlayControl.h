@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/seams/GameView.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/seams/Prompter.h"
-#include "game/state/GameOverState.h"
+#include "state/game/GameOverState.h"
 
 #include <QDate>
 #include <QStringList>

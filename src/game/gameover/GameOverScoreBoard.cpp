@@ -1,7 +1,7 @@
 // The game-over line score.
 #include "game/gameover/GameOverScoreBoard.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "platform/ui/GridModel.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "game/lineup/PlayerLookup.h"
 #include "game/lineup/SavedLineupList.h"
 #include "game/setup/SetupMessages.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "game/lineup/LineupGrid.h"
 
 #include "game/lineup/PlayerLookup.h"
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 #include "platform/ui/GridModel.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // saved lineup chosen for a side.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <cstdint>
 

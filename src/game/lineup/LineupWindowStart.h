@@ -3,7 +3,7 @@
 // Messages go through the prompter given; the window shows the rest.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // and the batting slots changed so far.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Player lookups of the lineup window.
 #include "game/lineup/PlayerLookup.h"
 
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 
 FoundPlayer LookupPlayerName(const GameSide& side, std::int32_t playerID, const QString& playerType)
 {

@@ -2,7 +2,7 @@
 #include "game/lineup/SavedLineupList.h"
 
 #include "game/lineup/LineupWindowState.h"
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 
 #include <algorithm>
 

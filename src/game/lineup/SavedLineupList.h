@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/lineup/LineupGrid.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

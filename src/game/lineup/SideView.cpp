@@ -1,7 +1,7 @@
 // The side view of the lineup window.
 #include "game/lineup/SideView.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the opposing starter.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

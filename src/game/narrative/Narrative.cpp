@@ -4,7 +4,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeTable.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "program/Program.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The names, numbers and wording bands the narrative's sentences share.
 #include "game/narrative/NarrativeContext.h"
 
-#include "game/state/GameState.h"
-#include "game/state/LabelName.h"
+#include "state/game/GameState.h"
+#include "state/game/LabelName.h"
 #include "program/Program.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeWriters.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "program/Program.h"
 
 namespace {

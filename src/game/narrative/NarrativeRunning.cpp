@@ -3,7 +3,7 @@
 #include "game/narrative/NarrativeWriters.h"
 
 #include "game/running/MgrDecisionSheet.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

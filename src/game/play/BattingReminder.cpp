@@ -1,7 +1,7 @@
 // Preparing the pitcher-batting reminder.
 #include "game/play/BattingReminder.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "program/GameSettings.h"
 
 namespace {

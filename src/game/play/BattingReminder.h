@@ -2,7 +2,7 @@
 // shown and given at the next pitcher's sheet or change of sides.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 struct GameSettings;
 struct GameState;

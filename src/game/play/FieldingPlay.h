@@ -2,7 +2,7 @@
 // game's state; what the play is called for the narrative and the animation.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

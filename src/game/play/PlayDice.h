@@ -2,7 +2,7 @@
 // settled, the error column, and the faces the three dice show for a chart number.
 #pragma once
 
-#include "game/state/Play.h"
+#include "state/game/Play.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // rolls, and the notice and hand-over of an internet game.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

@@ -4,7 +4,7 @@
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/SidePostingData.h"
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 #include "reports/kit/Rates.h"

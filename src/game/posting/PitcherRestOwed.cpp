@@ -1,8 +1,8 @@
 // Rest owed after a game.
 #include "game/posting/PitcherRestOwed.h"
 
-#include "data/LeagueRules.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/season/LeagueRules.h"
+#include "state/roster/PitcherRecord.h"
 #include "game/posting/Counting.h"
 #include "game/setup/PitcherRest.h"
 

@@ -7,7 +7,7 @@
 #include "game/posting/PostingContext.h"
 #include "game/posting/RecordRates.h"
 #include "game/posting/SidePostingData.h"
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 #include "reports/kit/Rates.h"
 
 #include <optional>

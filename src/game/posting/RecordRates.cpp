@@ -1,8 +1,8 @@
 // Players' rates from their totals.
 #include "game/posting/RecordRates.h"
 
-#include "data/roster/BatterRecord.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/PitcherRecord.h"
 #include "reports/kit/Rates.h"
 
 namespace {

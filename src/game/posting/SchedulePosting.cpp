@@ -3,7 +3,7 @@
 
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 

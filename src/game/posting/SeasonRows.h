@@ -2,8 +2,8 @@
 // added to what the row holds when the game is posted, not to what it held when the game began.
 #pragma once
 
-#include "data/roster/BatterRecord.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <QSet>
 #include <QString>

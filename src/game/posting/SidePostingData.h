@@ -3,7 +3,7 @@
 
 #include "game/posting/SeasonRows.h"
 #include "game/posting/TeamRowPosting.h"
-#include "game/state/PostedLines.h"
+#include "state/game/PostedLines.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,11 +1,11 @@
 // The starts of a scheduled and of an exhibition game.
 #include "game/pregame/GameStart.h"
 
-#include "data/LeagueRules.h"
+#include "state/season/LeagueRules.h"
 #include "data/roster/Lineups.h"
 #include "game/data/GameRosters.h"
 #include "game/pregame/ScheduleList.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "platform/db/Database.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "game/pregame/PreGameRefusal.h"
 #include "game/pregame/ReadinessChecks.h"
-#include "game/state/ManagerRoles.h"
-#include "game/state/PreGameState.h"
-#include "game/state/Side.h"
+#include "state/game/ManagerRoles.h"
+#include "state/game/PreGameState.h"
+#include "state/game/Side.h"
 
 #include <QDate>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "data/roster/TeamList.h"
 #include "game/setup/PitcherRest.h"
 #include "game/setup/StartingPitcher.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "program/Program.h"
 
 std::optional<QString> ProbableStartersForGame(const Program& program, const ProbableStartersGame& scheduled)

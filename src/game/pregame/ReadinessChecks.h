@@ -3,9 +3,9 @@
 // every depth-chart position.
 #pragma once
 
-#include "data/roster/LineupRecord.h"
+#include "state/roster/LineupRecord.h"
 #include "game/pregame/PreGameRefusal.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <optional>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/ScheduleDates.h"
-#include "game/state/PreGameState.h"
+#include "state/game/PreGameState.h"
 
 #include <QDate>
 #include <QString>

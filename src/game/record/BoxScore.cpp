@@ -6,7 +6,7 @@
 #include "game/record/PitcherOfRecord.h"
 #include "game/record/RunsCharged.h"
 #include "game/record/ScoreMarks.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <QtDebug>
 

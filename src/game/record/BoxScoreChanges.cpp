@@ -3,7 +3,7 @@
 #include "game/record/BoxScoreChanges.h"
 
 #include "game/codes/ResultCodes.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <limits>
 #include <optional>

@@ -1,7 +1,7 @@
 // Lineup changes during play, recorded in the score sheet and the box score.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 struct GameSide;
 struct GameState;

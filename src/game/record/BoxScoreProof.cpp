@@ -2,7 +2,7 @@
 #include "game/record/BoxScoreProof.h"
 
 #include "game/record/RunsAndRunnersProof.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 // Win, loss and save marks moved by the runs of a play.
 #include "game/record/PitcherOfRecord.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The runs and the runners on base of a game, checked against each other.
 #include "game/record/RunsAndRunnersProof.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 // Charging a play's runs to the pitchers responsible for the runners who scored.
 #pragma once
 
-#include "game/state/BoxScoreLines.h"
+#include "state/game/BoxScoreLines.h"
 
 #include <cstdint>
 #include <vector>

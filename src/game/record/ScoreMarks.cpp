@@ -1,7 +1,7 @@
 // The score sheet's play marks, runner marks and pitchers' figures.
 #include "game/record/ScoreMarks.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "reports/kit/ReportFormat.h"
 
 namespace {

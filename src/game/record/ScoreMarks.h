@@ -1,7 +1,7 @@
 // The score sheet's marks of each settled play and of the runners.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

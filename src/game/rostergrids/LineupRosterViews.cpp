@@ -2,7 +2,7 @@
 #include "game/rostergrids/LineupRosterViews.h"
 
 #include "game/setup/PitcherRest.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 std::optional<PitcherShortage> CheckAvailablePitchers(
     GameState& game, Side side, const PreGame& pregame, const LeagueRules& rules, bool forcedChange)

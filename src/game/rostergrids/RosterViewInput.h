@@ -3,8 +3,8 @@
 // it and nothing else.
 #pragma once
 
-#include "game/state/GameSide.h"
-#include "game/state/Side.h"
+#include "state/game/GameSide.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "game/running/Bases.h"
 
 #include "game/engine/GameEngine.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/running/RunnerAdvance.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <cstdint>
 

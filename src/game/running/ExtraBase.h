@@ -2,7 +2,7 @@
 // for one base more on the manager-decision chart.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "game/record/RunsCharged.h"
 #include "game/running/Bases.h"
 #include "game/running/ExtraBase.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <QStringList>
 

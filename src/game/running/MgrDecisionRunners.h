@@ -1,7 +1,7 @@
 // The runners' moves of a settled manager-decision throw.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

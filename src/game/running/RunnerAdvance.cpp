@@ -9,7 +9,7 @@
 #include "game/running/Bases.h"
 #include "game/running/DefensiveDecision.h"
 #include "game/running/ExtraBase.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Moving the batting side's runners and batter on a settled result, and scoring a run.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

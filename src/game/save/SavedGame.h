@@ -8,10 +8,10 @@
 // file without the first line is read as version 1, the original layout.
 #pragma once
 
-#include "game/data/BallparkData.h"
-#include "game/data/YearEffectData.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/gamedata/YearEffectData.h"
 #include "game/seams/GameRandom.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <QByteArray>
 #include <QString>

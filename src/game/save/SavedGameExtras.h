@@ -3,7 +3,7 @@
 // the other knows.
 #pragma once
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/anim/AnimationRequest.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

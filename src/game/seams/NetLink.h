@@ -2,7 +2,7 @@
 // to the engine only between its steps.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 
 #include "game/seams/GameSeams.h"
 #include "game/seams/Prompter.h"
-#include "game/state/GameOverState.h"
-#include "game/state/ManagerRoles.h"
+#include "state/game/GameOverState.h"
+#include "state/game/ManagerRoles.h"
 
 #include <QDate>
 #include <QStringList>

@@ -2,8 +2,8 @@
 #include "game/setup/CmTendencies.h"
 
 #include "game/setup/SetupMessages.h"
-#include "game/state/GameState.h"
-#include "game/state/PreGameState.h"
+#include "state/game/GameState.h"
+#include "state/game/PreGameState.h"
 #include "platform/db/Database.h"
 
 #include <algorithm>

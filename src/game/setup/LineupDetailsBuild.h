@@ -3,7 +3,7 @@
 // automatic outs against the side's defence.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

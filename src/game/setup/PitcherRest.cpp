@@ -2,7 +2,7 @@
 #include "game/setup/PitcherRest.h"
 
 #include "game/setup/SetupMessages.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

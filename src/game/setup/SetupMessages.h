@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/seams/Prompter.h"
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The crowd's reaction to runs scored, and the music between half-innings.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // and swing, then the crowd.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

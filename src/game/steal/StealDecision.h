@@ -2,7 +2,7 @@
 // stolen-base chart "S" is then put in force (StealSheet.h).
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

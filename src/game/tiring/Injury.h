@@ -2,7 +2,7 @@
 // by the computer manager or handed to the person managing his side in the lineup window.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class GameEngine;
 

@@ -1,7 +1,7 @@
 // The last resort of the computer's injury replacement.
 #include "game/tiring/LastResortReplacement.h"
 
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // Filling the batting-order grid and composing its tooltip.
 #include "game/windows/BattingOrder.h"
 
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 #include "platform/sys/NumberFormat.h"
 #include "platform/ui/GridModel.h"
 

@@ -2,7 +2,7 @@
 // up marked, names coloured by batting hand, positions and ratings; and its tooltip text.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "game/windows/BoxScoreGrids.h"
 
 #include "game/record/ScoreMarks.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "reports/kit/ReportFormat.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // sides: a snapshot of the game in progress or just finished.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 #include "platform/ui/GridModel.h"
 
 struct GameState;

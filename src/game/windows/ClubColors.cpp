@@ -1,7 +1,7 @@
 // Club colours on labels.
 #include "game/windows/ClubColors.h"
 
-#include "game/state/GameTeamRecord.h"
+#include "state/game/GameTeamRecord.h"
 #include "platform/forms/Colors.h"
 #include "platform/sys/ColorContrast.h"
 

@@ -2,7 +2,7 @@
 // home colours for the home team.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 class QWidget;
 struct GameTeamRecord;

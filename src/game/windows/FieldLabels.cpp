@@ -1,9 +1,9 @@
 // The texts and places of the field labels.
 #include "game/windows/FieldLabels.h"
 
-#include "data/LeagueRules.h"
-#include "game/data/BallparkData.h"
-#include "game/state/GameState.h"
+#include "state/season/LeagueRules.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/game/GameState.h"
 
 namespace {
 

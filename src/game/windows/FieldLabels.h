@@ -2,7 +2,7 @@
 // batter in his box and the runners, and where the ballpark places each label.
 #pragma once
 
-#include "game/state/LabelName.h"
+#include "state/game/LabelName.h"
 
 #include <QString>
 

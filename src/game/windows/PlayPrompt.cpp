@@ -1,7 +1,7 @@
 // The play controls' captions, prompts and enabled buttons by sheet.
 #include "game/windows/PlayPrompt.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "program/GameSettings.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the play button, the prompt line, and which of the other play buttons may be pressed.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

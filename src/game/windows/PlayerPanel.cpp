@@ -1,7 +1,7 @@
 // Building a player panel's lines.
 #include "game/windows/PlayerPanel.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "platform/sys/NumberFormat.h"
 #include "reports/kit/ReportFormat.h"
 

@@ -2,7 +2,7 @@
 // fields, with this replay's line ("Cmp"), this game's ("Gm") and the real-life one ("Act").
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

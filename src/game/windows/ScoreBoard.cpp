@@ -1,9 +1,9 @@
 // The line score drawn from the game state.
 #include "game/windows/ScoreBoard.h"
 
-#include "data/LeagueRules.h"
-#include "game/data/GameDataState.h"
-#include "game/state/GameState.h"
+#include "state/season/LeagueRules.h"
+#include "state/gamedata/GameDataState.h"
+#include "state/game/GameState.h"
 #include "platform/ui/GridModel.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The lineup details grid.
 #include "game/windows/ViewLineupGrid.h"
 
-#include "game/state/LineupDetails.h"
+#include "state/game/LineupDetails.h"
 #include "platform/ui/GridModel.h"
 
 namespace {

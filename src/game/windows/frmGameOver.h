@@ -4,7 +4,7 @@
 // again, anything else closes the game and returns to the main menu.
 #pragma once
 
-#include "game/state/GameOverState.h"
+#include "state/game/GameOverState.h"
 
 #include <QDate>
 #include <QWidget>

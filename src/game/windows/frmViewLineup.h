@@ -2,8 +2,8 @@
 // automatic outs of its defence. Read-only; it shows the lineup as it was when opened.
 #pragma once
 
-#include "game/state/LineupDetails.h"
-#include "game/state/Side.h"
+#include "state/game/LineupDetails.h"
+#include "state/game/Side.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "game/writers/ExcelBoxScore.h"
 
 #include "game/record/ScoreMarks.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/ExcelCells.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultGame.h"

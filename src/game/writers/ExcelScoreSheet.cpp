@@ -1,7 +1,7 @@
 // Laying out the score sheet on the results workbook's sheet "ScoreSheet".
 #include "game/writers/ExcelScoreSheet.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/ExcelCells.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultGame.h"

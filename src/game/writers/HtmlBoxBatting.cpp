@@ -1,5 +1,5 @@
 // The HTML box score's batting tables and notes, and the heading cells of all its tables.
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/HtmlBoxTables.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"

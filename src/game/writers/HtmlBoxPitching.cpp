@@ -1,6 +1,6 @@
 // The HTML box score's pitching tables: each team's, or both teams' side by side.
 #include "game/record/ScoreMarks.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/HtmlBoxTables.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"

@@ -2,7 +2,7 @@
 // by side, and the cells they are made of.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 #include "game/writers/HtmlPage.h"
 
 #include <QString>

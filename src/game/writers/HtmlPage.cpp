@@ -1,7 +1,7 @@
 // The HTML pages' shared head, colours, cells and line score.
 #include "game/writers/HtmlPage.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
 

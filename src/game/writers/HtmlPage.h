@@ -2,7 +2,7 @@
 // line score and the escaping of names.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 #include "reports/kit/HtmlText.h"
 
 #include <QString>

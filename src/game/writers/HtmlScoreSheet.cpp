@@ -1,7 +1,7 @@
 // Writing the score sheet as an HTML page.
 #include "game/writers/HtmlScoreSheet.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/HtmlPage.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"

@@ -1,7 +1,7 @@
 // The box-score writers' shared look-ups and formats.
 #include "game/writers/ResultFigures.h"
 
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 #include "platform/sys/NumberFormat.h"
 #include "platform/ui/GridModel.h"
 

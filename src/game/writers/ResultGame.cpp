@@ -1,7 +1,7 @@
 // Gathering what the result writers read.
 #include "game/writers/ResultGame.h"
 
-#include "game/state/GameOverState.h"
+#include "state/game/GameOverState.h"
 #include "program/Program.h"
 
 ResultLook resultLookOf(const GameOverOptions& options, const GameSettings& settings)

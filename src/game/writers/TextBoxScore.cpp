@@ -2,7 +2,7 @@
 #include "game/writers/TextBoxScore.h"
 
 #include "game/record/ScoreMarks.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"

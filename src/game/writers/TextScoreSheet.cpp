@@ -1,7 +1,7 @@
 // Writing the score sheet as a TAB-separated text file.
 #include "game/writers/TextScoreSheet.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"

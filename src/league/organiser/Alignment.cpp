@@ -1,7 +1,7 @@
 // The entries of the league organiser's division lists.
 #include "league/organiser/Alignment.h"
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 
 QString teamItemText(const QString& fullName, const QString& teamId)
 {

@@ -2,7 +2,7 @@
 // stored name, its own league rules, and its folder.
 #pragma once
 
-#include "data/LeagueRules.h"
+#include "state/season/LeagueRules.h"
 #include "platform/db/Database.h"
 
 #include <QString>

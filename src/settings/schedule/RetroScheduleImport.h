@@ -1,7 +1,7 @@
 // Replacing the season's schedule with the games of a Retrosheet schedule file or game log.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 #include "settings/schedule/RetroGames.h"
 #include "settings/schedule/ScheduleRows.h"
 

@@ -1,7 +1,7 @@
 // The schedule editor's day grid: the games of one date, and the teams it lists.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 #include "settings/schedule/ScheduleRows.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // Writing the season's schedule as a file in the layout of a Retrosheet schedule.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <QString>
 

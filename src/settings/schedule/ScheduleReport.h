@@ -1,7 +1,7 @@
 // The schedule report: each team's road and home games, in all and against each opponent.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The defence grid of a batter from his real-life positions, and the text built from a grid.
 #include "data/roster/DefenseGrid.h"
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "data/roster/LineupSlots.h"
 #include "data/roster/Lineups.h"
-#include "data/roster/RosterState.h"
-#include "game/state/GameState.h"
+#include "state/roster/RosterState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

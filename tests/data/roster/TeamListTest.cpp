@@ -3,7 +3,7 @@
 
 #include "data/roster/LeaguesAndDivisions.h"
 #include "data/roster/PlayerNames.h"
-#include "data/roster/RosterState.h"
+#include "state/roster/RosterState.h"
 #include "data/roster/TeamList.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/anim/AnimationPlay.h"
 #include "game/anim/FieldMarkers.h"
 #include "game/anim/PlayAnimator.h"
-#include "game/data/GameSounds.h"
-#include "game/state/AnimationMemory.h"
+#include "state/gamedata/GameSounds.h"
+#include "state/game/AnimationMemory.h"
 
 #include <QStringList>
 

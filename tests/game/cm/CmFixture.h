@@ -13,7 +13,7 @@
 #include "game/setup/CmTendencies.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/LineupDetailsBuild.h"
-#include "game/state/ScoreSheet.h"
+#include "state/game/ScoreSheet.h"
 
 namespace cm_tests {
 

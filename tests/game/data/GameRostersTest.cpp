@@ -1,6 +1,6 @@
 // Clearing the game rosters and the pitcher fatigue warning.
 #include "game/data/GameRosters.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

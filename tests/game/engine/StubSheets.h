@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/engine/GameEngine.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <QStringList>
 

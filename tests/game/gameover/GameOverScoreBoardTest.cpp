@@ -2,7 +2,7 @@
 // home team's ninth that was not played.
 #include "game/gameover/GameOverScoreBoard.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "platform/ui/GridModel.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // regenerates the record; read the difference before committing it:
 //     TARQUEL_UPDATE_GOLDENS=1 build/tests/game_tests --gtest_filter='HeadlessGolden.*'
 #include "game/save/SavedGame.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "program/Program.h"
 #include "support/HeadlessGame.h"
 #include "support/HeadlessRuleSets.h"

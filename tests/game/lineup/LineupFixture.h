@@ -4,7 +4,7 @@
 
 #include "game/lineup/LineupEditing.h"
 #include "game/lineup/LineupWindowState.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace lineuptest {
 

@@ -3,7 +3,7 @@
 #include "PlayFixture.h"
 
 #include "game/play/InningEnd.h"
-#include "game/state/ScoreSheet.h"
+#include "state/game/ScoreSheet.h"
 
 using namespace playtest;
 

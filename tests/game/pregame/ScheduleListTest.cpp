@@ -6,7 +6,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 #include "data/schema/TableSchema.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "game/play/PlayFixture.h"
 #include "game/play/ResultFrame.h"
 #include "game/record/BoxScore.h"
-#include "game/state/ScoreSheet.h"
+#include "state/game/ScoreSheet.h"
 
 #include <initializer_list>
 #include <utility>

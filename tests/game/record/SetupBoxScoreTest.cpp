@@ -1,6 +1,6 @@
 // The box score's starting lines.
 #include "game/record/BoxScore.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A census of the game's state that the saved game keeps: when a struct grows a field, this
 // test fails until the field is saved (SavedGameExtras.h, or the records of SavedGameWriter.cpp
 // and SavedGameReader.cpp) or is known to need no saving; then its size here is brought up to date.
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // pitchers a side is given once with the ineffective chart.
 #include "game/setup/PitcherRest.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // inning order or at random without a repeat, and how long each plays.
 #include "RecordingSoundPlayer.h"
 
-#include "game/data/GameSounds.h"
+#include "state/gamedata/GameSounds.h"
 #include "game/sounds/CrowdSound.h"
 #include "program/GameSettings.h"
 

@@ -2,7 +2,7 @@
 // throws that pick its files, and the crowd's reactions by side and score.
 #include "RecordingSoundPlayer.h"
 
-#include "game/data/GameSounds.h"
+#include "state/gamedata/GameSounds.h"
 #include "game/sounds/ResultSound.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The active chart: header, effect rows and the previous play's copy.
-#include "game/state/ActiveChart.h"
-#include "game/data/BallparkData.h"
-#include "game/data/YearEffectData.h"
+#include "state/game/ActiveChart.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/gamedata/YearEffectData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A side's box-score lines and line score: finding active lines, and lists that grow.
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The score sheet's layout at the start of a game and its growth in extra innings.
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/cm/PlayerAvailability.h"
 #include "game/play/PlayFixture.h"
 
-#include "data/roster/LineupRecord.h"
+#include "state/roster/LineupRecord.h"
 
 namespace {
 

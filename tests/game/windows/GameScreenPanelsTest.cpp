@@ -2,9 +2,9 @@
 // field labels, the batting order and the player panels.
 #include "settings/QStringPrinting.h"
 
-#include "data/LeagueRules.h"
-#include "game/data/GameDataState.h"
-#include "game/state/GameState.h"
+#include "state/season/LeagueRules.h"
+#include "state/gamedata/GameDataState.h"
+#include "state/game/GameState.h"
 #include "game/windows/BattingOrder.h"
 #include "game/windows/FieldLabels.h"
 #include "game/windows/PlayerPanel.h"

@@ -4,7 +4,7 @@
 
 #include "game/play/BattingReminder.h"
 #include "game/setup/GameScreenLoad.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/windows/PlayPrompt.h"
 #include "game/windows/WindowPacer.h"
 #include "program/GameSettings.h"

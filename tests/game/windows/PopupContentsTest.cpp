@@ -3,7 +3,7 @@
 #include "settings/QStringPrinting.h"
 
 #include "game/play/DecisionChoices.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/windows/BoxScoreGrids.h"
 #include "game/windows/QuitQuestion.h"
 #include "game/windows/ViewLineupGrid.h"

@@ -9,7 +9,7 @@
 #include "game/writers/TextScoreSheet.h"
 #include "game/writers/WriterGame.h"
 
-#include "game/state/GameOverState.h"
+#include "state/game/GameOverState.h"
 #include "platform/xlsx/XlsxCell.h"
 #include "program/GameSettings.h"
 

@@ -3,7 +3,7 @@
 // 10 May 1985 written on 1 June 2024; the score sheet's grids laid out for empty lineups.
 #pragma once
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "game/writers/ResultGame.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // and game play, each a "Computer Manager" or "Human Manager" choice.
 #pragma once
 
-#include "game/state/ManagerRoles.h"
+#include "state/game/ManagerRoles.h"
 
 #include <QObject>
 

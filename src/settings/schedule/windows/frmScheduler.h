@@ -2,7 +2,7 @@
 // dragging teams, removed, imported from Retrosheet files, exported, and its report.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 #include "settings/schedule/RetroGames.h"
 #include "settings/schedule/ScheduleRows.h"
 #include "settings/schedule/windows/SchedulerLinks.h"

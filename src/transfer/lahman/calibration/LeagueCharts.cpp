@@ -3,7 +3,7 @@
 
 #include "charts/generation/ChartRollWeight.h"
 #include "game/setup/LineupDetailsBuild.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 #include "platform/db/Database.h"
 
 #include <QStringList>

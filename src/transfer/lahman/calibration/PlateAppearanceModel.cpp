@@ -2,7 +2,7 @@
 #include "transfer/lahman/calibration/PlateAppearanceModel.h"
 
 #include "charts/generation/ChartRollWeight.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 #include <algorithm>
 

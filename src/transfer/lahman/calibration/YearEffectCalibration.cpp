@@ -2,7 +2,7 @@
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 
 #include "charts/generation/ChartRollWeight.h"
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 #include "platform/db/Database.h"
 
 #include <algorithm>

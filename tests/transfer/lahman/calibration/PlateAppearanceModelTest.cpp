@@ -2,7 +2,7 @@
 // batter's chart holds, what each pitcher's cell passes on, and what a year-effect cell converts.
 #include "transfer/lahman/calibration/PlateAppearanceModel.h"
 
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // cell converts, on the chart numbers that hold year effects, one direction per result.
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 

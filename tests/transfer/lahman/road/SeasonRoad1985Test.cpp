@@ -4,9 +4,9 @@
 #include "transfer/lahman/import/TeamHomeSettings.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
-#include "data/LeagueRules.h"
+#include "state/season/LeagueRules.h"
 #include "game/pregame/GameStart.h"
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
 #include "support/TestDataFolder.h"

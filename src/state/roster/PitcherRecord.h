@@ -1,8 +1,8 @@
 // One pitcher of a team in memory, as the pitcher loader fills it from his ZOLTPitchers row.
 #pragma once
 
-#include "data/roster/BattingCounts.h"
-#include "data/roster/FieldReads.h"
+#include "state/roster/BattingCounts.h"
+#include "state/roster/FieldReads.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // One saved lineup, depth chart or pitcher list of a team in memory (a Lineups row).
 #pragma once
 
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 
 #include <QString>
 

@@ -2,13 +2,13 @@
 // state of the throw, and the models of the active chart and the score sheet.
 #pragma once
 
-#include "game/state/ActiveChart.h"
-#include "game/state/AnimationMemory.h"
-#include "game/state/GameSide.h"
-#include "game/state/ManagerRoles.h"
-#include "game/state/Play.h"
-#include "game/state/ScoreSheet.h"
-#include "game/state/Side.h"
+#include "state/game/ActiveChart.h"
+#include "state/game/AnimationMemory.h"
+#include "state/game/GameSide.h"
+#include "state/game/ManagerRoles.h"
+#include "state/game/Play.h"
+#include "state/game/ScoreSheet.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The year effect (era) of the game, as LoadYearEffects leaves it.
 #pragma once
 
-#include "game/data/CommonCharts.h"
+#include "state/gamedata/CommonCharts.h"
 
 #include <QString>
 

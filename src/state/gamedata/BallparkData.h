@@ -1,7 +1,7 @@
 // The ballpark of the game, as LoadBallpark leaves it.
 #pragma once
 
-#include "game/data/CommonCharts.h"
+#include "state/gamedata/CommonCharts.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // Loading the user's game sounds.
-#include "game/data/GameSounds.h"
+#include "state/gamedata/GameSounds.h"
 
 #include "platform/db/Database.h"
 

@@ -2,7 +2,7 @@
 // side's DR total, each with the cells of chart numbers 10 to 15.
 #pragma once
 
-#include "game/data/OneBased.h"
+#include "state/gamedata/OneBased.h"
 
 #include <QString>
 

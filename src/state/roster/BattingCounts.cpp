@@ -1,5 +1,5 @@
 // Reading the batting statistics of a player's row.
-#include "data/roster/BattingCounts.h"
+#include "state/roster/BattingCounts.h"
 
 #include "platform/db/Recordset.h"
 

@@ -1,7 +1,7 @@
 // Laying out the score sheet's five grids and widening them for extra innings.
-#include "game/state/ScoreSheet.h"
+#include "state/game/ScoreSheet.h"
 
-#include "game/state/GameState.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Small helpers the roster loaders use to turn stored values into record fields.
-#include "data/roster/FieldReads.h"
+#include "state/roster/FieldReads.h"
 
 QString trimmedRight(const QString& text)
 {

@@ -1,5 +1,5 @@
 // A side's line-score and box-score access.
-#include "game/state/GameSide.h"
+#include "state/game/GameSide.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // windows read. One set for the whole program; each load overwrites its part.
 #pragma once
 
-#include "game/data/BallparkData.h"
-#include "game/data/BaselineAverages.h"
-#include "game/data/CommonCharts.h"
-#include "game/data/DefensiveEraData.h"
-#include "game/data/GameSounds.h"
-#include "game/data/LeagueLeadersData.h"
-#include "game/data/YearEffectData.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/gamedata/BaselineAverages.h"
+#include "state/gamedata/CommonCharts.h"
+#include "state/gamedata/DefensiveEraData.h"
+#include "state/gamedata/GameSounds.h"
+#include "state/gamedata/LeagueLeadersData.h"
+#include "state/gamedata/YearEffectData.h"
 
 struct GameDataState : CommonCharts,
                        BallparkData,

@@ -2,7 +2,7 @@
 // schedule list behind them, and the state of a run of quick-played games.
 #pragma once
 
-#include "game/state/ScheduleListEntry.h"
+#include "state/game/ScheduleListEntry.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 // One batter of a team in memory, as the batter loader fills it from his ZOLTBatters row.
 #pragma once
 
-#include "data/roster/BattingCounts.h"
-#include "data/roster/FieldReads.h"
+#include "state/roster/BattingCounts.h"
+#include "state/roster/FieldReads.h"
 
 #include <QString>
 

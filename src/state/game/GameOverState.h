@@ -2,8 +2,8 @@
 // each side's posting guard.
 #pragma once
 
-#include "game/state/PostedLines.h"
-#include "game/state/Side.h"
+#include "state/game/PostedLines.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

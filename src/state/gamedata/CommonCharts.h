@@ -1,7 +1,7 @@
 // The seven common charts in memory, as the chart loaders fill them for a game.
 #pragma once
 
-#include "game/data/OneBased.h"
+#include "state/gamedata/OneBased.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // A player's name as the field labels show it.
-#include "game/state/LabelName.h"
+#include "state/game/LabelName.h"
 
 QString labelName(const QString& playerName)
 {

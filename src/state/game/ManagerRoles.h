@@ -1,7 +1,7 @@
 // Who manages each side of a game: the computer manager or a person, in three roles per side.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 
 #include <cstdint>
 

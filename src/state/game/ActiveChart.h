@@ -2,7 +2,7 @@
 // year-effect rows, and the copy of the previous play's chart.
 #pragma once
 
-#include "game/data/OneBased.h"
+#include "state/gamedata/OneBased.h"
 #include "platform/ui/GridModel.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 // The active chart's layout, effect rows and the previous play's copy.
-#include "game/state/ActiveChart.h"
+#include "state/game/ActiveChart.h"
 
-#include "game/data/BallparkData.h"
-#include "game/data/YearEffectData.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/gamedata/YearEffectData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The lineup a side plays with: batting order, fielders, current pitcher, batter up and runners.
 #pragma once
 
-#include "game/data/OneBased.h"
+#include "state/gamedata/OneBased.h"
 
 #include <QString>
 

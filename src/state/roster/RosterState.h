@@ -2,10 +2,10 @@
 // its batters, pitchers and saved lineups, which nearly every window reads.
 #pragma once
 
-#include "data/roster/BatterRecord.h"
-#include "data/roster/LineupRecord.h"
-#include "data/roster/PitcherRecord.h"
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/LineupRecord.h"
+#include "state/roster/PitcherRecord.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <QString>
 

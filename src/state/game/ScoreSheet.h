@@ -2,7 +2,7 @@
 // slot, a column per inning) and pitching grid. A window shows the grids when asked to.
 #pragma once
 
-#include "game/state/Side.h"
+#include "state/game/Side.h"
 #include "platform/ui/GridModel.h"
 
 #include <QString>
