@@ -10,7 +10,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRemoval.h"
 #include "league/seasons/windows/SeasonMessages.h"
-#include "league/seasons/windows/WaitCursor.h"
+#include "platform/forms/WaitCursor.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"

@@ -3,7 +3,7 @@
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/windows/SeasonMessages.h"
-#include "league/seasons/windows/WaitCursor.h"
+#include "platform/forms/WaitCursor.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"

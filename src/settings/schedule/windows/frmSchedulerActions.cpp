@@ -1,7 +1,7 @@
 // The schedule editor's actions: adding and removing games, the imports, the export, the report.
 #include "settings/schedule/windows/frmScheduler.h"
 
-#include "league/seasons/windows/WaitCursor.h"
+#include "platform/forms/WaitCursor.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/sys/Paths.h"

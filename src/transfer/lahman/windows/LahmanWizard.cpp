@@ -4,7 +4,7 @@
 #include "data/SeasonActivation.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/windows/SeasonMessages.h"
-#include "league/seasons/windows/WaitCursor.h"
+#include "platform/forms/WaitCursor.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "transfer/lahman/LahmanSource.h"
