@@ -3,7 +3,7 @@
 #include "game/anim/PlayAnimator.h"
 
 #include "game/anim/AnimationHooks.h"
-#include "game/anim/AnimationRequest.h"
+#include "game/seams/AnimationRequest.h"
 #include "game/codes/ResultCodes.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "state/game/AnimationMemory.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/anim/AnimationHooks.h"
-#include "game/anim/AnimationPlay.h"
+#include "game/seams/AnimationPlay.h"
 #include "game/sounds/EngineSounds.h"
 
 class GameEngine;

@@ -2,7 +2,7 @@
 // game plays the same with a window, without one, or in a test.
 #pragma once
 
-#include "game/anim/AnimationRequest.h"
+#include "game/seams/AnimationRequest.h"
 #include "state/game/Side.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // the presentation never changes a play, and every kind of play the games make is animated.
 #include "AnimationFixture.h"
 
-#include "game/anim/AnimationRequest.h"
+#include "game/seams/AnimationRequest.h"
 #include "game/data/ChartLoaders.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"

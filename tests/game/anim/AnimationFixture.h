@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/anim/AnimationHooks.h"
-#include "game/anim/AnimationPlay.h"
+#include "game/seams/AnimationPlay.h"
 #include "game/anim/FieldMarkers.h"
 #include "game/anim/PlayAnimator.h"
 #include "state/gamedata/GameSounds.h"

@@ -2,7 +2,7 @@
 #include "game/windows/anim/FieldAnimation.h"
 
 #include "game/anim/AnimationHooks.h"
-#include "game/anim/AnimationRequest.h"
+#include "game/seams/AnimationRequest.h"
 #include "game/windows/frmGame.h"
 #include "platform/forms/Twips.h"
 

@@ -1,7 +1,7 @@
 // A play to animate on the field picture, as the engine hands it to the view.
 #pragma once
 
-#include "game/anim/AnimationPlay.h"
+#include "game/seams/AnimationPlay.h"
 
 class AnimationHooks;
 struct AnimationMemory;
