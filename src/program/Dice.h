@@ -1,14 +1,9 @@
-// The source of every random number of the program: a seam that tests replace with a script.
+// The program's real dice.
 #pragma once
 
-#include <cstdint>
+#include "charts/vocabulary/Dice.h"
 
-class Dice {
-public:
-    virtual ~Dice() = default;
-    // One number u, uniform with 0 <= u < 1, in single precision.
-    virtual float draw() = 0;
-};
+#include <cstdint>
 
 // A PCG generator seeded from the clock once; before each draw the time of day is mixed into
 // its state, so draws within one clock reading still differ.

@@ -1,7 +1,7 @@
 // The two throws of chart generation, drawn from the program's dice.
 #include "charts/generation/GenerationThrows.h"
 
-#include "game/data/DiceThrows.h"
+#include "charts/vocabulary/DiceThrows.h"
 #include "program/Dice.h"
 
 int GenerationThrows::percent()

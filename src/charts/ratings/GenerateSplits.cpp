@@ -3,7 +3,7 @@
 
 #include "charts/ratings/RetrosheetSplits.h"
 #include "charts/ratings/SplitEstimate.h"
-#include "game/data/DiceThrows.h"
+#include "charts/vocabulary/DiceThrows.h"
 #include "platform/db/Database.h"
 #include "program/Dice.h"
 

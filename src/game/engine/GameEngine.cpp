@@ -1,7 +1,7 @@
 // The driver loop: one throw at a time, automatic throws as a flag the loop acts on.
 #include "game/engine/GameEngine.h"
 
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "program/Program.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // The play dice, the error column and the dice faces.
 #include "game/play/PlayDice.h"
 
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/seams/GameRandom.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The presentation's random stream.
 #include "game/seams/PresentationRandom.h"
 
-#include "game/data/DiceThrows.h"
+#include "charts/vocabulary/DiceThrows.h"
 #include "game/seams/GameRandom.h"
 
 SeededPresentationRandom::SeededPresentationRandom()

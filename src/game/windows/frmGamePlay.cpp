@@ -2,7 +2,7 @@
 // and buttons then follow the sheet in force. Also the chart in force and the previous play.
 #include "game/windows/frmGame.h"
 
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/running/IntentionalWalk.h"
 #include "game/windows/frmReminder.h"
 #include "platform/forms/Colors.h"

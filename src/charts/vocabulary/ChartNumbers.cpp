@@ -1,5 +1,5 @@
 // Chart numbers and their weights.
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/ChartNumbers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The five throws, each one draw of the program's dice.
-#include "game/data/DiceThrows.h"
+#include "charts/vocabulary/DiceThrows.h"
 
-#include "program/Dice.h"
+#include "charts/vocabulary/Dice.h"
 
 #include <algorithm>
 
