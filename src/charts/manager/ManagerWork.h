@@ -2,9 +2,9 @@
 // the options, the actual statistics, the three work grids and the pitching staff's names.
 #pragma once
 
-#include "charts/manager/ActualStats.h"
 #include "charts/manager/ComputerManagerTeam.h"
 #include "charts/manager/ManagerOptions.h"
+#include "data/actual/ActualStats.h"
 
 #include "platform/ui/GridModel.h"
 

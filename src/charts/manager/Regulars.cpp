@@ -1,7 +1,7 @@
 // A club's regulars against one hand and its real designated hitters.
 #include "charts/manager/Regulars.h"
 
-#include "charts/manager/ActualStats.h"
+#include "data/actual/ActualStats.h"
 
 #include <algorithm>
 #include <numeric>

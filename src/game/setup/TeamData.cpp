@@ -1,7 +1,7 @@
 // A side's team data for a game.
 #include "game/setup/TeamData.h"
 
-#include "charts/manager/ActualStats.h"
+#include "data/actual/ActualStats.h"
 #include "data/roster/ActualFielding.h"
 #include "data/roster/BatterLoading.h"
 #include "data/roster/Lineups.h"

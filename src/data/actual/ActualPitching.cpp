@@ -1,7 +1,7 @@
 // The pitching half of the actual-statistics load: LahmanPitching lines per season, with the
 // opponents' average, the winning percentage and WHIP.
-#include "charts/manager/ActualStats.h"
-#include "charts/manager/ActualStatsReading.h"
+#include "data/actual/ActualStats.h"
+#include "data/actual/ActualStatsReading.h"
 
 #include "platform/db/Database.h"
 

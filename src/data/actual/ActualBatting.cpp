@@ -1,10 +1,10 @@
 // The batting half of the actual-statistics load: LahmanBatting lines with their splits and
 // rates, and the positions of their LahmanFielding lines.
-#include "charts/manager/ActualStats.h"
-#include "charts/manager/ActualStatsReading.h"
+#include "data/actual/ActualStats.h"
+#include "data/actual/ActualStatsReading.h"
 
-#include "state/roster/FieldReads.h"
 #include "platform/db/Database.h"
+#include "state/roster/FieldReads.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 // Loading the real-life lines of a team's players, and finding a player's line.
-#include "charts/manager/ActualStats.h"
+#include "data/actual/ActualStats.h"
 
-#include "charts/manager/ActualStatsReading.h"
+#include "data/actual/ActualStatsReading.h"
 #include "platform/db/DbError.h"
 
 #include <cmath>
