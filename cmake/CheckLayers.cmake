@@ -1,10 +1,10 @@
-# Fails when a file of a logic folder includes a header of the windows: the app folders, the
+# Fails when a file of a logic folder includes a header of the windows: the app and ui folders, the
 # forms layer, or Qt Gui and Qt Widgets spelt with their module's folder (which the include path
 # of a logic library would otherwise let through).
 # A folder of windows inside a logic folder (league/seasons/windows) is not checked.
 # Run as: cmake -DSOURCE_ROOT=<src> -DLOGIC_FOLDERS=<a,b,...> -DWINDOW_FOLDERS=<c,d,...>
 #   -P CheckLayers.cmake
-set(forbidden [=[# *include *[<"](app/|platform/forms/|QtWidgets/|QtGui/|QtPrintSupport/)[^">]*[">]]=])
+set(forbidden [=[# *include *[<"](app/|ui/|platform/forms/|QtWidgets/|QtGui/|QtPrintSupport/)[^">]*[">]]=])
 set(faults "")
 string(REPLACE "," ";" LOGIC_FOLDERS "${LOGIC_FOLDERS}")
 string(REPLACE "," ";" WINDOW_FOLDERS "${WINDOW_FOLDERS}")

@@ -3,7 +3,6 @@
 #include "app/MainMenuWindows.h"
 
 #include "app/ReportWindowLinks.h"
-#include "app/controls/aboutdialog.h"
 #include "app/frmMain.h"
 #include "data/RestInjuryReduction.h"
 #include "data/ScheduleResultsReset.h"
@@ -22,6 +21,7 @@
 #include "transfer/games/windows/frmExportGames.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
+#include "ui/controls/aboutdialog.h"
 
 #include <QPointer>
 

@@ -5,10 +5,7 @@
 #include "app/MainMenuWindows.h"
 #include "app/ScreenSettingsStore.h"
 #include "app/Startup.h"
-#include "app/controls/UrlLabel.h"
 #include "app/frmSplash.h"
-#include "app/services/DetermineExcel.h"
-#include "app/services/SoundPlayback.h"
 #include "data/SeasonActivation.h"
 #include "data/TourneyMenus.h"
 #include "platform/db/Compaction.h"
@@ -23,6 +20,9 @@
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/controls/UrlLabel.h"
+#include "ui/services/DetermineExcel.h"
+#include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,5 @@
 // The main menu's command grids: captions, colours, hover, refusals and the windows they open.
 #include "MainWindowRig.h"
-#include "app/controls/UrlLabel.h"
 #include "data/schema/TableSchema.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -8,6 +7,7 @@
 #include "platform/forms/QtFileDialogs.h"
 #include "platform/sys/ColorContrast.h"
 #include "support/SeasonBuilder.h"
+#include "ui/controls/UrlLabel.h"
 
 #include <QAction>
 #include <QApplication>

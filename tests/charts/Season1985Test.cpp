@@ -2,7 +2,7 @@
 // charts of a few real players against what the formulas aim at.
 #include "charts/Imported1985Season.h"
 #include "charts/generation/BatterChartChances.h"
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Test doubles of the game's seams.
 #include "support/GameFakes.h"
 
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/DbError.h"
 
 ScriptedRandom& ScriptedRandom::chart(int chartNumber)

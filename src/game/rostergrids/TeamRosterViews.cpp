@@ -1,9 +1,9 @@
 // The team screen's roster profile and input.
 #include "game/rostergrids/TeamRosterViews.h"
 
-#include "charts/manager/ActualStats.h"
-#include "data/LeagueRules.h"
+#include "data/actual/ActualStats.h"
 #include "game/setup/ActualUsageLines.h"
+#include "state/season/LeagueRules.h"
 
 RosterProfile teamRosterProfile()
 {

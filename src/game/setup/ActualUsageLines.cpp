@@ -1,7 +1,7 @@
 // Real-life lines as the game keeps them.
 #include "game/setup/ActualUsageLines.h"
 
-#include "charts/manager/ActualStats.h"
+#include "data/actual/ActualStats.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // them.
 #pragma once
 
-#include "game/state/ActualUsage.h"
+#include "state/game/ActualUsage.h"
 
 struct ActualPitchingRecord;
 struct ActualStatsRecord;

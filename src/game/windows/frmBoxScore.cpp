@@ -1,7 +1,6 @@
 // The box score window over a snapshot of the box-score lines.
 #include "game/windows/frmBoxScore.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/windows/PopupLook.h"
 #include "game/windows/ReportWindowLook.h"
 #include "game/windows/frmScoreSheet.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 namespace {
 

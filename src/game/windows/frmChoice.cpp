@@ -1,13 +1,13 @@
 // The decision window over its request.
 #include "game/windows/frmChoice.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/windows/PopupLook.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QLabel>
 

@@ -1,7 +1,6 @@
 // The game screen: its controls, the start of a game, leaving it, and what the engine reports.
 #include "game/windows/frmGame.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/play/PlayDice.h"
 #include "game/play/PlayResolution.h"
 #include "game/record/BoxScore.h"
@@ -15,6 +14,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QComboBox>

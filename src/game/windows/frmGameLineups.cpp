@@ -1,7 +1,6 @@
 // The lineup window: its controls and layout, the side it shows, its lineup grid and lists.
 #include "game/windows/frmGameLineups.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/lineup/LineupEditing.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowStart.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/GridTableModel.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // highlight, Del and the position list, each handed to the lineup editing logic.
 #include "game/windows/frmGameLineups.h"
 
-#include "app/services/SoundPlayback.h"
 #include "game/lineup/InGameChange.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
+#include "ui/services/SoundPlayback.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,13 +2,13 @@
 // on it with the lineup window behind it for changes in play, as after Play for a new game.
 #include "game/windows/frmGameLineups.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/lineup/LineupWindowStart.h"
 #include "game/save/SavedGame.h"
 #include "game/seams/GameRandom.h"
 #include "game/windows/frmGame.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,6 @@
 // The game-over window.
 #include "game/windows/frmGameOver.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "data/TourneyMenus.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/gameover/GameOverScoreBoard.h"
@@ -20,6 +19,7 @@
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

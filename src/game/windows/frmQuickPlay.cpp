@@ -1,7 +1,6 @@
 // The quick play window: its options, and Play handing the choice to the game screen.
 #include "game/windows/frmQuickPlay.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/play/QuickPlay.h"
 #include "game/windows/PopupLook.h"
 #include "game/windows/frmGame.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

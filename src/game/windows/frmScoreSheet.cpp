@@ -1,7 +1,6 @@
 // The score sheet window over the game's score-sheet model.
 #include "game/windows/frmScoreSheet.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/windows/PopupLook.h"
 #include "game/windows/ReportWindowLook.h"
 #include "game/windows/frmBoxScore.h"
@@ -10,6 +9,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QEvent>
 

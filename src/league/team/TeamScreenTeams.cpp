@@ -2,8 +2,8 @@
 #include "league/team/TeamScreenTeams.h"
 
 #include "data/DataErrors.h"
-#include "data/LeagueRules.h"
 #include "platform/db/Database.h"
+#include "state/season/LeagueRules.h"
 
 namespace {
 

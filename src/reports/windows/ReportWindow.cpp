@@ -1,7 +1,6 @@
 // The report window frame.
 #include "reports/windows/ReportWindow.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/WindowPicture.h"
 #include "program/Program.h"
 #include "reports/windows/ReportLinkLabel.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QEvent>

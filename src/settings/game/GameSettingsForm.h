@@ -2,7 +2,7 @@
 // from the settings in memory and written back by SaveGameSettings.
 #pragma once
 
-#include "game/state/ManagerRoles.h"
+#include "state/game/ManagerRoles.h"
 
 #include <QString>
 

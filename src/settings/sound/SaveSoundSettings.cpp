@@ -1,9 +1,9 @@
 // Storing the sound preferences.
 #include "settings/sound/SaveSoundSettings.h"
 
-#include "game/data/GameSounds.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "state/gamedata/GameSounds.h"
 
 #include <algorithm>
 

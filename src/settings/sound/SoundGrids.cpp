@@ -1,10 +1,10 @@
 // The sound grids: their rows, their look, and what a drop, a removal and the preview do to them.
 #include "settings/sound/SoundGrids.h"
 
-#include "game/data/GameSounds.h"
 #include "game/sounds/EngineSounds.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
+#include "state/gamedata/GameSounds.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The real-life lines of a team: per-season counts, rates, splits, positions and team sums.
 #include "ManagerFixture.h"
 
-#include "charts/manager/ActualStats.h"
+#include "data/actual/ActualStats.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The common chart loaders against the shipped tables and against the edge cases of the tables.
 #include "game/data/ChartLoaders.h"
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/DbError.h"
 #include "support/TestDataFolder.h"
 

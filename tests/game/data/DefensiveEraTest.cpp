@@ -1,8 +1,8 @@
 // The shipped defensive eras and the era load.
 #include "game/data/DefensiveEra.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "data/DefensiveErasFile.h"
 #include "data/schema/CommonSchema.h"
-#include "game/data/ChartNumbers.h"
 #include "platform/sys/Paths.h"
 #include "support/TestDataFolder.h"
 

@@ -1,6 +1,6 @@
 // The five throws: ranges, types, the scripted seam, and the weights of the chart numbers.
-#include "game/data/DiceThrows.h"
-#include "game/data/ChartNumbers.h"
+#include "charts/vocabulary/DiceThrows.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>

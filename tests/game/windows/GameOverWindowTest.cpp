@@ -8,7 +8,6 @@
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
@@ -22,6 +21,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/ui/GridModel.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

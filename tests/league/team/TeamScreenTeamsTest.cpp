@@ -1,6 +1,6 @@
 // The team screen's team list and team row, read from a season.
 #include "league/team/TeamScreenTeams.h"
-#include "data/LeagueRules.h"
+#include "state/season/LeagueRules.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 

@@ -2,10 +2,10 @@
 // tabs, toggles and filter, the roster grids' clicks, and leaving with changed lineups.
 #include "league/organiser/OrganiserWindowRig.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/rostergrids/RosterProfile.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/GridView.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

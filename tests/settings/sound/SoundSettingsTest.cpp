@@ -4,12 +4,12 @@
 #include "support/TestDataFolder.h"
 
 #include "app/GameSettingsLoader.h"
-#include "game/data/GameSounds.h"
 #include "game/sounds/EngineSounds.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
 #include "settings/sound/SaveSoundSettings.h"
 #include "settings/sound/SoundGrids.h"
+#include "state/gamedata/GameSounds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 // Game, Edit Schedule and Cancel.
 #include "game/pregame/windows/frmPreSchedGame.h"
 
-#include "app/controls/frmProgress2.h"
 #include "data/SeasonCaption.h"
 #include "data/roster/RosterLoading.h"
 #include "game/pregame/ProbableStarters.h"
@@ -20,6 +19,7 @@
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/controls/frmProgress2.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 // computer one game at a time while the window stays responsive.
 #pragma once
 
-#include "app/controls/frmProgress2.h"
 #include "game/pregame/GameStart.h"
 #include "game/pregame/ScheduleList.h"
 #include "game/pregame/windows/ManagerRoleFrames.h"
 #include "game/pregame/windows/PreGameLinks.h"
+#include "ui/controls/frmProgress2.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,6 @@
 // of the event loop, with its progress window and "Quit QuickPlay".
 #include "game/pregame/windows/frmPreSchedGame.h"
 
-#include "app/controls/frmProgress2.h"
 #include "data/ScheduleDates.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/windows/PreGameButtons.h"
@@ -12,6 +11,7 @@
 #include "platform/forms/CommandButton.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/controls/frmProgress2.h"
 
 #include <QCheckBox>
 #include <QLabel>

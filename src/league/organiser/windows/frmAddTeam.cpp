@@ -1,7 +1,6 @@
 // The add-team window.
 #include "league/organiser/windows/frmAddTeam.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "data/SeasonCaption.h"
 #include "league/organiser/NewTeam.h"
 #include "league/organiser/windows/OrganiserMessages.h"
@@ -14,6 +13,7 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,7 +1,6 @@
 // The league organiser: its controls, the load, the names and the save of the alignment.
 #include "league/organiser/windows/frmLeagues.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "data/SeasonCaption.h"
 #include "league/organiser/AlignmentLoading.h"
 #include "league/organiser/AlignmentSave.h"
@@ -17,6 +16,7 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The league organiser's division lists: picking a team, carrying it to another division, and
 // opening a team by a double click.
-#include "app/services/SoundPlayback.h"
 #include "league/organiser/windows/DivisionList.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "program/Program.h"
+#include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
 #include <QLineEdit>

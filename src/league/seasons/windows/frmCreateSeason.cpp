@@ -1,7 +1,6 @@
 // The create-season window.
 #include "league/seasons/windows/frmCreateSeason.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/SeasonCreation.h"
 #include "league/seasons/SeasonNames.h"
@@ -18,6 +17,7 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

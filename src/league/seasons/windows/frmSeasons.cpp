@@ -1,7 +1,6 @@
 // The seasons window: layout, the season list, activation, creation, copy and deletion.
 #include "league/seasons/windows/frmSeasons.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "league/seasons/SeasonActivate.h"
 #include "league/seasons/SeasonCopy.h"
 #include "league/seasons/SeasonCreation.h"
@@ -10,17 +9,18 @@
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRemoval.h"
 #include "league/seasons/windows/SeasonMessages.h"
-#include "platform/forms/WaitCursor.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WaitCursor.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,9 +2,8 @@
 // state, and leaving it.
 #include "league/team/windows/frmTeam.h"
 
-#include "app/services/RemoveCloseMenu.h"
-#include "charts/manager/ActualStats.h"
 #include "data/SeasonActivation.h"
+#include "data/actual/ActualStats.h"
 #include "data/roster/RosterLoading.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/GridTableModel.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 // The game-play settings window: its controls and their layout.
 #include "settings/game/windows/frmSettingsGame.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "game/windows/frmGame.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/WindowPicture.h"
 #include "platform/forms/WrappingCheckBox.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

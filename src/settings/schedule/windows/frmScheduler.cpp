@@ -1,9 +1,6 @@
 // The schedule editor: layout, load, the day's listing, dragging teams, Cancel.
 #include "settings/schedule/windows/frmScheduler.h"
 
-#include "app/controls/UrlLabel.h"
-#include "app/services/RemoveCloseMenu.h"
-#include "app/services/SoundPlayback.h"
 #include "data/SeasonCaption.h"
 #include "data/roster/RosterLoading.h"
 #include "league/seasons/PlayedGames.h"
@@ -19,6 +16,9 @@
 #include "program/Program.h"
 #include "settings/schedule/ScheduleDay.h"
 #include "settings/schedule/windows/TeamDropLabel.h"
+#include "ui/controls/UrlLabel.h"
+#include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/SoundPlayback.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

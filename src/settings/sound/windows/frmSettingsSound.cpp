@@ -1,8 +1,6 @@
 // The sound preferences window.
 #include "settings/sound/windows/frmSettingsSound.h"
 
-#include "app/services/RemoveCloseMenu.h"
-#include "app/services/SoundPlayback.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -12,6 +10,8 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
 #include <QCheckBox>

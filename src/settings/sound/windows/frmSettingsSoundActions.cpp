@@ -1,11 +1,11 @@
 // The sound preferences window: switches, drops, removals, the preview, saving and leaving.
 #include "settings/sound/windows/frmSettingsSound.h"
 
-#include "app/services/SoundPlayback.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
 #include <QCheckBox>

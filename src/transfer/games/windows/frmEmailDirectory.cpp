@@ -3,7 +3,6 @@
 
 #include "transfer/games/windows/ExportMessages.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/ColorNumbers.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QEvent>

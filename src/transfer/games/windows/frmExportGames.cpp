@@ -6,9 +6,6 @@
 #include "transfer/games/windows/ExportMessages.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 
-#include "app/controls/ProgBar.h"
-#include "app/controls/frmProgress.h"
-#include "app/services/RemoveCloseMenu.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -22,6 +19,9 @@
 #include "platform/ui/ColorNumbers.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/controls/ProgBar.h"
+#include "ui/controls/frmProgress.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

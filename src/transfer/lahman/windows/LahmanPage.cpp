@@ -1,13 +1,13 @@
 // The look and the text boxes of the Lahman import's windows.
 #include "transfer/lahman/windows/LahmanPage.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

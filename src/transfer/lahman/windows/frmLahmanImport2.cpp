@@ -1,7 +1,6 @@
 // The import's first page: the list of clubs, dragging them for import, and Next.
 #include "transfer/lahman/windows/frmLahmanImport2.h"
 
-#include "app/services/SoundPlayback.h"
 #include "league/seasons/windows/SeasonMessages.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -13,6 +12,7 @@
 #include "transfer/lahman/windows/TeamDragList.h"
 #include "transfer/lahman/windows/frmLahmanImport3.h"
 #include "transfer/lahman/windows/frmLahmanImportDupeID.h"
+#include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
 #include <QLabel>

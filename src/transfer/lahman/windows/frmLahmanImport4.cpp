@@ -1,8 +1,6 @@
 // The confirmation page and the import with its progress window.
 #include "transfer/lahman/windows/frmLahmanImport4.h"
 
-#include "app/controls/ProgBar.h"
-#include "app/controls/frmProgress.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
 #include "transfer/lahman/LahmanSource.h"
@@ -10,6 +8,8 @@
 #include "transfer/lahman/import/LahmanImport.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
 #include "transfer/lahman/windows/frmLahmanImport3.h"
+#include "ui/controls/ProgBar.h"
+#include "ui/controls/frmProgress.h"
 
 #include <QCoreApplication>
 #include <QLabel>

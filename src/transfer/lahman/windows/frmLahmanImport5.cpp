@@ -1,7 +1,6 @@
 // The finish page: its options, the year-effect lists, the checks and the finish sequence.
 #include "transfer/lahman/windows/frmLahmanImport5.h"
 
-#include "app/controls/frmProgress2.h"
 #include "league/seasons/windows/SeasonMessages.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -13,6 +12,7 @@
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/import/YearEffectLists.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
+#include "ui/controls/frmProgress2.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,6 @@
 // way out, a file that holds no Lahman database, and a failed import.
 #include "WizardRig.h"
 
-#include "app/controls/ProgBar.h"
-#include "app/controls/frmProgress.h"
-#include "app/controls/frmProgress2.h"
 #include "data/roster/TeamList.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
@@ -16,6 +13,9 @@
 #include "transfer/lahman/import/ImportOptions.h"
 #include "transfer/lahman/import/LahmanImport.h"
 #include "transfer/lahman/import/TeamHomeSettings.h"
+#include "ui/controls/ProgBar.h"
+#include "ui/controls/frmProgress.h"
+#include "ui/controls/frmProgress2.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

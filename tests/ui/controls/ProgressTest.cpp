@@ -1,8 +1,8 @@
 // The progress bar's ranges and picture, and the two progress windows.
-#include "app/controls/ProgBar.h"
-#include "app/controls/frmProgress.h"
-#include "app/controls/frmProgress2.h"
-#include "app/services/RemoveCloseMenu.h"
+#include "ui/controls/ProgBar.h"
+#include "ui/controls/frmProgress.h"
+#include "ui/controls/frmProgress2.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include "platform/forms/Colors.h"
 

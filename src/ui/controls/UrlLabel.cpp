@@ -1,5 +1,5 @@
 // The hyperlink label.
-#include "app/controls/UrlLabel.h"
+#include "ui/controls/UrlLabel.h"
 
 #include "platform/forms/Colors.h"
 #include "program/Program.h"

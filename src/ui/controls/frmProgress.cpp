@@ -1,12 +1,12 @@
 // The counting progress window.
-#include "app/controls/frmProgress.h"
+#include "ui/controls/frmProgress.h"
 
-#include "app/controls/ProgBar.h"
-#include "app/services/RemoveCloseMenu.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "ui/controls/ProgBar.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
 // The one-line progress window.
-#include "app/controls/frmProgress2.h"
+#include "ui/controls/frmProgress2.h"
 
-#include "app/services/RemoveCloseMenu.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QKeyEvent>
 #include <QLabel>

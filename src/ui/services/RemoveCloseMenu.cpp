@@ -1,5 +1,5 @@
 // Refusing the window system's close.
-#include "app/services/RemoveCloseMenu.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QCloseEvent>
 #include <QWidget>

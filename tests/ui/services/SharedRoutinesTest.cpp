@@ -1,6 +1,6 @@
 // HTML colours and windows without a working close box.
 #include "platform/sys/ColorToHtml.h"
-#include "app/services/RemoveCloseMenu.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

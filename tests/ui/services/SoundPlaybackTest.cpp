@@ -1,5 +1,5 @@
 // Which player each sound goes to, the pause before a WAV sound and the MP3 time limit.
-#include "app/services/SoundPlayback.h"
+#include "ui/services/SoundPlayback.h"
 
 #include "support/FakeServices.h"
 

@@ -1,5 +1,5 @@
 // Sound playback through the program's sound output.
-#include "app/services/SoundPlayback.h"
+#include "ui/services/SoundPlayback.h"
 
 #include "program/Program.h"
 

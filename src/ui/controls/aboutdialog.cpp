@@ -1,15 +1,15 @@
 // The about window.
-#include "app/controls/aboutdialog.h"
+#include "ui/controls/aboutdialog.h"
 
-#include "app/controls/ReleaseText.h"
-#include "app/controls/SystemSummary.h"
-#include "app/controls/UrlLabel.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
+#include "ui/controls/ReleaseText.h"
+#include "ui/controls/SystemSummary.h"
+#include "ui/controls/UrlLabel.h"
 
 #include <QLabel>
 

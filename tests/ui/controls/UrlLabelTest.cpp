@@ -1,5 +1,5 @@
 // The hyperlink label: its hover look, its click and its defaults.
-#include "app/controls/UrlLabel.h"
+#include "ui/controls/UrlLabel.h"
 
 #include "support/FakeServices.h"
 

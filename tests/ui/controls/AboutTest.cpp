@@ -1,8 +1,8 @@
 // The about window and its system lines.
-#include "app/controls/ReleaseText.h"
-#include "app/controls/SystemSummary.h"
-#include "app/controls/UrlLabel.h"
-#include "app/controls/aboutdialog.h"
+#include "ui/controls/ReleaseText.h"
+#include "ui/controls/SystemSummary.h"
+#include "ui/controls/UrlLabel.h"
+#include "ui/controls/aboutdialog.h"
 
 #include "support/FakeServices.h"
 

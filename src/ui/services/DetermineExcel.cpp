@@ -1,5 +1,5 @@
 // The workbook features need no outside program.
-#include "app/services/DetermineExcel.h"
+#include "ui/services/DetermineExcel.h"
 
 #include "program/Program.h"
 

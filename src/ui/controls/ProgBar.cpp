@@ -1,5 +1,5 @@
 // The progress bar.
-#include "app/controls/ProgBar.h"
+#include "ui/controls/ProgBar.h"
 
 #include "platform/forms/Colors.h"
 

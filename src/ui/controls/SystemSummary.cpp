@@ -1,5 +1,5 @@
 // The about window's system lines.
-#include "app/controls/SystemSummary.h"
+#include "ui/controls/SystemSummary.h"
 
 #include <QStringList>
 
