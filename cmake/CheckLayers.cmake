@@ -2,8 +2,12 @@
 # forms layer, or Qt Gui and Qt Widgets spelt with their module's folder (which the include path
 # of a logic library would otherwise let through).
 # A folder of windows inside a logic folder (league/seasons/windows) is not checked.
+# It fails too when a file includes a header of a library that its own library does not link,
+# directly or through the libraries it links: a library uses only what is below it. A file
+# belongs to the library of the deepest folder that holds it; each line of the library map is a
+# library's folder, then the folders of every library below it.
 # Run as: cmake -DSOURCE_ROOT=<src> -DLOGIC_FOLDERS=<a,b,...> -DWINDOW_FOLDERS=<c,d,...>
-#   -P CheckLayers.cmake
+#   -DLIBRARY_MAP=<file> -P CheckLayers.cmake
 set(forbidden [=[# *include *[<"](app/|ui/|platform/forms/|QtWidgets/|QtGui/|QtPrintSupport/)[^">]*[">]]=])
 set(faults "")
 string(REPLACE "," ";" LOGIC_FOLDERS "${LOGIC_FOLDERS}")
@@ -23,4 +27,61 @@ foreach(folder ${LOGIC_FOLDERS})
 endforeach()
 if(faults)
     message(FATAL_ERROR "Logic includes windows:\n${faults}")
+endif()
+
+file(STRINGS ${LIBRARY_MAP} rows)
+set(folders "")
+foreach(row ${rows})
+    string(REPLACE " " ";" row "${row}")
+    list(GET row 0 folder)
+    list(APPEND folders ${folder})
+    set(allowed_${folder} ${row})
+endforeach()
+
+# The folder of the library that holds a path, or empty when none does.
+function(owner_of path out)
+    set(best "")
+    string(LENGTH "${best}" best_length)
+    foreach(folder ${folders})
+        string(FIND "${path}" "${folder}/" at)
+        string(LENGTH "${folder}" length)
+        if(at EQUAL 0 AND length GREATER best_length)
+            set(best ${folder})
+            set(best_length ${length})
+        endif()
+    endforeach()
+    set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(upward "")
+foreach(folder ${folders})
+    file(GLOB_RECURSE files RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/${folder}/*.cpp ${SOURCE_ROOT}/${folder}/*.h)
+    foreach(file ${files})
+        owner_of(${file} holder)
+        if(NOT holder STREQUAL folder)
+            continue()
+        endif()
+        file(STRINGS ${SOURCE_ROOT}/${file} lines REGEX [=[^ *# *include *"[^"]+"]=])
+        foreach(line ${lines})
+            string(REGEX REPLACE [=[^ *# *include *"([^"]+)".*$]=] "\\1" header "${line}")
+            if(NOT EXISTS ${SOURCE_ROOT}/${header})
+                continue()
+            endif()
+            if(NOT DEFINED owner_${header})
+                owner_of(${header} found)
+                set(owner_${header} "${found}")
+            endif()
+            set(used "${owner_${header}}")
+            if(used STREQUAL "")
+                continue()
+            endif()
+            list(FIND allowed_${folder} ${used} at)
+            if(at EQUAL -1)
+                string(APPEND upward "  ${file}: ${header} (${used} is not below ${folder})\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(upward)
+    message(FATAL_ERROR "Includes of a library that is not below:\n${upward}")
 endif()
