@@ -8,6 +8,7 @@
 #include "game/state/GameOverState.h"
 #include "game/state/GameState.h"
 #include "game/state/PreGameState.h"
+#include "net/NetState.h"
 #include "platform/db/Database.h"
 #include "program/AppState.h"
 #include "program/GameSettings.h"
@@ -40,6 +41,7 @@ struct Program {
     GameSettings settings;
     ScreenSettings screens;
     RosterState roster;
+    NetState net;
     ReturnFlags flags;
     Services services;
 
