@@ -85,17 +85,17 @@ void NetSession::startHosting(const QString& releaseText, const QDateTime& now)
 {
     program_.app.InternetHost = -1;
     program_.app.InternetGuest = 0;
-    start(true, hostHeaderLine(now, releaseText));
+    start(hostHeaderLine(now, releaseText));
 }
 
 void NetSession::startJoining(const QString& releaseText, const QDateTime& now)
 {
     program_.app.InternetGuest = -1;
     program_.app.InternetHost = 0;
-    start(false, guestHeaderLine(now, releaseText));
+    start(guestHeaderLine(now, releaseText));
 }
 
-void NetSession::start(bool, const QString& header)
+void NetSession::start(const QString& header)
 {
     ending_ = false;
     state_.OpponentQuit = false;

@@ -106,7 +106,7 @@ private:
         QByteArray frame;
     };
 
-    void start(bool hosting, const QString& header);
+    void start(const QString& header);
     void wireChannel(Channel& channel);
     void frameArrived(NetChannel kind, const QByteArray& frame);
     void acknowledgementArrived(const QByteArray& frame);

@@ -33,7 +33,7 @@ void QtTimers::cancel(Id id)
     auto it = running_.find(id);
     if (it == running_.end())
         return;
+    it->second->stop();
     it->second->deleteLater();
-    static_cast<QTimer*>(it->second)->stop();
     running_.erase(it);
 }

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QTimer;
+
 #include <functional>
 #include <map>
 
@@ -27,6 +29,6 @@ public:
 
 private:
     QObject owner_;
-    std::map<Id, QObject*> running_;
+    std::map<Id, QTimer*> running_;
     Id next_ = 1;
 };
