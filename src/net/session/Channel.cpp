@@ -49,7 +49,8 @@ void Channel::close()
 {
     if (transport_) {
         transport_->close();
-        transport_.reset();
+        // Kept until the channel goes: close() may run inside one of the transport's events.
+        retired_.push_back(std::move(transport_));
     }
 }
 
@@ -82,10 +83,13 @@ bool Channel::complete(int sequence) const
 
 void Channel::bytesArrived(const QByteArray& bytes)
 {
-    for (const QByteArray& frame : splitter_.take(bytes))
+    for (const QByteArray& frame : splitter_.take(bytes)) {
+        if (!transport_)
+            return; // closed by an earlier frame's handling
         if (frameReceived)
             frameReceived(frame);
-    if (splitter_.overflowed() && framingFailed) {
+    }
+    if (transport_ && splitter_.overflowed() && framingFailed) {
         auto failed = framingFailed;
         framingFailed = nullptr;
         failed();

@@ -47,6 +47,7 @@ private:
 
     NetChannel kind_;
     std::unique_ptr<Transport> transport_;
+    std::vector<std::unique_ptr<Transport>> retired_;
     FrameSplitter splitter_;
     int count_ = 1;
     qint64 queued_ = 0;

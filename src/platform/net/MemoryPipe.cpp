@@ -50,11 +50,8 @@ public:
         }
         self.written += bytes.size();
     }
-    void close() override
-    {
-        end().closing = true;
-        end().events = {};
-    }
+    // The events stay set: close() may be called from inside one of them.
+    void close() override { end().closing = true; }
     QString peerAddress() const override { return QStringLiteral("127.0.0.1"); }
 
 private:
@@ -101,12 +98,12 @@ bool MemoryPipe::pump()
         }
         const QByteArray bytes = std::exchange(from.outgoing, {});
         const qsizetype step = chunkSize > 0 ? chunkSize : std::max<qsizetype>(bytes.size(), 1);
-        for (qsizetype at = 0; at < bytes.size(); at += step) {
+        for (qsizetype at = 0; at < bytes.size() && !to.closing; at += step) {
             happened = true;
             if (to.events.received)
                 to.events.received(bytes.mid(at, step));
         }
-        if (!holdCompletions && from.reported != from.written) {
+        if (!holdCompletions && from.reported != from.written && !from.closing) {
             happened = true;
             from.reported = from.written;
             if (from.events.written)

@@ -9,24 +9,24 @@ TcpTransport::TcpTransport(QTcpSocket* socket)
 {
     QObject::connect(socket_, &QTcpSocket::readyRead, context_.get(), [this] {
         const QByteArray bytes = socket_->readAll();
-        if (!bytes.isEmpty() && events_.received)
+        if (!closed_ && !bytes.isEmpty() && events_.received)
             events_.received(bytes);
     });
     QObject::connect(socket_, &QTcpSocket::bytesWritten, context_.get(), [this](qint64 count) {
         written_ += count;
-        if (events_.written)
+        if (!closed_ && events_.written)
             events_.written(written_);
     });
     QObject::connect(socket_, &QTcpSocket::connected, context_.get(), [this] {
-        if (events_.connected)
+        if (!closed_ && events_.connected)
             events_.connected();
     });
     QObject::connect(socket_, &QTcpSocket::disconnected, context_.get(), [this] {
-        if (events_.closed)
+        if (!closed_ && events_.closed)
             events_.closed();
     });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, context_.get(), [this](QAbstractSocket::SocketError) {
-        if (events_.failed)
+        if (!closed_ && events_.failed)
             events_.failed(socket_->errorString());
     });
 }
@@ -58,17 +58,18 @@ void TcpTransport::setEvents(Events events)
 
 bool TcpTransport::connected() const
 {
-    return socket_->state() == QAbstractSocket::ConnectedState;
+    return !closed_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
 void TcpTransport::write(const QByteArray& bytes)
 {
-    socket_->write(bytes);
+    if (!closed_)
+        socket_->write(bytes);
 }
 
 void TcpTransport::close()
 {
-    events_ = {};
+    closed_ = true; // the events stay set: close() may be called from inside one of them
     // What was written still goes out (a last QG); then the connection closes.
     socket_->disconnectFromHost();
 }

@@ -30,6 +30,7 @@ private:
     std::unique_ptr<QObject> context_; // the receiver of the socket's signals
     Events events_;
     qint64 written_ = 0;
+    bool closed_ = false;
 };
 
 class TcpListener {
