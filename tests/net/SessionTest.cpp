@@ -350,7 +350,7 @@ TEST(Session, InGameMessagesReachTheEngineThroughPollNetwork)
     EXPECT_FALSE(pair.guest->session.takeEngineMessage().has_value());
 }
 
-TEST(Session, AFramingOrVersionErrorEndsTheSession)
+TEST(Session, AFramingErrorAFloodOrAnotherVersionEndsTheSession)
 {
     {
         SessionPair pair;
@@ -361,6 +361,20 @@ TEST(Session, AFramingOrVersionErrorEndsTheSession)
         ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 1u);
         EXPECT_TRUE(pair.guest->fakes.messages->last().text.contains(QStringLiteral(" (Protocol Error) ")));
         EXPECT_EQ(pair.guest->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+    }
+    {
+        // A flood of messages the game cannot take yet.
+        SessionPair pair;
+        pair.guest->session.hooks.engineReady = [] { return false; };
+        QByteArray flood;
+        for (std::size_t i = 0; i <= NetSession::kMaxQueuedMessages; ++i)
+            flood += "AKG,\n";
+        pair.host->session.channel(NetChannel::Main).send(flood.chopped(1), false);
+        pair.pumpNow();
+        ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 1u);
+        EXPECT_TRUE(pair.guest->fakes.messages->last().text.contains(QStringLiteral(" (Protocol Error) ")));
+        EXPECT_EQ(pair.guest->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+        EXPECT_EQ(pair.guest->session.queuedCount(), 0u);
     }
     {
         SessionPair pair;

@@ -400,6 +400,14 @@ void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
         return;
     }
     case Delivery::Queued:
+        if (inbound_.size() >= kMaxQueuedMessages) {
+            inbound_.clear();
+            afterBoxes([this] {
+                state_.ReasonCode = QStringLiteral("PE");
+                InternetConnectionError();
+            });
+            return;
+        }
         inbound_.push_back({kind, frame});
         scheduleDelivery();
         return;

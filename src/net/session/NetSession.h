@@ -33,6 +33,8 @@ class NetSession {
 public:
     // How soon a message that the busy game could not take is offered again.
     static constexpr double kBusyRetrySeconds = 0.05;
+    // More received messages than this waiting at once is a peer out of step: the session ends.
+    static constexpr std::size_t kMaxQueuedMessages = 10000;
 
     using Handler = std::function<void(const Message&, const QByteArray& wire)>;
     using Done = std::function<void(bool completed)>;
