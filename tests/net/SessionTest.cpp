@@ -348,6 +348,17 @@ TEST(Session, InGameMessagesReachTheEngineThroughPollNetwork)
     EXPECT_EQ(reached[0], QStringLiteral("GBR,3,0,1,"));
     EXPECT_EQ(reached[1].left(4), QStringLiteral("GPR,"));
     EXPECT_FALSE(pair.guest->session.takeEngineMessage().has_value());
+
+    // A cross-check of the game that refuses a message runs the same recovery.
+    engine.setRemoteHandler([](GameEngine&, const QString&) {
+        throw ProtocolFailure({QStringLiteral("GDV"), 1, QStringLiteral("the visitors are not in the field")});
+    });
+    pair.host->session.send(sampleMessage(MessageCode::GDV));
+    pair.settle();
+    ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 1u);
+    EXPECT_TRUE(pair.guest->fakes.messages->last().text.contains(QStringLiteral("Protocol Error: GDV field 1")));
+    EXPECT_EQ(pair.guest->pitcherSheetsSent, 1);
+    EXPECT_FALSE(pair.guest->program.game.EngineBusy);
 }
 
 TEST(Session, AFramingErrorAFloodOrAnotherVersionEndsTheSession)
