@@ -31,6 +31,7 @@ struct SetYearTest : ::testing::Test, RulesRig {
         insertRow(*program->CommonDb, addYear, {"Year 9001", 9001});
         db().execute("UPDATE Leagues SET EraID = ? WHERE lgIdx = 1", {era1985AL});
         db().execute("UPDATE Leagues SET EraID = 77 WHERE lgIdx = 3");
+        db().execute("INSERT INTO Leagues (lgIdx, lgName, EraID) VALUES (4, 'Fourth League', 9)");
     }
     ~SetYearTest() override { delete window.data(); }
 
@@ -80,6 +81,7 @@ TEST_F(SetYearTest, FromTheOrganiserEachLeagueChoosesAYearEffect)
     QTest::mouseClick(window->cmdSave, Qt::LeftButton);
     EXPECT_EQ(storedEra(1), era1985AL) << "an untouched league keeps its listed era";
     EXPECT_EQ(storedEra(3), 0) << "a league without a selection is stored with 0";
+    EXPECT_EQ(storedEra(4), 9) << "a league numbered outside 1 to 3 is neither shown nor written";
     EXPECT_EQ(leaguesReturns, 1);
     EXPECT_EQ(menu.returns, 0);
     EXPECT_TRUE(window.isNull() || !window->isVisible());
