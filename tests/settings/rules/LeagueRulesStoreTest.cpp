@@ -7,6 +7,7 @@
 
 #include "data/DataErrors.h"
 #include "game/setup/GameSetup.h"
+#include "platform/db/DbError.h"
 #include "support/DatabaseDump.h"
 #include "support/GameReadyTeam.h"
 
@@ -141,6 +142,18 @@ TEST_F(LeagueRulesStoreTest, TablesNotAsTheRulesNeedThemAreRefusedWithNothingWri
             EXPECT_EQ(saveDesignatedHitterRules(db(), true, false).message, LeagueRulesDataErrorText) << c.what;
     }
     EXPECT_TRUE(checkLeagueRulesTables(db()).ok()) << "each case was rolled back";
+}
+
+TEST_F(LeagueRulesStoreTest, AFailingRestRowLeavesTheRulesRowAndTheProgramsRulesAsTheyWere)
+{
+    db().execute("CREATE TRIGGER fail_rest BEFORE UPDATE ON PitcherRestSettings "
+                 "WHEN NEW.RestDays = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QString before = dumpDatabase(db());
+    const LeagueRules kept = program->rules;
+    EXPECT_THROW(saveActiveSeasonRules(*program, editedRules()), DbError);
+    EXPECT_EQ(dumpDatabase(db()), before) << "the rules row written first is rolled back";
+    EXPECT_EQ(program->rules.LeagueDH, kept.LeagueDH);
+    EXPECT_EQ(program->rules.DefChartEraID, kept.DefChartEraID);
 }
 
 TEST_F(LeagueRulesStoreTest, TheWindowShowsTheStoredRulesAndGivesThemBack)

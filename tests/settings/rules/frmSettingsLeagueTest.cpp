@@ -236,6 +236,21 @@ TEST_F(SettingsLeagueTest, CancelAsksAndItsYesChecksTheRestLinesToo)
     EXPECT_EQ(menu.returns, 1);
 }
 
+TEST_F(SettingsLeagueTest, ADatabaseFailureIsReportedAndTheWindowKeepsItsChanges)
+{
+    db().execute("CREATE TRIGGER fail_rules BEFORE UPDATE ON LeagueRules BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    open();
+    box("chkLeagueDH")->click();
+    press(window->cmdSave);
+    ASSERT_EQ(boxes().shown.size(), 1u) << "the error report";
+    EXPECT_TRUE(stillOpen());
+    EXPECT_TRUE(box("chkLeagueDH")->isChecked());
+    EXPECT_TRUE(window->cmdSave->isEnabled());
+    EXPECT_EQ(storedRule("LeagueDH").toInt64(), 0);
+    EXPECT_EQ(program->rules.LeagueDH, 0);
+    EXPECT_EQ(menu.returns, 0);
+}
+
 TEST_F(SettingsLeagueTest, TablesItCannotShowAreADataError)
 {
     db().execute("DELETE FROM PitcherRestSettings WHERE RestID = 10");
