@@ -163,11 +163,7 @@ void frmSettingsLeague::buildRestBlock()
                     twipsRect(left + column.labelOffset, top + 30, column.labelWidth, 270), this);
                 QComboBox* list
                     = dropDownList(name, twipsRect(left + column.listOffset, top, column.listWidth, ListHeight), this);
-                auto& lists = column.list == RestList::IPFrom
-                    ? (group == RestGroup::Relievers ? cmbIPFromR : cmbIPFromS)
-                    : column.list == RestList::IPTo ? (group == RestGroup::Relievers ? cmbIPToR : cmbIPToS)
-                                                    : (group == RestGroup::Relievers ? cmbDaysR : cmbDaysS);
-                lists[size_t(line - 1)] = list;
+                restLists(column.list, group)[size_t(line - 1)] = list;
                 connect(list, &QComboBox::activated, this, &frmSettingsLeague::markChanged);
             }
         }
@@ -247,13 +243,17 @@ void frmSettingsLeague::ShowLeagueRules()
     ShowingRules = false;
 }
 
-QComboBox* frmSettingsLeague::restList(RestList list, RestGroup group, int line) const
+std::array<QComboBox*, RestLinesPerGroup>& frmSettingsLeague::restLists(RestList list, RestGroup group)
 {
     const bool relievers = group == RestGroup::Relievers;
-    const auto& lists = list == RestList::IPFrom ? (relievers ? cmbIPFromR : cmbIPFromS)
-        : list == RestList::IPTo                 ? (relievers ? cmbIPToR : cmbIPToS)
-                                                 : (relievers ? cmbDaysR : cmbDaysS);
-    return lists[size_t(line)];
+    return list == RestList::IPFrom ? (relievers ? cmbIPFromR : cmbIPFromS)
+        : list == RestList::IPTo    ? (relievers ? cmbIPToR : cmbIPToS)
+                                    : (relievers ? cmbDaysR : cmbDaysS);
+}
+
+QComboBox* frmSettingsLeague::restList(RestList list, RestGroup group, int line) const
+{
+    return const_cast<frmSettingsLeague*>(this)->restLists(list, group)[size_t(line)];
 }
 
 RestLines frmSettingsLeague::currentRestLines() const

@@ -61,6 +61,8 @@ private:
     LeagueRulesForm currentForm() const;
     RestLines currentRestLines() const;
     void showRestLines(const RestLines& lines);
+    std::array<QComboBox*, RestLinesPerGroup>& restLists(RestList list, RestGroup group);
+    // The list of a rest line, counted from 0.
     QComboBox* restList(RestList list, RestGroup group, int line) const;
 
     void markChanged();
