@@ -15,6 +15,8 @@
 #include "league/team/windows/frmTeam.h"
 #include "program/Program.h"
 #include "settings/game/windows/frmSettingsGame.h"
+#include "settings/rules/windows/frmSetYear.h"
+#include "settings/rules/windows/frmSettingsLeague.h"
 #include "settings/schedule/windows/frmScheduler.h"
 #include "settings/sound/windows/frmSettingsSound.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
@@ -45,6 +47,9 @@ OrganiserLinks organiserLinks()
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
     links.windows[QStringLiteral("frmTeam")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmTeam(program, {.returnToOpener = [&organiser] { organiser.returnToOrganiser(); }});
+    };
+    links.windows[QStringLiteral("frmSetYear")] = [](Program& program, LeagueOrganiser& organiser) {
+        return new frmSetYear(program, [&organiser] { organiser.returnToOrganiser(); });
     };
     links.ResetLeagueStats = ResetLeagueStats;
     links.ResetScheduleResults = ResetScheduleResults;
@@ -91,6 +96,10 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
     main.setWindowFactory(QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program); });
+    main.setWindowFactory(QStringLiteral("frmSettingsLeague"), [](Program& program) {
+        return openLeagueRulesWindow(
+            program, [](Program& opened) { return new frmSetYear(opened, std::function<void()>()); });
+    });
     main.setWindowFactory(QStringLiteral("frmLahmanImport2"),
         [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
     ReportWindows& reports = reportWindowsOf(main);

@@ -509,6 +509,12 @@ void frmMain::openWindow(const MenuCommand& command)
     if (command.main == WhileOpen::Hidden)
         hide();
     QWidget* window = factories_.at(command.window)(program_);
+    if (!window) {
+        // The window refused to open and has said why.
+        finishMenuCommand(program_, command);
+        returnToMainMenu();
+        return;
+    }
     window->show();
     if (command.grid == MenuGrid::GamePlay && command.row == 0
         && (program_.flags.TourneyFromPreGame != 0 || program_.flags.PostSeasonSetup != 0))

@@ -24,7 +24,8 @@ class UrlLabel;
 class QAction;
 struct Program;
 
-// Makes a window the main menu opens; the main menu shows it.
+// Makes a window the main menu opens; the main menu shows it. Nothing when the window refused to
+// open (it has told the user why): the menu is given back.
 using WindowFactory = std::function<QWidget*(Program& program)>;
 
 class frmMain : public QWidget, public MainMenu {

@@ -6,3 +6,4 @@ inline constexpr char ComputerManagerDataErrorText[] = "Computer Manager data er
 inline constexpr char SavedLineupDataErrorText[] = "Saved Lineup data error - contact Tarquel";
 inline constexpr char BatterDatabaseErrorText[] = "Batter database error - contact Tarquel";
 inline constexpr char PitcherDatabaseErrorText[] = "Pitcher database error - contact Tarquel";
+inline constexpr char LeagueRulesDataErrorText[] = "League rules data error - contact Tarquel";

@@ -8,6 +8,7 @@
 #include "state/game/GameOverState.h"
 #include "state/game/GameState.h"
 #include "state/game/PreGameState.h"
+#include "state/net/NetState.h"
 #include "platform/db/Database.h"
 #include "program/AppState.h"
 #include "program/GameSettings.h"
@@ -40,6 +41,7 @@ struct Program {
     GameSettings settings;
     ScreenSettings screens;
     RosterState roster;
+    NetState net;
     ReturnFlags flags;
     Services services;
 

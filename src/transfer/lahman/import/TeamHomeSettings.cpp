@@ -1,7 +1,10 @@
-// The home settings of a season's teams and the league rules' designated-hitter choices.
+// The home settings of a season's teams.
 #include "transfer/lahman/import/TeamHomeSettings.h"
 
 #include "platform/db/Database.h"
+#include "settings/rules/LeagueRulesStore.h"
+
+#include <stdexcept>
 
 bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH)
 {
@@ -15,18 +18,6 @@ bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool 
     team.setField(QStringLiteral("HomeDH"), homeDH);
     team.update();
     return true;
-}
-
-void saveDesignatedHitterRules(Database& season, bool leagueDH, bool hometeamDH)
-{
-    auto rules = season.openTable(QStringLiteral("LeagueRules"));
-    if (rules.eof())
-        rules.addNew();
-    else
-        rules.edit();
-    rules.setField(QStringLiteral("LeagueDH"), leagueDH);
-    rules.setField(QStringLiteral("HometeamDH"), hometeamDH);
-    rules.update();
 }
 
 std::optional<qint32> neutralParkId(Database& common)
@@ -60,7 +51,9 @@ bool saveRealHomeSettings(Database& season, Database& common)
         everyGameDH = everyGameDH && dh.leagueDH;
         saveTeamHomeSettings(season, qint32(rows["TeamIdx"].toLong()), *park, american && dh.americanLeagueHomeDH);
     }
-    saveDesignatedHitterRules(season, everyGameDH && rows.recordCount() > 0, true);
+    const ActionResult rules = saveDesignatedHitterRules(season, everyGameDH && rows.recordCount() > 0, true);
+    if (!rules.ok())
+        throw std::runtime_error(rules.message.toStdString());
     transaction.commit();
     return true;
 }

@@ -1,5 +1,5 @@
 // The home settings of a season's teams that the team settings window saves: the home ballpark
-// and the designated hitter in home games, and the league rules' designated-hitter choices.
+// and the designated hitter in home games; and what a season of real clubs gets of them.
 #pragma once
 
 #include <QString>
@@ -11,9 +11,6 @@ class Database;
 // Saves a team's home ballpark (only when parkId is not 0, as the window does) and whether it
 // uses the designated hitter in its home games. False when the season has no team of that index.
 bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH);
-
-// Saves the league rules' two designated-hitter choices: every game, or by the home team.
-void saveDesignatedHitterRules(Database& season, bool leagueDH, bool hometeamDH);
 
 // The parkID of the shipped neutral park in the common database; nothing when it is missing.
 std::optional<qint32> neutralParkId(Database& common);
@@ -31,4 +28,5 @@ DesignatedHitterYear designatedHitterRules(int year);
 // rules windows would save it: every team plays in the neutral park, and the designated hitter
 // bats as in each team's year (the American League's home teams from 1973; every game when
 // every team's year had it). False, with nothing saved, when the neutral park is missing.
+// Raises DbError, or std::runtime_error with the league rules' data error, nothing saved.
 bool saveRealHomeSettings(Database& season, Database& common);

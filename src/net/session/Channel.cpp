@@ -1,0 +1,97 @@
+#include "net/session/Channel.h"
+
+Channel::Channel(NetChannel kind)
+    : kind_(kind)
+{
+}
+
+Channel::~Channel()
+{
+    close();
+}
+
+void Channel::attach(std::unique_ptr<Transport> transport)
+{
+    close();
+    transport_ = std::move(transport);
+    splitter_ = {};
+    count_ = 1;
+    queued_ = written_ = 0;
+    endOffsets_.clear();
+    Transport::Events events;
+    events.received = [this](const QByteArray& bytes) { bytesArrived(bytes); };
+    events.written = [this](qint64 total) {
+        written_ = total;
+        if (progressed)
+            progressed();
+    };
+    events.connected = [this] {
+        if (connectedEvent)
+            connectedEvent();
+    };
+    events.closed = [this] {
+        if (closed)
+            closed();
+    };
+    events.failed = [this](const QString& why) {
+        if (failedEvent)
+            failedEvent(why);
+    };
+    transport_->setEvents(std::move(events));
+}
+
+bool Channel::connected() const
+{
+    return transport_ && transport_->connected();
+}
+
+void Channel::close()
+{
+    if (transport_) {
+        transport_->close();
+        // Kept until the channel goes: close() may run inside one of the transport's events.
+        retired_.push_back(std::move(transport_));
+    }
+}
+
+QString Channel::peerAddress() const
+{
+    return transport_ ? transport_->peerAddress() : QString();
+}
+
+int Channel::send(const QByteArray& messageText, bool counted)
+{
+    const QByteArray frame = encodeFrame(messageText);
+    queued_ += frame.size();
+    int sequence = 0;
+    if (counted) {
+        sequence = ++count_;
+        endOffsets_.push_back(queued_);
+    }
+    if (transport_)
+        transport_->write(frame);
+    return sequence;
+}
+
+bool Channel::complete(int sequence) const
+{
+    if (sequence < 2)
+        return true;
+    const std::size_t index = std::size_t(sequence - 2);
+    return index < endOffsets_.size() && written_ >= endOffsets_[index];
+}
+
+void Channel::bytesArrived(const QByteArray& bytes)
+{
+    for (const QByteArray& frame : splitter_.take(bytes)) {
+        if (!transport_)
+            return; // closed by an earlier frame's handling
+        if (frameReceived)
+            frameReceived(frame);
+    }
+    if (transport_ && splitter_.overflowed() && framingFailed) {
+        auto failed = framingFailed;
+        framingFailed = nullptr;
+        failed();
+    }
+}

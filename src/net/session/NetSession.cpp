@@ -1,0 +1,669 @@
+#include "net/session/NetSession.h"
+
+#include "net/protocol/FieldCodec.h"
+#include "net/protocol/InternetLogLines.h"
+#include "net/protocol/MessageCodec.h"
+#include "net/session/ErrorBoxes.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+
+bool acknowledgedOnReceipt(const CatalogueEntry& entry)
+{
+    switch (entry.code) {
+    case MessageCode::LVL:
+    case MessageCode::LHL:
+    case MessageCode::LCC:
+    case MessageCode::PSV:
+    case MessageCode::PSH:
+        return true;
+    default:
+        return entry.startup && entry.code != MessageCode::Done;
+    }
+}
+
+QTime now()
+{
+    return QTime::currentTime();
+}
+
+} // namespace
+
+struct NetSession::Operation {
+    enum class Wait { None, Completion, Ack };
+    std::vector<SendStep> steps;
+    std::size_t index = 0;
+    Done done;
+    SendSpec spec;
+    Wait wait = Wait::None;
+    int sequence = 0;
+    Timers::Id deadline = 0;
+    Timers::Id pauseTimer = 0;
+    const SendStep& step() const { return steps[index]; }
+};
+
+NetSession::NetSession(Program& program, Timers& timers, NetTimings timings)
+    : program_(program)
+    , timers_(timers)
+    , timings_(timings)
+    , state_(program.net)
+{
+    wireChannel(main_);
+    wireChannel(side_);
+}
+
+NetSession::~NetSession()
+{
+    *alive_ = false;
+    for (auto& [id, op] : operations_) {
+        timers_.cancel(op->deadline);
+        timers_.cancel(op->pauseTimer);
+    }
+    for (auto& [id, wait] : earlierWaits_)
+        timers_.cancel(wait.deadline);
+    if (deliveryScheduled_)
+        timers_.cancel(deliveryTimer_);
+}
+
+void NetSession::wireChannel(Channel& channel)
+{
+    const NetChannel kind = channel.kind();
+    channel.frameReceived = [this, kind](const QByteArray& frame) { frameArrived(kind, frame); };
+    channel.progressed = [this] { checkCompletions(); };
+    channel.framingFailed = [this] {
+        afterBoxes([this] {
+            state_.ReasonCode = QStringLiteral("PE");
+            InternetConnectionError();
+        });
+    };
+}
+
+void NetSession::startHosting(const QString& releaseText, const QDateTime& now)
+{
+    program_.app.InternetHost = -1;
+    program_.app.InternetGuest = 0;
+    start(hostHeaderLine(now, releaseText));
+}
+
+void NetSession::startJoining(const QString& releaseText, const QDateTime& now)
+{
+    program_.app.InternetGuest = -1;
+    program_.app.InternetHost = 0;
+    start(guestHeaderLine(now, releaseText));
+}
+
+void NetSession::start(const QString& header)
+{
+    ending_ = false;
+    state_.OpponentQuit = false;
+    state_.StartupAborted = false;
+    state_.InternetErrorActive = false;
+    state_.ReasonCode.clear();
+    if (!program_.app.DataPath.isEmpty())
+        log_.open(InternetLog::pathIn(program_.app.DataPath), header);
+}
+
+void NetSession::attach(NetChannel kind, std::unique_ptr<Transport> transport)
+{
+    channel(kind).attach(std::move(transport));
+}
+
+void NetSession::setHandler(MessageCode code, Handler handler)
+{
+    handlers_[code] = std::move(handler);
+}
+
+void NetSession::writeLog(const QString& line)
+{
+    log_.write(line);
+}
+
+bool NetSession::holdsControl() const
+{
+    return (state_.InternetControl == QLatin1String("G") && program_.app.InternetGuest != 0)
+        || (state_.InternetControl == QLatin1String("H") && program_.app.InternetHost != 0);
+}
+
+// ---- Sending ----
+
+void NetSession::send(SendChain chain, Done done)
+{
+    const quint64 id = nextOperation_++;
+    auto op = std::make_unique<Operation>();
+    op->steps = std::move(chain.steps);
+    op->done = std::move(done);
+    operations_[id] = std::move(op);
+    runStep(id);
+}
+
+void NetSession::send(const Message& message, Done done)
+{
+    send(SendChain().message(message), std::move(done));
+}
+
+void NetSession::sendHello()
+{
+    send(Hello{kProtocolVersion});
+}
+
+void NetSession::quit()
+{
+    if (main_.connected() && !state_.OpponentQuit) {
+        send(TextMessageFields{MessageCode::QG, QStringLiteral("Opponent has quit session.")},
+            [this](bool) { endInternetSession(SessionEnd::UserLeft); });
+        return;
+    }
+    endInternetSession(SessionEnd::UserLeft);
+}
+
+NetSession::Operation* NetSession::operation(quint64 id)
+{
+    auto it = operations_.find(id);
+    return it == operations_.end() ? nullptr : it->second.get();
+}
+
+void NetSession::runStep(quint64 id)
+{
+    Operation* op = operation(id);
+    if (!op)
+        return;
+    if (op->index >= op->steps.size()) {
+        finishOperation(id, true);
+        return;
+    }
+    const SendStep& step = op->step();
+    if (step.text.isEmpty()) {
+        stepPause(id, step.pauseSeconds, [this](quint64 next) {
+            if (Operation* o = operation(next)) {
+                ++o->index;
+                runStep(next);
+            }
+        });
+        return;
+    }
+    op->spec = step.spec.value_or(sendSpecFor(step.code, timings_));
+    if (op->spec.pauseBefore > 0)
+        stepPause(id, op->spec.pauseBefore, [this](quint64 next) { stepMessage(next); });
+    else
+        stepMessage(id);
+}
+
+void NetSession::stepMessage(quint64 id)
+{
+    Operation* op = operation(id);
+    if (!op)
+        return;
+    if (op->spec.waitForEarlier)
+        WaitForInternetReply([this, id] { stepSend(id); });
+    else
+        stepSend(id);
+}
+
+void NetSession::stepSend(quint64 id)
+{
+    Operation* op = operation(id);
+    if (!op)
+        return;
+    const SendStep& step = op->step();
+    Channel& ch = channel(step.channel);
+    if (op->spec.socketTest && !ch.connected()) {
+        const QString reason = op->spec.connectionReason;
+        finishOperation(id, false);
+        afterBoxes([this, reason] {
+            state_.ReasonCode = reason;
+            InternetConnectionError();
+        });
+        return;
+    }
+    if (step.channel == NetChannel::Main)
+        program_.app.MainChannelBuffer = QString::fromUtf8(step.text);
+    op->sequence = ch.send(step.text, op->spec.counted);
+    switch (op->spec.pattern) {
+    case SendPattern::Completion:
+        if (ch.complete(op->sequence)) {
+            stepWaited(id);
+            return;
+        }
+        op->wait = Operation::Wait::Completion;
+        break;
+    case SendPattern::Ack:
+        op->wait = Operation::Wait::Ack;
+        ackQueue_.push_back(id);
+        break;
+    case SendPattern::Pause:
+    case SendPattern::Bare:
+        stepWaited(id);
+        return;
+    }
+    op->deadline = timers_.start(op->spec.waitSeconds, [this, id] {
+        Operation* timedOut = operation(id);
+        if (!timedOut)
+            return;
+        timedOut->deadline = 0;
+        const bool startup = timedOut->spec.startupTimeout;
+        const QString reason = timedOut->spec.timeoutReason;
+        finishOperation(id, false);
+        afterBoxes([this, startup, reason] {
+            if (startup) {
+                ShowStartupTimeout();
+                return;
+            }
+            state_.ReasonCode = reason;
+            InternetTimeoutError();
+        });
+    });
+}
+
+void NetSession::stepWaited(quint64 id)
+{
+    Operation* op = operation(id);
+    if (!op)
+        return;
+    op->wait = Operation::Wait::None;
+    timers_.cancel(op->deadline);
+    op->deadline = 0;
+    if (op->spec.logSent)
+        writeLog(sentLine(op->step().text, now()));
+    auto advance = [this](quint64 next) {
+        if (Operation* o = operation(next)) {
+            ++o->index;
+            runStep(next);
+        }
+    };
+    if (op->spec.pauseAfter > 0)
+        stepPause(id, op->spec.pauseAfter, advance);
+    else
+        advance(id);
+}
+
+void NetSession::stepPause(quint64 id, double seconds, std::function<void(quint64)> then)
+{
+    Operation* op = operation(id);
+    if (!op)
+        return;
+    ++pauses_;
+    op->pauseTimer = timers_.start(seconds, [this, id, then = std::move(then)] {
+        Operation* paused = operation(id);
+        if (!paused)
+            return;
+        paused->pauseTimer = 0;
+        --pauses_;
+        then(id);
+        scheduleDelivery();
+    });
+}
+
+void NetSession::finishOperation(quint64 id, bool completed)
+{
+    auto it = operations_.find(id);
+    if (it == operations_.end())
+        return;
+    std::unique_ptr<Operation> op = std::move(it->second);
+    operations_.erase(it);
+    timers_.cancel(op->deadline);
+    if (op->pauseTimer) {
+        timers_.cancel(op->pauseTimer);
+        --pauses_;
+    }
+    ackQueue_.erase(std::remove(ackQueue_.begin(), ackQueue_.end(), id), ackQueue_.end());
+    if (op->done)
+        op->done(completed);
+    scheduleDelivery();
+}
+
+void NetSession::checkCompletions()
+{
+    std::vector<quint64> ready;
+    for (auto& [id, op] : operations_)
+        if (op->wait == Operation::Wait::Completion && channel(op->step().channel).complete(op->sequence))
+            ready.push_back(id);
+    for (quint64 id : ready)
+        stepWaited(id);
+
+    std::vector<quint64> done;
+    for (auto& [id, wait] : earlierWaits_)
+        if (std::all_of(wait.sequences.begin(), wait.sequences.end(), [this](int n) { return main_.complete(n); }))
+            done.push_back(id);
+    for (quint64 id : done) {
+        auto it = earlierWaits_.find(id);
+        if (it == earlierWaits_.end())
+            continue;
+        EarlierWait wait = std::move(it->second);
+        earlierWaits_.erase(it);
+        timers_.cancel(wait.deadline);
+        wait.next();
+    }
+}
+
+void NetSession::WaitForInternetReply(std::function<void()> next)
+{
+    const int n = main_.count();
+    std::vector<int> watched;
+    if (n >= 3)
+        for (int sequence = n - 1; sequence >= std::max(1, n - 5); --sequence)
+            if (!main_.complete(sequence))
+                watched.push_back(sequence);
+    if (watched.empty()) {
+        next();
+        return;
+    }
+    const quint64 id = nextEarlierWait_++;
+    EarlierWait& wait = earlierWaits_[id];
+    wait.sequences = std::move(watched);
+    wait.next = std::move(next);
+    wait.deadline = timers_.start(timings_.earlierSends, [this, id] {
+        auto it = earlierWaits_.find(id);
+        if (it == earlierWaits_.end())
+            return;
+        auto continuation = std::move(it->second.next);
+        earlierWaits_.erase(it);
+        afterBoxes([this, continuation = std::move(continuation)] {
+            state_.ReasonCode = QStringLiteral("IW");
+            InternetTimeoutError();
+            continuation();
+        });
+    });
+}
+
+// ---- Receiving ----
+
+void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
+{
+    const QByteArray code = receivedCode(frame);
+    if (code.isEmpty())
+        return; // empty, or no comma: not a message
+    const CatalogueEntry* entry = findCatalogueEntry(kind, code);
+    if (!entry) {
+        writeLog(invalidCommandLine(frame, now()));
+        return;
+    }
+    switch (entry->delivery) {
+    case Delivery::Immediate:
+        if (!decodeMessage(kind, frame)) {
+            writeLog(dataArrivalErrorLine(frame, now()));
+            return;
+        }
+        acknowledgementArrived(frame);
+        return;
+    case Delivery::Passive: {
+        auto decoded = decodeMessage(kind, frame);
+        if (!decoded) {
+            writeLog(dataArrivalErrorLine(frame, now()));
+            return;
+        }
+        writeLog(receivedLine(frame, now()));
+        if (auto handler = handlers_.find(entry->code); handler != handlers_.end())
+            handler->second(decoded.value(), frame);
+        return;
+    }
+    case Delivery::Queued:
+        if (inbound_.size() >= kMaxQueuedMessages) {
+            inbound_.clear();
+            afterBoxes([this] {
+                state_.ReasonCode = QStringLiteral("PE");
+                InternetConnectionError();
+            });
+            return;
+        }
+        inbound_.push_back({kind, frame});
+        scheduleDelivery();
+        return;
+    }
+}
+
+void NetSession::acknowledgementArrived(const QByteArray& frame)
+{
+    if (ackQueue_.empty()) {
+        writeLog(unexpectedAckLine(frame, now()));
+        return;
+    }
+    const quint64 id = ackQueue_.front();
+    ackQueue_.pop_front();
+    stepWaited(id);
+}
+
+void NetSession::scheduleDelivery(double seconds)
+{
+    if (deliveryScheduled_ || inbound_.empty())
+        return;
+    deliveryScheduled_ = true;
+    deliveryTimer_ = timers_.start(seconds, [this] {
+        deliveryScheduled_ = false;
+        deliverOne();
+    });
+}
+
+void NetSession::deliverQueued()
+{
+    scheduleDelivery();
+}
+
+bool NetSession::deliveryBlocked() const
+{
+    return boxes_ > 0 || pauses_ > 0 || dispatching_;
+}
+
+void NetSession::deliverOne()
+{
+    if (inbound_.empty() || deliveryBlocked())
+        return; // the end of the box, pause or dispatch schedules the next turn
+    if (hooks.engineReady && !hooks.engineReady()) {
+        scheduleDelivery(kBusyRetrySeconds);
+        return;
+    }
+    const Inbound item = inbound_.front();
+    inbound_.pop_front();
+    const std::shared_ptr<bool> alive = alive_;
+    dispatching_ = true;
+    dispatch(item);
+    if (!*alive)
+        return;
+    dispatching_ = false;
+    scheduleDelivery();
+}
+
+std::optional<QString> NetSession::takeEngineMessage()
+{
+    return std::exchange(engineMessage_, std::nullopt);
+}
+
+void NetSession::dispatch(const Inbound& item)
+{
+    auto decoded = decodeMessage(item.channel, item.frame);
+    if (!decoded) {
+        recover(item, decoded.error());
+        return;
+    }
+    const Message& message = decoded.value();
+    const CatalogueEntry& entry = catalogueEntry(codeOf(message));
+    if (item.channel == NetChannel::Main)
+        program_.app.MainChannelBuffer = QString::fromUtf8(item.frame);
+    try {
+        switch (entry.code) {
+        case MessageCode::OK:
+            if (program_.app.InternetHost != 0)
+                hostReceivedHello(message);
+            else
+                writeLog(invalidCommandLine(item.frame, now()));
+            return;
+        case MessageCode::QG:
+            ShowOpponentQuit();
+            return;
+        case MessageCode::AKG:
+            return;
+        case MessageCode::GDV:
+        case MessageCode::GDH:
+        case MessageCode::GPR:
+        case MessageCode::GSR:
+            state_.WaitingForOpponent = false;
+            break;
+        default:
+            break;
+        }
+        route(entry, message, item.frame);
+    } catch (const ProtocolFailure& failure) {
+        recover(item, failure.error());
+    } catch (const std::exception& error) {
+        writeLog(dataArrivalErrorLine(item.frame, now()));
+        WriteErrorLog(program_, QStringLiteral("Winsock Data Arrival"), error);
+    }
+}
+
+void NetSession::route(const CatalogueEntry& entry, const Message& message, const QByteArray& frame)
+{
+    if (auto handler = handlers_.find(entry.code); handler != handlers_.end()) {
+        handler->second(message, frame);
+    } else if (!entry.startup && hooks.pollEngine) {
+        engineMessage_ = QString::fromUtf8(frame);
+        hooks.pollEngine();
+        engineMessage_.reset();
+    }
+    if (entry.log == HandlerLog::Plain)
+        writeLog(receivedLine(frame, now()));
+    else if (entry.log == HandlerLog::InPlay)
+        writeLog(receivedInPlayLine(frame, now()));
+    if (acknowledgedOnReceipt(entry))
+        main_.send(encodeMessage(BareMessage{MessageCode::ACK}), false);
+}
+
+void NetSession::recover(const Inbound& item, const ProtocolError& error)
+{
+    writeLog(dataArrivalErrorLine(item.frame, now()));
+    const CatalogueEntry* entry = findCatalogueEntry(item.channel, receivedCode(item.frame));
+    program_.app.ErrorLocation = QStringLiteral("Winsock Data Arrival,") + error.describe();
+    if (entry && entry->startup) {
+        // No "ACK,": the host's wait runs out.
+        WriteErrorLog(program_);
+        return;
+    }
+    if (item.channel == NetChannel::Side)
+        return;
+    if (hooks.sendPitcherSheet)
+        hooks.sendPitcherSheet();
+    if (hooks.setPitcherSheet)
+        hooks.setPitcherSheet();
+    showBox(recoveryText(program_.app.ErrorLocation), MsgButtons::OKOnly, MsgIcon::Exclamation,
+        QString::fromLatin1(kInternetPlayTitle), DialogScheme::Warning);
+}
+
+void NetSession::hostReceivedHello(const Message& message)
+{
+    if (std::get<Hello>(message).version != kProtocolVersion) {
+        main_.send(textMessage("QG", QStringLiteral("Protocol version mismatch")), false);
+        state_.ReasonCode = QStringLiteral("PV");
+        InternetConnectionError();
+        return;
+    }
+    if (hooks.guestHello)
+        hooks.guestHello();
+}
+
+// ---- Boxes and the end ----
+
+MsgAnswer NetSession::showBox(
+    const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, DialogScheme scheme)
+{
+    const std::shared_ptr<bool> alive = alive_;
+    ++boxes_;
+    program_.messages().setDialogColors(scheme);
+    const MsgAnswer answer = program_.messages().msgBox(text, buttons, icon, title);
+    if (!*alive)
+        return answer;
+    --boxes_;
+    if (boxes_ == 0) {
+        auto waiting = std::exchange(afterBoxes_, {});
+        for (auto& action : waiting)
+            action();
+    }
+    scheduleDelivery();
+    return answer;
+}
+
+void NetSession::afterBoxes(std::function<void()> action)
+{
+    if (boxes_ > 0)
+        afterBoxes_.push_back(std::move(action));
+    else
+        action();
+}
+
+void NetSession::ShowOpponentQuit()
+{
+    showBox(opponentQuitText(program_.game.InGameLineupChange != 0), MsgButtons::OKOnly, MsgIcon::None,
+        QString::fromLatin1(kInternetPlayTitle), DialogScheme::Warning);
+    state_.OpponentQuit = true;
+}
+
+void NetSession::InternetTimeoutError()
+{
+    state_.InternetErrorActive = true;
+    const MsgAnswer answer = showBox(timeoutErrorText(state_.ReasonCode), MsgButtons::YesNo, MsgIcon::Question,
+        QString::fromLatin1(kTimeoutTitle), DialogScheme::GameQuestion);
+    if (answer != MsgAnswer::Yes) {
+        endInternetSession(SessionEnd::TimeoutBox);
+        return;
+    }
+    if (!main_.connected()) {
+        InternetConnectionError();
+        return;
+    }
+    if (hooks.setPitcherSheet)
+        hooks.setPitcherSheet();
+    if (holdsControl()) {
+        if (hooks.sendPitcherSheet)
+            hooks.sendPitcherSheet();
+        if (hooks.sendSanityResult)
+            hooks.sendSanityResult();
+    }
+    state_.InternetErrorActive = false;
+}
+
+void NetSession::InternetConnectionError()
+{
+    state_.InternetErrorActive = true;
+    showBox(connectionErrorText(state_.ReasonCode, program_.game.InGameLineupChange != 0), MsgButtons::OKOnly,
+        MsgIcon::Exclamation, QString::fromLatin1(kConnectionTitle), DialogScheme::GameWarning);
+    endInternetSession(SessionEnd::ConnectionBox);
+}
+
+void NetSession::ShowStartupTimeout()
+{
+    state_.StartupAborted = true;
+    showBox(QString::fromLatin1(kStartupTimeoutText), MsgButtons::OKOnly, MsgIcon::Exclamation,
+        QString::fromLatin1(kStartupTimeoutTitle), DialogScheme::Warning);
+    endInternetSession(SessionEnd::StartupTimeout);
+}
+
+void NetSession::endInternetSession(SessionEnd how)
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    log_.close();
+    main_.close();
+    side_.close();
+    std::vector<quint64> running;
+    for (auto& [id, op] : operations_)
+        running.push_back(id);
+    for (quint64 id : running)
+        finishOperation(id, false);
+    for (auto& [id, wait] : earlierWaits_)
+        timers_.cancel(wait.deadline);
+    earlierWaits_.clear();
+    inbound_.clear();
+    if (deliveryScheduled_) {
+        timers_.cancel(deliveryTimer_);
+        deliveryScheduled_ = false;
+    }
+    program_.app.InternetHost = 0;
+    program_.app.InternetGuest = 0;
+    state_.GuestTeamSide.clear();
+    state_.InternetControl.clear();
+    if (how == SessionEnd::TimeoutBox || how == SessionEnd::ConnectionBox)
+        program_.game.InGameLineupChange = 0;
+    if (hooks.sessionEnded)
+        hooks.sessionEnded(how);
+}

@@ -1,0 +1,165 @@
+// The session between two copies: both channels, the sequences and completions of the sends,
+// the acknowledgement queue, the send operations with their deadlines, the queue of received
+// messages and their dispatch, the error boxes, the internet log and the end of the session.
+//
+// Nothing here waits or dispatches inside another dispatch: sends run as chains of steps driven
+// by timers and socket events; received messages wait in one queue and are handed on one at a
+// time, on a timer turn, while no box, pause or game step of this copy is running.
+#pragma once
+
+#include "state/net/NetState.h"
+#include "net/protocol/Catalogue.h"
+#include "net/protocol/Messages.h"
+#include "net/protocol/ProtocolError.h"
+#include "net/session/Channel.h"
+#include "net/session/InternetLog.h"
+#include "net/session/SendChain.h"
+#include "net/session/Timers.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QDateTime>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+struct Program;
+
+// How the session ended, for the windows to close what each way closes.
+enum class SessionEnd { UserLeft, TimeoutBox, ConnectionBox, StartupTimeout, GameOver };
+
+class NetSession {
+public:
+    // How soon a message that the busy game could not take is offered again.
+    static constexpr double kBusyRetrySeconds = 0.05;
+    // More received messages than this waiting at once is a peer out of step: the session ends.
+    static constexpr std::size_t kMaxQueuedMessages = 10000;
+
+    using Handler = std::function<void(const Message&, const QByteArray& wire)>;
+    using Done = std::function<void(bool completed)>;
+
+    // What the game and the windows do for the session.
+    struct Hooks {
+        std::function<void()> setPitcherSheet; // puts the pitcher's chart in force again
+        std::function<void()> sendPitcherSheet; // SPS, then GSR
+        std::function<void()> sendSanityResult; // GSR
+        std::function<void()> guestHello; // the host starts the start-up transfer
+        std::function<void(SessionEnd)> sessionEnded;
+        // The game can take a message now (not busy, no question or pause open).
+        std::function<bool()> engineReady;
+        // Hands the message of takeEngineMessage() to the game (GameEngine::pollNetwork).
+        std::function<void()> pollEngine;
+    };
+
+    NetSession(Program& program, Timers& timers, NetTimings timings = {});
+    ~NetSession();
+    NetSession(const NetSession&) = delete;
+    NetSession& operator=(const NetSession&) = delete;
+
+    Hooks hooks;
+    NetState& state() { return state_; }
+    const NetTimings& timings() const { return timings_; }
+    Channel& channel(NetChannel kind) { return kind == NetChannel::Main ? main_ : side_; }
+    InternetLog& log() { return log_; }
+
+    // Hosting or joining starts: the roles, the flags, and the log with its header line.
+    void startHosting(const QString& releaseText, const QDateTime& now = QDateTime::currentDateTime());
+    void startJoining(const QString& releaseText, const QDateTime& now = QDateTime::currentDateTime());
+    void attach(NetChannel kind, std::unique_ptr<Transport> transport);
+
+    // The handler of a received code; codes without one go to the game when it is attached.
+    void setHandler(MessageCode code, Handler handler);
+
+    // Runs a send operation; `done` says whether every step ran.
+    void send(SendChain chain, Done done = {});
+    void send(const Message& message, Done done = {});
+    // The guest's first message, with the protocol version.
+    void sendHello();
+    // Quit: QG while the main channel is connected and the opponent has not quit, then the end.
+    void quit();
+
+    // The message being handed to the game, once.
+    std::optional<QString> takeEngineMessage();
+    // Hands on the next queued message when nothing blocks it (the game calls it when it has
+    // finished a step).
+    void deliverQueued();
+    std::size_t queuedCount() const { return inbound_.size(); }
+
+    // This copy holds control now.
+    bool holdsControl() const;
+
+    // The boxes of a failed send, with state_.ReasonCode set by the caller.
+    void InternetTimeoutError();
+    void InternetConnectionError();
+    void ShowStartupTimeout();
+    // The one way out of an internet session.
+    void endInternetSession(SessionEnd how);
+
+    // Waits for the earlier main-channel sends (sequence n - 1 down to n - 5), then calls `next`.
+    void WaitForInternetReply(std::function<void()> next);
+
+    void writeLog(const QString& line);
+
+private:
+    struct Operation;
+    struct Inbound {
+        NetChannel channel;
+        QByteArray frame;
+    };
+
+    void start(const QString& header);
+    void wireChannel(Channel& channel);
+    void frameArrived(NetChannel kind, const QByteArray& frame);
+    void acknowledgementArrived(const QByteArray& frame);
+    void scheduleDelivery(double seconds = 0);
+    void deliverOne();
+    bool deliveryBlocked() const;
+    void dispatch(const Inbound& item);
+    void route(const CatalogueEntry& entry, const Message& message, const QByteArray& frame);
+    void recover(const Inbound& item, const ProtocolError& error);
+    void hostReceivedHello(const Message& message);
+    void ShowOpponentQuit();
+
+    void runStep(quint64 id);
+    void stepMessage(quint64 id);
+    void stepSend(quint64 id);
+    void stepWaited(quint64 id);
+    void stepPause(quint64 id, double seconds, std::function<void(quint64)> then);
+    void finishOperation(quint64 id, bool completed);
+    void checkCompletions();
+    Operation* operation(quint64 id);
+    MsgAnswer showBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, DialogScheme scheme);
+    void afterBoxes(std::function<void()> action);
+
+    Program& program_;
+    Timers& timers_;
+    NetTimings timings_;
+    NetState& state_;
+    Channel main_{NetChannel::Main};
+    Channel side_{NetChannel::Side};
+    InternetLog log_;
+    std::map<MessageCode, Handler> handlers_;
+
+    std::map<quint64, std::unique_ptr<Operation>> operations_;
+    quint64 nextOperation_ = 1;
+    std::deque<quint64> ackQueue_;
+    struct EarlierWait {
+        std::vector<int> sequences;
+        std::function<void()> next;
+        Timers::Id deadline = 0;
+    };
+    std::map<quint64, EarlierWait> earlierWaits_;
+    quint64 nextEarlierWait_ = 1;
+
+    std::deque<Inbound> inbound_;
+    Timers::Id deliveryTimer_ = 0;
+    bool deliveryScheduled_ = false;
+    bool dispatching_ = false;
+    bool ending_ = false;
+    int pauses_ = 0;
+    int boxes_ = 0;
+    std::vector<std::function<void()>> afterBoxes_;
+    std::optional<QString> engineMessage_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

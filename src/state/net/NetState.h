@@ -1,0 +1,15 @@
+// The state of an internet game that outlives a single message: the roles, who holds control,
+// the reason code of the message in flight and the flags the screens read.
+#pragma once
+
+#include <QString>
+
+struct NetState {
+    QString GuestTeamSide; // "V" or "H": the side the guest manages
+    QString InternetControl; // "H" or "G": the copy that holds control
+    QString ReasonCode; // the message whose sending failed, in the error boxes
+    bool InternetErrorActive = false;
+    bool OpponentQuit = false;
+    bool WaitingForOpponent = false;
+    bool StartupAborted = false;
+};
