@@ -26,7 +26,8 @@ void prepareTables(Database& db)
     appendMissingTourneyFields(db);
 }
 
-// The teamID of each slot's team, in slot order.
+// The teamID of each slot's team, in slot order. Raises DbError for a team that no ZOLTTeams row
+// holds or that stands in two slots, whose players would have two rows of one team.
 std::vector<QString> slotTeamIds(Database& db, const Pairings& pairings)
 {
     std::vector<QString> teamIds;
@@ -92,7 +93,7 @@ void CreateTourneyTeams(Database& db, const Pairings& pairings)
 {
     Transaction transaction(db);
     prepareTables(db);
-    slotTeamIds(db, pairings);
+    slotTeamIds(db, pairings); // refuses the bracket before anything is written
     const TableSchema schema = tourneyTeamsTable();
     const TableDef stored = db.tableDef(schema.def.name);
     Copied copied;
