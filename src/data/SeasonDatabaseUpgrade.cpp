@@ -1,6 +1,7 @@
 // The season database upgrade.
 #include "data/SeasonDatabaseUpgrade.h"
 
+#include "data/TourneyTables.h"
 #include "data/UpgradeStep.h"
 #include "data/schema/SeasonSchema.h"
 #include "platform/db/Database.h"
@@ -90,6 +91,12 @@ void runSeasonStepsLeniently(Database& db)
 
 qint16 UpgradeSeasonDatabase(Database& seasonDb)
 {
+    // A season made before the tournament tables were part of every season gains them here; one
+    // that cannot still plays its season, and the tournament's set-up tries again.
+    try {
+        createMissingTourneyTables(seasonDb);
+    } catch (const DbError&) {
+    }
     qint16 tourneyMode = 0;
     try {
         auto rules = seasonDb.openRecordset(QStringLiteral("SELECT * FROM LeagueRules"));

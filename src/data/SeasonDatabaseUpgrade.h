@@ -6,7 +6,8 @@
 
 class Database;
 
-// Runs the season steps on the database and returns TourneyMode as its LeagueRules row holds it
+// Creates the tournament tables the season lacks, at their current layouts. Then runs the season
+// steps on the database and returns TourneyMode as its LeagueRules row holds it
 // (-1 or 0); the tournament tables are upgraded only when it is -1. Fails on nothing: when the
 // rules cannot be read or a step fails, tournament mode counts as off and the season steps run
 // again with each failing table or field passed over. Then the lookup indexes the tables lack are

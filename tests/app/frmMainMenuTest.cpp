@@ -347,7 +347,6 @@ TEST_F(MenuTest, TournamentSeasonsChangeTheCaptions)
         {
             auto db = Database::open(t.folder.addSeason("Playoffs", true));
             db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = ?", {QString(c.type)});
-            db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
             db->execute("INSERT INTO TourneySchedule (Played) VALUES (1)");
         }
         t.start();
@@ -367,7 +366,6 @@ TEST_F(MenuTest, ATournamentWithoutPlayedGamesHasNoResultsRow)
     {
         auto db = Database::open(folder.addSeason("Playoffs", true));
         db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'D'");
-        db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
     }
     start();
     EXPECT_EQ(model(MenuGrid::GamePlay).text(0, 0), "Play Tournament Game(s)");
@@ -380,7 +378,6 @@ TEST_F(MenuTest, TheTeamRowOfATournamentStartsTheRosterAtTheFirstTournamentTeam)
     {
         auto db = Database::open(folder.addSeason("Playoffs", true));
         db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'D'");
-        db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
         SeasonBuilder season(*db);
         season.addTeam("AAA", "Season Only");
         tourneyTeam = season.addTeam("BBB", "In The Tournament");

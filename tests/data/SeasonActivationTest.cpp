@@ -157,7 +157,6 @@ TEST_F(ActivationTest, ATournamentSeasonUpgradesItsTournamentTablesAndCountsItsP
         db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'D'");
         createCurrentSeasonTables(*db);
         createTableWithFields(*db, "TourneyFieldingStats", 14);
-        db->createTable(TableDef{"TourneySchedule", {plainField("Played", FieldType::Boolean)}});
         for (bool played : {true, true, false})
             db->execute("INSERT INTO TourneySchedule (Played) VALUES (?)", {played});
     }

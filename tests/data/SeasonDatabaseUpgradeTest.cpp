@@ -128,25 +128,31 @@ TEST_F(SeasonUpgradeTest, RulesWithoutTourneyModeStillUpgradeTheSeasonTables)
     EXPECT_EQ(db->fieldCount("ZOLTPitchers"), 225);
 }
 
-TEST_F(SeasonUpgradeTest, AMissingTournamentTableEndsTheNormalRunAndTheSeasonStepsRunAgain)
+TEST_F(SeasonUpgradeTest, MissingTournamentTablesAreCreatedAndTheOthersKeepTheirLayoutAndRows)
 {
     setTourneyMode(true);
-    createTableWithFields(*db, "FieldingStats", 14);
-    createTableWithFields(*db, "TourneyFieldingStats", 14);
-    createTableWithFields(*db, "ZOLTTeams", 96);
-    createTableWithFields(*db, "Schedule", 95);
+    db->dropTable("TourneyTeams");
+    db->dropTable("TourneyBatters");
     createTableWithFields(*db, "TourneySchedule", 100);
     createTableWithFields(*db, "TourneyPitchers", 60);
-    createTableWithFields(*db, "ZOLTBatterResultsLog", 58);
-    // TourneyTeams is missing.
-    EXPECT_EQ(UpgradeSeasonDatabase(*db), 0);
-    EXPECT_EQ(db->fieldCount("FieldingStats"), 15);
-    EXPECT_EQ(db->fieldCount("TourneyFieldingStats"), 15);
-    EXPECT_EQ(db->fieldCount("ZOLTTeams"), 98);
-    EXPECT_EQ(db->fieldCount("Schedule"), 99);
-    EXPECT_EQ(db->fieldCount("ZOLTBatterResultsLog"), 60);
-    EXPECT_EQ(db->fieldCount("TourneySchedule"), 100);
-    EXPECT_EQ(db->fieldCount("TourneyPitchers"), 60);
+    db->execute("INSERT INTO TourneyFieldingStats (playerID, TeamID, Position, GamesAtPos) VALUES (3, 'ACE', 'SS', 4)");
+
+    EXPECT_EQ(UpgradeSeasonDatabase(*db), -1);
+    for (const TableSchema& table : {tourneyTeamsTable(), tourneyBattersTable()}) {
+        const TableDef created = db->tableDef(table.def.name);
+        ASSERT_EQ(created.fieldCount(), table.def.fieldCount()) << table.def.name.toStdString();
+        for (int i = 0; i < created.fieldCount(); ++i) {
+            EXPECT_EQ(created.fields[size_t(i)].name, table.def.fields[size_t(i)].name);
+            EXPECT_EQ(created.fields[size_t(i)].type, table.def.fields[size_t(i)].type);
+        }
+    }
+    EXPECT_EQ(db->fieldCount("TourneyTeams"), 81);
+    EXPECT_EQ(db->fieldCount("TourneyBatters"), 67);
+    // The tables the season had keep their rows, and the steps of tournament mode ran on them.
+    EXPECT_EQ(db->fieldCount("TourneySchedule"), 104);
+    EXPECT_EQ(db->scalar("SELECT F1 FROM TourneySchedule").toInt64(), 7);
+    EXPECT_EQ(db->fieldCount("TourneyPitchers"), 61);
+    EXPECT_EQ(db->scalar("SELECT GamesAtPos FROM TourneyFieldingStats WHERE playerID = 3").toInt64(), 4);
 }
 
 TEST_F(SeasonUpgradeTest, ANewSeasonHasTheCurrentLayoutsAndIsNotChanged)

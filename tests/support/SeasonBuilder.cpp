@@ -4,6 +4,7 @@
 
 #include "data/schema/TableSchema.h"
 #include "platform/db/TableDef.h"
+#include "tourney/TourneyBuilders.h"
 
 #include <QStringList>
 
@@ -128,30 +129,16 @@ void SeasonBuilder::update(const QString& table, const QString& keyField, const 
         values);
 }
 
-void SeasonBuilder::copyTable(const QString& from, const QString& to, const QStringList& teamIds)
-{
-    TableDef def = db_.tableDef(from);
-    def.name = to;
-    for (auto& field : def.fields)
-        if (field.type == FieldType::Counter)
-            field.type = FieldType::Long;
-    db_.createTable(def);
-    QStringList marks;
-    Params values;
-    for (const auto& teamId : teamIds) {
-        marks << QStringLiteral("?");
-        values.push_back(teamId);
-    }
-    db_.execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE teamID IN (%3)")
-                    .arg(quoteIdentifier(to), quoteIdentifier(from), marks.join(QLatin1String(", "))),
-        values);
-}
-
 void SeasonBuilder::makeTournament(const QStringList& teamIds)
 {
-    copyTable(QStringLiteral("ZOLTTeams"), QStringLiteral("TourneyTeams"), teamIds);
-    copyTable(QStringLiteral("ZOLTBatters"), QStringLiteral("TourneyBatters"), teamIds);
-    copyTable(QStringLiteral("ZOLTPitchers"), QStringLiteral("TourneyPitchers"), teamIds);
+    Pairings pairings;
+    for (const auto& teamId : teamIds)
+        pairings.TeamIdx.push_back(
+            qint32(db_.scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?", {teamId}).toLong()));
+    CreateTourneyTeams(db_, pairings);
+    CreateTourneyBatters(db_, pairings);
+    CreateTourneyPitchers(db_, pairings);
+    CreateTourneyFieldingStats(db_);
 }
 
 void SeasonBuilder::fillSeason(int teams, int battersPerTeam, int pitchersPerTeam)

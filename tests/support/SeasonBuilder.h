@@ -39,9 +39,8 @@ public:
     // Sets fields of rows: UPDATE table SET fields WHERE keyField = key.
     void update(const QString& table, const QString& keyField, const Value& key, const Fields& fields);
 
-    // Creates TourneyTeams, TourneyBatters and TourneyPitchers with the season tables' fields
-    // and copies into them the rows of the given teams; returns nothing. Statistics are copied
-    // as they stand: set them afterwards with update().
+    // Fills TourneyTeams, TourneyBatters and TourneyPitchers from the given teams as the
+    // tournament's set-up does (statistics at 0: set them afterwards with update()).
     void makeTournament(const QStringList& teamIds);
 
     // A full season for load tests: `teams` teams (codes T01, T02, ...) of batters and pitchers
@@ -50,7 +49,6 @@ public:
 
 private:
     qint32 insert(const QString& table, const Fields& fields);
-    void copyTable(const QString& from, const QString& to, const QStringList& teamIds);
 
     Database& db_;
 };

@@ -12,6 +12,16 @@ const char* const sideFielding[]
 
 } // namespace
 
+void appendGameTotalsFields(std::vector<FieldDef>& fields)
+{
+    for (const char* side : {"Visitor", "Home"})
+        for (const char* statistic : sideStatistics)
+            fields.push_back(integerField(QLatin1String(side) + QLatin1String(statistic), 0));
+    for (const char* side : {"Visitor", "Home"})
+        for (const char* statistic : sideFielding)
+            fields.push_back(integerField(QLatin1String(side) + QLatin1String(statistic), 0));
+}
+
 std::vector<FieldDef> scheduleAppendedFields()
 {
     return {integerField("VisitorGreatDefensivePlays", 0), integerField("HomeGreatDefensivePlays", 0),
@@ -40,12 +50,7 @@ TableSchema scheduleTable()
         textField("ResultsFile2", 255, ""),
         yesNoField("DivGame", false),
     };
-    for (const char* side : {"Visitor", "Home"})
-        for (const char* statistic : sideStatistics)
-            f.push_back(integerField(QLatin1String(side) + QLatin1String(statistic), 0));
-    for (const char* side : {"Visitor", "Home"})
-        for (const char* statistic : sideFielding)
-            f.push_back(integerField(QLatin1String(side) + QLatin1String(statistic), 0));
+    appendGameTotalsFields(f);
     for (auto& field : scheduleAppendedFields())
         f.push_back(field);
     // The games of one team, which its streaks are replayed from.

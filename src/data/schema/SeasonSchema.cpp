@@ -1,9 +1,15 @@
 // The list of the season database's tables.
 #include "data/schema/SeasonSchema.h"
 
+std::vector<TableSchema> tourneyTables()
+{
+    return {tourneyTeamsTable(), tourneyBattersTable(), tourneyPitchersTable(), tourneyFieldingStatsTable(),
+        tourneyScheduleTable()};
+}
+
 std::vector<TableSchema> seasonTables()
 {
-    return {
+    std::vector<TableSchema> tables = {
         leagueRulesTable(),
         pitcherRestSettingsTable(),
         zoltTeamsTable(),
@@ -22,4 +28,7 @@ std::vector<TableSchema> seasonTables()
         pitcherResultsLogTable(),
         fieldingStatsTable(),
     };
+    for (auto& table : tourneyTables())
+        tables.push_back(std::move(table));
+    return tables;
 }

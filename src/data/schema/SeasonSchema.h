@@ -39,6 +39,21 @@ std::vector<FieldDef> scheduleAppendedFields();
 TableSchema batterResultsLogTable();
 TableSchema pitcherResultsLogTable();
 TableSchema fieldingStatsTable();
+// Visitor and Home followed by each of a game's 33 batting and pitching totals, then by each of its
+// 7 fielding totals: the result fields of Schedule and TourneySchedule.
+void appendGameTotalsFields(std::vector<FieldDef>& fields);
+
+// The tournament's tables, which a season has from its start; an older season gains the missing
+// ones at these layouts. TourneyTeams and TourneySchedule end with the fields that their
+// widenings appended, in the order they were appended.
+std::vector<TableSchema> tourneyTables();
+TableSchema tourneyTeamsTable();
+std::vector<FieldDef> tourneyTeamsAppendedFields();
+TableSchema tourneyBattersTable();
+TableSchema tourneyPitchersTable();
+TableSchema tourneyFieldingStatsTable();
+TableSchema tourneyScheduleTable();
+std::vector<FieldDef> tourneyScheduleAppendedFields();
 // The cells prefix10 .. prefix39 (a blank by default) and their colours prefix10Color ..
 // prefix39Color, appended to a player table's fields.
 void appendChartCellFields(std::vector<FieldDef>& fields, const QString& prefix, qint64 colour);

@@ -61,7 +61,13 @@ void UpdateTourneyBracket(Database& db, const BracketMove& move)
     const char* pattern = oddSeriesSlots(games.recordCount());
     if (!pattern)
         return;
-    const bool oddSeries = move.SeriesNbr % 2 == 1;
+    // The two series feeding one fill opposite slots: as a rule the odd-numbered one takes the odd
+    // slots. The final of the eight-team double elimination is fed by series 11 and 13, both odd:
+    // there the winners' final (11, the one series with a losers' target that feeds 14) takes the
+    // even slots.
+    const bool eightTeamFinalFromWinners
+        = move.SeriesNbr == 11 && target == 14 && !move.losersBracket && move.AdvanceToSeriesNbrL != 0;
+    const bool oddSeries = move.SeriesNbr % 2 == 1 && !eightTeamFinalFromWinners;
     for (int i = 0; i < games.recordCount(); ++i) {
         games.moveTo(i);
         const bool visitorSlot = (pattern[i] == 'V') == oddSeries;

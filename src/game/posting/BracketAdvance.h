@@ -24,5 +24,7 @@ bool seriesDecided(const BracketMove& move);
 // was the final, writes the advancing team into every game of the target series, in date order,
 // as the visitors or the home team by the slot pattern of the series' length (1, 3, 5, 7 or 9
 // games; a target of another length is left alone) and the odd or even number of the decided
-// series, so that the two series feeding one fill opposite slots. Raises DbError.
+// series, so that the two series feeding one fill opposite slots (in the eight-team double
+// elimination's final, fed by series 11 and 13, the winners' final 11 takes the even slots).
+// Raises DbError.
 void UpdateTourneyBracket(Database& db, const BracketMove& move);

@@ -188,12 +188,14 @@ bool readRows(const PostingContext& ctx, const QString& table, const QString& te
     for (const Record& player : roster)
         if (ctx.injuries && injuredInThisGame(player, ctx.gameDate))
             playing.insert(player.playerID);
+    // The tournament's player tables have no combined player: only the season's rows are combined.
     Recordset rs = ctx.db.openRecordset(
         QStringLiteral(
-            "SELECT playerID,CombinedPlayerID,%1%2%3 FROM %4 WHERE teamID = ? AND "
+            "SELECT playerID,%5,%1%2%3 FROM %4 WHERE teamID = ? AND "
             "(instr(?, ',' || playerID || ',') > 0 OR (? <> 0 AND (IFNULL(InjuredDaysRemaining, 0) > 0 "
             "OR IFNULL(InjuryDate, '') <> '0' OR IFNULL(InjuredDays, 0) <> 0 OR IFNULL(InjuryNbrDate, 0) <> 0)))")
-            .arg(sql.read, ctx.injuries ? InjurySelect : QString(), extraColumns, quoteIdentifier(table)),
+            .arg(sql.read, ctx.injuries ? InjurySelect : QString(), extraColumns, quoteIdentifier(table),
+                ctx.tourney ? QStringLiteral("0") : QStringLiteral("CombinedPlayerID")),
         {teamId, idList(playing), ctx.injuries});
     QHash<qint32, int> rowOfPlayer;
     for (int r = 0; r < rs.recordCount(); ++r) {

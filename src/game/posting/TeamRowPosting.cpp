@@ -105,8 +105,10 @@ std::int64_t& roundCounter(TeamSeasonRow& row, int round, bool losersBracket, bo
 
 std::optional<TeamSeasonRow> readTeamRow(const PostingContext& ctx, std::int32_t teamIdx)
 {
-    Recordset rs = ctx.db.openRecordset(QStringLiteral("SELECT teamID, divIdx, %1 FROM %2 WHERE TeamIdx = ?")
-                                            .arg(teamSql(ctx.tourney).select, quoteIdentifier(ctx.tables.teams)),
+    // The tournament's team table has no division; its games count no division record.
+    Recordset rs = ctx.db.openRecordset(QStringLiteral("SELECT teamID, %1, %2 FROM %3 WHERE TeamIdx = ?")
+                                            .arg(ctx.tourney ? QStringLiteral("0") : QStringLiteral("divIdx"),
+                                                teamSql(ctx.tourney).select, quoteIdentifier(ctx.tables.teams)),
         {teamIdx});
     if (rs.recordCount() != 1)
         return std::nullopt;

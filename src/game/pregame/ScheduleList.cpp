@@ -1,6 +1,7 @@
 // Reading the schedule and listing a day's games.
 #include "game/pregame/ScheduleList.h"
 
+#include "data/TourneyTables.h"
 #include "data/roster/TeamList.h"
 #include "game/seams/GameFiles.h"
 #include "platform/db/Database.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int TourneyScheduleOlderFields = 104;
-constexpr int TourneyTeamsOlderFields = 73;
 constexpr std::uint32_t PlayedTeamColour = 0xFFFF80; // pale cyan
 constexpr std::uint32_t SavedGameTeamColour = 0xFFFFFF; // white
 constexpr int TeamColumnWidth = 2700;
@@ -22,18 +21,6 @@ constexpr int GridRows = 13;
 constexpr int GamesBeforeGrowing = 10;
 
 const QString DateOrder = QLatin1String(ScheduleDateOrder);
-
-void appendMissingTourneyFields(Database& db)
-{
-    if (db.fieldCount(QStringLiteral("TourneySchedule")) == TourneyScheduleOlderFields) {
-        db.appendField(QStringLiteral("TourneySchedule"), {QStringLiteral("AdvanceToSeriesNbrL"), FieldType::Byte});
-        db.appendField(QStringLiteral("TourneySchedule"), {QStringLiteral("LosersBracket"), FieldType::Boolean});
-    }
-    if (db.fieldCount(QStringLiteral("TourneyTeams")) == TourneyTeamsOlderFields)
-        for (const char* field :
-            {"LRound1W", "LRound1L", "LRound2W", "LRound2L", "LRound3W", "LRound3L", "LRound4W", "LRound4L"})
-            db.appendField(QStringLiteral("TourneyTeams"), {QLatin1String(field), FieldType::Byte});
-}
 
 QDate readDate(const Value& value)
 {

@@ -48,6 +48,8 @@ TEST_F(StatsResetTest, ASeasonResetClearsTheSeasonAndKeepsTheTournament)
         {batter});
     db().execute("UPDATE LeagueRules SET NextResultsFile = 12");
     SeasonBuilder(db()).makeTournament({"AAA"});
+    db().execute("UPDATE TourneyTeams SET W = 50");
+    db().execute("UPDATE TourneyBatters SET AB = 300");
     addLogRows(false);
     addLogRows(true);
     for (const char* name : {"BoxScoreAAA@BBB1.htm", "scoresheetAAA@BBB1.txt", "GameResultsAAA@BBB1.xls",
@@ -85,15 +87,7 @@ TEST_F(StatsResetTest, ASeasonResetClearsTheSeasonAndKeepsTheTournament)
 TEST_F(StatsResetTest, APostSeasonResetKeepsRestAndItsOwnFilesGo)
 {
     SeasonBuilder(db()).makeTournament({"AAA"});
-    for (const char* bracket : {"", "L"})
-        for (int round = 1; round <= 4; ++round)
-            for (const char* result : {"W", "L"})
-                db().appendField("TourneyTeams",
-                    {QStringLiteral("%1Round%2%3").arg(bracket).arg(round).arg(result), FieldType::Byte, 0, Value(2)});
-    TableDef fielding = db().tableDef("FieldingStats");
-    fielding.name = "TourneyFieldingStats";
-    db().createTable(fielding);
-    db().execute("UPDATE TourneyTeams SET W = 5, Games = 7, HomeWins = 2");
+    db().execute("UPDATE TourneyTeams SET W = 5, Games = 7, HomeWins = 2, Round2W = 2, LRound4L = 2");
     db().execute("UPDATE TourneyPitchers SET PitcherRestDays = 2, PitchedOnDay = 280, IPOutsToday = 4, W = 3");
     addLogRows(false);
     addLogRows(true);
@@ -166,9 +160,6 @@ TEST_F(StatsResetTest, ATeamsFieldingLinesComeFromTheTableItsViewShows)
     EXPECT_EQ(lines[0].GreatDefensivePlays, 0) << "none stored reads 0";
     EXPECT_EQ(lines[1].GreatDefensivePlays, 2);
 
-    TableDef tournament = db().tableDef("FieldingStats");
-    tournament.name = "TourneyFieldingStats";
-    db().createTable(tournament);
     EXPECT_TRUE(LoadTeamFieldingStats(db(), "AAA", -1, 0).empty()) << "the post-season view shows the tournament's";
     EXPECT_EQ(LoadTeamFieldingStats(db(), "AAA", -1, -1).size(), 2u) << "a one-player run reads the season's";
 }

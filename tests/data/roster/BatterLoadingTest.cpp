@@ -254,9 +254,10 @@ TEST_F(BatterLoading, TournamentStatisticsAreLaidOverTheSeasons)
         "AAA", "Star", {{"AB", 500}, {"HR", 40}, {"vsLeftAB", 150}, {"BBRating", 70}, {"InjuredDaysRemaining", 2}});
     season.addBatter("AAA", "Bench", {{"AB", 50}});
     season.addBatter("BBB", "Other", {{"AB", 450}});
+    season.addTeam("AAA", "Aces");
     season.makeTournament({"AAA"});
-    season.update("TourneyBatters", "playerID", star,
-        {{"AB", 20}, {"HR", 3}, {"vsLeftAB", 6}, {"InjuredDaysRemaining", 5}, {"BBRating", 10}});
+    season.update(
+        "TourneyBatters", "playerID", star, {{"AB", 20}, {"HR", 3}, {"vsLeftAB", 6}, {"InjuredDaysRemaining", 5}});
     db->execute("DELETE FROM TourneyBatters WHERE playerName = 'Bench'");
 
     rules.ShowPostSeasonStats = -1;
@@ -281,6 +282,7 @@ TEST_F(BatterLoading, TournamentStatisticsAreLaidOverTheSeasons)
 
 TEST_F(BatterLoading, AnEmptyTeamNeedsNoTournamentTable)
 {
+    db->dropTable("TourneyBatters"); // a season whose upgrade could not add it
     rules.ShowPostSeasonStats = -1;
     EXPECT_TRUE(load("AAA").empty());
     season.addBatter("AAA", "Star");

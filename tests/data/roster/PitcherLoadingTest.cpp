@@ -136,6 +136,7 @@ TEST_F(PitcherLoading, TournamentStatisticsAndRestAreLaidOver)
     const qint32 ace = season.addPitcher("AAA", "Ace",
         {{"Games", 30}, {"W", 15}, {"PitcherRestDays", 2}, {"PitchedOnDay", 200}, {"PitcherAutoOuts", 4}});
     season.addPitcher("AAA", "Mop Up", {{"Games", 40}, {"PitcherRestDays", 1}});
+    season.addTeam("AAA", "Aces");
     season.makeTournament({"AAA"});
     season.update("TourneyPitchers", "playerID", ace,
         {{"playerName", "Ace Tourney  "}, {"Games", 2}, {"W", 1}, {"PitcherRestDays", 4}, {"PitchedOnDay", 3},

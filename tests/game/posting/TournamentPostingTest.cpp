@@ -3,7 +3,6 @@
 #include "PostingFixture.h"
 
 #include "game/posting/BracketAdvance.h"
-#include "platform/db/TableDef.h"
 
 namespace posting_tests {
 namespace {
@@ -14,23 +13,6 @@ protected:
     {
         PostingFixture::SetUp();
         SeasonBuilder(db()).makeTournament({"VIS", "HOM"});
-        for (const char* bracket : {"", "L"})
-            for (int round = 1; round <= 4; ++round)
-                for (const char* result : {"W", "L"})
-                    db().appendField("TourneyTeams",
-                        {QStringLiteral("%1Round%2%3").arg(bracket).arg(round).arg(result), FieldType::Byte, 0,
-                            Value(0)});
-        TableDef fielding = db().tableDef("FieldingStats");
-        fielding.name = "TourneyFieldingStats";
-        db().createTable(fielding);
-        TableDef schedule = db().tableDef("Schedule");
-        schedule.name = "TourneySchedule";
-        for (const char* name : {"SeriesNbr", "AdvanceToSeriesNbr", "AdvanceToSeriesNbrL", "TourneyRound",
-                 "NbrOfRounds", "GamesNeededToWin"})
-            schedule.fields.push_back({name, FieldType::Byte, 0, Value(0)});
-        for (const char* name : {"LosersBracket", "GameNotNeeded"})
-            schedule.fields.push_back({name, FieldType::Boolean, 0, Value(false)});
-        db().createTable(schedule);
 
         program->rules.TourneyMode = -1;
         program->rules.TourneyType = "T";
@@ -52,13 +34,15 @@ protected:
 
     qint32 tourneyGame(int series, const char* date, qint32 visitorIdx, qint32 homeIdx, bool played)
     {
-        db().execute("INSERT INTO TourneySchedule (GameDate, VisitorTeamIndex, HomeTeamIndex, SeriesNbr, Played) "
-                     "VALUES (?, ?, ?, ?, ?)",
-            {date, visitorIdx, homeIdx, series, played});
-        return qint32(db().lastInsertRowId());
+        const qint32 gameId = ++lastTourneyGameId;
+        db().execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, SeriesNbr, "
+                     "Played) VALUES (?, ?, ?, ?, ?, ?)",
+            {gameId, date, visitorIdx, homeIdx, series, played});
+        return gameId;
     }
 
     qint32 tourneyGameId = 0;
+    qint32 lastTourneyGameId = 100;
 };
 
 TEST_F(TournamentPostingTest, TheGameGoesToTheTournamentTablesAndItsDecidedSeriesMovesTheBracket)

@@ -46,6 +46,8 @@ protected:
 // A tournament schedule of the older layout: the fields read, then unused fields up to 104.
 void makeOlderTourneyTables(Database& db)
 {
+    db.dropTable("TourneySchedule");
+    db.dropTable("TourneyTeams");
     TableDef schedule;
     schedule.name = "TourneySchedule";
     schedule.fields = {counterField("GameID"), plainField("GameDate", FieldType::Text, 10),

@@ -149,7 +149,7 @@ TEST_F(LeagueOrganiserWindow, ASaveThatFailsKeepsTheWindowAndItsChanges)
 
 TEST_F(LeagueOrganiserWindow, InTournamentModeTheTournamentTeamsStandInTheFirstList)
 {
-    season.makeTournament({"ATL", "CAL"});
+    season.makeTournament({"CAL", "ATL"}); // the bracket's slot order
     CheckActiveSeason(*program);
     program->rules.TourneyMode = -1;
     open();

@@ -144,18 +144,11 @@ TEST_F(ExportRunTest, AFailureMarksNothingAndLeavesTheEarlierArchive)
 
 TEST_F(ExportRunTest, TournamentGamesTakeTheirBracketAndOnlyTheirOwnLines)
 {
-    TableDef schedule = db().tableDef("Schedule");
-    schedule.name = "TourneySchedule";
-    for (const char* name :
-        {"SeriesNbr", "AdvanceToSeriesNbr", "AdvanceToSeriesNbrL", "TourneyRound", "GamesNeededToWin"})
-        schedule.fields.push_back({name, FieldType::Byte, 0, Value()});
-    schedule.fields.push_back({"LosersBracket", FieldType::Boolean, 0, Value(false)});
-    db().createTable(schedule);
     // Game 1 of the season and game 1 of the tournament share the game logs.
     const qint32 seasonGame = playedGame("04/08/1985", {{"DivGame", true}});
-    db().execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, Played, DivGame, "
-                 "SeriesNbr, AdvanceToSeriesNbr, TourneyRound, GamesNeededToWin, LosersBracket) "
-                 "VALUES (?, '10/01/1985', ?, ?, 1, 1, 3, 5, 2, 2, 1)",
+    db().execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, Played, SeriesNbr, "
+                 "AdvanceToSeriesNbr, AdvanceToSeriesNbrL, TourneyRound, GamesNeededToWin, LosersBracket) "
+                 "VALUES (?, '10/01/1985', ?, ?, 1, 3, 5, NULL, 2, 2, 1)",
         {seasonGame, cal, bos});
     batterLine(seasonGame, "04/08/1985", "BOS", 11, 4);
     batterLine(seasonGame, "10/01/1985", "CAL", 21, 3, true);
@@ -174,7 +167,7 @@ TEST_F(ExportRunTest, TournamentGamesTakeTheirBracketAndOnlyTheirOwnLines)
     const ScheduleExportRecord& game = files.ImportedGames.at(0);
     EXPECT_EQ(game.GameDate, QStringLiteral("10/01/1985"));
     EXPECT_EQ(game.VisitorTeamIndex, cal);
-    EXPECT_EQ(game.DivGame, 0);
+    EXPECT_EQ(game.DivGame, 0); // the tournament's schedule has none
     EXPECT_EQ(game.SeriesNbr, 3);
     EXPECT_EQ(game.AdvanceToSeriesNbr, 5);
     EXPECT_EQ(game.AdvanceToSeriesNbrL, 0); // Null
