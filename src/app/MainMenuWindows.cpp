@@ -23,6 +23,7 @@
 #include "transfer/games/windows/frmExportGames.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
+#include "transfer/teamimport/windows/frmImportTeam.h"
 #include "ui/controls/aboutdialog.h"
 
 #include <QPointer>
@@ -51,6 +52,8 @@ OrganiserLinks organiserLinks()
     links.windows[QStringLiteral("frmSetYear")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmSetYear(program, [&organiser] { organiser.returnToOrganiser(); });
     };
+    links.windows[QStringLiteral("frmImportTeam")]
+        = [](Program& program, LeagueOrganiser& organiser) { return new frmImportTeam(program, organiser); };
     links.ResetLeagueStats = ResetLeagueStats;
     links.ResetScheduleResults = ResetScheduleResults;
     links.ReduceRestAndInjuries = ReduceRestAndInjuries;
