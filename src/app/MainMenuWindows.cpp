@@ -14,6 +14,7 @@
 #include "league/seasons/windows/frmSeasons.h"
 #include "league/team/windows/frmTeam.h"
 #include "program/Program.h"
+#include "reports/windows/frmStandings.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "settings/rules/windows/frmSetYear.h"
 #include "settings/rules/windows/frmSettingsLeague.h"
@@ -64,7 +65,11 @@ OrganiserLinks organiserLinks()
 // report windows' links to a window are available once it is registered here:
 //     registerReportWindow(main, ReportKind::Standings,
 //         [](Program& program, ReportWindows& reports) { return new frmStandings(program, reports); });
-void registerReportWindows([[maybe_unused]] frmMain& main) { }
+void registerReportWindows(frmMain& main)
+{
+    registerReportWindow(main, ReportKind::Standings,
+        [](Program& program, ReportWindows& reports) { return new frmStandings(program, reports); });
+}
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on
 // its Cancel, the game screen on a saved game they offer, the game screen's report links and its

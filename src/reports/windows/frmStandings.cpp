@@ -1,0 +1,187 @@
+// The standings window.
+#include "reports/windows/frmStandings.h"
+
+#include "data/roster/LeaguesAndDivisions.h"
+#include "league/seasons/SeasonPaths.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/ui/GridTableModel.h"
+#include "platform/xlsx/XlsxWriter.h"
+#include "program/Program.h"
+#include "reports/standings/StandingsPage.h"
+#include "reports/standings/StandingsWriters.h"
+#include "reports/windows/ReportLinkLabel.h"
+#include "reports/windows/StandingsGrid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
+
+namespace {
+
+// Design places of the four blocks: title label, then grid.
+constexpr QPoint LabelAt[4] = {{300, 1080}, {7920, 1080}, {300, 5400}, {7920, 5400}};
+constexpr QPoint GridAt[4] = {{360, 1440}, {7920, 1440}, {360, 5640}, {7920, 5640}};
+
+QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+frmStandings::frmStandings(Program& program, ReportWindows& reports)
+    : ReportWindow(program, reports,
+        {ReportKind::Standings,
+            QStringLiteral("Tarquel PC Baseball - Standings:  ") + program.season.ActiveSeasonName
+                + QStringLiteral(" Season"),
+            QSize(15510, 10935), &ScreenSettings::StandingsS})
+    , lblHeader(new QLabel(program.season.ActiveSeasonName + QStringLiteral(" Standings"), this))
+    , tabStandings(new QTabBar(this))
+    , chkUseGameSettingsReportColors(checkBox(
+          QStringLiteral("chkUseGameSettingsReportColors"), QStringLiteral("Use Report Grid Colors for Export"), this))
+    , chkExpanded(checkBox(QStringLiteral("chkExpanded"), QStringLiteral("Expanded Standings"), this))
+    , chkOneLeague(checkBox(QStringLiteral("chkOneLeague"), QStringLiteral("Show as 1-league Standings"), this))
+    , chkExportExcel(new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export to &Excel"), this))
+    , chkExportHTML(new CommandButton(QStringLiteral("chkExportHTML"), QStringLiteral("Export to &HTML"), this))
+    , chkExportText(new CommandButton(QStringLiteral("chkExportText"), QStringLiteral("Export to &Text"), this))
+    , chkPrint(new CommandButton(QStringLiteral("chkPrint"), QStringLiteral("&Print"), this))
+{
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader->setAlignment(Qt::AlignCenter);
+    QFont headerFont(QStringLiteral("Arial"), 12, QFont::Bold);
+    lblHeader->setFont(headerFont);
+    place(lblHeader, 4680, 0, 4080, 375);
+    tabStandings->setObjectName(QStringLiteral("tabStandings"));
+    place(tabStandings, 3000, 450, 7800, 375);
+    for (int at = 0; at < 4; ++at) {
+        lblDivision[at] = new QLabel(this);
+        lblDivision[at]->setObjectName(QStringLiteral("lblDivision%1").arg(at));
+        lblDivision[at]->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Bold));
+        place(lblDivision[at], LabelAt[at].x(), LabelAt[at].y(), 3600, 255);
+        tables[at] = new GridTableModel(this);
+        grdStandings[at] = new GridView(this, tables[at]);
+        grdStandings[at]->setObjectName(QStringLiteral("grdStandings%1").arg(at));
+        applyGridColours(*grdStandings[at]);
+        place(grdStandings[at], GridAt[at].x(), GridAt[at].y(), 6015, 3615);
+        lblDivision[at]->hide();
+        grdStandings[at]->hide();
+    }
+    place(chkUseGameSettingsReportColors, 600, 9900, 3600, 255);
+    place(chkExpanded, 600, 10200, 2600, 255);
+    place(chkOneLeague, 600, 10500, 3000, 255);
+    chkExpanded->setChecked(true);
+    chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
+    const int buttonX[] = {3300, 5100, 6900, 8700};
+    CommandButton* const buttons[] = {chkExportExcel, chkExportHTML, chkExportText, chkPrint};
+    for (int at = 0; at < 4; ++at) {
+        place(buttons[at], buttonX[at], 10200, 1500, 600);
+        addCommand(buttons[at]);
+    }
+    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    place(cmdCancel, 10500, 10200, 1500, 600);
+    place(lblProgress, 3300, 9720, 5000, 255);
+    lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),
+        ReportKind::BattingLeaders, 12300, 9720);
+    lblLeadersPitching = addReportLink(QStringLiteral("lblLeadersPitching"), QStringLiteral("Pitching Leaders"),
+        ReportKind::PitchingLeaders, 12300, 9960);
+    lblTeamStats = addReportLink(
+        QStringLiteral("lblTeamStats"), QStringLiteral("Team Stats"), ReportKind::TeamStats, 12300, 10200);
+    lblLeagueStats = addReportLink(
+        QStringLiteral("lblLeagueStats"), QStringLiteral("League Stats"), ReportKind::LeagueStats, 12300, 10440);
+
+    Database& db = seasonDatabase(program);
+    leagues_ = readLeagues(db);
+    tabs_ = standingsLeagueTabs(int(leagues_.size()), int(readDivisions(db).size()));
+    if (tabs_) {
+        for (const LeagueEntry& league : leagues_)
+            tabStandings->addTab(league.lgName);
+        tabStandings->setCurrentIndex(0);
+    }
+    tabStandings->setVisible(tabs_);
+
+    connect(tabStandings, &QTabBar::currentChanged, this, &frmStandings::refresh);
+    connect(chkExpanded, &QCheckBox::toggled, this, &frmStandings::refresh);
+    connect(chkOneLeague, &QCheckBox::toggled, this, &frmStandings::refresh);
+    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
+    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
+    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
+    connect(chkPrint, &QPushButton::clicked, this, &frmStandings::print);
+}
+
+QString frmStandings::seasonName() const
+{
+    return program_.season.ActiveSeasonName;
+}
+
+StandingsModel frmStandings::shownModel() const
+{
+    StandingsOptions options;
+    if (tabs_)
+        options.tabLeague = std::max(0, tabStandings->currentIndex());
+    options.oneLeague = chkOneLeague->isChecked();
+    return buildStandings(seasonDatabase(program_), options);
+}
+
+void frmStandings::refresh()
+{
+    const StandingsModel model = shownModel();
+    const bool expanded = chkExpanded->isChecked();
+    const bool numbered = chkOneLeague->isChecked();
+    const ReportColours colours = gridColours();
+    for (std::size_t at = 0; at < grdStandings.size(); ++at) {
+        const bool shown = at < model.blocks.size();
+        lblDivision[at]->setVisible(shown);
+        grdStandings[at]->setVisible(shown);
+        if (!shown)
+            continue;
+        lblDivision[at]->setText(model.blocks[at].title);
+        tables[at]->show(standingsGrid(model.blocks[at], expanded, numbered, colours));
+        grdStandings[at]->applySizes();
+    }
+}
+
+void frmStandings::exportAs(ExportKind kind)
+{
+    ExportSpec spec;
+    spec.command = QStringLiteral("Export Standings");
+    spec.folder = seasonFolderPath(program_.app.DataPath, seasonName());
+    QString proposed = seasonName();
+    if (tabs_ && tabStandings->currentIndex() >= 0 && tabStandings->currentIndex() < int(leagues_.size()))
+        proposed += QLatin1Char('_') + leagues_[std::size_t(tabStandings->currentIndex())].shortName;
+    spec.proposedName = proposed + QStringLiteral("_Standings");
+    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
+        : kind == ExportKind::Html                      ? QStringLiteral("htm")
+                                                        : QStringLiteral("txt");
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export Standings (*.%1)|*.%1").arg(extension);
+    spec.questionLine = QStringLiteral("Click Yes to Export Standings to an existing file, otherwise Click No.");
+    spec.errorLocation = QStringLiteral("frmStandings,Export,");
+    const bool coloured = chkUseGameSettingsReportColors->isChecked();
+    const ReportColours colours = gridColours();
+    runExport(spec, QStringLiteral("Exporting Standings - Please Wait ..."), [&]() -> ExportBytes {
+        const StandingsModel model = shownModel();
+        if (kind == ExportKind::Excel) {
+            XlsxOutSheet sheet(QStringLiteral("Standings"));
+            writeStandingsXlsx(model, Place::Window, coloured ? std::optional(colours) : std::nullopt, sheet);
+            XlsxWriteResult result = xlsxWorkbookBytes({sheet});
+            return {result.bytes, result.error};
+        }
+        ResultLines lines;
+        if (kind == ExportKind::Html)
+            writeStandingsPage(model, seasonName(),
+                coloured ? std::optional(htmlColoursOf(colours.back, colours.fore)) : std::nullopt, lines);
+        else
+            writeStandingsText(model, lines);
+        return {lines.bytes(), {}};
+    });
+}
+
+void frmStandings::print()
+{
+    runPrint(QStringLiteral("Print Standings"),
+        {PageOrientation::Landscape, 0.5,
+            {chkExpanded, chkOneLeague, chkPrint, chkExportExcel, chkExportHTML, chkExportText, cmdCancel,
+                tabStandings}});
+}

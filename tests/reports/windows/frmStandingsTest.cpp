@@ -1,0 +1,159 @@
+// The standings window offscreen: blocks and tabs, the expanded columns and the one-league list,
+// an export through the recording dialogs, and print through the recording printer.
+#include "reports/windows/frmStandings.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/ui/GridTableModel.h"
+#include "program/Program.h"
+#include "reports/standings/StandingsWriters.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StandingsWindow : public ::testing::Test {
+protected:
+    StandingsWindow()
+        : program(folder.makeProgram())
+    {
+        program->mainMenu = &menu;
+        program->season.ActiveSeasonName = "1985 Season";
+        program->season.SeasonDb = Database::open(folder.addSeason("1985 Season", true));
+        reports.registerWindow(ReportKind::Standings,
+            [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmStandings(p, r); });
+    }
+    ~StandingsWindow() override
+    {
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Two leagues of `divisions` divisions, two teams in each division.
+    void season(int divisions)
+    {
+        SeasonBuilder builder(*program->season.SeasonDb);
+        builder.addLeague(1, "American League", "AL");
+        builder.addLeague(2, "National League", "NL");
+        int divIdx = 0;
+        for (int lgIdx = 1; lgIdx <= 2; ++lgIdx)
+            for (int at = 0; at < divisions; ++at) {
+                ++divIdx;
+                builder.addDivision(divIdx, QStringLiteral("Division %1").arg(divIdx), lgIdx);
+                for (int w : {6, 4})
+                    builder.addTeam(QStringLiteral("T%1%2").arg(divIdx).arg(w),
+                        QStringLiteral("Team %1-%2").arg(divIdx).arg(w),
+                        {{"lgIdx", lgIdx}, {"divIdx", divIdx}, {"W", w}, {"L", 10 - w}, {"Pct", w / 10.0}});
+            }
+    }
+
+    frmStandings* open() { return static_cast<frmStandings*>(reports.show(*program, ReportKind::Standings)); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    RecordingMainMenu menu;
+    ReportWindows reports;
+};
+
+TEST_F(StandingsWindow, ShowsABlockPerDivisionExpandedOrNotAndTheOneLeagueList)
+{
+    season(2);
+    frmStandings* window = open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Standings:  1985 Season Season");
+    EXPECT_EQ(window->lblHeader->text(), "1985 Season Standings");
+    EXPECT_FALSE(window->tabStandings->isVisibleTo(window));
+    for (int at = 0; at < 4; ++at)
+        EXPECT_TRUE(window->grdStandings[at]->isVisibleTo(window));
+    EXPECT_EQ(window->lblDivision[2]->text(), "National League Division 3");
+    const GridModel& first = window->tables[0]->grid();
+    ASSERT_EQ(first.rows(), 3);
+    EXPECT_EQ(first.cols(), 11);
+    EXPECT_EQ(first.text(0, 9), "Strk");
+    EXPECT_EQ(first.text(1, 0), "Team 1-6");
+    EXPECT_EQ(first.text(1, 4), "");
+    EXPECT_EQ(first.text(2, 3), ".400");
+    EXPECT_EQ(first.text(2, 4), "2");
+
+    window->chkExpanded->setChecked(false);
+    EXPECT_EQ(window->tables[0]->grid().cols(), 7);
+
+    window->chkOneLeague->setChecked(true);
+    EXPECT_TRUE(window->grdStandings[0]->isVisibleTo(window));
+    EXPECT_FALSE(window->grdStandings[1]->isVisibleTo(window));
+    EXPECT_EQ(window->lblDivision[0]->text(), "American League");
+    const GridModel& all = window->tables[0]->grid();
+    ASSERT_EQ(all.rows(), 9);
+    EXPECT_TRUE(all.text(1, 0).startsWith(" 1. Team "));
+    EXPECT_TRUE(all.text(8, 0).startsWith(" 8. Team "));
+}
+
+TEST_F(StandingsWindow, TabsShowOneLeagueAndItsExportIsNamedForIt)
+{
+    season(3);
+    frmStandings* window = open();
+    ASSERT_TRUE(window->tabStandings->isVisibleTo(window));
+    EXPECT_EQ(window->tabStandings->tabText(1), "National League");
+    EXPECT_FALSE(window->grdStandings[3]->isVisibleTo(window));
+    window->tabStandings->setCurrentIndex(1);
+    EXPECT_EQ(window->lblDivision[0]->text(), "National League Division 4");
+
+    const QString path = folder.path() + "/standings.txt";
+    folder.fakes.files->choices = {path};
+    window->chkExportText->click();
+    ASSERT_EQ(folder.fakes.files->asked.size(), 1u);
+    EXPECT_TRUE(folder.fakes.files->asked[0].folder.endsWith("/DATA08/1985 Season/1985 Season_NL_Standings"));
+    ResultLines expected;
+    writeStandingsText(window->shownModel(), expected);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_EQ(written, expected.bytes());
+    EXPECT_TRUE(written.startsWith("National League Division 4   \tWon"));
+    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "success says nothing";
+}
+
+TEST_F(StandingsWindow, HtmlAndWorkbookExportsWriteWholeFiles)
+{
+    season(1);
+    frmStandings* window = open();
+    const QString html = folder.path() + "/standings.htm";
+    const QString workbook = folder.path() + "/standings.xlsx";
+    folder.fakes.files->choices = {html, workbook};
+    window->chkExportHTML->click();
+    window->chkExportExcel->click();
+    QFile page(html);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().startsWith("<HTML>\r\n"));
+    QFile book(workbook);
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(book.readAll().startsWith("PK"));
+    EXPECT_EQ(folder.fakes.files->asked.at(1).filter, "Tarquel PC Baseball Export Standings (*.xlsx)|*.xlsx");
+}
+
+TEST_F(StandingsWindow, PrintsLandscapeAtHalfScaleWithoutItsCommands)
+{
+    season(1);
+    frmStandings* window = open();
+    RecordingPrinting& printer = *folder.fakes.printing;
+    window->chkPrint->click();
+    ASSERT_EQ(printer.printed.size(), 1u);
+    const auto& page = printer.printed[0];
+    EXPECT_EQ(page.orientation, PageOrientation::Landscape);
+    EXPECT_DOUBLE_EQ(page.scale, 0.5);
+    EXPECT_TRUE(page.visibleControls.contains("grdStandings0"));
+    EXPECT_TRUE(page.visibleControls.contains("chkUseGameSettingsReportColors"));
+    for (const char* hidden : {"chkExportExcel", "chkPrint", "cmdCancel", "chkOneLeague"})
+        EXPECT_FALSE(page.visibleControls.contains(hidden)) << hidden;
+    EXPECT_TRUE(window->chkPrint->isVisible());
+}
+
+} // namespace
