@@ -2,7 +2,7 @@
 // not fit one page, the expanded columns, the one-league list, exports and print.
 #pragma once
 
-#include "data/roster/TeamListEntry.h"
+#include "state/roster/TeamListEntry.h"
 #include "reports/standings/StandingsModel.h"
 #include "reports/windows/ReportWindow.h"
 

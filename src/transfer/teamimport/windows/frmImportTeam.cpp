@@ -3,7 +3,7 @@
 
 #include "transfer/teamimport/TeamImport.h"
 
-#include "app/services/RemoveCloseMenu.h"
+#include "ui/services/RemoveCloseMenu.h"
 #include "data/SeasonCaption.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "league/organiser/windows/OrganiserMessages.h"
