@@ -1,0 +1,20 @@
+// Cutting the leader lists into boards.
+#include "reports/leaders/LeaderBoards.h"
+
+LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
+{
+    LeaderLists boards;
+    for (size_t board = 0; board < lists.size(); ++board) {
+        LeaderList& written = boards[board];
+        for (const LeaderEntry& entry : lists[board]) {
+            if (rows != AllLeaders && int(written.size()) >= rows)
+                break;
+            if (lgFilter != 0 && entry.lgIdx != lgFilter)
+                continue;
+            if (!written.empty() && written.back().playerName == entry.playerName)
+                continue;
+            written.push_back(entry);
+        }
+    }
+    return boards;
+}

@@ -1,0 +1,138 @@
+// The leader lists and boards on a small league: players just above and below the minimums,
+// ties at the cut, a traded player with his combined row.
+#include "reports/leaders/LeaderBoards.h"
+
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Batting { Hits = 0, HR = 3, Average = 5, Walks = 11 };
+enum Pitching { Wins = 0, WLPct = 1, ERA = 2, Innings = 6 };
+
+// "name team value" per entry, for readable failures.
+QStringList shown(const LeaderList& list)
+{
+    QStringList rows;
+    for (const LeaderEntry& entry : list)
+        rows << QStringLiteral("%1 %2 %3 lg%4").arg(entry.playerName, entry.teamID, entry.statText).arg(entry.lgIdx);
+    return rows;
+}
+
+class LeaderLists_ : public ::testing::Test {
+protected:
+    LeaderLists_()
+        : db(Database::open(folder.addSeason(QStringLiteral("Leaders"), true)))
+        , season(*db)
+    {
+        season.addTeam("AAA", "Alpha Aces", {{"lgIdx", 1}});
+        season.addTeam("BBB", "Beta Bears", {{"lgIdx", 2}});
+    }
+
+    TestDataFolder folder;
+    std::unique_ptr<Database> db;
+    SeasonBuilder season;
+};
+
+} // namespace
+
+TEST_F(LeaderLists_, BattingListsKeepQualifiersInStoredOrderForTies)
+{
+    // Ten plate appearances qualify.
+    season.addBatter(
+        "AAA", "Just Above", {{"lgIdx", 1}, {"AB", 8}, {"BB", 1}, {"HBP", 1}, {"H", 3}, {"HR", 2}, {"Avg", 0.375}});
+    season.addBatter(
+        "AAA", "Just Below", {{"lgIdx", 1}, {"AB", 8}, {"BB", 1}, {"HBP", 0}, {"H", 4}, {"HR", 2}, {"Avg", 0.5}});
+    season.addBatter("BBB", "No Hits", {{"lgIdx", 2}, {"AB", 30}, {"BB", 0}, {"HBP", 0}, {"Avg", 0.0}});
+    season.addBatter("BBB", "Gone Slugger",
+        {{"lgIdx", 2}, {"AB", 40}, {"H", 20}, {"HR", 9}, {"Avg", 0.5}, {"NoLongerWithTeam", true}});
+    season.addBatter("BBB", "Traded Man", {{"lgIdx", 2}, {"AB", 20}, {"H", 5}, {"HR", 1}, {"Avg", 0.25}});
+    season.addBatter(
+        "998", "Traded Man", {{"lgIdx", 1}, {"ActualTeamID", "BBB"}, {"AB", 40}, {"H", 12}, {"HR", 2}, {"Avg", 0.3}});
+    season.addBatter(
+        "998", "Released Man", {{"lgIdx", 1}, {"ActualTeamID", "f/a"}, {"AB", 12}, {"H", 1}, {"Avg", 0.083}});
+
+    const LeaderLists lists = loadLeaders(*db, Source::Season, LeaderKind::Batting, {.plateAppearances = 10});
+
+    EXPECT_EQ(shown(lists[HR]),
+        QStringList({"Just Above AAA 2 lg1", "Just Below AAA 2 lg1", "Traded Man BBB 2 lg2", "Traded Man BBB 1 lg2"}));
+    EXPECT_EQ(shown(lists[Average]),
+        QStringList({"Just Above AAA .375 lg1", "Traded Man BBB .300 lg2", "Traded Man BBB .250 lg2",
+            "Released Man f/a .083 lg1"}));
+    EXPECT_EQ(shown(lists[Walks]), QStringList({"Just Above AAA 1 lg1", "Just Below AAA 1 lg1"}));
+    EXPECT_EQ(lists[Hits].size(), 5u);
+
+    // With the minimum at 0 (no games yet) every batter with a rate that is not 0 qualifies.
+    const LeaderLists early = loadLeaders(*db, Source::Season, LeaderKind::Batting, {});
+    EXPECT_EQ(early[Average].front().playerName, "Just Below");
+}
+
+TEST_F(LeaderLists_, BoardsCutByLeagueAndLengthAndSkipARepeatedName)
+{
+    const auto entry = [](const char* name, int lgIdx) { return LeaderEntry{name, "AAA", "1", lgIdx}; };
+    LeaderLists lists;
+    lists[HR] = {entry("Ann", 1), entry("Bob", 2), entry("Bob", 2), entry("Cid", 1), entry("Dan", 1), entry("Eve", 1)};
+    lists[Average] = {entry("Ann", 1), entry("Bob", 2), entry("Ann", 1)};
+
+    const auto names = [](const LeaderList& board) {
+        QStringList list;
+        for (const LeaderEntry& e : board)
+            list << e.playerName;
+        return list;
+    };
+    struct Case {
+        int league;
+        int rows;
+        QStringList hr;
+        QStringList average;
+    };
+    const Case cases[] = {
+        {0, 3, {"Ann", "Bob", "Cid"}, {"Ann", "Bob", "Ann"}},
+        {0, AllLeaders, {"Ann", "Bob", "Cid", "Dan", "Eve"}, {"Ann", "Bob", "Ann"}},
+        {1, 3, {"Ann", "Cid", "Dan"}, {"Ann"}}, // Ann twice in a row once Bob is filtered out
+        {2, 3, {"Bob"}, {"Bob"}},
+        {3, 3, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const LeaderLists boards = cutBoards(lists, c.league, c.rows);
+        EXPECT_EQ(names(boards[HR]), c.hr) << c.league << " " << c.rows;
+        EXPECT_EQ(names(boards[Average]), c.average) << c.league << " " << c.rows;
+        EXPECT_TRUE(boards[Hits].empty());
+    }
+}
+
+TEST_F(LeaderLists_, PitchingListsRankErasLowestFirstAndTestOutsAndDecisions)
+{
+    // Minimums: 30 outs, 3 decisions.
+    season.addPitcher(
+        "AAA", "Exactly Enough", {{"lgIdx", 1}, {"W", 2}, {"L", 1}, {"Pct", 0.6667}, {"IPOuts", 30}, {"ERA", 2.45}});
+    season.addPitcher(
+        "AAA", "One Out Short", {{"lgIdx", 1}, {"W", 5}, {"L", 0}, {"Pct", 1.0}, {"IPOuts", 29}, {"ERA", 1.0}});
+    season.addPitcher(
+        "BBB", "Winless", {{"lgIdx", 2}, {"W", 0}, {"L", 3}, {"Pct", 0.0}, {"IPOuts", 100}, {"ERA", 10.5}});
+    season.addPitcher(
+        "BBB", "No Rate", {{"lgIdx", 2}, {"W", 3}, {"L", 0}, {"Pct", Value()}, {"IPOuts", 2}, {"ERA", Value()}});
+
+    const LeaderLists lists = loadLeaders(*db, Source::Season, LeaderKind::Pitching, {.outs = 30, .decisions = 3});
+
+    EXPECT_EQ(shown(lists[ERA]), QStringList({"Exactly Enough AAA 2.45 lg1", "Winless BBB 10.50 lg2"}));
+    EXPECT_EQ(shown(lists[WLPct]),
+        QStringList({"One Out Short AAA 1.000 lg1", "Exactly Enough AAA .667 lg1", "Winless BBB .000 lg2"}));
+    EXPECT_EQ(
+        shown(lists[Wins]), QStringList({"One Out Short AAA 5 lg1", "No Rate BBB 3 lg2", "Exactly Enough AAA 2 lg1"}));
+    EXPECT_EQ(shown(lists[Innings]),
+        QStringList(
+            {"Winless BBB 33.1 lg2", "Exactly Enough AAA 10 lg1", "One Out Short AAA 9.2 lg1", "No Rate BBB 0.2 lg2"}));
+}
+
+TEST_F(LeaderLists_, TournamentReadsOnlyItsOwnTables)
+{
+    season.addBatter("AAA", "Season Star", {{"lgIdx", 1}, {"HR", 30}});
+    season.makeTournament({"AAA"});
+    season.update("TourneyBatters", "playerName", "Season Star", {{"HR", 1}});
+
+    EXPECT_EQ(loadLeaders(*db, Source::Tournament, LeaderKind::Batting, {})[HR].front().statText, "1");
+    EXPECT_EQ(loadLeaders(*db, Source::Season, LeaderKind::Batting, {})[HR].front().statText, "30");
+}
