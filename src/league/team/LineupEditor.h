@@ -3,9 +3,9 @@
 // make. Nothing is written to the season until the records are saved.
 #pragma once
 
-#include "data/roster/BatterRecord.h"
-#include "data/roster/LineupRecord.h"
-#include "data/roster/PitcherRecord.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/LineupRecord.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <QString>
 #include <QStringList>

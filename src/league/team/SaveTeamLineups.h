@@ -1,7 +1,7 @@
 // Saving the lineup editor's records of a team to its Lineups rows.
 #pragma once
 
-#include "data/roster/LineupRecord.h"
+#include "state/roster/LineupRecord.h"
 
 #include <QString>
 
