@@ -4,8 +4,8 @@
 // regenerates the record; read the difference before committing it:
 //     TARQUEL_UPDATE_GOLDENS=1 build/tests/game_tests --gtest_filter='HeadlessGolden.*'
 #include "game/save/SavedGame.h"
-#include "state/game/GameState.h"
 #include "program/Program.h"
+#include "state/game/GameState.h"
 #include "support/HeadlessGame.h"
 #include "support/HeadlessRuleSets.h"
 
@@ -29,6 +29,19 @@ QString goldenPath()
 QString digest(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// The saved file names the program's own files by their full path, and its last line is a checksum
+// over them: both depend on where the tree is checked out, so the digest leaves them out.
+QByteArray checkoutFreeSavedFile(QByteArray bytes)
+{
+    const QByteArray testData(TARQUEL_TEST_DATA);
+    const QByteArray checkout = testData.left(testData.size() - qsizetype(sizeof("/tests/data") - 1));
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (const qsizetype lastLine = bytes.lastIndexOf('\n'); lastLine >= 0)
+        bytes.truncate(lastLine + 1);
+    return bytes.replace(checkout, "<checkout>");
 }
 
 template <typename... Values> void line(QTextStream& out, const Values&... values)
@@ -84,7 +97,7 @@ QStringList playGoldenGames()
                 return;
             }
             if (++plays == SavedAtPlay)
-                savedDigest = digest(FormatSavedGame(program, std::nullopt, 0.0f));
+                savedDigest = digest(checkoutFreeSavedFile(FormatSavedGame(program, std::nullopt, 0.0f)));
         });
         for (int k = 0; k < SeedsPerRuleSet; ++k) {
             narrative.clear();
