@@ -135,7 +135,7 @@ TEST(Messages, EveryCodeRoundTrips)
         ASSERT_TRUE(back.ok()) << text.toStdString() << ": " << back.error().reason.toStdString();
         EXPECT_EQ(back.value(), message) << text.toStdString();
     }
-    // The texts the other Parts rely on stay those bytes.
+    // The texts the other copy reads stay those bytes.
     EXPECT_EQ(encodeMessage(BaseRunners{3, 0, 1}), QByteArray("GBR,3,0,1,"));
     EXPECT_EQ(encodeMessage(BareMessage{MessageCode::ACK}), QByteArray("ACK,"));
     EXPECT_EQ(encodeMessage(Hello{}), QByteArray("OK,1,"));

@@ -16,7 +16,7 @@ Source reportWindowSource(const ReturnFlags& flags, qint16 tourneyMode);
 // results, injuries, notable games, the export window).
 Source tourneyWindowSource(const ReturnFlags& flags);
 
-// The places differ by the Part that specifies each; the model is the same.
+// Where a report is shown: each place has its own layout; the model is the same.
 enum class Place { Window, Export, WebSite, Guest };
 
 // The tables of a source: the season's, or their tournament twins.

@@ -1,5 +1,5 @@
 // The rows a player's move and the team import write: each list names fields of its table in the
-// number its Part gives; the moved rows copy the stored row with the move's values in place of
+// order the move writes them; the moved rows copy the stored row with the move's values in place of
 // some; a move's rows are one transaction that a failure leaves undone; the import copies another
 // season's rows as stored.
 #include "league/moves/PlayerRowWriter.h"
