@@ -80,6 +80,14 @@ void LineupEditor::showDepthChart(const QString& position)
     showRecord(findFrom(BattingLineupCount, QStringLiteral("D"), depthPosition_));
 }
 
+void LineupEditor::reset()
+{
+    kind_.clear();
+    clearRows();
+    shown_.reset();
+    changed_ = false;
+}
+
 void LineupEditor::clearRows()
 {
     rows_.fill({});

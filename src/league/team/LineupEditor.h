@@ -63,6 +63,9 @@ public:
     void showKind(const QString& kind);
     void chooseLineup(qint32 lineupID);
     void showDepthChart(const QString& position);
+    // No kind and no record shown, as when the team's records are read again; the chosen lineup
+    // is kept.
+    void reset();
 
     const QString& kind() const { return kind_; }
     std::optional<std::size_t> shownRecord() const { return shown_; }

@@ -5,6 +5,7 @@
 #include "data/SeasonActivation.h"
 #include "data/actual/ActualStats.h"
 #include "data/roster/RosterLoading.h"
+#include "league/team/windows/TeamLineupPanel.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -107,6 +108,7 @@ frmTeam::frmTeam(Program& program, TeamScreenLinks links, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     layOut();
     connectControls();
+    lineupPanel_ = new TeamLineupPanel(program, *this);
     load();
 }
 
@@ -194,6 +196,7 @@ void frmTeam::load()
         if (loadCurrentTeam()) {
             loadRoster();
             LoadTeamLineups(program_);
+            lineupPanel_->reset();
             buildPreferredView();
         }
     } else {
@@ -262,6 +265,7 @@ void frmTeam::buildPreferredView()
 void frmTeam::BuildTeamScreen()
 {
     LoadTeamLineups(program_);
+    lineupPanel_->reset();
     buildPreferredView();
     lblShowByPos->hide();
     cmbShowByPos->hide();
@@ -307,6 +311,7 @@ void frmTeam::cmbTeams_Click(int index)
         return;
     }
     rosterState_.options.ShowByPosition.clear();
+    lineupPanel_->teamChanged();
     loadRoster();
     BuildTeamScreen();
 }
@@ -327,7 +332,7 @@ bool frmTeam::confirmLeavingLineups()
     if (answer == MsgAnswer::Cancel)
         return false;
     // A save that failed keeps the screen and its changes.
-    if (answer == MsgAnswer::Yes && links_.saveLineups && !links_.saveLineups(*this))
+    if (answer == MsgAnswer::Yes && !(links_.saveLineups ? links_.saveLineups(*this) : lineupPanel_->save()))
         return false;
     return true;
 }

@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabBar;
+class TeamLineupPanel;
 class frmTeam;
 struct Program;
 
@@ -29,7 +30,8 @@ struct TeamScreenLinks {
     // Shows the opener again when the screen was not opened from the main menu (the league
     // organiser).
     std::function<void()> returnToOpener;
-    // Saves the team's edited lineup records (the lineup editor's save); false keeps the screen.
+    // Saves the team's edited lineup records in place of the lineup editor's own save; false keeps
+    // the screen.
     std::function<bool(frmTeam&)> saveLineups;
     // Opens the player settings of CurrentPlayerID; the screen is disabled until it returns.
     std::function<QWidget*(Program&, frmTeam&)> playerInfo;
@@ -55,6 +57,11 @@ public:
     // The lineup editor marks its changes; leaving or choosing another team then asks to save.
     void setLineupsChanged(bool changed);
     bool lineupsChanged() const { return LineupsChanged; }
+    // Before anything that would drop unsaved lineup changes: asks "Team Lineups and Depth" and
+    // saves on Yes. False when the user stays (Cancel, or a save that failed).
+    bool confirmLeavingLineups();
+    // The lineup editor: its controls, its records and its save.
+    TeamLineupPanel& lineupEditor() const { return *lineupPanel_; }
 
     const ScreenTeam& team() const { return team_; }
     std::optional<RosterViewKind> shownView() const { return rosterState_.current(); }
@@ -106,9 +113,6 @@ private:
     GridView* gridOf(RosterViewKind kind) const;
     void SizeRosterGrids();
 
-    // Asks to save changed lineups; false when the user stays (or the save failed).
-    bool confirmLeavingLineups();
-
     void cmbTeams_Click(int index);
     void tabRoster_Click(int tab);
     void cmbShowByPos_Click(int index);
@@ -133,4 +137,5 @@ private:
     int gridWidth_ = 0; // twips, of the grid shown
     int ScreenWidthPixels = 0;
     std::optional<RosterPick> dragged_;
+    TeamLineupPanel* lineupPanel_ = nullptr;
 };
