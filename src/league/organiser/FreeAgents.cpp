@@ -8,6 +8,7 @@
 namespace {
 
 const QString FreeAgentTeamID = QStringLiteral("999");
+const QString CombinedStatsTeamID = QStringLiteral("998");
 
 bool hasRows(Database& db, const QString& table)
 {
@@ -34,8 +35,23 @@ FreeAgentOutcome MakeAllPlayersFreeAgents(Database& db)
     if (!hasRows(db, QStringLiteral("ZOLTPitchers")))
         return FreeAgentOutcome::NoPitchers;
     Transaction transaction(db);
-    db.execute(QStringLiteral("UPDATE ZOLTBatters SET teamID = ?"), {FreeAgentTeamID});
-    db.execute(QStringLiteral("UPDATE ZOLTPitchers SET teamID = ?"), {FreeAgentTeamID});
+    // The real-life lines of the season's players go to the pool with them, so that a claim
+    // takes a player's lines to his new team.
+    for (const char* lines : {"LahmanBatting", "LahmanPitching", "LahmanFielding"})
+        db.execute(QStringLiteral("UPDATE %1 SET ZOLTTeamID = ? WHERE ZOLTTeamID <> ? AND playerID IN "
+                                  "(SELECT LahmanPlayerID FROM ZOLTBatters WHERE teamID <> ? AND LahmanPlayerID <> '' "
+                                  "UNION SELECT LahmanPlayerID FROM ZOLTPitchers WHERE teamID <> ? "
+                                  "AND LahmanPlayerID <> '')")
+                       .arg(QLatin1String(lines)),
+            {FreeAgentTeamID, FreeAgentTeamID, CombinedStatsTeamID, CombinedStatsTeamID});
+    // A combined-statistics row is no player: it stays, naming the pool as his team.
+    for (const char* players : {"ZOLTBatters", "ZOLTPitchers"}) {
+        const QString table = QLatin1String(players);
+        db.execute(QStringLiteral("UPDATE %1 SET teamID = ? WHERE teamID <> ?").arg(table),
+            {FreeAgentTeamID, CombinedStatsTeamID});
+        db.execute(
+            QStringLiteral("UPDATE %1 SET ActualTeamID = 'f/a' WHERE teamID = ?").arg(table), {CombinedStatsTeamID});
+    }
     db.execute(QStringLiteral("UPDATE Lineups SET ") + emptiedLineupFields());
     transaction.commit();
     return FreeAgentOutcome::Done;

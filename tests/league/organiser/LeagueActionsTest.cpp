@@ -89,7 +89,7 @@ TEST_F(FreeAgentMove, EveryPlayerJoinsThePoolAndEveryLineupIsEmptied)
 {
     season.addTeam("AAA", "Aces");
     const qint32 batter = season.addBatter("AAA", "Al Batter");
-    season.addBatter("998", "Al Batter");
+    season.addBatter("998", "Al Batter", {{"ActualTeamID", "AAA"}});
     season.addPitcher("AAA", "Bo Pitcher");
     CreateTeamLineups(*db, "AAA");
     db->execute("UPDATE Lineups SET LineupName = 'Opening Day', BattingvsL = 1, playerID1 = ?, Position1 = 'SS', "
@@ -98,7 +98,9 @@ TEST_F(FreeAgentMove, EveryPlayerJoinsThePoolAndEveryLineupIsEmptied)
 
     EXPECT_EQ(MakeAllPlayersFreeAgents(*db), FreeAgentOutcome::Done);
 
-    EXPECT_EQ(teamsOf("ZOLTBatters"), QStringList({"999"}));
+    EXPECT_EQ(column("SELECT teamID || ' ' || ActualTeamID FROM ZOLTBatters ORDER BY playerID"),
+        QStringList({"999 ", "998 f/a"}))
+        << "a combined-statistics row is no player for the pool";
     EXPECT_EQ(teamsOf("ZOLTPitchers"), QStringList({"999"}));
     EXPECT_EQ(count("Lineups", "teamID = 'AAA'"), TeamLineupRowCount);
     auto first = db->openRecordset("SELECT * FROM Lineups WHERE LineupID = 1");
