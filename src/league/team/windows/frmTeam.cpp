@@ -109,6 +109,7 @@ frmTeam::frmTeam(Program& program, TeamScreenLinks links, QWidget* parent)
     layOut();
     connectControls();
     lineupPanel_ = new TeamLineupPanel(program, *this);
+    createRosterActions();
     load();
 }
 
@@ -203,6 +204,7 @@ void frmTeam::load()
         loadCurrentTeam(); // tells that the season has no teams
     }
     applyCaption();
+    enableRosterActions(!choices_.empty());
     setLineupsChanged(false);
     applyWindowState();
 }
@@ -292,6 +294,10 @@ void frmTeam::cmbTeams_Click(int index)
 {
     if (index < 0 || size_t(index) >= choices_.size())
         return;
+    if (DraftMode) {
+        chooseReceivingTeam();
+        return;
+    }
     const auto current = choiceOfTeam(choices_, program_.roster.CurrentTeamIdx);
     const auto backToCurrent = [&] {
         const QSignalBlocker restoring(cmbTeams);

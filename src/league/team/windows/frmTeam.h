@@ -6,8 +6,10 @@
 #include "game/rostergrids/LineupRosterViews.h"
 #include "game/rostergrids/RosterViewState.h"
 #include "game/rostergrids/TeamRosterViews.h"
+#include "league/seasons/PlayerRef.h"
 #include "league/team/TeamScreenTeams.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -93,6 +95,21 @@ public:
     CommandButton* const chkSave;
     CommandButton* const cmdCancel;
 
+    // The roster actions (frmTeamActions.cpp) on the player chosen in the grid: his settings, his
+    // active flag, release and trade; and the draft mode, in which the grids list the free-agent
+    // pool and the team chosen in the list is the one that claims.
+    CommandButton* chkPlayerInfo = nullptr;
+    CommandButton* chkActInact = nullptr;
+    CommandButton* chkRelease = nullptr;
+    CommandButton* chkTrade = nullptr;
+    CommandButton* chkDraft = nullptr;
+    CommandButton* chkDraftPlayer = nullptr; // draft mode only
+    CommandButton* cmdDraftCancel = nullptr; // draft mode only; Esc while it lasts
+    bool draftMode() const { return DraftMode; }
+    // Puts the window into draft mode for the team chosen in the list (the roster already holds
+    // the pool).
+    void ShowDraftScreen();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -112,6 +129,26 @@ private:
     void rebuild(RosterViewKind kind);
     GridView* gridOf(RosterViewKind kind) const;
     void SizeRosterGrids();
+
+    void createRosterActions();
+    // The roster buttons a season allows: none without teams; no moves in tournament mode.
+    void enableRosterActions(bool hasTeams);
+    void chkPlayerInfo_Click();
+    void chkActInact_Click();
+    void chkRelease_Click();
+    void chkTrade_Click();
+    void chkDraft_Click();
+    void chkDraftPlayer_Click();
+    void cmdDraftCancel_Click();
+    void TogglePlayerInactive();
+    // Draft mode's team list: the chosen team receives the claims; the grids keep the pool.
+    void chooseReceivingTeam();
+    // Whether a batter view is shown; the chosen player is of that kind.
+    bool batterShown() const;
+    // Warns that no player is chosen, under the action's title; false when one is.
+    bool warnWithoutPlayer(const QString& title, bool beep);
+    // The chosen player's roster entry no longer shows: he left for another team or the pool.
+    void dropFromRoster(const PlayerRef& player);
 
     void cmbTeams_Click(int index);
     void tabRoster_Click(int tab);
@@ -138,4 +175,6 @@ private:
     int ScreenWidthPixels = 0;
     std::optional<RosterPick> dragged_;
     TeamLineupPanel* lineupPanel_ = nullptr;
+    bool DraftMode = false;
+    std::vector<QPointer<QWidget>> hiddenByDraft_; // the team view's controls, shown again after it
 };
