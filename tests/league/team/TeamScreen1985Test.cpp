@@ -2,6 +2,9 @@
 // Orioles open, and their real-life 1985 lines show beside the game's.
 #include "charts/Imported1985Season.h"
 #include "data/SeasonActivation.h"
+#include "data/actual/ActualStats.h"
+#include "data/roster/PlayerPictureFolder.h"
+#include "league/moves/PlayerMoves.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -105,4 +108,38 @@ TEST_F(Orioles1985, TheOriolesOpenWithTheirRosterAndTheir1985Lines)
     EXPECT_EQ(charts.text(chartRow, 33), "vsL");
     EXPECT_EQ(charts.text(chartRow + 1, 33), "vsR");
     EXPECT_FALSE(charts.text(chartRow, 3).isEmpty());
+}
+
+TEST_F(Orioles1985, ATradedOrioleTakesHis1985LinesAndPositionsToHisNewTeam)
+{
+    Program& program = season_->program();
+    Database& db = *program.season.SeasonDb;
+    // Rolled back at the end, so the suite's season stays as imported.
+    Transaction kept(db);
+    auto most = db.openRecordset(QStringLiteral(
+        "SELECT b.playerID, b.LahmanPlayerID, count(*) AS lines FROM ZOLTBatters b JOIN LahmanFielding f "
+        "ON f.playerID = b.LahmanPlayerID AND f.ZOLTTeamID = 'BAL' WHERE b.teamID = 'BAL' "
+        "GROUP BY b.playerID ORDER BY lines DESC, b.playerID LIMIT 1"));
+    ASSERT_GE(most[QStringLiteral("lines")].toLong(), 3) << "a batter who played three positions";
+    const qint32 playerID = most[QStringLiteral("playerID")].toLong();
+    const QString lahmanId = most[QStringLiteral("LahmanPlayerID")].toText();
+    const ActualStatsSet baltimore = LoadActualStats(db, QStringLiteral("BAL"));
+    const ActualStatsRecord* line = baltimore.findBatting(lahmanId);
+    ASSERT_TRUE(line);
+
+    PlayerPictureFolder pictures(program.app.DataPath);
+    ASSERT_TRUE(
+        TradePlayer(db, pictures, QStringLiteral("BAL"), QStringLiteral("BOS"), {PlayerKind::Batter, playerID}).ok());
+
+    const ActualStatsSet boston = LoadActualStats(db, QStringLiteral("BOS"));
+    const ActualStatsRecord* moved = boston.findBatting(lahmanId);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->AB, line->AB);
+    EXPECT_EQ(moved->POS, line->POS) << "every position he played comes along";
+    EXPECT_FALSE(LoadActualStats(db, QStringLiteral("BAL")).findBatting(lahmanId));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ZOLTBatters WHERE teamID = 'BOS' AND LahmanPlayerID = ? "
+                                       "AND vsR20 = (SELECT vsR20 FROM ZOLTBatters WHERE playerID = ?)"),
+                    {lahmanId, playerID})
+                  .toInt64(),
+        1);
 }
