@@ -287,6 +287,46 @@ TEST_F(TeamActionsTest, DraftModeListsThePoolAndTheTeamChosenInTheListClaims)
     EXPECT_TRUE(team->isVisible()) << "Esc left draft mode, not the screen";
 }
 
+TEST_F(TeamActionsTest, DraftModeAsksFirstAboutChangedLineups)
+{
+    openTeam(cal);
+    team->setLineupsChanged(true);
+    folder.fakes.messages->answers = {MsgAnswer::Cancel};
+    team->chkDraft->click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].title, "Team Lineups and Depth");
+    EXPECT_FALSE(team->draftMode());
+    EXPECT_TRUE(team->lineupsChanged());
+
+    folder.fakes.messages->answers = {MsgAnswer::No};
+    team->chkDraft->click();
+    EXPECT_TRUE(team->draftMode());
+    EXPECT_FALSE(team->lineupsChanged());
+}
+
+TEST_F(TeamActionsTest, ATradeToATeamGoneMeanwhileIsRefusedAndTheWindowStays)
+{
+    openTeam(cal);
+    choose("Rod Carew");
+    team->chkTrade->click();
+    auto* trade = qobject_cast<frmTradePlayer*>(shownWindow("frmTradePlayer"));
+    ASSERT_TRUE(trade);
+    emit trade->grdTeams->cellClicked(1, 1);
+    db->execute("DELETE FROM ZOLTTeams WHERE teamID = 'BOS'");
+    const QString before = dumpDatabase(*db);
+    folder.fakes.messages->answers = {MsgAnswer::Yes};
+    trade->chkTradePlayer->click();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1].text, "Team data error - contact Tarquel");
+    EXPECT_EQ(messages()[1].title, "Team Management - Trade Player");
+    EXPECT_EQ(dumpDatabase(*db), before);
+    EXPECT_TRUE(trade->isVisible());
+    EXPECT_FALSE(team->isEnabled());
+    trade->cmdCancel->click();
+    EXPECT_TRUE(team->isEnabled());
+    EXPECT_EQ(keyedNames(), QStringList({"Rod Carew"}));
+}
+
 TEST_F(TeamActionsTest, MovesAreNotOfferedInATournament)
 {
     season.makeTournament({"BOS", "CAL"});
