@@ -2,7 +2,9 @@
 // and claiming free agents in draft mode; each action's warning when no player is chosen.
 #include "league/organiser/OrganiserWindowRig.h"
 
+#include "data/roster/Lineups.h"
 #include "league/moves/windows/frmTradePlayer.h"
+#include "league/team/windows/TeamLineupPanel.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/GridView.h"
 #include "support/DatabaseDump.h"
@@ -156,6 +158,38 @@ TEST_F(TeamActionsTest, AReleaseAsksFirstThenTakesThePlayerOffTheTeam)
     EXPECT_EQ(team->lblActive->text(), "Active Batters: 0");
     EXPECT_EQ(teamOf("Rod Carew"), "CAL 998 999");
     EXPECT_EQ(db->scalar("SELECT ZOLTTeamID FROM LahmanBatting WHERE playerID = 'carewro01'").toText(), "999");
+}
+
+TEST_F(TeamActionsTest, LineupChangesNotSavedYetOutliveAReleaseWithoutThePlayer)
+{
+    openTeam(cal);
+    std::vector<LineupRecord>& lineups = program->roster.TeamLineups;
+    ASSERT_GE(lineups.size(), 2u);
+    const qint32 carew = db->scalar("SELECT playerID FROM ZOLTBatters WHERE playerName = 'Rod Carew'").toLong();
+    lineups[0].LineupName = QStringLiteral("Edited");
+    lineups[0].BattingvsL = -1;
+    lineups[0].playerID[0] = carew;
+    lineups[0].PlayerType[0] = QStringLiteral("B");
+    lineups[0].Position[0] = QStringLiteral("1B");
+    lineups[1].playerID[3] = carew;
+    lineups[1].PlayerType[3] = QStringLiteral("B");
+    team->setLineupsChanged(true);
+
+    choose("Rod Carew");
+    folder.fakes.messages->answers = {MsgAnswer::Yes};
+    team->chkRelease->click();
+    EXPECT_EQ(messages().back().text, "Rod Carew has been released.");
+    EXPECT_TRUE(team->lineupsChanged());
+    EXPECT_EQ(lineups[0].LineupName, "Edited");
+    EXPECT_EQ(lineups[0].playerID[0], 0);
+    EXPECT_EQ(lineups[1].playerID[3], 0);
+
+    // Saved now, the edits are stored and he is in none of them.
+    ASSERT_TRUE(team->lineupEditor().save());
+    const auto stored = readTeamLineups(*db, "CAL");
+    EXPECT_EQ(stored[0].LineupName, "Edited");
+    EXPECT_EQ(stored[0].playerID[0], 0);
+    EXPECT_EQ(stored[1].playerID[3], 0);
 }
 
 TEST_F(TeamActionsTest, AFailedReleaseIsReportedAndChangesNothing)

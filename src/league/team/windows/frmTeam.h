@@ -149,6 +149,9 @@ private:
     bool warnWithoutPlayer(const QString& title, bool beep);
     // The chosen player's roster entry no longer shows: he left for another team or the pool.
     void dropFromRoster(const PlayerRef& player);
+    // The lineup records in memory lose the player who left, as the stored rows did; the
+    // editor's changes not saved yet stay.
+    void leftLineups(const PlayerRef& player);
 
     void cmbTeams_Click(int index);
     void tabRoster_Click(int tab);

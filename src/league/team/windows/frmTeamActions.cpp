@@ -8,6 +8,7 @@
 #include "league/moves/PlayerMoves.h"
 #include "league/moves/windows/frmTradePlayer.h"
 #include "league/team/RosterActions.h"
+#include "league/team/windows/TeamLineupPanel.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
@@ -144,6 +145,12 @@ void frmTeam::dropFromRoster(const PlayerRef& player)
     refreshViews(player.kind == PlayerKind::Batter, player.kind == PlayerKind::Pitcher);
 }
 
+void frmTeam::leftLineups(const PlayerRef& player)
+{
+    removePlayerFromLineupRecords(program_.roster.TeamLineups, player);
+    lineupPanel_->reset();
+}
+
 // Settings and the active flag
 
 void frmTeam::chkPlayerInfo_Click()
@@ -223,7 +230,7 @@ void frmTeam::chkRelease_Click()
         return;
     }
     dropFromRoster(player);
-    LoadTeamLineups(program_);
+    leftLineups(player);
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(
         name + QStringLiteral(" has been released."), MsgButtons::OKOnly, MsgIcon::None, ReleaseTitle);
@@ -242,7 +249,7 @@ void frmTeam::chkTrade_Click()
     auto* trade = new frmTradePlayer(program_, request);
     connect(trade, &frmTradePlayer::traded, this, [this, player = request.player] {
         dropFromRoster(player);
-        LoadTeamLineups(program_);
+        leftLineups(player);
     });
     connect(trade, &frmTradePlayer::closed, this, [this] {
         setEnabled(true);
@@ -350,5 +357,6 @@ void frmTeam::cmdDraftCancel_Click()
     chkDraftPlayer->hide();
     cmdDraftCancel->hide();
     DraftMode = false;
+    lineupPanel_->teamChanged();
     BuildTeamScreen();
 }
