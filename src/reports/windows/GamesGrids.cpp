@@ -50,7 +50,7 @@ std::unique_ptr<GridModel> gameResultsGrid(const GameResultsModel& model, const 
     }
     for (int col = 0; col < 7; ++col)
         grid->setColAlignment(col, GridAlign::LeftTop);
-    setWidths(*grid, {900, 3000, 3000, 1, GameResultsFileWidth, 1, GameResultsFileWidth});
+    setWidths(*grid, {1200, 2850, 2850, 1, GameResultsFileWidth, 1, GameResultsFileWidth});
     return grid;
 }
 
@@ -66,7 +66,7 @@ std::unique_ptr<GridModel> injuryGrid(const std::vector<InjuredPlayer>& players,
         GridAlign::CenterCenter, GridAlign::CenterCenter};
     for (int col = 0; col < 5; ++col)
         grid->setColAlignment(col, aligns[col]);
-    setWidths(*grid, {1000, 2000, 2000, 1000, 1000});
+    setWidths(*grid, {1200, 1900, 1900, 1000, 1000});
     return grid;
 }
 

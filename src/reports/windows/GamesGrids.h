@@ -15,14 +15,15 @@ inline constexpr int GameResultsFile1Col = 4;
 inline constexpr int GameResultsLink2Col = 5;
 inline constexpr int GameResultsFile2Col = 6;
 // The width of a column of file names.
-inline constexpr int GameResultsFileWidth = 2750;
+inline constexpr int GameResultsFileWidth = 2700;
 
 // "Date", "Visitors", "Home", a hidden link, "Results File 1", a hidden link, "Results File 2";
-// a row per game, the file names green; columns 900, 3000, 3000, 1, 2750, 1, 2750 twips.
+// a row per game, the file names green; columns 1200, 2850, 2850, 1, 2700, 1, 2700 twips (the
+// date column wide enough for "mm/dd/yyyy").
 std::unique_ptr<GridModel> gameResultsGrid(const GameResultsModel& model, const ReportColours& colours);
 
-// "Date", "Player", "Team", "Nbr Days", "Remaining"; a row per player; columns 1000, 2000, 2000,
-// 1000, 1000 twips.
+// "Date", "Player", "Team", "Nbr Days", "Remaining"; a row per player; columns 1200, 1900, 1900,
+// 1000, 1000 twips (the date column wide enough for "mm/dd/yyyy").
 std::unique_ptr<GridModel> injuryGrid(const std::vector<InjuredPlayer>& players, const ReportColours& colours);
 
 // The game's ID and its link in two hidden columns, then the model's columns, as wide as its
