@@ -5,6 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/ui/GridTableModel.h"
+#include "platform/xlsx/XlsxWorkbook.h"
 #include "program/Program.h"
 #include "reports/games/GameResultsWriters.h"
 #include "reports/windows/GamesGrids.h"
@@ -12,6 +13,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -130,6 +132,29 @@ TEST_F(GameResultsWindow, OpenedFromTheTournamentReadsItsGamesAndReturnsThere)
     window->cmdCancel->click();
     EXPECT_TRUE(tourneyShown);
     EXPECT_EQ(program->flags.ReportFromTourney, 0);
+}
+
+TEST_F(GameResultsWindow, TheWorkbookLinksEachFileAndTakesTheColours)
+{
+    frmGameResults* window = open();
+    window->chkUseGameSettingsReportColors->setChecked(true);
+    const QString path = folder.path() + "/results.xlsx";
+    folder.fakes.files->choices = {path};
+    window->chkExportExcel->click();
+    EXPECT_EQ(folder.fakes.files->asked.at(0).filter, "Tarquel Baseball Export Game Results (*.xlsx)|*.xlsx");
+    QString error;
+    const auto workbook = XlsxWorkbook::open(path, error);
+    ASSERT_TRUE(workbook) << error.toStdString();
+    const XlsxSheet* sheet = workbook->sheet("Game Results", error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->cell(1, 4).string, "Results File 1");
+    EXPECT_EQ(sheet->cell(2, 2).string, "Boston 5 (11 inn)");
+    EXPECT_EQ(sheet->cell(2, 5).string, "ScoreSheet1.htm");
+    EXPECT_TRUE(sheet->hyperlink(2, 5).endsWith("/Game%20Results/ScoreSheet1.htm"))
+        << sheet->hyperlink(2, 5).toStdString();
+    EXPECT_TRUE(sheet->hyperlink(3, 4).isEmpty());
+    EXPECT_EQ(sheet->columnWidth(2).value_or(0), 25);
+    EXPECT_EQ(sheet->interiorColor(10, 10), sheet->fontColor(1, 1)); // the heading reversed
 }
 
 TEST_F(GameResultsWindow, FromTheGameScreenOfATournamentSeasonItReadsTheSeason)
