@@ -1,0 +1,55 @@
+// The league statistics window: a batting, a pitching and a fielding table of every team and of
+// each league on tabs, each closed by its totals; sorting, exports and print.
+#pragma once
+
+#include "reports/kit/ReportGrids.h"
+#include "reports/leaguestats/LeagueStatsColumns.h"
+#include "reports/windows/ReportWindow.h"
+
+class CommandButton;
+class GridTableModel;
+class GridView;
+class QCheckBox;
+class QLabel;
+class QTabBar;
+class ReportLinkLabel;
+
+class frmLeagueStats : public ReportWindow {
+    Q_OBJECT
+public:
+    frmLeagueStats(Program& program, ReportWindows& reports);
+
+    // The figures as the window read them when it opened.
+    const LeagueStatsModel& model() const { return model_; }
+
+    QLabel* lblHeader;
+    QTabBar* tabLeagueStats;
+    QLabel* lblStatsHeader;
+    GridTableModel* table;
+    GridView* grdPlayers;
+    QCheckBox* chkUseGameSettingsReportColors;
+    QLabel* lblUseGameSettingsReportColors;
+    CommandButton* chkExportExcel;
+    CommandButton* chkExportHTML;
+    CommandButton* chkExportText;
+    CommandButton* chkPrint;
+    ReportLinkLabel* lblStandings;
+    ReportLinkLabel* lblLeadersBatting;
+    ReportLinkLabel* lblLeadersPitching;
+    ReportLinkLabel* lblTeamStats;
+
+private:
+    enum class ExportKind { Excel, Html, Text };
+    void loadTabs();
+    void tabClicked(int tab);
+    void showTable(int tab);
+    void sortClicked(int row, int col);
+    void exportAs(ExportKind kind);
+    void print();
+    QString seasonName() const;
+
+    LeagueStatsModel model_;
+    int leagueTabs_ = 0; // tabs that show a league: 3 per league, none in a tournament
+    int shownTab_ = 0;
+    ColumnSort sort_;
+};
