@@ -4,21 +4,22 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/WrappingCheckBox.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
 #include "program/Program.h"
 #include "reports/leaguestats/LeagueStatsWriters.h"
 #include "reports/windows/LeagueStatsGrid.h"
 #include "reports/windows/ReportLinkLabel.h"
+#include "reports/windows/TabRows.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QTabBar>
 
 namespace {
 
 constexpr int TablesPerPass = 3;
+constexpr int TabRowHeight = 300; // twips
 const QString Placeholder = QStringLiteral(" ");
 
 StatsTable tableOfTab(int tab)
@@ -49,12 +50,11 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
             QSize(13845, 10365), &ScreenSettings::LeagueStatsS, NarrowScreenRule::MaximiseUnlessMinimised,
             LoneZero::BecomesOne})
     , lblHeader(new QLabel(QStringLiteral("League Stats"), this))
-    , tabLeagueStats(new QTabBar(this))
+    , tabLeagueStats(new TabRows(this))
     , lblStatsHeader(new QLabel(QStringLiteral("hdr"), this))
     , table(new GridTableModel(this))
     , grdPlayers(new GridView(this, table))
-    , chkUseGameSettingsReportColors(new QCheckBox(this))
-    , lblUseGameSettingsReportColors(new QLabel(QStringLiteral("Use Report Grid Colors for Export"), this))
+    , chkUseGameSettingsReportColors(new WrappingCheckBox(QStringLiteral("Use Report Grid Colors for Export"), this))
     , chkExportExcel(new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export to &Excel"), this))
     , chkExportHTML(new CommandButton(QStringLiteral("chkExportHTML"), QStringLiteral("Export to &HTML"), this))
     , chkExportText(new CommandButton(QStringLiteral("chkExportText"), QStringLiteral("Export to &Text"), this))
@@ -64,10 +64,12 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     lblHeader->setAlignment(Qt::AlignCenter);
     lblHeader->setFont(QFont(QStringLiteral("Calibri"), 12, QFont::Bold));
     place(lblHeader, 4680, 60, 4500, 375);
+    model_ = buildLeagueStats(seasonDatabase(program), source(), seasonName());
     tabLeagueStats->setObjectName(QStringLiteral("tabLeagueStats"));
-    tabLeagueStats->setUsesScrollButtons(true);
-    tabLeagueStats->setExpanding(false);
-    place(tabLeagueStats, 120, 600, 13605, 500);
+    int perRow = 3;
+    const QStringList captions = tabCaptions(perRow);
+    tabLeagueStats->setTabs(captions, perRow);
+    place(tabLeagueStats, 120, 600, 13605, TabRowHeight * tabLeagueStats->rowCount());
     lblStatsHeader->setObjectName(QStringLiteral("lblStatsHeader"));
     lblStatsHeader->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Bold));
     place(lblStatsHeader, 120, 1800, 9000, 285);
@@ -77,10 +79,7 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
 
     chkUseGameSettingsReportColors->setObjectName(QStringLiteral("chkUseGameSettingsReportColors"));
     chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
-    place(chkUseGameSettingsReportColors, 120, 9600, 240, 255);
-    lblUseGameSettingsReportColors->setObjectName(QStringLiteral("lblUseGameSettingsReportColors"));
-    lblUseGameSettingsReportColors->setWordWrap(true);
-    place(lblUseGameSettingsReportColors, 360, 9540, 1950, 600);
+    place(chkUseGameSettingsReportColors, 120, 9540, 2200, 600);
     const int buttonX[] = {2400, 4200, 6000, 7800};
     CommandButton* const buttons[] = {chkExportExcel, chkExportHTML, chkExportText, chkPrint};
     for (int at = 0; at < 4; ++at) {
@@ -114,11 +113,9 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
         },
         reports.has(ReportKind::TeamStats), 11700, 10080);
 
-    model_ = buildLeagueStats(seasonDatabase(program), source(), seasonName());
-    loadTabs();
     showTable(0);
 
-    connect(tabLeagueStats, &QTabBar::currentChanged, this, &frmLeagueStats::tabClicked);
+    connect(tabLeagueStats, &TabRows::currentChanged, this, &frmLeagueStats::tabClicked);
     connect(grdPlayers, &GridView::cellClicked, this, &frmLeagueStats::sortClicked);
     connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
     connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
@@ -131,30 +128,35 @@ QString frmLeagueStats::seasonName() const
     return program_.season.ActiveSeasonName;
 }
 
-void frmLeagueStats::loadTabs()
+QStringList frmLeagueStats::tabCaptions(int& perRow)
 {
     const QString season = seasonName();
     const QString words[] = {QStringLiteral(" Batting"), QStringLiteral(" Pitching"), QStringLiteral(" Fielding")};
+    QStringList captions;
+    perRow = TablesPerPass;
     if (source() == Source::Tournament) {
         const QString kind = program_.rules.TourneyType.trimmed() == QLatin1String("P") ? QStringLiteral(" Post Season")
                                                                                         : QStringLiteral(" Tournament");
         for (const QString& word : words)
-            tabLeagueStats->addTab(season + kind + word);
+            captions << season + kind + word;
         for (int blank = 0; blank < TablesPerPass; ++blank)
-            tabLeagueStats->addTab(Placeholder);
-        return;
+            captions << Placeholder;
+        return captions;
     }
     for (const QString& word : words)
-        tabLeagueStats->addTab(season + word);
+        captions << season + word;
     const std::size_t leagues = model_.passes.size() - 1;
     leagueTabs_ = int(leagues) * TablesPerPass;
     for (std::size_t at = 0; at < leagues; ++at)
         for (const QString& word : words)
-            tabLeagueStats->addTab(model_.passes[at].label + word);
+            captions << model_.passes[at].label + word;
     // A season without leagues keeps six tabs, the last three blank.
     if (leagues == 0)
         for (int blank = 0; blank < TablesPerPass; ++blank)
-            tabLeagueStats->addTab(Placeholder);
+            captions << Placeholder;
+    if (leagues >= 3)
+        perRow = 4;
+    return captions;
 }
 
 void frmLeagueStats::tabClicked(int tab)

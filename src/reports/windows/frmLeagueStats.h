@@ -9,10 +9,10 @@
 class CommandButton;
 class GridTableModel;
 class GridView;
-class QCheckBox;
 class QLabel;
-class QTabBar;
 class ReportLinkLabel;
+class TabRows;
+class WrappingCheckBox;
 
 class frmLeagueStats : public ReportWindow {
     Q_OBJECT
@@ -23,12 +23,11 @@ public:
     const LeagueStatsModel& model() const { return model_; }
 
     QLabel* lblHeader;
-    QTabBar* tabLeagueStats;
+    TabRows* tabLeagueStats;
     QLabel* lblStatsHeader;
     GridTableModel* table;
     GridView* grdPlayers;
-    QCheckBox* chkUseGameSettingsReportColors;
-    QLabel* lblUseGameSettingsReportColors;
+    WrappingCheckBox* chkUseGameSettingsReportColors;
     CommandButton* chkExportExcel;
     CommandButton* chkExportHTML;
     CommandButton* chkExportText;
@@ -40,7 +39,8 @@ public:
 
 private:
     enum class ExportKind { Excel, Html, Text };
-    void loadTabs();
+    // The tabs' captions and how many stand in a row.
+    QStringList tabCaptions(int& perRow);
     void tabClicked(int tab);
     void showTable(int tab);
     void sortClicked(int row, int col);

@@ -3,7 +3,10 @@
 #include "reports/leaguestats/LeagueStatsWriters.h"
 
 #include "platform/xlsx/XlsxWriter.h"
+#include "reports/kit/ReportFormat.h"
 #include "reports/kit/WorkbookCells.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,108 @@ TEST(LeagueStatsHtml, TheFullExportWritesTheTablesThenClosesThePage)
     ResultLines page;
     writeLeagueStatsHtml(model(), Place::Window, std::nullopt, page);
     EXPECT_EQ(linesOf(page).mid(4), lines);
+}
+
+// The rows of each form as the reader sees them: text split at its tabs and trimmed, the HTML
+// cells unescaped, the workbook's values through their formats. Empty lines and rows are left out.
+QList<QStringList> textRows(const ResultLines& lines)
+{
+    QList<QStringList> rows;
+    for (const QString& line : linesOf(lines)) {
+        if (line.isEmpty())
+            continue;
+        QStringList fields = line.split('\t');
+        if (fields.last().isEmpty())
+            fields.removeLast();
+        for (QString& field : fields)
+            field = field.trimmed();
+        rows << fields;
+    }
+    return rows;
+}
+
+QList<QStringList> htmlRows(const ResultLines& lines)
+{
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]+>"));
+    QList<QStringList> rows;
+    for (const QString& line : linesOf(lines)) {
+        QStringList cells;
+        for (const QRegularExpressionMatch& match : cell.globalMatch(line))
+            cells << match.captured(1)
+                         .remove(tags)
+                         .replace("&lt;", "<")
+                         .replace("&gt;", ">")
+                         .replace("&#39;", "'")
+                         .replace("&quot;", "\"")
+                         .replace("&amp;", "&");
+        if (!cells.isEmpty())
+            rows << cells;
+    }
+    return rows;
+}
+
+QList<QStringList> workbookRows(const XlsxOutSheet& sheet)
+{
+    const std::map<QString, Mask> masks{
+        {"#.000", Mask::Rate}, {"#0.00", Mask::TwoDecimals}, {"##0.0", Mask::OneDecimal}, {"#0.0", Mask::ShortDecimal}};
+    std::map<int, QStringList> rows;
+    for (const auto& [at, cell] : sheet.cells()) {
+        if (cell.kind == XlsxOutCell::Kind::Blank)
+            continue;
+        QStringList& row = rows[at.first];
+        while (row.size() < at.second - 1)
+            row << QString();
+        const auto mask = masks.find(cell.style.numberFormat);
+        row << (cell.kind == XlsxOutCell::Kind::Text ? cell.text
+                : mask == masks.end()                ? maskedText(cell.number, Mask::None)
+                                                     : maskedText(cell.number, mask->second));
+    }
+    QList<QStringList> list;
+    for (const auto& [row, cells] : rows)
+        list << cells;
+    return list;
+}
+
+// Equal texts, or the same number written two ways (innings "1" and "1.0").
+bool sameValue(const QString& a, const QString& b)
+{
+    const std::optional<double> x = numberFromText(a);
+    return a == b || (x && x == numberFromText(b));
+}
+
+TEST(LeagueStatsForms, TextHtmlAndWorkbookShowTheSameFigures)
+{
+    for (Place place : {Place::Window, Place::Export}) {
+        ResultLines text;
+        writeLeagueStatsText(model(), place, text);
+        ResultLines html;
+        writeLeagueStatsHtml(model(), place, std::nullopt, html);
+        XlsxOutSheet sheet("S");
+        writeLeagueStatsXlsx(model(), place, std::nullopt, sheet);
+        const QList<QStringList> fromText = textRows(text);
+        EXPECT_EQ(htmlRows(html), fromText);
+        const QList<QStringList> fromWorkbook = workbookRows(sheet);
+        ASSERT_EQ(fromWorkbook.size(), fromText.size());
+        for (int row = 0; row < fromText.size(); ++row) {
+            const QStringList& shown = fromWorkbook[row];
+            const QStringList& expected = fromText[row];
+            ASSERT_EQ(shown.size(), expected.size()) << row;
+            // The workbook names its totals rows by their table.
+            if (expected[0] == "Totals")
+                EXPECT_TRUE(shown[0].endsWith(" Totals")) << shown[0].toStdString();
+            else
+                EXPECT_EQ(shown[0], expected[0]);
+            for (int col = 1; col < expected.size(); ++col) {
+                // Under the pitching totals' "G" the workbook sums the appearances.
+                const bool pitchersGames = shown[0] == "Pitching Totals" && col == 6;
+                if (!pitchersGames)
+                    EXPECT_TRUE(sameValue(shown[col], expected[col]))
+                        << row << "," << col << ": " << shown[col].toStdString() << " / "
+                        << expected[col].toStdString();
+            }
+        }
+    }
 }
 
 const XlsxOutCell& cellAt(const XlsxOutSheet& sheet, int row, int column)

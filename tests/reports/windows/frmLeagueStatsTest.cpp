@@ -10,6 +10,7 @@
 #include "program/Program.h"
 #include "reports/leaguestats/LeagueStatsWriters.h"
 #include "reports/windows/ReportLinkLabel.h"
+#include "reports/windows/TabRows.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -17,7 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QTabBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -72,13 +73,15 @@ protected:
     ReportWindows reports;
 };
 
-TEST_F(LeagueStatsWindow, ThreeTabsForTheSeasonAndThreePerLeague)
+TEST_F(LeagueStatsWindow, ThreeTabsForTheSeasonAndThreePerLeagueInRowsOfThreeOrFour)
 {
     for (int leagues : {1, 2, 3}) {
         program->season.SeasonDb = Database::open(folder.addSeason(QStringLiteral("S%1").arg(leagues), false));
         season(leagues);
         frmLeagueStats* window = open();
         EXPECT_EQ(window->tabLeagueStats->count(), 3 + 3 * leagues);
+        EXPECT_EQ(window->tabLeagueStats->tabsPerRow(), leagues == 3 ? 4 : 3);
+        EXPECT_EQ(window->tabLeagueStats->rowCount(), leagues == 1 ? 2 : 3);
         EXPECT_EQ(window->tabLeagueStats->tabText(0), "1985 Season Batting");
         EXPECT_EQ(window->tabLeagueStats->tabText(3 * leagues + 2),
             QStringLiteral("%1 Fielding").arg(QStringList({"AL", "NL", "FL"})[leagues - 1]));
@@ -139,14 +142,18 @@ TEST_F(LeagueStatsWindow, ATournamentHasTheSeasonsThreeTabsAndThreeBlankOnes)
     frmLeagueStats* window = open();
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - League Stats (Post Season)");
     ASSERT_EQ(window->tabLeagueStats->count(), 6);
+    EXPECT_EQ(window->tabLeagueStats->rowCount(), 2);
     EXPECT_EQ(window->tabLeagueStats->tabText(1), "1985 Season Post Season Pitching");
     EXPECT_EQ(window->tabLeagueStats->tabText(4), " ");
     EXPECT_EQ(window->lblStandings->text(), "Tournament Results");
     EXPECT_EQ(window->table->grid().rows(), 4) << "the two tournament teams";
 
     window->tabLeagueStats->setCurrentIndex(1);
-    window->tabLeagueStats->setCurrentIndex(4);
+    QPushButton* blank = window->tabLeagueStats->findChild<QPushButton*>("tabLeagueStatsTab4");
+    ASSERT_TRUE(blank);
+    blank->click();
     EXPECT_EQ(window->tabLeagueStats->currentIndex(), 1);
+    EXPECT_FALSE(blank->isChecked());
     EXPECT_EQ(window->lblStatsHeader->text(), "1985 Season Post Season Pitching");
     EXPECT_EQ(window->table->grid().cols(), 22);
 }
