@@ -14,6 +14,7 @@
 #include "reports/windows/TabRows.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -74,6 +75,10 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     lblStatsHeader->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Bold));
     place(lblStatsHeader, 120, 1800, 9000, 285);
     grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    QFont cells = grdPlayers->font();
+    cells.setPointSize(program.settings.ReportsFontSize > 0 ? program.settings.ReportsFontSize : 8);
+    grdPlayers->setFont(cells);
+    grdPlayers->setTextElideMode(Qt::ElideNone); // "OpSB" in its 550 twips, as designed
     applyGridColours(*grdPlayers);
     place(grdPlayers, 120, 2160, 13605, 6690);
 
@@ -181,6 +186,32 @@ void frmLeagueStats::showTable(int tab)
     const LeagueStatsPass& pass = slot == 0 ? model_.allTeams() : model_.passes[std::size_t(slot - 1)];
     table->show(leagueStatsGrid(pass, tableOfTab(tab), gridColours()));
     grdPlayers->applySizes();
+    fitGrid();
+}
+
+void frmLeagueStats::laidOut()
+{
+    gridRoom_ = grdPlayers->size();
+    fitGrid();
+}
+
+void frmLeagueStats::fitGrid()
+{
+    if (gridRoom_.isEmpty())
+        return;
+    const int frame = 2 * grdPlayers->frameWidth();
+    int width = frame;
+    for (int col = 0; col < table->grid().cols(); ++col)
+        width += grdPlayers->columnWidth(col);
+    int height = frame;
+    for (int row = 0; row < table->grid().rows(); ++row)
+        height += grdPlayers->rowHeight(row);
+    // A scroll bar takes room from the other side.
+    if (width > gridRoom_.width())
+        height += grdPlayers->horizontalScrollBar()->sizeHint().height();
+    if (height > gridRoom_.height())
+        width += grdPlayers->verticalScrollBar()->sizeHint().width();
+    grdPlayers->resize(std::min(width, gridRoom_.width()), std::min(height, gridRoom_.height()));
 }
 
 void frmLeagueStats::sortClicked(int row, int col)

@@ -37,12 +37,17 @@ public:
     ReportLinkLabel* lblLeadersPitching;
     ReportLinkLabel* lblTeamStats;
 
+protected:
+    void laidOut() override;
+
 private:
     enum class ExportKind { Excel, Html, Text };
     // The tabs' captions and how many stand in a row.
     QStringList tabCaptions(int& perRow);
     void tabClicked(int tab);
     void showTable(int tab);
+    // The grid as large as its rows and columns, within the room its design gives it.
+    void fitGrid();
     void sortClicked(int row, int col);
     void exportAs(ExportKind kind);
     void print();
@@ -51,5 +56,6 @@ private:
     LeagueStatsModel model_;
     int leagueTabs_ = 0; // tabs that show a league: 3 per league, none in a tournament
     int shownTab_ = 0;
+    QSize gridRoom_;
     ColumnSort sort_;
 };

@@ -103,6 +103,8 @@ TEST_F(LeagueStatsWindow, EachTabShowsItsTableWithItsTotalsLast)
     EXPECT_EQ(column(batting, 13), QStringList({"Avg", ".300", ".300", ".267", ".267", ".283"}));
     EXPECT_EQ(batting.colWidth(0), 1);
     EXPECT_EQ(batting.colWidth(2), 1875);
+    const int battingWidth = window->grdPlayers->width();
+    EXPECT_LT(window->grdPlayers->height(), 200) << "as tall as its six rows";
 
     window->tabLeagueStats->setCurrentIndex(7); // NL Pitching
     EXPECT_EQ(window->lblStatsHeader->text(), "NL Pitching");
@@ -114,6 +116,7 @@ TEST_F(LeagueStatsWindow, EachTabShowsItsTableWithItsTotalsLast)
 
     window->tabLeagueStats->setCurrentIndex(5); // AL Fielding
     EXPECT_EQ(window->table->grid().cols(), 13);
+    EXPECT_LT(window->grdPlayers->width(), battingWidth * 2 / 3) << "as wide as its columns";
     EXPECT_EQ(column(window->table->grid(), 11), QStringList({"FPct", ".980", ".970", ".000"}))
         << "no chances: .000, whatever the teams store";
 }
