@@ -11,6 +11,7 @@
 #include "reports/leaguestats/LeagueStatsWriters.h"
 #include "reports/windows/ReportLinkLabel.h"
 #include "reports/windows/TabRows.h"
+#include "reports/windows/TestReportWindow.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,44 @@ TEST_F(LeagueStatsWindow, ATournamentHasTheSeasonsThreeTabsAndThreeBlankOnes)
     EXPECT_FALSE(blank->isChecked());
     EXPECT_EQ(window->lblStatsHeader->text(), "1985 Season Post Season Pitching");
     EXPECT_EQ(window->table->grid().cols(), 22);
+}
+
+TEST_F(LeagueStatsWindow, FromTheMenuInTournamentModeTheSeasonsTablesWithTheTournamentsLinks)
+{
+    season(2);
+    SeasonBuilder(*program->season.SeasonDb).makeTournament({"T10", "T20"});
+    program->rules.TourneyMode = -1;
+    program->rules.TourneyType = "T";
+    reports.registerWindow(ReportKind::TeamStats,
+        [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmTestReport(p, r, ReportKind::TeamStats); });
+    frmLeagueStats* window = open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - League Stats");
+    EXPECT_EQ(window->tabLeagueStats->count(), 9);
+    EXPECT_EQ(window->table->grid().rows(), 6) << "the season's four teams";
+    EXPECT_EQ(window->lblStandings->text(), "Tournament Results");
+    QTest::mouseClick(window->lblTeamStats, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(program->flags.ShowPostSeasonStats, -1);
+    EXPECT_TRUE(reports.loaded(ReportKind::TeamStats));
+}
+
+TEST_F(LeagueStatsWindow, ALoneZeroAmongTheReportColoursBecomesColourOne)
+{
+    season(1);
+    struct Case {
+        qint32 back;
+        qint32 fore;
+        std::uint32_t gridBack;
+        std::uint32_t gridFore;
+    };
+    for (const Case& c : {Case{0, 255, 1, 255}, Case{255, 0, 255, 1}, Case{0, 0, 0x003F40, 0xFFFFFF}}) {
+        program->settings.ReportGridsBackColor = c.back;
+        program->settings.ReportGridsForeColor = c.fore;
+        frmLeagueStats* window = open();
+        EXPECT_EQ(window->table->grid().backColor(), c.gridBack) << c.back << "," << c.fore;
+        EXPECT_EQ(window->table->grid().foreColor(), c.gridFore) << c.back << "," << c.fore;
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(LeagueStatsWindow, ExportsEveryPassWhicheverTabIsShown)
