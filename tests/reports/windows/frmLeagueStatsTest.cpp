@@ -227,6 +227,13 @@ TEST_F(LeagueStatsWindow, ExportsEveryPassWhicheverTabIsShown)
     const auto book = XlsxWorkbook::open(workbook, error);
     ASSERT_TRUE(book) << error.toStdString();
     EXPECT_EQ(book->sheetNames(), QStringList({"1985 Season League Stats"}));
+    const XlsxSheet* sheet = book->sheet("1985 Season League Stats", error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->pageSetup().orientation, "landscape");
+    EXPECT_EQ(sheet->pageSetup().scale, 55);
+    EXPECT_NEAR(sheet->columnWidth(1).value_or(0), 23.29, 0.01);
+    EXPECT_EQ(sheet->cell(2, 1).text(), "AL Batting");
+    EXPECT_EQ(sheet->style(3, 11).numberFormat, "#.000");
     EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "success says nothing";
 }
 
