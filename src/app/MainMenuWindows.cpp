@@ -17,6 +17,7 @@
 #include "reports/windows/frmGameLogs.h"
 #include "reports/windows/frmGameResults.h"
 #include "reports/windows/frmInjuryReport.h"
+#include "reports/windows/frmLeagueStats.h"
 #include "reports/windows/frmStandings.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "settings/rules/windows/frmSetYear.h"
@@ -78,6 +79,8 @@ void registerReportWindows(frmMain& main)
         [](Program& program, ReportWindows& reports) { return new frmInjuryReport(program, reports); });
     registerReportWindow(main, ReportKind::GameLogs,
         [](Program& program, ReportWindows& reports) { return new frmGameLogs(program, reports); });
+    registerReportWindow(main, ReportKind::LeagueStats,
+        [](Program& program, ReportWindows& reports) { return new frmLeagueStats(program, reports); });
 }
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on
