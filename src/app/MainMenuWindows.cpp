@@ -14,6 +14,10 @@
 #include "league/seasons/windows/frmSeasons.h"
 #include "league/team/windows/frmTeam.h"
 #include "program/Program.h"
+#include "reports/windows/frmGameLogs.h"
+#include "reports/windows/frmGameResults.h"
+#include "reports/windows/frmInjuryReport.h"
+#include "reports/windows/frmLeagueStats.h"
 #include "reports/windows/frmStandings.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "settings/rules/windows/frmSetYear.h"
@@ -69,6 +73,14 @@ void registerReportWindows(frmMain& main)
 {
     registerReportWindow(main, ReportKind::Standings,
         [](Program& program, ReportWindows& reports) { return new frmStandings(program, reports); });
+    registerReportWindow(main, ReportKind::GameResults,
+        [](Program& program, ReportWindows& reports) { return new frmGameResults(program, reports); });
+    registerReportWindow(main, ReportKind::InjuryReport,
+        [](Program& program, ReportWindows& reports) { return new frmInjuryReport(program, reports); });
+    registerReportWindow(main, ReportKind::GameLogs,
+        [](Program& program, ReportWindows& reports) { return new frmGameLogs(program, reports); });
+    registerReportWindow(main, ReportKind::LeagueStats,
+        [](Program& program, ReportWindows& reports) { return new frmLeagueStats(program, reports); });
 }
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on

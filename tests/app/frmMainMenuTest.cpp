@@ -136,6 +136,7 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     EXPECT_GT(contrastRatio(unavailable, back), 1.2) << "but still there";
     EXPECT_FALSE(window->rowAvailable(MenuGrid::Reports, 1));
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 0)) << "Standings has its window";
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 5)) << "League Stats has its window";
     // The web page needs no window.
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Charts, 1));
     EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(1, 0), 0xFF0000u);

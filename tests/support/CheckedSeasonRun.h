@@ -16,6 +16,9 @@ struct CheckedRunOptions {
     std::uint64_t runSeed = 1;
     std::int32_t lastGameID = 0; // the run ends after this game; 0 for none
     int gameLimit = 0; // the run ends after this many games; 0 for no limit
+    // Each game's box score and score sheet written to the season's "Game Results" folder in the
+    // settings' format; none when false.
+    bool resultFiles = false;
     // The game whose play-by-play and state after each settled play `trace` hears (see
     // CheckedGameSeams); 0 for none.
     std::int32_t tracedGameID = 0;

@@ -81,7 +81,8 @@ ReportWindow::ReportWindow(Program& program, ReportWindows& reports, ReportFrame
     , program_(program)
     , reports_(reports)
     , frame_(std::move(frame))
-    , source_(reportWindowSource(program.flags, program.rules.TourneyMode))
+    , source_(frame_.tourneyFromItsWindowOnly ? tourneyWindowSource(program.flags)
+                                              : reportWindowSource(program.flags, program.rules.TourneyMode))
 {
     setObjectName(reportWindowName(frame_.kind));
     setAttribute(Qt::WA_DeleteOnClose);

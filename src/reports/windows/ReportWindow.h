@@ -36,6 +36,8 @@ struct ReportFrame {
     NarrowScreenRule narrowScreen = NarrowScreenRule::MaximiseUnlessMinimised;
     // The window's rule for a lone zero among the report colour settings.
     LoneZero loneZero = LoneZero::StaysBlack;
+    // The tournament only when the tournament window opened it (not from the game screen).
+    bool tourneyFromItsWindowOnly = false;
 };
 
 class ReportWindow : public QWidget {

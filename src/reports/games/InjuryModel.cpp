@@ -1,0 +1,51 @@
+// The injured players read from the batters' and pitchers' tables.
+#include "reports/games/InjuryModel.h"
+
+#include "data/roster/TeamList.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+int numberOr0(const Value& value)
+{
+    return value.isNull() ? 0 : value.toLong();
+}
+
+std::vector<InjuredPlayer> readInjured(Database& db, const QString& table, const std::vector<TeamListEntry>& teams)
+{
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE InjuredDaysRemaining > 0 AND NoLongerWithTeam = 0 "
+                                       "ORDER BY InjuredDaysRemaining DESC, _rowid_")
+                            .arg(table);
+    std::vector<InjuredPlayer> players;
+    for (auto rs = db.openRecordset(sql); !rs.eof(); rs.moveNext()) {
+        InjuredPlayer player;
+        player.playerName = rs["playerName"].toText();
+        const QString teamId = rs["teamID"].toText();
+        const TeamListEntry* team = findTeamByID(teams, teamId);
+        player.TeamName = team ? team->fullName : teamId;
+        player.InjuryDate = rs["InjuryDate"].toText();
+        player.InjuredDays = numberOr0(rs["InjuredDays"]);
+        player.InjuredDaysRemaining = numberOr0(rs["InjuredDaysRemaining"]);
+        players.push_back(std::move(player));
+    }
+    return players;
+}
+
+std::vector<InjuredPlayer> withoutRepeatedNames(const std::vector<InjuredPlayer>& players)
+{
+    std::vector<InjuredPlayer> kept;
+    for (std::size_t at = 0; at < players.size(); ++at)
+        if (at == 0 || players[at].playerName != players[at - 1].playerName)
+            kept.push_back(players[at]);
+    return kept;
+}
+
+} // namespace
+
+InjuryModel buildInjuries(Database& db, Source source)
+{
+    const SourceTables tables = sourceTables(source);
+    const std::vector<TeamListEntry> teams = readAllTeams(db, 0);
+    return {readInjured(db, tables.batters, teams), withoutRepeatedNames(readInjured(db, tables.pitchers, teams))};
+}

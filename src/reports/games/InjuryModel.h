@@ -1,0 +1,31 @@
+// The players injured now: batters and pitchers still with their teams, most days remaining
+// first.
+#pragma once
+
+#include "reports/kit/ReportSource.h"
+
+#include <QString>
+
+#include <vector>
+
+class Database;
+
+struct InjuredPlayer {
+    QString playerName;
+    QString TeamName; // the team's full name, or its code when no team has it
+    QString InjuryDate; // as stored
+    int InjuredDays = 0;
+    int InjuredDaysRemaining = 0;
+};
+
+struct InjuryModel {
+    std::vector<InjuredPlayer> batters;
+    // A pitcher whose name is, letter for letter, that of the pitcher listed before him is left
+    // out: he is the same man's second row.
+    std::vector<InjuredPlayer> pitchers;
+};
+
+// The rows with InjuredDaysRemaining above 0 and NoLongerWithTeam 0, most days remaining first
+// and then in stored order, from the season's or the tournament's player tables. The window and
+// the export list the same players: a row kept for a team the player has left is never listed.
+InjuryModel buildInjuries(Database& db, Source source);

@@ -1,0 +1,261 @@
+// The league statistics window.
+#include "reports/windows/frmLeagueStats.h"
+
+#include "league/seasons/SeasonPaths.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/WrappingCheckBox.h"
+#include "platform/ui/GridTableModel.h"
+#include "platform/xlsx/XlsxWriter.h"
+#include "program/Program.h"
+#include "reports/leaguestats/LeagueStatsWriters.h"
+#include "reports/windows/LeagueStatsGrid.h"
+#include "reports/windows/ReportLinkLabel.h"
+#include "reports/windows/TabRows.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int TablesPerPass = 3;
+constexpr int TabRowHeight = 300; // twips
+const QString Placeholder = QStringLiteral(" ");
+
+StatsTable tableOfTab(int tab)
+{
+    return StatsTable(tab % TablesPerPass);
+}
+
+// " (Post Season)" or " (Tournament)" when the window reports the tournament.
+QString captionSuffix(const Program& program)
+{
+    const bool tournament
+        = program.flags.ReportFromTourney != 0 || (program.rules.TourneyMode != 0 && program.flags.ReportFromGame != 0);
+    if (!tournament)
+        return {};
+    const QString type = program.rules.TourneyType.trimmed();
+    if (type == QLatin1String("P"))
+        return QStringLiteral(" (Post Season)");
+    if (type == QLatin1String("D") || type == QLatin1String("T"))
+        return QStringLiteral(" (Tournament)");
+    return {};
+}
+
+} // namespace
+
+frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
+    : ReportWindow(program, reports,
+        {ReportKind::LeagueStats, QStringLiteral("Tarquel PC Baseball - League Stats") + captionSuffix(program),
+            QSize(13845, 10365), &ScreenSettings::LeagueStatsS, NarrowScreenRule::MaximiseUnlessMinimised,
+            LoneZero::BecomesOne})
+    , lblHeader(new QLabel(QStringLiteral("League Stats"), this))
+    , tabLeagueStats(new TabRows(this))
+    , lblStatsHeader(new QLabel(QStringLiteral("hdr"), this))
+    , table(new GridTableModel(this))
+    , grdPlayers(new GridView(this, table))
+    , chkUseGameSettingsReportColors(new WrappingCheckBox(QStringLiteral("Use Report Grid Colors for Export"), this))
+    , chkExportExcel(new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export to &Excel"), this))
+    , chkExportHTML(new CommandButton(QStringLiteral("chkExportHTML"), QStringLiteral("Export to &HTML"), this))
+    , chkExportText(new CommandButton(QStringLiteral("chkExportText"), QStringLiteral("Export to &Text"), this))
+    , chkPrint(new CommandButton(QStringLiteral("chkPrint"), QStringLiteral("&Print"), this))
+{
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader->setAlignment(Qt::AlignCenter);
+    lblHeader->setFont(QFont(QStringLiteral("Calibri"), 12, QFont::Bold));
+    place(lblHeader, 4680, 60, 4500, 375);
+    model_ = buildLeagueStats(seasonDatabase(program), source(), seasonName());
+    tabLeagueStats->setObjectName(QStringLiteral("tabLeagueStats"));
+    int perRow = 3;
+    const QStringList captions = tabCaptions(perRow);
+    tabLeagueStats->setTabs(captions, perRow);
+    place(tabLeagueStats, 120, 600, 13605, TabRowHeight * tabLeagueStats->rowCount());
+    lblStatsHeader->setObjectName(QStringLiteral("lblStatsHeader"));
+    lblStatsHeader->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Bold));
+    place(lblStatsHeader, 120, 1800, 9000, 285);
+    grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    QFont cells = grdPlayers->font();
+    cells.setPointSize(program.settings.ReportsFontSize > 0 ? program.settings.ReportsFontSize : 8);
+    grdPlayers->setFont(cells);
+    grdPlayers->setTextElideMode(Qt::ElideNone); // "OpSB" in its 550 twips, as designed
+    applyGridColours(*grdPlayers);
+    place(grdPlayers, 120, 2160, 13605, 6690);
+
+    chkUseGameSettingsReportColors->setObjectName(QStringLiteral("chkUseGameSettingsReportColors"));
+    chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
+    place(chkUseGameSettingsReportColors, 120, 9540, 2200, 600);
+    const int buttonX[] = {2400, 4200, 6000, 7800};
+    CommandButton* const buttons[] = {chkExportExcel, chkExportHTML, chkExportText, chkPrint};
+    for (int at = 0; at < 4; ++at) {
+        place(buttons[at], buttonX[at], 9600, 1500, 600);
+        addCommand(buttons[at]);
+    }
+    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    place(cmdCancel, 9600, 9600, 1500, 600);
+    place(lblProgress, 2400, 9150, 6000, 255);
+
+    // In tournament mode the standings are the tournament's results, and the team statistics
+    // show the tournament's rows over the season's.
+    const bool tourneyMode = program.rules.TourneyMode != 0;
+    if (tourneyMode)
+        lblStandings = addLink(
+            QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
+            [this] { reports_.openTourneyWindow(program_); }, reports.hasTourneyWindow(), 11700, 9340);
+    else
+        lblStandings = addReportLink(
+            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, 11700, 9340);
+    lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),
+        ReportKind::BattingLeaders, 11700, 9600);
+    lblLeadersPitching = addReportLink(QStringLiteral("lblLeadersPitching"), QStringLiteral("Pitching Leaders"),
+        ReportKind::PitchingLeaders, 11700, 9840);
+    lblTeamStats = addLink(
+        QStringLiteral("lblTeamStats"), QStringLiteral("Team Stats"),
+        [this, tourneyMode] {
+            if (tourneyMode)
+                program_.flags.ShowPostSeasonStats = -1;
+            reports_.show(program_, ReportKind::TeamStats);
+        },
+        reports.has(ReportKind::TeamStats), 11700, 10080);
+
+    showTable(0);
+
+    connect(tabLeagueStats, &TabRows::currentChanged, this, &frmLeagueStats::tabClicked);
+    connect(grdPlayers, &GridView::cellClicked, this, &frmLeagueStats::sortClicked);
+    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
+    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
+    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
+    connect(chkPrint, &QPushButton::clicked, this, &frmLeagueStats::print);
+}
+
+QString frmLeagueStats::seasonName() const
+{
+    return program_.season.ActiveSeasonName;
+}
+
+QStringList frmLeagueStats::tabCaptions(int& perRow)
+{
+    const QString season = seasonName();
+    const QString words[] = {QStringLiteral(" Batting"), QStringLiteral(" Pitching"), QStringLiteral(" Fielding")};
+    QStringList captions;
+    perRow = TablesPerPass;
+    if (source() == Source::Tournament) {
+        const QString kind = program_.rules.TourneyType.trimmed() == QLatin1String("P") ? QStringLiteral(" Post Season")
+                                                                                        : QStringLiteral(" Tournament");
+        for (const QString& word : words)
+            captions << season + kind + word;
+        for (int blank = 0; blank < TablesPerPass; ++blank)
+            captions << Placeholder;
+        return captions;
+    }
+    for (const QString& word : words)
+        captions << season + word;
+    const std::size_t leagues = model_.passes.size() - 1;
+    leagueTabs_ = int(leagues) * TablesPerPass;
+    for (std::size_t at = 0; at < leagues; ++at)
+        for (const QString& word : words)
+            captions << model_.passes[at].label + word;
+    // A season without leagues keeps six tabs, the last three blank.
+    if (leagues == 0)
+        for (int blank = 0; blank < TablesPerPass; ++blank)
+            captions << Placeholder;
+    if (leagues >= 3)
+        perRow = 4;
+    return captions;
+}
+
+void frmLeagueStats::tabClicked(int tab)
+{
+    if (tab < 0 || tab == shownTab_)
+        return;
+    // A blank tab leaves the grid and its header as they were.
+    if (tab >= TablesPerPass + leagueTabs_) {
+        const QSignalBlocker quiet(tabLeagueStats);
+        tabLeagueStats->setCurrentIndex(shownTab_);
+        return;
+    }
+    showTable(tab);
+}
+
+void frmLeagueStats::showTable(int tab)
+{
+    shownTab_ = tab;
+    tabLeagueStats->setCurrentIndex(tab);
+    lblStatsHeader->setText(tabLeagueStats->tabText(tab));
+    const int slot = tab / TablesPerPass;
+    const LeagueStatsPass& pass = slot == 0 ? model_.allTeams() : model_.passes[std::size_t(slot - 1)];
+    table->show(leagueStatsGrid(pass, tableOfTab(tab), gridColours()));
+    grdPlayers->applySizes();
+    fitGrid();
+}
+
+void frmLeagueStats::laidOut()
+{
+    gridRoom_ = grdPlayers->size();
+    fitGrid();
+}
+
+void frmLeagueStats::fitGrid()
+{
+    if (gridRoom_.isEmpty())
+        return;
+    const int frame = 2 * grdPlayers->frameWidth();
+    int width = frame;
+    for (int col = 0; col < table->grid().cols(); ++col)
+        width += grdPlayers->columnWidth(col);
+    int height = frame;
+    for (int row = 0; row < table->grid().rows(); ++row)
+        height += grdPlayers->rowHeight(row);
+    // A scroll bar takes room from the other side.
+    if (width > gridRoom_.width())
+        height += grdPlayers->horizontalScrollBar()->sizeHint().height();
+    if (height > gridRoom_.height())
+        width += grdPlayers->verticalScrollBar()->sizeHint().width();
+    grdPlayers->resize(std::min(width, gridRoom_.width()), std::min(height, gridRoom_.height()));
+}
+
+void frmLeagueStats::sortClicked(int row, int col)
+{
+    // A click on a heading or on the first team's row sorts by that column.
+    if (row > 1 || col < 2)
+        return;
+    sort_.sortByColumn(table->grid(), col, TotalsRow::Last, 2);
+}
+
+void frmLeagueStats::exportAs(ExportKind kind)
+{
+    ExportSpec spec;
+    spec.command = QStringLiteral("Export League Stats");
+    spec.folder = seasonFolderPath(program_.app.DataPath, seasonName());
+    spec.proposedName = seasonName() + QStringLiteral("_League_Stats");
+    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
+        : kind == ExportKind::Html                      ? QStringLiteral("htm")
+                                                        : QStringLiteral("txt");
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export League Stats (*.%1)|*.%1").arg(extension);
+    spec.questionLine = QStringLiteral("Click Yes to Export League Stats to an existing file, otherwise Click No.");
+    spec.errorLocation = QStringLiteral("frmLeagueStats,Export,");
+    const bool coloured = chkUseGameSettingsReportColors->isChecked();
+    const ReportColours colours = gridColours();
+    runExport(spec, QStringLiteral("Exporting League Stats - Please Wait ..."), [&]() -> ExportBytes {
+        if (kind == ExportKind::Excel) {
+            XlsxOutSheet sheet(leagueStatsSheetName(seasonName()));
+            writeLeagueStatsXlsx(model_, Place::Window, coloured ? std::optional(colours) : std::nullopt, sheet);
+            XlsxWriteResult result = xlsxWorkbookBytes({sheet});
+            return {result.bytes, result.error};
+        }
+        ResultLines lines;
+        if (kind == ExportKind::Html)
+            writeLeagueStatsHtml(model_, Place::Window,
+                coloured ? std::optional(htmlColoursOf(colours.back, colours.fore)) : std::nullopt, lines);
+        else
+            writeLeagueStatsText(model_, Place::Window, lines);
+        return {lines.bytes(), {}};
+    });
+}
+
+void frmLeagueStats::print()
+{
+    runPrint(QStringLiteral("Print League Stats"),
+        {PageOrientation::Landscape, 1.0,
+            {chkPrint, chkExportExcel, chkExportHTML, chkExportText, cmdCancel, tabLeagueStats, lblHeader}});
+}

@@ -1,0 +1,134 @@
+// The notable games and game logs window offscreen: the team's players, a player's log, a
+// search with and without results, a row opening its game's file, and Cancel.
+#include "reports/windows/frmGameLogs.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/ui/GridTableModel.h"
+#include "program/Program.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameLogsWindow : public ::testing::Test {
+protected:
+    GameLogsWindow()
+        : program(folder.makeProgram())
+    {
+        program->mainMenu = &menu;
+        program->season.ActiveSeasonName = "1985 Season";
+        program->season.SeasonDb = Database::open(folder.addSeason("1985 Season", true));
+        reports.registerWindow(
+            ReportKind::GameLogs, [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmGameLogs(p, r); });
+        Database& db = *program->season.SeasonDb;
+        SeasonBuilder builder(db);
+        const qint32 boston = builder.addTeam("BOS", "Boston");
+        const qint32 newYork = builder.addTeam("NYA", "New York");
+        rice = builder.addBatter("BOS", "Jim Rice");
+        builder.addBatter("BOS", "Wade Boggs");
+        clemens = builder.addPitcher("BOS", "Roger Clemens");
+        builder.addScheduledGame("05/01/1985", boston, newYork,
+            {{"Played", 1}, {"VisitorScore", 3}, {"HomeScore", 0}, {"Innings", 9}, {"ResultsFile1", "BoxScore1.htm"}});
+        db.execute("INSERT INTO ZOLTBatterResultsLog (GameID, GameDate, PlayerID, TeamID, AB, H, HR) "
+                   "VALUES (1, '05/01/1985', ?, 'BOS', 4, 4, 2)",
+            {rice});
+        db.execute("INSERT INTO ZOLTPitcherResultsLog (GameID, GameDate, PlayerID, TeamID, IPOuts, CG, OppHits) "
+                   "VALUES (1, '05/01/1985', ?, 'BOS', 27, 1, 3)",
+            {clemens});
+    }
+    ~GameLogsWindow() override
+    {
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmGameLogs* open() { return static_cast<frmGameLogs*>(reports.show(*program, ReportKind::GameLogs)); }
+
+    int criterionIndex(const frmGameLogs& window, int itemData) { return window.cmbNotableGames->findData(itemData); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    RecordingMainMenu menu;
+    ReportWindows reports;
+    qint32 rice = 0;
+    qint32 clemens = 0;
+};
+
+TEST_F(GameLogsWindow, TheFirstTeamsPlayersAndAPlayersLog)
+{
+    frmGameLogs* window = open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel Baseball - Notable Games and Game Logs: Boston ");
+    EXPECT_EQ(window->cmbNotableGames->count(), 34);
+    EXPECT_EQ(window->cmbNotableGames->currentIndex(), -1);
+    EXPECT_TRUE(window->grdPlayers->isVisibleTo(window));
+    EXPECT_FALSE(window->grdResults->isVisibleTo(window));
+    const GridModel& players = window->players->grid();
+    ASSERT_EQ(players.rows(), 5); // an empty row 0, two batters, a pitcher, an empty row
+    EXPECT_EQ(players.text(3, 1), "Pitcher");
+    EXPECT_EQ(players.text(3, 2), "Roger Clemens");
+    EXPECT_EQ(players.text(4, 0), "");
+
+    const int riceRow = players.text(1, 2) == "Jim Rice" ? 1 : 2;
+    emit window->grdPlayers->cellClicked(riceRow, 2);
+    EXPECT_EQ(window->lblPlayerGameLog->text(), "Game Log: Jim Rice");
+    EXPECT_TRUE(window->grdResults->isVisibleTo(window));
+    EXPECT_TRUE(window->lblClickGameDate->isVisibleTo(window));
+    const GridModel& log = window->table->grid();
+    ASSERT_EQ(log.rows(), 2);
+    EXPECT_EQ(log.text(0, 4), "AB");
+    EXPECT_EQ(log.text(1, 2), "05/01/1985");
+    EXPECT_EQ(log.text(1, 6), "4");
+
+    emit window->grdResults->cellClicked(1, 7);
+    ASSERT_EQ(folder.fakes.shell->urls.size(), 1);
+    EXPECT_TRUE(folder.fakes.shell->urls[0].endsWith("/DATA08/1985%20Season/Game%20Results/BoxScore1.htm"));
+
+    // A player without lines: his heading, no grid.
+    emit window->grdPlayers->cellClicked(3 - riceRow, 2);
+    EXPECT_TRUE(window->lblPlayerGameLog->text().startsWith("Game Log: "));
+    EXPECT_FALSE(window->grdResults->isVisibleTo(window));
+    // A row without a player changes nothing.
+    emit window->grdPlayers->cellClicked(4, 2);
+    EXPECT_FALSE(window->grdResults->isVisibleTo(window));
+
+    // Another team hides the results again.
+    window->cmbTeams->setCurrentIndex(1);
+    EXPECT_EQ(window->windowTitle(), "Tarquel Baseball - Notable Games and Game Logs: New York ");
+    EXPECT_EQ(window->players->grid().rows(), 2);
+    EXPECT_FALSE(window->lblPlayerGameLog->isVisibleTo(window));
+}
+
+TEST_F(GameLogsWindow, SearchesWithAndWithoutResultsAndCancel)
+{
+    frmGameLogs* window = open();
+    window->cmbNotableGames->setCurrentIndex(criterionIndex(*window, 14)); // 2 or more HR
+    EXPECT_EQ(window->lblPlayerGameLog->text(), "Notable Games: Batting: 2 or More HR");
+    EXPECT_TRUE(window->grdResults->isVisibleTo(window));
+    ASSERT_EQ(window->table->grid().rows(), 2);
+    EXPECT_EQ(window->table->grid().text(1, 2), "Jim Rice");
+    EXPECT_EQ(window->table->grid().cols(), 13);
+
+    window->cmbNotableGames->setCurrentIndex(criterionIndex(*window, 9)); // 12 or more strikeouts
+    EXPECT_EQ(window->lblPlayerGameLog->text(), "None Found for selected criteria");
+    EXPECT_TRUE(window->lblPlayerGameLog->isVisibleTo(window));
+    EXPECT_FALSE(window->grdResults->isVisibleTo(window));
+    EXPECT_FALSE(window->lblClickGameDate->isVisibleTo(window));
+
+    window->cmbNotableGames->setCurrentIndex(criterionIndex(*window, 27)); // 1-0 games: none
+    window->cmbNotableGames->setCurrentIndex(criterionIndex(*window, 4)); // 3 or less hits
+    EXPECT_EQ(window->table->grid().text(1, 5), "9");
+    EXPECT_EQ(window->table->grid().cols(), 13);
+
+    window->cmdCancel->click();
+    EXPECT_EQ(menu.returns, 1);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The game results window offscreen: the games and the caption, a team's games, a file opened
+// through the shell, the tournament's games, an export and print through the seams.
+#include "reports/windows/frmGameResults.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/ui/GridTableModel.h"
+#include "platform/xlsx/XlsxWorkbook.h"
+#include "program/Program.h"
+#include "reports/games/GameResultsWriters.h"
+#include "reports/windows/GamesGrids.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameResultsWindow : public ::testing::Test {
+protected:
+    GameResultsWindow()
+        : program(folder.makeProgram())
+    {
+        program->mainMenu = &menu;
+        program->season.ActiveSeasonName = "1985 Season";
+        program->season.SeasonDb = Database::open(folder.addSeason("1985 Season", true));
+        reports.registerWindow(ReportKind::GameResults,
+            [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmGameResults(p, r); });
+        SeasonBuilder builder(*program->season.SeasonDb);
+        boston = builder.addTeam("BOS", "Boston");
+        newYork = builder.addTeam("NYA", "New York");
+        chicago = builder.addTeam("CHA", "Chicago");
+        builder.addScheduledGame("04/08/1985", boston, newYork,
+            {{"VisitorScore", 5}, {"HomeScore", 3}, {"Innings", 11}, {"Played", 1}, {"ResultsFile1", "BoxScore1.htm"},
+                {"ResultsFile2", "ScoreSheet1.htm"}});
+        builder.addScheduledGame("04/09/1985", chicago, newYork, {{"VisitorScore", 2}, {"Played", 1}, {"Innings", 9}});
+        builder.addScheduledGame("04/10/1985", chicago, boston);
+    }
+    ~GameResultsWindow() override
+    {
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmGameResults* open() { return static_cast<frmGameResults*>(reports.show(*program, ReportKind::GameResults)); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    RecordingMainMenu menu;
+    ReportWindows reports;
+    qint32 boston = 0;
+    qint32 newYork = 0;
+    qint32 chicago = 0;
+};
+
+TEST_F(GameResultsWindow, ListsThePlayedGamesAndOpensAFileOnItsClick)
+{
+    frmGameResults* window = open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season Season");
+    EXPECT_EQ(window->lblHeader->text(), "1985 Season Game Results");
+    const GridModel& grid = window->table->grid();
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.text(0, 4), "Results File 1");
+    EXPECT_EQ(grid.text(1, 1), "Boston 5 (11 inn)");
+    EXPECT_EQ(grid.text(2, 1), "Chicago 2");
+    EXPECT_EQ(grid.cellForeColor(1, GameResultsFile1Col), 0x0000FF00u);
+    EXPECT_EQ(window->cmbTeams->count(), 3);
+    EXPECT_EQ(window->cmbTeams->itemText(0), "Boston (BOS)");
+    EXPECT_EQ(window->cmbTeams->currentIndex(), -1);
+
+    emit window->grdResults->cellClicked(1, GameResultsFile2Col);
+    ASSERT_EQ(folder.fakes.shell->urls.size(), 1);
+    EXPECT_TRUE(folder.fakes.shell->urls[0].startsWith("file:///"));
+    EXPECT_TRUE(folder.fakes.shell->urls[0].endsWith("/DATA08/1985%20Season/Game%20Results/ScoreSheet1.htm"));
+    EXPECT_EQ(window->table->grid().cellForeColor(1, GameResultsFile2Col), 0x000040C0u);
+    // A game without files: the click marks the cell and opens nothing; other columns do nothing.
+    emit window->grdResults->cellClicked(2, GameResultsFile1Col);
+    emit window->grdResults->cellClicked(1, 1);
+    EXPECT_EQ(folder.fakes.shell->urls.size(), 1);
+    EXPECT_EQ(window->table->grid().cellForeColor(2, GameResultsFile1Col), 0x000040C0u);
+
+    // A team's games, in the same order; its name goes into the caption and the export's name.
+    window->cmbTeams->setCurrentIndex(2);
+    EXPECT_EQ(window->windowTitle(), "Tarquel Baseball - Game Results: Chicago ");
+    EXPECT_EQ(window->lblHeader->text(), "Chicago  Game Results");
+    ASSERT_EQ(window->table->grid().rows(), 2);
+    EXPECT_EQ(window->table->grid().text(1, 1), "Chicago 2");
+
+    const QString path = folder.path() + "/results.txt";
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    folder.fakes.files->choices = {path};
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkExportText->click();
+    EXPECT_TRUE(folder.fakes.files->asked.at(0).folder.endsWith("/DATA08/1985 Season/Chicago _Game_Results"));
+    EXPECT_EQ(folder.fakes.files->asked.at(0).filter, "Tarquel Baseball Export Game Results (*.txt)|*.txt");
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(folder.fakes.messages->last().title, "Export Game Results");
+    EXPECT_EQ(folder.fakes.messages->last().text,
+        "Do you wish to override the existing file?\nClick Yes to Export Game Results to an existing file, otherwise "
+        "Click No.");
+    ResultLines expected;
+    writeGameResultsText(window->shownGames(), expected);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected.bytes());
+}
+
+TEST_F(GameResultsWindow, OpenedFromTheTournamentReadsItsGamesAndReturnsThere)
+{
+    bool tourneyShown = false;
+    reports.setTourneyWindow([&](Program&) { tourneyShown = true; });
+    program->season.SeasonDb->execute(
+        "INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, VisitorScore, HomeScore, "
+        "Innings, Played) VALUES (1, '10/05/1985', ?, ?, 1, 2, 9, 1)",
+        {newYork, chicago});
+    program->flags.ReportFromTourney = -1;
+    program->rules.TourneyType = "D";
+    frmGameResults* window = open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season Season (Tournament)");
+    ASSERT_EQ(window->table->grid().rows(), 2);
+    EXPECT_EQ(window->table->grid().text(1, 2), "Chicago 2");
+    window->cmdCancel->click();
+    EXPECT_TRUE(tourneyShown);
+    EXPECT_EQ(program->flags.ReportFromTourney, 0);
+}
+
+TEST_F(GameResultsWindow, TheWorkbookLinksEachFileAndTakesTheColours)
+{
+    frmGameResults* window = open();
+    window->chkUseGameSettingsReportColors->setChecked(true);
+    const QString path = folder.path() + "/results.xlsx";
+    folder.fakes.files->choices = {path};
+    window->chkExportExcel->click();
+    EXPECT_EQ(folder.fakes.files->asked.at(0).filter, "Tarquel Baseball Export Game Results (*.xlsx)|*.xlsx");
+    QString error;
+    const auto workbook = XlsxWorkbook::open(path, error);
+    ASSERT_TRUE(workbook) << error.toStdString();
+    const XlsxSheet* sheet = workbook->sheet("Game Results", error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->cell(1, 4).string, "Results File 1");
+    EXPECT_EQ(sheet->cell(2, 2).string, "Boston 5 (11 inn)");
+    EXPECT_EQ(sheet->cell(2, 5).string, "ScoreSheet1.htm");
+    EXPECT_TRUE(sheet->hyperlink(2, 5).endsWith("/Game%20Results/ScoreSheet1.htm"))
+        << sheet->hyperlink(2, 5).toStdString();
+    EXPECT_TRUE(sheet->hyperlink(3, 4).isEmpty());
+    EXPECT_EQ(sheet->columnWidth(2).value_or(0), 25);
+    EXPECT_EQ(sheet->interiorColor(10, 10), sheet->fontColor(1, 1)); // the heading reversed
+}
+
+TEST_F(GameResultsWindow, FromTheGameScreenOfATournamentSeasonItReadsTheSeason)
+{
+    program->flags.ReportFromGame = -1;
+    program->rules.TourneyMode = -1;
+    program->rules.TourneyType = "P";
+    frmGameResults* window = open();
+    EXPECT_EQ(window->source(), Source::Season);
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season Season");
+    EXPECT_EQ(window->table->grid().rows(), 3);
+}
+
+TEST_F(GameResultsWindow, PrintsPortraitWithTheFileColumnsCollapsed)
+{
+    frmGameResults* window = open();
+    window->chkPrint->click();
+    RecordingPrinting& printer = *folder.fakes.printing;
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0].orientation, PageOrientation::Portrait);
+    for (const char* hidden : {"chkExportExcel", "chkPrint", "cmdCancel", "cmbTeams", "lblAnother", "Label2"})
+        EXPECT_FALSE(printer.printed[0].visibleControls.contains(hidden)) << hidden;
+    EXPECT_TRUE(printer.printed[0].visibleControls.contains("lblHeader"));
+    EXPECT_TRUE(printer.printed[0].visibleControls.contains("chkUseGameSettingsReportColors"));
+    EXPECT_EQ(window->table->grid().colWidth(GameResultsFile1Col), GameResultsFileWidth);
+    EXPECT_TRUE(window->cmbTeams->isVisible());
+}
+
+} // namespace
