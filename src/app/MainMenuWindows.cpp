@@ -19,6 +19,7 @@
 #include "reports/windows/frmInjuryReport.h"
 #include "reports/windows/frmLeagueStats.h"
 #include "reports/windows/frmStandings.h"
+#include "reports/windows/frmTeamStats.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "settings/rules/windows/frmSetYear.h"
 #include "settings/rules/windows/frmSettingsLeague.h"
@@ -81,6 +82,8 @@ void registerReportWindows(frmMain& main)
         [](Program& program, ReportWindows& reports) { return new frmGameLogs(program, reports); });
     registerReportWindow(main, ReportKind::LeagueStats,
         [](Program& program, ReportWindows& reports) { return new frmLeagueStats(program, reports); });
+    registerReportWindow(main, ReportKind::TeamStats,
+        [](Program& program, ReportWindows& reports) { return new frmTeamStats(program, reports); });
 }
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on

@@ -174,13 +174,19 @@ void ReportWindow::applyGridColours(GridView& grid) const
 bool ReportWindow::runExport(
     const ExportSpec& spec, const QString& progressText, const std::function<ExportBytes()>& make)
 {
+    return runExport(spec, progressText, [&make](const QString&) { return make(); });
+}
+
+bool ReportWindow::runExport(
+    const ExportSpec& spec, const QString& progressText, const std::function<ExportBytes(const QString& path)>& make)
+{
     const auto path = chooseExportFile(program_, spec, [] { QApplication::beep(); });
     if (!path)
         return false;
     ExportWrite write;
     {
         Busy busy(*this, progressText);
-        write = writeExportFile(*path, make);
+        write = writeExportFile(*path, [&] { return make(*path); });
     }
     reportExportWrite(program_, spec, write);
     return write.written;

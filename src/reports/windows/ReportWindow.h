@@ -81,6 +81,9 @@ protected:
     // progress text shown, the commands disabled and the busy cursor, the file made and written
     // whole; a failure is shown once after. Returns whether the file was written.
     bool runExport(const ExportSpec& spec, const QString& progressText, const std::function<ExportBytes()>& make);
+    // The same for a file whose bytes depend on where it goes (a logo copied beside it).
+    bool runExport(const ExportSpec& spec, const QString& progressText,
+        const std::function<ExportBytes(const QString& path)>& make);
     // The print command: the window's image through the print dialog in the spec's orientation
     // and scale; a failure is shown, titled `command`.
     PrintOutcome runPrint(const QString& command, const PrintSpec& spec);

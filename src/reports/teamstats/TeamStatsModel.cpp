@@ -1,0 +1,195 @@
+// Building a team's statistics from its records: the pairing of a pitcher's two records and the
+// fielding groups.
+#include "reports/teamstats/TeamStatsModel.h"
+
+#include "data/roster/BatterLoading.h"
+#include "data/roster/PitcherLoading.h"
+#include "reports/kit/Rates.h"
+
+#include <optional>
+
+namespace {
+
+BattingLine batterLine(const BatterRecord& b)
+{
+    return {b.playerName, b.NoLongerWithTeam != 0, b.G, b.AB, b.R, b.H, b.Doubles, b.Triples, b.HR, b.RBI, b.BB, b.SO,
+        b.SB, b.CS, b.HBP, b.SH, b.SF, b.GIDP, b.Avg, b.OBP, b.SLG, b.OPS, b.RC};
+}
+
+BattingLine pitcherBattingLine(const PitcherRecord& p)
+{
+    return {p.playerName, p.NoLongerWithTeam != 0, p.Games, p.AB, p.R, p.H, p.Doubles, p.Triples, p.HR, p.RBI, p.BB,
+        p.SO, p.SB, p.CS, p.HBP, p.SH, p.SF, p.GIDP, p.Avg, p.OBP, p.SLG, p.OPS, p.RC};
+}
+
+void addBatting(BattingLine& line, const PitcherRecord& p)
+{
+    line.G += p.Games;
+    line.AB += p.AB;
+    line.R += p.R;
+    line.H += p.H;
+    line.Doubles += p.Doubles;
+    line.Triples += p.Triples;
+    line.HR += p.HR;
+    line.RBI += p.RBI;
+    line.BB += p.BB;
+    line.SO += p.SO;
+    line.SB += p.SB;
+    line.CS += p.CS;
+    line.HBP += p.HBP;
+    line.SH += p.SH;
+    line.SF += p.SF;
+    line.GIDP += p.GIDP;
+    const BattingRates rates = battingRates(line.AB, line.H, line.Doubles, line.Triples, line.HR, line.BB, line.HBP);
+    line.Avg = rates.Avg;
+    line.OBP = rates.OBP;
+    line.SLG = rates.SLG;
+    line.OPS = rates.OPS;
+    line.RC = rates.RC;
+}
+
+PitchingLine pitchingLine(const PitcherRecord& p)
+{
+    return {p.playerName, p.NoLongerWithTeam != 0, p.W, p.L, p.Pct, p.ERA, p.WHIP, p.Games, p.GS, p.CG, p.SV, p.SHO,
+        p.IPOuts, p.OppHits, p.OppBB, p.OppSO, p.OppRuns, p.ER, p.OppHR, p.OppHBP, p.BF, p.PitcherAutoOuts};
+}
+
+void addPitching(PitchingLine& line, const PitcherRecord& p)
+{
+    line.W += p.W;
+    line.L += p.L;
+    line.Games += p.Games;
+    line.GS += p.GS;
+    line.CG += p.CG;
+    line.SV += p.SV;
+    line.SHO += p.SHO;
+    line.IPOuts += p.IPOuts;
+    line.H += p.OppHits;
+    line.BB += p.OppBB;
+    line.SO += p.OppSO;
+    line.R += p.OppRuns;
+    line.ER += p.ER;
+    line.HR += p.OppHR;
+    line.HBP += p.OppHBP;
+    line.BF += p.BF;
+    line.AO += p.PitcherAutoOuts;
+    line.Pct = winningPercentage(line.W, line.L);
+    line.ERA = earnedRunAverage(line.ER, line.IPOuts);
+    line.WHIP = walksAndHitsPerInning(line.BB + line.H, line.IPOuts);
+}
+
+SplitLine splitLine(const BatterRecord& b, bool vsLeft)
+{
+    if (vsLeft)
+        return {b.playerName, b.NoLongerWithTeam != 0, b.vsLeftAB, b.vsLeftH, b.vsLeft2B, b.vsLeft3B, b.vsLeftHR,
+            b.vsLeftBB, b.vsLeftSO, b.vsLeftHBP, b.vsLeftSH, b.vsLeftSF, b.vsLeftGIDP, b.vsLeftAvg, b.vsLeftOBP,
+            b.vsLeftSLG, b.vsLeftOPS, b.vsLeftRC};
+    return {b.playerName, b.NoLongerWithTeam != 0, b.vsRightAB, b.vsRightH, b.vsRight2B, b.vsRight3B, b.vsRightHR,
+        b.vsRightBB, b.vsRightSO, b.vsRightHBP, b.vsRightSH, b.vsRightSF, b.vsRightGIDP, b.vsRightAvg, b.vsRightOBP,
+        b.vsRightSLG, b.vsRightOPS, b.vsRightRC};
+}
+
+FieldingLine fieldingLine(const FieldingStatsRecord& f)
+{
+    return {f.PlayerName, f.GamesAtPos, f.PutOuts, f.Assists, f.DoublePlays, f.Errors, f.PassBalls, f.OpponentSB,
+        f.OpponentCS, f.FieldingPct, f.GreatDefensivePlays};
+}
+
+void addFielding(FieldingLine& line, const FieldingStatsRecord& f)
+{
+    line.G += f.GamesAtPos;
+    line.PO += f.PutOuts;
+    line.A += f.Assists;
+    line.DP += f.DoublePlays;
+    line.E += f.Errors;
+    line.GDP += f.GreatDefensivePlays;
+    double pct = 0;
+    line.FieldingPct = fieldingPercentage(line.PO, line.A, line.E, pct) ? pct : 0.0;
+}
+
+// The record a record pairs with: the first other one of the same name (among those `eligible`
+// takes). Nothing, or the partner's index; a partner before `index` means the record is already
+// part of that partner's line.
+template <typename Records, typename NameOf, typename Eligible>
+std::optional<std::size_t> partnerOf(const Records& records, std::size_t index, NameOf nameOf, Eligible eligible)
+{
+    for (std::size_t other = 0; other < records.size(); ++other)
+        if (other != index && eligible(records[other]) && nameOf(records[other]) == nameOf(records[index]))
+            return other;
+    return std::nullopt;
+}
+
+const QString& pitcherName(const PitcherRecord& p)
+{
+    return p.playerName;
+}
+
+struct Position {
+    const char* title;
+    const char* code;
+};
+constexpr Position Positions[] = {{"P", "P "}, {"C", "C "}, {"1B", "1B"}, {"2B", "2B"}, {"3B", "3B"}, {"SS", "SS"},
+    {"LF", "LF"}, {"CF", "CF"}, {"RF", "RF"}};
+
+} // namespace
+
+TeamStatsModel buildTeamStats(const std::vector<BatterRecord>& batters, const std::vector<PitcherRecord>& pitchers,
+    const std::vector<FieldingStatsRecord>& fielding, const TeamTotals& totals)
+{
+    TeamStatsModel model;
+    model.teamName = totals.fullName;
+    model.totals = totals;
+    for (const BatterRecord& b : batters) {
+        model.batters.push_back(batterLine(b));
+        model.vsLeft.push_back(splitLine(b, true));
+        model.vsRight.push_back(splitLine(b, false));
+    }
+    for (std::size_t p = 0; p < pitchers.size(); ++p) {
+        const auto partner = partnerOf(pitchers, p, pitcherName, [](const PitcherRecord&) { return true; });
+        if (partner && *partner < p)
+            continue;
+        BattingLine batting = pitcherBattingLine(pitchers[p]);
+        PitchingLine pitching = pitchingLine(pitchers[p]);
+        if (partner) {
+            addBatting(batting, pitchers[*partner]);
+            addPitching(pitching, pitchers[*partner]);
+        }
+        model.pitcherBatting.push_back(std::move(batting));
+        model.pitchers.push_back(std::move(pitching));
+    }
+    const QString pitcherCode = QStringLiteral("P ");
+    for (const Position& position : Positions) {
+        FieldingGroup group{position.title, position.code, position.code == QLatin1String("C ")};
+        const bool pitchersGroup = group.code == pitcherCode;
+        for (std::size_t f = 0; f < fielding.size(); ++f) {
+            if (fielding[f].Position != group.code)
+                continue;
+            std::optional<std::size_t> partner;
+            if (pitchersGroup)
+                partner = partnerOf(
+                    fielding, f, [](const FieldingStatsRecord& r) -> const QString& { return r.PlayerName; },
+                    [&](const FieldingStatsRecord& r) { return r.Position == pitcherCode; });
+            if (partner && *partner < f)
+                continue;
+            FieldingLine line = fieldingLine(fielding[f]);
+            if (partner)
+                addFielding(line, fielding[*partner]);
+            group.lines.push_back(std::move(line));
+        }
+        model.fielding.push_back(std::move(group));
+    }
+    return model;
+}
+
+LoadedTeamStats loadTeamStats(Database& season, Source source, const RosterLoadRules& rules, const ReportTeam& team)
+{
+    const std::vector<BatterRecord> batters = readTeamBatters(season, team.teamId, rules, {});
+    const std::vector<PitcherRecord> pitchers = readTeamPitchers(season, team.teamId, rules);
+    const std::vector<FieldingStatsRecord> fielding
+        = LoadTeamFieldingStats(season, team.teamId, rules.ShowPostSeasonStats, rules.SinglePlayerMode);
+    const std::optional<TeamTotals> totals = LoadTeamTotals(season, source, team.teamIdx);
+    LoadedTeamStats loaded{
+        buildTeamStats(batters, pitchers, fielding, totals.value_or(TeamTotals{})), totals.has_value()};
+    loaded.model.logoPath = teamLogoPath(season, rules.DataPath, team.teamIdx);
+    return loaded;
+}

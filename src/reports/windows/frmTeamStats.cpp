@@ -1,0 +1,276 @@
+// The team statistics window.
+#include "reports/windows/frmTeamStats.h"
+
+#include "data/roster/RosterLoading.h"
+#include "league/seasons/SeasonPaths.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/ui/GridTableModel.h"
+#include "platform/xlsx/XlsxWriter.h"
+#include "program/Program.h"
+#include "reports/teamstats/LogoCopy.h"
+#include "reports/teamstats/TeamStatsWriters.h"
+#include "reports/windows/ReportLinkLabel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabBar>
+
+namespace {
+
+QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QLabel* label(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* text = new QLabel(caption, parent);
+    text->setObjectName(name);
+    return text;
+}
+
+constexpr int TeamIdRole = Qt::UserRole + 1;
+
+const char* const ViewCaptions[] = {"Batting", "Batting vs Left", "Batting vs Right", "Pitching", "Fielding"};
+
+QString captionSuffix(const Program& program)
+{
+    const bool fromTourney = program.flags.ReportFromTourney != 0;
+    const bool fromGameInTourney = program.rules.TourneyMode != 0 && program.flags.ReportFromGame != 0;
+    if (!fromTourney && !fromGameInTourney)
+        return {};
+    const QString type = program.rules.TourneyType;
+    if (type == QLatin1String("P"))
+        return QStringLiteral(" (Post Season)");
+    if (type == QLatin1String("D") || type == QLatin1String("T"))
+        return QStringLiteral(" (Tournament)");
+    return {};
+}
+
+} // namespace
+
+frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
+    : ReportWindow(program, reports,
+        {ReportKind::TeamStats, QStringLiteral("Tarquel PC Baseball - Team Stats:  "), QSize(14445, 10845),
+            &ScreenSettings::TeamStatsS, NarrowScreenRule::MaximiseUnlessMinimised, LoneZero::BecomesOne})
+    , lblHeader(label(QStringLiteral("lblHeader"), QStringLiteral("Team Stats"), this))
+    , tabTeamStats(new QTabBar(this))
+    , lblStatsHeader(label(QStringLiteral("lblStatsHeader"), QStringLiteral("hdr"), this))
+    , table(new GridTableModel(this))
+    , grdPlayers(new GridView(this, table))
+    , lblNoLongerWithTeam(label(QStringLiteral("lblNoLongerWithTeam"), QStringLiteral("* - No Longer with Team"), this))
+    , chkShowPitcherBat(checkBox(QStringLiteral("chkShowPitcherBat"), QStringLiteral("Show Pitcher Batting"), this))
+    , chkUseGameSettingsReportColors(checkBox(
+          QStringLiteral("chkUseGameSettingsReportColors"), QStringLiteral("Use Report Grid Colors for Export"), this))
+    , chkIncludeTeamLogo(
+          checkBox(QStringLiteral("chkIncludeTeamLogo"), QStringLiteral("Include Team Logo in Export"), this))
+    , lblAnother(label(QStringLiteral("lblAnother"), QStringLiteral("Select another Team"), this))
+    , cmbTeams(new QComboBox(this))
+    , chkExportExcel(new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export to &Excel"), this))
+    , chkExportHTML(new CommandButton(QStringLiteral("chkExportHTML"), QStringLiteral("Export to &HTML"), this))
+    , chkExportText(new CommandButton(QStringLiteral("chkExportText"), QStringLiteral("Export to &Text"), this))
+    , chkPrint(new CommandButton(QStringLiteral("chkPrint"), QStringLiteral("&Print"), this))
+{
+    lblHeader->setAlignment(Qt::AlignCenter);
+    lblHeader->setFont(QFont(QStringLiteral("Calibri"), 12, QFont::Bold));
+    place(lblHeader, 4200, 120, 6720, 375);
+    tabTeamStats->setObjectName(QStringLiteral("tabTeamStats"));
+    for (const char* caption : ViewCaptions)
+        tabTeamStats->addTab(QString::fromLatin1(caption));
+    place(tabTeamStats, 120, 600, 7800, 600);
+    QFont bold = lblStatsHeader->font();
+    bold.setBold(true);
+    lblStatsHeader->setFont(bold);
+    place(lblStatsHeader, 120, 1560, 3000, 255);
+    grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    grdPlayers->setFont(
+        QFont(QStringLiteral("Arial"), program.settings.ReportsFontSize > 0 ? program.settings.ReportsFontSize : 8));
+    applyGridColours(*grdPlayers);
+    place(grdPlayers, 120, 1920, 13600, 6690);
+    place(lblNoLongerWithTeam, 120, 8670, 3000, 255);
+    place(chkShowPitcherBat, 120, 9000, 3000, 255);
+    place(chkUseGameSettingsReportColors, 120, 9300, 3900, 255);
+    place(chkIncludeTeamLogo, 120, 9600, 3900, 255);
+    place(lblAnother, 120, 9900, 2750, 255);
+    cmbTeams->setObjectName(QStringLiteral("cmbTeams"));
+    place(cmbTeams, 120, 10200, 2750, 345);
+    place(lblProgress, 4200, 9360, 5400, 255);
+    const int buttonX[] = {3300, 5100, 6900, 8700};
+    CommandButton* const buttons[] = {chkExportExcel, chkExportHTML, chkExportText, chkPrint};
+    for (int at = 0; at < 4; ++at) {
+        place(buttons[at], buttonX[at], 9900, 1500, 600);
+        addCommand(buttons[at]);
+    }
+    place(cmdCancel, 10500, 9900, 1500, 600);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
+    chkIncludeTeamLogo->setChecked(program.screens.IncludeLogosTeamStats == 1);
+
+    const bool tourney = program.rules.TourneyMode != 0;
+    if (tourney)
+        lblStandings = addLink(
+            QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
+            [this] { reports_.openTourneyWindow(program_); }, reports.hasTourneyWindow(), 12300, 9660);
+    else
+        lblStandings = addReportLink(
+            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, 12300, 9660);
+    lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),
+        ReportKind::BattingLeaders, 12300, 9900);
+    lblLeadersPitching = addReportLink(QStringLiteral("lblLeadersPitching"), QStringLiteral("Pitching Leaders"),
+        ReportKind::PitchingLeaders, 12300, 10140);
+    lblLeagueStats = addReportLink(
+        QStringLiteral("lblLeagueStats"), QStringLiteral("League Stats"), ReportKind::LeagueStats, 12300, 10380);
+
+    const QString teams = sourceTables(source()).teams;
+    for (auto rs = seasonDatabase(program).openRecordset(
+             QStringLiteral("SELECT TeamIdx, fullName, teamID FROM %1 ORDER BY _rowid_").arg(teams));
+         !rs.eof(); rs.moveNext()) {
+        const QString item = rs["fullName"].toText().trimmed() + QStringLiteral(" (") + rs["teamID"].toText().trimmed()
+            + QLatin1Char(')');
+        cmbTeams->addItem(item, rs["TeamIdx"].toLong());
+        cmbTeams->setItemData(cmbTeams->count() - 1, rs["teamID"].toText(), TeamIdRole);
+    }
+
+    connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmTeamStats::selectTeam);
+    connect(tabTeamStats, &QTabBar::currentChanged, this, &frmTeamStats::showView);
+    connect(chkShowPitcherBat, &QCheckBox::toggled, this, [this] {
+        if (view() == TeamStatsView::Batting)
+            showView();
+    });
+    connect(chkIncludeTeamLogo, &QCheckBox::toggled, this,
+        [this](bool on) { program_.screens.IncludeLogosTeamStats = on ? 1 : 0; });
+    connect(grdPlayers, &GridView::cellClicked, this, &frmTeamStats::sortByColumn);
+    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
+    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
+    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
+    connect(chkPrint, &QPushButton::clicked, this, &frmTeamStats::print);
+
+    lblNoLongerWithTeam->hide();
+    if (cmbTeams->count() > 0)
+        selectTeam(0);
+    else
+        showView();
+}
+
+TeamStatsView frmTeamStats::view() const
+{
+    return TeamStatsView(std::max(0, tabTeamStats->currentIndex()));
+}
+
+void frmTeamStats::selectTeam(int index)
+{
+    if (index < 0 || index >= cmbTeams->count())
+        return;
+    const QString item = cmbTeams->itemText(index);
+    const qsizetype bracket = item.indexOf(QLatin1Char('('));
+    reportTeamName_ = bracket < 0 ? item : item.left(bracket);
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Team Stats:  ") + reportTeamName_ + captionSuffix(program_));
+    lblHeader->setText(QStringLiteral("Team Stats ") + reportTeamName_);
+
+    const qint32 teamIdx = cmbTeams->itemData(index).toInt();
+    const QString teamId = cmbTeams->itemData(index, TeamIdRole).toString();
+    LoadedTeamStats loaded
+        = loadTeamStats(seasonDatabase(program_), source(), rosterLoadRules(program_), {teamIdx, teamId});
+    if (!loaded.totalsFound) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(QString::fromLatin1(TeamDataErrorText), MsgButtons::OKOnly, MsgIcon::Exclamation,
+            QString::fromLatin1(TeamStatsTitle));
+    }
+    model_ = std::move(loaded.model);
+    model_.teamName = reportTeamName_;
+    if (tabTeamStats->currentIndex() != 0)
+        tabTeamStats->setCurrentIndex(0); // shows the batting view
+    else
+        showView();
+}
+
+void frmTeamStats::showView()
+{
+    const TeamStatsView shown = view();
+    TeamStatsGrid built = teamStatsGrid(model_, shown, chkShowPitcherBat->isChecked(), gridColours());
+    totalsRow_ = built.totals;
+    sortable_ = built.sortable;
+    table->show(std::move(built.grid));
+    grdPlayers->applySizes();
+    chkShowPitcherBat->setVisible(shown == TeamStatsView::Batting);
+    lblNoLongerWithTeam->setVisible(built.markedRow);
+    lblStatsHeader->setText(QString::fromLatin1(ViewCaptions[int(shown)]));
+}
+
+void frmTeamStats::sortByColumn(int row, int col)
+{
+    // A click on a heading or on the first row sorts; the fielding view's groups stay as they are.
+    if (row > 1 || !sortable_)
+        return;
+    if (sort_.sortByColumn(table->grid(), col, totalsRow_, 2))
+        grdPlayers->viewport()->update();
+}
+
+TeamStatsOptions frmTeamStats::options() const
+{
+    return {chkShowPitcherBat->isChecked(), chkIncludeTeamLogo->isChecked()};
+}
+
+std::optional<ReportColours> frmTeamStats::exportColours() const
+{
+    if (!chkUseGameSettingsReportColors->isChecked())
+        return std::nullopt;
+    return gridColours();
+}
+
+void frmTeamStats::exportAs(ExportKind kind)
+{
+    ExportSpec spec;
+    spec.command = QStringLiteral("Export Team Stats");
+    spec.folder = seasonFolderPath(program_.app.DataPath, program_.season.ActiveSeasonName);
+    spec.proposedName = reportTeamName_ + QStringLiteral("_Team_Stats");
+    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
+        : kind == ExportKind::Html                      ? QStringLiteral("htm")
+                                                        : QStringLiteral("txt");
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export Team Stats (*.%1)|*.%1").arg(extension);
+    spec.questionLine = QStringLiteral("Click Yes to Export Team Stats to an existing file, otherwise Click No.");
+    spec.errorLocation = QStringLiteral("frmTeamStats,Export,");
+    const TeamStatsOptions chosen = options();
+    const std::optional<ReportColours> colours = exportColours();
+    runExport(spec, QStringLiteral("Exporting Team Stats - Please Wait ..."), [&](const QString& path) -> ExportBytes {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (kind == ExportKind::Excel) {
+            TeamStatsModel model = model_;
+            if (chosen.includeLogo) {
+                const QString logo = placeLogoBeside(model_.logoPath, folder);
+                model.logoPath = logo.isEmpty() ? QString() : folder + QLatin1Char('/') + logo;
+            }
+            XlsxOutSheet sheet(reportTeamName_);
+            writeTeamStatsXlsx(model, Place::Window, chosen, colours, sheet);
+            XlsxWriteResult result = xlsxWorkbookBytes({sheet});
+            return {result.bytes, result.error};
+        }
+        ResultLines lines;
+        if (kind == ExportKind::Html) {
+            TeamStatsPageTitle title;
+            if (chosen.includeLogo)
+                title.logoFileName = placeLogoBeside(model_.logoPath, folder);
+            writeTeamStatsHtml(model_, Place::Window, chosen, title,
+                colours ? std::optional(htmlColoursOf(colours->back, colours->fore)) : std::nullopt, lines);
+        } else {
+            writeTeamStatsText(model_, Place::Window, chosen, lines);
+        }
+        return {lines.bytes(), {}};
+    });
+}
+
+void frmTeamStats::print()
+{
+    std::vector<QWidget*> hidden{
+        cmbTeams, lblAnother, chkPrint, chkExportExcel, chkExportHTML, chkExportText, cmdCancel, tabTeamStats};
+    if (view() == TeamStatsView::Batting)
+        hidden.push_back(chkShowPitcherBat);
+    runPrint(QStringLiteral("Print Team Stats"), {PageOrientation::Landscape, 1.0, hidden});
+}
