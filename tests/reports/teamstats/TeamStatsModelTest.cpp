@@ -1,6 +1,7 @@
 // A team's statistics: the pairing of a pitcher's two records, the fielding groups, the totals
 // row and the logo read from a small season.
 #include "reports/teamstats/TeamStatsModel.h"
+#include "reports/teamstats/TeamStatsWriters.h"
 
 #include "platform/db/DbError.h"
 #include "reports/kit/ReportFormat.h"
@@ -263,6 +264,32 @@ TEST_F(TeamStatsLoad, TotalsComeFromTheSourcesTableAndTheLogoFromTheSeason)
     EXPECT_EQ(loaded.model.totals.RF, 20);
     EXPECT_EQ(loaded.model.totals.gamesPlayed(), 4);
     EXPECT_FALSE(loaded.model.logoPath.isEmpty());
+}
+
+TEST_F(TeamStatsLoad, ATradedPlayerStandsWithBothClubsAndTheGuestPageHoldsBothDocuments)
+{
+    const qint32 nyaIdx = builder->addTeam("NYA", "New York", {{"lgIdx", 1}, {"W", 70}, {"L", 92}});
+    builder->addBatter("BOS", "Traded Tom", {{"AB", 40}, {"NoLongerWithTeam", -1}});
+    builder->addBatter("NYA", "Traded Tom", {{"AB", 60}});
+    const TeamStatsModel boston = loadTeamStats(*db, Source::Season, rules, {bosIdx, "BOS"}).model;
+    const TeamStatsModel newYork = loadTeamStats(*db, Source::Season, rules, {nyaIdx, "NYA"}).model;
+    ASSERT_EQ(boston.batters.size(), 1u);
+    EXPECT_TRUE(boston.batters[0].noLongerWithTeam);
+    EXPECT_EQ(boston.batters[0].AB, 40);
+    ASSERT_EQ(newYork.batters.size(), 1u);
+    EXPECT_FALSE(newYork.batters[0].noLongerWithTeam);
+    EXPECT_EQ(newYork.batters[0].AB, 60);
+
+    const QString path = folder.path() + "/" + GuestTeamStatsPageName;
+    ASSERT_TRUE(writeGuestTeamStatsPage(
+        *db, Source::Season, rules, {{{nyaIdx, "NYA"}, "New York"}, {{bosIdx, "BOS"}, "Boston"}}, std::nullopt, path));
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.startsWith("<HTML>\r\n<BODY>\r\n<H3><CENTER>New York Team Stats</CENTER></H3>"));
+    EXPECT_EQ(text.count("<HTML>"), 2);
+    EXPECT_TRUE(text.contains("</HTML>\r\n<HTML>\r\n<BODY>\r\n<H3><CENTER>Boston Team Stats</CENTER></H3>"));
+    EXPECT_FALSE(text.contains("<img"));
 }
 
 TEST_F(TeamStatsLoad, NoRowOrTwoRowsForTheIndexGiveZerosAndSaySo)
