@@ -89,6 +89,17 @@ QStringList fieldingLabels(bool catcherLayout)
 
 } // namespace
 
+QString exportPageEnding(Source source, const QString& tourneyType)
+{
+    if (source == Source::Tournament) {
+        if (tourneyType == QLatin1String("P"))
+            return QStringLiteral(" Team Stats (Post Season)");
+        if (tourneyType == QLatin1String("T") || tourneyType == QLatin1String("D"))
+            return QStringLiteral(" Team Stats (Tournament)");
+    }
+    return QStringLiteral(" Team Stats");
+}
+
 void writeTeamStatsHtml(const TeamStatsModel& model, Place place, const TeamStatsOptions& options,
     const TeamStatsPageTitle& title, const std::optional<HtmlColours>& colours, ResultLines& lines)
 {

@@ -34,6 +34,10 @@ struct TeamStatsPageTitle {
     QString ending = QStringLiteral(" Team Stats"); // " Team Stats (Post Season)" ...
 };
 
+// The export's title ending: " Team Stats (Post Season)" for the tournament of a post season
+// (type "P"), " Team Stats (Tournament)" for a "T" or "D" tournament, " Team Stats" otherwise.
+QString exportPageEnding(Source source, const QString& tourneyType);
+
 // One whole document, "<HTML>" to "</HTML>": the body line, the title (with the logo when one is
 // given), then the batting (100 %), pitching (92 %), split (85 %) and fielding (70 %) tables.
 // Heading rows are drawn in the colours reversed when colours are given; the fielding title and

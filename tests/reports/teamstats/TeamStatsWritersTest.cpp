@@ -153,6 +153,14 @@ TEST(TeamStatsHtml, RowsColoursAndTheTwoLayouts)
     EXPECT_TRUE(exportPage[6].contains("<td width='4%'><b>30 </b></td>"));
 }
 
+TEST(TeamStatsHtml, TheExportsTitleNamesTheTournamentItCameFrom)
+{
+    EXPECT_EQ(exportPageEnding(Source::Tournament, "P"), " Team Stats (Post Season)");
+    EXPECT_EQ(exportPageEnding(Source::Tournament, "T"), " Team Stats (Tournament)");
+    EXPECT_EQ(exportPageEnding(Source::Tournament, "D"), " Team Stats (Tournament)");
+    EXPECT_EQ(exportPageEnding(Source::Season, "P"), " Team Stats");
+}
+
 TEST(TeamStatsHtml, NamesAreEscapedAndThePageStaysAscii)
 {
     TeamStatsModel model = smallTeamStats();
