@@ -93,7 +93,8 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
     grdPlayers->setFont(
         QFont(QStringLiteral("Arial"), program.settings.ReportsFontSize > 0 ? program.settings.ReportsFontSize : 8));
     applyGridColours(*grdPlayers);
-    place(grdPlayers, 120, 1920, 13600, 6690);
+    // As wide as the batting view's columns and 200 twips more, the widest view.
+    place(grdPlayers, 120, 1920, 14200, 6690);
     place(lblNoLongerWithTeam, 120, 8670, 3000, 255);
     place(chkShowPitcherBat, 120, 9000, 3000, 255);
     place(chkUseGameSettingsReportColors, 120, 9300, 3900, 255);
