@@ -7,6 +7,7 @@
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
 #include "reports/teamstats/TeamStatsWriters.h"
+#include "reports/windows/ReportLinkLabel.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -134,9 +135,11 @@ TEST_F(TeamStatsWindow, ATeamWithoutItsOneTotalsRowSaysSoAndShowsZeros)
     program->season.SeasonDb->execute("UPDATE TourneyTeams SET W = 3, L = 1");
     program->season.SeasonDb->execute("INSERT INTO TourneyTeams SELECT * FROM TourneyTeams WHERE teamID = 'NYA'");
     program->flags.ReportFromTourney = -1;
+    program->rules.TourneyMode = -1;
     program->rules.TourneyType = "P";
     frmTeamStats* window = open();
     ASSERT_EQ(window->cmbTeams->count(), 3);
+    EXPECT_EQ(window->lblStandings->text(), "Tournament Results");
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Team Stats:  Boston  (Post Season)");
     EXPECT_EQ(window->table->grid().text(window->table->grid().rows() - 1, 3), "4");
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
