@@ -2,6 +2,9 @@
 // pitchers' batting, sorting by a column, the totals error, exports with the logo and print.
 #include "reports/windows/frmTeamStats.h"
 
+#include "app/ReportWindowLinks.h"
+#include "app/frmMain.h"
+
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/ui/GridTableModel.h"
@@ -203,6 +206,32 @@ TEST_F(TeamStatsWindow, PrintsLandscapeWithoutItsCommands)
         {"chkExportExcel", "chkPrint", "cmdCancel", "cmbTeams", "tabTeamStats", "chkShowPitcherBat"})
         EXPECT_FALSE(page.visibleControls.contains(hidden)) << hidden;
     EXPECT_TRUE(window->cmbTeams->isVisible());
+}
+
+TEST(TeamStatsFromTheMenu, TheReportsRowOpensTheWindowAndCancelGoesBack)
+{
+    TestDataFolder folder;
+    {
+        auto season = Database::open(folder.addSeason("1985 Season", true));
+        SeasonBuilder(*season).addTeam("BOS", "Boston", {{"W", 1}, {"L", 0}});
+    }
+    FakeServices fakes;
+    qputenv("TARQUEL_DATA_DIR", folder.path().toUtf8());
+    Program program(FakeServices::make(fakes));
+    auto main = std::make_unique<frmMain>(program);
+    registerReportWindow(*main, ReportKind::TeamStats,
+        [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmTeamStats(p, r); });
+    ASSERT_TRUE(main->startUp(QSize(1280, 1024)));
+    ASSERT_TRUE(main->rowAvailable(MenuGrid::Reports, 2));
+    main->runCommand(MenuGrid::Reports, 2);
+    QPointer<ReportWindow> window = reportWindowsOf(*main).loaded(ReportKind::TeamStats);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(static_cast<frmTeamStats*>(window.data())->cmbTeams->itemText(0), "Boston (BOS)");
+    window->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(main->isVisible());
 }
 
 } // namespace
