@@ -66,8 +66,10 @@ TvTMatrix matrix(const Season& season, const LeagueEntry& rows, const LeagueEntr
     m.title = &rows == &columns
         ? rows.lgName + QStringLiteral(" (read across for wins, down for losses)")
         : rows.shortName + QStringLiteral(" vs ") + columns.shortName + QStringLiteral(" (read across for wins)");
-    for (const TeamListEntry* team : rowTeams)
+    for (const TeamListEntry* team : rowTeams) {
         m.rowIds << team->teamID;
+        m.rowNames << team->fullName;
+    }
     for (const TeamListEntry* team : columnTeams)
         m.columnIds << team->teamID;
     for (const TeamListEntry* team : rowTeams) {
@@ -103,6 +105,12 @@ std::vector<TvTReportLine> report(const Season& season, bool interLeague, const 
 }
 
 } // namespace
+
+QString TvTMatrix::exportTitle() const
+{
+    const qsizetype bracket = title.indexOf(QLatin1Char('('));
+    return bracket < 0 ? title : title.left(bracket);
+}
 
 TvTModel buildTeamVsTeam(Database& db, const TvTOptions& options)
 {

@@ -15,8 +15,12 @@ class Database;
 struct TvTMatrix {
     QString title;
     QStringList rowIds;
+    QStringList rowNames; // the row teams' full names
     QStringList columnIds;
     std::vector<std::vector<std::optional<int>>> cells; // [row][column]
+
+    // The title as the exports head the matrix: up to its "(", keeping the blank before it.
+    QString exportTitle() const;
 };
 
 // A team's line (name, code, its wins and losses) or a line versus one opponent ("      Versus",
