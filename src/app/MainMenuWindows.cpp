@@ -20,6 +20,7 @@
 #include "reports/windows/frmLeagueStats.h"
 #include "reports/windows/frmStandings.h"
 #include "reports/windows/frmTeamStats.h"
+#include "reports/windows/frmTeamVsTeam.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "settings/rules/windows/frmSetYear.h"
 #include "settings/rules/windows/frmSettingsLeague.h"
@@ -74,6 +75,8 @@ void registerReportWindows(frmMain& main)
 {
     registerReportWindow(main, ReportKind::Standings,
         [](Program& program, ReportWindows& reports) { return new frmStandings(program, reports); });
+    registerReportWindow(main, ReportKind::TeamVsTeam,
+        [](Program& program, ReportWindows& reports) { return new frmTeamVsTeam(program, reports); });
     registerReportWindow(main, ReportKind::GameResults,
         [](Program& program, ReportWindows& reports) { return new frmGameResults(program, reports); });
     registerReportWindow(main, ReportKind::InjuryReport,

@@ -129,7 +129,12 @@ void ReportWindow::place(QWidget* control, int left, int top, int width, int hei
 
 void ReportWindow::place(QWidget* control, const QRect& twips)
 {
-    placed_.push_back({control, twips});
+    const auto known = std::find_if(
+        placed_.begin(), placed_.end(), [control](const Placed& each) { return each.control == control; });
+    if (known != placed_.end())
+        known->twips = twips;
+    else
+        placed_.push_back({control, twips});
     layOutControls();
 }
 

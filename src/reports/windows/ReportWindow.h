@@ -60,8 +60,8 @@ public:
     QLabel* lblProgress;
 
 protected:
-    // Puts a control at its design place in twips; the frame keeps it in proportion to the
-    // window's size.
+    // Puts a control at its design place in twips, or moves it there; the frame keeps it in
+    // proportion to the window's size.
     void place(QWidget* control, int left, int top, int width, int height);
     void place(QWidget* control, const QRect& twips);
     // A link to another report window, shown (loaded when needed) on a click; grey and deaf when
