@@ -127,24 +127,25 @@ TEST_F(MenuTest, GridColoursDefaultOnlyWhenBothAreZero)
 TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
 {
     start();
-    // Team Versus Team has no window yet.
-    const std::uint32_t back = *model(MenuGrid::Reports).cellBackColor(1, 0);
-    const std::uint32_t unavailable = *model(MenuGrid::Reports).cellForeColor(1, 0);
+    // Export Reports/Build Website has no window yet.
+    const std::uint32_t back = *model(MenuGrid::Reports).cellBackColor(9, 0);
+    const std::uint32_t unavailable = *model(MenuGrid::Reports).cellForeColor(9, 0);
     const std::uint32_t available = *model(MenuGrid::Charts).cellForeColor(1, 0);
     EXPECT_LT(contrastRatio(unavailable, back), 0.75 * contrastRatio(available, back))
         << "unavailable rows plainly dimmer than available ones";
     EXPECT_GT(contrastRatio(unavailable, back), 1.2) << "but still there";
-    EXPECT_FALSE(window->rowAvailable(MenuGrid::Reports, 1));
+    EXPECT_FALSE(window->rowAvailable(MenuGrid::Reports, 9));
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 0)) << "Standings has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 5)) << "League Stats has its window";
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 1)) << "Team Versus Team has its window";
     // The web page needs no window.
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Charts, 1));
     EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(1, 0), 0xFF0000u);
 
-    press(MenuGrid::Reports, 1);
-    hover(MenuGrid::Reports, 1);
+    press(MenuGrid::Reports, 9);
+    hover(MenuGrid::Reports, 9);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(1, 0), unavailable) << "no hover look";
+    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(9, 0), unavailable) << "no hover look";
     EXPECT_TRUE(window->isEnabled());
 }
 
