@@ -54,7 +54,8 @@ std::unique_ptr<GridModel> teamVsTeamReportGrid(const std::vector<TvTReportLine>
         grid->setCellAlignment(row, 2, GridAlign::CenterCenter);
         grid->setCellAlignment(row, 3, GridAlign::CenterCenter);
     }
-    const int widths[] = {1900, 900, 660, 660};
+    // "Losses" takes a little more than the other counts' column so that its heading fits.
+    const int widths[] = {1900, 900, 660, 780};
     for (int col = 0; col < 4; ++col)
         grid->setColWidth(col, widths[col]);
     return grid;

@@ -19,6 +19,6 @@ int teamVsTeamGridWidth(int columns);
 inline constexpr int TeamVsTeamColumnTwips = 510;
 inline constexpr int TeamVsTeamVisibleColumns = 13;
 
-// "Team Name", "Abbrev", "Wins", "Losses" over the report's lines; columns 1900, 900, 660 and 660
+// "Team Name", "Abbrev", "Wins", "Losses" over the report's lines; columns 1900, 900, 660 and 780
 // twips.
 std::unique_ptr<GridModel> teamVsTeamReportGrid(const std::vector<TvTReportLine>& lines);

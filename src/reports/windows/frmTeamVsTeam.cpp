@@ -66,7 +66,8 @@ frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
         lblLeague[at] = new QLabel(this);
         lblLeague[at]->setObjectName(QStringLiteral("lblLeague%1").arg(at));
         lblLeague[at]->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Bold));
-        place(lblLeague[at], LabelAt[at].x(), LabelAt[at].y(), 5400, 255);
+        // Wide enough for a league's name and "(read across for wins, down for losses)".
+        place(lblLeague[at], LabelAt[at].x(), LabelAt[at].y(), 7000, 255);
         tables[at] = new GridTableModel(this);
         grdTeamVsTeam[at] = new GridView(this, tables[at]);
         grdTeamVsTeam[at]->setObjectName(QStringLiteral("grdTeamVsTeam%1").arg(at));
