@@ -1,0 +1,121 @@
+// A seeded run of a small season against a golden record of every season table it leaves: the
+// same seed must replay the same season, table for table, whatever is cached or batched on the
+// way. Each table is kept as its row count and a digest of its rows, so that a difference names
+// the table. A change that is meant to change the games regenerates the record; read the
+// difference before committing it:
+//     TARQUEL_UPDATE_GOLDENS=1 build/tests/game_tests --gtest_filter='SeasonTablesGolden.*'
+#include "game/setup/SetupFixture.h"
+#include "support/ChartRecipes.h"
+#include "support/CheckedSeasonRun.h"
+
+#include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamVsTeam.h"
+#include "platform/db/TableDef.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace season_runner_tests {
+namespace {
+
+constexpr int Teams = 8;
+constexpr int Rounds = 24; // each team plays 24 games: 96 in all, leaders counted from the second week
+
+QString goldenPath()
+{
+    return QStringLiteral(TARQUEL_TEST_DATA "/golden/season-tables.txt");
+}
+
+// Per table: its name, its row count and a digest of its rows in rowid order.
+QStringList tableDigests(Database& db)
+{
+    QStringList out;
+    Recordset tables
+        = db.openRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (; !tables.eof(); tables.moveNext()) {
+        const QString name = tables.field(0).toText();
+        Recordset rows = db.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoteIdentifier(name)));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (; !rows.eof(); rows.moveNext()) {
+            QStringList values;
+            for (int f = 0; f < rows.fieldCount(); ++f)
+                values << (rows.field(f).isNull() ? QStringLiteral("<null>") : rows.field(f).toText());
+            hash.addData(values.join(u'|').toUtf8());
+            hash.addData("\n");
+        }
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(name)
+                   .arg(rows.recordCount())
+                   .arg(QString::fromLatin1(hash.result().toHex().left(16)));
+    }
+    return out;
+}
+
+class SeasonTablesGolden : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        std::vector<GameReadyTeam> teams{visitors, home};
+        for (int t = 2; t < Teams; ++t)
+            teams.push_back(addGameReadyTeam(db(), QStringLiteral("T%1").arg(t), QStringLiteral("Club %1").arg(t),
+                {{"ParkID", 3}, {"lgID", t < Teams / 2 ? QStringLiteral("AL") : QStringLiteral("NL")}}));
+        for (const GameReadyTeam& team : teams)
+            giveLeagueAverageCharts(db(), team.teamId);
+        // Stronger and weaker players, so that the leaders and the choices differ from club to club.
+        giveBatterRecipe(db(), teams[2].batters.at("CF"), ChartRecipe::Power);
+        giveBatterRecipe(db(), teams[3].batters.at("SS"), ChartRecipe::Contact);
+        givePitcherRecipe(db(), teams[4].starters.at(0), ChartRecipe::Ace);
+        givePitcherRecipe(db(), teams[5].relievers.at(0), ChartRecipe::Reliever);
+        SeasonBuilder schedule(db());
+        QDate day(1985, 4, 1);
+        std::vector<int> ring(Teams);
+        for (int t = 0; t < Teams; ++t)
+            ring[size_t(t)] = t;
+        for (int round = 0; round < Rounds; ++round, day = day.addDays(1)) {
+            for (int pair = 0; pair < Teams / 2; ++pair) {
+                const GameReadyTeam& a = teams[size_t(ring[size_t(pair)])];
+                const GameReadyTeam& b = teams[size_t(ring[size_t(Teams - 1 - pair)])];
+                const bool swap = (round + pair) % 2 == 1;
+                schedule.addScheduledGame(
+                    day.toString(QStringLiteral("MM/dd/yyyy")), (swap ? b : a).teamIdx, (swap ? a : b).teamIdx);
+            }
+            std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
+        }
+        db().execute(QStringLiteral("UPDATE ZOLTTeams SET ParkID = 3"));
+        RebuildTeamVsTeam(db());
+        LoadPitcherRestRows(db(), program->rules);
+        program->season.ActiveSeasonName = QStringLiteral("Replay");
+    }
+};
+
+TEST_F(SeasonTablesGolden, ASeededRunLeavesEverySeasonTableAsRecorded)
+{
+    CheckedRunOptions options;
+    options.runSeed = 46;
+    const CheckedRunResult run = PlayCheckedSeason(*program, options);
+    ASSERT_EQ(run.games, Teams / 2 * Rounds) << run.endMessage.toStdString();
+    EXPECT_EQ(run.posted, run.games);
+    EXPECT_EQ(run.violations.mid(0, 5).join('\n').toStdString(), "");
+    EXPECT_EQ(run.bookFaults.join('\n').toStdString(), "");
+
+    const QStringList tables = tableDigests(db());
+    QFile golden(goldenPath());
+    if (qEnvironmentVariableIsSet("TARQUEL_UPDATE_GOLDENS")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Text));
+        golden.write((tables.join(u'\n') + u'\n').toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly | QIODevice::Text)) << "no record at " << goldenPath().toStdString();
+    const QStringList recorded = QString::fromUtf8(golden.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& table : recorded)
+        EXPECT_TRUE(tables.contains(table)) << "recorded " << table.toStdString() << ", now "
+                                            << tables.filter(table.section(u' ', 0, 0) + u' ').join(", ").toStdString();
+    EXPECT_EQ(tables.size(), recorded.size());
+}
+
+} // namespace
+} // namespace season_runner_tests
