@@ -32,8 +32,10 @@ void Cursor::readValues()
         return;
     }
     row_.reserve(size_t(columns_.count()));
-    for (int i = 0; i < columns_.count(); ++i)
-        row_.push_back(columns_.read(i, statement_->column(i)));
+    for (int i = 0; i < columns_.count(); ++i) {
+        row_.push_back(statement_->column(i));
+        columns_.readInPlace(i, row_.back());
+    }
 }
 
 void Cursor::moveNext()
@@ -42,11 +44,6 @@ void Cursor::moveNext()
         throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
     readRow();
     readValues();
-}
-
-const Value& Cursor::field(const QString& name) const
-{
-    return field(columns_.requireIndex(name));
 }
 
 const Value& Cursor::field(int index) const

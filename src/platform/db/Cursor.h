@@ -29,15 +29,25 @@ public:
 
     int fieldCount() const { return columns_.count(); }
     QString fieldName(int index) const { return columns_.at(index).name; }
-    bool hasField(const QString& name) const { return columns_.indexOf(name).has_value(); }
+    bool hasField(QStringView name) const { return columns_.indexOf(name).has_value(); }
+    bool hasField(QLatin1StringView name) const { return columns_.indexOf(name).has_value(); }
+    bool hasField(const char* name) const { return hasField(QLatin1StringView(name)); }
     // The position of a field, for loops that read it row after row; raises FieldNotFound.
-    int fieldIndex(const QString& name) const { return columns_.requireIndex(name); }
+    int fieldIndex(QStringView name) const { return columns_.requireIndex(name); }
+    int fieldIndex(QLatin1StringView name) const { return columns_.requireIndex(name); }
+    int fieldIndex(const char* name) const { return fieldIndex(QLatin1StringView(name)); }
 
     // The current row's value, read as a recordset reads it (a Yes/No field reads -1 or 0).
     // Raises DbError: FieldNotFound, NoCurrentRecord.
-    const Value& field(const QString& name) const;
+    const Value& field(QStringView name) const { return field(columns_.requireIndex(name)); }
+    const Value& field(QLatin1StringView name) const { return field(columns_.requireIndex(name)); }
+    const Value& field(const QString& name) const { return field(QStringView(name)); }
+    const Value& field(const char* name) const { return field(QLatin1StringView(name)); }
     const Value& field(int index) const;
-    const Value& operator[](const QString& name) const { return field(name); }
+    const Value& operator[](QStringView name) const { return field(name); }
+    const Value& operator[](QLatin1StringView name) const { return field(name); }
+    const Value& operator[](const QString& name) const { return field(QStringView(name)); }
+    const Value& operator[](const char* name) const { return field(QLatin1StringView(name)); }
 
 private:
     friend class Database;

@@ -11,6 +11,8 @@
 
 namespace {
 
+// Each connection is used by the one thread that opened it, so SQLite's lock around every call is
+// left out (SQLITE_OPEN_NOMUTEX).
 sqlite3* openConnection(const QString& path, int flags)
 {
     sqlite3* db = nullptr;
@@ -38,7 +40,7 @@ std::unique_ptr<Database> Database::open(const QString& path)
     // contents were lost (a copy cut short), not a database.
     if (file.size() == 0)
         throw DbError(DbErrorCode::CannotOpen, QStringLiteral("'%1' is empty: it holds no database.").arg(path));
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE);
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     // A file that is not a database fails at its first read, not at the open.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
@@ -52,7 +54,7 @@ std::unique_ptr<Database> Database::create(const QString& path)
 {
     if (QFileInfo::exists(path))
         throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Database already exists: %1").arg(path));
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     return std::unique_ptr<Database>(new Database(db, path));
 }
 

@@ -24,13 +24,56 @@ FieldType declaredFieldType(const QString& declared, int* size)
     return found->first;
 }
 
+// A field name's character without regard to case, as the lookup compares it.
+char16_t foldedUnit(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+    return char16_t(QChar::toCaseFolded(char32_t(unit)));
+}
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t unitOf(char c)
+{
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+char16_t unitOf(QLatin1Char c)
+{
+    return char16_t(static_cast<unsigned char>(c.toLatin1()));
+}
+
+template <typename Name> std::uint32_t foldedHash(Name name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const auto c : name) {
+        hash ^= foldedUnit(unitOf(c));
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+template <typename Name> bool sameFolded(const QString& stored, Name name)
+{
+    if (stored.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        if (foldedUnit(stored[i].unicode()) != foldedUnit(unitOf(name[i])))
+            return false;
+    return true;
+}
+
 } // namespace
 
 QueryColumns::QueryColumns(const Statement& statement, int first)
 {
     const int count = statement.columnCount();
     columns_.reserve(size_t(std::max(count - first, 0)));
-    index_.reserve(std::max(count - first, 0));
+    hashes_.reserve(size_t(std::max(count - first, 0)));
     for (int i = first; i < count; ++i) {
         QueryColumn column;
         column.name = statement.columnName(i);
@@ -39,24 +82,58 @@ QueryColumns::QueryColumns(const Statement& statement, int first)
         column.typed = !declared.isEmpty();
         if (column.typed)
             column.type = declaredFieldType(declared, &column.size);
-        const QString key = column.name.toCaseFolded();
-        if (!index_.contains(key))
-            index_.insert(key, int(columns_.size()));
+        hashes_.push_back(foldedHash(QStringView(column.name)));
         columns_.push_back(column);
+    }
+    size_t slotCount = 8;
+    while (slotCount < columns_.size() * 2)
+        slotCount *= 2;
+    slots_.assign(slotCount, -1);
+    for (int i = 0; i < int(columns_.size()); ++i) {
+        // A second column of a name already held is never found: the first of that name is.
+        if (find(QStringView(columns_[size_t(i)].name)))
+            continue;
+        size_t slot = hashes_[size_t(i)] & (slotCount - 1);
+        while (slots_[slot] >= 0)
+            slot = (slot + 1) & (slotCount - 1);
+        slots_[slot] = i;
     }
 }
 
-std::optional<int> QueryColumns::indexOf(const QString& name) const
+template <typename Name> std::optional<int> QueryColumns::find(Name name) const
 {
-    const auto found = index_.constFind(name.toCaseFolded());
-    if (found == index_.constEnd())
+    if (slots_.empty())
         return std::nullopt;
-    return *found;
+    const std::uint32_t hash = foldedHash(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = hash & mask; slots_[slot] >= 0; slot = (slot + 1) & mask) {
+        const int column = slots_[slot];
+        if (hashes_[size_t(column)] == hash && sameFolded(columns_[size_t(column)].name, name))
+            return column;
+    }
+    return std::nullopt;
 }
 
-int QueryColumns::requireIndex(const QString& name) const
+std::optional<int> QueryColumns::indexOf(QStringView name) const
 {
-    if (const auto index = indexOf(name))
+    return find(name);
+}
+
+std::optional<int> QueryColumns::indexOf(QLatin1StringView name) const
+{
+    return find(name);
+}
+
+int QueryColumns::requireIndex(QStringView name) const
+{
+    if (const auto index = find(name))
+        return *index;
+    throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+}
+
+int QueryColumns::requireIndex(QLatin1StringView name) const
+{
+    if (const auto index = find(name))
         return *index;
     throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
 }
@@ -67,6 +144,13 @@ Value QueryColumns::read(int index, const Value& stored) const
     if (column.typed && column.type == FieldType::Boolean && !stored.isNull())
         return Value(qint64(stored.toFlag()));
     return stored;
+}
+
+void QueryColumns::readInPlace(int index, Value& stored) const
+{
+    const QueryColumn& column = at(index);
+    if (column.typed && column.type == FieldType::Boolean && !stored.isNull())
+        stored = Value(qint64(stored.toFlag()));
 }
 
 Value QueryColumns::toStored(int index, const Value& value) const

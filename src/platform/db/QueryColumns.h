@@ -5,9 +5,11 @@
 #include "platform/db/FieldType.h"
 #include "platform/db/Value.h"
 
-#include <QHash>
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,17 +31,25 @@ public:
 
     int count() const { return int(columns_.size()); }
     const QueryColumn& at(int index) const { return columns_.at(size_t(index)); }
-    // The first column of that name, found without regard to case.
-    std::optional<int> indexOf(const QString& name) const;
+    // The first column of that name, found without regard to case and without copying the name.
+    std::optional<int> indexOf(QStringView name) const;
+    std::optional<int> indexOf(QLatin1StringView name) const;
     // The same; raises DbError(FieldNotFound) when there is none.
-    int requireIndex(const QString& name) const;
+    int requireIndex(QStringView name) const;
+    int requireIndex(QLatin1StringView name) const;
 
     // A stored value as the program reads it, and a value as it is stored (assignedFieldValue:
     // raises DbError for a value the field cannot hold).
     Value read(int index, const Value& stored) const;
+    // The same, turning a stored value into the program's reading in place.
+    void readInPlace(int index, Value& stored) const;
     Value toStored(int index, const Value& value) const;
 
 private:
+    template <typename Name> std::optional<int> find(Name name) const;
+
     std::vector<QueryColumn> columns_;
-    QHash<QString, int> index_; // case-folded name -> first column of that name
+    // Open addressing over the names' case-folded hashes: each slot a column, or -1 when empty.
+    std::vector<int> slots_;
+    std::vector<std::uint32_t> hashes_; // per column
 };

@@ -26,12 +26,16 @@ Recordset::Recordset(Database& db, Statement& statement, const QString& baseTabl
     // The columns are known after the first step: a kept statement is prepared again there when
     // the table has changed since ("SELECT *" of a table that gained fields).
     bool more = statement.step();
-    columns_ = QueryColumns(statement, first);
+    columns_ = statement.columns(first);
+    const QueryColumns& columns = *columns_;
+    const int count = columns.count();
     for (; more; more = statement.step()) {
         std::vector<Value> row;
-        row.reserve(size_t(columns_.count()));
-        for (int i = 0; i < columns_.count(); ++i)
-            row.push_back(columns_.read(i, statement.column(i + first)));
+        row.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            row.push_back(statement.column(i + first));
+            columns.readInPlace(i, row.back());
+        }
         rows_.push_back(std::move(row));
         if (first != 0)
             rowIds_.push_back(statement.column(0).toInt64());
@@ -96,14 +100,9 @@ void Recordset::requireUpdatable() const
         throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("Operation is not supported for this type of object."));
 }
 
-const Value& Recordset::field(const QString& name) const
-{
-    return field(columns_.requireIndex(name));
-}
-
 const Value& Recordset::field(int index) const
 {
-    if (index < 0 || index >= columns_.count())
+    if (index < 0 || index >= columns_->count())
         throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(index));
     if (mode_ != Mode::None)
         return buffer_[size_t(index)];
@@ -116,7 +115,7 @@ void Recordset::edit()
     requireUpdatable();
     requireCurrent();
     buffer_ = rows_[size_t(position_)];
-    changed_.assign(size_t(columns_.count()), false);
+    changed_.assign(size_t(columns_->count()), false);
     mode_ = Mode::Edit;
 }
 
@@ -130,10 +129,10 @@ void Recordset::addNew()
 void Recordset::startNewRow()
 {
     const TableDef def = db_->tableDef(baseTable_);
-    buffer_.assign(size_t(columns_.count()), Value());
-    changed_.assign(size_t(columns_.count()), false);
-    for (int i = 0; i < columns_.count(); ++i) {
-        const FieldDef* field = def.field(columns_.at(i).origin);
+    buffer_.assign(size_t(columns_->count()), Value());
+    changed_.assign(size_t(columns_->count()), false);
+    for (int i = 0; i < columns_->count(); ++i) {
+        const FieldDef* field = def.field(columns_->at(i).origin);
         if (!field)
             continue;
         if (field->type == FieldType::Counter) {
@@ -149,7 +148,7 @@ void Recordset::startNewRow()
             buffer_[size_t(i)] = Value(next + 1);
             changed_[size_t(i)] = true;
         } else {
-            buffer_[size_t(i)] = columns_.read(i, field->defaultValue);
+            buffer_[size_t(i)] = columns_->read(i, field->defaultValue);
         }
     }
 }
@@ -158,25 +157,25 @@ void Recordset::setField(const QString& name, const Value& value)
 {
     if (mode_ == Mode::None)
         throw DbError(DbErrorCode::NotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    const int index = columns_.requireIndex(name);
-    buffer_[size_t(index)] = columns_.read(index, columns_.toStored(index, value));
+    const int index = columns_->requireIndex(name);
+    buffer_[size_t(index)] = columns_->read(index, columns_->toStored(index, value));
     changed_[size_t(index)] = true;
 }
 
 std::vector<Value> Recordset::fetchRow(qint64 rowId) const
 {
     QStringList names;
-    for (int i = 0; i < columns_.count(); ++i)
-        names << quoteIdentifier(columns_.at(i).origin);
+    for (int i = 0; i < columns_->count(); ++i)
+        names << quoteIdentifier(columns_->at(i).origin);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
                             .arg(names.join(QLatin1String(", ")), quoteIdentifier(baseTable_));
     const auto statement = db_->statement(sql, {rowId});
     std::vector<Value> row;
     if (statement->step())
-        for (int i = 0; i < columns_.count(); ++i)
-            row.push_back(columns_.read(i, statement->column(i)));
+        for (int i = 0; i < columns_->count(); ++i)
+            row.push_back(columns_->read(i, statement->column(i)));
     else
-        row.assign(size_t(columns_.count()), Value());
+        row.assign(size_t(columns_->count()), Value());
     return row;
 }
 
@@ -186,11 +185,11 @@ void Recordset::update()
         throw DbError(DbErrorCode::NotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     QStringList names;
     Params values;
-    for (int i = 0; i < columns_.count(); ++i) {
+    for (int i = 0; i < columns_->count(); ++i) {
         const size_t at = size_t(i);
         if (changed_[at] || (mode_ == Mode::AddNew && !buffer_[at].isNull())) {
-            names << quoteIdentifier(columns_.at(i).origin);
-            values.push_back(columns_.toStored(i, buffer_[at]));
+            names << quoteIdentifier(columns_->at(i).origin);
+            values.push_back(columns_->toStored(i, buffer_[at]));
         }
     }
     const QString table = quoteIdentifier(baseTable_);

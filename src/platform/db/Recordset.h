@@ -6,8 +6,11 @@
 #include "platform/db/QueryColumns.h"
 #include "platform/db/Value.h"
 
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
+#include <memory>
 #include <vector>
 
 class Database;
@@ -38,18 +41,28 @@ public:
     void movePrevious();
     void moveTo(int position);
 
-    int fieldCount() const { return columns_.count(); }
-    QString fieldName(int index) const { return columns_.at(index).name; }
-    FieldType fieldType(int index) const { return columns_.at(index).type; }
-    bool hasField(const QString& name) const { return columns_.indexOf(name).has_value(); }
+    int fieldCount() const { return columns_->count(); }
+    QString fieldName(int index) const { return columns_->at(index).name; }
+    FieldType fieldType(int index) const { return columns_->at(index).type; }
+    bool hasField(QStringView name) const { return columns_->indexOf(name).has_value(); }
+    bool hasField(QLatin1StringView name) const { return columns_->indexOf(name).has_value(); }
+    bool hasField(const char* name) const { return hasField(QLatin1StringView(name)); }
     // The position of a field, for loops that read it row after row; raises FieldNotFound.
-    int fieldIndex(const QString& name) const { return columns_.requireIndex(name); }
+    int fieldIndex(QStringView name) const { return columns_->requireIndex(name); }
+    int fieldIndex(QLatin1StringView name) const { return columns_->requireIndex(name); }
+    int fieldIndex(const char* name) const { return fieldIndex(QLatin1StringView(name)); }
 
     // The current row's value (the edit buffer while editing); names are found without regard
-    // to case. Raises DbError: FieldNotFound, NoCurrentRecord.
-    const Value& field(const QString& name) const;
+    // to case, and without copying them. Raises DbError: FieldNotFound, NoCurrentRecord.
+    const Value& field(QStringView name) const { return field(columns_->requireIndex(name)); }
+    const Value& field(QLatin1StringView name) const { return field(columns_->requireIndex(name)); }
+    const Value& field(const QString& name) const { return field(QStringView(name)); }
+    const Value& field(const char* name) const { return field(QLatin1StringView(name)); }
     const Value& field(int index) const;
-    const Value& operator[](const QString& name) const { return field(name); }
+    const Value& operator[](QStringView name) const { return field(name); }
+    const Value& operator[](QLatin1StringView name) const { return field(name); }
+    const Value& operator[](const QString& name) const { return field(QStringView(name)); }
+    const Value& operator[](const char* name) const { return field(QLatin1StringView(name)); }
 
     // Editing: Edit the current row or AddNew a row, set fields, then Update (or CancelUpdate).
     // A new row's counter is readable right after AddNew. After Update of a new row the row
@@ -82,7 +95,7 @@ private:
 
     Database* db_;
     QString baseTable_;
-    QueryColumns columns_;
+    std::shared_ptr<const QueryColumns> columns_; // the statement's, shared
     std::vector<std::vector<Value>> rows_;
     std::vector<qint64> rowIds_;
     int position_ = 0;

@@ -2,6 +2,7 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/QueryColumns.h"
 
 #include <sqlite3.h>
 
@@ -120,6 +121,17 @@ Value Statement::column(int index) const
     default:
         return Value();
     }
+}
+
+std::shared_ptr<const QueryColumns> Statement::columns(int first)
+{
+    const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!columns_ || columnsFirst_ != first || columnsPrepared_ != prepared) {
+        columns_ = std::make_shared<const QueryColumns>(*this, first);
+        columnsFirst_ = first;
+        columnsPrepared_ = prepared;
+    }
+    return columns_;
 }
 
 namespace {

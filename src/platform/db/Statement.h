@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QueryColumns;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -31,11 +34,17 @@ public:
     QString columnOrigin(int index) const;
     QString columnDeclaredType(int index) const;
     sqlite3_stmt* handle() const { return stmt_; }
+    // The columns from `first` on, read once and kept while the statement stays as prepared (SQLite
+    // prepares it again when a table it reads changes). Valid after the first step.
+    std::shared_ptr<const QueryColumns> columns(int first);
 
 private:
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* stmt_ = nullptr;
+    std::shared_ptr<const QueryColumns> columns_;
+    int columnsFirst_ = -1;
+    int columnsPrepared_ = -1; // SQLite's count of preparations when columns_ was read
 };
 
 // Raises the DbError that matches SQLite's last error on the connection.

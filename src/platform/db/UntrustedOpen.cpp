@@ -32,7 +32,8 @@ std::unique_ptr<Database> Database::openUntrusted(const QString& path)
         throw DbError(DbErrorCode::CannotOpen, QStringLiteral("'%1' is empty: it holds no database.").arg(path));
 
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK)
         refuse(db, path, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
     sqlite3_extended_result_codes(db, 1);
     // A crafted schema must not run code: functions in views, triggers, defaults and generated
