@@ -149,7 +149,7 @@ void putGame(GameState& game, GameState& saved, int version)
 void putChartInForce(ActiveChart& chart, const SavedChart& saved)
 {
     chart.startSheet(saved.rows, saved.cols);
-    GridModel& grid = chart.grid();
+    ChartCellGrid& grid = chart.grid();
     chart.currentRow = saved.currentRow;
     for (const auto& [col, twips] : saved.widths)
         grid.setColWidth(col, twips);

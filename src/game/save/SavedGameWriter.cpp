@@ -292,7 +292,7 @@ void writeScoreSheet(SaveLineWriter& out, const ScoreSheet& sheet)
 // The chart in force, cell by cell: only what a cell holds.
 void writeChartInForce(SaveLineWriter& out, const ActiveChart& chart)
 {
-    const GridModel& grid = chart.grid();
+    const ChartCellGrid& grid = chart.grid();
     auto line = [&](const QString& name, std::int64_t value) {
         out.name(name).number(value);
         out.endLine();

@@ -23,22 +23,10 @@ constexpr int ChartColumns = 30;
 constexpr double LineupNoticeSeconds = 2.5; // the pause after telling the opponent
 
 // A copy of the chart in force for the screen to show; the chart itself stays the engine's.
-std::unique_ptr<GridModel> copyOf(const GridModel& chart)
+std::unique_ptr<GridModel> copyOf(const ChartCellGrid& chart)
 {
     auto copy = std::make_unique<GridModel>();
-    copy->setRows(chart.rows());
-    copy->setCols(chart.cols());
-    copy->setFixedRows(chart.fixedRows());
-    copy->setFixedCols(chart.fixedCols());
-    for (int row = 0; row < chart.rows(); ++row)
-        for (int col = 0; col < chart.cols(); ++col) {
-            copy->setText(row, col, chart.text(row, col));
-            copy->setCellAlignment(row, col, chart.cellAlignment(row, col));
-            if (auto back = chart.cellBackColor(row, col))
-                copy->setCellBackColor(row, col, *back);
-            if (auto fore = chart.cellForeColor(row, col))
-                copy->setCellForeColor(row, col, *fore);
-        }
+    chart.copyTo(*copy);
     return copy;
 }
 

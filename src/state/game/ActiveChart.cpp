@@ -4,19 +4,33 @@
 #include "state/gamedata/BallparkData.h"
 #include "state/gamedata/YearEffectData.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int ChartColumns = 30;
 constexpr int FirstChartNumber = 10;
 
-void writeCell(GridModel& grid, int row, int col, const QString& text, std::uint32_t colour)
+// The header's chart numbers, made once.
+const QString& chartNumberText(int col)
+{
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> made;
+        for (int c = 0; c <= ChartColumns; ++c)
+            made.push_back(QString::number(c + FirstChartNumber - 1));
+        return made;
+    }();
+    return texts[size_t(col)];
+}
+
+template <typename Grid> void writeCell(Grid& grid, int row, int col, const QString& text, std::uint32_t colour)
 {
     grid.setText(row, col, text);
     grid.setCellBackColor(row, col, colour);
     grid.setCellAlignment(row, col, GridAlign::CenterCenter);
 }
 
-void writeLabel(GridModel& grid, int row, const QString& label)
+template <typename Grid> void writeLabel(Grid& grid, int row, const QString& label)
 {
     grid.setText(row, 0, label);
     grid.setCellAlignment(row, 0, GridAlign::LeftTop);
@@ -34,8 +48,6 @@ void ActiveChart::startSheet(int rows, int cols)
     grid_.clear();
     grid_.setRows(rows);
     grid_.setCols(cols);
-    grid_.setFixedRows(1);
-    grid_.setFixedCols(1);
     for (int col = 1; col <= ChartColumns; ++col)
         grid_.setCellBackColor(0, col, ChartColour::White);
     currentRow = 1;
@@ -45,7 +57,7 @@ void ActiveChart::setHeader(
     const QString& sheetCode, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating)
 {
     for (int col = 1; col <= ChartColumns; ++col) {
-        grid_.setText(0, col, QString::number(col + FirstChartNumber - 1));
+        grid_.setText(0, col, chartNumberText(col));
         grid_.setCellAlignment(0, col, GridAlign::CenterCenter);
     }
     const auto centred = [&](int col, const char* text) {

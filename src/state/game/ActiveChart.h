@@ -1,9 +1,10 @@
-// The chart in force as a model: the header of chart numbers, the chart's rows, the park and
-// year-effect rows, and the copy of the previous play's chart.
+// The chart in force as plain data: the header of chart numbers, the chart's rows, the park and
+// year-effect rows, and the copy of the previous play's chart. A window copies it to show it.
 #pragma once
 
 #include "charts/vocabulary/ChartColours.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/ChartCellGrid.h"
 #include "state/gamedata/OneBased.h"
 
 #include <QString>
@@ -29,8 +30,8 @@ class ActiveChart {
 public:
     ActiveChart();
 
-    GridModel& grid() { return grid_; }
-    const GridModel& grid() const { return grid_; }
+    ChartCellGrid& grid() { return grid_; }
+    const ChartCellGrid& grid() const { return grid_; }
     int currentRow = 1;
 
     // Empties the grid and sizes it for a sheet: rows include the header; the header cells of
@@ -73,5 +74,5 @@ public:
     QString PreviousPlayByPlayText;
 
 private:
-    GridModel grid_;
+    ChartCellGrid grid_;
 };

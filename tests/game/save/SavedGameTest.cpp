@@ -185,7 +185,7 @@ TEST_F(SavedGameResume, WhatOnlyTheLaterVersionKeepsComesBack)
     EXPECT_EQ(r.Home.LineupIdx, 0) << "an index is kept as it was";
     EXPECT_EQ(r.Home.runsInInning(33), 2);
     EXPECT_EQ(r.Home.RunsByInning.size(), g.Home.RunsByInning.size());
-    const GridModel& chart = r.activeChart.grid();
+    const ChartCellGrid& chart = r.activeChart.grid();
     ASSERT_EQ(chart.rows(), g.activeChart.grid().rows());
     ASSERT_EQ(chart.cols(), g.activeChart.grid().cols());
     for (int row = 0; row < chart.rows(); ++row)
