@@ -18,15 +18,9 @@ int roundHalfEven(double value)
     return int(std::nearbyint(value));
 }
 
-// A 16-bit sum of counts; a Null count makes the row miss the minimum.
 bool hasPlateAppearances(const Recordset& rs, int minimum)
 {
-    const Value& ab = rs["AB"];
-    const Value& bb = rs["BB"];
-    const Value& hbp = rs["HBP"];
-    if (ab.isNull() || bb.isNull() || hbp.isNull())
-        return false;
-    return std::int16_t(ab.toInteger() + bb.toInteger() + hbp.toInteger()) >= minimum;
+    return hasLeaderPlateAppearances(rs["AB"], rs["BB"], rs["HBP"], minimum);
 }
 
 bool isSet(const Value& flag)
@@ -43,7 +37,7 @@ void fillList(Recordset rs, std::vector<std::int32_t>& leaders, std::int32_t& co
     if (rows > 0)
         leaders.assign(size_t(rows), 0);
     count = 0;
-    const int limit = roundHalfEven(rows * LeaderShare);
+    const int limit = leaderListLimit(rows);
     for (; !rs.eof(); rs.moveNext()) {
         if (qualifies(rs))
             leaders[size_t(count++)] = rs["playerID"].toLong();
@@ -54,6 +48,27 @@ void fillList(Recordset rs, std::vector<std::int32_t>& leaders, std::int32_t& co
 
 } // namespace
 
+bool hasLeaderPlateAppearances(const Value& ab, const Value& bb, const Value& hbp, int minimum)
+{
+    // A 16-bit sum of counts; a Null count makes the row miss the minimum.
+    if (ab.isNull() || bb.isNull() || hbp.isNull())
+        return false;
+    return std::int16_t(ab.toInteger() + bb.toInteger() + hbp.toInteger()) >= minimum;
+}
+
+int leaderListLimit(int rows)
+{
+    return roundHalfEven(rows * LeaderShare);
+}
+
+std::optional<int> leaderPlateAppearanceMinimum(std::int16_t gamesPlayed, int teams, bool tourney)
+{
+    if (gamesPlayed < MinimumGamesPlayed)
+        return std::nullopt;
+    const double gamesPerTeam = double(gamesPlayed) / teams;
+    return roundHalfEven(gamesPerTeam * (tourney ? TourneyPlateAppearancesPerGame : SeasonPlateAppearancesPerGame));
+}
+
 std::optional<LeagueLeadersData> LoadLeagueLeaders(Database& db, bool tourney)
 {
     const QString teams = tourney ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams");
@@ -62,11 +77,10 @@ std::optional<LeagueLeadersData> LoadLeagueLeaders(Database& db, bool tourney)
     std::int16_t gamesPlayed = 0;
     for (; !teamRows.eof(); teamRows.moveNext())
         gamesPlayed = std::int16_t(gamesPlayed + teamRows["W"].toInteger() + teamRows["L"].toInteger());
-    if (gamesPlayed < MinimumGamesPlayed)
+    const auto qualifying = leaderPlateAppearanceMinimum(gamesPlayed, teamRows.recordCount(), tourney);
+    if (!qualifying)
         return std::nullopt;
-    const double gamesPerTeam = double(gamesPlayed) / teamRows.recordCount();
-    const int minimum
-        = roundHalfEven(gamesPerTeam * (tourney ? TourneyPlateAppearancesPerGame : SeasonPlateAppearancesPerGame));
+    const int minimum = *qualifying;
 
     LeagueLeadersData leaders;
     fillList(db.openRecordset(

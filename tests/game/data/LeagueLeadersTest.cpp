@@ -1,5 +1,6 @@
 // The league leaders for the computer manager, on small team and batter tables.
 #include "game/data/LeagueLeaders.h"
+#include "game/data/LeaderBoard.h"
 #include "platform/db/DbError.h"
 #include "support/TestDataFolder.h"
 
@@ -139,4 +140,44 @@ TEST_F(LeagueLeaders, NoOpenSeasonIsAnErrorNotACrash)
 {
     program->season.SeasonDb.reset();
     EXPECT_THROW(load(), DbError);
+}
+
+// A run keeps its leaders on a board: it must answer what the season's query answers, ties in the
+// order the rows are stored, and again after a posting has changed a club's rows.
+TEST_F(LeagueLeaders, ARunsBoardAnswersAsTheSeasonDoesBeforeAndAfterAPosting)
+{
+    addTeams("ZOLT", {{6, 4}, {5, 5}});
+    addBatters("ZOLT",
+        {{7, 40, 3, 0, 2, 0.300, 0.500}, {3, 40, 0, 0, 2, 0.300, 0.500}, {9, 40, 0, 1, 5, 0.250, 0.400, true},
+            {4, 40, 0, 0, 5, std::nullopt, 0.400}, {5, 30, 1, 0, 1, 0.300, 0.450}, {6, 35, 0, 0, 0, 0.0, 0.0},
+            {8, 38, 0, 0, 3, 0.280, 0.500}});
+    addFillers("ZOLT", 30);
+    LeaderBoard board(db(), false);
+    const auto sameAsTheSeason = [&](const char* when) {
+        const auto fromSeason = LoadLeagueLeaders(db(), false);
+        const auto fromBoard = board.leaders(db());
+        ASSERT_EQ(fromBoard.has_value(), fromSeason.has_value()) << when;
+        if (!fromSeason)
+            return;
+        EXPECT_EQ(fromBoard->AvgLeaders, fromSeason->AvgLeaders) << when;
+        EXPECT_EQ(fromBoard->AvgLeaderCount, fromSeason->AvgLeaderCount) << when;
+        EXPECT_EQ(fromBoard->SlgLeaders, fromSeason->SlgLeaders) << when;
+        EXPECT_EQ(fromBoard->SlgLeaderCount, fromSeason->SlgLeaderCount) << when;
+        EXPECT_EQ(fromBoard->HRLeaders, fromSeason->HRLeaders) << when;
+        EXPECT_EQ(fromBoard->HRLeaderCount, fromSeason->HRLeaderCount) << when;
+    };
+    sameAsTheSeason("as read");
+    ASSERT_GT(LoadLeagueLeaders(db(), false)->AvgLeaderCount, 2);
+
+    db().execute("UPDATE ZOLTBatters SET Avg = 0.300, SLG = 0.500, HR = 2, AB = 44 WHERE playerID = 4");
+    db().execute("UPDATE ZOLTBatters SET Avg = 0.310 WHERE playerID = 8");
+    db().execute("UPDATE ZOLTTeams SET W = W + 1 WHERE rowid = 1");
+    db().execute("UPDATE ZOLTTeams SET L = L + 1 WHERE rowid = 2");
+    board.refresh(db(), {QStringLiteral("T")});
+    sameAsTheSeason("after a posting");
+
+    // A row the board never held (a player added behind the run's back): it reads the season again.
+    addBatters("ZOLT", {{11, 50, 0, 0, 9, 0.400, 0.700}});
+    board.refresh(db(), {QStringLiteral("T")});
+    sameAsTheSeason("after a row was added");
 }

@@ -1,0 +1,156 @@
+// The leader lists kept over a run of games.
+#include "game/data/LeaderBoard.h"
+
+#include "game/data/LeagueLeaders.h"
+#include "platform/db/Database.h"
+
+#include <algorithm>
+
+namespace {
+
+// SQLite's order of stored values: Null first, then numbers by value. Text and blobs, which the
+// figures never hold, would come after numbers; a board holding one reads the season instead.
+bool sortable(const Value& value)
+{
+    return value.isNull() || value.isNumber();
+}
+
+// Whether `a` comes before `b` in a descending order.
+bool descending(const Value& a, const Value& b)
+{
+    if (a.isNull() || b.isNull())
+        return !a.isNull() && b.isNull();
+    return a.toDouble() > b.toDouble();
+}
+
+bool isSet(const Value& flag)
+{
+    return !flag.isNull() && flag.toFlag() != 0;
+}
+
+// Walks the rows in order, appending the IDs that qualify, until the list holds more than a tenth
+// of the rows: LoadLeagueLeaders's walk over its query.
+template <typename Row, typename Qualifies>
+void fillLeaderList(
+    const std::vector<const Row*>& rows, std::vector<std::int32_t>& leaders, std::int32_t& count, Qualifies qualifies)
+{
+    if (!rows.empty())
+        leaders.assign(rows.size(), 0);
+    count = 0;
+    const int limit = leaderListLimit(int(rows.size()));
+    for (const Row* row : rows) {
+        if (qualifies(*row))
+            leaders[size_t(count++)] = row->playerID;
+        if (count > limit)
+            break;
+    }
+}
+
+} // namespace
+
+LeaderBoard::LeaderBoard(Database& season, bool tourneyTables)
+    : teams_(tourneyTables ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams"))
+    , batters_(tourneyTables ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters"))
+    , tourney_(tourneyTables)
+{
+    readAll(season);
+    readTeams(season);
+}
+
+LeaderBoard::Row LeaderBoard::readRow(const Recordset& rs)
+{
+    Row row;
+    row.rowId = rs.field(0).toInt64();
+    row.playerID = rs.field(1).toLong();
+    row.Avg = rs.field(2);
+    row.SLG = rs.field(3);
+    row.AB = rs.field(4);
+    row.BB = rs.field(5);
+    row.HBP = rs.field(6);
+    row.NoLongerWithTeam = rs.field(7);
+    row.HR = rs.field(8);
+    row.inHRList = !rs.field(9).isNull() && rs.field(9).toInt64() != 0;
+    return row;
+}
+
+QString LeaderBoard::rowsQuery(const QString& where) const
+{
+    return QStringLiteral("SELECT _rowid_, playerID, Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR, "
+                          "(HR > 0 AND NoLongerWithTeam = 0) FROM %1%2 ORDER BY _rowid_")
+        .arg(batters_, where);
+}
+
+void LeaderBoard::readAll(Database& season)
+{
+    rows_.clear();
+    byRowId_.clear();
+    for (Recordset rs = season.openRecordset(rowsQuery(QString())); !rs.eof(); rs.moveNext()) {
+        byRowId_.insert(rs.field(0).toInt64(), rows_.size());
+        rows_.push_back(readRow(rs));
+    }
+}
+
+void LeaderBoard::readTeams(Database& season)
+{
+    Recordset rs = season.openRecordset(QStringLiteral("SELECT W, L FROM %1").arg(teams_));
+    gamesPlayed_ = 0;
+    for (; !rs.eof(); rs.moveNext())
+        gamesPlayed_ = std::int16_t(gamesPlayed_ + rs.field(0).toInteger() + rs.field(1).toInteger());
+    teamCount_ = rs.recordCount();
+}
+
+void LeaderBoard::refresh(Database& season, const std::vector<QString>& teamIDs)
+{
+    readTeams(season);
+    const qint64 stored = season.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(batters_)).toInt64();
+    bool same = stored == qint64(rows_.size());
+    for (const QString& teamID : teamIDs) {
+        if (!same)
+            break;
+        for (Recordset rs = season.openRecordset(rowsQuery(QStringLiteral(" WHERE teamID = ?")), {teamID}); !rs.eof();
+             rs.moveNext()) {
+            const auto found = byRowId_.constFind(rs.field(0).toInt64());
+            if (found == byRowId_.constEnd()) {
+                same = false;
+                break;
+            }
+            rows_[*found] = readRow(rs);
+        }
+    }
+    if (!same)
+        readAll(season);
+}
+
+std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const
+{
+    const auto minimum = leaderPlateAppearanceMinimum(gamesPlayed_, teamCount_, tourney_);
+    if (!minimum)
+        return std::nullopt;
+    for (const Row& row : rows_)
+        if (!sortable(row.Avg) || !sortable(row.SLG) || !sortable(row.HR))
+            return LoadLeagueLeaders(season, tourney_);
+
+    // The rows in the order of one figure, best first, ties in the order the rows are stored.
+    const auto ordered = [&](const Value Row::*figure, bool onlyHRList) {
+        std::vector<const Row*> order;
+        order.reserve(rows_.size());
+        for (const Row& row : rows_)
+            if (!onlyHRList || row.inHRList)
+                order.push_back(&row);
+        std::stable_sort(order.begin(), order.end(),
+            [figure](const Row* a, const Row* b) { return descending(a->*figure, b->*figure); });
+        return order;
+    };
+    const auto enoughPlateAppearances
+        = [&](const Row& row) { return hasLeaderPlateAppearances(row.AB, row.BB, row.HBP, *minimum); };
+
+    LeagueLeadersData leaders;
+    fillLeaderList(ordered(&Row::Avg, false), leaders.AvgLeaders, leaders.AvgLeaderCount,
+        [&](const Row& row) { return !row.Avg.isNull() && row.Avg.toDouble() != 0 && enoughPlateAppearances(row); });
+    fillLeaderList(ordered(&Row::SLG, false), leaders.SlgLeaders, leaders.SlgLeaderCount, [&](const Row& row) {
+        return !row.SLG.isNull() && row.SLG.toDouble() != 0 && enoughPlateAppearances(row)
+            && !isSet(row.NoLongerWithTeam);
+    });
+    fillLeaderList(ordered(&Row::HR, true), leaders.HRLeaders, leaders.HRLeaderCount, [](const Row&) { return true; });
+    return leaders;
+}

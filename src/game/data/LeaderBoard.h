@@ -1,0 +1,51 @@
+// The computer manager's leader lists over a run of games: the few batter figures the lists are
+// ordered by, held in the order the season stores its rows, and read again only for the clubs a
+// posting wrote, so that a game's lists come without reading and sorting the whole season.
+#pragma once
+
+#include "platform/db/Value.h"
+#include "state/gamedata/LeagueLeadersData.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Database;
+
+class LeaderBoard {
+public:
+    // Reads the season's batters and teams (the tournament's with tourneyTables). Raises DbError.
+    LeaderBoard(Database& season, bool tourneyTables);
+
+    // Reads again the batter rows of these clubs and every club's wins and losses, after a posting
+    // wrote them; the whole board when the season's batter rows are no longer the ones held.
+    void refresh(Database& season, const std::vector<QString>& teamIDs);
+
+    // What LoadLeagueLeaders answers for the season as it now stands: the same lists in the same
+    // order, ties in the order the rows are stored. The season is read only for figures that are
+    // not numbers.
+    std::optional<LeagueLeadersData> leaders(Database& season) const;
+
+private:
+    struct Row {
+        qint64 rowId = 0;
+        std::int32_t playerID = 0;
+        Value Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR;
+        bool inHRList = false; // HR > 0 and NoLongerWithTeam = 0, as the season's query asks
+    };
+
+    void readAll(Database& season);
+    void readTeams(Database& season);
+    QString rowsQuery(const QString& where) const;
+    static Row readRow(const class Recordset& rs);
+
+    QString teams_;
+    QString batters_;
+    bool tourney_ = false;
+    std::vector<Row> rows_; // in rowid order
+    QHash<qint64, size_t> byRowId_;
+    std::int16_t gamesPlayed_ = 0;
+    int teamCount_ = 0;
+};
