@@ -33,6 +33,9 @@
 
 namespace {
 
+// Games posted in one transaction: a crash loses at most these, which are played again next time.
+constexpr int PostingBatch = 50;
+
 struct Totals {
     int games = 0;
     int posted = 0;
@@ -189,6 +192,7 @@ int main(int argc, char* argv[])
     run.finish.SaveStats = parser.isSet(noPost) ? 0 : -1;
     run.endWhenNotPosted = false;
     run.rereadLists = false;
+    run.postingBatch = PostingBatch;
     run.proveGame = FinishedGameFaults;
 
     std::printf("seed %llu\n", static_cast<unsigned long long>(run.runSeed));

@@ -1,12 +1,13 @@
 // The starts of a scheduled and of an exhibition game.
 #include "game/pregame/GameStart.h"
 
-#include "state/season/LeagueRules.h"
 #include "data/roster/Lineups.h"
 #include "game/data/GameRosters.h"
 #include "game/pregame/ScheduleList.h"
-#include "state/game/GameState.h"
+#include "game/setup/RunMemory.h"
 #include "platform/db/Database.h"
+#include "state/game/GameState.h"
+#include "state/season/LeagueRules.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGa
     else
         roles = context.savedRoles.side(side);
 
-    team.Lineups = readTeamLineups(context.season, team.Team.teamID);
+    team.Lineups = context.memory ? context.memory->lineups(context.season, team.Team.teamID)
+                                  : readTeamLineups(context.season, team.Team.teamID);
     return std::nullopt;
 }
 

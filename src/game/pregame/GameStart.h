@@ -16,6 +16,7 @@
 class Database;
 struct GameState;
 struct LeagueRules;
+class RunMemory;
 
 // What a start works on. savedRoles are the roles the window found when it opened (the game
 // settings' defaults): the preset of a team that is neither computer- nor human-managed.
@@ -25,6 +26,7 @@ struct PreGameContext {
     Database& season;
     const LeagueRules& rules;
     ManagerRoles savedRoles;
+    RunMemory* memory = nullptr; // a run's memory of the saved lineups; none: they are read
 };
 
 // Reads the side's team row (by its TeamIdx) and saved lineups into the set-up and presets the

@@ -171,6 +171,22 @@ ScheduleStart GetSchedData(
     return start;
 }
 
+void RefreshListedGame(
+    PreGame& pregame, Database& season, std::size_t index, const SeasonFolder& folder, GameFiles& files)
+{
+    ScheduleListEntry& listed = pregame.ScheduleList.at(index);
+    Recordset rs = season.openRecordset(QStringLiteral("SELECT * FROM Schedule WHERE GameID = ?"), {listed.GameID});
+    if (rs.empty())
+        throw DbError(
+            DbErrorCode::NoCurrentRecord, QStringLiteral("Game %1 is no longer scheduled").arg(listed.GameID));
+    ScheduleListEntry entry = readEntry(rs, false, folder, files);
+    const int wasPlayed = listed.Played != 0 ? 1 : 0;
+    const int isPlayed = entry.Played != 0 ? 1 : 0;
+    pregame.ListedPlayedCount = std::int16_t(pregame.ListedPlayedCount + isPlayed - wasPlayed);
+    pregame.UnplayedRegularCount = std::int16_t(pregame.UnplayedRegularCount - isPlayed + wasPlayed);
+    listed = std::move(entry);
+}
+
 void ListScheduledGames(
     GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams)
 {

@@ -40,6 +40,13 @@ struct ScheduleStart {
 ScheduleStart GetSchedData(
     PreGame& pregame, Database& season, bool tourneyMode, const SeasonFolder& folder, GameFiles& files, QDate today);
 
+// Reads again the one listed game at `index` (from 0) of a season's schedule after it was played:
+// its row (scores, played mark, results link) and its saved-game mark, with the counts of played
+// and unplayed games moved to match. The rest of the list stays as read. Not for tournament mode,
+// where a posting also fills later games of the bracket. Raises DbError.
+void RefreshListedGame(
+    PreGame& pregame, Database& season, std::size_t index, const SeasonFolder& folder, GameFiles& files);
+
 // The day's grid's back colour, a slate grey on which the three text colours of its team cells
 // read: the grid's black, a saved game's white and a played game's pale cyan.
 inline constexpr std::uint32_t ScheduledGamesBackColour = 0x807464;

@@ -13,6 +13,7 @@
 #include "game/setup/GameScreenLoad.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupMessages.h"
+#include "platform/db/Database.h"
 #include "program/Program.h"
 
 #include <ctime>
@@ -76,6 +77,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
         return std::nullopt;
     end_ = why;
     message_ = std::move(message);
+    commitBatch();
     program_.game.Roles = rolesBefore_;
     program_.pregame.PlayToActive = 0;
     program_.pregame.PlayToGameIdx = 0;
@@ -92,6 +94,24 @@ void SeasonRunner::rereadLists()
     DiskGameFiles files;
     GetSchedData(program_.pregame, season, tourneyMode,
         SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files, options_.today);
+}
+
+void SeasonRunner::commitBatch()
+{
+    if (!batch_)
+        return;
+    batch_->commit();
+    batch_.reset();
+    gamesInBatch_ = 0;
+}
+
+void SeasonRunner::refreshListedGame(int k)
+{
+    Database& season = *program_.season.SeasonDb;
+    program_.roster.TeamList = readAllTeams(season, 0);
+    DiskGameFiles files;
+    RefreshListedGame(program_.pregame, season, size_t(k - 1),
+        SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files);
 }
 
 void SeasonRunner::run(const std::function<void(const PlayedGame&)>& played)
@@ -121,6 +141,8 @@ std::optional<PlayedGame> SeasonRunner::playNext()
             continue; // passed over: a team a person always manages
         }
 
+        if (options_.postingBatch > 1 && !batch_)
+            batch_ = std::make_unique<Transaction>(*program_.season.SeasonDb);
         PlayedGame played;
         played.listIndex = k_;
         played.GameID = pregame.CurrentGameID;
@@ -140,6 +162,11 @@ std::optional<PlayedGame> SeasonRunner::playNext()
         if (ended())
             return played;
         ++gamesPlayed_;
+        if (batch_ && ++gamesInBatch_ >= options_.postingBatch) {
+            const double commitStart = cpuMs();
+            commitBatch();
+            played.finishMs += cpuMs() - commitStart;
+        }
         afterGame(k_, played);
         ++k_;
         return played;
@@ -163,7 +190,7 @@ bool SeasonRunner::startGame(int k)
         pregame.Series = SeriesValues{entry.TourneyRound, entry.NbrOfRounds, entry.GamesNeededToWin, entry.SeriesNbr,
             entry.AdvanceToSeriesNbr, entry.AdvanceToSeriesNbrL, entry.LosersBracket};
 
-    PreGameContext context{game, pregame, *program_.season.SeasonDb, program_.rules, rolesBefore_};
+    PreGameContext context{game, pregame, *program_.season.SeasonDb, program_.rules, rolesBefore_, &memory_};
     for (Side side : BothSides)
         if (auto failed = ReadTeam(context, side, PreGameWindow::Scheduled)) {
             endRun(RunEnd::NotReady, promptOf(*failed));
@@ -214,8 +241,8 @@ void SeasonRunner::playGame(PlayedGame& played)
     GameSeams seams = seamsFor(options_, played.seed);
     Database& season = *program_.season.SeasonDb;
     const bool tourneyMode = program_.rules.TourneyMode != 0;
-    const UnattendedSetup setup
-        = SetupUnattendedLineups(program_, *seams.random, [&] { reduceRestAndInjuryDays(season, tourneyMode); });
+    const UnattendedSetup setup = SetupUnattendedLineups(
+        program_, *seams.random, [&] { reduceRestAndInjuryDays(season, tourneyMode); }, &memory_);
     played.notes << setup.status;
     if (!setup.ready) {
         endRun(RunEnd::SetupRefused, setup.refusal);
@@ -267,8 +294,11 @@ void SeasonRunner::finishGame(PlayedGame& played)
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
     played.notes << outcome.problems;
-    if (outcome.posted())
+    if (outcome.posted()) {
+        const GameState& game = program_.game;
+        memory_.posted(*program_.season.SeasonDb, {game.Visitor.Team.teamID, game.Home.Team.teamID});
         return;
+    }
     const bool unasked = outcome.reason.id == QLatin1String(StatsNotSaved);
     if (options_.endWhenNotPosted || !unasked)
         endRun(RunEnd::NotPosted, outcome.reason);
@@ -277,12 +307,18 @@ void SeasonRunner::finishGame(PlayedGame& played)
 void SeasonRunner::afterGame(int k, const PlayedGame& played)
 {
     PreGame& pregame = program_.pregame;
-    ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
-    entry.Played = -1;
-    if (!played.posted) {
-        entry.VisitorScore = std::uint8_t(played.visitorRuns);
-        entry.HomeScore = std::uint8_t(played.homeRuns);
+    const bool followList = options_.rereadLists && program_.rules.TourneyMode == 0;
+    if (followList) {
+        refreshListedGame(k);
+    } else {
+        ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
+        entry.Played = -1;
+        if (!played.posted) {
+            entry.VisitorScore = std::uint8_t(played.visitorRuns);
+            entry.HomeScore = std::uint8_t(played.homeRuns);
+        }
     }
+    const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
     if (entry.GameID == options_.lastGameID) {
         endRun(RunEnd::LastGamePlayed);
         return;
@@ -295,6 +331,6 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
         endRun(RunEnd::GameLimit);
         return;
     }
-    if (options_.rereadLists)
+    if (options_.rereadLists && !followList)
         rereadLists();
 }

@@ -5,6 +5,7 @@
 
 #include "game/seams/GameSeams.h"
 #include "game/seams/Prompter.h"
+#include "game/setup/RunMemory.h"
 #include "state/game/GameOverState.h"
 #include "state/game/ManagerRoles.h"
 
@@ -13,10 +14,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct GameState;
 struct Program;
+class Transaction;
 
 // Why a run ended.
 enum class RunEnd {
@@ -42,9 +45,15 @@ struct SeasonRunOptions {
     // When false, a game left unposted because nobody asked for posting counts as played in the
     // list and the run goes on; a refused or failed posting still ends it.
     bool endWhenNotPosted = true;
-    // The schedule list and the team list are read again after each game, as the window shows
-    // them. When false the run keeps its own list, marking the games it plays.
+    // The schedule list and the team list follow each game, as the window shows them: the team
+    // list and the game's own row read again (the whole schedule in tournament mode, where a
+    // posting also fills later games). When false the run keeps its own list, marking the games it
+    // plays.
     bool rereadLists = true;
+    // Games posted in one transaction. A crash loses at most the games of the batch under way,
+    // which stay unplayed in the season and are played again; a game is never posted in part.
+    // 1: each game is in the season as soon as it is posted.
+    int postingBatch = 1;
     // The seams of each game, from its seed; the quiet headless ones by default.
     std::function<GameSeams(std::uint64_t seed)> seams;
     QDate today = QDate::currentDate(); // for the schedule's saved-game marks
@@ -104,6 +113,8 @@ private:
     void finishGame(PlayedGame& played);
     void afterGame(int k, const PlayedGame& played);
     void rereadLists();
+    void refreshListedGame(int k);
+    void commitBatch();
 
     Program& program_;
     SeasonRunOptions options_;
@@ -113,4 +124,7 @@ private:
     RunEnd end_ = RunEnd::Running;
     std::optional<Prompt> message_;
     ManagerRoles rolesBefore_; // put back when the run ends
+    RunMemory memory_; // what the games read of the season, kept from one game to the next
+    std::unique_ptr<Transaction> batch_; // the postings not yet committed
+    int gamesInBatch_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/LineupValidation.h"
 #include "game/setup/PitcherRest.h"
+#include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "game/setup/StartingPitcher.h"
 #include "game/setup/TeamData.h"
@@ -51,18 +52,19 @@ const PitcherRecord* leastTiredPitcher(const GameSide& side, bool tourneyMode)
 
 class Setup {
 public:
-    Setup(Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries)
+    Setup(Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries, RunMemory* memory)
         : program_(program)
         , game_(program.game)
         , random_(random)
         , reduceRestAndInjuries_(reduceRestAndInjuries)
+        , memory_(memory)
     {
     }
 
     UnattendedSetup run()
     {
         startFresh();
-        if (auto failed = LoadGameTeams(program_)) {
+        if (auto failed = LoadGameTeams(program_, memory_)) {
             result_.refusal = *failed;
         } else if (chooseStarter(Side::Visitor) && chooseStarter(Side::Home) && chooseLineups()) {
             prepareComputerManagers();
@@ -115,7 +117,7 @@ private:
                                          "by 1 day.");
             }
             for (Side reread : BothSides)
-                ReloadSidePlayers(program_, reread);
+                ReloadSidePlayers(program_, reread, memory_);
             rebuildRest();
             choice = SetStartingPitcher(game_, side, program_.rules);
         }
@@ -175,20 +177,24 @@ private:
     GameState& game_;
     GameRandom& random_;
     const std::function<void()>& reduceRestAndInjuries_;
+    RunMemory* memory_;
     UnattendedSetup result_;
 };
 
 } // namespace
 
-std::optional<Prompt> LoadGameTeams(Program& program)
+std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
 {
     const char* const noBatters[] = {"Visitor Team does not have any batters", "Home Team does not have any batters"};
     const char* const noPitchers[]
         = {"Visitor Team does not have any pitchers", "Home Team does not have any pitchers"};
-    if (auto leaders = LoadLeagueLeaders(seasonDatabase(program), program.rules.TourneyMode != 0))
+    Database& season = seasonDatabase(program);
+    const bool tourneyMode = program.rules.TourneyMode != 0;
+    if (auto leaders
+        = memory ? memory->leaders(season, tourneyMode).leaders(season) : LoadLeagueLeaders(season, tourneyMode))
         static_cast<LeagueLeadersData&>(program.gameData) = *leaders;
     for (Side side : BothSides)
-        if (auto failed = BuildTeamData(program, side))
+        if (auto failed = BuildTeamData(program, side, memory))
             return failed;
     for (Side side : BothSides) {
         const GameSide& team = program.game.side(side);
@@ -212,7 +218,7 @@ std::optional<Prompt> LoadGameTeams(Program& program)
 }
 
 UnattendedSetup SetupUnattendedLineups(
-    Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries)
+    Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries, RunMemory* memory)
 {
-    return Setup(program, random, reduceRestAndInjuries).run();
+    return Setup(program, random, reduceRestAndInjuries, memory).run();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class GameRandom;
+class RunMemory;
 struct Program;
 
 struct UnattendedSetup {
@@ -17,6 +18,13 @@ struct UnattendedSetup {
     std::optional<Prompt> refusal; // why the game cannot be set up (unattended play then ends)
     QStringList status; // what happened that a person watching would have been told
 };
+
+// Both teams of a game about to be set up (the teams and date in program.pregame and
+// program.game): the league leaders, each team's data, the check that each has batters and
+// pitchers, the resting pitchers (not in an exhibition) and the defensive era when the league
+// uses its charts. Answers the refusal to show when a team cannot be played. The leaders and the real-life
+// lines come from `memory` when a run keeps one, else from the season. Raises DbError.
+std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory = nullptr);
 
 // For a game already chosen (the teams, date and roles in program.pregame and program.game):
 // the league leaders; both teams' data and resting pitchers; the defensive era when the league
@@ -30,11 +38,5 @@ struct UnattendedSetup {
 // to start, or whose lineup lacks a player or a position is refused: nothing starts and
 // pregame.PlayToActive is cleared. A lineup that breaks another rule (a resting starter) is
 // played and named in the status. Raises DbError when the database fails.
-// Both teams of a game about to be set up (the teams and date in program.pregame and
-// program.game): the league leaders, each team's data, the check that each has batters and
-// pitchers, the resting pitchers (not in an exhibition) and the defensive era when the league
-// uses its charts. Answers the refusal to show when a team cannot be played. Raises DbError.
-std::optional<Prompt> LoadGameTeams(Program& program);
-
-UnattendedSetup SetupUnattendedLineups(
-    Program& program, GameRandom& random, const std::function<void()>& reduceRestAndInjuries);
+UnattendedSetup SetupUnattendedLineups(Program& program, GameRandom& random,
+    const std::function<void()>& reduceRestAndInjuries, RunMemory* memory = nullptr);

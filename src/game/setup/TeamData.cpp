@@ -9,6 +9,7 @@
 #include "data/roster/RosterLoading.h"
 #include "game/setup/ActualUsageLines.h"
 #include "game/setup/PitcherRest.h"
+#include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
@@ -85,11 +86,12 @@ void readHomeLeague(Program& program, Database& season)
 
 // The side's real-life lines, kept only when the team has real-life batting and pitching; the
 // game's totals are this team's.
-void readActualUsage(GameState& game, GameSide& team, Database& season)
+void readActualUsage(GameState& game, GameSide& team, Database& season, RunMemory* memory = nullptr)
 {
     team.ActualStats.clear();
     team.ActualPitchingStats.clear();
-    const ActualStatsSet actual = LoadActualStats(season, team.Team.teamID);
+    const ActualStatsSet read = memory ? ActualStatsSet() : LoadActualStats(season, team.Team.teamID);
+    const ActualStatsSet& actual = memory ? memory->actualStats(season, team.Team.teamID) : read;
     game.ActualTeamAB = actual.ActualTeamAB;
     game.ActualTeamIPOuts = actual.ActualTeamIPOuts;
     if (actual.ActualTeamAB < 1 || actual.ActualTeamIPOuts < 1)
@@ -100,16 +102,17 @@ void readActualUsage(GameState& game, GameSide& team, Database& season)
         team.ActualPitchingStats.push_back(actualPitchingUsage(line));
 }
 
-void readPlayers(Program& program, Database& season, GameSide& team)
+void readPlayers(Program& program, Database& season, GameSide& team, RunMemory* memory)
 {
     const RosterLoadRules rules = rosterLoadRules(program);
-    team.Batters = readTeamBatters(season, team.Team.teamID, rules, loadActualFielding(season, team.Team.teamID));
+    team.Batters = readTeamBatters(season, team.Team.teamID, rules,
+        memory ? memory->actualFielding(season, team.Team.teamID) : loadActualFielding(season, team.Team.teamID));
     team.Pitchers = readTeamPitchers(season, team.Team.teamID, rules);
 }
 
 } // namespace
 
-std::optional<Prompt> BuildTeamData(Program& program, Side side)
+std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memory)
 {
     Database& season = seasonDatabase(program);
     GameState& game = program.game;
@@ -137,15 +140,15 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side)
     }
     SetGamesPlayed(team, program.pregame.ExhibitionGame != 0);
 
-    readActualUsage(game, team, season);
+    readActualUsage(game, team, season, memory);
 
     team.Batters.clear();
     team.Pitchers.clear();
     team.Lineups.clear();
-    readPlayers(program, season, team);
+    readPlayers(program, season, team, memory);
     if (team.Batters.empty() || team.Pitchers.empty())
         return std::nullopt;
-    team.Lineups = readTeamLineups(season, team.Team.teamID);
+    team.Lineups = memory ? memory->lineups(season, team.Team.teamID) : readTeamLineups(season, team.Team.teamID);
     if (program.pregame.ExhibitionGame == 0)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
     return std::nullopt;
@@ -156,10 +159,10 @@ void SetGamesPlayed(GameSide& side, bool exhibitionGame)
     side.GamesPlayed = exhibitionGame ? 0 : std::int16_t(side.Team.W + side.Team.L);
 }
 
-void ReloadSidePlayers(Program& program, Side side)
+void ReloadSidePlayers(Program& program, Side side, RunMemory* memory)
 {
     GameSide& team = program.game.side(side);
-    readPlayers(program, seasonDatabase(program), team);
+    readPlayers(program, seasonDatabase(program), team, memory);
 }
 
 void ReloadActualUsage(GameState& game, GameSide& side, Database& season)

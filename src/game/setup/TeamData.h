@@ -11,6 +11,7 @@ class Database;
 struct GameSide;
 struct GameState;
 struct Program;
+class RunMemory;
 
 // Reads the team of side.TeamIdx into side.Team, side.Batters, Pitchers, Lineups, ActualStats
 // and ActualPitchingStats (the real-life lines only when the team has real-life batting and
@@ -21,8 +22,9 @@ struct Program;
 // Outside an exhibition the resting lists are rebuilt. A team row (or tournament row in
 // tournament mode) not found exactly once stops the load with the message to show; a team
 // without batters or pitchers gets no saved lineups and no resting list. Raises DbError when
-// the database fails.
-std::optional<Prompt> BuildTeamData(Program& program, Side side);
+// the database fails. The saved lineups, real-life lines and fielding come from `memory` when a run keeps
+// one.
+std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memory = nullptr);
 
 // The side's games played before this game, which the computer manager's substitutions read:
 // 0 in an exhibition, otherwise the wins and losses of side.Team (on an internet guest, the
@@ -34,4 +36,4 @@ void SetGamesPlayed(GameSide& side, bool exhibitionGame);
 void ReloadActualUsage(GameState& game, GameSide& side, Database& season);
 // Reads the side's batters and pitchers again (after the season's rest and injury days were
 // lowered), keeping everything else of the side.
-void ReloadSidePlayers(Program& program, Side side);
+void ReloadSidePlayers(Program& program, Side side, RunMemory* memory = nullptr);

@@ -8,6 +8,7 @@
 #include "game/seams/GameFiles.h"
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
+#include "support/CheckedSeasonRun.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamList.h"
@@ -176,6 +177,73 @@ TEST_F(PlayToRun, AHomeTeamWithoutABallparkEndsTheRunBeforeItsGame)
     ASSERT_TRUE(runner.endMessage());
     EXPECT_TRUE(runner.endMessage()->text.startsWith(QStringLiteral("Home Team does not have a ballpark")));
     EXPECT_EQ(runner.gamesPlayed(), 1);
+}
+
+TEST_F(PlayToRun, AfterEachGameTheListIsWhatTheSeasonNowHolds)
+{
+    addGame("05/10/1985", visitors, home);
+    addGame("05/10/1985", home, third);
+    const qint32 last = addGame("05/11/1985", third, home);
+    readLists();
+
+    SeasonRunner runner(*program, options(last));
+    runner.run([&](const PlayedGame&) {
+        PreGame reread;
+        DiskGameFiles files;
+        GetSchedData(reread, db(), false, SeasonFolder{program->app.DataPath, QStringLiteral("Replay")}, files,
+            QDate(2024, 6, 1));
+        ASSERT_EQ(pregame().ScheduleList.size(), reread.ScheduleList.size());
+        for (size_t i = 0; i < reread.ScheduleList.size(); ++i) {
+            const ScheduleListEntry& kept = pregame().ScheduleList[i];
+            const ScheduleListEntry& stored = reread.ScheduleList[i];
+            EXPECT_EQ(kept.GameID, stored.GameID);
+            EXPECT_EQ(kept.Played, stored.Played) << kept.GameID;
+            EXPECT_EQ(kept.VisitorScore, stored.VisitorScore) << kept.GameID;
+            EXPECT_EQ(kept.HomeScore, stored.HomeScore) << kept.GameID;
+            EXPECT_EQ(kept.ResultsLink, stored.ResultsLink) << kept.GameID;
+        }
+        EXPECT_EQ(pregame().ListedPlayedCount, reread.ListedPlayedCount);
+        EXPECT_EQ(pregame().UnplayedRegularCount, reread.UnplayedRegularCount);
+        const auto teams = readAllTeams(db(), 0);
+        ASSERT_EQ(program->roster.TeamList.size(), teams.size());
+        for (size_t i = 0; i < teams.size(); ++i) {
+            EXPECT_EQ(program->roster.TeamList[i].W, teams[i].W);
+            EXPECT_EQ(program->roster.TeamList[i].L, teams[i].L);
+        }
+    });
+    EXPECT_EQ(runner.gamesPlayed(), 3);
+}
+
+TEST_F(PlayToRun, ACrashLosesAtMostTheBatchUnderWayWhoseGamesArePlayedAgain)
+{
+    std::vector<qint32> games;
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985", "05/13/1985", "05/14/1985"})
+        games.push_back(addGame(date, visitors, home));
+    readLists();
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 2;
+    run.rereadLists = false;
+
+    auto crashing = std::make_unique<SeasonRunner>(*program, run);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(crashing->playNext());
+    // The crash: the run never ends, and the program goes with the third game posted but not
+    // committed. The program starts again on the season.
+    (void)crashing.release();
+    program = folder.makeProgram();
+    program->season.SeasonDb = Database::open(folder.seasonDbPath(QStringLiteral("Replay")));
+    program->season.ActiveSeasonName = QStringLiteral("Replay");
+    LoadPitcherRestRows(db(), program->rules);
+    EXPECT_EQ(playedGames(), (std::vector<qint32>{games[0], games[1]}));
+    EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
+
+    readLists();
+    SeasonRunner again(*program, run);
+    again.run();
+    ASSERT_EQ(again.endReason(), RunEnd::EndOfList) << (again.endMessage() ? again.endMessage()->text.toStdString() : "");
+    EXPECT_EQ(again.gamesPlayed(), 3) << "the lost game and the two never played";
+    EXPECT_EQ(playedGames(), games);
+    EXPECT_EQ(SeasonBookFaults(db(), 5).join('\n').toStdString(), "");
 }
 
 } // namespace
