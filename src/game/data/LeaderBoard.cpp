@@ -99,24 +99,27 @@ void LeaderBoard::readTeams(Database& season)
     teamCount_ = rs.recordCount();
 }
 
-void LeaderBoard::refresh(Database& season, const std::vector<QString>& teamIDs)
+void LeaderBoard::refresh(
+    Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
 {
     readTeams(season);
     const qint64 stored = season.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(batters_)).toInt64();
     bool same = stored == qint64(rows_.size());
-    for (const QString& teamID : teamIDs) {
-        if (!same)
-            break;
-        for (Recordset rs = season.openRecordset(rowsQuery(QStringLiteral(" WHERE teamID = ?")), {teamID}); !rs.eof();
-             rs.moveNext()) {
+    const auto reread = [&](const QString& where, const Value& key) {
+        for (Recordset rs = season.openRecordset(rowsQuery(where), {key}); same && !rs.eof(); rs.moveNext()) {
             const auto found = byRowId_.constFind(rs.field(0).toInt64());
-            if (found == byRowId_.constEnd()) {
+            if (found == byRowId_.constEnd())
                 same = false;
-                break;
-            }
-            rows_[*found] = readRow(rs);
+            else
+                rows_[*found] = readRow(rs);
         }
-    }
+    };
+    for (const QString& teamID : teamIDs)
+        if (same)
+            reread(QStringLiteral(" WHERE teamID = ?"), teamID);
+    for (const std::int32_t playerID : playerIDs)
+        if (same)
+            reread(QStringLiteral(" WHERE playerID = ?"), qint64(playerID));
     if (!same)
         readAll(season);
 }

@@ -19,9 +19,11 @@ public:
     // Reads the season's batters and teams (the tournament's with tourneyTables). Raises DbError.
     LeaderBoard(Database& season, bool tourneyTables);
 
-    // Reads again the batter rows of these clubs and every club's wins and losses, after a posting
-    // wrote them; the whole board when the season's batter rows are no longer the ones held.
-    void refresh(Database& season, const std::vector<QString>& teamIDs);
+    // Reads again the batter rows of these clubs, the rows of these players (a traded player's
+    // combined row, which may stand with another club) and every club's wins and losses, after a
+    // posting wrote them; the whole board when the season's batter rows are no longer the ones held.
+    void refresh(
+        Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs = {});
 
     // What LoadLeagueLeaders answers for the season as it now stands: the same lists in the same
     // order, ties in the order the rows are stored. The season is read only for figures that are

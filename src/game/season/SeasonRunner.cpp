@@ -296,7 +296,12 @@ void SeasonRunner::finishGame(PlayedGame& played)
     played.notes << outcome.problems;
     if (outcome.posted()) {
         const GameState& game = program_.game;
-        memory_.posted(*program_.season.SeasonDb, {game.Visitor.Team.teamID, game.Home.Team.teamID});
+        std::vector<std::int32_t> combined;
+        for (Side side : BothSides)
+            for (const PostedBatterLine& line : program_.gameOver.side(side).PostedBatterLines)
+                if (line.CombinedPlayerID != 0)
+                    combined.push_back(line.CombinedPlayerID);
+        memory_.posted(*program_.season.SeasonDb, {game.Visitor.Team.teamID, game.Home.Team.teamID}, combined);
         return;
     }
     const bool unasked = outcome.reason.id == QLatin1String(StatsNotSaved);

@@ -32,8 +32,9 @@ const LeaderBoard& RunMemory::leaders(Database& season, bool tourneyTables)
     return *leaders_;
 }
 
-void RunMemory::posted(Database& season, const std::vector<QString>& teamIDs)
+void RunMemory::posted(
+    Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
 {
     if (leaders_)
-        leaders_->refresh(season, teamIDs);
+        leaders_->refresh(season, teamIDs, playerIDs);
 }

@@ -27,8 +27,9 @@ public:
 
     // The leader lists; read from the season the first time.
     const LeaderBoard& leaders(Database& season, bool tourneyTables);
-    // After a posting: the leaders' rows of the clubs it wrote read again.
-    void posted(Database& season, const std::vector<QString>& teamIDs);
+    // After a posting: the leaders' rows of the clubs and of the traded players' combined rows it
+    // wrote read again.
+    void posted(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs);
 
 private:
     std::map<QString, std::vector<LineupRecord>> lineups_;

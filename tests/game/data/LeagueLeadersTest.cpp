@@ -152,6 +152,8 @@ TEST_F(LeagueLeaders, ARunsBoardAnswersAsTheSeasonDoesBeforeAndAfterAPosting)
             {4, 40, 0, 0, 5, std::nullopt, 0.400}, {5, 30, 1, 0, 1, 0.300, 0.450}, {6, 35, 0, 0, 0, 0.0, 0.0},
             {8, 38, 0, 0, 3, 0.280, 0.500}});
     addFillers("ZOLT", 30);
+    // A traded player's combined row stands with another club; a posting of his new club writes it.
+    db().execute("UPDATE ZOLTBatters SET teamID = 'U' WHERE playerID = 5");
     LeaderBoard board(db(), false);
     const auto sameAsTheSeason = [&](const char* when) {
         const auto fromSeason = LoadLeagueLeaders(db(), false);
@@ -173,7 +175,8 @@ TEST_F(LeagueLeaders, ARunsBoardAnswersAsTheSeasonDoesBeforeAndAfterAPosting)
     db().execute("UPDATE ZOLTBatters SET Avg = 0.310 WHERE playerID = 8");
     db().execute("UPDATE ZOLTTeams SET W = W + 1 WHERE rowid = 1");
     db().execute("UPDATE ZOLTTeams SET L = L + 1 WHERE rowid = 2");
-    board.refresh(db(), {QStringLiteral("T")});
+    db().execute("UPDATE ZOLTBatters SET Avg = 0.320, AB = 45 WHERE playerID = 5");
+    board.refresh(db(), {QStringLiteral("T")}, {5});
     sameAsTheSeason("after a posting");
 
     // A row the board never held (a player added behind the run's back): it reads the season again.
