@@ -18,3 +18,8 @@ LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
     }
     return boards;
 }
+
+int boardRows(const LeaderLists& lists, int rows)
+{
+    return rows == AllLeaders ? int(lists.front().size()) : rows;
+}

@@ -10,3 +10,7 @@ constexpr int AllLeaders = -1;
 // last is skipped, so a traded player's own row and his combined row do not stand twice in a row;
 // ties are not ranked and the cut falls where the rows run out.
 LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows);
+
+// The rows of each board as the window holds them: `rows`, or for all leaders the length of the
+// whole first list (every league's), whatever league the boards show.
+int boardRows(const LeaderLists& lists, int rows);

@@ -45,3 +45,8 @@ const LeaderCategories& leaderCategories(LeaderKind kind)
     static const LeaderCategories pitchingCategories = pitching();
     return kind == LeaderKind::Batting ? battingCategories : pitchingCategories;
 }
+
+QString leadersName(LeaderKind kind)
+{
+    return kind == LeaderKind::Batting ? QStringLiteral("Batting Leaders") : QStringLiteral("Pitching Leaders");
+}

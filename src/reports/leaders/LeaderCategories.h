@@ -34,3 +34,6 @@ using LeaderCategories = std::array<LeaderCategory, LeaderBoardCount>;
 
 // In board order.
 const LeaderCategories& leaderCategories(LeaderKind kind);
+
+// "Batting Leaders" or "Pitching Leaders": the report's name in its headings, commands and files.
+QString leadersName(LeaderKind kind);

@@ -1,9 +1,16 @@
 // Writing the leader boards as text.
 #include "reports/leaders/LeaderText.h"
 
+#include "reports/leaders/LeaderWriters.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr int BoardsPerBand = 4;
+constexpr int MinimumWindowRows = 10;
+constexpr int WindowNameWidth = 23;
+constexpr int ExportNameWidth = 29;
 const QString Tab = QStringLiteral("\t");
 const QString Blank = QStringLiteral("   ");
 
@@ -37,4 +44,12 @@ QStringList leaderTextLines(const LeaderLists& boards, LeaderKind kind, int rows
         }
     }
     return lines;
+}
+
+void writeLeadersText(const LeaderLists& boards, LeaderKind kind, Place place, int rows, ResultLines& lines)
+{
+    const bool window = place == Place::Window || place == Place::Guest;
+    const int written = window ? std::max(MinimumWindowRows, rows) : rows;
+    for (const QString& line : leaderTextLines(boards, kind, written, window ? WindowNameWidth : ExportNameWidth))
+        lines.line(line);
 }
