@@ -17,6 +17,8 @@
 #include "reports/windows/frmGameLogs.h"
 #include "reports/windows/frmGameResults.h"
 #include "reports/windows/frmInjuryReport.h"
+#include "reports/windows/frmLeadersBatting.h"
+#include "reports/windows/frmLeadersPitching.h"
 #include "reports/windows/frmLeagueStats.h"
 #include "reports/windows/frmStandings.h"
 #include "reports/windows/frmTeamStats.h"
@@ -87,6 +89,10 @@ void registerReportWindows(frmMain& main)
         [](Program& program, ReportWindows& reports) { return new frmLeagueStats(program, reports); });
     registerReportWindow(main, ReportKind::TeamStats,
         [](Program& program, ReportWindows& reports) { return new frmTeamStats(program, reports); });
+    registerReportWindow(main, ReportKind::BattingLeaders,
+        [](Program& program, ReportWindows& reports) { return new frmLeadersBatting(program, reports); });
+    registerReportWindow(main, ReportKind::PitchingLeaders,
+        [](Program& program, ReportWindows& reports) { return new frmLeadersPitching(program, reports); });
 }
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on

@@ -138,6 +138,8 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 0)) << "Standings has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 5)) << "League Stats has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 1)) << "Team Versus Team has its window";
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 3)) << "Batting Leaders";
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 4)) << "Pitching Leaders";
     // The web page needs no window.
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Charts, 1));
     EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(1, 0), 0xFF0000u);

@@ -1,0 +1,79 @@
+// The leader boards of a replayed 1985 season: the season built from the Lahman and Retrosheet
+// files of tests/data, its first scheduled games played and posted, and each board's leader
+// checked against the stored rows of the players who qualify for it.
+#include "reports/leaders/LeaderBoards.h"
+
+#include "platform/db/Database.h"
+#include "program/Program.h"
+#include "support/CheckedSeasonRun.h"
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/road/SeasonRoad.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int GamesPlayed = 200;
+
+TEST(PlayedLeaders1985, EachLeaderIsTheQualifierWithTheBestStoredValue)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    SeasonRoadRequest request;
+    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+    request.year = 1985;
+    request.seasonName = QStringLiteral("1985 Season");
+    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
+    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    ASSERT_TRUE(built.built) << built.error.toStdString();
+    CheckedRunOptions options;
+    options.runSeed = 85;
+    options.gameLimit = GamesPlayed;
+    const CheckedRunResult run = PlayCheckedSeason(*program, options);
+    ASSERT_EQ(run.posted, GamesPlayed) << run.endMessage.toStdString();
+    EXPECT_EQ(run.bookFaults.join('\n').toStdString(), "");
+
+    Database& db = seasonDatabase(*program);
+    const LeaderMinimums minimums = leaderMinimums(averageTeamGames(db, Source::Season), Source::Season, Place::Window);
+    EXPECT_GT(minimums.plateAppearances, 30) << "about twelve games a team";
+
+    struct Case {
+        LeaderKind kind;
+        int board;
+        const char* table;
+        const char* field;
+        const char* qualifies; // ?1 the minimum
+        int minimum;
+        bool lowest;
+    };
+    const Case cases[] = {
+        {LeaderKind::Batting, 3, "ZOLTBatters", "HR", "HR > ?1", 0, false},
+        {LeaderKind::Batting, 0, "ZOLTBatters", "H", "H > ?1", 0, false},
+        {LeaderKind::Batting, 5, "ZOLTBatters", "Avg", "AB + BB + HBP >= ?1 AND Avg <> 0", minimums.plateAppearances,
+            false},
+        {LeaderKind::Pitching, 4, "ZOLTPitchers", "OppSO", "OppSO > ?1", 0, false},
+        {LeaderKind::Pitching, 2, "ZOLTPitchers", "ERA", "IPOuts >= ?1 AND ERA IS NOT NULL", minimums.outs, true},
+    };
+    for (const Case& c : cases) {
+        const LeaderList board = cutBoards(loadLeaders(db, Source::Season, c.kind, minimums), 0, 10)[c.board];
+        ASSERT_FALSE(board.empty()) << c.field;
+        const QString qualifiers = QStringLiteral("FROM %1 WHERE %2 AND NoLongerWithTeam = 0")
+                                       .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.qualifies));
+        const Value best
+            = db.scalar(QStringLiteral("SELECT %1(%2) ")
+                            .arg(QString::fromLatin1(c.lowest ? "MIN" : "MAX"), QString::fromLatin1(c.field))
+                    + qualifiers,
+                {Value(qint64(c.minimum))});
+        const QString leader
+            = db.scalar(QStringLiteral("SELECT playerName ") + qualifiers
+                        + QStringLiteral(" AND %1 = ?2 ORDER BY rowid").arg(QString::fromLatin1(c.field)),
+                    {Value(qint64(c.minimum)), best})
+                  .toText();
+        EXPECT_EQ(board.front().playerName, leader) << c.field;
+        const double shown = board.front().statText.toDouble();
+        EXPECT_NEAR(shown, best.toDouble(), 0.0051) << c.field << " " << board.front().statText.toStdString();
+    }
+}
+
+} // namespace
