@@ -217,9 +217,16 @@ void LeadersWindow::buildBoards()
     const LeaderLists boards = shownBoards();
     const int rows = shownRows();
     const ReportColours colours = gridColours();
+    // A vertical scroll bar for more than ten rows, a font above 8 points, or a board without a
+    // leader; none otherwise.
+    const bool largeFont = program_.settings.ReportsFontSize > 8;
     for (std::size_t board = 0; board < boards.size(); ++board) {
         tables[board]->show(leaderBoardGrid(boards[board], rows, colours));
-        grdLeaders[board]->applySizes();
+        GridView* grid = grdLeaders[board];
+        grid->applySizes();
+        const bool scrolled = rows > 10 || largeFont || boards[board].empty();
+        grid->setVerticalScrollBarPolicy(scrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 }
 

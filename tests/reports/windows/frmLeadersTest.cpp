@@ -5,6 +5,7 @@
 #include "reports/windows/frmLeadersPitching.h"
 
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
 #include "reports/leaders/LeaderPage.h"
@@ -94,6 +95,9 @@ TEST_F(LeadersWindows, TabsAndTheNumberOfLeadersCutTheListsReadAtLoad)
     EXPECT_EQ(cell(window, Hits, 0, 1), "T3");
     EXPECT_EQ(cell(window, Hits, 0, 2), "36");
     EXPECT_EQ(hits.colWidth(0), 1800);
+    // Scroll bars at the default font size: only on a board without a leader, or past ten rows.
+    EXPECT_EQ(window->grdLeaders[HR]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(window->grdLeaders[1]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     window->tabLeagues->setCurrentIndex(2);
     EXPECT_EQ(window->lblHeader->text(), "League 2 Batting Leaders");
@@ -107,6 +111,7 @@ TEST_F(LeadersWindows, TabsAndTheNumberOfLeadersCutTheListsReadAtLoad)
     window->cmbNbrLeaders->setCurrentText("All");
     EXPECT_EQ(window->tables[Hits]->grid().rows(), 18) << "the whole list's length, every league's";
     EXPECT_EQ(cell(window, Hits, 0, 0), "L2 B6");
+    EXPECT_EQ(window->grdLeaders[HR]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     window->cmbNbrLeaders->setCurrentText("3");
     EXPECT_EQ(window->tables[Hits]->grid().rows(), 3);
     EXPECT_EQ(window->tables[HR]->grid().rows(), 3);
