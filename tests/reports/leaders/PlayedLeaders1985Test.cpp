@@ -2,6 +2,9 @@
 // files of tests/data, its first scheduled games played and posted, and each board's leader
 // checked against the stored rows of the players who qualify for it.
 #include "reports/leaders/LeaderBoards.h"
+#include "reports/leaders/LeaderPage.h"
+
+#include "data/roster/LeaguesAndDivisions.h"
 
 #include "platform/db/Database.h"
 #include "program/Program.h"
@@ -10,11 +13,13 @@
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int GamesPlayed = 200;
+constexpr int GamesPlayed = 300;
 
 TEST(PlayedLeaders1985, EachLeaderIsTheQualifierWithTheBestStoredValue)
 {
@@ -74,6 +79,28 @@ TEST(PlayedLeaders1985, EachLeaderIsTheQualifierWithTheBestStoredValue)
         const double shown = board.front().statText.toDouble();
         EXPECT_NEAR(shown, best.toDouble(), 0.0051) << c.field << " " << board.front().statText.toStdString();
     }
+
+    // A league's board holds only its own players, led by its own home-run leader.
+    const LeaderLists batting = loadLeaders(db, Source::Season, LeaderKind::Batting, minimums);
+    const std::vector<LeagueEntry> leagues = readLeagues(db);
+    ASSERT_EQ(leagues.size(), 2u);
+    for (const LeagueEntry& league : leagues) {
+        const LeaderList board = cutBoards(batting, league.lgIdx, 10)[3];
+        ASSERT_FALSE(board.empty()) << league.lgName.toStdString();
+        for (const LeaderEntry& entry : board)
+            EXPECT_EQ(entry.lgIdx, league.lgIdx) << entry.playerName.toStdString();
+        const Value most
+            = db.scalar("SELECT MAX(HR) FROM ZOLTBatters WHERE lgIdx = ?1 AND teamID <> '998' AND NoLongerWithTeam = 0",
+                {Value(qint64(league.lgIdx))});
+        EXPECT_EQ(board.front().statText, QString::number(most.toLong())) << league.lgName.toStdString();
+    }
+
+    // The guest's page: one page for each league.
+    const QString page = folder.path() + QStringLiteral("/guest.htm");
+    ASSERT_TRUE(writeGuestLeadersPage(db, LeaderKind::Pitching, Source::Season, std::nullopt, page));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("<HTML>"), 2);
 }
 
 } // namespace
