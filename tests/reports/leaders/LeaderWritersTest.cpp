@@ -183,6 +183,11 @@ TEST(LeaderXlsx, ColoursPaintTheSheetAndReverseTheTitleRows)
         EXPECT_EQ(sheet.style(titleRow, 16).fill, 0x403F00u) << titleRow;
     }
     EXPECT_EQ(sheet.style(2, 1).align, XlsxStyle::Align::Left); // the paint keeps the look
+    // The export widens the name columns; the window keeps the sheet's widths.
+    EXPECT_EQ(sheet.columnWidths(), (std::map<int, double>{{1, 24}, {5, 24}, {9, 24}, {13, 24}}));
+    XlsxOutSheet window("League Leaders");
+    writeLeadersXlsx(smallBoards(), LeaderKind::Batting, Place::Window, 10, std::nullopt, window);
+    EXPECT_TRUE(window.columnWidths().empty());
     // The workbook opens.
     EXPECT_TRUE(xlsxWorkbookBytes({sheet}).bytes.has_value());
 }
