@@ -28,6 +28,7 @@
 #include "settings/rules/windows/frmSettingsLeague.h"
 #include "settings/schedule/windows/frmScheduler.h"
 #include "settings/sound/windows/frmSettingsSound.h"
+#include "transfer/excel/windows/frmExportSeasonExcel.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 #include "transfer/games/windows/frmExportGames.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
@@ -128,6 +129,8 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
     main.setWindowFactory(QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program); });
+    main.setWindowFactory(
+        QStringLiteral("frmExportSeasonExcel"), [](Program& program) { return new frmExportSeasonExcel(program); });
     main.setWindowFactory(QStringLiteral("frmSettingsLeague"), [](Program& program) {
         return openLeagueRulesWindow(
             program, [](Program& opened) { return new frmSetYear(opened, std::function<void()>()); });

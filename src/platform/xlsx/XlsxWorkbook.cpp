@@ -202,6 +202,14 @@ bool XlsxWorkbook::readWorkbook(QString& error)
         error = QStringLiteral("it has no worksheets");
         return false;
     }
+    for (auto name : child(child(workbook, "workbook"), "definedNames").children()) {
+        if (!named(name, "definedName") || text(name.attribute("name").value()) != QLatin1String("_xlnm.Print_Area"))
+            continue;
+        // "'Sheet 1'!$A$1:$AI$40": the range after the sheet's name.
+        const QString range = text(name.child_value());
+        const qsizetype bang = range.lastIndexOf(QLatin1Char('!'));
+        printAreas_.insert(name.attribute("localSheetId").as_int(-1), range.mid(bang + 1));
+    }
     return true;
 }
 
@@ -249,6 +257,7 @@ const XlsxSheet* XlsxWorkbook::sheet(const QString& name, QString& error)
             error = QStringLiteral("its worksheet \"%1\" is missing").arg(name);
         return nullptr;
     }
+    sheet.pageSetup_.printArea = printAreas_.value(int(index));
     return &loaded_.emplace(int(index), std::move(sheet)).first->second;
 }
 
@@ -340,6 +349,10 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
     const auto pageSetup = child(worksheet, "pageSetup");
     sheet.pageSetup_.orientation = text(pageSetup.attribute("orientation").value());
     sheet.pageSetup_.scale = pageSetup.attribute("scale").as_int(0);
+    for (auto brk : child(worksheet, "rowBreaks").children())
+        if (named(brk, "brk"))
+            sheet.pageSetup_.pageBreaks.push_back(brk.attribute("id").as_int(0) + 1);
+    std::sort(sheet.pageSetup_.pageBreaks.begin(), sheet.pageSetup_.pageBreaks.end());
     if (!readLinks(partName, worksheet, sheet, error))
         return false;
     const auto drawing = child(worksheet, "drawing");

@@ -42,9 +42,13 @@ struct XlsxCellStyle {
 
 // How a sheet is printed: "landscape", "portrait" or empty where the sheet does not say, and the
 // scale in per cent (0 where it does not say).
+// The rows that begin a page at a manual break, ascending, and the printed range as an absolute
+// reference without the sheet's name ("$A$1:$AI$40"; empty where the workbook sets none).
 struct XlsxPageSetup {
     QString orientation;
     int scale = 0;
+    std::vector<int> pageBreaks;
+    QString printArea;
 };
 
 // A picture of a sheet: the cell of its top-left corner and its size in points.
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<XlsxPackage> package_;
     QStringList sheetNames_;
     QStringList sheetParts_; // the part of each sheet, in the same order
+    QHash<int, QString> printAreas_; // by index in sheetNames_
     QStringList sharedStrings_;
     std::vector<XlsxCellStyle> cellStyles_; // by the cells' style index
     std::map<int, XlsxSheet> loaded_; // by index in sheetNames_

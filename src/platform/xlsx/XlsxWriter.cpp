@@ -154,6 +154,22 @@ bool insertPicture(lxw_worksheet* sheet, const XlsxPicture& picture)
     return true;
 }
 
+// A break before row r is stored as the row above it (counted from 0: r - 1), in a list that a
+// 0 ends; a break before row 1 or a repeated one means nothing and is dropped.
+bool setPageBreaks(lxw_worksheet* sheet, const std::vector<int>& rowsBeginningPages)
+{
+    std::vector<lxw_row_t> breaks;
+    for (const int row : rowsBeginningPages)
+        if (row >= 2)
+            breaks.push_back(lxw_row_t(row - 1));
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    if (breaks.empty())
+        return true;
+    breaks.push_back(0);
+    return worksheet_set_h_pagebreaks(sheet, breaks.data()) == LXW_NO_ERROR;
+}
+
 } // namespace
 
 XlsxOutCell& XlsxOutSheet::at(int row, int column)
@@ -264,6 +280,11 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
             worksheet_set_landscape(sheet);
         if (out.printScale())
             worksheet_set_print_scale(sheet, std::uint16_t(std::clamp(*out.printScale(), 10, 400)));
+        if (!setPageBreaks(sheet, out.pageBreaks()) && failure == LXW_NO_ERROR)
+            failure = LXW_ERROR_PARAMETER_VALIDATION;
+        if (const auto& area = out.printArea())
+            worksheet_print_area(sheet, lxw_row_t(area->firstRow - 1), lxw_col_t(area->firstColumn - 1),
+                lxw_row_t(area->lastRow - 1), lxw_col_t(area->lastColumn - 1));
         for (const auto& [column, width] : out.columnWidths())
             worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
         for (const auto& [position, cell] : out.cells()) {

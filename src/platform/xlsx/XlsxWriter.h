@@ -1,5 +1,5 @@
-// Writing .xlsx workbooks from sheets laid out in memory: values, cell styles, column widths and
-// pictures.
+// Writing .xlsx workbooks from sheets laid out in memory: values, cell styles, column widths,
+// pictures and page set-up.
 #pragma once
 
 #include <QByteArray>
@@ -78,12 +78,27 @@ public:
     // Page set-up: printed across the page, and at a scale in per cent (10 to 400).
     void setLandscape(bool landscape) { landscape_ = landscape; }
     void setPrintScale(int percent) { printScale_ = percent; }
+    // A manual page break: the printed page begins with this row (2 or more).
+    void addPageBreak(int row) { pageBreaks_.push_back(row); }
+    // The cells that are printed, from the first row and column to the last.
+    void setPrintArea(int firstRow, int firstColumn, int lastRow, int lastColumn)
+    {
+        printArea_ = PrintArea{firstRow, firstColumn, lastRow, lastColumn};
+    }
+    struct PrintArea {
+        int firstRow = 1;
+        int firstColumn = 1;
+        int lastRow = 1;
+        int lastColumn = 1;
+    };
 
     const std::map<std::pair<int, int>, XlsxOutCell>& cells() const { return cells_; }
     const std::map<int, double>& columnWidths() const { return columnWidths_; }
     const std::vector<XlsxPicture>& pictures() const { return pictures_; }
     bool landscape() const { return landscape_; }
     const std::optional<int>& printScale() const { return printScale_; }
+    const std::vector<int>& pageBreaks() const { return pageBreaks_; }
+    const std::optional<PrintArea>& printArea() const { return printArea_; }
 
 private:
     XlsxOutCell& at(int row, int column);
@@ -94,6 +109,8 @@ private:
     std::vector<XlsxPicture> pictures_;
     bool landscape_ = false;
     std::optional<int> printScale_;
+    std::vector<int> pageBreaks_;
+    std::optional<PrintArea> printArea_;
 };
 
 // A name a workbook accepts for a sheet, made from `wanted`: "[", "]", ":", "*", "?", "/" and

@@ -1,18 +1,24 @@
 // The team screen on the 1985 season as the program builds it from the Lahman files: the
-// Orioles open, and their real-life 1985 lines show beside the game's.
+// Orioles open, their real-life 1985 lines show beside the game's, and every team's charts go
+// to a workbook.
 #include "charts/Imported1985Season.h"
 #include "data/SeasonActivation.h"
 #include "data/actual/ActualStats.h"
 #include "data/roster/PlayerPictureFolder.h"
+#include "data/roster/TeamList.h"
 #include "league/moves/PlayerMoves.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ExportChartsDriver.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -142,4 +148,40 @@ TEST_F(Orioles1985, ATradedOrioleTakesHis1985LinesAndPositionsToHisNewTeam)
                     {lahmanId, playerID})
                   .toInt64(),
         1);
+}
+
+TEST_F(Orioles1985, EveryTeamsChartsGoToASheetOfItsOwn)
+{
+    Program& program = season_->program();
+    Database& db = *program.season.SeasonDb;
+    std::vector<ChartTeam> teams;
+    for (const TeamListEntry& team : readAllTeams(db, 0))
+        teams.push_back(chartTeamOf(team));
+    ASSERT_EQ(teams.size(), 26u);
+    const ChartWorkbook workbook = ExportChartsDriver(
+        db, chartLoadRules(program.rules, program.season.BBRefTablesExist, 0, program.app.DataPath), teams, false);
+    ASSERT_TRUE(workbook.bytes) << workbook.error.toStdString();
+    QTemporaryDir dir;
+    QFile file(dir.filePath("1985.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*workbook.bytes);
+    file.close();
+
+    QString error;
+    auto read = XlsxWorkbook::open(file.fileName(), error);
+    ASSERT_TRUE(read) << error.toStdString();
+    ASSERT_EQ(read->sheetNames().size(), 26);
+    for (std::size_t at = 0; at < teams.size(); ++at) {
+        const XlsxSheet* sheet = read->sheet(read->sheetNames()[qsizetype(at)], error);
+        ASSERT_TRUE(sheet) << error.toStdString();
+        EXPECT_EQ(sheet->cell(1, 32).text(), teams[at].fullName);
+        // The print area ends on the last pitcher's batting row; a page after a break opens on a
+        // heading (a team of 13 or 14 batters has no break).
+        const QString area = sheet->pageSetup().printArea;
+        const int last = area.mid(area.lastIndexOf(QLatin1Char('$')) + 1).toInt();
+        EXPECT_FALSE(sheet->cell(last, 2).text().isEmpty()) << teams[at].sheetName.toStdString();
+        EXPECT_TRUE(sheet->cell(last + 1, 2).text().isEmpty());
+        for (const int brk : sheet->pageSetup().pageBreaks)
+            EXPECT_EQ(sheet->cell(brk, 3).text(), "10") << teams[at].sheetName.toStdString() << " row " << brk;
+    }
 }

@@ -106,6 +106,12 @@ public:
     CommandButton* chkDraftPlayer = nullptr; // draft mode only
     CommandButton* cmdDraftCancel = nullptr; // draft mode only; Esc while it lasts
     bool draftMode() const { return DraftMode; }
+
+    // The team chart workbook of the team shown (frmTeamChartExport.cpp), offered in the chart
+    // views.
+    CommandButton* chkExportExcel = nullptr;
+    QCheckBox* chkExcludeInactive = nullptr;
+    QLabel* lblExcludeInactive = nullptr;
     // Puts the window into draft mode for the team chosen in the list (the roster already holds
     // the pool).
     void ShowDraftScreen();
@@ -131,6 +137,9 @@ private:
     void SizeRosterGrids();
 
     void createRosterActions();
+    void createChartExport();
+    void showChartExport(bool shown);
+    void chkExportExcel_Click();
     // The roster buttons a season allows: none without teams; no moves in tournament mode.
     void enableRosterActions(bool hasTeams);
     void chkPlayerInfo_Click();

@@ -78,6 +78,7 @@ void frmTeam::buildView(RosterViewKind kind)
     lblShowPitcherBat->setVisible(companions.pitcherBatting);
     chkToggleActual->setVisible(companions.toggleActual);
     chkToggleStats->setVisible(companions.toggleStats);
+    showChartExport(companions.chartExport);
     lblActive->setText(companions.activeCount.value_or(QString()));
 }
 
