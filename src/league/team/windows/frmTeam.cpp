@@ -110,6 +110,7 @@ frmTeam::frmTeam(Program& program, TeamScreenLinks links, QWidget* parent)
     connectControls();
     lineupPanel_ = new TeamLineupPanel(program, *this);
     createRosterActions();
+    createManagerArchiveButtons();
     load();
 }
 
