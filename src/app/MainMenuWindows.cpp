@@ -12,6 +12,8 @@
 #include "game/windows/frmGameLineups.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/frmSeasons.h"
+#include "league/team/windows/frmDupePlayer.h"
+#include "league/team/windows/frmPlayerInfo.h"
 #include "league/team/windows/frmTeam.h"
 #include "program/Program.h"
 #include "reports/windows/frmGameLogs.h"
@@ -40,6 +42,14 @@
 
 namespace {
 
+// The windows the team screen opens.
+TeamScreenLinks teamScreenLinks()
+{
+    TeamScreenLinks links;
+    links.playerInfo = [](Program& program, frmTeam& team) { return new frmPlayerInfo(program, team); };
+    return links;
+}
+
 // The windows the league organiser opens, each returning to the organiser when it closes, and
 // the season statistics maintenance its restart and daily reduction run.
 OrganiserLinks organiserLinks()
@@ -57,7 +67,12 @@ OrganiserLinks organiserLinks()
     links.windows[QStringLiteral("frmExportGames")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
     links.windows[QStringLiteral("frmTeam")] = [](Program& program, LeagueOrganiser& organiser) {
-        return new frmTeam(program, {.returnToOpener = [&organiser] { organiser.returnToOrganiser(); }});
+        TeamScreenLinks links = teamScreenLinks();
+        links.returnToOpener = [&organiser] { organiser.returnToOrganiser(); };
+        return new frmTeam(program, std::move(links));
+    };
+    links.windows[QStringLiteral("frmDupePlayer")] = [](Program& program, LeagueOrganiser& organiser) {
+        return new frmDupePlayer(program, [&organiser] { organiser.returnToOrganiser(); });
     };
     links.windows[QStringLiteral("frmSetYear")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmSetYear(program, [&organiser] { organiser.returnToOrganiser(); });
@@ -128,7 +143,8 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(QStringLiteral("frmSeasons"), [](Program& program) { return new frmSeasons(program); });
     main.setWindowFactory(
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
-    main.setWindowFactory(QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program); });
+    main.setWindowFactory(
+        QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program, teamScreenLinks()); });
     main.setWindowFactory(
         QStringLiteral("frmExportSeasonExcel"), [](Program& program) { return new frmExportSeasonExcel(program); });
     main.setWindowFactory(QStringLiteral("frmSettingsLeague"), [](Program& program) {

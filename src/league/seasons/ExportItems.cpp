@@ -18,6 +18,11 @@ void ExportRecordWriter::whole(qint64 value)
     items_ << QString::number(value);
 }
 
+void ExportRecordWriter::truth(bool value)
+{
+    items_ << (value ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"));
+}
+
 void ExportRecordWriter::number(double value)
 {
     char buffer[64];

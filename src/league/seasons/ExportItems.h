@@ -24,6 +24,8 @@ public:
     // A text in double quotes; a double quote inside it is written twice.
     void text(const QString& value);
     void whole(qint64 value);
+    // #TRUE# or #FALSE#, unquoted.
+    void truth(bool value);
     // The shortest decimal form that reads back as the same double.
     void number(double value);
     // The value as an item of the kind; a Null is an empty text or 0.

@@ -111,6 +111,7 @@ frmTeam::frmTeam(Program& program, TeamScreenLinks links, QWidget* parent)
     lineupPanel_ = new TeamLineupPanel(program, *this);
     createRosterActions();
     createChartExport();
+    createManagerArchiveButtons();
     load();
 }
 

@@ -105,6 +105,9 @@ public:
     CommandButton* chkDraft = nullptr;
     CommandButton* chkDraftPlayer = nullptr; // draft mode only
     CommandButton* cmdDraftCancel = nullptr; // draft mode only; Esc while it lasts
+    // The computer manager's archive of the team (frmTeamManagerArchive.cpp).
+    CommandButton* chkExportCompMgr = nullptr;
+    CommandButton* chkImportCompMgr = nullptr;
     bool draftMode() const { return DraftMode; }
 
     // The team chart workbook of the team shown (frmTeamChartExport.cpp), offered in the chart
@@ -143,6 +146,9 @@ private:
     // The roster buttons a season allows: none without teams; no moves in tournament mode.
     void enableRosterActions(bool hasTeams);
     void chkPlayerInfo_Click();
+    void createManagerArchiveButtons();
+    void chkExportCompMgr_Click();
+    void chkImportCompMgr_Click();
     void chkActInact_Click();
     void chkRelease_Click();
     void chkTrade_Click();

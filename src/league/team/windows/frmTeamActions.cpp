@@ -113,6 +113,8 @@ void frmTeam::enableRosterActions(bool hasTeams)
     chkRelease->setEnabled(moves);
     chkTrade->setEnabled(moves);
     chkDraft->setEnabled(moves);
+    chkExportCompMgr->setEnabled(hasTeams);
+    chkImportCompMgr->setEnabled(hasTeams);
 }
 
 bool frmTeam::batterShown() const

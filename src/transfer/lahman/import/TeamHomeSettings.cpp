@@ -1,24 +1,11 @@
 // The home settings of a season's teams.
 #include "transfer/lahman/import/TeamHomeSettings.h"
 
+#include "league/team/TeamSettings.h"
 #include "platform/db/Database.h"
 #include "settings/rules/LeagueRulesStore.h"
 
 #include <stdexcept>
-
-bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH)
-{
-    auto team
-        = season.openTable(QStringLiteral("ZOLTTeams"), {.where = QStringLiteral("TeamIdx = ?"), .params = {teamIdx}});
-    if (team.recordCount() != 1)
-        return false;
-    team.edit();
-    if (parkId != 0)
-        team.setField(QStringLiteral("ParkID"), parkId);
-    team.setField(QStringLiteral("HomeDH"), homeDH);
-    team.update();
-    return true;
-}
 
 std::optional<qint32> neutralParkId(Database& common)
 {

@@ -1,5 +1,5 @@
-// The home settings of a season's teams that the team settings window saves: the home ballpark
-// and the designated hitter in home games; and what a season of real clubs gets of them.
+// What a season of real clubs gets of the home settings that the team settings save: the
+// neutral park and the designated hitter by each team's year.
 #pragma once
 
 #include <QString>
@@ -7,10 +7,6 @@
 #include <optional>
 
 class Database;
-
-// Saves a team's home ballpark (only when parkId is not 0, as the window does) and whether it
-// uses the designated hitter in its home games. False when the season has no team of that index.
-bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH);
 
 // The parkID of the shipped neutral park in the common database; nothing when it is missing.
 std::optional<qint32> neutralParkId(Database& common);

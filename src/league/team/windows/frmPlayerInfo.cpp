@@ -1,0 +1,306 @@
+// The player settings window.
+#include "league/team/windows/frmPlayerInfo.h"
+
+#include "league/team/PlayerSettings.h"
+#include "league/team/windows/frmTeam.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
+#include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+
+namespace {
+
+constexpr std::uint32_t DarkGreen = 0x004000;
+constexpr std::uint32_t Navy = 0x800000;
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr int KindRole = Qt::UserRole + 1;
+
+const QString Caption = QStringLiteral("Tarquel PC Baseball - Player Information:  ");
+
+QLabel* whiteLabel(const QString& text, QRect place, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(windowsFont(QStringLiteral("Verdana"), 8.25, true));
+    setForeColor(*label, White);
+    return label;
+}
+
+QString pictureFolder(const Program& program)
+{
+    return joinPath(program.app.DataPath, QStringLiteral("Player Images"));
+}
+
+} // namespace
+
+frmPlayerInfo::frmPlayerInfo(Program& program, frmTeam& team, QWidget* parent)
+    : QWidget(parent)
+    , txtName(new QLineEdit(this))
+    , FileList(new QListWidget(this))
+    , aicPlayer(new QLabel(this))
+    , lblFileName(new QLabel(this))
+    , chkShowAllImages(new QCheckBox(this))
+    , chkRefresh(new CommandButton(QStringLiteral("chkRefresh"), QStringLiteral("&Refresh List"), this))
+    , cmbPlayers(new QComboBox(this))
+    , chkSave(new CommandButton(QStringLiteral("chkSave"), QStringLiteral("&Save Changes"), this))
+    , chkCancel(new CommandButton(QStringLiteral("chkCancel"), QStringLiteral("Cancel"), this))
+    , program_(program)
+    , team_(team)
+{
+    setObjectName(QStringLiteral("frmPlayerInfo"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsSize(6660, 5550));
+    setAttribute(Qt::WA_DeleteOnClose);
+    ::setBackColor(*this, DarkGreen);
+
+    whiteLabel(QStringLiteral("Player Name"), twipsRect(240, 120, 3000, 255), this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(twipsRect(240, 400, 3000, 315));
+    txtName->setMaxLength(25);
+    whiteLabel(QStringLiteral("Double Click to set Player Image"), twipsRect(240, 840, 3000, 255), this);
+    FileList->setObjectName(QStringLiteral("FileList"));
+    FileList->setGeometry(twipsRect(240, 1120, 3000, 2100));
+    chkShowAllImages->setObjectName(QStringLiteral("chkShowAllImages"));
+    chkShowAllImages->setGeometry(twipsRect(240, 3300, 255, 255));
+    whiteLabel(QStringLiteral("Show All Images"), twipsRect(540, 3300, 1700, 255), this);
+    chkRefresh->setGeometry(twipsRect(240, 3660, 1500, 420));
+    aicPlayer->setObjectName(QStringLiteral("aicPlayer"));
+    aicPlayer->setGeometry(twipsRect(3600, 400, 2700, 2800));
+    aicPlayer->setScaledContents(true);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setGeometry(twipsRect(3600, 3300, 2700, 255));
+    setForeColor(*lblFileName, White);
+    whiteLabel(QStringLiteral("Select another Player"), twipsRect(3600, 3660, 2700, 255), this);
+    cmbPlayers->setObjectName(QStringLiteral("cmbPlayers"));
+    cmbPlayers->setGeometry(twipsRect(3600, 3940, 2700, 315));
+    chkSave->setGeometry(twipsRect(1500, 4680, 1500, 495));
+    chkCancel->setGeometry(twipsRect(3600, 4680, 1500, 495));
+    for (CommandButton* button : {chkRefresh, chkSave, chkCancel})
+        button->setColors(Navy, White);
+    chkCancel->setCancelRole();
+
+    connect(txtName, &QLineEdit::textEdited, this, [this] { setChanged(true); });
+    connect(FileList, &QListWidget::itemDoubleClicked, this, &frmPlayerInfo::fileChosen);
+    connect(chkShowAllImages, &QCheckBox::clicked, this, &frmPlayerInfo::SetPlayerImageFilter);
+    connect(chkRefresh, &QPushButton::clicked, this, &frmPlayerInfo::SetPlayerImageFilter);
+    connect(cmbPlayers, &QComboBox::activated, this, &frmPlayerInfo::playerChosen);
+    connect(chkSave, &QPushButton::clicked, this, [this] { SavePlayerSettings(); });
+    connect(chkCancel, &QPushButton::clicked, this, &frmPlayerInfo::cancelClicked);
+
+    centreOnScreen(*this);
+    RemoveCloseMenu(this);
+    player_ = {team_.CurrentPlayerIsBatter ? PlayerKind::Batter : PlayerKind::Pitcher, program_.roster.CurrentPlayerID};
+    LoadPlayerList();
+    LoadPlayerSettings();
+    applyCaption();
+    SetPlayerImageFilter();
+    setChanged(false);
+    setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg"));
+}
+
+void frmPlayerInfo::LoadPlayerList()
+{
+    loading_ = true;
+    cmbPlayers->clear();
+    int chosen = -1;
+    const RosterState& roster = program_.roster;
+    for (const BatterRecord& batter : roster.TeamBatters) {
+        if (player_ == PlayerRef{PlayerKind::Batter, batter.playerID})
+            chosen = cmbPlayers->count();
+        cmbPlayers->addItem(batter.playerName, batter.playerID);
+        cmbPlayers->setItemData(cmbPlayers->count() - 1, int(PlayerKind::Batter), KindRole);
+    }
+    for (const PitcherRecord& pitcher : roster.TeamPitchers) {
+        if (player_ == PlayerRef{PlayerKind::Pitcher, pitcher.playerID})
+            chosen = cmbPlayers->count();
+        cmbPlayers->addItem(pitcher.playerName, pitcher.playerID);
+        cmbPlayers->setItemData(cmbPlayers->count() - 1, int(PlayerKind::Pitcher), KindRole);
+    }
+    cmbPlayers->setCurrentIndex(chosen);
+    loading_ = false;
+}
+
+void frmPlayerInfo::LoadPlayerSettings()
+{
+    const RosterState& roster = program_.roster;
+    QString name;
+    QString imagePath;
+    bool found = false;
+    if (player_.kind == PlayerKind::Batter) {
+        for (const BatterRecord& batter : roster.TeamBatters)
+            if (batter.playerID == player_.playerID) {
+                name = batter.playerName, imagePath = batter.ImagePath, found = true;
+                break;
+            }
+    } else {
+        for (const PitcherRecord& pitcher : roster.TeamPitchers)
+            if (pitcher.playerID == player_.playerID) {
+                name = pitcher.playerName, imagePath = pitcher.ImagePath, found = true;
+                break;
+            }
+    }
+    if (!found)
+        return;
+    loading_ = true;
+    txtName->setText(name);
+    loading_ = false;
+    ShownPlayerName = name;
+    ChosenImagePath.clear();
+    QPixmap picture;
+    if (!imagePath.isEmpty() && picture.load(imagePath)) {
+        aicPlayer->setPixmap(picture);
+        ImageFileName = QFileInfo(imagePath).fileName();
+        lblFileName->setText(ImageFileName);
+        return;
+    }
+    showPicture(joinPath(programFolder(),
+        player_.kind == PlayerKind::Batter ? QStringLiteral("default-batter.jpg")
+                                           : QStringLiteral("Default-pitcher.jpg")));
+    ImageFileName.clear();
+    lblFileName->clear();
+}
+
+void frmPlayerInfo::showPicture(const QString& path)
+{
+    QPixmap picture;
+    picture.load(path);
+    aicPlayer->setPixmap(picture);
+}
+
+void frmPlayerInfo::SetPlayerImageFilter()
+{
+    FileList->clear();
+    const QDir folder(pictureFolder(program_));
+    const QStringList patterns
+        = chkShowAllImages->isChecked() ? pictureFilePatterns() : QStringList{playerImagePattern(ShownPlayerName)};
+    if (folder.exists())
+        FileList->addItems(folder.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void frmPlayerInfo::fileChosen()
+{
+    const QListWidgetItem* item = FileList->currentItem();
+    if (!item)
+        return;
+    ImageFileName = item->text();
+    ChosenImagePath = QDir(pictureFolder(program_)).filePath(ImageFileName);
+    showPicture(ChosenImagePath);
+    lblFileName->setText(ImageFileName);
+    setChanged(true);
+}
+
+bool frmPlayerInfo::SavePlayerSettings()
+{
+    const QString name = txtName->text();
+    ActionResult result;
+    try {
+        result = savePlayerSettings(seasonDatabase(program_), program_.rules.TourneyMode != 0,
+            program_.roster.CurrentTeamID, player_, name, ChosenImagePath.isEmpty() ? QString() : ImageFileName);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("SavePlayerSettings")), error);
+        return false;
+    }
+    if (!result.ok()) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, result.title);
+        if (!result.focus.isEmpty())
+            txtName->setFocus();
+        return false;
+    }
+    // The roster in memory takes what was stored, so the team screen shows it.
+    RosterState& roster = program_.roster;
+    auto apply = [&](auto& records) {
+        for (auto& record : records)
+            if (record.playerID == player_.playerID) {
+                record.playerName = name;
+                if (!ChosenImagePath.isEmpty())
+                    record.ImagePath = ChosenImagePath;
+                break;
+            }
+    };
+    if (player_.kind == PlayerKind::Batter)
+        apply(roster.TeamBatters);
+    else
+        apply(roster.TeamPitchers);
+    ShownPlayerName = name;
+    applyCaption();
+    setChanged(false);
+    return true;
+}
+
+bool frmPlayerInfo::confirmLeaving()
+{
+    if (!PlayerDataChanged)
+        return true;
+    QApplication::beep();
+    program_.messages().setDialogColors(DialogScheme::SaveChanges);
+    const MsgAnswer answer = program_.messages().msgBox(
+        QStringLiteral("Player data has changed. Do you want to save your changes?\n"
+                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
+                       "Click No to leave this screen and discard changes."),
+        MsgButtons::YesNoCancel, MsgIcon::Question, playerInformationTitle());
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    // A save that was refused keeps the player, as Cancel does.
+    return answer == MsgAnswer::No || SavePlayerSettings();
+}
+
+void frmPlayerInfo::setChanged(bool changed)
+{
+    if (loading_)
+        return;
+    PlayerDataChanged = changed;
+    chkSave->setEnabled(changed);
+}
+
+void frmPlayerInfo::applyCaption()
+{
+    setWindowTitle(Caption + ShownPlayerName);
+}
+
+void frmPlayerInfo::playerChosen(int index)
+{
+    if (loading_ || index < 0)
+        return;
+    const PlayerRef chosen{
+        PlayerKind(cmbPlayers->itemData(index, KindRole).toInt()), cmbPlayers->itemData(index).toInt()};
+    if (!confirmLeaving()) {
+        LoadPlayerList();
+        return;
+    }
+    player_ = chosen;
+    program_.roster.CurrentPlayerID = chosen.playerID;
+    team_.CurrentPlayerIsBatter = chosen.kind == PlayerKind::Batter;
+    LoadPlayerSettings();
+    SetPlayerImageFilter();
+    applyCaption();
+    setChanged(false);
+}
+
+void frmPlayerInfo::cancelClicked()
+{
+    if (!confirmLeaving())
+        return;
+    setChanged(false);
+    team_.refreshViews();
+    team_.setEnabled(true);
+    team_.show();
+    close();
+}
