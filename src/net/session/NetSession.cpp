@@ -92,6 +92,8 @@ void NetSession::startJoining(const QString& releaseText, const QDateTime& now)
 {
     program_.app.InternetGuest = -1;
     program_.app.InternetHost = 0;
+    // The host's rules replace these for the game only; the guest's season keeps its own.
+    savedGuestRules_ = program_.rules;
     start(guestHeaderLine(now, releaseText));
 }
 
@@ -660,6 +662,10 @@ void NetSession::endInternetSession(SessionEnd how)
     }
     program_.app.InternetHost = 0;
     program_.app.InternetGuest = 0;
+    if (savedGuestRules_) {
+        program_.rules = *savedGuestRules_;
+        savedGuestRules_.reset();
+    }
     state_.GuestTeamSide.clear();
     state_.InternetControl.clear();
     if (how == SessionEnd::TimeoutBox || how == SessionEnd::ConnectionBox)

@@ -7,7 +7,6 @@
 // time, on a timer turn, while no box, pause or game step of this copy is running.
 #pragma once
 
-#include "state/net/NetState.h"
 #include "net/protocol/Catalogue.h"
 #include "net/protocol/Messages.h"
 #include "net/protocol/ProtocolError.h"
@@ -16,6 +15,8 @@
 #include "net/session/SendChain.h"
 #include "net/session/Timers.h"
 #include "platform/ui/MessageBoxes.h"
+#include "state/net/NetState.h"
+#include "state/season/LeagueRules.h"
 
 #include <QDateTime>
 
@@ -161,5 +162,6 @@ private:
     int boxes_ = 0;
     std::vector<std::function<void()>> afterBoxes_;
     std::optional<QString> engineMessage_;
+    std::optional<LeagueRules> savedGuestRules_; // the guest's own, while the host's are in force
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
