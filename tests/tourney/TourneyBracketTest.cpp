@@ -1,0 +1,91 @@
+// The window's bracket filled from a tournament being set up and from a stored one.
+#include "tourney/TourneyBracket.h"
+
+#include "state/season/LeagueRules.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+#include "tourney/TourneyService.h"
+#include "tourney/TourneyTeamList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TourneyBracket, ASetUpShowsThePlacedTeamsAndNumbersTheEmptySlots)
+{
+    TourneyTeamList list;
+    list.slot(1).fullName = "Aces";
+    list.slot(3).fullName = "Cats";
+
+    const BracketModel bracket = tourneyBracket(list, 4, true, false);
+
+    EXPECT_TRUE(bracket.doubleElimination);
+    EXPECT_EQ(bracket.teams[0], "Aces");
+    EXPECT_EQ(bracket.teams[1], "Team 2");
+    EXPECT_EQ(bracket.teams[2], "Cats");
+    EXPECT_EQ(bracket.teams[3], "Team 4");
+    EXPECT_EQ(bracket.teams[4], "Loser Series 1");
+    EXPECT_EQ(bracket.round3Series[0], "Championship");
+    EXPECT_EQ(tourneyBracket(list, 0, false, false).teamCount, 0);
+    EXPECT_EQ(tourneyBracket(list, 16, true, false).doubleElimination, false); // only 4 and 8 have two kinds
+}
+
+class StoredBracket : public ::testing::Test {
+protected:
+    TestDataFolder folder;
+    std::unique_ptr<Database> db = Database::open(folder.addSeason("Cup", true));
+    LeagueRules rules;
+    TourneyTeamList list;
+
+    // Eight teams, double elimination, three-game first-round series.
+    void SetUp() override
+    {
+        SeasonBuilder(*db).fillSeason(8, 2, 1);
+        FinishChoices choices;
+        choices.bracketTeams = 8;
+        choices.doubleElimination = true;
+        choices.roundGames = {3, 3, 3, 1};
+        choices.firstRoundDate = QDate(1985, 10, 1);
+        for (int i = 0; i < 8; ++i)
+            choices.slotTeams[std::size_t(i)]
+                = db->scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?", {QStringLiteral("T0%1").arg(i + 1)})
+                      .toLong();
+        ASSERT_TRUE(TourneyService(*db, rules, folder.path()).finish(choices).done);
+    }
+
+    QString name(const char* teamId)
+    {
+        return db->scalar("SELECT fullName FROM TourneyTeams WHERE teamID = ?", {QString::fromLatin1(teamId)}).toText();
+    }
+};
+
+TEST_F(StoredBracket, ADecidedSeriesNamesItsTeamsWhereTheyGoAndAPlayedOneItsStanding)
+{
+    // Series 1 (T01 v T02) won 2-0 by T01; series 2 (T03 v T04) at 1-0 after one game.
+    db->execute("UPDATE TourneyTeams SET Round1W = 2 WHERE teamID = 'T01'");
+    db->execute("UPDATE TourneyTeams SET Round1L = 2 WHERE teamID = 'T02'");
+    db->execute("UPDATE TourneyTeams SET Round1W = 1 WHERE teamID = 'T04'");
+    db->execute("UPDATE TourneyTeams SET Round1L = 1 WHERE teamID = 'T03'");
+    db->execute("UPDATE TourneySchedule SET Played = 1 WHERE rowid IN (SELECT rowid FROM TourneySchedule "
+                "WHERE SeriesNbr = 2 ORDER BY rowid LIMIT 1)");
+    LoadTourneyTeams(*db, "D", list);
+
+    BracketModel bracket = tourneyBracket(list, 8, true, true);
+
+    // A pairing's places go to its first game's visitors first: T02 visits in a three-game series.
+    EXPECT_EQ(bracket.teams[0], name("T02"));
+    EXPECT_EQ(bracket.teams[1], name("T01"));
+    EXPECT_EQ(bracket.teams[6], name("T08"));
+    EXPECT_EQ(bracket.round1Series[0], "T01 Wins Series 2-0");
+    EXPECT_EQ(bracket.round2[0], name("T01")); // "Winner Series 1"
+    EXPECT_EQ(bracket.teams[8], name("T02")); // "Loser Series 1"
+    EXPECT_EQ(bracket.round2[1], "Winner Series 2");
+    EXPECT_EQ(bracket.round1Series[1], "Series 2");
+    EXPECT_EQ(bracket.round4Series[0], "Championship");
+
+    EXPECT_EQ(showSeriesStatus(*db, bracket), 0);
+    EXPECT_TRUE(bracket.round1Series[1].endsWith("lead Best of 3 Series 1-0")) << bracket.round1Series[1].toStdString();
+    EXPECT_EQ(bracket.round1Series[0], "T01 Wins Series 2-0"); // no game of series 1 is marked played
+}
+
+} // namespace
