@@ -261,6 +261,7 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
     EXPECT_NE(intake.remaps().ParkIDRemap[0], 0);
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
     EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    program->season.SeasonDb.reset(); // the open season's log goes with its connection
     EXPECT_EQ(QDir(folder.data08() + "/Kept").entryList(QDir::Files), QStringList{"ZOLT Kept.mdb"});
 }
 
