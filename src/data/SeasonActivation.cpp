@@ -6,6 +6,7 @@
 #include "data/SeasonDatabaseUpgrade.h"
 #include "data/TourneyMenus.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -15,6 +16,15 @@
 #include <algorithm>
 
 namespace {
+
+// The season played in is kept in write-ahead-log mode: posting a game then waits for the disk
+// once. A file that cannot take the mode (read-only media) is used as it is.
+std::unique_ptr<Database> openSeasonDatabase(const QString& path)
+{
+    auto db = Database::open(path);
+    useWriteAheadLog(*db);
+    return db;
+}
 
 void showSeason(Program& program)
 {
@@ -88,7 +98,7 @@ bool OpenSeasonByName(Program& program, const QString& seasonName)
         return false;
     SeasonState& season = program.season;
     season.SeasonDb.reset();
-    season.SeasonDb = Database::open(path);
+    season.SeasonDb = openSeasonDatabase(path);
     season.SeasonDbPath = path;
     season.SeasonDbTempPath = path.chopped(4) + QStringLiteral("Temp.mdb");
     season.SeasonDbOpen = -1;
@@ -153,7 +163,7 @@ ActivationOutcome CheckActiveSeason(Program& program)
 
     season.SeasonDb.reset();
     try {
-        season.SeasonDb = Database::open(path);
+        season.SeasonDb = openSeasonDatabase(path);
     } catch (const DbError&) {
         try {
             unmarkSeason(program, leagueId);

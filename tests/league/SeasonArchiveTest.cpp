@@ -153,6 +153,22 @@ TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).size() == 1);
 }
 
+TEST_F(ArchiveTest, TheArchivedSeasonHoldsWhatItsLogHeld)
+{
+    folder.addSeason("Played", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    auto poster = seasonDb("Played");
+    poster->execute("PRAGMA wal_autocheckpoint = 0");
+    poster->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+
+    const QString archive = archivePath(defaultArchiveName(ArchiveKind::Backup, "Played"));
+    ASSERT_TRUE(writeSeasonArchive(*program, "Played", archive, ArchiveKind::Backup).ok());
+    const QString unpacked = outside.filePath("unpacked.mdb");
+    writeFile(unpacked, archiveEntries(archive).at("ZOLT Played.mdb"));
+    EXPECT_EQ(
+        Database::openUntrusted(unpacked)->scalar("SELECT count(*) FROM ZOLTTeams WHERE teamID = 'NYA'").toInt64(), 1);
+}
+
 TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
 {
     folder.addSeason("Kept", true);
@@ -245,6 +261,7 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
     EXPECT_NE(intake.remaps().ParkIDRemap[0], 0);
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
     EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    program->season.SeasonDb.reset(); // the open season's log goes with its connection
     EXPECT_EQ(QDir(folder.data08() + "/Kept").entryList(QDir::Files), QStringList{"ZOLT Kept.mdb"});
 }
 

@@ -153,6 +153,24 @@ TEST_F(LifecycleTest, CopyOfTheActiveSeasonLeavesItActiveAndOpen)
     EXPECT_TRUE(QFileInfo(folder.seasonDbPath("Copy")).isFile());
 }
 
+TEST_F(LifecycleTest, CopyOfTheActiveSeasonHoldsWhatItsLogHeldAndNeedsNoLogBeside)
+{
+    folder.addSeason("Active", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_EQ(program->season.SeasonDb->scalar("PRAGMA journal_mode").toText(), "wal");
+    // Another connection still open posts; its rows stand only in the log until it is settled.
+    auto poster = seasonDb("Active");
+    poster->execute("PRAGMA wal_autocheckpoint = 0");
+    poster->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+
+    ASSERT_TRUE(copySeason(*program, "Active", "Copy").ok());
+    const QString copy = folder.seasonDbPath("Copy");
+    EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
+    EXPECT_EQ(Database::openUntrusted(copy)->scalar("SELECT FullName FROM ZOLTTeams WHERE teamID = 'NYA'").toText(),
+        "New York");
+    EXPECT_FALSE(QFileInfo::exists(copy + "-wal")) << "reading the copy leaves nothing beside it";
+}
+
 TEST_F(LifecycleTest, FailedCopyAddsNoRowAndReopensTheActiveSeason)
 {
     folder.addSeason("Active", true);

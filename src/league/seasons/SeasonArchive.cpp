@@ -8,6 +8,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 #include "platform/sys/TextFiles.h"
 #include "platform/zip/CGZipFiles.h"
 #include "platform/zip/ZipError.h"
@@ -75,6 +76,8 @@ ArchiveOutcome writeSeasonArchive(
     const QString folder = seasonFolderPath(dataPath, seasonName);
 
     ActiveSeasonHold hold(program, seasonName);
+    if (const QString unsettled = settleWriteAheadLog(dbPath); !unsettled.isEmpty())
+        return {{}, unsettled};
     WorkingFiles files{folder + QLatin1Char('/') + QLatin1String(BallparkExportFileName),
         folder + QLatin1Char('/') + QLatin1String(YearEffectExportFileName)};
     if (const QString error = writeExportFiles(program, dbPath, files); !error.isEmpty())

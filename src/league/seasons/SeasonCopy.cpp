@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
     if (!QDir().mkpath(targetFolder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
     ActiveSeasonHold hold(program, source);
+    if (const QString unsettled = settleWriteAheadLog(sourceDb); !unsettled.isEmpty())
+        return SeasonResult::failure(unsettled);
     const SeasonResult copied = copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target));
     if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
         copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));

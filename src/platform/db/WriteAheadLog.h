@@ -1,0 +1,17 @@
+// A season database kept in write-ahead-log mode, and its log settled before the file is copied.
+#pragma once
+
+#include <QString>
+
+class Database;
+
+// Switches the database to write-ahead logging: a commit then writes and syncs one log file
+// instead of a journal and the database. Returns false, leaving the mode as it was, when the
+// file cannot take it (read-only, or another program holds it).
+bool useWriteAheadLog(Database& db);
+
+// Writes everything a write-ahead log beside the file holds into the file itself and empties
+// the log, so that the file alone is whole and can be copied or packed. Returns an empty text
+// when it is done (a file without a log included), else why not: another program still reading
+// or writing it, or no database there.
+QString settleWriteAheadLog(const QString& path);

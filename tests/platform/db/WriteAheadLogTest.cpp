@@ -1,0 +1,56 @@
+// A database in write-ahead-log mode: its log settled into the file before the file is copied.
+#include "DatabaseTestSupport.h"
+
+#include "platform/db/Compaction.h"
+#include "platform/db/WriteAheadLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using WriteAheadLog = ScratchDatabase;
+
+TEST_F(WriteAheadLog, SettlingPutsWhatTheLogHoldsIntoTheFileWhileItsWriterStaysOpen)
+{
+    createPlayers();
+    ASSERT_TRUE(useWriteAheadLog(*db));
+    db->execute("PRAGMA wal_autocheckpoint = 0");
+    db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Sandberg"});
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+
+    EXPECT_EQ(settleWriteAheadLog(path), QString());
+    EXPECT_EQ(QFileInfo(path + "-wal").size(), 0);
+    const QString copy = dir.filePath("copy.mdb");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    EXPECT_EQ(Database::open(copy)->scalar("SELECT count(*) FROM Players").toInt64(), 3);
+    // The writer goes on after the settling.
+    db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Dawson"});
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 4);
+}
+
+TEST_F(WriteAheadLog, AFileWithoutALogIsSettledAsItIsAndNoDatabaseIsRefused)
+{
+    createPlayers();
+    db->close();
+    EXPECT_EQ(settleWriteAheadLog(path), QString());
+    EXPECT_EQ(Database::open(path)->scalar("PRAGMA journal_mode").toText(), "delete");
+    EXPECT_FALSE(settleWriteAheadLog(dir.filePath("missing.mdb")).isEmpty());
+}
+
+TEST_F(WriteAheadLog, CompactionAfterUseKeepsEveryRowAndTheModeComesBackOnUse)
+{
+    createPlayers();
+    ASSERT_TRUE(useWriteAheadLog(*db));
+    for (int i = 0; i < 200; ++i)
+        db->execute("INSERT INTO Players (playerName) VALUES (?)", {QString("Player %1").arg(i)});
+    db->execute("DELETE FROM Players WHERE PlayerID > 10");
+    db->close();
+
+    const CompactResult result = compactDatabase(path, dir.filePath("scratch Temp.mdb"));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(path + suffix)) << suffix;
+    db = Database::open(path);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 10);
+    EXPECT_TRUE(useWriteAheadLog(*db));
+    EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");
+}
