@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
+#include "program/InternetPort.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -181,7 +182,11 @@ void LoadGameSettings(Program& program)
             s.*flag.member = required(rs, field(flag.name)).toFlag();
         s.GameAniSpeed2 = required(rs, QStringLiteral("GameAniSpeed2")).toDouble();
         s.InternetLocalPort = required(rs, QStringLiteral("InternetLocalPort")).toLong();
+        const qint32 usable = usableInternetPort(s.InternetLocalPort);
+        if (usable != s.InternetLocalPort)
+            program.CommonDb->execute(QStringLiteral("UPDATE GameSettings SET InternetLocalPort = ?"), {Value(usable)});
     }
+    s.InternetLocalPort = usableInternetPort(s.InternetLocalPort);
 
     program.app.VQMFunctionsMode = readVqmFunctionsMode(program);
     LoadScreenSettings(program);

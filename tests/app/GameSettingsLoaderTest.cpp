@@ -50,12 +50,20 @@ TEST_F(SettingsTest, ANewRowLoadsItsStoredValues)
     EXPECT_EQ(program->app.VQMFunctionsMode, 0);
 }
 
-TEST_F(SettingsTest, AStoredPortOf5010IsKept)
+TEST_F(SettingsTest, APortThatCannotBeListenedOnBecomesTheDefaultPairInTheRowToo)
 {
-    setGame("InternetLocalPort = 5010");
-    LoadGameSettings(*program);
-    EXPECT_EQ(settings.InternetLocalPort, 5010);
-    EXPECT_EQ(program->CommonDb->scalar("SELECT InternetLocalPort FROM GameSettings").toLong(), 5010);
+    const struct {
+        qint64 stored;
+        qint32 loaded;
+    } cases[] = {{5010, 51001}, {1001, 51001}, {1023, 51001}, {65535, 51001}, {0, 51001}, {1024, 1024}, {65534, 65534},
+        {6000, 6000}};
+    for (const auto& c : cases) {
+        setGame(QStringLiteral("InternetLocalPort = %1").arg(c.stored));
+        LoadGameSettings(*program);
+        EXPECT_EQ(settings.InternetLocalPort, c.loaded) << c.stored;
+        EXPECT_EQ(program->CommonDb->scalar("SELECT InternetLocalPort FROM GameSettings").toLong(), c.loaded)
+            << c.stored;
+    }
 }
 
 TEST_F(SettingsTest, VersionOneRowsSkipTheLaterFields)
@@ -63,7 +71,7 @@ TEST_F(SettingsTest, VersionOneRowsSkipTheLaterFields)
     setGame("DBVersion = 1, InternetLocalPort = 5010, HideChartDuringGame = 1, PlayByPlayResults = 1, "
             "UserGamePlaySounds = 1, GameAniSpeed2 = NULL");
     LoadGameSettings(*program);
-    EXPECT_EQ(settings.InternetLocalPort, 0);
+    EXPECT_EQ(settings.InternetLocalPort, 51001);
     EXPECT_EQ(settings.HideChartDuringGame, 0);
     EXPECT_EQ(settings.PlayByPlayResults, 0);
     EXPECT_EQ(settings.UserGamePlaySounds, 0);

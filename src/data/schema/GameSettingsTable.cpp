@@ -57,7 +57,7 @@ std::vector<FieldDef> originalFields()
         fields.push_back(textField(QStringLiteral("Sound%1").arg(i), 255, ""));
     const std::vector<FieldDef> rest = {
         integerField("SoundDuration", 15),
-        longField("InternetLocalPort", 5010),
+        longField("InternetLocalPort", 51001),
         integerField("DBVersion", 2),
         textField("BoxScoreType", 1, "O"),
         yesNoField("GameSoundFromEvents", false),

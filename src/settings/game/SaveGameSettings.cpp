@@ -1,6 +1,8 @@
 // Storing the game-play settings.
 #include "settings/game/SaveGameSettings.h"
 
+#include "program/InternetPort.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
@@ -205,7 +207,7 @@ PortEntry checkInternetPort(const QString& text)
     const double value = QLocale::c().toDouble(text.trimmed(), &numeric);
     if (!numeric)
         return {std::nullopt, QStringLiteral("Internet Local Port must be numeric")};
-    if (value != std::floor(value) || value < 1 || value > 65535)
-        return {std::nullopt, QStringLiteral("Internet Local Port must be a whole number from 1 to 65535")};
+    if (value != std::floor(value) || !internetPortAllowed(qint64(value)))
+        return {std::nullopt, QStringLiteral("Internet Local Port must be between 1024 and 65534")};
     return {qint32(value), QString()};
 }

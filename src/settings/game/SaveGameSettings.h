@@ -20,7 +20,7 @@ struct Program;
 // when the row is missing or cannot be written; nothing has changed then.
 std::optional<DbError> SaveGameSettings(Program& program, const GameSettingsForm& form, bool gameUnderWay);
 
-// The port typed for internet play: a whole number from 1 to 65535, or the message to show.
+// The port typed for internet play: a whole number from 1024 to 65534, or the message to show.
 struct PortEntry {
     std::optional<qint32> port;
     QString message;

@@ -183,15 +183,17 @@ TEST_F(SaveGameSettingsTest, AFailedWriteChangesNothing)
 TEST(InternetPort, AcceptsWholeNumbersOfAPortOnly)
 {
     const QString notNumeric = QStringLiteral("Internet Local Port must be numeric");
-    const QString outOfRange = QStringLiteral("Internet Local Port must be a whole number from 1 to 65535");
+    const QString outOfRange = QStringLiteral("Internet Local Port must be between 1024 and 65534");
     const struct {
         const char* text;
         std::optional<qint32> port;
         const QString& message;
     } cases[] = {
-        {"1001", 1001, QString()},
+        {"1024", 1024, QString()},
         {" 5010 ", 5010, QString()},
-        {"65535", 65535, QString()},
+        {"65534", 65534, QString()},
+        {"1023", std::nullopt, outOfRange},
+        {"65535", std::nullopt, outOfRange},
         {"12ab", std::nullopt, notNumeric},
         {"", std::nullopt, notNumeric},
         {"0", std::nullopt, outOfRange},

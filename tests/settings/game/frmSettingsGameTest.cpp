@@ -153,12 +153,12 @@ TEST_F(GameSettingsWindowTest, APortThatIsNoNumberIsRefusedOnSaveAndOnYes)
         ASSERT_FALSE(closed()) << "the window stays open";
         EXPECT_EQ(window->txtInternetPort->selectedText(), "12ab");
     }
-    EXPECT_EQ(stored("InternetLocalPort").toLong(), 5010);
+    EXPECT_EQ(stored("InternetLocalPort").toLong(), 51001);
     EXPECT_EQ(menu.returns, 0);
 
     window->txtInternetPort->setText(QStringLiteral("70000"));
     click(window->cmdSave);
-    EXPECT_EQ(boxes().last().text, "Internet Local Port must be a whole number from 1 to 65535");
+    EXPECT_EQ(boxes().last().text, "Internet Local Port must be between 1024 and 65534");
     window->txtInternetPort->setText(QStringLiteral("2001"));
     click(window->cmdSave);
     EXPECT_TRUE(closed());
@@ -249,7 +249,7 @@ struct GameFollowsSettings : ::testing::Test {
 
     void openGame()
     {
-        program().settings.InternetLocalPort = 1001;
+        program().settings.InternetLocalPort = 51001;
         GameScreenLinks links;
         links.animate = [this](frmGame&, const AnimationRequest&) { ++animations; };
         links.gameOver = [this](frmGame&) { over = true; };
@@ -281,7 +281,7 @@ struct GameFollowsSettings : ::testing::Test {
 TEST_F(GameFollowsSettings, AGameAfterASavePlaysWithoutAnimationAndPausesForTheResultDelay)
 {
     program().mainMenu = &menu;
-    program().settings.InternetLocalPort = 1001;
+    program().settings.InternetLocalPort = 51001;
     program().settings.GameAnimation = -1;
     program().settings.ChartMode = -1;
     auto* window = new frmSettingsGame(program());

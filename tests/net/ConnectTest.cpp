@@ -1,0 +1,202 @@
+#include "SessionPair.h"
+
+#include "net/connect/EchoAddress.h"
+#include "net/connect/GuestJoin.h"
+#include "net/connect/HostListener.h"
+#include "net/connect/Ipv4Check.h"
+#include "platform/net/TcpTransport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Handles socket events and runs what is due on the manual clock, without moving it, until
+// `done` holds; false when it never did (a bound against a hang, not a measure).
+bool pumpUntil(ManualTimers& timers, const std::function<bool()>& done)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        timers.runDue();
+    }
+    return true;
+}
+
+struct Copies {
+    Copies() { QDir(folder.path()).mkpath(QStringLiteral("DATA08")); }
+    std::unique_ptr<NetCopy> copy() { return std::make_unique<NetCopy>(timers, folder.path(), NetTimings{}); }
+    ManualTimers timers;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST(Ipv4Check, FourNumbersNoneAbove255)
+{
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"192.168.0.10", true},
+        {"0.0.0.0", true},
+        {"255.255.255.255", true},
+        {"192.168.0", false},
+        {"192.168.0.10.1", false},
+        {"192.168.0.256", false},
+        {"192.168.a.10", false},
+        {"192.168..10", false},
+        {"192.168.0.", false},
+        {"", false},
+        {" 192.168.0.10", false},
+        {"+1.2.3.4", false},
+        {"1.2.3.0010", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ipv4Check(QLatin1String(c.text)), c.valid) << c.text;
+}
+
+TEST(EchoAddress, TakesTheAddressBetweenTheColonAndTheMarkup)
+{
+    const struct {
+        const char* answer;
+        const char* address;
+    } cases[] = {
+        {"<html><body>Current IP Address: 203.0.113.7</body></html>", "203.0.113.7"},
+        {"Current IP Address: 203.0.113.7", "N/A"},
+        {"no colon at all <b>", "N/A"},
+        {"Address: not-an-address</body>", "N/A"},
+        {"Address: 203.0.113.7; drop table</body>", "N/A"},
+        {"", "N/A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(echoedAddress(QLatin1String(c.answer)), QLatin1String(c.address)) << c.answer;
+}
+
+TEST(HostAndJoin, TheGuestConnectsBothChannelsAndSaysHelloAfterTheHostSaysYes)
+{
+    Copies copies;
+    auto host = copies.copy();
+    auto guest = copies.copy();
+    host->session.startHosting(QStringLiteral("Release 13.4"));
+    guest->session.startJoining(QStringLiteral("Release 13.4"));
+
+    HostListener listener(host->session);
+    int asked = 0;
+    listener.acceptGuest = [&] {
+        ++asked;
+        return true;
+    };
+    int hostConnected = 0;
+    listener.connected = [&] { ++hostConnected; };
+    ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
+    const quint16 port = listener.mainPort();
+
+    GuestJoin join(guest->session, copies.timers);
+    QString failure;
+    join.failed = [&](const QString& message) { failure = message; };
+    join.join(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(pumpUntil(copies.timers, [&] { return host->guestHellos == 1 && hostConnected == 1; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_FALSE(join.waiting());
+    EXPECT_TRUE(host->session.channel(NetChannel::Side).connected());
+    EXPECT_TRUE(guest->session.channel(NetChannel::Side).connected());
+
+    // A second caller finds nothing listening on either port.
+    auto intruder = copies.copy();
+    intruder->session.startJoining(QStringLiteral("Release 13.4"));
+    GuestJoin second(intruder->session, copies.timers);
+    QString refusal;
+    second.failed = [&](const QString& message) { refusal = message; };
+    second.join(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(pumpUntil(copies.timers, [&] { return !refusal.isEmpty(); }));
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Unable to connect to host 127.0.0.1: "))) << refusal.toStdString();
+    EXPECT_FALSE(second.waiting());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(host->guestHellos, 1);
+}
+
+TEST(HostAndJoin, NoClosesEverythingAndTheGuestStaysUnanswered)
+{
+    Copies copies;
+    auto host = copies.copy();
+    auto guest = copies.copy();
+    host->session.startHosting(QStringLiteral("Release 13.4"));
+    guest->session.startJoining(QStringLiteral("Release 13.4"));
+    HostListener listener(host->session);
+    listener.acceptGuest = [] { return false; };
+    bool declined = false;
+    listener.declined = [&] { declined = true; };
+    ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
+
+    GuestJoin join(guest->session, copies.timers);
+    join.join(QStringLiteral("127.0.0.1"), listener.mainPort());
+    ASSERT_TRUE(pumpUntil(copies.timers, [&] { return declined; }));
+    EXPECT_FALSE(listener.mainTaken());
+    EXPECT_FALSE(host->session.channel(NetChannel::Main).attached());
+    EXPECT_FALSE(host->session.channel(NetChannel::Side).attached());
+    EXPECT_EQ(host->guestHellos, 0);
+}
+
+TEST(HostAndJoin, AnotherProtocolVersionIsRefusedWithItsReason)
+{
+    Copies copies;
+    auto host = copies.copy();
+    auto guest = copies.copy();
+    host->session.startHosting(QStringLiteral("Release 13.4"));
+    guest->session.startJoining(QStringLiteral("Release 13.4"));
+    HostListener listener(host->session);
+    listener.acceptGuest = [] { return true; };
+    ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
+
+    bool up = false;
+    guest->session.attach(NetChannel::Main, TcpTransport::connectTo(QStringLiteral("127.0.0.1"), listener.mainPort()));
+    guest->session.attach(
+        NetChannel::Side, TcpTransport::connectTo(QStringLiteral("127.0.0.1"), quint16(listener.mainPort() + 1)));
+    guest->session.channel(NetChannel::Main).connectedEvent = [&] {
+        up = true;
+        guest->session.send(Hello{kProtocolVersion + 1});
+    };
+    ASSERT_TRUE(pumpUntil(copies.timers, [&] { return up && !host->ended.empty(); }));
+    EXPECT_EQ(host->guestHellos, 0);
+    EXPECT_TRUE(host->fakes.messages->last().text.contains(QStringLiteral(" (Protocol Version) ")));
+    EXPECT_EQ(host->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+}
+
+TEST(HostAndJoin, AHostThatNeverAnswersIsReportedAfterTheTimeOut)
+{
+    Copies copies;
+    auto guest = copies.copy();
+    guest->session.startJoining(QStringLiteral("Release 13.4"));
+    GuestJoin join(guest->session, copies.timers);
+    QString failure;
+    join.failed = [&](const QString& message) { failure = message; };
+    // No socket event is handled, so the call is never answered; only the clock moves.
+    join.join(QStringLiteral("127.0.0.1"), 1024);
+    copies.timers.advance(GuestJoin::kAnswerSeconds - 1);
+    EXPECT_TRUE(failure.isEmpty());
+    EXPECT_TRUE(join.waiting());
+    copies.timers.advance(1);
+    EXPECT_EQ(failure, QStringLiteral("The host 127.0.0.1 did not answer."));
+    EXPECT_FALSE(join.waiting());
+    EXPECT_FALSE(guest->session.channel(NetChannel::Main).attached());
+}
+
+TEST(HostAndJoin, APortInUseIsReported)
+{
+    TcpListener busy;
+    ASSERT_TRUE(busy.listen(QHostAddress::LocalHost, 0));
+    Copies copies;
+    auto host = copies.copy();
+    HostListener listener(host->session);
+    const auto message = listener.listen(QHostAddress::LocalHost, quint16(busy.port() - 1));
+    ASSERT_TRUE(message.has_value());
+    EXPECT_TRUE(message->startsWith(QStringLiteral("Unable to listen on port "))) << message->toStdString();
+}
