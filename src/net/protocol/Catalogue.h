@@ -132,5 +132,5 @@ struct SendSpec {
 };
 
 // The usual way each code is sent; a caller with another way (the GCY that grants control, the
-// lineup screen's LCY) changes the spec it gets.
+// lineup screen's LCY) changes the sending rule it gets.
 SendSpec sendSpecFor(MessageCode code, const NetTimings& timings = {});

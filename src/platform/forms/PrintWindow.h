@@ -26,7 +26,7 @@ struct PrintResult {
 };
 
 // Asks for the printer (no page range, no selection); on Cancel nothing changes. Otherwise hides
-// the listed controls, shows the window in its normal state, turns the page to the spec's
-// orientation and prints the window's image at the spec's scale; then the controls' visibility,
+// the listed controls, shows the window in its normal state, turns the page to the print settings'
+// orientation and prints the window's image at their scale; then the controls' visibility,
 // the window's state and the printer's orientation are what they were, also when printing fails.
 PrintResult printWindowImage(QWidget& window, const PrintSpec& spec, Printing& printing);

@@ -31,7 +31,7 @@ QString exportFilter(const QString& commandFilter);
 // The file the user chooses in the save dialog ("Specify Export File", opening on the proposed
 // name in the folder, no extension added); nothing when the user cancels. A folder of that name
 // is refused with a failure message. For a file that exists, `beep` runs, then the question
-// "Do you wish to override the existing file?" with the spec's second line; No gives nothing.
+// "Do you wish to override the existing file?" with the export's second line; No gives nothing.
 // The file itself is left alone: it is replaced only when the new one is complete.
 std::optional<QString> chooseExportFile(
     Program& program, const ExportSpec& spec, const std::function<void()>& beep = {});

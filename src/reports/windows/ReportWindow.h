@@ -84,7 +84,7 @@ protected:
     // The same for a file whose bytes depend on where it goes (a logo copied beside it).
     bool runExport(const ExportSpec& spec, const QString& progressText,
         const std::function<ExportBytes(const QString& path)>& make);
-    // The print command: the window's image through the print dialog in the spec's orientation
+    // The print command: the window's image through the print dialog in the print settings' orientation
     // and scale; a failure is shown, titled `command`.
     PrintOutcome runPrint(const QString& command, const PrintSpec& spec);
 
