@@ -15,6 +15,7 @@
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
 #include "reports/windows/GamesGrids.h"
+#include "reports/windows/ReportTeamChoices.h"
 #include "reports/windows/TourneyCaption.h"
 
 #include <QApplication>
@@ -85,13 +86,8 @@ frmGameLogs::frmGameLogs(Program& program, ReportWindows& reports)
         cmbNotableGames->addItem(criterion.text, criterion.itemData);
     cmbNotableGames->setCurrentIndex(-1);
     Database& db = seasonDatabase(program);
-    const QString teams = sourceTables(source()).teams;
-    for (auto rs
-         = db.openRecordset(QStringLiteral("SELECT TeamIdx, fullName, teamID FROM %1 ORDER BY _rowid_").arg(teams));
-         !rs.eof(); rs.moveNext())
-        cmbTeams->addItem(rs["fullName"].toText().trimmed() + QStringLiteral(" (") + rs["teamID"].toText().trimmed()
-                + QLatin1Char(')'),
-            QVariantList{rs["TeamIdx"].toLong(), rs["teamID"].toText().trimmed()});
+    for (const ReportTeamChoice& team : reportTeamChoices(db, source()))
+        cmbTeams->addItem(team.caption, QVariantList{team.teamIdx, team.teamId.trimmed()});
     cmbTeams->setCurrentIndex(-1);
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmGameLogs::teamChosen);

@@ -14,6 +14,7 @@
 #include "program/Program.h"
 #include "reports/games/GameResultsWriters.h"
 #include "reports/windows/GamesGrids.h"
+#include "reports/windows/ReportTeamChoices.h"
 #include "reports/windows/TourneyCaption.h"
 
 #include <QCheckBox>
@@ -87,13 +88,8 @@ frmGameResults::frmGameResults(Program& program, ReportWindows& reports)
     Database& db = seasonDatabase(program);
     games_ = buildGameResults(db, source(), gameResultsPath(program.app.DataPath, program.season.ActiveSeasonName));
     buildGrid();
-    const QString teams = sourceTables(source()).teams;
-    for (auto rs
-         = db.openRecordset(QStringLiteral("SELECT TeamIdx, fullName, teamID FROM %1 ORDER BY _rowid_").arg(teams));
-         !rs.eof(); rs.moveNext())
-        cmbTeams->addItem(rs["fullName"].toText().trimmed() + QStringLiteral(" (") + rs["teamID"].toText().trimmed()
-                + QLatin1Char(')'),
-            rs["TeamIdx"].toLong());
+    for (const ReportTeamChoice& team : reportTeamChoices(db, source()))
+        cmbTeams->addItem(team.caption, team.teamIdx);
     cmbTeams->setCurrentIndex(-1);
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmGameResults::teamChosen);

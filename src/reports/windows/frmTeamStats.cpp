@@ -13,6 +13,7 @@
 #include "reports/teamstats/LogoCopy.h"
 #include "reports/teamstats/TeamStatsWriters.h"
 #include "reports/windows/ReportLinkLabel.h"
+#include "reports/windows/ReportTeamChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,14 +130,9 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
     lblLeagueStats = addReportLink(
         QStringLiteral("lblLeagueStats"), QStringLiteral("League Stats"), ReportKind::LeagueStats, 12300, 10380);
 
-    const QString teams = sourceTables(source()).teams;
-    for (auto rs = seasonDatabase(program).openRecordset(
-             QStringLiteral("SELECT TeamIdx, fullName, teamID FROM %1 ORDER BY _rowid_").arg(teams));
-         !rs.eof(); rs.moveNext()) {
-        const QString item = rs["fullName"].toText().trimmed() + QStringLiteral(" (") + rs["teamID"].toText().trimmed()
-            + QLatin1Char(')');
-        cmbTeams->addItem(item, rs["TeamIdx"].toLong());
-        cmbTeams->setItemData(cmbTeams->count() - 1, rs["teamID"].toText(), TeamIdRole);
+    for (const ReportTeamChoice& team : reportTeamChoices(seasonDatabase(program), source())) {
+        cmbTeams->addItem(team.caption, team.teamIdx);
+        cmbTeams->setItemData(cmbTeams->count() - 1, team.teamId, TeamIdRole);
     }
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmTeamStats::selectTeam);
