@@ -18,6 +18,7 @@
 #include "platform/sys/ColorContrast.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/UrlLabel.h"
@@ -35,16 +36,16 @@
 
 namespace {
 
-constexpr std::uint32_t MainBackColor = 0x3C20;
+constexpr std::uint32_t MainBackColor = Palette::MenuGreen;
 constexpr std::uint32_t MenuBackColor = 0x8C60;
-constexpr std::uint32_t MenuForeColor = 0xFF0000;
-constexpr std::uint32_t HoverForeColor = 0x404040;
+constexpr std::uint32_t MenuForeColor = Palette::Blue;
+constexpr std::uint32_t HoverForeColor = Palette::DarkGrey;
 // Unavailable rows' text stands this share of the way from the row's colour to the available
 // rows' text: plainly dimmer than theirs, whatever the grid colours.
 constexpr double UnavailableTextShare = 0.25;
-constexpr std::uint32_t HeadingForeColor = 0xC0FFC0;
-constexpr std::uint32_t ExitForeColor = 0xFF0000;
-constexpr std::uint32_t ResultsRowBackColor = rgbNumber(192, 192, 192);
+constexpr std::uint32_t HeadingForeColor = Palette::LightGreen;
+constexpr std::uint32_t ExitForeColor = Palette::Blue;
+constexpr std::uint32_t ResultsRowBackColor = Palette::Silver;
 constexpr int GridWidth = 3975;
 constexpr int CommandRowHeight = 300;
 constexpr int ReportsExtraHeight = 100;

@@ -1,8 +1,9 @@
 // The fields of a 30-cell chart in a recordset, found once and read row after row.
 #include "data/roster/ChartColumns.h"
 
-#include "state/roster/FieldReads.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/Recordset.h"
+#include "state/roster/FieldReads.h"
 
 ChartColumns::ChartColumns(const Recordset& rs, const QString& prefix)
 {
@@ -13,8 +14,8 @@ ChartColumns::ChartColumns(const Recordset& rs, const QString& prefix)
     }
 }
 
-void ChartColumns::read(
-    const Recordset& rs, std::array<QString, 30>& cells, std::array<qint32, 30>& colours, int first) const
+void ChartColumns::read(const Recordset& rs, std::array<QString, ChartCells>& cells,
+    std::array<qint32, ChartCells>& colours, int first) const
 {
     for (size_t i = size_t(first); i < 30; ++i) {
         cells[i] = rs.field(cell_[i]).toRequiredText();

@@ -1,6 +1,8 @@
 // The fields of a 30-cell chart in a recordset, found once and read row after row.
 #pragma once
 
+#include "charts/vocabulary/ChartNumbers.h"
+
 #include <QString>
 
 #include <array>
@@ -15,10 +17,10 @@ public:
 
     // Element i of the arrays takes the cell and colour of chart number i + 10, from `first` on.
     // A Null cell or colour raises DbError(NullValue).
-    void read(
-        const Recordset& rs, std::array<QString, 30>& cells, std::array<qint32, 30>& colours, int first = 0) const;
+    void read(const Recordset& rs, std::array<QString, ChartCells>& cells, std::array<qint32, ChartCells>& colours,
+        int first = 0) const;
 
 private:
-    std::array<int, 30> cell_{};
-    std::array<int, 30> colour_{};
+    std::array<int, ChartCells> cell_{};
+    std::array<int, ChartCells> colour_{};
 };

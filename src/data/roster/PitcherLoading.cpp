@@ -5,12 +5,13 @@
 #include "data/roster/DefenseText.h"
 #include "data/roster/PlayerRows.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Palette.h"
 
 namespace {
 
 constexpr int DefensiveEraChartID = 1;
 constexpr int DefensiveEraCells = 6; // chart numbers 10 to 15
-constexpr qint32 GreenCell = 65280;
+constexpr qint32 GreenCell = Palette::Green;
 
 // The chart fields of the pitcher table, found once per query.
 struct PitcherCharts {

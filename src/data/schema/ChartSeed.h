@@ -3,17 +3,18 @@
 #pragma once
 
 #include "data/schema/TableSchema.h"
+#include "platform/ui/Palette.h"
 
 #include <QString>
 
 #include <vector>
 
 // Colour numbers of chart cells (red + 256 x green + 65536 x blue).
-inline constexpr qint64 Green = 65280;
-inline constexpr qint64 Red = 255;
-inline constexpr qint64 Blue = 16711680;
-inline constexpr qint64 Yellow = 65535;
-inline constexpr qint64 White = 16777215;
+inline constexpr qint64 Green = Palette::Green;
+inline constexpr qint64 Red = Palette::Red;
+inline constexpr qint64 Blue = Palette::Blue;
+inline constexpr qint64 Yellow = Palette::Yellow;
+inline constexpr qint64 White = Palette::White;
 // A cell of a table without colour fields.
 inline constexpr qint64 NoColour = -1;
 // A row of a table without a SuccessChance field.

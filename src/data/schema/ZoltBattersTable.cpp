@@ -1,10 +1,11 @@
 // ZOLTBatters: one row per batter and team: identity, ratings, positions, both charts,
 // statistics with left/right splits, injury and picture.
 #include "data/schema/SeasonSchema.h"
+#include "platform/ui/Palette.h"
 
 namespace {
 
-constexpr int WhiteCell = 16777215;
+constexpr int WhiteCell = Palette::White;
 
 void addChart(std::vector<FieldDef>& f, const QString& prefix)
 {

@@ -1,11 +1,12 @@
 // ZOLTPitchers: one row per pitcher and team: identity, ratings, positions, the pitching and
 // batting charts, statistics, rest, injury and picture.
 #include "data/schema/SeasonSchema.h"
+#include "platform/ui/Palette.h"
 
 namespace {
 
-constexpr int GreenCell = 65280;
-constexpr int WhiteCell = 16777215;
+constexpr int GreenCell = Palette::Green;
+constexpr int WhiteCell = Palette::White;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The bunt chart and the settling of its throw.
 #include "game/bunt/BuntSheet.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/bunt/BuntResolution.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
@@ -103,7 +104,7 @@ void BuntSheet::putInForce(GameEngine& engine)
         chart.setRowLabel(1, QStringLiteral("Sacrifice Bunt Chart"));
     else if (play.BuntType == QLatin1String("Z"))
         chart.setRowLabel(1, QStringLiteral("Suicide Squeeze Chart"));
-    for (int number = 10; number <= 39; ++number)
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
         chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
     chart.setExtraColumn(1, 31, row.BuntRating, ChartColour::White);
     chart.setHeader(QStringLiteral("Bt"), QString(), false, false);

@@ -2,15 +2,16 @@
 #include "game/data/Ballpark.h"
 
 #include "game/data/FieldReading.h"
-#include "state/gamedata/GameDataState.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Palette.h"
+#include "state/gamedata/GameDataState.h"
 
 #include "platform/sys/Paths.h"
 
 namespace {
 
 constexpr std::int16_t AverageParkYear = 9999;
-constexpr std::int32_t NoEffectColour = 65280;
+constexpr std::int32_t NoEffectColour = Palette::Green;
 
 // An empty fence reads as the usual distance.
 std::int16_t fenceOr(const Recordset& rs, const char* field, std::int16_t usual)

@@ -2,16 +2,14 @@
 #include "game/lineup/LineupGrid.h"
 
 #include "game/lineup/PlayerLookup.h"
-#include "state/game/GameSide.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/Palette.h"
+#include "state/game/GameSide.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Green = 0x00FF00;
 constexpr int ColumnWidths[LineupGridCols] = {1, 250, 1875, 450};
 
 void put(GridModel& grid, int row, int col, const QString& text)
@@ -130,14 +128,14 @@ LoadedLineup GetBatterLineup(GameSide& side, std::int32_t& selectedLineupID, boo
 
 void HighlightLineupRow(GridModel& grid, int row)
 {
-    grid.setCellForeColor(row, LineupLabelCol, White);
-    grid.setCellBackColor(row, LineupLabelCol, Green);
+    grid.setCellForeColor(row, LineupLabelCol, Palette::White);
+    grid.setCellBackColor(row, LineupLabelCol, Palette::Green);
 }
 
 void ResetLineupGridColours(GridModel& grid, int row)
 {
-    grid.setCellForeColor(row, LineupLabelCol, Black);
-    grid.setCellBackColor(row, LineupLabelCol, White);
+    grid.setCellForeColor(row, LineupLabelCol, Palette::Black);
+    grid.setCellBackColor(row, LineupLabelCol, Palette::White);
 }
 
 int LineupDropRow(int y, int rowHeight)

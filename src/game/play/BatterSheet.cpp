@@ -1,6 +1,7 @@
 // Putting the batter's chart or the walk/strikeout sub-chart in force.
 #include "game/play/BatterSheet.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/BatterChartResult.h"
 #include "program/Program.h"
@@ -17,8 +18,8 @@ constexpr int SubChartColumnWidth = 425;
 struct BatterUpChart {
     bool found = false;
     QString name;
-    const std::array<QString, 30>* cells = nullptr;
-    const std::array<qint32, 30>* colours = nullptr;
+    const std::array<QString, ChartCells>* cells = nullptr;
+    const std::array<qint32, ChartCells>* colours = nullptr;
     QString column31;
     std::uint8_t BBRating = NoBBSOValue;
     std::uint8_t SORating = NoBBSOValue;
@@ -86,9 +87,9 @@ void BatterSheet::putInForce(GameEngine& engine)
     const BatterUpChart batter = batterUpChart(game);
     if (batter.found) {
         chart.setRowLabel(1, batter.name);
-        for (int number = 10; number <= 39; ++number)
-            chart.setCell(1, number, (*batter.cells)[std::size_t(number - 10)],
-                std::uint32_t((*batter.colours)[std::size_t(number - 10)]));
+        for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
+            chart.setCell(1, number, (*batter.cells)[std::size_t(number - FirstChartNumber)],
+                std::uint32_t((*batter.colours)[std::size_t(number - FirstChartNumber)]));
         chart.setExtraColumn(1, 31, batter.column31, ChartColour::White);
         if (subChart) {
             if (play.PitcherModifier == QLatin1String("BB"))

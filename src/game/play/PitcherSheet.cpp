@@ -1,8 +1,10 @@
 // Putting the pitcher's chart in force.
 #include "game/play/PitcherSheet.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PitcherChartResult.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr int StaminaColumnWidth = 425;
-constexpr std::uint32_t White = 16777215;
 
 int defensiveEraBand(const DefensiveEraData& era, int total)
 {
@@ -114,12 +115,12 @@ void FillPitcherRow(GameEngine& engine)
         SetDefensiveEraCells(engine);
         first = 16;
     }
-    for (int number = first; number <= 39; ++number)
-        chart.setCell(row, number, record->PitchCell[std::size_t(number - 10)],
-            std::uint32_t(record->PitchColor[std::size_t(number - 10)]));
+    for (int number = first; number <= LastChartNumber; ++number)
+        chart.setCell(row, number, record->PitchCell[std::size_t(number - FirstChartNumber)],
+            std::uint32_t(record->PitchColor[std::size_t(number - FirstChartNumber)]));
     if (rules.PitcherStamina != 0) {
-        chart.setExtraColumn(row, 31, QString::number(record->tiredRating), White);
-        chart.setExtraColumn(row, 32, QString::number(record->secondWindRating), White);
+        chart.setExtraColumn(row, 31, QString::number(record->tiredRating), Palette::White);
+        chart.setExtraColumn(row, 32, QString::number(record->secondWindRating), Palette::White);
         chart.grid().setColWidth(31, StaminaColumnWidth);
         chart.grid().setColWidth(32, StaminaColumnWidth);
     }

@@ -8,13 +8,14 @@
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/Palette.h"
 
 #include <QUrl>
 
 namespace {
 
-constexpr std::uint32_t PlayedTeamColour = 0xFFFF80; // pale cyan
-constexpr std::uint32_t SavedGameTeamColour = 0xFFFFFF; // white
+constexpr std::uint32_t PlayedTeamColour = Palette::LightCyan; // pale cyan
+constexpr std::uint32_t SavedGameTeamColour = Palette::White; // white
 constexpr int TeamColumnWidth = 2700;
 constexpr int HiddenColumnWidth = 1;
 constexpr int GridRows = 13;

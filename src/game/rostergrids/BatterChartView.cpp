@@ -1,5 +1,6 @@
 // The batters' charts: for each batter a row against left-handers, a row against right-handers
 // and a thin black spacer; the pitchers' batting charts follow when asked for.
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/rostergrids/RosterFrame.h"
 #include "game/rostergrids/RosterViewCore.h"
 
@@ -18,7 +19,7 @@ struct ChartWriter {
     InjuredList injured;
     int row = 0;
 
-    void chartCells(int r, const std::array<QString, 30>& cells, const std::array<qint32, 30>& colors)
+    void chartCells(int r, const std::array<QString, ChartCells>& cells, const std::array<qint32, ChartCells>& colors)
     {
         for (int i = 0; i < 30; ++i)
             putColored(

@@ -5,6 +5,7 @@
 #include "game/rostergrids/RosterProfile.h"
 #include "game/rostergrids/RosterViewInput.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/Palette.h"
 
 #include <QString>
 
@@ -15,11 +16,11 @@
 
 namespace roster {
 
-inline constexpr std::uint32_t White = 0xFFFFFF;
-inline constexpr std::uint32_t Silver = 0xC0C0C0;
-inline constexpr std::uint32_t Yellow = 0xFFFF;
-inline constexpr std::uint32_t Blue = 0xFF0000;
-inline constexpr std::uint32_t Black = 0;
+inline constexpr std::uint32_t White = Palette::White;
+inline constexpr std::uint32_t Silver = Palette::Silver;
+inline constexpr std::uint32_t Yellow = Palette::Yellow;
+inline constexpr std::uint32_t Blue = Palette::Blue;
+inline constexpr std::uint32_t Black = Palette::Black;
 inline constexpr int DataRowHeight = 285;
 inline constexpr int SpacerRowHeight = 45;
 inline constexpr int KeyColWidth = 1;

@@ -1,6 +1,7 @@
 // The manager-decision chart in force, its throw and its resolution.
 #include "game/running/MgrDecisionSheet.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/ErrorRatings.h"
@@ -54,7 +55,7 @@ void MgrDecisionSheet::putInForce(GameEngine& engine)
     chart.startSheet(2, ChartColumns);
     const MgrDecChartRecord& row = program.gameData.MgrDecChart[play.MgrDecColumn];
     chart.setRowLabel(1, QStringLiteral("Mgr Decision Chart"));
-    for (int number = 10; number <= 39; ++number)
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
         chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
     chart.setHeader(

@@ -1,6 +1,7 @@
 // Reading the saved-game file, version 1, 2 or 3, into a SavedGame apart from the program.
 #include "game/save/SavedGame.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/save/SaveFileLines.h"
 #include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
@@ -14,7 +15,6 @@ namespace {
 
 // The first line of the files written before the end record.
 constexpr QLatin1StringView Version2FirstLine{"TPB-SAVE,2"};
-constexpr int ChartCells = 30;
 constexpr int RecordedInnings = 30;
 // Limits of the original's counts: they keep a damaged count from asking for millions of lines.
 constexpr int MaxPlayers = 255;

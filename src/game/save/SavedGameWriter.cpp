@@ -1,6 +1,7 @@
 // Writing the saved-game file, version 2.
 #include "game/save/SavedGame.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/save/SaveFileLines.h"
 #include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int ChartCells = 30;
 constexpr int RecordedInnings = 30;
 
 // Writes each field of the extras as a name=value line.

@@ -2,6 +2,7 @@
 #include "game/setup/LineupDetailsBuild.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <cmath>
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr std::int32_t Red = 255;
-constexpr std::int32_t Blue = 0xFF0000;
+constexpr std::int32_t Red = Palette::Red;
+constexpr std::int32_t Blue = Palette::Blue;
 
 // The automatic-out chart numbers of each band of DR totals, from the band's lowest total:
 // bit k stands for chart number 10 + k.

@@ -1,18 +1,20 @@
 // Resting pitchers and the ineffective chart.
 #include "game/setup/PitcherRest.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/setup/SetupMessages.h"
+#include "platform/ui/Palette.h"
 #include "state/game/GameState.h"
 
 namespace {
 
-constexpr std::int32_t Green = 65280;
-constexpr std::int32_t Yellow = 65535;
+constexpr std::int32_t Green = Palette::Green;
+constexpr std::int32_t Yellow = Palette::Yellow;
 
 void setCell(PitcherRecord& pitcher, int chart, const QString& text, std::int32_t colour)
 {
-    pitcher.PitchCell[size_t(chart - 10)] = text;
-    pitcher.PitchColor[size_t(chart - 10)] = colour;
+    pitcher.PitchCell[size_t(chart - FirstChartNumber)] = text;
+    pitcher.PitchColor[size_t(chart - FirstChartNumber)] = colour;
 }
 
 // Cells 10 to 15 and 38 and the runner-advance and green-K chances keep the pitcher's own.
@@ -21,7 +23,7 @@ void giveIneffectiveChart(PitcherRecord& pitcher)
     pitcher.tiredRating = 40;
     pitcher.secondWindRating = 10;
     const QString blank = QStringLiteral(" ");
-    for (int chart = 16; chart <= 39; ++chart) {
+    for (int chart = 16; chart <= LastChartNumber; ++chart) {
         if (chart == 38)
             continue;
         const bool plusOne = chart == 24 || chart == 25;

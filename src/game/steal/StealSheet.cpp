@@ -1,6 +1,7 @@
 // The stolen-base chart "S": its row put in force, and the throw that settles the steal.
 #include "game/steal/StealSheet.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
@@ -35,7 +36,7 @@ void StealSheet::putInForce(GameEngine& engine)
     chart.currentRow = 1;
     const StolenBaseChartRecord& row = program.gameData.StolenBaseChart[std::clamp<int>(play.StealChartColumn, 1, 18)];
     chart.setRowLabel(1, QStringLiteral("Steal of %1 Chart").arg(stealBaseWord(play.StealTarget)));
-    for (int number = 10; number <= 39; ++number)
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
         chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
     chart.setHeader(QStringLiteral("S"), QString(), false, false);

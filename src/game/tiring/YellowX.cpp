@@ -1,6 +1,7 @@
 // The Yellow X charts in force and their throws.
 #include "game/tiring/YellowX.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
@@ -162,7 +163,7 @@ void YellowXBasicSheet::putInForce(GameEngine& engine)
     ActiveChart& chart = game.activeChart;
     chart.startSheet(2, ChartColumns);
     chart.setRowLabel(1, QStringLiteral("YellowX Basic"));
-    for (int number = 10; number <= 39; ++number)
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
         chart.setCell(1, number, program.gameData.YellowXRoll[number - 9],
             std::uint32_t(program.gameData.YellowXRollColor[number - 9]));
     chart.setHeader(QStringLiteral("X"), QString(), false, false);
@@ -191,7 +192,7 @@ void YellowXInjurySheet::putInForce(GameEngine& engine)
     for (int row = 1; row <= 3; ++row) {
         const YellowXInjuriesChartRecord& record = program.gameData.YellowXInjuriesChart[row];
         chart.setRowLabel(row, record.YellowXRow);
-        for (int number = 10; number <= 39; ++number)
+        for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
             chart.setCell(row, number, record.Roll[number - 9], std::uint32_t(record.RollColor[number - 9]));
     }
     chart.setHeader(QStringLiteral("XI"), QString(), false, false);

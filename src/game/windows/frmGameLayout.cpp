@@ -12,6 +12,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <QComboBox>
@@ -51,11 +52,6 @@ constexpr int ChartDesignHeight = 615;
 constexpr int ChartRowHeight = 195;
 constexpr int ChartFrameHeight = 30;
 
-constexpr std::uint32_t MenuGreen = 0x003C20;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Yellow = 0x00FFFF;
-constexpr std::uint32_t Black = 0x000000;
-
 // Field labels: their design places and sizes (left, top, width, height).
 constexpr int FieldLabelDesign[FieldLabelCount][4] = {{4920, 8520, 1395, 300}, {4920, 9960, 1395, 255},
     {7680, 7560, 1395, 255}, {6120, 6960, 1395, 255}, {1680, 7560, 1395, 255}, {3480, 7080, 1395, 255},
@@ -84,7 +80,7 @@ void frmGame::layOut()
     setMinimumSize(twipsSize(DesignWidth, DesignHeight));
     resize(twipsSize(DesignWidth, DesignHeight));
     if (!setWindowPicture(*this, QStringLiteral("background_12.jpg"))) {
-        setBackColor(*this, MenuGreen);
+        setBackColor(*this, Palette::MenuGreen);
     }
     setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
 
@@ -113,8 +109,8 @@ void frmGame::layOut()
         box->setAlignment(Qt::AlignCenter);
         box->setFont(windowsFont(QStringLiteral("Arial"), 14, true));
         box->setFrameShape(QFrame::Box);
-        setBackColor(*box, White);
-        setForeColor(*box, Black);
+        setBackColor(*box, Palette::White);
+        setForeColor(*box, Palette::Black);
     }
     // Wider than its 6000 twips of design, so that the longest prompt shows whole.
     place(lblBanner, 3600, 2370, 9000, 240);
@@ -173,18 +169,18 @@ void frmGame::layOut()
     for (QLabel* caption : {lblDiceRoll, lblPlay, lblPark, lblYear, lblErrorRating, lblOuts, lblInning, lblDefAdj,
              lblAutoOuts, lblBallPark, Label1, lblReports, lblStandings, lblLeadersBatting, lblLeadersPitching,
              lblTeamStats, lblLeagueStats, lblLineupTeamName, lblInputDiceRoll})
-        setForeColor(*caption, White);
+        setForeColor(*caption, Palette::White);
     lblInputDiceRoll->setWordWrap(true);
     lblInputDiceRoll->setAlignment(Qt::AlignCenter);
-    setForeColor(*lblBanner, Yellow);
+    setForeColor(*lblBanner, Palette::Yellow);
     lblBanner->setAlignment(Qt::AlignCenter);
-    setForeColor(*lblPleaseWait, Yellow);
+    setForeColor(*lblPleaseWait, Palette::Yellow);
     lblPleaseWait->hide();
     lblInternetWait->hide();
     lblWebPlayResult->hide();
     lblErrorFielder->hide();
     lblErrorFielder->setAlignment(Qt::AlignCenter);
-    setBackColor(*lblErrorFielder, Yellow);
+    setBackColor(*lblErrorFielder, Palette::Yellow);
     aicPlayer->hide();
     imgBall->setPixmap(ballPicture(imgBall->size()));
     imgBall->hide();

@@ -16,6 +16,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WrappingCheckBox.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr std::uint32_t WindowGreen = 0x444900; // RGB(0, 73, 68)
 constexpr std::uint32_t BurntOrange = 0x0040C0; // RGB(192, 64, 0)
 constexpr std::uint32_t Navy = 0x800000; // RGB(0, 0, 128)
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Red = 0x0000FF;
 constexpr int WindowWidth = 9990;
 constexpr int WindowHeight = 4470;
 constexpr int ScoreBoardLeft = 600;
@@ -170,14 +169,14 @@ void frmGameOver::layOut()
     QFont verdana = windowsFont(QStringLiteral("Verdana"), 9.75, true);
     verdana.setItalic(true);
     lblProgress->setFont(verdana);
-    setForeColor(*lblProgress, Red);
+    setForeColor(*lblProgress, Palette::Red);
 
     const QFont buttonFont = windowsFont(QStringLiteral("Calibri"), 8.25);
     chkFinished->setGeometry(twipsRect(4200, 3600, 1500, 600));
     chkScoreSheet2->setGeometry(twipsRect(6600, 3600, 1500, 600));
     for (CommandButton* button : {chkFinished, chkScoreSheet2}) {
         button->setFont(buttonFont);
-        button->setColors(Navy, White);
+        button->setColors(Navy, Palette::White);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr std::uint32_t LinkBlue = 0x00FF0000;
+constexpr std::uint32_t LinkBlue = Palette::Blue;
 constexpr std::uint32_t LinkHovered = 0x00404040;
 constexpr std::uint32_t LinkUnavailable = 0x00808080;
 constexpr int PictureGap = 60; // twips between a field label and its player's picture

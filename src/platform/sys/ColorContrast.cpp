@@ -1,13 +1,12 @@
 // Colour contrast.
 #include "platform/sys/ColorContrast.h"
+#include "platform/ui/Palette.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t SystemColorFlag = 0x80000000;
 
 int channel(std::uint32_t color, int shift)
@@ -43,7 +42,7 @@ std::uint32_t readableTextColor(std::uint32_t back, std::uint32_t preferred, dou
         return preferred;
     if (contrastRatio(back, preferred) >= minimum)
         return preferred;
-    return contrastRatio(back, Black) >= contrastRatio(back, White) ? Black : White;
+    return contrastRatio(back, Palette::Black) >= contrastRatio(back, Palette::White) ? Palette::Black : Palette::White;
 }
 
 std::uint32_t blendedColor(std::uint32_t back, std::uint32_t fore, double share)

@@ -1,6 +1,7 @@
 // Reading .xlsx workbooks: the sheets in workbook order, the values of their cells and their styles.
 #include "platform/xlsx/XlsxWorkbook.h"
 
+#include "platform/ui/Palette.h"
 #include "platform/xlsx/XlsxPackage.h"
 #include "platform/xlsx/XlsxStyles.h"
 #include "platform/xlsx/XlsxXml.h"
@@ -20,7 +21,7 @@ constexpr char SharedStringsType[] = "/sharedStrings";
 constexpr char StylesType[] = "/styles";
 constexpr char ThemeType[] = "/theme";
 constexpr double EmusPerPoint = 12700;
-constexpr std::uint32_t UnfilledColorNumber = 16777215;
+constexpr std::uint32_t UnfilledColorNumber = Palette::White;
 
 // Characters a workbook cannot hold in XML are written as _xHHHH_.
 QString unescapeOoxml(const QString& raw)

@@ -1,6 +1,7 @@
 // The game-play settings as the window shows them.
 #include "settings/game/GameSettingsForm.h"
 
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ ColorPair shownColors(qint32 back, qint32 fore, ColorSample sample)
 
 ColorPair builtInColors(ColorSample sample)
 {
-    constexpr qint32 White = 16777215;
+    constexpr qint32 White = Palette::White;
     switch (sample) {
     case ColorSample::ScoreBoard:
         return {15392, White};

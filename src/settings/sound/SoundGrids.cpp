@@ -3,6 +3,7 @@
 
 #include "game/sounds/EngineSounds.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "state/gamedata/GameSounds.h"
 
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr std::uint32_t CellBack = 0x404040;
-constexpr std::uint32_t CellText = 0xFFFFFF;
+constexpr std::uint32_t CellBack = Palette::DarkGrey;
+constexpr std::uint32_t CellText = Palette::White;
 constexpr int CaptionWidth = 1675;
 constexpr int NameWidth = 3500;
 constexpr int PathWidth = 1;

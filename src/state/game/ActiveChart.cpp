@@ -1,6 +1,7 @@
 // The active chart's layout, effect rows and the previous play's copy.
 #include "state/game/ActiveChart.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "state/gamedata/BallparkData.h"
 #include "state/gamedata/YearEffectData.h"
 
@@ -8,8 +9,7 @@
 
 namespace {
 
-constexpr int ChartColumns = 30;
-constexpr int FirstChartNumber = 10;
+constexpr int ChartColumns = ChartCells;
 
 // The header's chart numbers, made once.
 const QString& chartNumberText(int col)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "charts/vocabulary/ChartColours.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/ui/GridModel.h"
 #include "state/game/ChartCellGrid.h"
 #include "state/gamedata/OneBased.h"
@@ -17,9 +18,9 @@ struct YearEffectData;
 // One kept row of the previous play's chart.
 struct PreviousChartRow {
     QString RowLabel;
-    OneBased<std::uint32_t, 30> HeaderColor; // kept in the first element only
-    OneBased<QString, 30> CellText;
-    OneBased<std::uint32_t, 30> CellColor;
+    OneBased<std::uint32_t, ChartCells> HeaderColor; // kept in the first element only
+    OneBased<QString, ChartCells> CellText;
+    OneBased<std::uint32_t, ChartCells> CellColor;
     QString Column31Text;
     QString Column32Text;
 };

@@ -1,14 +1,15 @@
 // The seven common charts in memory, as the chart loaders fill them for a game.
 #pragma once
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "state/gamedata/OneBased.h"
 
 #include <QString>
 
 #include <cstdint>
 
-using ChartTexts = OneBased<QString, 30>; // cell k belongs to chart number k + 9
-using ChartColours = OneBased<std::int32_t, 30>; // its colour number
+using ChartTexts = OneBased<QString, ChartCells>; // cell k belongs to chart number k + 9
+using ChartColours = OneBased<std::int32_t, ChartCells>; // its colour number
 
 struct MgrDecChartRecord {
     QString RunRating;

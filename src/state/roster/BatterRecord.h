@@ -1,6 +1,7 @@
 // One batter of a team in memory, as the batter loader fills it from his ZOLTBatters row.
 #pragma once
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "state/roster/BattingCounts.h"
 #include "state/roster/FieldReads.h"
 
@@ -32,16 +33,16 @@ struct BatterRecord : BattingCounts {
     std::array<qint16, 8> PositionRating{};
     std::array<QString, 8> ErrorRating = blankTexts<8>(1); // " " for an empty slot
 
-    std::array<QString, 30> vsLCell;
-    std::array<qint32, 30> vsLColor{};
+    std::array<QString, ChartCells> vsLCell;
+    std::array<qint32, ChartCells> vsLColor{};
     double vsLSinglesChance = 0;
     double vsLDoublesChance = 0;
     double vsLTriplesChance = 0;
     double vsLHRChance = 0;
     double vsLBBorHBPChance = 0;
     double vsLSOChance = 0;
-    std::array<QString, 30> vsRCell;
-    std::array<qint32, 30> vsRColor{};
+    std::array<QString, ChartCells> vsRCell;
+    std::array<qint32, ChartCells> vsRColor{};
     double vsRSinglesChance = 0;
     double vsRDoublesChance = 0;
     double vsRTriplesChance = 0;

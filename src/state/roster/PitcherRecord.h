@@ -1,6 +1,7 @@
 // One pitcher of a team in memory, as the pitcher loader fills it from his ZOLTPitchers row.
 #pragma once
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "state/roster/BattingCounts.h"
 #include "state/roster/FieldReads.h"
 
@@ -38,8 +39,8 @@ struct PitcherRecord : BattingCounts {
     QString pitcherType; // "S" starter, "R" reliever
     quint8 tiredRating = 0;
     quint8 secondWindRating = 0;
-    std::array<QString, 30> PitchCell; // "tbd" in 10..15 under the defensive-era charts
-    std::array<qint32, 30> PitchColor{};
+    std::array<QString, ChartCells> PitchCell; // "tbd" in 10..15 under the defensive-era charts
+    std::array<qint32, ChartCells> PitchColor{};
     double SOChance = 0;
     double OutChance = 0;
     double RunnerAdvanceChance = 0;
@@ -48,8 +49,8 @@ struct PitcherRecord : BattingCounts {
     double HRIncreaseChance = 0;
     double AllowHitChance = 0;
     double GreenKChance = 0;
-    std::array<QString, 30> BatCell;
-    std::array<qint32, 30> BatColor{};
+    std::array<QString, ChartCells> BatCell;
+    std::array<qint32, ChartCells> BatColor{};
     double BatSinglesChance = 0;
     double BatDoublesChance = 0;
     double BatTriplesChance = 0;

@@ -6,6 +6,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "ui/controls/ReleaseText.h"
 #include "ui/controls/SystemSummary.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint32_t DialogGreen = 0x003C20;
+constexpr std::uint32_t DialogGreen = Palette::MenuGreen;
 constexpr std::uint32_t PaleCyan = 0xFFFFC0;
 
 QLabel* aboutLabel(const QString& name, const QString& text, QRect place, const QFont& font, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "ui/controls/ProgBar.h"
 #include "ui/services/RemoveCloseMenu.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint32_t WindowGrey = 0x808080;
+constexpr std::uint32_t WindowGrey = Palette::Grey;
 constexpr std::uint32_t ProgressRed = 0x0000C0;
 
 QLabel* progressLabel(const QString& name, const QString& text, QWidget* parent)

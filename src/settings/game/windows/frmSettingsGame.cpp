@@ -9,6 +9,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/forms/WrappingCheckBox.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
 
@@ -28,7 +29,6 @@ namespace {
 constexpr std::uint32_t WindowBack = 0x004000; // dark green
 constexpr std::uint32_t FrameBack = 0x003470;
 constexpr std::uint32_t ButtonBack = 0x800000; // navy
-constexpr std::uint32_t White = 0xFFFFFF;
 
 constexpr int WindowWidth = 15000;
 constexpr int WindowHeight = 10320;
@@ -55,7 +55,7 @@ QComboBox* list(const char* name, QWidget* parent)
 QLabel* label(const QString& text, QWidget* parent)
 {
     auto* shown = new QLabel(text, parent);
-    setForeColor(*shown, White);
+    setForeColor(*shown, Palette::White);
     shown->setWordWrap(true);
     return shown;
 }
@@ -243,11 +243,11 @@ void frmSettingsGame::buildLayout()
     }
     framResultsFormat->setGeometry(twipsRect(ColumnLeft[1], top, 4800, 600));
     framResultsFormat->setFont(bold);
-    setForeColor(*framResultsFormat, White);
+    setForeColor(*framResultsFormat, Palette::White);
     for (auto [option, left] : {std::pair{optText, 240}, std::pair{optHTML, 1680}, std::pair{optExcel, 3120}}) {
         option->setGeometry(twipsRect(left, 270, 1320, 285));
         option->setFont(font);
-        setForeColor(*option, White);
+        setForeColor(*option, Palette::White);
     }
     top += 690;
     QCheckBox* const results[] = {chkSaveBoxScore, chkSaveScoreSheet, chkSaveStats, chkCondensedBoxScore};
@@ -291,7 +291,7 @@ void frmSettingsGame::buildLayout()
         frame->setGeometry(twipsRect(ColumnLeft[2], top, 4680, 615));
         frame->setFont(bold);
         setBackColor(*frame, FrameBack);
-        setForeColor(*frame, White);
+        setForeColor(*frame, Palette::White);
         frame->setAutoFillBackground(true);
         roleFrames[size_t(i)] = frame;
         auto* computer = new QRadioButton(QStringLiteral("Computer Manager"), frame);
@@ -301,7 +301,7 @@ void frmSettingsGame::buildLayout()
         for (auto [option, left] : {std::pair{computer, 180}, std::pair{human, 2460}}) {
             option->setGeometry(twipsRect(left, 270, 2160, 285));
             option->setFont(windowsFont(QStringLiteral("Calibri"), optionSize));
-            setForeColor(*option, White);
+            setForeColor(*option, Palette::White);
         }
         roleComputer[size_t(i)] = computer;
         roleHuman[size_t(i)] = human;
@@ -316,22 +316,22 @@ void frmSettingsGame::buildLayout()
 
     for (auto [command, left] : {std::pair{cmdSave, ColumnLeft[2] + 600}, std::pair{cmdCancel, ColumnLeft[2] + 2580}}) {
         command->setGeometry(twipsRect(left, WindowHeight - 900, 1500, 600));
-        command->setColors(ButtonBack, White);
+        command->setColors(ButtonBack, Palette::White);
         command->setFont(bold);
     }
     cmdCancel->setCancelRole();
 
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        setForeColor(*box, White);
+        setForeColor(*box, Palette::White);
         box->setFont(font);
     }
     for (CommandButton* command : {chkDefaults}) {
-        command->setColors(ButtonBack, White);
+        command->setColors(ButtonBack, Palette::White);
         command->setFont(font);
     }
     for (int i = 0; i < ColorSampleCount; ++i)
         for (CommandButton* command : {backColorButtons[size_t(i)], foreColorButtons[size_t(i)]}) {
-            command->setColors(ButtonBack, White);
+            command->setColors(ButtonBack, Palette::White);
             command->setFont(windowsFont(QStringLiteral("Calibri"), 8));
         }
 }

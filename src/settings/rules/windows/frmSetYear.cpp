@@ -1,7 +1,6 @@
 // The era window.
 #include "settings/rules/windows/frmSetYear.h"
 
-#include "ui/services/RemoveCloseMenu.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -9,18 +8,17 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QComboBox>
 #include <QLabel>
 
 namespace {
 
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t DarkBlue = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr int RowTops[EraLeagueCount] = {1200, 1950, 2700};
 
 const QString YearEffectsCaption = QStringLiteral("Tarquel PC Baseball - Choose Year Effects");
@@ -32,7 +30,7 @@ QLabel* whiteLabel(const QString& name, const QString& text, QRect place, double
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(windowsFont(QStringLiteral("Verdana"), points, bold));
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -52,7 +50,7 @@ frmSetYear::frmSetYear(Program& program, std::function<void()> returnToLeagues, 
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(8610, 4950));
     setAttribute(Qt::WA_DeleteOnClose);
-    ::setBackColor(*this, DarkGreen);
+    ::setBackColor(*this, Palette::DarkGreen);
     Label2->setAlignment(Qt::AlignCenter);
 
     for (int row = 0; row < EraLeagueCount; ++row) {
@@ -74,7 +72,7 @@ frmSetYear::frmSetYear(Program& program, std::function<void()> returnToLeagues, 
     cmdSave->setFont(windowsFont(QStringLiteral("Calibri"), 8.25, true));
     cmdCancel->setFont(windowsFont(QStringLiteral("Calibri"), 8.25));
     for (CommandButton* button : {cmdSave, cmdCancel})
-        button->setColors(DarkBlue, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
     cmdCancel->setCancelRole();
     connect(cmdSave, &QPushButton::clicked, this, &frmSetYear::saveClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSetYear::returnToOpener);

@@ -1,7 +1,6 @@
 // The league rules window: its controls, their lists and the stored rules shown in them.
 #include "settings/rules/windows/frmSettingsLeague.h"
 
-#include "ui/services/RemoveCloseMenu.h"
 #include "data/actual/ActualStats.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -10,20 +9,18 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "settings/rules/LeagueRulesStore.h"
 #include "settings/rules/RuleLists.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
 namespace {
-
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t DarkBlue = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
 
 // Places, in twips.
 constexpr int BoxLeft = 240;
@@ -44,7 +41,7 @@ QLabel* whiteLabel(const QString& name, const QString& text, QRect place, QWidge
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(windowsFont(QStringLiteral("Arial"), 9, bold));
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -96,7 +93,7 @@ frmSettingsLeague::frmSettingsLeague(Program& program, SetYearOpener openSetYear
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(13800, 8100));
     setAttribute(Qt::WA_DeleteOnClose);
-    ::setBackColor(*this, DarkGreen);
+    ::setBackColor(*this, Palette::DarkGreen);
     lblInstructions->setAlignment(Qt::AlignCenter);
     lblOutOfPos->setAlignment(Qt::AlignCenter);
 
@@ -109,7 +106,7 @@ frmSettingsLeague::frmSettingsLeague(Program& program, SetYearOpener openSetYear
     cmdCancel->setGeometry(twipsRect(7500, 7200, 2100, 600));
     for (CommandButton* button : {cmdRestDefaults, cmdSave, cmdCancel}) {
         button->setFont(windowsFont(QStringLiteral("Calibri"), 9, true));
-        button->setColors(DarkBlue, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
     }
     cmdCancel->setCancelRole();
     connect(cmdRestDefaults, &QPushButton::clicked, this, &frmSettingsLeague::restDefaultsClicked);

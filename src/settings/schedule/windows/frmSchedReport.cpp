@@ -9,13 +9,12 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <QCloseEvent>
 
 namespace {
-
-constexpr std::uint32_t White = 0xFFFFFF;
 
 } // namespace
 
@@ -29,7 +28,7 @@ frmSchedReport::frmSchedReport(Program& program, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - Schedule Report"));
     setFixedSize(twipsSize(4920, 6600));
-    setBackColor(*this, White);
+    setBackColor(*this, Palette::White);
     setWindowPicture(*this, QStringLiteral("reports-background1.jpg"));
 
     grdReport->setObjectName(QStringLiteral("grdReport"));

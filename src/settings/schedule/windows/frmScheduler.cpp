@@ -12,6 +12,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "settings/schedule/ScheduleDay.h"
@@ -27,12 +28,6 @@
 #include <QListWidget>
 
 namespace {
-
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t LightGreen = 0xC0FFC0;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Red = 0x0000FF;
-constexpr std::uint32_t DarkBlue = 0x800000;
 
 constexpr int GridWidth = 5810;
 constexpr int ScrollingGridWidth = 6050;
@@ -103,12 +98,12 @@ void frmScheduler::layOut()
     setFixedSize(twipsSize(10020, 8280));
     setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
     if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg"))) {
-        setBackColor(*this, DarkGreen);
+        setBackColor(*this, Palette::DarkGreen);
     }
 
     Label2->setGeometry(twipsRect(240, 120, 9720, 300));
     Label2->setAlignment(Qt::AlignCenter);
-    setForeColor(*Label2, White);
+    setForeColor(*Label2, Palette::White);
 
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setGeometry(twipsRect(240, 480, 3720, 3120));
@@ -118,7 +113,7 @@ void frmScheduler::layOut()
     grdSched->setGeometry(twipsRect(4080, 480, GridWidth, GridHeight));
     grdSched->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSched->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grdSched->setSelectionColors(DarkBlue, White);
+    grdSched->setSelectionColors(Palette::DarkBlue, Palette::White);
     grdSched->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSched->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -132,9 +127,9 @@ void frmScheduler::layOut()
     Label3->setGeometry(twipsRect(4080, 3720, 2580, 255));
     Label4->setGeometry(twipsRect(7140, 3720, 2580, 255));
     for (QLabel* label : {Label3, Label4})
-        setForeColor(*label, White);
+        setForeColor(*label, Palette::White);
     for (TeamDropLabel* label : {lblVisitors, lblHome}) {
-        setBackColor(*label, LightGreen);
+        setBackColor(*label, Palette::LightGreen);
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
@@ -142,11 +137,11 @@ void frmScheduler::layOut()
     lblVisitors->setGeometry(twipsRect(4080, 4020, 2580, 420));
     lblAt->setGeometry(twipsRect(6720, 4020, 360, 420));
     lblAt->setAlignment(Qt::AlignCenter);
-    setForeColor(*lblAt, White);
+    setForeColor(*lblAt, Palette::White);
     lblHome->setGeometry(twipsRect(7140, 4020, 2580, 420));
 
     lblNbrGames->setGeometry(twipsRect(4080, 4620, 1500, 315));
-    setForeColor(*lblNbrGames, White);
+    setForeColor(*lblNbrGames, Palette::White);
     cmbNbrGames->setObjectName(QStringLiteral("cmbNbrGames"));
     cmbNbrGames->setGeometry(twipsRect(5640, 4590, 900, 315));
     cmbNbrGames->setEditable(true);
@@ -176,7 +171,7 @@ void frmScheduler::layOut()
                 twipsRect(ButtonsLeft + place.column * (ButtonWidth + ButtonGap), top, ButtonWidth, ButtonHeight));
     }
     for (CommandButton* command : findChildren<CommandButton*>())
-        command->setColors(DarkBlue, White);
+        command->setColors(Palette::DarkBlue, Palette::White);
     chkTourneySetup->hide();
     cmdCancel->setCancelRole();
 
@@ -184,14 +179,14 @@ void frmScheduler::layOut()
     QFont progressFont = windowsFont(QStringLiteral("Arial"), 9.75, true);
     progressFont.setItalic(true);
     lblProgress->setFont(progressFont);
-    setForeColor(*lblProgress, Red);
+    setForeColor(*lblProgress, Palette::Red);
     lblProgress->hide();
 
     UrlLabel1->setGeometry(twipsRect(240, 7500, 3720, 300));
-    UrlLabel1->setBackColor(DarkGreen);
+    UrlLabel1->setBackColor(Palette::DarkGreen);
     UrlLabel1->setCaption(QStringLiteral("   Link to Retrosheet "));
     UrlLabel1->setUrl(RetrosheetAddress);
-    UrlLabel1->setNormTextColor(White);
+    UrlLabel1->setNormTextColor(Palette::White);
 }
 
 void frmScheduler::connectControls()

@@ -8,6 +8,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr std::uint32_t WindowBack = 0x008000; // green
 constexpr std::uint32_t ButtonBack = 0x800000; // navy
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t GridBack = 0x404040;
 constexpr std::uint32_t SelectedBack = 0x80FF80;
 constexpr std::uint32_t SelectedText = 0x800000;
@@ -48,7 +48,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
     auto* shown = new QLabel(text, parent);
     shown->setObjectName(QLatin1String(name));
-    setForeColor(*shown, White);
+    setForeColor(*shown, Palette::White);
     return shown;
 }
 
@@ -56,7 +56,7 @@ QCheckBox* switchBox(const char* name, const char* caption, QWidget* parent)
 {
     auto* box = new QCheckBox(QLatin1String(caption), parent);
     box->setObjectName(QLatin1String(name));
-    setForeColor(*box, White);
+    setForeColor(*box, Palette::White);
     return box;
 }
 
@@ -197,7 +197,7 @@ void frmSettingsSound::buildLayout()
         view->setFont(windowsFont(QStringLiteral("Verdana"), 8.25));
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionColors(SelectedBack, SelectedText);
-        view->setGridColor(White);
+        view->setGridColor(Palette::White);
         view->setBackColorBkg(GridBack);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(
@@ -223,7 +223,7 @@ void frmSettingsSound::buildLayout()
     cmdSave->setGeometry(twipsRect(GridLeft[1] + 4080, 9000, 1500, 600));
     cmdCancel->setGeometry(twipsRect(GridLeft[1] + 4080, 9840, 1500, 600));
     for (CommandButton* command : {cmdSave, cmdCancel}) {
-        command->setColors(ButtonBack, White);
+        command->setColors(ButtonBack, Palette::White);
         command->setFont(buttonFont);
     }
     cmdCancel->setFont(windowsFont(QStringLiteral("Calibri"), 8.25));

@@ -13,9 +13,9 @@
 
 namespace {
 
-ChartCells readCells(const Recordset& rs, const QString& prefix)
+ChartCellSet readCells(const Recordset& rs, const QString& prefix)
 {
-    ChartCells cells;
+    ChartCellSet cells;
     for (int k = 0; k < ChartNumbers; ++k) {
         const QString field = prefix + QString::number(FirstChartNumber + k);
         cells.text[size_t(k)] = rs[field].orIfNull(QString()).toText().trimmed();
@@ -137,7 +137,7 @@ std::map<QString, std::vector<int>> teamAutoOuts(
 
 } // namespace
 
-PaShares batterChartShares(const ChartCells& cells)
+PaShares batterChartShares(const ChartCellSet& cells)
 {
     PaShares shares{};
     for (int k = 0; k < ChartNumbers; ++k) {
@@ -230,7 +230,7 @@ double yellowXHitBatterShare(Database& common, bool injuryChart)
     Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY ChartRowID LIMIT 1").arg(table));
     if (rs.eof())
         return 0;
-    const ChartCells cells = readCells(rs, QStringLiteral("Roll"));
+    const ChartCellSet cells = readCells(rs, QStringLiteral("Roll"));
     int weight = 0;
     for (int k = 0; k < ChartNumbers; ++k)
         if (cells.text[size_t(k)] == QLatin1String("H"))

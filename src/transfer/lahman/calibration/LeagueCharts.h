@@ -2,6 +2,8 @@
 // model reads from a season database.
 #pragma once
 
+#include "charts/vocabulary/ChartNumbers.h"
+
 #include <QString>
 
 #include <array>
@@ -24,11 +26,10 @@ inline double share(const PaShares& shares, PaResult result)
     return shares[std::size_t(result)];
 }
 
-inline constexpr int FirstChartNumber = 10;
-inline constexpr int ChartNumbers = 30;
+inline constexpr int ChartNumbers = ChartCells;
 
 // The 30 cells of one chart row, chart numbers 10 to 39.
-struct ChartCells {
+struct ChartCellSet {
     std::array<QString, ChartNumbers> text; // trimmed
     std::array<qint64, ChartNumbers> colour{};
 };
@@ -42,7 +43,7 @@ struct ModelBatter {
 };
 
 struct ModelPitcher {
-    ChartCells cells;
+    ChartCellSet cells;
     bool throwsLeft = false;
     double battersFaced = 0; // real
     std::vector<int> autoOutNumbers; // the chart numbers his fielders turn into automatic outs
@@ -56,7 +57,7 @@ struct LeagueCharts {
 // The shares of each result of a batter's chart: green "HR", "3", the doubles ("2", "2*", "(2)")
 // and the rest of the green cells as singles; yellow "H" hit by pitch and other yellow walks;
 // blue strikeouts; white "E" errors; every other cell an out.
-PaShares batterChartShares(const ChartCells& cells);
+PaShares batterChartShares(const ChartCellSet& cells);
 
 // The charts of the teams of the leagues `lgIdxs` of a season database, each player weighted by
 // his real plate appearances or batters faced in the season's Lahman rows for his team. A

@@ -3,6 +3,8 @@
 // their whole text when they are entered.
 #pragma once
 
+#include "platform/ui/Palette.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -43,4 +45,4 @@ private:
 
 // Colours of the import's windows.
 inline constexpr std::uint32_t LahmanPageBlue = 0xC00000; // RGB 0, 0, 192
-inline constexpr std::uint32_t LahmanPageWhite = 0xFFFFFF;
+inline constexpr std::uint32_t LahmanPageWhite = Palette::White;

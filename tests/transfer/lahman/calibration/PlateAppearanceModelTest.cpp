@@ -16,15 +16,15 @@ double weight(int number)
     return (number / 10) * units[number % 10] / 216.0;
 }
 
-ChartCells filled(const QString& text, qint64 colour)
+ChartCellSet filled(const QString& text, qint64 colour)
 {
-    ChartCells cells;
+    ChartCellSet cells;
     cells.text.fill(text);
     cells.colour.fill(colour);
     return cells;
 }
 
-void set(ChartCells& cells, int number, const QString& text, qint64 colour)
+void set(ChartCellSet& cells, int number, const QString& text, qint64 colour)
 {
     cells.text[size_t(number - FirstChartNumber)] = text;
     cells.colour[size_t(number - FirstChartNumber)] = colour;
@@ -34,7 +34,7 @@ void set(ChartCells& cells, int number, const QString& text, qint64 colour)
 // (6/216), strikeouts on 22..24 (30/216) and outs elsewhere.
 ModelBatter batter(int strikeoutRating = 40)
 {
-    ChartCells cells = filled(QStringLiteral("G"), ChartColour::Red);
+    ChartCellSet cells = filled(QStringLiteral("G"), ChartColour::Red);
     for (int number = 30; number <= 39; ++number)
         set(cells, number, QStringLiteral("1"), ChartColour::Green);
     set(cells, 20, QStringLiteral("HR"), ChartColour::Green);
@@ -48,7 +48,7 @@ ModelBatter batter(int strikeoutRating = 40)
     return b;
 }
 
-LeagueCharts league(const ChartCells& pitcherCells, const ModelBatter& b = batter())
+LeagueCharts league(const ChartCellSet& pitcherCells, const ModelBatter& b = batter())
 {
     LeagueCharts charts;
     charts.batters.push_back(b);
@@ -77,7 +77,7 @@ TEST(PlateAppearanceModel, BatterChartSharesFollowTheCellsAndTheirWeights)
     EXPECT_NEAR(share(shares, PaResult::Strikeout), 30 / 216.0, Tolerance);
     EXPECT_NEAR(share(shares, PaResult::Out), 68 / 216.0, Tolerance);
 
-    ChartCells cells = filled(QStringLiteral("F"), ChartColour::Red);
+    ChartCellSet cells = filled(QStringLiteral("F"), ChartColour::Red);
     const struct {
         const char* text;
         qint64 colour;
@@ -124,7 +124,7 @@ TEST(PlateAppearanceModel, YearCellsConvertWhatTheyReachOnTheBatterChart)
 
 TEST(PlateAppearanceModel, PitcherCellsSettleOrPassOnAsTheRulesSay)
 {
-    ChartCells cells = filled(QString(), ChartColour::Green);
+    ChartCellSet cells = filled(QString(), ChartColour::Green);
     set(cells, 30, QString(), ChartColour::Blue); // strikeout, the sub-chart decides
     set(cells, 31, QStringLiteral("G"), ChartColour::Red); // out, or a swing when tired
     set(cells, 32, QStringLiteral("1+"), ChartColour::Green); // single
@@ -159,7 +159,7 @@ TEST(PlateAppearanceModel, PitcherCellsSettleOrPassOnAsTheRulesSay)
 
 TEST(PlateAppearanceModel, AStrikeoutCellReachesOnlyTheGreenSwings)
 {
-    ChartCells cells = filled(QString(), ChartColour::Green);
+    ChartCellSet cells = filled(QString(), ChartColour::Green);
     set(cells, 20, QString(), ChartColour::Blue);
     set(cells, 21, QStringLiteral("1+"), ChartColour::Green);
     set(cells, 22, QStringLiteral("HR"), ChartColour::Green);
@@ -174,7 +174,7 @@ TEST(PlateAppearanceModel, AStrikeoutCellReachesOnlyTheGreenSwings)
 
 TEST(PlateAppearanceModel, AutomaticOutsTakeTheDefenceNumbers)
 {
-    ChartCells cells = filled(QString(), ChartColour::Green);
+    ChartCellSet cells = filled(QString(), ChartColour::Green);
     set(cells, 12, QStringLiteral("D"), ChartColour::Green);
     set(cells, 13, QStringLiteral("D"), ChartColour::Green);
     LeagueCharts charts = league(cells);

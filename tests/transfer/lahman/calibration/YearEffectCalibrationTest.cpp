@@ -12,7 +12,7 @@ namespace {
 // 30..39, doubles on 26..29, home runs on 20 and 21, strikeouts on 22 and 23 and outs elsewhere.
 PlateAppearanceModel plainLeague()
 {
-    ChartCells cells;
+    ChartCellSet cells;
     cells.text.fill(QStringLiteral("G"));
     cells.colour.fill(ChartColour::Red);
     const auto put = [&](int from, int to, const char* text, qint64 colour) {
