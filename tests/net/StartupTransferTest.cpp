@@ -231,3 +231,26 @@ TEST_F(StartupTransfer, ARefusedRecordIsNotHalfAppliedAndTheHostStopsAtItsTimeOu
     EXPECT_EQ(g.game.Home.Batters[3].playerID, 0);
     EXPECT_TRUE(g.net.InternetControl.isEmpty());
 }
+
+TEST_F(StartupTransfer, WithoutYearEffectsOrVisitorLineupsNeitherTravels)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    h.rules.UseYearEffects = 0;
+    h.game.Visitor.Lineups.clear();
+    g.gameData.EraName = QStringLiteral("the guest's own");
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    EXPECT_TRUE(g.game.Visitor.Lineups.empty());
+    EXPECT_EQ(g.game.Home.Lineups.size(), h.game.Home.Lineups.size());
+    EXPECT_EQ(g.gameData.EraName, QStringLiteral("the guest's own"));
+    // The host still shows both groups' texts; the guest never shows what it did not receive.
+    EXPECT_TRUE(host.progress.contains(QStringLiteral("Sending Year Effect data to guest - please wait ..  ")));
+    EXPECT_TRUE(host.progress.contains(QStringLiteral("Sending Visitor Team lineup data to guest - please wait ..  ")));
+    EXPECT_FALSE(guest.progress.contains(QStringLiteral("Receiving Year Effect data from host - please wait ..  ")));
+    EXPECT_FALSE(
+        guest.progress.contains(QStringLiteral("Receiving Visitor team lineup data from host - please wait ..  ")));
+}
