@@ -152,6 +152,8 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     Program& g = guest.program();
     const QString seasonBefore = dumpDatabase(*g.season.SeasonDb);
     const StartupRecord ownRules = encodeLeagueRules(g.rules, false);
+    g.game.Visitor.Runs = 7; // left from an earlier game of the guest's
+    g.game.Home.Team.ComputerManaged = -1;
 
     connect();
     settle();
@@ -164,6 +166,8 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     expectSameSide(g.game.Home, h.game.Home, false);
     EXPECT_EQ(g.game.Home.Team.AnthemType,
         h.game.Home.Team.AnthemType.isEmpty() ? QStringLiteral(" ") : h.game.Home.Team.AnthemType);
+    EXPECT_EQ(g.game.Visitor.Runs, 0);
+    EXPECT_EQ(g.game.Home.Team.ComputerManaged, 0);
     EXPECT_EQ(g.pregame.GameDate, h.pregame.GameDate);
     EXPECT_EQ(g.pregame.GameParkID, h.pregame.GameParkID);
     EXPECT_EQ(g.pregame.UseDH, h.pregame.UseDH);

@@ -55,8 +55,10 @@ template <typename Players> void checkNewPlayer(const Players& players, std::siz
             refuse(code, 4, QStringLiteral("player twice on one side"));
 }
 
+// The side of the host's game afresh: nothing of an earlier game of the guest's stays in it.
 void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const QString& dataPath)
 {
+    side = GameSide{};
     GameTeamRecord& team = side.Team;
     team.fullName = t.fullName;
     team.shortName = t.shortName;
@@ -74,7 +76,6 @@ void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const
     team.L = t.L;
     side.TeamIdx = t.teamIdx;
     side.TeamName = t.fullName;
-    side.LineupIdx = 0;
     side.Batters.assign(std::size_t(t.batters), BatterRecord{});
     side.Pitchers.assign(std::size_t(t.pitchers), PitcherRecord{});
     side.Lineups.assign(std::size_t(t.lineups), LineupRecord{});
