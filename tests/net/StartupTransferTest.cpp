@@ -9,6 +9,7 @@
 #include "game/seams/GameRandom.h"
 #include "game/setup/GameSetup.h"
 #include "net/session/ErrorBoxes.h"
+#include "net/session/InternetLog.h"
 #include "net/session/NetSession.h"
 #include "net/startup/StartupReceiver.h"
 #include "net/startup/StartupSender.h"
@@ -18,6 +19,8 @@
 #include "net/startup/records/SavedLineupRecord.h"
 #include "platform/net/MemoryPipe.h"
 #include "program/Program.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,11 @@ struct TransferCopy {
         session.hooks.sessionEnded = [this](SessionEnd how) { ended.push_back(how); };
     }
     Program& program() { return fixture.program(); }
+    QString logText()
+    {
+        QFile file(InternetLog::pathIn(program().app.DataPath));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
 
     FixtureGame fixture;
     NetSession session;
@@ -257,4 +265,26 @@ TEST_F(StartupTransfer, WithoutYearEffectsOrVisitorLineupsNeitherTravels)
     EXPECT_FALSE(guest.progress.contains(QStringLiteral("Receiving Year Effect data from host - please wait ..  ")));
     EXPECT_FALSE(
         guest.progress.contains(QStringLiteral("Receiving Visitor team lineup data from host - please wait ..  ")));
+}
+
+TEST_F(StartupTransfer, APlayerTwiceOnOneSideOrDoneBeforeEverythingIsRefused)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    h.game.Visitor.Pitchers[3].playerID = h.game.Visitor.Pitchers[1].playerID;
+
+    connect();
+    pumpNow();
+    EXPECT_EQ(g.game.Visitor.Pitchers[2].playerID, h.game.Visitor.Pitchers[2].playerID);
+    EXPECT_EQ(g.game.Visitor.Pitchers[3].playerID, 0);
+    EXPECT_TRUE(sender.running());
+
+    // A peer that says "Done," now is out of step: the guest stays where it is.
+    host.session.send(BareMessage{MessageCode::Done});
+    timers.advance(1.2); // the pause before "Done,"
+    pumpNow();
+    EXPECT_TRUE(guest.logText().contains(QStringLiteral("Done,Data Arrival Error")));
+    EXPECT_EQ(guestFinished, 0);
+    EXPECT_FALSE(receiver.finished());
+    EXPECT_TRUE(g.net.InternetControl.isEmpty());
 }
