@@ -1,0 +1,25 @@
+// The host's start-up records in the order they travel, each with the progress text shown
+// before its group, built from the game the host has set up.
+#pragma once
+
+#include "net/protocol/Messages.h"
+#include "net/startup/records/StartupHeaderRecord.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct Program;
+
+struct StartupStep {
+    QString progress; // shown before the group's first record; empty inside a group
+    std::optional<StartupRecord> record; // none: a group that sends nothing shows its text only
+};
+
+// The header of the game in `program`. `seriesText` is the tournament series' standing for a
+// scheduled game of a season in tournament mode, else "NADA".
+StartupHeader hostStartupHeader(const Program& program, const QString& seriesText);
+
+// Every record from the header to the home team's saved lineups, with the progress texts.
+std::vector<StartupStep> hostStartupSteps(const Program& program, const StartupHeader& header);

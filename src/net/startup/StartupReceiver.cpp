@@ -1,0 +1,251 @@
+#include "net/startup/StartupReceiver.h"
+
+#include "net/session/NetSession.h"
+#include "net/startup/records/BallparkRecord.h"
+#include "net/startup/records/BatterRosterRecord.h"
+#include "net/startup/records/LeagueRulesRecord.h"
+#include "net/startup/records/PitcherRosterRecord.h"
+#include "net/startup/records/SavedLineupRecord.h"
+#include "net/startup/records/YearEffectRecord.h"
+#include "platform/sys/Paths.h"
+#include "program/Program.h"
+
+#include <algorithm>
+
+namespace {
+const QString kDefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
+
+// The logo of that bare name in the guest's "Team Images", else the program's own.
+QString logoPath(const QString& dataPath, const QString& imageFile)
+{
+    if (!imageFile.isEmpty())
+        if (auto found = findFileIgnoringCase(joinPath(dataPath, QStringLiteral("Team Images")), imageFile))
+            return *found;
+    return joinPath(programFolder(), kDefaultLogo);
+}
+
+template <typename T> T accepted(ProtocolResult<T> result)
+{
+    if (!result.ok())
+        throw ProtocolFailure(result.error());
+    return std::move(result.value());
+}
+
+[[noreturn]] void refuse(MessageCode code, int field, const QString& reason)
+{
+    throw ProtocolFailure({QString::fromLatin1(codeText(code)), field, reason});
+}
+
+bool isVisitors(MessageCode code)
+{
+    return code == MessageCode::SVB || code == MessageCode::SVP || code == MessageCode::SVL;
+}
+
+QString receivingText(MessageCode code, const char* what)
+{
+    return QStringLiteral("Receiving %1 team %2 data from host - please wait ..  ")
+        .arg(isVisitors(code) ? QStringLiteral("Visitor") : QStringLiteral("Home"), QLatin1String(what));
+}
+
+// Every player of a list is another: the lineups and the game find players by their ID.
+template <typename Players> void checkNewPlayer(const Players& players, std::size_t slot, qint32 id, MessageCode code)
+{
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (i != slot && players[i].playerID == id)
+            refuse(code, 4, QStringLiteral("player twice on one side"));
+}
+
+// The side of the host's game afresh: nothing of an earlier game of the guest's stays in it.
+void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const QString& dataPath)
+{
+    side = GameSide{};
+    GameTeamRecord& team = side.Team;
+    team.fullName = t.fullName;
+    team.shortName = t.shortName;
+    team.teamID = t.teamID;
+    if (visitor) {
+        team.RdBackClr = t.backColour;
+        team.RdForeClr = t.foreColour;
+    } else {
+        team.HmBackClr = t.backColour;
+        team.HmForeClr = t.foreColour;
+    }
+    team.ImageFile = t.imageFile;
+    team.LogoPath = logoPath(dataPath, t.imageFile);
+    team.W = t.W;
+    team.L = t.L;
+    side.TeamIdx = t.teamIdx;
+    side.TeamName = t.fullName;
+    side.Batters.assign(std::size_t(t.batters), BatterRecord{});
+    side.Pitchers.assign(std::size_t(t.pitchers), PitcherRecord{});
+    side.Lineups.assign(std::size_t(t.lineups), LineupRecord{});
+    side.ActualStats.assign(std::size_t(t.actualBatting), ActualBattingUsage{});
+    side.ActualPitchingStats.assign(std::size_t(t.actualPitching), ActualPitchingUsage{});
+}
+} // namespace
+
+StartupReceiver::StartupReceiver(Program& program, NetSession& session)
+    : program_(program)
+{
+    for (MessageCode code :
+        {MessageCode::S1, MessageCode::SLR, MessageCode::SBP, MessageCode::SYE, MessageCode::SVB, MessageCode::SHB,
+            MessageCode::SVP, MessageCode::SHP, MessageCode::SVL, MessageCode::SHL, MessageCode::Done})
+        session.setHandler(code, [this](const Message& message, const QByteArray&) { handle(message); });
+}
+
+void StartupReceiver::handle(const Message& message)
+{
+    if (codeOf(message) == MessageCode::Done) {
+        receiveDone();
+        return;
+    }
+    const StartupRecord& record = std::get<StartupRecord>(message);
+    switch (record.code) {
+    case MessageCode::S1:
+        receiveHeader(record);
+        break;
+    case MessageCode::SLR:
+        receiveLeagueRules(record);
+        break;
+    case MessageCode::SBP:
+        receiveBallpark(record);
+        break;
+    case MessageCode::SYE:
+        receiveYearEffect(record);
+        break;
+    case MessageCode::SVB:
+    case MessageCode::SHB:
+        receiveBatter(record);
+        break;
+    case MessageCode::SVP:
+    case MessageCode::SHP:
+        receivePitcher(record);
+        break;
+    default:
+        receiveLineup(record);
+        break;
+    }
+}
+
+void StartupReceiver::take(MessageCode code, int index)
+{
+    if (auto refused = tally_.take(code, index))
+        refuse(code, index > 0 ? 1 : 0, *refused);
+}
+
+void StartupReceiver::showProgress(const QString& text)
+{
+    if (text == shown_)
+        return;
+    shown_ = text;
+    if (hooks.progress)
+        hooks.progress(text);
+}
+
+void StartupReceiver::receiveHeader(const StartupRecord& record)
+{
+    showProgress(QStringLiteral("Receiving startup data from host - please wait ..  "));
+    const StartupHeader h = accepted(decodeStartupHeader(record));
+    take(MessageCode::S1);
+    tally_.setHeader(h);
+    header_ = h;
+    pictures_.emplace(program_.app.DataPath);
+    const QString& dataPath = program_.app.DataPath;
+    applyTeam(program_.game.Visitor, h.visitor, true, dataPath);
+    applyTeam(program_.game.Home, h.home, false, dataPath);
+    program_.game.Home.Team.AnthemType = h.anthemType;
+    program_.game.Home.Team.HomeDH = h.homeDH;
+    PreGame& pregame = program_.pregame;
+    pregame.GameParkID = h.parkID;
+    pregame.GameDate = h.date;
+    pregame.GameDayNbr = h.dayNbr;
+    pregame.CurrentGameID = h.gameID;
+    pregame.LeagueCount = h.leagueCount;
+    pregame.SelectedEraID = h.eraID;
+    pregame.ExhibitionGame = h.exhibition ? -1 : 0;
+    if (h.resume)
+        pregame.ResumingSavedGame = -1;
+    program_.net.GuestTeamSide = QString(h.guestSide);
+}
+
+void StartupReceiver::receiveLeagueRules(const StartupRecord& record)
+{
+    showProgress(QStringLiteral("Receiving League Rules data from host - please wait ..  "));
+    const LeagueRulesMessage m = accepted(decodeLeagueRules(record, program_.rules));
+    take(MessageCode::SLR);
+    tally_.setUseYearEffects(m.rules.UseYearEffects != 0);
+    program_.rules = m.rules;
+    opponentAutoClick_ = m.opponentAutoClick;
+    program_.pregame.UseDH = gameUsesDH(m.rules, program_.game.Home.Team.HomeDH != 0);
+}
+
+void StartupReceiver::receiveBallpark(const StartupRecord& record)
+{
+    showProgress(QStringLiteral("Receiving Ballpark data from host - please wait ..  "));
+    BallparkData& park = program_.gameData;
+    const BallparkData received = accepted(decodeBallpark(record, park, program_.app.DataPath));
+    take(MessageCode::SBP);
+    park = received;
+}
+
+void StartupReceiver::receiveYearEffect(const StartupRecord& record)
+{
+    showProgress(QStringLiteral("Receiving Year Effect data from host - please wait ..  "));
+    YearEffectData& era = program_.gameData;
+    const YearEffectData received = accepted(decodeYearEffect(record, era));
+    take(MessageCode::SYE);
+    era = received;
+}
+
+void StartupReceiver::receiveBatter(const StartupRecord& record)
+{
+    showProgress(receivingText(record.code, "batting"));
+    GameSide& side = isVisitors(record.code) ? program_.game.Visitor : program_.game.Home;
+    if (!header_)
+        take(record.code); // refused: no header yet
+    const BatterMessage m
+        = accepted(decodeBatter(record, tally_.countOf(record.code), program_.rules.UseErrorRatings, *pictures_));
+    const std::size_t slot = std::size_t(m.index - 1);
+    checkNewPlayer(side.Batters, slot, m.batter.playerID, record.code);
+    take(record.code, m.index);
+    side.Batters[slot] = m.batter;
+}
+
+void StartupReceiver::receivePitcher(const StartupRecord& record)
+{
+    showProgress(receivingText(record.code, "pitching"));
+    GameSide& side = isVisitors(record.code) ? program_.game.Visitor : program_.game.Home;
+    if (!header_)
+        take(record.code);
+    const PitcherMessage m
+        = accepted(decodePitcher(record, tally_.countOf(record.code), program_.rules.UseErrorRatings, *pictures_));
+    const std::size_t slot = std::size_t(m.index - 1);
+    checkNewPlayer(side.Pitchers, slot, m.pitcher.playerID, record.code);
+    take(record.code, m.index);
+    side.Pitchers[slot] = m.pitcher;
+}
+
+void StartupReceiver::receiveLineup(const StartupRecord& record)
+{
+    showProgress(receivingText(record.code, "lineup"));
+    GameSide& side = isVisitors(record.code) ? program_.game.Visitor : program_.game.Home;
+    if (!header_)
+        take(record.code);
+    const SavedLineupMessage m = accepted(decodeSavedLineup(record, tally_.countOf(record.code)));
+    take(record.code, m.index);
+    side.Lineups[std::size_t(m.index - 1)] = m.lineup;
+}
+
+void StartupReceiver::receiveDone()
+{
+    take(MessageCode::Done);
+    finished_ = true;
+    GameState& game = program_.game;
+    // On the guest people manage both sides; the settings keep their own roles.
+    game.Roles = ManagerRoles::all(0);
+    program_.pregame.PlayToActive = 0;
+    game.InGameLineupChange = program_.pregame.ResumingSavedGame != 0 ? -1 : 0;
+    program_.net.InternetControl = QStringLiteral("G");
+    if (hooks.finished)
+        hooks.finished();
+}

@@ -1,0 +1,290 @@
+// The whole start-up transfer between a host and a guest, each with its own season, over the
+// in-memory pipes on a manual clock: the guest ends up holding the host's game, its own season
+// untouched; a record the guest refuses stops the host at its time-out.
+#include "ManualTimers.h"
+
+#include "support/DatabaseDump.h"
+#include "support/FixtureGame.h"
+
+#include "game/seams/GameRandom.h"
+#include "game/setup/GameSetup.h"
+#include "net/session/ErrorBoxes.h"
+#include "net/session/InternetLog.h"
+#include "net/session/NetSession.h"
+#include "net/startup/StartupReceiver.h"
+#include "net/startup/StartupSender.h"
+#include "net/startup/records/BatterRosterRecord.h"
+#include "net/startup/records/LeagueRulesRecord.h"
+#include "net/startup/records/PitcherRosterRecord.h"
+#include "net/startup/records/SavedLineupRecord.h"
+#include "platform/net/MemoryPipe.h"
+#include "program/Program.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TransferCopy {
+    explicit TransferCopy(ManualTimers& timers)
+        : session(fixture.program(), timers)
+    {
+        session.hooks.sessionEnded = [this](SessionEnd how) { ended.push_back(how); };
+    }
+    Program& program() { return fixture.program(); }
+    QString logText()
+    {
+        QFile file(InternetLog::pathIn(program().app.DataPath));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    FixtureGame fixture;
+    NetSession session;
+    std::vector<SessionEnd> ended;
+    QStringList progress;
+};
+
+class StartupTransfer : public ::testing::Test {
+protected:
+    StartupTransfer()
+        : sender(host.program(), host.session)
+        , receiver(guest.program(), guest.session)
+    {
+        Program& h = host.program();
+        h.rules.UseErrorRatings = -1;
+        SeededGameRandom random(5);
+        EXPECT_TRUE(SetupUnattendedLineups(h, random, [] {}).ready);
+        h.rules.UseYearEffects = -1;
+        h.gameData.EraName = QStringLiteral("1985");
+        h.gameData.EraRoll[1] = QStringLiteral("HR");
+        h.gameData.ParkStadium = QStringLiteral("Home Field");
+        h.net.GuestTeamSide = QStringLiteral("H");
+        guest.program().rules.RelieverMaxIPOuts = 11;
+
+        sender.hooks.progress = [this](const QString& text) { host.progress << text; };
+        sender.hooks.finished = [this] { ++hostFinished; };
+        receiver.hooks.progress = [this](const QString& text) { guest.progress << text; };
+        receiver.hooks.finished = [this] { ++guestFinished; };
+        host.session.hooks.guestHello = [this] { sender.start(); };
+    }
+
+    void connect()
+    {
+        host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(19, 0)));
+        guest.session.startJoining(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(19, 0)));
+        host.session.attach(NetChannel::Main, mainPipe.takeEnd(0));
+        guest.session.attach(NetChannel::Main, mainPipe.takeEnd(1));
+        host.session.attach(NetChannel::Side, sidePipe.takeEnd(0));
+        guest.session.attach(NetChannel::Side, sidePipe.takeEnd(1));
+        guest.session.sendHello();
+    }
+
+    // Pumps the pipes and runs what is due, without moving the clock.
+    void pumpNow()
+    {
+        for (int i = 0; i < 1000000; ++i)
+            if (!mainPipe.pump() && !sidePipe.pump() && !timers.runOne())
+                return;
+        ADD_FAILURE() << "the copies never came to rest";
+    }
+
+    // Moves the clock from timer to timer until nothing is left.
+    void settle()
+    {
+        for (int i = 0; i < 100000; ++i) {
+            pumpNow();
+            const auto next = timers.nextDue();
+            if (!next)
+                return;
+            timers.now = std::max(timers.now, *next);
+        }
+        ADD_FAILURE() << "the copies never came to rest";
+    }
+
+    ManualTimers timers;
+    MemoryPipe mainPipe;
+    MemoryPipe sidePipe;
+    TransferCopy host{timers};
+    TransferCopy guest{timers};
+    StartupSender sender;
+    StartupReceiver receiver;
+    int hostFinished = 0;
+    int guestFinished = 0;
+};
+
+// The guest's side holds what the host's does: every field that travels, and the defence texts
+// the roster loader built (no side of the fixture has actual statistics, so "xyz" travels).
+void expectSameSide(const GameSide& got, const GameSide& sent, bool visitor)
+{
+    EXPECT_EQ(got.TeamIdx, sent.TeamIdx);
+    EXPECT_EQ(got.Team.fullName, sent.Team.fullName);
+    EXPECT_EQ(got.Team.shortName, sent.Team.shortName);
+    EXPECT_EQ(got.Team.teamID, sent.Team.teamID);
+    EXPECT_EQ(visitor ? got.Team.RdBackClr : got.Team.HmBackClr, visitor ? sent.Team.RdBackClr : sent.Team.HmBackClr);
+    EXPECT_EQ(visitor ? got.Team.RdForeClr : got.Team.HmForeClr, visitor ? sent.Team.RdForeClr : sent.Team.HmForeClr);
+    EXPECT_EQ(got.Team.W, sent.Team.W);
+    EXPECT_EQ(got.Team.L, sent.Team.L);
+    EXPECT_EQ(got.Team.LogoPath, sent.Team.LogoPath);
+    EXPECT_EQ(got.LineupIdx, 0);
+    ASSERT_EQ(got.Batters.size(), sent.Batters.size());
+    for (std::size_t i = 0; i < sent.Batters.size(); ++i) {
+        const BatterRecord& g = got.Batters[i];
+        const BatterRecord& s = sent.Batters[i];
+        EXPECT_EQ(encodeBatter(MessageCode::SVB, 1, g, true), encodeBatter(MessageCode::SVB, 1, s, false));
+        EXPECT_EQ(g.DefText, s.DefText);
+        EXPECT_EQ(g.PositionCount, s.PositionCount);
+        EXPECT_EQ(g.ImagePath, s.ImagePath);
+    }
+    ASSERT_EQ(got.Pitchers.size(), sent.Pitchers.size());
+    for (std::size_t i = 0; i < sent.Pitchers.size(); ++i) {
+        const PitcherRecord& g = got.Pitchers[i];
+        const PitcherRecord& s = sent.Pitchers[i];
+        EXPECT_EQ(
+            encodePitcher(MessageCode::SVP, 1, g, true, false), encodePitcher(MessageCode::SVP, 1, s, false, false));
+        EXPECT_EQ(g.DefText, s.DefText);
+    }
+    ASSERT_EQ(got.Lineups.size(), sent.Lineups.size());
+    for (std::size_t i = 0; i < sent.Lineups.size(); ++i) {
+        EXPECT_EQ(encodeSavedLineup(MessageCode::SVL, 1, got.Lineups[i]),
+            encodeSavedLineup(MessageCode::SVL, 1, sent.Lineups[i]));
+        EXPECT_EQ(got.Lineups[i].DH, sent.Lineups[i].DH);
+    }
+}
+
+} // namespace
+
+TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    const QString seasonBefore = dumpDatabase(*g.season.SeasonDb);
+    const StartupRecord ownRules = encodeLeagueRules(g.rules, false);
+    g.game.Visitor.Runs = 7; // left from an earlier game of the guest's
+    g.game.Home.Team.ComputerManaged = -1;
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    ASSERT_EQ(hostFinished, 1);
+    EXPECT_FALSE(sender.running());
+    EXPECT_TRUE(receiver.finished());
+    expectSameSide(g.game.Visitor, h.game.Visitor, true);
+    expectSameSide(g.game.Home, h.game.Home, false);
+    EXPECT_EQ(g.game.Home.Team.AnthemType,
+        h.game.Home.Team.AnthemType.isEmpty() ? QStringLiteral(" ") : h.game.Home.Team.AnthemType);
+    EXPECT_EQ(g.game.Visitor.Runs, 0);
+    EXPECT_EQ(g.game.Home.Team.ComputerManaged, 0);
+    EXPECT_EQ(g.pregame.GameDate, h.pregame.GameDate);
+    EXPECT_EQ(g.pregame.GameParkID, h.pregame.GameParkID);
+    EXPECT_EQ(g.pregame.UseDH, h.pregame.UseDH);
+    EXPECT_EQ(g.net.GuestTeamSide, QStringLiteral("H"));
+    EXPECT_EQ(encodeLeagueRules(g.rules, false), encodeLeagueRules(h.rules, false));
+    EXPECT_EQ(g.gameData.ParkStadium, QStringLiteral("Home Field"));
+    EXPECT_EQ(g.gameData.EraName, QStringLiteral("1985"));
+    EXPECT_EQ(g.gameData.EraRoll[1], QStringLiteral("HR"));
+    EXPECT_EQ(receiver.header()->seriesText, QStringLiteral("NADA"));
+    EXPECT_EQ(g.game.Roles, ManagerRoles::all(0));
+    EXPECT_EQ(g.net.InternetControl, QStringLiteral("G"));
+    EXPECT_EQ(h.net.InternetControl, QStringLiteral("G"));
+
+    const QStringList hostTexts = {
+        QStringLiteral("Sending startup data to guest - please wait ..  "),
+        QStringLiteral("Sending League Rules to guest - please wait ..  "),
+        QStringLiteral("Sending Ballpark data to guest - please wait ..  "),
+        QStringLiteral("Sending Year Effect data to guest - please wait ..  "),
+        QStringLiteral("Sending Visitor Team batting data to guest - please wait ..  "),
+        QStringLiteral("Sending Visitor Team pitching data to guest - please wait ..  "),
+        QStringLiteral("Sending Visitor Team lineup data to guest - please wait ..  "),
+        QStringLiteral("Sending Home Team batting data to guest - please wait ..  "),
+        QStringLiteral("Sending Home Team pitching data to guest - please wait ..  "),
+        QStringLiteral("Sending Home Team lineup data to guest - please wait ..  "),
+    };
+    EXPECT_EQ(host.progress, hostTexts);
+    ASSERT_EQ(guest.progress.size(), 10);
+    EXPECT_EQ(guest.progress[4], QStringLiteral("Receiving Visitor team batting data from host - please wait ..  "));
+    EXPECT_EQ(guest.progress[9], QStringLiteral("Receiving Home team lineup data from host - please wait ..  "));
+
+    guest.session.endInternetSession(SessionEnd::GameOver);
+    EXPECT_EQ(encodeLeagueRules(g.rules, false), ownRules);
+    EXPECT_EQ(g.rules.RelieverMaxIPOuts, 11);
+    EXPECT_EQ(dumpDatabase(*g.season.SeasonDb), seasonBefore);
+}
+
+TEST_F(StartupTransfer, ARefusedRecordIsNotHalfAppliedAndTheHostStopsAtItsTimeOut)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    h.game.Home.Batters[2].ImageFile = QStringLiteral("../Team Images/logo.jpg");
+
+    connect();
+    pumpNow();
+    // Everything up to the third home batter has been taken; nothing after it has been sent.
+    EXPECT_EQ(g.game.Home.Batters[1].playerID, h.game.Home.Batters[1].playerID);
+    EXPECT_EQ(g.game.Home.Batters[2].playerID, 0);
+    EXPECT_TRUE(g.game.Home.Batters[2].playerName.isEmpty());
+    EXPECT_EQ(g.game.Home.Pitchers[0].playerID, 0);
+    EXPECT_TRUE(sender.running());
+
+    timers.advance(4.9);
+    pumpNow();
+    EXPECT_TRUE(host.ended.empty());
+    timers.advance(0.2);
+    pumpNow();
+    ASSERT_EQ(host.ended, std::vector<SessionEnd>{SessionEnd::StartupTimeout});
+    EXPECT_EQ(host.fixture.folder().fakes.messages->last().text, QString::fromLatin1(kStartupTimeoutText));
+    EXPECT_TRUE(h.net.StartupAborted);
+    EXPECT_FALSE(sender.running());
+
+    settle();
+    EXPECT_EQ(hostFinished, 0);
+    EXPECT_EQ(guestFinished, 0);
+    EXPECT_EQ(g.game.Home.Batters[3].playerID, 0);
+    EXPECT_TRUE(g.net.InternetControl.isEmpty());
+}
+
+TEST_F(StartupTransfer, WithoutYearEffectsOrVisitorLineupsNeitherTravels)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    h.rules.UseYearEffects = 0;
+    h.game.Visitor.Lineups.clear();
+    g.gameData.EraName = QStringLiteral("the guest's own");
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    EXPECT_TRUE(g.game.Visitor.Lineups.empty());
+    EXPECT_EQ(g.game.Home.Lineups.size(), h.game.Home.Lineups.size());
+    EXPECT_EQ(g.gameData.EraName, QStringLiteral("the guest's own"));
+    // The host still shows both groups' texts; the guest never shows what it did not receive.
+    EXPECT_TRUE(host.progress.contains(QStringLiteral("Sending Year Effect data to guest - please wait ..  ")));
+    EXPECT_TRUE(host.progress.contains(QStringLiteral("Sending Visitor Team lineup data to guest - please wait ..  ")));
+    EXPECT_FALSE(guest.progress.contains(QStringLiteral("Receiving Year Effect data from host - please wait ..  ")));
+    EXPECT_FALSE(
+        guest.progress.contains(QStringLiteral("Receiving Visitor team lineup data from host - please wait ..  ")));
+}
+
+TEST_F(StartupTransfer, APlayerTwiceOnOneSideOrDoneBeforeEverythingIsRefused)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    h.game.Visitor.Pitchers[3].playerID = h.game.Visitor.Pitchers[1].playerID;
+
+    connect();
+    pumpNow();
+    EXPECT_EQ(g.game.Visitor.Pitchers[2].playerID, h.game.Visitor.Pitchers[2].playerID);
+    EXPECT_EQ(g.game.Visitor.Pitchers[3].playerID, 0);
+    EXPECT_TRUE(sender.running());
+
+    // A peer that says "Done," now is out of step: the guest stays where it is.
+    host.session.send(BareMessage{MessageCode::Done});
+    timers.advance(1.2); // the pause before "Done,"
+    pumpNow();
+    EXPECT_TRUE(guest.logText().contains(QStringLiteral("Done,Data Arrival Error")));
+    EXPECT_EQ(guestFinished, 0);
+    EXPECT_FALSE(receiver.finished());
+    EXPECT_TRUE(g.net.InternetControl.isEmpty());
+}
