@@ -1,16 +1,10 @@
 // Whole seeded games played by the computer managers with the narrative switched on: every event
 // told is a key of the table, and every closed play reads as whole sentences, line by line.
-#include "game/data/ChartLoaders.h"
 #include "game/data/GameRosters.h"
-#include "game/engine/GameEngine.h"
 #include "game/narrative/NarrativeTable.h"
-#include "game/play/PlayResolution.h"
 #include "game/record/BoxScoreProof.h"
 #include "game/setup/GameSetup.h"
-#include "game/setup/SetupFixture.h"
-#include "support/ChartRecipes.h"
-#include "support/GameFakes.h"
-#include "support/SeededGame.h"
+#include "game/setup/SeededGameFixture.h"
 
 #include <set>
 
@@ -63,38 +57,16 @@ private:
     const GameState& game_;
 };
 
-class SeededNarrative : public SetupFixture {
+class SeededNarrative : public SeededGameFixture {
 protected:
-    void SetUp() override
-    {
-        SetupFixture::SetUp();
-        giveLeagueAverageCharts(db(), visitors.teamId);
-        giveLeagueAverageCharts(db(), home.teamId);
-        LoadErrorRatingChart(*program->CommonDb, program->gameData);
-        LoadFieldingChart(*program->CommonDb, program->gameData);
-        LoadMgrDecChart(*program->CommonDb, program->gameData);
-    }
-
     NarrativeProofView& play(std::uint64_t seed)
     {
-        EXPECT_TRUE(readySeededGame(*program, seed, RunnerChoices::Given));
-        GameSeams seams = FakeGameSeams::make(fakes);
-        seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));
-        auto view = std::make_unique<NarrativeProofView>(game());
-        NarrativeProofView& checked = *view;
-        seams.view = std::move(view);
-        engine = std::make_unique<GameEngine>(*program, std::move(seams));
-        registerPlayResolution(*engine);
-        game().Modes.QuickPlayActive = -1;
-        game().pbp.NarrateUnattended = true;
-        game().pbp.PlayByPlayText.clear();
-        engine->start();
+        NarrativeProofView& checked
+            = SeededGameFixture::play(seed, SeededPlay{.choices = RunnerChoices::Given, .stream = 7, .narrate = true},
+                std::make_unique<NarrativeProofView>(game()));
         checked.checkText();
         return checked;
     }
-
-    FakeGameSeams fakes;
-    std::unique_ptr<GameEngine> engine;
 };
 
 } // namespace

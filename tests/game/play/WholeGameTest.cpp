@@ -1,12 +1,10 @@
 // Whole games between two ready teams with league-average charts, played by the computer through
 // the real sheets on the stand-in base running and box score; and quick play within a game.
-#include "game/data/ChartLoaders.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
 #include "game/play/QuickPlay.h"
 #include "game/setup/GameSetup.h"
-#include "game/setup/SetupFixture.h"
-#include "support/ChartRecipes.h"
+#include "game/setup/SeededGameFixture.h"
 #include "support/GameFakes.h"
 
 #include <numeric>
@@ -23,18 +21,8 @@ public:
     }
 };
 
-class WholeGame : public SetupFixture {
+class WholeGame : public SeededGameFixture {
 protected:
-    void SetUp() override
-    {
-        SetupFixture::SetUp();
-        giveLeagueAverageCharts(db(), visitors.teamId);
-        giveLeagueAverageCharts(db(), home.teamId);
-        LoadErrorRatingChart(*program->CommonDb, program->gameData);
-        LoadFieldingChart(*program->CommonDb, program->gameData);
-        LoadMgrDecChart(*program->CommonDb, program->gameData);
-    }
-
     // Sets the game up and makes its engine, throwing from `seed`.
     void prepare(std::uint64_t seed)
     {
@@ -91,8 +79,6 @@ protected:
         EXPECT_LE(game().Outs, 3);
     }
 
-    FakeGameSeams fakes;
-    std::unique_ptr<GameEngine> engine;
     SheetLog* sheets = nullptr;
 };
 

@@ -1,15 +1,9 @@
 // Seeded whole games between two ready teams, played by the computer: the box score proves after
 // every closed play and at the end, and each game has one winning and one losing pitcher.
-#include "game/data/ChartLoaders.h"
 #include "game/data/GameRosters.h"
-#include "game/engine/GameEngine.h"
-#include "game/play/PlayResolution.h"
 #include "game/record/BoxScoreProof.h"
 #include "game/setup/GameSetup.h"
-#include "game/setup/SetupFixture.h"
-#include "support/ChartRecipes.h"
-#include "support/GameFakes.h"
-#include "support/SeededGame.h"
+#include "game/setup/SeededGameFixture.h"
 
 namespace {
 
@@ -33,36 +27,12 @@ private:
     const GameState& game_;
 };
 
-class SeededBoxScores : public SetupFixture {
+class SeededBoxScores : public SeededGameFixture {
 protected:
-    void SetUp() override
+    ProvingView& play(std::uint64_t seed)
     {
-        SetupFixture::SetUp();
-        giveLeagueAverageCharts(db(), visitors.teamId);
-        giveLeagueAverageCharts(db(), home.teamId);
-        LoadErrorRatingChart(*program->CommonDb, program->gameData);
-        LoadFieldingChart(*program->CommonDb, program->gameData);
-        LoadMgrDecChart(*program->CommonDb, program->gameData);
+        return SeededGameFixture::play(seed, SeededPlay{}, std::make_unique<ProvingView>(game()));
     }
-
-    // Plays the game of `seed` in quick play; returns the view that checked it.
-    const ProvingView& play(std::uint64_t seed)
-    {
-        EXPECT_TRUE(readySeededGame(*program, seed));
-        GameSeams seams = FakeGameSeams::make(fakes);
-        seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 1));
-        auto view = std::make_unique<ProvingView>(game());
-        const ProvingView& checked = *view;
-        seams.view = std::move(view);
-        engine = std::make_unique<GameEngine>(*program, std::move(seams));
-        registerPlayResolution(*engine);
-        game().Modes.QuickPlayActive = -1;
-        engine->start();
-        return checked;
-    }
-
-    FakeGameSeams fakes;
-    std::unique_ptr<GameEngine> engine;
 };
 
 } // namespace

@@ -1,17 +1,11 @@
 // Seeded whole games played by the computer managers with charts full of choices for the base
 // runners: after every closed play the box score proves and the runs and runners agree, and
 // every game ends with one winner.
-#include "game/data/ChartLoaders.h"
 #include "game/data/GameRosters.h"
-#include "game/engine/GameEngine.h"
-#include "game/play/PlayResolution.h"
 #include "game/record/BoxScoreProof.h"
 #include "game/record/RunsAndRunnersProof.h"
 #include "game/setup/GameSetup.h"
-#include "game/setup/SetupFixture.h"
-#include "support/ChartRecipes.h"
-#include "support/GameFakes.h"
-#include "support/SeededGame.h"
+#include "game/setup/SeededGameFixture.h"
 
 namespace {
 
@@ -41,35 +35,13 @@ private:
     const GameState& game_;
 };
 
-class SeededRunning : public SetupFixture {
+class SeededRunning : public SeededGameFixture {
 protected:
-    void SetUp() override
+    RunningProofView& play(std::uint64_t seed)
     {
-        SetupFixture::SetUp();
-        giveLeagueAverageCharts(db(), visitors.teamId);
-        giveLeagueAverageCharts(db(), home.teamId);
-        LoadErrorRatingChart(*program->CommonDb, program->gameData);
-        LoadFieldingChart(*program->CommonDb, program->gameData);
-        LoadMgrDecChart(*program->CommonDb, program->gameData);
+        return SeededGameFixture::play(
+            seed, SeededPlay{.choices = RunnerChoices::Given, .stream = 7}, std::make_unique<RunningProofView>(game()));
     }
-
-    const RunningProofView& play(std::uint64_t seed)
-    {
-        EXPECT_TRUE(readySeededGame(*program, seed, RunnerChoices::Given));
-        GameSeams seams = FakeGameSeams::make(fakes);
-        seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));
-        auto view = std::make_unique<RunningProofView>(game());
-        const RunningProofView& checked = *view;
-        seams.view = std::move(view);
-        engine = std::make_unique<GameEngine>(*program, std::move(seams));
-        registerPlayResolution(*engine);
-        game().Modes.QuickPlayActive = -1;
-        engine->start();
-        return checked;
-    }
-
-    FakeGameSeams fakes;
-    std::unique_ptr<GameEngine> engine;
 };
 
 } // namespace
