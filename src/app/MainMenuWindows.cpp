@@ -4,6 +4,7 @@
 
 #include "app/ReportWindowLinks.h"
 #include "app/frmMain.h"
+#include "charts/editor/windows/frmChartEditor.h"
 #include "data/RestInjuryReduction.h"
 #include "data/ScheduleResultsReset.h"
 #include "data/StatsReset.h"
@@ -169,4 +170,13 @@ void registerMainMenuWindows(frmMain& main)
         QStringLiteral("frmSettingsGame"), [](Program& program) { return new frmSettingsGame(program); });
     main.setWindowFactory(
         QStringLiteral("frmSettingsSound"), [](Program& program) { return new frmSettingsSound(program); });
+    main.setWindowFactory(QStringLiteral("frmChartEditor"), [](Program& program) {
+        ChartEditorLinks links;
+        links.teamScreen = [](Program& opened, std::function<void()> returnToEditor) {
+            TeamScreenLinks team = teamScreenLinks();
+            team.returnToOpener = std::move(returnToEditor);
+            return new frmTeam(opened, std::move(team));
+        };
+        return new frmChartEditor(program, std::move(links));
+    });
 }

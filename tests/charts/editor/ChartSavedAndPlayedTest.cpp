@@ -1,10 +1,17 @@
 // An edited chart saved from the editor is the chart a game set up afterwards puts in force.
 #include "charts/editor/ChartSaves.h"
 
+#include "charts/editor/windows/frmChartEditor.h"
 #include "charts/vocabulary/ChartColours.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/ChartStripView.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
 #include "support/GameFakes.h"
+
+#include <QComboBox>
 
 #include <algorithm>
 
@@ -44,6 +51,44 @@ TEST_F(ChartSavedAndPlayedTest, AGameSetUpAfterTheSaveReadsTheNewCells)
     EXPECT_EQ(record->vsRCell[24], "G");
     EXPECT_DOUBLE_EQ(record->vsRHRChance, 18.0 / 216);
     EXPECT_EQ(record->BBRating, 15);
+}
+
+TEST_F(ChartSavedAndPlayedTest, ACellDroppedAndSavedInTheEditorIsTheCellTheGamePlays)
+{
+    program->season.ActiveSeasonName = "Replay";
+    const qint32 batterID = visitors.batters.begin()->second;
+    {
+        frmChartEditor editor(*program);
+        const int season = editor.cmbSeason->findText("Replay");
+        editor.cmbSeason->setCurrentIndex(season);
+        emit editor.cmbSeason->activated(season);
+        const GridModel& teams = editor.grdTeams->grid();
+        for (int row = 1; row < teams.rows(); ++row)
+            if (teams.text(row, 0) == visitors.teamId)
+                emit editor.grdTeams->cellClicked(row, 4);
+        const GridModel& players = editor.grdPlayers->grid();
+        for (int row = 1; row < players.rows(); ++row)
+            if (players.text(row, 0) == QString::number(batterID) && players.text(row, 1) == "Batter")
+                emit editor.grdPlayers->cellClicked(row, 2);
+        editor.grdResults->pick(10); // "HR"
+        editor.grdPlayerChart2->dropAt(25); // chart number 35 against right-handed pitching
+        ASSERT_TRUE(editor.chartChanged());
+        editor.chkSave->click();
+        ASSERT_FALSE(editor.chartChanged())
+            << (folder.fakes.messages->shown.empty() ? std::string()
+                                                     : folder.fakes.messages->last().text.toStdString());
+    }
+
+    SeededGameRandom random{5};
+    const UnattendedSetup setup = SetupUnattendedLineups(*program, random, [] {});
+    ASSERT_TRUE(setup.ready) << (setup.refusal ? setup.refusal->text.toStdString() : "");
+    const auto& batters = game().Visitor.Batters;
+    const auto record = std::find_if(
+        batters.begin(), batters.end(), [id = batterID](const BatterRecord& b) { return b.playerID == id; });
+    ASSERT_NE(record, batters.end());
+    EXPECT_EQ(record->vsRCell[25], "HR");
+    EXPECT_EQ(record->vsRColor[25], qint32(ChartColour::Green));
+    EXPECT_GE(record->vsRHRChance, 18.0 / 216);
 }
 
 } // namespace

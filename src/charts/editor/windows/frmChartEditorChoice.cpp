@@ -1,0 +1,268 @@
+// The chart editor's choices: the season, the team and the player, each asking first about an
+// unsaved chart; and the deletion of the chosen player.
+#include "charts/editor/windows/frmChartEditor.h"
+
+#include "charts/editor/DeletePlayerRows.h"
+#include "data/SeasonActivation.h"
+#include "league/seasons/PlayedGames.h"
+#include "league/seasons/SeasonContext.h"
+#include "league/seasons/SeasonPaths.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/ChartStripView.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/WaitCursor.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
+constexpr int HiddenRowHeight = 1;
+
+} // namespace
+
+bool frmChartEditor::confirmLeavingChart()
+{
+    if (!ChartChanged)
+        return true;
+    QApplication::beep();
+    program_.messages().setDialogColors(DialogScheme::ChartQuestion);
+    const MsgAnswer answer
+        = program_.messages().msgBox(QStringLiteral("Player Chart has changed. Do you want to save your changes?\n"
+                                                    "Click Yes to save changes. Click Cancel to remain on this "
+                                                    "screen.\nClick No to leave this screen and discard changes."),
+            MsgButtons::YesNoCancel, MsgIcon::Question, EditorTitle);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::No)
+        return true;
+    // A save that is refused keeps the chart shown, so that nothing is lost.
+    try {
+        const ActionResult saved = saveShownChart();
+        showResult(saved);
+        return saved.ok();
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,SaveChart,"), error);
+        return false;
+    }
+}
+
+void frmChartEditor::cmbSeason_Click(int index)
+{
+    if (index < 0 || !confirmLeavingChart())
+        return;
+    const WaitCursor hourglass;
+    ChartChanged = false;
+    openChosenSeason(cmbSeason->itemText(index));
+}
+
+void frmChartEditor::openChosenSeason(const QString& name)
+{
+    ClearPlayerPanel();
+    hidePlayerList();
+    session_.reset();
+    shown_.reset();
+    season_.reset();
+    teams_.clear();
+    grdTeams->grid().setRows(0);
+    CurrentTeamID = QStringLiteral("999");
+    // The active season is worked on through the program's own connection, which the main menu
+    // closed as the editor opened: open it again so that no file has two writers.
+    if (sameSeasonName(name, program_.season.ActiveSeasonName) && !program_.season.SeasonDb)
+        CheckActiveSeason(program_);
+    auto opening = openSeasonContext(program_, name);
+    if (!opening.context) {
+        for (QWidget* hidden : std::initializer_list<QWidget*>{lblChooseTeam, grdTeams, chkCreateTeam, chkCreateSeason})
+            hidden->hide();
+        chkCreateSeason->show();
+        warn(opening.error);
+        return;
+    }
+    season_ = std::move(opening.context);
+    try {
+        ChosenSeasonPlayedGames = CountPlayedGames(season_->db(), season_->tourneyMode());
+        BuildListOfTeams();
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,cmbSeason_Click,"), error);
+    }
+}
+
+void frmChartEditor::BuildListOfTeams()
+{
+    if (!season_)
+        return;
+    grdTeams->setRedraw(false);
+    grdTeams->hide();
+    GridModel& grid = grdTeams->grid();
+    grid.clear();
+    teams_ = editorTeamRows(season_->db());
+    grid.setRows(int(teams_.size()) + 1);
+    for (size_t at = 0; at < teams_.size(); ++at) {
+        const EditorTeamRow& team = teams_[at];
+        const int row = int(at) + 1;
+        grid.setText(row, 0, team.teamID);
+        grid.setText(row, 1, QString::number(team.lgIdx));
+        grid.setText(row, 2, QString::number(team.TeamIdx));
+        grid.setText(row, 3, team.YearID);
+        grid.setText(row, 4, team.text);
+        grid.setCellAlignment(row, 4, GridAlign::LeftTop);
+    }
+    grid.setRowHeight(0, HiddenRowHeight);
+    grdTeams->applySizes();
+    lblChooseTeam->show();
+    grdTeams->setRedraw(true);
+    grdTeams->show();
+    chkCreateSeason->show();
+    chkCreateTeam->show();
+}
+
+void frmChartEditor::grdTeams_Click(int row)
+{
+    if (!season_ || !confirmLeavingChart())
+        return;
+    ChartChanged = false;
+    CurrentTeamID.clear();
+    if (row >= 1 && size_t(row) <= teams_.size()) {
+        const EditorTeamRow& team = teams_[size_t(row - 1)];
+        CurrentTeamID = team.teamID;
+        CurrentTeamIdx = team.TeamIdx;
+        ChosenTeamName = team.text;
+    }
+    lblChoosePlayer->setText(QStringLiteral("Choose Player ") + teamTextTail(ChosenTeamName));
+    ClearPlayerPanel();
+    session_.reset();
+    shown_.reset();
+    try {
+        BuildListOfPlayers();
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,grdTeams_Click,"), error);
+    }
+    chkTeam->setEnabled(true);
+    chkTeam->show();
+    lblChoosePlayer->show();
+}
+
+void frmChartEditor::BuildListOfPlayers()
+{
+    if (!season_)
+        return;
+    grdPlayers->setRedraw(false);
+    grdPlayers->hide();
+    GridModel& grid = grdPlayers->grid();
+    grid.clear();
+    roster_ = {};
+    if (!CurrentTeamID.isEmpty())
+        roster_
+            = loadEditorRoster(season_->db(), CurrentTeamID, editorLoadRules(season_->rules(), program_.app.DataPath));
+    const std::vector<EditorPlayerRow> rows = editorPlayerRows(roster_);
+    grid.setRows(int(roster_.batters.size() + roster_.pitchers.size()) + 2);
+    for (size_t at = 0; at < rows.size(); ++at) {
+        const int row = int(at) + 1;
+        grid.setText(row, 0, QString::number(rows[at].player.playerID));
+        grid.setText(
+            row, 1, rows[at].player.kind == PlayerKind::Batter ? QStringLiteral("Batter") : QStringLiteral("Pitcher"));
+        grid.setText(row, 2, rows[at].name);
+        grid.setCellBackColor(row, 2, std::uint32_t(rows[at].colour));
+    }
+    const bool hasPlayers = !roster_.empty();
+    lblChoosePlayer->setVisible(hasPlayers || lblChoosePlayer->isVisible());
+    chkDeletePlayer->setVisible(hasPlayers);
+    chkTeam->setVisible(hasPlayers);
+    chkDeletePlayer->setEnabled(ChosenSeasonPlayedGames < 1);
+    grid.setRowHeight(0, HiddenRowHeight);
+    grdPlayers->applySizes();
+    grdPlayers->setRedraw(true);
+    grdPlayers->show();
+}
+
+void frmChartEditor::grdPlayers_Click(int row)
+{
+    if (!season_ || !confirmLeavingChart())
+        return;
+    current_.playerID = 0;
+    const QString id = grdPlayers->grid().text(row, 0);
+    if (row < 1 || id.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    current_
+        = {grdPlayers->grid().text(row, 1).startsWith(u'B') ? PlayerKind::Batter : PlayerKind::Pitcher, id.toInt()};
+    if (current_.kind == PlayerKind::Batter) {
+        const auto found = std::find_if(roster_.batters.begin(), roster_.batters.end(),
+            [this](const BatterRecord& batter) { return batter.playerID == current_.playerID; });
+        if (found == roster_.batters.end())
+            return;
+        DisplayBatterChart(*found);
+    } else {
+        const auto found = std::find_if(roster_.pitchers.begin(), roster_.pitchers.end(),
+            [this](const PitcherRecord& pitcher) { return pitcher.playerID == current_.playerID; });
+        if (found == roster_.pitchers.end())
+            return;
+        DisplayPitcherChart(*found);
+    }
+    ChartChanged = false;
+    chkSave->setEnabled(false);
+    chkUndo->show();
+    chkUndo->setEnabled(false);
+}
+
+void frmChartEditor::chkDeletePlayer_Click()
+{
+    if (!season_)
+        return;
+    if (current_.playerID == 0) {
+        warn(QStringLiteral("Please select a player to delete"));
+        return;
+    }
+    QApplication::beep();
+    program_.messages().setDialogColors(DialogScheme::ChartQuestion);
+    if (program_.messages().msgBox(deletePlayerQuestion(CurrentPlayerName), MsgButtons::YesNo, MsgIcon::Question,
+            QStringLiteral("Organize Teams and Leagues"))
+        != MsgAnswer::Yes)
+        return;
+    try {
+        const ActionResult deleted = DeletePlayerRows(season_->db(), CurrentTeamID, current_);
+        if (!deleted.ok()) {
+            showResult(deleted);
+            return;
+        }
+        program_.messages().setDialogColors(DialogScheme::Success);
+        program_.messages().msgBox(
+            playerDeletedMessage(CurrentPlayerName), MsgButtons::OKOnly, MsgIcon::None, EditorTitle);
+        ClearPlayerPanel();
+        session_.reset();
+        shown_.reset();
+        BuildListOfPlayers();
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,chkDeletePlayer_Click,"), error);
+    }
+}
+
+void frmChartEditor::hidePlayerList()
+{
+    for (QWidget* hidden :
+        std::initializer_list<QWidget*>{lblChoosePlayer, grdPlayers, chkDeletePlayer, chkUndo, chkTeam})
+        hidden->hide();
+}
+
+void frmChartEditor::ClearPlayerPanel()
+{
+    for (QLabel* line : lblVar)
+        line->hide();
+    for (size_t slot = 0; slot < 8; ++slot)
+        for (QWidget* hidden :
+            std::initializer_list<QWidget*>{lblDRPos[slot], cmbPosition[slot], cmbDR[slot], cmbER[slot]})
+            hidden->hide();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{lblResults, grdResults, lblRollChances, lblRunRating,
+             cmbRunRating, lblBuntRating, cmbBuntRating, lblSORating, cmbSORating, lblBBRating, cmbBBRating,
+             lblPitcherTired, cmbPitcherTired, lblSecondWind, cmbSecondWind, lblChartEffects, lblChart1, lblChart2,
+             grdPlayerChart1, grdPlayerChart2, framCatcher, framPitcherType, chkUndo})
+        hidden->hide();
+}
