@@ -4,7 +4,9 @@
 #include "charts/editor/windows/frmChartEditor.h"
 
 #include "charts/vocabulary/ChartColours.h"
+#include "league/organiser/windows/frmAddTeam.h"
 #include "league/seasons/SeasonContext.h"
+#include "league/seasons/windows/frmCreateSeason.h"
 #include "platform/forms/ChartPaletteView.h"
 #include "platform/forms/ChartStripView.h"
 #include "platform/forms/CommandButton.h"
@@ -13,9 +15,12 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -352,15 +357,115 @@ TEST_F(ChartEditorWindow, APlayedGameKeepsPlayersFromBeingDeleted)
     EXPECT_FALSE(window->chkDeletePlayer->isEnabled());
 }
 
-TEST_F(ChartEditorWindow, CancelGivesTheMenuBackAndTeamManagementNeedsTheActiveSeason)
+TEST_F(ChartEditorWindow, CancelGivesTheMenuBack)
 {
     chooseSeason("1985");
     chooseTeam("Baltimore Orioles (BAL)");
-    window->chkTeam->click(); // no team screen given: nothing opens
-    EXPECT_TRUE(window->isEnabled());
     window->cmdCancel->click();
     EXPECT_EQ(menu.returns, 1);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ChartEditorWindow, TeamManagementOpensOnTheChosenTeamOfTheActiveSeasonOnly)
+{
+    std::function<void()> returnToEditor;
+    QPointer<QWidget> teamScreen;
+    delete window.data();
+    window = new frmChartEditor(*program, {.teamScreen = [&](Program&, std::function<void()> giveBack) {
+        returnToEditor = std::move(giveBack);
+        teamScreen = new QWidget;
+        return teamScreen.data();
+    }});
+    window->show();
+    chooseSeason("1985");
+    chooseTeam("Baltimore Orioles (BAL)");
+    window->chkTeam->click();
+    EXPECT_FALSE(teamScreen);
+    EXPECT_EQ(messages().back().text,
+        "Team Management works on the active season. To manage the teams of \"1985\", make it the active "
+        "season in Work with Seasons.");
+
+    program->season.SeasonDb = seasonDb();
+    program->season.ActiveSeasonName = "1985";
+    chooseSeason("1985");
+    ASSERT_TRUE(window->season()->isActiveSeason());
+    chooseTeam("Baltimore Orioles (BAL)");
+    choosePlayer("Cal Ripken");
+    window->chkTeam->click();
+    ASSERT_TRUE(teamScreen);
+    EXPECT_EQ(program->roster.CurrentTeamID, "BAL");
+    EXPECT_EQ(program->roster.CurrentPlayerID, ripken);
+    EXPECT_EQ(program->flags.TeamFromChartEditor, -1);
+    EXPECT_EQ(program->flags.OpenedFromMainMenu, 0);
+    EXPECT_FALSE(window->isEnabled());
+
+    // Meanwhile the team screen sets a player aside: back in the editor he is no longer listed.
+    program->season.SeasonDb->execute("UPDATE ZOLTBatters SET NoLongerWithTeam = -1 WHERE playerID = ?", {murray});
+    delete teamScreen.data();
+    returnToEditor();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(rowOf(window->grdPlayers, 2, "Eddie Murray"), -1);
+    EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)");
+}
+
+TEST_F(ChartEditorWindow, CreateTeamAddsToTheChosenSeasonAndTheListFollows)
+{
+    chooseSeason("1985");
+    window->chkCreateTeam->click();
+    EXPECT_FALSE(window->isEnabled());
+    frmAddTeam* adding = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmAddTeam*>(widget); found && found->isVisible())
+            adding = found;
+    ASSERT_TRUE(adding);
+    adding->txtTeamFullName->setText("New York Yankees");
+    adding->txtTeamShortName->setText("Yankees");
+    adding->txtTeamID->setText("NYA");
+    adding->chkAddTeam->click();
+    EXPECT_NE(rowOf(window->grdTeams, 0, "NYA"), -1);
+    adding->cmdCancel->click();
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ChartEditorWindow, ANewSeasonIsListedAndChosen)
+{
+    chooseSeason("1985");
+    window->chkCreateSeason->click();
+    frmCreateSeason* creating = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmCreateSeason*>(widget); found && found->isVisible())
+            creating = found;
+    ASSERT_TRUE(creating);
+    creating->txtLeagueName->setText("1986");
+    creating->chkCreateSeason->click();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(window->cmbSeason->count(), 3);
+    EXPECT_EQ(window->cmbSeason->currentText(), "1986");
+    ASSERT_TRUE(window->season());
+    EXPECT_EQ(window->season()->name(), "1986");
+    EXPECT_TRUE(window->grdTeams->isVisible());
+}
+
+TEST_F(ChartEditorWindow, APressOnThePaletteLetGoOverAChartCellDropsItsCode)
+{
+    openRipken();
+    const QRect homeRun(window->grdResults->columnViewportPosition(HomeRun), 0,
+        window->grdResults->columnWidth(HomeRun), window->grdResults->rowHeight(0));
+    QTest::mousePress(window->grdResults->viewport(), Qt::LeftButton, {}, homeRun.center());
+    QWidget* chart = window->grdPlayerChart1->viewport();
+    const QPoint cell(
+        window->grdPlayerChart1->columnViewportPosition(25) + 5, window->grdPlayerChart1->rowHeight(0) + 5);
+    QMouseEvent release(QEvent::MouseButtonRelease,
+        window->grdResults->viewport()->mapFromGlobal(chart->mapToGlobal(cell)), chart->mapToGlobal(cell),
+        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->grdResults->viewport(), &release);
+    EXPECT_EQ(window->grdPlayerChart1->cell(25).code, "HR");
+    EXPECT_EQ(window->lblVar[3]->text(), "vs Left HR: NA/18");
+
+    // Let go over the palette itself, nothing is dropped.
+    QTest::mousePress(window->grdResults->viewport(), Qt::LeftButton, {}, homeRun.center());
+    QTest::mouseRelease(window->grdResults->viewport(), Qt::LeftButton, {}, homeRun.center());
+    EXPECT_EQ(window->grdPlayerChart1->cell(24).code, "G");
 }
 
 } // namespace

@@ -381,7 +381,7 @@ void frmChartEditor::chkTeam_Click()
     QPointer<frmChartEditor> editor(this);
     QWidget* window = links_.teamScreen(program_, [editor] {
         if (editor)
-            editor->returnFromOpened();
+            editor->returnFromTeamScreen();
     });
     if (!window) {
         setEnabled(true);
@@ -395,6 +395,17 @@ void frmChartEditor::returnFromOpened()
     setEnabled(true);
     show();
     activateWindow();
+}
+
+void frmChartEditor::returnFromTeamScreen()
+{
+    returnFromOpened();
+    // Players may have left the team or been set inactive meanwhile.
+    try {
+        BuildListOfPlayers();
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,BuildListOfPlayers,"), error);
+    }
 }
 
 // Leaving

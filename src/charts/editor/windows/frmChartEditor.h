@@ -157,6 +157,7 @@ private:
     void chkCreateTeam_Click();
     void chkTeam_Click();
     void returnFromOpened();
+    void returnFromTeamScreen();
     void cmdCancel_Click();
     void warn(const QString& message, const QString& focus = {});
     void showResult(const ActionResult& result);
