@@ -1,6 +1,8 @@
 // The palette of result codes.
 #include "platform/forms/ChartPaletteView.h"
 
+#include "platform/forms/Fonts.h"
+
 #include <QMouseEvent>
 
 namespace {
@@ -19,6 +21,7 @@ ChartPaletteView::ChartPaletteView(const QString& name, QWidget* parent)
     grid().setRowHeight(0, CellHeight);
     for (int column = 0; column < PaletteColumns; ++column)
         grid().setColAlignment(column, GridAlign::CenterCenter);
+    setFont(windowsFont(QStringLiteral("Arial"), 7));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCellWidth(cellWidth_);
@@ -40,7 +43,9 @@ void ChartPaletteView::showCells(const std::vector<StripCell>& cells)
         if (size_t(column) >= cells.size())
             continue;
         grid().setText(0, column, cells[size_t(column)].code);
-        grid().setCellBackColor(0, column, cells[size_t(column)].colour);
+        // A cell without a colour of its own is left as the grid draws it.
+        if (cells[size_t(column)].colour != 0)
+            grid().setCellBackColor(0, column, cells[size_t(column)].colour);
     }
 }
 

@@ -1,6 +1,7 @@
 // One 30-cell chart on screen.
 #include "platform/forms/ChartStripView.h"
 
+#include "platform/forms/Fonts.h"
 #include "platform/ui/ColorNumbers.h"
 
 #include <QHeaderView>
@@ -28,6 +29,7 @@ ChartStripView::ChartStripView(const QString& name, int firstNumber, QWidget* pa
     }
     model.setRowHeight(0, HeadingHeight);
     model.setRowHeight(1, CellHeight);
+    setFont(windowsFont(QStringLiteral("Arial"), 7));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCellWidth(cellWidth_);

@@ -18,6 +18,7 @@
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/controls/UrlLabel.h"
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QComboBox>
@@ -35,6 +36,7 @@ constexpr std::uint32_t White = rgbNumber(255, 255, 255);
 constexpr int NarrowScreenWidth = 1152;
 constexpr int ChartCellTwips = 390;
 const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
+const QString RetrosheetAddress = QStringLiteral("https://www.retrosheet.org/");
 
 template <class Widget> Widget* named(Widget* widget, const QString& name)
 {
@@ -83,6 +85,7 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
     , lblChoosePlayer(label(QStringLiteral("lblChoosePlayer"), QStringLiteral("Choose Player"), this))
     , grdPlayers(listGrid("grdPlayers", 3, this))
     , chkDeletePlayer(new CommandButton(QStringLiteral("chkDeletePlayer"), QStringLiteral("Delete Player"), this))
+    , UrlLabel1(new UrlLabel(program, QStringLiteral("UrlLabel1"), this))
     , lblChartEffects(label(QStringLiteral("lblChartEffects"), QStringLiteral("ZOLT Chart Setup: "), this))
     , lblRollChances(label(QStringLiteral("lblRollChances"), QStringLiteral("Dice Roll Chances"), this))
     , lblResults(
@@ -178,6 +181,11 @@ void frmChartEditor::layOut()
     lblChoosePlayer->setGeometry(twipsRect(120, 5000, 2700, 270));
     grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 3300));
     chkDeletePlayer->setGeometry(twipsRect(120, 8640, 1800, 420));
+    UrlLabel1->setGeometry(twipsRect(120, 9720, 2700, 300));
+    UrlLabel1->setBackColor(WindowBack);
+    UrlLabel1->setNormTextColor(White);
+    UrlLabel1->setCaption(QStringLiteral("   Link to Retrosheet"));
+    UrlLabel1->setUrl(RetrosheetAddress);
 
     constexpr int Left = 3000;
     lblChartEffects->setGeometry(twipsRect(Left, 480, 9000, 300));

@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class SeasonContext;
+class UrlLabel;
 struct ActionResult;
 struct Program;
 
@@ -66,6 +67,7 @@ public:
     QLabel* const lblChoosePlayer;
     GridView* const grdPlayers; // columns playerID, "Batter" or "Pitcher", the name shown
     CommandButton* const chkDeletePlayer;
+    UrlLabel* const UrlLabel1;
 
     QLabel* const lblChartEffects;
     QLabel* const lblRollChances;

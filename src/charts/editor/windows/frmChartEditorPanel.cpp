@@ -240,6 +240,7 @@ void frmChartEditor::chkUndo_Click()
         CountChart1Results();
     else
         CountChart2Results();
+    setWindowTitle(QStringLiteral("Tarquel Baseball - Team Chart Designer/Editor"));
 }
 
 // The panel's boxes
