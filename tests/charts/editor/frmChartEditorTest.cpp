@@ -427,6 +427,17 @@ TEST_F(ChartEditorWindow, CreateTeamAddsToTheChosenSeasonAndTheListFollows)
     EXPECT_TRUE(window->isEnabled());
 }
 
+TEST_F(ChartEditorWindow, ASeasonWithoutItsFileIsToldAndOpensNothing)
+{
+    program->CommonDb->execute("INSERT INTO SeasonsDB (LeagueName) VALUES ('Ghost')");
+    window->BuildSeasonComboBox();
+    chooseSeason("Ghost");
+    EXPECT_EQ(messages().back().text, "Season database file not found.");
+    EXPECT_FALSE(window->season());
+    EXPECT_FALSE(window->grdTeams->isVisible());
+    EXPECT_TRUE(window->chkCreateSeason->isVisible());
+}
+
 TEST_F(ChartEditorWindow, ANewSeasonIsListedAndChosen)
 {
     chooseSeason("1985");

@@ -4,6 +4,7 @@
 #include "data/SeasonActivation.h"
 #include "league/organiser/windows/frmAddTeam.h"
 #include "league/seasons/SeasonContext.h"
+#include "league/seasons/SeasonPaths.h"
 #include "league/seasons/windows/frmCreateSeason.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -331,8 +332,11 @@ void frmChartEditor::chkCreateSeason_Click()
     setEnabled(false);
     auto* window = new frmCreateSeason(program_, this,
         {.nameChosen =
-                [this](const QString&) {
-                    // The new season may replace the file of the one shown: let it go first.
+                [this](const QString& name) {
+                    // A season made under the name of the one shown replaces its file: let it go
+                    // first. Any other keeps the editor as it is until the new one is chosen.
+                    if (!season_ || !sameSeasonName(name, season_->name()))
+                        return;
                     ClearPlayerPanel();
                     hidePlayerList();
                     session_.reset();

@@ -79,7 +79,7 @@ void frmChartEditor::openChosenSeason(const QString& name)
         CheckActiveSeason(program_);
     auto opening = openSeasonContext(program_, name);
     if (!opening.context) {
-        for (QWidget* hidden : std::initializer_list<QWidget*>{lblChooseTeam, grdTeams, chkCreateTeam, chkCreateSeason})
+        for (QWidget* hidden : std::initializer_list<QWidget*>{lblChooseTeam, grdTeams, chkCreateTeam})
             hidden->hide();
         chkCreateSeason->show();
         warn(opening.error);
@@ -239,6 +239,9 @@ void frmChartEditor::chkDeletePlayer_Click()
         ClearPlayerPanel();
         session_.reset();
         shown_.reset();
+        // His chart is gone with him: nothing is left to save.
+        ChartChanged = false;
+        chkSave->setEnabled(false);
         BuildListOfPlayers();
     } catch (const DbError& error) {
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,chkDeletePlayer_Click,"), error);
