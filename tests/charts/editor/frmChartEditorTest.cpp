@@ -240,6 +240,12 @@ TEST_F(ChartEditorWindow, APositionLeftEmptyMovesTheLaterOnesUpAndASlotWithoutIt
     EXPECT_EQ(window->cmbDR[0]->currentText(), "2");
     EXPECT_EQ(window->cmbPosition[1]->currentText(), "Pos");
     EXPECT_TRUE(window->chartChanged());
+    // The Delete key in a position box empties its slot the same way.
+    QTest::keyClick(window->cmbPosition[0], Qt::Key_Delete);
+    EXPECT_EQ(window->cmbPosition[0]->currentText(), "Pos");
+    EXPECT_EQ(window->cmbDR[0]->currentText(), "DR");
+    QTest::keyClick(window->cmbPosition[0], Qt::Key_Delete);
+    EXPECT_EQ(window->cmbPosition[0]->currentText(), "Pos");
 
     window->cmbPosition[1]->setCurrentIndex(window->cmbPosition[1]->findText("LF"));
     emit window->cmbPosition[1]->activated(window->cmbPosition[1]->currentIndex());
