@@ -152,4 +152,13 @@ TEST_F(ExportSeasonExcelWindow, CancelAndTheExistingFileQuestion)
     EXPECT_TRUE(!window || !window->isVisible());
 }
 
+TEST_F(ExportSeasonExcelWindow, CancelOpensTheActiveSeasonTheMenuClosedAgain)
+{
+    program->season.SeasonDb.reset(); // as the main menu does when it opens the window
+    window->cmdCancel->click();
+    ASSERT_TRUE(program->season.SeasonDb);
+    EXPECT_EQ(program->season.SeasonDb->path(), program->season.SeasonDbPath);
+    EXPECT_EQ(mainMenu.returns, 1);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The chart export window.
 #include "transfer/excel/windows/frmExportSeasonExcel.h"
 
+#include "data/SeasonActivation.h"
 #include "data/roster/TeamList.h"
 #include "league/seasons/SeasonContext.h"
 #include "platform/db/DbError.h"
@@ -186,6 +187,9 @@ void frmExportSeasonExcel::warn(const QString& message)
 void frmExportSeasonExcel::leave()
 {
     season_.reset();
+    // The main menu closes the active season as it opens this window.
+    if (!program_.season.SeasonDb)
+        CheckActiveSeason(program_);
     if (returnToOpener_)
         returnToOpener_();
     else if (program_.mainMenu)
