@@ -1,0 +1,423 @@
+// The web site builder.
+#include "reports/export/WebSite.h"
+
+#include "reports/bracket/BracketWriters.h"
+#include "reports/games/GameResultsWriters.h"
+#include "reports/games/InjuryWriters.h"
+#include "reports/kit/FileWrite.h"
+#include "reports/kit/Names.h"
+#include "reports/leaders/LeaderBoards.h"
+#include "reports/leaders/LeaderWriters.h"
+#include "reports/leaguestats/LeagueStatsWriters.h"
+#include "reports/standings/StandingsWriters.h"
+#include "reports/standings/TeamVsTeamWriters.h"
+#include "reports/teamstats/TeamStatsWriters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+
+#include <algorithm>
+
+#include <exception>
+
+namespace {
+
+struct Stopped { };
+
+struct Page {
+    QString name;
+    QByteArray bytes;
+};
+
+struct ReportPage {
+    ExportReport report;
+    const char* fileName;
+    const char* linkText;
+};
+
+constexpr ReportPage ReportPages[] = {
+    {ExportReport::TeamVsTeam, "TeamVersusTeam.htm", "Team Versus Team"},
+    {ExportReport::BattingLeaders, "BattingLeaders.htm", "Batting Leaders"},
+    {ExportReport::PitchingLeaders, "PitchingLeaders.htm", "Pitching Leaders"},
+    {ExportReport::LeagueStats, "LeagueStats.htm", "League Stats"},
+    {ExportReport::GameResults, "GameResults.htm", "Game Results"},
+    {ExportReport::InjuryReport, "InjuryReport.htm", "Injury Report"},
+};
+
+// A name of the manifest that stands for a file right in the folder.
+bool plainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QStringList manifestNames(const QString& folder)
+{
+    QFile manifest(QDir(folder).filePath(QString::fromLatin1(WebSiteManifestName)));
+    if (!manifest.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n')))
+        if (const QString name = line.trimmed(); plainFileName(name))
+            names << name;
+    return names;
+}
+
+// Why the folder cannot take the site, or nothing.
+QString folderRefusal(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return {};
+    if (!info.isDir())
+        return QStringLiteral("%1 is a file, not a folder").arg(info.fileName());
+    const QDir dir(folder);
+    const bool hasFiles = !dir.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+    if (hasFiles && !QFileInfo::exists(dir.filePath(QString::fromLatin1(WebSiteManifestName))))
+        return QStringLiteral("Folder %1 was not built by this program").arg(info.fileName());
+    return {};
+}
+
+// The result files the site copies: all of them for the season, the post season's or the
+// tournament's for those.
+QString resultFilePrefix(const ExportSeason& season)
+{
+    if (season.source != Source::Tournament)
+        return {};
+    if (season.tourneyType == QLatin1String("P"))
+        return QStringLiteral("Post");
+    if (season.tourneyType == QLatin1String("T") || season.tourneyType == QLatin1String("D"))
+        return QStringLiteral("Tourney");
+    return {};
+}
+
+class Builder {
+public:
+    Builder(const ExportSeason& season, const ExportChoices& choices, const QString& folder, ExportProgress& progress)
+        : season_(season)
+        , choices_(choices)
+        , folder_(folder)
+        , progress_(progress)
+        , html_(exportHtmlColours(season))
+        , teams_(reportTeams(season.teams, season.source))
+    {
+        pageNames_.take(fileNamePart(summaryPageName(season.seasonName)).chopped(4));
+        for (const ReportPage& page : ReportPages)
+            pageNames_.take(QString::fromLatin1(page.fileName).chopped(4));
+        for (const TeamListEntry& team : teams_)
+            if (!teamPages_.contains(team.fullName))
+                teamPages_.insert(team.fullName, pageNames_.take(team.fullName) + QStringLiteral(".htm"));
+    }
+
+    ExportRun run()
+    {
+        ExportRun run;
+        try {
+            if (const QString refusal = folderRefusal(folder_); !refusal.isEmpty()) {
+                run.error = refusal;
+                return run;
+            }
+            progress_.begin(QStringLiteral("Tarquel Baseball - Build Website"), units());
+            makePages();
+            if (const WebFolderPrep prep = prepareWebFolder(folder_); !prep.ready) {
+                run.error = prep.refusal;
+                return run;
+            }
+            write(run);
+        } catch (const Stopped&) {
+            run.stopped = true;
+        } catch (const std::exception& error) {
+            run.failedReport = unitName(unit_);
+            run.error = QString::fromUtf8(error.what());
+        }
+        return run;
+    }
+
+private:
+    std::vector<ExportReport> reportPages() const
+    {
+        std::vector<ExportReport> pages;
+        for (const ReportPage& page : ReportPages)
+            if (choices_.ticked(page.report)
+                && !(page.report == ExportReport::TeamVsTeam && season_.source == Source::Tournament))
+                pages.push_back(page.report);
+        return pages;
+    }
+
+    int units() const { return 1 + int(teams_.size()) + int(reportPages().size()); }
+
+    template <typename Work> void unit(const QString& text, Work work)
+    {
+        if (progress_.stopRequested())
+            throw Stopped{};
+        unit_ = text.isEmpty() ? QStringLiteral("Summary page") : text;
+        if (!text.isEmpty())
+            progress_.step(text);
+        work();
+        progress_.advance();
+    }
+
+    QString teamPage(const QString& fullName) const { return teamPages_.value(fullName); }
+
+    void makePages()
+    {
+        ResultLines summary;
+        summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Web Reports")));
+        summary.line(QString());
+        const auto linkTo = [this](const QString& fullName) { return teamPage(fullName); };
+        unit(QString(), [&] {
+            if (season_.source == Source::Tournament) {
+                summary.line(QString());
+                summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Tourney Bracket")));
+                writeBracketHtml(season_.bracket.value_or(BracketModel{}), summary, linkTo);
+            } else {
+                summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Standings")));
+                summary.line(QString());
+                summary.line(bodyLine(html_));
+                writeStandingsHtml(buildStandings(*season_.db), html_, summary, linkTo);
+            }
+        });
+        for (const TeamListEntry& team : teams_)
+            unit(teamProgressText(team.fullName), [&] { teamPageOf(team); });
+        summary.line(QStringLiteral("<BR>"));
+        summary.line(QStringLiteral("<BR>"));
+        QString links;
+        for (ExportReport report : reportPages()) {
+            const ReportPage& page = *std::find_if(std::begin(ReportPages), std::end(ReportPages),
+                [report](const ReportPage& entry) { return entry.report == report; });
+            unit(progressText(report), [&] {
+                ResultLines lines;
+                reportPage(report, lines);
+                pages_.push_back({QString::fromLatin1(page.fileName), lines.bytes()});
+            });
+            links += QStringLiteral("<a href='%1'>%2</a><BR>")
+                         .arg(QString::fromLatin1(page.fileName), QString::fromLatin1(page.linkText));
+        }
+        summary.line(links);
+        pages_.insert(pages_.begin(), Page{summaryPageName(season_.seasonName), summary.bytes()});
+    }
+
+    void teamPageOf(const TeamListEntry& team)
+    {
+        const TeamStatsModel model = loadExportTeam(season_, team, progress_);
+        TeamStatsPageTitle title;
+        title.ending = exportPageEnding(season_.source, season_.tourneyType);
+        if (choices_.includeLogos) {
+            const QFileInfo logo(model.logoPath);
+            title.logoFileName = !model.logoPath.isEmpty() && logo.isFile() ? logo.fileName() : QString();
+            if (!title.logoFileName->isEmpty())
+                logos_.insert(logo.fileName(), logo.absoluteFilePath());
+        }
+        ResultLines lines;
+        writeTeamStatsHtml(
+            model, Place::WebSite, {choices_.showPitcherBatting, choices_.includeLogos}, title, html_, lines);
+        pages_.push_back({teamPage(team.fullName), lines.bytes()});
+    }
+
+    void reportPage(ExportReport report, ResultLines& lines)
+    {
+        const QString& season = season_.seasonName;
+        switch (report) {
+        case ExportReport::TeamVsTeam:
+            lines.line(htmlHeading(season, QStringLiteral(" Team versus Team")));
+            lines.line(bodyLine(html_));
+            writeTeamVsTeamHtml(buildAllTeamVsTeam(*season_.db, choices_.interLeague), html_, lines);
+            break;
+        case ExportReport::BattingLeaders:
+        case ExportReport::PitchingLeaders:
+            leadersPage(report == ExportReport::BattingLeaders ? LeaderKind::Batting : LeaderKind::Pitching, lines);
+            break;
+        case ExportReport::LeagueStats:
+            lines.line(bodyLine(html_));
+            lines.line(bodyLine(html_));
+            lines.line(htmlHeading(season, QStringLiteral(" League Stats")));
+            lines.line(QString());
+            writeLeagueStatsHtml(buildLeagueStats(*season_.db, season_.source, season,
+                                     {.leaguePasses = season_.source == Source::Season}),
+                Place::WebSite, html_, lines);
+            break;
+        case ExportReport::GameResults:
+            opened(lines, QStringLiteral(" Game Results"));
+            writeGameResultsHtml(
+                buildGameResults(*season_.db, season_.source, season_.resultsFolder), Place::WebSite, html_, lines);
+            break;
+        case ExportReport::InjuryReport:
+            opened(lines, QStringLiteral(" Injury Report"));
+            writeInjuryHtml(buildInjuries(*season_.db, season_.source), html_, lines);
+            break;
+        case ExportReport::Standings:
+        case ExportReport::TeamStats:
+            break;
+        }
+        lines.line(QStringLiteral("</BODY>"));
+    }
+
+    void opened(ResultLines& lines, const QString& title)
+    {
+        lines.line(QString());
+        lines.line(bodyLine(html_));
+        lines.line(htmlHeading(season_.seasonName, title));
+        lines.line(QString());
+    }
+
+    void leadersPage(LeaderKind kind, ResultLines& lines)
+    {
+        const bool batting = kind == LeaderKind::Batting;
+        const QString suffix = batting ? QStringLiteral(" Batting Leaders") : QStringLiteral(" Pitching Leaders");
+        const LeaderLists lists = loadExportLeaders(season_, kind);
+        if (season_.source == Source::Season)
+            for (const LeagueEntry& league : season_.leagues) {
+                lines.line(bodyLine(html_));
+                lines.line(batting ? bodyLine(html_) : QString());
+                lines.line(htmlHeading(league.shortName, suffix));
+                lines.line(QString());
+                writeLeadersHtml(
+                    cutBoards(lists, league.lgIdx, ExportLeaderCount), kind, ExportLeaderCount, html_, lines);
+            }
+        lines.line(QString());
+        lines.line(htmlHeading(season_.seasonName, suffix));
+        lines.line(QString());
+        writeLeadersHtml(cutBoards(lists, 0, ExportLeaderCount), kind, ExportLeaderCount, html_, lines);
+    }
+
+    // The result files to copy: name and source path.
+    std::vector<std::pair<QString, QString>> resultCopies() const
+    {
+        std::vector<std::pair<QString, QString>> copies;
+        if (!choices_.gameResults || season_.resultsFolder.isEmpty())
+            return copies;
+        const QString prefix = resultFilePrefix(season_);
+        const QDir results(season_.resultsFolder);
+        for (const QFileInfo& file : results.entryInfoList(QDir::Files, QDir::Name))
+            if (file.fileName().startsWith(prefix, Qt::CaseInsensitive) && !ours(file.fileName()))
+                copies.emplace_back(file.fileName(), file.absoluteFilePath());
+        return copies;
+    }
+
+    bool ours(const QString& name) const
+    {
+        for (const Page& page : pages_)
+            if (page.name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return name == QLatin1String(WebSiteManifestName);
+    }
+
+    void write(ExportRun& run)
+    {
+        const QDir dir(folder_);
+        const auto copies = resultCopies();
+        std::vector<std::pair<QString, QString>> logos;
+        for (auto logo = logos_.cbegin(); logo != logos_.cend(); ++logo)
+            if (!QFileInfo::exists(dir.filePath(logo.key())) && !ours(logo.key()))
+                logos.emplace_back(logo.key(), logo.value());
+        QStringList names;
+        for (const Page& page : pages_)
+            names << page.name;
+        for (const auto& copy : copies)
+            names << copy.first;
+        for (const auto& logo : logos)
+            if (!names.contains(logo.first, Qt::CaseInsensitive))
+                names << logo.first;
+        // The manifest goes first, so a build that fails half-way is still cleared by the next.
+        unit_ = QStringLiteral("Build Website");
+        if (const WriteStatus status = writeWholeFile(dir.filePath(QString::fromLatin1(WebSiteManifestName)),
+                (names.join(QLatin1Char('\n')) + '\n').toUtf8());
+            !status) {
+            run.error = status.error;
+            return;
+        }
+        for (const Page& page : pages_) {
+            if (const WriteStatus status = writeWholeFile(dir.filePath(page.name), page.bytes); !status) {
+                run.failedReport = page.name;
+                run.error = status.error;
+                return;
+            }
+            run.files << page.name;
+        }
+        for (const auto& [name, source] : copies) {
+            const QString target = dir.filePath(name);
+            QFile::remove(target);
+            if (!QFile::copy(source, target)) {
+                run.failedReport = name;
+                run.error = QStringLiteral("the result file %1 could not be copied").arg(name);
+                return;
+            }
+            run.files << name;
+        }
+        for (const auto& [name, source] : logos)
+            if (QFile::copy(source, dir.filePath(name)))
+                run.files << name;
+        run.written = true;
+    }
+
+    const ExportSeason& season_;
+    const ExportChoices& choices_;
+    QString folder_;
+    ExportProgress& progress_;
+    std::optional<HtmlColours> html_;
+    std::vector<TeamListEntry> teams_;
+    PageNames pageNames_;
+    QHash<QString, QString> teamPages_; // full name -> page
+    QMap<QString, QString> logos_; // file name -> source
+    std::vector<Page> pages_;
+    QString unit_;
+};
+
+} // namespace
+
+bool webFolderNameAccepted(const QString& name)
+{
+    for (const QChar c : name)
+        if (QStringView(u"\\/:*?><|\"").contains(c))
+            return false;
+    if (name.toUpper() == QLatin1String("GAME RESULTS"))
+        return false;
+    return name.isEmpty() || name.count(QLatin1Char('.')) != name.size();
+}
+
+QString webFolderPath(const QString& seasonFolder, const QString& name)
+{
+    return QDir(seasonFolder).filePath(name.isEmpty() ? QString::fromLatin1(DefaultWebFolderName) : name);
+}
+
+QString summaryPageName(const QString& seasonName)
+{
+    return seasonName + QStringLiteral("_Summary.htm");
+}
+
+WebFolderPrep prepareWebFolder(const QString& folder)
+{
+    WebFolderPrep prep;
+    if (prep.refusal = folderRefusal(folder); !prep.refusal.isEmpty())
+        return prep;
+    QDir dir(folder);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(folder)) {
+            prep.refusal = QStringLiteral("Folder %1 could not be made").arg(QFileInfo(folder).fileName());
+            return prep;
+        }
+        prep.ready = true;
+        return prep;
+    }
+    for (const QString& name : manifestNames(folder)) {
+        const QFileInfo file(dir.filePath(name));
+        if (file.isSymLink()) {
+            QFile::remove(file.filePath());
+        } else if (file.isFile()) {
+            if (!file.isWritable())
+                QFile(file.filePath()).setPermissions(file.permissions() | QFile::WriteOwner);
+            QFile::remove(file.filePath());
+        }
+    }
+    prep.ready = true;
+    return prep;
+}
+
+ExportRun buildWebSite(
+    const ExportSeason& season, const ExportChoices& choices, const QString& folder, ExportProgress& progress)
+{
+    return Builder(season, choices, folder, progress).run();
+}

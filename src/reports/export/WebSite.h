@@ -1,0 +1,44 @@
+// The web site of a season: a folder holding a summary page with the standings (or the
+// tournament's bracket) and the links to the report pages, one statistics page per team, one
+// page per ticked report and copies of the game result files. A manifest in the folder lists
+// every file the builder wrote, so that the next build deletes those and nothing else.
+#pragma once
+
+#include "reports/export/ExportSeason.h"
+
+#include <QString>
+#include <QStringList>
+
+inline constexpr const char* WebSiteManifestName = ".tarquel-website";
+inline constexpr const char* DefaultWebFolderName = "Website";
+
+// Whether a web folder name typed by the user is taken: not when it holds \ / : * ? > < | or a
+// double quote, reads "GAME RESULTS" in any letter case (the season's result files folder), or
+// is made of dots only. Spaces count as typed. An empty name is taken (the default folder).
+bool webFolderNameAccepted(const QString& name);
+
+// The web folder of the season's folder: the name, or "Website" when it is empty.
+QString webFolderPath(const QString& seasonFolder, const QString& name);
+
+// The page names of the site: the summary, then the report pages.
+QString summaryPageName(const QString& seasonName);
+
+// How the folder was made ready: created, or emptied of the files of the last build (the
+// manifest's files; subfolders and any other file stay). A folder that holds files but no
+// manifest is refused.
+struct WebFolderPrep {
+    bool ready = false;
+    QString refusal; // "Folder <name> was not built by this program", or why it cannot be made
+};
+WebFolderPrep prepareWebFolder(const QString& folder);
+
+// Builds the site into the folder after preparing it: the standings (season) or the bracket
+// (tournament) on the summary page, a page for every team the export writes (the tournament's
+// teams only), the ticked reports' pages (no team versus team for the tournament) and, with the
+// game results, copies of the season's result files (for the tournament those of a "P" post
+// season begin "Post", of a "T" or "D" tournament "Tourney"; letter case aside). Every page is
+// made in memory before the folder is touched, so a refused folder, a failure or a stop while
+// they are made leaves it as it was. The run's files are the files written, which the manifest
+// lists.
+ExportRun buildWebSite(
+    const ExportSeason& season, const ExportChoices& choices, const QString& folder, ExportProgress& progress);

@@ -1,0 +1,168 @@
+// The web site of a played season: every link of every page resolves to a file of the folder,
+// the manifest lists what was written, a rebuild deletes only the builder's own files, a folder
+// the builder did not make is refused, and a team name that is markup is escaped and its page
+// linked.
+#include "reports/export/WebSite.h"
+
+#include "PlayedExportSeason.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The links of the folder's pages that lead nowhere: every href of every ".htm" file must name
+// a file of the folder.
+QStringList brokenLinks(const QString& folder)
+{
+    static const QRegularExpression href(
+        QStringLiteral("href\\s*=\\s*['\"]([^'\"]*)['\"]"), QRegularExpression::CaseInsensitiveOption);
+    QStringList broken;
+    const QDir dir(folder);
+    for (const QString& page : dir.entryList({"*.htm"}, QDir::Files)) {
+        QFile file(dir.filePath(page));
+        if (!file.open(QIODevice::ReadOnly)) {
+            broken << page;
+            continue;
+        }
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = href.globalMatch(text); match.hasNext();) {
+            const QString target = QUrl::fromPercentEncoding(match.next().captured(1).toUtf8());
+            if (target.contains('/') || target.contains('\\') || !QFileInfo(dir.filePath(target)).isFile())
+                broken << page + " -> " + target;
+        }
+    }
+    return broken;
+}
+
+QStringList listing(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList manifest(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(WebSiteManifestName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+ExportChoices everyReport()
+{
+    ExportChoices choices;
+    choices.teamStats = choices.leagueStats = choices.gameResults = choices.injuryReport = true;
+    return choices;
+}
+
+TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
+{
+    ExportSeason season = playedExportSeason();
+    // A team named in markup: its page keeps to the folder and its name shows as text.
+    Database& db = *season.db;
+    const qint32 renamed = season.teams[0].TeamIdx;
+    const QString formerName = season.teams[0].fullName;
+    const QString markup = QStringLiteral("<b>X</b> & Co");
+    db.execute("UPDATE ZOLTTeams SET fullName = ? WHERE TeamIdx = ?", {markup, renamed});
+    season.teams[0].fullName = markup;
+
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), QString());
+    ExportProgress progress;
+    const ExportRun first = buildWebSite(season, everyReport(), folder, progress);
+    db.execute("UPDATE ZOLTTeams SET fullName = ? WHERE TeamIdx = ?", {formerName, renamed});
+    ASSERT_TRUE(first.written) << first.failedReport.toStdString() << first.error.toStdString();
+    EXPECT_TRUE(folder.endsWith("/Website"));
+
+    EXPECT_EQ(brokenLinks(folder), QStringList());
+    QStringList written = first.files;
+    written.sort();
+    EXPECT_EQ(manifest(folder), written);
+    QStringList onDisk = listing(folder);
+    onDisk.removeAll(WebSiteManifestName);
+    EXPECT_EQ(onDisk, written);
+
+    // The summary, a page per team and per report, and the result files' copies.
+    const int resultFiles = int(QDir(season.resultsFolder).entryList(QDir::Files).size());
+    EXPECT_GT(resultFiles, 0);
+    EXPECT_EQ(written.size(), 1 + int(season.teams.size()) + 6 + resultFiles);
+    EXPECT_TRUE(written.contains("_b_X__b_ & Co.htm"));
+    QFile summary(QDir(folder).filePath("1985 Season_Summary.htm"));
+    ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
+    const QString summaryText = QString::fromUtf8(summary.readAll());
+    EXPECT_TRUE(summaryText.contains("&lt;b&gt;X&lt;/b&gt; &amp; Co"));
+    EXPECT_FALSE(summaryText.contains(markup));
+    for (const TeamListEntry& team : season.teams)
+        if (team.TeamIdx != renamed)
+            EXPECT_TRUE(summaryText.contains("'>" + team.fullName + "</a>")) << team.fullName.toStdString();
+    EXPECT_TRUE(summaryText.endsWith("<a href='TeamVersusTeam.htm'>Team Versus Team</a><BR>"
+                                     "<a href='BattingLeaders.htm'>Batting Leaders</a><BR>"
+                                     "<a href='PitchingLeaders.htm'>Pitching Leaders</a><BR>"
+                                     "<a href='LeagueStats.htm'>League Stats</a><BR>"
+                                     "<a href='GameResults.htm'>Game Results</a><BR>"
+                                     "<a href='InjuryReport.htm'>Injury Report</a><BR>\r\n"));
+
+    // The user's own file stays through a rebuild; the builder's files are made again.
+    QFile own(QDir(folder).filePath("notes.txt"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("mine");
+    own.close();
+    const QStringList before = listing(folder);
+    ExportChoices fewer = everyReport();
+    fewer.injuryReport = false;
+    const ExportRun second = buildWebSite(playedExportSeason(), fewer, folder, progress);
+    ASSERT_TRUE(second.written) << second.error.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath("notes.txt")));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("InjuryReport.htm")));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("_b_X__b_ & Co.htm")));
+    EXPECT_EQ(brokenLinks(folder), QStringList());
+    EXPECT_EQ(listing(folder).size(), before.size() - 1);
+
+    const QStringList afterSecond = listing(folder);
+    const ExportRun third = buildWebSite(playedExportSeason(), fewer, folder, progress);
+    ASSERT_TRUE(third.written);
+    EXPECT_EQ(listing(folder), afterSecond);
+    QStringList again = third.files;
+    again.sort();
+    QStringList secondFiles = second.files;
+    secondFiles.sort();
+    EXPECT_EQ(again, secondFiles);
+}
+
+TEST(WebSite, AFolderTheBuilderDidNotMakeIsRefusedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), "Photos");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile photo(QDir(folder).filePath("team.jpg"));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.close();
+    ExportProgress progress;
+    const ExportRun run = buildWebSite(playedExportSeason(), everyReport(), folder, progress);
+    EXPECT_FALSE(run.written);
+    EXPECT_EQ(run.error, "Folder Photos was not built by this program");
+    EXPECT_EQ(listing(folder), QStringList({"team.jpg"}));
+}
+
+TEST(WebSite, AStopWhilePagesAreMadeTouchesNothing)
+{
+    class StopAtOnce : public ExportProgress {
+    public:
+        bool stopRequested() override { return true; }
+    } progress;
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), "Site");
+    const ExportRun run = buildWebSite(playedExportSeason(), everyReport(), folder, progress);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+} // namespace
