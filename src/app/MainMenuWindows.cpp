@@ -17,6 +17,7 @@
 #include "league/team/windows/frmPlayerInfo.h"
 #include "league/team/windows/frmTeam.h"
 #include "program/Program.h"
+#include "reports/windows/frmExportReports.h"
 #include "reports/windows/frmGameLogs.h"
 #include "reports/windows/frmGameResults.h"
 #include "reports/windows/frmInjuryReport.h"
@@ -110,6 +111,8 @@ void registerReportWindows(frmMain& main)
         [](Program& program, ReportWindows& reports) { return new frmLeadersBatting(program, reports); });
     registerReportWindow(main, ReportKind::PitchingLeaders,
         [](Program& program, ReportWindows& reports) { return new frmLeadersPitching(program, reports); });
+    registerReportWindow(main, ReportKind::ExportReports,
+        [](Program& program, ReportWindows& reports) { return new frmExportReports(program, reports); });
 }
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on

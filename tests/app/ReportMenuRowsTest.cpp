@@ -1,5 +1,5 @@
-// "Standings" and "Team Versus Team" open from the main menu's Reports grid; each gives the menu
-// back when cancelled.
+// "Standings", "Team Versus Team" and "Export Reports/Build Website" open from the main menu's Reports grid; each gives
+// the menu back when cancelled.
 #include "MainWindowRig.h"
 
 #include "app/MainMenuWindows.h"
@@ -20,7 +20,7 @@ QWidget* shownWindow(const QString& name)
     return nullptr;
 }
 
-TEST(ReportMenuRows, TheStandingsAndTeamVersusTeamOpenAndGiveTheMenuBack)
+TEST(ReportMenuRows, TheStandingsTeamVersusTeamAndTheExportOpenAndGiveTheMenuBack)
 {
     MainWindowRig rig;
     {
@@ -34,7 +34,7 @@ TEST(ReportMenuRows, TheStandingsAndTeamVersusTeamOpenAndGiveTheMenuBack)
     registerMainMenuWindows(*rig.window);
     ASSERT_TRUE(rig.start());
 
-    for (const auto& [row, name] : {std::pair{0, "frmStandings"}, {1, "frmTeamVsTeam"}}) {
+    for (const auto& [row, name] : {std::pair{0, "frmStandings"}, {1, "frmTeamVsTeam"}, {9, "frmExportReports"}}) {
         ASSERT_TRUE(rig.window->rowAvailable(MenuGrid::Reports, row)) << name;
         rig.window->runCommand(MenuGrid::Reports, row);
         QWidget* report = shownWindow(QString::fromLatin1(name));

@@ -127,7 +127,7 @@ TEST_F(MenuTest, GridColoursDefaultOnlyWhenBothAreZero)
 TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
 {
     start();
-    // Export Reports/Build Website has no window yet.
+    // Export Reports/Build Website has no window registered here.
     const std::uint32_t back = *model(MenuGrid::Reports).cellBackColor(9, 0);
     const std::uint32_t unavailable = *model(MenuGrid::Reports).cellForeColor(9, 0);
     const std::uint32_t available = *model(MenuGrid::Charts).cellForeColor(1, 0);

@@ -27,6 +27,8 @@ QString reportWindowName(ReportKind kind)
         return QStringLiteral("frmInjuryReport");
     case ReportKind::GameLogs:
         return QStringLiteral("frmGameLogs");
+    case ReportKind::ExportReports:
+        return QStringLiteral("frmExportReports");
     }
     return {};
 }

@@ -23,6 +23,7 @@ enum class ReportKind {
     GameResults,
     InjuryReport,
     GameLogs,
+    ExportReports,
 };
 
 // The window's name, as the main menu's command table gives it ("frmStandings").

@@ -1,0 +1,180 @@
+// The export window offscreen: its boxes in season and tournament mode, the count that stops an
+// empty export, an HTML export through the save seam with the overwrite question, and a web site
+// built after the folder check and the question, with Standings and Team Stats forced on.
+#include "reports/windows/frmExportReports.h"
+
+#include "league/seasons/SeasonPaths.h"
+#include "platform/forms/CommandButton.h"
+#include "program/Program.h"
+#include "reports/export/WebSite.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExportWindow : public ::testing::Test {
+protected:
+    ExportWindow()
+        : program(folder.makeProgram())
+    {
+        program->mainMenu = &menu;
+        program->season.ActiveSeasonName = "1985 Season";
+        program->season.SeasonDb = Database::open(folder.addSeason("1985 Season", true));
+        reports.registerWindow(ReportKind::ExportReports,
+            [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmExportReports(p, r); });
+        SeasonBuilder builder(*program->season.SeasonDb);
+        builder.addLeague(1, "American League", "AL");
+        builder.addDivision(1, "East", 1);
+        builder.addTeam("BOS", "Boston Red Sox", {{"lgIdx", 1}, {"divIdx", 1}, {"W", 3}, {"L", 1}});
+        builder.addTeam("NYA", "New York Yankees", {{"lgIdx", 1}, {"divIdx", 1}, {"W", 1}, {"L", 3}});
+        builder.makeTournament({"BOS"});
+    }
+    ~ExportWindow() override
+    {
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmExportReports* open()
+    {
+        return static_cast<frmExportReports*>(reports.show(*program, ReportKind::ExportReports));
+    }
+    QString seasonFolder() const { return seasonFolderPath(program->app.DataPath, "1985 Season"); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    RecordingMainMenu menu;
+    ReportWindows reports;
+};
+
+TEST_F(ExportWindow, SeasonModeOffersEveryBoxAndRefusesAnEmptyExport)
+{
+    program->app.ExcelAvailable = 0;
+    frmExportReports* window = open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season Season");
+    EXPECT_FALSE(window->chkExportExcel->isEnabled());
+    EXPECT_TRUE(window->chkExportText->isEnabled());
+    EXPECT_TRUE(window->chkStandings->isVisible());
+    EXPECT_TRUE(window->chkStandings->isChecked());
+    EXPECT_EQ(window->lblTeamVsTeam->text(), "Team vs Team");
+    EXPECT_LE(window->width(), 1024);
+
+    for (QCheckBox* box :
+        {window->chkStandings, window->chkTeamVsTeam, window->chkBattingLeaders, window->chkPitchingLeaders})
+        box->setChecked(false);
+    window->chkExportHTML->click();
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(folder.fakes.messages->last().text, "There were no Reports selected for Export");
+    EXPECT_EQ(folder.fakes.messages->last().title, "Export Reports");
+    EXPECT_TRUE(folder.fakes.files->asked.empty());
+
+    window->chkIncludeTeamLogo->setChecked(true);
+    EXPECT_EQ(program->screens.IncludeLogosTeamStats, 1);
+    window->chkIncludeTeamLogo->setChecked(false);
+    EXPECT_EQ(program->screens.IncludeLogosTeamStats, 0);
+}
+
+TEST_F(ExportWindow, TournamentModeShowsTheBracketInPlaceOfTeamVersusTeam)
+{
+    program->flags.ReportFromTourney = -1;
+    program->rules.TourneyType = "P";
+    frmExportReports* window = open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season Season (Post Season)");
+    EXPECT_FALSE(window->chkExportText->isEnabled());
+    EXPECT_FALSE(window->chkStandings->isVisible());
+    EXPECT_FALSE(window->chkStandings->isChecked());
+    EXPECT_FALSE(window->chkInterLeague->isVisible());
+    EXPECT_EQ(window->lblTeamVsTeam->text(), "Tourney Bracket");
+    const ExportSeason season = window->exportSeason();
+    EXPECT_EQ(season.source, Source::Tournament);
+    EXPECT_TRUE(season.leagues.empty());
+    ASSERT_EQ(season.teams.size(), 2u);
+    EXPECT_EQ(reportTeams(season.teams, season.source).size(), 1u);
+}
+
+TEST_F(ExportWindow, HtmlExportAsksBeforeReplacingAFileAndWritesTheDocument)
+{
+    frmExportReports* window = open();
+    window->chkGameResults->setChecked(true);
+    const QString path = folder.path() + "/stats.htm";
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    folder.fakes.files->choices = {path};
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    window->chkExportHTML->click();
+    EXPECT_EQ(folder.fakes.files->asked.at(0).title, "Specify Export File");
+    EXPECT_TRUE(folder.fakes.files->asked.at(0).folder.endsWith("/DATA08/1985 Season/1985 Season_Stats"));
+    EXPECT_EQ(folder.fakes.messages->last().title, "Export Stats");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    old.close();
+
+    folder.fakes.files->choices = {path};
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkExportHTML->click();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(old.readAll());
+    EXPECT_TRUE(text.startsWith("<HTML>\r\n<BODY>\r\n<H3><CENTER>1985 Season Standings</CENTER></H3>\r\n"));
+    EXPECT_TRUE(text.contains("<H3><CENTER>1985 Season Game Results</CENTER></H3>"));
+    EXPECT_TRUE(text.endsWith("</BODY>\r\n</HTML>\r\n"));
+    EXPECT_EQ(folder.fakes.messages->shown.size(), 2u) << "no message after a finished export";
+    EXPECT_TRUE(window->chkExportHTML->isEnabled());
+    EXPECT_FALSE(window->cmdStop->isVisible());
+}
+
+TEST_F(ExportWindow, BuildWebsiteChecksTheNameAsksAndBuildsWithStandingsAndTeamPages)
+{
+    frmExportReports* window = open();
+    window->txtWebFolderName->setText("Game Results");
+    window->chkBuildWebsite->click();
+    EXPECT_EQ(folder.fakes.messages->last().text, "Invalid Character specified for web folder name.");
+    EXPECT_EQ(folder.fakes.messages->last().title, "Export Reports - Build Website");
+    EXPECT_EQ(window->txtWebFolderName->selectedText(), "Game Results");
+
+    window->txtWebFolderName->setText("Site");
+    window->chkStandings->setChecked(false);
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    window->chkBuildWebsite->click();
+    EXPECT_EQ(folder.fakes.messages->last().title, "Build Website");
+    const QString site = seasonFolder() + "/Site";
+    EXPECT_FALSE(QFileInfo::exists(site));
+    EXPECT_TRUE(window->chkStandings->isChecked());
+    EXPECT_TRUE(window->chkTeamStats->isChecked());
+    EXPECT_TRUE(window->chkStandings->isEnabled());
+
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkBuildWebsite->click();
+    const QStringList pages = QDir(site).entryList(QDir::Files, QDir::Name);
+    EXPECT_TRUE(pages.contains("1985 Season_Summary.htm"));
+    EXPECT_TRUE(pages.contains("Boston Red Sox.htm"));
+    EXPECT_TRUE(pages.contains("New York Yankees.htm"));
+    EXPECT_TRUE(pages.contains("BattingLeaders.htm"));
+    EXPECT_TRUE(QFileInfo::exists(site + "/" + WebSiteManifestName));
+    EXPECT_EQ(folder.fakes.messages->shown.size(), 3u) << "no message after a finished build";
+
+    // A folder the builder did not make is refused with its own message.
+    QDir().mkpath(seasonFolder() + "/Mine");
+    QFile own(seasonFolder() + "/Mine/a.txt");
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    window->txtWebFolderName->setText("Mine");
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkBuildWebsite->click();
+    EXPECT_EQ(folder.fakes.messages->last().text, "Folder Mine was not built by this program");
+    EXPECT_EQ(QDir(seasonFolder() + "/Mine").entryList(QDir::Files), QStringList({"a.txt"}));
+}
+
+} // namespace
