@@ -185,7 +185,8 @@ private:
     {
         TeamStatsModel model = loadExportTeam(season_, team, progress_);
         const TeamStatsOptions options{choices_.showPitcherBatting, choices_.includeLogos};
-        const QString logo = choices_.includeLogos && !logoFolder_.isEmpty()
+        // The logo is placed beside a workbook or an HTML document; a text file shows none.
+        const QString logo = choices_.includeLogos && !text() && !logoFolder_.isEmpty()
             ? placeLogoBeside(model.logoPath, logoFolder_)
             : QString();
         if (text()) {

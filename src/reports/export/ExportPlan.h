@@ -35,7 +35,6 @@ struct ExportChoices {
     bool leagueStats = false;
     bool gameResults = false;
     bool injuryReport = false;
-    bool useReportColours = false;
 
     bool ticked(ExportReport report) const;
     // Whether any report is ticked (the colour, logo and pitcher-batting boxes are no reports).

@@ -266,7 +266,6 @@ ExportChoices frmExportReports::choices() const
     chosen.leagueStats = chkLeagueStats->isChecked();
     chosen.gameResults = chkGameResults->isChecked();
     chosen.injuryReport = chkInjuryReport->isChecked();
-    chosen.useReportColours = chkUseGameSettingsReportColors->isChecked();
     return chosen;
 }
 

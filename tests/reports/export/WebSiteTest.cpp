@@ -17,12 +17,12 @@
 
 namespace {
 
-// The links of the folder's pages that lead nowhere: every href of every ".htm" file must name
-// a file of the folder.
+// The links of the folder's pages that lead nowhere: every href and src of every ".htm" file
+// must name a file of the folder.
 QStringList brokenLinks(const QString& folder)
 {
     static const QRegularExpression href(
-        QStringLiteral("href\\s*=\\s*['\"]([^'\"]*)['\"]"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("(?:href|src)\\s*=\\s*['\"]([^'\"]*)['\"]"), QRegularExpression::CaseInsensitiveOption);
     QStringList broken;
     const QDir dir(folder);
     for (const QString& page : dir.entryList({"*.htm"}, QDir::Files)) {
@@ -135,6 +135,38 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
     QStringList secondFiles = second.files;
     secondFiles.sort();
     EXPECT_EQ(again, secondFiles);
+}
+
+TEST(WebSite, TeamLogosAreCopiedBesideTheirPagesAndReplacedByARebuild)
+{
+    ExportSeason season = playedExportSeason();
+    Database& db = *season.db;
+    const QString images = QDir(season.rules.DataPath).filePath("Team Images");
+    ASSERT_TRUE(QDir().mkpath(images));
+    const auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeFile(QDir(images).filePath("logo1.png"), "first");
+    db.execute("UPDATE ZOLTTeams SET ImageFile = 'logo1.png' WHERE TeamIdx = ?", {season.teams[0].TeamIdx});
+    ExportChoices choices;
+    choices.includeLogos = true;
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), "Logos");
+    ExportProgress progress;
+    const ExportRun first = buildWebSite(season, choices, folder, progress);
+    ASSERT_TRUE(first.written) << first.error.toStdString();
+    EXPECT_TRUE(manifest(folder).contains("logo1.png"));
+    EXPECT_EQ(brokenLinks(folder), QStringList());
+
+    writeFile(QDir(images).filePath("logo1.png"), "second");
+    const ExportRun second = buildWebSite(season, choices, folder, progress);
+    db.execute("UPDATE ZOLTTeams SET ImageFile = NULL WHERE TeamIdx = ?", {season.teams[0].TeamIdx});
+    ASSERT_TRUE(second.written);
+    QFile copied(QDir(folder).filePath("logo1.png"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "second");
 }
 
 TEST(WebSite, AFolderTheBuilderDidNotMakeIsRefusedAndLeftAlone)
