@@ -127,27 +127,28 @@ TEST_F(MenuTest, GridColoursDefaultOnlyWhenBothAreZero)
 TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
 {
     start();
-    // Export Reports/Build Website has no window registered here.
-    const std::uint32_t back = *model(MenuGrid::Reports).cellBackColor(9, 0);
-    const std::uint32_t unavailable = *model(MenuGrid::Reports).cellForeColor(9, 0);
+    // The Year Effect Editor has no window yet.
+    const std::uint32_t back = *model(MenuGrid::Settings).cellBackColor(4, 0);
+    const std::uint32_t unavailable = *model(MenuGrid::Settings).cellForeColor(4, 0);
     const std::uint32_t available = *model(MenuGrid::Charts).cellForeColor(1, 0);
     EXPECT_LT(contrastRatio(unavailable, back), 0.75 * contrastRatio(available, back))
         << "unavailable rows plainly dimmer than available ones";
     EXPECT_GT(contrastRatio(unavailable, back), 1.2) << "but still there";
-    EXPECT_FALSE(window->rowAvailable(MenuGrid::Reports, 9));
+    EXPECT_FALSE(window->rowAvailable(MenuGrid::Settings, 4));
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 0)) << "Standings has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 5)) << "League Stats has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 1)) << "Team Versus Team has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 3)) << "Batting Leaders";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 4)) << "Pitching Leaders";
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 9)) << "Export Reports/Build Website";
     // The web page needs no window.
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Charts, 1));
     EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(1, 0), 0xFF0000u);
 
-    press(MenuGrid::Reports, 9);
-    hover(MenuGrid::Reports, 9);
+    press(MenuGrid::Settings, 4);
+    hover(MenuGrid::Settings, 4);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(model(MenuGrid::Reports).cellForeColor(9, 0), unavailable) << "no hover look";
+    EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(4, 0), unavailable) << "no hover look";
     EXPECT_TRUE(window->isEnabled());
 }
 
