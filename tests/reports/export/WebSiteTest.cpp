@@ -137,6 +137,34 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
     EXPECT_EQ(again, secondFiles);
 }
 
+TEST(WebSite, TheTournamentsSiteShowsItsBracketWithItsTeamsPagesOnly)
+{
+    ExportSeason season = playedExportSeason(Source::Tournament);
+    season.teams[0].InTourney = season.teams[1].InTourney = -1;
+    season.bracket = startingBracket(2, false, {season.teams[0].fullName, season.teams[1].fullName});
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), QString());
+    ExportProgress progress;
+    const ExportRun run = buildWebSite(season, everyReport(), folder, progress);
+    ASSERT_TRUE(run.written) << run.failedReport.toStdString() << run.error.toStdString();
+    EXPECT_EQ(brokenLinks(folder), QStringList());
+    QStringList pages = run.files;
+    pages.sort();
+    // No team versus team, and no result file of the season: the tournament copies its own only.
+    QStringList expected{"1985 Season_Summary.htm", season.teams[0].fullName + ".htm",
+        season.teams[1].fullName + ".htm", "BattingLeaders.htm", "PitchingLeaders.htm", "LeagueStats.htm",
+        "GameResults.htm", "InjuryReport.htm"};
+    expected.sort();
+    EXPECT_EQ(pages, expected);
+    QFile summary(QDir(folder).filePath("1985 Season_Summary.htm"));
+    ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(summary.readAll());
+    EXPECT_TRUE(text.contains("<H3><CENTER>1985 Season Tourney Bracket</CENTER></H3>"));
+    EXPECT_FALSE(text.contains("<BODY>")) << "no body line above the bracket";
+    for (int team : {0, 1})
+        EXPECT_TRUE(text.contains(">" + season.teams[team].fullName + "<")) << team;
+}
+
 TEST(WebSite, TeamLogosAreCopiedBesideTheirPagesAndReplacedByARebuild)
 {
     ExportSeason season = playedExportSeason();
