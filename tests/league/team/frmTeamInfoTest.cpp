@@ -190,6 +190,23 @@ TEST_F(TeamInfoTest, RefusedNamesWriteNothingAndKeepTheWindowOnTheTeam)
     EXPECT_EQ(dumpDatabase(*db), before);
 }
 
+TEST_F(TeamInfoTest, AFailedTournamentWriteLeavesTheTeamRowAsItWas)
+{
+    program->rules.TourneyMode = -1;
+    db->execute(
+        "INSERT INTO TourneyTeams (teamID, TeamIdx, fullName, shortName) VALUES ('CAL', ?, 'Old', 'Old')", {cal});
+    db->execute("CREATE TRIGGER TourneyNamesFail BEFORE UPDATE ON TourneyTeams "
+                "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    frmTeamInfo& info = openFromMainMenu(cal);
+    const QString before = dumpDatabase(*db);
+    type(info.txtName, "Anaheim Angels");
+    info.chkSave->click();
+    EXPECT_EQ(dumpDatabase(*db), before);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().text.contains("SaveTeamSettings")) << messages().back().text.toStdString();
+    EXPECT_TRUE(info.chkSave->isEnabled()) << "the edit is still there to save";
+}
+
 TEST_F(TeamInfoTest, SwitchingTeamsAsksFirstAndLoadsTheChosenTeam)
 {
     frmTeamInfo& info = openFromMainMenu(cal);

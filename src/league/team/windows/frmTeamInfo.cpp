@@ -13,6 +13,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -28,10 +29,6 @@
 
 namespace {
 
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t Navy = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
-
 // The caption after the window's load and after a save; a team switch drops the dash.
 const QString Caption = QStringLiteral("Tarquel PC Baseball - Team Settings:  ");
 const QString SwitchCaption = QStringLiteral("Tarquel PC Baseball Team Settings:  ");
@@ -42,7 +39,7 @@ QLabel* whiteLabel(const QString& text, QRect place, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     label->setFont(windowsFont(QStringLiteral("Verdana"), 8.25, true));
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -95,7 +92,7 @@ frmTeamInfo::frmTeamInfo(Program& program, TeamInfoLinks links, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(10710, 6540));
     setAttribute(Qt::WA_DeleteOnClose);
-    ::setBackColor(*this, DarkGreen);
+    ::setBackColor(*this, Palette::DarkGreen);
     layOut();
     connectEdits();
 
@@ -114,7 +111,7 @@ void frmTeamInfo::layOut()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twipsRect(240, 120, 6000, 300));
     Label2->setFont(windowsFont(QStringLiteral("Verdana"), 9.75, true));
-    setForeColor(*Label2, White);
+    setForeColor(*Label2, Palette::White);
 
     whiteLabel(QStringLiteral("Team Name"), twipsRect(240, 540, 3000, 255), this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -144,7 +141,7 @@ void frmTeamInfo::layOut()
     for (QWidget* white :
         {static_cast<QWidget*>(chkCompMgr), static_cast<QWidget*>(chkHumanMgr), static_cast<QWidget*>(lblHomeDH)}) {
         white->setFont(labelFont);
-        setForeColor(*white, White);
+        setForeColor(*white, Palette::White);
     }
 
     whiteLabel(QStringLiteral("Double Click to set Team Image"), twipsRect(3600, 540, 3000, 255), this);
@@ -155,7 +152,7 @@ void frmTeamInfo::layOut()
     aicTeam->setScaledContents(true);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
     lblFileName->setGeometry(twipsRect(3600, 5000, 3000, 255));
-    setForeColor(*lblFileName, White);
+    setForeColor(*lblFileName, Palette::White);
 
     chkRdForeColor->setGeometry(twipsRect(6960, 540, 1680, 555));
     chkRdBackColor->setGeometry(twipsRect(8760, 540, 1680, 555));
@@ -178,7 +175,7 @@ void frmTeamInfo::layOut()
     for (CommandButton* button : {chkBallparkEditor, static_cast<CommandButton*>(chkRdForeColor),
              static_cast<CommandButton*>(chkRdBackColor), static_cast<CommandButton*>(chkHmForeColor),
              static_cast<CommandButton*>(chkHmBackColor), chkSave, chkCancel})
-        button->setColors(Navy, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
     chkCancel->setCancelRole();
 }
 
