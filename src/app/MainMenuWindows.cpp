@@ -16,6 +16,7 @@
 #include "league/team/windows/frmDupePlayer.h"
 #include "league/team/windows/frmPlayerInfo.h"
 #include "league/team/windows/frmTeam.h"
+#include "league/team/windows/frmTeamInfo.h"
 #include "program/Program.h"
 #include "reports/windows/frmExportReports.h"
 #include "reports/windows/frmGameLogs.h"
@@ -72,6 +73,12 @@ OrganiserLinks organiserLinks()
         TeamScreenLinks links = teamScreenLinks();
         links.returnToOpener = [&organiser] { organiser.returnToOrganiser(); };
         return new frmTeam(program, std::move(links));
+    };
+    links.windows[QStringLiteral("frmTeamInfo")] = [](Program& program, LeagueOrganiser& organiser) {
+        return new frmTeamInfo(program, {.returnToOpener = [&organiser] {
+            organiser.BuildTeamAlignments();
+            organiser.returnToOrganiser();
+        }});
     };
     links.windows[QStringLiteral("frmDupePlayer")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmDupePlayer(program, [&organiser] { organiser.returnToOrganiser(); });
@@ -149,6 +156,7 @@ void registerMainMenuWindows(frmMain& main)
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
     main.setWindowFactory(
         QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program, teamScreenLinks()); });
+    main.setWindowFactory(QStringLiteral("frmTeamInfo"), [](Program& program) { return new frmTeamInfo(program); });
     main.setWindowFactory(
         QStringLiteral("frmExportSeasonExcel"), [](Program& program) { return new frmExportSeasonExcel(program); });
     main.setWindowFactory(QStringLiteral("frmSettingsLeague"), [](Program& program) {

@@ -2,6 +2,7 @@
 #include "app/RealServices.h"
 
 #include "platform/forms/DesktopShell.h"
+#include "platform/forms/QtColorDialogs.h"
 #include "platform/forms/QtFileDialogs.h"
 #include "platform/forms/QtMessageBoxes.h"
 #include "platform/forms/QtPrinting.h"
@@ -12,6 +13,7 @@ Services realServices()
     Services services;
     services.messages = std::make_unique<QtMessageBoxes>();
     services.files = std::make_unique<QtFileDialogs>();
+    services.colors = std::make_unique<QtColorDialogs>();
     services.shell = std::make_unique<DesktopShell>();
     services.sound = std::make_unique<SdlSoundOutput>();
     services.waits = std::make_unique<ClockWaits>();

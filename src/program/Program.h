@@ -50,6 +50,7 @@ struct Program {
 
     MessageBoxes& messages() { return *services.messages; }
     FileDialogs& files() { return *services.files; }
+    ColorDialogs& colors() { return *services.colors; }
     Shell& shell() { return *services.shell; }
     SoundOutput& sound() { return *services.sound; }
     Waits& waits() { return *services.waits; }

@@ -4,6 +4,7 @@
 
 #include "platform/sound/SoundOutput.h"
 #include "platform/sys/Shell.h"
+#include "platform/ui/ColorDialogs.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Printing.h"
@@ -15,6 +16,7 @@
 struct Services {
     std::unique_ptr<MessageBoxes> messages;
     std::unique_ptr<FileDialogs> files;
+    std::unique_ptr<ColorDialogs> colors;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<Waits> waits;

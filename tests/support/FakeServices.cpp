@@ -51,6 +51,16 @@ std::optional<QString> RecordingFileDialogs::chooseFolder(const QString& title, 
     return next({QStringLiteral("folder"), title, folder, QString()});
 }
 
+std::optional<std::uint32_t> RecordingColorDialogs::chooseColor(std::uint32_t current)
+{
+    openedOn.push_back(current);
+    if (choices.empty())
+        return std::nullopt;
+    auto choice = choices.front();
+    choices.pop_front();
+    return choice;
+}
+
 bool RecordingShell::openUrl(const QString& url)
 {
     urls << url;
@@ -117,7 +127,9 @@ Services FakeServices::make(FakeServices& fakes)
     auto waits = std::make_unique<InstantWaits>();
     auto dice = std::make_unique<ScriptedDice>();
     auto printing = std::make_unique<RecordingPrinting>();
-    fakes = {messages.get(), files.get(), shell.get(), sound.get(), waits.get(), dice.get(), printing.get()};
+    auto colors = std::make_unique<RecordingColorDialogs>();
+    fakes = {
+        messages.get(), files.get(), shell.get(), sound.get(), waits.get(), dice.get(), printing.get(), colors.get()};
     services.messages = std::move(messages);
     services.files = std::move(files);
     services.shell = std::move(shell);
@@ -125,5 +137,6 @@ Services FakeServices::make(FakeServices& fakes)
     services.waits = std::move(waits);
     services.dice = std::move(dice);
     services.printing = std::move(printing);
+    services.colors = std::move(colors);
     return services;
 }

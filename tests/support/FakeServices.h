@@ -44,6 +44,16 @@ private:
     std::optional<QString> next(Request request);
 };
 
+// Answers colour choices from a script and records the colour each dialog opened on; an empty
+// script cancels.
+class RecordingColorDialogs : public ColorDialogs {
+public:
+    std::vector<std::uint32_t> openedOn;
+    std::deque<std::optional<std::uint32_t>> choices;
+
+    std::optional<std::uint32_t> chooseColor(std::uint32_t current) override;
+};
+
 class RecordingShell : public Shell {
 public:
     QStringList urls;
@@ -139,6 +149,7 @@ struct FakeServices {
     InstantWaits* waits;
     ScriptedDice* dice;
     RecordingPrinting* printing;
+    RecordingColorDialogs* colors;
 
     // Builds the services; the pointers stay valid as long as the returned Services live.
     static Services make(FakeServices& fakes);

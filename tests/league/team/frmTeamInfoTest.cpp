@@ -1,0 +1,343 @@
+// The team settings window, opened from the league organiser and the main menu: what it shows,
+// its edits, its save with the refusals that write nothing, the save question, the team list and
+// the next game set up from the saved settings.
+#include "league/organiser/OrganiserWindowRig.h"
+
+#include "game/setup/TeamData.h"
+#include "league/team/windows/frmTeamInfo.h"
+#include "platform/forms/ColorPickButton.h"
+#include "support/DatabaseDump.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+class TeamInfoTest : public OrganiserWindowTest {
+protected:
+    TeamInfoTest()
+    {
+        neutral = parkNamed("Neutral Park");
+        lone = parkNamed("Lone Star Ballpark");
+        season.update("ZOLTTeams", "TeamIdx", cal,
+            {{"ParkID", lone}, {"RdBackClr", 0x111111}, {"RdForeClr", 0x222222}, {"HmBackClr", 0x333333},
+                {"HmForeClr", 0x444444}, {"AnthemType", "U"}, {"ComputerManaged", true}});
+        CheckActiveSeason(*program);
+    }
+
+    qint32 parkNamed(const QString& stadium)
+    {
+        return qint32(
+            program->CommonDb->scalar("SELECT parkID FROM ZOLTBallparks WHERE Stadium = ?", {stadium}).toInt64());
+    }
+    // Opened as the organiser's Team Settings button opens it, on the team clicked there.
+    frmTeamInfo& openFromOrganiser(int divIdx, int row, TeamInfoLinks extra = {})
+    {
+        OrganiserLinks links;
+        links.windows["frmTeamInfo"] = [this, extra](Program& p, LeagueOrganiser& organiser) {
+            TeamInfoLinks infoLinks = extra;
+            infoLinks.returnToOpener = [&organiser] {
+                organiser.BuildTeamAlignments();
+                organiser.returnToOrganiser();
+            };
+            return new frmTeamInfo(p, infoLinks);
+        };
+        open(std::move(links));
+        click(divIdx, row);
+        window->chkTeamInfo->click();
+        return shown();
+    }
+    frmTeamInfo& openFromMainMenu(qint32 teamIdx)
+    {
+        program->flags.OpenedFromMainMenu = -1;
+        program->roster.CurrentTeamIdx = teamIdx;
+        (new frmTeamInfo(*program))->show();
+        return shown();
+    }
+    frmTeamInfo& shown()
+    {
+        auto* info = qobject_cast<frmTeamInfo*>(shownWindow("frmTeamInfo"));
+        EXPECT_TRUE(info);
+        return *info;
+    }
+    void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+    // Chooses an entry as the user does: the list's own activation.
+    void choose(QComboBox* list, int index)
+    {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    Value teamField(qint32 teamIdx, const char* field)
+    {
+        return db->scalar(QString("SELECT %1 FROM ZOLTTeams WHERE TeamIdx = ?").arg(field), {teamIdx});
+    }
+    QStringList entries(const QComboBox* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    }
+    std::deque<std::optional<std::uint32_t>>& colourChoices() { return folder.fakes.colors->choices; }
+
+    qint32 neutral = 0, lone = 0;
+};
+
+} // namespace
+
+TEST_F(TeamInfoTest, TheOrganisersTeamIsShownEditedSavedAndTheOrganiserShowsTheNewName)
+{
+    program->rules.HometeamDH = 0;
+    frmTeamInfo& info = openFromOrganiser(2, 0);
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(info.windowTitle(), "Tarquel PC Baseball - Team Settings:  California Angels");
+    EXPECT_EQ(entries(info.cmbTeams),
+        QStringList({"Atlanta Braves (ATL)", "Boston Red Sox (BOS)", "California Angels (CAL)"}));
+    EXPECT_EQ(info.cmbTeams->currentIndex(), 2);
+    EXPECT_EQ(info.txtName->text(), "California Angels");
+    EXPECT_EQ(info.cmbParks->currentData().toInt(), lone);
+    EXPECT_FALSE(info.chkBallparkEditor->isEnabled()) << "no ballpark editor to open";
+    EXPECT_EQ(info.cmbAnthem->currentText(), "USA");
+    EXPECT_TRUE(info.chkCompMgr->isChecked());
+    EXPECT_EQ(info.chkRdBackColor->color(), 0x111111u);
+    EXPECT_EQ(info.lblHomeColors->text(), "California Angels");
+    EXPECT_TRUE(info.chkHomeDH->isHidden()) << "the league rules have no DH at home";
+    EXPECT_FALSE(info.chkSave->isEnabled());
+
+    // A cancelled colour dialog changes nothing.
+    info.chkHmBackColor->click();
+    EXPECT_EQ(folder.fakes.colors->openedOn, std::vector<std::uint32_t>{0x333333});
+    EXPECT_FALSE(info.chkSave->isEnabled());
+
+    type(info.txtName, "Anaheim Angels");
+    colourChoices().push_back(0x0000FF);
+    info.chkHmBackColor->click();
+    colourChoices().push_back(0xFFFFFF);
+    info.chkRdForeColor->click();
+    EXPECT_TRUE(info.lblHomeColors->styleSheet().contains("#ff0000"));
+    choose(info.cmbParks, info.cmbParks->findData(neutral));
+    choose(info.cmbAnthem, 2);
+    info.chkHumanMgr->click();
+    EXPECT_FALSE(info.chkCompMgr->isChecked()) << "one manager box at a time";
+    ASSERT_TRUE(info.chkSave->isEnabled());
+    info.chkSave->click();
+
+    EXPECT_EQ(teamField(cal, "fullName").toText(), "Anaheim Angels");
+    EXPECT_EQ(teamField(cal, "HmBackClr").toInt64(), 0x0000FF);
+    EXPECT_EQ(teamField(cal, "RdForeClr").toInt64(), 0xFFFFFF);
+    EXPECT_EQ(teamField(cal, "RdBackClr").toInt64(), 0x111111);
+    EXPECT_EQ(teamField(cal, "ParkID").toInt64(), neutral);
+    EXPECT_EQ(teamField(cal, "AnthemType").toText(), "O");
+    EXPECT_EQ(teamField(cal, "ComputerManaged").toInt64(), 0);
+    EXPECT_NE(teamField(cal, "AlwaysHumanManaged").toInt64(), 0);
+    EXPECT_FALSE(info.chkSave->isEnabled());
+    EXPECT_EQ(info.windowTitle(), "Tarquel PC Baseball - Team Settings:  Anaheim Angels");
+
+    info.chkCancel->click();
+    EXPECT_FALSE(shownWindow("frmTeamInfo"));
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(items(2), QStringList({"Anaheim Angels (CAL)"}));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(TeamInfoTest, RefusedNamesWriteNothingAndKeepTheWindowOnTheTeam)
+{
+    frmTeamInfo& info = openFromMainMenu(cal);
+    const QString before = dumpDatabase(*db);
+
+    type(info.txtShortName, "");
+    info.chkSave->click();
+    EXPECT_EQ(messages().back().text, "Please specify a short name for the team.");
+    EXPECT_EQ(messages().back().title, "Team Information");
+    EXPECT_EQ(info.focusWidget(), info.txtShortName);
+    type(info.txtShortName, "Angels");
+    type(info.txtName, "");
+
+    // Yes to the question with an empty name: warned, nothing saved, the window stays.
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    info.chkCancel->click();
+    ASSERT_GE(messages().size(), 2u);
+    EXPECT_EQ(messages()[messages().size() - 2].text,
+        "Team data has changed. Do you want to save your changes?\n"
+        "Click Yes to save changes. Click Cancel to remain on this screen.\n"
+        "Click No to leave this screen and discard changes.");
+    EXPECT_EQ(messages().back().text, "Please specify a name for the team.");
+    ASSERT_TRUE(shownWindow("frmTeamInfo"));
+
+    // The same on a team switch: the window and its list stay on the team.
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    choose(info.cmbTeams, 0);
+    EXPECT_EQ(program->roster.CurrentTeamIdx, cal);
+    EXPECT_EQ(info.cmbTeams->currentData().toInt(), cal);
+    EXPECT_TRUE(info.teamDataChanged());
+    EXPECT_EQ(dumpDatabase(*db), before);
+
+    // No leaves without saving and returns to the main menu.
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    info.chkCancel->click();
+    EXPECT_FALSE(shownWindow("frmTeamInfo"));
+    EXPECT_EQ(menu.returns, 1);
+    EXPECT_EQ(dumpDatabase(*db), before);
+}
+
+TEST_F(TeamInfoTest, AFailedTournamentWriteLeavesTheTeamRowAsItWas)
+{
+    program->rules.TourneyMode = -1;
+    db->execute(
+        "INSERT INTO TourneyTeams (teamID, TeamIdx, fullName, shortName) VALUES ('CAL', ?, 'Old', 'Old')", {cal});
+    db->execute("CREATE TRIGGER TourneyNamesFail BEFORE UPDATE ON TourneyTeams "
+                "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    frmTeamInfo& info = openFromMainMenu(cal);
+    const QString before = dumpDatabase(*db);
+    type(info.txtName, "Anaheim Angels");
+    info.chkSave->click();
+    EXPECT_EQ(dumpDatabase(*db), before);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().text.contains("SaveTeamSettings")) << messages().back().text.toStdString();
+    EXPECT_TRUE(info.chkSave->isEnabled()) << "the edit is still there to save";
+}
+
+TEST_F(TeamInfoTest, SwitchingTeamsAsksFirstAndLoadsTheChosenTeam)
+{
+    frmTeamInfo& info = openFromMainMenu(cal);
+    type(info.txtShortName, "Halos");
+    folder.fakes.messages->answerNext(MsgAnswer::Cancel);
+    choose(info.cmbTeams, 1);
+    EXPECT_EQ(info.txtName->text(), "California Angels");
+    EXPECT_EQ(info.cmbTeams->currentData().toInt(), cal);
+
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    choose(info.cmbTeams, 1);
+    EXPECT_EQ(teamField(cal, "shortName").toText(), "Halos");
+    EXPECT_EQ(program->roster.CurrentTeamIdx, bos);
+    EXPECT_EQ(program->roster.CurrentTeamID, "BOS");
+    EXPECT_EQ(info.txtName->text(), "Boston Red Sox");
+    EXPECT_EQ(info.windowTitle(), "Tarquel PC Baseball Team Settings:  Boston Red Sox");
+    EXPECT_EQ(info.cmbParks->currentIndex(), -1) << "a team without a park shows none";
+    EXPECT_EQ(info.cmbAnthem->currentIndex(), -1);
+    EXPECT_FALSE(info.chkSave->isEnabled());
+}
+
+TEST_F(TeamInfoTest, TheTeamListFallsBackToTheFirstTeamAndLoadFailuresAreNamed)
+{
+    frmTeamInfo& first = openFromMainMenu(999);
+    EXPECT_EQ(program->roster.CurrentTeamIdx, atl) << "the lowest teamID";
+    EXPECT_EQ(first.txtName->text(), "Atlanta Braves");
+    EXPECT_TRUE(messages().empty());
+    first.close();
+
+    db->execute("DELETE FROM ZOLTTeams");
+    frmTeamInfo& empty = openFromMainMenu(cal);
+    EXPECT_EQ(
+        messages().back().text, "There are no teams for this Active Season - click Cancel to Return to Main Menu");
+    EXPECT_EQ(messages().back().title, "Tarquel PC Baseball Team Settings");
+    EXPECT_EQ(empty.cmbTeams->count(), 0);
+    EXPECT_TRUE(empty.txtName->text().isEmpty());
+    empty.chkCancel->click();
+    EXPECT_FALSE(shownWindow("frmTeamInfo"));
+}
+
+TEST_F(TeamInfoTest, HomeDesignatedHitterAndAnUnknownAnthemAreKeptUnlessChanged)
+{
+    program->rules.HometeamDH = -1;
+    season.update("ZOLTTeams", "TeamIdx", cal, {{"AnthemType", "X"}, {"HomeDH", true}});
+    frmTeamInfo& info = openFromMainMenu(cal);
+    EXPECT_FALSE(info.chkHomeDH->isHidden());
+    EXPECT_TRUE(info.chkHomeDH->isChecked());
+    EXPECT_EQ(info.cmbAnthem->currentIndex(), -1);
+    type(info.txtShortName, "Halos");
+    info.chkSave->click();
+    EXPECT_EQ(teamField(cal, "AnthemType").toText(), "X");
+    info.chkHomeDH->click();
+    info.chkSave->click();
+    EXPECT_EQ(teamField(cal, "HomeDH").toInt64(), 0);
+}
+
+TEST_F(TeamInfoTest, TheLogoComesFromTheTeamImageFolder)
+{
+    const QDir images(QDir(program->app.DataPath).filePath("Team Images"));
+    ASSERT_TRUE(images.mkpath("."));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(images.filePath("Angels.png")));
+    ASSERT_TRUE(picture.save(images.filePath("Halo.png")));
+    QFile(images.filePath("notes.txt")).open(QIODevice::WriteOnly);
+
+    season.update("ZOLTTeams", "TeamIdx", cal, {{"ImageFile", "Missing.png"}});
+    frmTeamInfo& info = openFromMainMenu(cal);
+    EXPECT_EQ(info.FileList->count(), 2) << "pictures only";
+    EXPECT_TRUE(info.lblFileName->text().isEmpty()) << "a logo that cannot be shown";
+    type(info.txtShortName, "Halos");
+    info.chkSave->click();
+    EXPECT_EQ(teamField(cal, "ImageFile").toText(), "Missing.png");
+
+    QListWidgetItem* halo = info.FileList->findItems("Halo.png", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(halo);
+    info.FileList->setCurrentItem(halo);
+    emit info.FileList->itemDoubleClicked(halo);
+    EXPECT_EQ(info.lblFileName->text(), "Halo.png");
+    EXPECT_FALSE(info.aicTeam->pixmap().isNull());
+    info.chkSave->click();
+    EXPECT_EQ(teamField(cal, "ImageFile").toText(), "Halo.png");
+}
+
+TEST_F(TeamInfoTest, TheBallparkEditorOpensOnTheChosenParkWhenThereIsOne)
+{
+    QStringList opened;
+    TeamInfoLinks links;
+    links.parkEditor = [&opened](Program& p, frmTeamInfo&) {
+        opened << QString::number(p.pregame.GameParkID);
+        auto* editor = new QWidget;
+        editor->setObjectName("frmSettingsPark");
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        return editor;
+    };
+    frmTeamInfo& info = openFromOrganiser(2, 0, links);
+    ASSERT_TRUE(info.chkBallparkEditor->isEnabled());
+    choose(info.cmbParks, info.cmbParks->findData(neutral));
+    info.chkBallparkEditor->click();
+    EXPECT_EQ(opened, QStringList({QString::number(neutral)}));
+    EXPECT_EQ(program->flags.ParkEditorFromTeamInfo, -1);
+    EXPECT_FALSE(info.isEnabled());
+    info.returnFromParkEditor();
+    EXPECT_TRUE(info.isEnabled());
+
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    choose(info.cmbTeams, 1);
+    EXPECT_FALSE(info.chkBallparkEditor->isEnabled()) << "Boston has no park";
+}
+
+TEST_F(TeamInfoTest, TheNextGameShowsTheSavedColoursAndPark)
+{
+    frmTeamInfo& info = openFromMainMenu(cal);
+    colourChoices().push_back(0x00FF00);
+    info.chkHmBackColor->click();
+    choose(info.cmbParks, info.cmbParks->findData(neutral));
+    info.chkSave->click();
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    choose(info.cmbTeams, 1);
+    colourChoices().push_back(0x0000FF);
+    info.chkRdBackColor->click();
+    info.chkSave->click();
+
+    program->game.Visitor.TeamIdx = bos;
+    program->game.Home.TeamIdx = cal;
+    program->pregame.GameParkID = 0;
+    program->pregame.ExhibitionGame = -1;
+    ASSERT_FALSE(BuildTeamData(*program, Side::Visitor));
+    ASSERT_FALSE(BuildTeamData(*program, Side::Home));
+    EXPECT_EQ(program->game.Visitor.Team.RdBackClr, 0x0000FF);
+    EXPECT_EQ(program->game.Home.Team.HmBackClr, 0x00FF00);
+    EXPECT_EQ(program->game.Home.Team.HmForeClr, 0x444444);
+    EXPECT_EQ(program->pregame.GameParkID, neutral);
+}
