@@ -19,6 +19,7 @@
 #include "tourney/TourneyBracket.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -132,6 +133,88 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
         EXPECT_EQ(db.scalar("SELECT Round1W FROM TourneyTeams WHERE fullName = ?", {finalist}).toInt64(), 2);
     EXPECT_TRUE(bracket.round2Series[0].contains("Win")) << bracket.round2Series[0].toStdString();
     EXPECT_EQ(window->lblRound2Series[0]->text(), bracket.round2Series[0]);
+    delete window.data();
+}
+
+TEST(PostSeasonPlayed, AFourTeamDoubleEliminationTournamentIsPlayedAcrossTheYearEndToAChampion)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    RecordingMainMenu mainMenu;
+    program->mainMenu = &mainMenu;
+    program->app.DataPath = folder.path();
+    program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
+    program->season.SeasonDbOpen = -1;
+    program->season.ActiveSeasonName = QStringLiteral("Cup");
+    program->rules.TourneyType = QStringLiteral(" ");
+    Database& db = *program->season.SeasonDb;
+    for (int n = 1; n <= 4; ++n) {
+        const QString id = QStringLiteral("C0%1").arg(n);
+        addGameReadyTeam(db, id, QStringLiteral("Club %1").arg(n), {{"ParkID", 3}});
+        giveLeagueAverageCharts(db, id);
+    }
+    LoadPitcherRestRows(db, program->rules);
+    program->game.Roles = ManagerRoles::all(0);
+
+    QPointer<frmTourneySetup> window = new frmTourneySetup(*program, {.returnToOpener = [] {}});
+    window->show();
+    window->cmbNbrTeams->setCurrentIndex(1);
+    window->chkDoubleElimination->setChecked(true);
+    ASSERT_EQ(window->bracketRounds(), 3);
+    for (int slot = 0; slot < 4; ++slot) {
+        window->dragFromList(0);
+        window->dropOnSlot(slot);
+    }
+    for (QComboBox* games : window->cmbNbrGames)
+        games->setCurrentIndex(0);
+    window->Calendar->setSelectedDate(QDate(1998, 12, 29));
+    QTest::mouseClick(window->chkFinish, Qt::LeftButton);
+    ASSERT_EQ(folder.fakes.messages->last().text, "Tournament setup is completed.");
+    ASSERT_EQ(program->rules.TourneyType, "D");
+
+    program->roster.TeamList = readAllTeams(db, -1);
+    DiskGameFiles files;
+    GetSchedData(
+        program->pregame, db, true, SeasonFolder{folder.path(), QStringLiteral("Cup")}, files, QDate(1998, 12, 29));
+    SeasonRunOptions run;
+    run.runSeed = 3;
+    run.finish.SaveStats = -1;
+    run.today = QDate(1998, 12, 29);
+    run.proveGame = FinishedGameFaults;
+    SeasonRunner runner(*program, run);
+    QStringList faults;
+    int played = 0;
+    runner.run([&](const PlayedGame& game) {
+        ++played;
+        faults << game.faults;
+    });
+    EXPECT_EQ(runner.endReason(), RunEnd::EndOfList);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    // Six one-game series, the final in the new year between the winners of 4 and 5.
+    EXPECT_EQ(played, 6);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0").toInt64(), 0);
+    EXPECT_EQ(db.scalar("SELECT SUM(W) FROM TourneyTeams").toInt64(), 6);
+    EXPECT_EQ(db.scalar("SELECT SUM(L) FROM TourneyTeams").toInt64(), 6);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneyTeams WHERE Round3W = 1").toInt64(), 1);
+    const auto winnerOf = [&](int series) {
+        return db
+            .scalar("SELECT CASE WHEN VisitorScore > HomeScore THEN VisitorTeamIndex ELSE HomeTeamIndex END "
+                    "FROM TourneySchedule WHERE SeriesNbr = ?",
+                {series})
+            .toInt64();
+    };
+    EXPECT_EQ(db.scalar("SELECT VisitorTeamIndex + HomeTeamIndex FROM TourneySchedule WHERE SeriesNbr = 6").toInt64(),
+        winnerOf(4) + winnerOf(5));
+    EXPECT_EQ(db.scalar("SELECT GameDate FROM TourneySchedule WHERE SeriesNbr = 6").toText().right(4), "1999");
+
+    program->flags.OpenedFromMainMenu = -1;
+    window = new frmTourneySetup(*program, {});
+    window->show();
+    const BracketModel& bracket = window->shownBracket();
+    const QString champion = db.scalar("SELECT fullName FROM TourneyTeams WHERE Round3W = 1").toText();
+    EXPECT_TRUE(bracket.round3Series[0].contains("Win")) << bracket.round3Series[0].toStdString();
+    EXPECT_TRUE(window->lblRound3[0]->text() == champion || window->lblRound3[1]->text() == champion)
+        << champion.toStdString();
     delete window.data();
 }
 
