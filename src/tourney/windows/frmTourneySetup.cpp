@@ -9,6 +9,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "reports/windows/ReportLinkLabel.h"
@@ -33,16 +34,13 @@ constexpr double Narrow = 0.96;
 constexpr int DesignWidth = 15810;
 constexpr int DesignHeight = 10335;
 
-constexpr std::uint32_t DarkGreen = 0x004000;
+using Palette::DarkGreen, Palette::White, Palette::Red, Palette::Green, Palette::Yellow;
+constexpr std::uint32_t ButtonText = Palette::Black;
+// The bracket's own shades.
 constexpr std::uint32_t LightGreen = 0x80FF80;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Red = 0x0000FF;
 constexpr std::uint32_t Maroon = 0x000080;
-constexpr std::uint32_t ButtonText = 0x000000;
 constexpr std::uint32_t Orange = 0x0099EA;
-constexpr std::uint32_t Green = 0x00FF00;
 constexpr std::uint32_t LightBlue = 0xFF9933;
-constexpr std::uint32_t Yellow = 0x00FFFF;
 
 const QString SetupInstructions = QStringLiteral("Choose:  1) Number of Teams  2)  Number of Games for each Round  3) "
                                                  "Set First Round Pairings  4) Start date for First Round  5) Then "
