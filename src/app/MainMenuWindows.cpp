@@ -33,6 +33,7 @@
 #include "settings/rules/windows/frmSettingsLeague.h"
 #include "settings/schedule/windows/frmScheduler.h"
 #include "settings/sound/windows/frmSettingsSound.h"
+#include "tourney/windows/frmTourneySetup.h"
 #include "transfer/excel/windows/frmExportSeasonExcel.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 #include "transfer/games/windows/frmExportGames.h"
@@ -41,6 +42,7 @@
 #include "transfer/teamimport/windows/frmImportTeam.h"
 #include "ui/controls/aboutdialog.h"
 
+#include <QCalendarWidget>
 #include <QPointer>
 
 namespace {
@@ -51,6 +53,22 @@ TeamScreenLinks teamScreenLinks()
     TeamScreenLinks links;
     links.playerInfo = [](Program& program, frmTeam& team) { return new frmPlayerInfo(program, team); };
     return links;
+}
+
+// The schedule editor's "Setup Tournament": the tournament window, which shows the editor again
+// when it closes.
+std::function<void(QWidget*)> tourneySetupFromEditor(Program& program)
+{
+    return [&program](QWidget* editor) {
+        QPointer<QWidget> back(editor);
+        auto* window = new frmTourneySetup(program, {.returnToOpener = [back] {
+            if (back) {
+                back->setEnabled(true);
+                back->show();
+            }
+        }});
+        window->show();
+    };
 }
 
 // The windows the league organiser opens, each returning to the organiser when it closes, and
@@ -65,7 +83,14 @@ OrganiserLinks organiserLinks()
                         organiser.BuildTeamAlignments();
                         organiser.returnToOrganiser();
                     },
+                .openTourneySetup = tourneySetupFromEditor(program),
                 .ResetLeagueStats = ResetLeagueStats});
+    };
+    links.windows[QStringLiteral("frmTourneySetup")] = [](Program& program, LeagueOrganiser& organiser) {
+        return new frmTourneySetup(program, {.returnToOpener = [&organiser] {
+            organiser.CheckForPlayedSchedGames();
+            organiser.returnToOrganiser();
+        }});
     };
     links.windows[QStringLiteral("frmExportGames")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
@@ -139,10 +164,43 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports)
                         if (opener)
                             opener->returnFromEditor();
                     },
+                .openTourneySetup = tourneySetupFromEditor(program),
                 .ResetLeagueStats = ResetLeagueStats});
         editor->show();
     };
+    links.tourneySetup = [&reports](Program& program, frmPreSchedGame& window) {
+        QPointer<frmPreSchedGame> opener(&window);
+        TourneySetupLinks tourney{.returnToOpener =
+                                      [&program, opener] {
+                                          if (!opener)
+                                              return;
+                                          // Back from the offers the main menu takes over; back
+                                          // from "Tourney Setup" the window lists the games.
+                                          if (program.flags.OpenedFromPreSchedGame != 0)
+                                              opener->returnFromEditor();
+                                          else
+                                              opener->close();
+                                      },
+            .reports = &reports};
+        if (program.flags.PostSeasonSetup != 0) {
+            tourney.regularSeasonEnd = window.Calendar->selectedDate();
+            tourney.postSeasonStart = tourney.regularSeasonEnd.addDays(2);
+        }
+        (new frmTourneySetup(program, std::move(tourney)))->show();
+    };
     return links;
+}
+
+// The tournament window: the main menu's results row, and the way back to it from the game
+// screen's standings link and from the report windows it opened.
+void registerTourneyWindow(frmMain& main, ReportWindows& reports)
+{
+    main.setWindowFactory(QStringLiteral("frmTourneySetup"),
+        [&reports](Program& program) { return new frmTourneySetup(program, {.reports = &reports}); });
+    reports.setTourneyWindow([&reports](Program& program) {
+        if (!frmTourneySetup::showOpenWindow())
+            (new frmTourneySetup(program, {.reports = &reports}))->show();
+    });
 }
 
 } // namespace
@@ -177,6 +235,7 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(QStringLiteral("frmPreExGame"),
         [&reports](Program& program) { return new frmPreExGame(program, preGameLinks(program, reports)); });
     registerReportWindows(main);
+    registerTourneyWindow(main, reports);
     main.setWindowFactory(
         QStringLiteral("frmSettingsGame"), [](Program& program) { return new frmSettingsGame(program); });
     main.setWindowFactory(

@@ -28,6 +28,8 @@ TEST(PreGameMenuRows, OpenTheirWindowsAndCancelGoesBack)
     rig.folder.addSeason("1985", true);
     registerMainMenuWindows(*rig.window);
     ASSERT_TRUE(rig.start());
+    // The season has no games: the offer to set it up as a tournament is declined.
+    rig.fakes.messages->answerNext(MsgAnswer::No);
     const struct {
         int row;
         const char* window;

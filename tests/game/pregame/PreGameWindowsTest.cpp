@@ -277,5 +277,56 @@ TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
     ASSERT_TRUE(openWindow<frmGameLineups>("frmGameLineups")) << "the lineup window takes over";
 }
 
+TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournamentWindow)
+{
+    QStringList opened;
+    PreGameLinks links;
+    links.tourneySetup = [&](Program& opener, frmPreSchedGame&) {
+        const ReturnFlags& f = opener.flags;
+        opened << QStringLiteral("menu %1 pregame %2 post %3 fromPreGame %4")
+                      .arg(f.OpenedFromMainMenu)
+                      .arg(f.OpenedFromPreSchedGame)
+                      .arg(f.PostSeasonSetup)
+                      .arg(f.TourneyFromPreGame);
+    };
+    const QString noGames = "There are no scheduled games for this season. Would you like to setup this season as a "
+                            "tournament?\nClick Yes to setup season as a tournament.\nClick No to proceed to the "
+                            "Scheduled Games screen. You can then go to the Schedule Editor screen to setup scheduled "
+                            "games or a tournament.";
+
+    // No games: the tournament offer; No leaves the window as it is.
+    boxes().answerNext(MsgAnswer::No);
+    frmPreSchedGame* window = openScheduled(links);
+    EXPECT_EQ(boxes().last().text, noGames);
+    EXPECT_EQ(boxes().last().title, "Play Scheduled Games");
+    EXPECT_TRUE(opened.isEmpty());
+    window->close();
+    boxes().answerNext(MsgAnswer::Yes);
+    openScheduled(links)->close();
+    EXPECT_EQ(opened, QStringList({"menu -1 pregame 0 post 0 fromPreGame -1"}));
+
+    // Every game played: the post-season offer.
+    opened.clear();
+    addGame("05/10/1985", visitors, home, {{"Played", -1}, {"VisitorScore", 3}, {"HomeScore", 2}});
+    boxes().answerNext(MsgAnswer::Yes);
+    openScheduled(links)->close();
+    EXPECT_EQ(boxes().last().title, "Post Season Tournament");
+    EXPECT_EQ(opened, QStringList({"menu -1 pregame 0 post -1 fromPreGame 0"}));
+
+    // In tournament mode no offer; the button opens the tournament window and hides this one.
+    opened.clear();
+    boxes().shown.clear();
+    program->flags.PostSeasonSetup = 0; // as the tournament window leaves it
+    program->rules.TourneyMode = -1;
+    program->rules.TourneyType = QStringLiteral("T");
+    window = openScheduled(links);
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_EQ(window->cmdEditSched->text(), "&Tourney Setup");
+    ASSERT_TRUE(window->cmdEditSched->isEnabled());
+    window->cmdEditSched->click();
+    EXPECT_EQ(opened, QStringList({"menu 0 pregame -1 post 0 fromPreGame 0"}));
+    EXPECT_FALSE(window->isVisible());
+}
+
 } // namespace
 } // namespace pregame_windows_tests

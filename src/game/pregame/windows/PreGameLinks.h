@@ -20,6 +20,11 @@ struct PreGameLinks {
     std::function<void(Program&)> resumeSavedGame;
     // "Edit Schedule": opens the schedule editor, whose Cancel calls window.returnFromEditor().
     std::function<void(Program& program, frmPreSchedGame& window)> editSchedule;
+    // The tournament window, the return flags set: the offers of a season without games or with
+    // every game played (a post season: PostSeasonSetup set, the last day on the calendar), and
+    // "&Tourney Setup" in tournament mode. Going back to this window it calls
+    // window.returnFromEditor(). Without it no offer is made and the button stays disabled.
+    std::function<void(Program& program, frmPreSchedGame& window)> tourneySetup;
     // The seams of each game of a play-to run, from its seed; the quiet headless ones by default.
     std::function<GameSeams(std::uint64_t seed)> playToSeams;
     // The seed of a play-to run (each game's throws come from it and the game's number); 0: the clock.

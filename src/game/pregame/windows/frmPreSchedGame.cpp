@@ -21,6 +21,7 @@
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -175,8 +176,7 @@ void frmPreSchedGame::load()
     savedRoles_ = settingsRoles(program_.settings);
     readSchedule();
     cmdEditSched->setText(tourneyMode ? QStringLiteral("&Tourney Setup") : QStringLiteral("&Edit Schedule"));
-    // The tournament set-up is not part of this program yet: its button stays disabled.
-    cmdEditSched->setEnabled(!tourneyMode && links_.editSchedule != nullptr);
+    cmdEditSched->setEnabled(editLinkAvailable());
     chkHostInternet->setEnabled(false);
     listDay();
     SelRow = 0;
@@ -194,6 +194,47 @@ void frmPreSchedGame::load()
     roles.setEnabled(false);
     for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
         button->setEnabled(false);
+    offerTourneySetup();
+}
+
+bool frmPreSchedGame::editLinkAvailable() const
+{
+    return program_.rules.TourneyMode != 0 ? links_.tourneySetup != nullptr : links_.editSchedule != nullptr;
+}
+
+// A season without games is offered to be set up as a tournament, one whose every game is played
+// a post season starting two days after its last day.
+void frmPreSchedGame::offerTourneySetup()
+{
+    if (!links_.tourneySetup || program_.rules.TourneyMode != 0)
+        return;
+    const PreGame& pregame = program_.pregame;
+    const bool noGames = pregame.ListedGameCount() == 0;
+    if (!noGames && pregame.UnplayedRegularCount != 0)
+        return;
+    QApplication::beep();
+    MessageBoxes& boxes = program_.messages();
+    boxes.setDialogColors(DialogScheme::GameQuestion);
+    const MsgAnswer answer = noGames
+        ? boxes.msgBox(QStringLiteral("There are no scheduled games for this season. Would you like to setup this "
+                                      "season as a tournament?\nClick Yes to setup season as a tournament.\nClick No "
+                                      "to proceed to the Scheduled Games screen. You can then go to the Schedule "
+                                      "Editor screen to setup scheduled games or a tournament."),
+            MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Play Scheduled Games"))
+        : boxes.msgBox(QStringLiteral("All regular season games have been played. Would you like to setup a post "
+                                      "season tournament?\nClick Yes to setup post season touranment.\nClick No to "
+                                      "stay on this screen. You can then go to the Schedule Editor screen to setup a "
+                                      "post season tournament."),
+            MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Post Season Tournament"));
+    if (answer != MsgAnswer::Yes)
+        return;
+    ReturnFlags& flags = program_.flags;
+    flags.OpenedFromMainMenu = -1;
+    flags.OpenedFromLeagues = 0;
+    flags.OpenedFromPreSchedGame = 0;
+    flags.TourneyFromPreGame = noGames ? -1 : 0;
+    flags.PostSeasonSetup = noGames ? 0 : -1;
+    links_.tourneySetup(program_, *this);
 }
 
 void frmPreSchedGame::readSchedule()
@@ -356,14 +397,18 @@ void frmPreSchedGame::leaveForGame()
 
 void frmPreSchedGame::cmdEditSched_Click()
 {
-    if (runner_ || !links_.editSchedule)
+    if (runner_ || !editLinkAvailable())
         return;
+    const bool tourneyMode = program_.rules.TourneyMode != 0;
     program_.flags.OpenedFromLeagues = 0;
     program_.flags.OpenedFromMainMenu = 0;
-    program_.flags.OpenedFromPreSchedGame = 0;
+    program_.flags.OpenedFromPreSchedGame = tourneyMode ? -1 : 0;
     setEnabled(false);
     hide();
-    links_.editSchedule(program_, *this);
+    if (tourneyMode)
+        links_.tourneySetup(program_, *this);
+    else
+        links_.editSchedule(program_, *this);
 }
 
 void frmPreSchedGame::returnFromEditor()

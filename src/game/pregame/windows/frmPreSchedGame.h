@@ -72,6 +72,8 @@ private:
     void grdSched_DblClick(int row);
     void chkNext_Click();
     void cmdEditSched_Click();
+    void offerTourneySetup();
+    bool editLinkAvailable() const;
     void cmdCancel_Click();
     void refuse(const PreGameRefusal& refusal);
     PreGameContext context();

@@ -102,7 +102,7 @@ void frmPreSchedGame::setRunControls(bool running)
     for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
         button->setEnabled(false);
     cmdCancel->setEnabled(!running);
-    cmdEditSched->setEnabled(!running && program_.rules.TourneyMode == 0 && links_.editSchedule != nullptr);
+    cmdEditSched->setEnabled(!running && editLinkAvailable());
 }
 
 void frmPreSchedGame::showGameProgress()

@@ -1,0 +1,79 @@
+// The tournament window from the main menu's results row: its report links open the report
+// windows over the tournament, whose Cancel brings the tournament window back, and its Cancel
+// gives the menu back.
+#include "MainWindowRig.h"
+
+#include "app/MainMenuWindows.h"
+#include "data/roster/TeamVsTeam.h"
+#include "platform/forms/CommandButton.h"
+#include "reports/windows/ReportLinkLabel.h"
+#include "support/SeasonBuilder.h"
+#include "tourney/windows/frmTourneySetup.h"
+
+#include <QApplication>
+
+namespace tourney_menu_row_tests {
+namespace {
+
+template <typename T> T* shownWindow(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<T*>(widget);
+    return nullptr;
+}
+
+TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackToIt)
+{
+    MainWindowRig rig;
+    {
+        auto season = Database::open(rig.folder.addSeason("1985", true));
+        SeasonBuilder builder(*season);
+        builder.fillSeason(4, 3, 2);
+        RebuildTeamVsTeam(*season);
+        const auto team = [&](const char* id) {
+            return season->scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?", {QString::fromLatin1(id)}).toLong();
+        };
+        season->execute(
+            "INSERT INTO TourneyTeams (TeamIdx, teamID, fullName, shortName, W, L, Round1W, Round1L, Round2W, "
+            "Round2L, Round3W, Round3L, Round4W, Round4L) SELECT TeamIdx, teamID, fullName, shortName, 0, 0, "
+            "0, 0, 0, 0, 0, 0, 0, 0 FROM ZOLTTeams WHERE teamID IN ('T01', 'T02')");
+        season->execute(
+            "INSERT INTO TourneySchedule (SeriesNbr, TourneyRound, GamesNeededToWin, GameID, GameDate, "
+            "VisitorTeamIndex, HomeTeamIndex, Played, LosersBracket) VALUES (1, 1, 1, 1, '10/01/1985', ?, ?, 1, 0)",
+            {team("T01"), team("T02")});
+        season->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'T'");
+    }
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+
+    ASSERT_TRUE(rig.window->rowAvailable(MenuGrid::Reports, 10));
+    rig.window->runCommand(MenuGrid::Reports, 10);
+    auto* tourney = shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(tourney);
+    EXPECT_TRUE(tourney->resultsView());
+    EXPECT_FALSE(rig.window->isEnabled());
+    EXPECT_EQ(tourney->lblTeam[0]->text(), "Test Team 1");
+
+    // "Game Results" hides the tournament window while its report is open; the report's Cancel
+    // brings it back.
+    ASSERT_TRUE(tourney->lblGameResults->isEnabled());
+    emit tourney->lblGameResults->clicked();
+    QWidget* report = shownWindow<QWidget>(QStringLiteral("frmGameResults"));
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(tourney->isVisible());
+    EXPECT_EQ(rig.program->flags.ReportFromTourney, -1);
+    report->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tourney->isVisible());
+    EXPECT_TRUE(tourney->isEnabled());
+    EXPECT_EQ(rig.program->flags.ReportFromTourney, 0);
+
+    tourney->chkCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup")));
+    EXPECT_TRUE(rig.window->isEnabled());
+}
+
+} // namespace
+} // namespace tourney_menu_row_tests

@@ -1,0 +1,221 @@
+// A small season played to its end, its post season set up on the tournament window and played
+// through the season runner to a champion: the bracket advances series by series and the books
+// of the tournament balance.
+#include "tourney/windows/frmTourneySetup.h"
+
+#include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamList.h"
+#include "data/roster/TeamVsTeam.h"
+#include "game/pregame/ScheduleList.h"
+#include "game/record/BoxScoreProof.h"
+#include "game/seams/GameFiles.h"
+#include "game/season/SeasonRunner.h"
+#include "platform/forms/CommandButton.h"
+#include "support/ChartRecipes.h"
+#include "support/CheckedSeasonRun.h"
+#include "support/GameReadyTeam.h"
+#include "support/RecordingMainMenu.h"
+#include "support/TestDataFolder.h"
+#include "tourney/TourneyBracket.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    RecordingMainMenu mainMenu;
+    program->mainMenu = &mainMenu;
+    program->app.DataPath = folder.path();
+    program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
+    program->season.SeasonDbOpen = -1;
+    program->season.ActiveSeasonName = QStringLiteral("Replay");
+    Database& db = *program->season.SeasonDb;
+    std::vector<GameReadyTeam> teams;
+    for (const char* id : {"ONE", "TWO", "THR", "FOU"}) {
+        teams.push_back(addGameReadyTeam(db, id, QStringLiteral("Club %1").arg(id), {{"ParkID", 3}}));
+        giveLeagueAverageCharts(db, id);
+    }
+    LoadPitcherRestRows(db, program->rules);
+    program->game.Roles = ManagerRoles::all(0);
+    // Every club meets every other twice, home and away.
+    int day = 0;
+    for (std::size_t v = 0; v < teams.size(); ++v)
+        for (std::size_t h = 0; h < teams.size(); ++h)
+            if (v != h)
+                SeasonBuilder(db).addScheduledGame(
+                    QDate(1998, 9, 15).addDays(day++ / 2).toString("MM/dd/yyyy"), teams[v].teamIdx, teams[h].teamIdx);
+    RebuildTeamVsTeam(db);
+
+    CheckedRunOptions regular;
+    regular.runSeed = 5;
+    const CheckedRunResult season = PlayCheckedSeason(*program, regular);
+    ASSERT_EQ(season.posted, 12) << season.endMessage.toStdString();
+    EXPECT_TRUE(season.violations.isEmpty()) << season.violations.join('\n').toStdString();
+    EXPECT_TRUE(season.bookFaults.isEmpty()) << season.bookFaults.join('\n').toStdString();
+
+    // The scheduled-games window's offer: a post season two days after the last day.
+    program->flags.OpenedFromMainMenu = -1;
+    program->flags.PostSeasonSetup = -1;
+    TourneySetupLinks links;
+    links.regularSeasonEnd = QDate(1998, 9, 20);
+    links.postSeasonStart = QDate(1998, 9, 22);
+    QPointer<frmTourneySetup> window = new frmTourneySetup(*program, links);
+    window->show();
+    window->cmbNbrTeams->setCurrentIndex(1);
+    // The clubs by their record, best first, into the pairings 1 v 2 and 3 v 4.
+    QStringList seeded;
+    for (int slot = 0; slot < 4; ++slot) {
+        seeded << window->lstTeams->item(0)->text();
+        window->dragFromList(0);
+        window->dropOnSlot(slot);
+    }
+    window->cmbNbrGames[0]->setCurrentIndex(1);
+    window->cmbNbrGames[1]->setCurrentIndex(1);
+    EXPECT_EQ(window->Calendar->selectedDate(), QDate(1998, 9, 22));
+    QTest::mouseClick(window->chkFinish, Qt::LeftButton);
+    ASSERT_EQ(folder.fakes.messages->last().text, "Post Season setup is completed.");
+    ASSERT_EQ(program->rules.TourneyType, "P");
+    EXPECT_EQ(db.scalar("SELECT MIN(GameID) FROM TourneySchedule").toInt64(), 13);
+
+    // Play-to through the post season: each decided series fills the final.
+    program->roster.TeamList = readAllTeams(db, -1);
+    DiskGameFiles files;
+    GetSchedData(
+        program->pregame, db, true, SeasonFolder{folder.path(), QStringLiteral("Replay")}, files, QDate(1998, 9, 22));
+    SeasonRunOptions run;
+    run.runSeed = 9;
+    run.finish.SaveStats = -1;
+    run.today = QDate(1998, 9, 22);
+    run.proveGame = FinishedGameFaults;
+    SeasonRunner runner(*program, run);
+    QStringList faults;
+    int played = 0;
+    runner.run([&](const PlayedGame& game) {
+        ++played;
+        EXPECT_TRUE(game.posted) << game.GameID;
+        faults << game.faults;
+    });
+    EXPECT_EQ(runner.endReason(), RunEnd::EndOfList);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_GE(played, 4);
+    EXPECT_LE(played, 6);
+
+    // Every game played or not needed; one win and one loss a game; the champion won the final.
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0 AND GameNotNeeded = 0").toInt64(), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played <> 0").toInt64(), played);
+    EXPECT_EQ(db.scalar("SELECT SUM(W) FROM TourneyTeams").toInt64(), played);
+    EXPECT_EQ(db.scalar("SELECT SUM(L) FROM TourneyTeams").toInt64(), played);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneyTeams WHERE Round1W = 2").toInt64(), 2);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneyTeams WHERE Round2W = 2").toInt64(), 1);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneyTeams WHERE Round2W + Round2L > 0 AND Round1W < 2").toInt64(), 0);
+    const QString champion = db.scalar("SELECT fullName FROM TourneyTeams WHERE Round2W = 2").toText();
+
+    // The results screen: the final between the two round winners, the champion's series text.
+    program->flags.OpenedFromMainMenu = -1;
+    window = new frmTourneySetup(*program, {});
+    window->show();
+    EXPECT_TRUE(window->resultsView());
+    const BracketModel& bracket = window->shownBracket();
+    QStringList finalists{bracket.round2[0], bracket.round2[1]};
+    EXPECT_TRUE(finalists.contains(champion)) << champion.toStdString();
+    for (const QString& finalist : finalists)
+        EXPECT_EQ(db.scalar("SELECT Round1W FROM TourneyTeams WHERE fullName = ?", {finalist}).toInt64(), 2);
+    EXPECT_TRUE(bracket.round2Series[0].contains("Win")) << bracket.round2Series[0].toStdString();
+    EXPECT_EQ(window->lblRound2Series[0]->text(), bracket.round2Series[0]);
+    delete window.data();
+}
+
+TEST(PostSeasonPlayed, AFourTeamDoubleEliminationTournamentIsPlayedAcrossTheYearEndToAChampion)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    RecordingMainMenu mainMenu;
+    program->mainMenu = &mainMenu;
+    program->app.DataPath = folder.path();
+    program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
+    program->season.SeasonDbOpen = -1;
+    program->season.ActiveSeasonName = QStringLiteral("Cup");
+    program->rules.TourneyType = QStringLiteral(" ");
+    Database& db = *program->season.SeasonDb;
+    for (int n = 1; n <= 4; ++n) {
+        const QString id = QStringLiteral("C0%1").arg(n);
+        addGameReadyTeam(db, id, QStringLiteral("Club %1").arg(n), {{"ParkID", 3}});
+        giveLeagueAverageCharts(db, id);
+    }
+    LoadPitcherRestRows(db, program->rules);
+    program->game.Roles = ManagerRoles::all(0);
+
+    QPointer<frmTourneySetup> window = new frmTourneySetup(*program, {.returnToOpener = [] {}});
+    window->show();
+    window->cmbNbrTeams->setCurrentIndex(1);
+    window->chkDoubleElimination->setChecked(true);
+    ASSERT_EQ(window->bracketRounds(), 3);
+    for (int slot = 0; slot < 4; ++slot) {
+        window->dragFromList(0);
+        window->dropOnSlot(slot);
+    }
+    for (QComboBox* games : window->cmbNbrGames)
+        games->setCurrentIndex(0);
+    window->Calendar->setSelectedDate(QDate(1998, 12, 29));
+    QTest::mouseClick(window->chkFinish, Qt::LeftButton);
+    ASSERT_EQ(folder.fakes.messages->last().text, "Tournament setup is completed.");
+    ASSERT_EQ(program->rules.TourneyType, "D");
+
+    program->roster.TeamList = readAllTeams(db, -1);
+    DiskGameFiles files;
+    GetSchedData(
+        program->pregame, db, true, SeasonFolder{folder.path(), QStringLiteral("Cup")}, files, QDate(1998, 12, 29));
+    SeasonRunOptions run;
+    run.runSeed = 3;
+    run.finish.SaveStats = -1;
+    run.today = QDate(1998, 12, 29);
+    run.proveGame = FinishedGameFaults;
+    SeasonRunner runner(*program, run);
+    QStringList faults;
+    int played = 0;
+    runner.run([&](const PlayedGame& game) {
+        ++played;
+        faults << game.faults;
+    });
+    EXPECT_EQ(runner.endReason(), RunEnd::EndOfList);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    // Six one-game series, the final in the new year between the winners of 4 and 5.
+    EXPECT_EQ(played, 6);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0").toInt64(), 0);
+    EXPECT_EQ(db.scalar("SELECT SUM(W) FROM TourneyTeams").toInt64(), 6);
+    EXPECT_EQ(db.scalar("SELECT SUM(L) FROM TourneyTeams").toInt64(), 6);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneyTeams WHERE Round3W = 1").toInt64(), 1);
+    const auto winnerOf = [&](int series) {
+        return db
+            .scalar("SELECT CASE WHEN VisitorScore > HomeScore THEN VisitorTeamIndex ELSE HomeTeamIndex END "
+                    "FROM TourneySchedule WHERE SeriesNbr = ?",
+                {series})
+            .toInt64();
+    };
+    EXPECT_EQ(db.scalar("SELECT VisitorTeamIndex + HomeTeamIndex FROM TourneySchedule WHERE SeriesNbr = 6").toInt64(),
+        winnerOf(4) + winnerOf(5));
+    EXPECT_EQ(db.scalar("SELECT GameDate FROM TourneySchedule WHERE SeriesNbr = 6").toText().right(4), "1999");
+
+    program->flags.OpenedFromMainMenu = -1;
+    window = new frmTourneySetup(*program, {});
+    window->show();
+    const BracketModel& bracket = window->shownBracket();
+    const QString champion = db.scalar("SELECT fullName FROM TourneyTeams WHERE Round3W = 1").toText();
+    EXPECT_TRUE(bracket.round3Series[0].contains("Win")) << bracket.round3Series[0].toStdString();
+    EXPECT_TRUE(window->lblRound3[0]->text() == champion || window->lblRound3[1]->text() == champion)
+        << champion.toStdString();
+    delete window.data();
+}
+
+} // namespace

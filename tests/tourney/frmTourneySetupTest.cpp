@@ -1,0 +1,323 @@
+// The tournament window driven through its controls: a bracket set up and finished, a stored one
+// shown with its results, restarted and removed, and the way back to each opener.
+#include "tourney/windows/frmTourneySetup.h"
+
+#include "platform/forms/CommandButton.h"
+#include "reports/windows/ReportLinkLabel.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+#include "tourney/TourneyService.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TourneySetupWindow : public ::testing::Test {
+protected:
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    RecordingMainMenu mainMenu;
+    QPointer<frmTourneySetup> window;
+    int returned = 0;
+
+    void SetUp() override
+    {
+        program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
+        program->season.SeasonDbOpen = -1;
+        program->season.ActiveSeasonName = QStringLiteral("Cup");
+        program->app.DataPath = folder.path();
+        program->rules.TourneyType = QStringLiteral(" ");
+        program->mainMenu = &mainMenu;
+        SeasonBuilder(db()).fillSeason(8, 3, 2);
+        // Records that tell the teams apart in a post season's list.
+        for (int n = 1; n <= 8; ++n)
+            SeasonBuilder(db()).update("ZOLTTeams", "teamID", QStringLiteral("T0%1").arg(n),
+                {{"W", 90 - n}, {"L", 72 + n}, {"Pct", (90.0 - n) / 162}});
+    }
+    void TearDown() override { delete window.data(); }
+
+    Database& db() { return *program->season.SeasonDb; }
+    RecordingMessageBoxes& boxes() { return *folder.fakes.messages; }
+    qint64 count(const QString& sql) { return db().scalar(sql).toInt64(); }
+
+    void open(TourneySetupLinks links = {})
+    {
+        if (!links.returnToOpener)
+            links.returnToOpener = [this] { ++returned; };
+        window = new frmTourneySetup(*program, std::move(links));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void press(CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Drags the team whose list line starts with its name onto pairing label `slot`.
+    void place(const QString& fullName, int slot)
+    {
+        const auto found = window->lstTeams->findItems(fullName, Qt::MatchStartsWith);
+        ASSERT_EQ(found.size(), 1) << fullName.toStdString();
+        window->dragFromList(window->lstTeams->row(found.first()));
+        window->dropOnSlot(slot);
+    }
+    QStringList listed() const
+    {
+        QStringList texts;
+        for (int row = 0; row < window->lstTeams->count(); ++row)
+            texts << window->lstTeams->item(row)->text();
+        return texts;
+    }
+    // A tournament of eight teams built headless, in double elimination, its first series decided.
+    void storeEightTeamDoubleElimination()
+    {
+        FinishChoices choices;
+        choices.bracketTeams = 8;
+        choices.doubleElimination = true;
+        choices.roundGames = {3, 3, 1, 1};
+        choices.firstRoundDate = QDate(1985, 10, 1);
+        for (int i = 0; i < 8; ++i)
+            choices.slotTeams[std::size_t(i)] = qint32(
+                db().scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?", {QStringLiteral("T0%1").arg(i + 1)})
+                    .toLong());
+        TourneyService service(db(), program->rules, folder.path());
+        ASSERT_TRUE(service.finish(choices).done);
+    }
+};
+
+TEST_F(TourneySetupWindow, AFourTeamDoubleEliminationTournamentIsSetUpAndFinished)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball Tournament Setup - Cup Season");
+    EXPECT_FALSE(window->chkFinish->isEnabled());
+    EXPECT_EQ(window->lstTeams->count(), 8);
+    EXPECT_EQ(window->lstTeams->item(0)->text(), "Test Team 1 (T01)");
+
+    window->cmbNbrTeams->setCurrentIndex(1);
+    EXPECT_EQ(window->bracketTeams(), 4);
+    EXPECT_EQ(window->bracketRounds(), 2);
+    EXPECT_TRUE(window->chkDoubleElimination->isVisible());
+    EXPECT_TRUE(window->cmbNbrGames[1]->isVisible());
+    EXPECT_FALSE(window->cmbNbrGames[2]->isVisible());
+    window->chkDoubleElimination->setChecked(true);
+    EXPECT_EQ(window->setupType(), "D");
+    EXPECT_EQ(window->bracketRounds(), 3);
+    EXPECT_TRUE(window->cmbNbrGames[2]->isVisible());
+    EXPECT_EQ(window->lblTeam[4]->text(), "Loser Series 1");
+    EXPECT_EQ(window->lblTeam[5]->text(), "Loser Series 2");
+    EXPECT_EQ(window->lblTeam[2]->text(), "Team 3");
+    EXPECT_EQ(window->lblRound3Series[0]->text(), "Championship");
+
+    place("Test Team 4", 0);
+    place("Test Team 2", 1);
+    place("Test Team 7", 2);
+    EXPECT_EQ(window->lblTeam[0]->text(), "Test Team 4");
+    EXPECT_FALSE(listed().contains("Test Team 4 (T04)"));
+    // A slot beyond the bracket and a slot that holds a team refuse a drop.
+    place("Test Team 1", 4);
+    place("Test Team 1", 0);
+    EXPECT_TRUE(listed().contains("Test Team 1 (T01)"));
+    EXPECT_EQ(window->lblTeam[0]->text(), "Test Team 4");
+    // Back onto the list: the slot is free again and the team in its place in the list.
+    window->dragFromSlot(2);
+    window->dropOnList();
+    EXPECT_EQ(window->lblTeam[2]->text(), "Team 3");
+    EXPECT_EQ(listed().indexOf("Test Team 7 (T07)"), 4);
+    // From one slot to another empty one the team moves.
+    window->dragFromSlot(1);
+    window->dropOnSlot(3);
+    EXPECT_EQ(window->lblTeam[1]->text(), "Team 2");
+    EXPECT_EQ(window->lblTeam[3]->text(), "Test Team 2");
+
+    press(window->chkFinish);
+    EXPECT_EQ(boxes().last().text, "Please specify teams for all pairings.");
+    place("Test Team 7", 1);
+    place("Test Team 5", 2);
+    press(window->chkFinish);
+    EXPECT_EQ(boxes().last().text, "Please specify the number of games for each round of the tourney.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneyTeams"), 0);
+    window->cmbNbrGames[0]->setCurrentIndex(1);
+    window->cmbNbrGames[1]->setCurrentIndex(2);
+    window->cmbNbrGames[2]->setCurrentIndex(0);
+    EXPECT_EQ(window->roundGames(2), 5);
+    window->Calendar->setSelectedDate(QDate(1985, 10, 2));
+    press(window->chkFinish);
+
+    EXPECT_EQ(boxes().last().text, "Tournament setup is completed.");
+    EXPECT_EQ(boxes().last().title, "Tournament Setup");
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneyTeams"), 4);
+    EXPECT_EQ(db().scalar("SELECT TourneyType FROM LeagueRules").toText(), "D");
+    EXPECT_EQ(program->rules.TourneyMode, -1);
+    EXPECT_EQ(program->rules.TourneyType, "D");
+    // The pairings in slot order: series 1 is Club 4 against Club 7.
+    EXPECT_EQ(
+        db().scalar("SELECT GROUP_CONCAT(teamID, ' ') FROM (SELECT teamID FROM TourneyTeams ORDER BY rowid)").toText(),
+        "T04 T07 T05 T02");
+    EXPECT_EQ(db().scalar("SELECT MIN(GameDate) FROM TourneySchedule").toText(), "10/02/1985");
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(TourneySetupWindow, AFinishThatFailsSaysSoAndKeepsTheWindowAndTheSeason)
+{
+    db().execute("CREATE TRIGGER no_rules BEFORE UPDATE ON LeagueRules BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    open();
+    window->cmbNbrTeams->setCurrentIndex(0);
+    place("Test Team 3", 0);
+    place("Test Team 6", 1);
+    window->cmbNbrGames[0]->setCurrentIndex(0);
+    press(window->chkFinish);
+    EXPECT_TRUE(boxes().last().text.startsWith("Tournament setup failed - nothing was changed.\n"));
+    EXPECT_TRUE(boxes().last().text.contains("disk full"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneyTeams"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule"), 0);
+    EXPECT_EQ(program->rules.TourneyMode, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->lblTeam[1]->text(), "Test Team 6");
+    EXPECT_EQ(returned, 0);
+}
+
+TEST_F(TourneySetupWindow, APostSeasonListsTheTeamsByRecordAndRefusesAnEarlyStart)
+{
+    program->flags.PostSeasonSetup = -1;
+    program->flags.OpenedFromMainMenu = -1;
+    TourneySetupLinks links;
+    links.regularSeasonEnd = QDate(1985, 10, 6);
+    links.postSeasonStart = QDate(1985, 10, 8);
+    open(links);
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball Post Season Setup - Cup Season");
+    EXPECT_TRUE(window->lblTeamsSorted->isVisible());
+    EXPECT_EQ(window->lstTeams->item(0)->text(), "Test Team 1 (T01  W89-L73)");
+    window->cmbNbrTeams->setCurrentIndex(0);
+    EXPECT_FALSE(window->chkDoubleElimination->isVisible());
+    EXPECT_EQ(window->Calendar->selectedDate(), QDate(1985, 10, 8));
+    place("Test Team 1", 0);
+    place("Test Team 2", 1);
+    window->cmbNbrGames[0]->setCurrentIndex(3);
+    window->Calendar->setSelectedDate(QDate(1985, 10, 6));
+    press(window->chkFinish);
+    EXPECT_EQ(boxes().last().text, "First Round Start Date must be at least one day after end of regular season.");
+    window->Calendar->setSelectedDate(QDate(1985, 10, 7));
+    press(window->chkFinish);
+    EXPECT_EQ(boxes().last().text, "Post Season setup is completed.");
+    EXPECT_EQ(program->rules.TourneyType, "P");
+    EXPECT_EQ(program->flags.PostSeasonSetup, 0);
+    // Back to the main menu, whose captions follow the new mode; the opener that stayed hidden closes.
+    EXPECT_EQ(mainMenu.returns, 1);
+    EXPECT_GE(mainMenu.seasonShown, 1);
+    EXPECT_EQ(returned, 1);
+}
+
+TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRemoved)
+{
+    storeEightTeamDoubleElimination();
+    // Series 1 decided two games to none; series 2 begun.
+    db().execute("UPDATE TourneySchedule SET Played = 1 WHERE GameID IN "
+                 "(SELECT GameID FROM TourneySchedule WHERE SeriesNbr = 1 ORDER BY GameID LIMIT 2)");
+    db().execute("UPDATE TourneySchedule SET GameNotNeeded = 1 WHERE SeriesNbr = 1 AND Played = 0");
+    db().execute("UPDATE TourneySchedule SET Played = 1 WHERE GameID = "
+                 "(SELECT MIN(GameID) FROM TourneySchedule WHERE SeriesNbr = 2)");
+    db().execute("UPDATE TourneyTeams SET Round1W = 2 WHERE teamID = 'T01'");
+    db().execute("UPDATE TourneyTeams SET Round1L = 2 WHERE teamID = 'T02'");
+    db().execute("UPDATE TourneyTeams SET Round1W = 1 WHERE teamID = 'T04'");
+    db().execute("UPDATE TourneyTeams SET Round1L = 1 WHERE teamID = 'T03'");
+    db().execute(
+        "UPDATE TourneySchedule SET VisitorTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = 'T01') "
+        "WHERE SeriesNbr = 7");
+    db().execute(
+        "UPDATE TourneySchedule SET VisitorTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = 'T02') "
+        "WHERE SeriesNbr = 5");
+    program->flags.OpenedFromMainMenu = -1;
+
+    open();
+    EXPECT_TRUE(window->resultsView());
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball Tournament Results - Cup Season");
+    EXPECT_EQ(window->cmbNbrTeams->currentText(), "8 Teams");
+    EXPECT_EQ(window->bracketRounds(), 4);
+    EXPECT_FALSE(window->chkFinish->isVisible());
+    EXPECT_TRUE(window->lblTeamStats->isVisible());
+    EXPECT_TRUE(window->lblExportReports->isVisible());
+    EXPECT_EQ(window->chkResults->text(), "&Tourney Setup");
+    // The first-round places go to each series' visitor first.
+    EXPECT_EQ(QStringList({window->lblTeam[0]->text(), window->lblTeam[1]->text()}).join(' '),
+        db().scalar("SELECT v.fullName || ' ' || h.fullName FROM TourneySchedule s JOIN TourneyTeams v ON "
+                    "v.TeamIdx = s.VisitorTeamIndex JOIN TourneyTeams h ON h.TeamIdx = s.HomeTeamIndex "
+                    "WHERE s.SeriesNbr = 1 ORDER BY s.rowid LIMIT 1")
+            .toText());
+    EXPECT_EQ(window->lblRound2[0]->text(), "Test Team 1");
+    EXPECT_EQ(window->lblTeam[8]->text(), "Test Team 2");
+    EXPECT_EQ(window->lblRound4[0]->text(), "Winner Series 11");
+    EXPECT_EQ(window->lblRound4[3]->text(), "Loser Series 11");
+    EXPECT_EQ(window->roundGames(1), 3);
+    EXPECT_TRUE(window->lblRound1Series[0]->text().contains("Win"));
+    EXPECT_TRUE(window->lblRound1Series[1]->text().contains("lead"));
+    EXPECT_EQ(window->lblRound1Series[2]->text(), "Series 3");
+
+    press(window->chkResults);
+    EXPECT_FALSE(window->resultsView());
+    EXPECT_TRUE(window->chkRestart->isEnabled());
+    EXPECT_FALSE(window->chkModify->isEnabled());
+    EXPECT_FALSE(window->lstTeams->isEnabled());
+    EXPECT_EQ(window->bracketRounds(), 4);
+
+    boxes().answerNext(MsgAnswer::No);
+    press(window->chkRestart);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule WHERE Played <> 0"), 3);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkRestart);
+    EXPECT_EQ(boxes().last().text, "League stats have been reset");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule WHERE Played <> 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule WHERE SeriesNbr = 7 AND VisitorTeamIndex <> 0"), 0);
+    EXPECT_EQ(program->rules.TourneyType, "D");
+    EXPECT_FALSE(window->chkRestart->isEnabled());
+    EXPECT_FALSE(window->chkResults->isEnabled());
+    EXPECT_TRUE(window->chkDoubleElimination->isChecked());
+
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkRemoveAll);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneyTeams"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule"), 0);
+    EXPECT_EQ(program->rules.TourneyMode, 0);
+    EXPECT_EQ(window->bracketTeams(), 0);
+    EXPECT_EQ(window->cmbNbrTeams->currentIndex(), -1);
+    EXPECT_EQ(window->lblTeam[15]->text(), "Team 16");
+    EXPECT_FALSE(window->lblTeam[0]->isVisible());
+    EXPECT_TRUE(window->chkFinish->isEnabled());
+    EXPECT_FALSE(window->chkRemoveAll->isEnabled());
+    EXPECT_EQ(window->lstTeams->count(), 8);
+    press(window->chkFinish); // no team count: nothing happens
+    EXPECT_EQ(boxes().last().text, "League stats have been reset");
+
+    press(window->chkCancel);
+    EXPECT_EQ(mainMenu.returns, 1);
+}
+
+TEST_F(TourneySetupWindow, OpenedFromTheGameScreenItShowsTheStatisticsLinksAndGoesBack)
+{
+    storeEightTeamDoubleElimination();
+    program->flags.ReportFromGame = -1;
+    ReportWindows reports;
+    int backToGame = 0;
+    reports.setGameReturn([&] { ++backToGame; });
+    TourneySetupLinks links;
+    links.reports = &reports;
+    open(links);
+    EXPECT_TRUE(window->resultsView());
+    EXPECT_TRUE(window->lblLeagueStats->isVisible());
+    EXPECT_FALSE(window->lblGameResults->isVisible());
+    EXPECT_FALSE(window->lblExportReports->isVisible());
+    // No report window is registered here: the links are there but unavailable.
+    EXPECT_FALSE(window->lblTeamStats->isEnabled());
+    press(window->chkCancel);
+    EXPECT_EQ(backToGame, 1);
+    EXPECT_EQ(returned, 0);
+}
+
+} // namespace
