@@ -69,6 +69,20 @@ TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackT
     EXPECT_TRUE(tourney->isEnabled());
     EXPECT_EQ(rig.program->flags.ReportFromTourney, 0);
 
+    // "Export Reports/Build Website" opens the export window in tournament mode in the same way.
+    ASSERT_TRUE(tourney->lblExportReports->isEnabled());
+    emit tourney->lblExportReports->clicked();
+    QWidget* exporter = shownWindow<QWidget>(QStringLiteral("frmExportReports"));
+    ASSERT_TRUE(exporter);
+    EXPECT_FALSE(tourney->isVisible());
+    EXPECT_TRUE(exporter->windowTitle().contains(QStringLiteral("Tourn"), Qt::CaseInsensitive)
+        || exporter->windowTitle().contains(QStringLiteral("Post"), Qt::CaseInsensitive))
+        << exporter->windowTitle().toStdString();
+    exporter->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tourney->isVisible());
+    EXPECT_TRUE(tourney->isEnabled());
+
     tourney->chkCancel->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup")));

@@ -440,7 +440,7 @@ void frmTourneySetup::ShowResultsScreen()
     lblGameResults->setAvailable(available(ReportKind::GameResults));
     lblInjuryReport->setAvailable(available(ReportKind::InjuryReport));
     lblGameLogs->setAvailable(available(ReportKind::GameLogs));
-    lblExportReports->setAvailable(links_.openExportReports != nullptr);
+    lblExportReports->setAvailable(available(ReportKind::ExportReports));
     for (QWidget* control : std::initializer_list<QWidget*>{
              lblFirstRoundDate, lblDragDropMsg, Label3, Calendar, lstTeams, Label4, cmbNbrTeams})
         control->hide();

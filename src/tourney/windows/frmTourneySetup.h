@@ -32,8 +32,6 @@ struct TourneySetupLinks {
     std::function<void()> returnToOpener;
     // The report windows its links open, and the way back to the game screen that opened it.
     ReportWindows* reports = nullptr;
-    // "Export Reports/Build Website".
-    std::function<void()> openExportReports;
     // A post season offered by the scheduled-games window: the last regular-season day, and the
     // first post-season day proposed.
     QDate regularSeasonEnd;

@@ -52,6 +52,7 @@ void frmTourneySetup::connectControls()
         {lblGameResults, ReportKind::GameResults, true},
         {lblInjuryReport, ReportKind::InjuryReport, true},
         {lblGameLogs, ReportKind::GameLogs, true},
+        {lblExportReports, ReportKind::ExportReports, true},
     };
     for (const auto& [link, kind, hideWindow] : reportLinks) {
         connect(link, &ReportLinkLabel::clicked, this, [this, link, kind, hideWindow] {
@@ -64,16 +65,6 @@ void frmTourneySetup::connectControls()
             ResetReportLinkColors();
             link->showHovered();
         });
-    connect(lblExportReports, &ReportLinkLabel::clicked, this, [this] {
-        guarded("lblExportReports_Click", [this] {
-            if (!links_.openExportReports)
-                return;
-            hide();
-            setEnabled(false);
-            program_.flags.ReportFromTourney = -1;
-            links_.openExportReports();
-        });
-    });
 }
 
 void frmTourneySetup::cmbNbrTeams_Click()
