@@ -216,7 +216,9 @@ TEST_F(InternetWindows, TheEchoPageFillsTheExternalAddressWithoutHoldingTheWindo
     window->chkHost->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "198.51.100.4");
     EXPECT_EQ(host.program->net.GuestTeamSide, "V");
+    host.program->game.SavedRoles = ManagerRoles::all(-1);
     window->close();
+    EXPECT_EQ(host.program->game.Roles, ManagerRoles::all(-1)) << "Cancel puts the window's roles back";
     EXPECT_EQ(host.program->app.InternetHost, 0);
     EXPECT_EQ(host.menu.returns, 1);
 

@@ -116,6 +116,9 @@ void frmInternetGuest::chkJoin_Click()
     }
     ClearGameLineups(program_.game);
     ClearGameRosters(program_.game);
+    program_.pregame.PlayToActive = 0;
+    program_.game.Modes.QuickPlayActive = 0;
+    program_.game.Visitor.LineupIdx = program_.game.Home.LineupIdx = 0;
     NetSession& session = *links_.session;
     session.startJoining(QString::fromLatin1(ReleaseText));
     sessionStarted_ = true;

@@ -273,6 +273,7 @@ void frmInternetHost::closeEvent(QCloseEvent* event)
         hosting_ = false;
         links_.session->endInternetSession(SessionEnd::UserLeft);
     }
+    program_.game.Roles = program_.game.SavedRoles;
     program_.app.InternetHost = 0;
     program_.net.GuestTeamSide.clear();
     program_.net.InternetControl.clear();
