@@ -222,6 +222,15 @@ TEST_F(InternetWindows, TheEchoPageFillsTheExternalAddressWithoutHoldingTheWindo
     EXPECT_EQ(host.program->app.InternetHost, 0);
     EXPECT_EQ(host.menu.returns, 1);
 
+    // A stored page that is no web address is neither asked nor offered.
+    Copy& odd = newCopy();
+    odd.program->settings.AddressEchoUrl = QStringLiteral("file:///etc/passwd");
+    auto oddWindow = hostWindow(odd);
+    EXPECT_TRUE(odd.asked.empty());
+    EXPECT_FALSE(oddWindow->UrlLabel1->isVisible());
+    EXPECT_EQ(oddWindow->lblExternalIP->text(), "External IP Address is: N/A");
+    oddWindow->close();
+
     // An answer after the window has gone changes nothing.
     Copy& other = newCopy();
     other.program->settings.AddressEchoUrl = QStringLiteral("https://echo.example/ip");

@@ -159,7 +159,8 @@ void frmInternetHost::load()
     optHamachi->setEnabled(!HamachiIPAddress.isEmpty());
     // No client of the virtual private network is ever installed where this program runs.
     chkHamachi->hide();
-    const QString page = program_.settings.AddressEchoUrl;
+    // The stored page is opened and asked only when it is a web address.
+    const QString page = isWebAddress(program_.settings.AddressEchoUrl) ? program_.settings.AddressEchoUrl : QString();
     UrlLabel1->setUrl(page);
     UrlLabel1->setVisible(!page.isEmpty());
     ExternalIPAddress.clear();

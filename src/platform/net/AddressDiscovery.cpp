@@ -60,6 +60,14 @@ QString chooseVpnAddress(const std::vector<QHostAddress>& addresses)
     return QString();
 }
 
+bool isWebAddress(const QString& url)
+{
+    const QUrl page(url.trimmed(), QUrl::StrictMode);
+    const QString scheme = page.scheme().toLower();
+    return page.isValid() && !page.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 HttpAddressEcho::HttpAddressEcho()
     : manager_(std::make_unique<QNetworkAccessManager>())
 {
@@ -69,15 +77,12 @@ HttpAddressEcho::~HttpAddressEcho() = default;
 
 void HttpAddressEcho::ask(const QString& url, std::function<void(std::optional<QString>)> answered)
 {
-    const QUrl page(url.trimmed(), QUrl::StrictMode);
-    const QString scheme = page.scheme().toLower();
-    if (!page.isValid() || page.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!isWebAddress(url)) {
         // Nothing to ask: answered on the next turn, as a fetch would be.
         QTimer::singleShot(0, manager_.get(), [answered = std::move(answered)] { answered(std::nullopt); });
         return;
     }
-    QNetworkRequest request(page);
+    QNetworkRequest request(QUrl(url.trimmed(), QUrl::StrictMode));
     request.setTransferTimeout(kTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager_->get(request);

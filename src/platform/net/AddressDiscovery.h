@@ -22,6 +22,9 @@ QString chooseLocalAddress(const std::vector<QHostAddress>& addresses);
 // The address on the virtual private network (25.0.0.0/8); empty when there is none.
 QString chooseVpnAddress(const std::vector<QHostAddress>& addresses);
 
+// Whether `url` is an http or https address with a host: the only pages this program asks or opens.
+bool isWebAddress(const QString& url);
+
 // One question to the address-echo page: `answered` gets the page's text, or nothing when the
 // page could not be asked or did not answer in time. It is never called after the asker is gone.
 class AddressEcho {
