@@ -175,6 +175,7 @@ void LoadGameSettings(Program& program)
     s.AnthemDuration = required(rs, QStringLiteral("AnthemDuration")).toInteger();
     s.SoundDuration = required(rs, QStringLiteral("SoundDuration")).toInteger();
     s.InternetPauseTime = withDefault(rs, "InternetPauseTime", 5).toByte();
+    s.AddressEchoUrl = withDefault(rs, "AddressEchoUrl", QString()).toText();
 
     s.DBVersion = required(rs, QStringLiteral("DBVersion")).toInteger();
     if (s.DBVersion > 1) {

@@ -17,6 +17,8 @@
 #include "league/team/windows/frmPlayerInfo.h"
 #include "league/team/windows/frmTeam.h"
 #include "league/team/windows/frmTeamInfo.h"
+#include "net/windows/frmInternetGuest.h"
+#include "net/windows/frmInternetHost.h"
 #include "program/Program.h"
 #include "reports/windows/frmExportReports.h"
 #include "reports/windows/frmGameLogs.h"
@@ -149,10 +151,12 @@ void registerReportWindows(frmMain& main)
 
 // The pre-game windows' links: the schedule editor from the scheduled-games window, back to it on
 // its Cancel, the game screen on a saved game they offer, the game screen's report links and its
-// Game Settings window.
-PreGameLinks preGameLinks(Program& running, ReportWindows& reports)
+// Game Settings window, and the host window of an internet game.
+PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome& internet)
 {
     PreGameLinks links;
+    links.hostInternetGame
+        = [&internet](Program& program) { (new frmInternetHost(program, internet.links()))->show(); };
     plugReportLinks(links.lineups.screen, running, reports);
     links.lineups.screen.gameSettings = [&running](frmGame& screen) { frmSettingsGame::openFromGame(running, screen); };
     links.resumeSavedGame = [lineups = links.lineups](Program& program) { openResumedGame(program, lineups); };
@@ -224,16 +228,18 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(QStringLiteral("frmLahmanImport2"),
         [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
     ReportWindows& reports = reportWindowsOf(main);
-    main.setWindowFactory(QStringLiteral("frmPreSchedGame"),
-        [&reports](Program& program) { return new frmPreSchedGame(program, preGameLinks(program, reports)); });
+    main.setWindowFactory(QStringLiteral("frmPreSchedGame"), [&reports, &main](Program& program) {
+        return new frmPreSchedGame(program, preGameLinks(program, reports, internetHomeOf(main, program)));
+    });
     main.setWindowFactory(QStringLiteral("frmEmailDirectory"), [](Program& program) {
         return new frmEmailDirectory(program, [&program] {
             if (program.mainMenu)
                 program.mainMenu->returnToMainMenu();
         });
     });
-    main.setWindowFactory(QStringLiteral("frmPreExGame"),
-        [&reports](Program& program) { return new frmPreExGame(program, preGameLinks(program, reports)); });
+    main.setWindowFactory(QStringLiteral("frmPreExGame"), [&reports, &main](Program& program) {
+        return new frmPreExGame(program, preGameLinks(program, reports, internetHomeOf(main, program)));
+    });
     registerReportWindows(main);
     registerTourneyWindow(main, reports);
     main.setWindowFactory(
@@ -249,4 +255,6 @@ void registerMainMenuWindows(frmMain& main)
         };
         return new frmChartEditor(program, std::move(links));
     });
+    main.setWindowFactory(QStringLiteral("frmInternetGuest"),
+        [&main](Program& program) { return new frmInternetGuest(program, internetHomeOf(main, program).links()); });
 }

@@ -52,6 +52,7 @@ void UpgradeGameSettings(Database& commonDb)
                 row.setField("PlayerCardMode", false);
                 row.setField("PlayerImageMode", false);
             }},
+        {CountTest::lessThan(100), groupFields(6), [](Recordset& row) { row.setField("AddressEchoUrl", QString()); }},
     };
     runUpgradeChain(commonDb, QStringLiteral("GameSettings"), steps);
 

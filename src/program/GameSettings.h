@@ -85,6 +85,7 @@ struct GameSettings {
     // Internet play
     qint32 InternetLocalPort = 0;
     quint8 InternetPauseTime = 5;
+    QString AddressEchoUrl; // empty: no page is asked for the public address
 
     qint16 DBVersion = 0;
 };

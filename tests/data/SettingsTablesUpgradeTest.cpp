@@ -52,6 +52,7 @@ TEST_F(SettingsUpgradeTest, EightyFieldsRunEveryStep)
     EXPECT_EQ(setting("MainGridsBackColor").toLong(), 0);
     EXPECT_EQ(setting("PlayerCardMode").toFlag(), 0);
     EXPECT_EQ(setting("PlayerImageMode").toFlag(), 0);
+    EXPECT_EQ(setting("AddressEchoUrl").toText(), "");
 }
 
 TEST_F(SettingsUpgradeTest, AStepThatFailsPartWayLeavesTheTableAsItWasForTheNextStart)
@@ -66,7 +67,7 @@ TEST_F(SettingsUpgradeTest, AStepThatFailsPartWayLeavesTheTableAsItWasForTheNext
 
     db->execute("DROP TRIGGER Refuse");
     UpgradeGameSettings(*db);
-    EXPECT_EQ(db->fieldCount("GameSettings"), 99);
+    EXPECT_EQ(db->fieldCount("GameSettings"), 100);
     EXPECT_EQ(setting("BaseRunnerAnimation").toFlag(), -1);
     EXPECT_FALSE(setting("InternetPauseTime").isNull());
     EXPECT_EQ(setting("InternetPauseTime").toByte(), 5);
@@ -79,19 +80,30 @@ TEST_F(SettingsUpgradeTest, NinetyOneFieldsRunStepsThreeToFiveAndStepThreeRewrit
     set("ScoreBoardBackColor", 255);
     set("GameAnimationLite", true);
     UpgradeGameSettings(*db);
-    EXPECT_EQ(db->fieldCount("GameSettings"), 99);
+    EXPECT_EQ(db->fieldCount("GameSettings"), 100);
     EXPECT_EQ(setting("InternetPauseTime").toByte(), 5);
     EXPECT_EQ(setting("ScoreBoardBackColor").toLong(), 0);
     EXPECT_EQ(setting("GameAnimationLite").toFlag(), -1);
     EXPECT_EQ(setting("ReportsFontSize").toInteger(), 8);
 }
 
-TEST_F(SettingsUpgradeTest, NinetySevenFieldsRunOnlyStepFive)
+TEST_F(SettingsUpgradeTest, NinetyNineFieldsGainAnEmptyAddressEchoPage)
+{
+    olderGameSettings(99);
+    set("PlayerCardMode", true);
+    UpgradeGameSettings(*db);
+    EXPECT_EQ(fieldNamesFrom(*db, "GameSettings", 99), QStringList({"AddressEchoUrl"}));
+    EXPECT_EQ(setting("AddressEchoUrl").toText(), "");
+    EXPECT_EQ(setting("PlayerCardMode").toFlag(), -1);
+}
+
+TEST_F(SettingsUpgradeTest, NinetySevenFieldsRunOnlyStepsFiveAndSix)
 {
     olderGameSettings(97);
     set("MainGridsForeColor", 255);
     UpgradeGameSettings(*db);
-    EXPECT_EQ(fieldNamesFrom(*db, "GameSettings", 97), QStringList({"PlayerCardMode", "PlayerImageMode"}));
+    EXPECT_EQ(
+        fieldNamesFrom(*db, "GameSettings", 97), QStringList({"PlayerCardMode", "PlayerImageMode", "AddressEchoUrl"}));
     EXPECT_EQ(setting("MainGridsForeColor").toLong(), 255);
 }
 
@@ -100,7 +112,7 @@ TEST_F(SettingsUpgradeTest, CurrentTablesAreNotChanged)
     set("PlayerCardMode", true);
     set("InternetPauseTime", 9);
     UpgradeGameSettings(*db);
-    EXPECT_EQ(db->fieldCount("GameSettings"), 99);
+    EXPECT_EQ(db->fieldCount("GameSettings"), 100);
     EXPECT_EQ(db->fieldCount("ScreenSettings"), 52);
     EXPECT_EQ(setting("PlayerCardMode").toFlag(), -1);
     EXPECT_EQ(setting("InternetPauseTime").toByte(), 9);
@@ -111,7 +123,7 @@ TEST_F(SettingsUpgradeTest, AWiderTableKeepsTheFieldsOfStepFiveAndItsValues)
     db->appendField("GameSettings", plainField("LaterSetting", FieldType::Long));
     set("PlayerCardMode", true);
     UpgradeGameSettings(*db);
-    EXPECT_EQ(db->fieldCount("GameSettings"), 100);
+    EXPECT_EQ(db->fieldCount("GameSettings"), 101);
     EXPECT_EQ(setting("PlayerCardMode").toFlag(), -1);
     EXPECT_EQ(setting("PlayerImageMode").toFlag(), 0);
 }

@@ -10,8 +10,9 @@
 std::vector<TableSchema> commonTables();
 
 TableSchema gameSettingsTable();
-// The fields that each upgrade of GameSettings appended (groups 1 to 5), with the values a new
-// database starts with; the table's current layout ends with them, in this order.
+// The fields that each upgrade of GameSettings appended (groups 1 to kGameSettingsUpgradeGroups),
+// with the values a new database starts with; the table's current layout ends with them, in order.
+inline constexpr int kGameSettingsUpgradeGroups = 6;
 std::vector<FieldDef> gameSettingsUpgradeGroup(int group);
 
 TableSchema screenSettingsTable();

@@ -92,6 +92,9 @@ std::vector<FieldDef> gameSettingsUpgradeGroup(int group)
         return {longField("MainGridsBackColor", 0), longField("MainGridsForeColor", 0)};
     case 5:
         return {yesNoField("PlayerCardMode", false), yesNoField("PlayerImageMode", false)};
+    case 6:
+        // The page that echoes the caller's public address; empty: nothing is asked of the internet.
+        return {textField("AddressEchoUrl", 255, "")};
     default:
         return {};
     }
@@ -102,7 +105,7 @@ TableSchema gameSettingsTable()
     TableSchema table;
     table.def.name = QStringLiteral("GameSettings");
     table.def.fields = originalFields();
-    for (int group = 1; group <= 5; ++group) {
+    for (int group = 1; group <= kGameSettingsUpgradeGroups; ++group) {
         const auto fields = gameSettingsUpgradeGroup(group);
         table.def.fields.insert(table.def.fields.end(), fields.begin(), fields.end());
     }

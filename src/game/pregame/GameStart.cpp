@@ -174,3 +174,63 @@ GameStart StartExhibitionGame(PreGameContext& context, const ManagerRoles& chose
     context.pregame.ExhibitionGame = -1;
     return {GameStartOutcome::OpenLineups};
 }
+
+namespace {
+
+constexpr ManagerRoles PeopleManageBothSides{};
+
+} // namespace
+
+GameStart HostScheduledGame(PreGameContext& context, const SelectedGame& selected, const ManagerRoles& chosenRoles)
+{
+    GameState& game = context.game;
+    PreGame& pregame = context.pregame;
+    pregame.ResumingSavedGame = 0;
+    game.Visitor.TeamIdx = selected.SelVisitorTeamIdx;
+    game.Home.TeamIdx = selected.SelHomeTeamIdx;
+    game.Visitor.LineupNbr = selected.SelVisitorLineupNbr;
+    game.Home.LineupNbr = selected.SelHomeLineupNbr;
+    pregame.CurrentGameID = selected.SelGameID;
+    pregame.GameDate = selected.SelGameDate;
+    if (context.rules.TourneyMode != 0)
+        pregame.Series = selected.SelSeries;
+    if (selected.SelVisitorTeamIdx == 0 || selected.SelHomeTeamIdx == 0)
+        return refused(QStringLiteral("Please select un-played game"), ScheduledGameTitle);
+    for (Side side : BothSides)
+        if (auto failed = ReadTeam(context, side, PreGameWindow::Scheduled))
+            return refused(*failed);
+    if (pregame.GameParkID == 0)
+        return refused(QStringLiteral("Home Team does not have a ballpark defined.\n"
+                                      "Go to Organize Teams and choose ballpark for Home Team."),
+            ScheduledGameTitle);
+    if (!CheckGamesInOrder(
+            pregame.ScheduleList, selected.SelVisitorTeamIdx, selected.SelHomeTeamIdx, selected.SelGameDate))
+        return refused(QStringLiteral("Scheduled games must be played sequentially"), ScheduledGameTitle);
+    pregame.GameDayNbr = std::int16_t(selected.SelGameDate.dayOfYear());
+    game.SavedRoles = chosenRoles;
+    game.Roles = PeopleManageBothSides;
+    clearLastGame(context);
+    pregame.ExhibitionGame = 0;
+    const bool resume = selected.SelSavedGame;
+    pregame.ResumingSavedGame = resume ? -1 : 0;
+    pregame.InternetResume = resume ? -1 : 0;
+    return {resume ? GameStartOutcome::ResumeSavedGame : GameStartOutcome::OpenLineups};
+}
+
+GameStart HostExhibitionGame(PreGameContext& context)
+{
+    GameState& game = context.game;
+    if (game.Visitor.TeamIdx == 0)
+        return refused(QStringLiteral("Please select Visitor team"), ExhibitionGameTitle);
+    if (game.Home.TeamIdx == 0)
+        return refused(QStringLiteral("Please select Home team"), ExhibitionGameTitle);
+    if (context.pregame.GameParkID == 0)
+        return refused(QStringLiteral("Please select ball park"), ExhibitionGameTitle);
+    game.SavedRoles = context.savedRoles;
+    game.Roles = PeopleManageBothSides;
+    clearLastGame(context);
+    context.pregame.ExhibitionGame = -1;
+    context.pregame.ResumingSavedGame = 0;
+    context.pregame.InternetResume = 0;
+    return {GameStartOutcome::OpenLineups};
+}

@@ -73,6 +73,15 @@ GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& select
 // home lineups, home substitutions); on success the last game is cleared and ExhibitionGame set.
 GameStart StartExhibitionGame(PreGameContext& context, const ManagerRoles& chosenRoles);
 
+// "Host Internet Game": the chosen game prepared for two people on two copies, so both sides are
+// managed by people and no readiness check runs. The scheduled game: an unplayed game chosen, both
+// teams read (the window's roles kept in SavedRoles), the home team's ballpark, played in date
+// order; a saved game passes the same checks and is then resumed (InternetResume set). The
+// exhibition game: both teams and a ballpark (the window's opening roles kept in SavedRoles). On
+// success every role is a person's and the last game is cleared.
+GameStart HostScheduledGame(PreGameContext& context, const SelectedGame& selected, const ManagerRoles& chosenRoles);
+GameStart HostExhibitionGame(PreGameContext& context);
+
 // The question the exhibition window asks when the season has a saved exhibition game.
 inline const QString ResumeExhibitionText
     = QStringLiteral("A saved exhibition game file exists. Do you want to resume the saved exhibition game?\n"

@@ -8,10 +8,10 @@
 // file without the first line is read as version 1, the original layout.
 #pragma once
 
-#include "state/gamedata/BallparkData.h"
-#include "state/gamedata/YearEffectData.h"
 #include "game/seams/GameRandom.h"
 #include "state/game/GameState.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/gamedata/YearEffectData.h"
 
 #include <QByteArray>
 #include <QString>
@@ -65,6 +65,11 @@ struct SavedGame {
     std::int16_t LeagueCount = 0;
     std::int16_t SelectedEraID = 0;
     std::int16_t UseDH = 0;
+    // The internet roles when the game was saved: the host's mark, the side the guest managed
+    // ("V", "H" or empty) and the copy that held control ("H", "G" or empty).
+    std::int16_t InternetHost = 0;
+    QString GuestTeamSide;
+    QString InternetControl;
     BallparkData Park; // the fields the file holds; the others stay as they are
     YearEffectData Era;
     std::array<SavedScoreGrid, 5> ScoreSheet; // Teams, VisitorBatters, VisitorPitchers, HomeBatters, HomePitchers

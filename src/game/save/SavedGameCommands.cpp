@@ -236,6 +236,11 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     pregame.LeagueCount = saved.LeagueCount;
     pregame.SelectedEraID = saved.SelectedEraID;
     pregame.UseDH = saved.UseDH;
+    if (pregame.InternetResume != 0) {
+        // The host resumes an internet game: the guest manages the side it managed before.
+        program.net.GuestTeamSide = saved.GuestTeamSide;
+        program.net.InternetControl = saved.InternetControl;
+    }
     putPark(program.gameData, saved.Park);
     putEra(program.gameData, saved.Era);
     GameState& game = program.game;

@@ -107,9 +107,16 @@ void readHeader(Reading& r)
     r.saved.CurrentGameID = in.integer<std::int32_t>();
     r.saved.LeagueCount = in.integer<std::uint8_t>();
     r.saved.SelectedEraID = in.integer<std::int16_t>();
-    in.flag(); // the host mark, the guest's side and who holds control: set by the internet start-up
-    in.text();
-    in.text();
+    // Files written before the internet roles were kept hold two empty items here.
+    r.saved.InternetHost = in.flag();
+    r.saved.GuestTeamSide = in.text();
+    if (!r.saved.GuestTeamSide.isEmpty() && r.saved.GuestTeamSide != QLatin1String("V")
+        && r.saved.GuestTeamSide != QLatin1String("H"))
+        in.fail(QStringLiteral("the internet guest's side is \"%1\"").arg(r.saved.GuestTeamSide));
+    r.saved.InternetControl = in.text();
+    if (!r.saved.InternetControl.isEmpty() && r.saved.InternetControl != QLatin1String("H")
+        && r.saved.InternetControl != QLatin1String("G"))
+        in.fail(QStringLiteral("the internet control is \"%1\"").arg(r.saved.InternetControl));
     r.game.ActualTeamAB = in.integer<std::int32_t>();
     r.game.ActualTeamIPOuts = in.integer<std::int32_t>();
     r.game.Inning = std::uint8_t(in.number(1, 255));

@@ -74,7 +74,8 @@ void writeHeader(SaveLineWriter& out, Program& program)
     out.text(
         pregame.ExhibitionGame != 0 ? QStringLiteral(" ") : pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")));
     out.number(pregame.GameDayNbr).number(pregame.CurrentGameID).number(pregame.LeagueCount);
-    out.number(pregame.SelectedEraID).flag(program.app.InternetHost).text(QString()).text(QString());
+    out.number(pregame.SelectedEraID).flag(program.app.InternetHost);
+    out.text(program.net.GuestTeamSide).text(program.net.InternetControl);
     out.number(game.ActualTeamAB).number(game.ActualTeamIPOuts);
     out.number(game.Inning).number(game.Outs).number(game.HalfInningRuns).text(game.HalfInning);
     out.text(game.play.SheetCode);

@@ -94,6 +94,7 @@ GameSettingsForm showGameSettings(const Program& program, bool gameUnderWay)
     form.ReportsFontSize = inRange(s.ReportsFontSize, MinFontSize, MaxFontSize);
 
     form.InternetLocalPort = s.InternetLocalPort;
+    form.AddressEchoUrl = s.AddressEchoUrl;
     form.MainMenuImage = s.MainMenuImage;
     return form;
 }

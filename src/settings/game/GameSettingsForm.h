@@ -79,6 +79,7 @@ struct GameSettingsForm {
     std::optional<int> ReportsFontSize;
 
     qint32 InternetLocalPort = 0;
+    QString AddressEchoUrl;
     QString MainMenuImage; // a picture's file name; empty keeps the stored one
 
     bool operator==(const GameSettingsForm&) const = default;

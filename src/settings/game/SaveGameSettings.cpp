@@ -8,6 +8,7 @@
 #include "program/Program.h"
 
 #include <QLocale>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -138,6 +139,7 @@ GameSettings settingsAfter(const GameSettings& before, const GameSettingsForm& f
         s.GameAniSpeed2 = *form.GameAniSpeed2;
     s.DefaultChartType = QString(QLatin1Char(ChartTypeLetters[size_t(std::clamp(form.ChartType, 0, 2))]));
     s.InternetLocalPort = form.InternetLocalPort;
+    s.AddressEchoUrl = form.AddressEchoUrl;
     if (form.ScoreBoardFontSize)
         s.ScoreBoardFontSize = qint16(*form.ScoreBoardFontSize);
     if (form.PlayByPlayFontSize)
@@ -177,6 +179,7 @@ void writeRow(Database& common, const GameSettings& s, bool rolesStand)
     rs.setField(QStringLiteral("PlayByPlayFontSize"), int(s.PlayByPlayFontSize));
     rs.setField(QStringLiteral("ReportsFontSize"), int(s.ReportsFontSize));
     rs.setField(QStringLiteral("InternetLocalPort"), s.InternetLocalPort);
+    rs.setField(QStringLiteral("AddressEchoUrl"), s.AddressEchoUrl);
     rs.setField(QStringLiteral("FieldZ"), s.ShowBanner != 0 ? 1 : 0);
     rs.update();
     transaction.commit();
@@ -198,6 +201,19 @@ std::optional<DbError> SaveGameSettings(Program& program, const GameSettingsForm
     program.screens.CondensedBoxScore = flag(form.CondensedBoxScore);
     if (gameUnderWay && !internet)
         program.game.Roles = form.Roles;
+    return std::nullopt;
+}
+
+std::optional<QString> checkAddressEchoUrl(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (trimmed.size() > 255 || !url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QStringLiteral("Address Echo Page must be empty or an http:// or https:// address");
     return std::nullopt;
 }
 

@@ -26,3 +26,7 @@ struct PortEntry {
     QString message;
 };
 PortEntry checkInternetPort(const QString& text);
+
+// The address-echo page typed: empty, or an http or https address of at most 255 characters.
+// The message to show when it is neither.
+std::optional<QString> checkAddressEchoUrl(const QString& text);

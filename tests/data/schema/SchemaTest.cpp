@@ -12,7 +12,7 @@ TEST(Schema, SettingsTablesHaveTheCurrentLayoutAndOneRow)
     const struct {
         const char* table;
         int fields;
-    } cases[] = {{"GameSettings", 99}, {"ScreenSettings", 52}, {"SeasonsDB", 7}};
+    } cases[] = {{"GameSettings", 100}, {"ScreenSettings", 52}, {"SeasonsDB", 7}};
     for (const auto& c : cases) {
         EXPECT_EQ(db->fieldCount(c.table), c.fields) << c.table;
         if (QString(c.table) != "SeasonsDB")
@@ -24,13 +24,13 @@ TEST(Schema, SettingsTablesHaveTheCurrentLayoutAndOneRow)
 
 TEST(Schema, GameSettingsEndsWithTheUpgradeGroupsInOrder)
 {
-    // An older layout is the current one cut after 80, 84, 91, 95 or 97 fields.
+    // An older layout is the current one cut after 80, 84, 91, 95, 97 or 99 fields.
     const TableDef def = gameSettingsTable().def;
     int position = 80;
-    for (int group = 1; group <= 5; ++group)
+    for (int group = 1; group <= kGameSettingsUpgradeGroups; ++group)
         for (const auto& field : gameSettingsUpgradeGroup(group))
             EXPECT_EQ(def.fields[size_t(position++)].name, field.name) << "group " << group;
-    EXPECT_EQ(position, 99);
+    EXPECT_EQ(position, 100);
 }
 
 TEST(Schema, NewSettingsRowLoadsTheGatedFields)

@@ -328,5 +328,60 @@ TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournam
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWithPeopleOnBothSides)
+{
+    addGame("05/11/1985", visitors, third);
+    addGame("05/12/1985", third, home);
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"ParkID", 0}});
+    int hosted = 0;
+    PreGameLinks links;
+    links.hostInternetGame = [&](Program&) { ++hosted; };
+    frmPreSchedGame* window = openScheduled(links);
+    EXPECT_FALSE(window->chkHostInternet->isEnabled());
+
+    // The ballpark is checked before the order of the games.
+    window->Calendar->setSelectedDate(QDate(1985, 5, 12));
+    clickRow(window->grdSched, 1);
+    ASSERT_TRUE(window->chkHostInternet->isEnabled());
+    window->chkHostInternet->click();
+    EXPECT_EQ(boxes().last().text,
+        "Home Team does not have a ballpark defined.\nGo to Organize Teams and choose ballpark for Home Team.");
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"ParkID", 3}});
+    window->chkHostInternet->click();
+    EXPECT_EQ(boxes().last().text, "Scheduled games must be played sequentially");
+    EXPECT_EQ(boxes().last().title, "Play Scheduled Game");
+    EXPECT_EQ(hosted, 0);
+
+    window->Calendar->setSelectedDate(QDate(1985, 5, 11));
+    clickRow(window->grdSched, 1);
+    const ManagerRoles shown = window->roles.read();
+    ASSERT_EQ(shown, ManagerRoles::all(-1));
+    window->chkHostInternet->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hosted, 1);
+    EXPECT_EQ(program->game.Roles, ManagerRoles::all(0)) << "people manage both sides";
+    EXPECT_EQ(program->game.SavedRoles, shown) << "the window's roles come back after the game";
+    EXPECT_EQ(program->pregame.ExhibitionGame, 0);
+    EXPECT_EQ(program->pregame.InternetResume, 0);
+    EXPECT_EQ(program->pregame.GameDayNbr, QDate(1985, 5, 11).dayOfYear());
+    EXPECT_EQ(openWindow<frmPreSchedGame>("frmPreSchedGame"), nullptr);
+
+    auto* exhibition = new frmPreExGame(*program, links);
+    exhibition->show();
+    EXPECT_FALSE(exhibition->cmdHostInternet->isEnabled());
+    for (auto [box, text] : {std::pair{exhibition->cmbVisitorTeam, "Third Club (THR)"},
+             std::pair{exhibition->cmbHomeTeam, "Home Club (HOM)"}}) {
+        const int index = box->findText(QLatin1String(text));
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    ASSERT_TRUE(exhibition->cmdHostInternet->isEnabled());
+    exhibition->cmdHostInternet->click();
+    EXPECT_EQ(hosted, 2);
+    EXPECT_EQ(program->pregame.ExhibitionGame, -1);
+    EXPECT_EQ(program->game.Roles, ManagerRoles::all(0));
+    EXPECT_EQ(program->game.SavedRoles, ManagerRoles::all(-1)) << "the roles the window opened with";
+}
+
 } // namespace
 } // namespace pregame_windows_tests

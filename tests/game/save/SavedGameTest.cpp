@@ -551,5 +551,44 @@ TEST_F(SavedGameResume, TheHeaderHoldsItsItemsAndAnExhibitionsDateIsABlank)
     EXPECT_EQ(items[60], QByteArray("\" \""));
 }
 
+TEST_F(SavedGameResume, TheInternetRolesAreKeptAndAFileWithoutThemStillReads)
+{
+    prepare(3);
+    program->app.InternetHost = -1;
+    program->net.GuestTeamSide = QStringLiteral("H");
+    program->net.InternetControl = QStringLiteral("G");
+    const QByteArray withRoles = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
+    const SavedGameParse parse = ParseSavedGame(withRoles);
+    ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
+    EXPECT_EQ(parse.saved->InternetHost, -1);
+    EXPECT_EQ(parse.saved->GuestTeamSide, "H");
+    EXPECT_EQ(parse.saved->InternetControl, "G");
+
+    QList<QByteArray> lines = withRoles.split('\n');
+    QList<QByteArray> header = splitItems(lines[1]);
+    ASSERT_EQ(header[66], "\"H\"");
+    ASSERT_EQ(header[67], "\"G\"");
+    const auto withItems = [&](const QByteArray& host, const QByteArray& side, const QByteArray& control) {
+        QList<QByteArray> items = header;
+        items[65] = host;
+        items[66] = side;
+        items[67] = control;
+        QList<QByteArray> changed = lines;
+        changed[1] = items.join(',');
+        return changed.join('\n');
+    };
+    // As the program wrote it before it kept the roles: two empty items.
+    const SavedGameParse before = ParseSavedGame(withItems("\"N\"", "\"\"", "\"\""));
+    ASSERT_TRUE(before.saved) << before.fault.toStdString();
+    EXPECT_EQ(before.saved->InternetHost, 0);
+    EXPECT_TRUE(before.saved->GuestTeamSide.isEmpty());
+    EXPECT_TRUE(before.saved->InternetControl.isEmpty());
+    for (const auto& [side, control] : {std::pair{"\"X\"", "\"G\""}, std::pair{"\"V\"", "\"Guest\""}}) {
+        const SavedGameParse refused = ParseSavedGame(withItems("\"Y\"", side, control));
+        EXPECT_FALSE(refused.saved) << side << control;
+        EXPECT_TRUE(refused.fault.contains(QStringLiteral("internet"))) << refused.fault.toStdString();
+    }
+}
+
 } // namespace
 } // namespace saved_game_test

@@ -59,6 +59,7 @@ GameSettingsForm everythingChanged(const GameSettingsForm& from)
     f.PlayByPlayFontSize = 12;
     f.ReportsFontSize = 11;
     f.InternetLocalPort = 2345;
+    f.AddressEchoUrl = QStringLiteral("https://echo.example/ip?fmt=html");
     f.MainMenuImage = QStringLiteral("Wrigley.jpg");
     return f;
 }
@@ -206,4 +207,25 @@ TEST(InternetPort, AcceptsWholeNumbersOfAPortOnly)
         EXPECT_EQ(entry.port, c.port) << c.text;
         EXPECT_EQ(entry.message, c.message) << c.text;
     }
+}
+
+TEST(AddressEchoUrl, EmptyOrAWebAddress)
+{
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"", true},
+        {"   ", true},
+        {"http://192.0.2.1/ip", true},
+        {"HTTPS://echo.example/ip?x=1", true},
+        {"ftp://echo.example/ip", false},
+        {"file:///etc/passwd", false},
+        {"echo.example/ip", false},
+        {"http://", false},
+        {"javascript:alert(1)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!checkAddressEchoUrl(QLatin1String(c.text)).has_value(), c.accepted) << c.text;
+    EXPECT_TRUE(checkAddressEchoUrl(QStringLiteral("http://a.example/") + QString(250, QLatin1Char('x'))));
 }

@@ -165,6 +165,21 @@ TEST_F(GameSettingsWindowTest, APortThatIsNoNumberIsRefusedOnSaveAndOnYes)
     EXPECT_EQ(stored("InternetLocalPort").toLong(), 2001);
 }
 
+TEST_F(GameSettingsWindowTest, AnAddressEchoPageThatIsNoWebAddressIsRefusedAndAnEmptyOneIsKept)
+{
+    open();
+    window->txtAddressEchoUrl->setText(QStringLiteral("file:///etc/passwd"));
+    click(window->cmdSave);
+    EXPECT_EQ(boxes().last().text, "Address Echo Page must be empty or an http:// or https:// address");
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(stored("AddressEchoUrl").toText(), "");
+    window->txtAddressEchoUrl->setText(QStringLiteral(" https://echo.example/ip "));
+    click(window->cmdSave);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(stored("AddressEchoUrl").toText(), "https://echo.example/ip");
+    EXPECT_EQ(program->settings.AddressEchoUrl, "https://echo.example/ip");
+}
+
 TEST_F(GameSettingsWindowTest, ColourDefaultsAreForgottenOnNoAndStoredAsNoColourOnSave)
 {
     storeAndLoad(QStringLiteral("ScoreBoardBackColor = 255, ScoreBoardForeColor = 65280, ReportsFontSize = 12"));

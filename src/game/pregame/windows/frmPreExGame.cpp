@@ -109,6 +109,8 @@ void frmPreExGame::connectControls()
         [this](int index) { guarded("cmbHomeTeam_Click", [this, index] { teamChosen(Side::Home, index); }); });
     connect(cmbParks, &QComboBox::currentIndexChanged, this, [this](int index) { cmbParks_Click(index); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { guarded("cmdNext_Click", [this] { cmdNext_Click(); }); });
+    connect(cmdHostInternet, &QPushButton::clicked, this,
+        [this] { guarded("cmdHostInternet_Click", [this] { cmdHostInternet_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -208,7 +210,7 @@ void frmPreExGame::teamChosen(Side side, int index)
             ParkListLoading = false;
         }
     cmdNext->setEnabled(true);
-    cmdHostInternet->setEnabled(false); // no internet play yet
+    cmdHostInternet->setEnabled(links_.hostInternetGame != nullptr);
 }
 
 void frmPreExGame::cmbParks_Click(int index)
@@ -228,6 +230,20 @@ void frmPreExGame::cmdNext_Click()
     }
     leaveForGame();
     openPreGameLineups(program_, links_.lineups);
+}
+
+void frmPreExGame::cmdHostInternet_Click()
+{
+    if (!links_.hostInternetGame)
+        return;
+    PreGameContext start = context();
+    const GameStart outcome = HostExhibitionGame(start);
+    if (outcome.outcome == GameStartOutcome::Refused) {
+        showRefusal(program_, *outcome.refusal);
+        return;
+    }
+    leaveForGame();
+    links_.hostInternetGame(program_);
 }
 
 void frmPreExGame::leaveForGame()

@@ -49,6 +49,7 @@ private:
     void teamChosen(Side side, int index);
     void cmbParks_Click(int index);
     void cmdNext_Click();
+    void cmdHostInternet_Click();
     PreGameContext context();
     void leaveForGame();
 

@@ -147,6 +147,7 @@ void frmPreSchedGame::connectControls()
     const std::pair<CommandButton*, std::function<void()>> handlers[] = {
         {chkNext, [this] { chkNext_Click(); }},
         {chkPlayTo, [this] { chkPlayTo_Click(); }},
+        {chkHostInternet, [this] { chkHostInternet_Click(); }},
         {cmdEditSched, [this] { cmdEditSched_Click(); }},
         {cmdCancel, [this] { cmdCancel_Click(); }},
         {cmdQuitQuickPlay, [this] { program_.pregame.QuitQuickPlay = -1; }},
@@ -321,7 +322,8 @@ void frmPreSchedGame::grdSched_Click(int row)
     SelRow = row;
     chkNext->setEnabled(true);
     chkPlayTo->setEnabled(true);
-    chkHostInternet->setEnabled(false); // no internet play yet
+    // A saved game is hosted once the guest can be sent its saved state.
+    chkHostInternet->setEnabled(links_.hostInternetGame != nullptr && !selected_.SelSavedGame);
 }
 
 void frmPreSchedGame::grdSched_MouseMove(int row, int col)
@@ -383,6 +385,21 @@ void frmPreSchedGame::chkNext_Click()
     }
     leaveForGame();
     openPreGameLineups(program_, links_.lineups);
+}
+
+void frmPreSchedGame::chkHostInternet_Click()
+{
+    if (runner_ || !links_.hostInternetGame || selected_.SelSavedGame)
+        return;
+    cmdQuitQuickPlay->hide();
+    PreGameContext start = context();
+    const GameStart outcome = HostScheduledGame(start, selected_, roles.read());
+    if (outcome.outcome == GameStartOutcome::Refused) {
+        showRefusal(program_, *outcome.refusal);
+        return;
+    }
+    leaveForGame();
+    links_.hostInternetGame(program_);
 }
 
 void frmPreSchedGame::leaveForGame()

@@ -71,6 +71,7 @@ private:
     void grdSched_MouseMove(int row, int col);
     void grdSched_DblClick(int row);
     void chkNext_Click();
+    void chkHostInternet_Click();
     void cmdEditSched_Click();
     void offerTourneySetup();
     bool editLinkAvailable() const;

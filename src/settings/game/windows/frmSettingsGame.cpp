@@ -156,6 +156,7 @@ frmSettingsGame::frmSettingsGame(Program& program, frmGame* gameScreen, ColorCho
     , cmbPlayByPlayFontSize(list("cmbPlayByPlayFontSize", this))
     , cmbReportsFontSize(list("cmbReportsFontSize", this))
     , txtInternetPort(new QLineEdit(this))
+    , txtAddressEchoUrl(new QLineEdit(this))
     , framResultsFormat(new QGroupBox(QStringLiteral("Game Results Format"), this))
     , optText(new QRadioButton(QStringLiteral("Text"), framResultsFormat))
     , optHTML(new QRadioButton(QStringLiteral("HTML"), framResultsFormat))
@@ -174,6 +175,8 @@ frmSettingsGame::frmSettingsGame(Program& program, frmGame* gameScreen, ColorCho
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     chkSoundWhenMsgReceived->setObjectName(QStringLiteral("chkSoundWhenMsgReceived"));
     txtInternetPort->setObjectName(QStringLiteral("txtInternetPort"));
+    txtAddressEchoUrl->setObjectName(QStringLiteral("txtAddressEchoUrl"));
+    txtAddressEchoUrl->setMaxLength(255);
     framResultsFormat->setObjectName(QStringLiteral("framResultsFormat"));
     optText->setObjectName(QStringLiteral("optText"));
     optHTML->setObjectName(QStringLiteral("optHTML"));
@@ -220,6 +223,10 @@ void frmSettingsGame::buildLayout()
         top += RowPitch;
     }
     chkSoundWhenMsgReceived->setGeometry(twipsRect(ColumnLeft[0], top, CheckWidth - 600, 480));
+    top += 600;
+    label(QStringLiteral("Address Echo Page (optional, for internet play)"), this)
+        ->setGeometry(twipsRect(ColumnLeft[0], top, CheckWidth, 300));
+    txtAddressEchoUrl->setGeometry(twipsRect(ColumnLeft[0], top + 330, CheckWidth, 330));
 
     // Second column: the lists, the port, the result files, the colours and fonts.
     const int labelWidth = 2940;

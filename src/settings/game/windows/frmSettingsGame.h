@@ -74,6 +74,7 @@ public:
     QComboBox* const cmbPlayByPlayFontSize;
     QComboBox* const cmbReportsFontSize;
     QLineEdit* const txtInternetPort;
+    QLineEdit* const txtAddressEchoUrl;
 
     QGroupBox* const framResultsFormat;
     QRadioButton* const optText;

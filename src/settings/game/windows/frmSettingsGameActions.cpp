@@ -134,6 +134,7 @@ void frmSettingsGame::connectControls()
     for (QComboBox* box : findChildren<QComboBox*>())
         connect(box, &QComboBox::currentIndexChanged, this, &frmSettingsGame::settingChanged);
     connect(txtInternetPort, &QLineEdit::textChanged, this, &frmSettingsGame::settingChanged);
+    connect(txtAddressEchoUrl, &QLineEdit::textChanged, this, &frmSettingsGame::settingChanged);
     connect(FileList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         mainMenuImage_ = item->text();
         settingChanged();
@@ -191,6 +192,7 @@ void frmSettingsGame::ShowGameSettings()
             speed = i;
     cmbAnimationSpeed->setCurrentIndex(speed);
     txtInternetPort->setText(QString::number(f.InternetLocalPort));
+    txtAddressEchoUrl->setText(f.AddressEchoUrl);
     cmbChartType->setCurrentIndex(f.ChartType);
     selectSize(cmbScoreBoardFontSize, f.ScoreBoardFontSize);
     selectSize(cmbPlayByPlayFontSize, f.PlayByPlayFontSize);
@@ -302,6 +304,7 @@ GameSettingsForm frmSettingsGame::readForm() const
     f.PlayByPlayFontSize = chosenSize(cmbPlayByPlayFontSize);
     f.ReportsFontSize = chosenSize(cmbReportsFontSize);
     f.MainMenuImage = mainMenuImage_;
+    f.AddressEchoUrl = txtAddressEchoUrl->text().trimmed();
     return f;
 }
 
@@ -313,6 +316,13 @@ bool frmSettingsGame::save()
         program_.messages().msgBox(port.message, MsgButtons::OKOnly, MsgIcon::Exclamation, Title);
         txtInternetPort->selectAll();
         txtInternetPort->setFocus();
+        return false;
+    }
+    if (const auto wrongPage = checkAddressEchoUrl(txtAddressEchoUrl->text())) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(*wrongPage, MsgButtons::OKOnly, MsgIcon::Exclamation, Title);
+        txtAddressEchoUrl->selectAll();
+        txtAddressEchoUrl->setFocus();
         return false;
     }
     GameSettingsForm form = readForm();

@@ -1,0 +1,47 @@
+// What the host and join windows use besides the program: the copy's session and its timers,
+// the address-echo page, this machine's addresses, and the hand-over once a guest is connected.
+// The real ones come from InternetHome; tests give their own.
+#pragma once
+
+#include "net/session/NetSession.h"
+#include "platform/net/AddressDiscovery.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+struct Program;
+
+struct InternetLinks {
+    NetSession* session = nullptr;
+    Timers* timers = nullptr;
+    std::function<std::unique_ptr<AddressEcho>()> addressEcho;
+    std::function<std::vector<QHostAddress>()> addresses;
+    // Where the host listens; the port is the settings' unless `port` is given (0: a free one).
+    QHostAddress listenAddress = QHostAddress::AnyIPv4;
+    std::optional<quint16> port;
+    // The host has taken both channels of its guest.
+    std::function<void(QWidget& hostWindow)> guestConnected;
+    // The guest's call was answered and its hello has gone.
+    std::function<void(QWidget& joinWindow)> joinedHost;
+};
+
+// The running copy's one session, made at its first use and kept while its owner lives.
+class InternetHome : public QObject {
+public:
+    InternetHome(Program& program, QObject* owner);
+    ~InternetHome() override;
+    // The real links over this home's session.
+    InternetLinks links();
+
+private:
+    QtTimers timers_;
+    NetSession session_;
+};
+
+InternetHome& internetHomeOf(QObject& owner, Program& program);
