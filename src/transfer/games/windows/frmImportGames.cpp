@@ -153,6 +153,10 @@ void frmImportGames::BuildImportGameList()
         } catch (const DbError& error) {
             WriteErrorLog(program_,
                 windowErrorLocation(QStringLiteral("frmImportGames"), QStringLiteral("BuildImportGameList")), error);
+            exportWarning(program_,
+                QStringLiteral("The season's schedule could not be read, so no game can be imported:\n")
+                    + error.message(),
+                QLatin1String(ImportTitle));
         }
     }
     for (const ImportGameEntry& game : plan_.games) {
