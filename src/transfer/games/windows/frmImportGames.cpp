@@ -3,6 +3,7 @@
 
 #include "transfer/games/ImportRun.h"
 #include "transfer/games/windows/ExportMessages.h"
+#include "transfer/games/windows/GameTransferLook.h"
 
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/LeagueOrganiser.h"
@@ -15,7 +16,6 @@
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/ColorContrast.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/ColorNumbers.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/ProgBar.h"
@@ -28,53 +28,23 @@
 
 #include <memory>
 
-namespace {
-
-constexpr std::uint32_t DarkGreen = rgbNumber(0, 64, 0);
-constexpr std::uint32_t Navy = rgbNumber(0, 0, 128);
-constexpr std::uint32_t Green = rgbNumber(96, 140, 0);
-constexpr std::uint32_t White = rgbNumber(255, 255, 255);
-constexpr double MinimumContrast = 4.5;
-
-QLabel* label(const QString& name, const QString& text, QRect place, std::uint32_t back, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(name);
-    shown->setGeometry(place);
-    shown->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-    shown->setAutoFillBackground(true);
-    setBackColor(*shown, back);
-    setForeColor(*shown, readableTextColor(back, White, MinimumContrast));
-    shown->setIndent(4);
-    return shown;
-}
-
-CommandButton* button(const QString& name, const QString& caption, QRect place, QWidget* parent)
-{
-    auto* made = new CommandButton(name, caption, parent);
-    made->setGeometry(place);
-    made->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-    made->setColors(Navy, White);
-    return made;
-}
-
-} // namespace
-
 frmImportGames::frmImportGames(Program& program, LeagueOrganiser& organiser, QWidget* parent)
     : QWidget(parent)
-    , Label2(label(QStringLiteral("Label2"), QStringLiteral("Choose Games to Import, then click Import Games"),
-          twipsRect(240, 180, 6855, 300), Green, this))
+    , Label2(transferLabel(QStringLiteral("Label2"), QStringLiteral("Choose Games to Import, then click Import Games"),
+          twipsRect(240, 180, 6855, 300), GameTransferLook::Green, this))
     , lstGames(new QListWidget(this))
-    , lblLeftOut(label(QStringLiteral("lblLeftOut"), QString(), twipsRect(240, 4500, 6855, 285), DarkGreen, this))
-    , chkSelectAll(button(
+    , lblLeftOut(transferLabel(
+          QStringLiteral("lblLeftOut"), QString(), twipsRect(240, 4500, 6855, 285), GameTransferLook::Background, this))
+    , chkSelectAll(transferButton(
           QStringLiteral("chkSelectAll"), QStringLiteral("Select &All Games"), twipsRect(240, 4920, 2175, 435), this))
-    , chkUnSelectAll(button(QStringLiteral("chkUnSelectAll"), QStringLiteral("&Unselect All Games"),
+    , chkUnSelectAll(transferButton(QStringLiteral("chkUnSelectAll"), QStringLiteral("&Unselect All Games"),
           twipsRect(2580, 4920, 2175, 435), this))
-    , chkImportGames(button(
+    , chkImportGames(transferButton(
           QStringLiteral("chkImportGames"), QStringLiteral("&Import Games"), twipsRect(4920, 4920, 2175, 435), this))
-    , lblProgress(label(
-          QStringLiteral("lblProgress"), QStringLiteral("progress "), twipsRect(240, 5580, 4000, 285), Navy, this))
-    , cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(5520, 5520, 1575, 435), this))
+    , lblProgress(transferLabel(QStringLiteral("lblProgress"), QStringLiteral("progress "),
+          twipsRect(240, 5580, 4000, 285), GameTransferLook::Navy, this))
+    , cmdCancel(
+          transferButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(5520, 5520, 1575, 435), this))
     , program_(program)
     , organiser_(organiser)
     , tempFolder_(gameImportFolder(program.app.DataPath, program.season.ActiveSeasonName))
@@ -85,14 +55,15 @@ frmImportGames::frmImportGames(Program& program, LeagueOrganiser& organiser, QWi
     setFixedSize(twipsSize(7335, 6450));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    setBackColor(*this, DarkGreen);
+    setBackColor(*this, GameTransferLook::Background);
 
     lstGames->setObjectName(QStringLiteral("lstGames"));
     lstGames->setGeometry(twipsRect(240, 540, 6855, 3900));
     lstGames->setSelectionMode(QAbstractItemView::MultiSelection);
     lstGames->setFont(windowsFont(QStringLiteral("Arial"), 9));
-    setBackColor(*lstGames, Green);
-    setForeColor(*lstGames, readableTextColor(Green, White, MinimumContrast));
+    setBackColor(*lstGames, GameTransferLook::Green);
+    setForeColor(*lstGames,
+        readableTextColor(GameTransferLook::Green, GameTransferLook::Text, GameTransferLook::MinimumContrast));
     lblLeftOut->setFont(windowsFont(QStringLiteral("Arial"), 8));
     lblLeftOut->setWordWrap(true);
     lblLeftOut->hide();
