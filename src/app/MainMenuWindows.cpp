@@ -39,6 +39,7 @@
 #include "transfer/excel/windows/frmExportSeasonExcel.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 #include "transfer/games/windows/frmExportGames.h"
+#include "transfer/games/windows/frmImportGames.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
 #include "transfer/teamimport/windows/frmImportTeam.h"
@@ -96,6 +97,8 @@ OrganiserLinks organiserLinks()
     };
     links.windows[QStringLiteral("frmExportGames")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
+    links.windows[QStringLiteral("frmImportGames")]
+        = [](Program& program, LeagueOrganiser& organiser) { return new frmImportGames(program, organiser); };
     links.windows[QStringLiteral("frmTeam")] = [](Program& program, LeagueOrganiser& organiser) {
         TeamScreenLinks links = teamScreenLinks();
         links.returnToOpener = [&organiser] { organiser.returnToOrganiser(); };

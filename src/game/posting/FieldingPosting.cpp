@@ -4,10 +4,10 @@
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/SidePostingData.h"
-#include "state/game/GameSide.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 #include "reports/kit/Rates.h"
+#include "state/game/GameSide.h"
 
 #include <QHash>
 
@@ -139,4 +139,10 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
             addToFieldingRow(ctx, teamId, f, rows);
     }
     team.DoublePlays += mostDoublePlays;
+}
+
+void PostFieldingLine(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& line)
+{
+    FieldingRows rows = readFieldingRows(ctx, teamId);
+    addToFieldingRow(ctx, teamId, line, rows);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+struct GameFielderEntry;
 struct GameSide;
 struct PostingContext;
 struct SidePostingData;
@@ -15,3 +16,8 @@ struct SidePostingData;
 // a player, are added to his row of the mode's fielding table for the team, position and player
 // type, which is made at his first game there. Raises DbError.
 void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QString& teamId, SidePostingData& data);
+
+// One fielding line added to the player's row of the mode's fielding table for the team, position
+// and player type (made at his first game there), as the side's posting adds each of its lines.
+// Raises DbError.
+void PostFieldingLine(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& line);

@@ -7,8 +7,8 @@
 #include "game/posting/PostingContext.h"
 #include "game/posting/RecordRates.h"
 #include "game/posting/SidePostingData.h"
-#include "state/game/GameSide.h"
 #include "reports/kit/Rates.h"
+#include "state/game/GameSide.h"
 
 #include <optional>
 
@@ -63,6 +63,19 @@ const struct {
     {&S::OppBB, &PL::OppBB, &P::OppBB}, {&S::BF, &PL::BF, &P::BF}, {&S::OppSO, &PL::OppSO, &P::OppSO},
     {&S::OppRuns, &PL::OppRuns, &P::OppRuns}, {&S::ER, &PL::ER, &P::ER}, {&S::OppHR, &PL::OppHR, &P::OppHR},
     {&S::OppHBP, &PL::OppHBP, &P::OppHBP}, {&S::PitcherAutoOuts, &PL::PitcherAutoOuts, &P::PitcherAutoOuts}};
+
+// Every counter of a pitcher line, pitching and his own batting.
+const struct {
+    std::int16_t PL::*line;
+    qint16 P::*total;
+} PitcherLineCounters[] = {{&PL::Games, &P::Games}, {&PL::GS, &P::GS}, {&PL::CG, &P::CG}, {&PL::SHO, &P::SHO},
+    {&PL::SV, &P::SV}, {&PL::IPOuts, &P::IPOuts}, {&PL::OppHits, &P::OppHits}, {&PL::OppHR, &P::OppHR},
+    {&PL::ER, &P::ER}, {&PL::OppBB, &P::OppBB}, {&PL::OppSO, &P::OppSO}, {&PL::OppIBB, &P::OppIBB},
+    {&PL::OppHBP, &P::OppHBP}, {&PL::WP, &P::WP}, {&PL::OppRuns, &P::OppRuns}, {&PL::OppAB, &P::OppAB},
+    {&PL::BF, &P::BF}, {&PL::W, &P::W}, {&PL::L, &P::L}, {&PL::PitcherAutoOuts, &P::PitcherAutoOuts}, {&PL::AB, &P::AB},
+    {&PL::BB, &P::BB}, {&PL::R, &P::R}, {&PL::H, &P::H}, {&PL::Doubles, &P::Doubles}, {&PL::Triples, &P::Triples},
+    {&PL::HR, &P::HR}, {&PL::RBI, &P::RBI}, {&PL::SB, &P::SB}, {&PL::CS, &P::CS}, {&PL::SO, &P::SO},
+    {&PL::HBP, &P::HBP}, {&PL::SH, &P::SH}, {&PL::SF, &P::SF}, {&PL::GIDP, &P::GIDP}, {&PL::IBB, &P::IBB}};
 
 template <class Record>
 std::optional<size_t> firstRecordOf(const std::vector<SeasonRow<Record>>& rows, std::int32_t playerId)
@@ -219,6 +232,14 @@ void addBatterLine(const PostedBatterLine& line, BatterRecord& totals)
     for (const auto& c : BatterCounters)
         addCount(totals.*c.total, line.*c.line);
     setBatterRates(totals);
+}
+
+void addPitcherLine(const PostedPitcherLine& line, PitcherRecord& totals)
+{
+    for (const auto& c : PitcherLineCounters)
+        addCount(totals.*c.total, line.*c.line);
+    totals.Pct = winningPercentage(totals.W, totals.L);
+    setPitcherRates(totals);
 }
 
 void countDownInjuries(const PostingContext& ctx, SidePostingData& data)

@@ -4,7 +4,9 @@
 
 struct BatterRecord;
 struct GameSide;
+struct PitcherRecord;
 struct PostedBatterLine;
+struct PostedPitcherLine;
 struct PostingContext;
 struct SidePostingData;
 
@@ -24,3 +26,7 @@ void countDownInjuries(const PostingContext& ctx, SidePostingData& data);
 
 // Adds a posted batter line's counters (not G) to a batter's totals and recomputes his rates.
 void addBatterLine(const PostedBatterLine& line, BatterRecord& totals);
+
+// Adds a posted pitcher line's counters (pitching and his own batting) to a pitcher's totals and
+// recomputes Pct, ERA, WHIP and his batting rates.
+void addPitcherLine(const PostedPitcherLine& line, PitcherRecord& totals);

@@ -11,20 +11,34 @@ QString gameImportFolder(const QString& dataPath, const QString& seasonName)
     return joinPath(dataPath, QStringLiteral("\\DATA08\\") + seasonName + QStringLiteral("\\Temp"));
 }
 
+void emptyGameImportFolder(const QString& folderPath)
+{
+    QDir folder(folderPath);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
+}
+
 GameArchiveCheck CheckImportFile(const QString& zipPath, const QString& extractFolder)
 {
     // Files an earlier archive left behind must not make this one pass.
-    QDir folder(extractFolder);
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        folder.remove(name);
+    emptyGameImportFolder(extractFolder);
 
     GameArchiveCheck check;
     CGUnzipFiles unzip;
     unzip.ZipFileName = zipPath;
     unzip.ExtractDir = extractFolder;
     unzip.HonorDirectories = false;
-    if (unzip.Unzip() != UnzipResult::Ok)
+    unzip.MaxUnpackedBytes = GameArchiveLimits::TotalBytes;
+    unzip.MaxEntries = GameArchiveLimits::Entries;
+    unzip.MaxTextEntryBytes = GameArchiveLimits::TextFileBytes;
+    unzip.MaxOtherEntryBytes = GameArchiveLimits::OtherFileBytes;
+    unzip.RefuseCaseTwins = true;
+    unzip.RefuseUnusualEntries = true;
+    if (unzip.Unzip() != UnzipResult::Ok) {
+        // An archive that did not unpack whole is refused whole: none of its files is read.
         check.unzipMessage = unzip.GetLastMessage();
+        emptyGameImportFolder(extractFolder);
+    }
 
     check.valid = true;
     for (const char* name : {"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"}) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <zip.h>
@@ -57,6 +58,58 @@ QString CGUnzipFiles::tooLarge() const
         .arg(ZipFileName, QString::number(MaxUnpackedBytes >> 20));
 }
 
+qint64 CGUnzipFiles::entryLimit(const QString& name) const
+{
+    return name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? MaxTextEntryBytes : MaxOtherEntryBytes;
+}
+
+qint32 CGUnzipFiles::checkEntries(zip_t* archive, const QStringList& names)
+{
+    if (MaxEntries > 0 && names.size() > MaxEntries) {
+        lastMessage_ += QStringLiteral("unzip error: %1 holds %2 files, more than the %3 allowed; nothing was "
+                                       "extracted\n")
+                            .arg(ZipFileName)
+                            .arg(names.size())
+                            .arg(MaxEntries);
+        return UnzipResult::TooLarge;
+    }
+    if (RefuseCaseTwins) {
+        QSet<QString> folded;
+        for (const QString& name : names) {
+            const QString key = name.toCaseFolded();
+            if (folded.contains(key)) {
+                lastMessage_ += QStringLiteral("unzip error: %1 holds two files named \"%2\" but for their case; "
+                                               "nothing was extracted\n")
+                                    .arg(ZipFileName, name);
+                return UnzipResult::Refused;
+            }
+            folded.insert(key);
+        }
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0)
+            continue;
+        const qint64 limit = entryLimit(names[i]);
+        if (limit > 0 && (stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limit)) {
+            lastMessage_ += tooLarge();
+            return UnzipResult::TooLarge;
+        }
+        const bool encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+        const bool unusual = (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE
+            && stat.comp_method != ZIP_CM_DEFLATE;
+        if (RefuseUnusualEntries && (encrypted || unusual)) {
+            lastMessage_
+                += QStringLiteral("unzip error: the entry \"%1\" is %2; nothing was extracted from %3\n")
+                       .arg(names[i],
+                           encrypted ? QStringLiteral("encrypted") : QStringLiteral("packed in an unknown way"),
+                           ZipFileName);
+            return UnzipResult::Refused;
+        }
+    }
+    return UnzipResult::Ok;
+}
+
 qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
 {
     if (!archive.isEmpty())
@@ -104,6 +157,9 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
         }
     }
 
+    if (const qint32 refused = checkEntries(reader.archive, names); refused != UnzipResult::Ok)
+        return refused;
+
     const QDir target(ExtractDir);
     if (!target.exists() && !QDir().mkpath(ExtractDir)) {
         lastMessage_ += QStringLiteral("unzip error: cannot create %1\n").arg(ExtractDir);
@@ -137,7 +193,8 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
         while (whole && (got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
             entryBytes += got;
             unpacked += got;
-            overLimit = unpacked > MaxUnpackedBytes
+            const qint64 entryMaximum = entryLimit(name);
+            overLimit = unpacked > MaxUnpackedBytes || (entryMaximum > 0 && entryBytes > entryMaximum)
                 || (entryBytes > RatioFreeBytes && entryBytes / std::max<qint64>(packed, 1) > MaxExpansion);
             if (overLimit)
                 break;

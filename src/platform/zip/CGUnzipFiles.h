@@ -3,6 +3,8 @@
 
 #include <QString>
 
+struct zip;
+
 // Results of Unzip other than 0.
 namespace UnzipResult {
 inline constexpr qint32 Ok = 0;
@@ -41,6 +43,18 @@ public:
     qint64 MaxUnpackedBytes = qint64(4) << 30;
     qint64 MaxExpansion = 200;
     qint64 RatioFreeBytes = qint64(8) << 20;
+    // Stricter limits for an archive from another copy of the program, each off at 0 or false:
+    // more entries than MaxEntries; an entry whose name ends in ".txt" (without regard to case)
+    // beyond MaxTextEntryBytes, another beyond MaxOtherEntryBytes; two names equal but for their
+    // case (they would be one file on some systems); an encrypted entry, or one packed by another
+    // method than stored or deflated. Each refuses the whole archive before anything is written
+    // (TooLarge for the sizes and the count, Refused for the others); sizes are checked again as
+    // the entries are written.
+    qint64 MaxEntries = 0;
+    qint64 MaxTextEntryBytes = 0;
+    qint64 MaxOtherEntryBytes = 0;
+    bool RefuseCaseTwins = false;
+    bool RefuseUnusualEntries = false;
 
     // Extracts every entry of the archive directly into the target folder under its name,
     // replacing a file of that name (each written whole through a temporary file, so a damaged
@@ -59,6 +73,10 @@ public:
 
 private:
     QString tooLarge() const;
+    // The largest size an entry of that name may unpack to under the stricter limits; 0 for none.
+    qint64 entryLimit(const QString& name) const;
+    // The first of the stricter checks the archive fails, as a result code; Ok when none.
+    qint32 checkEntries(zip* archive, const QStringList& names);
     QString lastMessage_;
 };
 

@@ -362,6 +362,49 @@ TEST_F(ZipArchives, AnArchiveThatUnpacksFarBeyondItsSizeIsRefusedAndLeavesNothin
     EXPECT_EQ(QFileInfo(path("season/ZOLT Real.mdb")).size(), text.size());
 }
 
+TEST_F(ZipArchives, TheStricterLimitsRefuseTheWholeArchiveBeforeAnythingIsWritten)
+{
+    const QByteArray kilobyte(1024, 'x');
+    const struct {
+        const char* what;
+        std::vector<std::pair<QByteArray, QByteArray>> contents;
+        qint32 expected;
+    } cases[] = {
+        {"two names equal but for their case", {{"Box.htm", "a"}, {"BOX.HTM", "b"}}, UnzipResult::Refused},
+        {"more entries than allowed", {{"a.htm", "a"}, {"b.htm", "b"}, {"c.htm", "c"}, {"d.htm", "d"}},
+            UnzipResult::TooLarge},
+        {"a text file beyond its limit", {{"ZOLT Batter Export.txt", kilobyte + kilobyte}}, UnzipResult::TooLarge},
+        {"another file beyond its limit", {{"Logo.jpg", kilobyte}}, UnzipResult::TooLarge},
+        {"within every limit", {{"ZOLT Batter Export.txt", kilobyte}, {"Logo.jpg", "small"}}, UnzipResult::Ok},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        const QString archive = rawArchive(QStringLiteral("Strict%1.zip").arg(run), c.contents);
+        const QString target = path(QStringLiteral("strict%1").arg(run++));
+        CGUnzipFiles unzip;
+        unzip.MaxEntries = 3;
+        unzip.MaxTextEntryBytes = 1536;
+        unzip.MaxOtherEntryBytes = 512;
+        unzip.RefuseCaseTwins = true;
+        unzip.RefuseUnusualEntries = true;
+        EXPECT_EQ(unzip.Unzip(archive, target), c.expected) << c.what << ": " << unzip.GetLastMessage().toStdString();
+        if (c.expected != UnzipResult::Ok)
+            EXPECT_TRUE(QDir(target).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.what;
+    }
+
+    // An encrypted entry is refused; without the stricter checks it fails only when it is read.
+    zip_t* made = zip_open(QFile::encodeName(path("Locked.zip")).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_source_t* source = zip_source_buffer(made, "secret", 6, 0);
+    const zip_int64_t index = zip_file_add(made, "Box.htm", source, ZIP_FL_ENC_UTF_8);
+    ASSERT_EQ(zip_file_set_encryption(made, zip_uint64_t(index), ZIP_EM_AES_256, "password"), 0);
+    ASSERT_EQ(zip_close(made), 0);
+    CGUnzipFiles strict;
+    strict.RefuseUnusualEntries = true;
+    EXPECT_EQ(strict.Unzip(path("Locked.zip"), path("locked")), UnzipResult::Refused);
+    EXPECT_TRUE(strict.GetLastMessage().contains("encrypted")) << strict.GetLastMessage().toStdString();
+    EXPECT_FALSE(QFile::exists(path("locked/Box.htm")));
+}
+
 TEST_F(ZipArchives, ANumberBeyondSixteenBitsIsRefusedBeforeAnythingIsRead)
 {
     CGZipFiles zip;

@@ -2,6 +2,7 @@
 #include "transfer/games/windows/frmEmailDirectory.h"
 
 #include "transfer/games/windows/ExportMessages.h"
+#include "transfer/games/windows/GameTransferLook.h"
 
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -11,8 +12,6 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
-#include "platform/sys/ColorContrast.h"
-#include "platform/ui/ColorNumbers.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -25,11 +24,6 @@
 
 namespace {
 
-constexpr std::uint32_t DarkGreen = rgbNumber(0, 64, 0);
-constexpr std::uint32_t Navy = rgbNumber(0, 0, 128);
-constexpr std::uint32_t Green = rgbNumber(96, 140, 0);
-constexpr std::uint32_t White = rgbNumber(255, 255, 255);
-constexpr double MinimumContrast = 4.5;
 constexpr int BoxLeft = 8760;
 constexpr int BoxWidth = 3960;
 
@@ -39,19 +33,6 @@ struct GridColumn {
 };
 // Column 0, one twip wide, holds each row's key and is never shown.
 const GridColumn Columns[] = {{"", 1}, {"Name", 2100}, {"Email", 2100}, {"Team", 2100}, {"IM ID", 1800}};
-
-QLabel* label(const QString& name, const QString& text, QRect place, std::uint32_t back, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(name);
-    shown->setGeometry(place);
-    shown->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-    shown->setAutoFillBackground(true);
-    setBackColor(*shown, back);
-    setForeColor(*shown, readableTextColor(back, White, MinimumContrast));
-    shown->setIndent(4);
-    return shown;
-}
 
 QLineEdit* box(const QString& name, int top, int maxLength, QWidget* parent)
 {
@@ -63,43 +44,34 @@ QLineEdit* box(const QString& name, int top, int maxLength, QWidget* parent)
     return made;
 }
 
-CommandButton* button(const QString& name, const QString& caption, QRect place, QWidget* parent)
-{
-    auto* made = new CommandButton(name, caption, parent);
-    made->setGeometry(place);
-    made->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-    made->setColors(Navy, White);
-    return made;
-}
-
 } // namespace
 
 frmEmailDirectory::frmEmailDirectory(Program& program, std::function<void()> returnToOpener, QWidget* parent)
     : QWidget(parent)
-    , Label2(label(QStringLiteral("Label2"),
+    , Label2(transferLabel(QStringLiteral("Label2"),
           QStringLiteral("Input fields and Click Add Recipient for new entry. Double-Click to modify recipient, then "
                          "click Save.  "),
-          twipsRect(120, 120, 12600, 285), Green, this))
+          twipsRect(120, 120, 12600, 285), GameTransferLook::Green, this))
     , grdDirectory(new GridView(this))
-    , lblRecipientName(label(QStringLiteral("lblRecipientName"), QStringLiteral("Recipient Name*"),
-          twipsRect(BoxLeft, 540, BoxWidth, 255), Navy, this))
+    , lblRecipientName(transferLabel(QStringLiteral("lblRecipientName"), QStringLiteral("Recipient Name*"),
+          twipsRect(BoxLeft, 540, BoxWidth, 255), GameTransferLook::Navy, this))
     , txtRecipientName(box(QStringLiteral("txtRecipientName"), 795, 50, this))
-    , lblRecipientAddress(label(QStringLiteral("lblRecipientAddress"), QStringLiteral("Email Address*"),
-          twipsRect(BoxLeft, 1200, BoxWidth, 255), Navy, this))
+    , lblRecipientAddress(transferLabel(QStringLiteral("lblRecipientAddress"), QStringLiteral("Email Address*"),
+          twipsRect(BoxLeft, 1200, BoxWidth, 255), GameTransferLook::Navy, this))
     , txtRecipientAddress(box(QStringLiteral("txtRecipientAddress"), 1455, 50, this))
-    , lblRecipientTeam(label(QStringLiteral("lblRecipientTeam"), QStringLiteral("Team Managed"),
-          twipsRect(BoxLeft, 1860, BoxWidth, 255), Navy, this))
+    , lblRecipientTeam(transferLabel(QStringLiteral("lblRecipientTeam"), QStringLiteral("Team Managed"),
+          twipsRect(BoxLeft, 1860, BoxWidth, 255), GameTransferLook::Navy, this))
     , txtRecipientTeam(box(QStringLiteral("txtRecipientTeam"), 2115, 50, this))
-    , lblRecipientIM(label(QStringLiteral("lblRecipientIM"), QStringLiteral("Recipient IM ID"),
-          twipsRect(BoxLeft, 2520, BoxWidth, 255), Navy, this))
+    , lblRecipientIM(transferLabel(QStringLiteral("lblRecipientIM"), QStringLiteral("Recipient IM ID"),
+          twipsRect(BoxLeft, 2520, BoxWidth, 255), GameTransferLook::Navy, this))
     , txtRecipientIM(box(QStringLiteral("txtRecipientIM"), 2775, 25, this))
-    , chkAddRecipient(button(QStringLiteral("chkAddRecipient"), QStringLiteral("&Add Recipient"),
+    , chkAddRecipient(transferButton(QStringLiteral("chkAddRecipient"), QStringLiteral("&Add Recipient"),
           twipsRect(BoxLeft, 3300, 1900, 435), this))
-    , chkSaveRecipient(button(QStringLiteral("chkSaveRecipient"), QStringLiteral("&Save Recipient"),
+    , chkSaveRecipient(transferButton(QStringLiteral("chkSaveRecipient"), QStringLiteral("&Save Recipient"),
           twipsRect(BoxLeft + 2060, 3300, 1900, 435), this))
-    , chkDeleteRecipient(button(QStringLiteral("chkDeleteRecipient"), QStringLiteral("&Delete Recipient"),
+    , chkDeleteRecipient(transferButton(QStringLiteral("chkDeleteRecipient"), QStringLiteral("&Delete Recipient"),
           twipsRect(BoxLeft, 3900, 1900, 435), this))
-    , cmdCancel(button(
+    , cmdCancel(transferButton(
           QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(BoxLeft + 2060, 3900, 1900, 435), this))
     , program_(program)
     , returnToOpener_(std::move(returnToOpener))
@@ -110,7 +82,7 @@ frmEmailDirectory::frmEmailDirectory(Program& program, std::function<void()> ret
     setFixedSize(twipsSize(12960, 5130));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    setBackColor(*this, DarkGreen);
+    setBackColor(*this, GameTransferLook::Background);
 
     grdDirectory->setObjectName(QStringLiteral("grdDirectory"));
     grdDirectory->setGeometry(twipsRect(120, 540, 8460, 4320));

@@ -4,6 +4,7 @@
 #include "transfer/games/ExportRun.h"
 #include "transfer/games/MailTo.h"
 #include "transfer/games/windows/ExportMessages.h"
+#include "transfer/games/windows/GameTransferLook.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 
 #include "league/organiser/LeagueOrganiser.h"
@@ -16,7 +17,6 @@
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/ColorContrast.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/ColorNumbers.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/ProgBar.h"
@@ -35,65 +35,34 @@
 
 #include <memory>
 
-namespace {
-
-constexpr std::uint32_t DarkGreen = rgbNumber(0, 64, 0);
-constexpr std::uint32_t Navy = rgbNumber(0, 0, 128);
-constexpr std::uint32_t Green = rgbNumber(96, 140, 0);
-constexpr std::uint32_t White = rgbNumber(255, 255, 255);
-constexpr double MinimumContrast = 4.5;
-
-QLabel* label(const QString& name, const QString& text, QRect place, std::uint32_t back, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(name);
-    shown->setGeometry(place);
-    shown->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-    shown->setAutoFillBackground(true);
-    setBackColor(*shown, back);
-    setForeColor(*shown, readableTextColor(back, White, MinimumContrast));
-    shown->setIndent(4);
-    return shown;
-}
-
-CommandButton* button(const QString& name, const QString& caption, QRect place, QWidget* parent)
-{
-    auto* made = new CommandButton(name, caption, parent);
-    made->setGeometry(place);
-    made->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-    made->setColors(Navy, White);
-    return made;
-}
-
-} // namespace
-
 frmExportGames::frmExportGames(Program& program, LeagueOrganiser& organiser, QWidget* parent)
     : QWidget(parent)
-    , Label2(label(QStringLiteral("Label2"), QStringLiteral("Choose Games to Export, then click Export Games"),
-          twipsRect(240, 180, 6855, 300), Green, this))
+    , Label2(transferLabel(QStringLiteral("Label2"), QStringLiteral("Choose Games to Export, then click Export Games"),
+          twipsRect(240, 180, 6855, 300), GameTransferLook::Green, this))
     , lstGames(new QListWidget(this))
-    , chkSelectAll(button(
+    , chkSelectAll(transferButton(
           QStringLiteral("chkSelectAll"), QStringLiteral("Select &All Games"), twipsRect(240, 4080, 2175, 435), this))
-    , chkUnSelectAll(button(QStringLiteral("chkUnSelectAll"), QStringLiteral("&Unselect All Games"),
+    , chkUnSelectAll(transferButton(QStringLiteral("chkUnSelectAll"), QStringLiteral("&Unselect All Games"),
           twipsRect(2580, 4080, 2175, 435), this))
-    , chkExportGames(button(
+    , chkExportGames(transferButton(
           QStringLiteral("chkExportGames"), QStringLiteral("&Export Games"), twipsRect(4920, 4080, 2175, 435), this))
     , chkSendEmail(new QCheckBox(this))
-    , lblSendEmail(label(QStringLiteral("lblSendEmail"), QStringLiteral("Email Results to recipients"),
-          twipsRect(600, 4680, 3000, 285), Navy, this))
-    , lblChooseEmail(label(QStringLiteral("lblChooseEmail"), QStringLiteral("Choose email recipients"),
-          twipsRect(240, 5100, 3300, 285), Navy, this))
+    , lblSendEmail(transferLabel(QStringLiteral("lblSendEmail"), QStringLiteral("Email Results to recipients"),
+          twipsRect(600, 4680, 3000, 285), GameTransferLook::Navy, this))
+    , lblChooseEmail(transferLabel(QStringLiteral("lblChooseEmail"), QStringLiteral("Choose email recipients"),
+          twipsRect(240, 5100, 3300, 285), GameTransferLook::Navy, this))
     , cmbEmail(new QComboBox(this))
-    , lblEmailRecipeint(label(QStringLiteral("lblEmailRecipeint"), QStringLiteral("Enter email recipients"),
-          twipsRect(240, 5820, 6855, 285), Navy, this))
+    , lblEmailRecipeint(transferLabel(QStringLiteral("lblEmailRecipeint"), QStringLiteral("Enter email recipients"),
+          twipsRect(240, 5820, 6855, 285), GameTransferLook::Navy, this))
     , txtEmail(new QLineEdit(this))
-    , chkEmailDirectory(button(QStringLiteral("chkEmailDirectory"), QStringLiteral("Email Directory"),
+    , chkEmailDirectory(transferButton(QStringLiteral("chkEmailDirectory"), QStringLiteral("Email Directory"),
           twipsRect(3780, 5340, 1800, 375), this))
-    , chkEmail(button(QStringLiteral("chkEmail"), QStringLiteral("Send email to recipients"),
+    , chkEmail(transferButton(QStringLiteral("chkEmail"), QStringLiteral("Send email to recipients"),
           twipsRect(2580, 6600, 2760, 435), this))
-    , lblProgress(label(
-          QStringLiteral("lblProgress"), QStringLiteral("progress "), twipsRect(240, 6660, 2200, 285), Navy, this))
-    , cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(5520, 6600, 1575, 435), this))
+    , lblProgress(transferLabel(QStringLiteral("lblProgress"), QStringLiteral("progress "),
+          twipsRect(240, 6660, 2200, 285), GameTransferLook::Navy, this))
+    , cmdCancel(
+          transferButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(5520, 6600, 1575, 435), this))
     , program_(program)
     , organiser_(organiser)
 {
@@ -104,14 +73,15 @@ frmExportGames::frmExportGames(Program& program, LeagueOrganiser& organiser, QWi
     setFixedSize(twipsSize(7335, 7260));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    setBackColor(*this, DarkGreen);
+    setBackColor(*this, GameTransferLook::Background);
 
     lstGames->setObjectName(QStringLiteral("lstGames"));
     lstGames->setGeometry(twipsRect(240, 540, 6855, 3420));
     lstGames->setSelectionMode(QAbstractItemView::MultiSelection);
     lstGames->setFont(windowsFont(QStringLiteral("Arial"), 9));
-    setBackColor(*lstGames, Green);
-    setForeColor(*lstGames, readableTextColor(Green, White, MinimumContrast));
+    setBackColor(*lstGames, GameTransferLook::Green);
+    setForeColor(*lstGames,
+        readableTextColor(GameTransferLook::Green, GameTransferLook::Text, GameTransferLook::MinimumContrast));
 
     chkSendEmail->setObjectName(QStringLiteral("chkSendEmail"));
     chkSendEmail->setGeometry(twipsRect(240, 4680, 300, 285));

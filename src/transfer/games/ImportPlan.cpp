@@ -1,0 +1,231 @@
+// Matching an archive's games to the active season.
+#include "transfer/games/ImportPlan.h"
+
+#include "data/ScheduleDates.h"
+#include "data/roster/TeamList.h"
+#include "platform/db/Database.h"
+#include "platform/zip/CGUnzipFiles.h"
+
+#include <QSet>
+
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+constexpr int RegularInnings = 9;
+
+QString teamName(const std::vector<TeamListEntry>& teams, std::int32_t teamIdx)
+{
+    const TeamListEntry* team = findTeamByIndex(teams, teamIdx);
+    return team ? team->fullName : QString();
+}
+
+QString listLine(const ScheduleExportRecord& game, const std::vector<TeamListEntry>& teams)
+{
+    QString text = game.GameDate + QLatin1Char(' ') + teamName(teams, game.VisitorTeamIndex) + QLatin1Char(' ')
+        + QString::number(game.VisitorScore) + QStringLiteral(", ") + teamName(teams, game.HomeTeamIndex)
+        + QLatin1Char(' ') + QString::number(game.HomeScore);
+    if (game.Innings > RegularInnings)
+        text += QStringLiteral(" (%1 inn)").arg(game.Innings);
+    return text;
+}
+
+struct Tables {
+    QString schedule, teams, batters, pitchers;
+};
+
+Tables tablesOfMode(bool tourneyMode)
+{
+    if (tourneyMode)
+        return {QStringLiteral("TourneySchedule"), QStringLiteral("TourneyTeams"), QStringLiteral("TourneyBatters"),
+            QStringLiteral("TourneyPitchers")};
+    return {QStringLiteral("Schedule"), QStringLiteral("ZOLTTeams"), QStringLiteral("ZOLTBatters"),
+        QStringLiteral("ZOLTPitchers")};
+}
+
+// What the season knows, read once for the whole plan.
+class SeasonLookup {
+public:
+    SeasonLookup(Database& db, bool tourneyMode)
+        : db_(db)
+        , tourney_(tourneyMode)
+        , tables_(tablesOfMode(tourneyMode))
+    {
+    }
+
+    // The team's teamID when the mode's team table has exactly one row of that index.
+    std::optional<QString> teamID(std::int32_t teamIdx)
+    {
+        const auto known = teams_.find(teamIdx);
+        if (known != teams_.end())
+            return known->second;
+        Recordset rs = db_.openRecordset(
+            QStringLiteral("SELECT teamID FROM %1 WHERE TeamIdx = ?").arg(tables_.teams), {teamIdx});
+        std::optional<QString> id;
+        if (rs.recordCount() == 1)
+            id = rs.field(0).toText();
+        teams_.emplace(teamIdx, id);
+        return id;
+    }
+
+    // Whether the player has exactly one row of the team in the batter (pitcher) table.
+    bool hasOnePlayerRow(bool pitcher, std::int32_t playerId, const QString& teamId)
+    {
+        const QString key = QStringLiteral("%1|%2|%3").arg(pitcher ? 'P' : 'B').arg(playerId).arg(teamId);
+        const auto known = players_.find(key);
+        if (known != players_.end())
+            return known->second;
+        const bool one = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE playerID = ? AND teamID = ?")
+                                        .arg(pitcher ? tables_.pitchers : tables_.batters),
+                                {playerId, teamId})
+                             .orIfNull(0)
+                             .toInt64()
+            == 1;
+        players_.emplace(key, one);
+        return one;
+    }
+
+    const Tables& tables() const { return tables_; }
+    bool tourney() const { return tourney_; }
+    Database& db() { return db_; }
+
+private:
+    Database& db_;
+    bool tourney_;
+    Tables tables_;
+    std::unordered_map<std::int32_t, std::optional<QString>> teams_;
+    std::unordered_map<QString, bool> players_;
+};
+
+// Why the record does not fit its schedule row; empty when it does.
+QString scheduleMismatch(const Recordset& row, const ScheduleExportRecord& game, bool tourney)
+{
+    if (row.field("Played").orIfNull(false).toBool())
+        return QStringLiteral("already played in this season");
+    if (row.field("Imported").orIfNull(false).toBool())
+        return QStringLiteral("already imported into this season");
+    const QDate date = scheduleDate(row.field("GameDate").toText());
+    if (!date.isValid() || date != scheduleDate(game.GameDate))
+        return QStringLiteral("scheduled here on %1, not %2").arg(row.field("GameDate").toText(), game.GameDate);
+    if (row.field("VisitorTeamIndex").orIfNull(0).toLong() != game.VisitorTeamIndex
+        || row.field("HomeTeamIndex").orIfNull(0).toLong() != game.HomeTeamIndex)
+        return QStringLiteral("scheduled here between other teams");
+    if (!tourney)
+        return {};
+    const struct {
+        const char* name;
+        std::int64_t value;
+    } series[] = {{"SeriesNbr", game.SeriesNbr}, {"AdvanceToSeriesNbr", game.AdvanceToSeriesNbr},
+        {"AdvanceToSeriesNbrL", game.AdvanceToSeriesNbrL}, {"GamesNeededToWin", game.GamesNeededToWin},
+        {"TourneyRound", game.TourneyRound}, {"LosersBracket", game.LosersBracket ? 1 : 0}};
+    for (const auto& field : series) {
+        const Value& stored = row.field(field.name);
+        const std::int64_t value = QLatin1String(field.name) == QLatin1String("LosersBracket")
+            ? (stored.orIfNull(false).toBool() ? 1 : 0)
+            : stored.orIfNull(0).toInt64();
+        if (value != field.value)
+            return QStringLiteral("its %1 is %2 here, not %3")
+                .arg(QLatin1String(field.name))
+                .arg(value)
+                .arg(field.value);
+    }
+    if (game.VisitorTeamIndex == 0 || game.HomeTeamIndex == 0)
+        return QStringLiteral("its teams are not known yet in this tournament");
+    return {};
+}
+
+template <class Line>
+QString linesMismatch(SeasonLookup& season, const std::vector<Line>& lines, std::int32_t gameId, bool pitchers,
+    const QString& visitorID, const QString& homeID)
+{
+    for (const Line& line : lines) {
+        if (line.GameID != gameId)
+            continue;
+        if (line.TeamID != visitorID && line.TeamID != homeID)
+            return QStringLiteral("a %1 line is for team %2, which does not play in it")
+                .arg(pitchers ? QStringLiteral("pitcher") : QStringLiteral("batter"), line.TeamID);
+        if (!season.hasOnePlayerRow(pitchers, line.PlayerID, line.TeamID))
+            return QStringLiteral("%1 %2 of team %3 is not one player of this season")
+                .arg(pitchers ? QStringLiteral("pitcher") : QStringLiteral("batter"))
+                .arg(line.PlayerID)
+                .arg(line.TeamID);
+    }
+    return {};
+}
+
+} // namespace
+
+bool acceptableResultFileName(const QString& name)
+{
+    if (name.isEmpty())
+        return true;
+    if (!isBareEntryName(name) || name.trimmed() != name)
+        return false;
+    for (const char* exportName : {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName})
+        if (name.compare(QLatin1String(exportName), Qt::CaseInsensitive) == 0)
+            return false;
+    for (const char* extension : {".htm", ".html", ".txt", ".xls", ".xlsx"})
+        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive) && name.size() > qsizetype(strlen(extension)))
+            return true;
+    return false;
+}
+
+ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFiles& files)
+{
+    SeasonLookup season(db, tourneyMode);
+    const std::vector<TeamListEntry> teams = readAllTeams(db, tourneyMode ? -1 : 0);
+    ImportPlan plan;
+    QSet<std::int32_t> seen;
+    for (std::size_t i = 0; i < files.ImportedGames.size(); ++i) {
+        const ScheduleExportRecord& game = files.ImportedGames[i];
+        auto leaveOut = [&](const QString& reason) { plan.leftOut.push_back({game.GameID, reason}); };
+        if (seen.contains(game.GameID)) {
+            leaveOut(QStringLiteral("it is in the archive twice"));
+            continue;
+        }
+        seen.insert(game.GameID);
+        Recordset row = db.openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE GameID = ?").arg(season.tables().schedule), {game.GameID});
+        if (row.recordCount() != 1) {
+            leaveOut(QStringLiteral("not in this season's schedule"));
+            continue;
+        }
+        if (const QString why = scheduleMismatch(row, game, tourneyMode); !why.isEmpty()) {
+            leaveOut(why);
+            continue;
+        }
+        const auto visitorID = season.teamID(game.VisitorTeamIndex);
+        const auto homeID = season.teamID(game.HomeTeamIndex);
+        if (!visitorID || !homeID) {
+            leaveOut(QStringLiteral("Team data error - contact Tarquel"));
+            continue;
+        }
+        if (*visitorID == *homeID) {
+            leaveOut(QStringLiteral("both its teams are %1 here").arg(*visitorID));
+            continue;
+        }
+        QString why = linesMismatch(season, files.ImportedBatterLines, game.GameID, false, *visitorID, *homeID);
+        if (why.isEmpty())
+            why = linesMismatch(season, files.ImportedPitcherLines, game.GameID, true, *visitorID, *homeID);
+        if (why.isEmpty())
+            for (const QString* name : {&game.ResultsFile1, &game.ResultsFile2})
+                if (!acceptableResultFileName(name->trimmed().isEmpty() ? QString() : *name))
+                    why = QStringLiteral("its result file \"%1\" is not one this program writes").arg(*name);
+        if (!why.isEmpty()) {
+            leaveOut(why);
+            continue;
+        }
+        plan.games.push_back(
+            {game.GameID, listLine(game, teams), i, game.VisitorTeamIndex, game.HomeTeamIndex, *visitorID, *homeID});
+    }
+    return plan;
+}
+
+QString leftOutNotice(const ImportPlan& plan)
+{
+    if (plan.leftOut.empty())
+        return {};
+    return QStringLiteral("Games left out (not in this season's schedule, already played, or not matching it): %1")
+        .arg(plan.leftOut.size());
+}

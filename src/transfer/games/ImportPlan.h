@@ -1,0 +1,55 @@
+// Which games of an unpacked game archive the active season can take: each matched to its own
+// schedule row, teams and players before anything is written.
+#pragma once
+
+#include "transfer/games/GameExportFiles.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class Database;
+
+// A game the season can take, with what its merge needs of the season.
+struct ImportGameEntry {
+    std::int32_t GameID = 0;
+    // "04/08/1985 Boston Red Sox 5, California Angels 3", with " (11 inn)" after more than nine
+    // innings, as the export window lists it.
+    QString text;
+    std::size_t record = 0; // its place in ImportedGames
+    std::int32_t visitorIdx = 0; // the season's own schedule row's teams
+    std::int32_t homeIdx = 0;
+    QString visitorID; // their teamID in the mode's team table
+    QString homeID;
+};
+
+// A game of the archive that the season cannot take, and why.
+struct LeftOutGame {
+    std::int32_t GameID = 0;
+    QString reason;
+};
+
+struct ImportPlan {
+    std::vector<ImportGameEntry> games; // in the order of the archive's schedule file
+    std::vector<LeftOutGame> leftOut;
+};
+
+// The games of `files` (read without a fault) that the season can take: the game's row of
+// Schedule (TourneySchedule in tournament mode) is there once, neither played nor imported, on the
+// record's date with the record's teams (in tournament mode also its series, targets, games needed,
+// bracket and round, with both teams known); each team has one row in the mode's team table; every
+// batter and pitcher line of the game is for one of the two teams and for a player who has exactly
+// one row of that team in the mode's batter or pitcher table; and each result file the record
+// names is a bare name ending in .htm, .html, .txt, .xls or .xlsx. A second record of a game
+// already listed is left out. Reads only. Raises DbError.
+ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFiles& files);
+
+// Whether a result file named by an imported record may be copied into "Game Results": empty, or
+// a bare name with one of the result files' extensions that is none of the export files' names.
+bool acceptableResultFileName(const QString& name);
+
+// "Games left out (not in this season's schedule, already played, or not matching it): N", or
+// nothing when no game was left out.
+QString leftOutNotice(const ImportPlan& plan);

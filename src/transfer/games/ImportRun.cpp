@@ -1,0 +1,166 @@
+// The import run.
+#include "transfer/games/ImportRun.h"
+
+#include "transfer/games/GameMerge.h"
+
+#include "data/TeamStreaks.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Paths.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// A file copied beside its place in the results folder, waiting to replace the file of its name.
+struct StagedFile {
+    QString name; // as the results folder keeps it
+    QString part;
+};
+
+QString partPath(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(QLatin1Char('.') + name + QStringLiteral(".part"));
+}
+
+// Copies the folder's file of that name (found without regard to case) to its part; false when
+// there is no such file. Raises std::runtime_error when the copy fails.
+bool stage(const QString& from, const QString& to, const QString& name, std::vector<StagedFile>& staged)
+{
+    const auto source = findFileIgnoringCase(from, name);
+    if (!source)
+        return false;
+    const QString part = partPath(to, name);
+    QFile::remove(part);
+    if (!QFile::copy(*source, part))
+        throw std::runtime_error(QStringLiteral("%1 could not be copied into %2").arg(name, to).toStdString());
+    staged.push_back({name, part});
+    return true;
+}
+
+void discard(const std::vector<StagedFile>& staged)
+{
+    for (const StagedFile& file : staged)
+        QFile::remove(file.part);
+}
+
+// Renames each part over its file; the names that could not be put in place.
+QStringList putInPlace(const QString& folder, const std::vector<StagedFile>& staged)
+{
+    QStringList failed;
+    for (const StagedFile& file : staged) {
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(file.part).constData(),
+            QFile::encodeName(QDir(folder).filePath(file.name)).constData(), error);
+        if (error) {
+            QFile::remove(file.part);
+            failed << file.name;
+        }
+    }
+    return failed;
+}
+
+// Takes a name that is not in the results folder out of the game's schedule row.
+void unname(Database& db, bool tourneyMode, std::int32_t gameId, const QString& name)
+{
+    const QString table = tourneyMode ? QStringLiteral("TourneySchedule") : QStringLiteral("Schedule");
+    for (const char* column : {"ResultsFile1", "ResultsFile2"})
+        db.execute(
+            QStringLiteral("UPDATE %1 SET %2 = ' ' WHERE GameID = ? AND %2 = ?").arg(table, QLatin1String(column)),
+            {gameId, name});
+}
+
+QString failureText(const ImportGameEntry& game, const QString& cause)
+{
+    return QStringLiteral("Game %1 could not be imported: %2. Nothing of that game was changed; the games before it "
+                          "were imported.")
+        .arg(game.text, cause);
+}
+
+void copyLogos(const ImportRequest& request, ImportOutcome& outcome)
+{
+    std::vector<StagedFile> staged;
+    const QStringList files = QDir(request.tempFolder).entryList(QDir::Files, QDir::Name);
+    try {
+        for (const QString& file : files)
+            if (file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
+                || file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+                stage(request.tempFolder, request.gameResultsFolder, file, staged);
+    } catch (const std::exception& error) {
+        discard(staged);
+        outcome.notes << QStringLiteral("The team logos were not copied: %1.").arg(QString::fromUtf8(error.what()));
+        return;
+    }
+    for (const QString& name : putInPlace(request.gameResultsFolder, staged))
+        outcome.notes << QStringLiteral("The logo %1 could not be put into %2.").arg(name, request.gameResultsFolder);
+}
+
+} // namespace
+
+ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const ImportedGameFiles& files,
+    const ImportRequest& request, const GameImportProgress& progress)
+{
+    ImportOutcome outcome;
+    if (!QDir().mkpath(request.gameResultsFolder)) {
+        outcome.failure
+            = QStringLiteral("The folder %1 could not be made; no game was imported.").arg(request.gameResultsFolder);
+        return outcome;
+    }
+    for (std::size_t i = 0; i < request.games.size(); ++i) {
+        const ImportGameEntry& game = request.games[i];
+        if (progress)
+            progress(int(i), QStringLiteral("Importing Game %1 please wait ...").arg(game.text));
+        const ScheduleExportRecord& record = files.ImportedGames.at(game.record);
+        std::vector<StagedFile> staged;
+        try {
+            ImportedResultFiles names;
+            for (auto [from, to] : {std::pair{&record.ResultsFile1, &names.resultsFile1},
+                     std::pair{&record.ResultsFile2, &names.resultsFile2}}) {
+                const QString name = from->trimmed().isEmpty() ? QString() : *from;
+                if (!name.isEmpty() && acceptableResultFileName(name)
+                    && stage(request.tempFolder, request.gameResultsFolder, name, staged))
+                    *to = name;
+            }
+            Transaction transaction(db);
+            MergeImportedGame(db, rules, request.tourneyMode, game, files, names);
+            transaction.commit();
+        } catch (const DbError& error) {
+            discard(staged);
+            outcome.failure = failureText(game, error.message());
+            break;
+        } catch (const std::exception& error) {
+            discard(staged);
+            outcome.failure = failureText(game, QString::fromUtf8(error.what()));
+            break;
+        }
+        ++outcome.imported;
+        for (const QString& name : putInPlace(request.gameResultsFolder, staged)) {
+            QString named = QStringLiteral("the game does not name it");
+            try {
+                unname(db, request.tourneyMode, game.GameID, name);
+            } catch (const DbError& error) {
+                named = QStringLiteral("the game still names it (%1)").arg(error.message());
+            }
+            outcome.notes << QStringLiteral("The result file %1 of game %2 could not be put into %3; %4.")
+                                 .arg(name, game.text, request.gameResultsFolder, named);
+        }
+    }
+    if (progress)
+        progress(outcome.imported, QString());
+    if (outcome.imported == 0)
+        return outcome;
+    try {
+        Transaction transaction(db);
+        UpdateTeamStreaks(db, std::nullopt);
+        transaction.commit();
+    } catch (const DbError& error) {
+        outcome.notes << QStringLiteral("The teams' streaks could not be recomputed: %1.").arg(error.message());
+    }
+    if (request.includeLogos)
+        copyLogos(request, outcome);
+    return outcome;
+}

@@ -1,0 +1,226 @@
+// The import games window.
+#include "transfer/games/windows/frmImportGames.h"
+
+#include "transfer/games/ImportRun.h"
+#include "transfer/games/windows/ExportMessages.h"
+#include "transfer/games/windows/GameTransferLook.h"
+
+#include "league/organiser/GameArchiveCheck.h"
+#include "league/organiser/LeagueOrganiser.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
+#include "platform/sys/ColorContrast.h"
+#include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+#include "ui/controls/ProgBar.h"
+#include "ui/controls/frmProgress.h"
+#include "ui/services/RemoveCloseMenu.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+
+#include <memory>
+
+frmImportGames::frmImportGames(Program& program, LeagueOrganiser& organiser, QWidget* parent)
+    : QWidget(parent)
+    , Label2(transferLabel(QStringLiteral("Label2"), QStringLiteral("Choose Games to Import, then click Import Games"),
+          twipsRect(240, 180, 6855, 300), GameTransferLook::Green, this))
+    , lstGames(new QListWidget(this))
+    , lblLeftOut(transferLabel(
+          QStringLiteral("lblLeftOut"), QString(), twipsRect(240, 4500, 6855, 285), GameTransferLook::Background, this))
+    , chkSelectAll(transferButton(
+          QStringLiteral("chkSelectAll"), QStringLiteral("Select &All Games"), twipsRect(240, 4920, 2175, 435), this))
+    , chkUnSelectAll(transferButton(QStringLiteral("chkUnSelectAll"), QStringLiteral("&Unselect All Games"),
+          twipsRect(2580, 4920, 2175, 435), this))
+    , chkImportGames(transferButton(
+          QStringLiteral("chkImportGames"), QStringLiteral("&Import Games"), twipsRect(4920, 4920, 2175, 435), this))
+    , lblProgress(transferLabel(QStringLiteral("lblProgress"), QStringLiteral("progress "),
+          twipsRect(240, 5580, 4000, 285), GameTransferLook::Navy, this))
+    , cmdCancel(
+          transferButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), twipsRect(5520, 5520, 1575, 435), this))
+    , program_(program)
+    , organiser_(organiser)
+    , tempFolder_(gameImportFolder(program.app.DataPath, program.season.ActiveSeasonName))
+{
+    setObjectName(QStringLiteral("frmImportGames"));
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Import Games"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsSize(7335, 6450));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    setBackColor(*this, GameTransferLook::Background);
+
+    lstGames->setObjectName(QStringLiteral("lstGames"));
+    lstGames->setGeometry(twipsRect(240, 540, 6855, 3900));
+    lstGames->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstGames->setFont(windowsFont(QStringLiteral("Arial"), 9));
+    setBackColor(*lstGames, GameTransferLook::Green);
+    setForeColor(*lstGames,
+        readableTextColor(GameTransferLook::Green, GameTransferLook::Text, GameTransferLook::MinimumContrast));
+    lblLeftOut->setFont(windowsFont(QStringLiteral("Arial"), 8));
+    lblLeftOut->setWordWrap(true);
+    lblLeftOut->hide();
+    lblProgress->hide();
+    cmdCancel->setCancelRole();
+
+    connect(chkSelectAll, &QPushButton::clicked, this, [this] { setAllSelected(true); });
+    connect(chkUnSelectAll, &QPushButton::clicked, this, [this] { setAllSelected(false); });
+    connect(chkImportGames, &QPushButton::clicked, this, &frmImportGames::importClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmImportGames::leave);
+
+    centreOnScreen(*this);
+    RemoveCloseMenu(this);
+    loadArchive();
+}
+
+void frmImportGames::loadArchive()
+{
+    const bool tourney = program_.rules.TourneyMode != 0;
+    files_ = ReadGameExportFiles(tempFolder_, tourney);
+    const QString title = QLatin1String(ImportTitle);
+    if (files_.fault) {
+        refused_ = true;
+        exportWarning(program_, QStringLiteral("Import file is not valid.\n") + files_.fault->describe(), title);
+        return;
+    }
+    if (files_.TourneyGameOutsideTourneyMode) {
+        refused_ = true;
+        exportWarning(program_,
+            QStringLiteral("Active Season is not in Tournament Mode - Cannot import tournament games into season "
+                           "that is NOT in Tournament Mode."),
+            title);
+        return;
+    }
+    if (files_.ScheduledGameInTourneyMode) {
+        refused_ = true;
+        exportWarning(program_,
+            QStringLiteral("Active Season is in Tournament Mode - Cannot import scheduled games into season that is "
+                           "in Tournament Mode."),
+            title);
+        return;
+    }
+    setWindowPicture(*this, QStringLiteral("greenish_yellow.jpg"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BuildImportGameList();
+    QApplication::restoreOverrideCursor();
+    setWindowTitle(
+        QStringLiteral("Tarquel PC Baseball - Import Games to %1 Season").arg(program_.season.ActiveSeasonName));
+}
+
+void frmImportGames::BuildImportGameList()
+{
+    lstGames->clear();
+    plan_ = {};
+    if (!refused_) {
+        try {
+            plan_ = BuildImportPlan(seasonDatabase(program_), program_.rules.TourneyMode != 0, files_);
+        } catch (const DbError& error) {
+            WriteErrorLog(program_,
+                windowErrorLocation(QStringLiteral("frmImportGames"), QStringLiteral("BuildImportGameList")), error);
+            exportWarning(program_,
+                QStringLiteral("The season's schedule could not be read, so no game can be imported:\n")
+                    + error.message(),
+                QLatin1String(ImportTitle));
+        }
+    }
+    for (const ImportGameEntry& game : plan_.games) {
+        auto* item = new QListWidgetItem(game.text, lstGames);
+        item->setData(Qt::UserRole, game.GameID);
+    }
+    const QString notice = leftOutNotice(plan_);
+    lblLeftOut->setText(notice);
+    QStringList reasons;
+    for (const LeftOutGame& game : plan_.leftOut)
+        reasons << QStringLiteral("Game %1: %2").arg(game.GameID).arg(game.reason);
+    lblLeftOut->setToolTip(reasons.join(QLatin1Char('\n')));
+    lblLeftOut->setVisible(!notice.isEmpty());
+}
+
+void frmImportGames::setAllSelected(bool selected)
+{
+    if (selected)
+        lstGames->selectAll();
+    else
+        lstGames->clearSelection();
+}
+
+void frmImportGames::importClicked()
+{
+    if (running_)
+        return;
+    std::vector<ImportGameEntry> chosen;
+    for (int row = 0; row < lstGames->count(); ++row)
+        if (lstGames->item(row)->isSelected())
+            chosen.push_back(plan_.games[std::size_t(row)]);
+    if (chosen.empty()) {
+        exportWarning(program_, QStringLiteral("There are no games selected for Import"), QLatin1String(ImportTitle));
+        return;
+    }
+    ImportSelectedGames(chosen);
+}
+
+void frmImportGames::ImportSelectedGames(const std::vector<ImportGameEntry>& games)
+{
+    running_ = true;
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto progressWindow = std::make_unique<frmProgress>();
+    progressWindow->setWindowTitle(QStringLiteral("Tarquel Baseball - Import Games"));
+    progressWindow->ProgBar1->setMin(0);
+    progressWindow->ProgBar1->setMax(int(games.size()));
+    progressWindow->ProgBar1->setValue(0);
+    progressWindow->show();
+    const GameImportProgress progress = [this, &games, window = progressWindow.get()](int done, const QString& text) {
+        window->ProgBar1->setValue(done);
+        if (done < int(games.size())) {
+            for (int row = 0; row < lstGames->count(); ++row)
+                if (lstGames->item(row)->data(Qt::UserRole).toInt() == games[std::size_t(done)].GameID)
+                    lstGames->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+            window->showProgressText(text);
+        }
+        QCoreApplication::processEvents();
+    };
+
+    ImportRequest request;
+    request.tourneyMode = program_.rules.TourneyMode != 0;
+    request.games = games;
+    request.tempFolder = tempFolder_;
+    request.gameResultsFolder = joinPath(
+        program_.app.DataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(program_.season.ActiveSeasonName));
+    request.includeLogos = program_.screens.IncludeLogosResults == 1;
+    const ImportOutcome outcome
+        = ::ImportSelectedGames(seasonDatabase(program_), program_.rules, files_, request, progress);
+
+    progressWindow.reset();
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    running_ = false;
+    lblProgress->hide();
+
+    const QString notes = outcome.notes.isEmpty() ? QString() : QStringLiteral("\n\n") + outcome.notes.join(u'\n');
+    if (!outcome.failure.isEmpty())
+        exportWarning(program_, outcome.failure + notes, QLatin1String(ImportTitle));
+    else
+        exportNotice(
+            program_, QStringLiteral("Selected Games Have Been Imported.") + notes, QLatin1String(ImportTitle));
+    organiser_.CheckForPlayedSchedGames();
+    BuildImportGameList();
+    if (lstGames->count() == 0)
+        leave();
+}
+
+void frmImportGames::leave()
+{
+    if (running_)
+        return;
+    emptyGameImportFolder(tempFolder_);
+    organiser_.returnToOrganiser();
+    close();
+}

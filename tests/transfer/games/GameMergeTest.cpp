@@ -1,0 +1,200 @@
+// One imported game merged into a small season: what the team, player, combined, fielding and
+// log rows take, and in a tournament the round records and the bracket.
+#include "ExportFixture.h"
+
+#include "transfer/games/GameMerge.h"
+#include "transfer/games/ImportPlan.h"
+
+namespace game_merge_tests {
+namespace {
+
+class GameMergeTest : public export_fixture::ExportFixture {
+protected:
+    GameMergeTest()
+    {
+        SeasonBuilder season(db());
+        season.update("ZOLTTeams", "teamID", "BOS", {{"divIdx", 1}});
+        season.update("ZOLTTeams", "teamID", "CAL", {{"divIdx", 1}});
+        combined = season.addBatter("998", "Lou Moved");
+        hitter = season.addBatter("BOS", "Lou Moved", {{"CombinedPlayerID", combined}});
+        catcher = season.addBatter("CAL", "Cal Catcher");
+        ace = season.addPitcher("BOS", "Ace Arm", {{"PitcherRestDays", 2}, {"PitchedOnDay", 90}});
+        game.GameID = 0;
+        game.GameDate = QStringLiteral("04/08/1985");
+        game.VisitorTeamIndex = bos;
+        game.HomeTeamIndex = cal;
+        game.VisitorScore = 5;
+        game.HomeScore = 0;
+        game.Innings = 9;
+        game.VisitorH = 3;
+        game.HomeOppH = 3;
+        game.VisitorAB = 7;
+        game.VisitorCG = 1;
+        game.VisitorIPOuts = 27;
+        game.VisitorDoublePlays = 1;
+    }
+
+    BatterExportRecord batterLine(qint32 playerId, const QString& teamId, const QString& position, int ab)
+    {
+        BatterExportRecord line;
+        line.GameID = game.GameID;
+        line.GameDate = game.GameDate;
+        line.PlayerID = playerId;
+        line.TeamID = teamId;
+        line.Position = position;
+        line.AB = std::int16_t(ab);
+        line.H = 1;
+        line.PutOuts = 2;
+        return line;
+    }
+
+    PitcherExportRecord pitcherLine(const QString& position)
+    {
+        PitcherExportRecord line;
+        line.GameID = game.GameID;
+        line.GameDate = game.GameDate;
+        line.PlayerID = ace;
+        line.TeamID = QStringLiteral("BOS");
+        line.Position = position;
+        return line;
+    }
+
+    // The game planned and merged in a transaction of its own.
+    void merge(const ImportedGameFiles& files, bool tourney = false)
+    {
+        const ImportPlan plan = BuildImportPlan(db(), tourney, files);
+        ASSERT_EQ(plan.games.size(), 1u) << (plan.leftOut.empty() ? "" : plan.leftOut[0].reason.toStdString());
+        Transaction transaction(db());
+        MergeImportedGame(db(), program->rules, tourney, plan.games[0], files, {QStringLiteral("Box.htm"), {}});
+        transaction.commit();
+    }
+
+    qint64 number(const QString& sql, const Params& params = {}) { return db().scalar(sql, params).toInt64(); }
+    QString dumpOf(const QString& sql)
+    {
+        QStringList rows;
+        for (Recordset rs = db().openRecordset(sql); !rs.eof(); rs.moveNext())
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                rows << rs.field(i).toText();
+        return rows.join(u',');
+    }
+    QStringList rowsOfFielding()
+    {
+        QStringList rows;
+        for (Recordset rs = db().openRecordset(
+                 "SELECT playerType, Position, GamesAtPos FROM FieldingStats ORDER BY playerType, Position");
+             !rs.eof(); rs.moveNext())
+            rows << QStringLiteral("%1 %2 %3").arg(rs.field(0).toText(), rs.field(1).toText(), rs.field(2).toText());
+        return rows;
+    }
+
+    ScheduleExportRecord game;
+    qint32 combined = 0, hitter = 0, catcher = 0, ace = 0;
+};
+
+TEST_F(GameMergeTest, AGameCountsOnceForEachPlayerAndKeepsWhatItsLinesDoNotCarry)
+{
+    game.GameID = SeasonBuilder(db()).addScheduledGame(game.GameDate, bos, cal);
+    game.DivGame = 1;
+    ImportedGameFiles files;
+    files.ImportedGames = {game};
+    // He batted twice in the game: once in left field, once as a pinch hitter.
+    files.ImportedBatterLines
+        = {batterLine(hitter, "BOS", "LF", 4), batterLine(hitter, "BOS", "PH", 3), batterLine(catcher, "CAL", " ", 3)};
+    PitcherExportRecord batting = pitcherLine("B");
+    batting.AB = 2;
+    PitcherExportRecord pitching = pitcherLine("P ");
+    pitching.Games = pitching.GS = pitching.CG = pitching.SHO = pitching.W = 1;
+    pitching.IPOuts = 27;
+    pitching.PitcherRestDays = 5;
+    pitching.PitchedOnDay = 98;
+    files.ImportedPitcherLines = {batting, pitching};
+    merge(files);
+
+    // The teams: the result, the division and home records, the shutout, the head-to-head win.
+    auto bosRow = db().openRecordset("SELECT * FROM ZOLTTeams WHERE teamID = 'BOS'");
+    EXPECT_EQ(bosRow["W"].toLong(), 1);
+    EXPECT_EQ(bosRow["DivWins"].toLong(), 1);
+    EXPECT_EQ(bosRow["SHO"].toLong(), 1);
+    EXPECT_EQ(bosRow["RF"].toLong(), 5);
+    EXPECT_EQ(bosRow["AB"].toLong(), 7);
+    EXPECT_DOUBLE_EQ(bosRow["Pct"].toDouble(), 1.0);
+    auto calRow = db().openRecordset("SELECT * FROM ZOLTTeams WHERE teamID = 'CAL'");
+    EXPECT_EQ(calRow["L"].toLong(), 1);
+    EXPECT_EQ(calRow["HomeLosses"].toLong(), 1);
+    EXPECT_EQ(calRow["DivLosses"].toLong(), 1);
+    EXPECT_EQ(calRow["oppH"].toLong(), 3);
+    EXPECT_EQ(number("SELECT vsTeamWins FROM TeamVsTeam WHERE TeamIndex = ? AND vsTeamIndex = ?", {bos, cal}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TeamVsTeam WHERE TeamIndex = ? AND vsTeamWins <> 0", {cal}), 0);
+
+    // One game for him, on his row and on his combined row, with both lines' at-bats.
+    for (qint32 id : {hitter, combined}) {
+        auto row = db().openRecordset("SELECT G, AB, H, Avg FROM ZOLTBatters WHERE playerID = ?", {id});
+        EXPECT_EQ(row["G"].toLong(), 1) << id;
+        EXPECT_EQ(row["AB"].toLong(), 7) << id;
+        EXPECT_DOUBLE_EQ(row["Avg"].toDouble(), 2.0 / 7) << id;
+    }
+    // His batting line neither clears the pitcher's rest nor counts a game pitched.
+    auto arm = db().openRecordset("SELECT * FROM ZOLTPitchers WHERE playerID = ?", {ace});
+    EXPECT_EQ(arm["Games"].toLong(), 1);
+    EXPECT_EQ(arm["W"].toLong(), 1);
+    EXPECT_EQ(arm["AB"].toLong(), 2);
+    EXPECT_EQ(arm["PitcherRestDays"].toLong(), 5);
+    EXPECT_EQ(arm["PitchedOnDay"].toLong(), 98);
+    EXPECT_DOUBLE_EQ(arm["Pct"].toDouble(), 1.0);
+
+    // Fielding: left field and the mound; nothing for the pinch hitter or the line without a place.
+    EXPECT_EQ(rowsOfFielding(), (QStringList{"B LF 1", "P P  1"})); // the line's "P ", as posting keeps it
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ZOLTBatterResultsLog WHERE GameID = ?", {game.GameID}), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ZOLTPitcherResultsLog WHERE GameID = ?", {game.GameID}), 2);
+
+    auto row = db().openRecordset("SELECT * FROM Schedule WHERE GameID = ?", {game.GameID});
+    EXPECT_TRUE(row["Played"].toBool() && row["Imported"].toBool() && row["Exported"].toBool());
+    EXPECT_EQ(row["ResultsFile1"].toText(), "Box.htm");
+    EXPECT_EQ(row["ResultsFile2"].toText(), " ");
+    EXPECT_EQ(row["VisitorAB"].toLong(), 7);
+    EXPECT_TRUE(row["DivGame"].toBool());
+
+    // The same game cannot be merged again.
+    const ImportPlan again = BuildImportPlan(db(), false, files);
+    EXPECT_TRUE(again.games.empty());
+}
+
+TEST_F(GameMergeTest, ATournamentGameThatDecidesItsSeriesMovesTheWinnerOn)
+{
+    SeasonBuilder(db()).makeTournament({"BOS", "CAL"});
+    auto addSeriesGame = [&](qint32 id, const QString& date, qint32 visitor, qint32 home, int series, int target) {
+        db().execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, SeriesNbr, "
+                     "AdvanceToSeriesNbr, AdvanceToSeriesNbrL, GamesNeededToWin, TourneyRound, LosersBracket, Played, "
+                     "Imported, GameNotNeeded) VALUES (?, ?, ?, ?, ?, ?, 0, 1, 1, 0, 0, 0, 0)",
+            {id, date, visitor, home, series, target});
+    };
+    addSeriesGame(1, "04/08/1985", bos, cal, 1, 3);
+    addSeriesGame(2, "04/10/1985", 0, 0, 3, 0);
+    game.GameID = 1;
+    game.SeriesNbr = 1;
+    game.AdvanceToSeriesNbr = 3;
+    game.GamesNeededToWin = 1;
+    game.TourneyRound = 1;
+    ImportedGameFiles files;
+    files.ImportedGames = {game};
+    BatterExportRecord line = batterLine(hitter, "BOS", "LF", 4);
+    line.TourneyGame = 1;
+    files.ImportedBatterLines = {line};
+    const QString seasonTeams = dumpOf("SELECT * FROM ZOLTTeams ORDER BY TeamIdx");
+    merge(files, true);
+
+    EXPECT_EQ(number("SELECT Round1W FROM TourneyTeams WHERE TeamIdx = ?", {bos}), 1);
+    EXPECT_EQ(number("SELECT Round1L FROM TourneyTeams WHERE TeamIdx = ?", {cal}), 1);
+    EXPECT_EQ(number("SELECT G FROM TourneyBatters WHERE playerID = ?", {hitter}), 1);
+    EXPECT_EQ(number("SELECT G FROM ZOLTBatters WHERE playerID = ?", {hitter}), 0);
+    EXPECT_EQ(number("SELECT G FROM ZOLTBatters WHERE playerID = ?", {combined}), 0);
+    EXPECT_EQ(number("SELECT VisitorTeamIndex FROM TourneySchedule WHERE GameID = 2"), bos);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TeamVsTeam WHERE vsTeamWins <> 0"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TourneyFieldingStats WHERE playerID = ?", {hitter}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FieldingStats"), 0);
+    EXPECT_EQ(dumpOf("SELECT * FROM ZOLTTeams ORDER BY TeamIdx"), seasonTeams);
+}
+
+} // namespace
+} // namespace game_merge_tests

@@ -1,0 +1,285 @@
+// Two copies of the real 1985 season: the games one plays and posts, exported and imported into
+// the other, leave the other with the same standings, head-to-head records, player totals and
+// schedule rows; archives and games the season cannot take are refused and change nothing.
+#include "transfer/games/ExportGameList.h"
+#include "transfer/games/ExportRun.h"
+#include "transfer/games/GameExportCodec.h"
+#include "transfer/games/GameExportFiles.h"
+#include "transfer/games/ImportPlan.h"
+#include "transfer/games/ImportRun.h"
+
+#include "league/organiser/GameArchiveCheck.h"
+#include "platform/db/Database.h"
+#include "program/Program.h"
+#include "support/CheckedSeasonRun.h"
+#include "support/DatabaseDump.h"
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/road/SeasonRoad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace import_twin_tests {
+namespace {
+
+constexpr int GamesPlayed = 60;
+
+// The columns compared between the two copies: every total and rate the posting writes.
+const char* const TeamColumns = "TeamIdx, W, L, Pct, RF, RA, H, oppH, AB, \"2B\", \"3B\", HR, RBI, SB, CS, BB, SO, "
+                                "HBP, SH, SF, GIDP, IPOuts, OppBB, OppSO, ER, OppHR, OppHBP, GS, Games, CG, SV, SHO, "
+                                "PitcherAutoOuts, DivWins, DivLosses, HomeWins, HomeLosses, PutOuts, Assists, Errors, "
+                                "DoublePlays, OpponentSB, OpponentCS, PassBalls, GreatDefensivePlays, ERA, WHIP, Avg, "
+                                "OBP, SLG, OPS, RC, FieldingPct, Game1WL, Game2WL, Game3WL, Game4WL, Game5WL, Game6WL, "
+                                "Game7WL, Game8WL, Game9WL, Game10WL, WinLossStreak, StreakNumberGames";
+const char* const BatterColumns = "playerID, teamID, G, AB, R, H, Doubles, Triples, HR, RBI, SB, CS, BB, SO, IBB, "
+                                  "HBP, SH, SF, GIDP, vsLeftAB, vsLeftH, vsLeft2B, vsLeft3B, vsLeftHR, vsLeftRBI, "
+                                  "vsLeftBB, vsLeftSO, vsLeftHBP, vsLeftSH, vsLeftSF, vsLeftGIDP, vsRightAB, vsRightH, "
+                                  "vsRight2B, vsRight3B, vsRightHR, vsRightRBI, vsRightBB, vsRightSO, vsRightHBP, "
+                                  "vsRightSH, vsRightSF, vsRightGIDP, Avg, OBP, SLG, OPS, RC, vsLeftAvg, vsLeftOBP, "
+                                  "vsLeftSLG, vsLeftOPS, vsLeftRC, vsRightAvg, vsRightOBP, vsRightSLG, vsRightOPS, "
+                                  "vsRightRC";
+const char* const PitcherColumns = "playerID, teamID, W, L, Games, GS, CG, SHO, SV, IPOuts, OppHits, OppHR, ER, OppBB, "
+                                   "OppSO, OppIBB, WP, OppHBP, OppRuns, OppAB, BF, PitcherAutoOuts, AB, R, H, \"2B\", "
+                                   "\"3B\", HR, RBI, SB, CS, BB, SO, IBB, HBP, SH, SF, GIDP, Pct, ERA, WHIP, Avg, OBP, "
+                                   "SLG, OPS, RC";
+const char* const ScheduleColumns = "GameID, Played, VisitorScore, HomeScore, Innings, DivGame, VisitorAB, VisitorH, "
+                                    "VisitorHR, VisitorIPOuts, VisitorER, VisitorPutOuts, VisitorDoublePlays, HomeAB, "
+                                    "HomeH, HomeHR, HomeIPOuts, HomeER, HomePutOuts, HomeDoublePlays";
+
+// The rows of a query as lines of text, one per row.
+QStringList rowsOf(Database& db, const QString& sql)
+{
+    QStringList rows;
+    for (Recordset rs = db.openRecordset(sql); !rs.eof(); rs.moveNext()) {
+        QStringList fields;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            fields << rs.fieldName(i) + QLatin1Char('=') + rs.field(i).toText();
+        rows << fields.join(u' ');
+    }
+    return rows;
+}
+
+// The lines of `a` that `b` lacks, at most a few, to show where two copies part.
+QString firstDifferences(const QStringList& a, const QStringList& b)
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()) && shown.size() < 4; ++i) {
+        const QString left = i < a.size() ? a[i] : QStringLiteral("(none)");
+        const QString right = i < b.size() ? b[i] : QStringLiteral("(none)");
+        if (left != right)
+            shown << QStringLiteral("posted:   %1\nimported: %2").arg(left, right);
+    }
+    return shown.join(u'\n');
+}
+
+class ImportTwinSeason : public ::testing::Test {
+protected:
+    // The season built once, copied as it stood before its first game, then played and exported.
+    static void SetUpTestSuite()
+    {
+        shared = new Shared;
+        Program& program = *shared->program;
+        SeasonRoadRequest request;
+        request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+        request.year = 1985;
+        request.seasonName = QStringLiteral("1985 Season");
+        request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
+        const SeasonRoadOutcome built = buildSeasonFromLahman(program, request, *standardSeasonGenerators());
+        ASSERT_TRUE(built.built) << built.error.toStdString();
+        Database& played = *program.season.SeasonDb;
+        shared->twinTemplate = shared->work.filePath("twin.mdb");
+        played.execute(QStringLiteral("VACUUM INTO ?"), {shared->twinTemplate});
+
+        CheckedRunOptions options;
+        options.runSeed = 85;
+        options.gameLimit = GamesPlayed;
+        options.resultFiles = true;
+        const CheckedRunResult run = PlayCheckedSeason(program, options);
+        ASSERT_EQ(run.posted, GamesPlayed) << run.endMessage.toStdString();
+
+        ExportRequest exported;
+        exported.games = BuildExportGameList(played, false);
+        exported.gameResultsFolder = shared->folder.data08() + QStringLiteral("/1985 Season/Game Results");
+        exported.archivePath = shared->work.filePath("games.zip");
+        const ExportOutcome outcome = OpenGameExportFiles(played, exported);
+        ASSERT_TRUE(outcome.exported) << outcome.failure.toStdString();
+        ASSERT_TRUE(outcome.missingFiles.isEmpty()) << outcome.missingFiles.join(' ').toStdString();
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete shared;
+        shared = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!shared || !QFileInfo::exists(shared->work.filePath("games.zip")))
+            GTEST_SKIP() << "the played season could not be made";
+        twinPath = twinFolder.filePath("1985 Season.mdb");
+        ASSERT_TRUE(QFile::copy(shared->twinTemplate, twinPath));
+        twin = Database::open(twinPath);
+        temp = twinFolder.filePath("Temp");
+        results = twinFolder.filePath("Game Results");
+    }
+
+    Database& posted() { return *shared->program->season.SeasonDb; }
+
+    // The archive unpacked and read as the import window reads it.
+    ImportedGameFiles unpack(const QString& archive)
+    {
+        const GameArchiveCheck check = CheckImportFile(archive, temp);
+        EXPECT_TRUE(check.valid);
+        return ReadGameExportFiles(temp, false);
+    }
+
+    ImportOutcome importAll(const ImportedGameFiles& files, const ImportPlan& plan)
+    {
+        ImportRequest request;
+        request.games = plan.games;
+        request.tempFolder = temp;
+        request.gameResultsFolder = results;
+        return ImportSelectedGames(*twin, shared->program->rules, files, request);
+    }
+
+    struct Shared {
+        TestDataFolder folder;
+        std::unique_ptr<Program> program = folder.makeProgram();
+        QTemporaryDir work;
+        QString twinTemplate;
+    };
+    inline static Shared* shared = nullptr;
+
+    QTemporaryDir twinFolder;
+    QString twinPath, temp, results;
+    std::unique_ptr<Database> twin;
+};
+
+TEST_F(ImportTwinSeason, TheImportedGamesLeaveTheTwinAsPostingLeftTheSeason)
+{
+    const ImportedGameFiles files = unpack(shared->work.filePath("games.zip"));
+    ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
+    const ImportPlan plan = BuildImportPlan(*twin, false, files);
+    ASSERT_EQ(plan.leftOut.size(), 0u) << plan.leftOut.front().reason.toStdString();
+    ASSERT_EQ(plan.games.size(), std::size_t(GamesPlayed));
+
+    const ImportOutcome outcome = importAll(files, plan);
+    ASSERT_EQ(outcome.failure.toStdString(), "");
+    EXPECT_EQ(outcome.imported, GamesPlayed);
+    EXPECT_TRUE(outcome.notes.isEmpty()) << outcome.notes.join('\n').toStdString();
+
+    const struct {
+        const char* what;
+        QString sql;
+    } compared[] = {
+        {"teams", QStringLiteral("SELECT %1 FROM ZOLTTeams ORDER BY TeamIdx").arg(QLatin1String(TeamColumns))},
+        {"head to head",
+            QStringLiteral("SELECT TeamIndex, vsTeamIndex, vsTeamWins FROM TeamVsTeam WHERE "
+                           "vsTeamWins <> 0 ORDER BY TeamIndex, vsTeamIndex")},
+        {"batters", QStringLiteral("SELECT %1 FROM ZOLTBatters ORDER BY playerID, teamID").arg(BatterColumns)},
+        {"pitchers", QStringLiteral("SELECT %1 FROM ZOLTPitchers ORDER BY playerID, teamID").arg(PitcherColumns)},
+        {"schedule", QStringLiteral("SELECT %1 FROM Schedule ORDER BY GameID").arg(ScheduleColumns)},
+        {"logs",
+            QStringLiteral("SELECT GameID, PlayerID, TeamID, AB, H, HR, Position FROM ZOLTBatterResultsLog "
+                           "ORDER BY GameID, TeamID, rowid")},
+    };
+    for (const auto& c : compared) {
+        const QStringList expected = rowsOf(posted(), c.sql);
+        const QStringList actual = rowsOf(*twin, c.sql);
+        EXPECT_EQ(expected.size(), actual.size()) << c.what;
+        EXPECT_EQ(firstDifferences(expected, actual).toStdString(), "") << c.what;
+    }
+    EXPECT_EQ(
+        twin->scalar("SELECT COUNT(*) FROM Schedule WHERE Imported <> 0 AND Exported <> 0").toInt64(), GamesPlayed);
+    EXPECT_EQ(twin->scalar("SELECT SUM(W) FROM ZOLTTeams").toInt64(), GamesPlayed);
+    EXPECT_GT(twin->scalar("SELECT COUNT(*) FROM ZOLTBatters WHERE G > 0").toInt64(), 300);
+    EXPECT_GT(twin->scalar("SELECT COUNT(*) FROM FieldingStats").toInt64(), 300);
+    // The result files came along, each named by its game.
+    for (Recordset rs = twin->openRecordset("SELECT ResultsFile1, ResultsFile2 FROM Schedule WHERE Imported <> 0");
+         !rs.eof(); rs.moveNext())
+        for (const QString name : {rs.field(0).toText(), rs.field(1).toText()})
+            if (!name.trimmed().isEmpty())
+                EXPECT_TRUE(QFile::exists(results + "/" + name)) << name.toStdString();
+    EXPECT_TRUE(QDir(results).entryList({".*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+
+    // The same archive again offers nothing: every game is imported now.
+    const ImportPlan again = BuildImportPlan(*twin, false, files);
+    EXPECT_TRUE(again.games.empty());
+    EXPECT_EQ(leftOutNotice(again).toStdString(),
+        QStringLiteral("Games left out (not in this season's schedule, already played, or not matching it): %1")
+            .arg(GamesPlayed)
+            .toStdString());
+}
+
+TEST_F(ImportTwinSeason, ArchivesAndGamesTheSeasonCannotTakeAreRefusedAndChangeNothing)
+{
+    const QString before = dumpDatabase(*twin);
+
+    // A damaged archive: nothing of it is unpacked.
+    QFile whole(shared->work.filePath("games.zip"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile damaged(twinFolder.filePath("damaged.zip"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes.left(bytes.size() / 2));
+    damaged.close();
+    const GameArchiveCheck check = CheckImportFile(damaged.fileName(), temp);
+    EXPECT_FALSE(check.valid);
+    EXPECT_TRUE(check.unzipMessage);
+    EXPECT_TRUE(QDir(temp).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // Games the season has already played, a team it does not have, a player it does not have.
+    ImportedGameFiles files = unpack(shared->work.filePath("games.zip"));
+    ASSERT_FALSE(files.fault);
+    ASSERT_GE(files.ImportedGames.size(), 3u);
+    const std::int32_t playedHere = files.ImportedGames[0].GameID;
+    auto playedMeanwhile = std::make_unique<Transaction>(*twin); // rolled back below
+    twin->execute("UPDATE Schedule SET Played = 1 WHERE GameID = ?", {playedHere});
+    files.ImportedGames[1].HomeTeamIndex = 999;
+    const std::int32_t strangerGame = files.ImportedGames[2].GameID;
+    for (BatterExportRecord& line : files.ImportedBatterLines)
+        if (line.GameID == strangerGame) {
+            line.PlayerID = 987654;
+            break;
+        }
+    const ImportPlan plan = BuildImportPlan(*twin, false, files);
+    ASSERT_EQ(plan.leftOut.size(), 3u);
+    EXPECT_EQ(plan.leftOut[0].reason.toStdString(), "already played in this season");
+    EXPECT_EQ(plan.leftOut[1].reason.toStdString(), "scheduled here between other teams");
+    EXPECT_TRUE(plan.leftOut[2].reason.contains("987654")) << plan.leftOut[2].reason.toStdString();
+    EXPECT_EQ(plan.games.size(), std::size_t(GamesPlayed - 3));
+    playedMeanwhile.reset();
+    EXPECT_EQ(dumpDatabase(*twin), before);
+
+    // A game that fails while it is merged (its player gone since the plan) is rolled back whole
+    // and stops the run; the games before it stay imported.
+    const ImportPlan ready = BuildImportPlan(*twin, false, unpack(shared->work.filePath("games.zip")));
+    ASSERT_EQ(ready.games.size(), std::size_t(GamesPlayed));
+    const ImportedGameFiles good = ReadGameExportFiles(temp, false);
+    const ImportGameEntry& first = ready.games[0];
+    const BatterExportRecord* line = nullptr;
+    for (const BatterExportRecord& l : good.ImportedBatterLines)
+        if (l.GameID == first.GameID) {
+            line = &l;
+            break;
+        }
+    ASSERT_NE(line, nullptr);
+    twin->execute(
+        "UPDATE ZOLTBatters SET teamID = 'ZZZ' WHERE playerID = ? AND teamID = ?", {line->PlayerID, line->TeamID});
+    const QString withoutHim = dumpDatabase(*twin);
+    const ImportOutcome outcome = importAll(good, ready);
+    EXPECT_EQ(outcome.imported, 0);
+    EXPECT_TRUE(outcome.failure.startsWith(QStringLiteral("Game %1 could not be imported: ").arg(first.text)))
+        << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.failure.endsWith("Nothing of that game was changed; the games before it were imported."));
+    EXPECT_EQ(dumpDatabase(*twin), withoutHim);
+    EXPECT_TRUE(QDir(results).entryList({".*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+} // namespace
+} // namespace import_twin_tests

@@ -1,0 +1,163 @@
+// The import window offscreen: its list and the games left out, the refusals, an import of some
+// games and then of the rest with the result files and logos, and an archive the season refuses.
+#include "ExportFixture.h"
+
+#include "transfer/games/GameExportCodec.h"
+#include "transfer/games/windows/frmImportGames.h"
+
+#include "league/organiser/GameArchiveCheck.h"
+#include "league/organiser/LeagueOrganiser.h"
+#include "platform/forms/CommandButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+
+namespace import_window_tests {
+namespace {
+
+struct RecordingOrganiser : LeagueOrganiser {
+    int returns = 0;
+    int recounts = 0;
+    void BuildTeamAlignments() override { }
+    void CheckForPlayedSchedGames() override { ++recounts; }
+    void returnToOrganiser() override { ++returns; }
+};
+
+class ImportWindowTest : public export_fixture::ExportFixture {
+protected:
+    ImportWindowTest()
+    {
+        SeasonBuilder season(db());
+        hitter = season.addBatter("BOS", "Hal Hitter");
+        first = season.addScheduledGame("04/08/1985", bos, cal);
+        second = season.addScheduledGame("04/09/1985", bos, cal);
+        QDir().mkpath(temp());
+    }
+    ~ImportWindowTest() override
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            windows << shown;
+        for (const auto& shown : windows)
+            delete shown.data();
+    }
+
+    QString temp() const { return gameImportFolder(folder.path(), Season); }
+
+    ScheduleExportRecord game(qint32 id, const QString& date, int innings = 9)
+    {
+        ScheduleExportRecord record;
+        record.GameID = id;
+        record.GameDate = date;
+        record.VisitorTeamIndex = bos;
+        record.HomeTeamIndex = cal;
+        record.VisitorScore = 5;
+        record.Innings = std::uint8_t(innings);
+        record.ResultsFile1 = QStringLiteral("Box%1.htm").arg(id);
+        return record;
+    }
+
+    // The three export files in the season's Temp folder, as the organiser leaves them.
+    void unpacked(const std::vector<ScheduleExportRecord>& games, int tourneyGame = 0)
+    {
+        QString schedule, batters;
+        for (const ScheduleExportRecord& g : games) {
+            schedule += exportLine(g);
+            BatterExportRecord line;
+            line.GameID = g.GameID;
+            line.GameDate = g.GameDate;
+            line.TeamID = QStringLiteral("BOS");
+            line.PlayerID = hitter;
+            line.AB = 4;
+            line.Position = QStringLiteral("CF");
+            line.TourneyGame = std::int16_t(tourneyGame);
+            batters += exportLine(line);
+            writeFile(temp() + "/" + g.ResultsFile1, "box score");
+        }
+        writeFile(temp() + "/ZOLT Schedule Export.txt", schedule.toUtf8());
+        writeFile(temp() + "/ZOLT Batter Export.txt", batters.toUtf8());
+        writeFile(temp() + "/ZOLT Pitcher Export.txt", {});
+        writeFile(temp() + "/Logo.JPG", "logo");
+    }
+
+    frmImportGames& open()
+    {
+        window = new frmImportGames(*program, organiser);
+        window->show();
+        return *window;
+    }
+    QStringList listed() const
+    {
+        QStringList texts;
+        for (int row = 0; row < window->lstGames->count(); ++row)
+            texts << window->lstGames->item(row)->text();
+        return texts;
+    }
+    const MessageBoxRequest& lastMessage() const { return folder.fakes.messages->last(); }
+    bool played(qint32 id) { return db().scalar("SELECT Played FROM Schedule WHERE GameID = ?", {id}).toBool(); }
+
+    RecordingOrganiser organiser;
+    QPointer<frmImportGames> window;
+    qint32 hitter = 0, first = 0, second = 0;
+};
+
+TEST_F(ImportWindowTest, ImportsTheChosenGamesThenTheRestAndCloses)
+{
+    program->screens.IncludeLogosResults = 1;
+    unpacked({game(first, "04/08/1985"), game(second, "04/09/1985", 11), game(999, "04/10/1985")});
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarquel PC Baseball - Import Games to Replay 1985 Season"));
+    EXPECT_EQ(listed(),
+        (QStringList{"04/08/1985 Boston Red Sox 5, California Angels 0",
+            "04/09/1985 Boston Red Sox 5, California Angels 0 (11 inn)"}));
+    EXPECT_TRUE(window->lblLeftOut->isVisible());
+    EXPECT_EQ(window->lblLeftOut->text(),
+        "Games left out (not in this season's schedule, already played, or not matching it): 1");
+    EXPECT_TRUE(window->lblLeftOut->toolTip().contains("999"));
+
+    window->chkImportGames->click();
+    EXPECT_EQ(lastMessage().text, "There are no games selected for Import");
+    EXPECT_EQ(lastMessage().title, "Tarquel Baseball Import Games");
+    EXPECT_FALSE(played(first));
+
+    window->lstGames->item(0)->setSelected(true);
+    window->chkImportGames->click();
+    EXPECT_EQ(lastMessage().text, "Selected Games Have Been Imported.");
+    EXPECT_TRUE(played(first));
+    EXPECT_FALSE(played(second));
+    EXPECT_TRUE(QFile::exists(resultsFolder() + "/Box" + QString::number(first) + ".htm"));
+    EXPECT_EQ(listed().size(), 1);
+    EXPECT_EQ(organiser.recounts, 1);
+    EXPECT_EQ(organiser.returns, 0);
+    EXPECT_TRUE(QFile::exists(temp() + "/ZOLT Schedule Export.txt")); // kept for the rest
+
+    window->chkSelectAll->click();
+    window->chkImportGames->click();
+    EXPECT_TRUE(played(second));
+    EXPECT_TRUE(QFile::exists(resultsFolder() + "/Logo.JPG"));
+    EXPECT_EQ(organiser.returns, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(QDir(temp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ImportWindowTest, TournamentGamesInASeasonOutsideTournamentModeAreRefused)
+{
+    unpacked({game(first, "04/08/1985")}, 1);
+    open();
+    EXPECT_EQ(lastMessage().text,
+        "Active Season is not in Tournament Mode - Cannot import tournament games into season that is NOT in "
+        "Tournament Mode.");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarquel PC Baseball - Import Games"));
+    EXPECT_EQ(window->lstGames->count(), 0);
+
+    window->cmdCancel->click();
+    EXPECT_EQ(organiser.returns, 1);
+    EXPECT_FALSE(played(first));
+    EXPECT_TRUE(QDir(temp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+} // namespace
+} // namespace import_window_tests
