@@ -24,32 +24,6 @@ struct ChartRow {
     ChartTallies tallies;
 };
 
-QString leftTrimmed(QString text)
-{
-    qsizetype blanks = 0;
-    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
-        ++blanks;
-    return text.mid(blanks);
-}
-
-void countCell(ChartTallies& tallies, const QString& value, std::uint32_t fill, int weight)
-{
-    static const QStringList singles = {"1", "1+", "1*", "(1)", "(1+)"};
-    static const QStringList doubles = {"2", "2*", "(2)"};
-    if (singles.contains(value))
-        tallies.SinglesWeight += weight;
-    else if (doubles.contains(value))
-        tallies.DoublesWeight += weight;
-    else if (value == QLatin1String("3"))
-        tallies.TriplesWeight += weight;
-    else if (value == QLatin1String("HR"))
-        tallies.HRWeight += weight;
-    else if (isYellowShade(fill))
-        tallies.BBorHBPWeight += weight;
-    else if (fill == sheetColor::Blue)
-        tallies.SOWeight += weight;
-}
-
 ChartRow readChartRow(const XlsxSheet& sheet, int row)
 {
     ChartRow chart;
@@ -58,24 +32,10 @@ ChartRow readChartRow(const XlsxSheet& sheet, int row)
         chart.cells[at] = chartCellText(sheet, row, column);
         const std::uint32_t fill = sheet.interiorColor(row, column);
         chart.colors[at] = NormalizeSheetColor(fill);
-        countCell(chart.tallies, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumberOfColumn(column)));
+        tallyChartCell(
+            chart.tallies, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumberOfColumn(column)));
     }
     return chart;
-}
-
-void storeChances(ImportedRow& batter, const QString& side, const ChartTallies& tallies)
-{
-    const std::pair<const char*, int> chances[] = {
-        {"SinglesChance", tallies.SinglesWeight},
-        {"DoublesChance", tallies.DoublesWeight},
-        {"TriplesChance", tallies.TriplesWeight},
-        {"HRChance", tallies.HRWeight},
-        {"BBorHBPChance", tallies.BBorHBPWeight},
-        {"SOChance", tallies.SOWeight},
-    };
-    for (const auto& [field, tally] : chances)
-        if (tally != 0)
-            batter.set(side + QLatin1String(field), double(tally) / ChartWeightTotal);
 }
 
 void storeChart(ImportedRow& batter, const QString& side, const ChartRow& chart, int row)
@@ -106,7 +66,7 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
         setRating(batter, QStringLiteral("SORating"), sheet, row, RatingColumn);
         setRating(batter, QStringLiteral("vsRPowerRating"), sheet, firstRow, PowerColumn);
     }
-    storeChances(batter, side, chart.tallies);
+    storeChartChances(batter, side, chart.tallies);
     OutQuotas quotas = outQuotas(chart.tallies, runRating);
     FillOutCells(chart.cells, chart.colors, quotas, roll216);
     storeChart(batter, side, chart, row);
@@ -142,7 +102,7 @@ ImportedRow importBatter(
 
 QString importedBatterName(const QString& cellText)
 {
-    QString name = leftTrimmed(cellText);
+    QString name = withoutLeadingBlanks(cellText);
     const qsizetype comma = name.indexOf(QLatin1Char(','));
     if (comma >= 0)
         name = name.left(comma) + QLatin1Char(' ') + name.mid(comma + 2);

@@ -3,6 +3,7 @@
 
 #include "charts/vocabulary/ChartNumbers.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ChartTallies.h"
 #include "transfer/excel/DefenseText.h"
 #include "transfer/excel/SheetCellReads.h"
 #include "transfer/excel/SheetColors.h"
@@ -31,14 +32,6 @@ constexpr int FirstLightYellowChartNumber = 16; // cells 10..15 keep a light yel
 std::uint32_t greenNormalized(std::uint32_t color)
 {
     return isGreenShade(color) ? Green : color;
-}
-
-QString leftTrimmed(const QString& text)
-{
-    qsizetype blanks = 0;
-    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
-        ++blanks;
-    return text.mid(blanks);
 }
 
 struct PitchingCounters {
@@ -115,8 +108,8 @@ ImportedRow importPitchingRow(const XlsxSheet& sheet, int row, const QString& te
     ImportedRow pitcher;
     pitcher.set(QStringLiteral("teamID"), teamID);
     pitcher.set(QStringLiteral("Throws"), qint64(greenNormalized(sheet.interiorColor(row, NameColumn))));
-    pitcher.set(
-        QStringLiteral("playerName"), leftTrimmed(sheetValue(sheet, row, NameColumn).text()), {row, NameColumn});
+    pitcher.set(QStringLiteral("playerName"), withoutLeadingBlanks(sheetValue(sheet, row, NameColumn).text()),
+        {row, NameColumn});
     pitcher.set(QStringLiteral("pitcherType"), type);
     pitcher.set(QStringLiteral("lgIdx"), 1);
     readPitchingChart(pitcher, sheet, row);
@@ -142,24 +135,6 @@ void importBlock(std::vector<ImportedRow>& pitchers, const XlsxSheet& sheet, int
     }
 }
 
-void countBattingCell(int (&counters)[6], const QString& value, std::uint32_t fill, int weight)
-{
-    static const QStringList singles = {"1", "1+", "1*", "(1)", "(1+)"};
-    static const QStringList doubles = {"2", "2*", "(2)"};
-    if (singles.contains(value))
-        counters[0] += weight;
-    else if (doubles.contains(value))
-        counters[1] += weight;
-    else if (value == QLatin1String("3"))
-        counters[2] += weight;
-    else if (value == QLatin1String("HR"))
-        counters[3] += weight;
-    else if (isYellowShade(fill))
-        counters[4] += weight;
-    else if (fill == Blue)
-        counters[5] += weight;
-}
-
 void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
 {
     pitcher.set(QStringLiteral("bats"), qint64(NormalizeSheetColor(sheet.interiorColor(row, NameColumn))));
@@ -179,43 +154,47 @@ void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
     setNumeric(pitcher, QStringLiteral("BBRating"), sheet, row, BattingWalkColumn);
     setNumeric(pitcher, QStringLiteral("SORating"), sheet, row, BattingStrikeoutColumn);
 
-    int counters[6] = {};
+    ChartTallies tallies;
     for (int column = FirstChartColumn; column <= LastChartColumn; ++column) {
         const int chartNumber = chartNumberOfColumn(column);
         const QString field = QStringLiteral("Bat") + QString::number(chartNumber);
         pitcher.set(field, chartCellText(sheet, row, column), {row, column});
         const std::uint32_t fill = sheet.interiorColor(row, column);
         pitcher.set(field + QStringLiteral("Color"), qint64(NormalizeSheetColor(fill)));
-        countBattingCell(counters, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumber));
+        tallyChartCell(tallies, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumber));
     }
-    const char* chances[6] = {
-        "BatSinglesChance", "BatDoublesChance", "BatTriplesChance", "BatHRChance", "BatBBorHBPChance", "BatSOChance"};
-    for (int at = 0; at < 6; ++at)
-        setChance(pitcher, chances[at], counters[at]);
+    storeChartChances(pitcher, QStringLiteral("Bat"), tallies);
 
     writeDefensePositions(
         pitcher, ParseDefenseText(defense.value_or(QStringLiteral("  "))), PitcherPositionSlots, {row, NameColumn});
 }
 
+// Where a batting row's defence text begins: its first "+" or "-" that follows a blank; -1 when
+// there is none.
+qsizetype defenseTextStart(const QString& nameCell)
+{
+    for (qsizetype at = 1; at < nameCell.size(); ++at)
+        if ((nameCell.at(at) == QLatin1Char('+') || nameCell.at(at) == QLatin1Char('-'))
+            && nameCell.at(at - 1) == QLatin1Char(' '))
+            return at;
+    return -1;
+}
+
 // The name part of a batting row's name cell: the text before its defence text, trimmed.
 QString battingRowName(const QString& nameCell)
 {
-    QString text = nameCell;
-    for (qsizetype at = 1; at < text.size(); ++at)
-        if ((text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-')) && text.at(at - 1) == QLatin1Char(' '))
-            return text.left(at).trimmed();
-    return text.trimmed();
+    const qsizetype start = defenseTextStart(nameCell);
+    return (start < 0 ? nameCell : nameCell.left(start)).trimmed();
 }
 
 } // namespace
 
 std::optional<QString> pitcherDefenseText(const QString& nameCell)
 {
-    for (qsizetype at = 1; at < nameCell.size(); ++at)
-        if ((nameCell.at(at) == QLatin1Char('+') || nameCell.at(at) == QLatin1Char('-'))
-            && nameCell.at(at - 1) == QLatin1Char(' '))
-            return nameCell.mid(at);
-    return std::nullopt;
+    const qsizetype start = defenseTextStart(nameCell);
+    if (start < 0)
+        return std::nullopt;
+    return nameCell.mid(start);
 }
 
 std::optional<int> findPitcherBattingRow(const XlsxSheet& sheet, int fromRow, int toRow, const QString& name)

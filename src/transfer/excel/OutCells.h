@@ -2,21 +2,13 @@
 // sacrifice flies and marked outs taken from the row's out weight, then a plain ground or fly out.
 #pragma once
 
+#include "transfer/excel/ChartTallies.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-
-// What a chart row's cells hold of each kind, in 216ths.
-struct ChartTallies {
-    int SinglesWeight = 0;
-    int DoublesWeight = 0;
-    int TriplesWeight = 0;
-    int HRWeight = 0;
-    int BBorHBPWeight = 0;
-    int SOWeight = 0;
-};
 
 struct OutQuotas {
     int OutWeight = 0;

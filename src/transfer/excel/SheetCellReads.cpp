@@ -5,6 +5,14 @@
 
 #include <cmath>
 
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    return text.mid(blanks);
+}
+
 XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column)
 {
     XlsxCell cell = sheet.cell(row, column);
@@ -15,11 +23,7 @@ XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column)
 
 QString chartCellText(const XlsxSheet& sheet, int row, int column)
 {
-    QString text = sheetValue(sheet, row, column).text();
-    qsizetype blanks = 0;
-    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
-        ++blanks;
-    text.remove(0, blanks);
+    const QString text = withoutLeadingBlanks(sheetValue(sheet, row, column).text());
     if (text.size() > MaxChartCellLength)
         throw cellLengthRefusal(row, chartNumberOfColumn(column));
     return text;

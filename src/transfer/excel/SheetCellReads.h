@@ -23,6 +23,9 @@ constexpr int chartNumberOfColumn(int column)
     return column + 7;
 }
 
+// The text less its leading blanks (trailing blanks stay).
+QString withoutLeadingBlanks(const QString& text);
+
 // The cell's value; a cell holding an error value (#N/A, #DIV/0!) raises cellValueRefusal.
 XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column);
 

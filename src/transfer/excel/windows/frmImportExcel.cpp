@@ -166,6 +166,8 @@ void frmImportExcel::BuildImportExcelList()
     import_->SelectedSeasonName = QFileInfo(path).completeBaseName();
     txtSeasonName->setText(import_->SelectedSeasonName);
     lstImportWorkSheets->clear();
+    sheet_ = nullptr;
+    chkImportTeam->setEnabled(false);
     QString error;
     workbook_ = XlsxWorkbook::open(path, error);
     if (!workbook_) {
