@@ -26,6 +26,7 @@ constexpr int BattingStrikeoutColumn = 35; // AI
 constexpr int BattingPowerColumn = 36; // AJ
 constexpr int BattingStealColumn = 37; // AK
 constexpr int LastSearchedRow = 150;
+constexpr int MostBattingRows = 1001; // a batting row for each of the most starters and relievers
 constexpr int DefaultSBRating = 14;
 constexpr int FirstLightYellowChartNumber = 16; // cells 10..15 keep a light yellow as read
 
@@ -216,7 +217,7 @@ void ImportPitcherBatting(const XlsxSheet& sheet, const RowBlocks& rows, std::ve
 {
     const int lastPitcherRow = rows.RelieverEndRow > 0 ? rows.RelieverEndRow : rows.StarterEndRow;
     const int fromRow = lastPitcherRow + 1;
-    const int toRow = std::max(LastSearchedRow, sheet.lastRow());
+    const int toRow = std::max(LastSearchedRow, std::min(sheet.lastRow(), fromRow + MostBattingRows));
     for (ImportedRow& pitcher : pitchers) {
         const Value* stored = pitcher.find(QStringLiteral("playerName"));
         QString name = stored ? stored->toText() : QString();

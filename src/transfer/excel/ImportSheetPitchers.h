@@ -20,7 +20,8 @@ class XlsxSheet;
 std::vector<ImportedRow> ImportSheetPitchers(const XlsxSheet& sheet, const RowBlocks& rows, const QString& teamID);
 
 // Completes each pitcher with his batting row, looked for in column B from the row after the last
-// pitcher row down to row 150 (or the sheet's last row, when it lies lower). A pitcher whose name
+// pitcher row down to row 150 (or further, to the sheet's last row but at most 1001 rows on, when
+// the sheet goes on below row 150: a long team's batting rows). A pitcher whose name
 // is found nowhere keeps his row as it is.
 void ImportPitcherBatting(const XlsxSheet& sheet, const RowBlocks& rows, std::vector<ImportedRow>& pitchers);
 

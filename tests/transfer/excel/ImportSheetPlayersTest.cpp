@@ -293,3 +293,18 @@ TEST(ImportSheetPitchers, ATooLongCellStopsTheStarters)
     }),
         "Error with length of Excel cell value Row: 20 Column: 10\nCannot continue with Import");
 }
+
+TEST(ImportSheetPitchers, ABattingRowBelowRow150IsFound)
+{
+    // A long team's batting rows run past row 150.
+    ImportWorkbookFixture book;
+    book.text(20, 2, QStringLiteral("Tudor"));
+    book.text(21, 2, QStringLiteral("Forsch"));
+    book.text(160, 2, QStringLiteral("Forsch  +1"));
+    book.number(160, 1, 3);
+    const auto pitchers = ImportSheetPitchers(book.written(), {0, 0, 20, 21, 0, 0}, "NEW");
+    ASSERT_EQ(pitchers.size(), 2u);
+    EXPECT_EQ(number(pitchers[1], "runRating"), 3);
+    EXPECT_EQ(number(pitchers[1], "Pos1Rating"), 1);
+    EXPECT_FALSE(pitchers[0].has(QStringLiteral("runRating")));
+}
