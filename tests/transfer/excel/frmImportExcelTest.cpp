@@ -12,9 +12,11 @@
 #include "support/TestDataFolder.h"
 #include "transfer/excel/SheetColors.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +125,12 @@ TEST_F(ImportExcelWindow, ListsTheSheetsAndReadsTheChosenOne)
     EXPECT_EQ(preview.text(4, 2), "Ozzie Smith");
     EXPECT_EQ(preview.rows(), 1051);
     EXPECT_FALSE(window->lblProgress->isVisible());
+
+    // A box that takes the focus selects its text.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(window->txtTeamShortName, &focusIn);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->txtTeamShortName->selectedText(), "Team");
 }
 
 TEST_F(ImportExcelWindow, ImportsATeamIntoANewSeason)

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -139,6 +140,9 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
     OLEWorkSheet->setGeometry(twipsRect(360, 4080, 14400, 4605));
     OLEWorkSheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
+    for (QLineEdit* edit : {txtBatterStartingRow, txtBatterEndingRow, txtStarterStartingRow, txtStarterEndingRow,
+             txtRelieverStartingRow, txtRelieverEndingRow, txtTeamID, txtTeamShortName, txtTeamFullName, txtSeasonName})
+        edit->installEventFilter(this);
     connect(lstImportWorkSheets, &QListWidget::itemClicked, this, &frmImportExcel::worksheetChosen);
     connect(cmbSeason, &QComboBox::activated, this, &frmImportExcel::seasonChosen);
     connect(chkImportTeam, &QPushButton::clicked, this, &frmImportExcel::importTeam);
@@ -179,6 +183,15 @@ void frmImportExcel::BuildImportExcelList()
         auto* item = new QListWidgetItem(names[index], lstImportWorkSheets);
         item->setData(Qt::UserRole, index + 1);
     }
+}
+
+bool frmImportExcel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmImportExcel::LoadSeasonList()

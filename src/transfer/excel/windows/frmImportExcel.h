@@ -68,6 +68,10 @@ public:
     QLabel* const lblProgress;
     GridView* const OLEWorkSheet; // the chosen sheet's A1:AK1050, read only
 
+protected:
+    // A box that takes the focus selects its whole text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void LoadSeasonList();
     void LoadSeasonTeams();
