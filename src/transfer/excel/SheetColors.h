@@ -2,14 +2,16 @@
 // (0x00BBGGRR), and the stored form of a sheet's colour.
 #pragma once
 
+#include "platform/ui/Palette.h"
+
 #include <cstdint>
 
 namespace sheetColor {
-constexpr std::uint32_t Red = 255;
-constexpr std::uint32_t Green = 65280;
-constexpr std::uint32_t Yellow = 65535;
-constexpr std::uint32_t Blue = 16711680;
-constexpr std::uint32_t White = 16777215; // what a cell without fill reads
+constexpr std::uint32_t Red = Palette::Red;
+constexpr std::uint32_t Green = Palette::Green;
+constexpr std::uint32_t Yellow = Palette::Yellow;
+constexpr std::uint32_t Blue = Palette::Blue;
+constexpr std::uint32_t White = Palette::White; // what a cell without fill reads
 constexpr std::uint32_t PaleGreenA = 7469470;
 constexpr std::uint32_t PaleGreenB = 13434828;
 constexpr std::uint32_t PaleGreenC = 6881207;

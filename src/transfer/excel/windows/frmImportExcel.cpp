@@ -12,6 +12,7 @@
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/ColorNumbers.h"
 #include "platform/ui/GridTableModel.h"
+#include "platform/ui/Palette.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
@@ -31,9 +32,9 @@
 namespace {
 
 constexpr std::uint32_t WindowBack = rgbNumber(0, 0, 192);
-constexpr std::uint32_t White = rgbNumber(255, 255, 255);
-constexpr std::uint32_t Navy = rgbNumber(0, 0, 128);
-constexpr std::uint32_t Red = rgbNumber(255, 0, 0);
+constexpr std::uint32_t White = Palette::White;
+constexpr std::uint32_t Navy = Palette::DarkBlue;
+constexpr std::uint32_t Red = Palette::Red;
 constexpr std::uint32_t ListBack = rgbNumber(208, 223, 240);
 constexpr int TeamsColumnWidth = 2675;
 
