@@ -37,6 +37,7 @@
 #include "settings/sound/windows/frmSettingsSound.h"
 #include "tourney/windows/frmTourneySetup.h"
 #include "transfer/excel/windows/frmExportSeasonExcel.h"
+#include "transfer/excel/windows/frmImportExcel.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 #include "transfer/games/windows/frmExportGames.h"
 #include "transfer/games/windows/frmImportGames.h"
@@ -224,6 +225,11 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(QStringLiteral("frmTeamInfo"), [](Program& program) { return new frmTeamInfo(program); });
     main.setWindowFactory(
         QStringLiteral("frmExportSeasonExcel"), [](Program& program) { return new frmExportSeasonExcel(program); });
+    main.setWindowFactory(QStringLiteral("frmImportExcel"), [](Program& program) {
+        auto* window = new frmImportExcel(program);
+        window->BuildImportExcelList();
+        return window;
+    });
     main.setWindowFactory(QStringLiteral("frmSettingsLeague"), [](Program& program) {
         return openLeagueRulesWindow(
             program, [](Program& opened) { return new frmSetYear(opened, std::function<void()>()); });

@@ -1,0 +1,41 @@
+// Tallies of a batting chart row.
+#include "transfer/excel/ChartTallies.h"
+
+#include "charts/vocabulary/ChartNumbers.h"
+#include "transfer/excel/ImportedRow.h"
+#include "transfer/excel/SheetColors.h"
+
+#include <QStringList>
+
+void tallyChartCell(ChartTallies& tallies, const QString& value, std::uint32_t fill, int weight)
+{
+    static const QStringList singles = {"1", "1+", "1*", "(1)", "(1+)"};
+    static const QStringList doubles = {"2", "2*", "(2)"};
+    if (singles.contains(value))
+        tallies.SinglesWeight += weight;
+    else if (doubles.contains(value))
+        tallies.DoublesWeight += weight;
+    else if (value == QLatin1String("3"))
+        tallies.TriplesWeight += weight;
+    else if (value == QLatin1String("HR"))
+        tallies.HRWeight += weight;
+    else if (isYellowShade(fill))
+        tallies.BBorHBPWeight += weight;
+    else if (fill == sheetColor::Blue)
+        tallies.SOWeight += weight;
+}
+
+void storeChartChances(ImportedRow& row, const QString& prefix, const ChartTallies& tallies)
+{
+    const std::pair<const char*, int> chances[] = {
+        {"SinglesChance", tallies.SinglesWeight},
+        {"DoublesChance", tallies.DoublesWeight},
+        {"TriplesChance", tallies.TriplesWeight},
+        {"HRChance", tallies.HRWeight},
+        {"BBorHBPChance", tallies.BBorHBPWeight},
+        {"SOChance", tallies.SOWeight},
+    };
+    for (const auto& [field, tally] : chances)
+        if (tally != 0)
+            row.set(prefix + QLatin1String(field), double(tally) / ChartWeightTotal);
+}

@@ -1,0 +1,27 @@
+// What a batting chart row's cells hold of singles, doubles, triples, home runs, walks and
+// strikeouts, in 216ths, and the chances stored from them.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class ImportedRow;
+
+struct ChartTallies {
+    int SinglesWeight = 0;
+    int DoublesWeight = 0;
+    int TriplesWeight = 0;
+    int HRWeight = 0;
+    int BBorHBPWeight = 0;
+    int SOWeight = 0;
+};
+
+// Adds a cell's weight to the first tally it counts toward: its value exactly as the sheet holds
+// it ("1", "1+", "1*", "(1)", "(1+)"; "2", "2*", "(2)"; "3"; "HR"), else its fill as read (yellow
+// or light yellow a walk, blue a strikeout). A hit text wins over a colour.
+void tallyChartCell(ChartTallies& tallies, const QString& value, std::uint32_t fill, int weight);
+
+// Stores each tally that is not 0 as a fraction of 216 in the prefix's chance fields
+// (`vsLSinglesChance`, ..., `BatSOChance`); a tally of 0 leaves its field unwritten.
+void storeChartChances(ImportedRow& row, const QString& prefix, const ChartTallies& tallies);

@@ -1,0 +1,183 @@
+// Importing a worksheet as a team.
+#include "transfer/excel/ImportSeasonFlow.h"
+
+#include "data/SeasonActivation.h"
+#include "data/SeasonDatabaseUpgrade.h"
+#include "league/organiser/NewTeam.h"
+#include "league/seasons/SeasonCreation.h"
+#include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonPaths.h"
+#include "league/seasons/SeasonRecords.h"
+#include "platform/db/DbError.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+#include "transfer/excel/ImportSheetBatters.h"
+#include "transfer/excel/ImportSheetPitchers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString AsideName = QStringLiteral("~Excel import.mdb");
+
+ImportRefusal failure(const QString& message)
+{
+    return {message, ImportTitle, std::nullopt};
+}
+
+ImportRefusal teamRefusal(const NewTeamRefusal& refused)
+{
+    ImportBox box = ImportBox::TeamID;
+    if (refused.field == NewTeamField::ShortName)
+        box = ImportBox::TeamShortName;
+    else if (refused.field == NewTeamField::FullName)
+        box = ImportBox::TeamFullName;
+    const QString title
+        = refused.message == QLatin1String("Invalid Team ID.") ? QStringLiteral("Add Team to Season") : ImportTitle;
+    return {refused.message, title, box};
+}
+
+// A new season's database while its first team is written: a copy of the template beside the
+// seasons, removed unless it is put in place.
+class AsideBuild {
+public:
+    explicit AsideBuild(const QString& dataPath)
+        : path_(QDir(data08Path(dataPath)).filePath(AsideName))
+    {
+    }
+    ~AsideBuild()
+    {
+        db_.reset();
+        if (!placed_)
+            QFile::remove(path_);
+    }
+
+    QString make(const QString& dataPath)
+    {
+        QFile::remove(path_);
+        const SeasonResult copied = copyFileWhole(templateDatabasePath(dataPath), path_);
+        if (!copied.ok())
+            return copied.error;
+        try {
+            db_ = Database::open(path_);
+            UpgradeSeasonDatabase(*db_);
+        } catch (const DbError& error) {
+            return error.message();
+        }
+        return {};
+    }
+    Database& db() { return *db_; }
+
+    // Closes the build and moves it to the season's file in a new folder.
+    QString place(const QString& dataPath, const QString& seasonName)
+    {
+        db_.reset();
+        const QString folder = seasonFolderPath(dataPath, seasonName);
+        if (!QDir().mkpath(folder))
+            return QStringLiteral("The folder %1 cannot be made.").arg(folder);
+        if (!QFile::rename(path_, seasonDbFilePath(dataPath, seasonName)))
+            return QStringLiteral("The season's database cannot be put in %1.").arg(folder);
+        placed_ = true;
+        return {};
+    }
+
+private:
+    QString path_;
+    std::unique_ptr<Database> db_;
+    bool placed_ = false;
+};
+
+void writeRows(Database& db, const QString& table, const std::vector<ImportedRow>& rows)
+{
+    Recordset recordset = db.openTable(table, {.where = QStringLiteral("0")});
+    for (const ImportedRow& row : rows)
+        row.addTo(recordset);
+}
+
+} // namespace
+
+ExcelSeasonImport::ExcelSeasonImport(Program& program)
+    : program_(program)
+{
+}
+
+ExcelSeasonImport::~ExcelSeasonImport() = default;
+
+QString ExcelSeasonImport::chooseSeason(const QString& name)
+{
+    season_.reset();
+    SelectedSeasonName = name;
+    SeasonContextOpening opening = openSeasonContext(program_, name);
+    season_ = std::move(opening.context);
+    return opening.error;
+}
+
+ImportOutcome ExcelSeasonImport::ImportTeamSheet(
+    const XlsxSheet& sheet, const ImportEntries& entries, const std::function<int()>& roll216)
+{
+    RowBlocks rows;
+    if (auto refused = checkImportRows(entries, rows))
+        return {refused, {}};
+    if (auto refused = checkImportSeasonName(entries.SeasonName))
+        return {refused, {}};
+
+    const QString& dataPath = program_.app.DataPath;
+    if (!season_ || SelectedSeasonName != entries.SeasonName) {
+        season_.reset();
+        SelectedSeasonName = entries.SeasonName;
+        if (QFileInfo(seasonDatabasePath(dataPath, SelectedSeasonName)).isFile()) {
+            SeasonContextOpening opening = openSeasonContext(program_, SelectedSeasonName);
+            if (!opening.context)
+                return {failure(opening.error), {}};
+            season_ = std::move(opening.context);
+        }
+    }
+
+    AsideBuild aside(dataPath);
+    if (!season_) {
+        const QString made = aside.make(dataPath);
+        if (!made.isEmpty())
+            return {failure(QStringLiteral("The season %1 cannot be made: %2").arg(SelectedSeasonName, made)), {}};
+    }
+    Database& db = season_ ? season_->db() : aside.db();
+    const NewTeamEntry team{entries.TeamID, entries.TeamShortName, entries.TeamFullName};
+    try {
+        if (auto refused = validateNewTeam(db, team))
+            return {teamRefusal(*refused), {}};
+        const std::vector<ImportedRow> batters
+            = ImportSheetBatters(sheet, rows.BatterStartRow, rows.BatterEndRow, team.teamID, roll216);
+        const std::vector<ImportedRow> pitchers = ImportSheetPitchers(sheet, rows, team.teamID);
+        Transaction transaction(db);
+        writeRows(db, QStringLiteral("ZOLTBatters"), batters);
+        writeRows(db, QStringLiteral("ZOLTPitchers"), pitchers);
+        AddTeam(db, team);
+        transaction.commit();
+    } catch (const SheetRefusal& refused) {
+        return {failure(refused.message()), {}};
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmImportExcel,ImportTeamSheet,"), error);
+        return {failure(QStringLiteral("The team could not be imported: %1").arg(error.message())), {}};
+    }
+
+    if (!season_) {
+        const QString placed = aside.place(dataPath, SelectedSeasonName);
+        if (!placed.isEmpty())
+            return {failure(placed), {}};
+        try {
+            AddOrReuseSeasonRecord(*program_.CommonDb, SelectedSeasonName);
+        } catch (const DbError& error) {
+            QFile::remove(seasonDbFilePath(dataPath, SelectedSeasonName));
+            WriteErrorLog(program_, QStringLiteral("frmImportExcel,CreateImportSeason,"), error);
+            return {
+                failure(QStringLiteral("The season %1 cannot be listed: %2").arg(SelectedSeasonName, error.message())),
+                {}};
+        }
+        SeasonContextOpening opening = openSeasonContext(program_, SelectedSeasonName);
+        season_ = std::move(opening.context);
+    }
+    return {std::nullopt,
+        entries.TeamShortName + QStringLiteral(" have been imported to ") + SelectedSeasonName
+            + QStringLiteral(" season.")};
+}

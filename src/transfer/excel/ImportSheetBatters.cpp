@@ -1,0 +1,128 @@
+// The batter rows of an import worksheet.
+#include "transfer/excel/ImportSheetBatters.h"
+
+#include "charts/vocabulary/ChartNumbers.h"
+#include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/DefenseText.h"
+#include "transfer/excel/OutCells.h"
+#include "transfer/excel/SheetCellReads.h"
+#include "transfer/excel/SheetColors.h"
+
+#include <array>
+
+namespace {
+
+constexpr int RunColumn = 1; // first row: run rating and bunt colours; second row: steal rating
+constexpr int NameColumn = 2; // first row: name and batting hand; second row: defence text
+constexpr int RatingColumn = 34; // AH: walks in the first row, strikeouts in the second
+constexpr int PowerColumn = 36; // AJ, first row only
+constexpr int DefaultSBRating = 14;
+
+struct ChartRow {
+    std::array<QString, 30> cells;
+    std::array<std::uint32_t, 30> colors{};
+    ChartTallies tallies;
+};
+
+ChartRow readChartRow(const XlsxSheet& sheet, int row)
+{
+    ChartRow chart;
+    for (int column = FirstChartColumn; column <= LastChartColumn; ++column) {
+        const std::size_t at = std::size_t(column - FirstChartColumn);
+        chart.cells[at] = chartCellText(sheet, row, column);
+        const std::uint32_t fill = sheet.interiorColor(row, column);
+        chart.colors[at] = NormalizeSheetColor(fill);
+        tallyChartCell(
+            chart.tallies, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumberOfColumn(column)));
+    }
+    return chart;
+}
+
+void storeChart(ImportedRow& batter, const QString& side, const ChartRow& chart, int row)
+{
+    for (int column = FirstChartColumn; column <= LastChartColumn; ++column) {
+        const std::size_t at = std::size_t(column - FirstChartColumn);
+        const QString field = side + QString::number(chartNumberOfColumn(column));
+        batter.set(field, chart.cells[at], {row, column});
+        batter.set(field + QStringLiteral("Color"), qint64(chart.colors[at]));
+    }
+}
+
+void setRating(ImportedRow& batter, const QString& field, const XlsxSheet& sheet, int row, int column)
+{
+    if (auto value = numericCell(sheet, row, column))
+        batter.set(field, *value, {row, column});
+}
+
+// One side's chart: its cells, ratings, chances and out cells.
+void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& sheet, int row, int firstRow,
+    int runRating, const std::function<int()>& roll216)
+{
+    ChartRow chart = readChartRow(sheet, row);
+    if (side == QLatin1String("vsL")) {
+        setRating(batter, QStringLiteral("BBRating"), sheet, row, RatingColumn);
+        setRating(batter, QStringLiteral("vsLPowerRating"), sheet, row, PowerColumn);
+    } else {
+        setRating(batter, QStringLiteral("SORating"), sheet, row, RatingColumn);
+        setRating(batter, QStringLiteral("vsRPowerRating"), sheet, firstRow, PowerColumn);
+    }
+    storeChartChances(batter, side, chart.tallies);
+    OutQuotas quotas = outQuotas(chart.tallies, runRating);
+    FillOutCells(chart.cells, chart.colors, quotas, roll216);
+    storeChart(batter, side, chart, row);
+}
+
+ImportedRow importBatter(
+    const XlsxSheet& sheet, int firstRow, const QString& teamID, const std::function<int()>& roll216)
+{
+    const int secondRow = firstRow + 1;
+    ImportedRow batter;
+    batter.set(QStringLiteral("teamID"), teamID);
+    batter.set(QStringLiteral("bats"), qint64(NormalizeSheetColor(sheet.interiorColor(firstRow, NameColumn))));
+    const int runRating = byteCell(sheet, firstRow, RunColumn);
+    const bool buntA = marksBuntA(
+        sheet.fontColor(firstRow, RunColumn), sheet.interiorColor(firstRow, RunColumn), PaleGreenFonts::Count);
+    batter.set(QStringLiteral("BuntRating"), buntA ? QStringLiteral("A") : QStringLiteral("B"));
+    batter.set(QStringLiteral("playerName"), importedBatterName(sheetValue(sheet, firstRow, NameColumn).text()),
+        {firstRow, NameColumn});
+    batter.set(QStringLiteral("runRating"), QString::number(runRating), {firstRow, RunColumn});
+    batter.set(QStringLiteral("lgIdx"), 1);
+    importChartSide(batter, QStringLiteral("vsL"), sheet, firstRow, firstRow, runRating, roll216);
+
+    const QString defenseText = sheetValue(sheet, secondRow, NameColumn).text();
+    batter.set(QStringLiteral("DefText"), defenseText, {secondRow, NameColumn});
+    const auto steals = numericCell(sheet, secondRow, RunColumn);
+    batter.set(QStringLiteral("SBRating"), steals.value_or(Value(DefaultSBRating)), {secondRow, RunColumn});
+    importChartSide(batter, QStringLiteral("vsR"), sheet, secondRow, firstRow, runRating, roll216);
+    writeDefensePositions(batter, ParseBatterDefenseText(defenseText), BatterPositionSlots, {secondRow, NameColumn});
+    return batter;
+}
+
+} // namespace
+
+QString importedBatterName(const QString& cellText)
+{
+    QString name = withoutLeadingBlanks(cellText);
+    const qsizetype comma = name.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        name = name.left(comma) + QLatin1Char(' ') + name.mid(comma + 2);
+    return name;
+}
+
+std::vector<ImportedRow> ImportSheetBatters(
+    const XlsxSheet& sheet, int startRow, int endRow, const QString& teamID, const std::function<int()>& roll216)
+{
+    std::vector<ImportedRow> batters;
+    int row = startRow;
+    while (row + 1 <= endRow) {
+        if (isChartHeadingRow(sheet, row)) {
+            ++row;
+            continue;
+        }
+        if (sheetValue(sheet, row, NameColumn).isEmpty())
+            break;
+        batters.push_back(importBatter(sheet, row, teamID, roll216));
+        row += 2;
+    }
+    return batters;
+}

@@ -1,0 +1,61 @@
+// A player row read from an import worksheet.
+#include "transfer/excel/ImportedRow.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+const QString CannotContinue = QStringLiteral("\nCannot continue with Import");
+
+} // namespace
+
+SheetRefusal cellLengthRefusal(int row, int chartNumber)
+{
+    return SheetRefusal(
+        QStringLiteral("Error with length of Excel cell value Row: %1 Column: %2").arg(row).arg(chartNumber)
+        + CannotContinue);
+}
+
+SheetRefusal cellValueRefusal(SheetCell cell)
+{
+    return SheetRefusal(
+        QStringLiteral("Error with value of Excel cell Row: %1 Column: %2").arg(cell.row).arg(cell.column)
+        + CannotContinue);
+}
+
+void ImportedRow::set(const QString& field, const Value& value, SheetCell cell)
+{
+    const QString key = field.toLower();
+    if (const auto found = index_.constFind(key); found != index_.cend()) {
+        fields_[std::size_t(*found)] = {field, value, cell};
+        return;
+    }
+    index_.insert(key, int(fields_.size()));
+    fields_.push_back({field, value, cell});
+}
+
+const Value* ImportedRow::find(const QString& field) const
+{
+    const auto found = index_.constFind(field.toLower());
+    return found == index_.cend() ? nullptr : &fields_[std::size_t(*found)].value;
+}
+
+void ImportedRow::addTo(Recordset& table) const
+{
+    table.addNew();
+    for (const Field& field : fields_) {
+        try {
+            table.setField(field.name, field.value);
+        } catch (const DbError& error) {
+            const DbErrorCode code = error.code();
+            const bool valueRefused = code == DbErrorCode::TypeMismatch || code == DbErrorCode::Overflow
+                || code == DbErrorCode::FieldTooSmall || code == DbErrorCode::NullValue;
+            if (!valueRefused || field.cell.row == 0)
+                throw;
+            table.cancelUpdate();
+            throw cellValueRefusal(field.cell);
+        }
+    }
+    table.update();
+}

@@ -1,0 +1,63 @@
+// A player row read from an import worksheet, held in memory until the sheet's rows are written
+// together: each field's value with the worksheet cell it came from, so that a value the table
+// refuses is reported with its cell.
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+class Recordset;
+
+// A worksheet cell, 1-based; row 0 for a value that comes from no cell (the team's ID).
+struct SheetCell {
+    int row = 0;
+    int column = 0;
+};
+
+// Why a worksheet cannot be imported, in the words the import window shows.
+class SheetRefusal : public std::runtime_error {
+public:
+    explicit SheetRefusal(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , message_(message)
+    {
+    }
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// "Error with length of Excel cell value Row: 12 Column: 15" and "Cannot continue with Import" on
+// a second line; the column is the cell's chart number.
+SheetRefusal cellLengthRefusal(int row, int chartNumber);
+// "Error with value of Excel cell Row: 12 Column: 1" and the same second line: a cell whose value
+// is of a kind or size its field cannot take. The column is the worksheet's.
+SheetRefusal cellValueRefusal(SheetCell cell);
+
+class ImportedRow {
+public:
+    // Sets a field (again, when set before), remembering the cell the value came from.
+    void set(const QString& field, const Value& value, SheetCell cell = {});
+    // The value set, or nullptr.
+    const Value* find(const QString& field) const;
+    bool has(const QString& field) const { return find(field) != nullptr; }
+
+    // Adds the row to the table the recordset is open on. A value the field refuses raises
+    // SheetRefusal naming its cell (a value of no cell passes the database's error on).
+    void addTo(Recordset& table) const;
+
+private:
+    struct Field {
+        QString name;
+        Value value;
+        SheetCell cell;
+    };
+    std::vector<Field> fields_;
+    QHash<QString, int> index_;
+};

@@ -1,0 +1,63 @@
+// Cell reads of the player imports.
+#include "transfer/excel/SheetCellReads.h"
+
+#include "platform/xlsx/XlsxWorkbook.h"
+
+#include <cmath>
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    return text.mid(blanks);
+}
+
+XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column)
+{
+    XlsxCell cell = sheet.cell(row, column);
+    if (cell.kind == XlsxCell::Kind::Error)
+        throw cellValueRefusal({row, column});
+    return cell;
+}
+
+QString chartCellText(const XlsxSheet& sheet, int row, int column)
+{
+    const QString text = withoutLeadingBlanks(sheetValue(sheet, row, column).text());
+    if (text.size() > MaxChartCellLength)
+        throw cellLengthRefusal(row, chartNumberOfColumn(column));
+    return text;
+}
+
+std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column)
+{
+    const XlsxCell cell = sheetValue(sheet, row, column);
+    if (cell.isEmpty())
+        return std::nullopt;
+    const auto number = cell.toNumber();
+    if (!number)
+        return std::nullopt;
+    return Value(*number);
+}
+
+int byteCell(const XlsxSheet& sheet, int row, int column)
+{
+    const XlsxCell cell = sheetValue(sheet, row, column);
+    if (cell.isEmpty())
+        return 0;
+    const auto number = cell.toNumber();
+    if (!number)
+        throw cellValueRefusal({row, column});
+    const double whole = std::nearbyint(*number);
+    if (!(whole >= 0 && whole <= 255))
+        throw cellValueRefusal({row, column});
+    return int(whole);
+}
+
+bool isChartHeadingRow(const XlsxSheet& sheet, int row)
+{
+    for (int column = FirstChartColumn; column <= LastChartColumn; ++column)
+        if (sheet.cell(row, column).text() != QString::number(chartNumberOfColumn(column)))
+            return false;
+    return true;
+}

@@ -1,0 +1,45 @@
+// Reading the cells of an import worksheet as the player imports take them: chart cells within
+// their length, ratings only when they hold numbers, whole numbers within their range, and the
+// repeated heading a printed sheet carries at the top of each page.
+#pragma once
+
+#include "platform/db/Value.h"
+#include "transfer/excel/ImportedRow.h"
+
+#include <QString>
+
+#include <optional>
+
+class XlsxSheet;
+struct XlsxCell;
+
+inline constexpr int FirstChartColumn = 3; // C: chart number 10
+inline constexpr int LastChartColumn = 32; // AF: chart number 39
+inline constexpr int MaxChartCellLength = 4;
+
+// The chart number of a chart column: the column + 7.
+constexpr int chartNumberOfColumn(int column)
+{
+    return column + 7;
+}
+
+// The text less its leading blanks (trailing blanks stay).
+QString withoutLeadingBlanks(const QString& text);
+
+// The cell's value; a cell holding an error value (#N/A, #DIV/0!) raises cellValueRefusal.
+XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column);
+
+// The text of a chart cell with its leading blanks removed; longer than four characters raises
+// cellLengthRefusal with the cell's chart number.
+QString chartCellText(const XlsxSheet& sheet, int row, int column);
+
+// A rating cell's value when it is a number (and not empty); nothing otherwise.
+std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column);
+
+// A whole number from 0 to 255 (a fraction rounded, a half to the even neighbour; an empty cell
+// 0). A text that is no number, or a number outside that range, raises cellValueRefusal.
+int byteCell(const XlsxSheet& sheet, int row, int column);
+
+// Whether the row repeats the chart heading (chart numbers 10 to 39 across columns C to AF), as
+// the chart workbook does at the top of each printed page: such a row holds no player.
+bool isChartHeadingRow(const XlsxSheet& sheet, int row);

@@ -1,0 +1,249 @@
+// A worksheet imported as a team: into a new season built aside, into an existing one, the
+// entry checks, and refusals and failures that leave every season as it was.
+#include "transfer/excel/ImportSeasonFlow.h"
+
+#include "ImportWorkbookFixture.h"
+#include "data/SeasonActivation.h"
+#include "platform/db/Database.h"
+#include "support/DatabaseDump.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+#include "transfer/excel/FindRowBlocks.h"
+#include "transfer/excel/SheetColors.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace sheetColor;
+
+namespace {
+
+int lowThrow()
+{
+    return 1;
+}
+
+// Two batters (rows 4 to 7), two starters (10, 11), a reliever (13) and their batting rows (16 to
+// 18).
+void layOutSmallTeam(ImportWorkbookFixture& book)
+{
+    book.text(1, 1, QStringLiteral("Charts"));
+    for (int row = 4; row <= 7; ++row) {
+        book.fill(row, 2, row < 6 ? Green : Red);
+        for (int column = 3; column <= 32; ++column)
+            book.text(row, column, column % 3 == 0 ? QStringLiteral("1") : QStringLiteral("G"));
+    }
+    book.text(4, 2, QStringLiteral("Smith, Ozzie"));
+    book.text(5, 2, QStringLiteral("SS+3"));
+    book.text(6, 2, QStringLiteral("Herr, Tom"));
+    book.text(7, 2, QStringLiteral("2B"));
+    for (const auto& [row, name, fill] :
+        {std::tuple{10, "Tudor", Red}, std::tuple{11, "Andujar", Green}, std::tuple{13, "Worrell", Green}}) {
+        book.text(row, 2, QString::fromLatin1(name));
+        book.fill(row, 2, fill);
+        book.text(row, 3, QStringLiteral("D"));
+    }
+    book.text(16, 2, QStringLiteral("Tudor  +1"));
+    book.text(17, 2, QStringLiteral("Worrell"));
+    book.text(18, 2, QStringLiteral("Andujar"));
+}
+
+ImportEntries entriesFor(const RowBlocks& rows, const QString& teamID, const QString& season)
+{
+    ImportEntries entries;
+    entries.BatterStartingRow = QString::number(rows.BatterStartRow);
+    entries.BatterEndingRow = QString::number(rows.BatterEndRow);
+    entries.StarterStartingRow = QString::number(rows.StarterStartRow);
+    entries.StarterEndingRow = QString::number(rows.StarterEndRow);
+    entries.RelieverStartingRow = QString::number(rows.RelieverStartRow);
+    entries.RelieverEndingRow = QString::number(rows.RelieverEndRow);
+    entries.TeamID = teamID;
+    entries.TeamShortName = QStringLiteral("Cardinals");
+    entries.TeamFullName = QStringLiteral("St. Louis Cardinals");
+    entries.SeasonName = season;
+    return entries;
+}
+
+class ExcelImportFlow : public ::testing::Test {
+protected:
+    ExcelImportFlow()
+    {
+        folder.addSeason(QStringLiteral("1998 Season"), true);
+        {
+            auto db = Database::open(folder.addSeason(QStringLiteral("1985 Season"), false));
+            SeasonBuilder(*db).addTeam("BOS", "Boston Red Sox");
+        }
+        EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+        layOutSmallTeam(book);
+    }
+
+    qint64 count(Database& db, const QString& sql, const Params& params = {})
+    {
+        return db.scalar(sql, params).toInt64();
+    }
+    QStringList data08Files() const { return QDir(folder.data08()).entryList(QDir::Files); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    ImportWorkbookFixture book;
+    ExcelSeasonImport import{*program};
+};
+
+} // namespace
+
+TEST_F(ExcelImportFlow, ANewSeasonIsMadeWithItsFirstTeam)
+{
+    const XlsxSheet& sheet = book.written();
+    const RowBlocks rows = FindRowBlocks(sheet);
+    EXPECT_EQ(rows, (RowBlocks{4, 7, 10, 11, 13, 13}));
+    const QStringList before = data08Files();
+    const ImportOutcome outcome = import.ImportTeamSheet(sheet, entriesFor(rows, "STL", "Teams1977"), lowThrow);
+    ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
+    EXPECT_EQ(outcome.message, "Cardinals have been imported to Teams1977 season.");
+    EXPECT_EQ(data08Files(), before) << "nothing is left beside the seasons";
+
+    auto season = Database::open(folder.seasonDbPath(QStringLiteral("Teams1977")));
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = 'STL' AND lgIdx = 1 AND divIdx = 1"), 1);
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = 'STL'"), 2);
+    EXPECT_EQ(season->scalar("SELECT playerName FROM ZOLTBatters ORDER BY playerID").toText(), "Smith Ozzie");
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTPitchers WHERE teamID = 'STL'"), 3);
+    EXPECT_EQ(season->scalar("SELECT pitcherType FROM ZOLTPitchers WHERE playerName = 'Worrell'").toText(), "R");
+    EXPECT_EQ(season->scalar("SELECT Pos1Rating FROM ZOLTPitchers WHERE playerName = 'Tudor'").toLong(), 1);
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ComputerManager WHERE teamID = 'STL'"), 1);
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM Lineups WHERE teamID = 'STL'"), 63);
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM TeamVsTeam"), 1);
+    EXPECT_EQ(count(*program->CommonDb,
+                  "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977' AND Active = 0 AND TourneyMode = 0"),
+        1);
+    EXPECT_EQ(program->season.ActiveSeasonName, "1998 Season");
+
+    // The next sheet goes into the season now held, without making it again.
+    ImportEntries second = entriesFor(rows, "STX", "Teams1977");
+    ASSERT_TRUE(import.ImportTeamSheet(sheet, second, lowThrow).ok());
+    ASSERT_TRUE(import.season());
+    EXPECT_EQ(count(import.season()->db(), "SELECT COUNT(*) FROM ZOLTTeams"), 2);
+    EXPECT_EQ(count(import.season()->db(), "SELECT COUNT(*) FROM TeamVsTeam"), 4);
+    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 1);
+}
+
+TEST_F(ExcelImportFlow, TheTypedSeasonWinsOverTheOneHeld)
+{
+    EXPECT_TRUE(import.chooseSeason(QStringLiteral("1998 Season")).isEmpty());
+    const XlsxSheet& sheet = book.written();
+    ASSERT_TRUE(import.ImportTeamSheet(sheet, entriesFor(FindRowBlocks(sheet), "STL", "1985 Season"), lowThrow).ok());
+    EXPECT_EQ(import.SelectedSeasonName, "1985 Season");
+    auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTTeams"), 2);
+    EXPECT_EQ(count(*program->season.SeasonDb, "SELECT COUNT(*) FROM ZOLTTeams"), 0);
+}
+
+TEST_F(ExcelImportFlow, EntryChecksInTheirOrder)
+{
+    const XlsxSheet& sheet = book.written();
+    const RowBlocks rows = FindRowBlocks(sheet);
+    const struct {
+        std::function<void(ImportEntries&)> change;
+        const char* message;
+        const char* title;
+        ImportBox box;
+    } cases[] = {
+        {[](ImportEntries& e) { e.BatterStartingRow = ""; }, "Invalid Batter Starting Row.", "Import Season From Excel",
+            ImportBox::BatterStartingRow},
+        {[](ImportEntries& e) {
+             e.BatterStartingRow = "5";
+             e.BatterEndingRow = "5";
+         },
+            "Batter Ending Row must exceed Batter Starting Row.", "Import Season From Excel",
+            ImportBox::BatterEndingRow},
+        {[](ImportEntries& e) {
+             e.BatterStartingRow = "0";
+             e.BatterEndingRow = "1001";
+         },
+            "A maximum of 500 batters can be imported at a time.", "Import Season From Excel",
+            ImportBox::BatterEndingRow},
+        {[](ImportEntries& e) {
+             e.StarterStartingRow = "100";
+             e.StarterEndingRow = "601";
+         },
+            "A maximum of 500 starting pitchers can be imported at a time.", "Import Season From Excel",
+            ImportBox::StarterEndingRow},
+        {[](ImportEntries& e) {
+             e.RelieverStartingRow = "120";
+             e.RelieverEndingRow = "119";
+         },
+            "Reliever Ending Row cannot be less than Reliever Starting Row.", "Import Season From Excel",
+            ImportBox::RelieverEndingRow},
+        {[](ImportEntries& e) {
+             e.StarterStartingRow = "x";
+             e.TeamID = "";
+         },
+            "Invalid Starters Starting Row.", "Import Season From Excel", ImportBox::StarterStartingRow},
+        {[](ImportEntries& e) { e.SeasonName = " "; }, "Please specify Season Name.", "Import Season From Excel",
+            ImportBox::SeasonName},
+        {[](ImportEntries& e) { e.SeasonName = "a/b"; }, nullptr, "Import Season From Excel", ImportBox::SeasonName},
+        {[](ImportEntries& e) { e.TeamID = ""; }, "Please specify Team ID.", "Import Season From Excel",
+            ImportBox::TeamID},
+        {[](ImportEntries& e) { e.TeamID = "998"; }, "Invalid Team ID.", "Add Team to Season", ImportBox::TeamID},
+        {[](ImportEntries& e) { e.TeamID = "f/a"; }, "Invalid Team ID.", "Add Team to Season", ImportBox::TeamID},
+        {[](ImportEntries& e) { e.TeamID = "bos"; }, "Team ID already used - please specify another.",
+            "Import Season From Excel", ImportBox::TeamID},
+        {[](ImportEntries& e) { e.TeamShortName = ""; }, "Please specify Team Short Name.", "Import Season From Excel",
+            ImportBox::TeamShortName},
+        {[](ImportEntries& e) { e.TeamFullName = ""; }, "Please specify Team Full Name.", "Import Season From Excel",
+            ImportBox::TeamFullName},
+    };
+    auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
+    const QString before = dumpDatabase(*season);
+    for (const auto& c : cases) {
+        ImportEntries entries = entriesFor(rows, "STL", "1985 Season");
+        c.change(entries);
+        const ImportOutcome outcome = import.ImportTeamSheet(sheet, entries, lowThrow);
+        ASSERT_FALSE(outcome.ok());
+        if (c.message)
+            EXPECT_EQ(outcome.refusal->message, c.message);
+        EXPECT_EQ(outcome.refusal->title, c.title) << outcome.refusal->message.toStdString();
+        EXPECT_EQ(outcome.refusal->box, c.box) << outcome.refusal->message.toStdString();
+    }
+    EXPECT_EQ(dumpDatabase(*season), before);
+    EXPECT_FALSE(QDir(folder.data08()).exists("a"));
+}
+
+TEST_F(ExcelImportFlow, ADamagedSheetOrAFailingWriteChangesNothing)
+{
+    book.text(17, 20, QStringLiteral("SwingHR")); // a batting row's chart cell
+    const XlsxSheet& damaged = book.written();
+    const RowBlocks rows = FindRowBlocks(damaged);
+    const QStringList files = data08Files();
+    const QStringList folders = QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+
+    ImportOutcome outcome = import.ImportTeamSheet(damaged, entriesFor(rows, "STL", "Teams1977"), lowThrow);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.refusal->message,
+        "Error with length of Excel cell value Row: 17 Column: 27\nCannot continue with Import");
+    EXPECT_EQ(outcome.refusal->title, "Import Season From Excel");
+    EXPECT_EQ(data08Files(), files);
+    EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 0);
+
+    // An existing season: a database failure at the last write rolls every row back.
+    auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
+    season->execute("CREATE TRIGGER refuse BEFORE INSERT ON TeamVsTeam BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const QString before = dumpDatabase(*season);
+    book.text(17, 20, QStringLiteral("K"));
+    const XlsxSheet& sheet = book.written();
+    outcome = import.ImportTeamSheet(sheet, entriesFor(rows, "STL", "1985 Season"), lowThrow);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.refusal->message.contains("disk full")) << outcome.refusal->message.toStdString();
+    EXPECT_EQ(dumpDatabase(*season), before);
+
+    // A name too long for its field is refused with its cell.
+    season->execute("DROP TRIGGER refuse");
+    book.text(6, 2, QString(30, QLatin1Char('x')));
+    const XlsxSheet& longName = book.written();
+    outcome = import.ImportTeamSheet(longName, entriesFor(rows, "STL", "1985 Season"), lowThrow);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.refusal->message, "Error with value of Excel cell Row: 6 Column: 2\nCannot continue with Import");
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTBatters"), 0);
+}

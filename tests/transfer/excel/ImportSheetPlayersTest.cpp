@@ -1,0 +1,310 @@
+// Batter and pitcher rows read from small written worksheets: the cells, colours, chances,
+// ratings, out cells, positions and the refusals that name a cell.
+#include "transfer/excel/ImportSheetBatters.h"
+#include "transfer/excel/ImportSheetPitchers.h"
+
+#include "ImportWorkbookFixture.h"
+#include "transfer/excel/SheetColors.h"
+
+#include <gtest/gtest.h>
+
+using namespace sheetColor;
+
+namespace {
+
+// The column of a chart number.
+int col(int chartNumber)
+{
+    return chartNumber - 7;
+}
+
+QString text(const ImportedRow& row, const char* field)
+{
+    const Value* value = row.find(QLatin1String(field));
+    return value ? value->toText() : QStringLiteral("<unset>");
+}
+
+double number(const ImportedRow& row, const char* field)
+{
+    const Value* value = row.find(QLatin1String(field));
+    return value ? value->toDouble() : -1;
+}
+
+int alwaysLow()
+{
+    return 1;
+}
+
+QString refusalOf(const std::function<void()>& import)
+{
+    try {
+        import();
+    } catch (const SheetRefusal& refused) {
+        return refused.message();
+    }
+    return {};
+}
+
+// A batter on rows 5 and 6: a single, a walk, a strikeout and a home run against left-handers
+// with one blank red cell; a double against right-handers.
+void layOutBatter(ImportWorkbookFixture& book)
+{
+    book.number(5, 1, 4);
+    book.font(5, 1, OliveGreenFont);
+    book.text(5, 2, QStringLiteral("  Smith, John"));
+    book.fill(5, 2, PaleGreenB);
+    for (int chart = 10; chart <= 39; ++chart) {
+        book.text(5, col(chart), QStringLiteral("F"));
+        book.text(6, col(chart), QStringLiteral("G"));
+    }
+    book.number(5, col(10), 1);
+    book.text(5, col(11), QString());
+    book.fill(5, col(11), Yellow);
+    book.text(5, col(12), QStringLiteral("K"));
+    book.fill(5, col(12), Blue);
+    book.text(5, col(13), QString());
+    book.fill(5, col(13), Red);
+    book.text(5, col(34), QStringLiteral("HR"));
+    book.text(5, col(35), QStringLiteral(" 1")); // stored as "1", counts toward nothing
+    book.fill(5, col(36), PaleGreenA);
+    book.number(5, 34, 7);
+    book.number(5, 36, 3);
+    book.text(6, 2, QStringLiteral("SS+3  2B-1  OF"));
+    book.text(6, col(10), QStringLiteral("2"));
+    book.number(6, 34, 5);
+    book.number(6, 36, 9); // not read
+}
+
+} // namespace
+
+TEST(ImportSheetBatters, ABattersTwoRows)
+{
+    ImportWorkbookFixture book;
+    layOutBatter(book);
+    const auto batters = ImportSheetBatters(book.written(), 5, 8, QStringLiteral("NEW"), alwaysLow);
+    ASSERT_EQ(batters.size(), 1u) << "an empty name cell in row 7 ends the block";
+    const ImportedRow& batter = batters[0];
+    EXPECT_EQ(text(batter, "teamID"), "NEW");
+    EXPECT_EQ(text(batter, "playerName"), "Smith John");
+    EXPECT_EQ(number(batter, "bats"), 65280);
+    EXPECT_EQ(text(batter, "BuntRating"), "A");
+    EXPECT_EQ(text(batter, "runRating"), "4");
+    EXPECT_EQ(number(batter, "lgIdx"), 1);
+    EXPECT_EQ(number(batter, "SBRating"), 14);
+    EXPECT_EQ(number(batter, "BBRating"), 7);
+    EXPECT_EQ(number(batter, "SORating"), 5);
+    EXPECT_EQ(number(batter, "vsLPowerRating"), 3);
+    EXPECT_EQ(number(batter, "vsRPowerRating"), 3) << "both from the first row";
+
+    EXPECT_EQ(text(batter, "vsL10"), "1");
+    EXPECT_EQ(text(batter, "vsL35"), "1");
+    EXPECT_EQ(number(batter, "vsL11Color"), Yellow);
+    EXPECT_EQ(number(batter, "vsL36Color"), Green);
+    EXPECT_DOUBLE_EQ(number(batter, "vsLSinglesChance"), 2.0 / 216);
+    EXPECT_DOUBLE_EQ(number(batter, "vsLBBorHBPChance"), 3.0 / 216);
+    EXPECT_DOUBLE_EQ(number(batter, "vsLSOChance"), 4.0 / 216);
+    EXPECT_DOUBLE_EQ(number(batter, "vsLHRChance"), 18.0 / 216);
+    EXPECT_FALSE(batter.has(QStringLiteral("vsLDoublesChance"))) << "a tally of 0 writes nothing";
+    EXPECT_DOUBLE_EQ(number(batter, "vsRDoublesChance"), 2.0 / 216);
+    EXPECT_FALSE(batter.has(QStringLiteral("vsRSinglesChance")));
+    // The blank red cell got an out; every throw is 1, so the first quota tried at 13 (a double
+    // play of 4 for an out weight of 189 and run rating 4... or a ground out) fills it.
+    EXPECT_FALSE(text(batter, "vsL13").isEmpty());
+    EXPECT_EQ(number(batter, "vsL13Color"), Red);
+
+    EXPECT_EQ(text(batter, "DefText"), "SS+3  2B-1  OF");
+    EXPECT_EQ(text(batter, "Pos1"), "SS");
+    EXPECT_EQ(number(batter, "Pos1Rating"), 3);
+    EXPECT_EQ(text(batter, "Pos2"), "2B");
+    EXPECT_EQ(number(batter, "Pos2Rating"), -1);
+    EXPECT_EQ(text(batter, "Pos4"), "RF");
+    EXPECT_FALSE(batter.has(QStringLiteral("Pos5")));
+}
+
+TEST(ImportSheetBatters, PairsAndBlockEnds)
+{
+    ImportWorkbookFixture book;
+    for (int row = 5; row <= 14; ++row)
+        book.text(row, 2, QStringLiteral("Batter %1").arg(row));
+    const XlsxSheet& sheet = book.written();
+    EXPECT_EQ(ImportSheetBatters(sheet, 5, 14, "NEW", alwaysLow).size(), 5u);
+    EXPECT_EQ(ImportSheetBatters(sheet, 5, 13, "NEW", alwaysLow).size(), 4u) << "an unpaired last row is not read";
+    const auto batters = ImportSheetBatters(sheet, 5, 14, "NEW", alwaysLow);
+    EXPECT_EQ(text(batters[1], "playerName"), "Batter 7");
+    EXPECT_EQ(text(batters[1], "DefText"), "Batter 8");
+    EXPECT_EQ(text(batters[1], "BuntRating"), "B");
+    EXPECT_EQ(text(batters[1], "runRating"), "0");
+}
+
+TEST(ImportSheetBatters, ARepeatedHeadingIsPassedOver)
+{
+    ImportWorkbookFixture book;
+    book.text(5, 2, QStringLiteral("First"));
+    book.text(7, 2, QStringLiteral("Batters"));
+    for (int chart = 10; chart <= 39; ++chart)
+        book.text(7, col(chart), QString::number(chart));
+    book.text(8, 2, QStringLiteral("Second"));
+    const auto batters = ImportSheetBatters(book.written(), 5, 9, "NEW", alwaysLow);
+    ASSERT_EQ(batters.size(), 2u);
+    EXPECT_EQ(text(batters[1], "playerName"), "Second");
+}
+
+TEST(ImportSheetBatters, CellsItCannotTakeAreRefusedWithTheirPlace)
+{
+    const struct {
+        int row;
+        int column;
+        const char* value;
+        double number;
+        const char* message;
+    } cases[] = {
+        {12, 8, "SwingHR", 0, "Error with length of Excel cell value Row: 12 Column: 15\nCannot continue with Import"},
+        {11, 32, "12345", 0, "Error with length of Excel cell value Row: 11 Column: 39\nCannot continue with Import"},
+        {11, 1, "x", 0, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
+        {11, 1, nullptr, 256, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
+        {11, 1, nullptr, -1, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
+    };
+    for (const auto& c : cases) {
+        ImportWorkbookFixture book;
+        book.text(11, 2, QStringLiteral("Batter"));
+        book.text(11, 3, QStringLiteral("  (1+)")); // four characters after the blanks: passes
+        if (c.value)
+            book.text(c.row, c.column, QString::fromLatin1(c.value));
+        else
+            book.number(c.row, c.column, c.number);
+        const XlsxSheet& sheet = book.written();
+        EXPECT_EQ(refusalOf([&] { ImportSheetBatters(sheet, 11, 12, "NEW", alwaysLow); }), c.message)
+            << c.row << "," << c.column;
+    }
+}
+
+TEST(ImportSheetPitchers, StartersRelieversAndTheirBattingRows)
+{
+    ImportWorkbookFixture book;
+    book.text(20, 2, QStringLiteral(" Tudor"));
+    book.fill(20, 2, PaleGreenA);
+    for (int chart = 10; chart <= 15; ++chart) {
+        book.text(20, col(chart), QStringLiteral("D"));
+        book.fill(20, col(chart), Green);
+    }
+    book.fill(20, col(12), LightYellow); // keeps its colour, counts as a walk with its own weight
+    book.text(20, col(16), QStringLiteral("1+"));
+    book.text(20, col(20), QStringLiteral("BB"));
+    book.fill(20, col(20), LightYellow);
+    book.text(20, col(30), QStringLiteral("K"));
+    book.fill(20, col(30), PaleGreenC);
+    book.text(20, col(31), QStringLiteral("WP"));
+    book.fill(20, col(31), Yellow);
+    book.fill(20, col(32), Red);
+    book.fill(20, col(33), Blue);
+    book.text(20, col(39), QStringLiteral("HR"));
+    book.number(20, 33, 5);
+    book.number(20, 34, 2);
+    book.number(20, 37, 3);
+    book.text(22, 2, QStringLiteral("Dayley"));
+    book.fill(22, 2, Red);
+    book.text(22, col(10), QStringLiteral("D"));
+    book.number(22, 37, 9); // a reliever's fielding rating is in AL
+    book.number(22, 38, 1);
+    book.text(23, 2, QString()); // ends the reliever block
+    book.text(24, 2, QStringLiteral("Nobody"));
+
+    book.text(27, 2, QStringLiteral("Dayley"));
+    book.text(28, 2, QStringLiteral("Tudor  -1  OF+2"));
+    book.fill(28, 2, Red);
+    book.number(28, 1, 2);
+    book.text(28, 37, QStringLiteral("A"));
+    book.number(28, col(10), 1);
+    book.text(28, col(11), QStringLiteral("K"));
+    book.fill(28, col(11), Blue);
+    book.number(28, 34, 30);
+
+    const RowBlocks rows{0, 0, 20, 20, 22, 24};
+    const auto pitchers = ImportSheetPitchers(book.written(), rows, QStringLiteral("NEW"));
+    ASSERT_EQ(pitchers.size(), 2u);
+    const ImportedRow& tudor = pitchers[0];
+    EXPECT_EQ(text(tudor, "playerName"), "Tudor");
+    EXPECT_EQ(text(tudor, "pitcherType"), "S");
+    EXPECT_EQ(number(tudor, "Throws"), Green);
+    EXPECT_EQ(number(tudor, "pitch12Color"), LightYellow);
+    EXPECT_EQ(number(tudor, "pitch20Color"), Yellow);
+    EXPECT_EQ(number(tudor, "pitch30Color"), Green);
+    EXPECT_DOUBLE_EQ(number(tudor, "AllowHitChance"), 4.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "BBorHBPChance"), 8.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "GreenKChance"), 6.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "RunnerAdvanceChance"), 9.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "OutChance"), 12.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "SOChance"), 15.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "HRIncreaseChance"), 3.0 / 216);
+    EXPECT_FALSE(tudor.has(QStringLiteral("HRReduceChance")));
+    EXPECT_EQ(number(tudor, "tiredRating"), 5);
+    EXPECT_EQ(number(tudor, "secondWindRating"), 2);
+    // His batting row, found below the pitchers.
+    EXPECT_EQ(number(tudor, "bats"), Red);
+    EXPECT_EQ(text(tudor, "DefText"), "-1  OF+2");
+    EXPECT_EQ(text(tudor, "Pos1"), "P");
+    EXPECT_EQ(number(tudor, "Pos1Rating"), -1);
+    EXPECT_EQ(text(tudor, "Pos2"), "LF");
+    EXPECT_EQ(number(tudor, "Pos3Rating"), 2);
+    EXPECT_EQ(number(tudor, "runRating"), 2);
+    EXPECT_EQ(text(tudor, "BuntRating"), "A");
+    EXPECT_EQ(number(tudor, "SBRating"), 14);
+    EXPECT_EQ(number(tudor, "PowerRating"), 0);
+    EXPECT_EQ(number(tudor, "BBRating"), 30);
+    EXPECT_FALSE(tudor.has(QStringLiteral("SORating")));
+    EXPECT_DOUBLE_EQ(number(tudor, "BatSinglesChance"), 2.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "BatSOChance"), 3.0 / 216);
+    EXPECT_EQ(number(tudor, "Bat11Color"), Blue);
+
+    const ImportedRow& dayley = pitchers[1];
+    EXPECT_EQ(text(dayley, "pitcherType"), "R");
+    EXPECT_EQ(number(dayley, "lgIdx"), 1);
+    EXPECT_EQ(number(dayley, "Throws"), Red);
+    EXPECT_FALSE(dayley.has(QStringLiteral("DefText"))) << "a name cell without a sign leaves the defence text";
+    EXPECT_EQ(text(dayley, "Pos1"), "P");
+    EXPECT_EQ(number(dayley, "Pos1Rating"), 0) << "two blanks replace the reliever's own rating";
+}
+
+TEST(ImportSheetPitchers, TheBattingRowOfTheRightName)
+{
+    ImportWorkbookFixture book;
+    book.text(30, 2, QStringLiteral("Smithson  +1"));
+    book.text(31, 2, QStringLiteral("Smith-Jones  +2  1B"));
+    book.text(32, 2, QStringLiteral("smith  -1"));
+    const XlsxSheet& sheet = book.written();
+    EXPECT_EQ(findPitcherBattingRow(sheet, 29, 150, "Smith"), 32);
+    EXPECT_EQ(findPitcherBattingRow(sheet, 29, 150, "Smith-Jones"), 31);
+    EXPECT_EQ(findPitcherBattingRow(sheet, 29, 150, "Smiths"), 30) << "else the first cell holding the name";
+    EXPECT_EQ(findPitcherBattingRow(sheet, 29, 150, "Jones"), 31);
+    EXPECT_EQ(findPitcherBattingRow(sheet, 29, 150, "Brown"), std::nullopt);
+    EXPECT_EQ(pitcherDefenseText("Smith-Jones  +2  1B"), "+2  1B");
+    EXPECT_EQ(pitcherDefenseText("Smith  -1  OF+2"), "-1  OF+2");
+    EXPECT_EQ(pitcherDefenseText("Smith-Jones"), std::nullopt);
+}
+
+TEST(ImportSheetPitchers, ATooLongCellStopsTheStarters)
+{
+    ImportWorkbookFixture book;
+    book.text(20, 2, QStringLiteral("Tudor"));
+    book.text(20, 3, QStringLiteral("12345"));
+    const XlsxSheet& sheet = book.written();
+    EXPECT_EQ(refusalOf([&] {
+        ImportSheetPitchers(sheet, {0, 0, 20, 20, 0, 0}, "NEW");
+    }),
+        "Error with length of Excel cell value Row: 20 Column: 10\nCannot continue with Import");
+}
+
+TEST(ImportSheetPitchers, ABattingRowBelowRow150IsFound)
+{
+    // A long team's batting rows run past row 150.
+    ImportWorkbookFixture book;
+    book.text(20, 2, QStringLiteral("Tudor"));
+    book.text(21, 2, QStringLiteral("Forsch"));
+    book.text(160, 2, QStringLiteral("Forsch  +1"));
+    book.number(160, 1, 3);
+    const auto pitchers = ImportSheetPitchers(book.written(), {0, 0, 20, 21, 0, 0}, "NEW");
+    ASSERT_EQ(pitchers.size(), 2u);
+    EXPECT_EQ(number(pitchers[1], "runRating"), 3);
+    EXPECT_EQ(number(pitchers[1], "Pos1Rating"), 1);
+    EXPECT_FALSE(pitchers[0].has(QStringLiteral("runRating")));
+}
