@@ -27,7 +27,7 @@ std::optional<int> rowNumber(const QString& text)
 
 ImportRefusal refusal(const char* message, ImportBox box)
 {
-    return {QString::fromLatin1(message), ImportTitle, box};
+    return {QString::fromLatin1(message), ExcelImportTitle, box};
 }
 
 struct BlockCheck {
@@ -111,5 +111,5 @@ std::optional<ImportRefusal> checkImportSeasonName(const QString& seasonName)
                                         "cannot hold / or \\ or a control character, nor be \".\", \"..\" or "
                                         "\"Import\".")
                              .arg(seasonName),
-        ImportTitle, ImportBox::SeasonName};
+        ExcelImportTitle, ImportBox::SeasonName};
 }

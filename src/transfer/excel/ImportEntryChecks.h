@@ -42,7 +42,7 @@ struct ImportRefusal {
     std::optional<ImportBox> box; // nothing when no box is at fault
 };
 
-inline const QString ImportTitle = QStringLiteral("Import Season From Excel");
+inline const QString ExcelImportTitle = QStringLiteral("Import Season From Excel");
 
 // The six row boxes in order, the first failing test giving its message ("Invalid Batter Starting
 // Row.", "Batter Ending Row must exceed Batter Starting Row.", "A maximum of 500 batters can be

@@ -24,7 +24,7 @@ const QString AsideName = QStringLiteral("~Excel import.mdb");
 
 ImportRefusal failure(const QString& message)
 {
-    return {message, ImportTitle, std::nullopt};
+    return {message, ExcelImportTitle, std::nullopt};
 }
 
 ImportRefusal teamRefusal(const NewTeamRefusal& refused)
@@ -34,8 +34,8 @@ ImportRefusal teamRefusal(const NewTeamRefusal& refused)
         box = ImportBox::TeamShortName;
     else if (refused.field == NewTeamField::FullName)
         box = ImportBox::TeamFullName;
-    const QString title
-        = refused.message == QLatin1String("Invalid Team ID.") ? QStringLiteral("Add Team to Season") : ImportTitle;
+    const QString title = refused.message == QLatin1String("Invalid Team ID.") ? QStringLiteral("Add Team to Season")
+                                                                               : ExcelImportTitle;
     return {refused.message, title, box};
 }
 

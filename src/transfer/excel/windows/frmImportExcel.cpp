@@ -176,7 +176,7 @@ void frmImportExcel::BuildImportExcelList()
     QString error;
     workbook_ = XlsxWorkbook::open(path, error);
     if (!workbook_) {
-        warn(QStringLiteral("The workbook %1 cannot be read: %2").arg(path, error), ImportTitle);
+        warn(QStringLiteral("The workbook %1 cannot be read: %2").arg(path, error), ExcelImportTitle);
         return;
     }
     const QStringList& names = workbook_->sheetNames();
@@ -243,7 +243,7 @@ void frmImportExcel::worksheetChosen()
     QString error;
     sheet_ = workbook_->sheet(item->text(), error);
     if (!sheet_) {
-        warn(QStringLiteral("The worksheet %1 cannot be read: %2").arg(item->text(), error), ImportTitle);
+        warn(QStringLiteral("The worksheet %1 cannot be read: %2").arg(item->text(), error), ExcelImportTitle);
         return;
     }
     showProgress(QStringLiteral("Reading Excel data - Please Wait ..."));
@@ -276,7 +276,7 @@ void frmImportExcel::seasonChosen(int index)
     const QString error = import_->chooseSeason(name);
     // A season without its file cannot show teams; the import then makes it afresh.
     if (!error.isEmpty() && error != QLatin1String("Season database file not found."))
-        warn(error, ImportTitle);
+        warn(error, ExcelImportTitle);
     try {
         LoadSeasonTeams();
     } catch (const DbError& failure) {
@@ -355,7 +355,7 @@ void frmImportExcel::importTeam()
         WriteErrorLog(program_, QStringLiteral("frmImportExcel,ImportTeamSheet,"), error);
     }
     program_.messages().setDialogColors(DialogScheme::Success);
-    program_.messages().msgBox(outcome.message, MsgButtons::OKOnly, MsgIcon::None, ImportTitle);
+    program_.messages().msgBox(outcome.message, MsgButtons::OKOnly, MsgIcon::None, ExcelImportTitle);
 }
 
 void frmImportExcel::showProgress(const QString& text)

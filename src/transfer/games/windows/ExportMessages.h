@@ -9,7 +9,7 @@ struct Program;
 inline constexpr char ExportTitle[] = "Tarquel Baseball Export Games";
 inline constexpr char MailTitle[] = "Email Export Games file";
 inline constexpr char DirectoryTitle[] = "Email Directory";
-inline constexpr char ImportTitle[] = "Tarquel Baseball Import Games";
+inline constexpr char GameImportTitle[] = "Tarquel Baseball Import Games";
 
 // Black on red, the exclamation icon and OK.
 void exportWarning(Program& program, const QString& text, const QString& title);

@@ -84,7 +84,7 @@ void frmImportGames::loadArchive()
 {
     const bool tourney = program_.rules.TourneyMode != 0;
     files_ = ReadGameExportFiles(tempFolder_, tourney);
-    const QString title = QLatin1String(ImportTitle);
+    const QString title = QLatin1String(GameImportTitle);
     if (files_.fault) {
         refused_ = true;
         exportWarning(program_, QStringLiteral("Import file is not valid.\n") + files_.fault->describe(), title);
@@ -127,7 +127,7 @@ void frmImportGames::BuildImportGameList()
             exportWarning(program_,
                 QStringLiteral("The season's schedule could not be read, so no game can be imported:\n")
                     + error.message(),
-                QLatin1String(ImportTitle));
+                QLatin1String(GameImportTitle));
         }
     }
     for (const ImportGameEntry& game : plan_.games) {
@@ -160,7 +160,8 @@ void frmImportGames::importClicked()
         if (lstGames->item(row)->isSelected())
             chosen.push_back(plan_.games[std::size_t(row)]);
     if (chosen.empty()) {
-        exportWarning(program_, QStringLiteral("There are no games selected for Import"), QLatin1String(ImportTitle));
+        exportWarning(
+            program_, QStringLiteral("There are no games selected for Import"), QLatin1String(GameImportTitle));
         return;
     }
     ImportSelectedGames(chosen);
@@ -206,10 +207,10 @@ void frmImportGames::ImportSelectedGames(const std::vector<ImportGameEntry>& gam
 
     const QString notes = outcome.notes.isEmpty() ? QString() : QStringLiteral("\n\n") + outcome.notes.join(u'\n');
     if (!outcome.failure.isEmpty())
-        exportWarning(program_, outcome.failure + notes, QLatin1String(ImportTitle));
+        exportWarning(program_, outcome.failure + notes, QLatin1String(GameImportTitle));
     else
         exportNotice(
-            program_, QStringLiteral("Selected Games Have Been Imported.") + notes, QLatin1String(ImportTitle));
+            program_, QStringLiteral("Selected Games Have Been Imported.") + notes, QLatin1String(GameImportTitle));
     organiser_.CheckForPlayedSchedGames();
     BuildImportGameList();
     if (lstGames->count() == 0)
