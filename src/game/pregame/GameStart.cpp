@@ -110,7 +110,10 @@ std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGa
     return std::nullopt;
 }
 
-GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& selected, const ManagerRoles& chosenRoles)
+namespace {
+
+// The chosen row's teams, lineups, game and date become the game's.
+void takeSelectedGame(PreGameContext& context, const SelectedGame& selected)
 {
     GameState& game = context.game;
     PreGame& pregame = context.pregame;
@@ -123,6 +126,15 @@ GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& select
     pregame.GameDate = selected.SelGameDate;
     if (context.rules.TourneyMode != 0)
         pregame.Series = selected.SelSeries;
+}
+
+} // namespace
+
+GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& selected, const ManagerRoles& chosenRoles)
+{
+    GameState& game = context.game;
+    PreGame& pregame = context.pregame;
+    takeSelectedGame(context, selected);
 
     if (selected.SelVisitorTeamIdx == 0 || selected.SelHomeTeamIdx == 0)
         return refused(QStringLiteral("Please select un-played game"), ScheduledGameTitle);
@@ -185,15 +197,7 @@ GameStart HostScheduledGame(PreGameContext& context, const SelectedGame& selecte
 {
     GameState& game = context.game;
     PreGame& pregame = context.pregame;
-    pregame.ResumingSavedGame = 0;
-    game.Visitor.TeamIdx = selected.SelVisitorTeamIdx;
-    game.Home.TeamIdx = selected.SelHomeTeamIdx;
-    game.Visitor.LineupNbr = selected.SelVisitorLineupNbr;
-    game.Home.LineupNbr = selected.SelHomeLineupNbr;
-    pregame.CurrentGameID = selected.SelGameID;
-    pregame.GameDate = selected.SelGameDate;
-    if (context.rules.TourneyMode != 0)
-        pregame.Series = selected.SelSeries;
+    takeSelectedGame(context, selected);
     if (selected.SelVisitorTeamIdx == 0 || selected.SelHomeTeamIdx == 0)
         return refused(QStringLiteral("Please select un-played game"), ScheduledGameTitle);
     for (Side side : BothSides)
