@@ -136,79 +136,97 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
     delete window.data();
 }
 
-TEST(PostSeasonPlayed, AFourTeamDoubleEliminationTournamentIsPlayedAcrossTheYearEndToAChampion)
-{
+// A double-elimination tournament of `teams` game-ready clubs and one-game series, set up on the
+// window from 29 December 1998 and played through the season runner.
+struct DoubleElimination {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
     RecordingMainMenu mainMenu;
-    program->mainMenu = &mainMenu;
-    program->app.DataPath = folder.path();
-    program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
-    program->season.SeasonDbOpen = -1;
-    program->season.ActiveSeasonName = QStringLiteral("Cup");
-    program->rules.TourneyType = QStringLiteral(" ");
-    Database& db = *program->season.SeasonDb;
-    for (int n = 1; n <= 4; ++n) {
-        const QString id = QStringLiteral("C0%1").arg(n);
-        addGameReadyTeam(db, id, QStringLiteral("Club %1").arg(n), {{"ParkID", 3}});
-        giveLeagueAverageCharts(db, id);
-    }
-    LoadPitcherRestRows(db, program->rules);
-    program->game.Roles = ManagerRoles::all(0);
-
-    QPointer<frmTourneySetup> window = new frmTourneySetup(*program, {.returnToOpener = [] {}});
-    window->show();
-    window->cmbNbrTeams->setCurrentIndex(1);
-    window->chkDoubleElimination->setChecked(true);
-    ASSERT_EQ(window->bracketRounds(), 3);
-    for (int slot = 0; slot < 4; ++slot) {
-        window->dragFromList(0);
-        window->dropOnSlot(slot);
-    }
-    for (QComboBox* games : window->cmbNbrGames)
-        games->setCurrentIndex(0);
-    window->Calendar->setSelectedDate(QDate(1998, 12, 29));
-    QTest::mouseClick(window->chkFinish, Qt::LeftButton);
-    ASSERT_EQ(folder.fakes.messages->last().text, "Tournament setup is completed.");
-    ASSERT_EQ(program->rules.TourneyType, "D");
-
-    program->roster.TeamList = readAllTeams(db, -1);
-    DiskGameFiles files;
-    GetSchedData(
-        program->pregame, db, true, SeasonFolder{folder.path(), QStringLiteral("Cup")}, files, QDate(1998, 12, 29));
-    SeasonRunOptions run;
-    run.runSeed = 3;
-    run.finish.SaveStats = -1;
-    run.today = QDate(1998, 12, 29);
-    run.proveGame = FinishedGameFaults;
-    SeasonRunner runner(*program, run);
-    QStringList faults;
     int played = 0;
-    runner.run([&](const PlayedGame& game) {
-        ++played;
-        faults << game.faults;
-    });
-    EXPECT_EQ(runner.endReason(), RunEnd::EndOfList);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-    // Six one-game series, the final in the new year between the winners of 4 and 5.
-    EXPECT_EQ(played, 6);
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0").toInt64(), 0);
-    EXPECT_EQ(db.scalar("SELECT SUM(W) FROM TourneyTeams").toInt64(), 6);
-    EXPECT_EQ(db.scalar("SELECT SUM(L) FROM TourneyTeams").toInt64(), 6);
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneyTeams WHERE Round3W = 1").toInt64(), 1);
-    const auto winnerOf = [&](int series) {
-        return db
+    QStringList faults;
+
+    explicit DoubleElimination(int teams)
+    {
+        program->mainMenu = &mainMenu;
+        program->app.DataPath = folder.path();
+        program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
+        program->season.SeasonDbOpen = -1;
+        program->season.ActiveSeasonName = QStringLiteral("Cup");
+        program->rules.TourneyType = QStringLiteral(" ");
+        for (int n = 1; n <= teams; ++n) {
+            const QString id = QStringLiteral("C0%1").arg(n);
+            addGameReadyTeam(db(), id, QStringLiteral("Club %1").arg(n), {{"ParkID", 3}});
+            giveLeagueAverageCharts(db(), id);
+        }
+        LoadPitcherRestRows(db(), program->rules);
+        program->game.Roles = ManagerRoles::all(0);
+
+        QPointer<frmTourneySetup> window = new frmTourneySetup(*program, {.returnToOpener = [] {}});
+        window->show();
+        window->cmbNbrTeams->setCurrentIndex(window->cmbNbrTeams->findData(teams));
+        window->chkDoubleElimination->setChecked(true);
+        for (int slot = 0; slot < teams; ++slot) {
+            window->dragFromList(0);
+            window->dropOnSlot(slot);
+        }
+        for (QComboBox* games : window->cmbNbrGames)
+            games->setCurrentIndex(0);
+        window->Calendar->setSelectedDate(QDate(1998, 12, 29));
+        QTest::mouseClick(window->chkFinish, Qt::LeftButton);
+        EXPECT_EQ(folder.fakes.messages->last().text, "Tournament setup is completed.");
+        EXPECT_EQ(program->rules.TourneyType, "D");
+        delete window.data();
+    }
+
+    Database& db() { return *program->season.SeasonDb; }
+
+    RunEnd play()
+    {
+        program->roster.TeamList = readAllTeams(db(), -1);
+        DiskGameFiles files;
+        GetSchedData(program->pregame, db(), true, SeasonFolder{folder.path(), QStringLiteral("Cup")}, files,
+            QDate(1998, 12, 29));
+        SeasonRunOptions run;
+        run.runSeed = 3;
+        run.finish.SaveStats = -1;
+        run.today = QDate(1998, 12, 29);
+        run.proveGame = FinishedGameFaults;
+        SeasonRunner runner(*program, run);
+        runner.run([&](const PlayedGame& game) {
+            ++played;
+            faults << game.faults;
+        });
+        return runner.endReason();
+    }
+
+    qint64 winnerOf(int series)
+    {
+        return db()
             .scalar("SELECT CASE WHEN VisitorScore > HomeScore THEN VisitorTeamIndex ELSE HomeTeamIndex END "
                     "FROM TourneySchedule WHERE SeriesNbr = ?",
                 {series})
             .toInt64();
-    };
+    }
+};
+
+TEST(PostSeasonPlayed, AFourTeamDoubleEliminationTournamentIsPlayedAcrossTheYearEndToAChampion)
+{
+    DoubleElimination cup(4);
+    EXPECT_EQ(cup.play(), RunEnd::EndOfList);
+    EXPECT_TRUE(cup.faults.isEmpty()) << cup.faults.join('\n').toStdString();
+    Database& db = cup.db();
+    // Six one-game series, the final in the new year between the winners of 4 and 5.
+    EXPECT_EQ(cup.played, 6);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0").toInt64(), 0);
+    EXPECT_EQ(db.scalar("SELECT SUM(W) FROM TourneyTeams").toInt64(), 6);
+    EXPECT_EQ(db.scalar("SELECT SUM(L) FROM TourneyTeams").toInt64(), 6);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneyTeams WHERE Round3W = 1").toInt64(), 1);
     EXPECT_EQ(db.scalar("SELECT VisitorTeamIndex + HomeTeamIndex FROM TourneySchedule WHERE SeriesNbr = 6").toInt64(),
-        winnerOf(4) + winnerOf(5));
+        cup.winnerOf(4) + cup.winnerOf(5));
     EXPECT_EQ(db.scalar("SELECT GameDate FROM TourneySchedule WHERE SeriesNbr = 6").toText().right(4), "1999");
 
-    program->flags.OpenedFromMainMenu = -1;
-    window = new frmTourneySetup(*program, {});
+    cup.program->flags.OpenedFromMainMenu = -1;
+    QPointer<frmTourneySetup> window = new frmTourneySetup(*cup.program, {});
     window->show();
     const BracketModel& bracket = window->shownBracket();
     const QString champion = db.scalar("SELECT fullName FROM TourneyTeams WHERE Round3W = 1").toText();
@@ -216,6 +234,24 @@ TEST(PostSeasonPlayed, AFourTeamDoubleEliminationTournamentIsPlayedAcrossTheYear
     EXPECT_TRUE(window->lblRound3[0]->text() == champion || window->lblRound3[1]->text() == champion)
         << champion.toStdString();
     delete window.data();
+}
+
+// Two series of the losers' bracket share its third round: a team that wins the first starts the
+// second with none of its wins, so the second is decided and the final gets both its teams.
+TEST(PostSeasonPlayed, AnEightTeamDoubleEliminationTournamentReachesItsFinal)
+{
+    DoubleElimination cup(8);
+    EXPECT_EQ(cup.play(), RunEnd::EndOfList);
+    EXPECT_TRUE(cup.faults.isEmpty()) << cup.faults.join('\n').toStdString();
+    Database& db = cup.db();
+    EXPECT_EQ(cup.played, 14);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0").toInt64(), 0);
+    EXPECT_EQ(db.scalar("SELECT SUM(W) FROM TourneyTeams").toInt64(), 14);
+    EXPECT_EQ(db.scalar("SELECT SUM(L) FROM TourneyTeams").toInt64(), 14);
+    const qint64 finalSeries = db.scalar("SELECT MAX(SeriesNbr) FROM TourneySchedule").toInt64();
+    EXPECT_NE(
+        db.scalar("SELECT VisitorTeamIndex FROM TourneySchedule WHERE SeriesNbr = ?", {finalSeries}).toInt64(), 0);
+    EXPECT_NE(db.scalar("SELECT HomeTeamIndex FROM TourneySchedule WHERE SeriesNbr = ?", {finalSeries}).toInt64(), 0);
 }
 
 } // namespace

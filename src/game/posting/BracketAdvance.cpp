@@ -30,6 +30,16 @@ const char* oddSeriesSlots(int games)
 
 } // namespace
 
+std::int16_t seriesWinsOf(Database& db, int seriesNbr, std::int32_t teamIdx)
+{
+    return std::int16_t(
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM TourneySchedule WHERE SeriesNbr = ? AND Played <> 0 "
+                                 "AND ((VisitorTeamIndex = ? AND VisitorScore > HomeScore) "
+                                 "OR (HomeTeamIndex = ? AND HomeScore > VisitorScore))"),
+              {seriesNbr, teamIdx, teamIdx})
+            .toInt64());
+}
+
 bool seriesDecided(const BracketMove& move)
 {
     const int needed = move.GamesNeededToWin;

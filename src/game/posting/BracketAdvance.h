@@ -17,6 +17,10 @@ struct BracketMove {
     bool losersBracket = false; // move the loser to AdvanceToSeriesNbrL instead of the winner
 };
 
+// The played games of TourneySchedule's series `seriesNbr` that `teamIdx` won. Counted per series,
+// not per round: two series of a losers' bracket can share a round.
+std::int16_t seriesWinsOf(Database& db, int seriesNbr, std::int32_t teamIdx);
+
 // Whether the game decided its series: the winner's series wins reached GamesNeededToWin.
 bool seriesDecided(const BracketMove& move);
 

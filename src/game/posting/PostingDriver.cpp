@@ -194,6 +194,9 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files)
         PostScheduleResult(
             ctx, game, sides[int(Side::Visitor)].team.divIdx == sides[int(Side::Home)].team.divIdx, files);
         if (tourney) {
+            for (Side s : BothSides)
+                if (sides[int(s)].seriesWins > 0)
+                    sides[int(s)].seriesWins = seriesWinsOf(ctx.db, ctx.series.SeriesNbr, game.side(s).TeamIdx);
             advanceBracket(ctx, game, sides);
         } else {
             UpdateTeamStreaks(ctx.db, game.Visitor.TeamIdx);

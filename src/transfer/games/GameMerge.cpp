@@ -165,6 +165,10 @@ void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode,
     }
     if (!tourneyMode)
         return;
+    if (visitorWins > 0)
+        visitorWins = seriesWinsOf(db, game.SeriesNbr, entry.visitorIdx);
+    if (homeWins > 0)
+        homeWins = seriesWinsOf(db, game.SeriesNbr, entry.homeIdx);
     BracketMove move{game.SeriesNbr, game.AdvanceToSeriesNbr, game.AdvanceToSeriesNbrL, game.GamesNeededToWin,
         visitorWins, homeWins, entry.visitorIdx, entry.homeIdx, false};
     if (!seriesDecided(move))
