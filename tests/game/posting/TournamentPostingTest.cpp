@@ -35,9 +35,10 @@ protected:
     qint32 tourneyGame(int series, const char* date, qint32 visitorIdx, qint32 homeIdx, bool played)
     {
         const qint32 gameId = ++lastTourneyGameId;
+        // A game played before this one was won by its visitors.
         db().execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, SeriesNbr, "
-                     "Played) VALUES (?, ?, ?, ?, ?, ?)",
-            {gameId, date, visitorIdx, homeIdx, series, played});
+                     "Played, VisitorScore, HomeScore) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {gameId, date, visitorIdx, homeIdx, series, played, played ? 4 : 0, played ? 2 : 0});
         return gameId;
     }
 
