@@ -169,6 +169,12 @@ TEST_F(LeagueOrganiserWindow, InTournamentModeTheTournamentTeamsStandInTheFirstL
     window->chkSave->click();
     EXPECT_EQ(db->scalar("SELECT divName FROM Divisions WHERE divIdx = 1").toText(), "Eastern");
     EXPECT_EQ(placeOf("ATL"), "5/2");
+
+    // The tournament removed from the tournament window, which comes back through the recount.
+    program->rules.TourneyMode = 0;
+    window->CheckForPlayedSchedGames();
+    EXPECT_EQ(caption(window->chkSched), "&League Schedule");
+    EXPECT_EQ(caption(window->chkRestart), "&Restart League");
 }
 
 TEST_F(LeagueOrganiserWindow, ATeamCreatedHereStandsInTheFirstDivision)

@@ -282,11 +282,7 @@ void frmLeagues::load()
         CheckForPlayedSchedGames();
     });
 
-    const bool tourney = program_.rules.TourneyMode != 0;
-    caption(chkSched, tourney ? QStringLiteral("Tourne&y Setup") : QStringLiteral("&League Schedule"));
-    caption(chkRestart, tourney ? QStringLiteral("&Restart Tourney") : QStringLiteral("&Restart League"));
-    caption(chkImport, tourney ? QStringLiteral("&Import Tourney Games") : QStringLiteral("&Import Games"));
-    caption(chkExport, tourney ? QStringLiteral("E&xport Tourney Games") : QStringLiteral("E&xport Games"));
+    applyModeCaptions();
 
     const QString picture = programFolder() + QStringLiteral("/formal-green-background.jpg");
     if (QFile::exists(picture))
@@ -340,8 +336,24 @@ void frmLeagues::BuildTeamAlignments()
     }
 }
 
+// The commands that work on the tournament in tournament mode say so; a tournament set up or
+// removed while this window waited changes them.
+void frmLeagues::applyModeCaptions()
+{
+    const bool tourney = program_.rules.TourneyMode != 0;
+    const auto caption = [](CommandButton* button, const QString& text) {
+        button->setText(text);
+        wrapCaption(*button);
+    };
+    caption(chkSched, tourney ? QStringLiteral("Tourne&y Setup") : QStringLiteral("&League Schedule"));
+    caption(chkRestart, tourney ? QStringLiteral("&Restart Tourney") : QStringLiteral("&Restart League"));
+    caption(chkImport, tourney ? QStringLiteral("&Import Tourney Games") : QStringLiteral("&Import Games"));
+    caption(chkExport, tourney ? QStringLiteral("E&xport Tourney Games") : QStringLiteral("E&xport Games"));
+}
+
 void frmLeagues::CheckForPlayedSchedGames()
 {
+    applyModeCaptions();
     PlayedGameCount = CountPlayedGames(seasonDatabase(program_), program_.rules.TourneyMode != 0);
     applyPlayedGameRules(states_, PlayedGameCount, program_.rules.TourneyMode);
     applyButtonStates();

@@ -78,6 +78,7 @@ private:
     void LoadLeagueNames();
     void LoadDivisionNames();
     // The buttons' enabled states from the season's rules and the links the window has.
+    void applyModeCaptions();
     void applyButtonStates();
     bool hasWindow(const QString& name) const;
     bool restartAvailable() const;
