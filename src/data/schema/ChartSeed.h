@@ -9,12 +9,13 @@
 
 #include <vector>
 
-// Colour numbers of chart cells (red + 256 x green + 65536 x blue).
-inline constexpr qint64 Green = Palette::Green;
-inline constexpr qint64 Red = Palette::Red;
-inline constexpr qint64 Blue = Palette::Blue;
-inline constexpr qint64 Yellow = Palette::Yellow;
-inline constexpr qint64 White = Palette::White;
+// Colour numbers of chart cells (red + 256 x green + 65536 x blue), private to each file that
+// includes them: as inline globals they would be one variable with any other global of the name.
+constexpr qint64 Green = Palette::Green;
+constexpr qint64 Red = Palette::Red;
+constexpr qint64 Blue = Palette::Blue;
+constexpr qint64 Yellow = Palette::Yellow;
+constexpr qint64 White = Palette::White;
 // A cell of a table without colour fields.
 inline constexpr qint64 NoColour = -1;
 // A row of a table without a SuccessChance field.
