@@ -74,7 +74,7 @@ void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, Sid
     const GameSide& opponent = game.side(opposite(s));
     TeamSeasonRow& team = data.team;
     data.result = countGameResult(ctx, team, s == Side::Home, team.divIdx == opponentData.team.divIdx, side.Runs,
-        side.Hits, opponent.Runs, opponent.Hits, data.seriesWins);
+        side.Hits, opponent.Runs, opponent.Hits);
     postBattingLines(side, data);
     postPitchingLines(ctx, side, data);
     countDownInjuries(ctx, data);
@@ -195,7 +195,7 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files)
             ctx, game, sides[int(Side::Visitor)].team.divIdx == sides[int(Side::Home)].team.divIdx, files);
         if (tourney) {
             for (Side s : BothSides)
-                if (sides[int(s)].seriesWins > 0)
+                if (sides[int(s)].result == GameResult::Won)
                     sides[int(s)].seriesWins = seriesWinsOf(ctx.db, ctx.series.SeriesNbr, game.side(s).TeamIdx);
             advanceBracket(ctx, game, sides);
         } else {

@@ -127,13 +127,12 @@ std::optional<TeamSeasonRow> readTeamRow(const PostingContext& ctx, std::int32_t
 }
 
 GameResult countGameResult(const PostingContext& ctx, TeamSeasonRow& row, bool homeSide, bool sameDivision, int runs,
-    int hits, int opponentRuns, int opponentHits, std::int16_t& seriesWins)
+    int hits, int opponentRuns, int opponentHits)
 {
     row.RF += runs;
     row.H += hits;
     row.RA += opponentRuns;
     row.oppH += opponentHits;
-    seriesWins = 0;
     const GameResult result = runs > opponentRuns ? GameResult::Won
         : runs < opponentRuns                     ? GameResult::Lost
                                                   : GameResult::Tied;
@@ -147,10 +146,7 @@ GameResult countGameResult(const PostingContext& ctx, TeamSeasonRow& row, bool h
         const int round = ctx.series.TourneyRound;
         const std::int16_t bracket = ctx.series.LosersBracket;
         if (ctx.tourney && round >= 1 && round <= 4 && (bracket == 0 || bracket == -1)) {
-            std::int64_t& counter = roundCounter(row, round, bracket == -1, !won);
-            ++counter;
-            if (won)
-                seriesWins = std::int16_t(counter);
+            ++roundCounter(row, round, bracket == -1, !won);
         }
     }
     row.Pct = winningPercentage(int(row.W), int(row.L));

@@ -35,10 +35,9 @@ enum class GameResult { Won, Lost, Tied };
 
 // Counts the line score and the result into the row: runs and hits both ways, W or L, the home
 // record for the home side, the division record outside tournament mode (teams of one
-// division), the round's record in tournament mode, and Pct. Returns the result; `seriesWins`
-// becomes the round's wins after a tournament win, else 0.
+// division), the round's record in tournament mode, and Pct. Returns the result.
 GameResult countGameResult(const PostingContext& ctx, TeamSeasonRow& row, bool homeSide, bool sameDivision, int runs,
-    int hits, int opponentRuns, int opponentHits, std::int16_t& seriesWins);
+    int hits, int opponentRuns, int opponentHits);
 
 // Batting rates from the totals; then, after the fielding, FieldingPct, ERA and WHIP.
 void computeTeamBattingRates(TeamSeasonRow& row);

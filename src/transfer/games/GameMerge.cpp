@@ -108,14 +108,13 @@ TeamSeasonRow teamRow(const PostingContext& ctx, std::int32_t teamIdx)
     return std::move(*row);
 }
 
-// One side's team row, as a posted game's side counts it; returns the result and sets the series
-// wins of a tournament win.
+// One side's team row, as a posted game's side counts it; returns the result.
 GameResult mergeTeam(const PostingContext& ctx, const Rec& game, const SideStatistics& side, bool homeSide,
-    std::int32_t teamIdx, std::int32_t opponentIdx, std::int16_t& seriesWins)
+    std::int32_t teamIdx, std::int32_t opponentIdx)
 {
     TeamSeasonRow team = teamRow(ctx, teamIdx);
     const GameResult result = countGameResult(ctx, team, homeSide, game.DivGame != 0, game.*side.score, game.*side.H,
-        game.*side.opponentScore, game.*side.OppH, seriesWins);
+        game.*side.opponentScore, game.*side.OppH);
     addSideStatistics(game, side, team);
     if (game.*side.opponentScore == 0)
         team.SHO += 1;
@@ -155,20 +154,19 @@ void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode,
         scheduleDateText(date), std::int16_t(date.dayOfYear()), series};
 
     writeScheduleRow(ctx, game, resultFiles);
-    std::int16_t visitorWins = 0;
-    std::int16_t homeWins = 0;
-    mergeTeam(ctx, game, Visitor, false, entry.visitorIdx, entry.homeIdx, visitorWins);
-    mergeTeam(ctx, game, Home, true, entry.homeIdx, entry.visitorIdx, homeWins);
+    const GameResult visitorResult = mergeTeam(ctx, game, Visitor, false, entry.visitorIdx, entry.homeIdx);
+    const GameResult homeResult = mergeTeam(ctx, game, Home, true, entry.homeIdx, entry.visitorIdx);
     for (const QString& teamId : {entry.visitorID, entry.homeID}) {
         MergeImportedBatterLines(ctx, teamId, linesOf(files.ImportedBatterLines, game.GameID, teamId));
         MergeImportedPitcherLines(ctx, teamId, linesOf(files.ImportedPitcherLines, game.GameID, teamId));
     }
     if (!tourneyMode)
         return;
-    if (visitorWins > 0)
-        visitorWins = seriesWinsOf(db, game.SeriesNbr, entry.visitorIdx);
-    if (homeWins > 0)
-        homeWins = seriesWinsOf(db, game.SeriesNbr, entry.homeIdx);
+    const auto winsOf = [&](GameResult result, std::int32_t teamIdx) {
+        return result == GameResult::Won ? seriesWinsOf(db, game.SeriesNbr, teamIdx) : std::int16_t(0);
+    };
+    const std::int16_t visitorWins = winsOf(visitorResult, entry.visitorIdx);
+    const std::int16_t homeWins = winsOf(homeResult, entry.homeIdx);
     BracketMove move{game.SeriesNbr, game.AdvanceToSeriesNbr, game.AdvanceToSeriesNbrL, game.GamesNeededToWin,
         visitorWins, homeWins, entry.visitorIdx, entry.homeIdx, false};
     if (!seriesDecided(move))
