@@ -29,8 +29,11 @@ std::optional<QString> RecordingFileDialogs::next(Request request)
     asked.push_back(std::move(request));
     if (choices.empty())
         return std::nullopt;
-    auto choice = choices.front();
+    const bool cancelled = !choices.front();
+    const QString choice = choices.front().value_or(QString());
     choices.pop_front();
+    if (cancelled)
+        return std::nullopt;
     return choice;
 }
 

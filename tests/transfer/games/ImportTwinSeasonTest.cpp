@@ -202,7 +202,7 @@ TEST_F(ImportTwinSeason, TheImportedGamesLeaveTheTwinAsPostingLeftTheSeason)
     // The result files came along, each named by its game.
     for (Recordset rs = twin->openRecordset("SELECT ResultsFile1, ResultsFile2 FROM Schedule WHERE Imported <> 0");
          !rs.eof(); rs.moveNext())
-        for (const QString name : {rs.field(0).toText(), rs.field(1).toText()})
+        for (const QString& name : {rs.field(0).toText(), rs.field(1).toText()})
             if (!name.trimmed().isEmpty())
                 EXPECT_TRUE(QFile::exists(results + "/" + name)) << name.toStdString();
     EXPECT_TRUE(QDir(results).entryList({".*.part"}, QDir::Files | QDir::Hidden).isEmpty());
