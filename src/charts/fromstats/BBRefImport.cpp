@@ -5,7 +5,9 @@
 #include "transfer/lahman/CsvRecords.h"
 
 #include <QFile>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 #include <vector>

@@ -3,6 +3,9 @@
 
 #include "platform/db/Database.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
