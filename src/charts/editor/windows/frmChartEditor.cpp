@@ -86,6 +86,8 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
     , lblChoosePlayer(label(QStringLiteral("lblChoosePlayer"), QStringLiteral("Choose Player"), this))
     , grdPlayers(listGrid("grdPlayers", 3, this))
     , chkDeletePlayer(new CommandButton(QStringLiteral("chkDeletePlayer"), QStringLiteral("Delete Player"), this))
+    , chkImportBaseballReference(new CommandButton(
+          QStringLiteral("chkImportBaseballReference"), QStringLiteral("Import Baseball Reference CSV data "), this))
     , UrlLabel1(new UrlLabel(program, QStringLiteral("UrlLabel1"), this))
     , lblChartEffects(label(QStringLiteral("lblChartEffects"), QStringLiteral("ZOLT Chart Setup: "), this))
     , lblRollChances(label(QStringLiteral("lblRollChances"), QStringLiteral("Dice Roll Chances"), this))
@@ -182,6 +184,7 @@ void frmChartEditor::layOut()
     lblChoosePlayer->setGeometry(twipsRect(120, 5000, 2700, 270));
     grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 3300));
     chkDeletePlayer->setGeometry(twipsRect(120, 8640, 1800, 420));
+    chkImportBaseballReference->setGeometry(twipsRect(120, 9150, 2700, 420));
     UrlLabel1->setGeometry(twipsRect(120, 9720, 2700, 300));
     UrlLabel1->setBackColor(WindowBack);
     UrlLabel1->setNormTextColor(White);
@@ -253,6 +256,7 @@ void frmChartEditor::connectControls()
     connect(grdTeams, &GridView::cellClicked, this, [this](int row, int) { grdTeams_Click(row); });
     connect(grdPlayers, &GridView::cellClicked, this, [this](int row, int) { grdPlayers_Click(row); });
     connect(chkDeletePlayer, &QPushButton::clicked, this, &frmChartEditor::chkDeletePlayer_Click);
+    connect(chkImportBaseballReference, &QPushButton::clicked, this, &frmChartEditor::chkImportBaseballReference_Click);
     connect(chkCreateSeason, &QPushButton::clicked, this, &frmChartEditor::chkCreateSeason_Click);
     connect(chkCreateTeam, &QPushButton::clicked, this, &frmChartEditor::chkCreateTeam_Click);
     connect(chkTeam, &QPushButton::clicked, this, &frmChartEditor::chkTeam_Click);

@@ -67,6 +67,8 @@ public:
     QLabel* const lblChoosePlayer;
     GridView* const grdPlayers; // columns playerID, "Batter" or "Pitcher", the name shown
     CommandButton* const chkDeletePlayer;
+    // Shown with the players of a chosen team in the maker's functions mode.
+    CommandButton* const chkImportBaseballReference;
     UrlLabel* const UrlLabel1;
 
     QLabel* const lblChartEffects;
@@ -154,6 +156,9 @@ private:
     std::vector<PositionSlot> shownSlots(size_t count) const;
     void showSlot(size_t slot, const PositionSlot& entry);
 
+    // The Baseball Reference import (frmChartEditorBBRef.cpp).
+    void chkImportBaseballReference_Click();
+
     // Openers and leaving (frmChartEditor.cpp).
     void chkCreateSeason_Click();
     void chkCreateTeam_Click();
@@ -172,6 +177,8 @@ private:
     int ChosenSeasonPlayedGames = 0;
     QString CurrentTeamID;
     qint32 CurrentTeamIdx = 0;
+    qint32 ChosenTeamLgIdx = 0;
+    qint16 ImportYearID = 0; // 0 when the team has no year
     QString ChosenTeamName;
     PlayerRef current_; // playerID 0 when no player is chosen
     QString CurrentPlayerName;

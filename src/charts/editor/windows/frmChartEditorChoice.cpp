@@ -129,10 +129,13 @@ void frmChartEditor::grdTeams_Click(int row)
         return;
     ChartChanged = false;
     CurrentTeamID.clear();
+    ImportYearID = 0;
     if (row >= 1 && size_t(row) <= teams_.size()) {
         const EditorTeamRow& team = teams_[size_t(row - 1)];
         CurrentTeamID = team.teamID;
         CurrentTeamIdx = team.TeamIdx;
+        ChosenTeamLgIdx = team.lgIdx;
+        ImportYearID = qint16(team.YearID.toInt());
         ChosenTeamName = team.text;
     }
     lblChoosePlayer->setText(QStringLiteral("Choose Player ") + teamTextTail(ChosenTeamName));
@@ -176,6 +179,7 @@ void frmChartEditor::BuildListOfPlayers()
     chkDeletePlayer->setVisible(hasPlayers);
     chkTeam->setVisible(hasPlayers);
     chkDeletePlayer->setEnabled(ChosenSeasonPlayedGames < 1);
+    chkImportBaseballReference->setVisible(!CurrentTeamID.isEmpty() && program_.app.VQMFunctionsMode != 0);
     grid.setRowHeight(0, HiddenRowHeight);
     grdPlayers->applySizes();
     grdPlayers->setRedraw(true);
@@ -194,6 +198,7 @@ void frmChartEditor::grdPlayers_Click(int row)
     }
     current_
         = {grdPlayers->grid().text(row, 1).startsWith(u'B') ? PlayerKind::Batter : PlayerKind::Pitcher, id.toInt()};
+    chkImportBaseballReference->hide();
     if (current_.kind == PlayerKind::Batter) {
         const auto found = std::find_if(roster_.batters.begin(), roster_.batters.end(),
             [this](const BatterRecord& batter) { return batter.playerID == current_.playerID; });
@@ -250,8 +255,8 @@ void frmChartEditor::chkDeletePlayer_Click()
 
 void frmChartEditor::hidePlayerList()
 {
-    for (QWidget* hidden :
-        std::initializer_list<QWidget*>{lblChoosePlayer, grdPlayers, chkDeletePlayer, chkUndo, chkTeam})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             lblChoosePlayer, grdPlayers, chkDeletePlayer, chkUndo, chkTeam, chkImportBaseballReference})
         hidden->hide();
 }
 
