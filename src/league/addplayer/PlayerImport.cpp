@@ -209,7 +209,9 @@ PlayerImportResult runPlayerImport(
         result.message = QStringLiteral("The player was not imported: ") + failed.why;
     } catch (const DbError& error) {
         result = {};
-        result.message = QStringLiteral("The player was not imported: ") + error.message();
+        result.message = error.code() == DbErrorCode::Overflow
+            ? QStringLiteral("The player was not imported: the selected seasons' totals are too large to be stored.")
+            : QStringLiteral("The player was not imported: ") + error.message();
     }
     return result;
 }

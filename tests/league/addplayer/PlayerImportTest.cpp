@@ -258,6 +258,18 @@ TEST_F(PlayerImportTest, AFailureLeavesTheSeasonAsItWas)
     EXPECT_EQ(dumpDatabase(*season), before);
 
     season->execute("DROP TRIGGER refuse");
+    const QString withoutTrigger = dumpDatabase(*season);
+    PlayerSeasons huge = seasons;
+    huge.batting.push_back(huge.batting.at(0));
+    huge.batting[0].AB = huge.batting[1].AB = 20000;
+    PlayerImportRequest both = request;
+    both.selected = {0, 1};
+    const PlayerImportResult tooLarge = runPlayerImport(*season, *program->CommonDb, huge, both, dice);
+    EXPECT_FALSE(tooLarge.imported);
+    EXPECT_EQ(
+        tooLarge.message, "The player was not imported: the selected seasons' totals are too large to be stored.");
+    EXPECT_EQ(dumpDatabase(*season), withoutTrigger);
+
     PlayerImportRequest noEra = request;
     noEra.SelectedEraID = 9999;
     const PlayerImportResult missing = runPlayerImport(*season, *program->CommonDb, seasons, noEra, dice);

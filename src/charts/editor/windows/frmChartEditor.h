@@ -67,6 +67,7 @@ public:
     QLabel* const lblChoosePlayer;
     GridView* const grdPlayers; // columns playerID, "Batter" or "Pitcher", the name shown
     CommandButton* const chkDeletePlayer;
+    CommandButton* const chkCreatePlayer;
     UrlLabel* const UrlLabel1;
 
     QLabel* const lblChartEffects;
@@ -157,6 +158,7 @@ private:
     // Openers and leaving (frmChartEditor.cpp).
     void chkCreateSeason_Click();
     void chkCreateTeam_Click();
+    void chkCreatePlayer_Click();
     void chkTeam_Click();
     void returnFromOpened();
     void returnFromTeamScreen();

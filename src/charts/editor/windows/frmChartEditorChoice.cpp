@@ -173,6 +173,7 @@ void frmChartEditor::BuildListOfPlayers()
     }
     const bool hasPlayers = !roster_.empty();
     lblChoosePlayer->setVisible(hasPlayers || lblChoosePlayer->isVisible());
+    chkCreatePlayer->setVisible(!CurrentTeamID.isEmpty());
     chkDeletePlayer->setVisible(hasPlayers);
     chkTeam->setVisible(hasPlayers);
     chkDeletePlayer->setEnabled(ChosenSeasonPlayedGames < 1);
@@ -250,8 +251,8 @@ void frmChartEditor::chkDeletePlayer_Click()
 
 void frmChartEditor::hidePlayerList()
 {
-    for (QWidget* hidden :
-        std::initializer_list<QWidget*>{lblChoosePlayer, grdPlayers, chkDeletePlayer, chkUndo, chkTeam})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             lblChoosePlayer, grdPlayers, chkCreatePlayer, chkDeletePlayer, chkUndo, chkTeam})
         hidden->hide();
 }
 
