@@ -4,6 +4,7 @@
 #include "charts/editor/windows/frmChartEditor.h"
 
 #include "charts/vocabulary/ChartColours.h"
+#include "league/addplayer/windows/frmAddPlayer.h"
 #include "league/organiser/windows/frmAddTeam.h"
 #include "league/seasons/SeasonContext.h"
 #include "league/seasons/windows/frmCreateSeason.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -483,6 +485,29 @@ TEST_F(ChartEditorWindow, APressOnThePaletteLetGoOverAChartCellDropsItsCode)
     QTest::mousePress(window->grdResults->viewport(), Qt::LeftButton, {}, homeRun.center());
     QTest::mouseRelease(window->grdResults->viewport(), Qt::LeftButton, {}, homeRun.center());
     EXPECT_EQ(window->grdPlayerChart1->cell(24).code, "G");
+}
+
+TEST_F(ChartEditorWindow, CreatePlayerAddsToTheChosenTeamAndTheListFollows)
+{
+    chooseSeason("1985");
+    EXPECT_FALSE(window->chkCreatePlayer->isVisible());
+    chooseTeam("Baltimore Orioles (BAL)");
+    ASSERT_TRUE(window->chkCreatePlayer->isVisible());
+    window->chkCreatePlayer->click();
+    EXPECT_FALSE(window->isEnabled());
+    frmAddPlayer* adding = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmAddPlayer*>(widget); found && found->isVisible())
+            adding = found;
+    ASSERT_TRUE(adding);
+    EXPECT_EQ(adding->windowTitle(), "Tarquel Baseball - Add/Import Player to Baltimore Orioles (BAL)");
+    adding->txtPlayerName->setText("Fred Lynn");
+    adding->optBatter->click();
+    adding->optBatsLeft->click();
+    adding->chkAddPlayer->click();
+    EXPECT_NE(rowOf(window->grdPlayers, 2, "Fred Lynn"), -1);
+    adding->chkCancel->click();
+    EXPECT_TRUE(window->isEnabled());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "charts/editor/windows/frmChartEditor.h"
 
 #include "data/SeasonActivation.h"
+#include "league/addplayer/windows/frmAddPlayer.h"
 #include "league/organiser/windows/frmAddTeam.h"
 #include "league/seasons/SeasonContext.h"
 #include "league/seasons/SeasonPaths.h"
@@ -86,6 +87,7 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
     , lblChoosePlayer(label(QStringLiteral("lblChoosePlayer"), QStringLiteral("Choose Player"), this))
     , grdPlayers(listGrid("grdPlayers", 3, this))
     , chkDeletePlayer(new CommandButton(QStringLiteral("chkDeletePlayer"), QStringLiteral("Delete Player"), this))
+    , chkCreatePlayer(new CommandButton(QStringLiteral("chkCreatePlayer"), QStringLiteral("Create Player"), this))
     , chkImportBaseballReference(new CommandButton(
           QStringLiteral("chkImportBaseballReference"), QStringLiteral("Import Baseball Reference CSV data "), this))
     , UrlLabel1(new UrlLabel(program, QStringLiteral("UrlLabel1"), this))
@@ -159,7 +161,8 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,Form_Load,"), error);
     }
     FillEditorCombos();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{chkCreateSeason, lblChooseTeam, grdTeams, chkCreateTeam})
+    for (QWidget* hidden :
+        std::initializer_list<QWidget*>{chkCreateSeason, lblChooseTeam, grdTeams, chkCreateTeam, chkCreatePlayer})
         hidden->hide();
     hidePlayerList();
     ClearPlayerPanel();
@@ -182,9 +185,10 @@ void frmChartEditor::layOut()
     grdTeams->setGeometry(twipsRect(120, 1950, 2700, 2415));
     chkCreateTeam->setGeometry(twipsRect(120, 4440, 1800, 420));
     lblChoosePlayer->setGeometry(twipsRect(120, 5000, 2700, 270));
-    grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 3300));
-    chkDeletePlayer->setGeometry(twipsRect(120, 8640, 1800, 420));
-    chkImportBaseballReference->setGeometry(twipsRect(120, 9150, 2700, 420));
+    grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 2820));
+    chkDeletePlayer->setGeometry(twipsRect(120, 8160, 1800, 420));
+    chkCreatePlayer->setGeometry(twipsRect(120, 8640, 1800, 420));
+    chkImportBaseballReference->setGeometry(twipsRect(120, 9120, 2700, 420));
     UrlLabel1->setGeometry(twipsRect(120, 9720, 2700, 300));
     UrlLabel1->setBackColor(WindowBack);
     UrlLabel1->setNormTextColor(White);
@@ -259,6 +263,7 @@ void frmChartEditor::connectControls()
     connect(chkImportBaseballReference, &QPushButton::clicked, this, &frmChartEditor::chkImportBaseballReference_Click);
     connect(chkCreateSeason, &QPushButton::clicked, this, &frmChartEditor::chkCreateSeason_Click);
     connect(chkCreateTeam, &QPushButton::clicked, this, &frmChartEditor::chkCreateTeam_Click);
+    connect(chkCreatePlayer, &QPushButton::clicked, this, &frmChartEditor::chkCreatePlayer_Click);
     connect(chkTeam, &QPushButton::clicked, this, &frmChartEditor::chkTeam_Click);
     connect(chkSave, &QPushButton::clicked, this, &frmChartEditor::chkSave_Click);
     connect(chkUndo, &QPushButton::clicked, this, &frmChartEditor::chkUndo_Click);
@@ -374,6 +379,27 @@ void frmChartEditor::chkCreateTeam_Click()
         }
     });
     connect(window, &frmAddTeam::closed, this, &frmChartEditor::returnFromOpened);
+    window->show();
+}
+
+void frmChartEditor::chkCreatePlayer_Click()
+{
+    if (!season_ || CurrentTeamID.isEmpty())
+        return;
+    AddPlayerTarget target{&season_->db(), CurrentTeamID, 1, ChosenTeamName, false};
+    for (const EditorTeamRow& team : teams_)
+        if (team.teamID == CurrentTeamID)
+            target.ChosenTeamLgIdx = qint16(team.lgIdx);
+    setEnabled(false);
+    auto* window = new frmAddPlayer(program_, target);
+    connect(window, &frmAddPlayer::playerAdded, this, [this] {
+        try {
+            BuildListOfPlayers();
+        } catch (const DbError& error) {
+            WriteErrorLog(program_, QStringLiteral("frmChartEditor,BuildListOfPlayers,"), error);
+        }
+    });
+    connect(window, &frmAddPlayer::closed, this, &frmChartEditor::returnFromOpened);
     window->show();
 }
 

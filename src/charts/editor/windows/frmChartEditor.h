@@ -67,6 +67,7 @@ public:
     QLabel* const lblChoosePlayer;
     GridView* const grdPlayers; // columns playerID, "Batter" or "Pitcher", the name shown
     CommandButton* const chkDeletePlayer;
+    CommandButton* const chkCreatePlayer;
     // Shown with the players of a chosen team in the maker's functions mode.
     CommandButton* const chkImportBaseballReference;
     UrlLabel* const UrlLabel1;
@@ -162,6 +163,7 @@ private:
     // Openers and leaving (frmChartEditor.cpp).
     void chkCreateSeason_Click();
     void chkCreateTeam_Click();
+    void chkCreatePlayer_Click();
     void chkTeam_Click();
     void returnFromOpened();
     void returnFromTeamScreen();

@@ -176,6 +176,7 @@ void frmChartEditor::BuildListOfPlayers()
     }
     const bool hasPlayers = !roster_.empty();
     lblChoosePlayer->setVisible(hasPlayers || lblChoosePlayer->isVisible());
+    chkCreatePlayer->setVisible(!CurrentTeamID.isEmpty());
     chkDeletePlayer->setVisible(hasPlayers);
     chkTeam->setVisible(hasPlayers);
     chkDeletePlayer->setEnabled(ChosenSeasonPlayedGames < 1);
@@ -256,7 +257,7 @@ void frmChartEditor::chkDeletePlayer_Click()
 void frmChartEditor::hidePlayerList()
 {
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             lblChoosePlayer, grdPlayers, chkDeletePlayer, chkUndo, chkTeam, chkImportBaseballReference})
+             lblChoosePlayer, grdPlayers, chkCreatePlayer, chkDeletePlayer, chkUndo, chkTeam, chkImportBaseballReference})
         hidden->hide();
 }
 

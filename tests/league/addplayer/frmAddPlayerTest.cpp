@@ -1,0 +1,125 @@
+// The add/import player window offscreen: a player made by hand through its checks, a 1985
+// player found in the Lahman files and imported, the duplicate question, and closing by Escape.
+#include "league/addplayer/windows/frmAddPlayer.h"
+
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AddPlayerWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = folder.makeProgram();
+        season = Database::open(folder.addSeason(QStringLiteral("1998 Season"), false));
+        SeasonBuilder builder(*season);
+        builder.addLeague(1, "American League", "AL");
+        builder.addDivision(1, "West", 1);
+        builder.addTeam("ANA", "Anaheim Angels");
+        window = new frmAddPlayer(*program, {season.get(), "ANA", 1, "Anaheim Angels", false});
+        window->show();
+    }
+    void TearDown() override { delete window.data(); }
+
+    RecordingMessageBoxes& messages() { return *folder.fakes.messages; }
+    QString lastMessage() { return messages().shown.empty() ? QString() : messages().last().text; }
+    qint64 number(const QString& sql) { return season->scalar(sql).toInt64(); }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<Database> season;
+    QPointer<frmAddPlayer> window;
+};
+
+} // namespace
+
+TEST_F(AddPlayerWindow, APlayerMadeByHandPassesTheChecksOneAtATime)
+{
+    EXPECT_EQ(window->windowTitle(), "Tarquel Baseball - Add/Import Player to Anaheim Angels");
+    EXPECT_EQ(screenFitProblem(*window), "");
+    QSignalSpy added(window, &frmAddPlayer::playerAdded);
+    window->chkAddPlayer->click();
+    EXPECT_EQ(lastMessage(), "Please specify Player Name.");
+    EXPECT_EQ(messages().last().title, "Add Player to Team");
+
+    QTest::keyClicks(window->txtPlayerName, "Chuck Finley");
+    window->optPitcher->click();
+    EXPECT_TRUE(window->framThrows->isVisible());
+    window->optBatsLeft->click();
+    window->chkAddPlayer->click();
+    EXPECT_EQ(lastMessage(), "Please select Throws button.");
+    window->optThrowsLeft->click();
+    window->chkAddPlayer->click();
+    EXPECT_EQ(lastMessage(), "Please specify Pitcher Type.");
+    window->optStarter->click();
+    window->chkAddPlayer->click();
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(lastMessage().startsWith("Player Name has been added."));
+    EXPECT_EQ(number("SELECT count(*) FROM ZOLTPitchers WHERE playerName = 'Chuck Finley' AND teamID = 'ANA'"), 1);
+
+    window->optBatter->click();
+    EXPECT_FALSE(window->framThrows->isVisible());
+    EXPECT_EQ(window->txtPlayerName->text(), "Chuck Finley");
+}
+
+TEST_F(AddPlayerWindow, AHittingStarFrom1985IsFoundImportedAndAskedAboutTheSecondTime)
+{
+    folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    QTest::keyClicks(window->txtNameFilter, "mattingly");
+    window->chkDisplayList->click();
+    ASSERT_TRUE(window->grdPlayers->isVisible());
+    ASSERT_EQ(window->grdPlayers->grid().rows(), 2);
+    EXPECT_EQ(window->grdPlayers->grid().text(1, 3), "Don Mattingly");
+    EXPECT_GT(window->cmbEra1->count(), 0);
+    EXPECT_EQ(screenFitProblem(*window), "");
+
+    emit window->grdPlayers->cellClicked(1, 3);
+    ASSERT_EQ(window->lstPlayer->count(), 1);
+    EXPECT_TRUE(window->lstPlayer->item(0)->text().startsWith("1985 New York Yankees, POS: 1B"));
+    EXPECT_TRUE(window->txtPAFactor->isVisible());
+    EXPECT_FALSE(window->txtPitcherOut->isVisible());
+    EXPECT_EQ(screenFitProblem(*window), "");
+
+    window->chkImportPlayer->click();
+    EXPECT_EQ(lastMessage(), "There are no seasons selected for Player Import");
+
+    window->lstPlayer->setCurrentRow(0);
+    window->lstPlayer->item(0)->setSelected(true);
+    emit window->lstPlayer->itemClicked(window->lstPlayer->item(0));
+    EXPECT_EQ(window->cmbEra1->currentText(), "1985 AL");
+    QSignalSpy added(window, &frmAddPlayer::playerAdded);
+    window->chkImportPlayer->click();
+    ASSERT_EQ(added.size(), 1) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().startsWith("Player Chart has been Generated.")) << lastMessage().toStdString();
+    EXPECT_EQ(number("SELECT count(*) FROM ZOLTBatters WHERE LahmanPlayerID = 'mattido01'"), 1);
+
+    messages().answerNext(MsgAnswer::No);
+    window->chkImportPlayer->click();
+    EXPECT_EQ(lastMessage(),
+        "Don Mattingly already exists on this team.\nClick Yes to import Don Mattingly again, otherwise Click No.");
+    EXPECT_EQ(messages().last().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(added.size(), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM ZOLTBatters WHERE LahmanPlayerID = 'mattido01'"), 1);
+
+    QSignalSpy closed(window, &frmAddPlayer::closed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(closed.size(), 1);
+}
