@@ -145,8 +145,16 @@ TEST_F(ComputerMgrWindowTest, TheTeamScreenOpensBothWindowsAndTakesThemBack)
     EXPECT_TRUE(team->isEnabled());
     EXPECT_TRUE(team->lineupEditor().optLineups->isChecked()) << "the generated lineups are shown";
 
+    // Unsaved lineup edits are asked about first: Cancel stays on the screen.
     ASSERT_TRUE(team->lineupEditor().chkScheduleLineup->isEnabled());
+    team->setLineupsChanged(true);
+    messages().answerNext(MsgAnswer::Cancel);
     team->lineupEditor().chkScheduleLineup->click();
+    EXPECT_EQ(messages().last().title, "Team Lineups and Depth");
+    EXPECT_FALSE(shown("frmScheduleLineup"));
+    messages().answerNext(MsgAnswer::No);
+    team->lineupEditor().chkScheduleLineup->click();
+    EXPECT_FALSE(team->lineupsChanged());
     QWidget* scheduled = shown("frmScheduleLineup");
     ASSERT_TRUE(scheduled);
     EXPECT_FALSE(team->isEnabled());

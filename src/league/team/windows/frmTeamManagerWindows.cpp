@@ -35,8 +35,10 @@ void frmTeam::createManagerWindowButtons()
 
 void frmTeam::enableManagerWindowButtons()
 {
+    // Not offered while the chart editor has opened the screen.
     const RosterState& roster = program_.roster;
-    chkCompMgr->setEnabled(!choices_.empty() && !roster.TeamBatters.empty() && !roster.TeamPitchers.empty());
+    chkCompMgr->setEnabled(!choices_.empty() && !roster.TeamBatters.empty() && !roster.TeamPitchers.empty()
+        && program_.flags.TeamFromChartEditor == 0);
 }
 
 void frmTeam::chkCompMgr_Click()

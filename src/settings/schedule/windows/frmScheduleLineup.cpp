@@ -507,7 +507,8 @@ void frmScheduleLineup::importClicked()
         }
     }
     bool logWritten = true;
-    if (result.refusal.isEmpty() && result.ImportedGameCount > 0 && !logPath.isEmpty()) {
+    // The log of an earlier import goes once this one has run; a refused file leaves it.
+    if (result.refusal.isEmpty() && !logPath.isEmpty()) {
         QFile::remove(logPath);
         if (!result.logLines.isEmpty())
             logWritten = writeTextFile(logPath, result.logLines.join(QLatin1Char('\n')) + QLatin1Char('\n'), true);
