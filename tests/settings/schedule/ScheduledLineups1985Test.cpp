@@ -1,5 +1,6 @@
 // The Orioles' real 1985 starting lineups taken from the season's game log into the 1985 season
-// the program builds from the Lahman files, its schedule imported from the same log.
+// the program builds from the Lahman files, its schedule imported from the same log; then every
+// club's real lineups scheduled and the season's first games played with them.
 #include "settings/schedule/RetroScheduleImport.h"
 #include "settings/schedule/ScheduledLineupImport.h"
 
@@ -9,6 +10,11 @@
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/TeamList.h"
 #include "platform/sys/TextFiles.h"
+#include "program/Program.h"
+#include "support/CheckedSeasonRun.h"
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/road/SeasonRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +93,50 @@ TEST(ScheduledLineups1985, TheOriolesRealStartingLineupsAreScheduledForTheirGame
     EXPECT_EQ(scheduled, 161 - incomplete);
     EXPECT_EQ(result.ImportAllScheduled, incomplete == 0);
     EXPECT_LT(incomplete, 40) << result.logLines.join(u'\n').toStdString();
+}
+
+TEST(ScheduledLineups1985, GamesPlayedWithEveryClubsRealLineupsKeepTheRulesAndTheBooks)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    SeasonRoadRequest road;
+    road.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+    road.year = 1985;
+    road.seasonName = QStringLiteral("1985 Season");
+    road.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
+    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, road, *standardSeasonGenerators());
+    ASSERT_TRUE(built.built) << built.error.toStdString();
+    Database& db = *program->season.SeasonDb;
+
+    const QString log = readTextFile(road.gameLog).value_or(QString());
+    for (const TeamListEntry& team : readAllTeams(db, 0)) {
+        LineupImportRequest request;
+        request.logText = log;
+        request.teamID = team.teamID;
+        request.teamIdx = team.TeamIdx;
+        request.batters = readTeamBatters(db, team.teamID, {}, {});
+        request.pitchers = readTeamPitchers(db, team.teamID, {});
+        request.games = LoadTeamGames(db, team.TeamIdx, false);
+        QString lastMatched;
+        request.LastMatchedDate = &lastMatched;
+        const LineupImportResult result = ImportScheduledLineups(db, request);
+        ASSERT_TRUE(result.refusal.isEmpty()) << result.refusal.toStdString();
+        EXPECT_GT(result.ImportedGameCount, 150) << team.teamID.toStdString();
+    }
+    const int scheduled = int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE VisitorLineupNbr <> 0 OR "
+                                                       "HomeLineupNbr <> 0"))
+                                  .toLong());
+    EXPECT_GT(scheduled, 1500);
+
+    constexpr int GamesPlayed = 200;
+    CheckedRunOptions options;
+    options.runSeed = 1985;
+    options.gameLimit = GamesPlayed;
+    const CheckedRunResult run = PlayCheckedSeason(*program, options);
+    EXPECT_EQ(run.games, GamesPlayed) << run.endMessage.toStdString();
+    EXPECT_EQ(run.posted, GamesPlayed);
+    EXPECT_EQ(run.violations.mid(0, 5).join('\n').toStdString(), "");
+    EXPECT_EQ(run.gamesAsking, 0);
+    EXPECT_EQ(run.gamesStopped, 0);
+    EXPECT_EQ(run.bookFaults.join('\n').toStdString(), "");
 }
