@@ -40,7 +40,7 @@ RetroGames readRetroGames(const QString& text, RetroFileKind kind)
             break;
         }
         const QString date = kind == RetroFileKind::GameLog ? gameLogDateItem(items[DateItem]) : items[DateItem];
-        read.games.push_back({line, date, items[NumberItem], items[VisitorItem], items[HomeItem]});
+        read.games.push_back({line, date, items[NumberItem], items[VisitorItem], items[HomeItem], items});
     }
     return read;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -23,6 +24,7 @@ struct RetroGame {
     QString number;
     QString visitor;
     QString home;
+    QStringList items; // every item of the record, as read
 };
 
 struct RetroGames {

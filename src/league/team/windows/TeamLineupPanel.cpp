@@ -120,6 +120,7 @@ TeamLineupPanel::TeamLineupPanel(Program& program, frmTeam& team)
     , cmbTeamLineups(named(new QComboBox(&team), "cmbTeamLineups"))
     , chkViewDetails(button("chkViewDetails", "&View Lineup Details", &team))
     , chkCopyLineup(button("chkCopyLineup", "&Copy Lineup", &team))
+    , chkScheduleLineup(button("chkScheduleLineup", "Schedule &Lineups", &team))
     , program_(program)
     , team_(team)
     , kinds_(new QButtonGroup(this))
@@ -155,6 +156,7 @@ void TeamLineupPanel::layOut()
     place(cmbTeamLineups, 120, 7520, 2640, 315);
     place(chkViewDetails, 120, 7900, 2640, 375);
     place(chkCopyLineup, 120, 8340, 2640, 375);
+    place(chkScheduleLineup, 120, 8760, 2640, 375);
 
     txtLineupName->setMaxLength(LineupEditor::MaxNameLength);
     grdLineups->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -199,8 +201,11 @@ void TeamLineupPanel::reset()
         hidden->hide();
     fraLineupType->show();
     chkCopyLineup->show();
+    chkScheduleLineup->show();
     const RosterState& roster = program_.roster;
-    chkCopyLineup->setEnabled(!roster.TeamBatters.empty() && !roster.TeamPitchers.empty());
+    const bool players = !roster.TeamBatters.empty() && !roster.TeamPitchers.empty();
+    chkCopyLineup->setEnabled(players);
+    chkScheduleLineup->setEnabled(players);
     drag_.reset();
     rosterPressed_ = false;
     highlightedRow_ = 0;

@@ -58,6 +58,7 @@ public:
     QComboBox* const cmbTeamLineups;
     CommandButton* const chkViewDetails;
     CommandButton* const chkCopyLineup;
+    CommandButton* const chkScheduleLineup; // the team screen opens the scheduled lineups
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

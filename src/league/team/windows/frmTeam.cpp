@@ -112,6 +112,7 @@ frmTeam::frmTeam(Program& program, TeamScreenLinks links, QWidget* parent)
     createRosterActions();
     createChartExport();
     createManagerArchiveButtons();
+    createManagerWindowButtons();
     load();
 }
 
@@ -207,6 +208,7 @@ void frmTeam::load()
     }
     applyCaption();
     enableRosterActions(!choices_.empty());
+    enableManagerWindowButtons();
     setLineupsChanged(false);
     applyWindowState();
 }
@@ -276,6 +278,7 @@ void frmTeam::BuildTeamScreen()
     Label2->setText(QStringLiteral(
         "Use Drag and Drop to set lineups, rotations or depth. To remove player, select name, then press Del key."));
     applyCaption();
+    enableManagerWindowButtons();
 }
 
 void frmTeam::applyCaption()

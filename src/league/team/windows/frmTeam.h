@@ -108,6 +108,9 @@ public:
     // The computer manager's archive of the team (frmTeamManagerArchive.cpp).
     CommandButton* chkExportCompMgr = nullptr;
     CommandButton* chkImportCompMgr = nullptr;
+    // The computer manager's settings and the scheduled lineups (frmTeamManagerWindows.cpp), each
+    // a window of its own while the screen waits disabled.
+    CommandButton* chkCompMgr = nullptr;
     bool draftMode() const { return DraftMode; }
 
     // The team chart workbook of the team shown (frmTeamChartExport.cpp), offered in the chart
@@ -149,6 +152,12 @@ private:
     void createManagerArchiveButtons();
     void chkExportCompMgr_Click();
     void chkImportCompMgr_Click();
+    void createManagerWindowButtons();
+    void enableManagerWindowButtons();
+    void chkCompMgr_Click();
+    void chkScheduleLineup_Click();
+    // Back from either window: the screen's team current again, its roster and lineups reread.
+    void returnFromManagerWindow(bool showLineups);
     void chkActInact_Click();
     void chkRelease_Click();
     void chkTrade_Click();

@@ -1,0 +1,165 @@
+// The scheduled lineups window: the team's coming games and its lineups, scheduling a lineup for
+// a game and removing it, another team, and lineups imported from a game log.
+#include "ManagerWindowRig.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "settings/schedule/windows/frmScheduleLineup.h"
+#include "support/SeasonBuilder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class ScheduleLineupWindowTest : public ManagerWindowTest {
+protected:
+    ScheduleLineupWindowTest()
+    {
+        SeasonBuilder builder(db());
+        awayGame = builder.addScheduledGame("05/10/1985", home.teamIdx, visitors.teamIdx);
+        homeGame = builder.addScheduledGame("05/11/1985", visitors.teamIdx, home.teamIdx);
+        builder.addScheduledGame("05/09/1985", visitors.teamIdx, home.teamIdx, {{"Played", true}});
+    }
+    ~ScheduleLineupWindowTest() override { delete window.data(); }
+    frmScheduleLineup& open()
+    {
+        window = new frmScheduleLineup(*program, [this] { ++returns; });
+        window->show();
+        return *window;
+    }
+    void clickRow(GridView* grid, int row)
+    {
+        QTest::mouseClick(
+            grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 3)).center());
+    }
+    QString cell(int row, int col) const { return window->grdSchedLineup->grid().text(row, col); }
+
+    QPointer<frmScheduleLineup> window;
+    qint32 awayGame = 0, homeGame = 0;
+    int returns = 0;
+};
+
+} // namespace
+
+TEST_F(ScheduleLineupWindowTest, TheGamesAndTheFirstLineupShow)
+{
+    frmScheduleLineup& w = open();
+    EXPECT_EQ(w.windowTitle(), "Tarquel PC Baseball - Schedule Lineups:  Home Club  (Season: Replay)");
+    const GridModel& games = w.grdSchedLineup->grid();
+    ASSERT_EQ(games.rows(), 3) << "the played game is not listed";
+    EXPECT_EQ(cell(0, 2), "Game Date");
+    EXPECT_EQ(cell(1, 3), "@ Visiting Club");
+    EXPECT_EQ(cell(2, 3), "Visiting Club");
+    EXPECT_EQ(cell(1, 4), " ");
+    EXPECT_EQ(w.cmbTeamLineups->currentText(), "1) Lineup 1");
+    EXPECT_EQ(w.txtLineupName->text(), "Lineup 1");
+    EXPECT_EQ(w.grdLineups->grid().text(1, 2), "HOM CF");
+    EXPECT_EQ(w.grdLineups->grid().text(9, 3), "P ");
+    EXPECT_TRUE(w.optvsRight->isChecked());
+    EXPECT_FALSE(w.optvsLeft->isEnabled());
+    EXPECT_EQ(w.cmbTeams->currentText(), "Home Club (HOM)");
+    EXPECT_TRUE(w.chkImport->isEnabled());
+    // A lineup with neither hand keeps the hand shown.
+    w.cmbTeamLineups->setCurrentIndex(4);
+    emit w.cmbTeamLineups->activated(4);
+    EXPECT_TRUE(w.optvsRight->isChecked());
+    EXPECT_TRUE(w.txtLineupName->text().isEmpty());
+}
+
+TEST_F(ScheduleLineupWindowTest, ALineupIsScheduledForAGameAndRemovedWithDel)
+{
+    frmScheduleLineup& w = open();
+    w.chkScheduleLineup->click();
+    EXPECT_EQ(messages().last().text, "Please select a game to schedule the lineup.");
+    EXPECT_EQ(messages().last().title, "Team Management - Schedule a Lineup");
+
+    clickRow(w.grdSchedLineup, 2);
+    EXPECT_EQ(w.chosenGameID(), homeGame);
+    w.chkScheduleLineup->click();
+    EXPECT_EQ(cell(2, 4), "Lineup 1");
+    EXPECT_EQ(
+        db().scalar("SELECT HomeLineupNbr FROM Schedule WHERE GameID = ?", {homeGame}).toLong(), home.lineupIds[0]);
+    EXPECT_EQ(w.chosenGameID(), 0) << "a game is chosen again for the next one";
+
+    // An unnamed lineup is refused.
+    w.cmbTeamLineups->setCurrentIndex(4);
+    emit w.cmbTeamLineups->activated(4);
+    clickRow(w.grdSchedLineup, 1);
+    w.chkScheduleLineup->click();
+    EXPECT_EQ(messages().last().text, "Please select a lineup that has a saved name.");
+
+    clickRow(w.grdSchedLineup, 2);
+    QTest::keyClick(w.grdSchedLineup, Qt::Key_Delete);
+    EXPECT_EQ(cell(2, 4), " ");
+    EXPECT_EQ(db().scalar("SELECT HomeLineupNbr FROM Schedule WHERE GameID = ?", {homeGame}).toLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT GameID FROM Lineups WHERE LineupID = ?", {home.lineupIds[0]}).toLong(), 0);
+
+    w.chkCancel->click();
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(ScheduleLineupWindowTest, AnotherTeamShowsItsGamesAndCancelReturnsToTheFirst)
+{
+    frmScheduleLineup& w = open();
+    clickRow(w.grdSchedLineup, 1);
+    const int visitorsItem = w.cmbTeams->findData(visitors.teamIdx);
+    w.cmbTeams->setCurrentIndex(visitorsItem);
+    emit w.cmbTeams->activated(visitorsItem);
+    EXPECT_EQ(w.windowTitle(), "Tarquel PC Baseball - Schedule Lineups:  Visiting Club  (Season: Replay)");
+    EXPECT_EQ(w.chosenGameID(), 0);
+    EXPECT_EQ(cell(1, 3), "Home Club");
+    EXPECT_EQ(w.grdLineups->grid().text(1, 2), "VIS CF");
+    w.chkCancel->click();
+    EXPECT_EQ(program->roster.CurrentTeamID, "HOM");
+    EXPECT_EQ(program->roster.CurrentTeamIdx, home.teamIdx);
+}
+
+TEST_F(ScheduleLineupWindowTest, AGameLogsLineupsAreImportedAndTheLogPointedTo)
+{
+    // The home team's game of 05/11 in a log; the batter "Nobody" is not on the roster.
+    QStringList items(161, QString());
+    items[0] = "19850511";
+    items[3] = "VIS";
+    items[6] = "HOM";
+    items[104] = "HOM Starter 3";
+    const char* const order[] = {"CF", "SS", "1B", "RF", "LF", "3B", "2B", "C"};
+    const int positions[] = {8, 6, 3, 9, 7, 5, 4, 2};
+    for (int k = 0; k < 9; ++k) {
+        items[133 + 3 * k] = k < 8 ? "HOM " + QLatin1String(order[k]) : QStringLiteral("Nobody");
+        items[134 + 3 * k] = QString::number(k < 8 ? positions[k] : 1);
+    }
+    const QString path = QDir(program->app.DataPath).filePath("GL1985.TXT");
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write(('"' + items.join("\",\"") + "\"\r\n").toLatin1());
+    log.close();
+
+    frmScheduleLineup& w = open();
+    messages().answerNext(MsgAnswer::No);
+    w.chkImport->click();
+    EXPECT_EQ(messages().last().title, "Import Scheduled Lineups");
+    EXPECT_TRUE(folder.fakes.files->asked.empty()) << "No ends the import";
+
+    messages().answerNext(MsgAnswer::Yes);
+    folder.fakes.files->choices.push_back(path);
+    w.chkImport->click();
+    EXPECT_EQ(folder.fakes.files->asked.back().title, "Select Import File");
+    EXPECT_EQ(folder.fakes.files->asked.back().filter, "RetroSheet Import File (*.txt)|*.txt");
+    const QString logPath = QDir(program->app.DataPath).filePath("DATA08/Replay/HOM_ImportLineupLog.txt");
+    EXPECT_EQ(messages().last().text,
+        "Lineups have been imported but some lineups are not completed or scheduled. See Import log file "
+            + QDir::toNativeSeparators(logPath) + ".");
+    QFile written(logPath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "05/11/1985, Retro Game Log Player Not Found in Season, Nobody,P\r\n");
+    EXPECT_EQ(w.cmbTeamLineups->itemText(4), "5) 05/11/1985");
+    EXPECT_EQ(cell(2, 4), " ") << "incomplete: not scheduled";
+    EXPECT_FALSE(w.lblProgress->isVisible());
+}
