@@ -31,6 +31,8 @@
 #include "reports/windows/frmTeamStats.h"
 #include "reports/windows/frmTeamVsTeam.h"
 #include "settings/game/windows/frmSettingsGame.h"
+#include "settings/parks/windows/frmSettingsPark.h"
+#include "settings/parks/windows/frmYearEffectEditor.h"
 #include "settings/rules/windows/frmSetYear.h"
 #include "settings/rules/windows/frmSettingsLeague.h"
 #include "settings/schedule/windows/frmScheduler.h"
@@ -77,6 +79,13 @@ std::function<void(QWidget*)> tourneySetupFromEditor(Program& program)
 
 // The windows the league organiser opens, each returning to the organiser when it closes, and
 // the season statistics maintenance its restart and daily reduction run.
+// The team settings window's Ballpark Editor button: the editor on the team's park, returning
+// to the team settings.
+QWidget* openParkEditorFromTeamInfo(Program& program, frmTeamInfo& teamInfo)
+{
+    return new frmSettingsPark(program, {.returnToOpener = [&teamInfo] { teamInfo.returnFromParkEditor(); }});
+}
+
 OrganiserLinks organiserLinks()
 {
     OrganiserLinks links;
@@ -106,10 +115,13 @@ OrganiserLinks organiserLinks()
         return new frmTeam(program, std::move(links));
     };
     links.windows[QStringLiteral("frmTeamInfo")] = [](Program& program, LeagueOrganiser& organiser) {
-        return new frmTeamInfo(program, {.returnToOpener = [&organiser] {
-            organiser.BuildTeamAlignments();
-            organiser.returnToOrganiser();
-        }});
+        return new frmTeamInfo(program,
+            {.returnToOpener =
+                    [&organiser] {
+                        organiser.BuildTeamAlignments();
+                        organiser.returnToOrganiser();
+                    },
+                .parkEditor = openParkEditorFromTeamInfo});
     };
     links.windows[QStringLiteral("frmDupePlayer")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmDupePlayer(program, [&organiser] { organiser.returnToOrganiser(); });
@@ -222,7 +234,8 @@ void registerMainMenuWindows(frmMain& main)
         QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
     main.setWindowFactory(
         QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program, teamScreenLinks()); });
-    main.setWindowFactory(QStringLiteral("frmTeamInfo"), [](Program& program) { return new frmTeamInfo(program); });
+    main.setWindowFactory(QStringLiteral("frmTeamInfo"),
+        [](Program& program) { return new frmTeamInfo(program, {.parkEditor = openParkEditorFromTeamInfo}); });
     main.setWindowFactory(
         QStringLiteral("frmExportSeasonExcel"), [](Program& program) { return new frmExportSeasonExcel(program); });
     main.setWindowFactory(QStringLiteral("frmImportExcel"), [](Program& program) {
@@ -255,6 +268,12 @@ void registerMainMenuWindows(frmMain& main)
         QStringLiteral("frmSettingsGame"), [](Program& program) { return new frmSettingsGame(program); });
     main.setWindowFactory(
         QStringLiteral("frmSettingsSound"), [](Program& program) { return new frmSettingsSound(program); });
+    main.setWindowFactory(QStringLiteral("frmSettingsPark"), [](Program& program) {
+        program.flags.ParkEditorFromTeamInfo = 0;
+        return new frmSettingsPark(program);
+    });
+    main.setWindowFactory(
+        QStringLiteral("frmYearEffectEditor"), [](Program& program) { return new frmYearEffectEditor(program); });
     main.setWindowFactory(QStringLiteral("frmChartEditor"), [](Program& program) {
         ChartEditorLinks links;
         links.teamScreen = [](Program& opened, std::function<void()> returnToEditor) {

@@ -127,14 +127,19 @@ TEST_F(MenuTest, GridColoursDefaultOnlyWhenBothAreZero)
 TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
 {
     start();
-    // The Year Effect Editor has no window yet.
-    const std::uint32_t back = *model(MenuGrid::Settings).cellBackColor(4, 0);
-    const std::uint32_t unavailable = *model(MenuGrid::Settings).cellForeColor(4, 0);
+    // Every row has its window now; the workbook export has none to offer without a spreadsheet
+    // program.
+    program->app.ExcelAvailable = 0;
+    window->BuildCommandGrids();
+    const std::uint32_t back = *model(MenuGrid::Charts).cellBackColor(2, 0);
+    const std::uint32_t unavailable = *model(MenuGrid::Charts).cellForeColor(2, 0);
     const std::uint32_t available = *model(MenuGrid::Charts).cellForeColor(1, 0);
     EXPECT_LT(contrastRatio(unavailable, back), 0.75 * contrastRatio(available, back))
         << "unavailable rows plainly dimmer than available ones";
     EXPECT_GT(contrastRatio(unavailable, back), 1.2) << "but still there";
-    EXPECT_FALSE(window->rowAvailable(MenuGrid::Settings, 4));
+    EXPECT_FALSE(window->rowAvailable(MenuGrid::Charts, 2));
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Settings, 3)) << "Ballpark Editor has its window";
+    EXPECT_TRUE(window->rowAvailable(MenuGrid::Settings, 4)) << "Year Effect Editor has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 0)) << "Standings has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 5)) << "League Stats has its window";
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Reports, 1)) << "Team Versus Team has its window";
@@ -145,10 +150,10 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     EXPECT_TRUE(window->rowAvailable(MenuGrid::Charts, 1));
     EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(1, 0), 0xFF0000u);
 
-    press(MenuGrid::Settings, 4);
-    hover(MenuGrid::Settings, 4);
+    press(MenuGrid::Charts, 2);
+    hover(MenuGrid::Charts, 2);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(4, 0), unavailable) << "no hover look";
+    EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(2, 0), unavailable) << "no hover look";
     EXPECT_TRUE(window->isEnabled());
 }
 

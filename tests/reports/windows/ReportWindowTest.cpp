@@ -139,7 +139,7 @@ TEST_F(ReportWindowTest, OpensFromTheMainMenuAndCancelGoesBackToIt)
     registerReportWindow(*main, ReportKind::Standings, testWindow(ReportKind::Standings));
     ASSERT_TRUE(main->startUp(QSize(1280, 1024)));
     EXPECT_TRUE(main->rowAvailable(MenuGrid::Reports, 0));
-    EXPECT_FALSE(main->rowAvailable(MenuGrid::Settings, 4)) << "the Year Effect Editor has no window yet";
+    EXPECT_TRUE(main->rowAvailable(MenuGrid::Settings, 4)) << "the menu's own windows are there too";
 
     menuProgram.season.ActiveSeasonExists = -1;
     menuProgram.flags.ReportFromGame = -1;

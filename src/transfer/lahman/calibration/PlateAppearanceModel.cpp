@@ -1,6 +1,8 @@
 // The analytic plate appearance over generated charts.
 #include "transfer/lahman/calibration/PlateAppearanceModel.h"
 
+#include "charts/effects/EffectCodes.h"
+
 #include "charts/generation/ChartRollWeight.h"
 #include "state/game/ActiveChart.h"
 
@@ -10,7 +12,6 @@ namespace {
 
 constexpr int NoSubChart = 40; // a walk or strikeout rating from which the pitcher's cell stands
 constexpr int LastDefenceNumber = 15;
-constexpr int YellowXNumber = 38;
 
 enum class PitcherWord { None, HRIncreased, HRReduced, SwingK };
 
@@ -186,29 +187,28 @@ QString yearCodeText(YearCode code)
 {
     switch (code) {
     case YearCode::Blank:
-        return QStringLiteral(" ");
+        return EffectCode::Blank;
     case YearCode::HomeRun:
-        return QStringLiteral("HR");
+        return EffectCode::HomeRun;
     case YearCode::FewerHomeRuns:
-        return QStringLiteral("(HR)");
+        return EffectCode::FewerHomeRuns;
     case YearCode::Double:
-        return QStringLiteral("2");
+        return EffectCode::Double;
     case YearCode::FewerDoubles:
-        return QStringLiteral("(2)");
+        return EffectCode::FewerDoubles;
     case YearCode::Triple:
-        return QStringLiteral("3");
+        return EffectCode::Triple;
     case YearCode::FewerTriples:
-        return QStringLiteral("(3)");
+        return EffectCode::FewerTriples;
     case YearCode::Strikeout:
-        return QStringLiteral("K");
+        return EffectCode::Strikeout;
     }
-    return QStringLiteral(" ");
+    return EffectCode::Blank;
 }
 
 bool holdsYearEffect(int chartNumber)
 {
-    return chartNumber > LastDefenceNumber && chartNumber != YellowXNumber
-        && chartNumber < FirstChartNumber + ChartNumbers;
+    return takesEffectCell(chartNumber);
 }
 
 PlateAppearanceModel::PlateAppearanceModel(const LeagueCharts& league, double yellowXHitBatter, double tiredShare)

@@ -1,9 +1,10 @@
 // Calibrating a season's year effects on its generated charts.
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 
+#include "charts/effects/EffectCounts.h"
 #include "charts/generation/ChartRollWeight.h"
-#include "state/game/ActiveChart.h"
 #include "platform/db/Database.h"
+#include "state/game/ActiveChart.h"
 
 #include <algorithm>
 #include <map>
@@ -223,15 +224,14 @@ QStringList describeCalibration(const std::vector<EraCalibration>& eras)
             lines << QStringLiteral("%1: its year-effect cells were kept").arg(era.EraName.trimmed());
             continue;
         }
-        std::map<int, int> weights; // code: weight in 216ths
+        EffectCells cells;
         for (int k = 0; k < ChartNumbers; ++k)
-            if (era.row[size_t(k)] != YearCode::Blank)
-                weights[int(era.row[size_t(k)])] += GetChartRollWeight(FirstChartNumber + k, 0);
-        QStringList cells;
-        for (const auto& [code, weight] : weights)
-            cells << QStringLiteral("%1 on %2/216").arg(yearCodeText(YearCode(code))).arg(weight);
+            cells[size_t(k)] = yearCodeText(era.row[size_t(k)]);
+        QStringList placed;
+        for (const CodeWeight& weight : effectCodeWeights(cells))
+            placed << QStringLiteral("%1 on %2/216").arg(weight.code).arg(weight.weight);
         lines << QStringLiteral("%1: %2").arg(
-            era.EraName.trimmed(), cells.isEmpty() ? QStringLiteral("no cells") : cells.join(QStringLiteral(", ")));
+            era.EraName.trimmed(), placed.isEmpty() ? QStringLiteral("no cells") : placed.join(QStringLiteral(", ")));
     }
     return lines;
 }

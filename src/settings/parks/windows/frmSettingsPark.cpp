@@ -1,0 +1,287 @@
+// The ballpark editor's controls and their places.
+#include "settings/parks/windows/frmSettingsPark.h"
+
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
+#include "program/Program.h"
+#include "settings/parks/FieldMarkers.h"
+#include "settings/parks/ParkEntries.h"
+#include "ui/services/RemoveCloseMenu.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+
+namespace {
+
+constexpr std::uint32_t WindowBack = 0x008000; // green
+constexpr std::uint32_t ButtonBack = 0x800000; // navy
+constexpr std::uint32_t RunnerBack = 0x404080;
+constexpr std::uint32_t BatterBack = 0x808080;
+
+// Narrower than the original's 16305 twips, so that the window fits a 1024 x 768 screen.
+constexpr int WindowWidth = 15150;
+constexpr int WindowHeight = 9780;
+constexpr int PanelLeft = 120;
+constexpr int PanelWidth = 2900;
+constexpr int RightLeft = 3300;
+constexpr int ChartCellWidth = 385;
+constexpr int PictureTop = 1900;
+constexpr int PictureWidth = 11055;
+constexpr int PictureHeight = 7500;
+constexpr int MarkerWidth = 1395;
+constexpr int MarkerHeight = 255;
+
+QLabel* whiteLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* shown = new QLabel(text, parent);
+    shown->setObjectName(QLatin1String(name));
+    setForeColor(*shown, Palette::White);
+    return shown;
+}
+
+QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+CommandButton* button(const char* name, const char* caption, QWidget* parent)
+{
+    auto* pushed = new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
+    pushed->setColors(ButtonBack, Palette::White);
+    return pushed;
+}
+
+} // namespace
+
+frmSettingsPark::frmSettingsPark(Program& program, ParkEditorLinks links, QWidget* parent)
+    : QWidget(parent)
+    , Label2(whiteLabel("Label2", QStringLiteral("Select a ballpark to apply settings."), this))
+    , cmbParks(new QComboBox(this))
+    , cmdImage(button("cmdImage", "Set Park Image", this))
+    , FileList(new QListWidget(this))
+    , lblParkEff(whiteLabel("lblParkEff", QStringLiteral("ZOLT Ballpark Effects"), this))
+    , lbl1BVar(whiteLabel("lbl1BVar", QStringLiteral("1B:"), this))
+    , lbl2BVar(whiteLabel("lbl2BVar", QStringLiteral("2B:"), this))
+    , lbl3BVar(whiteLabel("lbl3BVar", QStringLiteral("3B:"), this))
+    , lblHRVar(whiteLabel("lblHRVar", QStringLiteral("HR:"), this))
+    , lblHitVar(whiteLabel("lblHitVar", QStringLiteral("Hit Var:"), this))
+    , lblAutoOutVar(whiteLabel("lblAutoOutVar", QStringLiteral("Auto Out Var:"), this))
+    , txt1BRate(textBox("txt1BRate", 6, this))
+    , txt2BRate(textBox("txt2BRate", 6, this))
+    , txt3BRate(textBox("txt3BRate", 6, this))
+    , txtHRRate(textBox("txtHRRate", 6, this))
+    , txtHitRate(textBox("txtHitRate", 6, this))
+    , txtDefAdj(textBox("txtDefAdj", 3, this))
+    , txtPitcherTiredAdj(textBox("txtPitcherTiredAdj", 3, this))
+    , txt2ndWindAdj(textBox("txt2ndWindAdj", 3, this))
+    , cmdEffects(button("cmdEffects", "Refresh ZOLT Effects", this))
+    , cmdOriginal(button("cmdOriginal", "Set Original Factors", this))
+    , txtName(textBox("txtName", 255, this))
+    , txtLoc(textBox("txtLoc", 255, this))
+    , txtYear(textBox("txtYear", 4, this))
+    , txtCap(textBox("txtCap", 5, this))
+    , txtLFFence(textBox("txtLFFence", 3, this))
+    , txtCFFence(textBox("txtCFFence", 3, this))
+    , txtRFFence(textBox("txtRFFence", 3, this))
+    , txtLFGap(textBox("txtLFGap", 3, this))
+    , txtRFGap(textBox("txtRFGap", 3, this))
+    , cmdSave(button("cmdSave", "&Save Changes", this))
+    , cmdCancel(button("cmdCancel", "Cancel", this))
+    , cmdCreate(button("cmdCreate", "&Create Ballpark", this))
+    , lblAdjusters(
+          whiteLabel("lblAdjusters", QStringLiteral("Drag and Drop Ballpark Adjusters to desired cell on chart"), this))
+    , grdAdjusters(new ChartPaletteView(QStringLiteral("grdAdjusters"), this))
+    , grdParkChart(new ChartStripView(QStringLiteral("grdParkChart"), 10, this))
+    , aicPark(new QLabel(this))
+    , lblDragLabels(
+          whiteLabel("lblDragLabels", QStringLiteral("Drag labels on ballpark image to desired  position."), this))
+    , lblNoImage(new QLabel(QStringLiteral("No Image Saved for this Ballpark "), this))
+    , lblBallPark(whiteLabel("lblBallPark", QString(), this))
+    , program_(program)
+    , links_(std::move(links))
+{
+    setObjectName(QStringLiteral("frmSettingsPark"));
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Ballpark Setup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    cmbParks->setObjectName(QStringLiteral("cmbParks"));
+    FileList->setObjectName(QStringLiteral("FileList"));
+    aicPark->setObjectName(QStringLiteral("aicPark"));
+    lblNoImage->setObjectName(QStringLiteral("lblNoImage"));
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const FieldMarker& marker = fieldMarkers()[k];
+        markers[k] = new QLabel(QLatin1String(marker.caption), this);
+        markers[k]->setObjectName(QLatin1String(marker.label));
+    }
+    RemoveCloseMenu(this);
+    buildLayout();
+    connectControls();
+
+    // Opening.
+    const QDir pictures(joinPath(program_.app.DataPath, QStringLiteral("\\Ballpark Images")));
+    FileList->addItems(
+        pictures.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.png"),
+                               QStringLiteral("*.gif"), QStringLiteral("*.pdf"), QStringLiteral("*.tif")},
+            QDir::Files, QDir::Name | QDir::IgnoreCase));
+    NewParkMode = false;
+    fromTeamInfo_ = program_.flags.ParkEditorFromTeamInfo != 0;
+    if (!fromTeamInfo_)
+        program_.pregame.GameParkID = 0;
+    LoadBallparkList();
+    if (fromTeamInfo_ && cmbParks->currentIndex() >= 0)
+        parkChosen(cmbParks->currentIndex());
+    setChanged(false);
+    if (!shownParkID_)
+        DisableParkFields();
+}
+
+void frmSettingsPark::buildLayout()
+{
+    setFixedSize(twipsSize(WindowWidth, WindowHeight));
+    if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg")))
+        setBackColor(*this, WindowBack);
+    setFont(windowsFont(QStringLiteral("Calibri"), 9));
+    const QFont heading = windowsFont(QStringLiteral("Calibri"), 10, true);
+
+    Label2->setGeometry(twipsRect(PanelLeft, 60, WindowWidth - 2 * PanelLeft, 300));
+    Label2->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));
+    whiteLabel("lblPark", QStringLiteral("Ballpark"), this)->setGeometry(twipsRect(PanelLeft, 420, PanelWidth, 240));
+    cmbParks->setGeometry(twipsRect(PanelLeft, 660, PanelWidth, 315));
+    cmdImage->setGeometry(twipsRect(PanelLeft, 1040, PanelWidth, 360));
+
+    lblParkEff->setGeometry(twipsRect(PanelLeft, 1480, PanelWidth, 255));
+    lblParkEff->setFont(heading);
+    int top = 1740;
+    for (QLabel* line : {lbl1BVar, lbl2BVar, lbl3BVar, lblHRVar, lblHitVar, lblAutoOutVar}) {
+        line->setGeometry(twipsRect(PanelLeft + 120, top, PanelWidth - 120, 240));
+        top += 240;
+    }
+
+    const auto pairRow
+        = [this](int y, const char* leftCaption, QLineEdit* left, const char* rightCaption, QLineEdit* right) {
+              whiteLabel("", QLatin1String(leftCaption), this)->setGeometry(twipsRect(PanelLeft, y + 30, 620, 255));
+              left->setGeometry(twipsRect(PanelLeft + 620, y, 780, 300));
+              if (right) {
+                  whiteLabel("", QLatin1String(rightCaption), this)
+                      ->setGeometry(twipsRect(PanelLeft + 1480, y + 30, 640, 255));
+                  right->setGeometry(twipsRect(PanelLeft + 2120, y, 780, 300));
+              }
+          };
+    auto* factors = whiteLabel("lblFactor", QStringLiteral("Ballpark Factors"), this);
+    factors->setGeometry(twipsRect(PanelLeft, 3240, PanelWidth, 255));
+    factors->setFont(heading);
+    pairRow(3520, "1B", txt1BRate, "2B", txt2BRate);
+    pairRow(3860, "3B", txt3BRate, "HR", txtHRRate);
+    pairRow(4200, "Hits", txtHitRate, "Def Adj", txtDefAdj);
+    pairRow(4540, "PT Adj", txtPitcherTiredAdj, "2W Adj", txt2ndWindAdj);
+    cmdEffects->setGeometry(twipsRect(PanelLeft, 4920, PanelWidth, 360));
+    cmdOriginal->setGeometry(twipsRect(PanelLeft, 5320, PanelWidth, 360));
+
+    auto* general = whiteLabel("Label4", QStringLiteral("General Information"), this);
+    general->setGeometry(twipsRect(PanelLeft, 5780, PanelWidth, 255));
+    general->setFont(heading);
+    whiteLabel("", QStringLiteral("Name"), this)->setGeometry(twipsRect(PanelLeft, 6070, 620, 255));
+    txtName->setGeometry(twipsRect(PanelLeft + 620, 6040, PanelWidth - 620, 300));
+    whiteLabel("", QStringLiteral("Location"), this)->setGeometry(twipsRect(PanelLeft, 6410, 620, 255));
+    txtLoc->setGeometry(twipsRect(PanelLeft + 620, 6380, PanelWidth - 620, 300));
+    pairRow(6720, "Year", txtYear, "Capacity", txtCap);
+
+    auto* dimensions = whiteLabel("Label3", QStringLiteral("Ballpark Dimensions"), this);
+    dimensions->setGeometry(twipsRect(PanelLeft, 7100, PanelWidth, 255));
+    dimensions->setFont(heading);
+    pairRow(7380, "LF", txtLFFence, "CF", txtCFFence);
+    pairRow(7720, "RF", txtRFFence, "LF Gap", txtLFGap);
+    pairRow(8060, "RF Gap", txtRFGap, nullptr, nullptr);
+
+    cmdSave->setGeometry(twipsRect(PanelLeft, 8520, 1400, 400));
+    cmdCancel->setGeometry(twipsRect(PanelLeft + 1500, 8520, 1400, 400));
+    cmdCancel->setCancelRole();
+    cmdCreate->setGeometry(twipsRect(PanelLeft, 9000, PanelWidth, 400));
+
+    lblAdjusters->setGeometry(twipsRect(RightLeft, 420, 6000, 255));
+    grdAdjusters->setCellWidth(400);
+    grdAdjusters->setGeometry(twipsRect(RightLeft, 700, 3700, 330));
+    grdParkChart->setCellWidth(ChartCellWidth);
+    grdParkChart->setGeometry(twipsRect(RightLeft, 1100, ChartCellWidth * 30 + 60, 690));
+    for (QWidget* hidden :
+        {static_cast<QWidget*>(lblAdjusters), static_cast<QWidget*>(grdAdjusters), static_cast<QWidget*>(grdParkChart)})
+        hidden->hide();
+
+    aicPark->setGeometry(twipsRect(RightLeft, PictureTop, PictureWidth, PictureHeight));
+    aicPark->setScaledContents(true);
+    lblDragLabels->setGeometry(twipsRect(RightLeft + 6200, 420, 5500, 255));
+    lblDragLabels->hide();
+    lblNoImage->setGeometry(twipsRect(RightLeft + 3500, PictureTop + 3400, 4000, 300));
+    lblNoImage->setAlignment(Qt::AlignCenter);
+    setBackColor(*lblNoImage, Palette::Black);
+    setForeColor(*lblNoImage, Palette::White);
+    lblNoImage->setAutoFillBackground(true);
+    lblNoImage->hide();
+    lblBallPark->setGeometry(twipsRect(RightLeft, PictureTop + PictureHeight + 20, 6000, 255));
+    lblBallPark->hide();
+    FileList->setGeometry(twipsRect(RightLeft, PictureTop, 4000, 4000));
+    FileList->hide();
+
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        QLabel* marker = markers[k];
+        marker->setFrameShape(QFrame::Box);
+        marker->setAlignment(Qt::AlignCenter);
+        marker->setAutoFillBackground(true);
+        // Unplaced markers wait down the picture's right edge.
+        marker->setGeometry(twipsRect(
+            RightLeft + PictureWidth - MarkerWidth, PictureTop + 60 + int(k) * 300, MarkerWidth, MarkerHeight));
+        if (k >= 11) {
+            setBackColor(*marker, RunnerBack);
+            setForeColor(*marker, Palette::White);
+        } else if (k >= 9) {
+            setBackColor(*marker, BatterBack);
+        }
+        marker->installEventFilter(this);
+        marker->hide();
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        move(room.left() + std::max(0, (room.width() - width()) / 2),
+            room.top() + std::max(0, (room.height() - height()) / 2));
+    }
+}
+
+std::array<QLineEdit*, 17> frmSettingsPark::textFields() const
+{
+    return {txt1BRate, txt2BRate, txt3BRate, txtHRRate, txtHitRate, txtDefAdj, txtPitcherTiredAdj, txt2ndWindAdj,
+        txtName, txtLoc, txtYear, txtCap, txtLFFence, txtCFFence, txtRFFence, txtLFGap, txtRFGap};
+}
+
+ParkEntries frmSettingsPark::entries() const
+{
+    return {txtName->text(), txtLoc->text(), txtCap->text(), txtYear->text(), txtLFFence->text(), txtCFFence->text(),
+        txtRFFence->text(), txtLFGap->text(), txtRFGap->text(), txt1BRate->text(), txt2BRate->text(), txt3BRate->text(),
+        txtHRRate->text(), txtHitRate->text(), txtDefAdj->text(), txtPitcherTiredAdj->text(), txt2ndWindAdj->text()};
+}
+
+void frmSettingsPark::showEntries(const ParkEntries& e)
+{
+    const std::pair<QLineEdit*, const QString*> boxes[] = {{txtName, &e.txtName}, {txtLoc, &e.txtLoc},
+        {txtCap, &e.txtCap}, {txtYear, &e.txtYear}, {txtLFFence, &e.txtLFFence}, {txtCFFence, &e.txtCFFence},
+        {txtRFFence, &e.txtRFFence}, {txtLFGap, &e.txtLFGap}, {txtRFGap, &e.txtRFGap}, {txt1BRate, &e.txt1BRate},
+        {txt2BRate, &e.txt2BRate}, {txt3BRate, &e.txt3BRate}, {txtHRRate, &e.txtHRRate}, {txtHitRate, &e.txtHitRate},
+        {txtDefAdj, &e.txtDefAdj}, {txtPitcherTiredAdj, &e.txtPitcherTiredAdj}, {txt2ndWindAdj, &e.txt2ndWindAdj}};
+    for (const auto& [box, text] : boxes)
+        if (box->text() != *text)
+            box->setText(*text);
+}

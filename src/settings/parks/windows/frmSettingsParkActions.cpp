@@ -1,0 +1,446 @@
+// What the ballpark editor does: choosing, showing, creating and saving parks, the effect
+// summaries, the chart's drops, the picture and its field markers.
+#include "settings/parks/windows/frmSettingsPark.h"
+
+#include "charts/effects/EffectCounts.h"
+#include "charts/effects/EffectTargets.h"
+#include "game/pregame/ListFamilies.h"
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Twips.h"
+#include "platform/sys/Paths.h"
+#include "program/MainMenu.h"
+#include "program/Program.h"
+#include "settings/parks/BallparkRecords.h"
+#include "settings/parks/EffectInputs.h"
+#include "settings/parks/EntryNumbers.h"
+#include "settings/parks/FieldMarkers.h"
+#include "settings/parks/ParkEntries.h"
+#include "ui/services/SoundPlayback.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+std::vector<StripCell> stripCells(const BallparkData& park)
+{
+    std::vector<StripCell> cells;
+    for (int k = 1; k <= ChartCells; ++k)
+        cells.push_back({park.ParkRoll[k], std::uint32_t(park.ParkRollColor[k])});
+    return cells;
+}
+
+QString picturesFolder(const Program& program)
+{
+    return joinPath(program.app.DataPath, QStringLiteral("\\Ballpark Images"));
+}
+
+// A name the picture list can hold: a file of the folder itself, no folder part.
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+} // namespace
+
+void frmSettingsPark::connectControls()
+{
+    connect(cmbParks, &QComboBox::activated, this, &frmSettingsPark::parkChosen);
+    connect(cmdSave, &QPushButton::clicked, this, &frmSettingsPark::saveClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSettingsPark::cancelClicked);
+    connect(cmdCreate, &QPushButton::clicked, this, &frmSettingsPark::createClicked);
+    connect(cmdOriginal, &QPushButton::clicked, this, &frmSettingsPark::originalClicked);
+    connect(cmdEffects, &QPushButton::clicked, this, &frmSettingsPark::effectsClicked);
+    connect(cmdImage, &QPushButton::clicked, this, &frmSettingsPark::imageClicked);
+    connect(
+        FileList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choosePicture(item->text()); });
+    FileList->installEventFilter(this);
+    for (QLineEdit* box : textFields()) {
+        connect(box, &QLineEdit::textChanged, this, [this] { setChanged(true); });
+        box->installEventFilter(this);
+    }
+    connect(grdAdjusters, &ChartPaletteView::picked, this, &frmSettingsPark::pickCode);
+    connect(grdAdjusters, &ChartPaletteView::released, this, &frmSettingsPark::codeReleased);
+    connect(grdParkChart, &ChartStripView::dropped, this, &frmSettingsPark::dropCode);
+}
+
+bool frmSettingsPark::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FileList && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        FileList->hide();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    const auto marker = std::find(markers.begin(), markers.end(), watched);
+    if (marker != markers.end()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pickedMarker_ = int(marker - markers.begin());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && pickedMarker_ >= 0) {
+            const QPoint at = aicPark->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            if (aicPark->rect().contains(at))
+                dropMarker(pickedMarker_, QPoint(pixelsToTwips(at.x()), pixelsToTwips(at.y())));
+            pickedMarker_ = -1;
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSettingsPark::LoadBallparkList()
+{
+    LoadingParkList = true;
+    cmbParks->clear();
+    const std::vector<ComboEntry> parks = ::LoadBallparkList(*program_.CommonDb);
+    int chosen = -1;
+    for (std::size_t k = 0; k < parks.size(); ++k) {
+        cmbParks->addItem(parks[k].text, parks[k].itemData);
+        if (parks[k].itemData == program_.pregame.GameParkID)
+            chosen = int(k);
+    }
+    cmbParks->setCurrentIndex(chosen);
+    LoadingParkList = false;
+}
+
+void frmSettingsPark::setParkFieldsEnabled(bool enabled)
+{
+    cmdImage->setEnabled(enabled);
+    for (QLineEdit* box : textFields())
+        box->setEnabled(enabled);
+    cmdEffects->setEnabled(enabled);
+    cmdOriginal->setEnabled(enabled);
+}
+
+void frmSettingsPark::EnableParkFields()
+{
+    setParkFieldsEnabled(true);
+    cmdOriginal->setEnabled(hasParkAverages(park_));
+}
+
+void frmSettingsPark::setChanged(bool changed)
+{
+    ParkChanged = changed;
+    cmdSave->setEnabled(changed);
+}
+
+bool frmSettingsPark::refused(const std::optional<EntryRefusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(refusal->message, MsgButtons::OKOnly, MsgIcon::Exclamation, BallparkSettingsTitle);
+    if (auto* box = findChild<QLineEdit*>(refusal->field)) {
+        box->setFocus();
+        box->selectAll();
+    }
+    return true;
+}
+
+frmSettingsPark::Prompt frmSettingsPark::askToSave()
+{
+    QApplication::beep();
+    program_.messages().setDialogColors(DialogScheme::SaveChanges);
+    const MsgAnswer answer = program_.messages().msgBox(
+        QStringLiteral("Ballpark settings have changed. Do you want to save your changes?\n"
+                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
+                       "Click No to leave this screen and discard changes."),
+        MsgButtons::YesNoCancel, MsgIcon::Question, BallparkSettingsTitle);
+    if (answer == MsgAnswer::Yes)
+        return saveShownPark(true) ? Prompt::Saved : Prompt::Refused;
+    return answer == MsgAnswer::No ? Prompt::Discard : Prompt::Cancelled;
+}
+
+void frmSettingsPark::parkChosen(int index)
+{
+    if (NewParkMode || (LoadingParkList && !fromTeamInfo_))
+        return;
+    if (ParkChanged && askToSave() == Prompt::Refused) {
+        LoadBallparkList();
+        return;
+    }
+    if (index >= 0)
+        program_.pregame.GameParkID = std::int16_t(cmbParks->itemData(index).toInt());
+    showChosenPark();
+}
+
+void frmSettingsPark::showChosenPark()
+{
+    const auto load = loadBallparkForEditor(*program_.CommonDb, program_.app.DataPath, program_.pregame.GameParkID);
+    if (!load) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(
+            BallparkNotFound.text, MsgButtons::OKOnly, MsgIcon::Exclamation, BallparkNotFound.title);
+        return;
+    }
+    park_ = load->park;
+    baseline_ = load->yearBaseline;
+    shownParkID_ = program_.pregame.GameParkID;
+    NewParkMode = false;
+    ShowParkImage();
+    ShowParkEffects();
+    EnableParkFields();
+    setChanged(false);
+}
+
+void frmSettingsPark::ShowParkEffects()
+{
+    lblParkEff->setText(QStringLiteral("ZOLT Ballpark Effects "));
+    showEntries(parkEntries(park_));
+    ComputeEffectTargets(
+        summary_, EffectEditor::Ballpark, EffectOccasion::Show, parkEffectFactors(park_), effectBaseline(baseline_));
+    summary_.AutoOutDefShare = defensiveShare(park_.ParkDefAdjustment);
+    std::vector<StripCell> palette;
+    for (const EffectPaletteCell& cell : effectPalette(EffectEditor::Ballpark))
+        palette.push_back({cell.code, cell.colour});
+    grdAdjusters->showCells(palette);
+    grdAdjusters->show();
+    lblAdjusters->show();
+    grdParkChart->showCells(stripCells(park_));
+    grdParkChart->show();
+    CountEffectCells();
+    ShowVarianceLines();
+}
+
+void frmSettingsPark::CountEffectCells()
+{
+    EffectCells cells;
+    for (int c = 0; c < ChartCells; ++c)
+        cells[size_t(c)] = grdParkChart->cell(c).code;
+    ::CountEffectCells(summary_, EffectEditor::Ballpark, cells);
+}
+
+void frmSettingsPark::ShowVarianceLines()
+{
+    const VarianceLines lines = varianceLines(summary_);
+    lbl1BVar->setText(lines.singles);
+    lbl2BVar->setText(lines.doubles);
+    lbl3BVar->setText(lines.triples);
+    lblHRVar->setText(lines.homeRuns);
+    lblHitVar->setText(lines.hits);
+    lblAutoOutVar->setText(lines.autoOuts);
+}
+
+void frmSettingsPark::saveClicked()
+{
+    saveShownPark(true);
+}
+
+bool frmSettingsPark::saveShownPark(bool checked)
+{
+    if (checked && refused(checkParkEntries(entries(), EntryCommand::Save)))
+        return false;
+    if (!NewParkMode && !shownParkID_)
+        return false;
+    takeParkEntries(entries(), park_);
+    for (int c = 0; c < ChartCells; ++c) {
+        const StripCell cell = grdParkChart->cell(c);
+        park_.ParkRoll[c + 1] = cell.code;
+        park_.ParkRollColor[c + 1] = std::int32_t(cell.colour);
+    }
+    const ParkSaveResult result = SaveBallpark(*program_.CommonDb, park_, NewParkMode ? std::nullopt : shownParkID_);
+    if (!result.saved()) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, BallparkSettingsTitle);
+        return false;
+    }
+    // The park saved is the park shown from now on, a new one under its own new key.
+    shownParkID_ = result.parkID;
+    program_.pregame.GameParkID = result.parkID;
+    LoadBallparkList();
+    if (NewParkMode) {
+        NewParkMode = false;
+        cmdCreate->setEnabled(true);
+        cmbParks->setEnabled(true);
+    }
+    setChanged(false);
+    return true;
+}
+
+void frmSettingsPark::createClicked()
+{
+    NewParkMode = true;
+    park_ = newBallparkDefaults();
+    ShowParkImage();
+    ShowParkEffects();
+    EnableParkFields();
+    setChanged(false);
+    cmbParks->setCurrentIndex(-1);
+    txt1BRate->setFocus();
+    cmdCreate->setEnabled(false);
+    cmbParks->setEnabled(false);
+}
+
+void frmSettingsPark::originalClicked()
+{
+    if (refused(checkParkEntries(entries(), EntryCommand::OriginalFactors)))
+        return;
+    if (!setOriginalParkFactors(park_, baseline_))
+        return;
+    // Only the factors and their summaries change: the other boxes and the chart keep their edits.
+    txt1BRate->setText(factorText(park_.ParkSinglesRate));
+    txt2BRate->setText(factorText(park_.ParkDoublesRate));
+    txt3BRate->setText(factorText(park_.ParkTriplesRate));
+    txtHRRate->setText(factorText(park_.ParkHRRate));
+    txtHitRate->setText(factorText(park_.ParkHitRate));
+    ComputeEffectTargets(
+        summary_, EffectEditor::Ballpark, EffectOccasion::Show, parkEffectFactors(park_), effectBaseline(baseline_));
+    CountEffectCells();
+    ShowVarianceLines();
+}
+
+void frmSettingsPark::effectsClicked()
+{
+    if (refused(checkParkEntries(entries(), EntryCommand::Refresh)))
+        return;
+    takeParkFactorEntries(entries(), park_);
+    ComputeEffectTargets(
+        summary_, EffectEditor::Ballpark, EffectOccasion::Refresh, parkEffectFactors(park_), effectBaseline(baseline_));
+    summary_.AutoOutDefShare = defensiveShare(park_.ParkDefAdjustment);
+    CountEffectCells();
+    ShowVarianceLines();
+}
+
+void frmSettingsPark::imageClicked()
+{
+    FileList->show();
+    FileList->raise();
+    FileList->setFocus();
+}
+
+void frmSettingsPark::choosePicture(const QString& fileName)
+{
+    if (!isBareFileName(fileName))
+        return;
+    park_.ParkImagePath = QDir(picturesFolder(program_)).filePath(fileName);
+    if (const auto places = markerPlacesOfPicture(*program_.CommonDb, fileName))
+        for (const FieldMarker& marker : fieldMarkers()) {
+            park_.*marker.top = (*places).*marker.top;
+            park_.*marker.left = (*places).*marker.left;
+        }
+    ShowParkImage();
+    FileList->hide();
+    lblBallPark->setText(fileName);
+    setChanged(true);
+}
+
+void frmSettingsPark::ShowParkImage()
+{
+    QPixmap picture;
+    const bool shown = !park_.ParkImagePath.isEmpty() && picture.load(park_.ParkImagePath);
+    if (!shown) {
+        aicPark->clear();
+        lblBallPark->hide();
+        lblNoImage->show();
+        lblNoImage->raise();
+        lblDragLabels->hide();
+        showMarkers(false);
+        return;
+    }
+    aicPark->setPixmap(picture);
+    lblBallPark->setText(QFileInfo(park_.ParkImagePath).fileName());
+    lblBallPark->show();
+    lblNoImage->hide();
+    lblDragLabels->show();
+    showMarkers(true);
+    PlaceParkMarkers();
+}
+
+void frmSettingsPark::showMarkers(bool shown)
+{
+    for (QLabel* marker : markers) {
+        marker->setVisible(shown);
+        if (shown)
+            marker->raise();
+    }
+}
+
+void frmSettingsPark::PlaceParkMarkers()
+{
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const FieldMarker& marker = fieldMarkers()[k];
+        if (markerInUse(park_, marker))
+            markers[k]->move(
+                aicPark->pos() + QPoint(twipsToPixels(park_.*marker.left), twipsToPixels(park_.*marker.top)));
+    }
+}
+
+void frmSettingsPark::dropMarker(int marker, QPoint twipsInPicture)
+{
+    if (marker < 0 || marker >= int(markers.size()) || !markers[size_t(marker)]->isVisible())
+        return;
+    const FieldMarker& field = fieldMarkers()[size_t(marker)];
+    const MarkerPlace place = droppedMarkerPlace(twipsInPicture.x(), twipsInPicture.y());
+    park_.*field.top = place.top;
+    park_.*field.left = place.left;
+    markers[size_t(marker)]->move(aicPark->pos() + QPoint(twipsToPixels(place.left), twipsToPixels(place.top)));
+    setChanged(true);
+}
+
+void frmSettingsPark::pickCode(int column)
+{
+    const StripCell cell = grdAdjusters->cell(column);
+    if (cell.code.isEmpty())
+        carried_.reset();
+    else
+        carried_ = cell;
+}
+
+void frmSettingsPark::codeReleased(QPoint globalPos)
+{
+    if (!carried_)
+        return;
+    if (const int column = grdParkChart->columnUnder(globalPos); column >= 0)
+        grdParkChart->dropAt(column);
+    carried_.reset();
+}
+
+void frmSettingsPark::dropCode(int column)
+{
+    if (!carried_ || !grdParkChart->isVisible() || !takesEffectCell(column + FirstChartNumber))
+        return;
+    if (!program_.settings.LeagueOrgDropSound.isEmpty() && program_.settings.MiscSounds != 0)
+        PlaySoundFile(program_, program_.settings.LeagueOrgDropSound, 0);
+    std::vector<StripCell> cells;
+    for (int c = 0; c < ChartCells; ++c)
+        cells.push_back(c == column ? *carried_ : grdParkChart->cell(c));
+    grdParkChart->showCells(cells);
+    CountEffectCells();
+    ShowVarianceLines();
+    setChanged(true);
+}
+
+void frmSettingsPark::cancelClicked()
+{
+    if (ParkChanged) {
+        const Prompt answer = askToSave();
+        if (answer == Prompt::Cancelled || answer == Prompt::Refused)
+            return;
+    }
+    leave();
+}
+
+void frmSettingsPark::leave()
+{
+    setChanged(false);
+    program_.flags.ParkEditorFromTeamInfo = 0;
+    close();
+    if (fromTeamInfo_ && links_.returnToOpener)
+        links_.returnToOpener();
+    else if (program_.mainMenu)
+        program_.mainMenu->returnToMainMenu();
+}

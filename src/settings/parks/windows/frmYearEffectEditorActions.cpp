@@ -1,0 +1,353 @@
+// What the year effect editor does: choosing a year effect and its baseline, showing, creating
+// and saving year effects, the effect summaries and the chart's drops.
+#include "settings/parks/windows/frmYearEffectEditor.h"
+
+#include "charts/effects/EffectCounts.h"
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/CommandButton.h"
+#include "program/MainMenu.h"
+#include "program/Program.h"
+#include "settings/parks/EffectInputs.h"
+#include "settings/parks/EntryNumbers.h"
+#include "settings/parks/YearEffectRecords.h"
+#include "settings/parks/YearEntries.h"
+#include "ui/services/SoundPlayback.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+const QString YearEffectsTitle = QStringLiteral("ZOLT Year Effects");
+
+void fillList(QComboBox& list, const std::vector<ComboEntry>& entries)
+{
+    list.clear();
+    for (const ComboEntry& entry : entries)
+        list.addItem(entry.text, entry.itemData);
+    list.setCurrentIndex(-1);
+}
+
+} // namespace
+
+void frmYearEffectEditor::connectControls()
+{
+    connect(cmbEra1, &QComboBox::activated, this, &frmYearEffectEditor::eraChosen);
+    connect(cmbNormalize, &QComboBox::activated, this, &frmYearEffectEditor::normalizeChosen);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { saveShownEra(true); });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmYearEffectEditor::cancelClicked);
+    connect(cmdCreate, &QPushButton::clicked, this, &frmYearEffectEditor::createClicked);
+    connect(cmdOriginal, &QPushButton::clicked, this, &frmYearEffectEditor::originalClicked);
+    connect(cmdEffects, &QPushButton::clicked, this, &frmYearEffectEditor::effectsClicked);
+    for (QLineEdit* box : textFields()) {
+        connect(box, &QLineEdit::textChanged, this, [this] { setChanged(true); });
+        box->installEventFilter(this);
+    }
+    connect(grdAdjusters, &ChartPaletteView::picked, this, &frmYearEffectEditor::pickCode);
+    connect(grdAdjusters, &ChartPaletteView::released, this, &frmYearEffectEditor::codeReleased);
+    connect(grdYearEffectChart, &ChartStripView::dropped, this, &frmYearEffectEditor::dropCode);
+}
+
+bool frmYearEffectEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmYearEffectEditor::LoadYearEffectCombo()
+{
+    fillList(*cmbEra1, ::LoadYearEffectCombo(*program_.CommonDb));
+}
+
+void frmYearEffectEditor::LoadNormalizationCombo()
+{
+    const std::vector<ComboEntry> eras = ::LoadNormalizationCombo(*program_.CommonDb);
+    fillList(*cmbNormalize, eras);
+    if (const auto index = findComboEntry(eras, era_.NormalizeEraID)) {
+        IgnoreNormalizeClick = true;
+        cmbNormalize->setCurrentIndex(*index);
+        IgnoreNormalizeClick = false;
+    }
+}
+
+void frmYearEffectEditor::setEntriesEnabled(bool enabled)
+{
+    // The strikeout box too: with nothing chosen a save could not put the focus on a refused box.
+    for (QLineEdit* box : textFields())
+        box->setEnabled(enabled);
+    cmdEffects->setEnabled(enabled);
+    cmdOriginal->setEnabled(enabled);
+}
+
+void frmYearEffectEditor::EnableYearEffectButtons()
+{
+    setEntriesEnabled(true);
+    cmdOriginal->setEnabled(hasEraAverages(era_));
+}
+
+void frmYearEffectEditor::setChanged(bool changed)
+{
+    YearEffectChanged = changed;
+    cmdSave->setEnabled(changed);
+}
+
+bool frmYearEffectEditor::refused(const std::optional<EntryRefusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(refusal->message, MsgButtons::OKOnly, MsgIcon::Exclamation, YearEffectSettingsTitle);
+    if (auto* box = findChild<QLineEdit*>(refusal->field)) {
+        box->setFocus();
+        box->selectAll();
+    }
+    return true;
+}
+
+frmYearEffectEditor::Prompt frmYearEffectEditor::askToSave()
+{
+    QApplication::beep();
+    program_.messages().setDialogColors(DialogScheme::SaveChanges);
+    const MsgAnswer answer = program_.messages().msgBox(
+        QStringLiteral("Year Effects have changed. Do you want to save your changes?\n"
+                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
+                       "Click No to leave this screen and discard changes."),
+        MsgButtons::YesNoCancel, MsgIcon::Question, YearEffectSettingsTitle);
+    if (answer == MsgAnswer::Yes)
+        return saveShownEra(true) ? Prompt::Saved : Prompt::Refused;
+    return answer == MsgAnswer::No ? Prompt::Discard : Prompt::Cancelled;
+}
+
+void frmYearEffectEditor::eraChosen(int index)
+{
+    if (NewYearEffect)
+        return;
+    if (YearEffectChanged && askToSave() == Prompt::Refused) {
+        const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
+        cmbEra1->setCurrentIndex(shown);
+        return;
+    }
+    if (index < 0)
+        return;
+    const auto chosen = std::int16_t(cmbEra1->itemData(index).toInt());
+    YearEffectData era;
+    BaselineAverages baseline = baseline_;
+    if (!loadYearEffectForEditor(*program_.CommonDb, chosen, era, baseline)) {
+        program_.messages().setDialogColors(DialogScheme::GameWarning);
+        program_.messages().msgBox(
+            YearEffectNotFound.text, MsgButtons::OKOnly, MsgIcon::Exclamation, YearEffectNotFound.title);
+        return;
+    }
+    era_ = era;
+    baseline_ = baseline;
+    shownEraID_ = chosen;
+    if (era_.EraHitAvg > 0) {
+        LoadNormalizationCombo();
+        cmbNormalize->setEnabled(true);
+    } else {
+        cmbNormalize->setEnabled(false);
+    }
+    ShowYearEffects();
+    EnableYearEffectButtons();
+    NewYearEffect = false;
+    setChanged(false);
+    txt1BRate->setFocus();
+}
+
+void frmYearEffectEditor::normalizeChosen(int index)
+{
+    if (IgnoreNormalizeClick || index < 0)
+        return;
+    era_.NormalizeEraID = cmbNormalize->itemData(index).toInt();
+    loadYearEffectForEditor(*program_.CommonDb, shownEraID_.value_or(0), era_, baseline_);
+    setYearFactorsFromAverages(era_, baseline_);
+    showFactors();
+}
+
+void frmYearEffectEditor::ShowYearEffects()
+{
+    summary_.AutoOutDefShare = 0;
+    showEntries(yearEntries(era_));
+    computeTargets(EffectOccasion::Show);
+    BuildYearAdjusters();
+    std::vector<StripCell> cells;
+    for (int k = 1; k <= ChartCells; ++k)
+        cells.push_back({era_.EraRoll[k], std::uint32_t(era_.EraRollColor[k])});
+    grdYearEffectChart->showCells(cells);
+    grdYearEffectChart->show();
+    CountEffectCells();
+    ShowVarianceLines();
+}
+
+// New factors from averages: the factor boxes, targets and palette follow; the other boxes and
+// the chart keep their edits.
+void frmYearEffectEditor::showFactors()
+{
+    txt1BRate->setText(factorText(era_.EraSinglesRate));
+    txt2BRate->setText(factorText(era_.EraDoublesRate));
+    txt3BRate->setText(factorText(era_.EraTriplesRate));
+    txtHRRate->setText(factorText(era_.EraHRRate));
+    txtHitRate->setText(factorText(era_.EraHitRate));
+    txtSOAdj->setText(factorText(era_.EraSORate));
+    computeTargets(EffectOccasion::Show);
+    BuildYearAdjusters();
+    CountEffectCells();
+    ShowVarianceLines();
+}
+
+void frmYearEffectEditor::computeTargets(EffectOccasion occasion)
+{
+    ComputeEffectTargets(
+        summary_, EffectEditor::YearEffect, occasion, yearEffectFactors(era_), effectBaseline(baseline_));
+    summary_.AutoOutDefShare = defensiveShare(era_.EraDefAdjustment);
+}
+
+void frmYearEffectEditor::BuildYearAdjusters()
+{
+    std::vector<StripCell> palette;
+    for (const EffectPaletteCell& cell : effectPalette(EffectEditor::YearEffect, era_.EraSORate))
+        palette.push_back({cell.code, cell.colour});
+    grdAdjusters->showCells(palette);
+    grdAdjusters->show();
+    lblAdjusters->show();
+}
+
+void frmYearEffectEditor::CountEffectCells()
+{
+    EffectCells cells;
+    for (int c = 0; c < ChartCells; ++c)
+        cells[size_t(c)] = grdYearEffectChart->cell(c).code;
+    ::CountEffectCells(summary_, EffectEditor::YearEffect, cells);
+}
+
+void frmYearEffectEditor::ShowVarianceLines()
+{
+    const VarianceLines lines = varianceLines(summary_);
+    lbl1BVar->setText(lines.singles);
+    lbl2BVar->setText(lines.doubles);
+    lbl3BVar->setText(lines.triples);
+    lblHRVar->setText(lines.homeRuns);
+    lblHitVar->setText(lines.hits);
+    lblSOVar->setText(lines.strikeouts);
+    lblAutoOutVar->setText(lines.autoOuts);
+}
+
+bool frmYearEffectEditor::saveShownEra(bool checked)
+{
+    if (checked && refused(checkYearEntries(entries(), EntryCommand::Save)))
+        return false;
+    const auto notFound = [this] {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(YearEffectNotFound.text, MsgButtons::OKOnly, MsgIcon::Exclamation, YearEffectsTitle);
+        return false;
+    };
+    if (!NewYearEffect && !shownEraID_)
+        return notFound();
+    takeYearEntries(entries(), era_);
+    for (int c = 0; c < ChartCells; ++c) {
+        const StripCell cell = grdYearEffectChart->cell(c);
+        era_.EraRoll[c + 1] = cell.code;
+        era_.EraRollColor[c + 1] = std::int32_t(cell.colour);
+    }
+    const YearSaveResult result = SaveYearEffect(*program_.CommonDb, era_, NewYearEffect ? std::nullopt : shownEraID_);
+    if (!result.saved())
+        return notFound();
+    era_.EraRangeStart = std::int16_t(-era_.NormalizeEraID);
+    // The year effect saved is the one shown from now on, a new one under its own new key.
+    shownEraID_ = std::int16_t(result.EraId);
+    if (NewYearEffect) {
+        cmbEra1->setEnabled(true);
+        cmdCreate->setEnabled(true);
+        cmbNormalize->setEnabled(true);
+        NewYearEffect = false;
+        LoadYearEffectCombo();
+        cmbEra1->setCurrentIndex(cmbEra1->findData(result.EraId));
+    }
+    setChanged(false);
+    return true;
+}
+
+void frmYearEffectEditor::createClicked()
+{
+    NewYearEffect = true;
+    era_ = newYearEffectDefaults(era_);
+    baseline_ = builtInBaseline();
+    ShowYearEffects();
+    EnableYearEffectButtons();
+    setChanged(false);
+    txt1BRate->setFocus();
+    cmbEra1->setCurrentIndex(-1);
+    cmbEra1->setEnabled(false);
+    cmbNormalize->setEnabled(false);
+    cmdCreate->setEnabled(false);
+}
+
+void frmYearEffectEditor::originalClicked()
+{
+    if (refused(checkYearEntries(entries(), EntryCommand::OriginalFactors)))
+        return;
+    setYearFactorsFromAverages(era_, baseline_);
+    showFactors();
+}
+
+void frmYearEffectEditor::effectsClicked()
+{
+    if (refused(checkYearEntries(entries(), EntryCommand::Refresh)))
+        return;
+    summary_.AutoOutDefShare = 0;
+    takeYearFactorEntries(entries(), era_);
+    computeTargets(EffectOccasion::Refresh);
+    CountEffectCells();
+    ShowVarianceLines();
+    BuildYearAdjusters();
+}
+
+void frmYearEffectEditor::pickCode(int column)
+{
+    const StripCell cell = grdAdjusters->cell(column);
+    if (cell.code.isEmpty())
+        carried_.reset();
+    else
+        carried_ = cell;
+}
+
+void frmYearEffectEditor::codeReleased(QPoint globalPos)
+{
+    if (!carried_)
+        return;
+    if (const int column = grdYearEffectChart->columnUnder(globalPos); column >= 0)
+        grdYearEffectChart->dropAt(column);
+    carried_.reset();
+}
+
+void frmYearEffectEditor::dropCode(int column)
+{
+    if (!carried_ || !grdYearEffectChart->isVisible() || !takesEffectCell(column + FirstChartNumber))
+        return;
+    if (!program_.settings.LeagueOrgDropSound.isEmpty() && program_.settings.MiscSounds != 0)
+        PlaySoundFile(program_, program_.settings.LeagueOrgDropSound, 0);
+    std::vector<StripCell> cells;
+    for (int c = 0; c < ChartCells; ++c)
+        cells.push_back(c == column ? *carried_ : grdYearEffectChart->cell(c));
+    grdYearEffectChart->showCells(cells);
+    CountEffectCells();
+    ShowVarianceLines();
+    setChanged(true);
+}
+
+void frmYearEffectEditor::cancelClicked()
+{
+    if (YearEffectChanged) {
+        const Prompt answer = askToSave();
+        if (answer == Prompt::Cancelled || answer == Prompt::Refused)
+            return;
+    }
+    close();
+    if (program_.mainMenu)
+        program_.mainMenu->returnToMainMenu();
+}

@@ -1,0 +1,301 @@
+// The ballpark editor, offscreen: opening from the menu and from the team settings, choosing a
+// park, drops on its chart, refresh, saves and new parks, the save prompt, the picture and its
+// field markers.
+#include "settings/QStringPrinting.h"
+#include "support/RecordingMainMenu.h"
+#include "support/TestDataFolder.h"
+
+#include "platform/db/Database.h"
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/CommandButton.h"
+#include "program/Program.h"
+#include "settings/parks/windows/frmSettingsPark.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int HomeRunColumn = 4; // of the palette
+constexpr int ParkOutColumn = 8;
+constexpr int BlankColumn = 9;
+
+struct ParkWindowTest : ::testing::Test {
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    RecordingMainMenu menu;
+    QPointer<frmSettingsPark> window;
+
+    ParkWindowTest()
+    {
+        program = folder.makeProgram();
+        program->mainMenu = &menu;
+    }
+    ~ParkWindowTest() override { delete window.data(); }
+
+    Database& db() { return *program->CommonDb; }
+    std::int16_t parkId(const char* stadium)
+    {
+        return std::int16_t(db().scalar("SELECT parkID FROM ZOLTBallparks WHERE Stadium = ?", {stadium}).toInt64());
+    }
+    void open(ParkEditorLinks links = {})
+    {
+        window = new frmSettingsPark(*program, std::move(links));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void choose(const char* stadium)
+    {
+        const int index = window->cmbParks->findData(parkId(stadium));
+        ASSERT_GE(index, 0) << stadium;
+        window->cmbParks->setCurrentIndex(index);
+        emit window->cmbParks->activated(index);
+    }
+    void drop(int paletteColumn, int chartNumber)
+    {
+        window->grdAdjusters->pick(paletteColumn);
+        window->grdParkChart->dropAt(chartNumber - 10);
+    }
+    RecordingMessageBoxes& boxes() { return *folder.fakes.messages; }
+    bool closed() const { return !window || !window->isVisible(); }
+};
+
+} // namespace
+
+TEST_F(ParkWindowTest, FromTheMenuNothingIsChosenAndTheWindowFitsASmallScreen)
+{
+    program->pregame.GameParkID = parkId("Monster Wall Park");
+    open();
+    EXPECT_EQ(program->pregame.GameParkID, 0);
+    EXPECT_EQ(window->cmbParks->currentIndex(), -1);
+    EXPECT_GE(window->cmbParks->count(), 7);
+    EXPECT_FALSE(window->txtName->isEnabled());
+    EXPECT_FALSE(window->cmdEffects->isEnabled());
+    EXPECT_FALSE(window->cmdSave->isEnabled());
+    EXPECT_TRUE(window->cmdCreate->isEnabled());
+    EXPECT_FALSE(window->grdParkChart->isVisible());
+    EXPECT_LE(window->frameGeometry().width(), 1024);
+    EXPECT_LE(window->frameGeometry().height(), 768);
+}
+
+TEST_F(ParkWindowTest, AChosenParkShowsItsFactorsTargetsAndChart)
+{
+    open();
+    choose("Monster Wall Park");
+    EXPECT_EQ(window->txtName->text(), "Monster Wall Park");
+    EXPECT_EQ(window->txt2BRate->text(), "1.250");
+    EXPECT_TRUE(window->txtName->isEnabled());
+    EXPECT_TRUE(window->grdParkChart->isVisible());
+    EXPECT_FALSE(window->cmdSave->isEnabled()) << "showing a park changes nothing";
+    EXPECT_EQ(window->grdParkChart->cell(24 - 10).code, "(3)");
+    // The shipped chart meets the targets its factors give.
+    EXPECT_EQ(window->lbl1BVar->text(), "1B Var:  8/ 8");
+    EXPECT_EQ(window->lbl2BVar->text(), "2B Var:  11/ 11");
+    EXPECT_EQ(window->lbl3BVar->text(), "3B Var: -32/-32");
+    EXPECT_EQ(window->lblHRVar->text(), "HR Var:  1/ 1");
+    EXPECT_EQ(window->lblHitVar->text(), "Hit Var:  3");
+    EXPECT_EQ(window->lblAutoOutVar->text(), "Auto Out Var:  0");
+}
+
+TEST_F(ParkWindowTest, DropsReplaceCellsOutsideTheDefenceAndYellowXNumbers)
+{
+    open();
+    choose("Monster Wall Park");
+    const int homeRuns = window->summary().HRVarActual;
+    drop(HomeRunColumn, 12);
+    drop(HomeRunColumn, 38);
+    EXPECT_FALSE(window->parkChanged());
+    EXPECT_EQ(window->grdParkChart->cell(2).code, " ");
+
+    drop(HomeRunColumn, 24); // held "(3)", weight 12
+    EXPECT_TRUE(window->parkChanged());
+    EXPECT_TRUE(window->cmdSave->isEnabled());
+    EXPECT_EQ(window->grdParkChart->cell(14).code, "HR");
+    EXPECT_EQ(window->summary().HRVarActual, homeRuns + 12);
+    drop(ParkOutColumn, 20);
+    EXPECT_EQ(window->grdParkChart->cell(10).colour, 255u) << "F is red";
+    drop(BlankColumn, 24);
+    EXPECT_EQ(window->summary().HRVarActual, homeRuns);
+
+    // A press on the empty first column carries nothing.
+    window->grdAdjusters->pick(0);
+    window->grdParkChart->dropAt(20 - 10);
+    EXPECT_EQ(window->grdParkChart->cell(10).code, "F");
+}
+
+TEST_F(ParkWindowTest, APressOnThePaletteLetGoOverTheChartDropsItsCode)
+{
+    open();
+    choose("Monster Wall Park");
+    ChartPaletteView* palette = window->grdAdjusters;
+    const QRect homeRun(
+        palette->columnViewportPosition(HomeRunColumn), 0, palette->columnWidth(HomeRunColumn), palette->rowHeight(0));
+    QTest::mousePress(palette->viewport(), Qt::LeftButton, {}, homeRun.center());
+    QWidget* chart = window->grdParkChart->viewport();
+    const QPoint cell(window->grdParkChart->columnViewportPosition(17) + 3, window->grdParkChart->rowHeight(0) + 3);
+    QMouseEvent release(QEvent::MouseButtonRelease, palette->viewport()->mapFromGlobal(chart->mapToGlobal(cell)),
+        chart->mapToGlobal(cell), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(palette->viewport(), &release);
+    EXPECT_EQ(window->grdParkChart->cell(17).code, "HR");
+}
+
+TEST_F(ParkWindowTest, RefreshTakesTheTypedFactorsAndRefusesABadOne)
+{
+    open();
+    choose("Monster Wall Park");
+    window->txtHRRate->setText("1.5");
+    window->txt2BRate->setText("x");
+    window->cmdEffects->click();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().last().text, "Invalid 2B Factor.");
+    EXPECT_EQ(boxes().last().title, "Ballpark Settings");
+    window->txt2BRate->setText("1.0");
+    const int doubles = window->summary().DoublesVarActual;
+    window->cmdEffects->click();
+    EXPECT_EQ(window->summary().DoublesVarTarget, 0);
+    EXPECT_GT(window->summary().HRVarTarget, 1);
+    EXPECT_EQ(window->summary().DoublesVarActual, doubles) << "refresh changes no cell";
+}
+
+TEST_F(ParkWindowTest, SaveStoresTheBoxesAndTheChart)
+{
+    open();
+    choose("Monster Wall Park");
+    window->txtCFFence->setText("401");
+    drop(HomeRunColumn, 24);
+    window->cmdSave->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_FALSE(window->parkChanged());
+    const std::int16_t id = parkId("Monster Wall Park");
+    EXPECT_EQ(db().scalar("SELECT CFFence FROM ZOLTBallparks WHERE parkID = ?", {id}).toInt64(), 401);
+    EXPECT_EQ(db().scalar("SELECT Roll24 FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "HR");
+    EXPECT_EQ(window->cmbParks->currentData().toInt(), id);
+}
+
+TEST_F(ParkWindowTest, ANewParkIsCheckedThenSavedUnderItsOwnKey)
+{
+    open();
+    choose("Lone Star Ballpark");
+    const std::int16_t lone = parkId("Lone Star Ballpark");
+    window->cmdCreate->click();
+    EXPECT_TRUE(window->newParkMode());
+    EXPECT_FALSE(window->cmbParks->isEnabled());
+    EXPECT_FALSE(window->cmdCreate->isEnabled());
+    EXPECT_EQ(window->cmbParks->currentIndex(), -1);
+    EXPECT_EQ(window->txt1BRate->text(), "1.000");
+    EXPECT_FALSE(window->cmdOriginal->isEnabled());
+
+    window->cmdSave->setEnabled(true);
+    window->cmdSave->click();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().last().text, "Please specify a name for the ballpark.");
+
+    window->txtName->setText("Brand New Yard");
+    window->txtLoc->setText("Springfield");
+    window->txtYear->setText("1998");
+    drop(HomeRunColumn, 30);
+    window->cmdSave->click();
+    EXPECT_FALSE(window->newParkMode());
+    EXPECT_TRUE(window->cmbParks->isEnabled());
+    const std::int16_t made = parkId("Brand New Yard");
+    ASSERT_GT(made, 0);
+    EXPECT_EQ(window->shownParkID(), made);
+    EXPECT_EQ(window->cmbParks->currentData().toInt(), made);
+
+    // A second save goes into the new park, never into the one shown before.
+    window->txtCap->setText("12000");
+    window->cmdSave->click();
+    EXPECT_EQ(db().scalar("SELECT Capacity FROM ZOLTBallparks WHERE parkID = ?", {made}).toInt64(), 12000);
+    EXPECT_EQ(db().scalar("SELECT Stadium FROM ZOLTBallparks WHERE parkID = ?", {lone}).toText(), "Lone Star Ballpark");
+    EXPECT_EQ(db().scalar("SELECT Roll30 FROM ZOLTBallparks WHERE parkID = ?", {made}).toText(), "HR");
+}
+
+TEST_F(ParkWindowTest, LeavingWithChangesAsksFirst)
+{
+    open();
+    choose("Monster Wall Park");
+    window->txtLoc->setText("Elsewhere");
+    boxes().answerNext(MsgAnswer::Cancel);
+    window->cmdCancel->click();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(boxes().last().title, "Ballpark Settings");
+    EXPECT_TRUE(boxes().last().text.startsWith("Ballpark settings have changed. Do you want to save your changes?\n"));
+
+    // Yes runs the checks: a refused entry keeps the window open.
+    window->txtYear->setText("9999");
+    boxes().answerNext(MsgAnswer::Yes);
+    window->cmdCancel->click();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(boxes().last().text, "Invalid ballpark year specified.");
+
+    boxes().answerNext(MsgAnswer::No);
+    window->cmdCancel->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(menu.returns, 1);
+    EXPECT_EQ(
+        db().scalar("SELECT LOCATION FROM ZOLTBallparks WHERE parkID = ?", {parkId("Monster Wall Park")}).toText(),
+        "Boston, Massachusetts");
+}
+
+TEST_F(ParkWindowTest, FromTheTeamSettingsTheTeamsParkIsShownAndCancelGoesBack)
+{
+    program->flags.ParkEditorFromTeamInfo = -1;
+    program->pregame.GameParkID = parkId("Lone Star Ballpark");
+    int returned = 0;
+    open({.returnToOpener = [&returned] { ++returned; }});
+    EXPECT_EQ(window->txtName->text(), "Lone Star Ballpark");
+    EXPECT_FALSE(window->cmdSave->isEnabled());
+    window->cmdCancel->click();
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(menu.returns, 0);
+    EXPECT_EQ(program->flags.ParkEditorFromTeamInfo, 0);
+}
+
+TEST_F(ParkWindowTest, APictureShowsItsMarkersWhichDropWhereTheyAreLetGo)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(folder.path() + "/Ballpark Images/MonsterWallPark.JPG", "JPG"));
+    ASSERT_TRUE(picture.save(folder.path() + "/Ballpark Images/Fresh.png", "PNG"));
+    open();
+    choose("Lone Star Ballpark"); // its picture is missing
+    EXPECT_TRUE(window->lblNoImage->isVisible());
+    EXPECT_FALSE(window->markers[0]->isVisible());
+
+    // A picture another park uses brings its marker places.
+    window->cmdImage->click();
+    EXPECT_TRUE(window->FileList->isVisible());
+    window->choosePicture("MonsterWallPark.JPG");
+    EXPECT_FALSE(window->FileList->isVisible());
+    EXPECT_TRUE(window->parkChanged());
+    EXPECT_TRUE(window->markers[0]->isVisible());
+    EXPECT_FALSE(window->lblNoImage->isVisible());
+    EXPECT_EQ(window->lblBallPark->text(), "MonsterWallPark.JPG");
+    const int centreTop
+        = db().scalar("SELECT Pos8Top FROM ZOLTBallparks WHERE parkID = ?", {parkId("Monster Wall Park")}).toLong();
+    EXPECT_EQ(window->shownPark().ParkPos8Top, centreTop);
+
+    window->dropMarker(0, QPoint(2000, 3000));
+    EXPECT_EQ(window->shownPark().ParkPos1Top, 2900);
+    EXPECT_EQ(window->shownPark().ParkPos1Left, 1500);
+    EXPECT_EQ(window->markers[0]->pos(), window->aicPark->pos() + QPoint(100, 193));
+
+    window->choosePicture("../ZOLT Common.mdb");
+    EXPECT_EQ(window->lblBallPark->text(), "MonsterWallPark.JPG") << "only pictures of the folder";
+    window->cmdSave->click();
+    const std::int16_t id = parkId("Lone Star Ballpark");
+    EXPECT_EQ(
+        db().scalar("SELECT ParkImageLoc FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "MonsterWallPark.JPG");
+    EXPECT_EQ(db().scalar("SELECT Pos1Top FROM ZOLTBallparks WHERE parkID = ?", {id}).toInt64(), 2900);
+}
