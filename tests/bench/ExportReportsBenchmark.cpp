@@ -1,5 +1,5 @@
 // Time of the export window's work: every report into the workbook, the HTML document and the
-// text file, and the web site, in processor and wall-clock seconds. Either on the real 1985
+// text file, and the web site built and then rebuilt, in processor and wall-clock seconds. Either on the real 1985
 // season (26 teams) built here with a number of its games played, or on a season of a data folder
 // played beforehand (the whole 1985 season, say, played by tarquel-quickplay --results settings).
 // Usage: export_reports_benchmark [games, default 300]
@@ -127,11 +127,13 @@ int main(int argc, char** argv)
         std::printf("every report as %-9s %7.3f s CPU %7.3f s wall%s\n", name, seconds.cpu, seconds.wall,
             written.written ? "" : " (failed)");
     }
-    ExportProgress progress;
-    ExportRun site;
-    const Seconds seconds
-        = timed([&] { site = buildWebSite(season, every, out.filePath(QStringLiteral("Website")), progress); });
-    std::printf("web site (%d files) %7.3f s CPU %7.3f s wall%s\n", int(site.files.size()), seconds.cpu, seconds.wall,
-        site.written ? "" : " (failed)");
+    for (const char* build : {"web site", "rebuilt"}) {
+        ExportProgress progress;
+        ExportRun site;
+        const Seconds seconds
+            = timed([&] { site = buildWebSite(season, every, out.filePath(QStringLiteral("Website")), progress); });
+        std::printf("%-8s (%d files) %7.3f s CPU %7.3f s wall%s\n", build, int(site.files.size()), seconds.cpu,
+            seconds.wall, site.written ? "" : " (failed)");
+    }
     return 0;
 }
