@@ -168,9 +168,7 @@ int main(int argc, char** argv)
     for (const QString& name : QDir(out.filePath("pages")).entryList({"*.htm"}, QDir::Files))
         reportPages << QStringLiteral("pages/") + name;
     ok = writeFile(out.filePath("report-pages.txt"), (reportPages.join('\n') + '\n').toUtf8()) && ok;
-    ok = writeFile(out.filePath("names.txt"),
-             ((reportsFixtureClubNames() + reportsFixturePlayerNames()).join('\n') + '\n').toUtf8())
-        && ok;
+    ok = writeFile(out.filePath("names.txt"), (fixture->names.join('\n') + '\n').toUtf8()) && ok;
     std::printf("%d games played; the reports are in %s\n", fixture->run.posted, argv[1]);
     return ok ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
 
+#include "app/Startup.h"
 #include "data/LeagueRulesLoader.h"
+#include "data/SeasonActivation.h"
 #include "data/roster/LeaguesAndDivisions.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
@@ -15,6 +17,7 @@
 #include "program/Program.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <vector>
@@ -56,29 +59,6 @@ const PlayerSpec BatterNames[] = {
 const char* const StarterName = "Renée O'Day"; // the first club's ace
 
 } // namespace
-
-const QStringList& reportsFixtureClubNames()
-{
-    static const QStringList names = [] {
-        QStringList out;
-        for (const ClubSpec& club : ClubSpecs)
-            out << QString::fromUtf8(club.fullName);
-        return out;
-    }();
-    return names;
-}
-
-const QStringList& reportsFixturePlayerNames()
-{
-    static const QStringList names = [] {
-        QStringList out;
-        for (const PlayerSpec& player : BatterNames)
-            out << QString::fromUtf8(player.name);
-        out << QString::fromUtf8(StarterName);
-        return out;
-    }();
-    return names;
-}
 
 Database& ReportsFixtureSeason::db()
 {
@@ -159,9 +139,32 @@ std::unique_ptr<ReportsFixtureSeason> playReportsFixtureSeason(int rounds, std::
     LoadPitcherRestRows(db, program.rules);
     program.settings.ResultsFormat = QStringLiteral("H");
 
+    for (const ClubSpec& club : ClubSpecs)
+        fixture->names << QString::fromUtf8(club.fullName);
+    for (const PlayerSpec& player : BatterNames)
+        fixture->names << QString::fromUtf8(player.name);
+    fixture->names << QString::fromUtf8(StarterName);
+
     CheckedRunOptions options;
     options.runSeed = seed;
     options.resultFiles = true;
     fixture->run = PlayCheckedSeason(program, options);
     return fixture;
+}
+
+std::unique_ptr<ReportsFixtureSeason> openReportsSeason(const QString& dataFolder, const QString& seasonName)
+{
+    auto opened = std::make_unique<ReportsFixtureSeason>();
+    Program& program = *(opened->program = std::make_unique<Program>(FakeServices::make(opened->folder.fakes)));
+    program.app.DataPath = QFileInfo(dataFolder).absoluteFilePath();
+    program.CommonDb = Database::open(program.app.DataPath + QStringLiteral("/DATA08/ZOLT Common.mdb"));
+    if (!loadSettings(program) || !OpenSeasonByName(program, seasonName))
+        return nullptr;
+    Database& db = opened->db();
+    opened->run.posted = opened->scheduledGames
+        = int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE Played <> 0")).toLong());
+    opened->run.games = opened->run.posted;
+    for (const TeamListEntry& team : readAllTeams(db, 0))
+        opened->names << team.fullName;
+    return opened;
 }

@@ -15,21 +15,22 @@
 #include <memory>
 
 struct ReportsFixtureSeason {
-    TestDataFolder folder;
+    TestDataFolder folder; // the season's, or a scratch folder for an opened season
     std::unique_ptr<Program> program;
-    CheckedRunResult run;
-    int scheduledGames = 0;
+    CheckedRunResult run; // an opened season's: its played games as posted
+    int scheduledGames = 0; // an opened season's: its played games
+    QStringList names; // the names of the clubs and those of the players that need escaping
 
     Database& db();
     // The season as the export window reads it, with the report colours.
     ExportSeason exportSeason();
 };
 
-// The clubs' names, in team order; every one of them is the full name of a club.
-const QStringList& reportsFixtureClubNames();
-// Player names of the fixture that need escaping wherever they are written.
-const QStringList& reportsFixturePlayerNames();
-
 // Builds the season in a fresh data folder and plays `rounds` rounds of four games (each club
 // plays once a round; seven rounds play every pairing once).
 std::unique_ptr<ReportsFixtureSeason> playReportsFixtureSeason(int rounds, std::uint64_t seed);
+
+// A season played beforehand, opened as the program opens it (the whole 1985 season played by
+// tarquel-quickplay, say); nothing when the data folder has no such season. Its names are its
+// clubs' names.
+std::unique_ptr<ReportsFixtureSeason> openReportsSeason(const QString& dataFolder, const QString& seasonName);

@@ -30,15 +30,31 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace {
 
 constexpr int Rounds = 14; // every pairing twice: 56 games, 14 a club
 
+// The fixture season; or, when TARQUEL_REPORTS_SEASON names "DATA-FOLDER|SEASON", a season played
+// beforehand (by hand: the whole 1985 season takes about a minute to check).
 ReportsFixtureSeason& season()
 {
-    static const std::unique_ptr<ReportsFixtureSeason> played = playReportsFixtureSeason(Rounds, 19);
+    static const std::unique_ptr<ReportsFixtureSeason> played = [] {
+        const QStringList named = qEnvironmentVariable("TARQUEL_REPORTS_SEASON").split('|');
+        if (named.size() != 2)
+            return playReportsFixtureSeason(Rounds, 19);
+        auto opened = openReportsSeason(named[0], named[1]);
+        if (!opened)
+            throw std::runtime_error("TARQUEL_REPORTS_SEASON names no season");
+        return opened;
+    }();
     return *played;
+}
+
+int clubCount(Database& db)
+{
+    return int(db.scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong());
 }
 
 struct Record {
@@ -82,7 +98,7 @@ TEST(SeasonReports, StandingsTeamVsTeamAndGameResultsCountThePlayedGames)
     EXPECT_EQ(fixture.run.bookFaults.join('\n').toStdString(), "");
     Database& db = fixture.db();
     const std::map<QString, Record> played = scheduleRecords(db);
-    ASSERT_EQ(played.size(), 8u);
+    ASSERT_EQ(int(played.size()), clubCount(db));
 
     // Game results: one row a game, and the wins its scores give.
     const GameResultsModel results = buildGameResults(db, Source::Season, fixture.exportSeason().resultsFolder);
@@ -101,12 +117,12 @@ TEST(SeasonReports, StandingsTeamVsTeamAndGameResultsCountThePlayedGames)
 
     // Standings: a block a division, every club once with the record of its games.
     const StandingsModel standings = buildStandings(db);
-    ASSERT_EQ(standings.blocks.size(), 4u);
+    ASSERT_EQ(standings.blocks.size(), std::size_t(db.scalar("SELECT COUNT(*) FROM Divisions").toLong()));
     int clubs = 0;
     int wins = 0;
     int losses = 0;
     for (const StandingsBlock& block : standings.blocks) {
-        ASSERT_EQ(block.teams.size(), 2u) << block.title.toStdString();
+        ASSERT_FALSE(block.teams.empty()) << block.title.toStdString();
         EXPECT_FALSE(block.gamesBehindAt(0));
         for (std::size_t place = 0; place < block.teams.size(); ++place) {
             const StandingsTeam& team = block.teams[place];
@@ -131,14 +147,15 @@ TEST(SeasonReports, StandingsTeamVsTeamAndGameResultsCountThePlayedGames)
             }
         }
     }
-    EXPECT_EQ(clubs, 8);
+    EXPECT_EQ(clubs, clubCount(db));
     EXPECT_EQ(wins, fixture.run.posted);
     EXPECT_EQ(losses, fixture.run.posted);
 
     // Team versus team: each pair's wins make the games they played; a league's row sums to the
     // club's wins within the league.
     const TvTModel tvt = buildAllTeamVsTeam(db, true);
-    ASSERT_EQ(tvt.matrices.size(), 4u); // two leagues, then either league against the other
+    const std::size_t leagues = readLeagues(db).size();
+    ASSERT_EQ(tvt.matrices.size(), leagues * leagues); // each league, then each against each other
     std::map<std::pair<QString, QString>, int> beat;
     for (const TvTMatrix& matrix : tvt.matrices)
         for (int row = 0; row < matrix.rowIds.size(); ++row)
@@ -181,6 +198,22 @@ TEST(SeasonReports, StandingsTeamVsTeamAndGameResultsCountThePlayedGames)
     EXPECT_EQ(matrixWins, fixture.run.posted);
 }
 
+// A stored value as its board shows it.
+QString shownValue(const LeaderCategory& category, const Value& value)
+{
+    switch (category.value) {
+    case LeaderValue::Count:
+        return countText(value.toInt64());
+    case LeaderValue::Rate:
+        return maskedText(value.toDouble(), Mask::Rate);
+    case LeaderValue::TwoDecimals:
+        return maskedText(value.toDouble(), Mask::TwoDecimals);
+    case LeaderValue::Innings:
+        return inningsText(int(value.toInt64()));
+    }
+    return {};
+}
+
 TEST(SeasonReports, LeagueTotalsAreTheClubsSumsAndTheBoardsHoldQualifiersOnly)
 {
     ReportsFixtureSeason& fixture = season();
@@ -188,7 +221,7 @@ TEST(SeasonReports, LeagueTotalsAreTheClubsSumsAndTheBoardsHoldQualifiersOnly)
     Database& db = fixture.db();
 
     const LeagueStatsModel model = buildLeagueStats(db, Source::Season, fixture.exportSeason().seasonName);
-    ASSERT_EQ(model.passes.size(), 3u);
+    ASSERT_EQ(model.passes.size(), readLeagues(db).size() + 1);
     const auto sum = [](const std::vector<LeagueTeam>& teams, std::int64_t LeagueTeam::*count) {
         std::int64_t total = 0;
         for (const LeagueTeam& team : teams)
@@ -202,7 +235,9 @@ TEST(SeasonReports, LeagueTotalsAreTheClubsSumsAndTheBoardsHoldQualifiersOnly)
             {"ER", &LeagueTeam::ER}, {"PutOuts", &LeagueTeam::PutOuts}, {"Errors", &LeagueTeam::Errors}};
     for (const LeagueStatsPass& pass : model.passes) {
         SCOPED_TRACE(pass.label.toStdString());
-        ASSERT_EQ(pass.batting.size(), pass.lgIdx == 0 ? 8u : 4u);
+        EXPECT_EQ(int(pass.batting.size()),
+            pass.lgIdx == 0 ? clubCount(db)
+                            : db.scalar("SELECT COUNT(*) FROM ZOLTTeams WHERE lgIdx = ?", {pass.lgIdx}).toLong());
         for (const auto& [name, count] : counts) {
             EXPECT_EQ(pass.totals.*count, sum(pass.batting, count)) << name;
             EXPECT_EQ(pass.totals.*count, sum(pass.pitching, count)) << name;
@@ -215,8 +250,12 @@ TEST(SeasonReports, LeagueTotalsAreTheClubsSumsAndTheBoardsHoldQualifiersOnly)
         EXPECT_DOUBLE_EQ(pass.totals.ERA, earnedRunAverage(int(pass.totals.ER), int(pass.totals.IPOuts)));
     }
     const LeagueTeam& all = model.allTeams().totals;
-    for (const auto& [name, count] : counts)
-        EXPECT_EQ(all.*count, model.passes[0].totals.*count + model.passes[1].totals.*count) << name;
+    for (const auto& [name, count] : counts) {
+        std::int64_t leaguesSum = 0;
+        for (std::size_t league = 0; league + 1 < model.passes.size(); ++league)
+            leaguesSum += model.passes[league].totals.*count;
+        EXPECT_EQ(all.*count, leaguesSum) << name;
+    }
     EXPECT_EQ(all.RF, all.RA);
     EXPECT_EQ(all.H, all.oppH);
     EXPECT_EQ(all.W, fixture.run.posted);
@@ -237,10 +276,15 @@ TEST(SeasonReports, LeagueTotalsAreTheClubsSumsAndTheBoardsHoldQualifiersOnly)
             std::optional<double> previous;
             for (const LeaderEntry& entry : list) {
                 SCOPED_TRACE(entry.playerName.toStdString());
-                auto row = db.openRecordset("SELECT * FROM " + table + " WHERE playerName = ? AND teamID = ?",
+                // The player's row that stands on the board: his team's, or a traded player's
+                // combined row ("998") naming it, still with the team and showing that value.
+                auto row = db.openRecordset("SELECT * FROM " + table
+                        + " WHERE playerName = ?1 AND (teamID = ?2 OR (teamID = '998' AND ActualTeamID = ?2)) "
+                          "AND NoLongerWithTeam = 0 ORDER BY rowid",
                     {entry.playerName, entry.teamID});
-                ASSERT_FALSE(row.eof());
-                EXPECT_EQ(row["NoLongerWithTeam"].toLong(), 0);
+                while (!row.eof() && shownValue(category, row[category.field]) != entry.statText)
+                    row.moveNext();
+                ASSERT_FALSE(row.eof()) << entry.teamID.toStdString() << " " << entry.statText.toStdString();
                 switch (category.test) {
                 case LeaderTest::Positive:
                     EXPECT_GT(row[category.field].toDouble(), 0);
@@ -307,7 +351,7 @@ TEST(SeasonReports, EveryFormKeepsNamesAsTextAndItsLinksLeadToWrittenFiles)
     ReportsFixtureSeason& fixture = season();
     ASSERT_EQ(fixture.run.posted, fixture.scheduledGames) << fixture.run.endMessage.toStdString();
     const ExportSeason exportSeason = fixture.exportSeason();
-    const QStringList everyName = reportsFixtureClubNames() + reportsFixturePlayerNames();
+    const QStringList& everyName = fixture.names;
     ExportProgress progress;
 
     const ExportDocument html = exportDocument(exportSeason, everyReport(), ExportForm::Html, QString(), progress);
@@ -323,6 +367,10 @@ TEST(SeasonReports, EveryFormKeepsNamesAsTextAndItsLinksLeadToWrittenFiles)
         EXPECT_TRUE(decoded.contains(name)) << name.toStdString();
 
     // The workbook holds the names as they are, and its links lead to the result files.
+    const GameResultsModel results = buildGameResults(*exportSeason.db, Source::Season, exportSeason.resultsFolder);
+    int linkedFiles = 0;
+    for (const GameResultRow& game : results.games)
+        linkedFiles += int(game.file1.linked()) + int(game.file2.linked());
     const QDir out(fixture.folder.path());
     const QString workbookPath = out.filePath("Every Report.xlsx");
     const ExportRun workbook = exportReports(exportSeason, everyReport(), ExportForm::Excel, workbookPath, progress);
@@ -346,7 +394,8 @@ TEST(SeasonReports, EveryFormKeepsNamesAsTextAndItsLinksLeadToWrittenFiles)
             }
     }
     EXPECT_EQ(unseen, QStringList());
-    EXPECT_EQ(links, 2 * fixture.run.posted);
+    EXPECT_GT(linkedFiles, 0);
+    EXPECT_EQ(links, linkedFiles);
 
     // The web site: pure ASCII pages that show the names and link to their own files only.
     const QString folder = webFolderPath(out.filePath("Fixture Season"), QString());
@@ -364,7 +413,7 @@ TEST(SeasonReports, EveryFormKeepsNamesAsTextAndItsLinksLeadToWrittenFiles)
         everyPage += bytes;
     }
     EXPECT_EQ(pageFaults(everyPage, everyName), QStringList());
-    for (const QString& club : reportsFixtureClubNames()) {
+    for (const QString& club : QStringList(everyName.mid(0, clubCount(*exportSeason.db)))) {
         QFile summary(QDir(folder).filePath(summaryPageName(exportSeason.seasonName)));
         ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
         EXPECT_TRUE(shownText(summary.readAll()).contains(club)) << club.toStdString();
