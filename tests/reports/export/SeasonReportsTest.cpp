@@ -37,7 +37,7 @@ namespace {
 constexpr int Rounds = 14; // every pairing twice: 56 games, 14 a club
 
 // The fixture season; or, when TARQUEL_REPORTS_SEASON names "DATA-FOLDER|SEASON", a season played
-// beforehand (by hand: the whole 1985 season takes about a minute to check).
+// beforehand, checked by hand (a whole season in well under a minute).
 ReportsFixtureSeason& season()
 {
     static const std::unique_ptr<ReportsFixtureSeason> played = [] {
