@@ -16,7 +16,7 @@ pages=0
 while IFS= read -r name; do
     [ -n "$name" ] || continue
     page="$work/out/$name"
-    dom=$(HOME="$work" timeout 60 "$browser" --headless --no-sandbox --disable-gpu --no-first-run \
+    dom=$(HOME="$work" timeout 60 "$browser" --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-first-run \
         --user-data-dir="$work/profile" --dump-dom "$page" </dev/null 2>/dev/null)
     pages=$((pages + 1))
     if ! grep -qi '<table' <<<"$dom"; then
