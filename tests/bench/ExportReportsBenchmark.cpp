@@ -1,6 +1,11 @@
-// Processor time of the export window's work on the real 1985 season (26 teams) after a number
-// of its games were played: every report into the workbook, the HTML document and the text file,
-// and the web site. Usage: export_reports_benchmark [games, default 300]
+// Time of the export window's work: every report into the workbook, the HTML document and the
+// text file, and the web site built and then rebuilt, in processor and wall-clock seconds. Either on the real 1985
+// season (26 teams) built here with a number of its games played, or on a season of a data folder
+// played beforehand (the whole 1985 season, say, played by tarquel-quickplay --results settings).
+// Usage: export_reports_benchmark [games, default 300]
+//        export_reports_benchmark --data-folder DIR --season NAME
+#include "app/Startup.h"
+#include "data/SeasonActivation.h"
 #include "data/roster/LeaguesAndDivisions.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
@@ -15,6 +20,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <ctime>
@@ -22,21 +30,23 @@
 
 namespace {
 
-double cpuSeconds(const std::function<void()>& work)
+struct Seconds {
+    double cpu = 0;
+    double wall = 0;
+};
+
+Seconds timed(const std::function<void()>& work)
 {
     const std::clock_t start = std::clock();
+    QElapsedTimer wall;
+    wall.start();
     work();
-    return double(std::clock() - start) / CLOCKS_PER_SEC;
+    return {double(std::clock() - start) / CLOCKS_PER_SEC, double(wall.nsecsElapsed()) / 1e9};
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The real 1985 season with its first `games` games played and their result files written.
+std::unique_ptr<Program> played1985(TestDataFolder& folder, int games)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int games = argc > 1 ? std::atoi(argv[1]) : 300;
-    TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
     SeasonRoadRequest request;
     request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
@@ -46,14 +56,47 @@ int main(int argc, char** argv)
     const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
     if (!built.built) {
         std::fprintf(stderr, "season not built: %s\n", qPrintable(built.error));
-        return 1;
+        return nullptr;
     }
     program->settings.ResultsFormat = QStringLiteral("H");
     CheckedRunOptions options;
     options.runSeed = 85;
     options.resultFiles = true;
     options.gameLimit = games;
-    const CheckedRunResult run = PlayCheckedSeason(*program, options);
+    PlayCheckedSeason(*program, options);
+    return program;
+}
+
+// A season of a data folder, opened as the program opens it.
+std::unique_ptr<Program> openedSeason(TestDataFolder& folder, const QString& dataFolder, const QString& name)
+{
+    auto program = std::make_unique<Program>(FakeServices::make(folder.fakes));
+    program->app.DataPath = QFileInfo(dataFolder).absoluteFilePath();
+    program->CommonDb = Database::open(program->app.DataPath + QStringLiteral("/DATA08/ZOLT Common.mdb"));
+    if (!loadSettings(*program) || !OpenSeasonByName(*program, name)) {
+        std::fprintf(stderr, "no season \"%s\" in %s\n", qPrintable(name), qPrintable(dataFolder));
+        return nullptr;
+    }
+    return program;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    if (args.size() == 5 && args[1] == QLatin1String("--data-folder") && args[3] == QLatin1String("--season"))
+        program = openedSeason(folder, args[2], args[4]);
+    else if (args.size() <= 2)
+        program = played1985(folder, args.size() == 2 ? args[1].toInt() : 300);
+    else
+        std::fprintf(stderr, "usage: export_reports_benchmark [games] | --data-folder DIR --season NAME\n");
+    if (!program)
+        return 1;
 
     Database& db = seasonDatabase(*program);
     ExportSeason season;
@@ -67,23 +110,30 @@ int main(int argc, char** argv)
     ExportChoices every;
     every.interLeague = every.teamStats = every.leagueStats = every.gameResults = every.injuryReport = true;
 
-    std::printf("1985 season, %d teams, %d games posted\n", int(season.teams.size()), run.posted);
-    const QDir out(folder.path());
+    const int posted = int(db.scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toLong());
+    const int resultFiles = int(QDir(season.resultsFolder).entryList(QDir::Files).size());
+    std::printf("%s: %d teams, %d games played, %d result files\n", qPrintable(season.seasonName),
+        int(season.teams.size()), posted, resultFiles);
+    QTemporaryDir scratch;
+    const QDir out(scratch.path());
     for (const auto& [name, form] :
         {std::pair{"workbook", ExportForm::Excel}, {"HTML", ExportForm::Html}, {"text", ExportForm::Text}}) {
         ExportProgress progress;
         ExportRun written;
-        const double seconds = cpuSeconds([&] {
+        const Seconds seconds = timed([&] {
             written
                 = exportReports(season, every, form, out.filePath(QStringLiteral("stats.%1").arg(int(form))), progress);
         });
-        std::printf("every report as %-8s %6.3f s CPU%s\n", name, seconds, written.written ? "" : " (failed)");
+        std::printf("every report as %-9s %7.3f s CPU %7.3f s wall%s\n", name, seconds.cpu, seconds.wall,
+            written.written ? "" : " (failed)");
     }
-    ExportProgress progress;
-    ExportRun site;
-    const double seconds
-        = cpuSeconds([&] { site = buildWebSite(season, every, out.filePath(QStringLiteral("Website")), progress); });
-    std::printf(
-        "web site (%d files)     %6.3f s CPU%s\n", int(site.files.size()), seconds, site.written ? "" : " (failed)");
+    for (const char* build : {"web site", "rebuilt"}) {
+        ExportProgress progress;
+        ExportRun site;
+        const Seconds seconds
+            = timed([&] { site = buildWebSite(season, every, out.filePath(QStringLiteral("Website")), progress); });
+        std::printf("%-8s (%d files) %7.3f s CPU %7.3f s wall%s\n", build, int(site.files.size()), seconds.cpu,
+            seconds.wall, site.written ? "" : " (failed)");
+    }
     return 0;
 }

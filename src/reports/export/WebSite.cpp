@@ -338,9 +338,7 @@ private:
             run.files << page.name;
         }
         for (const auto& [name, source] : copies) {
-            const QString target = dir.filePath(name);
-            QFile::remove(target);
-            if (!QFile::copy(source, target)) {
+            if (const WriteStatus status = copyFile(source, dir.filePath(name)); !status) {
                 run.failedReport = name;
                 run.error = QStringLiteral("the result file %1 could not be copied").arg(name);
                 return;

@@ -1,4 +1,5 @@
-// Writing a file whole: into a temporary file beside it, renamed over it only when complete.
+// Writing a file whole: into a temporary file beside it, renamed over it only when complete; and
+// copying a file whose source stays.
 #pragma once
 
 #include <QByteArray>
@@ -14,3 +15,8 @@ struct WriteStatus {
 // Writes the bytes to the path through a temporary file renamed into place. On failure the file
 // that was there stays as it was and no temporary file is left.
 WriteStatus writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// Copies the source to the target, replacing a file there, without a temporary name and without
+// waiting for the disk: for copies of files that stay where they are (the web site's copies of the
+// game result files, thousands in a season). A copy that fails is removed.
+WriteStatus copyFile(const QString& source, const QString& target);

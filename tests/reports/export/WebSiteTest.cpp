@@ -4,42 +4,17 @@
 // linked.
 #include "reports/export/WebSite.h"
 
+#include "PageChecks.h"
 #include "PlayedExportSeason.h"
 #include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The links of the folder's pages that lead nowhere: every href and src of every ".htm" file
-// must name a file of the folder.
-QStringList brokenLinks(const QString& folder)
-{
-    static const QRegularExpression href(
-        QStringLiteral("(?:href|src)\\s*=\\s*['\"]([^'\"]*)['\"]"), QRegularExpression::CaseInsensitiveOption);
-    QStringList broken;
-    const QDir dir(folder);
-    for (const QString& page : dir.entryList({"*.htm"}, QDir::Files)) {
-        QFile file(dir.filePath(page));
-        if (!file.open(QIODevice::ReadOnly)) {
-            broken << page;
-            continue;
-        }
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto match = href.globalMatch(text); match.hasNext();) {
-            const QString target = QUrl::fromPercentEncoding(match.next().captured(1).toUtf8());
-            if (target.contains('/') || target.contains('\\') || !QFileInfo(dir.filePath(target)).isFile())
-                broken << page + " -> " + target;
-        }
-    }
-    return broken;
-}
 
 QStringList listing(const QString& folder)
 {
@@ -82,7 +57,7 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
     ASSERT_TRUE(first.written) << first.failedReport.toStdString() << first.error.toStdString();
     EXPECT_TRUE(folder.endsWith("/Website"));
 
-    EXPECT_EQ(brokenLinks(folder), QStringList());
+    EXPECT_EQ(brokenSiteLinks(folder), QStringList());
     QStringList written = first.files;
     written.sort();
     EXPECT_EQ(manifest(folder), written);
@@ -123,7 +98,7 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath("notes.txt")));
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath("InjuryReport.htm")));
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath("_b_X__b_ & Co.htm")));
-    EXPECT_EQ(brokenLinks(folder), QStringList());
+    EXPECT_EQ(brokenSiteLinks(folder), QStringList());
     EXPECT_EQ(listing(folder).size(), before.size() - 1);
 
     const QStringList afterSecond = listing(folder);
@@ -147,7 +122,7 @@ TEST(WebSite, TheTournamentsSiteShowsItsBracketWithItsTeamsPagesOnly)
     ExportProgress progress;
     const ExportRun run = buildWebSite(season, everyReport(), folder, progress);
     ASSERT_TRUE(run.written) << run.failedReport.toStdString() << run.error.toStdString();
-    EXPECT_EQ(brokenLinks(folder), QStringList());
+    EXPECT_EQ(brokenSiteLinks(folder), QStringList());
     QStringList pages = run.files;
     pages.sort();
     // No team versus team, and no result file of the season: the tournament copies its own only.
@@ -186,7 +161,7 @@ TEST(WebSite, TeamLogosAreCopiedBesideTheirPagesAndReplacedByARebuild)
     const ExportRun first = buildWebSite(season, choices, folder, progress);
     ASSERT_TRUE(first.written) << first.error.toStdString();
     EXPECT_TRUE(manifest(folder).contains("logo1.png"));
-    EXPECT_EQ(brokenLinks(folder), QStringList());
+    EXPECT_EQ(brokenSiteLinks(folder), QStringList());
 
     writeFile(QDir(images).filePath("logo1.png"), "second");
     const ExportRun second = buildWebSite(season, choices, folder, progress);

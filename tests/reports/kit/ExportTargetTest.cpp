@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -160,4 +162,34 @@ TEST(FileWrite, AFileIsWrittenWholeOrNotAtAll)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "one\r\n");
+}
+
+TEST(FileWrite, ACopyReplacesTheFileOrLinkOfItsNameAndNeverWritesThroughALink)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    write(folder.filePath("source.htm"), QByteArray(100000, 'x'));
+    write(folder.filePath("copy.htm"), "old");
+    ASSERT_TRUE(copyFile(folder.filePath("source.htm"), folder.filePath("copy.htm")));
+    EXPECT_EQ(read(folder.filePath("copy.htm")), QByteArray(100000, 'x'));
+
+    write(folder.filePath("elsewhere.txt"), "keep");
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere.txt"), folder.filePath("linked.htm")));
+    ASSERT_TRUE(copyFile(folder.filePath("source.htm"), folder.filePath("linked.htm")));
+    EXPECT_FALSE(QFileInfo(folder.filePath("linked.htm")).isSymLink());
+    EXPECT_EQ(read(folder.filePath("elsewhere.txt")), "keep");
+
+    const WriteStatus missing = copyFile(folder.filePath("none.htm"), folder.filePath("copy2.htm"));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error.contains("cannot be read"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("copy2.htm")));
 }
