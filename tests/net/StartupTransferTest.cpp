@@ -12,6 +12,7 @@
 #include "net/session/ErrorBoxes.h"
 #include "net/session/InternetLog.h"
 #include "net/session/NetSession.h"
+#include "net/startup/HostReportPages.h"
 #include "net/startup/StartupReceiver.h"
 #include "net/startup/StartupSender.h"
 #include "net/startup/records/ActualUsageRecord.h"
@@ -401,4 +402,34 @@ TEST_F(StartupTransfer, TheHostsPagesArriveWholeInTheGuestsPageFiles)
     // The standings come before the team statistics, whatever order the writers gave them in.
     EXPECT_LT(guest.progress.indexOf(QStringLiteral("Receiving League Standings data from host - please wait ..  ")),
         guest.progress.indexOf(QStringLiteral("Receiving Team Stats data from host - please wait ..  ")));
+}
+
+TEST_F(StartupTransfer, TheGuestReadsTheHostsStandingsAsTheHostsReportWritersMadeThem)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    const std::vector<HostReportPage> written = writeHostReportPages(h);
+    // The fixture's season has no league rows: its leader pages are empty, its standings a frame.
+    ASSERT_EQ(written.size(), 5u);
+    for (std::size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written[i].page, kGuestReportPages[i]);
+    ASSERT_TRUE(written[2].text.contains(QStringLiteral("Standings</CENTER>"))) << written[2].text.toStdString();
+    EXPECT_TRUE(written[4].text.contains(h.game.Home.Team.fullName));
+    sender.hooks.reportPages = [&] { return writeHostReportPages(h); };
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    const QString& standingsName = g.net.GuestPages[std::size_t(GuestReportPage::Standings)];
+    QFile standings(*guestPagePath(g.app.DataPath, standingsName));
+    ASSERT_TRUE(standings.open(QIODevice::ReadOnly)) << standingsName.toStdString();
+    const QString received = QString::fromUtf8(standings.readAll());
+    // Line by line as the host's writer made it, each line ended by CR LF.
+    QString expected = written[2].text;
+    expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!expected.endsWith(QLatin1Char('\n')))
+        expected += QLatin1Char('\n');
+    EXPECT_EQ(received, expected.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    EXPECT_TRUE(g.net.GuestPages[std::size_t(GuestReportPage::BattingLeaders)].isEmpty());
 }
