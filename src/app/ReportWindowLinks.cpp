@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "game/windows/GameScreenLinks.h"
 #include "game/windows/frmGame.h"
+#include "net/windows/frmGuestReportPage.h"
 #include "program/Program.h"
 #include "reports/windows/ReportWindow.h"
 
@@ -26,6 +27,23 @@ ReportKind reportOfLink(ReportLink link)
         return ReportKind::LeagueStats;
     }
     return ReportKind::Standings;
+}
+
+GuestReportPage guestPageOfLink(ReportLink link)
+{
+    switch (link) {
+    case ReportLink::Standings:
+        return GuestReportPage::Standings;
+    case ReportLink::BattingLeaders:
+        return GuestReportPage::BattingLeaders;
+    case ReportLink::PitchingLeaders:
+        return GuestReportPage::PitchingLeaders;
+    case ReportLink::TeamStats:
+        return GuestReportPage::TeamStats;
+    case ReportLink::LeagueStats:
+        return GuestReportPage::LeagueStats;
+    }
+    return GuestReportPage::Standings;
 }
 
 // In a tournament season the game screen's standings link opens the tournament window.
@@ -55,14 +73,24 @@ void plugReportLinks(GameScreenLinks& links, Program& program, ReportWindows& re
 {
     QPointer<ReportWindows> registry(&reports);
     links.reportAvailable = [&program, registry](ReportLink link) {
+        // The internet guest reads the host's pages, whatever windows it has.
+        if (program.app.InternetGuest != 0)
+            return true;
         if (!registry)
             return false;
         return opensTourneyWindow(program, link) ? registry->hasTourneyWindow() : registry->has(reportOfLink(link));
     };
     links.openReport = [&program, registry](frmGame& screen, ReportLink link) {
+        QPointer<frmGame> back(&screen);
+        if (program.app.InternetGuest != 0) {
+            openGuestReportPage(program, guestPageOfLink(link), [back] {
+                if (back)
+                    back->returnFromReport();
+            });
+            return;
+        }
         if (!registry)
             return;
-        QPointer<frmGame> back(&screen);
         registry->setGameReturn([back] {
             if (back)
                 back->returnFromReport();

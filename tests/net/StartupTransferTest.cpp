@@ -6,13 +6,16 @@
 #include "support/DatabaseDump.h"
 #include "support/FixtureGame.h"
 
+#include "data/roster/DefenseGrid.h"
 #include "game/seams/GameRandom.h"
 #include "game/setup/GameSetup.h"
 #include "net/session/ErrorBoxes.h"
 #include "net/session/InternetLog.h"
 #include "net/session/NetSession.h"
+#include "net/startup/HostReportPages.h"
 #include "net/startup/StartupReceiver.h"
 #include "net/startup/StartupSender.h"
+#include "net/startup/records/ActualUsageRecord.h"
 #include "net/startup/records/BatterRosterRecord.h"
 #include "net/startup/records/LeagueRulesRecord.h"
 #include "net/startup/records/PitcherRosterRecord.h"
@@ -287,4 +290,146 @@ TEST_F(StartupTransfer, APlayerTwiceOnOneSideOrDoneBeforeEverythingIsRefused)
     EXPECT_EQ(guestFinished, 0);
     EXPECT_FALSE(receiver.finished());
     EXPECT_TRUE(g.net.InternetControl.isEmpty());
+}
+
+TEST_F(StartupTransfer, RealLifeLinesTravelWhenBothSidesHaveThemAndOrderTheGuestsDefenceTexts)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    for (GameSide* side : {&h.game.Visitor, &h.game.Home}) {
+        for (int i = 0; i < 2; ++i) {
+            ActualBattingUsage line;
+            line.playerID = QStringLiteral("player%1").arg(i);
+            line.AB = qint16(300 + i);
+            line.RC = 40.25;
+            side->ActualStats.push_back(line);
+        }
+        ActualPitchingUsage pitched;
+        pitched.playerID = QStringLiteral("pitcher");
+        pitched.IPOuts = 500;
+        pitched.OppAvg = 0.999;
+        side->ActualPitchingStats.push_back(pitched);
+    }
+    // The host's loader ordered this batter's text by his real-life games: catcher first.
+    BatterRecord& batter = h.game.Home.Batters[0];
+    batter.LahmanPlayerID = QStringLiteral("player1");
+    ActualBattingUsage& fielded = h.game.Home.ActualStats[1];
+    fielded.FieldingPOS[0] = QStringLiteral("1B");
+    fielded.FieldingG[0] = 3;
+    fielded.FieldingPOS[1] = QStringLiteral("C ");
+    fielded.FieldingG[1] = 120;
+    const std::vector<ActualFieldingEntry> hostFielding{
+        {QStringLiteral("player1"), {QStringLiteral("1B"), QStringLiteral("C ")}, {3, 120}}};
+    batter.Position[0] = QStringLiteral("1B");
+    batter.Position[1] = QStringLiteral("C ");
+    batter.PositionRating[1] = 2;
+    const GridDefense hostText = gridDefenseText(BuildDefenseGrid(batter, hostFielding, h.rules.UseErrorRatings));
+    ASSERT_TRUE(hostText.text.startsWith(QStringLiteral("C"))) << hostText.text.toStdString();
+    batter.DefText = hostText.text;
+    batter.PositionCount = hostText.count;
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    for (Side side : BothSides) {
+        const GameSide& got = g.game.side(side);
+        const GameSide& sent = h.game.side(side);
+        ASSERT_EQ(got.ActualStats.size(), 2u);
+        ASSERT_EQ(got.ActualPitchingStats.size(), 1u);
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(encodeActualBatting(MessageCode::VLB, 1, got.ActualStats[i]),
+                encodeActualBatting(MessageCode::VLB, 1, sent.ActualStats[i]));
+        EXPECT_EQ(encodeActualPitching(MessageCode::VLP, 1, got.ActualPitchingStats[0]),
+            encodeActualPitching(MessageCode::VLP, 1, sent.ActualPitchingStats[0]));
+        EXPECT_EQ(got.Batters[1].LahmanPlayerID, sent.Batters[1].LahmanPlayerID);
+    }
+    EXPECT_EQ(g.game.ActualTeamAB, 2 * (300 + 301));
+    EXPECT_EQ(g.game.ActualTeamIPOuts, 1000);
+    EXPECT_EQ(g.game.Home.Batters[0].DefText, hostText.text);
+    EXPECT_EQ(g.game.Home.Batters[0].PositionCount, hostText.count);
+    EXPECT_TRUE(host.progress.contains(QStringLiteral("Sending Home Team actual data to guest - please wait ..  ")));
+    EXPECT_TRUE(guest.progress.contains(
+        QStringLiteral("Receiving Visitor team actual pitching data from host - please wait ..  ")));
+}
+
+TEST_F(StartupTransfer, RealLifeLinesOfOneSideOnlyStayWithTheHost)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    h.game.Visitor.ActualStats.resize(3);
+    h.game.Visitor.ActualPitchingStats.resize(2);
+    g.game.Home.ActualStats.resize(4); // left from an earlier game of the guest's
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    EXPECT_EQ(receiver.header()->visitor.actualBatting, 3);
+    for (Side side : BothSides) {
+        EXPECT_TRUE(g.game.side(side).ActualStats.empty());
+        EXPECT_TRUE(g.game.side(side).ActualPitchingStats.empty());
+    }
+    EXPECT_EQ(g.game.Visitor.Batters[0].LahmanPlayerID, QStringLiteral("xyz"));
+}
+
+TEST_F(StartupTransfer, TheHostsPagesArriveWholeInTheGuestsPageFiles)
+{
+    Program& g = guest.program();
+    g.net.GuestPages[0] = QStringLiteral("BattingLeaders_InternetGuest_01-01-2016-0000.htm"); // an earlier host's
+    sender.hooks.reportPages = [] {
+        return std::vector<HostReportPage>{
+            {GuestReportPage::TeamStats, QStringLiteral("<p>Team</p>\n")},
+            {GuestReportPage::Standings, QStringLiteral("<html>\n<td>Boston, MA</td>\n\n</html>")},
+        };
+    };
+    receiver.hooks.now = [] { return QDateTime(QDate(1985, 5, 10), QTime(19, 0, 30)); };
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    EXPECT_TRUE(g.net.GuestPages[0].isEmpty());
+    EXPECT_EQ(g.net.GuestPages[std::size_t(GuestReportPage::Standings)],
+        QStringLiteral("Standings_InternetGuest_05-10-1985-1900.htm"));
+    EXPECT_EQ(g.net.GuestPages[std::size_t(GuestReportPage::TeamStats)],
+        QStringLiteral("TeamStats_InternetGuest_05-10-1985-1900.htm"));
+    QFile standings(*guestPagePath(g.app.DataPath, g.net.GuestPages[std::size_t(GuestReportPage::Standings)]));
+    ASSERT_TRUE(standings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(standings.readAll(), QByteArray("<html>\r\n<td>Boston, MA</td>\r\n\r\n</html>\r\n"));
+    EXPECT_TRUE(
+        guest.progress.contains(QStringLiteral("Receiving League Standings data from host - please wait ..  ")));
+    // The standings come before the team statistics, whatever order the writers gave them in.
+    EXPECT_LT(guest.progress.indexOf(QStringLiteral("Receiving League Standings data from host - please wait ..  ")),
+        guest.progress.indexOf(QStringLiteral("Receiving Team Stats data from host - please wait ..  ")));
+}
+
+TEST_F(StartupTransfer, TheGuestReadsTheHostsStandingsAsTheHostsReportWritersMadeThem)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    const std::vector<HostReportPage> written = writeHostReportPages(h);
+    // The fixture's season has no league rows: its leader pages are empty, its standings a frame.
+    ASSERT_EQ(written.size(), 5u);
+    for (std::size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written[i].page, kGuestReportPages[i]);
+    ASSERT_TRUE(written[2].text.contains(QStringLiteral("Standings</CENTER>"))) << written[2].text.toStdString();
+    EXPECT_TRUE(written[4].text.contains(h.game.Home.Team.fullName));
+    sender.hooks.reportPages = [&] { return writeHostReportPages(h); };
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    const QString& standingsName = g.net.GuestPages[std::size_t(GuestReportPage::Standings)];
+    QFile standings(*guestPagePath(g.app.DataPath, standingsName));
+    ASSERT_TRUE(standings.open(QIODevice::ReadOnly)) << standingsName.toStdString();
+    const QString received = QString::fromUtf8(standings.readAll());
+    // Line by line as the host's writer made it, each line ended by CR LF.
+    QString expected = written[2].text;
+    expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!expected.endsWith(QLatin1Char('\n')))
+        expected += QLatin1Char('\n');
+    EXPECT_EQ(received, expected.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    EXPECT_TRUE(g.net.GuestPages[std::size_t(GuestReportPage::BattingLeaders)].isEmpty());
 }

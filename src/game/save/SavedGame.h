@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -82,6 +83,25 @@ struct SavedGame {
 // score sheet, the playing time `gameTimeSeconds` and the stream position `random` (when the
 // game's stream has one). Lineup indexes are written as they are.
 QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> random, float gameTimeSeconds);
+
+// The name=value lines of the game's state that the file holds after its records, each as the
+// file writes it, without the random stream's position: an internet game's resumed state
+// travels in them.
+QStringList FormatGameStateLines(GameState& game);
+// Puts such lines into the game: a name not among them leaves its field as it is. A line that
+// is not name=value, or a value of the wrong kind or out of range, answers the fault with the
+// game unchanged; otherwise the chart in force the lines hold, if any, comes back.
+struct GameStateLinesRead {
+    bool read = false;
+    QString fault;
+    std::optional<SavedChart> chart;
+};
+GameStateLinesRead ReadGameStateLines(const QStringList& lines, GameState& game);
+
+// Puts a saved score sheet into the game's five grids, with the alignment each column takes.
+void PutSavedScoreSheet(ScoreSheet& sheet, const std::array<SavedScoreGrid, 5>& saved);
+// Puts the saved chart in force back, so that the game goes on with it.
+void PutSavedChart(ActiveChart& chart, const SavedChart& saved);
 
 // Reads a saved game's text, version 1, 2 or 3. Nothing of the program changes. A file that is
 // short, out of step, holds an item of the wrong kind or out of range, or puts both sides on

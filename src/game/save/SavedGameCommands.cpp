@@ -22,7 +22,9 @@ QString fileName(const QString& path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void putScoreSheet(ScoreSheet& sheet, const std::array<SavedScoreGrid, 5>& saved)
+} // namespace
+
+void PutSavedScoreSheet(ScoreSheet& sheet, const std::array<SavedScoreGrid, 5>& saved)
 {
     sheet.reset();
     GridModel* grids[]
@@ -43,6 +45,8 @@ void putScoreSheet(ScoreSheet& sheet, const std::array<SavedScoreGrid, 5>& saved
     }
     sheet.VisitorBattersLook.WordWrap = sheet.HomeBattersLook.WordWrap = true;
 }
+
+namespace {
 
 void putPark(BallparkData& park, const BallparkData& saved)
 {
@@ -146,7 +150,9 @@ void putGame(GameState& game, GameState& saved, int version)
     game.scoreSheet.HomePitchersLook = saved.scoreSheet.HomePitchersLook;
 }
 
-void putChartInForce(ActiveChart& chart, const SavedChart& saved)
+} // namespace
+
+void PutSavedChart(ActiveChart& chart, const SavedChart& saved)
 {
     chart.startSheet(saved.rows, saved.cols);
     ChartCellGrid& grid = chart.grid();
@@ -164,6 +170,8 @@ void putChartInForce(ActiveChart& chart, const SavedChart& saved)
             grid.setCellAlignment(row, col, GridAlign(cell.align));
     }
 }
+
+namespace {
 
 // Why the file's clubs cannot be this season's: a team index the season's teams do not hold, or
 // one that is another club there (the file of another season). Nothing when both are found.
@@ -245,7 +253,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     putEra(program.gameData, saved.Era);
     GameState& game = program.game;
     putGame(game, *saved.game, saved.version);
-    putScoreSheet(game.scoreSheet, saved.ScoreSheet);
+    PutSavedScoreSheet(game.scoreSheet, saved.ScoreSheet);
     if (saved.version >= 2) {
         game.scoreSheet.VisitorBattersLook = saved.game->scoreSheet.VisitorBattersLook;
         game.scoreSheet.HomeBattersLook = saved.game->scoreSheet.HomeBattersLook;
@@ -285,7 +293,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
         }
     }
     if (saved.Chart)
-        putChartInForce(game.activeChart, *saved.Chart);
+        PutSavedChart(game.activeChart, *saved.Chart);
     return {true, {}, saved.Random, saved.Chart.has_value()};
 }
 

@@ -768,6 +768,27 @@ void readFile(Reading& r)
 
 } // namespace
 
+GameStateLinesRead ReadGameStateLines(const QStringList& lines, GameState& game)
+{
+    GameStateLinesRead result;
+    const QByteArray bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
+    try {
+        // Read into a scratch game first, so that a fault leaves the game as it was.
+        for (GameState* target : {static_cast<GameState*>(nullptr), &game}) {
+            SaveLineReader in(bytes);
+            SavedGame saved;
+            Reading reading{in, saved, target ? *target : *saved.game, {}, {}};
+            readExtras(reading);
+            result.chart = saved.Chart;
+        }
+    } catch (const SaveFileFault& fault) {
+        result.fault = QString::fromStdString(fault.what());
+        return result;
+    }
+    result.read = true;
+    return result;
+}
+
 SavedGame::SavedGame()
     : game(std::make_unique<GameState>())
 {

@@ -318,7 +318,37 @@ void writeChartInForce(SaveLineWriter& out, const ActiveChart& chart)
         }
 }
 
+// The game's state by name.
+void writeGameStateLines(SaveLineWriter& out, GameState& game)
+{
+    ExtrasWriter extras{out, {}};
+    visitGameExtras(extras, game);
+    for (Side side : BothSides) {
+        const GameSide& s = game.side(side);
+        const QString prefix = side == Side::Visitor ? QStringLiteral("Visitor.") : QStringLiteral("Home.");
+        out.name(prefix + QStringLiteral("RunsByInningCount")).number(qint64(s.RunsByInning.size()));
+        out.endLine();
+        for (std::size_t k = RecordedInnings; k < s.RunsByInning.size(); ++k) {
+            out.name(prefix + QStringLiteral("RunsByInning.%1").arg(k + 1)).number(s.RunsByInning[k]);
+            out.endLine();
+        }
+    }
+    out.name(QStringLiteral("BetweenInningsSoundCount")).number(qint64(game.BetweenInningsSoundPlayed.size()));
+    out.endLine();
+    writeChartInForce(out, game.activeChart);
+}
+
 } // namespace
+
+QStringList FormatGameStateLines(GameState& game)
+{
+    SaveLineWriter out;
+    writeGameStateLines(out, game);
+    QStringList lines = QString::fromUtf8(out.bytes()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 
 QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> random, float gameTimeSeconds)
 {
@@ -376,21 +406,7 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
     out.endLine();
 
     // Version 2: the rest by name.
-    ExtrasWriter extras{out, {}};
-    visitGameExtras(extras, game);
-    for (Side side : BothSides) {
-        const GameSide& s = game.side(side);
-        const QString prefix = side == Side::Visitor ? QStringLiteral("Visitor.") : QStringLiteral("Home.");
-        out.name(prefix + QStringLiteral("RunsByInningCount")).number(qint64(s.RunsByInning.size()));
-        out.endLine();
-        for (std::size_t k = RecordedInnings; k < s.RunsByInning.size(); ++k) {
-            out.name(prefix + QStringLiteral("RunsByInning.%1").arg(k + 1)).number(s.RunsByInning[k]);
-            out.endLine();
-        }
-    }
-    out.name(QStringLiteral("BetweenInningsSoundCount")).number(qint64(game.BetweenInningsSoundPlayed.size()));
-    out.endLine();
-    writeChartInForce(out, game.activeChart);
+    writeGameStateLines(out, game);
     if (random) {
         out.name(QStringLiteral("RandomSeed")).unsignedNumber(random->seed);
         out.endLine();

@@ -8,7 +8,7 @@ namespace {
 ActualSplitFigures splitFigures(const ActualSplitLine& line)
 {
     return {line.AB, line.H, line.Doubles, line.Triples, line.HR, line.RBI, line.BB, line.SO, line.HBP, line.SH,
-        line.SF, line.GIDP, line.AVG, line.OBP, line.SLG, line.OPS, line.RunsCreated};
+        line.SF, line.GIDP, line.AVG, line.OBP, line.SLG, line.OPS, line.RunsCreated, line.PA, line.HRRate};
 }
 
 } // namespace
@@ -20,11 +20,15 @@ ActualBattingUsage actualBattingUsage(const ActualStatsRecord& line)
         line.SLG, line.OPS, line.RunsCreated};
     kept.vsLeft = splitFigures(line.vsLeft);
     kept.vsRight = splitFigures(line.vsRight);
+    kept.teamID = line.teamID;
+    kept.PA = line.PA;
+    kept.FieldingPOS = line.POS;
+    kept.FieldingG = line.POSG;
     return kept;
 }
 
 ActualPitchingUsage actualPitchingUsage(const ActualPitchingRecord& line)
 {
     return {line.playerID, line.G, line.GS, line.IPOuts, line.BFP, line.W, line.L, line.CG, line.SV, line.SHO, line.H,
-        line.BB, line.SO, line.R, line.ER, line.HR, line.HBP, line.Pct, line.ERA, line.WHIP};
+        line.BB, line.SO, line.R, line.ER, line.HR, line.HBP, line.Pct, line.ERA, line.WHIP, line.teamID, line.OppAvg};
 }

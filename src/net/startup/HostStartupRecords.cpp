@@ -1,12 +1,16 @@
 #include "net/startup/HostStartupRecords.h"
 
+#include "net/startup/records/ActualUsageRecord.h"
 #include "net/startup/records/BallparkRecord.h"
 #include "net/startup/records/BatterRosterRecord.h"
 #include "net/startup/records/LeagueRulesRecord.h"
 #include "net/startup/records/PitcherRosterRecord.h"
+#include "net/startup/records/ResumedGameRecords.h"
 #include "net/startup/records/SavedLineupRecord.h"
 #include "net/startup/records/YearEffectRecord.h"
 #include "program/Program.h"
+
+#include <utility>
 
 namespace {
 StartupHeader::Team teamOf(const GameSide& side, bool visitor)
@@ -25,16 +29,9 @@ StartupHeader::Team teamOf(const GameSide& side, bool visitor)
     team.lineups = int(side.Lineups.size());
     team.W = t.W;
     team.L = t.L;
-    // No actual-usage records travel, so the header announces none.
-    team.actualBatting = 0;
-    team.actualPitching = 0;
+    team.actualBatting = int(side.ActualStats.size());
+    team.actualPitching = int(side.ActualPitchingStats.size());
     return team;
-}
-
-bool sendsLahmanLinks(const StartupHeader& h)
-{
-    return h.visitor.actualBatting > 0 && h.visitor.actualPitching > 0 && h.home.actualBatting > 0
-        && h.home.actualPitching > 0;
 }
 
 void addSide(std::vector<StartupStep>& steps, const GameSide& side, bool visitor, const StartupHeader& header,
@@ -44,7 +41,7 @@ void addSide(std::vector<StartupStep>& steps, const GameSide& side, bool visitor
     const auto groupText = [&](const char* what) {
         return QStringLiteral("Sending %1 Team %2 data to guest - please wait ..  ").arg(team, QLatin1String(what));
     };
-    const bool links = sendsLahmanLinks(header);
+    const bool links = header.actualRowsTravel();
     const auto add = [&](const char* what, std::vector<StartupRecord> records) {
         if (records.empty()) {
             steps.push_back({groupText(what), std::nullopt});
@@ -68,6 +65,37 @@ void addSide(std::vector<StartupStep>& steps, const GameSide& side, bool visitor
         lineups.push_back(
             encodeSavedLineup(visitor ? MessageCode::SVL : MessageCode::SHL, int(i + 1), side.Lineups[i]));
     add("lineup", std::move(lineups));
+}
+
+// A side's real-life batting lines, then its pitching lines, under one progress text.
+void addActualUsage(std::vector<StartupStep>& steps, const GameSide& side, bool visitor)
+{
+    QString progress = QStringLiteral("Sending %1 Team actual data to guest - please wait ..  ")
+                           .arg(visitor ? QStringLiteral("Visitor") : QStringLiteral("Home"));
+    const auto add = [&](StartupRecord record) {
+        steps.push_back({std::exchange(progress, QString()), std::move(record)});
+    };
+    for (std::size_t i = 0; i < side.ActualStats.size(); ++i)
+        add(encodeActualBatting(visitor ? MessageCode::VLB : MessageCode::HLB, int(i + 1), side.ActualStats[i]));
+    for (std::size_t i = 0; i < side.ActualPitchingStats.size(); ++i)
+        add(encodeActualPitching(
+            visitor ? MessageCode::VLP : MessageCode::HLP, int(i + 1), side.ActualPitchingStats[i]));
+}
+// The resumed game's state, its box-score lines and its score sheet, each kind under its text.
+void addResumedGame(std::vector<StartupStep>& steps, GameState& game)
+{
+    QString shown;
+    for (StartupRecord& record : resumedGameRecords(game)) {
+        const char* what = record.code == MessageCode::RGD ? ""
+            : record.code == MessageCode::RBD              ? " box score"
+            : record.code == MessageCode::RFD              ? " fielding"
+            : record.code == MessageCode::RPD              ? " pitching stats"
+                                                           : " score sheet";
+        const QString text
+            = QStringLiteral("Sending Resumed Game%1 data to guest - please wait ..  ").arg(QLatin1String(what));
+        steps.push_back({text == shown ? QString() : text, std::move(record)});
+        shown = text;
+    }
 }
 } // namespace
 
@@ -93,7 +121,8 @@ StartupHeader hostStartupHeader(const Program& program, const QString& seriesTex
     return h;
 }
 
-std::vector<StartupStep> hostStartupSteps(const Program& program, const StartupHeader& header)
+std::vector<StartupStep> hostStartupSteps(
+    Program& program, const StartupHeader& header, const std::vector<HostReportPage>& pages)
 {
     std::vector<StartupStep> steps;
     steps.push_back({QStringLiteral("Sending startup data to guest - please wait ..  "), encodeStartupHeader(header)});
@@ -108,5 +137,16 @@ std::vector<StartupStep> hostStartupSteps(const Program& program, const StartupH
     const bool tourneyRestInForce = program.rules.TourneyMode != 0 && program.pregame.ExhibitionGame == 0;
     addSide(steps, program.game.Visitor, true, header, tourneyRestInForce);
     addSide(steps, program.game.Home, false, header, tourneyRestInForce);
+    for (GuestReportPage kind : kGuestReportPages)
+        for (const HostReportPage& page : pages)
+            if (page.page == kind)
+                for (StartupRecord& line : pageRecords(page))
+                    steps.push_back({QString(), std::move(line)});
+    if (header.actualRowsTravel()) {
+        addActualUsage(steps, program.game.Visitor, true);
+        addActualUsage(steps, program.game.Home, false);
+    }
+    if (header.resume)
+        addResumedGame(steps, program.game);
     return steps;
 }

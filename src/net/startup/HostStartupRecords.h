@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/protocol/Messages.h"
+#include "net/startup/GuestReportPages.h"
 #include "net/startup/records/StartupHeaderRecord.h"
 
 #include <QString>
@@ -21,5 +22,8 @@ struct StartupStep {
 // scheduled game of a season in tournament mode, else "NADA".
 StartupHeader hostStartupHeader(const Program& program, const QString& seriesText);
 
-// Every record from the header to the home team's saved lineups, with the progress texts.
-std::vector<StartupStep> hostStartupSteps(const Program& program, const StartupHeader& header);
+// Every record from the header to the home team's saved lineups, then each line of the report
+// pages given (in the order of GuestReportPage), then both sides' real-life lines when they
+// travel, then a resumed game's records, with the progress texts.
+std::vector<StartupStep> hostStartupSteps(
+    Program& program, const StartupHeader& header, const std::vector<HostReportPage>& pages = {});

@@ -1,6 +1,8 @@
 #include "net/startup/StartupReceiver.h"
 
+#include "data/roster/DefenseGrid.h"
 #include "net/session/NetSession.h"
+#include "net/startup/records/ActualUsageRecord.h"
 #include "net/startup/records/BallparkRecord.h"
 #include "net/startup/records/BatterRosterRecord.h"
 #include "net/startup/records/LeagueRulesRecord.h"
@@ -38,7 +40,8 @@ template <typename T> T accepted(ProtocolResult<T> result)
 
 bool isVisitors(MessageCode code)
 {
-    return code == MessageCode::SVB || code == MessageCode::SVP || code == MessageCode::SVL;
+    return code == MessageCode::SVB || code == MessageCode::SVP || code == MessageCode::SVL || code == MessageCode::VLB
+        || code == MessageCode::VLP;
 }
 
 QString receivingText(MessageCode code, const char* what)
@@ -55,8 +58,34 @@ template <typename Players> void checkNewPlayer(const Players& players, std::siz
             refuse(code, 4, QStringLiteral("player twice on one side"));
 }
 
+// The host's roster loader orders a batter's defence text by his real-life games at each
+// position; the guest does the same once the real-life lines have come.
+void orderDefenceByRealLifeGames(GameSide& side, qint16 useErrorRatings)
+{
+    std::vector<ActualFieldingEntry> fielding;
+    for (const ActualBattingUsage& line : side.ActualStats) {
+        if (std::any_of(fielding.begin(), fielding.end(),
+                [&](const ActualFieldingEntry& entry) { return entry.playerID == line.playerID; }))
+            continue;
+        ActualFieldingEntry entry{line.playerID};
+        for (std::size_t k = 0; k < entry.FieldingPos.size(); ++k) {
+            if (!line.FieldingPOS[k].isEmpty())
+                entry.FieldingPos[k] = line.FieldingPOS[k];
+            entry.FieldingGames[k] = line.FieldingG[k];
+        }
+        fielding.push_back(entry);
+    }
+    for (BatterRecord& batter : side.Batters) {
+        const GridDefense fromGrid = gridDefenseText(BuildDefenseGrid(batter, fielding, useErrorRatings));
+        if (!fromGrid.text.isEmpty()) {
+            batter.DefText = fromGrid.text;
+            batter.PositionCount = fromGrid.count;
+        }
+    }
+}
+
 // The side of the host's game afresh: nothing of an earlier game of the guest's stays in it.
-void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const QString& dataPath)
+void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const QString& dataPath, bool actualRows)
 {
     side = GameSide{};
     GameTeamRecord& team = side.Team;
@@ -79,17 +108,21 @@ void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const
     side.Batters.assign(std::size_t(t.batters), BatterRecord{});
     side.Pitchers.assign(std::size_t(t.pitchers), PitcherRecord{});
     side.Lineups.assign(std::size_t(t.lineups), LineupRecord{});
-    side.ActualStats.assign(std::size_t(t.actualBatting), ActualBattingUsage{});
-    side.ActualPitchingStats.assign(std::size_t(t.actualPitching), ActualPitchingUsage{});
+    if (actualRows) {
+        side.ActualStats.assign(std::size_t(t.actualBatting), ActualBattingUsage{});
+        side.ActualPitchingStats.assign(std::size_t(t.actualPitching), ActualPitchingUsage{});
+    }
 }
 } // namespace
 
 StartupReceiver::StartupReceiver(Program& program, NetSession& session)
     : program_(program)
 {
-    for (MessageCode code :
-        {MessageCode::S1, MessageCode::SLR, MessageCode::SBP, MessageCode::SYE, MessageCode::SVB, MessageCode::SHB,
-            MessageCode::SVP, MessageCode::SHP, MessageCode::SVL, MessageCode::SHL, MessageCode::Done})
+    for (MessageCode code : {MessageCode::S1, MessageCode::SLR, MessageCode::SBP, MessageCode::SYE, MessageCode::SVB,
+             MessageCode::SHB, MessageCode::SVP, MessageCode::SHP, MessageCode::SVL, MessageCode::SHL, MessageCode::VLB,
+             MessageCode::HLB, MessageCode::VLP, MessageCode::HLP, MessageCode::BLD, MessageCode::PLD, MessageCode::STN,
+             MessageCode::LGS, MessageCode::TMS, MessageCode::RGD, MessageCode::RBD, MessageCode::RFD, MessageCode::RPD,
+             MessageCode::RSD, MessageCode::Done})
         session.setHandler(code, [this](const Message& message, const QByteArray&) { handle(message); });
 }
 
@@ -100,6 +133,10 @@ void StartupReceiver::handle(const Message& message)
         return;
     }
     const StartupRecord& record = std::get<StartupRecord>(message);
+    if (const auto page = pageOfCode(record.code)) {
+        receivePageLine(*page, record);
+        return;
+    }
     switch (record.code) {
     case MessageCode::S1:
         receiveHeader(record);
@@ -120,6 +157,25 @@ void StartupReceiver::handle(const Message& message)
     case MessageCode::SVP:
     case MessageCode::SHP:
         receivePitcher(record);
+        break;
+    case MessageCode::VLB:
+    case MessageCode::HLB:
+        receiveActualBatting(record);
+        break;
+    case MessageCode::VLP:
+    case MessageCode::HLP:
+        receiveActualPitching(record);
+        break;
+    case MessageCode::RGD:
+        receiveResumedGame(record);
+        break;
+    case MessageCode::RBD:
+    case MessageCode::RFD:
+    case MessageCode::RPD:
+        receiveResumedLine(record);
+        break;
+    case MessageCode::RSD:
+        receiveResumedSheet(record);
         break;
     default:
         receiveLineup(record);
@@ -150,9 +206,15 @@ void StartupReceiver::receiveHeader(const StartupRecord& record)
     tally_.setHeader(h);
     header_ = h;
     pictures_.emplace(program_.app.DataPath);
+    pages_.emplace(program_.app.DataPath, hooks.now());
+    resumed_.reset();
+    // Pages of an earlier host's season are not this game's.
+    program_.net.GuestPages = {};
     const QString& dataPath = program_.app.DataPath;
-    applyTeam(program_.game.Visitor, h.visitor, true, dataPath);
-    applyTeam(program_.game.Home, h.home, false, dataPath);
+    applyTeam(program_.game.Visitor, h.visitor, true, dataPath, h.actualRowsTravel());
+    applyTeam(program_.game.Home, h.home, false, dataPath, h.actualRowsTravel());
+    program_.game.ActualTeamAB = 0;
+    program_.game.ActualTeamIPOuts = 0;
     program_.game.Home.Team.AnthemType = h.anthemType;
     program_.game.Home.Team.HomeDH = h.homeDH;
     PreGame& pregame = program_.pregame;
@@ -236,11 +298,127 @@ void StartupReceiver::receiveLineup(const StartupRecord& record)
     side.Lineups[std::size_t(m.index - 1)] = m.lineup;
 }
 
+void StartupReceiver::receiveActualBatting(const StartupRecord& record)
+{
+    showProgress(receivingText(record.code, "actual batting"));
+    GameSide& side = isVisitors(record.code) ? program_.game.Visitor : program_.game.Home;
+    if (!header_)
+        take(record.code);
+    const ActualBattingMessage m = accepted(decodeActualBatting(record, tally_.countOf(record.code)));
+    take(record.code, m.index);
+    side.ActualStats[std::size_t(m.index - 1)] = m.line;
+    program_.game.ActualTeamAB += m.line.AB;
+}
+
+void StartupReceiver::receiveActualPitching(const StartupRecord& record)
+{
+    showProgress(receivingText(record.code, "actual pitching"));
+    GameSide& side = isVisitors(record.code) ? program_.game.Visitor : program_.game.Home;
+    if (!header_)
+        take(record.code);
+    const ActualPitchingMessage m = accepted(decodeActualPitching(record, tally_.countOf(record.code)));
+    take(record.code, m.index);
+    side.ActualPitchingStats[std::size_t(m.index - 1)] = m.line;
+    program_.game.ActualTeamIPOuts += m.line.IPOuts;
+}
+
+void StartupReceiver::receivePageLine(GuestReportPage page, const StartupRecord& record)
+{
+    showProgress(pageProgressText(page));
+    take(record.code);
+    if (record.fields.size() != 1)
+        refuse(record.code, 1, QStringLiteral("wrong field count"));
+    QString error;
+    const auto written = pages_->append(page, record.fields.front(), error);
+    if (!written)
+        refuse(record.code, 1, QStringLiteral("page not written: %1").arg(error));
+    program_.net.GuestPages[std::size_t(page)] = *written;
+}
+
+void StartupReceiver::receiveResumedGame(const StartupRecord& record)
+{
+    showProgress(QStringLiteral("Receiving Resumed Game data from host - please wait ..  "));
+    if (!header_)
+        take(record.code);
+    const ResumedGameMessage m = accepted(decodeResumedGame(record, *header_));
+    GameState scratch;
+    const GameStateLinesRead lines = ReadGameStateLines(m.stateLines, scratch);
+    if (!lines.read)
+        refuse(record.code, 92, lines.fault);
+    take(record.code);
+    std::array<std::array<int, 3>, 2> counts{};
+    for (std::size_t s = 0; s < 2; ++s)
+        counts[s] = {m.sides[s].batterLines, m.sides[s].fielderLines, m.sides[s].pitcherLines};
+    tally_.setResumedCounts(counts);
+    resumed_.emplace();
+    resumed_->sizeFrom(m);
+}
+
+namespace {
+// The player a box-score line names must be one of the side's, of the kind the line says.
+bool onSide(const GameSide& side, qint32 playerID, const QString& playerType)
+{
+    const auto named = [&](const auto& players) {
+        return std::any_of(
+            players.begin(), players.end(), [&](const auto& player) { return player.playerID == playerID; });
+    };
+    return playerType == QLatin1String("P") ? named(side.Pitchers) : named(side.Batters);
+}
+} // namespace
+
+void StartupReceiver::receiveResumedLine(const StartupRecord& record)
+{
+    const MessageCode code = record.code;
+    showProgress(code == MessageCode::RBD
+            ? QStringLiteral("Receiving Resumed Game box score data from host - please wait ..  ")
+            : code == MessageCode::RFD
+            ? QStringLiteral("Receiving Resumed Game fielding data from host - please wait ..  ")
+            : QStringLiteral("Receiving Resumed Game pitching stats data from host - please wait ..  "));
+    const auto place = [&](Side side, int line, bool known) {
+        if (!known)
+            refuse(code, 4, QStringLiteral("not a player of the side"));
+        if (auto refused = tally_.takeLine(code, side == Side::Visitor, line))
+            refuse(code, 2, *refused);
+        return std::pair{side == Side::Visitor ? 0u : 1u, std::size_t(line - 1)};
+    };
+    const GameState& game = program_.game;
+    if (code == MessageCode::RBD) {
+        const auto m = accepted(decodeResumedBatting(record));
+        const auto [s, i] = place(m.side, m.line, onSide(game.side(m.side), m.entry.PlayerID, m.entry.PlayerType));
+        resumed_->batting[s][i] = m.entry;
+    } else if (code == MessageCode::RFD) {
+        const auto m = accepted(decodeResumedFielding(record));
+        const auto [s, i] = place(m.side, m.line, onSide(game.side(m.side), m.entry.PlayerID, m.entry.PlayerType));
+        resumed_->fielding[s][i] = m.entry;
+    } else {
+        const auto m = accepted(decodeResumedPitching(record));
+        const GameSide& side = game.side(m.side);
+        if (m.entry.StarterRecordIdx > side.Pitchers.size())
+            refuse(code, 20, QStringLiteral("no such pitcher record"));
+        const auto [s, i] = place(m.side, m.line, onSide(side, m.entry.PitcherID, QStringLiteral("P")));
+        resumed_->pitching[s][i] = m.entry;
+    }
+}
+
+void StartupReceiver::receiveResumedSheet(const StartupRecord& record)
+{
+    showProgress(QStringLiteral("Receiving Resumed Game score sheet data from host - please wait ..  "));
+    ResumedSheetSection m = accepted(decodeResumedSheet(record));
+    if (auto refused = tally_.takeSheet(m.grid))
+        refuse(record.code, 1, *refused);
+    resumed_->sheet[std::size_t(m.grid)] = std::move(m.cells);
+}
+
 void StartupReceiver::receiveDone()
 {
     take(MessageCode::Done);
     finished_ = true;
     GameState& game = program_.game;
+    if (header_->actualRowsTravel())
+        for (GameSide* side : {&game.Visitor, &game.Home})
+            orderDefenceByRealLifeGames(*side, program_.rules.UseErrorRatings);
+    if (resumed_)
+        applyResumedGame(game, *resumed_);
     // On the guest people manage both sides; the settings keep their own roles.
     game.Roles = ManagerRoles::all(0);
     program_.pregame.PlayToActive = 0;

@@ -6,6 +6,8 @@
 
 #include "data/roster/PlayerPictureFolder.h"
 #include "net/protocol/Messages.h"
+#include "net/startup/GuestReportPages.h"
+#include "net/startup/ResumedGameParts.h"
 #include "net/startup/StartupTally.h"
 #include "net/startup/records/StartupHeaderRecord.h"
 
@@ -21,6 +23,8 @@ public:
         std::function<void(const QString&)> progress; // the join window's progress label
         // After "Done,": the guest opens its lineup screen, holding lineup control.
         std::function<void()> finished;
+        // The time the header arrives, which names the page files of this start-up.
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     };
 
     // Installs the handlers of the start-up records on the session.
@@ -43,6 +47,12 @@ private:
     void receiveBatter(const StartupRecord& record);
     void receivePitcher(const StartupRecord& record);
     void receiveLineup(const StartupRecord& record);
+    void receiveActualBatting(const StartupRecord& record);
+    void receiveActualPitching(const StartupRecord& record);
+    void receivePageLine(GuestReportPage page, const StartupRecord& record);
+    void receiveResumedGame(const StartupRecord& record);
+    void receiveResumedLine(const StartupRecord& record);
+    void receiveResumedSheet(const StartupRecord& record);
     void receiveDone();
     void take(MessageCode code, int index = 0);
     void showProgress(const QString& text);
@@ -51,6 +61,8 @@ private:
     StartupTally tally_;
     std::optional<StartupHeader> header_;
     std::optional<PlayerPictureFolder> pictures_;
+    std::optional<GuestPageWriter> pages_;
+    std::optional<ResumedGameParts> resumed_;
     qint16 opponentAutoClick_ = 0;
     QString shown_;
     bool finished_ = false;

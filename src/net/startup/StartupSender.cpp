@@ -20,7 +20,8 @@ void StartupSender::start(const QString& seriesText)
         program_.game.Visitor.LineupIdx = 0;
         program_.game.Home.LineupIdx = 0;
     }
-    steps_ = hostStartupSteps(program_, hostStartupHeader(program_, seriesText));
+    steps_ = hostStartupSteps(program_, hostStartupHeader(program_, seriesText),
+        hooks.reportPages ? hooks.reportPages() : std::vector<HostReportPage>{});
     next_ = 0;
     shown_.clear();
     running_ = true;

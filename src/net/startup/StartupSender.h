@@ -18,6 +18,8 @@ public:
         std::function<void(const QString&)> progress; // the lineup screen's progress label
         // After "Done,": the guest holds lineup control.
         std::function<void()> finished;
+        // The host's report pages for the guest, as its report writers make them now.
+        std::function<std::vector<HostReportPage>()> reportPages;
     };
 
     StartupSender(Program& program, NetSession& session);

@@ -29,23 +29,70 @@ bool once(bool& taken)
     taken = true;
     return true;
 }
+
+std::optional<QString> takeIndex(std::vector<bool>& seen, int index)
+{
+    if (index < 1 || index > int(seen.size()))
+        return QStringLiteral("index outside the header's count");
+    if (seen[std::size_t(index - 1)])
+        return QStringLiteral("index twice");
+    seen[std::size_t(index - 1)] = true;
+    return std::nullopt;
+}
+
+bool allSeen(const std::vector<bool>& seen)
+{
+    return std::all_of(seen.begin(), seen.end(), [](bool taken) { return taken; });
+}
 } // namespace
 
 void StartupTally::setHeader(const StartupHeader& h)
 {
     const auto sized = [](int count) { return std::vector<bool>(std::size_t(count), false); };
+    const int actual = h.actualRowsTravel() ? 1 : 0;
     lists_ = {
         {MessageCode::SVB, sized(h.visitor.batters)},
         {MessageCode::SVP, sized(h.visitor.pitchers)},
         {MessageCode::SVL, sized(h.visitor.lineups)},
-        {MessageCode::VLB, sized(h.visitor.actualBatting)},
-        {MessageCode::VLP, sized(h.visitor.actualPitching)},
+        {MessageCode::VLB, sized(actual * h.visitor.actualBatting)},
+        {MessageCode::VLP, sized(actual * h.visitor.actualPitching)},
         {MessageCode::SHB, sized(h.home.batters)},
         {MessageCode::SHP, sized(h.home.pitchers)},
         {MessageCode::SHL, sized(h.home.lineups)},
-        {MessageCode::HLB, sized(h.home.actualBatting)},
-        {MessageCode::HLP, sized(h.home.actualPitching)},
+        {MessageCode::HLB, sized(actual * h.home.actualBatting)},
+        {MessageCode::HLP, sized(actual * h.home.actualPitching)},
     };
+    resumeDue_ = h.resume;
+}
+
+void StartupTally::setResumedCounts(const std::array<std::array<int, 3>, 2>& counts)
+{
+    lines_.clear();
+    for (int side = 0; side < 2; ++side) {
+        const bool visitors = side == 0;
+        const auto& c = counts[std::size_t(side)];
+        lines_[{MessageCode::RBD, visitors}] = std::vector<bool>(std::size_t(c[0]), false);
+        lines_[{MessageCode::RFD, visitors}] = std::vector<bool>(std::size_t(c[1]), false);
+        lines_[{MessageCode::RPD, visitors}] = std::vector<bool>(std::size_t(c[2]), false);
+    }
+}
+
+std::optional<QString> StartupTally::takeLine(MessageCode code, bool visitors, int line)
+{
+    if (done_)
+        return QStringLiteral("start-up already done");
+    if (!resumeTaken_)
+        return QStringLiteral("no resumed game yet");
+    return takeIndex(lines_[{code, visitors}], line);
+}
+
+std::optional<QString> StartupTally::takeSheet(int grid)
+{
+    if (done_)
+        return QStringLiteral("start-up already done");
+    if (!resumeTaken_)
+        return QStringLiteral("no resumed game yet");
+    return once(sheets_[std::size_t(grid)]) ? std::nullopt : std::optional(QStringLiteral("score-sheet grid twice"));
 }
 
 int StartupTally::countOf(MessageCode code) const
@@ -71,6 +118,10 @@ std::optional<QString> StartupTally::take(MessageCode code, int index)
         if (!rulesTaken_ || !yearEffectsDue_)
             return QStringLiteral("year effect not in use");
         return once(yearEffectsTaken_) ? std::nullopt : std::optional(QStringLiteral("year effect twice"));
+    case MessageCode::RGD:
+        if (!resumeDue_)
+            return QStringLiteral("no resumed game announced");
+        return once(resumeTaken_) ? std::nullopt : std::optional(QStringLiteral("resumed game twice"));
     case MessageCode::Done:
         if (!complete())
             return QStringLiteral("start-up incomplete");
@@ -81,20 +132,16 @@ std::optional<QString> StartupTally::take(MessageCode code, int index)
     }
     if (!listed(code))
         return std::nullopt; // report pages: any number, or none
-    auto& seen = lists_[code];
-    if (index < 1 || index > int(seen.size()))
-        return QStringLiteral("index outside the header's count");
-    if (seen[std::size_t(index - 1)])
-        return QStringLiteral("index twice");
-    seen[std::size_t(index - 1)] = true;
-    return std::nullopt;
+    return takeIndex(lists_[code], index);
 }
 
 bool StartupTally::complete() const
 {
     if (!headerTaken_ || !rulesTaken_ || !parkTaken_ || yearEffectsDue_ != yearEffectsTaken_)
         return false;
-    return std::all_of(lists_.begin(), lists_.end(), [](const auto& list) {
-        return std::all_of(list.second.begin(), list.second.end(), [](bool seen) { return seen; });
-    });
+    if (resumeDue_
+        && (!resumeTaken_ || !allSeen(std::vector<bool>(sheets_.begin(), sheets_.end()))
+            || !std::all_of(lines_.begin(), lines_.end(), [](const auto& list) { return allSeen(list.second); })))
+        return false;
+    return std::all_of(lists_.begin(), lists_.end(), [](const auto& list) { return allSeen(list.second); });
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -25,6 +26,13 @@ public:
     // The list count a listed record's index is checked against; 0 before the header.
     int countOf(MessageCode code) const;
 
+    // A resumed game's box-score lines: the counts of its RGD record (batting, fielding,
+    // pitching lines, visitors first); then each line of each side once, and each of the five
+    // score-sheet grids once.
+    void setResumedCounts(const std::array<std::array<int, 3>, 2>& counts);
+    std::optional<QString> takeLine(MessageCode code, bool visitors, int line);
+    std::optional<QString> takeSheet(int grid);
+
 private:
     bool headerTaken_ = false;
     bool rulesTaken_ = false;
@@ -32,5 +40,9 @@ private:
     bool yearEffectsDue_ = false;
     bool yearEffectsTaken_ = false;
     bool done_ = false;
+    bool resumeDue_ = false;
+    bool resumeTaken_ = false;
     std::map<MessageCode, std::vector<bool>> lists_;
+    std::map<std::pair<MessageCode, bool>, std::vector<bool>> lines_;
+    std::array<bool, 5> sheets_{};
 };

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 // A real-life batting line against one hand of pitcher.
@@ -13,6 +14,8 @@ struct ActualSplitFigures {
     std::int16_t AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, RBI = 0, BB = 0, SO = 0, HBP = 0, SH = 0, SF = 0,
                  GIDP = 0;
     double Avg = 0, OBP = 0, SLG = 0, OPS = 0, RC = 0;
+    std::int16_t PA = 0;
+    double HRRate = 0;
 };
 
 // One LahmanBatting line of a player; counts per season.
@@ -25,6 +28,12 @@ struct ActualBattingUsage {
     double Avg = 0, OBP = 0, SLG = 0, OPS = 0, RC = 0;
     ActualSplitFigures vsLeft;
     ActualSplitFigures vsRight;
+    QString teamID; // the real-life team
+    std::int16_t PA = 0;
+    // Up to eight fielding lines: the position as two characters ("C "), empty where there is
+    // none, and the games played there.
+    std::array<QString, 8> FieldingPOS;
+    std::array<std::int16_t, 8> FieldingG{};
 };
 
 // One LahmanPitching line of a player; counts per season.
@@ -36,4 +45,6 @@ struct ActualPitchingUsage {
     std::int16_t BFP = 0;
     std::int16_t W = 0, L = 0, CG = 0, SV = 0, SHO = 0, H = 0, BB = 0, SO = 0, R = 0, ER = 0, HR = 0, HBP = 0;
     double Pct = 0, ERA = 0, WHIP = 0;
+    QString teamID;
+    double OppAvg = 0; // H / OppAB, 0.999 when either is missing or 0
 };

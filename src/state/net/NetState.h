@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 struct NetState {
     QString GuestTeamSide; // "V" or "H": the side the guest manages
     QString InternetControl; // "H" or "G": the copy that holds control
@@ -12,4 +14,7 @@ struct NetState {
     bool OpponentQuit = false;
     bool WaitingForOpponent = false;
     bool StartupAborted = false;
+    // On the guest, the files of the host's report pages received at the last start-up, in the
+    // order of GuestReportPage; empty for a page that has not come.
+    std::array<QString, 5> GuestPages;
 };

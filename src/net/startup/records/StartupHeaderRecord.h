@@ -45,6 +45,14 @@ struct StartupHeader {
     QString seriesText = QStringLiteral("NADA");
     bool resume = false;
     bool operator==(const StartupHeader&) const = default;
+
+    // The real-life lines travel, and the players' real-life links with them, only when both
+    // sides have real-life batting and pitching lines.
+    bool actualRowsTravel() const
+    {
+        return visitor.actualBatting > 0 && visitor.actualPitching > 0 && home.actualBatting > 0
+            && home.actualPitching > 0;
+    }
 };
 
 StartupRecord encodeStartupHeader(const StartupHeader& header);

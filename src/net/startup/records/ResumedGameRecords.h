@@ -1,0 +1,70 @@
+// The records of a resumed internet game: RGD (where the game stands, with the saved game's
+// name=value lines of its state), RBD, RFD and RPD (the box-score lines) and RSD (one grid of the
+// score sheet). Each is read whole and checked before the guest keeps anything of it.
+#pragma once
+
+#include "game/save/SavedGame.h"
+#include "net/protocol/Messages.h"
+#include "net/protocol/ProtocolError.h"
+#include "net/startup/records/StartupHeaderRecord.h"
+#include "state/game/BoxScoreLines.h"
+#include "state/game/GameState.h"
+
+#include <QStringList>
+
+#include <array>
+
+// The most box-score lines of one kind a side may have, as the saved game allows.
+inline constexpr int kMaxResumedLines = 255;
+inline constexpr int kResumedInnings = 30;
+// The longest score-sheet grid side a record may carry.
+inline constexpr int kMaxSheetSide = 255;
+
+struct ResumedSide {
+    qint32 teamIdx = 0;
+    quint8 lineupIdx = 0;
+    quint8 batterUp = 0, runnerOnFirst = 0, runnerOnSecond = 0, runnerOnThird = 0;
+    qint16 runs = 0, hits = 0, errors = 0, lob = 0;
+    int batterLines = 0, fielderLines = 0, pitcherLines = 0;
+    std::array<qint16, kResumedInnings> runsByInning{};
+};
+
+struct ResumedGameMessage {
+    std::array<ResumedSide, 2> sides; // visitors, home
+    quint8 inning = 1;
+    quint8 outs = 0;
+    qint16 halfInningRuns = 0;
+    QString halfInning;
+    QStringList stateLines; // the saved game's name=value lines
+};
+
+StartupRecord encodeResumedGame(GameState& game);
+// The team indexes must be the header's; the runs of an inning 0..99, every total 0..32767.
+ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record, const StartupHeader& header);
+
+template <typename Entry> struct ResumedLine {
+    Side side = Side::Visitor;
+    int line = 1; // from 1
+    Entry entry;
+};
+
+StartupRecord encodeResumedBatting(Side side, int line, const GameBatterEntry& entry);
+ProtocolResult<ResumedLine<GameBatterEntry>> decodeResumedBatting(const StartupRecord& record);
+StartupRecord encodeResumedFielding(Side side, int line, const GameFielderEntry& entry);
+ProtocolResult<ResumedLine<GameFielderEntry>> decodeResumedFielding(const StartupRecord& record);
+StartupRecord encodeResumedPitching(Side side, int line, const UsedPitcherSlot& entry);
+ProtocolResult<ResumedLine<UsedPitcherSlot>> decodeResumedPitching(const StartupRecord& record);
+
+// The score sheet's grids in the saved game's order: Teams, VisitorBatters, VisitorPitchers,
+// HomeBatters, HomePitchers.
+struct ResumedSheetSection {
+    int grid = 0;
+    SavedScoreGrid cells;
+};
+StartupRecord encodeResumedSheet(int grid, const GridModel& model);
+// Every cell in order, each row and column where the loop puts it; a section cut short is
+// refused whole.
+ProtocolResult<ResumedSheetSection> decodeResumedSheet(const StartupRecord& record);
+
+// The records of the resumed game in `game`, in the order they travel.
+std::vector<StartupRecord> resumedGameRecords(GameState& game);
