@@ -205,10 +205,12 @@ QString gameRecord(const GameState& game)
 
 // A host and a guest joined by the in-memory pipes, on one manual clock.
 struct TwoCopies {
-    TwoCopies()
+    // `chunkSize`: the pipes carry the bytes in pieces of that size (0: each write whole).
+    explicit TwoCopies(int chunkSize = 0)
         : host(timers, true)
         , guest(timers, false)
     {
+        mainPipe.chunkSize = sidePipe.chunkSize = chunkSize;
     }
 
     void connect(std::uint64_t seed, RunnerChoices choices, const QString& guestSide)
@@ -307,16 +309,15 @@ TEST(InternetGame, BothCopiesKeepTheSameGameThrowByThrow)
         std::uint64_t seed;
         RunnerChoices choices;
         const char* guestSide;
+        int chunkSize;
     } games[] = {
-        {1, RunnerChoices::Plain, "V"},
-        {2, RunnerChoices::Given, "H"},
-        {3, RunnerChoices::Given, "V"},
-        {4, RunnerChoices::Given, "H"},
+        {1, RunnerChoices::Plain, "V", 0}, {2, RunnerChoices::Given, "H", 0}, {3, RunnerChoices::Given, "V", 0},
+        {4, RunnerChoices::Given, "H", 0}, {11, RunnerChoices::Given, "V", 1}, // every frame split into single bytes
     };
     std::map<QString, int> decisions;
     for (const auto& g : games) {
         SCOPED_TRACE(g.seed);
-        TwoCopies copies;
+        TwoCopies copies(g.chunkSize);
         copies.connect(g.seed, g.choices, QLatin1String(g.guestSide));
         copies.start();
         copies.playToTheEnd();
@@ -431,6 +432,26 @@ TEST(InternetGame, ASheetMessagePutsTheSameSheetInForceAndIsNotSentBack)
         if (play.SheetCode != QLatin1String("X"))
             EXPECT_FALSE(copies.guest.play->holdsControl()) << "the batting side's copy rolls";
     }
+}
+
+TEST(InternetGame, AnIntentionalWalkIsSettledOnBothCopies)
+{
+    TwoCopies copies;
+    copies.connect(12, RunnerChoices::Plain, QStringLiteral("V"));
+    copies.start();
+    copies.settle();
+    ASSERT_TRUE(copies.host.play->holdsControl()) << "the host fields first";
+    const long guestThrows = copies.guest.engine->throwsMade();
+    copies.guest.engine->playControl({PlayControl::Kind::IntentionalWalk});
+    copies.settle();
+    EXPECT_EQ(copies.guest.engine->throwsMade(), guestThrows) << "only the fielding copy orders it";
+    copies.host.engine->playControl({PlayControl::Kind::IntentionalWalk});
+    copies.settle();
+    EXPECT_EQ(copies.guest.engine->throwsMade(), guestThrows + 1);
+    const GameState& guestGame = copies.guest.game();
+    EXPECT_EQ(guestGame.Visitor.LineupDetails.RunnerOnFirst, 1);
+    EXPECT_EQ(guestGame.Visitor.LineupDetails.BatterUp, 2);
+    EXPECT_EQ(gameRecord(copies.host.game()), gameRecord(guestGame));
 }
 
 TEST(InternetGame, AfterAPlayResultThatDidNotGoOutTheStateGoesInstead)
