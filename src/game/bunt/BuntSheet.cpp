@@ -108,7 +108,9 @@ void BuntSheet::putInForce(GameEngine& engine)
         chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
     chart.setExtraColumn(1, 31, row.BuntRating, ChartColour::White);
     chart.setHeader(QStringLiteral("Bt"), QString(), false, false);
-    const NetLink& net = *engine.seams().net;
+    NetLink& net = *engine.seams().net;
+    if (net.live() && net.holdsControl() && game.GameLoading == 0)
+        net.send(QStringLiteral("GBT,%1,%2,").arg(play.BuntChartColumn).arg(play.BuntType));
     const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
     const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive != 0 || oneClick;
     if (!atOnce)
@@ -140,6 +142,13 @@ void BuntSheet::settle(GameEngine& engine)
     play.AnimationName.clear(); // the pitch is shown; the play names its own
     play.BuntTypeAtThrow = play.BuntType;
     ResolveBuntPlay(engine);
+    CloseBuntPlay(engine);
+}
+
+void CloseBuntPlay(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
     if (play.AwaitingRemoteDecision != 0)
         return; // the defence's decision is the other machine's
     const bool missedSqueeze = play.BuntPlayCode == QLatin1String("K");

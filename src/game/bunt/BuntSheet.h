@@ -8,6 +8,8 @@ class GameEngine;
 
 // Puts the bunt chart's row BuntChartColumn in force for BuntType.
 void PutBuntSheet(GameEngine& engine);
+// Closes a resolved bunt (unless another machine's decision is awaited) and puts up the next sheet.
+void CloseBuntPlay(GameEngine& engine);
 
 class BuntSheet : public Sheet {
 public:

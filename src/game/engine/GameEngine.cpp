@@ -240,7 +240,18 @@ void GameEngine::makeThrow(const PlayControl& control, bool automatic)
 {
     GameState& g = game();
     Play& play = g.play;
+    const bool fromPeer = control.kind == PlayControl::Kind::Remote;
+    // In an internet game only the machine that holds control throws; the other one settles the
+    // throws it is sent.
+    if (seams_.net->live() && !fromPeer && !seams_.net->holdsControl() && control.kind != PlayControl::Kind::Bunt
+        && control.kind != PlayControl::Kind::Steal)
+        return;
     switch (control.kind) {
+    case PlayControl::Kind::Remote:
+        if (control.chartNumber < FirstChartNumber || control.chartNumber > LastChartNumber)
+            return;
+        play.ChartRoll = std::int16_t(control.chartNumber);
+        break;
     case PlayControl::Kind::Manual:
         if (control.chartNumber < FirstChartNumber || control.chartNumber > LastChartNumber)
             return;
@@ -272,7 +283,14 @@ void GameEngine::makeThrow(const PlayControl& control, bool automatic)
     g.activeChart.showRolledColumn(play.ChartRoll);
     if (presentationShown())
         seams_.view->rolled(play.ChartRoll, seams_.presentation->roll(216));
-    determineResult();
+    throwFromPeer_ = fromPeer;
+    try {
+        determineResult();
+    } catch (...) {
+        throwFromPeer_ = false;
+        throw;
+    }
+    throwFromPeer_ = false;
     while (!trailingSteps_.empty()) {
         auto step = std::move(trailingSteps_.front());
         trailingSteps_.pop_front();
@@ -300,6 +318,7 @@ void GameEngine::putSheet(const QString& code)
 {
     Sheet& next = sheet(code);
     game().play.SheetCode = code;
+    seams_.net->sheetPut(code);
     next.putInForce(*this);
     // A decision made while the sheet was put in force may have put another sheet in force (a
     // steal or bunt before the pitch); that one was reported already.

@@ -96,6 +96,8 @@ public:
     bool presentationShown() const;
     // Throws made in this game, by a person or automatically.
     long throwsMade() const { return throwsMade_; }
+    // The throw being settled is the other machine's: its play dice are in place already.
+    bool throwFromPeer() const { return throwFromPeer_; }
 
 private:
     void run(std::optional<PlayControl> input);
@@ -117,4 +119,5 @@ private:
     std::optional<NextInput> waiting_; // a lineup change or a remote decision
     int settleDepth_ = 0;
     long throwsMade_ = 0;
+    bool throwFromPeer_ = false;
 };

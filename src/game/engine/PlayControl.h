@@ -15,14 +15,16 @@ struct PlayControl {
         IntentionalWalk,
         Bunt,
         Steal,
+        Remote, // the other machine's throw: chartNumber, the play dice already in place
     };
     Kind kind = Kind::Roll;
-    int chartNumber = 0; // Manual: 10..39
+    int chartNumber = 0; // Manual, Remote: 10..39
     int column = 0; // ChartClick: 1..30
 
     static PlayControl roll() { return {Kind::Roll}; }
     static PlayControl manual(int chartNumber) { return {Kind::Manual, chartNumber}; }
     static PlayControl chartClick(int column) { return {Kind::ChartClick, 0, column}; }
+    static PlayControl remote(int chartNumber) { return {Kind::Remote, chartNumber}; }
 };
 
 // What the game needs before it can go on.

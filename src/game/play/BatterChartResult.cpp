@@ -34,8 +34,10 @@ std::uint8_t subChartValue(const ActiveChart& chart)
     return ok && value >= 0 && value <= 255 ? std::uint8_t(value) : NoBBSOValue;
 }
 
+} // namespace
+
 // Shows, narrates and closes a settled batter's-chart play.
-void showAndClose(GameEngine& engine, const ResultNarratives& narratives)
+void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives)
 {
     GameState& game = engine.game();
     Play& play = game.play;
@@ -85,8 +87,6 @@ void showAndClose(GameEngine& engine, const ResultNarratives& narratives)
     if (ClosePlay(engine))
         PutNextSheet(engine);
 }
-
-} // namespace
 
 QString modifiedHit(const QString& cellText, const QString& park, const QString& year, const QString& pitcher,
     ResultNarratives& narratives)
@@ -195,7 +195,7 @@ void SettleBatterChart(GameEngine& engine)
         out();
         ProcessPlayResult(engine);
     }
-    showAndClose(engine, narratives);
+    CloseBatterChartPlay(engine, narratives);
 }
 
 void SettleWalkStrikeoutChart(GameEngine& engine)

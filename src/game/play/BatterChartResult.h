@@ -15,6 +15,9 @@ QString modifiedHit(const QString& cellText, const QString& parkWord, const QStr
     const QString& pitcherWord, ResultNarratives& narratives);
 
 void SettleBatterChart(GameEngine& engine);
+// Shows, narrates and closes a settled batter's-chart play (unless another machine's decision is
+// awaited), then puts up the next sheet.
+void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives);
 // A chart number below the batter's value (40 for an empty value) lets the walk or strikeout
 // stand; any other puts the batter's chart in force for a swing.
 void SettleWalkStrikeoutChart(GameEngine& engine);

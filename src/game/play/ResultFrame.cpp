@@ -53,7 +53,12 @@ bool BeginThrow(GameEngine& engine)
                 team.LineupIdx = team.StartLineupIdx;
         }
     play.BatterInjured = 0;
-    RollPlayDice(*engine.seams().random, play.Dice);
+    if (!engine.throwFromPeer()) {
+        RollPlayDice(*engine.seams().random, play.Dice);
+        NetLink& net = *engine.seams().net;
+        if (net.live() && play.IntentionalWalkPending == 0 && !net.aboutToSettle(play))
+            return false;
+    }
     play.MgrDecisionOutcome.clear();
     if (play.SheetCode != QLatin1String("M"))
         play.PitchShown = 0;

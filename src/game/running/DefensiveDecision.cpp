@@ -142,6 +142,16 @@ void DefensiveDecision(GameEngine& engine)
     Play& play = game.play;
     const Side batting = game.battingSide();
     const Side fielding = opposite(batting);
+    const NetLink& net = *engine.seams().net;
+    if (net.live() && !net.manages(fielding)) {
+        const Bases before(engine, batting);
+        if (defensiveSituation(play.ResultCode, before.on(1), before.on(2), before.on(3)) == DefensiveSituation::None) {
+            // Nothing is asked on the other machine either.
+            play.AwaitingRemoteDecision = play.PitchShown = 0;
+            ShowRolledCell(engine);
+            return;
+        }
+    }
     if (LeftToOpponent(engine, fielding, true))
         return;
     NoticeToOpponent(engine, "Opponent pending Defensive Decision");

@@ -142,6 +142,14 @@ public:
     {
     }
 
+    // Whether decide() puts the question to the batting side's manager: a runner is on the base
+    // and the chart has a row for him.
+    bool asks() const
+    {
+        const std::uint8_t runner = bases_.runner(rowFor(situation_).runnerBase);
+        return runner != 0 && game_.side(side_).LineupDetails.RunRating[runner] <= MaxRunRating;
+    }
+
     void decide()
     {
         const std::uint8_t runner = bases_.runner(rowFor(situation_).runnerBase);
@@ -322,6 +330,23 @@ Prompt extraBaseConfirmation(GameEngine& engine, Side side, int runRating)
 void ExtraBaseDecision(GameEngine& engine, Side side)
 {
     GameState& game = engine.game();
+    const NetLink& net = *engine.seams().net;
+    if (net.live() && !net.manages(side)) {
+        // The other machine shows the same play and decides; this one waits for its answer only
+        // when a question is put there.
+        showPlaySoFar(engine);
+        const Play& play = game.play;
+        const ExtraBaseSituation situation = extraBaseSituation(play.ResultCode, play.ErrorCode, play.RunnerChoice);
+        if (situation == ExtraBaseSituation::None || runsDecided(game, situation, side))
+            return;
+        Decision decision(engine, side, situation);
+        if (!decision.asks()) {
+            decision.decide();
+            return;
+        }
+        LeftToOpponent(engine, side, false);
+        return;
+    }
     if (LeftToOpponent(engine, side, false))
         return;
     NoticeToOpponent(engine, "Opponent pending Mgr Decision");
@@ -331,4 +356,11 @@ void ExtraBaseDecision(GameEngine& engine, Side side)
     if (situation == ExtraBaseSituation::None || runsDecided(game, situation, side))
         return;
     Decision(engine, side, situation).decide();
+}
+
+void HoldExtraBaseRunners(GameEngine& engine, Side side)
+{
+    const Play& play = engine.game().play;
+    const ExtraBaseSituation situation = extraBaseSituation(play.ResultCode, play.ErrorCode, play.RunnerChoice);
+    Decision(engine, side, situation).hold();
 }

@@ -36,6 +36,9 @@ ExtraBaseSituation extraBaseSituation(const QString& resultCode, const QString& 
 // (save a tag-up from third). In an internet game only the machine that manages the side decides;
 // the other one waits for its message.
 void ExtraBaseDecision(GameEngine& engine, Side side);
+// The runners and the batter where the play put them, as a manager's No leaves them (the other
+// machine's GBR).
+void HoldExtraBaseRunners(GameEngine& engine, Side side);
 
 // The computer manager's threshold for an attempt: it attempts when its adjusted roll is greater.
 // Nothing when no roll suffices (run rating 0).

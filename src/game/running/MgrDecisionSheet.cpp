@@ -182,6 +182,12 @@ void MgrDecisionSheet::settle(GameEngine& engine)
         Narrate(engine, "ErrorIsOut");
     if (errorPlay)
         play.ErrorFielderPos = errorOfPlay;
+    CloseMgrDecisionPlay(engine);
+}
+
+void CloseMgrDecisionPlay(GameEngine& engine)
+{
+    Play& play = engine.game().play;
     if (!play.RunnerChoice.isEmpty())
         return;
     if (ClosePlay(engine))

@@ -45,6 +45,8 @@ void SetMDThrowTarget(GameEngine& engine);
 // Resolves the manager-decision throw whose outcome is set: the target base, the animation, the
 // narrative, then the batting side's runners (MoveMgrDecisionRunners).
 void ResolveMgrDecisionPlay(GameEngine& engine);
+// Closes the manager-decision play once no runner's choice is left open, and puts up the next sheet.
+void CloseMgrDecisionPlay(GameEngine& engine);
 
 // The sheet "M".
 class MgrDecisionSheet : public Sheet {

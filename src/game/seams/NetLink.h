@@ -2,6 +2,7 @@
 // to the engine only between its steps.
 #pragma once
 
+#include "state/game/Play.h"
 #include "state/game/Side.h"
 
 #include <QString>
@@ -22,6 +23,16 @@ public:
     virtual void close() { }
     // The next message that arrived, if any.
     virtual std::optional<QString> receive() = 0;
+    // A sheet is being put in force: its code is set and its putInForce has not run yet, so who
+    // holds control is known to the sheet.
+    virtual void sheetPut(const QString& code) { (void)code; }
+    // This machine has thrown every die of the play and is about to settle it. False: the throw
+    // is not settled (the link put a sheet in force again instead).
+    virtual bool aboutToSettle(const Play& play)
+    {
+        (void)play;
+        return true;
+    }
 };
 
 // No internet game: this machine manages both sides and always holds control.

@@ -40,7 +40,9 @@ void StealSheet::putInForce(GameEngine& engine)
         chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
     chart.setHeader(QStringLiteral("S"), QString(), false, false);
-    const NetLink& net = *engine.seams().net;
+    NetLink& net = *engine.seams().net;
+    if (net.live() && net.holdsControl() && game.GameLoading == 0)
+        net.send(QStringLiteral("GSB,%1,%2,").arg(play.StealChartColumn).arg(play.StealTarget));
     const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
     const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive != 0 || oneClick;
     if (!atOnce)

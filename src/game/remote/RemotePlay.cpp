@@ -1,0 +1,197 @@
+// The other machine's throws, decisions, sheets and state applied to this machine's game.
+#include "game/remote/RemotePlay.h"
+
+#include "game/bunt/BuntSheet.h"
+#include "game/engine/GameEngine.h"
+#include "game/play/BatterChartResult.h"
+#include "game/play/FieldingPlay.h"
+#include "game/play/InningEnd.h"
+#include "game/play/PitcherChartResult.h"
+#include "game/play/ResultFrame.h"
+#include "game/running/Bases.h"
+#include "game/running/DefensiveDecision.h"
+#include "game/running/ExtraBase.h"
+#include "game/running/MgrDecisionSheet.h"
+#include "program/Program.h"
+
+namespace {
+
+void require(bool holds, const char* what)
+{
+    if (!holds)
+        throw RemoteMismatch(what);
+}
+
+bool waitsFor(const GameEngine& engine, NextInput::Kind kind)
+{
+    return engine.nextInput().kind == kind;
+}
+
+void requireKnownSheet(const GameEngine& engine, const QString& code)
+{
+    require(engine.hasSheet(code), "a sheet this game does not have");
+}
+
+// The play that waited for the other machine's decision is closed as the deciding machine closed
+// it: the rest of the settle of the sheet it was thrown on.
+void closeDeferredPlay(GameEngine& engine)
+{
+    const QString sheet = engine.game().play.SheetCode;
+    if (sheet == QLatin1String("P") || sheet == QLatin1String("X") || sheet == QLatin1String("XI"))
+        ClosePitcherChartPlay(engine);
+    else if (sheet == QLatin1String("B") || sheet == QLatin1String("BBSO"))
+        CloseBatterChartPlay(engine, ResultNarratives{});
+    else if (sheet == QLatin1String("Bt"))
+        CloseBuntPlay(engine);
+    else if (sheet == QLatin1String("M"))
+        CloseMgrDecisionPlay(engine);
+    else if (ClosePlay(engine))
+        PutNextSheet(engine);
+}
+
+void endRemoteWait(GameEngine& engine)
+{
+    engine.game().play.AwaitingRemoteDecision = 0;
+    engine.awaitRemoteDecision(false);
+}
+
+// Puts a sheet in force again by its code, as after the other machine's synchronisation; the
+// stamina sheet and the walk/strikeout sub-chart are not put up again.
+void putSheetAgain(GameEngine& engine, const QString& code)
+{
+    if (code == QLatin1String("PS") || code == QLatin1String("BBSO") || code.isEmpty())
+        return;
+    engine.putSheet(code);
+}
+
+} // namespace
+
+void ReplayPlay(GameEngine& engine, const RemoteThrow& thrown)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    require(waitsFor(engine, NextInput::Kind::Throw), "a play while the game does not wait for a throw");
+    requireKnownSheet(engine, thrown.sheet);
+    play.Dice = thrown.dice;
+    play.PitcherModifier = thrown.modifier;
+    // Both machines reach the same sheet by the same settle; putting it in force twice would make
+    // its decisions and reminders twice, so only another sheet is put up.
+    if (thrown.sheet != play.SheetCode) {
+        if (thrown.sheet == QLatin1String("BBSO")) {
+            play.BBSOThreshold = 0;
+            engine.putSheet(QStringLiteral("B"));
+        } else {
+            engine.putSheet(thrown.sheet);
+        }
+    }
+    engine.playControl(PlayControl::remote(thrown.chartRoll));
+}
+
+void AdoptState(GameEngine& engine, const RemoteState& state)
+{
+    GameState& game = engine.game();
+    require(state.halfInning == QLatin1String("V") || state.halfInning == QLatin1String("H"), "a half-inning");
+    require(state.sheet.isEmpty() || engine.hasSheet(state.sheet), "a sheet this game does not have");
+    require(state.outs >= 0 && state.outs <= 3 && state.inning >= 1, "outs or inning");
+    game.play.SheetCode = state.sheet;
+    game.HalfInning = state.halfInning;
+    game.Inning = std::uint8_t(state.inning);
+    game.Outs = std::uint8_t(state.outs);
+    LineupDetails& batting = game.side(game.battingSide()).LineupDetails;
+    batting.BatterUp = std::uint8_t(state.batterUp);
+    batting.RunnerOnFirst = std::uint8_t(state.runnerOnFirst);
+    batting.RunnerOnSecond = std::uint8_t(state.runnerOnSecond);
+    batting.RunnerOnThird = std::uint8_t(state.runnerOnThird);
+    LineupDetails& fielding = game.side(game.fieldingSide()).LineupDetails;
+    fielding.PitcherTired = state.pitcherTired ? -1 : 0;
+    fielding.PitcherIntermediateTired = state.pitcherNearlyTired ? -1 : 0;
+    game.HalfInningRuns = std::int16_t(state.halfInningRuns);
+    game.Visitor.Runs = std::int16_t(state.visitorRuns);
+    game.Visitor.Hits = std::int16_t(state.visitorHits);
+    game.Visitor.Errors = std::int16_t(state.visitorErrors);
+    game.Home.Runs = std::int16_t(state.homeRuns);
+    game.Home.Hits = std::int16_t(state.homeHits);
+    game.Home.Errors = std::int16_t(state.homeErrors);
+    engine.seams().view->scoreboardChanged();
+    // Only the third out ends anything; below it the check would write the inning in progress
+    // into the line score, which the other machine has not written.
+    if (game.Outs >= 3)
+        CheckEndOfInning(engine);
+    if (game.GameIsOver != 0) {
+        game.InGameLineupChange = 0;
+        return;
+    }
+    putSheetAgain(engine, game.play.SheetCode);
+}
+
+void ApplyRemoteDefensiveDecision(GameEngine& engine, Side batting, const QString& result, bool allow)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    require(waitsFor(engine, NextInput::Kind::RemoteDecision) && play.AwaitingRemoteDecision != 0,
+        "a defensive decision nobody waits for");
+    require(batting == game.battingSide(), "a defensive decision of the other half-inning");
+    const Bases bases(engine, batting);
+    const DefensiveSituation situation = defensiveSituation(result, bases.on(1), bases.on(2), bases.on(3));
+    require(situation != DefensiveSituation::None, "a defensive decision on bases that leave none");
+    endRemoteWait(engine);
+    play.PitchShown = 0;
+    play.ResultCode = QStringLiteral("FC");
+    ApplyDefensiveDecision(engine, situation, allow);
+    closeDeferredPlay(engine);
+}
+
+void ApplyBaseRunners(GameEngine& engine, int onThird, int onSecond, int onFirst)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    require(waitsFor(engine, NextInput::Kind::RemoteDecision) && play.AwaitingRemoteDecision != 0,
+        "base runners nobody waits for");
+    for (int slot : {onThird, onSecond, onFirst})
+        require(slot >= 0 && slot <= 9, "a runner's batting slot");
+    endRemoteWait(engine);
+    const Side batting = game.battingSide();
+    HoldExtraBaseRunners(engine, batting);
+    // The other machine's bases stand where they differ from the rule's.
+    LineupDetails& details = game.side(batting).LineupDetails;
+    details.RunnerOnThird = std::uint8_t(onThird);
+    details.RunnerOnSecond = std::uint8_t(onSecond);
+    details.RunnerOnFirst = std::uint8_t(onFirst);
+    closeDeferredPlay(engine);
+}
+
+void ApplyIntentionalWalk(GameEngine& engine)
+{
+    Play& play = engine.game().play;
+    require(waitsFor(engine, NextInput::Kind::Throw) && play.SheetCode == QLatin1String("P"),
+        "an intentional walk away from the pitcher's chart");
+    play.IntentionalWalkPending = -1;
+    const int chartRoll = play.ChartRoll >= 10 && play.ChartRoll <= 39 ? play.ChartRoll : 10;
+    engine.playControl(PlayControl::remote(chartRoll));
+}
+
+void PutSheetInForce(GameEngine& engine, const RemoteSheet& request)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    require(game.GameIsOver == 0, "a sheet after the game");
+    requireKnownSheet(engine, request.sheet);
+    if (request.sheet == QLatin1String("Bt")) {
+        require(request.column >= 1 && request.column <= 4, "a bunt chart row");
+        play.BuntChartColumn = std::uint8_t(request.column);
+        play.BuntType = request.choice;
+    } else if (request.sheet == QLatin1String("S")) {
+        require(request.column >= 1 && request.column <= 18, "a stolen-base chart row");
+        play.StealChartColumn = std::uint8_t(request.column);
+        play.StealTarget = request.choice;
+    } else if (request.sheet == QLatin1String("M")) {
+        require(request.column >= 1 && request.column <= 6, "a manager-decision chart row");
+        play.MgrDecColumn = std::uint8_t(request.column);
+        play.RunnerChoice = request.choice;
+    } else if (request.sheet == QLatin1String("P")) {
+        play.SheetCode.clear();
+        play.ResultCode.clear();
+    }
+    endRemoteWait(engine);
+    engine.putSheet(request.sheet);
+}

@@ -1,0 +1,74 @@
+// Deciding game control from the sheet in force.
+#include "net/ingame/ControlRule.h"
+
+SheetClass sheetClass(const QString& sheet, const QString& resultCode)
+{
+    const auto is = [&](const char* code) { return sheet == QLatin1String(code); };
+    if (is("XI"))
+        return resultCode == QLatin1String("HBP") ? SheetClass::Batter : SheetClass::Pitcher;
+    if (is("P") || is("PS") || is("X"))
+        return SheetClass::Pitcher;
+    if (is("B") || is("BBSO") || is("M") || is("Bt") || is("S"))
+        return SheetClass::Batter;
+    return SheetClass::None;
+}
+
+QString ownLetter(bool host)
+{
+    return host ? QStringLiteral("H") : QStringLiteral("G");
+}
+
+QString opponentLetter(bool host)
+{
+    return ownLetter(!host);
+}
+
+ControlDecision decideControl(const ControlInput& input)
+{
+    ControlDecision decision;
+    decision.control = input.currentControl;
+    const SheetClass kind = sheetClass(input.sheet, input.resultCode);
+    const bool halfKnown = input.halfInning == QLatin1String("V") || input.halfInning == QLatin1String("H");
+    if (kind == SheetClass::None || !halfKnown)
+        return decision;
+    decision.decided = true;
+    const bool visitorsBat = input.halfInning == QLatin1String("V");
+    // The holding side: the fielding side on a pitcher's sheet, the batting side otherwise.
+    const QString holdingSide
+        = (kind == SheetClass::Pitcher) == visitorsBat ? QStringLiteral("H") : QStringLiteral("V");
+    const bool guestHolds = holdingSide == input.guestTeamSide;
+    const bool holds = guestHolds != input.host;
+    decision.thisCopyHoldsByRule = holds;
+
+    if (!holds) {
+        decision.control = opponentLetter(input.host);
+        decision.requestShown
+            = kind == SheetClass::Pitcher && input.sheet == QLatin1String("P") && input.playCaptionIsPitcher;
+        decision.requestEnabled = decision.requestShown && !input.waitingForOpponent;
+        return decision;
+    }
+    if (kind == SheetClass::Batter) {
+        decision.control = ownLetter(input.host);
+        decision.green = true;
+        decision.playEnabled = true;
+        return decision;
+    }
+    // Pitcher class, this copy holds: the countdown, then the hand-over checks.
+    if (input.sheet == QLatin1String("P") && !input.lineupChangesSent && !input.lineupScreenOpen
+        && !input.replayingOpponentPlay)
+        decision.pauseSeconds = input.pauseSeconds;
+    if (input.controlHandedOver || input.lineupScreenOpen) {
+        decision.windowEnabled = decision.pauseSeconds == 0;
+        return decision;
+    }
+    decision.control = ownLetter(input.host);
+    decision.green = true;
+    decision.playEnabled = true;
+    decision.intentionalWalkEnabled = true;
+    // The lineup button serves only the team this copy manages.
+    const bool managesVisitors = input.guestTeamSide == QLatin1String("V") ? !input.host : input.host;
+    decision.lineupEnabled = input.gridShowsVisitor == managesVisitors;
+    const bool keepFocus = visitorsBat && input.host && input.resumingSavedGame;
+    decision.focusPlay = !keepFocus;
+    return decision;
+}

@@ -1,0 +1,51 @@
+// Who holds game control after a sheet is put in force, and what each copy's game screen then
+// offers: a pure function of the game's state and this copy's flags.
+#pragma once
+
+#include <QString>
+
+// Which side's manager holds control while a sheet is in force: the fielding side on the
+// pitcher's charts, the batting side on the batter's and the decision charts.
+enum class SheetClass { None, Pitcher, Batter };
+// "P", "PS", "X" and "XI" (unless the result is a hit by pitch) are the pitcher's; "B", "BBSO",
+// "M", "Bt", "S" and "XI" with a hit by pitch the batter's; anything else has no class.
+SheetClass sheetClass(const QString& sheet, const QString& resultCode);
+
+struct ControlInput {
+    QString sheet;
+    QString resultCode;
+    QString halfInning; // "V" or "H"
+    QString guestTeamSide; // "V" or "H"
+    bool host = true; // this copy hosts (else it joined)
+    QString currentControl; // "H" or "G": who holds it now
+    bool controlHandedOver = false;
+    bool lineupScreenOpen = false;
+    bool lineupChangesSent = false;
+    bool replayingOpponentPlay = false;
+    bool waitingForOpponent = false;
+    bool gridShowsVisitor = true;
+    bool playCaptionIsPitcher = false; // the roll button reads "Play Result Pitcher"
+    bool resumingSavedGame = false;
+    int pauseSeconds = 0; // InternetPauseTime
+};
+
+struct ControlDecision {
+    bool decided = false; // the sheet has a class and the half-inning is known
+    bool thisCopyHoldsByRule = false;
+    QString control; // "H" or "G" after the decision (unchanged when not decided or stopped)
+    bool green = false; // the control light
+    int pauseSeconds = 0; // the countdown before this copy may play; 0 for none
+    bool requestShown = false; // "Request Game Con&trol"
+    bool requestEnabled = false;
+    bool playEnabled = false; // the roll and play buttons and the previous-play view
+    bool lineupEnabled = false;
+    bool intentionalWalkEnabled = false;
+    bool windowEnabled = true; // false: a pause ended in a hand-over and the window stays disabled
+    bool focusPlay = false;
+};
+
+// This copy's letter: "H" on the host, "G" on the guest.
+QString ownLetter(bool host);
+QString opponentLetter(bool host);
+
+ControlDecision decideControl(const ControlInput& input);

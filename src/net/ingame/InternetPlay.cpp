@@ -1,0 +1,354 @@
+// The engine's link to the other copy of an internet game.
+#include "net/ingame/InternetPlay.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/remote/RemotePlay.h"
+#include "net/protocol/MessageCodec.h"
+#include "net/session/NetSession.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+
+#include <stdexcept>
+
+namespace {
+
+bool isSheet(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+// The sheets put in force again by their own routines; the stamina sheet, the walk/strikeout
+// sub-chart and no sheet are left as they are.
+void putSheetAgain(GameEngine& engine, const QString& code)
+{
+    if (isSheet(code, {"P", "B", "Bt", "S", "X", "XI", "M"}))
+        engine.putSheet(code);
+}
+
+} // namespace
+
+InternetPlay::InternetPlay(Program& program, NetSession& session)
+    : program_(program)
+    , session_(session)
+{
+}
+
+InternetPlay::~InternetPlay()
+{
+    alive_.reset();
+    if (!engine_)
+        return;
+    NetSession::Hooks& hooks = session_.hooks;
+    hooks.pollEngine = nullptr;
+    hooks.engineReady = nullptr;
+    hooks.setPitcherSheet = nullptr;
+    hooks.sendPitcherSheet = nullptr;
+    hooks.sendSanityResult = nullptr;
+}
+
+void InternetPlay::attach(GameEngine& engine)
+{
+    engine_ = &engine;
+    engine.setRemoteHandler([this](GameEngine& e, const QString& wire) { handle(e, wire); });
+    NetSession::Hooks& hooks = session_.hooks;
+    hooks.pollEngine = [this] { pollEngine(); };
+    // Nothing is handed on inside a step, nor while the lineup window of a change is open.
+    hooks.engineReady = [this] {
+        return engine_ && engine_->game().EngineBusy == 0
+            && engine_->nextInput().kind != NextInput::Kind::LineupChange;
+    };
+    hooks.setPitcherSheet = [this] {
+        if (engine_ && engine_->game().GameIsOver == 0)
+            engine_->putSheet(QStringLiteral("P"));
+    };
+    hooks.sendPitcherSheet = [this] { sendPitcherSheet(); };
+    hooks.sendSanityResult = [this] { sendSanityResult(); };
+}
+
+bool InternetPlay::live() const
+{
+    return program_.app.InternetHost != 0 || program_.app.InternetGuest != 0;
+}
+
+bool InternetPlay::holdsControl() const
+{
+    return session_.holdsControl();
+}
+
+bool InternetPlay::manages(Side side) const
+{
+    const QString letter = side == Side::Visitor ? QStringLiteral("V") : QStringLiteral("H");
+    const bool guestSide = letter == program_.net.GuestTeamSide;
+    return guestSide == (program_.app.InternetGuest != 0);
+}
+
+void InternetPlay::send(const QString& message)
+{
+    if (!live())
+        return;
+    // The engine's texts are read back as the other copy reads them, so nothing malformed leaves.
+    auto decoded = decodeMessage(NetChannel::Main, message.toUtf8());
+    if (!decoded) {
+        WriteErrorLog(program_, QStringLiteral("Internet Play Send"),
+            std::invalid_argument((message + QStringLiteral(": ") + decoded.error().describe()).toStdString()));
+        return;
+    }
+    if (codeOf(decoded.value()) == MessageCode::QG) {
+        session_.quit();
+        return;
+    }
+    session_.send(decoded.value());
+}
+
+void InternetPlay::close()
+{
+    if (live())
+        session_.endInternetSession(SessionEnd::UserLeft);
+}
+
+std::optional<QString> InternetPlay::receive()
+{
+    return session_.takeEngineMessage();
+}
+
+void InternetPlay::sheetPut(const QString& code)
+{
+    (void)code;
+    // While the opponent's play is replayed the pitcher's sheet leaves control alone; the end of
+    // the replay decides it.
+    if (replaying_ && code == QLatin1String("P"))
+        return;
+    decide();
+}
+
+void InternetPlay::decide()
+{
+    if (!live())
+        return;
+    const GameState& game = program_.game;
+    NetState& net = program_.net;
+    ControlInput input;
+    input.sheet = game.play.SheetCode;
+    input.resultCode = game.play.ResultCode;
+    input.halfInning = game.HalfInning;
+    input.guestTeamSide = net.GuestTeamSide;
+    input.host = program_.app.InternetHost != 0;
+    input.currentControl = net.InternetControl;
+    input.controlHandedOver = ControlHandedOver;
+    input.lineupScreenOpen = game.LineupScreenOpen != 0;
+    input.lineupChangesSent = LineupChangesSent;
+    input.replayingOpponentPlay = replaying_;
+    input.waitingForOpponent = net.WaitingForOpponent;
+    input.gridShowsVisitor = gridShowsVisitor ? gridShowsVisitor() : true;
+    input.playCaptionIsPitcher
+        = playCaptionIsPitcher ? playCaptionIsPitcher() : game.play.SheetCode == QLatin1String("P");
+    input.resumingSavedGame = program_.pregame.ResumingSavedGame != 0;
+    input.pauseSeconds = program_.settings.InternetPauseTime;
+    decision_ = decideControl(input);
+    net.InternetControl = decision_.control;
+    if (controlChanged)
+        controlChanged(decision_);
+}
+
+bool InternetPlay::aboutToSettle(const Play& play)
+{
+    if (!live() || !holdsControl() || !engine_)
+        return true;
+    GameState& game = program_.game;
+    NetState& net = program_.net;
+    ControlHandedOver = false;
+    LineupChangesSent = false;
+    if (net.ReasonCode == QLatin1String("SR")) {
+        // The last play result did not go out: the state goes instead, and the throw is not settled.
+        net.ReasonCode.clear();
+        putSheetAgain(*engine_, play.SheetCode);
+        sendSanityResult();
+        return false;
+    }
+    if (repeatedStaminaCheck(lastSentPlay_, game)) {
+        engine_->putSheet(QStringLiteral("P"));
+        sendPitcherSheet();
+        return false;
+    }
+    const PlayResult message = composePlayResult(game);
+    lastSentPlay_ = lastSentPlayOf(game);
+    const QString text = QString::fromUtf8(encodeMessage(message));
+    if (text == LastPlayResultSent) {
+        putSheetAgain(*engine_, play.SheetCode);
+        return false;
+    }
+    session_.send(message, [this, alive = std::weak_ptr<bool>(alive_), text](bool completed) {
+        if (completed && !alive.expired())
+            LastPlayResultSent = text;
+    });
+    return true;
+}
+
+void InternetPlay::sendSanityResult()
+{
+    if (!live())
+        return;
+    const QString& sheet = program_.game.play.SheetCode;
+    if (sheet == QLatin1String("Bt") || sheet == QLatin1String("M"))
+        return;
+    session_.send(composeSanityResult(program_.game));
+}
+
+void InternetPlay::sendPitcherSheet()
+{
+    if (!live())
+        return;
+    session_.send(BareMessage{MessageCode::SPS});
+    sendSanityResult();
+    decide();
+}
+
+void InternetPlay::requestPitcherSheet()
+{
+    if (live())
+        session_.send(BareMessage{MessageCode::GPS});
+}
+
+void InternetPlay::synchronize()
+{
+    if (!live() || !engine_)
+        return;
+    Play& play = program_.game.play;
+    if (play.SheetCode == QLatin1String("BBSO")) {
+        play.BBSOThreshold = 0;
+        engine_->putSheet(QStringLiteral("B"));
+    } else {
+        putSheetAgain(*engine_, play.SheetCode);
+    }
+    sendSanityResult();
+    decide();
+}
+
+void InternetPlay::pressControlButton()
+{
+    if (!live())
+        return;
+    if (ReturnControlOffered) {
+        ReturnControlOffered = false;
+        ControlRequested = false;
+        session_.send(BareMessage{MessageCode::GCY});
+        program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+        ControlHandedOver = true;
+        decision_.control = program_.net.InternetControl;
+        decision_.green = decision_.playEnabled = decision_.lineupEnabled = false;
+        decision_.intentionalWalkEnabled = decision_.focusPlay = false;
+        decision_.requestShown = decision_.requestEnabled = true;
+    } else {
+        ControlRequested = true;
+        decision_.requestEnabled = false;
+        session_.send(BareMessage{MessageCode::RCG});
+    }
+    if (controlChanged)
+        controlChanged(decision_);
+}
+
+QString InternetPlay::controlButtonCaption() const
+{
+    return ReturnControlOffered ? QStringLiteral("Return Game Con&trol") : QStringLiteral("Request Game Con&trol");
+}
+
+void InternetPlay::pollEngine()
+{
+    if (!engine_)
+        return;
+    engine_->pollNetwork();
+    if (replaying_) {
+        replaying_ = false;
+        if (isSheet(program_.game.play.SheetCode, {"P", "PS"}))
+            decide();
+    }
+}
+
+void InternetPlay::protocolMismatch(const QString& wire, const char* what)
+{
+    session_.writeLog(wire + QStringLiteral("  Protocol Error: ") + QLatin1String(what));
+    program_.net.ReasonCode = QStringLiteral("PE");
+    session_.InternetConnectionError();
+}
+
+void InternetPlay::handle(GameEngine& engine, const QString& wire)
+{
+    auto decoded = decodeMessage(NetChannel::Main, wire.toUtf8());
+    if (!decoded) {
+        protocolMismatch(wire, "malformed");
+        return;
+    }
+    const Message& message = decoded.value();
+    const MessageCode code = codeOf(message);
+    try {
+        switch (code) {
+        case MessageCode::GPR:
+            if (holdsControl())
+                session_.writeLog(QStringLiteral("desync: ") + wire);
+            replaying_ = true;
+            ReplayPlay(engine, remoteThrowOf(std::get<PlayResult>(message)));
+            break;
+        case MessageCode::GSR:
+            AdoptState(engine, remoteStateOf(std::get<SanityResult>(message)));
+            break;
+        case MessageCode::SPS:
+            PutSheetInForce(engine, {QStringLiteral("P"), 0, QString()});
+            break;
+        case MessageCode::GPS:
+            PutSheetInForce(engine, {QStringLiteral("P"), 0, QString()});
+            break;
+        case MessageCode::GXB:
+            PutSheetInForce(engine, {QStringLiteral("X"), 0, QString()});
+            break;
+        case MessageCode::GXI:
+            PutSheetInForce(engine, {QStringLiteral("XI"), 0, QString()});
+            break;
+        case MessageCode::GBS:
+            PutSheetInForce(engine, {QStringLiteral("B"), 0, QString()});
+            break;
+        case MessageCode::GBT:
+        case MessageCode::GSB:
+        case MessageCode::GMD: {
+            const auto& choice = std::get<SheetChoice>(message);
+            const QString sheet = code == MessageCode::GBT ? QStringLiteral("Bt")
+                : code == MessageCode::GSB                 ? QStringLiteral("S")
+                                                           : QStringLiteral("M");
+            PutSheetInForce(engine, {sheet, choice.column, choice.choice});
+            break;
+        }
+        case MessageCode::GDV:
+        case MessageCode::GDH: {
+            const auto& decision = std::get<DefensiveDecisionMessage>(message);
+            ApplyRemoteDefensiveDecision(engine, decision.side == QLatin1Char('H') ? Side::Home : Side::Visitor,
+                decision.result, decision.letRunScore);
+            break;
+        }
+        case MessageCode::GBR: {
+            const auto& runners = std::get<BaseRunners>(message);
+            ApplyBaseRunners(engine, runners.onThird, runners.onSecond, runners.onFirst);
+            break;
+        }
+        case MessageCode::IBB:
+            ApplyIntentionalWalk(engine);
+            break;
+        case MessageCode::CG: {
+            const QString& text = std::get<TextMessageFields>(message).text;
+            if (text == QLatin1String("Game Control Request Denied")) {
+                ControlRequested = false;
+                decide();
+            } else if (text != QLatin1String("Opponent has issued intentional walk")) {
+                program_.net.WaitingForOpponent = true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const RemoteMismatch& mismatch) {
+        replaying_ = false;
+        protocolMismatch(wire, mismatch.what());
+    }
+}

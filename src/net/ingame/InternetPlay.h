@@ -1,0 +1,83 @@
+// The link of an internet game between the engine and the session: what the engine sends goes
+// out through the session, what arrives is handed to the engine's entry points between its steps,
+// and each sheet put in force decides which copy holds game control.
+#pragma once
+
+#include "game/seams/NetLink.h"
+#include "net/ingame/ControlRule.h"
+#include "net/ingame/PlayMessages.h"
+
+#include <functional>
+#include <memory>
+
+class GameEngine;
+class NetSession;
+struct Program;
+
+class InternetPlay : public NetLink {
+public:
+    InternetPlay(Program& program, NetSession& session);
+    ~InternetPlay() override;
+
+    // Plugs the link into the engine that owns it: the remote handler, and the session's hooks
+    // that hand it messages and ask it for the pitcher's sheet and the state.
+    void attach(GameEngine& engine);
+
+    bool live() const override;
+    bool holdsControl() const override;
+    bool manages(Side side) const override;
+    void send(const QString& message) override;
+    void close() override;
+    std::optional<QString> receive() override;
+    void sheetPut(const QString& code) override;
+    bool aboutToSettle(const Play& play) override;
+
+    // GSR, unless a bunt or manager-decision sheet is in force.
+    void sendSanityResult();
+    // SPS, then GSR, then control decided again.
+    void sendPitcherSheet();
+    // GPS: the batting side declined another bunt with two strikes.
+    void requestPitcherSheet();
+    // "Synchronize Internet Play": the sheet in force again, the state sent, control decided.
+    void synchronize();
+    // The control button: "Request Game Con&trol" asks for control (RCG) and waits for the answer;
+    // "Return Game Con&trol" gives the granted control back (GCY) and keeps the button offered.
+    void pressControlButton();
+    QString controlButtonCaption() const;
+
+    // The last control decision, for the game screen.
+    const ControlDecision& control() const { return decision_; }
+    // Told after every control decision.
+    std::function<void(const ControlDecision&)> controlChanged;
+    // The game screen's part of the decision: the grid shows the visitors, the roll button reads
+    // "Play Result Pitcher".
+    std::function<bool()> gridShowsVisitor;
+    std::function<bool()> playCaptionIsPitcher;
+
+    bool replayingOpponentPlay() const { return replaying_; }
+
+    // This copy asked for game control with the control button.
+    bool ControlRequested = false;
+    // Control was granted on request: the button reads "Return Game Con&trol".
+    bool ReturnControlOffered = false;
+    // This copy gave game control away; cleared by its next throw.
+    bool ControlHandedOver = false;
+    // The opponent's lineup message was just applied here; cleared by this copy's next throw.
+    bool LineupChangesSent = false;
+    // The last play result whose send completed: one equal to it is not sent again.
+    QString LastPlayResultSent;
+
+private:
+    void handle(GameEngine& engine, const QString& wire);
+    void decide();
+    void pollEngine();
+    void protocolMismatch(const QString& wire, const char* what);
+
+    Program& program_;
+    NetSession& session_;
+    GameEngine* engine_ = nullptr;
+    ControlDecision decision_;
+    LastSentPlay lastSentPlay_;
+    bool replaying_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
