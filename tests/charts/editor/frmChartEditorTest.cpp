@@ -171,8 +171,8 @@ TEST_F(ChartEditorWindow, TheChoicesLeadFromSeasonToTeamToPlayer)
     EXPECT_EQ(window->grdPlayerChart1->grid().text(0, 0), "10");
     EXPECT_EQ(window->grdPlayerChart1->cell(29).code, "G");
     EXPECT_EQ(window->grdPlayerChart2->cell(0).code, "F");
-    EXPECT_EQ(window->lblVar[0]->text(), "vs Left 1B: NA/0");
-    EXPECT_EQ(window->lblVar[11]->text(), "vs Right BB/HBP: NA/0");
+    EXPECT_EQ(window->lblVar[0]->text(), "vs Left 1B: 0/0");
+    EXPECT_EQ(window->lblVar[11]->text(), "vs Right BB/HBP: 0/0");
     EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)");
     EXPECT_EQ(window->cmbPosition[0]->currentText(), "SS");
     EXPECT_EQ(window->cmbDR[0]->currentText(), "5");
@@ -199,17 +199,17 @@ TEST_F(ChartEditorWindow, DropsAreCountedUndoneAndSaved)
     drop(HomeRun, window->grdPlayerChart1, 25); // chart number 35: 18 of 216
     EXPECT_EQ(window->grdPlayerChart1->cell(25).code, "HR");
     EXPECT_EQ(window->grdPlayerChart1->cell(25).colour, std::uint32_t(Green));
-    EXPECT_EQ(window->lblVar[3]->text(), "vs Left HR: NA/18");
+    EXPECT_EQ(window->lblVar[3]->text(), "vs Left HR: 0/18");
     EXPECT_TRUE(window->chartChanged());
     EXPECT_TRUE(window->chkSave->isEnabled());
     EXPECT_TRUE(window->chkUndo->isEnabled());
     EXPECT_EQ(window->windowTitle(), "Tarquel Baseball - Team Chart Designer/Editor");
 
     drop(Strikeout, window->grdPlayerChart2, 0); // chart number 10: 2 of 216
-    EXPECT_EQ(window->lblVar[10]->text(), "vs Right SO: NA/2");
+    EXPECT_EQ(window->lblVar[10]->text(), "vs Right SO: 0/2");
     window->chkUndo->click();
     EXPECT_EQ(window->grdPlayerChart2->cell(0).code, "F");
-    EXPECT_EQ(window->lblVar[10]->text(), "vs Right SO: NA/0");
+    EXPECT_EQ(window->lblVar[10]->text(), "vs Right SO: 0/0");
     EXPECT_EQ(window->grdPlayerChart1->cell(25).code, "HR"); // only the last drop is undone
     EXPECT_FALSE(window->chkUndo->isEnabled());
 
@@ -479,7 +479,7 @@ TEST_F(ChartEditorWindow, APressOnThePaletteLetGoOverAChartCellDropsItsCode)
         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window->grdResults->viewport(), &release);
     EXPECT_EQ(window->grdPlayerChart1->cell(25).code, "HR");
-    EXPECT_EQ(window->lblVar[3]->text(), "vs Left HR: NA/18");
+    EXPECT_EQ(window->lblVar[3]->text(), "vs Left HR: 0/18");
 
     // Let go over the palette itself, nothing is dropped.
     QTest::mousePress(window->grdResults->viewport(), Qt::LeftButton, {}, homeRun.center());

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -161,6 +162,8 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,Form_Load,"), error);
     }
     FillEditorCombos();
+    buildStatsPanel();
+    LoadYearEffectList();
     for (QWidget* hidden :
         std::initializer_list<QWidget*>{chkCreateSeason, lblChooseTeam, grdTeams, chkCreateTeam, chkCreatePlayer})
         hidden->hide();
@@ -230,9 +233,9 @@ void frmChartEditor::layOut()
         cmbDR[slot]->setGeometry(twipsRect(left + 1440, top, 780, 360));
         cmbER[slot]->setGeometry(twipsRect(left + 2280, top, 720, 360));
     }
-    chkTeam->setGeometry(twipsRect(Left, 9600, 2100, 600));
-    chkSave->setGeometry(twipsRect(Left + 2400, 9600, 1800, 600));
-    cmdCancel->setGeometry(twipsRect(Left + 4500, 9600, 1800, 600));
+    chkTeam->setGeometry(twipsRect(Left, 9840, 2100, 480));
+    chkSave->setGeometry(twipsRect(Left + 2400, 9840, 1800, 480));
+    cmdCancel->setGeometry(twipsRect(Left + 4500, 9840, 1800, 480));
 }
 
 void frmChartEditor::FillEditorCombos()
@@ -483,6 +486,9 @@ void frmChartEditor::showResult(const ActionResult& result)
     program_.messages().msgBox(
         result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, result.title.isEmpty() ? EditorTitle : result.title);
     if (!result.focus.isEmpty())
-        if (auto* control = findChild<QWidget*>(result.focus))
+        if (auto* control = findChild<QWidget*>(result.focus)) {
+            if (auto* box = qobject_cast<QLineEdit*>(control))
+                box->selectAll();
             control->setFocus();
+        }
 }

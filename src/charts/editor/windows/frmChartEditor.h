@@ -7,6 +7,7 @@
 #include "charts/editor/ChartRecount.h"
 #include "charts/editor/EditorChoice.h"
 #include "charts/editor/PositionSlots.h"
+#include "charts/fromstats/StatsPanel.h"
 
 #include <QWidget>
 
@@ -21,13 +22,17 @@ class ChartPaletteView;
 class ChartStripView;
 class CommandButton;
 class GridView;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class SeasonContext;
 class UrlLabel;
 struct ActionResult;
+struct ChartInputs;
+struct StatsStoreRequest;
 struct Program;
 
 // The windows of other parts the editor opens.
@@ -111,6 +116,32 @@ public:
     CommandButton* const chkSave;
     CommandButton* const cmdCancel;
 
+    // The statistics panel and the generation commands (frmChartEditorStats.cpp).
+    QLabel* lblStatsRow1 = nullptr;
+    QLabel* lblStatsRow2 = nullptr;
+    QLabel* lblStatsRow3 = nullptr;
+    std::array<QLabel*, StatBoxCount> lblStat{};
+    std::array<QLineEdit*, StatBoxCount> txtStat{};
+    std::array<QComboBox*, FieldingSlotCount> cmbPos{};
+    QLabel* lblER = nullptr;
+    QLineEdit* txtER = nullptr;
+    QLabel* lblNbrSeasons = nullptr;
+    QLineEdit* txtNbrSeasons = nullptr;
+    QLabel* lblPAFactor = nullptr;
+    QLineEdit* txtPAFactor = nullptr;
+    QLabel* lblPitcherOutPercentage = nullptr;
+    QLineEdit* txtPitcherOut = nullptr;
+    QLabel* lblEra1 = nullptr;
+    QComboBox* cmbEra1 = nullptr;
+    CommandButton* chkGenerate = nullptr;
+    CommandButton* chkGenSplits = nullptr;
+    QCheckBox* chkRandomDoNotSplit = nullptr;
+    CommandButton* chkGenBatters = nullptr;
+    CommandButton* chkGenPitchers = nullptr;
+    QCheckBox* chkRatingsOnly = nullptr;
+    CommandButton* cmdAdjustPitcherTired = nullptr;
+    CommandButton* cmdAdjustSOBBRatings = nullptr;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -150,6 +181,7 @@ private:
     void chkUndo_Click();
     void chkSave_Click();
     ActionResult saveShownChart();
+    ActionResult saveChartCells();
     void panelEdited();
     void positionChosen(size_t slot);
     void positionDeleted(size_t slot);
@@ -159,6 +191,31 @@ private:
 
     // The Baseball Reference import (frmChartEditorBBRef.cpp).
     void chkImportBaseballReference_Click();
+    // The statistics panel (frmChartEditorStats.cpp).
+    void buildStatsPanel();
+    void layOutStatsPanel();
+    void connectStatsPanel();
+    void LoadYearEffectList();
+    void LoadYearEffectAverages(PlayerKind kind, int lgIdx);
+    void loadPanelStatistics(PlayerKind kind, const QString& lahmanPlayerID, const QString& statsTeamID, int lgIdx);
+    void showStatsCaptions(PlayerKind kind);
+    void showStatsPanel(bool shown);
+    void showPlayerGenerationControls();
+    void showSeasonGenerationControls();
+    StatsPanelBoxes shownBoxes() const;
+    void showBoxes(const StatsPanelBoxes& boxes);
+    ChartInputs shownInputs() const;
+    ActionResult checkedInputs(bool forGeneration);
+    void statsEdited();
+    void cmbEra1_Click(int index);
+    void chkGenerate_Click();
+    void chkGenSplits_Click();
+    void regenerate(PlayerKind kind);
+    void cmdAdjustPitcherTired_Click();
+    void cmdAdjustSOBBRatings_Click();
+    StatsStoreRequest storeRequest() const;
+    void linkShownPlayer(const QString& lahmanPlayerID);
+    void loadSeasonActualTotals();
 
     // Openers and leaving (frmChartEditor.cpp).
     void chkCreateSeason_Click();
@@ -189,5 +246,19 @@ private:
     std::optional<ChartCodeDrag> carried_;
     bool ChartChanged = false;
     bool FillingPanel = false;
+    // The statistics panel's state.
+    YearAverages year_;
+    qint32 SelectedEraID = 0;
+    bool EraChosen = false;
+    bool StatsFound = false;
+    qint16 StatsYearID = 0;
+    qint16 StatsStint = 0;
+    ChartLineTargets targets1_;
+    ChartLineTargets targets2_;
+    std::vector<qint64> shownFieldingRows_;
+    QString shownLahmanID_;
+    int shownLgIdx_ = 0;
+    qint32 ChosenBatterHand = 0;
+    bool seasonHasActualTotals_ = false;
     int ScreenWidthPixels = 0;
 };

@@ -92,6 +92,7 @@ void frmChartEditor::openChosenSeason(const QString& name)
     } catch (const DbError& error) {
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,cmbSeason_Click,"), error);
     }
+    loadSeasonActualTotals();
 }
 
 void frmChartEditor::BuildListOfTeams()
@@ -274,4 +275,6 @@ void frmChartEditor::ClearPlayerPanel()
              lblPitcherTired, cmbPitcherTired, lblSecondWind, cmbSecondWind, lblChartEffects, lblChart1, lblChart2,
              grdPlayerChart1, grdPlayerChart2, framCatcher, framPitcherType, chkUndo})
         hidden->hide();
+    StatsFound = false;
+    showSeasonGenerationControls();
 }

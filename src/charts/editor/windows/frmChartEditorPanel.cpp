@@ -3,6 +3,8 @@
 #include "charts/editor/windows/frmChartEditor.h"
 
 #include "charts/editor/ChartSaves.h"
+#include "charts/fromstats/ChartInputChecks.h"
+#include "charts/fromstats/StatsStores.h"
 #include "league/seasons/SeasonContext.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ChartPaletteView.h"
@@ -82,6 +84,8 @@ void frmChartEditor::DisplayBatterChart(const BatterRecord& batter)
     cmbSORating->setCurrentIndex(ratingIndex(batter.SORating));
     lblChart1->setText(QStringLiteral("Batting vs Left"));
     lblChart2->setText(QStringLiteral("Batting vs Right: "));
+    ChosenBatterHand = batter.bats;
+    loadPanelStatistics(PlayerKind::Batter, batter.LahmanPlayerID, batter.teamID, batter.lgIdx);
     showPanel(PlayerKind::Batter);
     FillingPanel = false;
     ChartChanged = false;
@@ -110,6 +114,7 @@ void frmChartEditor::DisplayPitcherChart(PitcherRecord& pitcher)
     cmbSecondWind->setCurrentIndex(ratingIndex(pitcher.secondWindRating));
     lblChart1->setText(QStringLiteral("Pitcher Result Cells: "));
     lblChart2->setText(QStringLiteral("Pitcher Batting: "));
+    loadPanelStatistics(PlayerKind::Pitcher, pitcher.LahmanPlayerID, pitcher.teamID, pitcher.lgIdx);
     showPanel(PlayerKind::Pitcher);
     framPitcherType->show();
     FillingPanel = false;
@@ -161,14 +166,13 @@ void frmChartEditor::showCharts()
     grdPlayerChart2->showCells(stripCells(session_->chart(EditedChart::Second)));
 }
 
-// The statistics panel that gives a player's targets is not part of this window yet: every
-// target reads "NA".
+// Each line shows the statistics panel's target, "NA" when the player has no statistics.
 void frmChartEditor::CountChart1Results()
 {
     const ChartRow& chart = session_->chart(EditedChart::First);
     const QStringList lines = session_->kind() == PlayerKind::Batter
-        ? batterChartLines(BatterSide::VsLeft, countBatterChart(chart), std::nullopt)
-        : pitchingChartLines(countPitchingChart(chart), std::nullopt);
+        ? batterChartLines(BatterSide::VsLeft, countBatterChart(chart), StatsFound ? targets1_ : std::nullopt)
+        : pitchingChartLines(countPitchingChart(chart), StatsFound ? targets1_ : std::nullopt);
     for (int line = 0; line < 6; ++line)
         lblVar[size_t(line)]->setText(lines[line]);
 }
@@ -177,8 +181,8 @@ void frmChartEditor::CountChart2Results()
 {
     const ChartRow& chart = session_->chart(EditedChart::Second);
     const QStringList lines = session_->kind() == PlayerKind::Batter
-        ? batterChartLines(BatterSide::VsRight, countBatterChart(chart), std::nullopt)
-        : pitcherBattingChartLines(countPitcherBattingChart(chart), std::nullopt);
+        ? batterChartLines(BatterSide::VsRight, countBatterChart(chart), StatsFound ? targets2_ : std::nullopt)
+        : pitcherBattingChartLines(countPitcherBattingChart(chart), StatsFound ? targets2_ : std::nullopt);
     for (int line = 0; line < 6; ++line)
         lblVar[size_t(line) + 6]->setText(lines[line]);
 }
@@ -308,10 +312,24 @@ void frmChartEditor::showSlot(size_t slot, const PositionSlot& entry)
 
 // Saving
 
+// Save: the panel's checks, then its statistics and the chart stored together.
 ActionResult frmChartEditor::saveShownChart()
 {
     if (!shown_ || !session_ || !season_)
         return ActionResult::success();
+    if (ActionResult checked = checkedInputs(false); !checked.ok())
+        return checked;
+    const StatsStoreResult stored
+        = saveStatsAndChart(season_->db(), storeRequest(), [this] { return saveChartCells(); });
+    if (stored.result.ok()) {
+        linkShownPlayer(stored.LahmanPlayerID);
+        shownFieldingRows_ = stored.fieldingRows;
+    }
+    return stored.result;
+}
+
+ActionResult frmChartEditor::saveChartCells()
+{
     if (shown_->kind == PlayerKind::Batter) {
         BatterChartEdit edit;
         edit.playerID = shown_->playerID;

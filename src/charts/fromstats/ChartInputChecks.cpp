@@ -1,0 +1,112 @@
+// The checks of the chart editor's panel before a save or a generation.
+#include "charts/fromstats/ChartInputChecks.h"
+
+#include "charts/fromstats/PanelNumbers.h"
+
+namespace {
+
+const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
+constexpr int StatRows = 23;
+constexpr int SeasonCountLength = 6;
+
+ActionResult fault(const QString& message, const QString& focus)
+{
+    return ActionResult::refusal(message, EditorTitle, focus);
+}
+
+ActionResult invalidFactor(PlayerKind kind)
+{
+    return kind == PlayerKind::Batter
+        ? fault(QStringLiteral("Invalid PA Percentage to Generate Batter Cells."), QStringLiteral("txtPAFactor"))
+        : fault(QStringLiteral("Invalid Percentage to Generate Pitcher Cells."), QStringLiteral("txtPitcherOut"));
+}
+
+// An empty box becomes "0"; a box that is no number, or a number no count can hold, fails.
+ActionResult checkStatBox(StatsPanelBoxes& boxes, int box)
+{
+    QString& text = boxes.stat[size_t(box)];
+    if (text.isEmpty())
+        text = QStringLiteral("0");
+    if (!isPanelNumber(text))
+        return fault(QStringLiteral("Field must be numeric"), statBoxName(box));
+    if (!fitsStatCount(text))
+        return fault(QStringLiteral("Field must be a number from -32768 to 32767"), statBoxName(box));
+    return ActionResult::success();
+}
+
+bool isZeroText(const QString& text)
+{
+    return text == u"0";
+}
+
+} // namespace
+
+QString statBoxName(int box)
+{
+    return QStringLiteral("txtStat%1").arg(box);
+}
+
+ActionResult ValidateChartInputs(ChartInputs& inputs)
+{
+    const bool batter = inputs.kind == PlayerKind::Batter;
+    if (batter ? inputs.paFactorShown && !isPanelNumber(inputs.paFactor)
+               : inputs.pitcherOutShown && !isPanelNumber(inputs.pitcherOut))
+        return invalidFactor(inputs.kind);
+    for (int box = 0; box < StatRows; ++box)
+        if (ActionResult checked = checkStatBox(inputs.boxes, box); !checked.ok())
+            return checked;
+    if (!batter && !inputs.boxes.ER.isEmpty()) {
+        const std::optional<double> earnedRuns = panelNumber(inputs.boxes.ER);
+        if (!earnedRuns || *earnedRuns < 0 || !fitsStatCount(inputs.boxes.ER))
+            return fault(QStringLiteral("Invalid value for ER."), QStringLiteral("txtER"));
+    }
+    for (int slot = 0; slot < FieldingSlotCount; ++slot) {
+        if (inputs.boxes.position[size_t(slot)] <= 0)
+            continue;
+        for (int value = 0; value < FieldingSlotBoxes; ++value)
+            if (ActionResult checked = checkStatBox(inputs.boxes, fieldingBox(slot, value)); !checked.ok())
+                return checked;
+    }
+    for (size_t slot = 0; slot < inputs.chartPosition.size(); ++slot)
+        if (inputs.chartPosition[slot] && !inputs.defensiveRating[slot])
+            return fault(
+                QStringLiteral("Please select Defensive Rating for position"), QStringLiteral("cmbDR%1").arg(slot));
+    QString& seasons = inputs.boxes.NbrSeasons;
+    if (seasons.isEmpty())
+        seasons = QStringLiteral("0");
+    else if (!isPanelNumber(seasons) || seasons.size() > SeasonCountLength)
+        return fault(QStringLiteral("Field must be numeric"), QStringLiteral("txtNbrSeasons"));
+    return ActionResult::success();
+}
+
+ActionResult ValidatePlayerStats(const ChartInputs& inputs)
+{
+    const StatsPanelBoxes& boxes = inputs.boxes;
+    if (inputs.kind == PlayerKind::Batter) {
+        const std::optional<double> factor = panelNumber(inputs.paFactor);
+        if (inputs.paFactorShown && !(factor && *factor > 0 && *factor < 1))
+            return invalidFactor(inputs.kind);
+        if (isZeroText(boxes.stat[0]) && isZeroText(boxes.stat[10]))
+            return fault(QStringLiteral("Batter has no At Bats - cannot generate chart"), statBoxName(0));
+    } else {
+        const std::optional<double> factor = panelNumber(inputs.pitcherOut);
+        if (inputs.pitcherOutShown && !(factor && *factor > 0))
+            return invalidFactor(inputs.kind);
+        if (isZeroText(boxes.stat[0]))
+            return fault(QStringLiteral("Pitcher has no Games - cannot generate chart"), statBoxName(0));
+        const QString& innings = boxes.stat[1];
+        if (isZeroText(innings))
+            return fault(QStringLiteral("Pitcher has no Innings Pitched - cannot generate chart"), statBoxName(1));
+        if (innings.contains(u'.') && !innings.endsWith(u'1') && !innings.endsWith(u'2'))
+            return fault(QStringLiteral("Invalid IP value specified - cannot generate chart"), statBoxName(1));
+        if (isZeroText(boxes.stat[2]))
+            return fault(QStringLiteral("Pitcher has no Batters Faced - cannot generate chart"), statBoxName(2));
+    }
+    for (int slot = 0; slot < FieldingSlotCount; ++slot)
+        if (boxes.position[size_t(slot)] > 0 && isZeroText(boxes.stat[size_t(fieldingBox(slot, 0))]))
+            return fault(QStringLiteral("Fielder has no games at selected position - cannot generate chart"),
+                statBoxName(fieldingBox(slot, 0)));
+    if (!inputs.yearEffectChosen)
+        return fault(QStringLiteral("Please select a Year Effect to Generate Player Chart"), QStringLiteral("cmbEra1"));
+    return ActionResult::success();
+}

@@ -1,0 +1,180 @@
+// One player's chart from his statistics panel, and a season's cells regenerated.
+#include "charts/fromstats/GenerateFromPanel.h"
+
+#include "charts/fromstats/PanelNumbers.h"
+#include "charts/generation/ChartRun.h"
+#include "charts/ratings/PlayerRatings.h"
+#include "platform/db/Database.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr double DefaultPAFactor = 0.915;
+constexpr double DefaultPitcherOutFactor = 1;
+const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
+
+ActionResult runFailure(const ChartRunResult& run)
+{
+    return ActionResult::refusal(
+        run.failure.isEmpty() ? QStringLiteral("The chart could not be generated.") : run.failure, EditorTitle);
+}
+
+} // namespace
+
+double generationPAFactor(const QString& text)
+{
+    return text.trimmed().isEmpty() ? DefaultPAFactor : panelNumber(text).value_or(DefaultPAFactor);
+}
+
+double generationPitcherOutFactor(const QString& text)
+{
+    return text.trimmed().isEmpty() ? DefaultPitcherOutFactor : panelNumber(text).value_or(DefaultPitcherOutFactor);
+}
+
+GenerationOutcome generatePlayerChart(Database& season, Database& common, Dice& dice, const PanelGeneration& generation)
+{
+    GenerationOutcome outcome;
+    outcome.LahmanPlayerID = generation.store.LahmanPlayerID;
+    const StatsStoreRequest& store = generation.store;
+    Transaction transaction(season);
+    const StatsStoreResult stored = storeStatsPanel(season, store);
+    if (!stored.result.ok()) {
+        outcome.result = stored.result;
+        return outcome;
+    }
+    const bool batter = store.kind == PlayerKind::Batter;
+    RatingsRun ratings{.SinglePlayerMode = true,
+        .CurrentPlayerID = store.playerID,
+        .CurrentTeamID = store.teamID,
+        .CurrentPlayerType = batter ? QStringLiteral("B") : QStringLiteral("P"),
+        .SelectedEraID = generation.SelectedEraID};
+    outcome.notes << GeneratePlayerRatings(season, common, ratings).problems;
+    ChartRunInputs inputs{.SinglePlayerMode = true,
+        .CurrentPlayerID = store.playerID,
+        .CurrentTeamID = store.teamID,
+        .SelectedEraID = generation.SelectedEraID,
+        .GenPAFactor = generationPAFactor(generation.paFactor),
+        .GenPitcherOutFactor = generationPitcherOutFactor(generation.pitcherOut)};
+    const ChartRunSeams seams{dice, nullptr};
+    const ChartRunResult run = batter ? GenerateBatterCells(season, common, inputs, seams)
+                                      : GeneratePitcherCells(season, common, inputs, seams);
+    if (run.status != ChartRunStatus::Done) {
+        outcome.result = runFailure(run);
+        return outcome;
+    }
+    outcome.notes << run.notes;
+    transaction.commit();
+    outcome.LahmanPlayerID = stored.LahmanPlayerID;
+    return outcome;
+}
+
+QString generateQuestion(const QString& playerName)
+{
+    return QStringLiteral("Please confirm.  Do you wish to generate a chart for ") + playerName
+        + QStringLiteral("?\nThe existing chart for the player will be overlaid.\n"
+                         "Click Yes to generate Player Chart. Otherwise Click No.");
+}
+
+QString generatedMessage(const QString& playerName)
+{
+    return QStringLiteral("Player Chart has been Generated.\n\nTo make additional changes to generated chart please "
+                          "click on \n")
+        + playerName + QStringLiteral(" from the Choose Player list.");
+}
+
+ActionResult checkRegenerationFactor(PlayerKind kind, const QString& factor)
+{
+    const std::optional<double> value = panelNumber(factor);
+    if (kind == PlayerKind::Batter) {
+        if (!(value && *value > 0 && *value < 1))
+            return ActionResult::refusal(QStringLiteral("Invalid PA Percentage to Generate Batter Cells."),
+                regenerateTitle(kind), QStringLiteral("txtPAFactor"));
+    } else if (!(value && *value > 0)) {
+        return ActionResult::refusal(QStringLiteral("Invalid Percentage to Generate Pitcher Cells."),
+            regenerateTitle(kind), QStringLiteral("txtPitcherOut"));
+    }
+    return ActionResult::success();
+}
+
+QString regenerateTitle(PlayerKind kind)
+{
+    return kind == PlayerKind::Batter ? QStringLiteral("Regenerate Batter Cells")
+                                      : QStringLiteral("Regenerate Pitcher Cells");
+}
+
+QString regenerateQuestion(PlayerKind kind, const QString& seasonName)
+{
+    const QString cells = kind == PlayerKind::Batter ? QStringLiteral("batter") : QStringLiteral("pitcher");
+    return QStringLiteral("Please confirm. Do you want to regenerate %1 cells for Season: ").arg(cells) + seasonName
+        + QStringLiteral("?\nClick Yes to regenerate %1 cells, otherwise Click No.").arg(cells);
+}
+
+QString regenerateProgressText(PlayerKind kind)
+{
+    return kind == PlayerKind::Batter ? QStringLiteral("Generating Batter Cells ... Please Wait")
+                                      : QStringLiteral("Generating Pitcher Cells ... Please Wait");
+}
+
+QString regenerationLogPath(const Regeneration& run)
+{
+    return run.dataPath + QStringLiteral("/DATA08/")
+        + (run.kind == PlayerKind::Batter ? QStringLiteral("GenBatterCellsLog.txt")
+                                          : QStringLiteral("GenPitcherCellsLog.txt"));
+}
+
+QString regenerationLogLine(const Regeneration& run)
+{
+    QString line = run.today.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(", ") + run.seasonName
+        + QStringLiteral(", ") + run.factor;
+    // The pitchers' ratings-only run makes no cells: its line says what it did.
+    if (run.kind == PlayerKind::Pitcher && run.ratingsOnly)
+        line += QStringLiteral(", ratings only");
+    return line;
+}
+
+GenerationOutcome regenerateSeason(Database& season, Database& common, Dice& dice, const Regeneration& run,
+    const std::function<void(int, int)>& progress)
+{
+    GenerationOutcome outcome;
+    if (ActionResult checked = checkRegenerationFactor(run.kind, run.factor); !checked.ok()) {
+        outcome.result = checked;
+        return outcome;
+    }
+    Transaction transaction(season);
+    const double factor = *panelNumber(run.factor);
+    if (!run.ratingsOnly) {
+        ChartRunInputs inputs;
+        if (run.kind == PlayerKind::Batter)
+            inputs.GenPAFactor = factor;
+        else
+            inputs.GenPitcherOutFactor = factor;
+        const ChartRunSeams seams{dice, nullptr, progress};
+        const ChartRunResult cells = run.kind == PlayerKind::Batter
+            ? GenerateBatterCells(season, common, inputs, seams)
+            : GeneratePitcherCells(season, common, inputs, seams);
+        if (cells.status != ChartRunStatus::Done) {
+            outcome.result = runFailure(cells);
+            return outcome;
+        }
+        outcome.notes << cells.notes;
+    }
+    if (run.kind == PlayerKind::Batter || run.ratingsOnly) {
+        const RatingsReport ratings = GeneratePlayerRatings(season, common);
+        if (ratings.noLeagues) {
+            outcome.result = ActionResult::refusal(
+                QStringLiteral("Player Ratings Not Generated - there are no Leagues. Please Contact Tarquel."),
+                QStringLiteral("Generate Player Ratings"));
+            return outcome;
+        }
+        outcome.notes << ratings.problems;
+    }
+    transaction.commit();
+    QFile log(regenerationLogPath(run));
+    if (log.open(QIODevice::Append | QIODevice::WriteOnly)) {
+        log.write((regenerationLogLine(run) + QStringLiteral("\r\n")).toLocal8Bit());
+    } else {
+        outcome.notes << QStringLiteral("The log file %1 could not be written.").arg(regenerationLogPath(run));
+    }
+    return outcome;
+}

@@ -1,0 +1,238 @@
+// The chart editor's statistics panel offscreen: a player's statistics and targets shown, Save
+// storing them with the chart (or nothing), a line typed for a player without statistics,
+// Generate Player Chart, Generate Splits and the season's rating adjustments.
+#include "charts/editor/windows/frmChartEditor.h"
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "support/DatabaseDump.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace chart_editor_stats_tests {
+namespace {
+
+struct StatsPanelWindow : ::testing::Test {
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    RecordingMainMenu menu;
+    QPointer<frmChartEditor> window;
+    qint32 era = 0;
+    qint32 ripken = 0;
+    qint32 murray = 0;
+    qint32 flanagan = 0;
+
+    StatsPanelWindow()
+    {
+        program->mainMenu = &menu;
+        era = program->CommonDb->scalar("SELECT EraId FROM ZOLTYears WHERE EraName = '1985 AL'").toLong();
+        auto db = Database::open(folder.addSeason("1985", false));
+        SeasonBuilder season(*db);
+        season.addLeague(1, "American League", "AL");
+        db->execute("UPDATE Leagues SET EraID = ? WHERE lgIdx = 1", {era});
+        season.addDivision(1, "East", 1);
+        season.addTeam("BAL", "Baltimore Orioles", {{"divIdx", 1}, {"lgIdx", 1}, {"YearID", 1985}});
+        ripken = season.addBatter("BAL", "Cal Ripken",
+            {{"bats", 65280}, {"lgIdx", 1}, {"LahmanPlayerID", "ripkeca01"}, {"Pos1", "SS"}, {"Pos1Rating", 5},
+                {"Pos1ErrorRating", "B"}});
+        murray = season.addBatter("BAL", "Eddie Murray", {{"bats", 65535}, {"lgIdx", 1}});
+        flanagan = season.addPitcher("BAL", "Mike Flanagan",
+            {{"Throws", 255}, {"lgIdx", 1}, {"pitcherType", "S"}, {"LahmanPlayerID", "flanami01"}});
+        db->execute("INSERT INTO LahmanBatting (playerID, ZOLTTeamID, teamID, yearID, stint, AB, H, BB, IBB, "
+                    "vsLeftAB, vsLeftH, vsLeft2B, vsLeftHR, vsLeftBB, vsLeftSO, vsRightAB, vsRightH, vsRightHR, "
+                    "vsRightBB, vsRightSO, R, SB, CS) VALUES ('ripkeca01', 'BAL', 'BAL', 1985, 1, 642, 181, 70, 5, "
+                    "190, 55, 12, 8, 20, 20, 452, 126, 18, 50, 48, 116, 2, 3)");
+        season.addFielding("ripkeca01", "BAL", "SS", 161);
+        db->execute("INSERT INTO LahmanPitching (playerID, ZOLTTeamID, teamID, yearID, stint, G, IPOuts, BFP, BB, SO, "
+                    "H, HR, ER) VALUES ('flanami01', 'BAL', 'BAL', 1985, 1, 15, 258, 380, 28, 42, 101, 14, 45)");
+        window = new frmChartEditor(*program);
+        window->show();
+    }
+    ~StatsPanelWindow() override { delete window.data(); }
+
+    std::unique_ptr<Database> seasonDb() { return Database::open(folder.seasonDbPath("1985")); }
+    const std::vector<MessageBoxRequest>& messages() const { return folder.fakes.messages->shown; }
+    void answerNext(MsgAnswer answer) { folder.fakes.messages->answerNext(answer); }
+    template <class Control> Control* control(const QString& name) { return window->findChild<Control*>(name); }
+    QLineEdit* box(int index) { return control<QLineEdit>(QStringLiteral("txtStat%1").arg(index)); }
+    void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+
+    void openTeam()
+    {
+        const int at = window->cmbSeason->findText("1985");
+        window->cmbSeason->setCurrentIndex(at);
+        emit window->cmbSeason->activated(at);
+        GridView* teams = window->grdTeams;
+        for (int row = 1; row < teams->grid().rows(); ++row)
+            if (teams->grid().text(row, 0) == "BAL")
+                emit teams->cellClicked(row, 4);
+    }
+    void choosePlayer(const QString& name)
+    {
+        GridView* players = window->grdPlayers;
+        for (int row = 1; row < players->grid().rows(); ++row)
+            if (players->grid().text(row, 2) == name)
+                emit players->cellClicked(row, 2);
+    }
+    Recordset lahman(const char* table, const QString& id)
+    {
+        auto db = seasonDb();
+        return db->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE playerID = ?").arg(table), {id});
+    }
+};
+
+TEST_F(StatsPanelWindow, ABattersStatisticsAndTargetsAreShown)
+{
+    openTeam();
+    choosePlayer("Cal Ripken");
+    EXPECT_EQ(box(0)->text(), QStringLiteral("190"));
+    EXPECT_EQ(box(10)->text(), QStringLiteral("452"));
+    EXPECT_EQ(box(20)->text(), QStringLiteral("116"));
+    EXPECT_EQ(control<QComboBox>("cmbPos0")->currentText(), QStringLiteral("SS"));
+    EXPECT_EQ(box(23)->text(), QStringLiteral("161"));
+    EXPECT_EQ(control<QComboBox>("cmbEra1")->currentData().toInt(), era);
+    EXPECT_TRUE(control<QLineEdit>("txtPAFactor")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>("txtER")->isVisible());
+    EXPECT_EQ(control<QLabel>("lblStatsRow1")->text(), QStringLiteral("Batting vsL"));
+    // Targets beside the counts, "NA" for a player without statistics.
+    EXPECT_FALSE(window->lblVar[0]->text().contains("NA"));
+    EXPECT_FALSE(window->chartChanged());
+    choosePlayer("Eddie Murray");
+    EXPECT_TRUE(window->lblVar[0]->text().contains("NA"));
+    EXPECT_TRUE(box(0)->text().isEmpty());
+    choosePlayer("Mike Flanagan");
+    EXPECT_EQ(box(1)->text(), QStringLiteral("86"));
+    EXPECT_EQ(control<QLineEdit>("txtER")->text(), QStringLiteral("45"));
+    EXPECT_EQ(control<QLabel>("lblStat1")->text(), QStringLiteral("IP"));
+    EXPECT_TRUE(control<QLineEdit>("txtPitcherOut")->isVisible());
+    // No batting row: the batting chart's targets are not known.
+    EXPECT_TRUE(window->lblVar[6]->text().contains("NA"));
+}
+
+TEST_F(StatsPanelWindow, SaveStoresThePanelWithTheChartOrNothing)
+{
+    openTeam();
+    choosePlayer("Cal Ripken");
+    type(box(0), "200");
+    EXPECT_TRUE(window->chartChanged());
+    window->chkSave->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(lahman("LahmanBatting", "ripkeca01").field("vsLeftAB").toLong(), 200);
+    EXPECT_EQ(lahman("LahmanBatting", "ripkeca01").field("AB").toLong(), 652);
+    EXPECT_FALSE(window->chartChanged());
+    // A second save replaces the fielding rows again rather than adding to them.
+    type(box(24), "280");
+    window->chkSave->click();
+    EXPECT_EQ(lahman("LahmanFielding", "ripkeca01").recordCount(), 1);
+    EXPECT_EQ(lahman("LahmanFielding", "ripkeca01").field("PO").toDouble(), 280);
+
+    const QString before = dumpDatabase(*seasonDb());
+    type(box(3), "three");
+    window->chkSave->click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages().back().text, QStringLiteral("Field must be numeric"));
+    EXPECT_EQ(box(3)->selectedText(), QStringLiteral("three"));
+    EXPECT_EQ(dumpDatabase(*seasonDb()), before);
+    EXPECT_TRUE(window->chartChanged());
+}
+
+TEST_F(StatsPanelWindow, ALineTypedForAPlayerWithoutStatisticsIsKeptUnderAMadeUpID)
+{
+    openTeam();
+    choosePlayer("Eddie Murray");
+    type(box(0), "180");
+    type(box(10), "400");
+    type(box(11), "120");
+    control<QComboBox>("cmbPos0")->setCurrentIndex(3);
+    emit control<QComboBox>("cmbPos0")->activated(3);
+    type(box(23), "150");
+    window->chkSave->click();
+    const QString madeUp = QStringLiteral("B%1").arg(murray);
+    EXPECT_EQ(lahman("LahmanBatting", madeUp).field("AB").toLong(), 580);
+    EXPECT_EQ(lahman("LahmanFielding", madeUp).field("POS").toText(), QStringLiteral("1B"));
+    EXPECT_EQ(
+        seasonDb()->scalar("SELECT LahmanPlayerID FROM ZOLTBatters WHERE playerID = ?", {murray}).toText(), madeUp);
+    choosePlayer("Cal Ripken");
+    choosePlayer("Eddie Murray");
+    EXPECT_EQ(box(10)->text(), QStringLiteral("400"));
+    EXPECT_FALSE(window->lblVar[0]->text().contains("NA"));
+}
+
+TEST_F(StatsPanelWindow, GenerateBuildsTheChartFromThePanel)
+{
+    openTeam();
+    choosePlayer("Cal Ripken");
+    const QString before = seasonDb()->scalar("SELECT vsL20 FROM ZOLTBatters WHERE playerID = ?", {ripken}).toText();
+    answerNext(MsgAnswer::No);
+    window->chkGenerate->click();
+    EXPECT_EQ(seasonDb()->scalar("SELECT vsL20 FROM ZOLTBatters WHERE playerID = ?", {ripken}).toText(), before);
+
+    answerNext(MsgAnswer::Yes);
+    window->chkGenerate->click();
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().text.startsWith("Player Chart has been Generated."))
+        << messages().back().text.toStdString();
+    EXPECT_GT(
+        seasonDb()->scalar("SELECT vsLSinglesChance FROM ZOLTBatters WHERE playerID = ?", {ripken}).toDouble(), 0);
+    EXPECT_FALSE(window->chartChanged());
+
+    // A generation refused by the checks stores nothing.
+    const QString stored = dumpDatabase(*seasonDb());
+    type(box(0), "0");
+    type(box(10), "0");
+    answerNext(MsgAnswer::Yes);
+    window->chkGenerate->click();
+    EXPECT_EQ(messages().back().text, QStringLiteral("Batter has no At Bats - cannot generate chart"));
+    EXPECT_EQ(dumpDatabase(*seasonDb()), stored);
+}
+
+TEST_F(StatsPanelWindow, SplitsRewriteTheBoxesOnly)
+{
+    openTeam();
+    choosePlayer("Eddie Murray");
+    EXPECT_TRUE(window->findChild<CommandButton*>("chkGenSplits")->isEnabled());
+    type(box(0), "500");
+    type(box(1), "150");
+    answerNext(MsgAnswer::Yes);
+    window->findChild<CommandButton*>("chkGenSplits")->click();
+    EXPECT_EQ(box(0)->text(), QStringLiteral("150"));
+    EXPECT_EQ(box(1)->text(), QStringLiteral("45")); // a switch-hitter
+    EXPECT_EQ(box(11)->text(), QStringLiteral("105"));
+    EXPECT_EQ(seasonDb()->scalar("SELECT count(*) FROM LahmanBatting").toLong(), 1);
+}
+
+TEST_F(StatsPanelWindow, TheSeasonAdjustmentsChangeEveryRow)
+{
+    program->app.VQMFunctionsMode = 1;
+    seasonDb()->execute("UPDATE ZOLTPitchers SET tiredRating = 30");
+    seasonDb()->execute("UPDATE ZOLTBatters SET SORating = 21");
+    openTeam();
+    auto* tired = control<CommandButton>("cmdAdjustPitcherTired");
+    ASSERT_TRUE(tired->isVisible());
+    answerNext(MsgAnswer::No);
+    tired->click();
+    EXPECT_EQ(seasonDb()->scalar("SELECT tiredRating FROM ZOLTPitchers").toLong(), 30);
+    tired->click();
+    EXPECT_EQ(seasonDb()->scalar("SELECT tiredRating FROM ZOLTPitchers").toLong(), 26);
+    EXPECT_EQ(messages().back().text, QStringLiteral("Pitcher Tired Ratings have been adjusted for the 1985 season."));
+    control<CommandButton>("cmdAdjustSOBBRatings")->click();
+    EXPECT_EQ(seasonDb()->scalar("SELECT min(SORating) FROM ZOLTBatters").toLong(), 25);
+    choosePlayer("Cal Ripken");
+    EXPECT_FALSE(tired->isVisible());
+}
+
+} // namespace
+} // namespace chart_editor_stats_tests
