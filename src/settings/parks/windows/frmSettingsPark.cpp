@@ -12,6 +12,7 @@
 #include "program/Program.h"
 #include "settings/parks/FieldMarkers.h"
 #include "settings/parks/ParkEntries.h"
+#include "settings/parks/windows/EffectEditorParts.h"
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QComboBox>
@@ -42,27 +43,12 @@ constexpr int PictureHeight = 7500;
 constexpr int MarkerWidth = 1395;
 constexpr int MarkerHeight = 255;
 
-QLabel* whiteLabel(const char* name, const QString& text, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(QLatin1String(name));
-    setForeColor(*shown, Palette::White);
-    return shown;
-}
-
-QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
-    return box;
-}
+using effecteditor::textBox;
+using effecteditor::whiteLabel;
 
 CommandButton* button(const char* name, const char* caption, QWidget* parent)
 {
-    auto* pushed = new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
-    pushed->setColors(ButtonBack, Palette::White);
-    return pushed;
+    return effecteditor::button(name, caption, ButtonBack, parent);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "settings/parks/EntryNumbers.h"
 #include "settings/parks/FieldMarkers.h"
 #include "settings/parks/ParkEntries.h"
+#include "settings/parks/windows/EffectEditorParts.h"
 #include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
@@ -140,29 +141,20 @@ void frmSettingsPark::setChanged(bool changed)
 
 bool frmSettingsPark::refused(const std::optional<EntryRefusal>& refusal)
 {
-    if (!refusal)
-        return false;
-    program_.messages().setDialogColors(DialogScheme::Warning);
-    program_.messages().msgBox(refusal->message, MsgButtons::OKOnly, MsgIcon::Exclamation, BallparkSettingsTitle);
-    if (auto* box = findChild<QLineEdit*>(refusal->field)) {
-        box->setFocus();
-        box->selectAll();
-    }
-    return true;
+    return effecteditor::showRefusal(program_, *this, refusal, BallparkSettingsTitle);
 }
 
 frmSettingsPark::Prompt frmSettingsPark::askToSave()
 {
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::SaveChanges);
-    const MsgAnswer answer = program_.messages().msgBox(
-        QStringLiteral("Ballpark settings have changed. Do you want to save your changes?\n"
-                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                       "Click No to leave this screen and discard changes."),
-        MsgButtons::YesNoCancel, MsgIcon::Question, BallparkSettingsTitle);
-    if (answer == MsgAnswer::Yes)
+    switch (effecteditor::askToSaveChanges(program_, QStringLiteral("Ballpark settings"), BallparkSettingsTitle)) {
+    case effecteditor::SaveAnswer::Yes:
         return saveShownPark(true) ? Prompt::Saved : Prompt::Refused;
-    return answer == MsgAnswer::No ? Prompt::Discard : Prompt::Cancelled;
+    case effecteditor::SaveAnswer::No:
+        return Prompt::Discard;
+    case effecteditor::SaveAnswer::Cancel:
+        break;
+    }
+    return Prompt::Cancelled;
 }
 
 void frmSettingsPark::parkChosen(int index)

@@ -10,6 +10,7 @@
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "settings/parks/YearEntries.h"
+#include "settings/parks/windows/EffectEditorParts.h"
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QComboBox>
@@ -31,27 +32,12 @@ constexpr int PanelWidth = 2900;
 constexpr int RightLeft = 3300;
 constexpr int ChartCellWidth = 385;
 
-QLabel* whiteLabel(const char* name, const QString& text, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(QLatin1String(name));
-    setForeColor(*shown, Palette::White);
-    return shown;
-}
-
-QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
-    return box;
-}
+using effecteditor::textBox;
+using effecteditor::whiteLabel;
 
 CommandButton* button(const char* name, const char* caption, QWidget* parent)
 {
-    auto* pushed = new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
-    pushed->setColors(ButtonBack, Palette::White);
-    return pushed;
+    return effecteditor::button(name, caption, ButtonBack, parent);
 }
 
 QComboBox* list(const char* name, QWidget* parent)

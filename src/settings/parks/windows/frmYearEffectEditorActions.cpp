@@ -11,6 +11,7 @@
 #include "settings/parks/EntryNumbers.h"
 #include "settings/parks/YearEffectRecords.h"
 #include "settings/parks/YearEntries.h"
+#include "settings/parks/windows/EffectEditorParts.h"
 #include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
@@ -98,29 +99,20 @@ void frmYearEffectEditor::setChanged(bool changed)
 
 bool frmYearEffectEditor::refused(const std::optional<EntryRefusal>& refusal)
 {
-    if (!refusal)
-        return false;
-    program_.messages().setDialogColors(DialogScheme::Warning);
-    program_.messages().msgBox(refusal->message, MsgButtons::OKOnly, MsgIcon::Exclamation, YearEffectSettingsTitle);
-    if (auto* box = findChild<QLineEdit*>(refusal->field)) {
-        box->setFocus();
-        box->selectAll();
-    }
-    return true;
+    return effecteditor::showRefusal(program_, *this, refusal, YearEffectSettingsTitle);
 }
 
 frmYearEffectEditor::Prompt frmYearEffectEditor::askToSave()
 {
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::SaveChanges);
-    const MsgAnswer answer = program_.messages().msgBox(
-        QStringLiteral("Year Effects have changed. Do you want to save your changes?\n"
-                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                       "Click No to leave this screen and discard changes."),
-        MsgButtons::YesNoCancel, MsgIcon::Question, YearEffectSettingsTitle);
-    if (answer == MsgAnswer::Yes)
+    switch (effecteditor::askToSaveChanges(program_, QStringLiteral("Year Effects"), YearEffectSettingsTitle)) {
+    case effecteditor::SaveAnswer::Yes:
         return saveShownEra(true) ? Prompt::Saved : Prompt::Refused;
-    return answer == MsgAnswer::No ? Prompt::Discard : Prompt::Cancelled;
+    case effecteditor::SaveAnswer::No:
+        return Prompt::Discard;
+    case effecteditor::SaveAnswer::Cancel:
+        break;
+    }
+    return Prompt::Cancelled;
 }
 
 void frmYearEffectEditor::eraChosen(int index)
