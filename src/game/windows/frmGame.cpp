@@ -11,6 +11,7 @@
 #include "game/windows/frmScoreSheet.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
@@ -69,12 +70,6 @@ GridView* grid(const char* name, QWidget* parent, GridTableModel* table = nullpt
     auto* created = table ? new GridView(parent, table) : new GridView(parent);
     created->setObjectName(QLatin1String(name));
     return created;
-}
-
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 const QString QuitMessage = QStringLiteral("QG,Opponent has quit session.");

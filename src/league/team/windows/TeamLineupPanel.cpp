@@ -11,6 +11,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -41,12 +42,6 @@ constexpr int PosCol = 3;
 const QString Batting = QStringLiteral("L");
 const QString Depth = QStringLiteral("D");
 const QString CopyTitle = QStringLiteral("Team Management - Copy Lineup");
-
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {

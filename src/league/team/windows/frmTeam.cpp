@@ -10,6 +10,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -42,12 +43,6 @@ constexpr std::uint32_t Navy = 0x800000;
 
 const QString ActualCaption = QStringLiteral("Act&ual Stats");
 const QString RegularSeasonCaption = QStringLiteral("Regular Seaso&n Stats");
-
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {

@@ -10,6 +10,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
@@ -40,12 +41,6 @@ constexpr int RowHeight = 480;
 constexpr int BoxLeft = 5040;
 constexpr int BoxTop = 960;
 constexpr int BoxRow = 330;
-
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {

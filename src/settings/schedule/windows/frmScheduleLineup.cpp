@@ -12,6 +12,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
@@ -53,12 +54,6 @@ constexpr int PitcherRow = 10;
 const QString ScheduleTitle = QStringLiteral("Team Management - Schedule a Lineup");
 const QString ImportTitle = QStringLiteral("Import Scheduled Lineups");
 const QString RetrosheetAddress = QStringLiteral("https://www.retrosheet.org/");
-
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
