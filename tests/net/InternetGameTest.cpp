@@ -529,4 +529,69 @@ TEST(InternetGame, TheControlButtonAsksForControlAndGivesItBack)
     EXPECT_EQ(guest.controlButtonCaption(), "Request Game Con&trol");
 }
 
+TEST(InternetGame, ARequestForControlGrantedMovesItAndTheHandBackReturnsIt)
+{
+    TwoCopies copies;
+    copies.connect(10, RunnerChoices::Plain, QStringLiteral("V"));
+    copies.start();
+    copies.settle();
+    InternetPlay& host = *copies.host.play;
+    InternetPlay& guest = *copies.guest.play;
+    ASSERT_TRUE(host.holdsControl()) << "the host fields first";
+    std::vector<ControlDecision> hostShown;
+    host.controlChanged = [&](const ControlDecision& d) { hostShown.push_back(d); };
+    copies.host.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+
+    guest.pressControlButton();
+    copies.settle();
+    const MessageBoxRequest& asked = copies.host.folder.fakes.messages->last();
+    EXPECT_EQ(asked.title, "Request Internet Control");
+    EXPECT_TRUE(asked.text.startsWith("Your Internet opponent has requested control of the Game Play screen.\n"));
+    ASSERT_GE(hostShown.size(), 2u);
+    EXPECT_FALSE(hostShown.front().playEnabled || hostShown.front().green) << "disabled while asking";
+    EXPECT_EQ(copies.host.program->net.InternetControl, "G");
+    EXPECT_EQ(copies.guest.program->net.InternetControl, "G");
+    EXPECT_TRUE(host.ControlHandedOver);
+    EXPECT_FALSE(host.control().green || host.control().playEnabled);
+    // The guest's side bats with the bases empty: no bunt, no steal, no throw, but its lineup.
+    EXPECT_TRUE(guest.holdsControl());
+    EXPECT_TRUE(guest.control().green && guest.control().lineupEnabled);
+    EXPECT_FALSE(guest.control().buntEnabled || guest.control().stealEnabled || guest.control().playEnabled);
+    EXPECT_TRUE(guest.control().requestShown && guest.control().requestEnabled);
+    EXPECT_EQ(guest.controlButtonCaption(), "Return Game Con&trol");
+
+    guest.pressControlButton();
+    copies.settle();
+    EXPECT_EQ(copies.host.program->net.InternetControl, "H");
+    EXPECT_TRUE(host.holdsControl());
+    EXPECT_FALSE(host.control().requestShown) << "control came back: no button";
+    EXPECT_TRUE(host.control().playEnabled && host.control().intentionalWalkEnabled && host.control().green);
+    EXPECT_EQ(copies.host.game().play.SheetCode, "P");
+    EXPECT_FALSE(host.ControlHandedOver);
+    // The game goes on between the two copies.
+    copies.playToTheEnd();
+}
+
+TEST(InternetGame, ARequestForControlRefusedLeavesItWhereItWas)
+{
+    TwoCopies copies;
+    copies.connect(11, RunnerChoices::Plain, QStringLiteral("H"));
+    copies.start();
+    copies.settle();
+    InternetPlay& host = *copies.host.play;
+    InternetPlay& guest = *copies.guest.play;
+    ASSERT_TRUE(guest.holdsControl()) << "the guest manages the home team, which fields first";
+    copies.guest.folder.fakes.messages->answerNext(MsgAnswer::No);
+
+    host.pressControlButton();
+    copies.settle();
+    EXPECT_EQ(copies.guest.folder.fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(copies.guest.program->net.InternetControl, "G");
+    EXPECT_EQ(copies.host.program->net.InternetControl, "G");
+    EXPECT_TRUE(guest.control().green && guest.control().playEnabled) << "its controls are set again";
+    EXPECT_FALSE(host.ControlRequested);
+    EXPECT_TRUE(host.control().requestShown && host.control().requestEnabled) << "it may ask again";
+    copies.playToTheEnd();
+}
+
 } // namespace

@@ -40,6 +40,10 @@ struct ControlDecision {
     bool playEnabled = false; // the roll and play buttons and the previous-play view
     bool lineupEnabled = false;
     bool intentionalWalkEnabled = false;
+    // Set only by a grant of control to the batting side; the rule leaves bunt and steal to the
+    // game screen.
+    bool buntEnabled = false;
+    bool stealEnabled = false;
     bool windowEnabled = true; // false: a pause ended in a hand-over and the window stays disabled
     bool focusPlay = false;
 };

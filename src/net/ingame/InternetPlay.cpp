@@ -47,6 +47,8 @@ InternetPlay::~InternetPlay()
     hooks.setPitcherSheet = nullptr;
     hooks.sendPitcherSheet = nullptr;
     hooks.sendSanityResult = nullptr;
+    session_.setHandler(MessageCode::RCG, nullptr);
+    session_.setHandler(MessageCode::GCY, nullptr);
 }
 
 void InternetPlay::attach(GameEngine& engine)
@@ -57,8 +59,7 @@ void InternetPlay::attach(GameEngine& engine)
     hooks.pollEngine = [this] { pollEngine(); };
     // Nothing is handed on inside a step, nor while the lineup window of a change is open.
     hooks.engineReady = [this] {
-        return engine_ && engine_->game().EngineBusy == 0
-            && engine_->nextInput().kind != NextInput::Kind::LineupChange;
+        return engine_ && engine_->game().EngineBusy == 0 && engine_->nextInput().kind != NextInput::Kind::LineupChange;
     };
     hooks.setPitcherSheet = [this] {
         if (engine_ && engine_->game().GameIsOver == 0)
@@ -66,6 +67,8 @@ void InternetPlay::attach(GameEngine& engine)
     };
     hooks.sendPitcherSheet = [this] { sendPitcherSheet(); };
     hooks.sendSanityResult = [this] { sendSanityResult(); };
+    session_.setHandler(MessageCode::RCG, [this](const Message&, const QByteArray&) { controlRequested(); });
+    session_.setHandler(MessageCode::GCY, [this](const Message&, const QByteArray&) { controlGranted(); });
 }
 
 bool InternetPlay::live() const
@@ -246,6 +249,11 @@ void InternetPlay::pressControlButton()
         decision_.requestEnabled = false;
         session_.send(BareMessage{MessageCode::RCG});
     }
+    showControl();
+}
+
+void InternetPlay::showControl()
+{
     if (controlChanged)
         controlChanged(decision_);
 }
@@ -253,6 +261,95 @@ void InternetPlay::pressControlButton()
 QString InternetPlay::controlButtonCaption() const
 {
     return ReturnControlOffered ? QStringLiteral("Return Game Con&trol") : QStringLiteral("Request Game Con&trol");
+}
+
+void InternetPlay::refuseControlRequest()
+{
+    SendChain refusal;
+    refusal.message(TextMessageFields{MessageCode::CG, QStringLiteral("Game Control Request Denied")}, SendSpec{});
+    session_.send(std::move(refusal));
+}
+
+void InternetPlay::controlRequested()
+{
+    if (!live())
+        return;
+    // A request that crossed a play which moved control away is refused without asking, so the
+    // asking copy is not left waiting for an answer.
+    if (!holdsControl()) {
+        refuseControlRequest();
+        return;
+    }
+    if (requestArrived)
+        requestArrived();
+    const ControlDecision kept = decision_;
+    decision_.green = decision_.playEnabled = decision_.lineupEnabled = false;
+    decision_.intentionalWalkEnabled = decision_.buntEnabled = decision_.stealEnabled = false;
+    decision_.focusPlay = false;
+    showControl();
+    const std::weak_ptr<bool> alive = alive_;
+    const MsgAnswer answer
+        = session_.askYesNo(QStringLiteral("Your Internet opponent has requested control of the Game Play screen.\n"
+                                           "Click Yes to pass control of the Game Play screen to your opponent.\n"
+                                           "Click No to retain control of the Game Play screen."),
+            QStringLiteral("Request Internet Control"));
+    if (alive.expired() || !live())
+        return;
+    if (answer != MsgAnswer::Yes) {
+        refuseControlRequest();
+        decision_ = kept;
+        decide();
+        return;
+    }
+    SendSpec grant = sendSpecFor(MessageCode::GCY, session_.timings());
+    grant.waitForEarlier = false;
+    grant.socketTest = false;
+    SendChain chain;
+    chain.message(BareMessage{MessageCode::GCY}, grant);
+    session_.send(std::move(chain), [this, alive](bool completed) {
+        if (!completed || alive.expired())
+            return;
+        program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+        ControlHandedOver = true;
+        decision_.control = program_.net.InternetControl;
+        decision_.green = decision_.playEnabled = decision_.lineupEnabled = false;
+        decision_.intentionalWalkEnabled = decision_.buntEnabled = decision_.stealEnabled = false;
+        decision_.requestShown = decision_.requestEnabled = false;
+        showControl();
+    });
+}
+
+void InternetPlay::controlGranted()
+{
+    if (!live())
+        return;
+    GameState& game = program_.game;
+    const bool host = program_.app.InternetHost != 0;
+    program_.net.InternetControl = ownLetter(host);
+    ControlHandedOver = false;
+    const Side batting = game.HalfInning == QLatin1String("H") ? Side::Home : Side::Visitor;
+    const bool bats = manages(batting);
+    // Handed back to the fielding copy: its pitcher's chart goes in force again.
+    if (!bats && engine_ && game.GameIsOver == 0)
+        engine_->putSheet(QStringLiteral("P"));
+    program_.net.InternetControl = ownLetter(host);
+    ReturnControlOffered = ControlRequested;
+    ControlDecision granted;
+    granted.decided = true;
+    granted.control = program_.net.InternetControl;
+    granted.green = true;
+    granted.requestShown = granted.requestEnabled = ControlRequested;
+    granted.lineupEnabled = true;
+    granted.playEnabled = granted.intentionalWalkEnabled = !bats;
+    if (bats) {
+        const LineupDetails& bases = game.side(batting).LineupDetails;
+        const bool occupied = bases.RunnerOnFirst > 0 || bases.RunnerOnSecond > 0 || bases.RunnerOnThird > 0;
+        granted.buntEnabled = occupied && game.Outs < 2;
+        granted.stealEnabled = occupied;
+    }
+    granted.focusPlay = !bats;
+    decision_ = granted;
+    showControl();
 }
 
 void InternetPlay::pollEngine()

@@ -44,11 +44,17 @@ public:
     // "Return Game Con&trol" gives the granted control back (GCY) and keeps the button offered.
     void pressControlButton();
     QString controlButtonCaption() const;
+    // "RCG," arrived: the holder's person is asked; Yes grants control (GCY), No refuses it.
+    void controlRequested();
+    // "GCY," arrived: this copy holds game control, granted on its request or handed back.
+    void controlGranted();
 
     // The last control decision, for the game screen.
     const ControlDecision& control() const { return decision_; }
     // Told after every control decision.
     std::function<void(const ControlDecision&)> controlChanged;
+    // The other copy asks for control and this copy's person is about to be asked.
+    std::function<void()> requestArrived;
     // The game screen's part of the decision: the grid shows the visitors, the roll button reads
     // "Play Result Pitcher".
     std::function<bool()> gridShowsVisitor;
@@ -72,6 +78,8 @@ private:
     void decide();
     void pollEngine();
     void protocolMismatch(const QString& wire, const char* what);
+    void showControl();
+    void refuseControlRequest();
 
     Program& program_;
     NetSession& session_;

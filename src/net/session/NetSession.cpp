@@ -115,7 +115,17 @@ void NetSession::attach(NetChannel kind, std::unique_ptr<Transport> transport)
 
 void NetSession::setHandler(MessageCode code, Handler handler)
 {
-    handlers_[code] = std::move(handler);
+    if (handler)
+        handlers_[code] = std::move(handler);
+    else
+        handlers_.erase(code);
+}
+
+MsgAnswer NetSession::askYesNo(const QString& text, const QString& title)
+{
+    if (hooks.beep)
+        hooks.beep();
+    return showBox(text, MsgButtons::YesNo, MsgIcon::Question, title, DialogScheme::GameQuestion);
 }
 
 void NetSession::writeLog(const QString& line)

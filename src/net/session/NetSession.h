@@ -51,6 +51,8 @@ public:
         std::function<bool()> engineReady;
         // Hands the message of takeEngineMessage() to the game (GameEngine::pollNetwork).
         std::function<void()> pollEngine;
+        // The system beep before a question of the other copy's request.
+        std::function<void()> beep;
     };
 
     NetSession(Program& program, Timers& timers, NetTimings timings = {});
@@ -69,8 +71,12 @@ public:
     void startJoining(const QString& releaseText, const QDateTime& now = QDateTime::currentDateTime());
     void attach(NetChannel kind, std::unique_ptr<Transport> transport);
 
-    // The handler of a received code; codes without one go to the game when it is attached.
+    // The handler of a received code; codes without one go to the game when it is attached. An
+    // empty handler removes the code's.
     void setHandler(MessageCode code, Handler handler);
+    // The beep, then a question in blue on dark orange with Yes and No; nothing is handed on
+    // while it is open.
+    MsgAnswer askYesNo(const QString& text, const QString& title);
 
     // Runs a send operation; `done` says whether every step ran.
     void send(SendChain chain, Done done = {});
