@@ -3,6 +3,7 @@
 #include "charts/editor/windows/frmChartEditor.h"
 
 #include "charts/fromstats/BBRefImport.h"
+#include "league/addplayer/windows/frmAddPlayer.h"
 #include "league/seasons/SeasonContext.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -10,9 +11,14 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
+#include "ui/controls/UrlLabel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -142,3 +148,55 @@ TEST_F(ChartEditorBBRef, TheButtonIsTheMakersOnly)
 }
 
 } // namespace
+
+TEST_F(ChartEditorBBRef, ImportedRowsBecomeAPlayerThroughTheAddPlayerWindow)
+{
+    chooseTeam(1);
+    ASSERT_TRUE(window->chkBaseballReference->isVisible());
+    EXPECT_FALSE(window->chkBaseballReference->isEnabled());
+    for (QWidget* other : std::initializer_list<QWidget*>{
+             window->chkCreatePlayer, window->chkImportBaseballReference, window->UrlLabel1, window->grdPlayers})
+        EXPECT_FALSE(window->chkBaseballReference->geometry().intersects(other->geometry()))
+            << other->objectName().toStdString();
+    EXPECT_EQ(screenFitProblem(*window), "");
+
+    chooseFile(BattingFile);
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkImportBaseballReference->click();
+    ASSERT_TRUE(window->chkBaseballReference->isEnabled());
+
+    window->chkBaseballReference->click();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(window->chkImportBaseballReference->isVisible());
+    frmAddPlayer* adding = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmAddPlayer*>(widget); found && found->isVisible())
+            adding = found;
+    ASSERT_TRUE(adding);
+    EXPECT_FALSE(adding->chkDisplayList->isEnabled());
+    ASSERT_EQ(adding->grdPlayers->grid().rows(), 2);
+    EXPECT_EQ(adding->grdPlayers->grid().text(1, 3), "Cal Ripken");
+    EXPECT_EQ(adding->grdPlayers->grid().text(1, 4), "SS");
+
+    emit adding->grdPlayers->cellClicked(1, 3);
+    ASSERT_EQ(adding->lstPlayer->count(), 1);
+    EXPECT_TRUE(adding->lstPlayer->item(0)->text().startsWith("1985 "))
+        << adding->lstPlayer->item(0)->text().toStdString();
+    EXPECT_TRUE(adding->txtPAFactor->isVisible());
+    EXPECT_EQ(screenFitProblem(*adding), "");
+
+    adding->lstPlayer->setCurrentRow(0);
+    adding->lstPlayer->item(0)->setSelected(true);
+    emit adding->lstPlayer->itemClicked(adding->lstPlayer->item(0));
+    ASSERT_GE(adding->cmbEra1->currentIndex(), 0);
+    adding->chkImportPlayer->click();
+    Database& db = window->season()->db();
+    EXPECT_EQ(
+        db.scalar("SELECT count(*) FROM ZOLTBatters WHERE playerName = 'Cal Ripken' AND teamID = 'BAL'").toInt64(), 1)
+        << messages().back().text.toStdString();
+    EXPECT_EQ(db.scalar("SELECT AB FROM LahmanBatting WHERE ZOLTTeamID = 'BAL'").toInt64(), 642);
+    EXPECT_EQ(db.scalar("SELECT playerID FROM LahmanBatting WHERE ZOLTTeamID = 'BAL'").toText(), "1");
+    EXPECT_TRUE(messages().back().text.startsWith("Player Chart has been Generated."));
+    adding->chkCancel->click();
+    EXPECT_TRUE(window->isEnabled());
+}

@@ -1,6 +1,8 @@
 // The Baseball Reference player list and one player's seasons, read from rows the import stored.
 #include "league/addplayer/BBRefPlayers.h"
 
+#include "league/addplayer/BBRefImportSeasons.h"
+
 #include "charts/fromstats/BBRefImport.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -223,3 +225,29 @@ TEST(BBRefPositionLines, CountsAreSharedBetweenTheSummarysPositions)
 }
 
 } // namespace
+
+TEST_F(BBRefPlayersTest, TheImportTakesEveryLineAsStintOneOfItsYear)
+{
+    const PlayerSeasons baines = bbRefImportSeasons(loadBBRefPlayerSeasons(*db, "CHA", "Harold Baines*", "RF"));
+    EXPECT_EQ(baines.kind, ImportKind::Batter);
+    ASSERT_EQ(baines.batting.size(), 1u);
+    EXPECT_EQ(baines.batting[0].stint, 1);
+    EXPECT_EQ(baines.batting[0].AB, 640);
+    EXPECT_EQ(baines.batting[0].GIDP, 23);
+    ASSERT_EQ(baines.fielding.size(), 1u);
+    EXPECT_EQ(baines.fielding[0].yearID, 1985);
+    EXPECT_EQ(baines.fielding[0].stint, 1);
+    EXPECT_EQ(baines.fielding[0].POS, "RF");
+    EXPECT_EQ(baines.fielding[0].G, 151); // 0.95 of 159: he was also a designated hitter
+    EXPECT_EQ(baines.ImportSeasonYear, 1985);
+    EXPECT_EQ(baines.ImportSeasonStint, 1);
+    EXPECT_EQ(baines.listedCount(), 1);
+
+    const PlayerSeasons burns = bbRefImportSeasons(loadBBRefPlayerSeasons(*db, "CHA", "Britt Burns", "P"));
+    EXPECT_EQ(burns.kind, ImportKind::Pitcher);
+    ASSERT_EQ(burns.pitching.size(), 1u);
+    EXPECT_EQ(burns.pitching[0].stint, 1);
+    EXPECT_EQ(burns.pitching[0].IPOuts, 681);
+    EXPECT_EQ(burns.pitching[0].BF, 951);
+    EXPECT_EQ(burns.listedLeague(0), "AL");
+}

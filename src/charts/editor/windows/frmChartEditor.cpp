@@ -2,6 +2,7 @@
 #include "charts/editor/windows/frmChartEditor.h"
 
 #include "data/SeasonActivation.h"
+#include "league/addplayer/windows/BaseballReferenceSource.h"
 #include "league/addplayer/windows/frmAddPlayer.h"
 #include "league/organiser/windows/frmAddTeam.h"
 #include "league/seasons/SeasonContext.h"
@@ -89,6 +90,8 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
     , grdPlayers(listGrid("grdPlayers", 3, this))
     , chkDeletePlayer(new CommandButton(QStringLiteral("chkDeletePlayer"), QStringLiteral("Delete Player"), this))
     , chkCreatePlayer(new CommandButton(QStringLiteral("chkCreatePlayer"), QStringLiteral("Create Player"), this))
+    , chkBaseballReference(new CommandButton(
+          QStringLiteral("chkBaseballReference"), QStringLiteral("Create Players from Baseball Reference"), this))
     , chkImportBaseballReference(new CommandButton(
           QStringLiteral("chkImportBaseballReference"), QStringLiteral("Import Baseball Reference CSV data "), this))
     , UrlLabel1(new UrlLabel(program, QStringLiteral("UrlLabel1"), this))
@@ -164,8 +167,8 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
     FillEditorCombos();
     buildStatsPanel();
     LoadYearEffectList();
-    for (QWidget* hidden :
-        std::initializer_list<QWidget*>{chkCreateSeason, lblChooseTeam, grdTeams, chkCreateTeam, chkCreatePlayer})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             chkCreateSeason, lblChooseTeam, grdTeams, chkCreateTeam, chkCreatePlayer, chkBaseballReference})
         hidden->hide();
     hidePlayerList();
     ClearPlayerPanel();
@@ -188,9 +191,10 @@ void frmChartEditor::layOut()
     grdTeams->setGeometry(twipsRect(120, 1950, 2700, 2415));
     chkCreateTeam->setGeometry(twipsRect(120, 4440, 1800, 420));
     lblChoosePlayer->setGeometry(twipsRect(120, 5000, 2700, 270));
-    grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 2820));
-    chkDeletePlayer->setGeometry(twipsRect(120, 8160, 1800, 420));
-    chkCreatePlayer->setGeometry(twipsRect(120, 8640, 1800, 420));
+    grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 2340));
+    chkDeletePlayer->setGeometry(twipsRect(120, 7680, 1800, 420));
+    chkCreatePlayer->setGeometry(twipsRect(120, 8160, 1800, 420));
+    chkBaseballReference->setGeometry(twipsRect(120, 8640, 2700, 420));
     chkImportBaseballReference->setGeometry(twipsRect(120, 9120, 2700, 420));
     UrlLabel1->setGeometry(twipsRect(120, 9720, 2700, 300));
     UrlLabel1->setBackColor(WindowBack);
@@ -264,6 +268,7 @@ void frmChartEditor::connectControls()
     connect(grdPlayers, &GridView::cellClicked, this, [this](int row, int) { grdPlayers_Click(row); });
     connect(chkDeletePlayer, &QPushButton::clicked, this, &frmChartEditor::chkDeletePlayer_Click);
     connect(chkImportBaseballReference, &QPushButton::clicked, this, &frmChartEditor::chkImportBaseballReference_Click);
+    connect(chkBaseballReference, &QPushButton::clicked, this, &frmChartEditor::chkBaseballReference_Click);
     connect(chkCreateSeason, &QPushButton::clicked, this, &frmChartEditor::chkCreateSeason_Click);
     connect(chkCreateTeam, &QPushButton::clicked, this, &frmChartEditor::chkCreateTeam_Click);
     connect(chkCreatePlayer, &QPushButton::clicked, this, &frmChartEditor::chkCreatePlayer_Click);
@@ -387,14 +392,20 @@ void frmChartEditor::chkCreateTeam_Click()
 
 void frmChartEditor::chkCreatePlayer_Click()
 {
+    openAddPlayer(false);
+}
+
+void frmChartEditor::openAddPlayer(bool AddPlayerFromBBRef)
+{
     if (!season_ || CurrentTeamID.isEmpty())
         return;
-    AddPlayerTarget target{&season_->db(), CurrentTeamID, 1, ChosenTeamName, false};
+    AddPlayerTarget target{&season_->db(), CurrentTeamID, 1, ChosenTeamName, AddPlayerFromBBRef};
     for (const EditorTeamRow& team : teams_)
         if (team.teamID == CurrentTeamID)
             target.ChosenTeamLgIdx = qint16(team.lgIdx);
     setEnabled(false);
-    auto* window = new frmAddPlayer(program_, target);
+    auto* window = new frmAddPlayer(
+        program_, target, AddPlayerFromBBRef ? baseballReferenceList(CurrentTeamID) : BaseballReferenceList{});
     connect(window, &frmAddPlayer::playerAdded, this, [this] {
         try {
             BuildListOfPlayers();

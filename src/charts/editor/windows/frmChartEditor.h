@@ -74,6 +74,7 @@ public:
     CommandButton* const chkDeletePlayer;
     CommandButton* const chkCreatePlayer;
     // Shown with the players of a chosen team in the maker's functions mode.
+    CommandButton* const chkBaseballReference;
     CommandButton* const chkImportBaseballReference;
     UrlLabel* const UrlLabel1;
 
@@ -191,6 +192,7 @@ private:
 
     // The Baseball Reference import (frmChartEditorBBRef.cpp).
     void chkImportBaseballReference_Click();
+    void chkBaseballReference_Click();
     // The statistics panel (frmChartEditorStats.cpp).
     void buildStatsPanel();
     void layOutStatsPanel();
@@ -221,6 +223,7 @@ private:
     void chkCreateSeason_Click();
     void chkCreateTeam_Click();
     void chkCreatePlayer_Click();
+    void openAddPlayer(bool AddPlayerFromBBRef);
     void chkTeam_Click();
     void returnFromOpened();
     void returnFromTeamScreen();

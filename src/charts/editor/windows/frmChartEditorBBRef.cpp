@@ -70,7 +70,14 @@ void frmChartEditor::chkImportBaseballReference_Click()
         return;
     }
     season_->BBRefTablesExist = season_->db().tableExists(QStringLiteral("BaseballReferenceBatting")) ? -1 : 0;
+    chkBaseballReference->setEnabled(season_->BBRefTablesExist == -1);
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(
         bbRefImportedMessage(*kind, ChosenTeamName), MsgButtons::OKOnly, MsgIcon::None, BBRefImportTitle);
+}
+
+void frmChartEditor::chkBaseballReference_Click()
+{
+    chkImportBaseballReference->hide();
+    openAddPlayer(true);
 }

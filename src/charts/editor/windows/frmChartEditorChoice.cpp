@@ -181,7 +181,10 @@ void frmChartEditor::BuildListOfPlayers()
     chkDeletePlayer->setVisible(hasPlayers);
     chkTeam->setVisible(hasPlayers);
     chkDeletePlayer->setEnabled(ChosenSeasonPlayedGames < 1);
-    chkImportBaseballReference->setVisible(!CurrentTeamID.isEmpty() && program_.app.VQMFunctionsMode != 0);
+    const bool makerFunctions = !CurrentTeamID.isEmpty() && program_.app.VQMFunctionsMode != 0;
+    chkBaseballReference->setVisible(makerFunctions);
+    chkBaseballReference->setEnabled(season_->BBRefTablesExist == -1);
+    chkImportBaseballReference->setVisible(makerFunctions);
     grid.setRowHeight(0, HiddenRowHeight);
     grdPlayers->applySizes();
     grdPlayers->setRedraw(true);
@@ -257,8 +260,8 @@ void frmChartEditor::chkDeletePlayer_Click()
 
 void frmChartEditor::hidePlayerList()
 {
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             lblChoosePlayer, grdPlayers, chkCreatePlayer, chkDeletePlayer, chkUndo, chkTeam, chkImportBaseballReference})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{lblChoosePlayer, grdPlayers, chkCreatePlayer,
+             chkBaseballReference, chkDeletePlayer, chkUndo, chkTeam, chkImportBaseballReference})
         hidden->hide();
 }
 

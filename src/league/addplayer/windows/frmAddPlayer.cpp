@@ -426,6 +426,10 @@ void frmAddPlayer::grdPlayers_Click(int row)
                 return;
             BaseballReferenceList::Seasons found = bbref_.seasons(*target_.season, bbrefPlayers_[size_t(row - 1)]);
             seasons_ = std::move(found.seasons);
+            if (found.importName)
+                ImportPlayerName = *found.importName;
+            if (found.throwsColor)
+                ImportThrowsColor = found.throwsColor;
             showSeasons(found.items);
         } else if (!ImportPlayerID.isEmpty() && lahman_) {
             lblPleaseWait->show();

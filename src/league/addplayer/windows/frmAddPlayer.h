@@ -40,6 +40,9 @@ struct BaseballReferenceList {
     struct Seasons {
         PlayerSeasons seasons;
         QStringList items;
+        // The name he is imported under and, for a pitcher, his throwing hand's colour.
+        std::optional<QString> importName;
+        std::optional<qint32> throwsColor;
     };
     std::function<Seasons(Database& season, const Player& player)> seasons;
 };
