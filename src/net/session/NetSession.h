@@ -71,6 +71,7 @@ public:
 
     // The handler of a received code; codes without one go to the game when it is attached.
     void setHandler(MessageCode code, Handler handler);
+    void removeHandler(MessageCode code);
 
     // Runs a send operation; `done` says whether every step ran.
     void send(SendChain chain, Done done = {});
@@ -163,5 +164,12 @@ private:
     std::vector<std::function<void()>> afterBoxes_;
     std::optional<QString> engineMessage_;
     std::optional<LeagueRules> savedGuestRules_; // the guest's own, while the host's are in force
+    // The guest's own play settings, which the internet game may change, put back at its end.
+    struct SavedPlaySettings {
+        qint16 ComputerMgrAutoClick = 0;
+        qint16 AuxChartsAutoClick = 0;
+        qint16 HideChartDuringGame = 0;
+    };
+    std::optional<SavedPlaySettings> savedGuestSettings_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
