@@ -127,6 +127,8 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
     const auto& [bytes, rollsBefore] = saved[1];
 
     auto host = resumedCopy(bytes);
+    // A pitcher still resting, whose name holds a comma, travels with the state.
+    host->game.Home.RestingPitchers = {{QStringLiteral("Smith, Jr."), host->game.Home.Pitchers.back().playerID, 2}};
     // The guest held another point of the game; the players' records come with the start-up.
     auto guest = resumedCopy(saved[0].first);
     for (Side side : BothSides) {
@@ -139,6 +141,10 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
     EXPECT_EQ(records.front().code, MessageCode::RGD);
     EXPECT_EQ(records.back().code, MessageCode::RSD);
     receiveResumedGame(records, headerOf(host->game), guest->game);
+    ASSERT_EQ(guest->game.Home.RestingPitchers.size(), 1u);
+    EXPECT_EQ(guest->game.Home.RestingPitchers[0].playerName, QStringLiteral("Smith, Jr."));
+    EXPECT_EQ(guest->game.Home.RestingPitchers[0].RestDaysLeft, 2);
+    EXPECT_TRUE(guest->game.Visitor.RestingPitchers.empty());
 
     const std::optional<GameRandomPosition> random = ParseSavedGame(bytes).saved->Random;
     EXPECT_EQ(FormatSavedGame(*guest, random, 0), FormatSavedGame(*host, random, 0));
@@ -200,6 +206,10 @@ TEST_F(ResumedGameTransfer, ARecordCutShortOrOutOfRangeIsRefusedWhole)
         {"an inning of 100 runs", MessageCode::RGD, 40, QStringLiteral("100"), 40},
         {"no pitcher", MessageCode::RGD, 13, QStringLiteral("0"), 13},
         {"a state line without a name", MessageCode::RGD, 92, QStringLiteral("=1"), 92},
+        {"a resting pitcher of neither side", MessageCode::RGD, 92, QStringLiteral("RestingPitcher=X,5,1,Ed"), 92},
+        {"a resting pitcher without a name", MessageCode::RGD, 92, QStringLiteral("RestingPitcher=V,5,1"), 92},
+        {"a resting pitcher of 256 days", MessageCode::RGD, 92, QStringLiteral("RestingPitcher=V,5,256,Ed"), 92},
+        {"a resting pitcher of id 0", MessageCode::RGD, 92, QStringLiteral("RestingPitcher=H,0,1,Ed"), 92},
         {"a side of neither team", MessageCode::RBD, 1, QStringLiteral("X"), 1},
         {"batting slot 11", MessageCode::RBD, 8, QStringLiteral("11"), 8},
         {"batting line cut short", MessageCode::RBD, 0, {}, 49},

@@ -165,9 +165,15 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     const StartupRecord ownRules = encodeLeagueRules(g.rules, false);
     g.game.Visitor.Runs = 7; // left from an earlier game of the guest's
     g.game.Home.Team.ComputerManaged = -1;
+    g.settings.ComputerMgrAutoClick = -1;
+    g.settings.HideChartDuringGame = -1;
 
     connect();
     settle();
+    // The internet game may change the guest's play settings; its end puts them back.
+    g.settings.ComputerMgrAutoClick = 0;
+    g.settings.AuxChartsAutoClick = -1;
+    g.settings.HideChartDuringGame = 0;
 
     ASSERT_EQ(guestFinished, 1);
     ASSERT_EQ(hostFinished, 1);
@@ -212,6 +218,9 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     guest.session.endInternetSession(SessionEnd::GameOver);
     EXPECT_EQ(encodeLeagueRules(g.rules, false), ownRules);
     EXPECT_EQ(g.rules.RelieverMaxIPOuts, 11);
+    EXPECT_EQ(g.settings.ComputerMgrAutoClick, -1);
+    EXPECT_EQ(g.settings.AuxChartsAutoClick, 0);
+    EXPECT_EQ(g.settings.HideChartDuringGame, -1);
     EXPECT_EQ(dumpDatabase(*g.season.SeasonDb), seasonBefore);
 }
 

@@ -94,6 +94,9 @@ void NetSession::startJoining(const QString& releaseText, const QDateTime& now)
     program_.app.InternetHost = 0;
     // The host's rules replace these for the game only; the guest's season keeps its own.
     savedGuestRules_ = program_.rules;
+    const GameSettings& settings = program_.settings;
+    savedGuestSettings_
+        = SavedPlaySettings{settings.ComputerMgrAutoClick, settings.AuxChartsAutoClick, settings.HideChartDuringGame};
     start(guestHeaderLine(now, releaseText));
 }
 
@@ -126,6 +129,11 @@ MsgAnswer NetSession::askYesNo(const QString& text, const QString& title)
     if (hooks.beep)
         hooks.beep();
     return showBox(text, MsgButtons::YesNo, MsgIcon::Question, title, DialogScheme::GameQuestion);
+}
+
+void NetSession::removeHandler(MessageCode code)
+{
+    handlers_.erase(code);
 }
 
 void NetSession::writeLog(const QString& line)
@@ -675,6 +683,12 @@ void NetSession::endInternetSession(SessionEnd how)
     if (savedGuestRules_) {
         program_.rules = *savedGuestRules_;
         savedGuestRules_.reset();
+    }
+    if (savedGuestSettings_) {
+        program_.settings.ComputerMgrAutoClick = savedGuestSettings_->ComputerMgrAutoClick;
+        program_.settings.AuxChartsAutoClick = savedGuestSettings_->AuxChartsAutoClick;
+        program_.settings.HideChartDuringGame = savedGuestSettings_->HideChartDuringGame;
+        savedGuestSettings_.reset();
     }
     state_.GuestTeamSide.clear();
     state_.InternetControl.clear();

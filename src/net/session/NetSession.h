@@ -74,6 +74,7 @@ public:
     // The handler of a received code; codes without one go to the game when it is attached. An
     // empty handler removes the code's.
     void setHandler(MessageCode code, Handler handler);
+    void removeHandler(MessageCode code);
     // The beep, then a question in blue on dark orange with Yes and No; nothing is handed on
     // while it is open.
     MsgAnswer askYesNo(const QString& text, const QString& title);
@@ -169,5 +170,12 @@ private:
     std::vector<std::function<void()>> afterBoxes_;
     std::optional<QString> engineMessage_;
     std::optional<LeagueRules> savedGuestRules_; // the guest's own, while the host's are in force
+    // The guest's own play settings, which the internet game may change, put back at its end.
+    struct SavedPlaySettings {
+        qint16 ComputerMgrAutoClick = 0;
+        qint16 AuxChartsAutoClick = 0;
+        qint16 HideChartDuringGame = 0;
+    };
+    std::optional<SavedPlaySettings> savedGuestSettings_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

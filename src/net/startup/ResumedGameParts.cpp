@@ -33,6 +33,7 @@ void applyResumedGame(GameState& game, const ResumedGameParts& parts)
         to.GameBatters = parts.batting[s];
         to.GameFielders = parts.fielding[s];
         to.UsedPitchers = parts.pitching[s];
+        to.RestingPitchers = parts.state.resting[s];
         to.RunsByInning.assign(from.runsByInning.begin(), from.runsByInning.end());
     }
     game.Inning = parts.state.inning;

@@ -13,6 +13,7 @@
 #include "program/Program.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 const QString kDefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
@@ -115,15 +116,26 @@ void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const
 }
 } // namespace
 
+namespace {
+constexpr MessageCode kReceivedCodes[] = {MessageCode::S1, MessageCode::SLR, MessageCode::SBP, MessageCode::SYE,
+    MessageCode::SVB, MessageCode::SHB, MessageCode::SVP, MessageCode::SHP, MessageCode::SVL, MessageCode::SHL,
+    MessageCode::VLB, MessageCode::HLB, MessageCode::VLP, MessageCode::HLP, MessageCode::BLD, MessageCode::PLD,
+    MessageCode::STN, MessageCode::LGS, MessageCode::TMS, MessageCode::RGD, MessageCode::RBD, MessageCode::RFD,
+    MessageCode::RPD, MessageCode::RSD, MessageCode::Done};
+} // namespace
+
 StartupReceiver::StartupReceiver(Program& program, NetSession& session)
     : program_(program)
+    , session_(session)
 {
-    for (MessageCode code : {MessageCode::S1, MessageCode::SLR, MessageCode::SBP, MessageCode::SYE, MessageCode::SVB,
-             MessageCode::SHB, MessageCode::SVP, MessageCode::SHP, MessageCode::SVL, MessageCode::SHL, MessageCode::VLB,
-             MessageCode::HLB, MessageCode::VLP, MessageCode::HLP, MessageCode::BLD, MessageCode::PLD, MessageCode::STN,
-             MessageCode::LGS, MessageCode::TMS, MessageCode::RGD, MessageCode::RBD, MessageCode::RFD, MessageCode::RPD,
-             MessageCode::RSD, MessageCode::Done})
+    for (MessageCode code : kReceivedCodes)
         session.setHandler(code, [this](const Message& message, const QByteArray&) { handle(message); });
+}
+
+StartupReceiver::~StartupReceiver()
+{
+    for (MessageCode code : kReceivedCodes)
+        session_.removeHandler(code);
 }
 
 void StartupReceiver::handle(const Message& message)
@@ -335,25 +347,6 @@ void StartupReceiver::receivePageLine(GuestReportPage page, const StartupRecord&
     program_.net.GuestPages[std::size_t(page)] = *written;
 }
 
-void StartupReceiver::receiveResumedGame(const StartupRecord& record)
-{
-    showProgress(QStringLiteral("Receiving Resumed Game data from host - please wait ..  "));
-    if (!header_)
-        take(record.code);
-    const ResumedGameMessage m = accepted(decodeResumedGame(record, *header_));
-    GameState scratch;
-    const GameStateLinesRead lines = ReadGameStateLines(m.stateLines, scratch);
-    if (!lines.read)
-        refuse(record.code, 92, lines.fault);
-    take(record.code);
-    std::array<std::array<int, 3>, 2> counts{};
-    for (std::size_t s = 0; s < 2; ++s)
-        counts[s] = {m.sides[s].batterLines, m.sides[s].fielderLines, m.sides[s].pitcherLines};
-    tally_.setResumedCounts(counts);
-    resumed_.emplace();
-    resumed_->sizeFrom(m);
-}
-
 namespace {
 // The player a box-score line names must be one of the side's, of the kind the line says.
 bool onSide(const GameSide& side, qint32 playerID, const QString& playerType)
@@ -365,6 +358,32 @@ bool onSide(const GameSide& side, qint32 playerID, const QString& playerType)
     return playerType == QLatin1String("P") ? named(side.Pitchers) : named(side.Batters);
 }
 } // namespace
+
+void StartupReceiver::receiveResumedGame(const StartupRecord& record)
+{
+    showProgress(QStringLiteral("Receiving Resumed Game data from host - please wait ..  "));
+    if (!header_)
+        take(record.code);
+    const ResumedGameMessage m = accepted(decodeResumedGame(record, *header_));
+    GameState scratch;
+    const GameStateLinesRead lines = ReadGameStateLines(m.stateLines, scratch);
+    if (!lines.read)
+        refuse(record.code, 92, lines.fault);
+    for (Side side : BothSides) {
+        std::set<qint32> seen;
+        for (const RestingPitcherEntry& resting : m.resting[side == Side::Visitor ? 0 : 1])
+            if (!onSide(program_.game.side(side), resting.playerID, QStringLiteral("P"))
+                || !seen.insert(resting.playerID).second)
+                refuse(record.code, 92, QStringLiteral("not a pitcher of the side, or twice"));
+    }
+    take(record.code);
+    std::array<std::array<int, 3>, 2> counts{};
+    for (std::size_t s = 0; s < 2; ++s)
+        counts[s] = {m.sides[s].batterLines, m.sides[s].fielderLines, m.sides[s].pitcherLines};
+    tally_.setResumedCounts(counts);
+    resumed_.emplace();
+    resumed_->sizeFrom(m);
+}
 
 void StartupReceiver::receiveResumedLine(const StartupRecord& record)
 {

@@ -27,8 +27,11 @@ public:
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     };
 
-    // Installs the handlers of the start-up records on the session.
+    // Installs the handlers of the start-up records on the session; they go with the receiver.
     StartupReceiver(Program& program, NetSession& session);
+    ~StartupReceiver();
+    StartupReceiver(const StartupReceiver&) = delete;
+    StartupReceiver& operator=(const StartupReceiver&) = delete;
 
     Hooks hooks;
 
@@ -58,6 +61,7 @@ private:
     void showProgress(const QString& text);
 
     Program& program_;
+    NetSession& session_;
     StartupTally tally_;
     std::optional<StartupHeader> header_;
     std::optional<PlayerPictureFolder> pictures_;

@@ -47,6 +47,8 @@ void StartupSender::sendNext()
                 return;
             if (!acknowledged || program_.net.StartupAborted) {
                 running_ = false;
+                if (hooks.stopped)
+                    hooks.stopped();
                 return;
             }
             sendNext();
@@ -63,8 +65,11 @@ void StartupSender::sendDone()
         if (!*alive)
             return;
         running_ = false;
-        if (!sent)
+        if (!sent) {
+            if (hooks.stopped)
+                hooks.stopped();
             return;
+        }
         finished_ = true;
         program_.net.InternetControl = QStringLiteral("G");
         if (hooks.finished)

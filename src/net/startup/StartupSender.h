@@ -18,6 +18,8 @@ public:
         std::function<void(const QString&)> progress; // the lineup screen's progress label
         // After "Done,": the guest holds lineup control.
         std::function<void()> finished;
+        // A record or "Done," went unacknowledged: the session has ended and nothing more is sent.
+        std::function<void()> stopped;
         // The host's report pages for the guest, as its report writers make them now.
         std::function<std::vector<HostReportPage>()> reportPages;
     };

@@ -3,6 +3,7 @@
 InternetHome::InternetHome(Program& program, QObject* owner)
     : QObject(owner)
     , session_(program, timers_)
+    , startup_(program, session_)
 {
     setObjectName(QStringLiteral("InternetHome"));
 }
@@ -16,6 +17,7 @@ InternetLinks InternetHome::links()
     links.timers = &timers_;
     links.addressEcho = [] { return std::make_unique<HttpAddressEcho>(); };
     links.addresses = [] { return interfaceAddresses(); };
+    links.startup = &startup_;
     return links;
 }
 

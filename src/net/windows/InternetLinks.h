@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/session/NetSession.h"
+#include "net/startup/InternetStartup.h"
 #include "platform/net/AddressDiscovery.h"
 
 #include <QHostAddress>
@@ -29,6 +30,12 @@ struct InternetLinks {
     std::function<void(QWidget& hostWindow)> guestConnected;
     // The guest's call was answered and its hello has gone.
     std::function<void(QWidget& joinWindow)> joinedHost;
+    // The start-up transfer of the session, shown in the window's progress label until "Done,";
+    // none: the window leaves the session's start-up to the caller.
+    InternetStartup* startup = nullptr;
+    // "Done," sent or received: the lineup screen takes over, and the window then closes with
+    // leaveForGame(). None: the window stays, showing the last progress text.
+    std::function<void(QWidget& window)> startupDone;
 };
 
 // The running copy's one session, made at its first use and kept while its owner lives.
@@ -42,6 +49,7 @@ public:
 private:
     QtTimers timers_;
     NetSession session_;
+    InternetStartup startup_;
 };
 
 InternetHome& internetHomeOf(QObject& owner, Program& program);

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QShortcut>
 
 namespace {
@@ -122,6 +123,7 @@ void frmInternetGuest::chkJoin_Click()
     NetSession& session = *links_.session;
     session.startJoining(QString::fromLatin1(ReleaseText));
     sessionStarted_ = true;
+    armStartup();
     join_ = std::make_unique<GuestJoin>(session, *links_.timers);
     join_->failed = [this](const QString& message) { joinFailed(message); };
     join_->connected = [this] {
@@ -134,10 +136,34 @@ void frmInternetGuest::chkJoin_Click()
     join_->join(address, quint16(program_.settings.InternetLocalPort));
 }
 
+void frmInternetGuest::armStartup()
+{
+    if (!links_.startup)
+        return;
+    QPointer<frmInternetGuest> window(this);
+    links_.startup->join({.progress =
+                              [window](const QString& text) {
+                                  if (window)
+                                      window->lblProgress->setText(text);
+                              },
+        .finished =
+            [window] {
+                if (window && window->links_.startupDone)
+                    window->links_.startupDone(*window);
+            }});
+}
+
+void frmInternetGuest::stopStartup()
+{
+    if (links_.startup)
+        links_.startup->stop();
+}
+
 void frmInternetGuest::joinFailed(const QString& message)
 {
     // Not reached: the session ends, so the next Join starts afresh with its log line.
     if (sessionStarted_) {
+        stopStartup();
         sessionStarted_ = false;
         links_.session->endInternetSession(SessionEnd::UserLeft);
     }
@@ -168,6 +194,7 @@ void frmInternetGuest::closeEvent(QCloseEvent* event)
         join_->cancel();
     join_.reset();
     if (sessionStarted_) {
+        stopStartup();
         sessionStarted_ = false;
         links_.session->endInternetSession(SessionEnd::UserLeft);
     }

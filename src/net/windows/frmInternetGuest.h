@@ -44,6 +44,8 @@ private:
     void chkJoin_Click();
     void cmdCancel_Click();
     void joinFailed(const QString& message);
+    void armStartup();
+    void stopStartup();
     void warn(const QString& text);
 
     Program& program_;

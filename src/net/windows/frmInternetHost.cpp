@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -237,6 +238,31 @@ void frmInternetHost::chkHost_Click()
         control->setEnabled(false);
     lblProgress->setText(QStringLiteral("Please wait for guest connection  ") + address);
     lblProgress->show();
+    armStartup();
+}
+
+void frmInternetHost::armStartup()
+{
+    if (!links_.startup)
+        return;
+    QPointer<frmInternetHost> window(this);
+    links_.startup->host({.progress =
+                              [window](const QString& text) {
+                                  if (window)
+                                      window->lblProgress->setText(text);
+                              },
+        .finished =
+            [window] {
+                if (window && window->links_.startupDone)
+                    window->links_.startupDone(*window);
+            },
+        // The time-out's box has been shown and the session has ended: back to the main menu, once
+        // the sender that tells it has returned.
+        .stopped =
+            [window] {
+                if (window)
+                    QTimer::singleShot(0, window.data(), [window] { window->close(); });
+            }});
 }
 
 bool frmInternetHost::askToAcceptGuest()
@@ -270,6 +296,8 @@ void frmInternetHost::closeEvent(QCloseEvent* event)
     }
     if (listener_)
         listener_->close();
+    if (hosting_ && links_.startup)
+        links_.startup->stop();
     if (hosting_) {
         hosting_ = false;
         links_.session->endInternetSession(SessionEnd::UserLeft);

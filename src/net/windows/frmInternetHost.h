@@ -63,6 +63,7 @@ private:
     void chkHost_Click();
     bool askToAcceptGuest();
     void declined();
+    void armStartup();
 
     Program& program_;
     InternetLinks links_;

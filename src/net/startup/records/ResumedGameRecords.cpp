@@ -55,6 +55,39 @@ void readSide(RecordReader& r, ResumedSide& s, qint32 headerTeamIdx)
     s.pitcherLines = int(r.number(1, kMaxResumedLines));
 }
 
+const QString kRestingName = QStringLiteral("RestingPitcher");
+
+QString restingLine(Side side, const RestingPitcherEntry& resting)
+{
+    return kRestingName + u'=' + QLatin1String(sideText(side)) + u',' + QString::number(resting.playerID) + u','
+        + QString::number(resting.RestDaysLeft) + u',' + resting.playerName;
+}
+
+// "V,<playerID>,<days left>,<name>": the name last, so a comma in it stays part of it.
+void readRestingLine(RecordReader& r, const QString& value, ResumedGameMessage& m)
+{
+    const QStringList parts = value.split(u',');
+    if (parts.size() < 4 || (parts[0] != QLatin1String("V") && parts[0] != QLatin1String("H")))
+        r.fail(QStringLiteral("not a resting pitcher"));
+    bool idOk = false;
+    bool daysOk = false;
+    const qint64 id = parts[1].toLongLong(&idOk);
+    const uint days = parts[2].toUInt(&daysOk);
+    if (!idOk || id < 1 || id > INT32_MAX || parts[1] != QString::number(id) || !daysOk || days > 255
+        || parts[2] != QString::number(days))
+        r.fail(QStringLiteral("not a resting pitcher"));
+    RestingPitcherEntry entry;
+    entry.playerID = qint32(id);
+    entry.RestDaysLeft = quint8(days);
+    entry.playerName = value.section(u',', 3);
+    if (entry.playerName.size() > 255)
+        r.fail(QStringLiteral("name too long"));
+    auto& list = m.resting[parts[0] == QLatin1String("V") ? 0 : 1];
+    if (int(list.size()) >= kMaxResumedLines)
+        r.fail(QStringLiteral("too many resting pitchers"));
+    list.push_back(std::move(entry));
+}
+
 // Both texts a line may hold for who the player is.
 QString readPlayerType(RecordReader& r)
 {
@@ -75,6 +108,9 @@ StartupRecord encodeResumedGame(GameState& game)
             w.integer(game.side(side).runsInInning(inning));
     for (const QString& line : FormatGameStateLines(game))
         w.text(line);
+    for (Side side : BothSides)
+        for (const RestingPitcherEntry& resting : game.side(side).RestingPitchers)
+            w.text(restingLine(side, resting));
     return w.take();
 }
 
@@ -101,9 +137,13 @@ ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record
         }
         for (int field = kRecordedFields; field < int(record.fields.size()); ++field) {
             QString line = r.text(kMaxStateLine);
-            if (line.indexOf(QLatin1Char('=')) < 1)
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals < 1)
                 r.fail(QStringLiteral("not a name=value line"));
-            m.stateLines.push_back(std::move(line));
+            if (QStringView(line).left(equals) == kRestingName)
+                readRestingLine(r, line.mid(equals + 1), m);
+            else
+                m.stateLines.push_back(std::move(line));
         }
         return m;
     });

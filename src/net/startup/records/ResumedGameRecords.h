@@ -36,10 +36,14 @@ struct ResumedGameMessage {
     qint16 halfInningRuns = 0;
     QString halfInning;
     QStringList stateLines; // the saved game's name=value lines
+    // Each side's pitchers still resting, as the saved game holds them (visitors first); they
+    // travel as "RestingPitcher=V,<playerID>,<days left>,<name>" lines among the state lines.
+    std::array<std::vector<RestingPitcherEntry>, 2> resting;
 };
 
 StartupRecord encodeResumedGame(GameState& game);
-// The team indexes must be the header's; the runs of an inning 0..99, every total 0..32767.
+// The team indexes must be the header's; the runs of an inning 0..99, every total 0..32767; a
+// resting pitcher's line whole and at most kMaxResumedLines a side.
 ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record, const StartupHeader& header);
 
 template <typename Entry> struct ResumedLine {
