@@ -128,7 +128,7 @@ TableSchema ballparksTable()
         fields.push_back(longField(QStringLiteral("%1Top").arg(QLatin1String(marker.name)), 0));
         fields.push_back(longField(QStringLiteral("%1Left").arg(QLatin1String(marker.name)), 0));
     }
-    for (int number = 10; number <= 39; ++number) {
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number) {
         fields.push_back(textField(QStringLiteral("Roll%1").arg(number), 10, QStringLiteral(" ")));
         fields.push_back(longField(QStringLiteral("Roll%1Color").arg(number), Green));
     }

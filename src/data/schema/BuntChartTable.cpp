@@ -6,7 +6,8 @@
 
 TableSchema buntChartTable()
 {
-    const ChartLayout layout{QStringLiteral("ZOLTBuntChart"), {"BuntType", "BuntRating"}, 10, 39, true, true};
+    const ChartLayout layout{
+        QStringLiteral("ZOLTBuntChart"), {"BuntType", "BuntRating"}, FirstChartNumber, LastChartNumber, true, true};
     return chartTable(layout,
         {
             // sacrifice, rating A: runners advance 162 of 216 (75%)

@@ -1,10 +1,12 @@
 // The 30 cells of a player's chart and their colours, as the player tables hold them.
 #include "data/schema/SeasonSchema.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
+
 void appendChartCellFields(std::vector<FieldDef>& fields, const QString& prefix, qint64 colour)
 {
-    for (int chart = 10; chart <= 39; ++chart)
+    for (int chart = FirstChartNumber; chart <= LastChartNumber; ++chart)
         fields.push_back(textField(prefix + QString::number(chart), 6, " "));
-    for (int chart = 10; chart <= 39; ++chart)
+    for (int chart = FirstChartNumber; chart <= LastChartNumber; ++chart)
         fields.push_back(longField(prefix + QString::number(chart) + QStringLiteral("Color"), colour));
 }

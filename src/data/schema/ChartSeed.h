@@ -2,6 +2,7 @@
 // that share one cell text and colour.
 #pragma once
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "data/schema/TableSchema.h"
 #include "platform/ui/Palette.h"
 
@@ -39,8 +40,8 @@ struct ChartSeedRow {
 struct ChartLayout {
     QString table;
     std::vector<QString> keyFields; // Text fields before the cells
-    int firstCell = 10; // the cells are Roll<first> .. Roll<last>
-    int lastCell = 39;
+    int firstCell = FirstChartNumber; // the cells are Roll<first> .. Roll<last>
+    int lastCell = LastChartNumber;
     bool colours = true; // each cell followed by Roll<n>Color
     bool successChance = true; // SuccessChance after the cells
 };

@@ -5,7 +5,8 @@
 
 TableSchema fieldingDeterminationTable()
 {
-    const ChartLayout layout{QStringLiteral("ZOLTFieldingDetermination"), {"FieldingPlay"}, 10, 39, false, false};
+    const ChartLayout layout{
+        QStringLiteral("ZOLTFieldingDetermination"), {"FieldingPlay"}, FirstChartNumber, LastChartNumber, false, false};
     return chartTable(layout,
         {
             // Ground Ball

@@ -6,7 +6,8 @@
 
 TableSchema mgrDecChartTable()
 {
-    const ChartLayout layout{QStringLiteral("ZOLTMgrDecChart"), {"RunRating"}, 10, 39, true, true};
+    const ChartLayout layout{
+        QStringLiteral("ZOLTMgrDecChart"), {"RunRating"}, FirstChartNumber, LastChartNumber, true, true};
     return chartTable(layout,
         {
             // run rating 0: safe 108 of 216 (50%)

@@ -6,7 +6,8 @@
 
 TableSchema stolenBaseChartTable()
 {
-    const ChartLayout layout{QStringLiteral("ZOLTStolenBaseChart"), {"SBType", "RunRating"}, 10, 39, true, true};
+    const ChartLayout layout{
+        QStringLiteral("ZOLTStolenBaseChart"), {"SBType", "RunRating"}, FirstChartNumber, LastChartNumber, true, true};
     return chartTable(layout,
         {
             // steal of second, run rating 0: safe 92 of 216 (43%)

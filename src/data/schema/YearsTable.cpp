@@ -53,7 +53,7 @@ TableSchema yearsTable()
     fields.push_back(doubleField("RBIAvg", 0));
     fields.push_back(integerField("DefAdjustment", 0));
     // A new year effect's cells are blank and green.
-    for (int number = 10; number <= 39; ++number) {
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number) {
         fields.push_back(textField(QStringLiteral("Roll%1").arg(number), 10, QStringLiteral(" ")));
         fields.push_back(longField(QStringLiteral("Roll%1Color").arg(number), Green));
     }

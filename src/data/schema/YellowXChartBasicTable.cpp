@@ -5,7 +5,8 @@
 
 TableSchema yellowXChartBasicTable()
 {
-    const ChartLayout layout{QStringLiteral("ZOLTYellowXChartBasic"), {}, 10, 39, true, false};
+    const ChartLayout layout{
+        QStringLiteral("ZOLTYellowXChartBasic"), {}, FirstChartNumber, LastChartNumber, true, false};
     return chartTable(layout,
         {
             // the one row

@@ -5,7 +5,8 @@
 
 TableSchema yellowXChartInjuriesTable()
 {
-    const ChartLayout layout{QStringLiteral("ZOLTYellowXChartInjuries"), {"YellowXRow"}, 10, 39, true, false};
+    const ChartLayout layout{
+        QStringLiteral("ZOLTYellowXChartInjuries"), {"YellowXRow"}, FirstChartNumber, LastChartNumber, true, false};
     return chartTable(layout,
         {
             // row 1: the result

@@ -42,7 +42,7 @@ TableSchema zoltBattersTable()
         textField("teamID", 3, ""),
         textField("ActualTeamID", 3, ""),
         textField("playerName", 25, ""),
-        longField("bats", 65280),
+        longField("bats", Palette::Green),
         textField("BuntRating", 1, " "),
         byteField("runRating", 0),
         byteField("BBRating", 0),
