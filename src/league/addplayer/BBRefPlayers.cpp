@@ -2,6 +2,7 @@
 #include "league/addplayer/BBRefPlayers.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Palette.h"
 
 #include <QStringList>
 
@@ -14,9 +15,9 @@ const QString Batting = QStringLiteral("BaseballReferenceBatting");
 const QString Pitching = QStringLiteral("BaseballReferencePitching");
 const QString Fielding = QStringLiteral("BaseballReferenceFielding");
 
-constexpr qint32 LeftColor = 255;
-constexpr qint32 RightColor = 65280;
-constexpr qint32 BothColor = 65535;
+constexpr qint32 LeftColor = Palette::Red;
+constexpr qint32 RightColor = Palette::Green;
+constexpr qint32 BothColor = Palette::Yellow;
 
 // Counts are rounded half to even, as the default rounding mode does.
 qint16 rounded(double value)

@@ -1,12 +1,14 @@
 // A new player's rows with blank charts, and the add command's checks.
 #include "league/addplayer/NewPlayerRows.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Palette.h"
 
 namespace {
 
-constexpr qint64 WhiteCell = 16777215;
-constexpr qint64 GreenCell = 65280;
+constexpr qint64 WhiteCell = Palette::White;
+constexpr qint64 GreenCell = Palette::Green;
 
 bool isBatsColour(qint32 colour)
 {
@@ -20,10 +22,10 @@ bool isThrowsColour(qint32 colour)
 
 void writeChart(Recordset& row, const QString& prefix, qint64 colour, int firstD = 0, int lastD = -1)
 {
-    for (int chart = 10; chart <= 39; ++chart)
+    for (int chart = FirstChartNumber; chart <= LastChartNumber; ++chart)
         row.setField(prefix + QString::number(chart),
             chart >= firstD && chart <= lastD ? QStringLiteral("D") : QStringLiteral(" "));
-    for (int chart = 10; chart <= 39; ++chart)
+    for (int chart = FirstChartNumber; chart <= LastChartNumber; ++chart)
         row.setField(prefix + QString::number(chart) + QStringLiteral("Color"), colour);
 }
 

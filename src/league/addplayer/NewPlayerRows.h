@@ -3,6 +3,7 @@
 #pragma once
 
 #include "league/seasons/PlayerRef.h"
+#include "platform/ui/Palette.h"
 
 #include <QString>
 
@@ -12,9 +13,9 @@
 class Database;
 
 // Handedness as the player rows store it, a colour number.
-inline constexpr qint32 HandLeft = 255; // red
-inline constexpr qint32 HandRight = 65280; // green
-inline constexpr qint32 HandBoth = 65535; // yellow: a switch hitter
+inline constexpr qint32 HandLeft = Palette::Red;
+inline constexpr qint32 HandRight = Palette::Green;
+inline constexpr qint32 HandBoth = Palette::Yellow; // a switch hitter
 
 // "S" starter, "R" reliever, or "B": by hand, two rows, "S" then "R".
 enum class NewPitcherType { Starter, Reliever, Both };

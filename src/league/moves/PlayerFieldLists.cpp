@@ -1,6 +1,8 @@
 // The field lists of the moves and of the team import.
 #include "league/moves/PlayerFieldLists.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
+
 #include <initializer_list>
 
 namespace {
@@ -20,7 +22,7 @@ void addPrefixed(FieldList& list, const char* prefix, std::initializer_list<cons
 // Each chart cell 10 to 39 followed by its colour: vsL10, vsL10Color, vsL11, ...
 void addChart(FieldList& list, const char* prefix)
 {
-    for (int chart = 10; chart <= 39; ++chart) {
+    for (int chart = FirstChartNumber; chart <= LastChartNumber; ++chart) {
         const QString cell = QLatin1String(prefix) + QString::number(chart);
         list.push_back(cell);
         list.push_back(cell + QStringLiteral("Color"));

@@ -4,10 +4,9 @@
 #include "data/roster/Lineups.h"
 #include "data/roster/TeamVsTeam.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Palette.h"
 
 namespace {
-
-inline constexpr qint64 White = 16777215;
 
 std::optional<NewTeamRefusal> checkTeamID(Database& db, const QString& teamId)
 {
@@ -57,8 +56,8 @@ qint32 AddTeam(Database& db, const NewTeamEntry& entry)
     teams.setField(QStringLiteral("shortName"), entry.shortName);
     teams.setField(QStringLiteral("divIdx"), 1);
     teams.setField(QStringLiteral("lgIdx"), 1);
-    teams.setField(QStringLiteral("RdForeClr"), White);
-    teams.setField(QStringLiteral("HmBackClr"), White);
+    teams.setField(QStringLiteral("RdForeClr"), qint64{Palette::White});
+    teams.setField(QStringLiteral("HmBackClr"), qint64{Palette::White});
     teams.update();
 
     auto managers = db.openTable(QStringLiteral("ComputerManager"), {.where = QStringLiteral("0")});

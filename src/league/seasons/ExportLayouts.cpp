@@ -1,6 +1,8 @@
 // Export record layouts.
 #include "league/seasons/ExportLayouts.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
+
 namespace {
 
 void add(std::vector<ExportField>& fields, std::initializer_list<const char*> names, ItemKind kind)
@@ -12,7 +14,7 @@ void add(std::vector<ExportField>& fields, std::initializer_list<const char*> na
 // Chart cells 10 to 39: each cell's text, then its colour.
 void addChart(std::vector<ExportField>& fields)
 {
-    for (int number = 10; number <= 39; ++number) {
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number) {
         fields.push_back({QStringLiteral("Roll%1").arg(number), ItemKind::Text});
         fields.push_back({QStringLiteral("Roll%1Color").arg(number), ItemKind::Long});
     }

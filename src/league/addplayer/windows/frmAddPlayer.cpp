@@ -15,6 +15,7 @@
 #include "platform/forms/WaitCursor.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "transfer/lahman/LahmanSource.h"
@@ -33,10 +34,7 @@
 
 namespace {
 
-constexpr std::uint32_t DarkBlue = 0x800000;
 constexpr std::uint32_t FrameBack = 0xF0DFD0;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Red = 0x0000FF;
 constexpr int DesignedWidth = 8955;
 constexpr int AddHeight = 4200;
 constexpr int ListHeight = 9900;
@@ -57,7 +55,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent, bool bold 
 {
     auto* shown = named(new QLabel(text, parent), name);
     shown->setFont(windowsFont(QStringLiteral("Arial"), 8.25, bold));
-    setForeColor(*shown, White);
+    setForeColor(*shown, Palette::White);
     shown->setWordWrap(true);
     return shown;
 }
@@ -66,7 +64,7 @@ QGroupBox* frame(const char* name, const QString& caption, QWidget* parent)
 {
     auto* box = named(new QGroupBox(caption, parent), name);
     setBackColor(*box, FrameBack);
-    setForeColor(*box, DarkBlue);
+    setForeColor(*box, Palette::DarkBlue);
     return box;
 }
 
@@ -80,7 +78,7 @@ QRadioButton* option(const char* name, const QString& caption, QGroupBox* parent
 CommandButton* button(const char* name, const QString& caption, QWidget* parent)
 {
     auto* shown = new CommandButton(QLatin1String(name), caption, parent);
-    shown->setColors(White, DarkBlue);
+    shown->setColors(Palette::White, Palette::DarkBlue);
     shown->setFont(windowsFont(QStringLiteral("Calibri"), 8.25, true));
     return shown;
 }
@@ -158,7 +156,7 @@ frmAddPlayer::frmAddPlayer(Program& program, AddPlayerTarget target, BaseballRef
     setWindowTitle(QStringLiteral("Tarquel Baseball - Add/Import Player to ") + target_.ChosenTeamName);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setBackColor(*this, DarkBlue);
+    setBackColor(*this, Palette::DarkBlue);
 
     Label1->setGeometry(twipsRect(300, 0, 8295, 375));
     Label2->setGeometry(twipsRect(300, 240, 8400, 375));
@@ -177,7 +175,7 @@ frmAddPlayer::frmAddPlayer(Program& program, AddPlayerTarget target, BaseballRef
     txtNameFilter->setGeometry(twipsRect(1500, 2650, 2055, 285));
     chkDisplayList->setGeometry(twipsRect(3750, 2610, 2100, 540));
     lblPleaseWait->setGeometry(twipsRect(2760, 3900, 3975, 375));
-    setForeColor(*lblPleaseWait, Red);
+    setForeColor(*lblPleaseWait, Palette::Red);
     lblImportPlayerName->setAutoFillBackground(true);
     setForeColor(*lblImportPlayerName, 0);
     lstPlayer->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -455,7 +453,8 @@ void frmAddPlayer::showSeasons(const QStringList& items)
     }
     lblImportPlayerName->setText(ImportPlayerName);
     lblImportPlayerName->setGeometry(twipsRect(120, 3135, 1800, 375));
-    setBackColor(*lblImportPlayerName, std::uint32_t((pitcher ? ImportThrowsColor : ImportBatsColor).value_or(White)));
+    setBackColor(
+        *lblImportPlayerName, std::uint32_t((pitcher ? ImportThrowsColor : ImportBatsColor).value_or(Palette::White)));
     lblChoosePlayer->setText(SeasonsText);
     lblChoosePlayer->setGeometry(twipsRect(2490, 3135, 8400, 375));
     chkImportPlayer->setGeometry(twipsRect(2490, 8160, 1500, 405));

@@ -11,6 +11,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr int DesignWidth = 6690;
 constexpr int DesignHeight = 4245;
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Navy = 0x800000;
-constexpr std::uint32_t DarkGrey = 0x404040;
-constexpr std::uint32_t LightCyan = 0xFFFF80;
-constexpr std::uint32_t Blue = 0xFF0000;
 constexpr int TeamTextColumnWidth = 2675;
 
 const QString Title = QStringLiteral("Team Management - Trade Player");
@@ -52,22 +47,22 @@ frmTradePlayer::frmTradePlayer(Program& program, TradeRequest request, QWidget* 
     setObjectName(QStringLiteral("frmTradePlayer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(DesignWidth, DesignHeight));
-    setBackColor(*this, DarkGreen);
+    setBackColor(*this, Palette::DarkGreen);
     setAutoFillBackground(true);
 
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));
-    setForeColor(*Label2, White);
+    setForeColor(*Label2, Palette::White);
     place(Label2, 120, 120, 6255, 255);
     grdTeams->setObjectName(QStringLiteral("grdTeams"));
     grdTeams->setFont(windowsFont(QStringLiteral("Arial Narrow"), 9.75));
     grdTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdTeams->setGridColor(DarkGrey);
-    grdTeams->setBackColorBkg(DarkGrey);
+    grdTeams->setGridColor(Palette::DarkGrey);
+    grdTeams->setBackColorBkg(Palette::DarkGrey);
     place(grdTeams, 1800, 600, 2700, 2415);
     for (CommandButton* button : {chkTradePlayer, cmdCancel}) {
-        button->setColors(Navy, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
         button->setFont(windowsFont(QStringLiteral("Calibri"), 8.25, true));
     }
     place(chkTradePlayer, 1200, 3300, 1500, 600);
@@ -95,8 +90,8 @@ void frmTradePlayer::BuildTradeTeamsGrid()
         QStringLiteral("SELECT TeamIdx, teamID, fullName, lgIdx FROM ZOLTTeams ORDER BY rowid"));
     grid.setCols(3);
     grid.setRows(teams.recordCount() + 2);
-    grid.setBackColor(DarkGrey);
-    grid.setForeColor(White);
+    grid.setBackColor(Palette::DarkGrey);
+    grid.setForeColor(Palette::White);
     grid.setColWidth(0, 1);
     grid.setColWidth(1, TeamTextColumnWidth);
     grid.setColWidth(2, 1);
@@ -129,8 +124,8 @@ void frmTradePlayer::grdTeams_Click(int row)
         TradeLeagueIndex = qint16(grid.text(row, 2).toInt());
     if (!grid.text(row, 1).isEmpty())
         TradeTeamText = grid.text(row, 1);
-    grid.setCellBackColor(row, 1, LightCyan);
-    grid.setCellForeColor(row, 1, Blue);
+    grid.setCellBackColor(row, 1, Palette::LightCyan);
+    grid.setCellForeColor(row, 1, Palette::Blue);
     ClearTeamGridSelection();
 }
 
@@ -140,8 +135,8 @@ void frmTradePlayer::ClearTeamGridSelection()
     for (int row = 0; row < grid.rows(); ++row) {
         if (row == SelectedTeamRow)
             continue;
-        grid.setCellBackColor(row, 1, DarkGrey);
-        grid.setCellForeColor(row, 1, White);
+        grid.setCellBackColor(row, 1, Palette::DarkGrey);
+        grid.setCellForeColor(row, 1, Palette::White);
     }
 }
 

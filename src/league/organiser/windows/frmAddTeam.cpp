@@ -11,6 +11,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr std::uint32_t DarkBlue = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr int LabelLeft = 240;
 constexpr int BoxLeft = 2400;
 constexpr int BoxWidth = 3000;
@@ -36,7 +35,7 @@ QLabel* whiteLabel(const QString& name, const QString& text, QRect place, bool b
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(windowsFont(QStringLiteral("Arial"), 9, bold));
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -75,13 +74,13 @@ frmAddTeam::frmAddTeam(Program& program, Database& season, const QString& season
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(5760, 3420));
     setAttribute(Qt::WA_DeleteOnClose);
-    ::setBackColor(*this, DarkBlue);
+    ::setBackColor(*this, Palette::DarkBlue);
 
     chkAddTeam->setGeometry(twipsRect(1200, 2520, 1560, 555));
     cmdCancel->setGeometry(twipsRect(3000, 2520, 1560, 555));
     for (CommandButton* button : {chkAddTeam, cmdCancel}) {
         button->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-        button->setColors(DarkBlue, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
     }
     cmdCancel->setCancelRole();
     connect(chkAddTeam, &QPushButton::clicked, this, &frmAddTeam::addTeamClicked);

@@ -14,6 +14,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -33,9 +34,6 @@
 namespace {
 
 constexpr std::uint32_t DarkGreen = 0x006400;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Navy = 0x800000;
-constexpr std::uint32_t Red = 0x0000FF;
 
 constexpr int DesignWidth = 14385;
 constexpr int DesignHeight = 10680;
@@ -62,7 +60,7 @@ QLabel* whiteLabel(const QString& name, const QString& text, QRect place, QWidge
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(windowsFont(QStringLiteral("Arial"), 9, true));
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -160,10 +158,10 @@ void frmLeagues::buildControls()
     const std::array<CommandButton*, 8> lower{
         chkTeamInfo, chkSched, chkFreeAgents, chkPlayerImages, chkExport, chkCreateTeam, chkDupePlayer, cmdCancel};
     for (int column = 0; column < 8; ++column) {
-        placeButton(upper[column], column, 0)->setColors(Navy, White);
-        placeButton(lower[column], column, 1)->setColors(Navy, White);
+        placeButton(upper[column], column, 0)->setColors(Palette::DarkBlue, Palette::White);
+        placeButton(lower[column], column, 1)->setColors(Palette::DarkBlue, Palette::White);
     }
-    cmdCancel->setColors(Red, White);
+    cmdCancel->setColors(Palette::Red, Palette::White);
 
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != txtItem)

@@ -15,6 +15,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -27,14 +28,11 @@
 
 namespace {
 
-constexpr std::uint32_t DarkBlue = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
-
 QLabel* windowLabel(const char* name, const char* text, QWidget* parent)
 {
     auto* label = new QLabel(QLatin1String(text), parent);
     label->setObjectName(QLatin1String(name));
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -57,7 +55,7 @@ frmCreateSeason::frmCreateSeason(Program& program, QWidget* opener, CreateSeason
     RemoveCloseMenu(this);
     setFixedSize(twipsSize(5400, 2640));
     if (!setWindowPicture(*this, QStringLiteral("Charts_Blue.jpg"))) {
-        setBackColor(*this, DarkBlue);
+        setBackColor(*this, Palette::DarkBlue);
     }
     const QFont bold = windowsFont(QStringLiteral("Arial"), 9.75, true);
     lblHeading->setGeometry(twipsRect(240, 240, 4920, 375));
@@ -71,7 +69,7 @@ frmCreateSeason::frmCreateSeason(Program& program, QWidget* opener, CreateSeason
     for (auto [button, left] : {std::pair{chkCreateSeason, 720}, std::pair{chkCancel, 2880}}) {
         button->setGeometry(twipsRect(left, 1680, 1800, 495));
         button->setFont(bold);
-        button->setColors(White, DarkBlue);
+        button->setColors(Palette::White, Palette::DarkBlue);
     }
     chkCancel->setCancelRole();
     connect(chkCreateSeason, &QPushButton::clicked, this, &frmCreateSeason::createClicked);

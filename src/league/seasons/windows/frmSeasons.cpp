@@ -18,6 +18,7 @@
 #include "platform/forms/WaitCursor.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -35,11 +36,6 @@ const QString WindowTitle = QStringLiteral("Tarquel PC Baseball - Work with Seas
 const QString NoSeasonSelected = QStringLiteral("No Season was selected");
 const QString ApostropheRefused
     = QStringLiteral("Cannot use  '  character with Season Name. Please enter a new Season Name");
-
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t DarkBlue = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Red = 0x0000FF;
 
 constexpr int ButtonWidth = 2250;
 constexpr int ButtonHeight = 495;
@@ -98,13 +94,13 @@ void frmSeasons::layOut()
     setFixedSize(twipsSize(7440, 6300));
     setFont(windowsFont(QStringLiteral("Arial"), 9.75, true));
     if (!setWindowPicture(*this, QStringLiteral("formal-green-background.jpg"))) {
-        setBackColor(*this, DarkGreen);
+        setBackColor(*this, Palette::DarkGreen);
     }
 
     lblActive->setGeometry(twipsRect(240, 120, 6960, 375));
     lblActive->setFont(windowsFont(QStringLiteral("Arial"), 12, true));
     lblActive->setAlignment(Qt::AlignCenter);
-    setForeColor(*lblActive, White);
+    setForeColor(*lblActive, Palette::White);
 
     lstOrgs->setObjectName(QStringLiteral("lstOrgs"));
     lstOrgs->setGeometry(twipsRect(240, 600, 6960, 2520));
@@ -113,7 +109,7 @@ void frmSeasons::layOut()
 
     lblOrgName->setGeometry(twipsRect(240, 3240, 3720, 495));
     lblOrgName->setWordWrap(true);
-    setForeColor(*lblOrgName, White);
+    setForeColor(*lblOrgName, Palette::White);
     txtOrgName->setObjectName(QStringLiteral("txtOrgName"));
     txtOrgName->setGeometry(twipsRect(4080, 3300, 3120, 375));
     txtOrgName->setMaxLength(SeasonNameLength);
@@ -123,7 +119,7 @@ void frmSeasons::layOut()
     progressFont.setItalic(true);
     lblProgress->setFont(progressFont);
     lblProgress->setAlignment(Qt::AlignCenter);
-    setForeColor(*lblProgress, Red);
+    setForeColor(*lblProgress, Palette::Red);
     lblProgress->hide();
 
     CommandButton* const rows[3][3] = {
@@ -137,7 +133,7 @@ void frmSeasons::layOut()
             button->setGeometry(
                 twipsRect(240 + column * (ButtonWidth + 105), 4320 + row * 600, ButtonWidth, ButtonHeight));
             button->setFont(windowsFont(QStringLiteral("Arial"), 9.75, button != chkCancel));
-            button->setColors(DarkBlue, White);
+            button->setColors(Palette::DarkBlue, Palette::White);
         }
     chkCancel->setCancelRole();
 }

@@ -13,6 +13,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/SoundPlayback.h"
@@ -31,9 +32,6 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Navy = 0x800000;
-
 constexpr int IdCol = 0;
 constexpr int LabelCol = 1;
 constexpr int NameCol = 2;
@@ -46,28 +44,28 @@ const QString CopyTitle = QStringLiteral("Team Management - Copy Lineup");
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
     auto* created = named(new QLabel(text, parent), name);
-    setForeColor(*created, White);
+    setForeColor(*created, Palette::White);
     return created;
 }
 
 QRadioButton* option(const char* name, const QString& text, QWidget* parent)
 {
     auto* created = named(new QRadioButton(text, parent), name);
-    setForeColor(*created, White);
+    setForeColor(*created, Palette::White);
     return created;
 }
 
 QGroupBox* frame(const char* name, const QString& title, QWidget* parent)
 {
     auto* created = named(new QGroupBox(title, parent), name);
-    setForeColor(*created, White);
+    setForeColor(*created, Palette::White);
     return created;
 }
 
 CommandButton* button(const char* name, const char* caption, QWidget* parent)
 {
     auto* created = new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
-    created->setColors(Navy, White);
+    created->setColors(Palette::DarkBlue, Palette::White);
     return created;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t Navy = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr int GridLeft = 450;
 constexpr int GridTop = 1080;
 constexpr int GridHeight = 4200;
@@ -46,14 +44,14 @@ frmDupePlayer::frmDupePlayer(Program& program, std::function<void()> returnToOpe
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(7935, 6495));
     setAttribute(Qt::WA_DeleteOnClose);
-    ::setBackColor(*this, DarkGreen);
+    ::setBackColor(*this, Palette::DarkGreen);
 
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twipsRect(150, 120, 7600, 660));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(windowsFont(QStringLiteral("Verdana"), 12, true));
-    setForeColor(*Label2, White);
+    setForeColor(*Label2, Palette::White);
 
     tabDupePlayer->setObjectName(QStringLiteral("tabDupePlayer"));
     tabDupePlayer->addTab(QStringLiteral("Batters"));
@@ -68,7 +66,7 @@ frmDupePlayer::frmDupePlayer(Program& program, std::function<void()> returnToOpe
     chkActInact->setGeometry(twipsRect(1200, 5400, 1500, 600));
     chkCancel->setGeometry(twipsRect(3600, 5400, 1500, 600));
     for (CommandButton* button : {chkActInact, chkCancel}) {
-        button->setColors(Navy, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
         button->setFont(windowsFont(QStringLiteral("Calibri"), 8.25, true));
     }
     chkCancel->setCancelRole();

@@ -11,6 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t Navy = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr int KindRole = Qt::UserRole + 1;
 
 const QString Caption = QStringLiteral("Tarquel PC Baseball - Player Information:  ");
@@ -39,7 +37,7 @@ QLabel* whiteLabel(const QString& text, QRect place, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     label->setFont(windowsFont(QStringLiteral("Verdana"), 8.25, true));
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -68,7 +66,7 @@ frmPlayerInfo::frmPlayerInfo(Program& program, frmTeam& team, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(6660, 5550));
     setAttribute(Qt::WA_DeleteOnClose);
-    ::setBackColor(*this, DarkGreen);
+    ::setBackColor(*this, Palette::DarkGreen);
 
     whiteLabel(QStringLiteral("Player Name"), twipsRect(240, 120, 3000, 255), this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -86,14 +84,14 @@ frmPlayerInfo::frmPlayerInfo(Program& program, frmTeam& team, QWidget* parent)
     aicPlayer->setScaledContents(true);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
     lblFileName->setGeometry(twipsRect(3600, 3300, 2700, 255));
-    setForeColor(*lblFileName, White);
+    setForeColor(*lblFileName, Palette::White);
     whiteLabel(QStringLiteral("Select another Player"), twipsRect(3600, 3660, 2700, 255), this);
     cmbPlayers->setObjectName(QStringLiteral("cmbPlayers"));
     cmbPlayers->setGeometry(twipsRect(3600, 3940, 2700, 315));
     chkSave->setGeometry(twipsRect(1500, 4680, 1500, 495));
     chkCancel->setGeometry(twipsRect(3600, 4680, 1500, 495));
     for (CommandButton* button : {chkRefresh, chkSave, chkCancel})
-        button->setColors(Navy, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
     chkCancel->setCancelRole();
 
     connect(txtName, &QLineEdit::textEdited, this, [this] { setChanged(true); });

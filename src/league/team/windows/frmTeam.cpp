@@ -15,6 +15,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/GridTableModel.h"
+#include "platform/ui/Palette.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -36,18 +37,13 @@ constexpr int DesignHeight = 9330;
 // On a screen narrower than this (pixels) the window is always maximised.
 constexpr int NarrowScreenWidth = 1152;
 
-constexpr std::uint32_t DarkGreen = 0x004000;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Red = 0x0000FF;
-constexpr std::uint32_t Navy = 0x800000;
-
 const QString ActualCaption = QStringLiteral("Act&ual Stats");
 const QString RegularSeasonCaption = QStringLiteral("Regular Seaso&n Stats");
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
     auto* created = named(new QLabel(text, parent), name);
-    setForeColor(*created, White);
+    setForeColor(*created, Palette::White);
     return created;
 }
 
@@ -116,7 +112,7 @@ frmTeam::~frmTeam() = default;
 void frmTeam::layOut()
 {
     resize(twipsSize(DesignWidth, DesignHeight));
-    setBackColor(*this, DarkGreen);
+    setBackColor(*this, Palette::DarkGreen);
     setAutoFillBackground(true);
     place(lblAnother, 120, 120, 2640, 255);
     place(cmbTeams, 120, 400, 2640, 315);
@@ -129,7 +125,7 @@ void frmTeam::layOut()
     // The tabs and grids in the grid's small font, the tab captions white on the green.
     tabRoster->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     for (int tab = 0; tab < tabRoster->count(); ++tab)
-        tabRoster->setTabTextColor(tab, winColor(White));
+        tabRoster->setTabTextColor(tab, winColor(Palette::White));
     for (GridView* view : {grdPlayers, grdProb, grdResults})
         view->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     place(tabRoster, 2850, 600, 9000, 450);
@@ -148,16 +144,16 @@ void frmTeam::layOut()
     // The two statistics toggles share one place: a season shows at most one of them.
     place(chkToggleActual, 11400, 5820, 2400, 375);
     place(chkToggleStats, 11400, 5820, 2400, 375);
-    chkToggleActual->setColors(Navy, White);
-    chkToggleStats->setColors(Navy, White);
+    chkToggleActual->setColors(Palette::DarkBlue, Palette::White);
+    chkToggleStats->setColors(Palette::DarkBlue, Palette::White);
     for (QWidget* hidden : {static_cast<QWidget*>(lblShowByPos), static_cast<QWidget*>(cmbShowByPos),
              static_cast<QWidget*>(chkToggleActual), static_cast<QWidget*>(chkToggleStats)})
         hidden->hide();
 
     place(chkSave, 10800, 8700, 2040, 375);
     place(cmdCancel, 13020, 8700, 1200, 375);
-    chkSave->setColors(Navy, White);
-    cmdCancel->setColors(Red, White);
+    chkSave->setColors(Palette::DarkBlue, Palette::White);
+    cmdCancel->setColors(Palette::Red, Palette::White);
     cmdCancel->setCancelRole();
     setWindowPicture(*this, QStringLiteral("formal-green-background.jpg"));
 }

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 
@@ -24,10 +25,6 @@
 #include <QTabBar>
 
 namespace {
-
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Navy = 0x800000;
-constexpr std::uint32_t Red = 0x0000FF;
 
 // The row of roster buttons (twips).
 constexpr int ActionsTop = 7260;
@@ -85,7 +82,7 @@ void frmTeam::createRosterActions()
     for (const auto& entry : buttons) {
         auto* button = new CommandButton(QLatin1String(entry.name), QLatin1String(entry.caption), this);
         *entry.button = button;
-        button->setColors(Navy, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
         // The draft mode's two buttons stand where the first two of the team view do.
         if (button == chkDraftPlayer)
             left = ActionsLeft;
@@ -93,7 +90,7 @@ void frmTeam::createRosterActions()
         left += ActionWidth + ActionGap;
         connect(button, &QPushButton::clicked, this, entry.click);
     }
-    cmdDraftCancel->setColors(Red, White);
+    cmdDraftCancel->setColors(Palette::Red, Palette::White);
     chkDraftPlayer->hide();
     cmdDraftCancel->hide();
     // Esc belongs to Cancel; while draft mode hides Cancel it leaves draft mode instead.

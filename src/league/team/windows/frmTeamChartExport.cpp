@@ -5,6 +5,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "transfer/excel/windows/ChartWorkbookExport.h"
 
@@ -14,15 +15,13 @@
 namespace {
 
 constexpr int ExportTop = 6720;
-constexpr std::uint32_t Navy = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
 
 } // namespace
 
 void frmTeam::createChartExport()
 {
     chkExportExcel = new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export Team to E&xcel"), this);
-    chkExportExcel->setColors(Navy, White);
+    chkExportExcel->setColors(Palette::DarkBlue, Palette::White);
     chkExportExcel->setGeometry(twipsRect(2850, ExportTop, 2400, 375));
     chkExcludeInactive = new QCheckBox(this);
     chkExcludeInactive->setObjectName(QStringLiteral("chkExcludeInactive"));
@@ -30,7 +29,7 @@ void frmTeam::createChartExport()
     lblExcludeInactive = new QLabel(QStringLiteral("Exclude Inactive Players"), this);
     lblExcludeInactive->setObjectName(QStringLiteral("lblExcludeInactive"));
     lblExcludeInactive->setGeometry(twipsRect(5700, ExportTop + 60, 2500, 255));
-    setForeColor(*lblExcludeInactive, White);
+    setForeColor(*lblExcludeInactive, Palette::White);
     connect(chkExportExcel, &QPushButton::clicked, this, &frmTeam::chkExportExcel_Click);
     showChartExport(false);
 }

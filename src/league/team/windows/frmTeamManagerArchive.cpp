@@ -10,6 +10,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Navy = 0x800000;
 constexpr int ArchiveTop = 7860;
 constexpr int ArchiveLeft = 2850;
 constexpr int ArchiveWidth = 1800;
@@ -54,7 +53,7 @@ void frmTeam::createManagerArchiveButtons()
         = new CommandButton(QStringLiteral("chkImportCompMgr"), QStringLiteral("Import C&omputer Manager"), this);
     int left = ArchiveLeft;
     for (CommandButton* button : {chkExportCompMgr, chkImportCompMgr}) {
-        button->setColors(Navy, White);
+        button->setColors(Palette::DarkBlue, Palette::White);
         button->setGeometry(twipsRect(left, ArchiveTop, ArchiveWidth, ArchiveHeight));
         left += ArchiveWidth + ArchiveGap;
     }

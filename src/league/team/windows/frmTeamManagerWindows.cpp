@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "settings/schedule/windows/frmComputerMgr.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Navy = 0x800000;
-
 } // namespace
 
 void frmTeam::createManagerWindowButtons()
@@ -27,7 +25,7 @@ void frmTeam::createManagerWindowButtons()
     // Beside the archive's two buttons.
     chkCompMgr
         = new CommandButton(QStringLiteral("chkCompMgr"), QStringLiteral("Setup Computer &Manager for Team"), this);
-    chkCompMgr->setColors(Navy, White);
+    chkCompMgr->setColors(Palette::DarkBlue, Palette::White);
     chkCompMgr->setGeometry(twipsRect(6690, 7860, 1800, 495));
     connect(chkCompMgr, &QPushButton::clicked, this, &frmTeam::chkCompMgr_Click);
     connect(lineupPanel_->chkScheduleLineup, &QPushButton::clicked, this, &frmTeam::chkScheduleLineup_Click);
