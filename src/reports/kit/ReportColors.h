@@ -2,6 +2,8 @@
 // use them.
 #pragma once
 
+#include "platform/ui/Palette.h"
+
 #include <cstdint>
 
 // Colour numbers (0x00BBGGRR).
@@ -13,7 +15,7 @@ struct ReportColours {
 };
 
 // The design colours, used when both settings are 0: white on &H00003F40.
-inline constexpr ReportColours DesignReportColours{0x003F40, 0xFFFFFF};
+inline constexpr ReportColours DesignReportColours{0x003F40, Palette::White};
 
 // What a window does when only one of the two settings is 0: keep it (black), or take colour 1.
 enum class LoneZero { StaysBlack, BecomesOne };

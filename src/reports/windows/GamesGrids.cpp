@@ -1,11 +1,12 @@
 // The grids of the game results, injury report and notable-games windows.
 #include "reports/windows/GamesGrids.h"
 
+#include "platform/ui/Palette.h"
 #include "reports/games/GameResultsModel.h"
 
 namespace {
 
-constexpr std::uint32_t FileNameColour = 0x0000FF00; // green
+constexpr std::uint32_t FileNameColour = Palette::Green;
 
 std::unique_ptr<GridModel> newGrid(int cols, const ReportColours& colours)
 {

@@ -2,6 +2,8 @@
 // mouse and stays grey until the mouse moves over another link of the window.
 #pragma once
 
+#include "platform/ui/Palette.h"
+
 #include <QLabel>
 
 #include <cstdint>
@@ -9,9 +11,9 @@
 class ReportLinkLabel : public QLabel {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t Blue = 0x00FF0000;
-    static constexpr std::uint32_t Hovered = 0x00404040;
-    static constexpr std::uint32_t Unavailable = 0x00808080;
+    static constexpr std::uint32_t Blue = Palette::Blue;
+    static constexpr std::uint32_t Hovered = Palette::DarkGrey;
+    static constexpr std::uint32_t Unavailable = Palette::Grey;
 
     // In "Arial" 9.75 bold underlined, blue, on a transparent background.
     ReportLinkLabel(const QString& name, const QString& caption, QWidget* parent);

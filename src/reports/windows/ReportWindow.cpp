@@ -8,6 +8,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "reports/windows/ReportLinkLabel.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -87,7 +88,7 @@ ReportWindow::ReportWindow(Program& program, ReportWindows& reports, ReportFrame
     setObjectName(reportWindowName(frame_.kind));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(frame_.caption);
-    setBackColor(*this, 0x00FFFFFF);
+    setBackColor(*this, Palette::White);
     setWindowPicture(*this, QStringLiteral("reports-background1.jpg"));
 
     const QSize design = twipsSize(frame_.design.width(), frame_.design.height());
@@ -102,7 +103,7 @@ ReportWindow::ReportWindow(Program& program, ReportWindows& reports, ReportFrame
     QFont italic = lblProgress->font();
     italic.setItalic(true);
     lblProgress->setFont(italic);
-    setForeColor(*lblProgress, 0x000000FF);
+    setForeColor(*lblProgress, Palette::Red);
     lblProgress->hide();
 
     cmdCancel->setCancelRole();

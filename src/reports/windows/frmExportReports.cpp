@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "reports/export/ExportDriver.h"
 #include "reports/export/WebSite.h"
@@ -25,8 +26,8 @@
 namespace {
 
 constexpr int WebFolderNameLength = 25;
-constexpr std::uint32_t CommandBack = 0x00800000; // navy
-constexpr std::uint32_t CommandFore = 0x00FFFFFF;
+constexpr std::uint32_t CommandBack = Palette::DarkBlue;
+constexpr std::uint32_t CommandFore = Palette::White;
 
 // The tournament's bracket as its window draws it; an empty bracket when it cannot be read.
 BracketModel tournamentBracket(Database& db, const QString& tourneyType)

@@ -3,6 +3,7 @@
 // report windows over the tournament's tables.
 #pragma once
 
+#include "platform/ui/Palette.h"
 #include "reports/bracket/BracketModel.h"
 #include "reports/windows/ReportWindows.h"
 #include "tourney/TourneyTeamList.h"
@@ -173,5 +174,5 @@ private:
     // LineRound2 0-7, BracketRound2 0-3, LineRound3 0-3, BracketRound3 0-1, LineRound4 0-1,
     // BracketRound4 0, in this order.
     std::vector<BracketLine> lines_;
-    std::uint32_t lineColour_ = 0xFFFFFF;
+    std::uint32_t lineColour_ = Palette::White;
 };
