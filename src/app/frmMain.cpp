@@ -37,7 +37,7 @@
 namespace {
 
 constexpr std::uint32_t MainBackColor = Palette::MenuGreen;
-constexpr std::uint32_t MenuBackColor = 0x8C60;
+constexpr std::uint32_t MenuBackColor = Palette::MidGreen;
 constexpr std::uint32_t MenuForeColor = Palette::Blue;
 constexpr std::uint32_t HoverForeColor = Palette::DarkGrey;
 // Unavailable rows' text stands this share of the way from the row's colour to the available

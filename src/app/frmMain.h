@@ -3,6 +3,7 @@
 
 #include "app/FirstStartSeasonStep.h"
 #include "app/MainMenuCommands.h"
+#include "platform/ui/Palette.h"
 #include "program/MainMenu.h"
 
 #include <QPixmap>
@@ -124,8 +125,8 @@ private:
     qint16 CompactOnExit = -1;
     QString CommonDbPath;
     QString CommonDbTempPath;
-    std::uint32_t GridBackColor = 0x8C60;
-    std::uint32_t GridForeColor = 0xFF0000;
+    std::uint32_t GridBackColor = Palette::MidGreen;
+    std::uint32_t GridForeColor = Palette::Blue;
     bool menuShown_ = false;
     bool unloaded_ = false;
 };

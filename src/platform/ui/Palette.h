@@ -18,6 +18,10 @@ inline constexpr std::uint32_t LightCyan = 0xFFFF80;
 inline constexpr std::uint32_t DarkGrey = 0x404040;
 inline constexpr std::uint32_t Grey = 0x808080;
 inline constexpr std::uint32_t Silver = 0xC0C0C0;
+inline constexpr std::uint32_t Orange = 0x0080FF;
+inline constexpr std::uint32_t Brown = 0x003470;
+inline constexpr std::uint32_t RoyalBlue = 0xC00000;
+inline constexpr std::uint32_t MidGreen = 0x008C60;
 // The background of the main window, the game screen's menu and the about box.
 inline constexpr std::uint32_t MenuGreen = 0x003C20;
 } // namespace Palette

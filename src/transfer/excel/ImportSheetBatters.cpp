@@ -19,8 +19,8 @@ constexpr int PowerColumn = 36; // AJ, first row only
 constexpr int DefaultSBRating = 14;
 
 struct ChartRow {
-    std::array<QString, 30> cells;
-    std::array<std::uint32_t, 30> colors{};
+    std::array<QString, ChartCells> cells;
+    std::array<std::uint32_t, ChartCells> colors{};
     ChartTallies tallies;
 };
 

@@ -26,7 +26,7 @@ struct Visit {
 };
 
 // The order in which the cells are visited, each with the quotas it tries in turn.
-constexpr std::array<Visit, 30> Visits = {{
+constexpr std::array<Visit, ChartCells> Visits = {{
     {10, {Quota::Marked, Quota::SF, Quota::DP}},
     {11, {Quota::SF, Quota::Marked, Quota::DP}},
     {12, {Quota::Marked, Quota::SF, Quota::DP}},
@@ -132,8 +132,8 @@ OutQuotas outQuotas(const ChartTallies& tallies, int runRating)
     return quotas;
 }
 
-void FillOutCells(std::array<QString, 30>& cells, const std::array<std::uint32_t, 30>& colors, OutQuotas& quotas,
-    const std::function<int()>& roll216)
+void FillOutCells(std::array<QString, ChartCells>& cells, const std::array<std::uint32_t, ChartCells>& colors,
+    OutQuotas& quotas, const std::function<int()>& roll216)
 {
     for (const Visit& visit : Visits) {
         const std::size_t at = std::size_t(visit.chartNumber - FirstChartNumber);

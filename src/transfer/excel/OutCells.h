@@ -2,6 +2,7 @@
 // sacrifice flies and marked outs taken from the row's out weight, then a plain ground or fly out.
 #pragma once
 
+#include "charts/vocabulary/ChartNumbers.h"
 #include "transfer/excel/ChartTallies.h"
 
 #include <QString>
@@ -28,5 +29,5 @@ OutQuotas outQuotas(const ChartTallies& tallies, int runRating);
 // weight pays it ("DP", "SF"/"(SF)", "G*"/"(F)" by a throw of 1..108 or 109..216), else "G" or
 // "F" (at chart number 10, "G" only for 1..72). At 34, 13 and 14 a double play needs a first throw
 // of 1..108 and a second throw decides the rest. The quotas are counted down.
-void FillOutCells(std::array<QString, 30>& cells, const std::array<std::uint32_t, 30>& colors, OutQuotas& quotas,
-    const std::function<int()>& roll216);
+void FillOutCells(std::array<QString, ChartCells>& cells, const std::array<std::uint32_t, ChartCells>& colors,
+    OutQuotas& quotas, const std::function<int()>& roll216);

@@ -2,13 +2,14 @@
 #include "transfer/excel/SheetPreview.h"
 
 #include "platform/ui/GridModel.h"
+#include "platform/ui/Palette.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint32_t Unfilled = 16777215;
+constexpr std::uint32_t Unfilled = Palette::White;
 
 GridAlign alignmentOf(const XlsxCellStyle& style, const XlsxCell& cell)
 {

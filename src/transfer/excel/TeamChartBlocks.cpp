@@ -1,6 +1,8 @@
 // The batter, pitcher and pitcher-batting rows of a team's chart sheet.
 #include "transfer/excel/TeamChartBlocks.h"
 
+#include "charts/vocabulary/ChartNumbers.h"
+#include "platform/ui/Palette.h"
 #include "transfer/excel/TeamChartsTemplate.h"
 
 #include <algorithm>
@@ -10,10 +12,6 @@ namespace {
 using namespace chartTemplate;
 
 constexpr int PageRows = 30;
-constexpr std::uint32_t Yellow = 65535;
-constexpr std::uint32_t Blue = 16711680;
-constexpr std::uint32_t White = 16777215;
-constexpr std::uint32_t Black = 0;
 
 template <class Player> bool leftOut(const ChartSheetWriting& writing, const Player& player)
 {
@@ -45,9 +43,10 @@ void copyMark(ChartSheetWriting& writing, int markRow, int column)
     writing.sheet.copyCell(writing.chartTemplate, markRow, 1, writing.ExportRow, column);
 }
 
-void writeChart(ChartSheetWriting& writing, const std::array<QString, 30>& cells, const std::array<qint32, 30>& colors)
+void writeChart(ChartSheetWriting& writing, const std::array<QString, ChartCells>& cells,
+    const std::array<qint32, ChartCells>& colors)
 {
-    for (int at = 0; at < 30; ++at) {
+    for (int at = 0; at < ChartCells; ++at) {
         const int column = FirstChartColumn + at;
         writing.sheet.setText(writing.ExportRow, column, cells[std::size_t(at)]);
         writing.sheet.setFill(writing.ExportRow, column, std::uint32_t(colors[std::size_t(at)]));
@@ -79,7 +78,7 @@ void writeBatterFirstRow(ChartSheetWriting& writing, const BatterRecord& batter)
     writeName(writing, batter.playerName, batter.bats);
     writeChart(writing, batter.vsLCell, batter.vsLColor);
     copyMark(writing, WalkLabel, AG);
-    writeRating(writing, AH, batter.BBRating, Yellow, Black);
+    writeRating(writing, AH, batter.BBRating, Palette::Yellow, Palette::Black);
 }
 
 void writeBatterSecondRow(ChartSheetWriting& writing, const BatterRecord& batter)
@@ -88,7 +87,7 @@ void writeBatterSecondRow(ChartSheetWriting& writing, const BatterRecord& batter
     writeName(writing, batter.DefText, batter.bats);
     writeChart(writing, batter.vsRCell, batter.vsRColor);
     copyMark(writing, StrikeoutLabel, AG);
-    writeRating(writing, AH, batter.SORating, Blue, White);
+    writeRating(writing, AH, batter.SORating, Palette::Blue, Palette::White);
 }
 
 void writePitchingRow(ChartSheetWriting& writing, const PitcherRecord& pitcher)
@@ -106,8 +105,8 @@ void writeBattingRow(ChartSheetWriting& writing, const PitcherRecord& pitcher)
     writeName(writing, pitcher.playerName + QStringLiteral("  ") + pitcher.DefText, pitcher.bats);
     writeChart(writing, pitcher.BatCell, pitcher.BatColor);
     copyMark(writing, buntMark(pitcher.BuntRating), AG);
-    writeRating(writing, AH, pitcher.BBRating, Yellow, Black);
-    writeRating(writing, AI, pitcher.SORating, Blue, White);
+    writeRating(writing, AH, pitcher.BBRating, Palette::Yellow, Palette::Black);
+    writeRating(writing, AI, pitcher.SORating, Palette::Blue, Palette::White);
 }
 
 bool alsoRelieves(const std::vector<PitcherRecord>& pitchers, const QString& name)

@@ -4,6 +4,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
 #include "program/GameSettings.h"
 
 #include <QGroupBox>
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t FrameBack = 0x003470;
-constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t FrameBack = Palette::Brown;
 constexpr int FrameLeft[2] = {480, 5160};
 constexpr int FrameWidth = 4215;
 constexpr int FrameHeight = 615;
@@ -57,7 +57,7 @@ ManagerRoleFrames::ManagerRoleFrames(QWidget* window, int topTwips, double optio
         frame->setGeometry(twipsRect(FrameLeft[i / 3], topTwips + (i % 3) * FramePitch, FrameWidth, FrameHeight));
         frame->setFont(windowsFont(QStringLiteral("Calibri"), 9.75, true));
         setBackColor(*frame, FrameBack);
-        setForeColor(*frame, White);
+        setForeColor(*frame, Palette::White);
         frame->setAutoFillBackground(true);
         frames[size_t(i)] = frame;
         const struct {
@@ -71,7 +71,7 @@ ManagerRoleFrames::ManagerRoleFrames(QWidget* window, int topTwips, double optio
             button->setObjectName(QLatin1String(option.name));
             button->setGeometry(twipsRect(option.left, 270, 1860, 285));
             button->setFont(windowsFont(QStringLiteral("Calibri"), optionFontSize));
-            setForeColor(*button, White);
+            setForeColor(*button, Palette::White);
             option.buttons[size_t(i)] = button;
         }
     }

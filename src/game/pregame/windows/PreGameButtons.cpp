@@ -4,21 +4,19 @@
 #include "game/pregame/PreGameRefusal.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <QApplication>
 
 namespace {
 
-constexpr std::uint32_t DarkBlue = 0x800000;
-constexpr std::uint32_t White = 0xFFFFFF;
-
 } // namespace
 
 CommandButton* preGameButton(const char* name, const QString& caption, QWidget* parent)
 {
     auto* button = new CommandButton(QLatin1String(name), caption, parent);
-    button->setColors(DarkBlue, White);
+    button->setColors(Palette::DarkBlue, Palette::White);
     button->setFont(windowsFont(QStringLiteral("Calibri"), 8.25, true));
     return button;
 }

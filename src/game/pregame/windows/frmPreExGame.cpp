@@ -12,6 +12,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr std::uint32_t Orange = 0x0080FF;
 constexpr int RoleFramesTop = 2280;
 
 QLabel* windowLabel(const char* name, const QString& text, QWidget* parent)
@@ -79,7 +79,7 @@ frmPreExGame::frmPreExGame(Program& program, PreGameLinks links, QWidget* parent
 void frmPreExGame::layOut()
 {
     setFixedSize(twipsSize(10350, 5400));
-    setBackColor(*this, Orange);
+    setBackColor(*this, Palette::Orange);
     setAutoFillBackground(true);
     setWindowPicture(*this, QStringLiteral("bright_orange_background.jpg"));
     lblLineupInfo->setGeometry(twipsRect(360, 120, 9720, 255));

@@ -16,6 +16,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
@@ -30,10 +31,6 @@
 
 namespace {
 
-constexpr std::uint32_t Orange = 0x0080FF;
-constexpr std::uint32_t Red = 0x0000FF;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t DarkBlue = 0x800000;
 constexpr int RoleFramesTop = 3840;
 
 const QString WindowCaption = QStringLiteral("Tarquel PC Baseball - Play Scheduled Game(s)");
@@ -92,7 +89,7 @@ frmPreSchedGame::~frmPreSchedGame()
 void frmPreSchedGame::layOut()
 {
     setFixedSize(twipsSize(10350, 7755));
-    setBackColor(*this, Orange);
+    setBackColor(*this, Palette::Orange);
     setAutoFillBackground(true);
     setWindowPicture(*this, QStringLiteral("bright_orange_background.jpg"));
 
@@ -109,7 +106,7 @@ void frmPreSchedGame::layOut()
     grdSched->setGeometry(twipsRect(4620, 720, 5580, 2775));
     grdSched->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSched->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdSched->setSelectionColors(DarkBlue, White);
+    grdSched->setSelectionColors(Palette::DarkBlue, Palette::White);
     grdSched->setBackColorBkg(ScheduledGamesBackColour);
 
     cmdEditSched->setGeometry(twipsRect(6360, 3480, 1500, 285));
@@ -120,7 +117,7 @@ void frmPreSchedGame::layOut()
     lblQuickPlayMinimized->setBuddy(chkQuickPlayMinimized);
 
     cmdQuitQuickPlay->setGeometry(twipsRect(7320, 6240, 1500, 405));
-    cmdQuitQuickPlay->setColors(Red, White);
+    cmdQuitQuickPlay->setColors(Palette::Red, Palette::White);
     cmdQuitQuickPlay->hide();
     chkPlayTo->setGeometry(twipsRect(960, 6720, 1500, 600));
     chkNext->setGeometry(twipsRect(3000, 6720, 1500, 600));

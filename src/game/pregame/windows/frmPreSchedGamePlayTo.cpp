@@ -9,6 +9,7 @@
 #include "game/season/SeasonRunner.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr std::uint32_t ProgressBack = 0x003C20;
-constexpr std::uint32_t ProgressText = 0xC0FFC0;
+constexpr std::uint32_t ProgressBack = Palette::MenuGreen;
+constexpr std::uint32_t ProgressText = Palette::LightGreen;
 
 const QString NoBallparkText = QStringLiteral("Home Team does not have a ballpark defined.\n"
                                               "Go to Organize Teams and choose ballpark for Home Team.");

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr std::uint32_t WindowBack = 0x004000; // dark green
-constexpr std::uint32_t FrameBack = 0x003470;
-constexpr std::uint32_t ButtonBack = 0x800000; // navy
+constexpr std::uint32_t WindowBack = Palette::DarkGreen;
+constexpr std::uint32_t FrameBack = Palette::Brown;
+constexpr std::uint32_t ButtonBack = Palette::DarkBlue;
 
 constexpr int WindowWidth = 15000;
 constexpr int WindowHeight = 10320;

@@ -11,7 +11,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
-#include "platform/ui/ColorNumbers.h"
+#include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr std::uint32_t WindowBack = rgbNumber(0, 0, 192);
-constexpr std::uint32_t White = rgbNumber(255, 255, 255);
+constexpr std::uint32_t WindowBack = Palette::RoyalBlue;
 const QString WarningTitle = QStringLiteral("Export Teams to Excel");
 
 template <class Widget> Widget* named(Widget* widget, const char* name, QRect place)
@@ -41,7 +40,7 @@ QLabel* whiteLabel(const char* name, const QString& text, QRect place, QWidget* 
 {
     auto* label = named(new QLabel(text, parent), name, place);
     label->setWordWrap(true);
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 

@@ -31,10 +31,7 @@
 
 namespace {
 
-constexpr std::uint32_t WindowBack = rgbNumber(0, 0, 192);
-constexpr std::uint32_t White = Palette::White;
-constexpr std::uint32_t Navy = Palette::DarkBlue;
-constexpr std::uint32_t Red = Palette::Red;
+constexpr std::uint32_t WindowBack = Palette::RoyalBlue;
 constexpr std::uint32_t ListBack = rgbNumber(208, 223, 240);
 constexpr int TeamsColumnWidth = 2675;
 
@@ -49,7 +46,7 @@ QLabel* whiteLabel(const char* name, const QString& text, QRect place, QWidget* 
 {
     auto* label = named(new QLabel(text, parent), name, place);
     label->setWordWrap(true);
-    setForeColor(*label, White);
+    setForeColor(*label, Palette::White);
     return label;
 }
 
@@ -124,14 +121,14 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
     grdTeams->hide();
     lblTeamsInSeason->hide();
     for (CommandButton* button : {chkImportTeam, chkCancel})
-        button->setColors(White, Navy);
+        button->setColors(Palette::White, Palette::DarkBlue);
     chkImportTeam->setGeometry(twipsRect(13350, 720, 1500, 600));
     chkCancel->setGeometry(twipsRect(13350, 1800, 1500, 600));
     cmdCancel->setGeometry(chkCancel->geometry());
     cmdCancel->setCancelRole();
     chkCancel->raise();
     lblProgress->setAlignment(Qt::AlignCenter);
-    setForeColor(*lblProgress, Red);
+    setForeColor(*lblProgress, Palette::Red);
     QFont progressFont = lblProgress->font();
     progressFont.setBold(true);
     progressFont.setItalic(true);
@@ -225,7 +222,7 @@ void frmImportExcel::LoadSeasonTeams()
             teams.field(0).toText().trimmed() + QStringLiteral(" (") + teams.field(1).toText().trimmed()
                 + QLatin1Char(')'));
         grid->setCellAlignment(row, 0, GridAlign::LeftTop);
-        grid->setCellForeColor(row, 0, White);
+        grid->setCellForeColor(row, 0, Palette::White);
     }
     teams_->show(std::move(grid));
     grdTeams->applySizes();

@@ -16,7 +16,7 @@ class QWidget;
 namespace GameTransferLook {
 inline constexpr std::uint32_t Background = Palette::DarkGreen;
 inline constexpr std::uint32_t Navy = Palette::DarkBlue; // buttons and labels
-inline constexpr std::uint32_t Green = 0x008C60; // headings and lists
+inline constexpr std::uint32_t Green = Palette::MidGreen; // headings and lists
 inline constexpr std::uint32_t Text = Palette::White;
 // A text gives way to black when white does not read this well on its background.
 inline constexpr double MinimumContrast = 4.5;

@@ -44,5 +44,5 @@ private:
 };
 
 // Colours of the import's windows.
-inline constexpr std::uint32_t LahmanPageBlue = 0xC00000; // RGB 0, 0, 192
+inline constexpr std::uint32_t LahmanPageBlue = Palette::RoyalBlue;
 inline constexpr std::uint32_t LahmanPageWhite = Palette::White;
