@@ -9,7 +9,7 @@ inline constexpr char BaseDbFileName[] = "ZOLT Base.mdb";
 
 struct DataFolderSetupResult {
     bool created = false; // false when the folder was there already, or on failure
-    QString error;        // empty on success
+    QString error; // empty on success
 };
 
 // When the data folder does not exist, builds it whole: DATA08 with a new common database (its

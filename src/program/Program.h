@@ -1,14 +1,6 @@
 // One running copy of the program: its state, one plain struct per subsystem, and its services.
 #pragma once
 
-#include "state/season/LeagueRules.h"
-#include "state/season/SeasonState.h"
-#include "state/roster/RosterState.h"
-#include "state/gamedata/GameDataState.h"
-#include "state/game/GameOverState.h"
-#include "state/game/GameState.h"
-#include "state/game/PreGameState.h"
-#include "state/net/NetState.h"
 #include "platform/db/Database.h"
 #include "program/AppState.h"
 #include "program/GameSettings.h"
@@ -16,6 +8,14 @@
 #include "program/ReturnFlags.h"
 #include "program/ScreenSettings.h"
 #include "program/Services.h"
+#include "state/game/GameOverState.h"
+#include "state/game/GameState.h"
+#include "state/game/PreGameState.h"
+#include "state/gamedata/GameDataState.h"
+#include "state/net/NetState.h"
+#include "state/roster/RosterState.h"
+#include "state/season/LeagueRules.h"
+#include "state/season/SeasonState.h"
 
 #include <memory>
 

@@ -38,7 +38,8 @@ TEST(TarquelApplication, AnErrorThatEscapesAnEventHandlerIsReportedAndTheProgram
     EXPECT_EQ(clicks, 2);
     const auto& shown = folder.fakes.messages->shown;
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[0].text.contains("frmTeam,MouseButtonRelease,Runtime Error:  3021")) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains("frmTeam,MouseButtonRelease,Runtime Error:  3021"))
+        << shown[0].text.toStdString();
     EXPECT_TRUE(shown[1].text.contains("frmTeam,MouseButtonRelease,Runtime Error:  9")) << shown[1].text.toStdString();
     EXPECT_EQ(program->app.ErrorLocation, "frmTeam,MouseButtonRelease,Runtime Error:  9");
 }

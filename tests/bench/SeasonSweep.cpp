@@ -14,10 +14,10 @@
 
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
-#include "state/game/GameState.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
+#include "state/game/GameState.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

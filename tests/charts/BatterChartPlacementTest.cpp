@@ -8,8 +8,8 @@
 #include "charts/generation/OutCells.h"
 #include "charts/generation/SingleCells.h"
 #include "charts/generation/WalkStrikeoutCells.h"
-#include "state/roster/BatterRecord.h"
 #include "state/game/ActiveChart.h"
+#include "state/roster/BatterRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "charts/generation/PitcherBattingChart.h"
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PitchingChartPlacement.h"
-#include "state/roster/PitcherRecord.h"
 #include "state/game/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Fixed chart recipes for test teams.
 #include "support/ChartRecipes.h"
 
-#include "state/game/ActiveChart.h"
 #include "platform/db/Database.h"
+#include "state/game/ActiveChart.h"
 
 #include <QStringList>
 

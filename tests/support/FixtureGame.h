@@ -6,9 +6,9 @@
 #include "support/TestDataFolder.h"
 
 #include "game/seams/GameSeams.h"
-#include "state/game/ManagerRoles.h"
 #include "game/windows/GameScreenLinks.h"
 #include "program/Services.h"
+#include "state/game/ManagerRoles.h"
 
 #include <QPointer>
 

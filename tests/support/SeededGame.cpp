@@ -3,8 +3,8 @@
 #include "game/data/GameRosters.h"
 #include "game/seams/GameRandom.h"
 #include "game/setup/GameSetup.h"
-#include "state/game/ScoreSheet.h"
 #include "program/Program.h"
+#include "state/game/ScoreSheet.h"
 #include "support/RunnerChoices.h"
 
 bool readySeededGame(Program& program, std::uint64_t seed, RunnerChoices choices)

@@ -1,9 +1,9 @@
 // Writing a batter's charts into his ZOLTBatters row.
 #include "charts/generation/BatterChartStore.h"
 
-#include "state/roster/BatterRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "state/roster/BatterRecord.h"
 
 namespace {
 

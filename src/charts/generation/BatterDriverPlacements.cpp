@@ -3,9 +3,9 @@
 
 #include "charts/generation/BatterChances.h"
 #include "charts/generation/PlacementScan.h"
-#include "state/roster/BatterRecord.h"
-#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
+#include "state/game/ActiveChart.h"
+#include "state/roster/BatterRecord.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "charts/generation/ChartRunFrame.h"
 #include "charts/generation/EraRates.h"
 #include "charts/generation/FillBatterChart.h"
-#include "state/roster/BatterRecord.h"
 #include "platform/db/Database.h"
+#include "state/roster/BatterRecord.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PitcherChartStore.h"
 #include "charts/generation/PitchingChartPlacement.h"
-#include "state/roster/PitcherRecord.h"
 #include "platform/db/Database.h"
+#include "state/roster/PitcherRecord.h"
 
 namespace {
 

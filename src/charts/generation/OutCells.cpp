@@ -4,8 +4,8 @@
 #include "charts/generation/BatterChances.h"
 #include "charts/generation/GenerationThrows.h"
 #include "charts/generation/PlacementScan.h"
-#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
+#include "state/game/ActiveChart.h"
 
 #include <array>
 

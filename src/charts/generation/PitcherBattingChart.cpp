@@ -5,9 +5,9 @@
 #include "charts/generation/OutCells.h"
 #include "charts/generation/PitcherBattingChances.h"
 #include "charts/generation/PlacementScan.h"
-#include "state/roster/PitcherRecord.h"
-#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
+#include "state/game/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
 
 namespace {
 

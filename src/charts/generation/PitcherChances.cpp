@@ -3,8 +3,8 @@
 
 #include "charts/generation/EraRates.h"
 #include "charts/generation/PercentBandRating.h"
-#include "state/roster/PitcherRecord.h"
 #include "platform/db/Recordset.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <algorithm>
 

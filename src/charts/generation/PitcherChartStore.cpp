@@ -1,10 +1,10 @@
 // Writing a pitcher's charts into his ZOLTPitchers row.
 #include "charts/generation/PitcherChartStore.h"
 
-#include "state/roster/PitcherRecord.h"
-#include "state/game/ActiveChart.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "state/game/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "charts/generation/GenerationThrows.h"
 #include "charts/generation/PitcherChances.h"
 #include "charts/generation/PlacementScan.h"
-#include "state/roster/PitcherRecord.h"
 #include "state/game/ActiveChart.h"
+#include "state/roster/PitcherRecord.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "charts/generation/SingleCells.h"
 
 #include "charts/generation/PlacementScan.h"
-#include "state/game/ActiveChart.h"
 #include "platform/sys/Rounding.h"
+#include "state/game/ActiveChart.h"
 
 namespace {
 

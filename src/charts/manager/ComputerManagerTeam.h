@@ -1,10 +1,10 @@
 // The roster a computer manager is generated from: a team's batters, pitchers and lineup set.
 #pragma once
 
+#include "data/roster/RosterLoadRules.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/LineupRecord.h"
 #include "state/roster/PitcherRecord.h"
-#include "data/roster/RosterLoadRules.h"
 
 #include <QString>
 

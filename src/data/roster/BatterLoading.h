@@ -3,8 +3,8 @@
 #pragma once
 
 #include "data/roster/ActualFielding.h"
-#include "state/roster/BatterRecord.h"
 #include "data/roster/RosterLoadRules.h"
+#include "state/roster/BatterRecord.h"
 
 #include <QString>
 

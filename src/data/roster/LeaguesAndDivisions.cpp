@@ -1,8 +1,8 @@
 // The season's leagues and divisions, in the order the tables hold them.
 #include "data/roster/LeaguesAndDivisions.h"
 
-#include "state/roster/FieldReads.h"
 #include "platform/db/Database.h"
+#include "state/roster/FieldReads.h"
 
 std::vector<LeagueEntry> readLeagues(Database& db)
 {

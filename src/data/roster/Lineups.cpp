@@ -1,8 +1,8 @@
 // A team's saved lineups, depth charts and pitcher lists in the Lineups table.
 #include "data/roster/Lineups.h"
 
-#include "state/roster/RosterState.h"
 #include "platform/db/Database.h"
+#include "state/roster/RosterState.h"
 
 #include <array>
 #include <optional>

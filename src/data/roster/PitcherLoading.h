@@ -2,8 +2,8 @@
 // pictures and, on request, the tournament statistics and rest laid over the season's.
 #pragma once
 
-#include "state/roster/PitcherRecord.h"
 #include "data/roster/RosterLoadRules.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // Matching the files of the "Player Images" folder to the season's batters and pitchers.
 #include "data/roster/PlayerImages.h"
 
-#include "state/roster/FieldReads.h"
 #include "data/roster/PlayerPictureFolder.h"
 #include "platform/db/Database.h"
+#include "state/roster/FieldReads.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A player's name by his playerID.
 #include "data/roster/PlayerNames.h"
 
-#include "state/roster/FieldReads.h"
 #include "platform/db/Database.h"
+#include "state/roster/FieldReads.h"
 
 namespace {
 

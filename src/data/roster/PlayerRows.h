@@ -1,10 +1,10 @@
 // What the batter and pitcher loaders read alike from a player's row.
 #pragma once
 
-#include "state/roster/FieldReads.h"
 #include "data/roster/PlayerPictureFolder.h"
 #include "data/roster/RosterLoadRules.h"
 #include "platform/db/Database.h"
+#include "state/roster/FieldReads.h"
 
 #include <QHash>
 #include <QString>

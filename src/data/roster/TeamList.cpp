@@ -1,9 +1,9 @@
 // The season's team list and the look-up of a team by its index or its code.
 #include "data/roster/TeamList.h"
 
+#include "platform/db/Database.h"
 #include "state/roster/FieldReads.h"
 #include "state/roster/RosterState.h"
-#include "platform/db/Database.h"
 
 #include <QHash>
 

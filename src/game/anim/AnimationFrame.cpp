@@ -3,11 +3,11 @@
 #include "game/anim/PlayAnimator.h"
 
 #include "game/anim/AnimationHooks.h"
-#include "game/seams/AnimationRequest.h"
 #include "game/codes/ResultCodes.h"
+#include "game/seams/AnimationRequest.h"
 #include "game/sounds/BuiltInSounds.h"
-#include "state/game/AnimationMemory.h"
 #include "platform/sys/Rounding.h"
+#include "state/game/AnimationMemory.h"
 
 #include <optional>
 

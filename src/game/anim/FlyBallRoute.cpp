@@ -5,8 +5,8 @@
 #include "game/anim/PlayAnimator.h"
 
 #include "game/anim/AnimationHooks.h"
-#include "game/seams/AnimationPlay.h"
 #include "game/codes/Positions.h"
+#include "game/seams/AnimationPlay.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "state/game/AnimationMemory.h"
 

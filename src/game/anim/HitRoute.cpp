@@ -6,8 +6,8 @@
 #include "game/anim/PlayAnimator.h"
 
 #include "game/anim/AnimationHooks.h"
-#include "game/seams/AnimationPlay.h"
 #include "game/codes/ResultCodes.h"
+#include "game/seams/AnimationPlay.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "state/game/AnimationMemory.h"
 

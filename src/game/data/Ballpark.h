@@ -1,9 +1,9 @@
 // Loading the ballpark of a game from ZOLTBallparks.
 #pragma once
 
+#include "game/data/FieldReading.h"
 #include "state/gamedata/BallparkData.h"
 #include "state/gamedata/BaselineAverages.h"
-#include "game/data/FieldReading.h"
 
 #include <QString>
 

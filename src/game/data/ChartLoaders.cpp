@@ -1,8 +1,8 @@
 // The chart loaders: one query per table, rows in stored order, each field converted as read.
 #include "game/data/ChartLoaders.h"
 
-#include "state/gamedata/CommonCharts.h"
 #include "platform/db/Database.h"
+#include "state/gamedata/CommonCharts.h"
 
 #include "platform/db/DbError.h"
 

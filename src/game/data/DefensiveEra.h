@@ -1,8 +1,8 @@
 // Loading the defensive era of a game from DefensiveEras.
 #pragma once
 
-#include "state/gamedata/DefensiveEraData.h"
 #include "game/data/FieldReading.h"
+#include "state/gamedata/DefensiveEraData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // Field reading shared by the game-data loaders.
 #include "game/data/FieldReading.h"
 
-#include "state/gamedata/BaselineAverages.h"
 #include "platform/db/DbError.h"
+#include "state/gamedata/BaselineAverages.h"
 
 void readBaselineHitAverages(const Recordset& rs, BaselineAverages& baseline)
 {

@@ -1,8 +1,8 @@
 // Loading the year effect of a game, and its baseline, from ZOLTYears.
 #pragma once
 
-#include "state/gamedata/BaselineAverages.h"
 #include "game/data/FieldReading.h"
+#include "state/gamedata/BaselineAverages.h"
 #include "state/gamedata/YearEffectData.h"
 
 #include <cstdint>

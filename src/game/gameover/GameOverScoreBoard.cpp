@@ -1,8 +1,8 @@
 // The game-over line score.
 #include "game/gameover/GameOverScoreBoard.h"
 
-#include "state/game/GameState.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/GameState.h"
 
 #include <algorithm>
 

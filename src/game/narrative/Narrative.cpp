@@ -4,8 +4,8 @@
 #include "game/engine/GameEngine.h"
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeTable.h"
-#include "state/game/GameState.h"
 #include "program/Program.h"
+#include "state/game/GameState.h"
 
 namespace {
 

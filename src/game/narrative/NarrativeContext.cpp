@@ -1,9 +1,9 @@
 // The names, numbers and wording bands the narrative's sentences share.
 #include "game/narrative/NarrativeContext.h"
 
+#include "program/Program.h"
 #include "state/game/GameState.h"
 #include "state/game/LabelName.h"
-#include "program/Program.h"
 
 namespace {
 

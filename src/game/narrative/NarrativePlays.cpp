@@ -4,8 +4,8 @@
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeWriters.h"
 
-#include "state/game/GameState.h"
 #include "program/Program.h"
+#include "state/game/GameState.h"
 
 namespace {
 

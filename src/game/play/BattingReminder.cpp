@@ -1,8 +1,8 @@
 // Preparing the pitcher-batting reminder.
 #include "game/play/BattingReminder.h"
 
-#include "state/game/GameState.h"
 #include "program/GameSettings.h"
+#include "state/game/GameState.h"
 
 namespace {
 

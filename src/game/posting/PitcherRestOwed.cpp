@@ -1,10 +1,10 @@
 // Rest owed after a game.
 #include "game/posting/PitcherRestOwed.h"
 
-#include "state/season/LeagueRules.h"
-#include "state/roster/PitcherRecord.h"
 #include "game/posting/Counting.h"
 #include "game/setup/PitcherRest.h"
+#include "state/roster/PitcherRecord.h"
+#include "state/season/LeagueRules.h"
 
 #include <algorithm>
 

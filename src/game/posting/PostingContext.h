@@ -2,8 +2,8 @@
 // game's identity and date, and the rules that decide rest and injuries.
 #pragma once
 
-#include "state/season/LeagueRules.h"
 #include "state/game/PreGameState.h"
+#include "state/season/LeagueRules.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 // Players' rates from their totals.
 #include "game/posting/RecordRates.h"
 
+#include "reports/kit/Rates.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
-#include "reports/kit/Rates.h"
 
 namespace {
 

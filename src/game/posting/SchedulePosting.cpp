@@ -3,9 +3,9 @@
 
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
-#include "state/game/GameState.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
+#include "state/game/GameState.h"
 
 #include <QStringList>
 

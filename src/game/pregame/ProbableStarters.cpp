@@ -7,8 +7,8 @@
 #include "data/roster/TeamList.h"
 #include "game/setup/PitcherRest.h"
 #include "game/setup/StartingPitcher.h"
-#include "state/game/GameState.h"
 #include "program/Program.h"
+#include "state/game/GameState.h"
 
 std::optional<QString> ProbableStartersForGame(const Program& program, const ProbableStartersGame& scheduled)
 {

@@ -3,9 +3,9 @@
 // every depth-chart position.
 #pragma once
 
-#include "state/roster/LineupRecord.h"
 #include "game/pregame/PreGameRefusal.h"
 #include "state/game/Side.h"
+#include "state/roster/LineupRecord.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 // The score sheet's play marks, runner marks and pitchers' figures.
 #include "game/record/ScoreMarks.h"
 
-#include "state/game/GameState.h"
 #include "reports/kit/ReportFormat.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The input of a lineup-screen roster view, from the game in progress.
 #include "game/rostergrids/RosterViewInput.h"
 
-#include "state/season/LeagueRules.h"
 #include "state/game/GameState.h"
 #include "state/game/PreGameState.h"
+#include "state/season/LeagueRules.h"
 
 RosterViewInput lineupRosterInput(
     const GameState& game, Side side, const PreGame& pregame, const LeagueRules& rules, const RosterOptions& options)

@@ -2,9 +2,9 @@
 #include "game/setup/CmTendencies.h"
 
 #include "game/setup/SetupMessages.h"
+#include "platform/db/Database.h"
 #include "state/game/GameState.h"
 #include "state/game/PreGameState.h"
-#include "platform/db/Database.h"
 
 #include <algorithm>
 #include <array>

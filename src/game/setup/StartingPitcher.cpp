@@ -1,9 +1,9 @@
 // The starting pitcher of a side.
 #include "game/setup/StartingPitcher.h"
 
-#include "state/season/LeagueRules.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
+#include "state/season/LeagueRules.h"
 
 #include <algorithm>
 

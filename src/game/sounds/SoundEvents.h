@@ -1,8 +1,8 @@
 // The game events the user may give a sound file of his own, for either side.
 #pragma once
 
-#include "state/gamedata/GameSounds.h"
 #include "state/game/Side.h"
+#include "state/gamedata/GameSounds.h"
 
 enum class SoundEvent {
 #define TARQUEL_SOUND_EVENT(event) event,

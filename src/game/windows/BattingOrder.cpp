@@ -1,9 +1,9 @@
 // Filling the batting-order grid and composing its tooltip.
 #include "game/windows/BattingOrder.h"
 
-#include "state/game/GameSide.h"
 #include "platform/sys/NumberFormat.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/GameSide.h"
 
 #include <algorithm>
 

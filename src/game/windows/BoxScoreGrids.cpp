@@ -2,8 +2,8 @@
 #include "game/windows/BoxScoreGrids.h"
 
 #include "game/record/ScoreMarks.h"
-#include "state/game/GameState.h"
 #include "reports/kit/ReportFormat.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // sides: a snapshot of the game in progress or just finished.
 #pragma once
 
-#include "state/game/Side.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/Side.h"
 
 struct GameState;
 

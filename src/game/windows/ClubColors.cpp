@@ -1,9 +1,9 @@
 // Club colours on labels.
 #include "game/windows/ClubColors.h"
 
-#include "state/game/GameTeamRecord.h"
 #include "platform/forms/Colors.h"
 #include "platform/sys/ColorContrast.h"
+#include "state/game/GameTeamRecord.h"
 
 namespace {
 

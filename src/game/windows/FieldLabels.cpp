@@ -1,9 +1,9 @@
 // The texts and places of the field labels.
 #include "game/windows/FieldLabels.h"
 
-#include "state/season/LeagueRules.h"
-#include "state/gamedata/BallparkData.h"
 #include "state/game/GameState.h"
+#include "state/gamedata/BallparkData.h"
+#include "state/season/LeagueRules.h"
 
 namespace {
 

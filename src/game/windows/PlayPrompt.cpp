@@ -1,8 +1,8 @@
 // The play controls' captions, prompts and enabled buttons by sheet.
 #include "game/windows/PlayPrompt.h"
 
-#include "state/game/GameState.h"
 #include "program/GameSettings.h"
+#include "state/game/GameState.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Building a player panel's lines.
 #include "game/windows/PlayerPanel.h"
 
-#include "state/game/GameState.h"
 #include "platform/sys/NumberFormat.h"
 #include "reports/kit/ReportFormat.h"
+#include "state/game/GameState.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The line score drawn from the game state.
 #include "game/windows/ScoreBoard.h"
 
-#include "state/season/LeagueRules.h"
-#include "state/gamedata/GameDataState.h"
-#include "state/game/GameState.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/GameState.h"
+#include "state/gamedata/GameDataState.h"
+#include "state/season/LeagueRules.h"
 
 namespace {
 

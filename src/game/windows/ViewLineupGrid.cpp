@@ -1,8 +1,8 @@
 // The lineup details grid.
 #include "game/windows/ViewLineupGrid.h"
 
-#include "state/game/LineupDetails.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/LineupDetails.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "game/writers/ExcelBoxScore.h"
 
 #include "game/record/ScoreMarks.h"
-#include "state/game/GameState.h"
 #include "game/writers/ExcelCells.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultGame.h"
 #include "reports/kit/ReportFormat.h"
+#include "state/game/GameState.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Laying out the score sheet on the results workbook's sheet "ScoreSheet".
 #include "game/writers/ExcelScoreSheet.h"
 
-#include "state/game/GameState.h"
 #include "game/writers/ExcelCells.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultGame.h"
+#include "state/game/GameState.h"
 
 namespace {
 

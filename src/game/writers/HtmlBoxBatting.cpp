@@ -1,9 +1,9 @@
 // The HTML box score's batting tables and notes, and the heading cells of all its tables.
-#include "state/game/GameState.h"
 #include "game/writers/HtmlBoxTables.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
+#include "state/game/GameState.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // The HTML box score's pitching tables: each team's, or both teams' side by side.
 #include "game/record/ScoreMarks.h"
-#include "state/game/GameState.h"
 #include "game/writers/HtmlBoxTables.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
 #include "reports/kit/ReportFormat.h"
+#include "state/game/GameState.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // by side, and the cells they are made of.
 #pragma once
 
-#include "state/game/Side.h"
 #include "game/writers/HtmlPage.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The HTML pages' shared head, colours, cells and line score.
 #include "game/writers/HtmlPage.h"
 
-#include "state/game/GameState.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
+#include "state/game/GameState.h"
 
 namespace {
 

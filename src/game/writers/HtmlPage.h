@@ -2,8 +2,8 @@
 // line score and the escaping of names.
 #pragma once
 
-#include "state/game/Side.h"
 #include "reports/kit/HtmlText.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // Writing the score sheet as an HTML page.
 #include "game/writers/HtmlScoreSheet.h"
 
-#include "state/game/GameState.h"
 #include "game/writers/HtmlPage.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
+#include "state/game/GameState.h"
 
 namespace {
 

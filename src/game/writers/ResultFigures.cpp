@@ -1,9 +1,9 @@
 // The box-score writers' shared look-ups and formats.
 #include "game/writers/ResultFigures.h"
 
-#include "state/game/GameSide.h"
 #include "platform/sys/NumberFormat.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/GameSide.h"
 
 std::vector<const GameBatterEntry*> linesInBattingOrder(const GameSide& side, bool useDH)
 {

@@ -2,8 +2,8 @@
 // season figures of the players' records, the notes, the decisions and the playing time.
 #pragma once
 
-#include "state/roster/BattingCounts.h"
 #include "state/game/BoxScoreLines.h"
+#include "state/roster/BattingCounts.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Gathering what the result writers read.
 #include "game/writers/ResultGame.h"
 
-#include "state/game/GameOverState.h"
 #include "program/Program.h"
+#include "state/game/GameOverState.h"
 
 ResultLook resultLookOf(const GameOverOptions& options, const GameSettings& settings)
 {

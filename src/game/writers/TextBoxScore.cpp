@@ -2,11 +2,11 @@
 #include "game/writers/TextBoxScore.h"
 
 #include "game/record/ScoreMarks.h"
-#include "state/game/GameState.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
 #include "reports/kit/ReportFormat.h"
+#include "state/game/GameState.h"
 
 #include <vector>
 

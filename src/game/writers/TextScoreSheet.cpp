@@ -1,10 +1,10 @@
 // Writing the score sheet as a TAB-separated text file.
 #include "game/writers/TextScoreSheet.h"
 
-#include "state/game/GameState.h"
 #include "game/writers/ResultFigures.h"
 #include "game/writers/ResultFile.h"
 #include "game/writers/ResultGame.h"
+#include "state/game/GameState.h"
 
 namespace {
 

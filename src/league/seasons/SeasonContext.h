@@ -2,8 +2,8 @@
 // stored name, its own league rules, and its folder.
 #pragma once
 
-#include "state/season/LeagueRules.h"
 #include "platform/db/Database.h"
+#include "state/season/LeagueRules.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // not fit one page, the expanded columns, the one-league list, exports and print.
 #pragma once
 
-#include "state/roster/TeamListEntry.h"
 #include "reports/standings/StandingsModel.h"
 #include "reports/windows/ReportWindow.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // shown and how a save turns the window's values back into rules.
 #pragma once
 
-#include "state/season/LeagueRules.h"
 #include "settings/rules/PitcherRestRules.h"
+#include "state/season/LeagueRules.h"
 
 #include <QString>
 

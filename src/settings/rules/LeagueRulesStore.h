@@ -2,8 +2,8 @@
 // the league rules window edits, and the designated-hitter rules a new season of real clubs gets.
 #pragma once
 
-#include "state/season/LeagueRules.h"
 #include "league/seasons/ActionResult.h"
+#include "state/season/LeagueRules.h"
 
 class Database;
 struct Program;

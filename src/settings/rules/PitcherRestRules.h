@@ -3,8 +3,8 @@
 // checks a save runs first.
 #pragma once
 
-#include "state/season/LeagueRules.h"
 #include "league/seasons/ActionResult.h"
+#include "state/season/LeagueRules.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // Replacing the season's schedule with the games of a Retrosheet schedule file or game log.
 #pragma once
 
-#include "state/roster/TeamListEntry.h"
 #include "settings/schedule/RetroGames.h"
 #include "settings/schedule/ScheduleRows.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The schedule editor's day grid: the games of one date, and the teams it lists.
 #pragma once
 
-#include "state/roster/TeamListEntry.h"
 #include "settings/schedule/ScheduleRows.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <QDate>
 

@@ -2,14 +2,14 @@
 // score and box score. Every Visitor/Home pair of the game's variables is one member here.
 #pragma once
 
-#include "state/roster/BatterRecord.h"
-#include "state/roster/LineupRecord.h"
-#include "state/roster/PitcherRecord.h"
 #include "state/game/ActualUsage.h"
 #include "state/game/BoxScoreLines.h"
 #include "state/game/GameTeamRecord.h"
 #include "state/game/LineupDetails.h"
 #include "state/game/Tendencies.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/LineupRecord.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // slot, a column per inning) and pitching grid. A window shows the grids when asked to.
 #pragma once
 
-#include "state/game/Side.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/Side.h"
 
 #include <QString>
 

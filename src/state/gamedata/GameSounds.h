@@ -6,17 +6,36 @@
 class Database;
 
 // The 27 events in the order they are read.
-#define TARQUEL_GAME_SOUND_EVENTS(X)                                                                                   \
-    X(MDSafe)                                                                                                          \
-    X(MDOut)                                                                                                           \
-    X(RunsScored)                                                                                                      \
-    X(Single)                                                                                                          \
-    X(Double)                                                                                                          \
-    X(Triple)                                                                                                          \
-    X(HR)                                                                                                              \
-    X(Error)                                                                                                           \
-    X(FOSF) X(FOSFGlove) X(GOFC) X(GOFCGlove1) X(GOFCGlove2) X(DP) X(DPGlove1) X(DPGlove2) X(DPGlove3) X(SO) X(BB)     \
-        X(Bunt) X(SB) X(CS) X(PK) X(WPOrPB) X(HBP) X(GoodPlay) X(BadPlay)
+// clang-format off
+#define TARQUEL_GAME_SOUND_EVENTS(X) \
+    X(MDSafe) \
+    X(MDOut) \
+    X(RunsScored) \
+    X(Single) \
+    X(Double) \
+    X(Triple) \
+    X(HR) \
+    X(Error) \
+    X(FOSF) \
+    X(FOSFGlove) \
+    X(GOFC) \
+    X(GOFCGlove1) \
+    X(GOFCGlove2) \
+    X(DP) \
+    X(DPGlove1) \
+    X(DPGlove2) \
+    X(DPGlove3) \
+    X(SO) \
+    X(BB) \
+    X(Bunt) \
+    X(SB) \
+    X(CS) \
+    X(PK) \
+    X(WPOrPB) \
+    X(HBP) \
+    X(GoodPlay) \
+    X(BadPlay)
+// clang-format on
 
 // A file name in "Sound Files", or empty: Sound, then Visitor or Home, then the event.
 struct GameSounds {

@@ -4,8 +4,8 @@
 
 #include "data/roster/LineupSlots.h"
 #include "data/roster/Lineups.h"
-#include "state/roster/RosterState.h"
 #include "state/game/GameState.h"
+#include "state/roster/RosterState.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "data/roster/LeaguesAndDivisions.h"
 #include "data/roster/PlayerNames.h"
-#include "state/roster/RosterState.h"
 #include "data/roster/TeamList.h"
+#include "state/roster/RosterState.h"
 
 namespace {
 

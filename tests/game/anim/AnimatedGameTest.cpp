@@ -2,12 +2,12 @@
 // the presentation never changes a play, and every kind of play the games make is animated.
 #include "AnimationFixture.h"
 
-#include "game/seams/AnimationRequest.h"
 #include "game/data/ChartLoaders.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"
 #include "game/play/PlayResolution.h"
 #include "game/record/BoxScore.h"
+#include "game/seams/AnimationRequest.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "game/anim/AnimationHooks.h"
-#include "game/seams/AnimationPlay.h"
 #include "game/anim/FieldMarkers.h"
 #include "game/anim/PlayAnimator.h"
-#include "state/gamedata/GameSounds.h"
+#include "game/seams/AnimationPlay.h"
 #include "state/game/AnimationMemory.h"
+#include "state/gamedata/GameSounds.h"
 
 #include <QStringList>
 

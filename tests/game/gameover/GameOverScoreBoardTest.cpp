@@ -2,8 +2,8 @@
 // home team's ninth that was not played.
 #include "game/gameover/GameOverScoreBoard.h"
 
-#include "state/game/GameState.h"
 #include "platform/ui/GridModel.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
-#include "state/season/LeagueRules.h"
 #include "state/game/GameState.h"
+#include "state/season/LeagueRules.h"
 
 #include <gtest/gtest.h>
 

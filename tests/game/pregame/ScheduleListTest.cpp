@@ -6,8 +6,8 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
-#include "state/roster/TeamListEntry.h"
 #include "data/schema/TableSchema.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <gtest/gtest.h>
 

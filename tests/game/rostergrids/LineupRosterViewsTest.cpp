@@ -2,9 +2,9 @@
 #include "game/rostergrids/LineupRosterViews.h"
 #include "game/rostergrids/RosterFixture.h"
 
-#include "state/season/LeagueRules.h"
 #include "state/game/GameState.h"
 #include "state/game/PreGameState.h"
+#include "state/season/LeagueRules.h"
 
 #include <gtest/gtest.h>
 

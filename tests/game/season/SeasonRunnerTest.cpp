@@ -240,7 +240,8 @@ TEST_F(PlayToRun, ACrashLosesAtMostTheBatchUnderWayWhoseGamesArePlayedAgain)
     readLists();
     SeasonRunner again(*program, run);
     again.run();
-    ASSERT_EQ(again.endReason(), RunEnd::EndOfList) << (again.endMessage() ? again.endMessage()->text.toStdString() : "");
+    ASSERT_EQ(again.endReason(), RunEnd::EndOfList)
+        << (again.endMessage() ? again.endMessage()->text.toStdString() : "");
     EXPECT_EQ(again.gamesPlayed(), 3) << "the lost game and the two never played";
     EXPECT_EQ(playedGames(), games);
     EXPECT_EQ(SeasonBookFaults(db(), 5).join('\n').toStdString(), "");

@@ -2,8 +2,8 @@
 // starter, the refusals of a reliever named to start, and the probable starters' text.
 #include "game/setup/StartingPitcher.h"
 
-#include "state/season/LeagueRules.h"
 #include "state/game/GameState.h"
+#include "state/season/LeagueRules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // inning order or at random without a repeat, and how long each plays.
 #include "RecordingSoundPlayer.h"
 
-#include "state/gamedata/GameSounds.h"
 #include "game/sounds/CrowdSound.h"
 #include "program/GameSettings.h"
+#include "state/gamedata/GameSounds.h"
 
 #include <gtest/gtest.h>
 

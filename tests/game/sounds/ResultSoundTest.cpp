@@ -2,8 +2,8 @@
 // throws that pick its files, and the crowd's reactions by side and score.
 #include "RecordingSoundPlayer.h"
 
-#include "state/gamedata/GameSounds.h"
 #include "game/sounds/ResultSound.h"
+#include "state/gamedata/GameSounds.h"
 
 #include <gtest/gtest.h>
 

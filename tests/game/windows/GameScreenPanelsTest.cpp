@@ -2,15 +2,15 @@
 // field labels, the batting order and the player panels.
 #include "settings/QStringPrinting.h"
 
-#include "state/season/LeagueRules.h"
-#include "state/gamedata/GameDataState.h"
-#include "state/game/GameState.h"
 #include "game/windows/BattingOrder.h"
 #include "game/windows/FieldLabels.h"
 #include "game/windows/PlayerPanel.h"
 #include "game/windows/ScoreBoard.h"
 #include "platform/ui/GridModel.h"
 #include "reports/kit/ReportFormat.h"
+#include "state/game/GameState.h"
+#include "state/gamedata/GameDataState.h"
+#include "state/season/LeagueRules.h"
 
 #include <QStringList>
 

@@ -4,10 +4,10 @@
 
 #include "game/play/BattingReminder.h"
 #include "game/setup/GameScreenLoad.h"
-#include "state/game/GameState.h"
 #include "game/windows/PlayPrompt.h"
 #include "game/windows/WindowPacer.h"
 #include "program/GameSettings.h"
+#include "state/game/GameState.h"
 #include "support/GameFakes.h"
 
 #include <QTimer>

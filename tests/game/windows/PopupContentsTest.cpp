@@ -3,10 +3,10 @@
 #include "settings/QStringPrinting.h"
 
 #include "game/play/DecisionChoices.h"
-#include "state/game/GameState.h"
 #include "game/windows/BoxScoreGrids.h"
 #include "game/windows/QuitQuestion.h"
 #include "game/windows/ViewLineupGrid.h"
+#include "state/game/GameState.h"
 
 #include <gtest/gtest.h>
 

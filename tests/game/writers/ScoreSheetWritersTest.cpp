@@ -9,9 +9,9 @@
 #include "game/writers/TextScoreSheet.h"
 #include "game/writers/WriterGame.h"
 
-#include "state/game/GameOverState.h"
 #include "platform/xlsx/XlsxCell.h"
 #include "program/GameSettings.h"
+#include "state/game/GameOverState.h"
 
 #include <gtest/gtest.h>
 

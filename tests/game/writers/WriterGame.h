@@ -3,8 +3,8 @@
 // 10 May 1985 written on 1 June 2024; the score sheet's grids laid out for empty lineups.
 #pragma once
 
-#include "state/game/GameState.h"
 #include "game/writers/ResultGame.h"
+#include "state/game/GameState.h"
 
 #include <QString>
 

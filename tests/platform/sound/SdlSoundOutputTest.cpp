@@ -100,7 +100,7 @@ TEST_F(SdlSound, AWavFilePlaysOnTheDummyDeviceUntilItIsClosed)
     output.playOnDevice(writeFile(dir, "Bat.wav", waveFile(3)), SoundPlayer::WaveAudio, 0);
     ASSERT_TRUE(output.deviceOpen());
     EXPECT_TRUE(output.devicePlaying());
-    struct sigaction interrupt {};
+    struct sigaction interrupt { };
     sigaction(SIGINT, nullptr, &interrupt);
     EXPECT_EQ(interrupt.sa_handler, SIG_DFL) << "Ctrl-C still ends the program";
     output.closeDevice();

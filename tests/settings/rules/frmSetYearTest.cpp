@@ -4,9 +4,9 @@
 #include "settings/rules/windows/frmSetYear.h"
 #include "RulesRig.h"
 
-#include "ui/services/RemoveCloseMenu.h"
 #include "data/schema/CommonSchema.h"
 #include "platform/forms/CommandButton.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QComboBox>
 #include <QLabel>

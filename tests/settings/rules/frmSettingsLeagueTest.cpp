@@ -4,10 +4,10 @@
 #include "settings/rules/windows/frmSettingsLeague.h"
 #include "RulesRig.h"
 
-#include "ui/services/RemoveCloseMenu.h"
 #include "data/DataErrors.h"
 #include "platform/forms/CommandButton.h"
 #include "support/DatabaseDump.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/windows/SeasonMessages.h"
-#include "platform/forms/WaitCursor.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/WaitCursor.h"
 #include "program/Program.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // dragging teams, removed, imported from Retrosheet files, exported, and its report.
 #pragma once
 
-#include "state/roster/TeamListEntry.h"
 #include "settings/schedule/RetroGames.h"
 #include "settings/schedule/ScheduleRows.h"
 #include "settings/schedule/windows/SchedulerLinks.h"
+#include "state/roster/TeamListEntry.h"
 
 #include <QDate>
 #include <QWidget>

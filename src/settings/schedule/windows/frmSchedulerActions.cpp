@@ -1,9 +1,9 @@
 // The schedule editor's actions: adding and removing games, the imports, the export, the report.
 #include "settings/schedule/windows/frmScheduler.h"
 
-#include "platform/forms/WaitCursor.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/WaitCursor.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 #include "settings/schedule/RetroScheduleImport.h"

@@ -3,8 +3,8 @@
 
 #include "charts/generation/ChartRollWeight.h"
 #include "game/setup/LineupDetailsBuild.h"
-#include "state/game/ActiveChart.h"
 #include "platform/db/Database.h"
+#include "state/game/ActiveChart.h"
 
 #include <QStringList>
 

@@ -3,7 +3,6 @@
 
 #include "transfer/teamimport/TeamImport.h"
 
-#include "ui/services/RemoveCloseMenu.h"
 #include "data/SeasonCaption.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "league/organiser/windows/OrganiserMessages.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/ColorNumbers.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
 #include <QComboBox>

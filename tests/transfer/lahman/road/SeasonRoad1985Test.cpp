@@ -4,11 +4,11 @@
 #include "transfer/lahman/import/TeamHomeSettings.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
-#include "state/season/LeagueRules.h"
 #include "game/pregame/GameStart.h"
-#include "state/game/GameState.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "state/game/GameState.h"
+#include "state/season/LeagueRules.h"
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
