@@ -15,6 +15,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -41,12 +42,6 @@ constexpr int NarrowScreenWidth = 1152;
 constexpr int ChartCellTwips = 390;
 const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
 const QString RetrosheetAddress = QStringLiteral("https://www.retrosheet.org/");
-
-template <class Widget> Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* label(const QString& name, const QString& text, QWidget* parent)
 {

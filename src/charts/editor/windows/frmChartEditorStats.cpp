@@ -15,6 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
 #include "program/ErrorLog.h"
@@ -49,12 +50,6 @@ const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
 const QStringList BatterCaptions{"AB", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "HBP", "SH"};
 const QStringList PitchingCaptions{"G", "IP", "BF", "BB", "SO", "H", "HR", "CG", "W", "L"};
 const QStringList FieldingCaptions{"G", "PO", "A", "DP", "E"};
-
-template <class Widget> Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* caption(const QString& name, const QString& text, QWidget* parent)
 {
