@@ -89,6 +89,14 @@ BracketModel tourneyBracket(const TourneyTeamList& list, int teams, bool doubleE
 
     for (int i = 1; i <= count; ++i) {
         const TourneyTeamRecord& team = list.slot(i);
+        if (team.EarlierSeriesWon != 0) {
+            if (QString* label = seriesLabel(bracket, start, team.EarlierSeriesWon))
+                *label = team.EarlierWinsSeriesText;
+            forEachText(bracket, [&](QString& text, bool series) {
+                if (!series && text == winnerOf(team.EarlierSeriesWon))
+                    text = team.fullName;
+            });
+        }
         for (int round = 1; round <= 4; ++round) {
             if (team.SeriesWon[round] != 0 && !team.WinsSeriesText[round].isEmpty())
                 if (QString* label = seriesLabel(bracket, start, team.SeriesWon[round]))
@@ -129,6 +137,7 @@ int showSeriesStatus(Database& db, BracketModel& bracket)
         game.moveFirst();
         TourneyGame values;
         values.visitorTeamIdx = game.field(0).orIfNull(0).toLong();
+        values.seriesNbr = n;
         values.tourneyRound = game.field(1).orIfNull(0).toInteger();
         values.gamesNeededToWin = game.field(2).orIfNull(0).toInteger();
         values.losersBracket = game.field(3).orIfNull(false).toBool();

@@ -1,6 +1,7 @@
 // Loading the tournament's teams and reading the decided series off the bracket schedule.
 #include "tourney/TourneyTeamList.h"
 
+#include "data/TourneySeriesRecord.h"
 #include "platform/db/Database.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ struct SeriesRow {
     int tourneyRound = 0;
 };
 
-void readSide(TourneyTeamList& list, const SeriesRow& series, int& position)
+void readSide(Database& db, TourneyTeamList& list, const SeriesRow& series, int& position)
 {
     const int found = slotOfTeam(list, series.team);
     if (found == 0)
@@ -61,10 +62,13 @@ void readSide(TourneyTeamList& list, const SeriesRow& series, int& position)
     const int r = series.round;
     if (r < 1 || r > 6)
         return;
-    const int wins = series.losersBracket ? team.LRoundW[r] : team.RoundW[r];
-    const int losses = series.losersBracket ? team.LRoundL[r] : team.RoundL[r];
+    const auto [wins, losses] = seriesRecordOf(db, series.number, series.team);
     if (series.gamesNeededToWin == wins && series.tourneyRound == r) {
         const QString score = QStringLiteral("%1-%2").arg(wins).arg(losses);
+        if (team.SeriesWon[r] != 0) {
+            team.EarlierSeriesWon = team.SeriesWon[r];
+            team.EarlierWinsSeriesText = team.WinsSeriesText[r];
+        }
         team.SeriesWon[r] = std::uint8_t(series.number);
         team.WinsSeriesText[r] = team.teamID + QStringLiteral(" Wins Series ") + score;
         team.WinSeriesText[r] = team.shortName + QStringLiteral(" Win Series ") + score;
@@ -157,12 +161,12 @@ void LoadTourneyTeams(Database& db, const QString& tourneyType, TourneyTeamList&
         if (visitor != 0) {
             row.team = visitor;
             row.opponent = home;
-            readSide(list, row, position);
+            readSide(db, list, row, position);
         }
         if (home != 0) {
             row.team = home;
             row.opponent = visitor;
-            readSide(list, row, position);
+            readSide(db, list, row, position);
         }
     }
 }

@@ -29,6 +29,10 @@ struct TourneyTeamRecord {
     RoundCounts SeriesLost{}; // the lowest number of a series lost in the round; 0 none
     RoundTexts WinsSeriesText; // "ABC Wins Series 4-1"
     RoundTexts WinSeriesText; // "Hawks Win Series 4-1"
+    // Two series of one bracket side can share a round (the losers' third round of the
+    // eight-team double elimination); a team that wins both keeps the first here.
+    std::uint8_t EarlierSeriesWon = 0;
+    QString EarlierWinsSeriesText;
 };
 
 inline constexpr int TourneyTeamSlots = 24;
@@ -54,9 +58,10 @@ int roundsOfBracket(int bracketSize, bool doubleElimination, int previous);
 
 // Reads TourneyTeams (in the order its rows were added) into slots 1 to BracketSize, with their
 // round results (an empty losers'-bracket count as 0), sets BracketSize and NbrOfRounds, then scans
-// the series 1, 2, ... of TourneySchedule up to the first missing number for the decided series
-// and the first-round places. Other fields of a slot keep what they held. Raises DbError: a
-// missing table or field, or an empty identity or winners'-bracket count, ends the load there.
+// the series 1, 2, ... of TourneySchedule up to the first missing number for the first-round
+// places and the decided series (a series is won by the wins in its own played games). Other
+// fields of a slot keep what they held. Raises DbError: a missing table or field, or an empty
+// identity or winners'-bracket count, ends the load there.
 void LoadTourneyTeams(Database& db, const QString& tourneyType, TourneyTeamList& list);
 
 // Empties slots 1 to 16; slots 17 to 24 are left alone.

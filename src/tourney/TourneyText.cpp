@@ -1,6 +1,7 @@
 // Composing a tournament series' standing.
 #include "tourney/TourneyText.h"
 
+#include "data/TourneySeriesRecord.h"
 #include "data/TourneyTables.h"
 #include "platform/db/Database.h"
 
@@ -93,7 +94,11 @@ std::optional<QString> GetTourneyText(Database& db, const TourneyGame& game)
         return std::nullopt;
     row.moveFirst();
     TourneyTextInput input;
-    if (game.tourneyRound >= 1 && game.tourneyRound <= 4) {
+    if (game.seriesNbr > 0) {
+        const SeriesRecord record = seriesRecordOf(db, game.seriesNbr, game.visitorTeamIdx);
+        input.visitorWins = record.wins;
+        input.visitorLosses = record.losses;
+    } else if (game.tourneyRound >= 1 && game.tourneyRound <= 4) {
         const QString prefix = game.losersBracket ? QStringLiteral("LRound%1") : QStringLiteral("Round%1");
         input.visitorWins = row.field(prefix.arg(game.tourneyRound) + u'W').toByte();
         input.visitorLosses = row.field(prefix.arg(game.tourneyRound) + u'L').toByte();

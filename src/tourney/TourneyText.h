@@ -40,6 +40,9 @@ struct TourneyGame {
     bool withRoundName = true;
     QString visitorShortName;
     QString homeShortName;
+    // When given, the visitors' standing is counted from this series' played games; else it is
+    // read from their round counters.
+    int seriesNbr = 0;
 };
 
 // Widens an older TourneyTeams by its losers'-bracket fields, reads the visitors' row and composes

@@ -17,6 +17,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 #include "tourney/TourneyBracket.h"
+#include "tourney/TourneyTeamList.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -252,6 +253,33 @@ TEST(PostSeasonPlayed, AnEightTeamDoubleEliminationTournamentReachesItsFinal)
     EXPECT_NE(
         db.scalar("SELECT VisitorTeamIndex FROM TourneySchedule WHERE SeriesNbr = ?", {finalSeries}).toInt64(), 0);
     EXPECT_NE(db.scalar("SELECT HomeTeamIndex FROM TourneySchedule WHERE SeriesNbr = ?", {finalSeries}).toInt64(), 0);
+
+    // Every series shows as decided 1-0 and every slot holds a team: the series of the shared
+    // round are read from their own games, and a team that wins both keeps both.
+    TourneyTeamList list;
+    LoadTourneyTeams(db, "D", list);
+    BracketModel bracket = tourneyBracket(list, 8, true, true);
+    ASSERT_EQ(showSeriesStatus(db, bracket), 0);
+    QStringList labels;
+    QStringList places;
+    const auto add = [](QStringList& to, const auto& column) {
+        for (const QString& text : column)
+            if (!text.isEmpty())
+                to << text;
+    };
+    add(labels, bracket.round1Series);
+    add(labels, bracket.round2Series);
+    add(labels, bracket.round3Series);
+    add(labels, bracket.round4Series);
+    EXPECT_EQ(labels.size(), 14) << labels.join(" | ").toStdString();
+    for (const QString& label : labels)
+        EXPECT_TRUE(label.contains("Win 1 Game") && label.endsWith("1-0")) << label.toStdString();
+    add(places, bracket.teams);
+    add(places, bracket.round2);
+    add(places, bracket.round3);
+    add(places, bracket.round4);
+    for (const QString& text : places)
+        EXPECT_FALSE(text.startsWith("Winner Series") || text.startsWith("Loser Series")) << text.toStdString();
 }
 
 } // namespace

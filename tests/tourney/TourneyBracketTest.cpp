@@ -53,6 +53,25 @@ protected:
         ASSERT_TRUE(TourneyService(*db, rules, folder.path()).finish(choices).done);
     }
 
+    QString shortName(const char* teamId)
+    {
+        return db->scalar("SELECT shortName FROM TourneyTeams WHERE teamID = ?", {QString::fromLatin1(teamId)})
+            .toText();
+    }
+
+    // Game `index` (from 0, in table order) of a series played and won 5-2 by the team `teamId`.
+    void winGame(int series, int index, const char* teamId)
+    {
+        db->execute("UPDATE TourneySchedule SET Played = -1, "
+                    "VisitorScore = CASE WHEN VisitorTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = ?1) "
+                    "THEN 5 ELSE 2 END, "
+                    "HomeScore = CASE WHEN HomeTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = ?1) "
+                    "THEN 5 ELSE 2 END "
+                    "WHERE rowid = (SELECT rowid FROM TourneySchedule WHERE SeriesNbr = ?2 ORDER BY rowid "
+                    "LIMIT 1 OFFSET ?3)",
+            {QString::fromLatin1(teamId), series, index});
+    }
+
     QString name(const char* teamId)
     {
         return db->scalar("SELECT fullName FROM TourneyTeams WHERE teamID = ?", {QString::fromLatin1(teamId)}).toText();
@@ -61,13 +80,10 @@ protected:
 
 TEST_F(StoredBracket, ADecidedSeriesNamesItsTeamsWhereTheyGoAndAPlayedOneItsStanding)
 {
-    // Series 1 (T01 v T02) won 2-0 by T01; series 2 (T03 v T04) at 1-0 after one game.
-    db->execute("UPDATE TourneyTeams SET Round1W = 2 WHERE teamID = 'T01'");
-    db->execute("UPDATE TourneyTeams SET Round1L = 2 WHERE teamID = 'T02'");
-    db->execute("UPDATE TourneyTeams SET Round1W = 1 WHERE teamID = 'T04'");
-    db->execute("UPDATE TourneyTeams SET Round1L = 1 WHERE teamID = 'T03'");
-    db->execute("UPDATE TourneySchedule SET Played = 1 WHERE rowid IN (SELECT rowid FROM TourneySchedule "
-                "WHERE SeriesNbr = 2 ORDER BY rowid LIMIT 1)");
+    // Series 1 (T01 v T02) won 2-0 by T01; series 2 (T03 v T04) at 1-0 to T04 after one game.
+    winGame(1, 0, "T01");
+    winGame(1, 1, "T01");
+    winGame(2, 0, "T04");
     LoadTourneyTeams(*db, "D", list);
 
     BracketModel bracket = tourneyBracket(list, 8, true, true);
@@ -85,7 +101,7 @@ TEST_F(StoredBracket, ADecidedSeriesNamesItsTeamsWhereTheyGoAndAPlayedOneItsStan
 
     EXPECT_EQ(showSeriesStatus(*db, bracket), 0);
     EXPECT_TRUE(bracket.round1Series[1].endsWith("lead Best of 3 Series 1-0")) << bracket.round1Series[1].toStdString();
-    EXPECT_EQ(bracket.round1Series[0], "T01 Wins Series 2-0"); // no game of series 1 is marked played
+    EXPECT_EQ(bracket.round1Series[0], shortName("T01") + " Win Best of 3 Series 2-0");
 }
 
 } // namespace

@@ -33,10 +33,15 @@ protected:
         ASSERT_TRUE(TourneyService(*db, rules, folder.path()).finish(choices).done);
     }
 
-    void setRound(std::int32_t team, int round, int wins, int losses)
+    // Game `index` (from 0, in table order) of a series played and won by `winner`, 5-2.
+    void winGame(int series, int index, std::int32_t winner)
     {
-        db->execute(QStringLiteral("UPDATE TourneyTeams SET Round%1W = ?, Round%1L = ? WHERE TeamIdx = ?").arg(round),
-            {wins, losses, team});
+        db->execute("UPDATE TourneySchedule SET Played = -1, "
+                    "VisitorScore = CASE WHEN VisitorTeamIndex = ?1 THEN 5 ELSE 2 END, "
+                    "HomeScore = CASE WHEN HomeTeamIndex = ?1 THEN 5 ELSE 2 END "
+                    "WHERE rowid = (SELECT rowid FROM TourneySchedule WHERE SeriesNbr = ?2 ORDER BY rowid "
+                    "LIMIT 1 OFFSET ?3)",
+            {winner, series, index});
     }
 
     const TourneyTeamRecord& teamOf(std::int32_t teamIdx)
@@ -58,9 +63,15 @@ protected:
 
 TEST_F(TourneyTeamListTest, TeamsPlacesAndADecidedSeries)
 {
-    setRound(placed[0], 1, 2, 1);
-    setRound(placed[1], 1, 1, 2);
-    setRound(placed[2], 1, 1, 1); // series 2 still going
+    const std::int32_t series2Visitor = firstVisitor(2);
+    const std::int32_t series2Home = series2Visitor == placed[2] ? placed[3] : placed[2];
+    winGame(1, 0, placed[0]);
+    winGame(1, 1, placed[1]);
+    winGame(1, 2, placed[0]);
+    winGame(2, 0, series2Visitor);
+    winGame(2, 1, series2Home); // series 2 still going
+    // The round counters are not what decides a series.
+    db->execute("UPDATE TourneyTeams SET Round1W = 2 WHERE TeamIdx = ?", {series2Visitor});
 
     LoadTourneyTeams(*db, "T", list);
 
@@ -75,6 +86,7 @@ TEST_F(TourneyTeamListTest, TeamsPlacesAndADecidedSeries)
     EXPECT_EQ(teamOf(placed[1]).SeriesLost[1], 1);
     EXPECT_EQ(teamOf(placed[1]).SeriesWon[1], 0);
     EXPECT_EQ(teamOf(placed[2]).SeriesWon[1], 0);
+    EXPECT_EQ(teamOf(placed[3]).SeriesWon[1], 0);
     EXPECT_EQ(teamOf(placed[3]).SeriesLost[1], 0);
 
     // The first row's visitor of series k takes place 2k-1, the home team 2k, decided or not.
@@ -90,7 +102,7 @@ TEST_F(TourneyTeamListTest, TheScanEndsAtTheFirstMissingSeries)
 {
     db->execute("UPDATE TourneySchedule SET VisitorTeamIndex = ?, HomeTeamIndex = ? WHERE SeriesNbr = 3",
         {placed[0], placed[3]});
-    setRound(placed[0], 2, 1, 0);
+    winGame(3, 0, placed[0]);
     db->execute("DELETE FROM TourneySchedule WHERE SeriesNbr = 2");
 
     LoadTourneyTeams(*db, "T", list);
@@ -103,7 +115,8 @@ TEST_F(TourneyTeamListTest, EmptyLosersCountsReadAsNoneAndAnUnknownBracketMatche
 {
     db->execute("UPDATE TourneyTeams SET LRound1W = NULL, LRound1L = NULL");
     db->execute("UPDATE TourneySchedule SET LosersBracket = NULL WHERE SeriesNbr = 1");
-    setRound(placed[0], 1, 2, 0);
+    winGame(1, 0, placed[0]);
+    winGame(1, 1, placed[0]);
 
     LoadTourneyTeams(*db, "T", list);
 

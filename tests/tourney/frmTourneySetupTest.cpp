@@ -219,11 +219,15 @@ TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRem
 {
     storeEightTeamDoubleElimination();
     // Series 1 decided two games to none; series 2 begun.
-    db().execute("UPDATE TourneySchedule SET Played = 1 WHERE GameID IN "
-                 "(SELECT GameID FROM TourneySchedule WHERE SeriesNbr = 1 ORDER BY GameID LIMIT 2)");
+    const QString wonBy = QStringLiteral(
+        "UPDATE TourneySchedule SET Played = 1, "
+        "VisitorScore = CASE WHEN VisitorTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = ?1) "
+        "THEN 4 ELSE 1 END, "
+        "HomeScore = CASE WHEN HomeTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = ?1) THEN 4 ELSE 1 END "
+        "WHERE GameID IN (SELECT GameID FROM TourneySchedule WHERE SeriesNbr = ?2 ORDER BY GameID LIMIT ?3)");
+    db().execute(wonBy, {QStringLiteral("T01"), 1, 2});
     db().execute("UPDATE TourneySchedule SET GameNotNeeded = 1 WHERE SeriesNbr = 1 AND Played = 0");
-    db().execute("UPDATE TourneySchedule SET Played = 1 WHERE GameID = "
-                 "(SELECT MIN(GameID) FROM TourneySchedule WHERE SeriesNbr = 2)");
+    db().execute(wonBy, {QStringLiteral("T04"), 2, 1});
     db().execute("UPDATE TourneyTeams SET Round1W = 2 WHERE teamID = 'T01'");
     db().execute("UPDATE TourneyTeams SET Round1L = 2 WHERE teamID = 'T02'");
     db().execute("UPDATE TourneyTeams SET Round1W = 1 WHERE teamID = 'T04'");

@@ -2,6 +2,7 @@
 #include "game/posting/BracketAdvance.h"
 
 #include "data/ScheduleDates.h"
+#include "data/TourneySeriesRecord.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -32,12 +33,7 @@ const char* oddSeriesSlots(int games)
 
 std::int16_t seriesWinsOf(Database& db, int seriesNbr, std::int32_t teamIdx)
 {
-    return std::int16_t(
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM TourneySchedule WHERE SeriesNbr = ? AND Played <> 0 "
-                                 "AND ((VisitorTeamIndex = ? AND VisitorScore > HomeScore) "
-                                 "OR (HomeTeamIndex = ? AND HomeScore > VisitorScore))"),
-              {seriesNbr, teamIdx, teamIdx})
-            .toInt64());
+    return std::int16_t(seriesRecordOf(db, seriesNbr, teamIdx).wins);
 }
 
 bool seriesDecided(const BracketMove& move)
