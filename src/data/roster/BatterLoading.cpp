@@ -6,8 +6,38 @@
 #include "data/roster/DefenseText.h"
 #include "data/roster/PlayerRows.h"
 #include "platform/db/Database.h"
+#include "platform/db/TableDef.h"
+
+#include <QStringList>
 
 namespace {
+
+// The fields of a batter's row that playing and posting games change: what readStatistics and
+// readInjury read.
+QString listChangingFields(bool injuries)
+{
+    QStringList fields{QStringLiteral("playerID"), QStringLiteral("G")};
+    for (const char* count : {"AB", "R", "H", "Doubles", "Triples", "HR", "RBI", "SB", "CS", "BB", "SO", "IBB", "HBP",
+             "SH", "SF", "GIDP", "Avg", "OBP", "SLG", "OPS", "RC"})
+        fields << QLatin1String(count);
+    for (const char* hand : {"vsLeft", "vsRight"})
+        for (const char* count : {"AB", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "HBP", "SH", "SF", "GIDP", "Avg",
+                 "OBP", "SLG", "OPS", "RC"})
+            fields << QLatin1String(hand) + QLatin1String(count);
+    if (injuries)
+        fields << QStringLiteral("InjuryDate") << QStringLiteral("InjuryNbrDate") << QStringLiteral("InjuredDays")
+               << QStringLiteral("InjuredDaysRemaining");
+    for (QString& field : fields)
+        field = quoteIdentifier(field);
+    return fields.join(u',');
+}
+
+const QString& changingBatterFields(const RosterLoadRules& rules)
+{
+    static const QString withInjuries = listChangingFields(true);
+    static const QString withoutInjuries = listChangingFields(false);
+    return rules.UseYellowXInjuryChart != 0 ? withInjuries : withoutInjuries;
+}
 
 // The chart fields of the batter table, found once per query.
 struct BatterCharts {
@@ -127,4 +157,26 @@ std::vector<BatterRecord> readTeamBatters(
                 readInjury(row, b, rules.UseYellowXInjuryChart);
             });
     return batters;
+}
+
+bool rereadBatterStatistics(
+    Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<BatterRecord>& batters)
+{
+    auto rs = db.openRecordset(QStringLiteral("SELECT %1 FROM ZOLTBatters WHERE teamID = ? ORDER BY %2")
+                                   .arg(changingBatterFields(rules), rules.playerOrder()),
+        {teamId});
+    if (size_t(rs.recordCount()) != batters.size())
+        return false;
+    for (size_t i = 0; i < batters.size(); ++i) {
+        rs.moveTo(int(i));
+        if (rs["playerID"].toLong() != batters[i].playerID)
+            return false;
+    }
+    for (size_t i = 0; i < batters.size(); ++i) {
+        rs.moveTo(int(i));
+        BatterRecord& b = batters[i];
+        readStatistics(rs, b);
+        readInjury(rs, b, rules.UseYellowXInjuryChart);
+    }
+    return true;
 }

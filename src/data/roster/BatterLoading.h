@@ -18,3 +18,9 @@ class Database;
 // must hold a value.
 std::vector<BatterRecord> readTeamBatters(
     Database& db, const QString& teamId, const RosterLoadRules& rules, const std::vector<ActualFieldingEntry>& actual);
+
+// Reads again, as readTeamBatters reads them, the fields of `batters` that games change (the
+// statistics and the injury) from the team's rows. False, with `batters` unchanged, when the
+// team's rows are no longer those players in that order. Raises DbError.
+bool rereadBatterStatistics(
+    Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<BatterRecord>& batters);

@@ -5,7 +5,10 @@
 #include "data/roster/DefenseText.h"
 #include "data/roster/PlayerRows.h"
 #include "platform/db/Database.h"
+#include "platform/db/TableDef.h"
 #include "platform/ui/Palette.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -53,6 +56,41 @@ void readStatistics(const Recordset& rs, PitcherRecord& p)
     p.OppAvg = (p.OppHits != 0 && p.OppAB != 0) ? double(p.OppHits) / double(p.OppAB) : 0.0;
 
     readBattingCounts(rs, p, ExtraBaseHitFields::Figures);
+}
+
+// The season rest of the pitcher, which a league of type "P" does not read.
+void readRest(const Recordset& rs, const RosterLoadRules& rules, PitcherRecord& p)
+{
+    if (rules.TourneyType != QLatin1String("P")) {
+        p.PitcherRestDays = rs["PitcherRestDays"].toByte();
+        p.PitchedOnDay = rs["PitchedOnDay"].toInteger();
+    }
+    p.IPOutsToday = rs["IPOutsToday"].toByte();
+}
+
+// The fields of a pitcher's row that playing and posting games change: what readStatistics,
+// readRest and readInjury read.
+QString listChangingFields(bool injuries)
+{
+    QStringList fields{QStringLiteral("playerID")};
+    for (const char* count : {"W", "L", "Games", "GS", "CG", "SHO", "SV", "IPOuts", "OppHits", "OppHR", "ER", "OppBB",
+             "OppSO", "OppIBB", "OppHBP", "WP", "OppRuns", "OppAB", "BF", "Pct", "ERA", "WHIP", "PitcherAutoOuts", "AB",
+             "R", "H", "2B", "3B", "HR", "RBI", "SB", "CS", "BB", "SO", "IBB", "HBP", "SH", "SF", "GIDP", "Avg", "OBP",
+             "SLG", "OPS", "RC", "PitcherRestDays", "PitchedOnDay", "IPOutsToday"})
+        fields << QLatin1String(count);
+    if (injuries)
+        fields << QStringLiteral("InjuryDate") << QStringLiteral("InjuryNbrDate") << QStringLiteral("InjuredDays")
+               << QStringLiteral("InjuredDaysRemaining");
+    for (QString& field : fields)
+        field = quoteIdentifier(field);
+    return fields.join(u',');
+}
+
+const QString& changingPitcherFields(const RosterLoadRules& rules)
+{
+    static const QString withInjuries = listChangingFields(true);
+    static const QString withoutInjuries = listChangingFields(false);
+    return rules.UseYellowXInjuryChart != 0 ? withInjuries : withoutInjuries;
 }
 
 PitcherRecord readPitcher(
@@ -104,11 +142,7 @@ PitcherRecord readPitcher(
 
     readPicture(rs, pictures, p.ImageFile, p.ImagePath);
 
-    if (rules.TourneyType != QLatin1String("P")) {
-        p.PitcherRestDays = rs["PitcherRestDays"].toByte();
-        p.PitchedOnDay = rs["PitchedOnDay"].toInteger();
-    }
-    p.IPOutsToday = rs["IPOutsToday"].toByte();
+    readRest(rs, rules, p);
     readInjury(rs, p, rules.UseYellowXInjuryChart);
     return p;
 }
@@ -136,4 +170,27 @@ std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId,
                 readInjury(row, p, rules.UseYellowXInjuryChart);
             });
     return pitchers;
+}
+
+bool rereadPitcherStatistics(
+    Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<PitcherRecord>& pitchers)
+{
+    auto rs = db.openRecordset(QStringLiteral("SELECT %1 FROM ZOLTPitchers WHERE teamID = ? ORDER BY %2")
+                                   .arg(changingPitcherFields(rules), rules.playerOrder()),
+        {teamId});
+    if (size_t(rs.recordCount()) != pitchers.size())
+        return false;
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        rs.moveTo(int(i));
+        if (rs["playerID"].toLong() != pitchers[i].playerID)
+            return false;
+    }
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        rs.moveTo(int(i));
+        PitcherRecord& p = pitchers[i];
+        readStatistics(rs, p);
+        readRest(rs, rules, p);
+        readInjury(rs, p, rules.UseYellowXInjuryChart);
+    }
+    return true;
 }

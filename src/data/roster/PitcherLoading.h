@@ -14,3 +14,9 @@ class Database;
 // The pitchers whose teamID is `teamId`, in the order the rules choose. Raises DbError for a
 // missing table or field and for a Null where the row must hold a value.
 std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId, const RosterLoadRules& rules);
+
+// Reads again, as readTeamPitchers reads them, the fields of `pitchers` that games change (the
+// statistics, the rest and the injury) from the team's rows. False, with `pitchers` unchanged,
+// when the team's rows are no longer those players in that order. Raises DbError.
+bool rereadPitcherStatistics(
+    Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<PitcherRecord>& pitchers);

@@ -1,6 +1,33 @@
 // The memory of a run of games.
 #include "game/setup/RunMemory.h"
 
+#include "data/roster/BatterLoading.h"
+#include "data/roster/PitcherLoading.h"
+
+namespace {
+
+// The players of `teamID` kept in `kept`, their changing fields read again; read whole when not
+// kept yet or when the team's rows are no longer the ones kept.
+template <class Record, class ReadWhole, class Reread>
+std::vector<Record> keptPlayers(
+    std::map<QString, std::vector<Record>>& kept, const QString& teamID, ReadWhole readWhole, Reread reread)
+{
+    auto found = kept.find(teamID);
+    try {
+        if (found == kept.end())
+            found = kept.emplace(teamID, readWhole()).first;
+        else if (!reread(found->second))
+            found->second = readWhole();
+    } catch (...) {
+        if (found != kept.end())
+            kept.erase(found);
+        throw;
+    }
+    return found->second;
+}
+
+} // namespace
+
 const std::vector<LineupRecord>& RunMemory::lineups(Database& season, const QString& teamID)
 {
     auto found = lineups_.find(teamID);
@@ -23,6 +50,24 @@ const std::vector<ActualFieldingEntry>& RunMemory::actualFielding(Database& seas
     if (found == actualFielding_.end())
         found = actualFielding_.emplace(teamID, loadActualFielding(season, teamID)).first;
     return found->second;
+}
+
+std::vector<BatterRecord> RunMemory::batters(Database& season, const QString& teamID, const RosterLoadRules& rules)
+{
+    const auto readWhole = [&] { return readTeamBatters(season, teamID, rules, actualFielding(season, teamID)); };
+    if (rules.overlaysTournament())
+        return readWhole();
+    return keptPlayers(batters_, teamID, readWhole,
+        [&](std::vector<BatterRecord>& batters) { return rereadBatterStatistics(season, teamID, rules, batters); });
+}
+
+std::vector<PitcherRecord> RunMemory::pitchers(Database& season, const QString& teamID, const RosterLoadRules& rules)
+{
+    const auto readWhole = [&] { return readTeamPitchers(season, teamID, rules); };
+    if (rules.overlaysTournament())
+        return readWhole();
+    return keptPlayers(pitchers_, teamID, readWhole,
+        [&](std::vector<PitcherRecord>& pitchers) { return rereadPitcherStatistics(season, teamID, rules, pitchers); });
 }
 
 const LeaderBoard& RunMemory::leaders(Database& season, bool tourneyTables)

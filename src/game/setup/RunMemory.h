@@ -1,13 +1,17 @@
 // What a run of games (play-to, quick play) keeps from one game to the next instead of reading it
 // from the season each game: the clubs' saved lineups, real-life lines and real-life fielding,
-// which no game changes, and the computer manager's leader lists, which each posting brings up to date. A game
-// set up without one reads everything from the season.
+// which no game changes; their players, of whom each game reads again only what games change; and
+// the computer manager's leader lists, which each posting brings up to date. A game set up without
+// one reads everything from the season.
 #pragma once
 
 #include "data/actual/ActualStats.h"
 #include "data/roster/ActualFielding.h"
 #include "data/roster/Lineups.h"
+#include "data/roster/RosterLoadRules.h"
 #include "game/data/LeaderBoard.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/PitcherRecord.h"
 
 #include <QString>
 
@@ -25,6 +29,12 @@ public:
     const ActualStatsSet& actualStats(Database& season, const QString& teamID);
     const std::vector<ActualFieldingEntry>& actualFielding(Database& season, const QString& teamID);
 
+    // A club's batters and pitchers as the loaders read them: read whole the first time, then only
+    // their statistics, rest and injuries (which games change) read again. Under rules that lay
+    // the tournament's rows over the season's, read whole every time. Raise DbError.
+    std::vector<BatterRecord> batters(Database& season, const QString& teamID, const RosterLoadRules& rules);
+    std::vector<PitcherRecord> pitchers(Database& season, const QString& teamID, const RosterLoadRules& rules);
+
     // The leader lists; read from the season the first time.
     const LeaderBoard& leaders(Database& season, bool tourneyTables);
     // After a posting: the leaders' rows of the clubs and of the traded players' combined rows it
@@ -35,5 +45,7 @@ private:
     std::map<QString, std::vector<LineupRecord>> lineups_;
     std::map<QString, ActualStatsSet> actualStats_;
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
+    std::map<QString, std::vector<BatterRecord>> batters_;
+    std::map<QString, std::vector<PitcherRecord>> pitchers_;
     std::optional<LeaderBoard> leaders_;
 };

@@ -105,8 +105,12 @@ void readActualUsage(GameState& game, GameSide& team, Database& season, RunMemor
 void readPlayers(Program& program, Database& season, GameSide& team, RunMemory* memory)
 {
     const RosterLoadRules rules = rosterLoadRules(program);
-    team.Batters = readTeamBatters(season, team.Team.teamID, rules,
-        memory ? memory->actualFielding(season, team.Team.teamID) : loadActualFielding(season, team.Team.teamID));
+    if (memory) {
+        team.Batters = memory->batters(season, team.Team.teamID, rules);
+        team.Pitchers = memory->pitchers(season, team.Team.teamID, rules);
+        return;
+    }
+    team.Batters = readTeamBatters(season, team.Team.teamID, rules, loadActualFielding(season, team.Team.teamID));
     team.Pitchers = readTeamPitchers(season, team.Team.teamID, rules);
 }
 

@@ -1,0 +1,121 @@
+// A run's memory of the clubs' players: what a game reads from it is what a load of the season
+// would read, after games and the rest reduction have changed the rows.
+#include "game/setup/RunMemory.h"
+#include "SetupFixture.h"
+
+#include "data/roster/BatterLoading.h"
+#include "data/roster/PitcherLoading.h"
+#include "data/roster/RosterLoading.h"
+
+#include <functional>
+
+namespace {
+
+class RunMemoryPlayers : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        program->rules.UseYellowXInjuryChart = -1;
+    }
+
+    RosterLoadRules rules() const { return rosterLoadRules(*program); }
+    std::vector<BatterRecord> loadedBatters() { return readTeamBatters(db(), "VIS", rules(), {}); }
+    std::vector<PitcherRecord> loadedPitchers() { return readTeamPitchers(db(), "VIS", rules()); }
+
+    RunMemory memory;
+};
+
+struct ChangedField {
+    const char* table;
+    const char* field;
+    Value value;
+    // The field as a record of the changed player holds it, as text.
+    std::function<QString(const BatterRecord*, const PitcherRecord*)> read;
+};
+
+QString text(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+} // namespace
+
+TEST_F(RunMemoryPlayers, PlayersReadAgainHoldWhatTheSeasonNowHoldsAndKeepTheRest)
+{
+    const qint32 batter = visitors.batters.at("SS");
+    const qint32 pitcher = visitors.starters[0];
+    const std::vector<ChangedField> changes = {
+        {"ZOLTBatters", "H", 17, [](const BatterRecord* b, const PitcherRecord*) { return text(b->H); }},
+        {"ZOLTBatters", "Avg", 0.3125, [](const BatterRecord* b, const PitcherRecord*) { return text(b->Avg); }},
+        {"ZOLTBatters", "vsLeft2B", 4, [](const BatterRecord* b, const PitcherRecord*) { return text(b->vsLeft2B); }},
+        {"ZOLTBatters", "vsRightRC", 2.75,
+            [](const BatterRecord* b, const PitcherRecord*) { return text(b->vsRightRC); }},
+        {"ZOLTBatters", "InjuredDaysRemaining", 6,
+            [](const BatterRecord* b, const PitcherRecord*) { return text(b->InjuredDaysRemaining); }},
+        {"ZOLTBatters", "InjuryDate", "05/09/1985",
+            [](const BatterRecord* b, const PitcherRecord*) { return b->InjuryDate; }},
+        {"ZOLTPitchers", "W", 5, [](const BatterRecord*, const PitcherRecord* p) { return text(p->W); }},
+        {"ZOLTPitchers", "ERA", 3.5, [](const BatterRecord*, const PitcherRecord* p) { return text(p->ERA); }},
+        {"ZOLTPitchers", "2B", 1, [](const BatterRecord*, const PitcherRecord* p) { return text(p->Doubles); }},
+        {"ZOLTPitchers", "PitcherRestDays", 3,
+            [](const BatterRecord*, const PitcherRecord* p) { return text(p->PitcherRestDays); }},
+        {"ZOLTPitchers", "PitchedOnDay", 129,
+            [](const BatterRecord*, const PitcherRecord* p) { return text(p->PitchedOnDay); }},
+        {"ZOLTPitchers", "IPOutsToday", 7,
+            [](const BatterRecord*, const PitcherRecord* p) { return text(p->IPOutsToday); }},
+        {"ZOLTPitchers", "InjuredDays", 9,
+            [](const BatterRecord*, const PitcherRecord* p) { return text(p->InjuredDays); }},
+    };
+    const auto find = [](const auto& players, qint32 id) {
+        const auto found
+            = std::find_if(players.begin(), players.end(), [id](const auto& p) { return p.playerID == id; });
+        return found == players.end() ? nullptr : &*found;
+    };
+
+    const auto firstBatters = memory.batters(db(), "VIS", rules());
+    const auto firstPitchers = memory.pitchers(db(), "VIS", rules());
+    ASSERT_EQ(firstBatters.size(), loadedBatters().size());
+    ASSERT_EQ(firstPitchers.size(), loadedPitchers().size());
+
+    for (const ChangedField& change : changes) {
+        const bool batters = QLatin1String(change.table) == QLatin1String("ZOLTBatters");
+        SeasonBuilder(db()).update(
+            change.table, "playerID", batters ? batter : pitcher, {{change.field, change.value}});
+        const auto keptBatters = memory.batters(db(), "VIS", rules());
+        const auto keptPitchers = memory.pitchers(db(), "VIS", rules());
+        const auto readBatters = loadedBatters();
+        const auto readPitchers = loadedPitchers();
+        const QString kept = change.read(find(keptBatters, batter), find(keptPitchers, pitcher));
+        EXPECT_EQ(kept, change.read(find(readBatters, batter), find(readPitchers, pitcher))) << change.field;
+        EXPECT_EQ(kept, change.value.toText()) << change.field;
+    }
+
+    const auto keptBatters = memory.batters(db(), "VIS", rules());
+    const auto keptPitchers = memory.pitchers(db(), "VIS", rules());
+    for (size_t i = 0; i < keptBatters.size(); ++i) {
+        EXPECT_EQ(keptBatters[i].playerID, firstBatters[i].playerID);
+        EXPECT_EQ(keptBatters[i].vsLCell, firstBatters[i].vsLCell) << "the charts are kept";
+        EXPECT_EQ(keptBatters[i].DefText, firstBatters[i].DefText);
+    }
+    for (size_t i = 0; i < keptPitchers.size(); ++i)
+        EXPECT_EQ(keptPitchers[i].PitchCell, firstPitchers[i].PitchCell);
+}
+
+TEST_F(RunMemoryPlayers, AClubWhoseRowsChangedIsReadWhole)
+{
+    const size_t before = memory.batters(db(), "VIS", rules()).size();
+    ASSERT_EQ(memory.pitchers(db(), "VIS", rules()).size(), loadedPitchers().size());
+
+    const qint32 added = SeasonBuilder(db()).addBatter("VIS", "Newcomer, Ned");
+    const auto batters = memory.batters(db(), "VIS", rules());
+    ASSERT_EQ(batters.size(), before + 1);
+    EXPECT_TRUE(
+        std::any_of(batters.begin(), batters.end(), [&](const BatterRecord& b) { return b.playerID == added; }));
+
+    SeasonBuilder(db()).update("ZOLTPitchers", "playerID", visitors.relievers[0], {{"teamID", "HOM"}});
+    const auto pitchers = memory.pitchers(db(), "VIS", rules());
+    ASSERT_EQ(pitchers.size(), loadedPitchers().size()) << "a player gone from the club is gone from the memory";
+    for (const PitcherRecord& p : pitchers)
+        EXPECT_NE(p.playerID, visitors.relievers[0]);
+}
