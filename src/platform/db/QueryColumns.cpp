@@ -24,45 +24,68 @@ FieldType declaredFieldType(const QString& declared, int* size)
     return found->first;
 }
 
-// A field name's character without regard to case, as the lookup compares it.
-char16_t foldedUnit(char16_t unit)
+char16_t foldedBeyondAscii(char16_t unit)
 {
-    if (unit < 0x80)
-        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
     return char16_t(QChar::toCaseFolded(char32_t(unit)));
 }
 
-char16_t unitOf(QChar c)
+// A field name's character without regard to case, as the lookup compares it. Every field read by
+// name folds each character of the name twice, so the common case stays inline.
+[[gnu::always_inline]] inline char16_t foldedUnit(char16_t unit)
+{
+    if (unit < 0x80) [[likely]]
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+    return foldedBeyondAscii(unit);
+}
+
+[[gnu::always_inline]] inline char16_t unitOf(QChar c)
 {
     return c.unicode();
 }
 
-char16_t unitOf(char c)
+[[gnu::always_inline]] inline char16_t unitOf(char c)
 {
     return char16_t(static_cast<unsigned char>(c));
 }
 
-char16_t unitOf(QLatin1Char c)
+[[gnu::always_inline]] inline char16_t unitOf(QLatin1Char c)
 {
     return char16_t(static_cast<unsigned char>(c.toLatin1()));
 }
 
+// The hash of a name without regard to case, from its length and its first and last two
+// characters: names of one query seldom share all of them, and a shared hash only costs a compare.
 template <typename Name> std::uint32_t foldedHash(Name name)
 {
-    std::uint32_t hash = 2166136261u;
-    for (const auto c : name) {
-        hash ^= foldedUnit(unitOf(c));
+    const qsizetype size = name.size();
+    std::uint32_t hash = 2166136261u ^ std::uint32_t(size);
+    const auto mix = [&](qsizetype i) {
+        hash ^= foldedUnit(unitOf(name[i]));
         hash *= 16777619u;
+    };
+    if (size > 0) {
+        mix(0);
+        mix(size - 1);
+    }
+    if (size > 2) {
+        mix(1);
+        mix(size - 2);
     }
     return hash;
 }
 
 template <typename Name> bool sameFolded(const QString& stored, Name name)
 {
-    if (stored.size() != name.size())
+    const qsizetype size = stored.size();
+    if (size != name.size())
         return false;
-    for (qsizetype i = 0; i < stored.size(); ++i)
-        if (foldedUnit(stored[i].unicode()) != foldedUnit(unitOf(name[i])))
+    const QChar* units = stored.constData();
+    qsizetype i = 0;
+    // Names are mostly written as declared: compare as written until the first difference.
+    while (i < size && units[i].unicode() == unitOf(name[i]))
+        ++i;
+    for (; i < size; ++i)
+        if (foldedUnit(units[i].unicode()) != foldedUnit(unitOf(name[i])))
             return false;
     return true;
 }

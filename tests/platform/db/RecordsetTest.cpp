@@ -180,7 +180,8 @@ TEST_F(Recordsets, AddNewAtEofLeavesTheRecordsetAtEof)
 TEST_F(Recordsets, AFieldIsFoundByAnyKindOfNameWithoutRegardToCaseTheFirstOfItsName)
 {
     auto rs = db->openRecordset(
-        "SELECT 1 AS playerName, 2 AS PLAYERNAME, 3 AS \"Größe\", 4 AS oppH, 5 AS OppHR, 6 AS \"3B\"");
+        "SELECT 1 AS playerName, 2 AS PLAYERNAME, 3 AS \"Größe\", 4 AS oppH, 5 AS OppHR, 6 AS \"3B\", "
+        "7 AS vsLeftAB, 8 AS vsLxftAB");
     for (int pass = 0; pass < 2; ++pass) { // the second recordset shares the kept statement's columns
         EXPECT_EQ(rs["PlayerName"].toInt64(), 1);
         EXPECT_EQ(rs[QStringLiteral("playername")].toInt64(), 1);
@@ -190,11 +191,14 @@ TEST_F(Recordsets, AFieldIsFoundByAnyKindOfNameWithoutRegardToCaseTheFirstOfItsN
         EXPECT_EQ(rs["OPPH"].toInt64(), 4);
         EXPECT_EQ(rs["opphr"].toInt64(), 5);
         EXPECT_EQ(rs["3b"].toInt64(), 6);
+        EXPECT_EQ(rs["VSLXFTAB"].toInt64(), 8) << "names alike at both ends";
+        EXPECT_EQ(rs["vsleftab"].toInt64(), 7);
         EXPECT_EQ(rs.fieldIndex("oPPhR"), 4);
         EXPECT_FALSE(rs.hasField("oppHRs"));
         EXPECT_FALSE(rs.hasField(""));
         EXPECT_THROW(rs["opp"], DbError);
         rs = db->openRecordset(
-            "SELECT 1 AS playerName, 2 AS PLAYERNAME, 3 AS \"Größe\", 4 AS oppH, 5 AS OppHR, 6 AS \"3B\"");
+            "SELECT 1 AS playerName, 2 AS PLAYERNAME, 3 AS \"Größe\", 4 AS oppH, 5 AS OppHR, 6 AS \"3B\", "
+            "7 AS vsLeftAB, 8 AS vsLxftAB");
     }
 }
