@@ -5,6 +5,12 @@
 
 void ChartCellGrid::resize(int rows, int cols)
 {
+    if (cols == cols_) {
+        // Rows follow one another: the kept ones stay where they are.
+        cells_.resize(size_t(rows) * size_t(cols));
+        rows_ = rows;
+        return;
+    }
     std::vector<Cell> resized(size_t(rows) * size_t(cols));
     for (int row = 0; row < std::min(rows, rows_); ++row)
         for (int col = 0; col < std::min(cols, cols_); ++col)

@@ -118,3 +118,23 @@ TEST(ActiveChart, ThePreviousPlayShowsTheKeptChartBesideTheCurrentOne)
     EXPECT_EQ(chart.previousPlayByPlayText(), "Smith singles.");
     EXPECT_EQ(chart.grid().text(1, 0), "Pitcher") << "the chart in force is not touched";
 }
+
+TEST(ChartCellGridSize, RowsAndColumnsKeepTheCellsTheyShareAndNewCellsStartEmpty)
+{
+    ChartCellGrid grid;
+    grid.setCols(3);
+    grid.setRows(2);
+    grid.setText(1, 2, "K");
+    grid.setCellBackColor(1, 2, 255);
+    grid.setRows(4);
+    EXPECT_EQ(grid.text(1, 2), "K");
+    EXPECT_EQ(grid.cellBackColor(1, 2), 255u);
+    grid.setText(3, 0, "BB");
+    grid.setRows(3);
+    grid.setRows(5);
+    EXPECT_EQ(grid.text(3, 0), "") << "a row given up and grown again starts empty";
+    EXPECT_FALSE(grid.cellBackColor(4, 1).has_value());
+    grid.setCols(4);
+    EXPECT_EQ(grid.text(1, 2), "K") << "a cell keeps its row and column when columns are added";
+    EXPECT_EQ(grid.text(1, 3), "");
+}
