@@ -249,7 +249,7 @@ void SeasonRunner::playGame(PlayedGame& played)
         return;
     }
     const GameScreenLoad load
-        = LoadGameScreenData(program_, false, gamesPlayed_ > 0 ? PlayCharts::Keep : PlayCharts::Load);
+        = LoadGameScreenData(program_, false, gamesPlayed_ > 0 ? PlayCharts::Keep : PlayCharts::Load, &memory_);
     if (load.refusal) {
         endRun(
             RunEnd::SetupRefused, refusalPrompt(QStringLiteral("GameData"), load.refusal->text, load.refusal->title));

@@ -6,6 +6,7 @@
 #include "game/data/YearEffect.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/LineupDetailsBuild.h"
+#include "game/setup/RunMemory.h"
 #include "program/Program.h"
 
 QString CutTeamName(const QString& name)
@@ -16,7 +17,27 @@ QString CutTeamName(const QString& name)
     return name.left(bracket - 1);
 }
 
-GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayCharts charts)
+namespace {
+
+// The year effect of the game's era into the game data, as LoadYearEffects reads it; a run's
+// memory keeps the era once read.
+bool loadYearEffect(Program& program, RunMemory* memory)
+{
+    Database& common = *program.CommonDb;
+    const std::int16_t eraID = program.pregame.SelectedEraID;
+    if (!memory || eraID == 0)
+        return LoadYearEffects(common, true, eraID, program.gameData, program.gameData);
+    const RunMemory::YearEffectLoad* kept = memory->yearEffect(common, eraID);
+    if (!kept)
+        return LoadYearEffects(common, true, eraID, program.gameData, program.gameData);
+    static_cast<YearEffectData&>(program.gameData) = kept->era;
+    static_cast<BaselineAverages&>(program.gameData) = kept->baseline;
+    return true;
+}
+
+} // namespace
+
+GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayCharts charts, RunMemory* memory)
 {
     GameScreenLoad load;
     GameState& game = program.game;
@@ -29,7 +50,10 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
         team.TeamName = CutTeamName(team.TeamName);
     }
     if (!internetGuest) {
-        const auto park = LoadBallpark(common, program.app.DataPath, pregame.GameParkID);
+        const std::optional<BallparkLoad> read
+            = memory ? std::nullopt : LoadBallpark(common, program.app.DataPath, pregame.GameParkID);
+        const std::optional<BallparkLoad>& park
+            = memory ? memory->ballpark(common, program.app.DataPath, pregame.GameParkID) : read;
         useBallpark(program.gameData, park);
         if (!park) {
             load.refusal = BallparkNotFound;
@@ -40,8 +64,7 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
     game.GameIsOver = 0;
     if (rules.UseYearEffects != 0) {
         program.gameData.NormalizeEraID = 0;
-        if (!internetGuest
-            && !LoadYearEffects(common, true, pregame.SelectedEraID, program.gameData, program.gameData)) {
+        if (!internetGuest && !loadYearEffect(program, memory)) {
             load.refusal = YearEffectNotFound;
             return load;
         }

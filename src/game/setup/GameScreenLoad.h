@@ -33,6 +33,8 @@ QString CutTeamName(const QString& name);
 // and Yellow X charts and the play sounds, and reads the tendencies and starter counts of the
 // sides the computer manages. Raises DbError when a database fails. A run of games that loaded the
 // charts and sounds of play for its first game keeps them (`PlayCharts::Keep`): the common
-// database does not change while it runs.
+// database does not change while it runs, and takes the park and the year effect from its `memory`.
 enum class PlayCharts { Load, Keep };
-GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayCharts charts = PlayCharts::Load);
+class RunMemory;
+GameScreenLoad LoadGameScreenData(
+    Program& program, bool internetGuest, PlayCharts charts = PlayCharts::Load, RunMemory* memory = nullptr);

@@ -3,6 +3,7 @@
 
 #include "data/roster/BatterLoading.h"
 #include "data/roster/PitcherLoading.h"
+#include "game/data/YearEffect.h"
 
 namespace {
 
@@ -68,6 +69,26 @@ std::vector<PitcherRecord> RunMemory::pitchers(Database& season, const QString& 
         return readWhole();
     return keptPlayers(pitchers_, teamID, readWhole,
         [&](std::vector<PitcherRecord>& pitchers) { return rereadPitcherStatistics(season, teamID, rules, pitchers); });
+}
+
+const std::optional<BallparkLoad>& RunMemory::ballpark(Database& common, const QString& dataPath, std::int16_t parkID)
+{
+    auto found = ballparks_.find(parkID);
+    if (found == ballparks_.end())
+        found = ballparks_.emplace(parkID, LoadBallpark(common, dataPath, parkID)).first;
+    return found->second;
+}
+
+const RunMemory::YearEffectLoad* RunMemory::yearEffect(Database& common, std::int16_t eraID)
+{
+    auto found = yearEffects_.find(eraID);
+    if (found == yearEffects_.end()) {
+        YearEffectLoad load;
+        if (!LoadYearEffects(common, true, eraID, load.era, load.baseline))
+            return nullptr;
+        found = yearEffects_.emplace(eraID, std::move(load)).first;
+    }
+    return &found->second;
 }
 
 const LeaderBoard& RunMemory::leaders(Database& season, bool tourneyTables)

@@ -9,7 +9,10 @@
 #include "data/roster/ActualFielding.h"
 #include "data/roster/Lineups.h"
 #include "data/roster/RosterLoadRules.h"
+#include "game/data/Ballpark.h"
 #include "game/data/LeaderBoard.h"
+#include "state/gamedata/BaselineAverages.h"
+#include "state/gamedata/YearEffectData.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
 
@@ -35,6 +38,16 @@ public:
     std::vector<BatterRecord> batters(Database& season, const QString& teamID, const RosterLoadRules& rules);
     std::vector<PitcherRecord> pitchers(Database& season, const QString& teamID, const RosterLoadRules& rules);
 
+    // A home team's ballpark and an era's year effect with its baseline, from the common database
+    // the first time (which does not change during a run). An era not found is not kept: nothing
+    // is answered. Raise DbError.
+    struct YearEffectLoad {
+        YearEffectData era;
+        BaselineAverages baseline;
+    };
+    const std::optional<BallparkLoad>& ballpark(Database& common, const QString& dataPath, std::int16_t parkID);
+    const YearEffectLoad* yearEffect(Database& common, std::int16_t eraID);
+
     // The leader lists; read from the season the first time.
     const LeaderBoard& leaders(Database& season, bool tourneyTables);
     // After a posting: the leaders' rows of the clubs and of the traded players' combined rows it
@@ -47,5 +60,7 @@ private:
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
     std::map<QString, std::vector<BatterRecord>> batters_;
     std::map<QString, std::vector<PitcherRecord>> pitchers_;
+    std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
+    std::map<std::int16_t, YearEffectLoad> yearEffects_;
     std::optional<LeaderBoard> leaders_;
 };

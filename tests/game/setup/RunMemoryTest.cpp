@@ -6,6 +6,7 @@
 #include "data/roster/BatterLoading.h"
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
+#include "game/data/YearEffect.h"
 
 #include <functional>
 
@@ -118,4 +119,25 @@ TEST_F(RunMemoryPlayers, AClubWhoseRowsChangedIsReadWhole)
     ASSERT_EQ(pitchers.size(), loadedPitchers().size()) << "a player gone from the club is gone from the memory";
     for (const PitcherRecord& p : pitchers)
         EXPECT_NE(p.playerID, visitors.relievers[0]);
+}
+
+TEST_F(RunMemoryPlayers, AnErasYearEffectIsReadOnceAsTheLoadReadsItAndAMissingEraIsNotKept)
+{
+    Database& common = *program->CommonDb;
+    for (const char* name : {" 1985 Combined", "1985 AL", " 1985 Combined"}) {
+        const auto id = std::int16_t(common.scalar("SELECT EraId FROM ZOLTYears WHERE EraName = ?", {name}).toInt64());
+        YearEffectData era;
+        BaselineAverages baseline;
+        ASSERT_TRUE(LoadYearEffects(common, true, id, era, baseline));
+        const RunMemory::YearEffectLoad* kept = memory.yearEffect(common, id);
+        ASSERT_NE(kept, nullptr) << name;
+        EXPECT_EQ(kept->era.EraName, era.EraName);
+        EXPECT_EQ(kept->era.NormalizeEraID, era.NormalizeEraID);
+        EXPECT_EQ(kept->era.EraRoll[30], era.EraRoll[30]);
+        EXPECT_DOUBLE_EQ(kept->era.EraHitAvg, era.EraHitAvg);
+        EXPECT_DOUBLE_EQ(kept->baseline.NormalizeHitAvg, baseline.NormalizeHitAvg);
+        EXPECT_DOUBLE_EQ(kept->baseline.NormalizeBBAvg, baseline.NormalizeBBAvg);
+    }
+    EXPECT_EQ(memory.yearEffect(common, 77), nullptr);
+    EXPECT_EQ(memory.yearEffect(common, 77), nullptr);
 }
