@@ -1,0 +1,115 @@
+// Two copies of the program, each with its own data folder and season, host and join, pass the
+// whole start-up, choose their lineups and play a whole game against each other; the host posts
+// it. Both copies must end with the same game, the guest's season untouched.
+#include "support/DatabaseDump.h"
+#include "support/GameInvariants.h"
+#include "support/NetGameHarness.h"
+
+#include "net/ingame/InternetPlay.h"
+#include "net/session/ErrorBoxes.h"
+#include "net/startup/records/LeagueRulesRecord.h"
+#include "platform/db/Database.h"
+#include "program/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Link = NetGameVariant::Link;
+
+struct Row {
+    const char* name;
+    NetGameVariant variant;
+};
+
+// The frames one copy wrote on a channel are those the other read, in order.
+void expectSameFrames(const NetGameHarness& copies)
+{
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        SCOPED_TRACE(channel == 0 ? "main channel" : "side channel");
+        EXPECT_EQ(copies.host.taps[channel]->written, copies.guest.taps[channel]->read);
+        EXPECT_EQ(copies.guest.taps[channel]->written, copies.host.taps[channel]->read);
+    }
+}
+
+// Both copies told the same play-by-play; the first line that differs is shown.
+void expectSameNarrative(const NetGameHarness& copies)
+{
+    const QStringList& host = copies.host.narrative;
+    const QStringList& guest = copies.guest.narrative;
+    for (qsizetype i = 0; i < std::min(host.size(), guest.size()); ++i)
+        if (host[i] != guest[i]) {
+            ADD_FAILURE() << "narrative line " << i << "\nhost:  " << host[i].toStdString()
+                          << "\nguest: " << guest[i].toStdString();
+            return;
+        }
+    EXPECT_EQ(host.size(), guest.size());
+}
+
+// The host's season holds the game once: played, with the score both copies kept.
+void expectPostedOnce(NetGameHarness& copies)
+{
+    Database& season = *copies.host.program->season.SeasonDb;
+    Recordset rs
+        = season.openRecordset(QStringLiteral("SELECT Played, VisitorScore, HomeScore FROM Schedule WHERE GameID = ?"),
+            {copies.host.program->pregame.CurrentGameID});
+    ASSERT_FALSE(rs.empty());
+    EXPECT_TRUE(rs["Played"].toBool());
+    EXPECT_EQ(rs["VisitorScore"].toInteger(), copies.host.game().Visitor.Runs);
+    EXPECT_EQ(rs["HomeScore"].toInteger(), copies.host.game().Home.Runs);
+    EXPECT_EQ(copies.host.program->gameOver.Visitor.PostedGameID, copies.host.program->pregame.CurrentGameID);
+}
+
+void expectGuestRestored(NetGameHarness& copies)
+{
+    Program& guest = *copies.guest.program;
+    EXPECT_EQ(dumpDatabase(*guest.season.SeasonDb), copies.guestSeasonBefore) << "the guest's season is untouched";
+    EXPECT_EQ(guest.rules.RelieverMaxIPOuts, 11) << "the guest's own rules are back";
+    EXPECT_EQ(guest.settings.HideChartDuringGame, -1);
+    EXPECT_EQ(guest.app.InternetGuest, 0);
+}
+
+void playWholeGame(const NetGameVariant& variant)
+{
+    NetGameHarness copies(variant);
+    copies.hostGame();
+    ASSERT_TRUE(copies.join());
+    copies.runStartup();
+    ASSERT_TRUE(copies.host.startupDone && copies.guest.startupDone) << "the start-up passed Done";
+    QString refusal;
+    ASSERT_TRUE(copies.chooseLineups(&refusal)) << refusal.toStdString();
+    copies.startGame();
+    copies.playToTheEnd();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(copies.over(copies.host) && copies.over(copies.guest));
+    expectSameNarrative(copies);
+    EXPECT_TRUE(EndOfGameFaults(copies.host.game()).isEmpty())
+        << EndOfGameFaults(copies.host.game()).join('\n').toStdString();
+    EXPECT_GT(copies.host.throwsByThisCopy, 0);
+    EXPECT_GT(copies.guest.throwsByThisCopy, 0) << "both copies threw";
+    expectSameFrames(copies);
+    if (variant.controlRequestAtThrow > 0)
+        EXPECT_TRUE(copies.controlGranted);
+
+    const GameOverOutcome outcome = copies.finishGame();
+    EXPECT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
+    expectPostedOnce(copies);
+    expectGuestRestored(copies);
+}
+
+TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
+{
+    const Row rows[] = {
+        {"guest manages the visitors", {.seed = 1, .guestSide = Side::Visitor}},
+        {"guest manages the home team", {.seed = 2, .guestSide = Side::Home}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        playWholeGame(row.variant);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
