@@ -103,6 +103,11 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
     const Row rows[] = {
         {"guest manages the visitors", {.seed = 1, .guestSide = Side::Visitor}},
         {"guest manages the home team", {.seed = 2, .guestSide = Side::Home}},
+        {"designated hitter", {.seed = 3, .guestSide = Side::Visitor, .designatedHitter = true}},
+        {"year effects", {.seed = 4, .guestSide = Side::Home, .yearEffects = true}},
+        {"every frame in single bytes", {.seed = 5, .guestSide = Side::Visitor, .chunkSize = 1}},
+        {"a control request granted", {.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 3}},
+        {"over TCP on the loopback address", {.link = Link::Tcp, .seed = 7, .guestSide = Side::Home}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -110,6 +115,16 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
         if (HasFatalFailure())
             return;
     }
+}
+
+// Control handed back by the copy that asked for it, and the half-inning ends on the holder's next
+// throw: the copy that now fields must take control, but the mark of its hand-back (cleared only
+// by its own next throw or a grant) keeps it from doing so, while the other copy gives control up
+// by rule. Neither can throw. Enabled once the hand-back mark is also cleared by a play of the
+// other copy.
+TEST(TwoCopyGame, DISABLED_ControlHandedBackJustBeforeTheHalfInningEndsGoesToTheFieldingCopy)
+{
+    playWholeGame({.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 12});
 }
 
 } // namespace

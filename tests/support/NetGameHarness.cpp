@@ -7,6 +7,7 @@
 #include "support/GameFakes.h"
 #include "support/GameReadyTeam.h"
 
+#include "game/lineup/LineupEditing.h"
 #include "game/lineup/LineupWindowStart.h"
 #include "game/lineup/LineupWindowState.h"
 #include "game/lineup/SavedLineupList.h"
@@ -316,6 +317,14 @@ bool NetGameHarness::chooseLineups(QString* refusal)
                 return false;
             }
             ChooseSavedLineup(team, side, state, fill.entries, int(index), false, useDH);
+            // The DH lineups leave the pitcher to the person: the first starter of the staff.
+            if (useDH)
+                for (const PitcherRecord& pitcher : team.Pitchers)
+                    if (pitcher.pitcherType == QLatin1String("S")) {
+                        LineupEdit edit{program.game, state, useDH};
+                        DropOnLineup(edit, 10, {pitcher.playerID, QStringLiteral("P"), pitcher.playerName, 0}, false);
+                        break;
+                    }
         }
         RefusalPrompter prompter;
         SeededGameRandom random(variant_.seed);
@@ -364,6 +373,19 @@ void NetGameHarness::startGame()
     hostFramesAtStart_ = int(host.taps[0]->written.size());
     host.engine->start();
     guest.engine->start();
+}
+
+QString NetGameHarness::stuck()
+{
+    QString text;
+    for (NetGameCopy* copy : {&host, &guest})
+        text += QStringLiteral("%1: waits %2 control %3 holds %4 play %5\n")
+                    .arg(copy->name())
+                    .arg(int(copy->engine->nextInput().kind))
+                    .arg(copy->program->net.InternetControl)
+                    .arg(copy->play->holdsControl())
+                    .arg(copy->play->control().playEnabled);
+    return text + gameRecord(host.game());
 }
 
 bool NetGameHarness::over(const NetGameCopy& copy) const
@@ -441,7 +463,7 @@ void NetGameHarness::playToTheEnd()
         if (!move()) {
             if (broken_)
                 return; // the copy that waits for the other is told nothing: its person leaves
-            FAIL() << "neither copy can move\n" << gameRecord(host.game()).toStdString();
+            FAIL() << "neither copy can move\n" << stuck().toStdString();
         }
         settle();
         if (broken_)

@@ -127,6 +127,7 @@ private:
     bool moveCopy(NetGameCopy& copy);
     void requestControl();
     bool pumpOnce();
+    QString stuck();
     bool bytesInFlight() const;
 
     NetGameVariant variant_;
