@@ -127,4 +127,22 @@ TEST(TwoCopyGame, DISABLED_ControlHandedBackJustBeforeTheHalfInningEndsGoesToThe
     playWholeGame({.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 12});
 }
 
+// The host sends its park and year effect in the start-up, before its own game screen has loaded
+// them: the guest plays without them. Enabled once the host loads both before they travel.
+TEST(TwoCopyGame, DISABLED_TheGuestPlaysInTheHostsParkWithItsYearEffect)
+{
+    NetGameHarness copies({.seed = 4, .guestSide = Side::Home, .yearEffects = true});
+    copies.hostGame();
+    ASSERT_TRUE(copies.join());
+    copies.runStartup();
+    ASSERT_TRUE(copies.chooseLineups());
+    copies.startGame();
+    const GameDataState& hostData = copies.host.program->gameData;
+    const GameDataState& guestData = copies.guest.program->gameData;
+    EXPECT_FALSE(hostData.ParkStadium.isEmpty());
+    EXPECT_EQ(guestData.ParkStadium, hostData.ParkStadium);
+    EXPECT_FALSE(hostData.EraName.isEmpty());
+    EXPECT_EQ(guestData.EraName, hostData.EraName);
+}
+
 } // namespace
