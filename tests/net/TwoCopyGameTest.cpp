@@ -145,4 +145,72 @@ TEST(TwoCopyGame, DISABLED_TheGuestPlaysInTheHostsParkWithItsYearEffect)
     EXPECT_EQ(guestData.EraName, hostData.EraName);
 }
 
+TEST(TwoCopyGame, AConnectionDroppedInPlayEndsTheSessionAndTheGuestKeepsItsOwnSeasonAndRules)
+{
+    const Row rows[] = {
+        {"guest manages the home team", {.seed = 8, .guestSide = Side::Home, .breakAtHostFrame = 30}},
+        {"guest manages the visitors", {.seed = 9, .guestSide = Side::Visitor, .breakAtHostFrame = 45}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NetGameHarness copies(row.variant);
+        copies.hostGame();
+        ASSERT_TRUE(copies.join());
+        copies.runStartup();
+        ASSERT_TRUE(copies.chooseLineups());
+        copies.startGame();
+        copies.playToTheEnd();
+        ASSERT_FALSE(copies.over(copies.host)) << "the connection broke in play";
+
+        // The next copy to send finds the connection gone: the connection-error box, then the end.
+        NetGameCopy& told = copies.host.ended.empty() ? copies.guest : copies.host;
+        ASSERT_EQ(told.ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox}) << told.name().toStdString();
+        const MessageBoxRequest& box = told.folder.fakes.messages->last();
+        EXPECT_EQ(box.title, QString::fromLatin1(kConnectionTitle));
+        EXPECT_TRUE(box.text.startsWith(connectionErrorText(QString(), false).left(20))) << box.text.toStdString();
+        EXPECT_EQ(told.program->app.InternetHost + told.program->app.InternetGuest, 0);
+        EXPECT_TRUE(told.program->net.InternetControl.isEmpty());
+        // The other copy was told nothing; its person quits.
+        NetGameCopy& left = &told == &copies.host ? copies.guest : copies.host;
+        EXPECT_TRUE(left.ended.empty());
+        left.session.quit();
+        copies.settle();
+        EXPECT_EQ(left.ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
+        EXPECT_EQ(copies.host.program->app.InternetHost, 0);
+        expectGuestRestored(copies);
+        Database& season = *copies.host.program->season.SeasonDb;
+        EXPECT_FALSE(season
+                         .openRecordset(QStringLiteral("SELECT Played FROM Schedule WHERE GameID = ?"),
+                             {copies.host.program->pregame.CurrentGameID})["Played"]
+                         .toBool())
+            << "nothing was posted";
+    }
+}
+
+TEST(TwoCopyGame, AnAcknowledgementWithheldInTheStartUpEndsTheHostingAtItsTimeOut)
+{
+    NetGameHarness copies({.seed = 10, .guestSide = Side::Home, .withholdAckAtShb = 10});
+    copies.hostGame();
+    ASSERT_TRUE(copies.join());
+    copies.runStartup();
+
+    ASSERT_EQ(copies.guest.taps[0]->withheld.size(), 1u);
+    EXPECT_FALSE(copies.host.startupDone);
+    EXPECT_FALSE(copies.guest.startupDone);
+    EXPECT_EQ(copies.host.ended, std::vector<SessionEnd>{SessionEnd::StartupTimeout});
+    EXPECT_EQ(copies.host.folder.fakes.messages->last().text, QString::fromLatin1(kStartupTimeoutText));
+    EXPECT_EQ(copies.host.program->app.InternetHost, 0);
+    EXPECT_TRUE(copies.host.program->net.StartupAborted);
+    // Nothing after the tenth home batter went out.
+    int homeBatters = 0;
+    for (const QByteArray& frame : copies.host.taps[0]->written) {
+        EXPECT_FALSE(frame.startsWith("SHP,") || frame == "Done,") << frame.toStdString();
+        homeBatters += frame.startsWith("SHB,") ? 1 : 0;
+    }
+    EXPECT_EQ(homeBatters, 10);
+    // The guest leaves with Cancel: its own rules and season are as they were.
+    copies.guest.session.endInternetSession(SessionEnd::UserLeft);
+    expectGuestRestored(copies);
+}
+
 } // namespace
