@@ -7,11 +7,17 @@
 
 #include "net/ingame/InternetPlay.h"
 #include "net/session/ErrorBoxes.h"
+#include "net/session/InternetLog.h"
 #include "net/startup/records/LeagueRulesRecord.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,60 @@ void expectSameNarrative(const NetGameHarness& copies)
             return;
         }
     EXPECT_EQ(host.size(), guest.size());
+}
+
+QStringList logLines(const NetGameCopy& copy)
+{
+    QFile file(InternetLog::pathIn(copy.program->app.DataPath));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')) : QStringList();
+}
+
+qsizetype framesWith(const std::vector<QByteArray>& frames, const char* code)
+{
+    return std::count_if(frames.begin(), frames.end(), [&](const QByteArray& f) { return f.startsWith(code); });
+}
+
+// Each copy's internet log holds a line for each message of the table that its catalogue entry
+// logs: on the sending copy as "S:" (or nothing), on the receiving copy as "R:", plain, or
+// nothing. Not every message is logged on both copies.
+void expectLogLines(const NetGameHarness& copies)
+{
+    const struct {
+        const char* code;
+        const char* sent; // the sender's prefix; null: not logged
+        const char* received; // the receiver's prefix; null: not logged
+        bool receivedChecked;
+    } codes[] = {
+        // A received play result is left unchecked: its "R:" line with the result code is not
+        // written yet.
+        {"GPR,", "S:", nullptr, false},
+        {"GDV,", "S:", "R:", true},
+        {"GDH,", "S:", "R:", true},
+        {"SVB,", nullptr, "", true},
+        {"SHL,", nullptr, "", true},
+        {"Done,", nullptr, "", true},
+        {"ACK,", nullptr, nullptr, true},
+    };
+    for (const NetGameCopy* copy : {&copies.host, &copies.guest}) {
+        const QStringList lines = logLines(*copy);
+        ASSERT_FALSE(lines.isEmpty()) << copy->name().toStdString();
+        for (const auto& c : codes) {
+            SCOPED_TRACE(std::string(c.code) + " on the " + copy->name().toStdString());
+            const auto logged = [&](const char* prefix) {
+                return lines
+                    .filter(QRegularExpression(
+                        QLatin1Char('^') + QRegularExpression::escape(QLatin1String(prefix) + QLatin1String(c.code))))
+                    .size();
+            };
+            const qsizetype sent = framesWith(copy->taps[0]->written, c.code);
+            const qsizetype read = framesWith(copy->taps[0]->read, c.code);
+            EXPECT_EQ(logged("S:"), c.sent ? sent : 0);
+            if (!c.receivedChecked)
+                continue;
+            EXPECT_EQ(logged("R:"), c.received && *c.received ? read : 0);
+            EXPECT_EQ(logged(""), c.received && !*c.received ? read : 0);
+        }
+    }
 }
 
 // The host's season holds the game once: played, with the score both copies kept.
@@ -89,8 +149,15 @@ void playWholeGame(const NetGameVariant& variant)
     EXPECT_GT(copies.host.throwsByThisCopy, 0);
     EXPECT_GT(copies.guest.throwsByThisCopy, 0) << "both copies threw";
     expectSameFrames(copies);
+    expectLogLines(copies);
     if (variant.controlRequestAtThrow > 0)
         EXPECT_TRUE(copies.controlGranted);
+
+    // The same throws and answers in one program alone make the same game.
+    QString problem;
+    const QString alone = copies.replayInOneProgram(problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(alone.toStdString(), NetGameHarness::gameRecord(copies.host.game()).toStdString());
 
     const GameOverOutcome outcome = copies.finishGame();
     EXPECT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();

@@ -15,6 +15,8 @@
 #include "game/seams/Pacer.h"
 #include "game/setup/GameScreenLoad.h"
 #include "net/ingame/InternetPlay.h"
+#include "net/ingame/PlayMessages.h"
+#include "net/protocol/MessageCodec.h"
 #include "platform/net/TcpTransport.h"
 #include "program/Program.h"
 
@@ -48,8 +50,109 @@ public:
     QString said;
 };
 
+// Answers each question with the answer the two copies' persons gave it, in the game's order;
+// a question out of that order is noted.
+class JournalPrompter : public Prompter {
+public:
+    explicit JournalPrompter(const std::vector<SeededPrompter::Asked>& answers)
+        : answers_(answers)
+    {
+    }
+    PromptAnswer ask(const Prompt& prompt) override
+    {
+        if (prompt.buttons == PromptButtons::OK)
+            return PromptAnswer::OK;
+        if (next_ >= answers_.size() || answers_[next_].id != prompt.id) {
+            outOfOrder << prompt.id;
+            return PromptAnswer::No;
+        }
+        return answers_[next_++].answer;
+    }
+    Choice choose(const ChoiceRequest&) override { return Choice::Cancel; }
+    bool allAnswered() const { return next_ == answers_.size(); }
+    QStringList outOfOrder;
+
+private:
+    const std::vector<SeededPrompter::Asked>& answers_;
+    std::size_t next_ = 0;
+};
+
 // A bound against a hang, never a measure: a whole game takes a small part of it.
 constexpr qint64 WatchdogMs = 120000;
+
+// The host's season of two ready teams and their scheduled game, set up as the pre-game windows
+// leave it for the lineup window; answers the game's id.
+qint32 setUpHostGame(Program& program, TestDataFolder& folder, const NetGameVariant& variant)
+{
+    program.season.SeasonDb = Database::open(folder.addSeason(QStringLiteral("Replay"), true));
+    Database& season = *program.season.SeasonDb;
+    SeasonBuilder builder(season);
+    builder.addLeague(1, QStringLiteral("Test League"), QStringLiteral("TL"));
+    if (variant.yearEffects)
+        season.execute("UPDATE Leagues SET EraID = 1 WHERE lgIdx = 1");
+    const GameReadyTeam visitors
+        = addGameReadyTeam(season, QStringLiteral("VIS"), QStringLiteral("Visiting Club"), {{"lgIdx", 1}});
+    const GameReadyTeam home = addGameReadyTeam(season, QStringLiteral("HOM"), QStringLiteral("Home Club"),
+        {{"lgIdx", 1}, {"ParkID", 3}, {"HomeDH", variant.designatedHitter}});
+    giveLeagueAverageCharts(season, visitors.teamId);
+    giveLeagueAverageCharts(season, home.teamId);
+    const qint32 gameId
+        = builder.addScheduledGame(GameDay.toString(QStringLiteral("MM/dd/yyyy")), visitors.teamIdx, home.teamIdx);
+
+    LeagueRules& rules = program.rules;
+    rules = LeagueRules{};
+    rules.HometeamDH = variant.designatedHitter ? -1 : 0;
+    rules.UseYearEffects = variant.yearEffects ? -1 : 0;
+    rules.RelieverMaxIPOuts = 9;
+
+    PreGame& pregame = program.pregame;
+    pregame.CurrentGameID = gameId;
+    pregame.GameDate = GameDay;
+    pregame.GameDayNbr = std::int16_t(GameDay.dayOfYear());
+    pregame.ExhibitionGame = 0;
+    pregame.GameParkID = 0;
+    GameState& game = program.game;
+    game.Visitor.TeamIdx = visitors.teamIdx;
+    game.Home.TeamIdx = home.teamIdx;
+    // As the pre-game windows name the teams.
+    game.Visitor.TeamName = QStringLiteral("Visiting Club (VIS)");
+    game.Home.TeamName = QStringLiteral("Home Club (HOM)");
+    game.Roles = ManagerRoles::all(0);
+    game.SavedRoles = game.Roles;
+    return gameId;
+}
+
+// Both sides' saved lineup 1 (3, the first with the DH, under the DH rule) chosen from the
+// lineup window's list, then Play's checks; false with what was said when they refuse.
+bool chooseSavedLineups(Program& program, std::uint64_t seed, QString& said)
+{
+    LineupWindowState state;
+    const bool useDH = program.pregame.UseDH != 0;
+    for (Side side : BothSides) {
+        GameSide& team = program.game.side(side);
+        state.shown = side;
+        const SavedLineupFill fill = FillSavedLineupList(team, side, state, true);
+        const std::size_t index = useDH ? 2 : 0;
+        if (fill.entries.size() <= index) {
+            said = QStringLiteral("no saved lineup to choose");
+            return false;
+        }
+        ChooseSavedLineup(team, side, state, fill.entries, int(index), false, useDH);
+        // The DH lineups leave the pitcher to the person: the first starter of the staff.
+        if (useDH)
+            for (const PitcherRecord& pitcher : team.Pitchers)
+                if (pitcher.pitcherType == QLatin1String("S")) {
+                    LineupEdit edit{program.game, state, useDH};
+                    DropOnLineup(edit, 10, {pitcher.playerID, QStringLiteral("P"), pitcher.playerName, 0}, false);
+                    break;
+                }
+    }
+    RefusalPrompter prompter;
+    SeededGameRandom random(seed);
+    const LineupPlayCheck check = CheckLineupsForPlay(program, state, random, prompter);
+    said = prompter.said;
+    return check.passed;
+}
 
 } // namespace
 
@@ -91,41 +194,7 @@ NetGameHarness::~NetGameHarness()
 
 void NetGameHarness::buildHostSeason()
 {
-    Program& program = *host.program;
-    program.season.SeasonDb = Database::open(host.folder.addSeason(QStringLiteral("Replay"), true));
-    Database& season = *program.season.SeasonDb;
-    SeasonBuilder builder(season);
-    builder.addLeague(1, QStringLiteral("Test League"), QStringLiteral("TL"));
-    if (variant_.yearEffects)
-        season.execute("UPDATE Leagues SET EraID = 1 WHERE lgIdx = 1");
-    const GameReadyTeam visitors
-        = addGameReadyTeam(season, QStringLiteral("VIS"), QStringLiteral("Visiting Club"), {{"lgIdx", 1}});
-    const GameReadyTeam home = addGameReadyTeam(season, QStringLiteral("HOM"), QStringLiteral("Home Club"),
-        {{"lgIdx", 1}, {"ParkID", 3}, {"HomeDH", variant_.designatedHitter}});
-    giveLeagueAverageCharts(season, visitors.teamId);
-    giveLeagueAverageCharts(season, home.teamId);
-    gameId_ = builder.addScheduledGame(GameDay.toString(QStringLiteral("MM/dd/yyyy")), visitors.teamIdx, home.teamIdx);
-
-    LeagueRules& rules = program.rules;
-    rules = LeagueRules{};
-    rules.HometeamDH = variant_.designatedHitter ? -1 : 0;
-    rules.UseYearEffects = variant_.yearEffects ? -1 : 0;
-    rules.RelieverMaxIPOuts = 9;
-
-    PreGame& pregame = program.pregame;
-    pregame.CurrentGameID = gameId_;
-    pregame.GameDate = GameDay;
-    pregame.GameDayNbr = std::int16_t(GameDay.dayOfYear());
-    pregame.ExhibitionGame = 0;
-    pregame.GameParkID = 0;
-    GameState& game = program.game;
-    game.Visitor.TeamIdx = visitors.teamIdx;
-    game.Home.TeamIdx = home.teamIdx;
-    // As the pre-game windows name the teams.
-    game.Visitor.TeamName = QStringLiteral("Visiting Club (VIS)");
-    game.Home.TeamName = QStringLiteral("Home Club (HOM)");
-    game.Roles = ManagerRoles::all(0);
-    game.SavedRoles = game.Roles;
+    gameId_ = setUpHostGame(*host.program, host.folder, variant_);
 }
 
 void NetGameHarness::buildGuestSeason()
@@ -167,6 +236,11 @@ std::unique_ptr<Transport> NetGameHarness::tapped(
     // Pieces of a set size come from the pipes themselves; otherwise the cuts are seeded.
     const std::uint64_t splitSeed = variant_.chunkSize > 0 ? 0 : gameSeed(variant_.seed, (copy.host ? 10 : 20) + index);
     auto tap = std::make_unique<HarnessTap>(std::move(transport), splitSeed);
+    if (kind == NetChannel::Main)
+        tap->frameWritten = [this](const QByteArray& frame) {
+            if (frame.startsWith("GPR,"))
+                playResults.push_back(frame);
+        };
     copy.taps[std::size_t(index)] = tap.get();
     return tap;
 }
@@ -303,35 +377,10 @@ bool NetGameHarness::chooseLineups(QString* refusal)
 {
     // The guest presses Play first, as the lineup screens of the two copies are used.
     for (NetGameCopy* copy : {&guest, &host}) {
-        Program& program = *copy->program;
-        LineupWindowState state;
-        const bool useDH = program.pregame.UseDH != 0;
-        for (Side side : BothSides) {
-            GameSide& team = program.game.side(side);
-            state.shown = side;
-            const SavedLineupFill fill = FillSavedLineupList(team, side, state, true);
-            const std::size_t index = useDH ? 2 : 0;
-            if (fill.entries.size() <= index) {
-                if (refusal)
-                    *refusal = copy->name() + QStringLiteral(": no saved lineup to choose");
-                return false;
-            }
-            ChooseSavedLineup(team, side, state, fill.entries, int(index), false, useDH);
-            // The DH lineups leave the pitcher to the person: the first starter of the staff.
-            if (useDH)
-                for (const PitcherRecord& pitcher : team.Pitchers)
-                    if (pitcher.pitcherType == QLatin1String("S")) {
-                        LineupEdit edit{program.game, state, useDH};
-                        DropOnLineup(edit, 10, {pitcher.playerID, QStringLiteral("P"), pitcher.playerName, 0}, false);
-                        break;
-                    }
-        }
-        RefusalPrompter prompter;
-        SeededGameRandom random(variant_.seed);
-        const LineupPlayCheck check = CheckLineupsForPlay(program, state, random, prompter);
-        if (!check.passed) {
+        QString said;
+        if (!chooseSavedLineups(*copy->program, variant_.seed, said)) {
             if (refusal)
-                *refusal = copy->name() + QStringLiteral(": ") + prompter.said;
+                *refusal = copy->name() + QStringLiteral(": ") + said;
             return false;
         }
     }
@@ -352,6 +401,7 @@ void NetGameHarness::armGame(NetGameCopy& copy)
     seams.random = std::move(dice);
     auto person = std::make_unique<SeededPrompter>(gameSeed(variant_.seed, copy.host ? 303 : 404));
     copy.person = person.get();
+    person->journal = &answers;
     seams.prompter = std::move(person);
     seams.pacer = std::make_unique<ZeroPacer>();
     auto link = std::make_unique<InternetPlay>(program, copy.session);
@@ -562,4 +612,62 @@ QString NetGameHarness::gameRecord(const GameState& game)
             lines << cells.join('|');
         }
     return lines.join('\n');
+}
+
+QString NetGameHarness::replayInOneProgram(QString& problem)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    setUpHostGame(*program, folder, variant_);
+    LineupWindowState state;
+    RefusalPrompter refusals;
+    if (!LoadLineupWindow(*program, state, refusals).loaded) {
+        problem = refusals.said;
+        return {};
+    }
+    if (!chooseSavedLineups(*program, variant_.seed, problem))
+        return {};
+    if (const GameScreenLoad load = LoadGameScreenData(*program, false); load.refusal) {
+        problem = load.refusal->text;
+        return {};
+    }
+    GameSeams seams = GameSeams::headless(variant_.seed);
+    auto script = std::make_unique<ScriptedRandom>();
+    for (const QByteArray& frame : playResults) {
+        const auto decoded = decodeMessage(NetChannel::Main, frame);
+        const RemoteThrow thrown = remoteThrowOf(std::get<PlayResult>(decoded.value()));
+        script->chart(thrown.chartRoll).playDice(thrown.dice);
+    }
+    const ScriptedRandom& scripted = *script;
+    seams.random = std::move(script);
+    auto person = std::make_unique<JournalPrompter>(answers);
+    const JournalPrompter& journal = *person;
+    seams.prompter = std::move(person);
+    seams.pacer = std::make_unique<ZeroPacer>();
+    GameEngine engine(*program, std::move(seams));
+    registerPlayResolution(engine);
+    try {
+        engine.start();
+        for (int moves = 0; engine.nextInput().kind != NextInput::Kind::GameOver; ++moves) {
+            const NextInput next = engine.nextInput();
+            if (moves > 5000 || next.kind == NextInput::Kind::RemoteDecision) {
+                problem = QStringLiteral("the game stopped, waiting for %1").arg(int(next.kind));
+                return {};
+            }
+            if (next.kind == NextInput::Kind::LineupChange) {
+                engine.lineupChangeCancelled();
+                engine.runPending();
+            } else {
+                engine.playControl(PlayControl::roll());
+            }
+        }
+    } catch (const ScriptedRandom::Mismatch& mismatch) {
+        problem = QString::fromStdString(mismatch.what());
+        return {};
+    }
+    if (!journal.outOfOrder.isEmpty() || !journal.allAnswered())
+        problem = QStringLiteral("questions out of order: ") + journal.outOfOrder.join(' ');
+    else if (!scripted.script.empty())
+        problem = QStringLiteral("%1 throws left over").arg(scripted.script.size());
+    return gameRecord(program->game);
 }

@@ -101,6 +101,10 @@ public:
     // The host finishes the game and posts it; both sessions end as a finished game ends them.
     GameOverOutcome finishGame();
 
+    // The same game played again by one program alone, with both copies' play results as its
+    // throws and their persons' answers: its game record, or none with `problem` told.
+    QString replayInOneProgram(QString& problem);
+
     // Pumps, handles events and runs the timers, moving the clock only when nothing else is left,
     // until nothing is left.
     void settle();
@@ -114,6 +118,9 @@ public:
     NetGameCopy guest;
     QString guestSeasonBefore; // the guest's own season as text, before it joined
     int moves = 0;
+    // Every play result either copy sent, and every answer either person gave, in the game's order.
+    std::vector<QByteArray> playResults;
+    std::vector<SeededPrompter::Asked> answers;
     bool controlGranted = false; // the control request of the variant was granted and handed back
 
 private:

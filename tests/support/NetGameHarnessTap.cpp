@@ -31,6 +31,8 @@ void HarnessTap::write(const QByteArray& bytes)
             continue;
         }
         written.push_back(frame);
+        if (frameWritten)
+            frameWritten(frame);
         bytesWritten += frame.size() + 1;
         inner_->write(frame + '\n');
     }

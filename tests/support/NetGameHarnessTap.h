@@ -30,6 +30,8 @@ public:
     // Asked for each frame about to be written: true keeps it back (it counts as written).
     std::function<bool(const QByteArray& frame)> withhold;
     std::vector<QByteArray> withheld;
+    // Told of each frame as it leaves.
+    std::function<void(const QByteArray& frame)> frameWritten;
     // Told after each whole frame read.
     std::function<void(const QByteArray& frame)> frameRead;
 

@@ -26,6 +26,8 @@ public:
         if (prompt.buttons != PromptButtons::OK)
             answer = std::uniform_int_distribution<int>(0, 1)(stream_) == 0 ? PromptAnswer::Yes : PromptAnswer::No;
         asked.push_back({prompt.id, answer});
+        if (journal)
+            journal->push_back({prompt.id, answer});
         return answer;
     }
 
@@ -39,6 +41,8 @@ public:
 
     std::vector<Asked> asked;
     std::vector<Choice> chosen;
+    // Shared by the persons of one game, so that their answers keep the game's order.
+    std::vector<Asked>* journal = nullptr;
 
 private:
     std::mt19937_64 stream_;
