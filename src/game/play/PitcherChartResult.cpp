@@ -262,8 +262,12 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
         return; // the runner advancement put an extra-base attempt in force; its throw goes on
     const bool quickPlay = game.Modes.QuickPlayActive != 0;
     play.CompStealChosen = 0;
-    Narrate(engine, "PitcherThrow");
-    PlayResultSound(engine);
+    // While the other machine decides, the pitch is told and heard once, when its decision closes
+    // the play, as on the machine that decided.
+    if (play.AwaitingRemoteDecision == 0) {
+        Narrate(engine, "PitcherThrow");
+        PlayResultSound(engine);
+    }
     const QString& result = play.ResultCode;
     if ((isOneOf(result, {"F", "G", "FC", "1+", "E"}) || play.DefenceAutoOut != 0) && play.PitchShown == 0) {
         const QString kept = play.AnimationName;

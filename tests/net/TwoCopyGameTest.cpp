@@ -1,0 +1,283 @@
+// Two copies of the program, each with its own data folder and season, host and join, pass the
+// whole start-up, choose their lineups and play a whole game against each other; the host posts
+// it. Both copies must end with the same game, the guest's season untouched.
+#include "support/DatabaseDump.h"
+#include "support/GameInvariants.h"
+#include "support/NetGameHarness.h"
+
+#include "net/ingame/InternetPlay.h"
+#include "net/session/ErrorBoxes.h"
+#include "net/session/InternetLog.h"
+#include "net/startup/records/LeagueRulesRecord.h"
+#include "platform/db/Database.h"
+#include "program/Program.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Link = NetGameVariant::Link;
+
+struct Row {
+    const char* name;
+    NetGameVariant variant;
+};
+
+// The frames one copy wrote on a channel are those the other read, in order.
+void expectSameFrames(const NetGameHarness& copies)
+{
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        SCOPED_TRACE(channel == 0 ? "main channel" : "side channel");
+        EXPECT_EQ(copies.host.taps[channel]->written, copies.guest.taps[channel]->read);
+        EXPECT_EQ(copies.guest.taps[channel]->written, copies.host.taps[channel]->read);
+    }
+}
+
+// Both copies told the same play-by-play; the first line that differs is shown.
+void expectSameNarrative(const NetGameHarness& copies)
+{
+    const QStringList& host = copies.host.narrative;
+    const QStringList& guest = copies.guest.narrative;
+    for (qsizetype i = 0; i < std::min(host.size(), guest.size()); ++i)
+        if (host[i] != guest[i]) {
+            ADD_FAILURE() << "narrative line " << i << "\nhost:  " << host[i].toStdString()
+                          << "\nguest: " << guest[i].toStdString();
+            return;
+        }
+    EXPECT_EQ(host.size(), guest.size());
+}
+
+QStringList logLines(const NetGameCopy& copy)
+{
+    QFile file(InternetLog::pathIn(copy.program->app.DataPath));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')) : QStringList();
+}
+
+qsizetype framesWith(const std::vector<QByteArray>& frames, const char* code)
+{
+    return std::count_if(frames.begin(), frames.end(), [&](const QByteArray& f) { return f.startsWith(code); });
+}
+
+// Each copy's internet log holds a line for each message of the table that its catalogue entry
+// logs: on the sending copy as "S:" (or nothing), on the receiving copy as "R:", plain, or
+// nothing. Not every message is logged on both copies.
+void expectLogLines(const NetGameHarness& copies)
+{
+    const struct {
+        const char* code;
+        const char* sent; // the sender's prefix; null: not logged
+        const char* received; // the receiver's prefix; null: not logged
+        bool receivedChecked;
+    } codes[] = {
+        // A received play result is left unchecked: its "R:" line with the result code is not
+        // written yet.
+        {"GPR,", "S:", nullptr, false},
+        {"GDV,", "S:", "R:", true},
+        {"GDH,", "S:", "R:", true},
+        {"SVB,", nullptr, "", true},
+        {"SHL,", nullptr, "", true},
+        {"Done,", nullptr, "", true},
+        {"ACK,", nullptr, nullptr, true},
+    };
+    for (const NetGameCopy* copy : {&copies.host, &copies.guest}) {
+        const QStringList lines = logLines(*copy);
+        ASSERT_FALSE(lines.isEmpty()) << copy->name().toStdString();
+        for (const auto& c : codes) {
+            SCOPED_TRACE(std::string(c.code) + " on the " + copy->name().toStdString());
+            const auto logged = [&](const char* prefix) {
+                return lines
+                    .filter(QRegularExpression(
+                        QLatin1Char('^') + QRegularExpression::escape(QLatin1String(prefix) + QLatin1String(c.code))))
+                    .size();
+            };
+            const qsizetype sent = framesWith(copy->taps[0]->written, c.code);
+            const qsizetype read = framesWith(copy->taps[0]->read, c.code);
+            EXPECT_EQ(logged("S:"), c.sent ? sent : 0);
+            if (!c.receivedChecked)
+                continue;
+            EXPECT_EQ(logged("R:"), c.received && *c.received ? read : 0);
+            EXPECT_EQ(logged(""), c.received && !*c.received ? read : 0);
+        }
+    }
+}
+
+// The host's season holds the game once: played, with the score both copies kept.
+void expectPostedOnce(NetGameHarness& copies)
+{
+    Database& season = *copies.host.program->season.SeasonDb;
+    Recordset rs
+        = season.openRecordset(QStringLiteral("SELECT Played, VisitorScore, HomeScore FROM Schedule WHERE GameID = ?"),
+            {copies.host.program->pregame.CurrentGameID});
+    ASSERT_FALSE(rs.empty());
+    EXPECT_TRUE(rs["Played"].toBool());
+    EXPECT_EQ(rs["VisitorScore"].toInteger(), copies.host.game().Visitor.Runs);
+    EXPECT_EQ(rs["HomeScore"].toInteger(), copies.host.game().Home.Runs);
+    EXPECT_EQ(copies.host.program->gameOver.Visitor.PostedGameID, copies.host.program->pregame.CurrentGameID);
+}
+
+void expectGuestRestored(NetGameHarness& copies)
+{
+    Program& guest = *copies.guest.program;
+    EXPECT_EQ(dumpDatabase(*guest.season.SeasonDb), copies.guestSeasonBefore) << "the guest's season is untouched";
+    EXPECT_EQ(guest.rules.RelieverMaxIPOuts, 11) << "the guest's own rules are back";
+    EXPECT_EQ(guest.settings.HideChartDuringGame, -1);
+    EXPECT_EQ(guest.app.InternetGuest, 0);
+}
+
+void playWholeGame(const NetGameVariant& variant)
+{
+    NetGameHarness copies(variant);
+    copies.hostGame();
+    ASSERT_TRUE(copies.join());
+    copies.runStartup();
+    ASSERT_TRUE(copies.host.startupDone && copies.guest.startupDone) << "the start-up passed Done";
+    QString refusal;
+    ASSERT_TRUE(copies.chooseLineups(&refusal)) << refusal.toStdString();
+    copies.startGame();
+    copies.playToTheEnd();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(copies.over(copies.host) && copies.over(copies.guest));
+    expectSameNarrative(copies);
+    EXPECT_TRUE(EndOfGameFaults(copies.host.game()).isEmpty())
+        << EndOfGameFaults(copies.host.game()).join('\n').toStdString();
+    EXPECT_GT(copies.host.throwsByThisCopy, 0);
+    EXPECT_GT(copies.guest.throwsByThisCopy, 0) << "both copies threw";
+    expectSameFrames(copies);
+    expectLogLines(copies);
+    if (variant.controlRequestAtThrow > 0)
+        EXPECT_TRUE(copies.controlGranted);
+
+    // The same throws and answers in one program alone make the same game.
+    QString problem;
+    const QString alone = copies.replayInOneProgram(problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(alone.toStdString(), NetGameHarness::gameRecord(copies.host.game()).toStdString());
+
+    const GameOverOutcome outcome = copies.finishGame();
+    EXPECT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
+    expectPostedOnce(copies);
+    expectGuestRestored(copies);
+}
+
+TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
+{
+    const Row rows[] = {
+        {"guest manages the visitors", {.seed = 1, .guestSide = Side::Visitor}},
+        {"guest manages the home team", {.seed = 2, .guestSide = Side::Home}},
+        {"designated hitter", {.seed = 3, .guestSide = Side::Visitor, .designatedHitter = true}},
+        {"year effects", {.seed = 4, .guestSide = Side::Home, .yearEffects = true}},
+        {"every frame in single bytes", {.seed = 5, .guestSide = Side::Visitor, .chunkSize = 1}},
+        {"a control request granted", {.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 3}},
+        {"over TCP on the loopback address", {.link = Link::Tcp, .seed = 7, .guestSide = Side::Home}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        playWholeGame(row.variant);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Control handed back by the copy that asked for it, and the half-inning ends on the holder's next
+// throw: the copy that now fields must take control, but the mark of its hand-back (cleared only
+// by its own next throw or a grant) keeps it from doing so, while the other copy gives control up
+// by rule. Neither can throw. Enabled once the hand-back mark is also cleared by a play of the
+// other copy.
+TEST(TwoCopyGame, DISABLED_ControlHandedBackJustBeforeTheHalfInningEndsGoesToTheFieldingCopy)
+{
+    playWholeGame({.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 12});
+}
+
+// The host sends its park and year effect in the start-up, before its own game screen has loaded
+// them: the guest plays without them. Enabled once the host loads both before they travel.
+TEST(TwoCopyGame, DISABLED_TheGuestPlaysInTheHostsParkWithItsYearEffect)
+{
+    NetGameHarness copies({.seed = 4, .guestSide = Side::Home, .yearEffects = true});
+    copies.hostGame();
+    ASSERT_TRUE(copies.join());
+    copies.runStartup();
+    ASSERT_TRUE(copies.chooseLineups());
+    copies.startGame();
+    const GameDataState& hostData = copies.host.program->gameData;
+    const GameDataState& guestData = copies.guest.program->gameData;
+    EXPECT_FALSE(hostData.ParkStadium.isEmpty());
+    EXPECT_EQ(guestData.ParkStadium, hostData.ParkStadium);
+    EXPECT_FALSE(hostData.EraName.isEmpty());
+    EXPECT_EQ(guestData.EraName, hostData.EraName);
+}
+
+TEST(TwoCopyGame, AConnectionDroppedInPlayEndsTheSessionAndTheGuestKeepsItsOwnSeasonAndRules)
+{
+    const Row rows[] = {
+        {"guest manages the home team", {.seed = 8, .guestSide = Side::Home, .breakAtHostFrame = 30}},
+        {"guest manages the visitors", {.seed = 9, .guestSide = Side::Visitor, .breakAtHostFrame = 45}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NetGameHarness copies(row.variant);
+        copies.hostGame();
+        ASSERT_TRUE(copies.join());
+        copies.runStartup();
+        ASSERT_TRUE(copies.chooseLineups());
+        copies.startGame();
+        copies.playToTheEnd();
+        ASSERT_FALSE(copies.over(copies.host)) << "the connection broke in play";
+
+        // The next copy to send finds the connection gone: the connection-error box, then the end.
+        NetGameCopy& told = copies.host.ended.empty() ? copies.guest : copies.host;
+        ASSERT_EQ(told.ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox}) << told.name().toStdString();
+        const MessageBoxRequest& box = told.folder.fakes.messages->last();
+        EXPECT_EQ(box.title, QString::fromLatin1(kConnectionTitle));
+        EXPECT_TRUE(box.text.startsWith(connectionErrorText(QString(), false).left(20))) << box.text.toStdString();
+        EXPECT_EQ(told.program->app.InternetHost + told.program->app.InternetGuest, 0);
+        EXPECT_TRUE(told.program->net.InternetControl.isEmpty());
+        // The other copy was told nothing; its person quits.
+        NetGameCopy& left = &told == &copies.host ? copies.guest : copies.host;
+        EXPECT_TRUE(left.ended.empty());
+        left.session.quit();
+        copies.settle();
+        EXPECT_EQ(left.ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
+        EXPECT_EQ(copies.host.program->app.InternetHost, 0);
+        expectGuestRestored(copies);
+        Database& season = *copies.host.program->season.SeasonDb;
+        EXPECT_FALSE(season
+                         .openRecordset(QStringLiteral("SELECT Played FROM Schedule WHERE GameID = ?"),
+                             {copies.host.program->pregame.CurrentGameID})["Played"]
+                         .toBool())
+            << "nothing was posted";
+    }
+}
+
+TEST(TwoCopyGame, AnAcknowledgementWithheldInTheStartUpEndsTheHostingAtItsTimeOut)
+{
+    NetGameHarness copies({.seed = 10, .guestSide = Side::Home, .withholdAckAtShb = 10});
+    copies.hostGame();
+    ASSERT_TRUE(copies.join());
+    copies.runStartup();
+
+    ASSERT_EQ(copies.guest.taps[0]->withheld.size(), 1u);
+    EXPECT_FALSE(copies.host.startupDone);
+    EXPECT_FALSE(copies.guest.startupDone);
+    EXPECT_EQ(copies.host.ended, std::vector<SessionEnd>{SessionEnd::StartupTimeout});
+    EXPECT_EQ(copies.host.folder.fakes.messages->last().text, QString::fromLatin1(kStartupTimeoutText));
+    EXPECT_EQ(copies.host.program->app.InternetHost, 0);
+    EXPECT_TRUE(copies.host.program->net.StartupAborted);
+    // Nothing after the tenth home batter went out.
+    int homeBatters = 0;
+    for (const QByteArray& frame : copies.host.taps[0]->written) {
+        EXPECT_FALSE(frame.startsWith("SHP,") || frame == "Done,") << frame.toStdString();
+        homeBatters += frame.startsWith("SHB,") ? 1 : 0;
+    }
+    EXPECT_EQ(homeBatters, 10);
+    // The guest leaves with Cancel: its own rules and season are as they were.
+    copies.guest.session.endInternetSession(SessionEnd::UserLeft);
+    expectGuestRestored(copies);
+}
+
+} // namespace
