@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -43,10 +46,16 @@ public:
         asked.push_back({prompt.id, game_.battingSide()});
         if (prompt.buttons == PromptButtons::OK)
             return PromptAnswer::OK;
+        if (!scripted.empty()) {
+            const PromptAnswer answer = scripted.front();
+            scripted.pop_front();
+            return answer;
+        }
         return std::uniform_int_distribution<int>(0, 1)(stream_) == 0 ? PromptAnswer::Yes : PromptAnswer::No;
     }
     Choice choose(const ChoiceRequest&) override { return Choice::Cancel; }
     std::vector<std::pair<QString, Side>> asked;
+    std::deque<PromptAnswer> scripted; // answered before the stream's answers
 
 private:
     std::mt19937_64 stream_;
@@ -592,6 +601,69 @@ TEST(InternetGame, ARequestForControlRefusedLeavesItWhereItWas)
     EXPECT_FALSE(host.ControlRequested);
     EXPECT_TRUE(host.control().requestShown && host.control().requestEnabled) << "it may ask again";
     copies.playToTheEnd();
+}
+
+// A row of the bunt chart with a foul bunt with two strikes on it, and that cell's chart number.
+std::optional<std::pair<int, int>> twoStrikeFoulCell(const CommonCharts& charts)
+{
+    for (int row = 1; row <= 2; ++row)
+        for (int number = 10; number <= 39; ++number)
+            if (charts.BuntChart[row].Roll[number - 9].trimmed() == QLatin1String("2K"))
+                return std::make_pair(row, number);
+    return std::nullopt;
+}
+
+TEST(InternetGame, AfterATwoStrikeFoulBuntOnlyTheBattingSidesCopyAsksAndTheOtherFollows)
+{
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        SCOPED_TRACE(answer == PromptAnswer::Yes ? "another bunt" : "no more bunts");
+        TwoCopies copies;
+        // The guest manages the home team: the host's visitors bat first.
+        copies.connect(13, RunnerChoices::Plain, QStringLiteral("H"));
+        for (GameCopy* copy : {&copies.host, &copies.guest})
+            LoadBuntChart(*copy->program->CommonDb, copy->program->gameData);
+        const auto foul = twoStrikeFoulCell(copies.host.program->gameData);
+        ASSERT_TRUE(foul) << "the bunt chart has a two-strike foul";
+        copies.start();
+        copies.settle();
+        GameCopy& batting = copies.host;
+        GameCopy& fielding = copies.guest;
+        Play& play = batting.game().play;
+        play.BuntChartColumn = std::uint8_t(foul->first);
+        play.BuntType = QStringLiteral("S");
+        batting.engine->putSheet(QStringLiteral("Bt"));
+        copies.settle();
+        ASSERT_EQ(fielding.game().play.SheetCode, "Bt") << "the bunt chart went across";
+        ASSERT_TRUE(batting.play->holdsControl());
+        batting.prompter->scripted.push_back(answer);
+        batting.engine->playControl(PlayControl::manual(foul->second));
+        copies.settle();
+
+        const auto askedBunt = [](const GameCopy& copy) {
+            return std::count_if(copy.prompter->asked.begin(), copy.prompter->asked.end(),
+                [](const auto& asked) { return asked.first == QLatin1String("BuntDecision"); });
+        };
+        EXPECT_EQ(askedBunt(batting), 1);
+        EXPECT_EQ(askedBunt(fielding), 0) << "the fielding side's copy waits for the answer";
+        EXPECT_NE(fielding.engine->nextInput().kind, NextInput::Kind::RemoteDecision) << "and is answered";
+        EXPECT_EQ(gameRecord(batting.game()).toStdString(), gameRecord(fielding.game()).toStdString());
+        for (GameCopy* copy : {&copies.host, &copies.guest}) {
+            const Play& p = copy->game().play;
+            if (answer == PromptAnswer::Yes) {
+                EXPECT_EQ(p.SheetCode, "Bt");
+                EXPECT_EQ(p.SecondBuntAttempt, -1);
+                EXPECT_EQ(p.BuntType, "S");
+            } else {
+                EXPECT_EQ(p.SheetCode, "P") << "the pitcher's chart for the same batter";
+                EXPECT_EQ(p.SecondBuntAttempt, 0);
+                EXPECT_TRUE(p.BuntType.isEmpty());
+            }
+        }
+        EXPECT_EQ(fielding.program->net.WaitingForOpponent, answer == PromptAnswer::Yes)
+            << "told of the second attempt";
+        // The game goes on between the two copies.
+        copies.playToTheEnd();
+    }
 }
 
 } // namespace

@@ -137,10 +137,17 @@ bool twoStrikeForm(GameEngine& engine, Side batting, bool computer, bool foulSho
             return tryAgain(engine);
         }
     }
+    // Between two machines the batting side's own machine asks; the other waits for its answer.
+    NetLink& net = *engine.seams().net;
+    if (net.live() && LeftToOpponent(engine, batting, false))
+        return false;
     if (!askPerson(engine, batting, Form::TwoStrikes)) {
         giveUp(play);
+        if (net.live())
+            net.send(QStringLiteral("GPS,"));
         return false;
     }
+    NoticeToOpponent(engine, "Opponent pending second Bunt attempt");
     return tryAgain(engine);
 }
 

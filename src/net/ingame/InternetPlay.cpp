@@ -3,6 +3,7 @@
 
 #include "game/engine/GameEngine.h"
 #include "game/remote/RemotePlay.h"
+#include "game/remote/SecondBuntAnswer.h"
 #include "net/protocol/MessageCodec.h"
 #include "net/session/NetSession.h"
 #include "program/ErrorLog.h"
@@ -99,11 +100,14 @@ void InternetPlay::send(const QString& message)
             std::invalid_argument((message + QStringLiteral(": ") + decoded.error().describe()).toStdString()));
         return;
     }
-    if (codeOf(decoded.value()) == MessageCode::QG) {
+    const MessageCode code = codeOf(decoded.value());
+    if (code == MessageCode::QG) {
         session_.quit();
         return;
     }
     session_.send(decoded.value());
+    if ((code == MessageCode::GDV || code == MessageCode::GDH) && decisionSent)
+        decisionSent();
 }
 
 void InternetPlay::close()
@@ -183,11 +187,29 @@ bool InternetPlay::aboutToSettle(const Play& play)
         putSheetAgain(*engine_, play.SheetCode);
         return false;
     }
-    session_.send(message, [this, alive = std::weak_ptr<bool>(alive_), text](bool completed) {
-        if (completed && !alive.expired())
+    sendResult(message, text, [this, text](bool completed) {
+        if (completed)
             LastPlayResultSent = text;
     });
     return true;
+}
+
+void InternetPlay::sendResult(
+    const Message& message, const QString& text, std::function<void(bool completed)> completed)
+{
+    if (resultSending)
+        resultSending(true);
+    session_.send(
+        message, [this, alive = std::weak_ptr<bool>(alive_), text, completed = std::move(completed)](bool done) {
+            if (alive.expired())
+                return;
+            if (completed)
+                completed(done);
+            if (resultSending)
+                resultSending(false);
+            if (done && messageShown)
+                messageShown(QStringLiteral("S:") + text);
+        });
 }
 
 void InternetPlay::sendSanityResult()
@@ -197,7 +219,8 @@ void InternetPlay::sendSanityResult()
     const QString& sheet = program_.game.play.SheetCode;
     if (sheet == QLatin1String("Bt") || sheet == QLatin1String("M"))
         return;
-    session_.send(composeSanityResult(program_.game));
+    const SanityResult message = composeSanityResult(program_.game);
+    sendResult(message, QString::fromUtf8(encodeMessage(message)));
 }
 
 void InternetPlay::sendPitcherSheet()
@@ -228,6 +251,23 @@ void InternetPlay::synchronize()
     }
     sendSanityResult();
     decide();
+}
+
+void InternetPlay::askToSynchronize()
+{
+    if (!live())
+        return;
+    const std::weak_ptr<bool> alive = alive_;
+    const MsgAnswer answer = session_.askYesNo(
+        QStringLiteral("This function will synchronize the current Internet game status.  It will send the current "
+                       "game scenario (inning, outs, score, batter up, base runners, pitcher status, etc.) from your "
+                       "computer to your opponent.\nIt should only be used if it has been determined that the game "
+                       "cannot continue without using this function.  \n\nClick Yes to synchronize the current game "
+                       "status with your opponent, otherwise Click No."),
+        QStringLiteral("Tarquel PC Baseball Internet Play"), false);
+    if (alive.expired() || !live() || answer != MsgAnswer::Yes)
+        return;
+    synchronize();
 }
 
 void InternetPlay::pressControlButton()
@@ -358,10 +398,19 @@ void InternetPlay::pollEngine()
         return;
     engine_->pollNetwork();
     if (replaying_) {
-        replaying_ = false;
+        replayEnded();
         if (isSheet(program_.game.play.SheetCode, {"P", "PS"}))
             decide();
     }
+}
+
+void InternetPlay::replayEnded()
+{
+    replaying_ = false;
+    if (messageShown)
+        messageShown(QStringLiteral("R:") + replayedWire_ + program_.game.play.ResultCode);
+    if (replayChanged)
+        replayChanged(false);
 }
 
 void InternetPlay::protocolMismatch(const QString& wire, const char* what)
@@ -386,16 +435,25 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             if (holdsControl())
                 session_.writeLog(QStringLiteral("desync: ") + wire);
             replaying_ = true;
+            replayedWire_ = wire;
+            if (replayChanged)
+                replayChanged(true);
             ReplayPlay(engine, remoteThrowOf(std::get<PlayResult>(message)));
             break;
         case MessageCode::GSR:
             AdoptState(engine, remoteStateOf(std::get<SanityResult>(message)));
+            if (messageShown)
+                messageShown(QStringLiteral("R:") + wire);
             break;
         case MessageCode::SPS:
             PutSheetInForce(engine, {QStringLiteral("P"), 0, QString()});
             break;
         case MessageCode::GPS:
-            PutSheetInForce(engine, {QStringLiteral("P"), 0, QString()});
+            // The batting side gave up its second bunt: the play that waited for it closes.
+            if (AwaitsSecondBuntAnswer(engine))
+                ApplySecondBuntDeclined(engine);
+            else
+                PutSheetInForce(engine, {QStringLiteral("P"), 0, QString()});
             break;
         case MessageCode::GXB:
             PutSheetInForce(engine, {QStringLiteral("X"), 0, QString()});
@@ -410,6 +468,10 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
         case MessageCode::GSB:
         case MessageCode::GMD: {
             const auto& choice = std::get<SheetChoice>(message);
+            if (code == MessageCode::GBT && AwaitsSecondBuntAnswer(engine)) {
+                ApplySecondBuntAttempt(engine, choice.column, choice.choice);
+                break;
+            }
             const QString sheet = code == MessageCode::GBT ? QStringLiteral("Bt")
                 : code == MessageCode::GSB                 ? QStringLiteral("S")
                                                            : QStringLiteral("M");
@@ -445,7 +507,11 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             break;
         }
     } catch (const RemoteMismatch& mismatch) {
-        replaying_ = false;
+        if (replaying_) {
+            replaying_ = false;
+            if (replayChanged)
+                replayChanged(false);
+        }
         protocolMismatch(wire, mismatch.what());
     }
 }

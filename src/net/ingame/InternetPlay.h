@@ -40,6 +40,8 @@ public:
     void requestPitcherSheet();
     // "Synchronize Internet Play": the sheet in force again, the state sent, control decided.
     void synchronize();
+    // The menu's question first; Yes synchronises. Nothing is handed on while it is open.
+    void askToSynchronize();
     // The control button: "Request Game Con&trol" asks for control (RCG) and waits for the answer;
     // "Return Game Con&trol" gives the granted control back (GCY) and keeps the button offered.
     void pressControlButton();
@@ -59,6 +61,15 @@ public:
     // "Play Result Pitcher".
     std::function<bool()> gridShowsVisitor;
     std::function<bool()> playCaptionIsPitcher;
+
+    // What the game screen shows of the play messages: a play result or the state on its way to
+    // the other copy (true until its send has ended), the other copy's play being replayed here,
+    // a defensive decision sent, and the last message sent ("S:" and the text) or applied ("R:",
+    // the text and, for a play, the result it gave).
+    std::function<void(bool sending)> resultSending;
+    std::function<void(bool replaying)> replayChanged;
+    std::function<void()> decisionSent;
+    std::function<void(const QString& line)> messageShown;
 
     bool replayingOpponentPlay() const { return replaying_; }
 
@@ -80,6 +91,8 @@ private:
     void protocolMismatch(const QString& wire, const char* what);
     void showControl();
     void refuseControlRequest();
+    void sendResult(const Message& message, const QString& text, std::function<void(bool completed)> completed = {});
+    void replayEnded();
 
     Program& program_;
     NetSession& session_;
@@ -87,5 +100,6 @@ private:
     ControlDecision decision_;
     LastSentPlay lastSentPlay_;
     bool replaying_ = false;
+    QString replayedWire_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -124,9 +124,9 @@ void NetSession::setHandler(MessageCode code, Handler handler)
         handlers_.erase(code);
 }
 
-MsgAnswer NetSession::askYesNo(const QString& text, const QString& title)
+MsgAnswer NetSession::askYesNo(const QString& text, const QString& title, bool beep)
 {
-    if (hooks.beep)
+    if (beep && hooks.beep)
         hooks.beep();
     return showBox(text, MsgButtons::YesNo, MsgIcon::Question, title, DialogScheme::GameQuestion);
 }

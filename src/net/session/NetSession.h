@@ -75,9 +75,9 @@ public:
     // empty handler removes the code's.
     void setHandler(MessageCode code, Handler handler);
     void removeHandler(MessageCode code);
-    // The beep, then a question in blue on dark orange with Yes and No; nothing is handed on
-    // while it is open.
-    MsgAnswer askYesNo(const QString& text, const QString& title);
+    // The beep (unless `beep` is false), then a question in blue on dark orange with Yes and No;
+    // nothing is handed on while it is open.
+    MsgAnswer askYesNo(const QString& text, const QString& title, bool beep = true);
 
     // Runs a send operation; `done` says whether every step ran.
     void send(SendChain chain, Done done = {});

@@ -1,0 +1,50 @@
+// The other machine's answer to the two-strike bunt question.
+#include "game/remote/SecondBuntAnswer.h"
+
+#include "game/bunt/BuntSheet.h"
+#include "game/engine/GameEngine.h"
+#include "game/remote/RemotePlay.h"
+#include "program/Program.h"
+
+namespace {
+
+void endWait(GameEngine& engine)
+{
+    engine.game().play.AwaitingRemoteDecision = 0;
+    engine.awaitRemoteDecision(false);
+}
+
+} // namespace
+
+bool AwaitsSecondBuntAnswer(const GameEngine& engine)
+{
+    const Play& play = engine.game().play;
+    return engine.nextInput().kind == NextInput::Kind::RemoteDecision && play.AwaitingRemoteDecision != 0
+        && play.SheetCode == QLatin1String("Bt") && play.BuntPlayCode == QLatin1String("2K");
+}
+
+void ApplySecondBuntAttempt(GameEngine& engine, int column, const QString& buntType)
+{
+    if (!AwaitsSecondBuntAnswer(engine))
+        throw RemoteMismatch("a second bunt nobody waits for");
+    if (column < 1 || column > 4 || (buntType != QLatin1String("S") && buntType != QLatin1String("Z")))
+        throw RemoteMismatch("a bunt chart row");
+    Play& play = engine.game().play;
+    endWait(engine);
+    play.BuntChartColumn = std::uint8_t(column);
+    play.BuntType = buntType;
+    play.SecondBuntAttempt = -1;
+    PutBuntSheet(engine);
+    CloseBuntPlay(engine);
+}
+
+void ApplySecondBuntDeclined(GameEngine& engine)
+{
+    if (!AwaitsSecondBuntAnswer(engine))
+        throw RemoteMismatch("a declined bunt nobody waits for");
+    Play& play = engine.game().play;
+    endWait(engine);
+    play.SecondBuntAttempt = 0;
+    play.BuntType.clear();
+    CloseBuntPlay(engine);
+}
