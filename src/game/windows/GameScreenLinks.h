@@ -39,4 +39,10 @@ struct GameScreenLinks {
     // Closes the windows that belong to the game in progress (the lineup window, the score
     // sheet) when the game is left.
     std::function<void()> closeGameWindows;
+    // The screen has made its game's engine and not yet put the first sheet in force: what works
+    // on the engine beside the screen (the internet game's controls) plugs in here.
+    std::function<void(frmGame& screen)> engineMade;
+    // The screen has set its play controls for the sheet in force or after a press; a game that
+    // has its own say over them (who holds an internet game's control) sets them again here.
+    std::function<void(frmGame& screen)> playControlsSet;
 };

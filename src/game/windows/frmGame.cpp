@@ -202,6 +202,8 @@ void frmGame::makeEngine(GameSeams seams)
     for (QWidget* widget : {static_cast<QWidget*>(framInternetChat), static_cast<QWidget*>(shapInternetControl),
              static_cast<QWidget*>(lblInternetControl), static_cast<QWidget*>(chkInternetControl)})
         widget->setVisible(internet);
+    if (links_.engineMade)
+        links_.engineMade(*this);
 }
 
 void frmGame::showForPlay()

@@ -173,12 +173,12 @@ void frmGame::afterPress()
             cmbManualDice->setEnabled(true);
         }
     }
-    if (settings.ComputerMgrAutoClick != 0)
-        return;
     const QString& sheet = program_.game.play.SheetCode;
-    if ((sheet == QLatin1String("B") || sheet == QLatin1String("P"))
+    if (settings.ComputerMgrAutoClick == 0 && (sheet == QLatin1String("B") || sheet == QLatin1String("P"))
         && plainCaption(cmdPlay->text()) != plainCaption(ComputerCaption))
         lblBanner->setText(AfterPressBanner);
+    if (links_.playControlsSet)
+        links_.playControlsSet(*this);
 }
 
 void frmGame::applySheetPrompt()
@@ -204,6 +204,8 @@ void frmGame::applySheetPrompt()
     const Side shown = GridShowsVisitor ? Side::Visitor : Side::Home;
     chkLineup->setEnabled(bool(links_.openLineupScreen)
         && lineupButtonEnabled(game, shown, program_.settings, standing(), managedHere(shown)));
+    if (links_.playControlsSet)
+        links_.playControlsSet(*this);
 }
 
 void frmGame::applyGameOverPending()
