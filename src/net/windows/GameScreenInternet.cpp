@@ -10,7 +10,6 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Named.h"
-#include "platform/forms/Twips.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
 
@@ -24,9 +23,6 @@
 namespace {
 
 const QString OpponentResultWait = QStringLiteral("Please wait for opponent result ...");
-// The menu bar stands in the corner left of the line score, above the visitors' player panel.
-constexpr int MenuWidthTwips = 4440;
-constexpr int MenuHeightTwips = 240;
 
 // The online chat window, when it is open in its normal state, makes way for the game screen.
 void minimiseChatWindow()
@@ -69,7 +65,11 @@ GameScreenInternet::GameScreenInternet(frmGame& screen, InternetPlay& play, Time
     mnuSynch_ = menu->addAction(QStringLiteral("Synchronize Internet Play"));
     mnuSynch_->setObjectName(QStringLiteral("mnuSynch"));
     connect(mnuSynch_, &QAction::triggered, this, [this] { play_.askToSynchronize(); });
-    menu->setGeometry(0, 0, twipsToPixels(MenuWidthTwips), twipsToPixels(MenuHeightTwips));
+    // A menu bar in the system's colours, not the screen's green, in the corner above the
+    // visitors' player picture.
+    menu->setPalette(QApplication::palette());
+    menu->setAutoFillBackground(true);
+    menu->setGeometry(0, 0, menu->sizeHint().width(), menu->sizeHint().height());
     menu->show();
     menu->raise();
 }
