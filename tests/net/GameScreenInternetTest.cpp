@@ -329,6 +329,23 @@ TEST(GameScreenInternet, TheHolderWaitsOutTheCountdownBeforeItMayPlay)
     // The copy without control has no countdown of its own.
     EXPECT_FALSE(copies.host.screen->lblInternetWait->isVisible());
     EXPECT_FALSE(copies.host.screen->cmdPlay->isEnabled());
+
+    // Control granted to the host's batting side (no pause there) and handed back: the guest's
+    // pitcher's chart comes back with its countdown.
+    guest.boxes().answerNext(MsgAnswer::Yes);
+    copies.host.screen->chkInternetControl->click();
+    copies.pump();
+    ASSERT_TRUE(copies.host.play->holdsControl());
+    EXPECT_FALSE(copies.host.screen->lblInternetWait->isVisible());
+    copies.host.screen->chkInternetControl->click();
+    copies.pump();
+    ASSERT_TRUE(guest.play->holdsControl());
+    EXPECT_EQ(screen.lblInternetWait->text(), "Opponent wait 0:03");
+    EXPECT_FALSE(guest.lit() || screen.cmdPlay->isEnabled());
+    copies.timers.advance(3.05);
+    copies.pump();
+    EXPECT_FALSE(screen.lblInternetWait->isVisible());
+    EXPECT_TRUE(guest.lit() && screen.cmdPlay->isEnabled());
 }
 
 TEST(GameScreenInternet, SynchronizeAsksFirstAndThenSendsTheState)

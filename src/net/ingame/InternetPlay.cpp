@@ -369,9 +369,13 @@ void InternetPlay::controlGranted()
     ControlHandedOver = false;
     const Side batting = game.HalfInning == QLatin1String("H") ? Side::Home : Side::Visitor;
     const bool bats = manages(batting);
-    // Handed back to the fielding copy: its pitcher's chart goes in force again.
-    if (!bats && engine_ && game.GameIsOver == 0)
+    // Handed back to the fielding copy: its pitcher's chart goes in force again, with its pause
+    // as at any new plate appearance.
+    int pauseSeconds = 0;
+    if (!bats && engine_ && game.GameIsOver == 0) {
         engine_->putSheet(QStringLiteral("P"));
+        pauseSeconds = decision_.pauseSeconds;
+    }
     program_.net.InternetControl = ownLetter(host);
     ReturnControlOffered = ControlRequested;
     ControlDecision granted;
@@ -388,6 +392,7 @@ void InternetPlay::controlGranted()
         granted.stealEnabled = occupied;
     }
     granted.focusPlay = !bats;
+    granted.pauseSeconds = pauseSeconds;
     decision_ = granted;
     showControl();
 }
