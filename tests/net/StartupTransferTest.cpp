@@ -61,7 +61,6 @@ protected:
         h.rules.UseYearEffects = -1;
         h.gameData.EraName = QStringLiteral("1985");
         h.gameData.EraRoll[1] = QStringLiteral("HR");
-        h.gameData.ParkStadium = QStringLiteral("Home Field");
         h.net.GuestTeamSide = QStringLiteral("H");
         guest.program().rules.RelieverMaxIPOuts = 11;
 
@@ -190,7 +189,9 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     EXPECT_EQ(g.pregame.UseDH, h.pregame.UseDH);
     EXPECT_EQ(g.net.GuestTeamSide, QStringLiteral("H"));
     EXPECT_EQ(encodeLeagueRules(g.rules, false), encodeLeagueRules(h.rules, false));
-    EXPECT_EQ(g.gameData.ParkStadium, QStringLiteral("Home Field"));
+    // The host loads the game's park before it goes.
+    EXPECT_FALSE(h.gameData.ParkStadium.isEmpty());
+    EXPECT_EQ(g.gameData.ParkStadium, h.gameData.ParkStadium);
     EXPECT_EQ(g.gameData.EraName, QStringLiteral("1985"));
     EXPECT_EQ(g.gameData.EraRoll[1], QStringLiteral("HR"));
     EXPECT_EQ(receiver.header()->seriesText, QStringLiteral("NADA"));

@@ -196,7 +196,7 @@ TEST(TwoCopyGame, DISABLED_ControlHandedBackJustBeforeTheHalfInningEndsGoesToThe
 
 // The host sends its park and year effect in the start-up, before its own game screen has loaded
 // them: the guest plays without them. Enabled once the host loads both before they travel.
-TEST(TwoCopyGame, DISABLED_TheGuestPlaysInTheHostsParkWithItsYearEffect)
+TEST(TwoCopyGame, TheGuestPlaysInTheHostsParkWithItsYearEffect)
 {
     NetGameHarness copies({.seed = 4, .guestSide = Side::Home, .yearEffects = true});
     copies.hostGame();

@@ -37,6 +37,21 @@ bool loadYearEffect(Program& program, RunMemory* memory)
 
 } // namespace
 
+std::optional<GameDataMessage> LoadGameParkAndEra(Program& program)
+{
+    const std::optional<BallparkLoad> park
+        = LoadBallpark(*program.CommonDb, program.app.DataPath, program.pregame.GameParkID);
+    useBallpark(program.gameData, park);
+    if (!park)
+        return BallparkNotFound;
+    if (program.rules.UseYearEffects != 0) {
+        program.gameData.NormalizeEraID = 0;
+        if (!loadYearEffect(program, nullptr))
+            return YearEffectNotFound;
+    }
+    return std::nullopt;
+}
+
 GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayCharts charts, RunMemory* memory)
 {
     GameScreenLoad load;

@@ -1,5 +1,6 @@
 #include "net/startup/StartupSender.h"
 
+#include "game/setup/GameScreenLoad.h"
 #include "net/session/NetSession.h"
 #include "program/Program.h"
 
@@ -20,6 +21,9 @@ void StartupSender::start(const QString& seriesText)
         program_.game.Visitor.LineupIdx = 0;
         program_.game.Home.LineupIdx = 0;
     }
+    // The game screen loads these only after the start-up; the guest must have them first. One
+    // that cannot be read stops the host's own game screen with its message later.
+    LoadGameParkAndEra(program_);
     steps_ = hostStartupSteps(program_, hostStartupHeader(program_, seriesText),
         hooks.reportPages ? hooks.reportPages() : std::vector<HostReportPage>{});
     next_ = 0;
