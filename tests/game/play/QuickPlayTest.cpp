@@ -1,12 +1,10 @@
 // Quick play within a game between two ready teams with league-average charts, played through the
 // real sheets: the options offered, and the stop before the inning after the one chosen.
 #include "game/play/QuickPlay.h"
-#include "game/data/ChartLoaders.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
-#include "support/ChartRecipes.h"
 #include "support/GameFakes.h"
 
 namespace {
@@ -16,11 +14,7 @@ protected:
     void SetUp() override
     {
         SetupFixture::SetUp();
-        giveLeagueAverageCharts(db(), visitors.teamId);
-        giveLeagueAverageCharts(db(), home.teamId);
-        LoadErrorRatingChart(*program->CommonDb, program->gameData);
-        LoadFieldingChart(*program->CommonDb, program->gameData);
-        LoadMgrDecChart(*program->CommonDb, program->gameData);
+        readyForWholeGames();
     }
     // Sets the game up and makes its engine, throwing from `seed`.
     void prepare(std::uint64_t seed)
