@@ -2,6 +2,7 @@
 #include "support/CheckedGameSeams.h"
 
 #include "support/GameInvariants.h"
+#include "support/PlayChecker.h"
 #include "support/StrictPrompter.h"
 
 #include "game/seams/Pacer.h"
@@ -40,31 +41,39 @@ QString RecordingRandom::lastThrows() const
 }
 
 InvariantView::InvariantView(const GameState& game, const RecordingRandom& random, QStringList& violations,
-    QString gameLabel, std::function<void(const QString&)> trace)
+    QString gameLabel, std::function<void(const QString&)> trace, std::vector<PlayChecker*> checkers)
     : game_(game)
     , random_(random)
     , violations_(violations)
     , gameLabel_(std::move(gameLabel))
     , trace_(std::move(trace))
+    , checkers_(std::move(checkers))
 {
 }
 
 void InvariantView::panelsChanged()
 {
+    ++plays_;
     if (trace_)
         trace_(QString());
     record(PlayInvariantFaults(game_));
+    for (PlayChecker* checker : checkers_)
+        record(checker->afterPlay(game_));
 }
 
 void InvariantView::sheetChanged(const QString& sheetCode)
 {
     record(SheetInvariantFaults(game_, sheetCode));
+    for (PlayChecker* checker : checkers_)
+        record(checker->sheetPutInForce(game_, sheetCode));
 }
 
 void InvariantView::narrative(const QString& textAppended)
 {
     if (trace_)
         trace_(textAppended);
+    for (PlayChecker* checker : checkers_)
+        record(checker->told(game_));
 }
 
 void InvariantView::record(const QStringList& faults)
@@ -77,11 +86,12 @@ void InvariantView::record(const QStringList& faults)
 }
 
 GameSeams CheckedGameSeams(const GameState& game, std::uint64_t gameSeed, QStringList& violations, QStringList& asked,
-    const QString& gameLabel, std::function<void(const QString&)> trace)
+    const QString& gameLabel, std::function<void(const QString&)> trace, std::vector<PlayChecker*> checkers)
 {
     GameSeams seams = GameSeams::headless(gameSeed);
     auto random = std::make_unique<RecordingRandom>(gameSeed);
-    seams.view = std::make_unique<InvariantView>(game, *random, violations, gameLabel, std::move(trace));
+    seams.view
+        = std::make_unique<InvariantView>(game, *random, violations, gameLabel, std::move(trace), std::move(checkers));
     seams.random = std::move(random);
     seams.prompter = std::make_unique<StrictPrompter>(asked);
     seams.pacer = std::make_unique<ZeroPacer>();

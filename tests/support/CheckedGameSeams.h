@@ -1,6 +1,6 @@
 // The seams of a game that nobody watches and every play of which is checked: throws from a seed
-// with the last ones kept, the invariants of tests/support/GameInvariants after every settled play
-// and every sheet put in force, and every question counted as a fault.
+// with the last ones kept, the invariants of tests/support/GameInvariants and any further checkers
+// after every settled play and every sheet put in force, and every question counted as a fault.
 #pragma once
 
 #include "game/seams/GameRandom.h"
@@ -13,7 +13,9 @@
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
+class PlayChecker;
 struct GameState;
 
 // The game's throws, keeping the last ones for the report of a broken invariant.
@@ -31,19 +33,21 @@ private:
     std::uint64_t digest_ = 14695981039346656037ull;
 };
 
-// Checks the invariants after every settled play and every sheet put in force, adding each broken
-// one to `violations` with the game, the inning and the last throws. `trace`, when given, hears
-// the play-by-play as it is told (the game's pbp.NarrateUnattended switches it on) and, after each
-// settled play, an empty text before the checks.
+// Checks the invariants after every settled play and every sheet put in force, then asks each of
+// `checkers`, adding each fault to `violations` with the game, the inning and the last throws.
+// `trace`, when given, hears the play-by-play as it is told (the game's pbp.NarrateUnattended
+// switches it on) and, after each settled play, an empty text before the checks.
 class InvariantView : public GameView {
 public:
     InvariantView(const GameState& game, const RecordingRandom& random, QStringList& violations, QString gameLabel,
-        std::function<void(const QString&)> trace = {});
+        std::function<void(const QString&)> trace = {}, std::vector<PlayChecker*> checkers = {});
     void panelsChanged() override;
     void sheetChanged(const QString& sheetCode) override;
     void narrative(const QString& textAppended) override;
     // Adds faults found outside the view (the end of the game, a question) in the same form.
     void record(const QStringList& faults);
+    // The plays settled so far.
+    int plays() const { return plays_; }
 
 private:
     const GameState& game_;
@@ -51,9 +55,11 @@ private:
     QStringList& violations_;
     QString gameLabel_;
     std::function<void(const QString&)> trace_;
+    std::vector<PlayChecker*> checkers_;
+    int plays_ = 0;
 };
 
 // Headless seams for one game, seeded with `gameSeed`: a RecordingRandom, an InvariantView filling
 // `violations`, a prompter that records every question in `asked` (answering No, or OK), no pauses.
 GameSeams CheckedGameSeams(const GameState& game, std::uint64_t gameSeed, QStringList& violations, QStringList& asked,
-    const QString& gameLabel, std::function<void(const QString&)> trace = {});
+    const QString& gameLabel, std::function<void(const QString&)> trace = {}, std::vector<PlayChecker*> checkers = {});

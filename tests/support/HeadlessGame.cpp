@@ -4,6 +4,8 @@
 #include "support/ChartRecipes.h"
 #include "support/CheckedGameSeams.h"
 #include "support/GameInvariants.h"
+#include "support/PlayChecker.h"
+#include "support/RunnerChoices.h"
 
 #include "data/DefensiveErasSeed.h"
 #include "data/LeagueRulesLoader.h"
@@ -21,6 +23,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -143,6 +146,7 @@ HeadlessLeague::HeadlessLeague(int teamCount)
     program_->season.SeasonDb = Database::open(folder_.addSeason("Harness", true));
     // A season of a test run need not survive a power cut: no waits for the disk.
     season().execute("PRAGMA synchronous = OFF");
+    season().execute("PRAGMA journal_mode = MEMORY");
     QFile::copy(programFolder() + QStringLiteral("/datafolder/DATA08/DefensiveEras.txt"),
         folder_.data08() + QStringLiteral("/DefensiveEras.txt"));
     CreateDefensiveErasTable(*program_);
@@ -177,28 +181,44 @@ void HeadlessLeague::setTrace(std::function<void(const QString&)> trace)
     trace_ = std::move(trace);
 }
 
+void HeadlessLeague::addChecker(PlayChecker& checker)
+{
+    checkers_.push_back(&checker);
+}
+
 GameReport HeadlessLeague::playNext(std::uint64_t seed, bool post)
+{
+    const auto [visitor, home] = pairing(int(teams_.size()), gamesPlayed_);
+    // One game a day, so that a rotation of six is rested.
+    const QDate date = QDate(1985, 4, 8).addDays(gamesPlayed_);
+    ++gamesPlayed_;
+    const qint32 gameId = SeasonBuilder(season()).addScheduledGame(
+        date.toString(QStringLiteral("MM/dd/yyyy")), teams_[size_t(visitor)].teamIdx, teams_[size_t(home)].teamIdx);
+    lastGame_ = {gameId, teams_[size_t(visitor)].teamIdx, teams_[size_t(home)].teamIdx, date};
+    return play(seed, post);
+}
+
+GameReport HeadlessLeague::replayLast(std::uint64_t seed)
+{
+    return play(seed, false);
+}
+
+GameReport HeadlessLeague::play(std::uint64_t seed, bool post)
 {
     Program& program = *program_;
     GameState& game = program.game;
     PreGame& pregame = program.pregame;
-    const int teamCount = int(teams_.size());
-    const auto [visitor, home] = pairing(teamCount, gamesPlayed_);
-    // One game a day, so that a rotation of six is rested.
-    const QDate date = QDate(1985, 4, 8).addDays(gamesPlayed_);
-    ++gamesPlayed_;
 
     GameReport report;
     report.seed = seed;
-    report.gameId = SeasonBuilder(season()).addScheduledGame(
-        date.toString(QStringLiteral("MM/dd/yyyy")), teams_[size_t(visitor)].teamIdx, teams_[size_t(home)].teamIdx);
+    report.gameId = lastGame_.gameId;
     pregame.CurrentGameID = report.gameId;
-    pregame.GameDate = date;
-    pregame.GameDayNbr = std::int16_t(date.dayOfYear());
+    pregame.GameDate = lastGame_.date;
+    pregame.GameDayNbr = std::int16_t(lastGame_.date.dayOfYear());
     pregame.ExhibitionGame = 0;
     pregame.GameParkID = 0;
     pregame.PlayToActive = -1;
-    clearGame(game, teams_[size_t(visitor)].teamIdx, teams_[size_t(home)].teamIdx);
+    clearGame(game, lastGame_.visitorIdx, lastGame_.homeIdx);
     ClearGameRosters(game);
 
     SeededGameRandom setupRandom(seed);
@@ -221,32 +241,42 @@ GameReport HeadlessLeague::playNext(std::uint64_t seed, bool post)
     }
     for (const Prompt& notice : load.notices)
         report.violations << QStringLiteral("seed %1 game %2: %3").arg(seed).arg(report.gameId).arg(notice.text);
+    if (choices_ == RunnerChoices::Given)
+        giveRunnersChoices(game);
 
     QStringList asked;
     GameSeams seams = CheckedGameSeams(game, gameSeed(seed, report.gameId), report.violations, asked,
-        QStringLiteral("seed %1 game %2").arg(seed).arg(report.gameId), trace_);
-    game.pbp.NarrateUnattended = bool(trace_);
+        QStringLiteral("seed %1 game %2").arg(seed).arg(report.gameId), trace_, checkers_);
+    game.pbp.NarrateUnattended = bool(trace_)
+        || std::any_of(checkers_.begin(), checkers_.end(), [](const PlayChecker* c) { return c->hearsNarrative(); });
     InvariantView& checks = static_cast<InvariantView&>(*seams.view);
     const RecordingRandom& random = static_cast<const RecordingRandom&>(*seams.random);
     GameEngine engine(program, std::move(seams));
     registerPlayResolution(engine);
     game.Modes.QuickPlayActive = -1;
     game.SavedRoles = game.Roles;
+    for (PlayChecker* checker : checkers_)
+        checker->gameStarts(program);
     engine.start();
 
     report.throws = engine.throwsMade();
+    report.plays = checks.plays();
     report.throwDigest = random.digest();
     report.innings = game.Inning;
     report.finished = game.GameIsOver != 0;
     if (!report.finished)
         checks.record(
             {QStringLiteral("the game stopped unfinished, waiting for %1").arg(waitingFor(engine.nextInput()))});
+    else if (engine.nextInput().kind != NextInput::Kind::GameOver)
+        checks.record({QStringLiteral("the game over, but waiting for %1").arg(waitingFor(engine.nextInput()))});
     if (report.throws > MaxThrowsPerGame || report.innings > MaxInningsPerGame)
         checks.record({QStringLiteral("%1 throws in %2 innings").arg(report.throws).arg(report.innings)});
     for (const QString& question : asked)
         checks.record({question});
     if (report.finished)
         checks.record(EndOfGameFaults(game));
+    for (PlayChecker* checker : checkers_)
+        checks.record(checker->gameEnded(game));
     if (game.SkippedFieldingCredits != 0)
         report.warnings[QStringLiteral("skipped fielding credit")] += game.SkippedFieldingCredits;
     for (Side side : BothSides) {

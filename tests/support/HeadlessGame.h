@@ -4,10 +4,12 @@
 #pragma once
 
 #include "support/GameReadyTeam.h"
+#include "support/SeededGame.h"
 #include "support/TestDataFolder.h"
 
 #include "state/game/Side.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 struct Program;
 struct LeagueRules;
 class Database;
+class PlayChecker;
 
 namespace headless {
 
@@ -29,6 +32,7 @@ struct GameReport {
     bool finished = false; // the game ended within the caps
     bool posted = false;
     long throws = 0;
+    int plays = 0; // settled plays
     std::uint64_t throwDigest = 0; // every throw, ranges and results in order
     int innings = 0;
     int runs[2] = {0, 0}; // visitors, home
@@ -60,19 +64,42 @@ public:
     // Schedules the next game of the round robin on its day and plays it from `seed`. With
     // `post`, a finished game is posted into the season, so that rest and records carry on.
     GameReport playNext(std::uint64_t seed, bool post = true);
+    // Plays the last game scheduled again, from `seed`, without posting it; the last game must not
+    // have been posted.
+    GameReport replayLast(std::uint64_t seed);
 
     int gamesPlayed() const { return gamesPlayed_; }
 
     // The games that follow are narrated although nobody watches: `trace` hears the play-by-play
-    // as it is told and, after each settled play, an empty text. No trace, no narrative.
+    // as it is told and, after each settled play, an empty text. No trace (and no checker that
+    // hears the narrative), no narrative.
     void setTrace(std::function<void(const QString&)> trace);
 
+    // `checker` checks every game that follows, beside the invariants; its faults are violations.
+    // It must outlive the games.
+    void addChecker(PlayChecker& checker);
+
+    // With RunnerChoices::Given, the games that follow are full of decisions for the base runners
+    // (giveRunnersChoices once the lineups are made).
+    void setRunnerChoices(RunnerChoices choices) { choices_ = choices; }
+
 private:
+    struct ScheduledGame {
+        qint32 gameId = 0;
+        qint32 visitorIdx = 0;
+        qint32 homeIdx = 0;
+        QDate date;
+    };
+    GameReport play(std::uint64_t seed, bool post);
+
     TestDataFolder folder_;
     std::unique_ptr<Program> program_;
     std::vector<GameReadyTeam> teams_;
     int gamesPlayed_ = 0;
     std::function<void(const QString&)> trace_;
+    std::vector<PlayChecker*> checkers_;
+    RunnerChoices choices_ = RunnerChoices::Plain;
+    ScheduledGame lastGame_;
 };
 
 // The caps of a test game (not rules of the game).

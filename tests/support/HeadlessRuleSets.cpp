@@ -1,7 +1,11 @@
 // The rule sets whole-game runs cover.
 #include "support/HeadlessRuleSets.h"
 
+#include "platform/db/Database.h"
 #include "program/Program.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace headless {
 
@@ -23,6 +27,23 @@ const std::vector<RuleSet>& CoverageRuleSets()
         {"real-life usage", [](LeagueRules& r) { r.FactorActualUsage = -1; }},
     };
     return sets;
+}
+
+const RuleSet& CoverageRuleSet(std::string_view name)
+{
+    for (const RuleSet& set : CoverageRuleSets())
+        if (name == set.name)
+            return set;
+    throw std::invalid_argument("no coverage rule set \"" + std::string(name) + "\"");
+}
+
+void writeEffectWords(
+    Database& common, std::initializer_list<ChartWord> parkWords, std::initializer_list<ChartWord> yearWords)
+{
+    for (const auto& [table, words] : {std::pair{"ZOLTBallparks", parkWords}, std::pair{"ZOLTYears", yearWords}})
+        for (const ChartWord& word : words)
+            common.execute(QStringLiteral("UPDATE %1 SET Roll%2 = ?").arg(QLatin1String(table)).arg(word.chartNumber),
+                {QString::fromLatin1(word.word)});
 }
 
 } // namespace headless

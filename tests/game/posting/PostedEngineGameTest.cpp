@@ -1,12 +1,10 @@
 // Games the engine plays to the end, posted into the season: every "after posting" fact holds,
 // whatever the box score records of the game.
-#include "game/data/ChartLoaders.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
 #include "game/posting/PostingDriver.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
-#include "support/ChartRecipes.h"
 #include "support/DatabaseDump.h"
 #include "support/GameFakes.h"
 
@@ -21,11 +19,7 @@ protected:
     void SetUp() override
     {
         SetupFixture::SetUp();
-        giveLeagueAverageCharts(db(), visitors.teamId);
-        giveLeagueAverageCharts(db(), home.teamId);
-        LoadErrorRatingChart(*program->CommonDb, program->gameData);
-        LoadFieldingChart(*program->CommonDb, program->gameData);
-        LoadMgrDecChart(*program->CommonDb, program->gameData);
+        readyForWholeGames();
         LoadPitcherRestRows(db(), program->rules);
         RebuildTeamVsTeam(db());
     }

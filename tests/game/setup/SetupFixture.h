@@ -2,9 +2,11 @@
 // spring day with every role the computer manager's.
 #pragma once
 
+#include "support/ChartRecipes.h"
 #include "support/GameReadyTeam.h"
 #include "support/TestDataFolder.h"
 
+#include "game/data/ChartLoaders.h"
 #include "program/Program.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,16 @@ protected:
     {
         pregame().GameDate = date;
         pregame().GameDayNbr = std::int16_t(date.dayOfYear());
+    }
+    // League-average charts for both clubs, and the error-rating, fielding and manager-decision
+    // charts loaded: the clubs are ready to play whole games.
+    void readyForWholeGames()
+    {
+        giveLeagueAverageCharts(db(), visitors.teamId);
+        giveLeagueAverageCharts(db(), home.teamId);
+        LoadErrorRatingChart(*program->CommonDb, program->gameData);
+        LoadFieldingChart(*program->CommonDb, program->gameData);
+        LoadMgrDecChart(*program->CommonDb, program->gameData);
     }
     // Sets fields of a player's row.
     void updatePitcher(qint32 id, const Fields& fields)

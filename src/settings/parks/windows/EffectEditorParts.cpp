@@ -1,15 +1,33 @@
+// What the ballpark and year-effect editors build, place and ask alike.
 #include "settings/parks/windows/EffectEditorParts.h"
 
+#include "charts/effects/EffectCounts.h"
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/ChartStripView.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPicture.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
 
 namespace effecteditor {
+namespace {
+
+constexpr std::uint32_t WindowBack = 0x008000; // green
+constexpr std::uint32_t ButtonBack = 0x800000; // navy
+constexpr int ChartCellWidth = 385;
+
+} // namespace
 
 QLabel* whiteLabel(const char* name, const QString& text, QWidget* parent)
 {
@@ -27,11 +45,95 @@ QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
     return box;
 }
 
-CommandButton* button(const char* name, const char* caption, std::uint32_t back, QWidget* parent)
+CommandButton* button(const char* name, const char* caption, QWidget* parent)
 {
     auto* pushed = new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
-    pushed->setColors(back, Palette::White);
+    pushed->setColors(ButtonBack, Palette::White);
     return pushed;
+}
+
+void layOutWindow(QWidget& window, int height, QLabel& title)
+{
+    window.setFixedSize(twipsSize(WindowWidth, height));
+    if (!setWindowPicture(window, QStringLiteral("chalkboard_background_full_page.jpg")))
+        setBackColor(window, WindowBack);
+    window.setFont(windowsFont(QStringLiteral("Calibri"), 9));
+    title.setGeometry(twipsRect(PanelLeft, 60, WindowWidth - 2 * PanelLeft, 300));
+    title.setFont(windowsFont(QStringLiteral("Calibri"), 12, true));
+}
+
+QFont headingFont()
+{
+    return windowsFont(QStringLiteral("Calibri"), 10, true);
+}
+
+void placeEntryPair(
+    QWidget& window, int top, const char* leftCaption, QLineEdit* left, const char* rightCaption, QLineEdit* right)
+{
+    whiteLabel("", QLatin1String(leftCaption), &window)->setGeometry(twipsRect(PanelLeft, top + 30, 620, 255));
+    left->setGeometry(twipsRect(PanelLeft + 620, top, 780, 300));
+    if (right) {
+        whiteLabel("", QLatin1String(rightCaption), &window)
+            ->setGeometry(twipsRect(PanelLeft + 1480, top + 30, 640, 255));
+        right->setGeometry(twipsRect(PanelLeft + 2120, top, 780, 300));
+    }
+}
+
+void placeVarianceLines(std::initializer_list<QLabel*> lines, int top)
+{
+    for (QLabel* line : lines) {
+        line->setGeometry(twipsRect(PanelLeft + 120, top, PanelWidth - 120, 240));
+        top += 240;
+    }
+}
+
+void placePaletteAndChart(QLabel& caption, ChartPaletteView& palette, int paletteWidth, ChartStripView& chart)
+{
+    caption.setGeometry(twipsRect(RightLeft, 420, 6000, 255));
+    palette.setCellWidth(400);
+    palette.setGeometry(twipsRect(RightLeft, 700, paletteWidth, 330));
+    chart.setCellWidth(ChartCellWidth);
+    chart.setGeometry(twipsRect(RightLeft, 1100, ChartCellWidth * ChartStripView::Cells + 60, 690));
+    caption.hide();
+    palette.hide();
+    chart.hide();
+}
+
+void centreOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        window.move(room.left() + std::max(0, (room.width() - window.width()) / 2),
+            room.top() + std::max(0, (room.height() - window.height()) / 2));
+    }
+}
+
+void watchEntries(QWidget& window, std::span<QLineEdit* const> boxes, const std::function<void()>& changed)
+{
+    for (QLineEdit* box : boxes) {
+        QObject::connect(box, &QLineEdit::textChanged, &window, changed);
+        box->installEventFilter(&window);
+    }
+}
+
+void selectOnFocus(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+}
+
+void showVarianceLines(const EffectSummary& summary, const VarianceLabels& labels)
+{
+    const VarianceLines lines = varianceLines(summary);
+    labels.singles->setText(lines.singles);
+    labels.doubles->setText(lines.doubles);
+    labels.triples->setText(lines.triples);
+    labels.homeRuns->setText(lines.homeRuns);
+    labels.hits->setText(lines.hits);
+    if (labels.strikeouts)
+        labels.strikeouts->setText(lines.strikeouts);
+    labels.autoOuts->setText(lines.autoOuts);
 }
 
 bool showRefusal(Program& program, QWidget& window, const std::optional<EntryRefusal>& refusal, const QString& title)
@@ -47,7 +149,7 @@ bool showRefusal(Program& program, QWidget& window, const std::optional<EntryRef
     return true;
 }
 
-SaveAnswer askToSaveChanges(Program& program, const QString& what, const QString& title)
+SavePrompt askToSave(Program& program, const QString& what, const QString& title, const std::function<bool()>& save)
 {
     QApplication::beep();
     program.messages().setDialogColors(DialogScheme::SaveChanges);
@@ -57,9 +159,14 @@ SaveAnswer askToSaveChanges(Program& program, const QString& what, const QString
                                                    "Click No to leave this screen and discard changes.")
                                         .arg(what),
             MsgButtons::YesNoCancel, MsgIcon::Question, title);
-    if (answer == MsgAnswer::Yes)
-        return SaveAnswer::Yes;
-    return answer == MsgAnswer::No ? SaveAnswer::No : SaveAnswer::Cancel;
+    switch (answer) {
+    case MsgAnswer::Yes:
+        return save() ? SavePrompt::Saved : SavePrompt::Refused;
+    case MsgAnswer::No:
+        return SavePrompt::Discard;
+    default:
+        return SavePrompt::Cancelled;
+    }
 }
 
 } // namespace effecteditor

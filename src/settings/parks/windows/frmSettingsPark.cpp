@@ -4,9 +4,7 @@
 #include "platform/forms/ChartPaletteView.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
-#include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
@@ -17,39 +15,24 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 
 namespace {
 
-constexpr std::uint32_t WindowBack = 0x008000; // green
-constexpr std::uint32_t ButtonBack = 0x800000; // navy
 constexpr std::uint32_t RunnerBack = 0x404080;
 constexpr std::uint32_t BatterBack = 0x808080;
 
-// Narrower than the original's 16305 twips, so that the window fits a 1024 x 768 screen.
-constexpr int WindowWidth = 15150;
 constexpr int WindowHeight = 9780;
-constexpr int PanelLeft = 120;
-constexpr int PanelWidth = 2900;
-constexpr int RightLeft = 3300;
-constexpr int ChartCellWidth = 385;
 constexpr int PictureTop = 1900;
 constexpr int PictureWidth = 11055;
 constexpr int PictureHeight = 7500;
 constexpr int MarkerWidth = 1395;
 constexpr int MarkerHeight = 255;
 
-using effecteditor::textBox;
-using effecteditor::whiteLabel;
-
-CommandButton* button(const char* name, const char* caption, QWidget* parent)
-{
-    return effecteditor::button(name, caption, ButtonBack, parent);
-}
+using namespace effecteditor;
 
 } // namespace
 
@@ -99,6 +82,7 @@ frmSettingsPark::frmSettingsPark(Program& program, ParkEditorLinks links, QWidge
     , lblBallPark(whiteLabel("lblBallPark", QString(), this))
     , program_(program)
     , links_(std::move(links))
+    , drops_(program, *grdAdjusters, *grdParkChart, [this] { codeDropped(); })
 {
     setObjectName(QStringLiteral("frmSettingsPark"));
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - Ballpark Setup"));
@@ -137,43 +121,23 @@ frmSettingsPark::frmSettingsPark(Program& program, ParkEditorLinks links, QWidge
 
 void frmSettingsPark::buildLayout()
 {
-    setFixedSize(twipsSize(WindowWidth, WindowHeight));
-    if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg")))
-        setBackColor(*this, WindowBack);
-    setFont(windowsFont(QStringLiteral("Calibri"), 9));
-    const QFont heading = windowsFont(QStringLiteral("Calibri"), 10, true);
-
-    Label2->setGeometry(twipsRect(PanelLeft, 60, WindowWidth - 2 * PanelLeft, 300));
-    Label2->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));
+    layOutWindow(*this, WindowHeight, *Label2);
+    const QFont heading = headingFont();
     whiteLabel("lblPark", QStringLiteral("Ballpark"), this)->setGeometry(twipsRect(PanelLeft, 420, PanelWidth, 240));
     cmbParks->setGeometry(twipsRect(PanelLeft, 660, PanelWidth, 315));
     cmdImage->setGeometry(twipsRect(PanelLeft, 1040, PanelWidth, 360));
 
     lblParkEff->setGeometry(twipsRect(PanelLeft, 1480, PanelWidth, 255));
     lblParkEff->setFont(heading);
-    int top = 1740;
-    for (QLabel* line : {lbl1BVar, lbl2BVar, lbl3BVar, lblHRVar, lblHitVar, lblAutoOutVar}) {
-        line->setGeometry(twipsRect(PanelLeft + 120, top, PanelWidth - 120, 240));
-        top += 240;
-    }
+    placeVarianceLines({lbl1BVar, lbl2BVar, lbl3BVar, lblHRVar, lblHitVar, lblAutoOutVar}, 1740);
 
-    const auto pairRow
-        = [this](int y, const char* leftCaption, QLineEdit* left, const char* rightCaption, QLineEdit* right) {
-              whiteLabel("", QLatin1String(leftCaption), this)->setGeometry(twipsRect(PanelLeft, y + 30, 620, 255));
-              left->setGeometry(twipsRect(PanelLeft + 620, y, 780, 300));
-              if (right) {
-                  whiteLabel("", QLatin1String(rightCaption), this)
-                      ->setGeometry(twipsRect(PanelLeft + 1480, y + 30, 640, 255));
-                  right->setGeometry(twipsRect(PanelLeft + 2120, y, 780, 300));
-              }
-          };
     auto* factors = whiteLabel("lblFactor", QStringLiteral("Ballpark Factors"), this);
     factors->setGeometry(twipsRect(PanelLeft, 3240, PanelWidth, 255));
     factors->setFont(heading);
-    pairRow(3520, "1B", txt1BRate, "2B", txt2BRate);
-    pairRow(3860, "3B", txt3BRate, "HR", txtHRRate);
-    pairRow(4200, "Hits", txtHitRate, "Def Adj", txtDefAdj);
-    pairRow(4540, "PT Adj", txtPitcherTiredAdj, "2W Adj", txt2ndWindAdj);
+    placeEntryPair(*this, 3520, "1B", txt1BRate, "2B", txt2BRate);
+    placeEntryPair(*this, 3860, "3B", txt3BRate, "HR", txtHRRate);
+    placeEntryPair(*this, 4200, "Hits", txtHitRate, "Def Adj", txtDefAdj);
+    placeEntryPair(*this, 4540, "PT Adj", txtPitcherTiredAdj, "2W Adj", txt2ndWindAdj);
     cmdEffects->setGeometry(twipsRect(PanelLeft, 4920, PanelWidth, 360));
     cmdOriginal->setGeometry(twipsRect(PanelLeft, 5320, PanelWidth, 360));
 
@@ -184,28 +148,21 @@ void frmSettingsPark::buildLayout()
     txtName->setGeometry(twipsRect(PanelLeft + 620, 6040, PanelWidth - 620, 300));
     whiteLabel("", QStringLiteral("Location"), this)->setGeometry(twipsRect(PanelLeft, 6410, 620, 255));
     txtLoc->setGeometry(twipsRect(PanelLeft + 620, 6380, PanelWidth - 620, 300));
-    pairRow(6720, "Year", txtYear, "Capacity", txtCap);
+    placeEntryPair(*this, 6720, "Year", txtYear, "Capacity", txtCap);
 
     auto* dimensions = whiteLabel("Label3", QStringLiteral("Ballpark Dimensions"), this);
     dimensions->setGeometry(twipsRect(PanelLeft, 7100, PanelWidth, 255));
     dimensions->setFont(heading);
-    pairRow(7380, "LF", txtLFFence, "CF", txtCFFence);
-    pairRow(7720, "RF", txtRFFence, "LF Gap", txtLFGap);
-    pairRow(8060, "RF Gap", txtRFGap, nullptr, nullptr);
+    placeEntryPair(*this, 7380, "LF", txtLFFence, "CF", txtCFFence);
+    placeEntryPair(*this, 7720, "RF", txtRFFence, "LF Gap", txtLFGap);
+    placeEntryPair(*this, 8060, "RF Gap", txtRFGap);
 
     cmdSave->setGeometry(twipsRect(PanelLeft, 8520, 1400, 400));
     cmdCancel->setGeometry(twipsRect(PanelLeft + 1500, 8520, 1400, 400));
     cmdCancel->setCancelRole();
     cmdCreate->setGeometry(twipsRect(PanelLeft, 9000, PanelWidth, 400));
 
-    lblAdjusters->setGeometry(twipsRect(RightLeft, 420, 6000, 255));
-    grdAdjusters->setCellWidth(400);
-    grdAdjusters->setGeometry(twipsRect(RightLeft, 700, 3700, 330));
-    grdParkChart->setCellWidth(ChartCellWidth);
-    grdParkChart->setGeometry(twipsRect(RightLeft, 1100, ChartCellWidth * 30 + 60, 690));
-    for (QWidget* hidden :
-        {static_cast<QWidget*>(lblAdjusters), static_cast<QWidget*>(grdAdjusters), static_cast<QWidget*>(grdParkChart)})
-        hidden->hide();
+    placePaletteAndChart(*lblAdjusters, *grdAdjusters, 3700, *grdParkChart);
 
     aicPark->setGeometry(twipsRect(RightLeft, PictureTop, PictureWidth, PictureHeight));
     aicPark->setScaledContents(true);
@@ -239,12 +196,7 @@ void frmSettingsPark::buildLayout()
         marker->installEventFilter(this);
         marker->hide();
     }
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        move(room.left() + std::max(0, (room.width() - width()) / 2),
-            room.top() + std::max(0, (room.height() - height()) / 2));
-    }
+    centreOnScreen(*this);
 }
 
 std::array<QLineEdit*, 17> frmSettingsPark::textFields() const

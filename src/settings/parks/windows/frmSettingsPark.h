@@ -6,6 +6,8 @@
 #include "charts/effects/EffectSummary.h"
 #include "platform/forms/ChartStripView.h"
 #include "settings/parks/EntryRefusal.h"
+#include "settings/parks/windows/EffectEditorParts.h"
+#include "settings/parks/windows/EffectPaletteDrops.h"
 #include "state/gamedata/BallparkData.h"
 #include "state/gamedata/BaselineAverages.h"
 
@@ -125,14 +127,11 @@ private:
     void effectsClicked();
     void imageClicked();
 
-    void pickCode(int column);
-    void codeReleased(QPoint globalPos);
-    void dropCode(int column);
+    void codeDropped();
 
     // Asks whether to save the changes; Yes saves after the checks (a refused entry stays on
     // screen and counts as Cancel).
-    enum class Prompt { Saved, Discard, Cancelled, Refused };
-    Prompt askToSave();
+    effecteditor::SavePrompt askToSave();
     void leave();
 
     Program& program_;
@@ -141,7 +140,7 @@ private:
     BaselineAverages baseline_;
     std::optional<std::int16_t> shownParkID_;
     EffectSummary summary_;
-    std::optional<StripCell> carried_;
+    EffectPaletteDrops drops_;
     int pickedMarker_ = -1;
     bool NewParkMode = false;
     bool ParkChanged = false;

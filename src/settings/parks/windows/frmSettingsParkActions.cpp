@@ -5,7 +5,6 @@
 #include "charts/effects/EffectCounts.h"
 #include "charts/effects/EffectTargets.h"
 #include "game/pregame/ListFamilies.h"
-#include "platform/forms/ChartPaletteView.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
@@ -17,9 +16,7 @@
 #include "settings/parks/FieldMarkers.h"
 #include "settings/parks/ParkEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
-#include "ui/services/SoundPlayback.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -29,17 +26,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTimer>
 
 namespace {
-
-std::vector<StripCell> stripCells(const BallparkData& park)
-{
-    std::vector<StripCell> cells;
-    for (int k = 1; k <= ChartCells; ++k)
-        cells.push_back({park.ParkRoll[k], std::uint32_t(park.ParkRollColor[k])});
-    return cells;
-}
 
 QString picturesFolder(const Program& program)
 {
@@ -67,13 +55,7 @@ void frmSettingsPark::connectControls()
     connect(
         FileList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choosePicture(item->text()); });
     FileList->installEventFilter(this);
-    for (QLineEdit* box : textFields()) {
-        connect(box, &QLineEdit::textChanged, this, [this] { setChanged(true); });
-        box->installEventFilter(this);
-    }
-    connect(grdAdjusters, &ChartPaletteView::picked, this, &frmSettingsPark::pickCode);
-    connect(grdAdjusters, &ChartPaletteView::released, this, &frmSettingsPark::codeReleased);
-    connect(grdParkChart, &ChartStripView::dropped, this, &frmSettingsPark::dropCode);
+    effecteditor::watchEntries(*this, textFields(), [this] { setChanged(true); });
 }
 
 bool frmSettingsPark::eventFilter(QObject* watched, QEvent* event)
@@ -83,9 +65,7 @@ bool frmSettingsPark::eventFilter(QObject* watched, QEvent* event)
         FileList->hide();
         return true;
     }
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    effecteditor::selectOnFocus(watched, event);
     const auto marker = std::find(markers.begin(), markers.end(), watched);
     if (marker != markers.end()) {
         if (event->type() == QEvent::MouseButtonPress) {
@@ -144,24 +124,17 @@ bool frmSettingsPark::refused(const std::optional<EntryRefusal>& refusal)
     return effecteditor::showRefusal(program_, *this, refusal, BallparkSettingsTitle);
 }
 
-frmSettingsPark::Prompt frmSettingsPark::askToSave()
+effecteditor::SavePrompt frmSettingsPark::askToSave()
 {
-    switch (effecteditor::askToSaveChanges(program_, QStringLiteral("Ballpark settings"), BallparkSettingsTitle)) {
-    case effecteditor::SaveAnswer::Yes:
-        return saveShownPark(true) ? Prompt::Saved : Prompt::Refused;
-    case effecteditor::SaveAnswer::No:
-        return Prompt::Discard;
-    case effecteditor::SaveAnswer::Cancel:
-        break;
-    }
-    return Prompt::Cancelled;
+    return effecteditor::askToSave(
+        program_, QStringLiteral("Ballpark settings"), BallparkSettingsTitle, [this] { return saveShownPark(true); });
 }
 
 void frmSettingsPark::parkChosen(int index)
 {
     if (NewParkMode || (LoadingParkList && !fromTeamInfo_))
         return;
-    if (ParkChanged && askToSave() == Prompt::Refused) {
+    if (ParkChanged && askToSave() == effecteditor::SavePrompt::Refused) {
         LoadBallparkList();
         return;
     }
@@ -196,35 +169,22 @@ void frmSettingsPark::ShowParkEffects()
     ComputeEffectTargets(
         summary_, EffectEditor::Ballpark, EffectOccasion::Show, parkEffectFactors(park_), effectBaseline(baseline_));
     summary_.AutoOutDefShare = defensiveShare(park_.ParkDefAdjustment);
-    std::vector<StripCell> palette;
-    for (const EffectPaletteCell& cell : effectPalette(EffectEditor::Ballpark))
-        palette.push_back({cell.code, cell.colour});
-    grdAdjusters->showCells(palette);
-    grdAdjusters->show();
+    drops_.showPalette(effectPalette(EffectEditor::Ballpark));
     lblAdjusters->show();
-    grdParkChart->showCells(stripCells(park_));
-    grdParkChart->show();
+    drops_.showChart(park_.ParkRoll, park_.ParkRollColor);
     CountEffectCells();
     ShowVarianceLines();
 }
 
 void frmSettingsPark::CountEffectCells()
 {
-    EffectCells cells;
-    for (int c = 0; c < ChartCells; ++c)
-        cells[size_t(c)] = grdParkChart->cell(c).code;
-    ::CountEffectCells(summary_, EffectEditor::Ballpark, cells);
+    ::CountEffectCells(summary_, EffectEditor::Ballpark, drops_.chartCodes());
 }
 
 void frmSettingsPark::ShowVarianceLines()
 {
-    const VarianceLines lines = varianceLines(summary_);
-    lbl1BVar->setText(lines.singles);
-    lbl2BVar->setText(lines.doubles);
-    lbl3BVar->setText(lines.triples);
-    lblHRVar->setText(lines.homeRuns);
-    lblHitVar->setText(lines.hits);
-    lblAutoOutVar->setText(lines.autoOuts);
+    effecteditor::showVarianceLines(
+        summary_, {lbl1BVar, lbl2BVar, lbl3BVar, lblHRVar, lblHitVar, nullptr, lblAutoOutVar});
 }
 
 void frmSettingsPark::saveClicked()
@@ -239,11 +199,7 @@ bool frmSettingsPark::saveShownPark(bool checked)
     if (!NewParkMode && !shownParkID_)
         return false;
     takeParkEntries(entries(), park_);
-    for (int c = 0; c < ChartCells; ++c) {
-        const StripCell cell = grdParkChart->cell(c);
-        park_.ParkRoll[c + 1] = cell.code;
-        park_.ParkRollColor[c + 1] = std::int32_t(cell.colour);
-    }
+    drops_.takeChart(park_.ParkRoll, park_.ParkRollColor);
     const ParkSaveResult result = SaveBallpark(*program_.CommonDb, park_, NewParkMode ? std::nullopt : shownParkID_);
     if (!result.saved()) {
         program_.messages().setDialogColors(DialogScheme::Warning);
@@ -383,34 +339,8 @@ void frmSettingsPark::dropMarker(int marker, QPoint twipsInPicture)
     setChanged(true);
 }
 
-void frmSettingsPark::pickCode(int column)
+void frmSettingsPark::codeDropped()
 {
-    const StripCell cell = grdAdjusters->cell(column);
-    if (cell.code.isEmpty())
-        carried_.reset();
-    else
-        carried_ = cell;
-}
-
-void frmSettingsPark::codeReleased(QPoint globalPos)
-{
-    if (!carried_)
-        return;
-    if (const int column = grdParkChart->columnUnder(globalPos); column >= 0)
-        grdParkChart->dropAt(column);
-    carried_.reset();
-}
-
-void frmSettingsPark::dropCode(int column)
-{
-    if (!carried_ || !grdParkChart->isVisible() || !takesEffectCell(column + FirstChartNumber))
-        return;
-    if (!program_.settings.LeagueOrgDropSound.isEmpty() && program_.settings.MiscSounds != 0)
-        PlaySoundFile(program_, program_.settings.LeagueOrgDropSound, 0);
-    std::vector<StripCell> cells;
-    for (int c = 0; c < ChartCells; ++c)
-        cells.push_back(c == column ? *carried_ : grdParkChart->cell(c));
-    grdParkChart->showCells(cells);
     CountEffectCells();
     ShowVarianceLines();
     setChanged(true);
@@ -419,8 +349,8 @@ void frmSettingsPark::dropCode(int column)
 void frmSettingsPark::cancelClicked()
 {
     if (ParkChanged) {
-        const Prompt answer = askToSave();
-        if (answer == Prompt::Cancelled || answer == Prompt::Refused)
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
             return;
     }
     leave();

@@ -2,43 +2,23 @@
 #include "settings/parks/windows/frmYearEffectEditor.h"
 
 #include "platform/forms/ChartPaletteView.h"
-#include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
-#include "platform/forms/WindowPicture.h"
-#include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "settings/parks/YearEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace {
 
-constexpr std::uint32_t WindowBack = 0x008000; // green
-constexpr std::uint32_t ButtonBack = 0x800000; // navy
-
-// Narrower than the original's 16305 twips, so that the window fits a 1024 x 768 screen.
-constexpr int WindowWidth = 15150;
 constexpr int WindowHeight = 7500;
-constexpr int PanelLeft = 120;
-constexpr int PanelWidth = 2900;
-constexpr int RightLeft = 3300;
-constexpr int ChartCellWidth = 385;
 
-using effecteditor::textBox;
-using effecteditor::whiteLabel;
-
-CommandButton* button(const char* name, const char* caption, QWidget* parent)
-{
-    return effecteditor::button(name, caption, ButtonBack, parent);
-}
+using namespace effecteditor;
 
 QComboBox* list(const char* name, QWidget* parent)
 {
@@ -81,6 +61,7 @@ frmYearEffectEditor::frmYearEffectEditor(Program& program, QWidget* parent)
     , grdAdjusters(new ChartPaletteView(QStringLiteral("grdAdjusters"), this))
     , grdYearEffectChart(new ChartStripView(QStringLiteral("grdYearEffectChart"), 10, this))
     , program_(program)
+    , drops_(program, *grdAdjusters, *grdYearEffectChart, [this] { codeDropped(); })
 {
     setObjectName(QStringLiteral("frmYearEffectEditor"));
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - Year Effect Editor"));
@@ -100,14 +81,8 @@ frmYearEffectEditor::frmYearEffectEditor(Program& program, QWidget* parent)
 
 void frmYearEffectEditor::buildLayout()
 {
-    setFixedSize(twipsSize(WindowWidth, WindowHeight));
-    if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg")))
-        setBackColor(*this, WindowBack);
-    setFont(windowsFont(QStringLiteral("Calibri"), 9));
-    const QFont heading = windowsFont(QStringLiteral("Calibri"), 10, true);
-
-    Label2->setGeometry(twipsRect(PanelLeft, 60, WindowWidth - 2 * PanelLeft, 300));
-    Label2->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));
+    layOutWindow(*this, WindowHeight, *Label2);
+    const QFont heading = headingFont();
     whiteLabel("Label1", QStringLiteral("ZOLT Year Effects"), this)
         ->setGeometry(twipsRect(PanelLeft, 420, PanelWidth, 240));
     cmbEra1->setGeometry(twipsRect(PanelLeft, 660, PanelWidth, 315));
@@ -117,29 +92,15 @@ void frmYearEffectEditor::buildLayout()
 
     lblYearEff->setGeometry(twipsRect(PanelLeft, 1700, PanelWidth + 200, 255));
     lblYearEff->setFont(heading);
-    int top = 1960;
-    for (QLabel* line : {lbl1BVar, lbl2BVar, lbl3BVar, lblHRVar, lblHitVar, lblSOVar, lblAutoOutVar}) {
-        line->setGeometry(twipsRect(PanelLeft + 120, top, PanelWidth - 120, 240));
-        top += 240;
-    }
+    placeVarianceLines({lbl1BVar, lbl2BVar, lbl3BVar, lblHRVar, lblHitVar, lblSOVar, lblAutoOutVar}, 1960);
 
-    const auto pairRow
-        = [this](int y, const char* leftCaption, QLineEdit* left, const char* rightCaption, QLineEdit* right) {
-              whiteLabel("", QLatin1String(leftCaption), this)->setGeometry(twipsRect(PanelLeft, y + 30, 620, 255));
-              left->setGeometry(twipsRect(PanelLeft + 620, y, 780, 300));
-              if (right) {
-                  whiteLabel("", QLatin1String(rightCaption), this)
-                      ->setGeometry(twipsRect(PanelLeft + 1480, y + 30, 640, 255));
-                  right->setGeometry(twipsRect(PanelLeft + 2120, y, 780, 300));
-              }
-          };
     auto* factors = whiteLabel("lblFactor", QStringLiteral("Year Effect Factors"), this);
     factors->setGeometry(twipsRect(PanelLeft, 3740, PanelWidth, 255));
     factors->setFont(heading);
-    pairRow(4020, "1B", txt1BRate, "2B", txt2BRate);
-    pairRow(4360, "3B", txt3BRate, "HR", txtHRRate);
-    pairRow(4700, "Hits", txtHitRate, "SO Adj", txtSOAdj);
-    pairRow(5040, "Def Adj", txtDefAdj, nullptr, nullptr);
+    placeEntryPair(*this, 4020, "1B", txt1BRate, "2B", txt2BRate);
+    placeEntryPair(*this, 4360, "3B", txt3BRate, "HR", txtHRRate);
+    placeEntryPair(*this, 4700, "Hits", txtHitRate, "SO Adj", txtSOAdj);
+    placeEntryPair(*this, 5040, "Def Adj", txtDefAdj);
     cmdEffects->setGeometry(twipsRect(PanelLeft, 5420, PanelWidth, 360));
     cmdOriginal->setGeometry(twipsRect(PanelLeft, 5820, PanelWidth, 360));
     whiteLabel("lblEraName", QStringLiteral("Name"), this)->setGeometry(twipsRect(PanelLeft, 6330, 620, 255));
@@ -147,24 +108,12 @@ void frmYearEffectEditor::buildLayout()
     whiteLabel("lblYear", QStringLiteral("Year"), this)->setGeometry(twipsRect(PanelLeft, 6670, 620, 255));
     txtYear->setGeometry(twipsRect(PanelLeft + 620, 6640, 780, 300));
 
-    lblAdjusters->setGeometry(twipsRect(RightLeft, 420, 6000, 255));
-    grdAdjusters->setCellWidth(400);
-    grdAdjusters->setGeometry(twipsRect(RightLeft, 700, 4100, 330));
-    grdYearEffectChart->setCellWidth(ChartCellWidth);
-    grdYearEffectChart->setGeometry(twipsRect(RightLeft, 1100, ChartCellWidth * 30 + 60, 690));
-    for (QWidget* hidden : {static_cast<QWidget*>(lblAdjusters), static_cast<QWidget*>(grdAdjusters),
-             static_cast<QWidget*>(grdYearEffectChart)})
-        hidden->hide();
+    placePaletteAndChart(*lblAdjusters, *grdAdjusters, 4100, *grdYearEffectChart);
     cmdSave->setGeometry(twipsRect(RightLeft, 2100, 2400, 420));
     cmdCreate->setGeometry(twipsRect(RightLeft + 2600, 2100, 2400, 420));
     cmdCancel->setGeometry(twipsRect(RightLeft + 5200, 2100, 2400, 420));
     cmdCancel->setCancelRole();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        move(room.left() + std::max(0, (room.width() - width()) / 2),
-            room.top() + std::max(0, (room.height() - height()) / 2));
-    }
+    centreOnScreen(*this);
 }
 
 std::array<QLineEdit*, 9> frmYearEffectEditor::textFields() const

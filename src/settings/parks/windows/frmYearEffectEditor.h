@@ -7,6 +7,8 @@
 #include "charts/effects/EffectTargets.h"
 #include "platform/forms/ChartStripView.h"
 #include "settings/parks/EntryRefusal.h"
+#include "settings/parks/windows/EffectEditorParts.h"
+#include "settings/parks/windows/EffectPaletteDrops.h"
 #include "state/gamedata/BaselineAverages.h"
 #include "state/gamedata/YearEffectData.h"
 
@@ -100,19 +102,16 @@ private:
     void originalClicked();
     void effectsClicked();
 
-    void pickCode(int column);
-    void codeReleased(QPoint globalPos);
-    void dropCode(int column);
+    void codeDropped();
 
-    enum class Prompt { Saved, Discard, Cancelled, Refused };
-    Prompt askToSave();
+    effecteditor::SavePrompt askToSave();
 
     Program& program_;
     YearEffectData era_;
     BaselineAverages baseline_;
     std::optional<std::int16_t> shownEraID_;
     EffectSummary summary_;
-    std::optional<StripCell> carried_;
+    EffectPaletteDrops drops_;
     bool NewYearEffect = false;
     bool YearEffectChanged = false;
     bool IgnoreNormalizeClick = false;

@@ -3,7 +3,6 @@
 #include "settings/parks/windows/frmYearEffectEditor.h"
 
 #include "charts/effects/EffectCounts.h"
-#include "platform/forms/ChartPaletteView.h"
 #include "platform/forms/CommandButton.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
@@ -12,13 +11,10 @@
 #include "settings/parks/YearEffectRecords.h"
 #include "settings/parks/YearEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
-#include "ui/services/SoundPlayback.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -43,20 +39,12 @@ void frmYearEffectEditor::connectControls()
     connect(cmdCreate, &QPushButton::clicked, this, &frmYearEffectEditor::createClicked);
     connect(cmdOriginal, &QPushButton::clicked, this, &frmYearEffectEditor::originalClicked);
     connect(cmdEffects, &QPushButton::clicked, this, &frmYearEffectEditor::effectsClicked);
-    for (QLineEdit* box : textFields()) {
-        connect(box, &QLineEdit::textChanged, this, [this] { setChanged(true); });
-        box->installEventFilter(this);
-    }
-    connect(grdAdjusters, &ChartPaletteView::picked, this, &frmYearEffectEditor::pickCode);
-    connect(grdAdjusters, &ChartPaletteView::released, this, &frmYearEffectEditor::codeReleased);
-    connect(grdYearEffectChart, &ChartStripView::dropped, this, &frmYearEffectEditor::dropCode);
+    effecteditor::watchEntries(*this, textFields(), [this] { setChanged(true); });
 }
 
 bool frmYearEffectEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    effecteditor::selectOnFocus(watched, event);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -102,24 +90,17 @@ bool frmYearEffectEditor::refused(const std::optional<EntryRefusal>& refusal)
     return effecteditor::showRefusal(program_, *this, refusal, YearEffectSettingsTitle);
 }
 
-frmYearEffectEditor::Prompt frmYearEffectEditor::askToSave()
+effecteditor::SavePrompt frmYearEffectEditor::askToSave()
 {
-    switch (effecteditor::askToSaveChanges(program_, QStringLiteral("Year Effects"), YearEffectSettingsTitle)) {
-    case effecteditor::SaveAnswer::Yes:
-        return saveShownEra(true) ? Prompt::Saved : Prompt::Refused;
-    case effecteditor::SaveAnswer::No:
-        return Prompt::Discard;
-    case effecteditor::SaveAnswer::Cancel:
-        break;
-    }
-    return Prompt::Cancelled;
+    return effecteditor::askToSave(
+        program_, QStringLiteral("Year Effects"), YearEffectSettingsTitle, [this] { return saveShownEra(true); });
 }
 
 void frmYearEffectEditor::eraChosen(int index)
 {
     if (NewYearEffect)
         return;
-    if (YearEffectChanged && askToSave() == Prompt::Refused) {
+    if (YearEffectChanged && askToSave() == effecteditor::SavePrompt::Refused) {
         const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
         cmbEra1->setCurrentIndex(shown);
         return;
@@ -167,11 +148,7 @@ void frmYearEffectEditor::ShowYearEffects()
     showEntries(yearEntries(era_));
     computeTargets(EffectOccasion::Show);
     BuildYearAdjusters();
-    std::vector<StripCell> cells;
-    for (int k = 1; k <= ChartCells; ++k)
-        cells.push_back({era_.EraRoll[k], std::uint32_t(era_.EraRollColor[k])});
-    grdYearEffectChart->showCells(cells);
-    grdYearEffectChart->show();
+    drops_.showChart(era_.EraRoll, era_.EraRollColor);
     CountEffectCells();
     ShowVarianceLines();
 }
@@ -201,32 +178,19 @@ void frmYearEffectEditor::computeTargets(EffectOccasion occasion)
 
 void frmYearEffectEditor::BuildYearAdjusters()
 {
-    std::vector<StripCell> palette;
-    for (const EffectPaletteCell& cell : effectPalette(EffectEditor::YearEffect, era_.EraSORate))
-        palette.push_back({cell.code, cell.colour});
-    grdAdjusters->showCells(palette);
-    grdAdjusters->show();
+    drops_.showPalette(effectPalette(EffectEditor::YearEffect, era_.EraSORate));
     lblAdjusters->show();
 }
 
 void frmYearEffectEditor::CountEffectCells()
 {
-    EffectCells cells;
-    for (int c = 0; c < ChartCells; ++c)
-        cells[size_t(c)] = grdYearEffectChart->cell(c).code;
-    ::CountEffectCells(summary_, EffectEditor::YearEffect, cells);
+    ::CountEffectCells(summary_, EffectEditor::YearEffect, drops_.chartCodes());
 }
 
 void frmYearEffectEditor::ShowVarianceLines()
 {
-    const VarianceLines lines = varianceLines(summary_);
-    lbl1BVar->setText(lines.singles);
-    lbl2BVar->setText(lines.doubles);
-    lbl3BVar->setText(lines.triples);
-    lblHRVar->setText(lines.homeRuns);
-    lblHitVar->setText(lines.hits);
-    lblSOVar->setText(lines.strikeouts);
-    lblAutoOutVar->setText(lines.autoOuts);
+    effecteditor::showVarianceLines(
+        summary_, {lbl1BVar, lbl2BVar, lbl3BVar, lblHRVar, lblHitVar, lblSOVar, lblAutoOutVar});
 }
 
 bool frmYearEffectEditor::saveShownEra(bool checked)
@@ -241,11 +205,7 @@ bool frmYearEffectEditor::saveShownEra(bool checked)
     if (!NewYearEffect && !shownEraID_)
         return notFound();
     takeYearEntries(entries(), era_);
-    for (int c = 0; c < ChartCells; ++c) {
-        const StripCell cell = grdYearEffectChart->cell(c);
-        era_.EraRoll[c + 1] = cell.code;
-        era_.EraRollColor[c + 1] = std::int32_t(cell.colour);
-    }
+    drops_.takeChart(era_.EraRoll, era_.EraRollColor);
     const YearSaveResult result = SaveYearEffect(*program_.CommonDb, era_, NewYearEffect ? std::nullopt : shownEraID_);
     if (!result.saved())
         return notFound();
@@ -299,34 +259,8 @@ void frmYearEffectEditor::effectsClicked()
     BuildYearAdjusters();
 }
 
-void frmYearEffectEditor::pickCode(int column)
+void frmYearEffectEditor::codeDropped()
 {
-    const StripCell cell = grdAdjusters->cell(column);
-    if (cell.code.isEmpty())
-        carried_.reset();
-    else
-        carried_ = cell;
-}
-
-void frmYearEffectEditor::codeReleased(QPoint globalPos)
-{
-    if (!carried_)
-        return;
-    if (const int column = grdYearEffectChart->columnUnder(globalPos); column >= 0)
-        grdYearEffectChart->dropAt(column);
-    carried_.reset();
-}
-
-void frmYearEffectEditor::dropCode(int column)
-{
-    if (!carried_ || !grdYearEffectChart->isVisible() || !takesEffectCell(column + FirstChartNumber))
-        return;
-    if (!program_.settings.LeagueOrgDropSound.isEmpty() && program_.settings.MiscSounds != 0)
-        PlaySoundFile(program_, program_.settings.LeagueOrgDropSound, 0);
-    std::vector<StripCell> cells;
-    for (int c = 0; c < ChartCells; ++c)
-        cells.push_back(c == column ? *carried_ : grdYearEffectChart->cell(c));
-    grdYearEffectChart->showCells(cells);
     CountEffectCells();
     ShowVarianceLines();
     setChanged(true);
@@ -335,8 +269,8 @@ void frmYearEffectEditor::dropCode(int column)
 void frmYearEffectEditor::cancelClicked()
 {
     if (YearEffectChanged) {
-        const Prompt answer = askToSave();
-        if (answer == Prompt::Cancelled || answer == Prompt::Refused)
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
             return;
     }
     close();
