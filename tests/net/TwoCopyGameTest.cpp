@@ -185,17 +185,15 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
 }
 
 // Control handed back by the copy that asked for it, and the half-inning ends on the holder's next
-// throw: the copy that now fields must take control, but the mark of its hand-back (cleared only
-// by its own next throw or a grant) keeps it from doing so, while the other copy gives control up
-// by rule. Neither can throw. Enabled once the hand-back mark is also cleared by a play of the
-// other copy.
-TEST(TwoCopyGame, DISABLED_ControlHandedBackJustBeforeTheHalfInningEndsGoesToTheFieldingCopy)
+// throw: the copy that now fields must take control once that play has been replayed there (its
+// hand-back mark must not outlive the play), while the other copy gives control up by rule.
+TEST(TwoCopyGame, ControlHandedBackJustBeforeTheHalfInningEndsGoesToTheFieldingCopy)
 {
     playWholeGame({.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 12});
 }
 
 // The host sends its park and year effect in the start-up, before its own game screen has loaded
-// them: the guest plays without them. Enabled once the host loads both before they travel.
+// them: it loads both first, or the guest would play without them.
 TEST(TwoCopyGame, TheGuestPlaysInTheHostsParkWithItsYearEffect)
 {
     NetGameHarness copies({.seed = 4, .guestSide = Side::Home, .yearEffects = true});

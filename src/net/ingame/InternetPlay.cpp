@@ -412,6 +412,9 @@ void InternetPlay::pollEngine()
 void InternetPlay::replayEnded()
 {
     replaying_ = false;
+    // Control handed back stays with the other copy only until its play has been settled here:
+    // a play that ends the half-inning must let this copy take control as the fielding side.
+    ControlHandedOver = false;
     if (messageShown)
         messageShown(QStringLiteral("R:") + replayedWire_ + program_.game.play.ResultCode);
     if (replayChanged)
