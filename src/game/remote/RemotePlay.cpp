@@ -189,6 +189,10 @@ void PutSheetInForce(GameEngine& engine, const RemoteSheet& request)
         play.MgrDecColumn = std::uint8_t(request.column);
         play.RunnerChoice = request.choice;
     } else if (request.sheet == QLatin1String("P")) {
+        // The pitcher's chart would drop a play that has counted its hits and waits for the
+        // other copy's decision to finish its lines: the box score would no longer add up.
+        require(!waitsFor(engine, NextInput::Kind::RemoteDecision),
+            "the pitcher's chart while a play waits for a decision");
         play.SheetCode.clear();
         play.ResultCode.clear();
     }
