@@ -22,5 +22,5 @@ add_custom_target(fuzz_frames ALL DEPENDS ${fuzz_frames_output})
 # Each target for 30 s from the seed corpus, by hand only: ctest -L fuzz_smoke --output-on-failure
 # New inputs go to a scratch folder of the build, never into the sources.
 add_test(NAME fuzz_frames_smoke COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-    sh -c "mkdir -p '${CMAKE_BINARY_DIR}/fuzz/frames-corpus' && exec '${fuzz_frames_output}' -max_total_time=30 -print_final_stats=1 '${CMAKE_BINARY_DIR}/fuzz/frames-corpus' '${CMAKE_SOURCE_DIR}/tests/net/corpus/ingame' '${CMAKE_SOURCE_DIR}/tests/net/corpus/startup'")
+    sh -c "mkdir -p '${CMAKE_BINARY_DIR}/fuzz/frames-corpus' && exec '${fuzz_frames_output}' -max_total_time=30 -max_len=4096 -print_final_stats=1 '${CMAKE_BINARY_DIR}/fuzz/frames-corpus' '${CMAKE_SOURCE_DIR}/tests/net/corpus/ingame' '${CMAKE_SOURCE_DIR}/tests/net/corpus/startup'")
 set_tests_properties(fuzz_frames_smoke PROPERTIES LABELS fuzz_smoke TIMEOUT 120)
