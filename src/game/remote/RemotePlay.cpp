@@ -176,6 +176,12 @@ void PutSheetInForce(GameEngine& engine, const RemoteSheet& request)
     Play& play = game.play;
     require(game.GameIsOver == 0, "a sheet after the game");
     requireKnownSheet(engine, request.sheet);
+    // A play that waits for the other copy's decision has counted part of its result: only the
+    // charts that carry that decision on ("B", "M") may follow, any other would drop the play half
+    // settled and the box score would no longer add up.
+    require(!waitsFor(engine, NextInput::Kind::RemoteDecision) || request.sheet == QLatin1String("B")
+            || request.sheet == QLatin1String("M"),
+        "a sheet while a play waits for a decision");
     if (request.sheet == QLatin1String("Bt")) {
         require(request.column >= 1 && request.column <= 4, "a bunt chart row");
         play.BuntChartColumn = std::uint8_t(request.column);

@@ -140,6 +140,19 @@ StartupReceiver::~StartupReceiver()
 
 void StartupReceiver::handle(const Message& message)
 {
+    // A host that goes on after a refused record is out of step: nothing more is stored.
+    if (refused_)
+        refuse(codeOf(message), 0, QStringLiteral("an earlier record was refused"));
+    try {
+        receive(message);
+    } catch (const ProtocolFailure&) {
+        refused_ = true;
+        throw;
+    }
+}
+
+void StartupReceiver::receive(const Message& message)
+{
     if (codeOf(message) == MessageCode::Done) {
         receiveDone();
         return;

@@ -1,7 +1,7 @@
 // The guest's side of the start-up transfer: each record checked whole, taken by the tally and
 // only then stored into the game, so a record that is refused changes nothing and is not
-// acknowledged (the host's wait then runs out). "Done," is taken only once every record the
-// header announced has come.
+// acknowledged (the host's wait then runs out); nothing after it is taken either. "Done," is taken only once every
+// record the header announced has come.
 #pragma once
 
 #include "data/roster/PlayerPictureFolder.h"
@@ -43,6 +43,7 @@ public:
 
 private:
     void handle(const Message& message);
+    void receive(const Message& message);
     void receiveHeader(const StartupRecord& record);
     void receiveLeagueRules(const StartupRecord& record);
     void receiveBallpark(const StartupRecord& record);
@@ -70,4 +71,5 @@ private:
     qint16 opponentAutoClick_ = 0;
     QString shown_;
     bool finished_ = false;
+    bool refused_ = false;
 };
