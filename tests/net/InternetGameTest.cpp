@@ -8,6 +8,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
 #include "game/remote/RemotePlay.h"
+#include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
 #include "net/protocol/MessageCodec.h"
 #include "net/session/NetSession.h"
@@ -664,6 +665,39 @@ TEST(InternetGame, AfterATwoStrikeFoulBuntOnlyTheBattingSidesCopyAsksAndTheOther
         // The game goes on between the two copies.
         copies.playToTheEnd();
     }
+}
+
+TEST(InternetGame, ANoticeMakesTheOtherCopyWaitUntilTheOpponentsNextStateOrPlay)
+{
+    TwoCopies copies;
+    copies.connect(12, RunnerChoices::Plain, QStringLiteral("V"));
+    InternetChat guestChat(*copies.guest.program, copies.guest.session);
+    copies.guest.play->noticeArrived = [&](const QString& notice) { guestChat.showNotice(notice); };
+    copies.start();
+    copies.settle();
+    ASSERT_TRUE(copies.host.play->holdsControl()) << "the host fields first";
+    bool& waiting = copies.guest.program->net.WaitingForOpponent;
+
+    copies.host.play->send(QStringLiteral("CG,Opponent has issued intentional walk"));
+    copies.settle();
+    EXPECT_FALSE(waiting) << "the walk's notice leaves the controls to the rule of control";
+    copies.host.play->send(QStringLiteral("CG,Opponent pending Mgr Decision"));
+    copies.settle();
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(guestChat.opponentActions().lines(),
+        (QStringList{
+            QStringLiteral("Opponent pending Mgr Decision"), QStringLiteral("Opponent has issued intentional walk")}));
+    copies.host.play->sendSanityResult();
+    copies.settle();
+    EXPECT_FALSE(waiting) << "the state ended the wait";
+
+    copies.host.play->send(QStringLiteral("CG,Opponent pending Lineup Change"));
+    copies.settle();
+    EXPECT_TRUE(waiting);
+    ASSERT_TRUE(copies.move());
+    copies.settle();
+    EXPECT_FALSE(waiting) << "the play ended the wait";
+    EXPECT_EQ(gameRecord(copies.host.game()), gameRecord(copies.guest.game()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/remote/RemotePlay.h"
 #include "game/remote/SecondBuntAnswer.h"
+#include "net/ingame/InternetChat.h"
 #include "net/protocol/MessageCodec.h"
 #include "net/session/NetSession.h"
 #include "program/ErrorLog.h"
@@ -503,12 +504,14 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             break;
         case MessageCode::CG: {
             const QString& text = std::get<TextMessageFields>(message).text;
-            if (text == QLatin1String("Game Control Request Denied")) {
+            if (text == QLatin1String("Game Control Request Denied"))
                 ControlRequested = false;
-                decide();
-            } else if (text != QLatin1String("Opponent has issued intentional walk")) {
+            if (InternetChat::noticeWaits(text))
                 program_.net.WaitingForOpponent = true;
-            }
+            else
+                decide();
+            if (noticeArrived)
+                noticeArrived(text);
             break;
         }
         default:

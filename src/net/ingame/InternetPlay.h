@@ -57,6 +57,8 @@ public:
     std::function<void(const ControlDecision&)> controlChanged;
     // The other copy asks for control and this copy's person is about to be asked.
     std::function<void()> requestArrived;
+    // The opponent's notice (CG) arrived; the wait it calls for is already set.
+    std::function<void(const QString& notice)> noticeArrived;
     // The game screen's part of the decision: the grid shows the visitors, the roll button reads
     // "Play Result Pitcher".
     std::function<bool()> gridShowsVisitor;

@@ -518,6 +518,8 @@ void NetSession::dispatch(const Inbound& item)
         case MessageCode::GDH:
         case MessageCode::GPR:
         case MessageCode::GSR:
+        case MessageCode::LVL:
+        case MessageCode::LHL:
             state_.WaitingForOpponent = false;
             break;
         default:

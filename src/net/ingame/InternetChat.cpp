@@ -1,0 +1,103 @@
+// Chat lines and notices between the two copies of an internet game.
+#include "net/ingame/InternetChat.h"
+
+#include "net/protocol/MessageCodec.h"
+#include "net/session/NetSession.h"
+#include "program/Program.h"
+
+#include <QDir>
+
+namespace {
+
+const QString IntentionalWalkNotice = QStringLiteral("Opponent has issued intentional walk");
+const QString ControlRefusedNotice = QStringLiteral("Game Control Request Denied");
+
+} // namespace
+
+void ChatConversation::add(const QString& line)
+{
+    if (newestFirst_)
+        lines_.prepend(line);
+    else
+        lines_.append(line);
+}
+
+InternetChat::InternetChat(Program& program, NetSession& session)
+    : program_(program)
+    , session_(session)
+{
+    session_.setHandler(MessageCode::CW, [this](const Message& m, const QByteArray&) {
+        lineArrived(chatWindow_, std::get<TextMessageFields>(m).text, chatWindowLineArrived, "chatbeep.mp3");
+    });
+    session_.setHandler(MessageCode::CL, [this](const Message& m, const QByteArray&) {
+        lineArrived(lineupScreen_, std::get<TextMessageFields>(m).text, lineupLineArrived, "chatbeep.mp3");
+    });
+}
+
+InternetChat::~InternetChat()
+{
+    session_.setHandler(MessageCode::CW, nullptr);
+    session_.setHandler(MessageCode::CL, nullptr);
+}
+
+bool InternetChat::sendChatWindowLine(const QString& line)
+{
+    if (line.isEmpty())
+        return false;
+    const QString sent = line.left(kMaxChatChars);
+    const bool connected = session_.channel(NetChannel::Side).connected();
+    // Without the side channel the send's socket test shows the connection-error box.
+    session_.send(TextMessageFields{MessageCode::CW, sent});
+    if (!connected)
+        return false;
+    chatWindow_.add(sent);
+    return true;
+}
+
+bool InternetChat::sendLineupLine(const QString& line)
+{
+    if (line.isEmpty())
+        return false;
+    const QString sent = line.left(kMaxChatChars);
+    const bool connected = session_.channel(NetChannel::Main).connected();
+    session_.send(TextMessageFields{MessageCode::CL, sent});
+    if (!connected)
+        return false;
+    lineupScreen_.add(sent);
+    return true;
+}
+
+bool InternetChat::noticeWaits(const QString& notice)
+{
+    return notice != IntentionalWalkNotice && notice != ControlRefusedNotice;
+}
+
+void InternetChat::showNotice(const QString& notice)
+{
+    sound("Gamebeep.wav");
+    opponentActions_.add(notice);
+    if (noticeShown)
+        noticeShown(notice, noticeWaits(notice));
+}
+
+void InternetChat::clear()
+{
+    chatWindow_.clear();
+    lineupScreen_.clear();
+    opponentActions_.clear();
+}
+
+void InternetChat::lineArrived(ChatConversation& conversation, const QString& line,
+    const std::function<void(const QString&)>& told, const char* file)
+{
+    sound(file);
+    conversation.add(line);
+    if (told)
+        told(line);
+}
+
+void InternetChat::sound(const char* file)
+{
+    if (program_.settings.SoundWhenMsgReceived != 0 && playSound)
+        playSound(QDir(program_.app.DataPath).filePath(QStringLiteral("Sound Files/") + QLatin1String(file)));
+}
