@@ -1,14 +1,39 @@
 #include "net/windows/InternetLinks.h"
 
+#include "net/windows/frmOnlineChat.h"
+#include "ui/services/SoundPlayback.h"
+
 InternetHome::InternetHome(Program& program, QObject* owner)
     : QObject(owner)
     , session_(program, timers_)
     , startup_(program, session_)
+    , chat_(program, session_)
 {
     setObjectName(QStringLiteral("InternetHome"));
+    chat_.playSound = [&program](const QString& file) { PlaySoundFile(program, file, 0); };
+    // The chat window and its conversation go with the session.
+    session_.hooks.sessionEnded = [this, told = session_.hooks.sessionEnded](SessionEnd how) {
+        if (chatWindow_)
+            chatWindow_->close();
+        chat_.clear();
+        if (told)
+            told(how);
+    };
 }
 
-InternetHome::~InternetHome() = default;
+InternetHome::~InternetHome()
+{
+    delete chatWindow_;
+}
+
+frmOnlineChat* InternetHome::showOnlineChat()
+{
+    if (!chatWindow_) {
+        chatWindow_ = new frmOnlineChat(chat_);
+        chatWindow_->showMinimized();
+    }
+    return chatWindow_;
+}
 
 InternetLinks InternetHome::links()
 {
@@ -18,6 +43,8 @@ InternetLinks InternetHome::links()
     links.addressEcho = [] { return std::make_unique<HttpAddressEcho>(); };
     links.addresses = [] { return interfaceAddresses(); };
     links.startup = &startup_;
+    links.chat = &chat_;
+    links.openChatWindow = [this] { showOnlineChat(); };
     return links;
 }
 

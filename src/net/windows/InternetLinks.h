@@ -3,12 +3,14 @@
 // The real ones come from InternetHome; tests give their own.
 #pragma once
 
+#include "net/ingame/InternetChat.h"
 #include "net/session/NetSession.h"
 #include "net/startup/InternetStartup.h"
 #include "platform/net/AddressDiscovery.h"
 
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <vector>
 
 class QWidget;
+class frmOnlineChat;
 struct Program;
 
 struct InternetLinks {
@@ -36,6 +39,9 @@ struct InternetLinks {
     // "Done," sent or received: the lineup screen takes over, and the window then closes with
     // leaveForGame(). None: the window stays, showing the last progress text.
     std::function<void(QWidget& window)> startupDone;
+    // The chat of the session, and its window opened minimised when the start-up has ended.
+    InternetChat* chat = nullptr;
+    std::function<void()> openChatWindow;
 };
 
 // The running copy's one session, made at its first use and kept while its owner lives.
@@ -45,11 +51,16 @@ public:
     ~InternetHome() override;
     // The real links over this home's session.
     InternetLinks links();
+    InternetChat& chat() { return chat_; }
+    // The chat window, opened minimised (or the one open); it closes when the session ends.
+    frmOnlineChat* showOnlineChat();
 
 private:
     QtTimers timers_;
     NetSession session_;
     InternetStartup startup_;
+    InternetChat chat_;
+    QPointer<frmOnlineChat> chatWindow_;
 };
 
 InternetHome& internetHomeOf(QObject& owner, Program& program);

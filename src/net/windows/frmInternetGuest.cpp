@@ -148,6 +148,8 @@ void frmInternetGuest::armStartup()
                               },
         .finished =
             [window] {
+                if (window && window->links_.openChatWindow)
+                    window->links_.openChatWindow();
                 if (window && window->links_.startupDone)
                     window->links_.startupDone(*window);
             }});

@@ -253,6 +253,8 @@ void frmInternetHost::armStartup()
                               },
         .finished =
             [window] {
+                if (window && window->links_.openChatWindow)
+                    window->links_.openChatWindow();
                 if (window && window->links_.startupDone)
                     window->links_.startupDone(*window);
             },

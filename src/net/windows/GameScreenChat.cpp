@@ -1,0 +1,31 @@
+#include "net/windows/GameScreenChat.h"
+
+#include "game/windows/frmGame.h"
+#include "net/ingame/InternetChat.h"
+#include "net/ingame/InternetPlay.h"
+#include "platform/forms/CommandButton.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+
+void plugGameScreenChat(frmGame& screen, InternetPlay& play, InternetChat& chat)
+{
+    play.noticeArrived = [&chat](const QString& notice) { chat.showNotice(notice); };
+    QPointer<frmGame> shown(&screen);
+    // The notices are the other copy's text: shown as plain text, never as markup.
+    screen.txtChatMsg->setReadOnly(true);
+    screen.txtChatMsg->setPlainText(chat.opponentActions().text());
+    chat.noticeShown = [shown, &chat](const QString&, bool waits) {
+        if (!shown)
+            return;
+        shown->txtChatMsg->setPlainText(chat.opponentActions().text());
+        if (waits)
+            for (CommandButton* control :
+                {shown->chkInternetControl, shown->chkBunt, shown->chkSteal, shown->cmdPlay, shown->chkIntBB})
+                control->setEnabled(false);
+        shown->setEnabled(true);
+        shown->show();
+    };
+    // The link goes with the screen's engine; the chat outlives both.
+    QObject::connect(&screen, &QObject::destroyed, [&chat] { chat.noticeShown = nullptr; });
+}
