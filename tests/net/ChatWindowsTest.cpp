@@ -8,6 +8,7 @@
 #include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
 #include "net/windows/GameScreenChat.h"
+#include "net/windows/InternetLinks.h"
 #include "net/windows/LineupScreenChat.h"
 #include "net/windows/frmOnlineChat.h"
 #include "platform/forms/CommandButton.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,12 @@ TEST(ChatWindows, TheChatWindowCarriesLinesBothWaysAsPlainText)
     EXPECT_EQ(hostWindow.txtChatMsg->toPlainText(), MarkupName + QStringLiteral("\nBack at you"))
         << "the newest line at the bottom";
     EXPECT_EQ(guestWindow.txtChatMsg->toPlainText(), MarkupName + QStringLiteral("\nBack at you"));
+
+    // The opponent's request for game control puts the open window aside.
+    guestWindow.showNormal();
+    copies.pair.host->session.send(BareMessage{MessageCode::RCG});
+    copies.pair.settle();
+    EXPECT_TRUE(guestWindow.isMinimized());
 
     // An empty line sends nothing.
     hostWindow.txtChat->clear();
@@ -148,6 +156,26 @@ TEST(ChatWindows, TheGameScreenShowsTheOpponentsNoticesNewestOnTop)
     for (CommandButton* control : {screen.cmdPlay, screen.chkIntBB, screen.chkInternetControl})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     screen.close();
+}
+
+TEST(ChatWindows, TheChatWindowOpensMinimisedAndGoesWithTheSessionButNotAfterTheTimeOutBox)
+{
+    ChatCopies copies;
+    QWidget owner;
+    InternetHome home(copies.pair.host->program, &owner);
+    QPointer<frmOnlineChat> window = home.showOnlineChat();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(home.showOnlineChat(), window.data()) << "one chat window";
+    InternetLinks links = home.links();
+    ASSERT_TRUE(links.chat && links.openChatWindow);
+    links.session->startHosting(QStringLiteral("Release 13.4"));
+    links.session->endInternetSession(SessionEnd::TimeoutBox);
+    EXPECT_TRUE(window && window->isVisible()) << "the time-out box's No leaves it open";
+    links.session->startHosting(QStringLiteral("Release 13.4"));
+    links.session->endInternetSession(SessionEnd::UserLeft);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
 
 } // namespace

@@ -152,4 +152,28 @@ TEST(InternetChat, TheOpponentsLineupMessageEndsTheWait)
     }
 }
 
+TEST(InternetChat, TheChatWindowMakesWayForTheOpponentsRequestPlayAndLineup)
+{
+    const struct {
+        MessageCode code;
+        bool makesWay;
+    } cases[] = {
+        {MessageCode::RCG, true},
+        {MessageCode::GPR, true},
+        {MessageCode::LVL, true},
+        {MessageCode::LHL, true},
+        {MessageCode::GSR, false},
+        {MessageCode::GDV, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(codeText(c.code).constData());
+        ChatCopies copies;
+        int putAside = 0;
+        copies.guestChat.chatWindowPutAside = [&] { ++putAside; };
+        copies.pair.host->session.send(sampleMessage(c.code));
+        copies.pair.settle();
+        EXPECT_EQ(putAside, c.makesWay ? 1 : 0);
+    }
+}
+
 } // namespace

@@ -32,12 +32,19 @@ InternetChat::InternetChat(Program& program, NetSession& session)
     session_.setHandler(MessageCode::CL, [this](const Message& m, const QByteArray&) {
         lineArrived(lineupScreen_, std::get<TextMessageFields>(m).text, lineupLineArrived, "chatbeep.mp3");
     });
+    session_.hooks.messageDelivered = [this](MessageCode code) {
+        const bool makesWay = code == MessageCode::RCG || code == MessageCode::GPR || code == MessageCode::LVL
+            || code == MessageCode::LHL;
+        if (makesWay && chatWindowPutAside)
+            chatWindowPutAside();
+    };
 }
 
 InternetChat::~InternetChat()
 {
     session_.setHandler(MessageCode::CW, nullptr);
     session_.setHandler(MessageCode::CL, nullptr);
+    session_.hooks.messageDelivered = nullptr;
 }
 
 bool InternetChat::sendChatWindowLine(const QString& line)

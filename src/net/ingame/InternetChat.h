@@ -68,6 +68,9 @@ public:
     std::function<void(const QString& line)> lineupLineArrived;
     // A notice was put on top of "Opponent Actions".
     std::function<void(const QString& notice, bool waits)> noticeShown;
+    // The opponent asked for game control, or its play or lineup arrived: the chat window, when
+    // it stands open, makes way for the game.
+    std::function<void()> chatWindowPutAside;
 
 private:
     void lineArrived(ChatConversation& conversation, const QString& line,

@@ -501,6 +501,8 @@ void NetSession::dispatch(const Inbound& item)
     const CatalogueEntry& entry = catalogueEntry(codeOf(message));
     if (item.channel == NetChannel::Main)
         program_.app.MainChannelBuffer = QString::fromUtf8(item.frame);
+    if (hooks.messageDelivered)
+        hooks.messageDelivered(entry.code);
     try {
         switch (entry.code) {
         case MessageCode::OK:

@@ -53,6 +53,8 @@ public:
         std::function<void()> pollEngine;
         // The system beep before a question of the other copy's request.
         std::function<void()> beep;
+        // A queued message is about to be handled (after its decoding, before its handler).
+        std::function<void(MessageCode)> messageDelivered;
     };
 
     NetSession(Program& program, Timers& timers, NetTimings timings = {});

@@ -11,11 +11,14 @@ InternetHome::InternetHome(Program& program, QObject* owner)
 {
     setObjectName(QStringLiteral("InternetHome"));
     chat_.playSound = [&program](const QString& file) { PlaySoundFile(program, file, 0); };
-    // The chat window and its conversation go with the session.
+    // The chat window and its conversation go with the session; after the time-out box's No the
+    // window stays open with the conversation.
     session_.hooks.sessionEnded = [this, told = session_.hooks.sessionEnded](SessionEnd how) {
-        if (chatWindow_)
-            chatWindow_->close();
-        chat_.clear();
+        if (how != SessionEnd::TimeoutBox) {
+            if (chatWindow_)
+                chatWindow_->close();
+            chat_.clear();
+        }
         if (told)
             told(how);
     };

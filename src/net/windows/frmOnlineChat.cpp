@@ -29,8 +29,8 @@ constexpr std::uint32_t Black = 0x000000;
 
 frmOnlineChat::frmOnlineChat(InternetChat& chat, QWidget* parent)
     : QWidget(parent)
-    , lblInfo(named(new QLabel(QStringLiteral("Type chat message and press Enter or click Send Message"), this),
-          "lblInfo"))
+    , lblInfo(
+          named(new QLabel(QStringLiteral("Type chat message and press Enter or click Send Message"), this), "lblInfo"))
     , framInternetChat(named(new QGroupBox(QStringLiteral("Online Chat"), this), "framInternetChat"))
     , txtChatMsg(named(new QPlainTextEdit(framInternetChat), "txtChatMsg"))
     , txtChat(named(new QLineEdit(framInternetChat), "txtChat"))
@@ -53,11 +53,16 @@ frmOnlineChat::frmOnlineChat(InternetChat& chat, QWidget* parent)
     connect(cmdSendChat, &QPushButton::clicked, this, [this] { sendTypedLine(); });
     connect(txtChat, &QLineEdit::returnPressed, this, [this] { sendTypedLine(); });
     chat_.chatWindowLineArrived = [this](const QString&) { lineArrived(); };
+    chat_.chatWindowPutAside = [this] {
+        if (isVisible() && windowState() == Qt::WindowNoState)
+            showMinimized();
+    };
 }
 
 frmOnlineChat::~frmOnlineChat()
 {
     chat_.chatWindowLineArrived = nullptr;
+    chat_.chatWindowPutAside = nullptr;
 }
 
 void frmOnlineChat::layOut()
