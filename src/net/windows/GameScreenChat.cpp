@@ -26,6 +26,4 @@ void plugGameScreenChat(frmGame& screen, InternetPlay& play, InternetChat& chat)
         shown->setEnabled(true);
         shown->show();
     };
-    // The link goes with the screen's engine; the chat outlives both.
-    QObject::connect(&screen, &QObject::destroyed, [&chat] { chat.noticeShown = nullptr; });
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace {
 
@@ -47,17 +48,18 @@ LineupChatBox::LineupChatBox(InternetChat& chat, QWidget* parent)
     chkSendChat->setGeometry(twipsRect(13560, 240, 1440, 375));
     chkSendChat->raise();
     connect(chkSendChat, &QPushButton::clicked, this, [this] { chkSendChat_Click(); });
-    chat_.lineupLineArrived = [this](const QString&) {
-        showConversation();
-        txtChat->setFocus();
+    // A box that has gone ignores the chat; the next one takes its place.
+    QPointer<LineupChatBox> box(this);
+    chat_.lineupLineArrived = [box](const QString&) {
+        if (!box)
+            return;
+        box->showConversation();
+        box->txtChat->setFocus();
     };
     showConversation();
 }
 
-LineupChatBox::~LineupChatBox()
-{
-    chat_.lineupLineArrived = nullptr;
-}
+LineupChatBox::~LineupChatBox() = default;
 
 bool LineupChatBox::eventFilter(QObject* watched, QEvent* event)
 {

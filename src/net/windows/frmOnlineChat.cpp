@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -52,18 +53,19 @@ frmOnlineChat::frmOnlineChat(InternetChat& chat, QWidget* parent)
     connect(chkSendChat, &QPushButton::clicked, this, [this] { sendTypedLine(); });
     connect(cmdSendChat, &QPushButton::clicked, this, [this] { sendTypedLine(); });
     connect(txtChat, &QLineEdit::returnPressed, this, [this] { sendTypedLine(); });
-    chat_.chatWindowLineArrived = [this](const QString&) { lineArrived(); };
-    chat_.chatWindowPutAside = [this] {
-        if (isVisible() && windowState() == Qt::WindowNoState)
-            showMinimized();
+    // A window that has gone ignores the chat; the next one takes its place.
+    QPointer<frmOnlineChat> window(this);
+    chat_.chatWindowLineArrived = [window](const QString&) {
+        if (window)
+            window->lineArrived();
+    };
+    chat_.chatWindowPutAside = [window] {
+        if (window && window->isVisible() && window->windowState() == Qt::WindowNoState)
+            window->showMinimized();
     };
 }
 
-frmOnlineChat::~frmOnlineChat()
-{
-    chat_.chatWindowLineArrived = nullptr;
-    chat_.chatWindowPutAside = nullptr;
-}
+frmOnlineChat::~frmOnlineChat() = default;
 
 void frmOnlineChat::layOut()
 {
