@@ -84,8 +84,10 @@ void frmOnlineChat::layOut()
     txtChatMsg->setReadOnly(true);
     txtChatMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtChatMsg->setFont(verdana);
-    setBackColor(*txtChatMsg, ChatBrown);
-    setForeColor(*txtChatMsg, White);
+    QPalette conversation = txtChatMsg->palette();
+    conversation.setColor(QPalette::Base, winColor(ChatBrown));
+    conversation.setColor(QPalette::Text, winColor(White));
+    txtChatMsg->setPalette(conversation);
     txtChat->setGeometry(twipsRect(0, 1500, 5640, 480));
     txtChat->setFont(verdana);
     txtChat->setMaxLength(kMaxChatChars);
