@@ -39,6 +39,10 @@ struct ScreenCopy {
         , host(host)
     {
     }
+    // The screen's link speaks to this copy's session: it goes first, not at a later event turn.
+    ~ScreenCopy() { delete screen.data(); }
+    ScreenCopy(const ScreenCopy&) = delete;
+    ScreenCopy& operator=(const ScreenCopy&) = delete;
 
     void open(Timers& timers, const QString& guestSide, std::uint64_t diceSeed)
     {
