@@ -272,4 +272,27 @@ TEST(LineupExchange, BeforeTheGameTheGuestsLineupThenTheHostsAndTheGameStart)
     EXPECT_EQ(atGuest, (std::vector<QByteArray>{"LVL,", "GGS,"})) << "the host's lineup and the start, no LCY";
 }
 
+TEST(LineupExchange, TheOpponentOutOfPitchersIsToldAndItsRestingPitchersAreReleasedHereToo)
+{
+    ExchangeCopies copies(24, QStringLiteral("V"));
+    copies.startGame();
+    GameState& guestGame = copies.guest.game();
+    copies.exchangeOf(copies.host).sendOutOfPitchers(Side::Home);
+    copies.settle();
+    const MessageBoxRequest& told = copies.guest.folder.fakes.messages->last();
+    EXPECT_EQ(told.title, "Tarquel Baseball Internet Play");
+    EXPECT_TRUE(told.text.startsWith("Your Internet opponent has ran out of available pitchers.  The game can"));
+    EXPECT_NE(guestGame.Home.UnrestedPitchersUsed, 0);
+    EXPECT_NE(guestGame.Home.RestingReleased, 0);
+    EXPECT_EQ(guestGame.Visitor.UnrestedPitchersUsed, 0);
+    EXPECT_NE(copies.guest.program->app.InternetGuest, 0);
+
+    // The guest's own side is not the host's to release.
+    copies.host.session.channel(NetChannel::Main).send("VPR,", false);
+    copies.settle();
+    EXPECT_EQ(guestGame.Visitor.UnrestedPitchersUsed, 0);
+    EXPECT_EQ(copies.guest.program->app.InternetGuest, 0);
+    EXPECT_EQ(copies.guest.program->net.ReasonCode, "PE");
+}
+
 } // namespace
