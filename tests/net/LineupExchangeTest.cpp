@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace twocopy;
+
 // Two copies, each with its lineup exchange and lineup control.
 struct ExchangeCopies : TwoCopies {
     ExchangeCopies(std::uint64_t seed, const QString& guestSide)

@@ -24,6 +24,8 @@
 #include <functional>
 #include <random>
 
+namespace twocopy {
+
 // A person who answers every question from a seeded stream, and records each question with the
 // side at bat when it was asked.
 class SeededPrompter : public Prompter {
@@ -302,3 +304,5 @@ struct TwoCopies {
     GameCopy host, guest;
     int throwsBy[2] = {0, 0};
 };
+
+} // namespace twocopy
