@@ -42,9 +42,9 @@ bool fieldingSideReady(GameEngine& engine)
     return game.ReplacementRequired == 0;
 }
 
-// The chart for the next batter: the stamina chart when a stamina throw waits on a change of
-// defence, else the pitcher's chart.
-void putNextSheet(GameEngine& engine)
+} // namespace
+
+void PutSheetAfterLineupChange(GameEngine& engine)
 {
     GameState& game = engine.game();
     const bool defenceChanged = game.fielding().DefenseChanged != 0;
@@ -59,8 +59,6 @@ void putNextSheet(GameEngine& engine)
     game.activeChart.currentRow = 1;
     engine.putSheet(stamina && engine.hasSheet(QStringLiteral("PS")) ? QStringLiteral("PS") : QStringLiteral("P"));
 }
-
-} // namespace
 
 void BeginLineupChange(GameState& game, Side side)
 {
@@ -116,12 +114,18 @@ void RecordLineupChange(GameEngine& engine, Side side, int slot)
         Narrate(engine, "LineupChange");
 }
 
-bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
+bool LineupChangeReady(GameEngine& engine)
 {
     GameState& game = engine.game();
     if (game.play.BatterInjured == 0 && !fieldingSideReady(engine))
         return false;
-    if (game.GameIsOver != 0)
+    return game.GameIsOver == 0;
+}
+
+bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
+{
+    GameState& game = engine.game();
+    if (!LineupChangeReady(engine))
         return false;
     PostSeasonReload(engine.program());
     for (int slot : changedSlots)
@@ -131,6 +135,6 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
     view.labelsChanged();
     view.scoreboardChanged();
     game.LineupScreenOpen = 0;
-    putNextSheet(engine);
+    PutSheetAfterLineupChange(engine);
     return true;
 }

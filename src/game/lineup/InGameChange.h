@@ -38,6 +38,16 @@ bool PositionsComplete(const LineupDetails& lineup, bool useDH);
 // "Visitor Team Lineup positions are Incomplete" (or "Home ..."), in the game's warning colours.
 Prompt PositionsIncompletePrompt(Side side);
 
+// The chart for the next batter after a change: the stamina chart when a stamina throw is due
+// and waits on a change of the fielding side's defence (or on a pending stamina check), else the
+// pitcher's chart; the stamina flags of both sides are cleared.
+void PutSheetAfterLineupChange(GameEngine& engine);
+
+// Whether the change may be applied: unless the batter is injured the side in the field holds
+// every position and keeps no pitcher who has to be replaced (each refusal told as below), and
+// the game is not over. A change that passes passes again, telling nothing.
+bool LineupChangeReady(GameEngine& engine);
+
 // The change the window passed, for `side` with the batting slots changed in order (10 the
 // pitcher under the DH rule). Unless the batter is injured, the side in the field must hold
 // every position (a person managing it is told and must complete it) and must not keep a

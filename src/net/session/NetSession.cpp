@@ -131,6 +131,11 @@ MsgAnswer NetSession::askYesNo(const QString& text, const QString& title, bool b
     return showBox(text, MsgButtons::YesNo, MsgIcon::Question, title, DialogScheme::GameQuestion);
 }
 
+void NetSession::tell(const QString& text, const QString& title)
+{
+    showBox(text, MsgButtons::OKOnly, MsgIcon::None, title, DialogScheme::Warning);
+}
+
 void NetSession::removeHandler(MessageCode code)
 {
     handlers_.erase(code);

@@ -80,6 +80,8 @@ public:
     // The beep (unless `beep` is false), then a question in blue on dark orange with Yes and No;
     // nothing is handed on while it is open.
     MsgAnswer askYesNo(const QString& text, const QString& title, bool beep = true);
+    // A notice with OK only, black on red; nothing is handed on while it is open.
+    void tell(const QString& text, const QString& title);
 
     // Runs a send operation; `done` says whether every step ran.
     void send(SendChain chain, Done done = {});

@@ -1,0 +1,266 @@
+// The lineup messages of an internet game, sent and received.
+#include "net/ingame/LineupExchange.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/record/BoxScore.h"
+#include "game/remote/RemotePlay.h"
+#include "net/ingame/ControlRule.h"
+#include "net/ingame/InternetPlay.h"
+#include "net/session/ErrorBoxes.h"
+#include "net/session/NetSession.h"
+#include "program/Program.h"
+
+namespace {
+
+void require(bool holds, const char* what)
+{
+    if (!holds)
+        throw RemoteMismatch(what);
+}
+
+Side sideOf(QChar letter)
+{
+    return letter == QLatin1Char('H') ? Side::Home : Side::Visitor;
+}
+
+const QString OutOfPitchersText = QStringLiteral(
+    "Your Internet opponent has ran out of available pitchers.  The game can continue but your opponent will be "
+    "using pitchers with significantly reduced effectiveness.");
+
+} // namespace
+
+LineupMessage lineupMessageOf(const Program& program, Side side)
+{
+    const GameSide& team = program.game.side(side);
+    LineupMessage message;
+    message.side = side == Side::Home ? QLatin1Char('H') : QLatin1Char('V');
+    message.index = team.LineupIdx;
+    if (team.LineupIdx < 1 || team.LineupIdx > std::int16_t(team.Lineups.size()))
+        return message;
+    const LineupRecord& lineup = team.Lineups[std::size_t(team.LineupIdx - 1)];
+    message.lineupID = lineup.lineupID;
+    for (std::size_t k = 0; k < 9; ++k) {
+        LineupSlotFields& slot = message.battingSlots[k];
+        slot.playerID = lineup.playerID[k];
+        slot.position = lineup.Position[k];
+        slot.playerType = lineup.PlayerType[k];
+        slot.slotValue = lineup.SlotRating[k];
+    }
+    message.playerIDP = lineup.playerIDP;
+    return message;
+}
+
+RemoteLineup remoteLineupOf(const LineupMessage& message)
+{
+    RemoteLineup lineup;
+    lineup.index = message.index;
+    lineup.lineupID = message.lineupID;
+    for (std::size_t k = 0; k < 9; ++k) {
+        const LineupSlotFields& slot = message.battingSlots[k];
+        lineup.battingSlots[k] = {slot.playerID, slot.position, slot.playerType, slot.slotValue};
+    }
+    lineup.playerIDP = message.playerIDP;
+    return lineup;
+}
+
+LineupExchange::LineupExchange(Program& program, NetSession& session)
+    : program_(program)
+    , session_(session)
+{
+    install();
+}
+
+LineupExchange::~LineupExchange()
+{
+    alive_.reset();
+    for (MessageCode code : {MessageCode::LCC, MessageCode::PSV, MessageCode::PSH, MessageCode::LVL, MessageCode::LHL,
+             MessageCode::GGS, MessageCode::VPR, MessageCode::HPR})
+        session_.setHandler(code, nullptr);
+}
+
+void LineupExchange::install()
+{
+    session_.setHandler(MessageCode::LCC, [this](const Message& m, const QByteArray& wire) {
+        guarded(wire, [&] { lineupChanges(std::get<LineupChangesMessage>(m)); });
+    });
+    for (MessageCode code : {MessageCode::PSV, MessageCode::PSH})
+        session_.setHandler(code, [this, code](const Message&, const QByteArray& wire) {
+            guarded(wire, [&] { staminaDue(code == MessageCode::PSH ? Side::Home : Side::Visitor); });
+        });
+    for (MessageCode code : {MessageCode::LVL, MessageCode::LHL})
+        session_.setHandler(code, [this](const Message& m, const QByteArray& wire) {
+            guarded(wire, [&] { lineupReceived(std::get<LineupMessage>(m)); });
+        });
+    session_.setHandler(
+        MessageCode::GGS, [this](const Message&, const QByteArray& wire) { guarded(wire, [&] { gameStart(); }); });
+    for (MessageCode code : {MessageCode::VPR, MessageCode::HPR})
+        session_.setHandler(code, [this, code](const Message&, const QByteArray& wire) {
+            guarded(wire, [&] { outOfPitchers(code == MessageCode::HPR ? Side::Home : Side::Visitor); });
+        });
+}
+
+void LineupExchange::attach(GameEngine& engine, InternetPlay& play)
+{
+    engine_ = &engine;
+    play_ = &play;
+}
+
+bool LineupExchange::manages(Side side) const
+{
+    const bool guestSide
+        = (side == Side::Visitor ? QStringLiteral("V") : QStringLiteral("H")) == program_.net.GuestTeamSide;
+    return guestSide == (program_.app.InternetGuest != 0);
+}
+
+template <typename Handler> void LineupExchange::guarded(const QByteArray& wire, Handler handler)
+{
+    try {
+        handler();
+    } catch (const RemoteMismatch& fault) {
+        pendingSlots_.reset();
+        pendingStamina_.reset();
+        mismatch(wire, fault.what());
+    }
+}
+
+void LineupExchange::mismatch(const QByteArray& wire, const char* what)
+{
+    session_.writeLog(QString::fromUtf8(wire) + QStringLiteral("  Protocol Error: ") + QLatin1String(what));
+    program_.net.ReasonCode = QStringLiteral("PE");
+    session_.InternetConnectionError();
+}
+
+// ---- Sending ----
+
+void LineupExchange::sendGuestLineup(Done done)
+{
+    const Side own = program_.net.GuestTeamSide == QLatin1String("H") ? Side::Home : Side::Visitor;
+    SendChain chain;
+    chain.message(lineupMessageOf(program_, own));
+    const std::weak_ptr<bool> alive = alive_;
+    session_.send(std::move(chain), [this, alive, done = std::move(done)](bool completed) {
+        if (alive.expired())
+            return;
+        if (!completed) {
+            if (done)
+                done(false);
+            return;
+        }
+        // Lineup control goes to the host: counted, not waited for, then the pause of a notice.
+        SendSpec handOver = sendSpecFor(MessageCode::LCY, session_.timings());
+        handOver.counted = true;
+        handOver.logSent = true;
+        handOver.pauseAfter = session_.timings().noticePause;
+        SendChain grant;
+        grant.message(BareMessage{MessageCode::LCY}, handOver);
+        session_.send(std::move(grant), [this, alive, done](bool sent) {
+            if (alive.expired())
+                return;
+            if (sent)
+                program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+            if (done)
+                done(sent);
+        });
+    });
+}
+
+void LineupExchange::sendLineupsAndStart(Done done)
+{
+    const Side own = program_.net.GuestTeamSide == QLatin1String("H") ? Side::Visitor : Side::Home;
+    SendChain chain;
+    chain.message(lineupMessageOf(program_, own)).message(BareMessage{MessageCode::GGS});
+    session_.send(std::move(chain), std::move(done));
+}
+
+void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changedSlots, Done done)
+{
+    const GameState& game = program_.game;
+    const GameSide& team = game.side(side);
+    const bool staminaDue = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue != 0
+        && (team.DefenseChanged != 0 || team.StaminaCheckPending != 0);
+    SendChain chain;
+    chain.message(LineupChangesMessage{changedSlots});
+    if (staminaDue)
+        chain.message(BareMessage{side == Side::Home ? MessageCode::PSH : MessageCode::PSV});
+    chain.message(lineupMessageOf(program_, side));
+    const std::weak_ptr<bool> alive = alive_;
+    session_.send(std::move(chain), [this, alive, done = std::move(done)](bool completed) {
+        if (alive.expired())
+            return;
+        if (!completed || !manages(program_.game.battingSide())) {
+            if (done)
+                done(completed);
+            return;
+        }
+        // The batting side changed its lineup with control granted: control goes back.
+        program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+        if (play_) {
+            play_->ControlRequested = false;
+            play_->ReturnControlOffered = false;
+        }
+        session_.send(BareMessage{MessageCode::GCY}, done);
+    });
+}
+
+void LineupExchange::sendOutOfPitchers(Side side)
+{
+    session_.send(BareMessage{side == Side::Home ? MessageCode::HPR : MessageCode::VPR});
+}
+
+// ---- Receiving ----
+
+void LineupExchange::lineupChanges(const LineupChangesMessage& message)
+{
+    require(engine_ != nullptr, "a lineup change before the game");
+    pendingSlots_ = message.changedSlots;
+}
+
+void LineupExchange::staminaDue(Side side)
+{
+    require(engine_ != nullptr, "a stamina message before the game");
+    require(!manages(side), "a stamina message for this copy's own side");
+    pendingStamina_ = side;
+}
+
+void LineupExchange::lineupReceived(const LineupMessage& message)
+{
+    const Side side = sideOf(message.side);
+    require(!manages(side), "a lineup of this copy's own side");
+    const RemoteLineup lineup = remoteLineupOf(message);
+    if (!engine_) {
+        StoreRemoteLineup(program_, side, lineup);
+    } else {
+        RemoteLineupChanges changes;
+        changes.changedSlots = pendingSlots_.value_or(std::vector<int>{});
+        changes.defenceChanged = pendingStamina_ == side;
+        ApplyLineupMessage(*engine_, side, lineup, changes);
+        pendingSlots_.reset();
+        pendingStamina_.reset();
+        program_.net.WaitingForOpponent = false;
+        engine_->runPending();
+        if (play_)
+            play_->LineupChangesSent = true;
+    }
+    if (lineupArrived)
+        lineupArrived(side);
+}
+
+void LineupExchange::gameStart()
+{
+    require(program_.app.InternetGuest != 0 && engine_ == nullptr, "a game start that is not the guest's");
+    GameState& game = program_.game;
+    require(game.Visitor.LineupIdx != 0 && game.Home.LineupIdx != 0, "a game start before both lineups");
+    SetupBoxScore(game, program_.pregame.UseDH != 0);
+    if (gameStarted)
+        gameStarted();
+}
+
+void LineupExchange::outOfPitchers(Side side)
+{
+    require(engine_ != nullptr, "a shortage of pitchers before the game");
+    require(!manages(side), "a shortage of this copy's own pitchers");
+    const std::weak_ptr<bool> alive = alive_;
+    session_.tell(OutOfPitchersText, QString::fromLatin1(kInternetPlayTitle));
+    if (!alive.expired() && engine_)
+        OpponentOutOfPitchers(*engine_, side);
+}

@@ -1,0 +1,300 @@
+// Lineups between two copies of an internet game: each copy's own side's lineup sent before the
+// game and after each change during it, and applied by the other copy as its own change was.
+#include "TwoCopyGame.h"
+
+#include "game/lineup/InGameChange.h"
+#include "game/lineup/LineupEditing.h"
+#include "game/lineup/LineupWindowState.h"
+#include "game/setup/LineupDetailsBuild.h"
+#include "net/ingame/LineupControl.h"
+#include "net/ingame/LineupExchange.h"
+#include "net/protocol/MessageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace twocopy;
+
+// Two copies, each with its lineup exchange and lineup control.
+struct ExchangeCopies : TwoCopies {
+    ExchangeCopies(std::uint64_t seed, const QString& guestSide)
+    {
+        connect(seed, RunnerChoices::Plain, guestSide);
+        for (GameCopy* copy : {&host, &guest}) {
+            exchanges.push_back(std::make_unique<LineupExchange>(*copy->program, copy->session));
+            controls.push_back(std::make_unique<LineupControl>(*copy->program, copy->session));
+        }
+    }
+    LineupExchange& exchangeOf(GameCopy& copy) { return *exchanges[&copy == &host ? 0 : 1]; }
+    GameCopy& managing(Side side) { return host.play->manages(side) ? host : guest; }
+
+    void startGame()
+    {
+        for (GameCopy* copy : {&host, &guest})
+            exchangeOf(*copy).attach(*copy->engine, *copy->play);
+        start();
+        settle();
+    }
+
+    // The change of `side` on the copy that manages it, as the lineup window makes it: begun, the
+    // lineup edited, checked, sent, and applied here once the other copy has it.
+    // `begun`: the game asked for the change and began it.
+    void change(Side side, const std::function<void(LineupEdit&)>& edit, bool begun = false)
+    {
+        GameCopy& copy = managing(side);
+        GameEngine& engine = *copy.engine;
+        if (!begun) {
+            engine.requestLineupChange(side, LineupChangeReason::LineupButton);
+            BeginLineupChange(copy.game(), side);
+        }
+        LineupWindowState state;
+        state.LookupSide = side;
+        LineupEdit editing{copy.game(), state, copy.program->pregame.UseDH != 0};
+        edit(editing);
+        GetLineupDetails(*copy.program, side);
+        ASSERT_TRUE(LineupChangeReady(engine));
+        bool applied = false;
+        exchangeOf(copy).sendLineupChange(side, state.LineupChanges, [&, side](bool completed) {
+            ASSERT_TRUE(completed);
+            applied = engine.lineupChangeDone(side, state.LineupChanges);
+        });
+        settle();
+        ASSERT_TRUE(applied);
+    }
+
+    std::vector<std::unique_ptr<LineupExchange>> exchanges;
+    std::vector<std::unique_ptr<LineupControl>> controls;
+};
+
+std::int32_t benchPitcher(const GameSide& team)
+{
+    for (const PitcherRecord& pitcher : team.Pitchers) {
+        const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
+            [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
+        if (!used && pitcher.playerID != team.LineupDetails.PitcherID)
+            return pitcher.playerID;
+    }
+    return 0;
+}
+
+std::int32_t benchBatter(const GameSide& team)
+{
+    for (const BatterRecord& batter : team.Batters) {
+        const bool played = std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
+            [&](const GameBatterEntry& line) { return line.PlayerID == batter.playerID; });
+        if (!played)
+            return batter.playerID;
+    }
+    return 0;
+}
+
+TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther)
+{
+    ExchangeCopies copies(21, QStringLiteral("V"));
+    copies.startGame();
+    GameState& hostGame = copies.host.game();
+    GameState& guestGame = copies.guest.game();
+    // A few plays in, at a pitch: the fielding copy holds control on the pitcher's chart.
+    const auto atPitch = [&] {
+        const LineupDetails& batting = hostGame.batting().LineupDetails;
+        return hostGame.play.SheetCode == QLatin1String("P")
+            && copies.managing(hostGame.fieldingSide()).play->holdsControl()
+            && batting.Position[batting.BatterUp] != QLatin1String("P ");
+    };
+    for (int i = 0; i < 7 || !atPitch(); ++i) {
+        ASSERT_LT(i, 200);
+        ASSERT_TRUE(copies.move());
+        copies.settle();
+    }
+
+    // The fielding side brings in a new pitcher; its copy holds control.
+    const Side fielding = hostGame.fieldingSide();
+    GameCopy& fielder = copies.managing(fielding);
+    ASSERT_TRUE(fielder.play->holdsControl());
+    const std::int32_t reliever = benchPitcher(hostGame.side(fielding));
+    ASSERT_NE(reliever, 0);
+    copies.change(fielding, [&](LineupEdit& edit) {
+        const EditOutcome outcome = DropOnLineup(edit, 10, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false);
+        ASSERT_TRUE(outcome.changed);
+    });
+    if (HasFatalFailure())
+        return;
+    for (GameState* game : {&hostGame, &guestGame}) {
+        EXPECT_EQ(game->side(fielding).LineupDetails.PitcherID, reliever);
+        EXPECT_EQ(game->side(fielding).UsedPitchers.back().PitcherID, reliever);
+    }
+    EXPECT_EQ(gameRecord(hostGame).toStdString(), gameRecord(guestGame).toStdString());
+    EXPECT_TRUE(fielder.play->holdsControl()) << "the fielding copy throws on";
+
+    // The batting side asks for control and sends up a pinch hitter for the batter up.
+    const Side batting = hostGame.battingSide();
+    GameCopy& batter = copies.managing(batting);
+    GameCopy& other = &batter == &copies.host ? copies.guest : copies.host;
+    other.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    batter.play->pressControlButton();
+    copies.settle();
+    ASSERT_TRUE(batter.play->holdsControl());
+    const int up = hostGame.side(batting).LineupDetails.BatterUp;
+    const std::int32_t pinchHitter = benchBatter(hostGame.side(batting));
+    ASSERT_NE(pinchHitter, 0);
+    copies.change(batting, [&](LineupEdit& edit) {
+        ASSERT_TRUE(DropOnLineup(edit, up, DraggedPlayer{pinchHitter, QStringLiteral("B"), {}, 0}, true).changed);
+        ASSERT_FALSE(ChoosePosition(edit, up, QStringLiteral("PH")).refusal);
+    });
+    if (HasFatalFailure())
+        return;
+    for (GameState* game : {&hostGame, &guestGame}) {
+        EXPECT_EQ(game->side(batting).LineupDetails.PlayerID[up], pinchHitter);
+        EXPECT_EQ(game->side(batting).GameBatters.back().PlayerID, pinchHitter);
+    }
+    EXPECT_EQ(gameRecord(hostGame).toStdString(), gameRecord(guestGame).toStdString());
+    EXPECT_TRUE(fielder.play->holdsControl()) << "control went back to the fielding copy";
+    EXPECT_FALSE(batter.play->holdsControl());
+
+    // When his side takes the field the pinch hitter takes the position of the man he batted for:
+    // the change the game asks for on the copy that manages the side, sent to the other copy,
+    // whose own wait for it closes.
+    const QString replacedPosition = hostGame.side(batting).LineupDetailsBackup.Position[up];
+    bool positionFilled = false;
+    copies.lineupChange = [&](GameCopy& copy, const NextInput& next) {
+        for (GameCopy* waiting : {&copies.host, &copies.guest})
+            if (!waiting->play->manages(next.side)
+                && waiting->engine->nextInput().kind == NextInput::Kind::LineupChange) {
+                waiting->engine->lineupChangeCancelled();
+                waiting->engine->runPending();
+            }
+        if (!copy.play->manages(next.side))
+            return true;
+        copies.change(
+            next.side, [&](LineupEdit& edit) { ChoosePosition(edit, up, replacedPosition.trimmed()); }, true);
+        positionFilled = true;
+        return true;
+    };
+    copies.playToTheEnd();
+    EXPECT_NE(copies.host.program->app.InternetHost, 0) << "the session is still up";
+    ASSERT_TRUE(positionFilled);
+    EXPECT_EQ(hostGame.side(batting).LineupDetails.Position[up], replacedPosition);
+}
+
+TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing)
+{
+    // The guest manages the visitors; the host's side is the home team.
+    const struct {
+        const char* name;
+        const char* changes; // sent before the lineup
+        std::function<void(LineupMessage&, const GameSide&)> spoil;
+        Side side;
+    } cases[] = {
+        {"a slot outside the lineup", "LCC,1,10,", [](LineupMessage&, const GameSide&) {}, Side::Home},
+        {"a player not on the side's roster", "LCC,1,3,",
+            [](LineupMessage& m, const GameSide&) { m.battingSlots[2].playerID = 987654; }, Side::Home},
+        {"a batter as a pitcher", "LCC,0,",
+            [](LineupMessage& m, const GameSide&) { m.battingSlots[0].playerType = QStringLiteral("P"); }, Side::Home},
+        {"a pitcher who has left the game", "LCC,0,",
+            [](LineupMessage& m, const GameSide& team) { m.playerIDP = team.UsedPitchers.front().PitcherID; },
+            Side::Home},
+        {"an index past the side's list", "LCC,0,",
+            [](LineupMessage& m, const GameSide& team) { m.index = int(team.Lineups.size()) + 2; }, Side::Home},
+        {"a lineup of the guest's own side", "LCC,0,", [](LineupMessage&, const GameSide&) {}, Side::Visitor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExchangeCopies copies(22, QStringLiteral("V"));
+        copies.startGame();
+        ASSERT_EQ(copies.host.program->pregame.UseDH, 0) << "slot 10 is outside a lineup without the DH";
+        GameState& guestGame = copies.guest.game();
+        // A pitcher the home side has used already, on both copies.
+        for (GameCopy* copy : {&copies.host, &copies.guest}) {
+            GameSide& home = copy->game().Home;
+            UsedPitcherSlot gone;
+            gone.PitcherID = benchPitcher(home);
+            home.UsedPitchers.insert(home.UsedPitchers.begin(), gone);
+        }
+        const QString before = gameRecord(guestGame);
+        const LineupDetails lineupBefore = guestGame.side(c.side).LineupDetails;
+        const std::size_t lineupsBefore = guestGame.side(c.side).Lineups.size();
+        LineupMessage message = lineupMessageOf(*copies.host.program, c.side);
+        c.spoil(message, copies.host.game().side(c.side));
+        Channel& main = copies.host.session.channel(NetChannel::Main);
+        main.send(QByteArray(c.changes), false);
+        main.send(encodeMessage(message), false);
+        copies.settle();
+        EXPECT_EQ(guestGame.side(c.side).LineupDetails.PlayerID, lineupBefore.PlayerID);
+        EXPECT_EQ(guestGame.side(c.side).LineupDetails.PitcherID, lineupBefore.PitcherID);
+        EXPECT_EQ(guestGame.side(c.side).Lineups.size(), lineupsBefore);
+        EXPECT_EQ(gameRecord(guestGame).toStdString(), before.toStdString());
+        EXPECT_EQ(copies.guest.program->app.InternetGuest, 0) << "the session ended";
+        EXPECT_EQ(copies.guest.program->net.ReasonCode, "PE");
+    }
+}
+
+TEST(LineupExchange, BeforeTheGameTheGuestsLineupThenTheHostsAndTheGameStart)
+{
+    ExchangeCopies copies(23, QStringLiteral("H"));
+    // What each copy receives, on either channel, in order.
+    std::vector<QByteArray> atHost, atGuest;
+    for (GameCopy* copy : {&copies.host, &copies.guest})
+        for (NetChannel kind : {NetChannel::Main, NetChannel::Side}) {
+            Channel& channel = copy->session.channel(kind);
+            std::vector<QByteArray>& seen = copy == &copies.host ? atHost : atGuest;
+            channel.frameReceived = [&seen, next = channel.frameReceived](const QByteArray& frame) {
+                if (frame != "ACK,")
+                    seen.push_back(frame.left(4));
+                next(frame);
+            };
+        }
+    copies.settle();
+    // The guest manages the home team and holds lineup control; it bats its ninth man first.
+    for (GameCopy* copy : {&copies.host, &copies.guest})
+        copy->program->net.InternetControl = QStringLiteral("G");
+    LineupRecord& guestLineup = copies.guest.game().Home.Lineups[std::size_t(copies.guest.game().Home.LineupIdx - 1)];
+    std::swap(guestLineup.playerID[0], guestLineup.playerID[8]);
+    std::swap(guestLineup.Position[0], guestLineup.Position[8]);
+    std::swap(guestLineup.PlayerType[0], guestLineup.PlayerType[8]);
+    GetLineupDetails(*copies.guest.program, Side::Home);
+    bool guestLocked = false;
+    copies.exchangeOf(copies.guest).sendGuestLineup([&](bool completed) { guestLocked = completed; });
+    copies.settle();
+    EXPECT_TRUE(guestLocked);
+    EXPECT_EQ(copies.host.game().Home.LineupDetails.PlayerID, copies.guest.game().Home.LineupDetails.PlayerID);
+    EXPECT_TRUE(copies.controls[0]->holds()) << "the host holds lineup control";
+    EXPECT_FALSE(copies.controls[1]->holds());
+
+    bool started = false, shown = false;
+    copies.exchangeOf(copies.guest).gameStarted = [&] { started = true; };
+    copies.exchangeOf(copies.host).sendLineupsAndStart([&](bool completed) { shown = completed; });
+    copies.settle();
+    EXPECT_TRUE(shown && started);
+    EXPECT_EQ(copies.guest.game().Visitor.LineupDetails.PlayerID, copies.host.game().Visitor.LineupDetails.PlayerID);
+    EXPECT_EQ(copies.guest.game().Visitor.GameBatters.size(), 9u) << "the guest's box score is set up";
+    EXPECT_EQ(atHost, (std::vector<QByteArray>{"LHL,", "LCY,"})) << "the guest's lineup, then lineup control";
+    EXPECT_EQ(atGuest, (std::vector<QByteArray>{"LVL,", "GGS,"})) << "the host's lineup and the start, no LCY";
+}
+
+TEST(LineupExchange, TheOpponentOutOfPitchersIsToldAndItsRestingPitchersAreReleasedHereToo)
+{
+    ExchangeCopies copies(24, QStringLiteral("V"));
+    copies.startGame();
+    GameState& guestGame = copies.guest.game();
+    copies.exchangeOf(copies.host).sendOutOfPitchers(Side::Home);
+    copies.settle();
+    const MessageBoxRequest& told = copies.guest.folder.fakes.messages->last();
+    EXPECT_EQ(told.title, "Tarquel Baseball Internet Play");
+    EXPECT_TRUE(told.text.startsWith("Your Internet opponent has ran out of available pitchers.  The game can"));
+    EXPECT_NE(guestGame.Home.UnrestedPitchersUsed, 0);
+    EXPECT_NE(guestGame.Home.RestingReleased, 0);
+    EXPECT_EQ(guestGame.Visitor.UnrestedPitchersUsed, 0);
+    EXPECT_NE(copies.guest.program->app.InternetGuest, 0);
+
+    // The guest's own side is not the host's to release.
+    copies.host.session.channel(NetChannel::Main).send("VPR,", false);
+    copies.settle();
+    EXPECT_EQ(guestGame.Visitor.UnrestedPitchersUsed, 0);
+    EXPECT_EQ(copies.guest.program->app.InternetGuest, 0);
+    EXPECT_EQ(copies.guest.program->net.ReasonCode, "PE");
+}
+
+} // namespace
