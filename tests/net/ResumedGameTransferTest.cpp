@@ -1,12 +1,18 @@
 // A saved game resumed as an internet game: the host's resumed state travels in its records and
 // the guest, whatever it held before, then stands where the host stands and plays on throw for
 // throw as the unbroken game did. A record cut short or out of range is refused whole.
+#include "ManualTimers.h"
+
 #include "game/save/SavedGameFixture.h"
 
 #include "game/seams/GameSeams.h"
 #include "net/protocol/MessageCodec.h"
+#include "net/session/NetSession.h"
 #include "net/startup/ResumedGameParts.h"
+#include "net/startup/StartupReceiver.h"
+#include "net/startup/StartupSender.h"
 #include "net/startup/records/ResumedGameRecords.h"
+#include "platform/net/MemoryPipe.h"
 
 namespace saved_game_test {
 namespace {
@@ -98,6 +104,50 @@ protected:
         return copy;
     }
 
+    // The host resumes the saved internet game of `bytes` and runs the whole start-up with `guest`
+    // over the in-memory pipes until the guest has taken "Done,".
+    std::unique_ptr<Program> hostThroughStartup(const QByteArray& bytes, Program& guest)
+    {
+        auto host = secondProgram();
+        host->pregame.InternetResume = -1;
+        MemoryGameFiles files;
+        files.files[SavedGamePath(*host)] = bytes;
+        EXPECT_TRUE(ResumeSavedGame(*host, files).resumed);
+        host->pregame.ResumingSavedGame = -1;
+        // An internet game: people manage both sides, the guest the visitors.
+        host->game.Roles = ManagerRoles::all(0);
+        host->net.GuestTeamSide = QStringLiteral("V");
+
+        ManualTimers timers;
+        MemoryPipe mainPipe;
+        MemoryPipe sidePipe;
+        NetSession hostSession(*host, timers);
+        NetSession guestSession(guest, timers);
+        StartupSender sender(*host, hostSession);
+        StartupReceiver receiver(guest, guestSession);
+        int guestDone = 0;
+        receiver.hooks.finished = [&] { ++guestDone; };
+        hostSession.hooks.guestHello = [&] { sender.start(); };
+        hostSession.startHosting(QStringLiteral("Release 13.4"));
+        host->net.GuestTeamSide = QStringLiteral("V");
+        guestSession.startJoining(QStringLiteral("Release 13.4"));
+        hostSession.attach(NetChannel::Main, mainPipe.takeEnd(0));
+        guestSession.attach(NetChannel::Main, mainPipe.takeEnd(1));
+        hostSession.attach(NetChannel::Side, sidePipe.takeEnd(0));
+        guestSession.attach(NetChannel::Side, sidePipe.takeEnd(1));
+        guestSession.sendHello();
+        for (int i = 0; i < 100000 && !sender.finished(); ++i) {
+            while (mainPipe.pump() || sidePipe.pump() || timers.runOne()) { }
+            const auto next = timers.nextDue();
+            if (!next)
+                break;
+            timers.now = std::max(timers.now, *next);
+        }
+        EXPECT_TRUE(sender.finished());
+        EXPECT_EQ(guestDone, 1);
+        return host;
+    }
+
     // Plays the copy on from the stream position of its saved game; the rolls are added.
     void playOn(Program& copy, const QByteArray& bytes, std::vector<int>& playedRolls)
     {
@@ -137,7 +187,7 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
         guest->game.side(side).Lineups = host->game.side(side).Lineups;
     }
     ASSERT_NE(gameDump(guest->game), gameDump(host->game));
-    const std::vector<StartupRecord> records = resumedGameRecords(host->game);
+    const std::vector<StartupRecord> records = resumedGameRecords(host->game, host->pregame.UseDH);
     EXPECT_EQ(records.front().code, MessageCode::RGD);
     EXPECT_EQ(records.back().code, MessageCode::RSD);
     receiveResumedGame(records, headerOf(host->game), guest->game);
@@ -158,12 +208,95 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
     }
 }
 
+// What the start-up does not carry (the players' league, team and injury date, the real-life link
+// that travels as "xyz" when no real-life lines do, the clubs' divisions) and the copy's own role,
+// taken from the host, so that the two saved games can be compared whole.
+void takeWhatDoesNotTravel(Program& guest, const Program& host)
+{
+    for (Side side : BothSides) {
+        GameSide& to = guest.game.side(side);
+        const GameSide& from = host.game.side(side);
+        to.Team.divIdx = from.Team.divIdx;
+        const auto take = [](auto& players, const auto& hosts) {
+            ASSERT_EQ(players.size(), hosts.size());
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                players[i].lgIdx = hosts[i].lgIdx;
+                players[i].teamID = hosts[i].teamID;
+                players[i].InjuryDate = hosts[i].InjuryDate;
+                players[i].LahmanPlayerID = hosts[i].LahmanPlayerID;
+            }
+        };
+        take(to.Batters, from.Batters);
+        take(to.Pitchers, from.Pitchers);
+    }
+    guest.app.InternetHost = host.app.InternetHost;
+}
+
+struct OverTheSession {
+    const char* what;
+    std::uint64_t seed;
+    qint16 leagueDH;
+    qint16 leagueDHAtResume; // the host's league rule when it resumes
+    int guestSavedAt; // the input point of the game the guest held before
+    int hostSavedAt;
+};
+
+class ResumedGameOverTheSession : public ResumedGameTransfer, public ::testing::WithParamInterface<OverTheSession> { };
+
+TEST_P(ResumedGameOverTheSession, TheGuestSavesWhatTheHostSavesAndBothPlayOnAsTheUnbrokenGame)
+{
+    const OverTheSession& c = GetParam();
+    SCOPED_TRACE(c.what);
+    program->rules.LeagueDH = c.leagueDH;
+    const auto saved = playSavingAt(c.seed, {c.guestSavedAt, c.hostSavedAt});
+    ASSERT_EQ(saved.size(), 2u);
+    ASSERT_EQ(game().GameIsOver, -1);
+    const QString unbroken = gameDump(game());
+    const ManagerRoles computerRoles = game().Roles;
+    const auto& [bytes, rollsBefore] = saved[1];
+
+    program->rules.LeagueDH = c.leagueDHAtResume;
+    auto guest = resumedCopy(saved[0].first);
+    guest->pregame.ResumingSavedGame = 0;
+    guest->pregame.UseDH = qint16(c.leagueDH == 0 ? -1 : 0);
+    auto host = hostThroughStartup(bytes, *guest);
+    EXPECT_EQ(host->pregame.UseDH, c.leagueDH);
+    EXPECT_EQ(guest->pregame.UseDH, c.leagueDH);
+    EXPECT_EQ(guest->game.Roles, ManagerRoles::all(0));
+    EXPECT_EQ(guest->game.InGameLineupChange, -1);
+
+    takeWhatDoesNotTravel(*guest, *host);
+    const std::optional<GameRandomPosition> random = ParseSavedGame(bytes).saved->Random;
+    const QStringList hostText = QString::fromUtf8(FormatSavedGame(*host, random, 0)).split(QStringLiteral("\r\n"));
+    const QStringList guestText = QString::fromUtf8(FormatSavedGame(*guest, random, 0)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(guestText.size(), hostText.size());
+    for (qsizetype i = 0; i < hostText.size(); ++i)
+        ASSERT_EQ(guestText[i].toStdString(), hostText[i].toStdString()) << "line " << i + 1;
+
+    // People decide on both copies; here each copy's computer manager decides as in the unbroken game.
+    for (Program* copy : {host.get(), guest.get()}) {
+        copy->game.Roles = computerRoles;
+        std::vector<int> playedRolls(rolls.begin(), rolls.begin() + std::ptrdiff_t(rollsBefore));
+        playOn(*copy, bytes, playedRolls);
+        EXPECT_EQ(playedRolls, rolls) << (copy == host.get() ? "host" : "guest");
+        EXPECT_EQ(gameDump(copy->game).toStdString(), unbroken.toStdString())
+            << (copy == host.get() ? "host" : "guest");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResumedGameOverTheSession,
+    ::testing::Values(OverTheSession{"no DH", 2, 0, 0, 25, 70},
+        // The league's rule gives the game the DH; the home club's own flag is off.
+        OverTheSession{"the league's DH", 5, -1, -1, 15, 55},
+        OverTheSession{"the league's DH, given up before the game is resumed", 2, -1, 0, 35, 75}),
+    [](const ::testing::TestParamInfo<OverTheSession>& info) { return std::to_string(info.index); });
+
 TEST_F(ResumedGameTransfer, ARecordCutShortOrOutOfRangeIsRefusedWhole)
 {
     const auto saved = playSavingAt(1, {30});
     ASSERT_EQ(saved.size(), 1u);
     auto host = resumedCopy(saved[0].first);
-    const std::vector<StartupRecord> records = resumedGameRecords(host->game);
+    const std::vector<StartupRecord> records = resumedGameRecords(host->game, host->pregame.UseDH);
     const StartupHeader header = headerOf(host->game);
     const auto first = [&](MessageCode code) {
         return *std::find_if(records.begin(), records.end(), [&](const StartupRecord& r) { return r.code == code; });
@@ -210,6 +343,7 @@ TEST_F(ResumedGameTransfer, ARecordCutShortOrOutOfRangeIsRefusedWhole)
         {"a resting pitcher without a name", MessageCode::RGD, 92, QStringLiteral("RestingPitcher=V,5,1"), 92},
         {"a resting pitcher of 256 days", MessageCode::RGD, 92, QStringLiteral("RestingPitcher=V,5,256,Ed"), 92},
         {"a resting pitcher of id 0", MessageCode::RGD, 92, QStringLiteral("RestingPitcher=H,0,1,Ed"), 92},
+        {"a DH mark of neither kind", MessageCode::RGD, 92, QStringLiteral("UseDH=1"), 92},
         {"a side of neither team", MessageCode::RBD, 1, QStringLiteral("X"), 1},
         {"batting slot 11", MessageCode::RBD, 8, QStringLiteral("11"), 8},
         {"batting line cut short", MessageCode::RBD, 0, {}, 49},

@@ -623,6 +623,9 @@ void readExtras(Reading& r)
     std::uint8_t sounds = BetweenInningsSoundCount;
     extras(QStringLiteral("BetweenInningsSoundCount"), sounds);
     r.game.BetweenInningsSoundPlayed.resize(sounds);
+    // A file without the line took the home club's flag for the game's.
+    if (const auto dh = values.find(QStringLiteral("UseDH")); dh != values.end())
+        r.saved.UseDH = extraNumber(dh->second, dh->first, -1, 1, in) != 0 ? -1 : 0;
     const auto seed = unsignedValue(values, QStringLiteral("RandomSeed"), in);
     const auto draws = unsignedValue(values, QStringLiteral("RandomDraws"), in);
     if (seed && draws)

@@ -407,6 +407,9 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
 
     // Version 2: the rest by name.
     writeGameStateLines(out, game);
+    // The header's flag is the home club's own; the league's rule can give the game the DH too.
+    out.name(QStringLiteral("UseDH")).number(program.pregame.UseDH != 0 ? -1 : 0);
+    out.endLine();
     if (random) {
         out.name(QStringLiteral("RandomSeed")).unsignedNumber(random->seed);
         out.endLine();

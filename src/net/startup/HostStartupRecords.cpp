@@ -82,10 +82,10 @@ void addActualUsage(std::vector<StartupStep>& steps, const GameSide& side, bool 
             visitor ? MessageCode::VLP : MessageCode::HLP, int(i + 1), side.ActualPitchingStats[i]));
 }
 // The resumed game's state, its box-score lines and its score sheet, each kind under its text.
-void addResumedGame(std::vector<StartupStep>& steps, GameState& game)
+void addResumedGame(std::vector<StartupStep>& steps, GameState& game, qint16 useDH)
 {
     QString shown;
-    for (StartupRecord& record : resumedGameRecords(game)) {
+    for (StartupRecord& record : resumedGameRecords(game, useDH)) {
         const char* what = record.code == MessageCode::RGD ? ""
             : record.code == MessageCode::RBD              ? " box score"
             : record.code == MessageCode::RFD              ? " fielding"
@@ -147,6 +147,6 @@ std::vector<StartupStep> hostStartupSteps(
         addActualUsage(steps, program.game.Home, false);
     }
     if (header.resume)
-        addResumedGame(steps, program.game);
+        addResumedGame(steps, program.game, program.pregame.UseDH);
     return steps;
 }

@@ -449,8 +449,12 @@ void StartupReceiver::receiveDone()
     if (header_->actualRowsTravel())
         for (GameSide* side : {&game.Visitor, &game.Home})
             orderDefenceByRealLifeGames(*side, program_.rules.UseErrorRatings);
-    if (resumed_)
+    if (resumed_) {
         applyResumedGame(game, *resumed_);
+        // The host resumes with the DH its saved game had, whatever its league's rule says now.
+        if (resumed_->state.useDH)
+            program_.pregame.UseDH = *resumed_->state.useDH;
+    }
     // On the guest people manage both sides; the settings keep their own roles.
     game.Roles = ManagerRoles::all(0);
     program_.pregame.PlayToActive = 0;

@@ -590,5 +590,33 @@ TEST_F(SavedGameResume, TheInternetRolesAreKeptAndAFileWithoutThemStillReads)
     }
 }
 
+TEST_F(SavedGameResume, TheGameKeepsItsOwnDHAndAFileWithoutItTakesTheHomeClubsFlag)
+{
+    prepare(3);
+    const struct {
+        qint16 homeClubDH;
+        qint16 gameUsesDH;
+    } cases[] = {{0, -1}, {-1, 0}, {-1, -1}, {0, 0}};
+    for (const auto& c : cases) {
+        game().Home.Team.HomeDH = c.homeClubDH;
+        pregame().UseDH = c.gameUsesDH;
+        const QByteArray bytes = FormatSavedGame(*program, std::nullopt, 0);
+        const SavedGameParse parse = ParseSavedGame(bytes);
+        ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
+        EXPECT_EQ(parse.saved->UseDH, c.gameUsesDH) << c.homeClubDH;
+        EXPECT_EQ(parse.saved->game->Home.Team.HomeDH, c.homeClubDH);
+
+        QByteArray earlier = asVersion2(bytes);
+        ASSERT_EQ(earlier.count("\nUseDH="), 1);
+        earlier.replace(c.gameUsesDH != 0 ? "\nUseDH=-1\r" : "\nUseDH=0\r", "");
+        const SavedGameParse before = ParseSavedGame(earlier);
+        ASSERT_TRUE(before.saved) << before.fault.toStdString();
+        EXPECT_EQ(before.saved->UseDH, c.homeClubDH);
+    }
+    QByteArray marked = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
+    marked.replace("\nUseDH=0\r", "\nUseDH=2\r");
+    EXPECT_FALSE(ParseSavedGame(marked).saved);
+}
+
 } // namespace
 } // namespace saved_game_test

@@ -56,6 +56,7 @@ void readSide(RecordReader& r, ResumedSide& s, qint32 headerTeamIdx)
 }
 
 const QString kRestingName = QStringLiteral("RestingPitcher");
+const QString kUseDHName = QStringLiteral("UseDH");
 
 QString restingLine(Side side, const RestingPitcherEntry& resting)
 {
@@ -96,7 +97,7 @@ QString readPlayerType(RecordReader& r)
 
 } // namespace
 
-StartupRecord encodeResumedGame(GameState& game)
+StartupRecord encodeResumedGame(GameState& game, qint16 useDH)
 {
     RecordWriter w(MessageCode::RGD);
     writeSide(w, game.Visitor);
@@ -108,6 +109,7 @@ StartupRecord encodeResumedGame(GameState& game)
             w.integer(game.side(side).runsInInning(inning));
     for (const QString& line : FormatGameStateLines(game))
         w.text(line);
+    w.text(kUseDHName + (useDH != 0 ? QStringLiteral("=-1") : QStringLiteral("=0")));
     for (Side side : BothSides)
         for (const RestingPitcherEntry& resting : game.side(side).RestingPitchers)
             w.text(restingLine(side, resting));
@@ -140,9 +142,14 @@ ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             if (equals < 1)
                 r.fail(QStringLiteral("not a name=value line"));
-            if (QStringView(line).left(equals) == kRestingName)
+            if (QStringView(line).left(equals) == kRestingName) {
                 readRestingLine(r, line.mid(equals + 1), m);
-            else
+            } else if (QStringView(line).left(equals) == kUseDHName) {
+                const QString value = line.mid(equals + 1);
+                if (m.useDH || (value != QLatin1String("-1") && value != QLatin1String("0")))
+                    r.fail(QStringLiteral("not the DH's mark"));
+                m.useDH = qint16(value.toInt());
+            } else
                 m.stateLines.push_back(std::move(line));
         }
         return m;
@@ -295,9 +302,9 @@ ProtocolResult<ResumedSheetSection> decodeResumedSheet(const StartupRecord& reco
     });
 }
 
-std::vector<StartupRecord> resumedGameRecords(GameState& game)
+std::vector<StartupRecord> resumedGameRecords(GameState& game, qint16 useDH)
 {
-    std::vector<StartupRecord> records{encodeResumedGame(game)};
+    std::vector<StartupRecord> records{encodeResumedGame(game, useDH)};
     for (Side side : BothSides) {
         const GameSide& s = game.side(side);
         for (std::size_t i = 0; i < s.GameBatters.size(); ++i)

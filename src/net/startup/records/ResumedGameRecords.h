@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The most box-score lines of one kind a side may have, as the saved game allows.
 inline constexpr int kMaxResumedLines = 255;
@@ -39,9 +40,12 @@ struct ResumedGameMessage {
     // Each side's pitchers still resting, as the saved game holds them (visitors first); they
     // travel as "RestingPitcher=V,<playerID>,<days left>,<name>" lines among the state lines.
     std::array<std::vector<RestingPitcherEntry>, 2> resting;
+    // Whether the DH bats in the host's game, as "UseDH=-1" or "UseDH=0" among the state lines;
+    // none from a host that does not send it.
+    std::optional<qint16> useDH;
 };
 
-StartupRecord encodeResumedGame(GameState& game);
+StartupRecord encodeResumedGame(GameState& game, qint16 useDH);
 // The team indexes must be the header's; the runs of an inning 0..99, every total 0..32767; a
 // resting pitcher's line whole and at most kMaxResumedLines a side.
 ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record, const StartupHeader& header);
@@ -71,4 +75,4 @@ StartupRecord encodeResumedSheet(int grid, const GridModel& model);
 ProtocolResult<ResumedSheetSection> decodeResumedSheet(const StartupRecord& record);
 
 // The records of the resumed game in `game`, in the order they travel.
-std::vector<StartupRecord> resumedGameRecords(GameState& game);
+std::vector<StartupRecord> resumedGameRecords(GameState& game, qint16 useDH);
