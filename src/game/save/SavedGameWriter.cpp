@@ -260,12 +260,15 @@ double ratio(double part, double whole)
 void writeActualBatting(SaveLineWriter& out, const ActualBattingUsage& a, const QString& teamID)
 {
     out.text(a.playerID).text(teamID).number(a.AB).real(a.OBP).real(a.SLG).real(a.Avg).number(a.HR);
-    for (const ActualSplitFigures* split : {&a.vsLeft, &a.vsRight})
+    for (const ActualSplitFigures* split : {&a.vsLeft, &a.vsRight}) {
         out.number(split->AB).real(split->Avg).real(ratio(split->HR, split->AB)).number(split->HR);
+        out.real(split->OBP).real(split->SLG).real(split->OPS).number(split->AB);
+    }
     out.number(a.G);
     out.endLine();
-    for (int j = 0; j < 8; ++j) {
-        out.text(QStringLiteral("  ")).number(0);
+    // The positions he played, two characters each; a slot without one is two blanks.
+    for (std::size_t j = 0; j < a.FieldingPOS.size(); ++j) {
+        out.text(a.FieldingPOS[j].leftJustified(2, QLatin1Char(' '), true)).number(a.FieldingG[j]);
         out.endLine();
     }
 }

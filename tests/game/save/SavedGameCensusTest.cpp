@@ -25,6 +25,9 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         {"GameBatterEntry", sizeof(GameBatterEntry), 168},
         {"GameFielderEntry", sizeof(GameFielderEntry), 104},
         {"UsedPitcherSlot", sizeof(UsedPitcherSlot), 104},
+        // The real-life lines: a resumed game loads them again, the file keeps them as the original did.
+        {"ActualBattingUsage", sizeof(ActualBattingUsage), 496},
+        {"ActualPitchingUsage", sizeof(ActualPitchingUsage), 112},
     };
     for (const auto& s : structs)
         EXPECT_EQ(s.size, s.known) << s.name << " changed: save its new fields with the game";

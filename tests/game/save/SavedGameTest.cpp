@@ -590,6 +590,56 @@ TEST_F(SavedGameResume, TheInternetRolesAreKeptAndAFileWithoutThemStillReads)
     }
 }
 
+TEST_F(SavedGameResume, TheRealLifeLinesKeepThePositionsPlayedAndFilesWithBlankSlotsStillRead)
+{
+    prepare(3);
+    ActualBattingUsage batting;
+    batting.playerID = QStringLiteral("smithjo01");
+    batting.AB = 400;
+    batting.G = 120;
+    batting.vsLeft.AB = 100;
+    batting.vsLeft.OBP = 0.5;
+    batting.vsRight.AB = 300;
+    batting.vsRight.OPS = 0.75;
+    batting.FieldingPOS[0] = QStringLiteral("SS");
+    batting.FieldingG[0] = 100;
+    batting.FieldingPOS[1] = QStringLiteral("C ");
+    batting.FieldingG[1] = 20;
+    batting.FieldingPOS[2] = QStringLiteral("P");
+    batting.FieldingG[2] = 1;
+    game().Visitor.ActualStats = {batting};
+    game().Visitor.ActualPitchingStats = {ActualPitchingUsage{QStringLiteral("jonesbo01")}};
+    const QByteArray bytes = FormatSavedGame(*program, std::nullopt, 754.5F);
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    const auto found = std::find_if(
+        lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("\"smithjo01\","); });
+    ASSERT_NE(found, lines.end());
+    const qsizetype first = found - lines.begin();
+    const QList<QByteArray> items = splitItems(lines[first]);
+    ASSERT_EQ(items.size(), 24);
+    EXPECT_EQ(items[7], "100"); // vsLeftAB, and again as item 15
+    EXPECT_EQ(items[11], "0.5");
+    EXPECT_EQ(items[14], "100");
+    EXPECT_EQ(items[21], "0.75");
+    EXPECT_EQ(items[23], "120");
+    const QList<QByteArray> positions = lines.mid(first + 1, 8);
+    const QList<QByteArray> expected
+        = {"\"SS\",100", "\"C \",20", "\"P \",1", "\"  \",0", "\"  \",0", "\"  \",0", "\"  \",0", "\"  \",0"};
+    EXPECT_EQ(positions, expected);
+    EXPECT_TRUE(ParseSavedGame(bytes).saved);
+
+    // As the program wrote these lines before: a shorter first line and eight blank slots.
+    QList<QByteArray> earlier = asVersion2(bytes).split('\n');
+    earlier[first] = splitItems(lines[first]).mid(0, 7).join(',') + ",100,0,0,0,300,0,0,0,120\r";
+    for (qsizetype i = first + 1; i <= first + 8; ++i)
+        earlier[i] = "\"  \",0\r";
+    const SavedGameParse parse = ParseSavedGame(earlier.join('\n'));
+    ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
+    EXPECT_EQ(parse.saved->GameTimeSeconds, 754.5F);
+}
+
 TEST_F(SavedGameResume, TheGameKeepsItsOwnDHAndAFileWithoutItTakesTheHomeClubsFlag)
 {
     prepare(3);
