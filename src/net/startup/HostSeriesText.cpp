@@ -1,5 +1,6 @@
 #include "net/startup/HostSeriesText.h"
 
+#include "data/TourneyTables.h"
 #include "program/Program.h"
 #include "tourney/TourneyText.h"
 
@@ -9,6 +10,8 @@ QString hostSeriesText(Program& program)
     if (program.rules.TourneyMode == 0 || program.pregame.ExhibitionGame != 0 || !program.season.SeasonDb)
         return none;
     Database& db = *program.season.SeasonDb;
+    // A season whose tournament tables predate the losers' bracket gains its fields first.
+    appendMissingTourneyFields(db);
     Recordset game = db.openRecordset(
         QStringLiteral("SELECT s.VisitorTeamIndex, s.TourneyRound, s.GamesNeededToWin, s.LosersBracket, s.NbrOfRounds, "
                        "(SELECT shortName FROM TourneyTeams WHERE TeamIdx = s.VisitorTeamIndex LIMIT 1), "

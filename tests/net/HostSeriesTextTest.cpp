@@ -1,0 +1,80 @@
+// The series text of the host's header: the standing of the tournament series the scheduled game
+// belongs to, read from its TourneySchedule row, and "NADA" for every other game.
+#include "net/startup/HostSeriesText.h"
+
+#include "support/SeasonBuilder.h"
+#include "support/TestDataFolder.h"
+
+#include "program/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class HostSeriesText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = folder.makeProgram();
+        program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
+        SeasonBuilder season(db());
+        hawks = season.addTeam("HAW", "Hawks", {{"shortName", "Hawks"}});
+        owls = season.addTeam("OWL", "Owls", {{"shortName", "Owls"}});
+        season.makeTournament({"HAW", "OWL"});
+        season.update(
+            "TourneyTeams", "TeamIdx", hawks, {{"Round2W", 1}, {"Round2L", 0}, {"LRound2W", 2}, {"LRound2L", 1}});
+        // Game 7 of the semi-finals in the losers' bracket of a three-round tournament.
+        db().execute(QStringLiteral("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, "
+                                    "SeriesNbr, TourneyRound, NbrOfRounds, GamesNeededToWin, LosersBracket) "
+                                    "VALUES (7, '10/04/1985', ?, ?, 5, 2, 3, 3, 1)"),
+            {hawks, owls});
+        program->rules.TourneyMode = -1;
+        program->pregame.ExhibitionGame = 0;
+        program->pregame.CurrentGameID = 7;
+    }
+
+    Database& db() { return *program->season.SeasonDb; }
+
+    TestDataFolder folder;
+    std::unique_ptr<Program> program;
+    qint32 hawks = 0;
+    qint32 owls = 0;
+};
+
+TEST_F(HostSeriesText, ATournamentGameCarriesItsSeriesStandingAndEveryOtherGameNada)
+{
+    EXPECT_EQ(hostSeriesText(*program), QStringLiteral("Hawks lead Best of 5 Series 2-1 (Semi-Finals)"));
+
+    const struct {
+        const char* what;
+        std::function<void(Program&)> change;
+    } nada[] = {
+        {"outside tournament mode", [](Program& p) { p.rules.TourneyMode = 0; }},
+        {"an exhibition game", [](Program& p) { p.pregame.ExhibitionGame = -1; }},
+        {"a game the tournament does not hold", [](Program& p) { p.pregame.CurrentGameID = 8; }},
+        {"visitors without their tournament row",
+            [this](Program& p) {
+                p.season.SeasonDb->execute(QStringLiteral("DELETE FROM TourneyTeams WHERE TeamIdx = ?"), {hawks});
+            }},
+    };
+    for (const auto& c : nada) {
+        auto copy = folder.makeProgram();
+        copy->season.SeasonDb = Database::open(db().path());
+        copy->rules = program->rules;
+        copy->pregame = program->pregame;
+        c.change(*copy);
+        EXPECT_EQ(hostSeriesText(*copy), QStringLiteral("NADA")) << c.what;
+    }
+}
+
+TEST_F(HostSeriesText, ASeasonWhoseTournamentTablesPredateTheLosersBracketStillGivesTheText)
+{
+    db().execute(QStringLiteral("ALTER TABLE TourneySchedule DROP COLUMN LosersBracket"));
+    db().execute(QStringLiteral("ALTER TABLE TourneySchedule DROP COLUMN AdvanceToSeriesNbrL"));
+    // Without the losers' bracket the winners' pair is the series.
+    EXPECT_EQ(hostSeriesText(*program), QStringLiteral("Hawks lead Best of 5 Series 1-0 (Semi-Finals)"));
+}
+
+} // namespace
