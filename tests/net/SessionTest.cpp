@@ -97,6 +97,22 @@ TEST(Session, AStartupRecordWithoutAcknowledgementStopsTheStartup)
     EXPECT_TRUE(pair.guest->handled.empty());
 }
 
+TEST(Session, AStartupRecordNothingHereTakesIsRefusedNotAcknowledged)
+{
+    SessionPair pair; // the guest has no start-up receiver
+    int done = -1;
+    pair.host->session.send(SendChain().message(sampleMessage(MessageCode::S1)), [&](bool ok) { done = ok; });
+    pair.settle();
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(pair.host->ended, std::vector<SessionEnd>{SessionEnd::StartupTimeout});
+    const QString log = pair.guest->logText();
+    EXPECT_EQ(log.count(QStringLiteral("\nS1,")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("\nS1,[^\n]*,Data Arrival Error  "))))
+        << log.toStdString();
+    ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 1u); // the error report
+    EXPECT_TRUE(pair.guest->fakes.messages->last().text.contains(QStringLiteral("S1")));
+}
+
 TEST(Session, ALateOrStrayAcknowledgementCompletesNothing)
 {
     SessionPair pair;

@@ -545,7 +545,11 @@ void NetSession::route(const CatalogueEntry& entry, const Message& message, cons
 {
     if (auto handler = handlers_.find(entry.code); handler != handlers_.end()) {
         handler->second(message, frame);
-    } else if (!entry.startup && hooks.pollEngine) {
+    } else if (entry.startup) {
+        // No start-up is being received here (a host, or a guest whose start-up has gone): an
+        // acknowledgement would tell the sender the record was kept.
+        throw ProtocolFailure({QString::fromLatin1(codeText(entry.code)), 0, QStringLiteral("no start-up here")});
+    } else if (hooks.pollEngine) {
         engineMessage_ = QString::fromUtf8(frame);
         hooks.pollEngine();
         engineMessage_.reset();
