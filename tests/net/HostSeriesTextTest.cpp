@@ -23,13 +23,21 @@ protected:
         hawks = season.addTeam("HAW", "Hawks", {{"shortName", "Hawks"}});
         owls = season.addTeam("OWL", "Owls", {{"shortName", "Owls"}});
         season.makeTournament({"HAW", "OWL"});
+        // The round counters hold more than the series (two series can share a round): the
+        // series' own played games give its standing.
         season.update(
-            "TourneyTeams", "TeamIdx", hawks, {{"Round2W", 1}, {"Round2L", 0}, {"LRound2W", 2}, {"LRound2L", 1}});
-        // Game 7 of the semi-finals in the losers' bracket of a three-round tournament.
-        db().execute(QStringLiteral("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, "
-                                    "SeriesNbr, TourneyRound, NbrOfRounds, GamesNeededToWin, LosersBracket) "
-                                    "VALUES (7, '10/04/1985', ?, ?, 5, 2, 3, 3, 1)"),
-            {hawks, owls});
+            "TourneyTeams", "TeamIdx", hawks, {{"Round2W", 1}, {"Round2L", 0}, {"LRound2W", 3}, {"LRound2L", 1}});
+        // Game 7 of the semi-finals in the losers' bracket of a three-round tournament, after
+        // three games of that series (Hawks 2-1) and one of another.
+        const QString insert = QStringLiteral(
+            "INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, SeriesNbr, "
+            "TourneyRound, NbrOfRounds, GamesNeededToWin, LosersBracket, Played, VisitorScore, HomeScore) "
+            "VALUES (?, '10/03/1985', ?, ?, ?, 2, 3, 3, 1, ?, ?, ?)");
+        db().execute(insert, {4, hawks, owls, 5, -1, 5, 2});
+        db().execute(insert, {5, owls, hawks, 5, -1, 6, 1});
+        db().execute(insert, {6, hawks, owls, 5, -1, 3, 0});
+        db().execute(insert, {3, hawks, owls, 4, -1, 9, 0});
+        db().execute(insert, {7, hawks, owls, 5, 0, 0, 0});
         program->rules.TourneyMode = -1;
         program->pregame.ExhibitionGame = 0;
         program->pregame.CurrentGameID = 7;
@@ -73,8 +81,7 @@ TEST_F(HostSeriesText, ASeasonWhoseTournamentTablesPredateTheLosersBracketStillG
 {
     db().execute(QStringLiteral("ALTER TABLE TourneySchedule DROP COLUMN LosersBracket"));
     db().execute(QStringLiteral("ALTER TABLE TourneySchedule DROP COLUMN AdvanceToSeriesNbrL"));
-    // Without the losers' bracket the winners' pair is the series.
-    EXPECT_EQ(hostSeriesText(*program), QStringLiteral("Hawks lead Best of 5 Series 1-0 (Semi-Finals)"));
+    EXPECT_EQ(hostSeriesText(*program), QStringLiteral("Hawks lead Best of 5 Series 2-1 (Semi-Finals)"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ QString hostSeriesText(Program& program)
     appendMissingTourneyFields(db);
     Recordset game = db.openRecordset(
         QStringLiteral("SELECT s.VisitorTeamIndex, s.TourneyRound, s.GamesNeededToWin, s.LosersBracket, s.NbrOfRounds, "
+                       "s.SeriesNbr, "
                        "(SELECT shortName FROM TourneyTeams WHERE TeamIdx = s.VisitorTeamIndex LIMIT 1), "
                        "(SELECT shortName FROM TourneyTeams WHERE TeamIdx = s.HomeTeamIndex LIMIT 1) "
                        "FROM TourneySchedule s WHERE s.GameID = ? LIMIT 1"),
@@ -27,8 +28,9 @@ QString hostSeriesText(Program& program)
     values.gamesNeededToWin = game.field(2).orIfNull(0).toInteger();
     values.losersBracket = game.field(3).orIfNull(false).toBool();
     values.nbrOfRounds = game.field(4).orIfNull(0).toInteger();
-    values.visitorShortName = game.field(5).toText();
-    values.homeShortName = game.field(6).toText();
+    values.seriesNbr = game.field(5).orIfNull(0).toInteger();
+    values.visitorShortName = game.field(6).toText();
+    values.homeShortName = game.field(7).toText();
     const std::optional<QString> text = GetTourneyText(db, values);
     return text ? *text : none;
 }
