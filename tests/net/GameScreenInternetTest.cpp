@@ -15,6 +15,7 @@
 #include "support/CheckedGameSeams.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
+#include "support/GameRecordText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,52 +81,9 @@ struct ScreenCopy {
     int beeps = 0;
 };
 
-// What both copies must agree on: the line score, the bases, the box score's lines and the score
-// sheet, as text.
-QString gameRecord(const GameState& game)
+inline QString gameRecord(const GameState& game)
 {
-    QStringList lines;
-    lines << QStringLiteral("%1%2 outs %3 sheet %4")
-                 .arg(game.Inning)
-                 .arg(game.HalfInning)
-                 .arg(game.Outs)
-                 .arg(game.play.SheetCode);
-    for (Side side : BothSides) {
-        const GameSide& s = game.side(side);
-        QStringList innings;
-        for (std::int16_t runs : s.RunsByInning)
-            innings << QString::number(runs);
-        const LineupDetails& d = s.LineupDetails;
-        lines << QStringLiteral("R %1 H %2 E %3 | %4 | up %5 bases %6 %7 %8")
-                     .arg(s.Runs)
-                     .arg(s.Hits)
-                     .arg(s.Errors)
-                     .arg(innings.join(' '))
-                     .arg(d.BatterUp)
-                     .arg(d.RunnerOnFirst)
-                     .arg(d.RunnerOnSecond)
-                     .arg(d.RunnerOnThird);
-        for (const GameBatterEntry& b : s.GameBatters)
-            lines << QStringLiteral("bat %1 AB %2 R %3 H %4 RBI %5 BB %6 SO %7")
-                         .arg(b.PlayerID)
-                         .arg(b.AB)
-                         .arg(b.R)
-                         .arg(b.H)
-                         .arg(b.RBI)
-                         .arg(b.BB)
-                         .arg(b.SO);
-        for (const UsedPitcherSlot& p : s.UsedPitchers)
-            lines << QStringLiteral("pitch %1 outs %2 BF %3 ER %4").arg(p.PitcherID).arg(p.IPOuts).arg(p.BF).arg(p.ER);
-    }
-    const ScoreSheet& sheet = game.scoreSheet;
-    for (const GridModel* grid : {&sheet.VisitorBatters, &sheet.HomeBatters})
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                cells << grid->text(r, c);
-            lines << cells.join('|');
-        }
-    return lines.join('\n');
+    return gameRecordText(game);
 }
 
 // A host and a guest on one manual clock.

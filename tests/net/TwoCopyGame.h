@@ -16,11 +16,13 @@
 #include "support/GameFakes.h"
 #include "support/GameInvariants.h"
 #include "support/GameReadyTeam.h"
+#include "support/GameRecordText.h"
 #include "support/SeededGame.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <random>
 
@@ -40,10 +42,16 @@ public:
         asked.push_back({prompt.id, game_.battingSide()});
         if (prompt.buttons == PromptButtons::OK)
             return PromptAnswer::OK;
+        if (!scripted.empty()) {
+            const PromptAnswer answer = scripted.front();
+            scripted.pop_front();
+            return answer;
+        }
         return std::uniform_int_distribution<int>(0, 1)(stream_) == 0 ? PromptAnswer::Yes : PromptAnswer::No;
     }
     Choice choose(const ChoiceRequest&) override { return Choice::Cancel; }
     std::vector<std::pair<QString, Side>> asked;
+    std::deque<PromptAnswer> scripted; // answered before the stream's answers
 
 private:
     std::mt19937_64 stream_;
@@ -124,80 +132,9 @@ struct GameCopy {
     std::unique_ptr<GameEngine> engine;
 };
 
-// What both copies must agree on after every play: the line score, the box score's lines and
-// the score sheet, as text.
 inline QString gameRecord(const GameState& game)
 {
-    QStringList lines;
-    lines << QStringLiteral("inning %1%2 outs %3 runs %4 sheet %5")
-                 .arg(game.Inning)
-                 .arg(game.HalfInning)
-                 .arg(game.Outs)
-                 .arg(game.HalfInningRuns)
-                 .arg(game.play.SheetCode);
-    for (Side side : BothSides) {
-        const GameSide& s = game.side(side);
-        QStringList innings;
-        for (std::int16_t runs : s.RunsByInning)
-            innings << QString::number(runs);
-        const LineupDetails& d = s.LineupDetails;
-        lines << QStringLiteral("R %1 H %2 E %3 LOB %4 | %5 | up %6 bases %7 %8 %9")
-                     .arg(s.Runs)
-                     .arg(s.Hits)
-                     .arg(s.Errors)
-                     .arg(s.LOB)
-                     .arg(innings.join(' '))
-                     .arg(d.BatterUp)
-                     .arg(d.RunnerOnFirst)
-                     .arg(d.RunnerOnSecond)
-                     .arg(d.RunnerOnThird);
-        for (const GameBatterEntry& b : s.GameBatters)
-            lines << QStringLiteral("bat %1 AB %2 R %3 H %4 2B %5 HR %6 RBI %7 BB %8 SO %9")
-                         .arg(b.PlayerID)
-                         .arg(b.AB)
-                         .arg(b.R)
-                         .arg(b.H)
-                         .arg(b.Doubles)
-                         .arg(b.HR)
-                         .arg(b.RBI)
-                         .arg(b.BB)
-                         .arg(b.SO)
-                    + QStringLiteral(" SH %1 SF %2 GIDP %3 SB %4 CS %5")
-                          .arg(b.SH)
-                          .arg(b.SF)
-                          .arg(b.GIDP)
-                          .arg(b.SB)
-                          .arg(b.CS);
-        for (const GameFielderEntry& f : s.GameFielders)
-            lines << QStringLiteral("field %1 %2 PO %3 A %4 E %5 DP %6")
-                         .arg(f.PlayerID)
-                         .arg(f.Position)
-                         .arg(f.PutOuts)
-                         .arg(f.Assists)
-                         .arg(f.Errors)
-                         .arg(f.DoublePlays);
-        for (const UsedPitcherSlot& p : s.UsedPitchers)
-            lines << QStringLiteral("pitch %1 outs %2 H %3 R %4 ER %5 BB %6 SO %7 BF %8 W %9")
-                         .arg(p.PitcherID)
-                         .arg(p.IPOuts)
-                         .arg(p.OppHits)
-                         .arg(p.OppRuns)
-                         .arg(p.ER)
-                         .arg(p.OppBB)
-                         .arg(p.OppSO)
-                         .arg(p.BF)
-                         .arg(p.WinFlag);
-    }
-    const ScoreSheet& sheet = game.scoreSheet;
-    for (const GridModel* grid :
-        {&sheet.Teams, &sheet.VisitorBatters, &sheet.HomeBatters, &sheet.VisitorPitchers, &sheet.HomePitchers})
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                cells << grid->text(r, c);
-            lines << cells.join('|');
-        }
-    return lines.join('\n');
+    return gameRecordText(game);
 }
 
 // A host and a guest joined by the in-memory pipes, on one manual clock.
