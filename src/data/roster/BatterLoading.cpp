@@ -5,6 +5,7 @@
 #include "data/roster/DefenseGrid.h"
 #include "data/roster/DefenseText.h"
 #include "data/roster/PlayerRows.h"
+#include "data/roster/RereadRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 
@@ -165,18 +166,8 @@ bool rereadBatterStatistics(
     auto rs = db.openRecordset(QStringLiteral("SELECT %1 FROM ZOLTBatters WHERE teamID = ? ORDER BY %2")
                                    .arg(changingBatterFields(rules), rules.playerOrder()),
         {teamId});
-    if (size_t(rs.recordCount()) != batters.size())
-        return false;
-    for (size_t i = 0; i < batters.size(); ++i) {
-        rs.moveTo(int(i));
-        if (rs["playerID"].toLong() != batters[i].playerID)
-            return false;
-    }
-    for (size_t i = 0; i < batters.size(); ++i) {
-        rs.moveTo(int(i));
-        BatterRecord& b = batters[i];
-        readStatistics(rs, b);
-        readInjury(rs, b, rules.UseYellowXInjuryChart);
-    }
-    return true;
+    return rereadRows(rs, batters, [&](const Recordset& row, BatterRecord& b) {
+        readStatistics(row, b);
+        readInjury(row, b, rules.UseYellowXInjuryChart);
+    });
 }

@@ -4,6 +4,7 @@
 #include "data/roster/ChartColumns.h"
 #include "data/roster/DefenseText.h"
 #include "data/roster/PlayerRows.h"
+#include "data/roster/RereadRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 #include "platform/ui/Palette.h"
@@ -178,19 +179,9 @@ bool rereadPitcherStatistics(
     auto rs = db.openRecordset(QStringLiteral("SELECT %1 FROM ZOLTPitchers WHERE teamID = ? ORDER BY %2")
                                    .arg(changingPitcherFields(rules), rules.playerOrder()),
         {teamId});
-    if (size_t(rs.recordCount()) != pitchers.size())
-        return false;
-    for (size_t i = 0; i < pitchers.size(); ++i) {
-        rs.moveTo(int(i));
-        if (rs["playerID"].toLong() != pitchers[i].playerID)
-            return false;
-    }
-    for (size_t i = 0; i < pitchers.size(); ++i) {
-        rs.moveTo(int(i));
-        PitcherRecord& p = pitchers[i];
-        readStatistics(rs, p);
-        readRest(rs, rules, p);
-        readInjury(rs, p, rules.UseYellowXInjuryChart);
-    }
-    return true;
+    return rereadRows(rs, pitchers, [&](const Recordset& row, PitcherRecord& p) {
+        readStatistics(row, p);
+        readRest(row, rules, p);
+        readInjury(row, p, rules.UseYellowXInjuryChart);
+    });
 }
