@@ -124,17 +124,21 @@ bool LineupChangeReady(GameEngine& engine)
 
 bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
-    GameState& game = engine.game();
     if (!LineupChangeReady(engine))
         return false;
     PostSeasonReload(engine.program());
+    RecordLineupChanges(engine, side, changedSlots);
+    return true;
+}
+
+void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
+{
     for (int slot : changedSlots)
         RecordLineupChange(engine, side, slot);
     GameView& view = *engine.seams().view;
     view.panelsChanged();
     view.labelsChanged();
     view.scoreboardChanged();
-    game.LineupScreenOpen = 0;
+    engine.game().LineupScreenOpen = 0;
     PutSheetAfterLineupChange(engine);
-    return true;
 }

@@ -43,6 +43,10 @@ Prompt PositionsIncompletePrompt(Side side);
 // pitcher's chart; the stamina flags of both sides are cleared.
 void PutSheetAfterLineupChange(GameEngine& engine);
 
+// A change made: each changed slot recorded in the score sheet and the box score, the screen told
+// to show it, the lineup window marked closed and the next chart put in force as above.
+void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots);
+
 // Whether the change may be applied: unless the batter is injured the side in the field holds
 // every position and keeps no pitcher who has to be replaced (each refusal told as below), and
 // the game is not over. A change that passes passes again, telling nothing.

@@ -108,15 +108,8 @@ void ApplyLineupMessage(GameEngine& engine, Side side, const RemoteLineup& lineu
         game.StaminaCheckDue = -1;
         game.side(side).DefenseChanged = -1;
     }
-    for (int slot : changes.changedSlots)
-        RecordLineupChange(engine, side, slot);
-    GameView& view = *engine.seams().view;
-    view.panelsChanged();
-    view.labelsChanged();
-    view.scoreboardChanged();
     // A change this game asked for (a position left open) is the one made.
-    game.LineupScreenOpen = 0;
-    PutSheetAfterLineupChange(engine);
+    RecordLineupChanges(engine, side, changes.changedSlots);
 }
 
 void OpponentOutOfPitchers(GameEngine& engine, Side side)
