@@ -17,6 +17,7 @@
 #include "league/team/windows/frmPlayerInfo.h"
 #include "league/team/windows/frmTeam.h"
 #include "league/team/windows/frmTeamInfo.h"
+#include "net/windows/GameScreenChat.h"
 #include "net/windows/GameScreenInternet.h"
 #include "net/windows/frmInternetGuest.h"
 #include "net/windows/frmInternetHost.h"
@@ -177,6 +178,7 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
     plugReportLinks(links.lineups.screen, running, reports);
     const InternetLinks net = internet.links();
     plugGameScreenInternet(links.lineups.screen, *net.session, *net.timers);
+    plugGameScreenChat(links.lineups.screen, *net.chat);
     links.lineups.screen.gameSettings = [&running](frmGame& screen) { frmSettingsGame::openFromGame(running, screen); };
     links.resumeSavedGame = [lineups = links.lineups](Program& program) { openResumedGame(program, lineups); };
     links.editSchedule = [](Program& program, frmPreSchedGame& window) {

@@ -4,8 +4,10 @@
 #include "ManualTimers.h"
 
 #include "game/windows/frmGame.h"
+#include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
 #include "net/session/NetSession.h"
+#include "net/windows/GameScreenChat.h"
 #include "net/windows/GameScreenInternet.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,7 @@ NetTimings noPauses()
 struct ScreenCopy {
     ScreenCopy(Timers& timers, bool host)
         : session(fixture.program(), timers, noPauses())
+        , chat(fixture.program(), session)
         , host(host)
     {
     }
@@ -56,6 +60,7 @@ struct ScreenCopy {
         program.net.GuestTeamSide = guestSide;
         GameScreenLinks links;
         plugGameScreenInternet(links, session, timers, [this] { ++beeps; });
+        plugGameScreenChat(links, chat);
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<RecordingRandom>(diceSeed);
         auto link = std::make_unique<InternetPlay>(program, session);
@@ -74,6 +79,7 @@ struct ScreenCopy {
 
     FixtureGame fixture;
     NetSession session;
+    InternetChat chat;
     bool host;
     FakeGameSeams fakes;
     InternetPlay* play = nullptr;
@@ -261,6 +267,8 @@ TEST(GameScreenInternet, ARequestForControlIsGrantedThroughTheButtonGivenBackAnd
     EXPECT_TRUE(copies.host.lit() && host.cmdPlay->isEnabled());
     EXPECT_FALSE(copies.guest.lit() || guest.cmdPlay->isEnabled());
     EXPECT_TRUE(guest.chkInternetControl->isVisible() && guest.chkInternetControl->isEnabled());
+    EXPECT_EQ(guest.txtChatMsg->toPlainText(), "Game Control Request Denied") << "told in Opponent Actions";
+    EXPECT_TRUE(host.txtChatMsg->toPlainText().isEmpty());
     EXPECT_EQ(copies.host.program().net.InternetControl, "H");
     EXPECT_EQ(copies.guest.program().net.InternetControl, "H");
 }

@@ -1,5 +1,6 @@
 #include "net/windows/GameScreenChat.h"
 
+#include "game/windows/GameScreenLinks.h"
 #include "game/windows/frmGame.h"
 #include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
@@ -25,5 +26,16 @@ void plugGameScreenChat(frmGame& screen, InternetPlay& play, InternetChat& chat)
                 control->setEnabled(false);
         shown->setEnabled(true);
         shown->show();
+    };
+}
+
+void plugGameScreenChat(GameScreenLinks& links, InternetChat& chat)
+{
+    links.engineMade = [previous = std::move(links.engineMade), &chat](frmGame& screen) {
+        if (previous)
+            previous(screen);
+        auto* play = dynamic_cast<InternetPlay*>(screen.engine().seams().net.get());
+        if (play && play->live())
+            plugGameScreenChat(screen, *play, chat);
     };
 }
