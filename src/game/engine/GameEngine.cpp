@@ -96,6 +96,7 @@ void GameEngine::start(const QString& firstSheet)
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();
+    openRemotePlaySheet_.clear();
     throwsMade_ = 0;
     g.GameLoading = -1;
     putSheet(firstSheet);
@@ -109,6 +110,7 @@ void GameEngine::resume(bool chartInForce)
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();
+    openRemotePlaySheet_.clear();
     g.GameLoading = -1;
     if (chartInForce)
         seams_.view->sheetChanged(g.play.SheetCode);

@@ -86,6 +86,10 @@ public:
     void requestLineupChange(Side side, LineupChangeReason reason);
     // Stops the loop until the other machine's decision arrives (the remote handler clears it).
     void awaitRemoteDecision(bool awaiting);
+    // A play whose wait for the other machine's decision ended with the chart that decision put
+    // up: the play stays open until a throw on `sheet` settles it (empty: none open).
+    void holdRemotePlayOpen(const QString& sheet) { openRemotePlaySheet_ = sheet; }
+    const QString& openRemotePlaySheet() const { return openRemotePlaySheet_; }
     void endGame();
 
     Program& program() { return program_; }
@@ -117,6 +121,7 @@ private:
     std::function<void(GameEngine&, PlayControl::Kind)> decisionStep_;
     std::vector<std::function<bool(GameEngine&)>> prePitchDecisions_;
     std::optional<NextInput> waiting_; // a lineup change or a remote decision
+    QString openRemotePlaySheet_;
     int settleDepth_ = 0;
     long throwsMade_ = 0;
     bool throwFromPeer_ = false;

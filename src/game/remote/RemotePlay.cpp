@@ -72,6 +72,11 @@ void ReplayPlay(GameEngine& engine, const RemoteThrow& thrown)
     Play& play = game.play;
     require(waitsFor(engine, NextInput::Kind::Throw), "a play while the game does not wait for a throw");
     requireKnownSheet(engine, thrown.sheet);
+    // A play kept open past its decision is closed only by the throw on the chart that carried
+    // the decision on; a throw on another would replay over it half settled.
+    const QString openOn = engine.openRemotePlaySheet();
+    require(openOn.isEmpty() || thrown.sheet == openOn, "a play on another sheet while a play is open");
+    engine.holdRemotePlayOpen(QString());
     play.Dice = thrown.dice;
     play.PitcherModifier = thrown.modifier;
     // Both machines reach the same sheet by the same settle; putting it in force twice would make
@@ -177,11 +182,12 @@ void PutSheetInForce(GameEngine& engine, const RemoteSheet& request)
     require(game.GameIsOver == 0, "a sheet after the game");
     requireKnownSheet(engine, request.sheet);
     // A play that waits for the other copy's decision has counted part of its result: only the
-    // charts that carry that decision on ("B", "M") may follow, any other would drop the play half
-    // settled and the box score would no longer add up.
-    require(!waitsFor(engine, NextInput::Kind::RemoteDecision) || request.sheet == QLatin1String("B")
-            || request.sheet == QLatin1String("M"),
-        "a sheet while a play waits for a decision");
+    // charts that carry that decision on ("B", "M") may follow, and the play stays open on them
+    // until their throw; any other would drop the play half settled and the box score would no
+    // longer add up.
+    const bool playOpen = waitsFor(engine, NextInput::Kind::RemoteDecision) || !engine.openRemotePlaySheet().isEmpty();
+    const bool carriesDecision = request.sheet == QLatin1String("B") || request.sheet == QLatin1String("M");
+    require(!playOpen || carriesDecision, "a sheet while a play waits for a decision");
     if (request.sheet == QLatin1String("Bt")) {
         require(request.column >= 1 && request.column <= 4, "a bunt chart row");
         play.BuntChartColumn = std::uint8_t(request.column);
@@ -199,5 +205,6 @@ void PutSheetInForce(GameEngine& engine, const RemoteSheet& request)
         play.ResultCode.clear();
     }
     endRemoteWait(engine);
+    engine.holdRemotePlayOpen(playOpen ? request.sheet : QString());
     engine.putSheet(request.sheet);
 }
