@@ -23,21 +23,26 @@ constexpr std::int32_t BothHands = 65535;
 int fieldingRow(const QString& code, const QString& sheet, const QString& errorCode)
 {
     const bool bunt = sheet == QLatin1String("Bt");
-    if (isOneOf(code, {"G", "G*", "FC", "DP"}) && !bunt)
+    if (isOneOf(code, {ResultCode::Ground, ResultCode::GroundStar, ResultCode::FieldersChoice, ResultCode::DoublePlay})
+        && !bunt)
         return 1;
-    if (code == QLatin1String("F") && !bunt)
+    if (code == ResultCode::Fly && !bunt)
         return 2;
-    if (code == QLatin1String("D"))
+    if (code == ResultCode::DefenceOut)
         return 3;
-    if (isOneOf(code, {"SH", "BuntMiss"}) || bunt)
+    if (isOneOf(code, {ResultCode::SacrificeHit, ResultCode::BuntMiss}) || bunt)
         return 4;
-    if (code == QLatin1String("1"))
+    if (code == ResultCode::Single)
         return 5;
-    if (isOneOf(code, {"(2)", "2*", "2", "3", "HR", "1*", "(1+)", "1+", "(1)", "(SF)", "SF", "(F)"}))
+    if (isOneOf(code,
+            {ResultCode::OutfieldDouble, ResultCode::DoubleStar, ResultCode::Double, ResultCode::Triple,
+                ResultCode::HomeRun, ResultCode::SingleStar, ResultCode::OutfieldSinglePlus, ResultCode::SinglePlus,
+                ResultCode::OutfieldSingle, ResultCode::OutfieldSacrificeFly, ResultCode::SacrificeFly,
+                ResultCode::OutfieldFly}))
         return 6;
-    if (code == QLatin1String("E") && sheet == QLatin1String("B"))
-        return isOneOf(errorCode, {"ED", "E++"}) ? 6 : 7;
-    if (code == QLatin1String("E") && sheet == QLatin1String("P"))
+    if (code == ResultCode::Error && sheet == QLatin1String("B"))
+        return isOneOf(errorCode, {ResultCode::ErrorD, ResultCode::ErrorPlusPlus}) ? 6 : 7;
+    if (code == ResultCode::Error && sheet == QLatin1String("P"))
         return 7;
     return 0;
 }
@@ -71,7 +76,9 @@ bool chooseFielder(GameEngine& engine)
         fielder = left ? QStringLiteral("2B") : QStringLiteral("SS");
     else if (fielder == QLatin1String("OF"))
         fielder = left ? QStringLiteral("RF") : QStringLiteral("LF");
-    if (isOneOf(play.FieldingPlayCode, {"(1)", "(1+)", "(2)", "(SF)", "(F)"}))
+    if (isOneOf(play.FieldingPlayCode,
+            {ResultCode::OutfieldSingle, ResultCode::OutfieldSinglePlus, ResultCode::OutfieldDouble,
+                ResultCode::OutfieldSacrificeFly, ResultCode::OutfieldFly}))
         fielder = outfielderFor(fielder, play.Dice.PlayPercent4);
     play.PlayFielderPos = fielder;
     return true;
@@ -87,45 +94,52 @@ void namePlay(GameState& game)
     const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");
     if (play.ThirdOutGroundBall != 0) {
         event = QStringLiteral("GroundOut");
-    } else if (isOneOf(code, {"G", "G*"})) {
+    } else if (isOneOf(code, {ResultCode::Ground, ResultCode::GroundStar})) {
         play.AnimationName = QStringLiteral("GroundOut");
         if (!bunt)
             event = QStringLiteral("GroundOut");
-    } else if (code == QLatin1String("FC")) {
+    } else if (code == ResultCode::FieldersChoice) {
         if (!bunt)
             event = QStringLiteral("GroundOut");
-    } else if (code == QLatin1String("DP")) {
+    } else if (code == ResultCode::DoublePlay) {
         play.AnimationName = QStringLiteral("DoublePlay");
         if (!bunt)
             event = QStringLiteral("DoublePlay");
-    } else if (isOneOf(code, {"SF", "(SF)", "(F)", "F"})) {
+    } else if (isOneOf(code,
+                   {ResultCode::SacrificeFly, ResultCode::OutfieldSacrificeFly, ResultCode::OutfieldFly,
+                       ResultCode::Fly})) {
         play.AnimationName = QStringLiteral("FlyOut");
         if (!bunt)
             event = QStringLiteral("FlyOut");
-    } else if (code == QLatin1String("E") && chartSheet) {
+    } else if (code == ResultCode::Error && chartSheet) {
         const QString& kind = play.ErrorCode;
         if (isOutfielder(play.PlayFielderPos))
-            play.AnimationName = kind == QLatin1String("E+") ? QStringLiteral("BatterErrorFly2")
-                : kind == QLatin1String("E++")               ? QStringLiteral("BatterErrorFly3")
-                : kind == QLatin1String("ED")                ? QStringLiteral("BatterErrorFlyD")
-                                                             : QStringLiteral("BatterErrorFly");
+            play.AnimationName = kind == ResultCode::ErrorPlus ? QStringLiteral("BatterErrorFly2")
+                : kind == ResultCode::ErrorPlusPlus            ? QStringLiteral("BatterErrorFly3")
+                : kind == ResultCode::ErrorD                   ? QStringLiteral("BatterErrorFlyD")
+                                                               : QStringLiteral("BatterErrorFly");
         else
-            play.AnimationName = kind == QLatin1String("E+") ? QStringLiteral("BatterErrorGround2")
-                                                             : QStringLiteral("BatterErrorGround");
-        event = kind == QLatin1String("E+") ? QStringLiteral("Error2B")
-            : kind == QLatin1String("E++")  ? QStringLiteral("Error3B")
-                                            : QStringLiteral("Error");
-    } else if (play.BuntPlayCode == QLatin1String("SHE")) {
+            play.AnimationName = kind == ResultCode::ErrorPlus ? QStringLiteral("BatterErrorGround2")
+                                                               : QStringLiteral("BatterErrorGround");
+        event = kind == ResultCode::ErrorPlus   ? QStringLiteral("Error2B")
+            : kind == ResultCode::ErrorPlusPlus ? QStringLiteral("Error3B")
+                                                : QStringLiteral("Error");
+    } else if (play.BuntPlayCode == ResultCode::SacrificeHitError) {
         play.AnimationName = QStringLiteral("BatterErrorGround");
         play.ErrorFielderPos = play.PlayFielderPos;
-    } else if (isOneOf(code, {"(1+)", "1*", "1+", "(1)", "1"}) && !bunt) {
+    } else if (isOneOf(code,
+                   {ResultCode::OutfieldSinglePlus, ResultCode::SingleStar, ResultCode::SinglePlus,
+                       ResultCode::OutfieldSingle, ResultCode::Single})
+        && !bunt) {
         play.AnimationName = event = QStringLiteral("Single");
-    } else if (isOneOf(code, {"(2)", "2*", "2", "3", "HR"})) {
-        const bool homeRun = code == QLatin1String("HR");
+    } else if (isOneOf(code,
+                   {ResultCode::OutfieldDouble, ResultCode::DoubleStar, ResultCode::Double, ResultCode::Triple,
+                       ResultCode::HomeRun})) {
+        const bool homeRun = code == ResultCode::HomeRun;
         play.AnimationName = event = homeRun ? QStringLiteral("HomeRun") : QStringLiteral("ExtraBaseHit");
         const bool alongTheLine = play.Dice.PlayPercent2 >= 71 && play.Dice.PlayPercent2 <= 80
             && (play.PlayFielderPos == QLatin1String("LF") || play.PlayFielderPos == QLatin1String("RF"));
-        if (alongTheLine && (homeRun || play.ResultCode != QLatin1String("3")))
+        if (alongTheLine && (homeRun || play.ResultCode != ResultCode::Triple))
             play.DownTheLineHit = -1;
     }
 }
@@ -141,7 +155,8 @@ QString followUp(const QString& event, const QString& buntCode, bool animation)
     if (event == QLatin1String("HomeRun"))
         return animation ? QStringLiteral("Done") : QStringLiteral("HomeRun2");
     if (event == QLatin1String("BuntGroundOut"))
-        return buntCode == QLatin1String("SHE") ? QStringLiteral("BuntSingle2") : QStringLiteral("BuntGroundOut2");
+        return buntCode == ResultCode::SacrificeHitError ? QStringLiteral("BuntSingle2")
+                                                         : QStringLiteral("BuntGroundOut2");
     if (event == QLatin1String("BuntDoublePlay"))
         return QStringLiteral("BuntDoublePlay2");
     if (event == QLatin1String("BuntSingle"))
@@ -182,7 +197,7 @@ void SetFieldingPlay(GameEngine& engine, FieldingMode mode)
     namePlay(game);
     PlayByPlayResults(engine);
     QString& event = game.pbp.PlayByPlayEvent;
-    if (event != QLatin1String("BuntMiss") && play.FieldingPlayCode != QLatin1String("D"))
+    if (event != QLatin1String("BuntMiss") && play.FieldingPlayCode != ResultCode::DefenceOut)
         AnimatePlay(engine);
     if (event == QLatin1String("BuntMiss") || play.BuntFoulOutFlag != 0)
         return;

@@ -158,25 +158,25 @@ private:
     void creditResult()
     {
         const QString& code = play_.ResultCode;
-        if (isOneOf(code, {"SF", "(SF)"}))
+        if (isOneOf(code, {ResultCode::SacrificeFly, ResultCode::OutfieldSacrificeFly}))
             return sacrificeFly();
-        if (code == QLatin1String("SH"))
+        if (code == ResultCode::SacrificeHit)
             return sacrifice();
-        if (code == QLatin1String("SB"))
+        if (code == ResultCode::StolenBase)
             return stolenBase();
-        if (isOneOf(code, {"CSE", "CS"}))
-            return caughtStealing(code == QLatin1String("CS"));
-        if (code == QLatin1String("PK")) {
+        if (isOneOf(code, {ResultCode::CaughtStealingError, ResultCode::CaughtStealing}))
+            return caughtStealing(code == ResultCode::CaughtStealing);
+        if (code == ResultCode::PickedOff) {
             pitcherOuts(1);
             runnerPutOut();
             return;
         }
-        if (code == QLatin1String("PB"))
+        if (code == ResultCode::PassedBall)
             return add(fielderAt(QStringLiteral("C ")), &GameFielderEntry::PassBalls);
         for (const ResultCredits& row : PlainResults)
             if (matches(row, code)) {
                 apply(row);
-                if (code == QLatin1String("HR"))
+                if (code == ResultCode::HomeRun)
                     recorded_.homeRun = true;
                 return;
             }
@@ -303,10 +303,10 @@ private:
         raise(line, Sacrifices, 1);
         raise(line, RunsBattedIn, play_.RBIOnPlay);
         const QString& bunt = play_.BuntPlayCode;
-        if (bunt == QLatin1String("SHF") || bunt == QLatin1String("SHE")) {
+        if (bunt == ResultCode::SacrificeHitFielded || bunt == ResultCode::SacrificeHitError) {
             // The batter is safe on the bunt: a runner the pitcher answers for.
             ++pitcher().RunnersOnBase;
-            if (bunt == QLatin1String("SHE"))
+            if (bunt == ResultCode::SacrificeHitError)
                 add(fielderAt(widenPosition(play_.ErrorFielderPos)), &GameFielderEntry::Errors);
         } else {
             pitcherOuts(1);
