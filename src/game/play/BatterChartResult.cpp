@@ -45,11 +45,11 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
     const bool quickPlay = game.Modes.QuickPlayActive != 0;
     if (play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("M"))
         return; // the runner advancement put its own sheet in force
-    if (play.PitcherModifier == QLatin1String("SwingK") && result == QLatin1String("K")) {
+    if (play.PitcherModifier == QLatin1String("SwingK") && result == ResultCode::Strikeout) {
         play.Result = ResultLabel{QStringLiteral("K"), ChartColour::Blue, 0};
         play.PitcherModifier.clear();
-    } else if ((result == QLatin1String("1+") && play.PitcherModifier == QLatin1String("HRReduced"))
-        || (result == QLatin1String("HR") && play.PitcherModifier == QLatin1String("HRIncreased"))) {
+    } else if ((result == ResultCode::SinglePlus && play.PitcherModifier == QLatin1String("HRReduced"))
+        || (result == ResultCode::HomeRun && play.PitcherModifier == QLatin1String("HRIncreased"))) {
         play.Result = ResultLabel{result, ChartColour::Green, 0};
     } else {
         ShowRolledCell(engine);
@@ -60,7 +60,7 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
     ResultPause(engine);
     if (play.PitchShown == 0 && engine.program().settings.ComputerMgrAutoClick != 0)
         Narrate(engine, "PitcherThrow");
-    const bool pitchOnly = isOneOf(result, {"HBP", "K", "BB"});
+    const bool pitchOnly = isOneOf(result, {ResultCode::HitByPitch, ResultCode::Strikeout, ResultCode::Walk});
     if (play.PitchShown == 0) {
         if (!pitchOnly && !quickPlay) {
             const QString kept = play.AnimationName;
@@ -72,9 +72,9 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
         SetFieldingPlay(engine);
     }
     if (!quickPlay) {
-        if (isOneOf(result, {"K", "BB"}))
+        if (isOneOf(result, {ResultCode::Strikeout, ResultCode::Walk}))
             Animate(engine, "PitcherToCatcher");
-        else if (result == QLatin1String("HBP"))
+        else if (result == ResultCode::HitByPitch)
             Animate(engine, "HBP");
     }
     if (pitchOnly)

@@ -68,10 +68,10 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
         result = QStringLiteral("Swing");
     } else if (green && text == QLatin1String("D")) {
         CheckAutoOut(engine);
-        if (result == QLatin1String("G") || result == QLatin1String("F")) {
+        if (result == ResultCode::Ground || result == ResultCode::Fly) {
             play.DefenceAutoOut = -1;
             out();
-            if (result == QLatin1String("G"))
+            if (result == ResultCode::Ground)
                 ProcessPlayResult(engine);
         } else if (tired || ((play.ChartRoll == 13 || play.ChartRoll == 15) && intermediate && !redOrBlue)) {
             play.Result = ResultLabel{QStringLiteral("1+"), ChartColour::Green, 0};
@@ -235,7 +235,7 @@ void SettlePitcherChart(GameEngine& engine)
         return;
 
     QString& result = play.ResultCode;
-    const bool swing = result == QLatin1String("Swing");
+    const bool swing = result == ResultCode::Swing;
     const bool parkSingle = play.ParkModifier == QLatin1String("1+");
     const bool yearSingle = play.YearModifier == QLatin1String("1+");
     if (swing && (parkSingle || yearSingle)) {
@@ -245,7 +245,7 @@ void SettlePitcherChart(GameEngine& engine)
             narratives.set("ParkResultHit");
         result = QStringLiteral("1+");
         ProcessPlayResult(engine);
-    } else if (isOneOf(result, {"Swing", "SwingK", "SwingHR"})) {
+    } else if (isOneOf(result, {ResultCode::Swing, ResultCode::SwingStrikeout, ResultCode::SwingHomeRun})) {
         if (engine.program().settings.ComputerMgrAutoClick == 0)
             Narrate(engine, "PitcherThrow");
         SetBatterSheet(engine);
@@ -269,7 +269,11 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
         PlayResultSound(engine);
     }
     const QString& result = play.ResultCode;
-    if ((isOneOf(result, {"F", "G", "FC", "1+", "E"}) || play.DefenceAutoOut != 0) && play.PitchShown == 0) {
+    if ((isOneOf(result,
+             {ResultCode::Fly, ResultCode::Ground, ResultCode::FieldersChoice, ResultCode::SinglePlus,
+                 ResultCode::Error})
+            || play.DefenceAutoOut != 0)
+        && play.PitchShown == 0) {
         const QString kept = play.AnimationName;
         if (!quickPlay)
             Animate(engine, "PitcherThrow");
@@ -279,21 +283,23 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
         SetFieldingPlay(engine);
     }
     if (!quickPlay) {
-        if (isOneOf(result, {"K", "BB"}))
+        if (isOneOf(result, {ResultCode::Strikeout, ResultCode::Walk}))
             Animate(engine, "PitcherToCatcher");
-        else if (result == QLatin1String("HBP"))
+        else if (result == ResultCode::HitByPitch)
             Animate(engine, "HBP");
-        else if (isOneOf(result, {"PB", "WP"}))
+        else if (isOneOf(result, {ResultCode::PassedBall, ResultCode::WildPitch}))
             Animate(engine, "WPOrPB");
     }
-    if (isOneOf(result, {"HBP", "K", "BB", "WP", "PB"}))
+    if (isOneOf(result,
+            {ResultCode::HitByPitch, ResultCode::Strikeout, ResultCode::Walk, ResultCode::WildPitch,
+                ResultCode::PassedBall}))
         Narrate(engine, "PitcherResult");
     narratives.narrate(engine, {"OutIsError", "ParkResultOut", "ParkResultHit", "YearResultHit", "YearResultOut"});
     if (play.AwaitingRemoteDecision != 0)
         return;
     // The batter stays up after a wild pitch or passed ball; a run it brings home may still end
     // the game.
-    const bool batterStaysUp = isOneOf(result, {"PB", "WP"});
+    const bool batterStaysUp = isOneOf(result, {ResultCode::PassedBall, ResultCode::WildPitch});
     if (ClosePlay(engine, {true, true, !batterStaysUp}))
         PutNextSheet(engine);
 }

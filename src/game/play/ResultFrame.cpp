@@ -94,15 +94,17 @@ void ProcessPlayResult(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    if (isOneOf(play.ResultCode, {"(1)", "(1+)", "(2)", "(F)", "(SF)"}))
+    if (isOneOf(play.ResultCode,
+            {ResultCode::OutfieldSingle, ResultCode::OutfieldSinglePlus, ResultCode::OutfieldDouble,
+                ResultCode::OutfieldFly, ResultCode::OutfieldSacrificeFly}))
         PlayResultSound(engine);
     if (game.Outs >= 3) {
         QString& code = play.ResultCode;
-        if (code == QLatin1String("DP") || code == QLatin1String("G*"))
+        if (code == ResultCode::DoublePlay || code == ResultCode::GroundStar)
             code = QStringLiteral("G");
-        else if (code == QLatin1String("SF") || code == QLatin1String("(SF)"))
+        else if (code == ResultCode::SacrificeFly || code == ResultCode::OutfieldSacrificeFly)
             code = QStringLiteral("F");
-        if (code != QLatin1String("G") || play.Dice.FielderChoicePercent > 74)
+        if (code != ResultCode::Ground || play.Dice.FielderChoicePercent > 74)
             return;
         if (play.PlayFielderPos.isEmpty()) {
             play.FieldingPlayCode = code;
