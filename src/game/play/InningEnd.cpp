@@ -28,7 +28,7 @@ void writeTeamsCell(ScoreSheet& sheet, Side side, int col, const QString& text)
 {
     GridModel& teams = sheet.Teams;
     const int row = side == Side::Visitor ? 1 : 2;
-    if (col >= teams.cols())
+    if (!sheet.kept || col >= teams.cols())
         return;
     teams.setText(row, col, text);
     teams.setCellAlignment(row, col, GridAlign::CenterTop);

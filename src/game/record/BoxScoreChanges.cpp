@@ -50,8 +50,12 @@ void sheetBatterChange(GameState& game, Side side, int slot, bool catcherORating
 {
     const GameSide& team = game.side(side);
     const LineupDetails& lineup = team.LineupDetails;
-    GridModel& batters = game.scoreSheet.batters(side);
     const QString& name = lineup.PlayerName[slot];
+    if (!game.scoreSheet.kept) {
+        tellNarrative(game, team, name, lineup.Position[slot]);
+        return;
+    }
+    GridModel& batters = game.scoreSheet.batters(side);
     batters.setText(slot, 0, QString::number(lineup.PlayerID[slot]));
     put(batters, slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
     tellNarrative(game, team, name, lineup.Position[slot]);
@@ -68,6 +72,10 @@ void sheetPitchingChange(GameState& game, Side side, int slot, bool useDH)
     const GameSide& team = game.side(side);
     const LineupDetails& lineup = team.LineupDetails;
     ScoreSheet& sheet = game.scoreSheet;
+    if (!sheet.kept) {
+        tellNarrative(game, team, lineup.PitcherName, QStringLiteral("P"));
+        return;
+    }
     const int used = int(team.UsedPitchers.size());
     GridModel& pitchers = sheet.pitchers(side);
     if (used >= PitchersBeforeScrolling) {

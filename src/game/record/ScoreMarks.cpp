@@ -64,6 +64,8 @@ QString scoreSheetMark(const Play& play, bool specialErrorRule)
 
 void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t playerID, const QString& mark)
 {
+    if (!sheet.kept)
+        return;
     GridModel& batters = sheet.batters(batting);
     for (int row = 1; row <= 9; ++row) {
         bool isNumber = false;
@@ -77,7 +79,7 @@ void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t 
 
 void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int number)
 {
-    if (number < 1 || std::size_t(number) > team.UsedPitchers.size())
+    if (!sheet.kept || number < 1 || std::size_t(number) > team.UsedPitchers.size())
         return;
     putNumber(sheet.pitchers(side), number, 1, inningsText(team.UsedPitchers[std::size_t(number - 1)].IPOuts));
 }
@@ -87,6 +89,10 @@ void MarkScoreSheet(GameState& game, bool specialErrorRule)
     Play& play = game.play;
     if (game.GameIsOver != 0 || game.Modes.QuickPlayStopReached != 0)
         return;
+    if (!game.scoreSheet.kept) {
+        play.RbiForScoreSheet = 0;
+        return;
+    }
     const Side battingSide = game.battingSide();
     const Side fieldingSide = opposite(battingSide);
     const GameSide& batting = game.side(battingSide);

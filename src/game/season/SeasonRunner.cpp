@@ -53,6 +53,12 @@ SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
     program_.pregame.PlayToLastGameID = options_.lastGameID;
     program_.pregame.QuitQuickPlay = 0;
     program_.pregame.ResumingSavedGame = 0;
+    // Only the score-sheet result file reads the grids after a game: no window shows them here and
+    // a run saves no game.
+    ScoreSheet& sheet = program_.game.scoreSheet;
+    sheet.kept = options_.finish.SaveScoreSheet != 0;
+    if (!sheet.kept)
+        sheet.reset();
 }
 
 SeasonRunner::~SeasonRunner()
@@ -78,6 +84,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     end_ = why;
     message_ = std::move(message);
     commitBatch();
+    program_.game.scoreSheet.kept = true;
     program_.game.Roles = rolesBefore_;
     program_.pregame.PlayToActive = 0;
     program_.pregame.PlayToGameIdx = 0;

@@ -106,6 +106,8 @@ void ScoreSheet::reset()
 
 void AppendScoreSheetAutoOuts(ScoreSheet& sheet, const QString& visitorText, const QString& homeText)
 {
+    if (!sheet.kept)
+        return;
     put(sheet.Teams, 0, 0, QStringLiteral("Auto Outs"), GridAlign::LeftTop);
     put(sheet.Teams, 1, 0, visitorText, GridAlign::LeftTop);
     put(sheet.Teams, 2, 0, homeText, GridAlign::LeftTop);
@@ -113,6 +115,8 @@ void AppendScoreSheetAutoOuts(ScoreSheet& sheet, const QString& visitorText, con
 
 void BuildScoreSheetGrids(ScoreSheet& sheet, const GameState& game, bool useDH, bool catcherORatingRule)
 {
+    if (!sheet.kept)
+        return;
     sheet.reset();
     AppendScoreSheetAutoOuts(sheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
     put(sheet.Teams, 0, 1, QStringLiteral("Teams"), GridAlign::LeftTop);
@@ -130,7 +134,7 @@ void BuildScoreSheetGrids(ScoreSheet& sheet, const GameState& game, bool useDH, 
 void AddScoreSheetInningColumn(ScoreSheet& sheet, const GameState& game)
 {
     const int inning = game.Inning;
-    if (inning <= RegularInnings)
+    if (!sheet.kept || inning <= RegularInnings)
         return;
     const int extra = inning - RegularInnings;
 

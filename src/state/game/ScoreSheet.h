@@ -46,6 +46,10 @@ public:
 
     // Back to the starting sizes, every cell empty: a new game.
     void reset();
+
+    // False in an unattended run whose games' score sheets nobody reads: the grids stay as they
+    // are and every write below and during play is skipped. The play itself is the same either way.
+    bool kept = true;
 };
 
 // Writes the headings, the teams' auto-out texts and short names, both starting lineups (the

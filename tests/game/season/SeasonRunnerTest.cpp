@@ -214,6 +214,47 @@ TEST_F(PlayToRun, AfterEachGameTheListIsWhatTheSeasonNowHolds)
     EXPECT_EQ(runner.gamesPlayed(), 3);
 }
 
+// The score sheet is written during play only where a result file will read it; either way the
+// run leaves it kept for the next game shown in a window.
+TEST_F(PlayToRun, TheScoreSheetIsWrittenOnlyWhenItsResultFileIsAskedFor)
+{
+    const qint32 first = addGame("05/10/1985", visitors, home);
+    const qint32 second = addGame("05/11/1985", home, third);
+    readLists();
+    const ScoreSheet& sheet = game().scoreSheet;
+
+    for (const auto& [lastGame, saveScoreSheet] :
+        {std::pair{first, std::int16_t(-1)}, std::pair{second, std::int16_t(0)}}) {
+        SCOPED_TRACE(saveScoreSheet);
+        SeasonRunOptions run = options(lastGame);
+        run.finish.SaveScoreSheet = saveScoreSheet;
+        SeasonRunner runner(*program, run);
+        int games = 0;
+        runner.run([&](const PlayedGame& played) {
+            ++games;
+            EXPECT_TRUE(played.faults.isEmpty()) << played.faults.join('\n').toStdString();
+            const int runsColumn = sheet.Teams.cols() - 4;
+            if (saveScoreSheet != 0) {
+                EXPECT_EQ(sheet.Teams.text(1, 1), game().Visitor.Team.shortName);
+                EXPECT_EQ(sheet.Teams.text(1, runsColumn), QString::number(played.visitorRuns));
+                EXPECT_EQ(sheet.Teams.text(2, runsColumn), QString::number(played.homeRuns));
+                EXPECT_FALSE(sheet.VisitorBatters.text(1, 5).isEmpty());
+                EXPECT_FALSE(sheet.HomePitchers.text(1, 0).isEmpty());
+                return;
+            }
+            EXPECT_FALSE(sheet.kept);
+            for (const GridModel* grid :
+                {&sheet.Teams, &sheet.VisitorBatters, &sheet.HomeBatters, &sheet.VisitorPitchers, &sheet.HomePitchers})
+                for (int row = 0; row < grid->rows(); ++row)
+                    for (int col = 0; col < grid->cols(); ++col)
+                        EXPECT_EQ(grid->text(row, col), QString()) << row << "," << col;
+        });
+        EXPECT_EQ(games, 1);
+        EXPECT_TRUE(sheet.kept);
+    }
+    EXPECT_EQ(playedGames(), (std::vector<qint32>{first, second}));
+}
+
 TEST_F(PlayToRun, ACrashLosesAtMostTheBatchUnderWayWhoseGamesArePlayedAgain)
 {
     std::vector<qint32> games;
