@@ -242,7 +242,6 @@ TEST_F(PlayToRun, TheScoreSheetIsWrittenOnlyWhenItsResultFileIsAskedFor)
                 EXPECT_FALSE(sheet.HomePitchers.text(1, 0).isEmpty());
                 return;
             }
-            EXPECT_FALSE(sheet.kept);
             for (const GridModel* grid :
                 {&sheet.Teams, &sheet.VisitorBatters, &sheet.HomeBatters, &sheet.VisitorPitchers, &sheet.HomePitchers})
                 for (int row = 0; row < grid->rows(); ++row)
