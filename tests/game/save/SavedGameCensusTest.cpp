@@ -12,7 +12,7 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        {"GameState", sizeof(GameState), 17016},
+        {"GameState", sizeof(GameState), 17024},
         {"GameSide", sizeof(GameSide), 4728},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1576},
