@@ -35,14 +35,23 @@ bool loadYearEffect(Program& program, RunMemory* memory)
     return true;
 }
 
+// The game's park into the game data; false when it cannot be read. A run's memory keeps each park
+// once read.
+bool loadGamePark(Program& program, RunMemory* memory)
+{
+    Database& common = *program.CommonDb;
+    const std::int16_t parkID = program.pregame.GameParkID;
+    const std::optional<BallparkLoad> read = memory ? std::nullopt : LoadBallpark(common, program.app.DataPath, parkID);
+    const std::optional<BallparkLoad>& park = memory ? memory->ballpark(common, program.app.DataPath, parkID) : read;
+    useBallpark(program.gameData, park);
+    return park.has_value();
+}
+
 } // namespace
 
 std::optional<GameDataMessage> LoadGameParkAndEra(Program& program)
 {
-    const std::optional<BallparkLoad> park
-        = LoadBallpark(*program.CommonDb, program.app.DataPath, program.pregame.GameParkID);
-    useBallpark(program.gameData, park);
-    if (!park)
+    if (!loadGamePark(program, nullptr))
         return BallparkNotFound;
     if (program.rules.UseYearEffects != 0) {
         program.gameData.NormalizeEraID = 0;
@@ -64,16 +73,9 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
         GameSide& team = game.side(side);
         team.TeamName = CutTeamName(team.TeamName);
     }
-    if (!internetGuest) {
-        const std::optional<BallparkLoad> read
-            = memory ? std::nullopt : LoadBallpark(common, program.app.DataPath, pregame.GameParkID);
-        const std::optional<BallparkLoad>& park
-            = memory ? memory->ballpark(common, program.app.DataPath, pregame.GameParkID) : read;
-        useBallpark(program.gameData, park);
-        if (!park) {
-            load.refusal = BallparkNotFound;
-            return load;
-        }
+    if (!internetGuest && !loadGamePark(program, memory)) {
+        load.refusal = BallparkNotFound;
+        return load;
     }
     game.InGameLineupChange = -1;
     game.GameIsOver = 0;

@@ -4,6 +4,7 @@
 #include "net/connect/Ipv4Check.h"
 #include "net/windows/InternetLogClearing.h"
 #include "net/windows/InternetWindowLook.h"
+#include "net/windows/StartupWindowHooks.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -140,19 +141,7 @@ void frmInternetGuest::armStartup()
 {
     if (!links_.startup)
         return;
-    QPointer<frmInternetGuest> window(this);
-    links_.startup->join({.progress =
-                              [window](const QString& text) {
-                                  if (window)
-                                      window->lblProgress->setText(text);
-                              },
-        .finished =
-            [window] {
-                if (window && window->links_.openChatWindow)
-                    window->links_.openChatWindow();
-                if (window && window->links_.startupDone)
-                    window->links_.startupDone(*window);
-            }});
+    links_.startup->join(startupWindowHooks(*this, *lblProgress, links_));
 }
 
 void frmInternetGuest::stopStartup()

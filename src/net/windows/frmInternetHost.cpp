@@ -3,6 +3,7 @@
 #include "net/connect/CheckInternet.h"
 #include "net/windows/InternetLogClearing.h"
 #include "net/windows/InternetWindowLook.h"
+#include "net/windows/StartupWindowHooks.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
@@ -245,26 +246,15 @@ void frmInternetHost::armStartup()
 {
     if (!links_.startup)
         return;
+    InternetStartup::Hooks hooks = startupWindowHooks(*this, *lblProgress, links_);
+    // The time-out's box has been shown and the session has ended: back to the main menu, once the
+    // sender that tells it has returned.
     QPointer<frmInternetHost> window(this);
-    links_.startup->host({.progress =
-                              [window](const QString& text) {
-                                  if (window)
-                                      window->lblProgress->setText(text);
-                              },
-        .finished =
-            [window] {
-                if (window && window->links_.openChatWindow)
-                    window->links_.openChatWindow();
-                if (window && window->links_.startupDone)
-                    window->links_.startupDone(*window);
-            },
-        // The time-out's box has been shown and the session has ended: back to the main menu, once
-        // the sender that tells it has returned.
-        .stopped =
-            [window] {
-                if (window)
-                    QTimer::singleShot(0, window.data(), [window] { window->close(); });
-            }});
+    hooks.stopped = [window] {
+        if (window)
+            QTimer::singleShot(0, window.data(), [window] { window->close(); });
+    };
+    links_.startup->host(std::move(hooks));
 }
 
 bool frmInternetHost::askToAcceptGuest()
