@@ -33,6 +33,7 @@ inline constexpr QLatin1StringView Walk{"BB"};
 inline constexpr QLatin1StringView HitByPitch{"HBP"};
 inline constexpr QLatin1StringView WildPitch{"WP"};
 inline constexpr QLatin1StringView PassedBall{"PB"};
+inline constexpr QLatin1StringView Balk{"BK"};
 inline constexpr QLatin1StringView Error{"E"};
 inline constexpr QLatin1StringView ErrorPlus{"E+"};
 inline constexpr QLatin1StringView ErrorPlusPlus{"E++"};
@@ -41,6 +42,8 @@ inline constexpr QLatin1StringView SacrificeHit{"SH"};
 inline constexpr QLatin1StringView SacrificeHitFielded{"SHF"};
 inline constexpr QLatin1StringView SacrificeHitError{"SHE"};
 inline constexpr QLatin1StringView BuntMiss{"BuntMiss"};
+// A two-strike foul on a bunt, kept in the bunt's play code until the next attempt.
+inline constexpr QLatin1StringView BuntTwoStrikeFoul{"2K"};
 inline constexpr QLatin1StringView StolenBase{"SB"};
 inline constexpr QLatin1StringView CaughtStealing{"CS"};
 inline constexpr QLatin1StringView CaughtStealingError{"CSE"};
@@ -48,6 +51,12 @@ inline constexpr QLatin1StringView PickedOff{"PK"};
 inline constexpr QLatin1StringView Swing{"Swing"};
 inline constexpr QLatin1StringView SwingStrikeout{"SwingK"};
 inline constexpr QLatin1StringView SwingHomeRun{"SwingHR"};
+// The Yellow X charts: nothing happens (with or without the injury chart), or an injury.
+inline constexpr QLatin1StringView YellowX{"YellowX"};
+inline constexpr QLatin1StringView YellowXInjury{"YellowXInj"};
+inline constexpr QLatin1StringView Injury{"Inj"};
+// An automatic-out cell that puts nobody out.
+inline constexpr QLatin1StringView NoAutoOut{" "};
 } // namespace ResultCode
 
 // Whether a result or cell text is one of the codes.

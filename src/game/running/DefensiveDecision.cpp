@@ -1,6 +1,7 @@
 // The defensive decision with a runner on third.
 #include "game/running/DefensiveDecision.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/ResultFrame.h"
 #include "game/play/WhoDecides.h"
@@ -85,9 +86,9 @@ DefensiveSituation defensiveSituation(const QString& resultCode, bool first, boo
 {
     if (!first || !third)
         return DefensiveSituation::None;
-    if (resultCode == QLatin1String("G") && !second)
+    if (resultCode == ResultCode::Ground && !second)
         return DefensiveSituation::GroundBallFirstAndThird;
-    if (resultCode == QLatin1String("DP"))
+    if (resultCode == ResultCode::DoublePlay)
         return second ? DefensiveSituation::DoublePlayLoaded : DefensiveSituation::DoublePlayFirstAndThird;
     return DefensiveSituation::None;
 }
@@ -102,7 +103,7 @@ void ApplyDefensiveDecision(GameEngine& engine, DefensiveSituation situation, bo
     case DefensiveSituation::None:
         return;
     case DefensiveSituation::GroundBallFirstAndThird:
-        play.ResultCode = QStringLiteral("FC");
+        play.ResultCode = ResultCode::FieldersChoice;
         if (allow) {
             play.ForceThrowFielder = play.Dice.PlayPercent3 <= 50 ? QStringLiteral("2B") : QStringLiteral("SS");
             play.AnimationName = QStringLiteral("PlayAtSecond");
@@ -117,14 +118,14 @@ void ApplyDefensiveDecision(GameEngine& engine, DefensiveSituation situation, bo
     case DefensiveSituation::DoublePlayLoaded:
     case DefensiveSituation::DoublePlayFirstAndThird:
         if (allow) {
-            play.ResultCode = QStringLiteral("DP");
+            play.ResultCode = ResultCode::DoublePlay;
             ++game.Outs;
             bases.score(3, NotBattedIn);
             if (bases.on(2))
                 bases.move(2, 3);
             bases.out(1);
         } else {
-            play.ResultCode = QStringLiteral("FC");
+            play.ResultCode = ResultCode::FieldersChoice;
             play.AnimationName = QStringLiteral("PlayAtHome");
             bases.out(3);
             if (bases.on(2))
@@ -161,7 +162,7 @@ void DefensiveDecision(GameEngine& engine)
     const DefensiveSituation situation = defensiveSituation(result, bases.on(1), bases.on(2), bases.on(3));
     if (situation == DefensiveSituation::None)
         return;
-    play.ResultCode = QStringLiteral("FC");
+    play.ResultCode = ResultCode::FieldersChoice;
     if (ComputerDecides(engine, fielding)) {
         ApplyDefensiveDecision(engine, situation, computerAllows(engine, situation, fielding));
         return;

@@ -1,6 +1,7 @@
 // The extra-base decision of the batting side.
 #include "game/running/ExtraBase.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/FieldingPlay.h"
@@ -167,7 +168,7 @@ public:
     // The runners and the batter where the play put them.
     void hold()
     {
-        const bool batterOnError = play_.ResultCode == QLatin1String("E") && play_.ErrorCode == QLatin1String("ED");
+        const bool batterOnError = play_.ResultCode == ResultCode::Error && play_.ErrorCode == ResultCode::ErrorD;
         switch (situation_) {
         case ExtraBaseSituation::None:
         case ExtraBaseSituation::FlyThirdScores:
@@ -195,7 +196,7 @@ public:
         case ExtraBaseSituation::FlyFirstToSecond:
             play_.RunnerChoice.clear();
             if (play_.RunsOnPlay == 0)
-                play_.ResultCode = QStringLiteral("F");
+                play_.ResultCode = ResultCode::Fly;
             return;
         }
     }
@@ -266,17 +267,18 @@ ExtraBaseSituation extraBaseSituation(const QString& resultCode, const QString& 
             return first;
         return ExtraBaseSituation::None;
     };
-    if (resultCode == QLatin1String("(1+)"))
+    if (resultCode == ResultCode::OutfieldSinglePlus)
         return ExtraBaseSituation::SingleFirstToThird;
-    if (resultCode == QLatin1String("(1)") || (resultCode == QLatin1String("E") && errorCode == QLatin1String("ED")))
+    if (resultCode == ResultCode::OutfieldSingle
+        || (resultCode == ResultCode::Error && errorCode == ResultCode::ErrorD))
         return byChoice(ExtraBaseSituation::SingleBothSecondScores, ExtraBaseSituation::SingleSecondScores,
             ExtraBaseSituation::SingleFirstToThirdAfterLead);
-    if (resultCode == QLatin1String("(2)"))
+    if (resultCode == ResultCode::OutfieldDouble)
         return ExtraBaseSituation::DoubleFirstScores;
-    if (resultCode == QLatin1String("(SF)"))
+    if (resultCode == ResultCode::OutfieldSacrificeFly)
         return byChoice(ExtraBaseSituation::FlyBothSecondToThird, ExtraBaseSituation::FlySecondToThird,
             ExtraBaseSituation::FlyFirstToSecond);
-    if (resultCode == QLatin1String("(F)"))
+    if (resultCode == ResultCode::OutfieldFly)
         return ExtraBaseSituation::FlyThirdScores;
     return ExtraBaseSituation::None;
 }

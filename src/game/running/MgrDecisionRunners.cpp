@@ -31,44 +31,45 @@ constexpr int WalkOffInning = 9;
 // A move of a runner from an empty base does nothing.
 // Columns: Safe, Safe*, SafeErr, Err, Out, Out*.
 struct OutcomeMoves {
-    const char* play;
+    QLatin1StringView play;
     const char* choice; // RunnerChoice; empty where the play does not consult it
     std::array<const char*, 6> moves;
 };
 constexpr const char* Outcomes[] = {"Safe", "Safe*", "SafeErr", "Err", "Out", "Out*"};
 
 constexpr OutcomeMoves Table[] = {
-    {"(1+)", "", {"1>3 B>1", "1>3 B>2", "e 1u B>2", "e 1>3 B>1", "1x B>1", "1x B>2"}},
-    {"(1)", "B", {"2+ next", "2+ 1>3 B>2", "e 2+ 1>3 B>2", "e 2u 1>2 B>1", "2x 1>2 B>1", "2x 1>3 B>2"}},
-    {"(1)", "2", {"2+ B>1", "2+ B>2", "e 2+ B>2", "e 2u B>1", "2x B>1", "2x B>2"}},
-    {"(1)", "1", {"1>3 B>1", "1>3 B>2", "e 1u B>2", "e 1>3 B>1", "1x B>1", "1x B>2"}},
-    {"ED", "B", {"2u next", "2u 1>3 B>2", "e 2u 1>3 B>2", "e 2u 1>2 B>1", "2x 1>2 B>1", "2x 1>3 B>2"}},
-    {"ED", "2", {"2u B>1", "2u B>2", "e 2u B>2", "e 2u B>1", "2x B>1", "2x B>2"}},
-    {"ED", "1", {"1>3 B>1", "1>3 B>2", "e 1>3 B>2", "e 1>3 B>1", "1x B>1", "1x B>2"}},
-    {"(2)", "", {"1+ B>2", "1+ B>3", "e 1+ B>3", "e 1u B>2", "1x B>2", "1x B>3"}},
+    {ResultCode::OutfieldSinglePlus, "", {"1>3 B>1", "1>3 B>2", "e 1u B>2", "e 1>3 B>1", "1x B>1", "1x B>2"}},
+    {ResultCode::OutfieldSingle, "B",
+        {"2+ next", "2+ 1>3 B>2", "e 2+ 1>3 B>2", "e 2u 1>2 B>1", "2x 1>2 B>1", "2x 1>3 B>2"}},
+    {ResultCode::OutfieldSingle, "2", {"2+ B>1", "2+ B>2", "e 2+ B>2", "e 2u B>1", "2x B>1", "2x B>2"}},
+    {ResultCode::OutfieldSingle, "1", {"1>3 B>1", "1>3 B>2", "e 1u B>2", "e 1>3 B>1", "1x B>1", "1x B>2"}},
+    {ResultCode::ErrorD, "B", {"2u next", "2u 1>3 B>2", "e 2u 1>3 B>2", "e 2u 1>2 B>1", "2x 1>2 B>1", "2x 1>3 B>2"}},
+    {ResultCode::ErrorD, "2", {"2u B>1", "2u B>2", "e 2u B>2", "e 2u B>1", "2x B>1", "2x B>2"}},
+    {ResultCode::ErrorD, "1", {"1>3 B>1", "1>3 B>2", "e 1>3 B>2", "e 1>3 B>1", "1x B>1", "1x B>2"}},
+    {ResultCode::OutfieldDouble, "", {"1+ B>2", "1+ B>3", "e 1+ B>3", "e 1u B>2", "1x B>2", "1x B>3"}},
     // A runner scoring from second on an error after a sacrifice fly is earned or not by the same
     // rule for both sides.
-    {"(SF)", "B", {"2>3 next", "2>3 1>2", "e 2~ 1>3", "e 2>3 F", "2x F0", "2x 1>2 F"}},
-    {"(SF)", "2", {"2>3", "2>3", "e 2~", "e 2>3 F", "2x F0", "2x F"}},
+    {ResultCode::OutfieldSacrificeFly, "B", {"2>3 next", "2>3 1>2", "e 2~ 1>3", "e 2>3 F", "2x F0", "2x 1>2 F"}},
+    {ResultCode::OutfieldSacrificeFly, "2", {"2>3", "2>3", "e 2~", "e 2>3 F", "2x F0", "2x F"}},
     // The runner on first tries for second after the lead runner reached third: on "SafeErr" every
     // runner advances an extra base, so the runner on third (when there is one) scores first.
-    {"(SF)", "1", {"1>2", "1>2", "e 3~ 1>3", "e 1>2 F", "1x F0", "1x F"}},
-    {"(F)", "", {"3+ SF", "3+ 2>3 1>2 SF", "e 3+ 2>3 1>2 SF", "e 3u", "3x", "3x 2>3 1>2"}},
+    {ResultCode::OutfieldSacrificeFly, "1", {"1>2", "1>2", "e 3~ 1>3", "e 1>2 F", "1x F0", "1x F"}},
+    {ResultCode::OutfieldFly, "", {"3+ SF", "3+ 2>3 1>2 SF", "e 3+ 2>3 1>2 SF", "e 3u", "3x", "3x 2>3 1>2"}},
 };
 
 // The play the tables know it by: "(1+)", "(1)", an "ED" error, "(2)", "(SF)", "(F)".
 QString tablePlay(const Play& play)
 {
-    if (isOneOf(play.ResultCode, {"(1+)", "(1)"}))
+    if (isOneOf(play.ResultCode, {ResultCode::OutfieldSinglePlus, ResultCode::OutfieldSingle}))
         return play.ResultCode;
-    if (play.ResultCode == QLatin1String("E") && play.ErrorCode == QLatin1String("ED"))
-        return QStringLiteral("ED");
+    if (play.ResultCode == ResultCode::Error && play.ErrorCode == ResultCode::ErrorD)
+        return ResultCode::ErrorD;
     return play.ResultCode;
 }
 
 bool consultsChoice(const QString& play)
 {
-    return isOneOf(play, {"(1)", "ED", "(SF)"});
+    return isOneOf(play, {ResultCode::OutfieldSingle, ResultCode::ErrorD, ResultCode::OutfieldSacrificeFly});
 }
 
 class OutcomeHandler {
@@ -135,7 +136,7 @@ private:
     // Does the moves; true when the trailing runner's decision is to follow.
     bool apply(const QString& moves)
     {
-        const bool errorPlay = play_.ResultCode == QLatin1String("E");
+        const bool errorPlay = play_.ResultCode == ResultCode::Error;
         bool next = false;
         for (const QString& move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int base = move.at(0).digitValue();
@@ -147,12 +148,12 @@ private:
             } else if (move == QLatin1String("next")) {
                 next = true;
             } else if (move == QLatin1String("F")) {
-                play_.ResultCode = QStringLiteral("F");
+                play_.ResultCode = ResultCode::Fly;
             } else if (move == QLatin1String("F0")) {
                 if (play_.RunsOnPlay == 0)
-                    play_.ResultCode = QStringLiteral("F");
+                    play_.ResultCode = ResultCode::Fly;
             } else if (move == QLatin1String("SF")) {
-                play_.ResultCode = QStringLiteral("SF");
+                play_.ResultCode = ResultCode::SacrificeFly;
             } else if (move.startsWith(QLatin1String("B>"))) {
                 bases_.batterTo(move.at(2).digitValue(), errorPlay);
             } else if (move.at(1) == QLatin1Char('>')) {
@@ -184,7 +185,7 @@ QString mgrDecisionMoves(const QString& play, const QString& runnerChoice, const
 {
     const bool byChoice = consultsChoice(play);
     for (const OutcomeMoves& row : Table) {
-        if (play != QLatin1String(row.play) || (byChoice && runnerChoice != QLatin1String(row.choice)))
+        if (play != row.play || (byChoice && runnerChoice != QLatin1String(row.choice)))
             continue;
         for (std::size_t k = 0; k < row.moves.size(); ++k)
             if (outcome == QLatin1String(Outcomes[k]))

@@ -2,6 +2,7 @@
 #include "game/running/MgrDecisionSheet.h"
 
 #include "charts/vocabulary/ChartNumbers.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/ErrorRatings.h"
@@ -20,7 +21,7 @@ constexpr int ErrorOnFielderOfPlayMaximum = 50; // PlayPercent5
 
 bool isErrorDouble(const Play& play)
 {
-    return play.ResultCode == QLatin1String("E") && play.ErrorCode == QLatin1String("ED");
+    return play.ResultCode == ResultCode::Error && play.ErrorCode == ResultCode::ErrorD;
 }
 
 // Whether this machine throws the manager-decision dice at once.
@@ -79,9 +80,9 @@ QString mgrDecisionOutcome(const QString& cellText, std::uint32_t colour)
         return QStringLiteral("Safe");
     if (green && text == QLatin1String("*"))
         return QStringLiteral("Safe*");
-    if (green && text == QLatin1String("E"))
+    if (green && text == ResultCode::Error)
         return QStringLiteral("SafeErr");
-    if (text == QLatin1String("E"))
+    if (text == ResultCode::Error)
         return QStringLiteral("Err");
     if (red && text.isEmpty())
         return QStringLiteral("Out");
@@ -96,15 +97,15 @@ std::optional<MDRunner> mdRunner(const GameState& game)
     const QString& result = play.ResultCode;
     const bool secondOccupied = game.batting().LineupDetails.RunnerOnSecond != 0;
     // A "(1+)" fielded at third sends the runner from first to third all the same.
-    if (result == QLatin1String("(1+)"))
+    if (result == ResultCode::OutfieldSinglePlus)
         return MDRunner{1, 3};
-    if (result == QLatin1String("(1)") || isErrorDouble(play))
+    if (result == ResultCode::OutfieldSingle || isErrorDouble(play))
         return secondOccupied ? MDRunner{2, 4} : MDRunner{1, 3};
-    if (result == QLatin1String("(SF)"))
+    if (result == ResultCode::OutfieldSacrificeFly)
         return secondOccupied ? MDRunner{2, 3} : MDRunner{1, 2};
-    if (result == QLatin1String("(2)"))
+    if (result == ResultCode::OutfieldDouble)
         return MDRunner{1, 4};
-    if (result == QLatin1String("(F)"))
+    if (result == ResultCode::OutfieldFly)
         return MDRunner{3, 4};
     return std::nullopt;
 }
@@ -126,13 +127,13 @@ void SetMDThrowTarget(GameEngine& engine)
     const QString& choice = play.RunnerChoice;
     const bool lead = choice == QLatin1String("B") || choice == QLatin1String("2");
     const bool trailing = choice == QLatin1String("1");
-    if (result == QLatin1String("(1+)") || (result == QLatin1String("(1)") && trailing)
-        || (result == QLatin1String("(SF)") && lead))
+    if (result == ResultCode::OutfieldSinglePlus || (result == ResultCode::OutfieldSingle && trailing)
+        || (result == ResultCode::OutfieldSacrificeFly && lead))
         play.ErrorFielderPos = QStringLiteral("3B");
-    else if ((result == QLatin1String("(1)") && lead) || result == QLatin1String("(2)")
-        || result == QLatin1String("(F)"))
+    else if ((result == ResultCode::OutfieldSingle && lead) || result == ResultCode::OutfieldDouble
+        || result == ResultCode::OutfieldFly)
         play.ErrorFielderPos = QStringLiteral("C");
-    else if (result == QLatin1String("(SF)") && trailing)
+    else if (result == ResultCode::OutfieldSacrificeFly && trailing)
         play.ErrorFielderPos = QStringLiteral("2B");
 }
 
@@ -157,7 +158,7 @@ void MgrDecisionSheet::settle(GameEngine& engine)
     GameState& game = engine.game();
     Play& play = game.play;
     const ActiveChart& chart = game.activeChart;
-    const bool errorPlay = play.ResultCode == QLatin1String("E");
+    const bool errorPlay = play.ResultCode == ResultCode::Error;
     const QString errorOfPlay = play.ErrorFielderPos;
     QString& outcome = play.MgrDecisionOutcome;
     outcome = mgrDecisionOutcome(chart.cellText(1, play.ChartRoll), chart.cellColor(1, play.ChartRoll));

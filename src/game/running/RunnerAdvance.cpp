@@ -20,22 +20,25 @@ constexpr int FirstBaseThrowMaximum = 74; // FielderChoicePercent of a force pla
 // Where the runners on third, second and first and the batter go on a hit that leaves nobody a
 // choice; Scores brings them home.
 struct HitMoves {
-    const char* code;
+    QLatin1StringView code;
     int fromThird, fromSecond, fromFirst, batter;
 };
 constexpr HitMoves PlainHits[] = {
-    {"1", Scores, 3, 2, 1},
-    {"1*", Scores, Scores, 3, 1},
-    {"1+", Scores, Scores, 2, 1},
-    {"2", Scores, Scores, 3, 2},
-    {"2*", Scores, Scores, Scores, 2},
-    {"3", Scores, Scores, Scores, 3},
-    {"HR", Scores, Scores, Scores, Scores},
+    {ResultCode::Single, Scores, 3, 2, 1},
+    {ResultCode::SingleStar, Scores, Scores, 3, 1},
+    {ResultCode::SinglePlus, Scores, Scores, 2, 1},
+    {ResultCode::Double, Scores, Scores, 3, 2},
+    {ResultCode::DoubleStar, Scores, Scores, Scores, 2},
+    {ResultCode::Triple, Scores, Scores, Scores, 3},
+    {ResultCode::HomeRun, Scores, Scores, Scores, Scores},
 };
 
 bool isHit(const QString& code)
 {
-    return isOneOf(code, {"1", "1*", "1+", "(1)", "(1+)", "2", "2*", "(2)", "3", "HR"});
+    return isOneOf(code,
+        {ResultCode::Single, ResultCode::SingleStar, ResultCode::SinglePlus, ResultCode::OutfieldSingle,
+            ResultCode::OutfieldSinglePlus, ResultCode::Double, ResultCode::DoubleStar, ResultCode::OutfieldDouble,
+            ResultCode::Triple, ResultCode::HomeRun});
 }
 
 // The fielder who takes the force throw at second.
@@ -60,32 +63,32 @@ public:
     {
         const QString code = play_.ResultCode;
         for (const HitMoves& hit : PlainHits)
-            if (code == QLatin1String(hit.code))
+            if (code == hit.code)
                 return plainHit(hit);
-        if (code == QLatin1String("(1)"))
+        if (code == ResultCode::OutfieldSingle)
             return choiceSingle();
-        if (code == QLatin1String("(1+)") || code == QLatin1String("(2)"))
-            return choiceOfRunnerOnFirst(code == QLatin1String("(2)") ? 2 : 1);
-        if (code == QLatin1String("E"))
+        if (code == ResultCode::OutfieldSinglePlus || code == ResultCode::OutfieldDouble)
+            return choiceOfRunnerOnFirst(code == ResultCode::OutfieldDouble ? 2 : 1);
+        if (code == ResultCode::Error)
             return error();
-        if (isOneOf(code, {"BB", "HBP"}))
+        if (isOneOf(code, {ResultCode::Walk, ResultCode::HitByPitch}))
             return walk();
-        if (isOneOf(code, {"WP", "PB", "BK"}))
-            return betweenPitches(code == QLatin1String("PB"));
-        if (code == QLatin1String("G*"))
+        if (isOneOf(code, {ResultCode::WildPitch, ResultCode::PassedBall, ResultCode::Balk}))
+            return betweenPitches(code == ResultCode::PassedBall);
+        if (code == ResultCode::GroundStar)
             return forcedGroundBall();
-        if (code == QLatin1String("SF"))
+        if (code == ResultCode::SacrificeFly)
             return sacrificeFly();
-        if (code == QLatin1String("(SF)"))
+        if (code == ResultCode::OutfieldSacrificeFly)
             return sacrificeFlyWithChoice();
-        if (code == QLatin1String("(F)")) {
+        if (code == ResultCode::OutfieldFly) {
             if (bases_.on(3))
                 ExtraBaseDecision(engine_, side_);
             return;
         }
-        if (code == QLatin1String("G"))
+        if (code == ResultCode::Ground)
             return groundBall();
-        if (code == QLatin1String("DP"))
+        if (code == ResultCode::DoublePlay)
             return doublePlay();
     }
 
@@ -117,7 +120,7 @@ private:
 
     void plainHit(const HitMoves& hit)
     {
-        walkOffResult_ = homeBats() && play_.ResultCode != QLatin1String("HR");
+        walkOffResult_ = homeBats() && play_.ResultCode != ResultCode::HomeRun;
         const int to[4] = {hit.fromThird, hit.fromSecond, hit.fromFirst, hit.batter};
         moveAll(to, BattedIn, false);
     }
@@ -159,7 +162,7 @@ private:
     void error()
     {
         const QString kind = play_.ErrorCode;
-        if (kind == QLatin1String("E+")) {
+        if (kind == ResultCode::ErrorPlus) {
             walkOffResult_ = homeBats();
             play_.ErrorThrowPlay = bases_.loaded() ? QStringLiteral("PlayAtHome")
                 : bases_.on(1) && !bases_.on(3)    ? QStringLiteral("PlayAtSecond")
@@ -171,7 +174,7 @@ private:
             if (bases_.on(1))
                 bases_.move(1, 3);
             bases_.batterTo(2, true);
-        } else if (kind == QLatin1String("E++")) {
+        } else if (kind == ResultCode::ErrorPlusPlus) {
             walkOffResult_ = homeBats();
             for (int base : {3, 2})
                 if (bases_.on(base) && score(base, NotBattedIn))
@@ -179,7 +182,7 @@ private:
             if (bases_.on(1) && score(1, Unearned))
                 return;
             bases_.batterTo(3, true);
-        } else if (kind == QLatin1String("ED")) {
+        } else if (kind == ResultCode::ErrorD) {
             walkOffResult_ = homeBats();
             ShowErrorResult(engine_);
             if (bases_.on(3) && score(3, NotBattedIn))
@@ -235,7 +238,7 @@ private:
         if (bases_.on(3))
             bases_.score(3, BattedIn);
         else
-            play_.ResultCode = QStringLiteral("F");
+            play_.ResultCode = ResultCode::Fly;
     }
 
     void sacrificeFlyWithChoice()
@@ -247,7 +250,7 @@ private:
             return;
         }
         if (play_.RunsOnPlay == 0)
-            play_.ResultCode = QStringLiteral("F");
+            play_.ResultCode = ResultCode::Fly;
     }
 
     // A ground ball: the lead runner forced is out in the batter's place. No run scores.
@@ -263,7 +266,7 @@ private:
                     play_.AnimationName = QStringLiteral("PlayAtSecond");
             } else if (!byFirstBaseman) {
                 play_.AnimationName = QLatin1String(animation);
-                play_.ResultCode = QStringLiteral("FC");
+                play_.ResultCode = ResultCode::FieldersChoice;
             }
         };
         if (first && second && third) {
@@ -286,7 +289,7 @@ private:
             }
             play_.ForceThrowFielder = forceThrowFielder(percent);
             play_.AnimationName = QStringLiteral("PlayAtSecond");
-            play_.ResultCode = QStringLiteral("FC");
+            play_.ResultCode = ResultCode::FieldersChoice;
         } else if (thirdOut) {
             play_.ThirdOutGroundBall = 0;
         }
@@ -296,7 +299,7 @@ private:
     {
         const bool first = bases_.on(1), second = bases_.on(2), third = bases_.on(3);
         if (!first) {
-            play_.ResultCode = QStringLiteral("G");
+            play_.ResultCode = ResultCode::Ground;
             return;
         }
         if (third) {
@@ -358,7 +361,7 @@ void AdvanceRunners(GameEngine& engine, Side side)
     play.RunsOnPlay = play.EarnedRunsOnPlay = play.RBIOnPlay = 0;
     if (isHit(play.ResultCode))
         ++game.side(side).Hits;
-    if (play.ResultCode == QLatin1String("E")) {
+    if (play.ResultCode == ResultCode::Error) {
         ++game.side(opposite(side)).Errors;
         game.ErrorInHalfInning = -1;
     }
