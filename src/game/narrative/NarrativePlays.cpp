@@ -84,29 +84,29 @@ Sentence pitcherResult(NarrativeContext& c)
     const QString& B = c.B;
     const QString& P = c.P;
     const QString& C = c.C;
-    if (result == QLatin1String("K"))
+    if (result == ResultCode::Strikeout)
         return c.pick(Thirds,
             {"He strikes out " + B + "! ", P + " gets the K and " + B + " is a strikeout victim.",
                 "Strike 3! " + P + " gets " + B + " to strike out! "});
-    if (result == QLatin1String("BB"))
+    if (result == ResultCode::Walk)
         return c.pick(Quarters,
             {"He walks the batter " + B + ". ", B + " draws a walk.", "It's a base on balls for " + B + ". ",
                 "Ball Four! " + P + " has walked " + B + ". "});
-    if (result == QLatin1String("HBP"))
+    if (result == ResultCode::HitByPitch)
         return c.pick(Halves,
             {"The pitch is inside and " + B + " is hit by the pitch. ",
                 "Look Out! The pitch from " + P + " is too far inside and hits " + B + ". "});
     const QString noHarm = QStringLiteral("No harm is done as there are no base runners. ");
-    if (result == QLatin1String("WP"))
+    if (result == ResultCode::WildPitch)
         return c.pick(
                    Halves, {"It gets by " + C + ". ", P + " lost control of that pitch and it gets past " + C + ". "})
             + (runnersBeforeThePitch(c) ? "It's a wild pitch for " + P + ". " : noHarm);
-    if (result == QLatin1String("PB"))
+    if (result == ResultCode::PassedBall)
         return c.pick(Halves, {"That pitch gets by " + C + ". ", C + " can't come up with it and the ball gets away. "})
             + (runnersBeforeThePitch(c) ? c.pick(
                    Halves, {"It's a passed ball for " + C + ". ", "It goes down as a passed ball for " + C + ". "})
                                         : noHarm);
-    if (result == QLatin1String("BK")) {
+    if (result == ResultCode::Balk) {
         c.join = NarrativeJoin::New;
         if (anyRunner(c))
             return "A Balk has been called on " + P + ". All runners will advance a base. ";
@@ -155,9 +155,9 @@ Sentence extraBaseHit(NarrativeContext& c)
 Sentence extraBaseHitFollowUp(NarrativeContext& c)
 {
     const QString& code = c.play.FieldingPlayCode;
-    if (isOneOf(code, {"2", "2*", "(2)"}))
+    if (isOneOf(code, {ResultCode::Double, ResultCode::DoubleStar, ResultCode::OutfieldDouble}))
         return c.pick(Halves, {"It's a double for " + c.B + "! ", "Score that one as a double for " + c.B + ". "});
-    if (code == QLatin1String("3"))
+    if (code == ResultCode::Triple)
         return c.pick(Halves, {"It's a triple for " + c.B + "! ", "It's going to be a triple for " + c.B + "! "});
     return QString();
 }
@@ -201,7 +201,7 @@ Sentence groundOutFollowUp(NarrativeContext& c)
     else
         text = QStringLiteral("The throw to 1B for the out. ");
     text += greatPlay(c);
-    if (c.play.ResultCode == QLatin1String("G*") && c.game.Outs <= 2 && runnersBeforeThePitch(c))
+    if (c.play.ResultCode == ResultCode::GroundStar && c.game.Outs <= 2 && runnersBeforeThePitch(c))
         text += LineBreak + c.B + " moves the runners up on the play. ";
     return text;
 }

@@ -1,4 +1,5 @@
 // The narrative of bunts, steals and pickoffs, manager decisions and injuries.
+#include "game/codes/ResultCodes.h"
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeWriters.h"
 
@@ -161,11 +162,11 @@ Sentence buntMissFollowUp(NarrativeContext& c)
         {QStringLiteral("The runner on 3B is coming home on the pitch and he is "),
             QStringLiteral("Here comes the runner from 3B and he is ")});
     const QString& result = c.play.ResultCode;
-    if (result == QLatin1String("SB"))
+    if (result == ResultCode::StolenBase)
         text += "safe. It's a steal of home for " + R + ". ";
-    else if (c.play.StealError == QLatin1String("E"))
+    else if (c.play.StealError == ResultCode::Error)
         text += QStringLiteral("safe. The catcher is being charged with an error on the play. ");
-    else if (result == QLatin1String("PK") || result == QLatin1String("CS"))
+    else if (result == ResultCode::PickedOff || result == ResultCode::CaughtStealing)
         text += "out. The suicide squeeze fails, " + R + " was forced into an attempt to steal home and was nailed. ";
     return text;
 }
@@ -187,11 +188,11 @@ Sentence buntFielded(NarrativeContext& c)
 
 Sentence buntSingleFollowUp(NarrativeContext& c)
 {
-    if (c.play.ResultCode == QLatin1String("1"))
+    if (c.play.ResultCode == ResultCode::Single)
         return "It's a great bunt and " + c.B + " is on 1B with a bunt single. ";
-    if (c.play.BuntPlayCode == QLatin1String("SHF"))
+    if (c.play.BuntPlayCode == ResultCode::SacrificeHitFielded)
         return c.B + " is going to be safe at 1B and it will be scored as a FC. ";
-    if (c.play.BuntPlayCode == QLatin1String("SHE"))
+    if (c.play.BuntPlayCode == ResultCode::SacrificeHitError)
         return c.B + " is going to be safe at 1B and it will be scored as an error to the " + c.E + " . ";
     return QString();
 }
@@ -207,9 +208,9 @@ Sentence buntGroundOutFollowUp(NarrativeContext& c)
             return QStringLiteral("The play goes to 2B for the force out and the bunt attempt is not successful. ");
         if (atHome)
             return QStringLiteral("The play comes home for the force out and the bunt attempt is not successful. ");
-        if (result == QLatin1String("G"))
+        if (result == ResultCode::Ground)
             return QStringLiteral("The play goes to 1B for the out. It is scored as a ground out. ");
-        if (result == QLatin1String("SH"))
+        if (result == ResultCode::SacrificeHit)
             return "The throw to 1B for the out. It's a sacrifice bunt for " + c.B + ". ";
     } else if (squeeze(c)) {
         if (atSecond)
@@ -218,10 +219,10 @@ Sentence buntGroundOutFollowUp(NarrativeContext& c)
                 "runner at 3B will hold. ");
         if (atHome)
             return QStringLiteral("The play comes home for the force out and the squeeze attempt is not successful. ");
-        if (result == QLatin1String("G"))
+        if (result == ResultCode::Ground)
             return QStringLiteral(
                 "The play goes to 1B for the out. It is scored as a ground out. The runner at 3B will hold. ");
-        if (result == QLatin1String("SH"))
+        if (result == ResultCode::SacrificeHit)
             return "The throw to 1B for the out. The runner at 3B scores and it's a sacrifice bunt for " + c.B + ". ";
     }
     return QString();

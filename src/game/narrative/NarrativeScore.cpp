@@ -78,7 +78,7 @@ Sentence runsScored(NarrativeContext& c)
     const int runs = c.play.RunsOnPlay;
     QString text;
     // After a home run its own sentence has told the runs, and the score follows on its line.
-    if (c.play.ResultCode != QLatin1String("HR"))
+    if (c.play.ResultCode != ResultCode::HomeRun)
         text = c.pick(Halves,
                    {n(runs) + (runs == 1 ? " run scores on the play. " : " runs score on the play. "),
                        "The " + c.T + " score "
@@ -94,7 +94,7 @@ Sentence runsScored(NarrativeContext& c)
     else
         text += scoreSentence(
             scoreOf(game), QStringLiteral("The score is now "), QStringLiteral("It's all knotted up at "));
-    if (isOneOf(c.play.ResultCode, {"SF", "(SF)"}))
+    if (isOneOf(c.play.ResultCode, {ResultCode::SacrificeFly, ResultCode::OutfieldSacrificeFly}))
         text += LineBreak + c.B + " gets a SF on the play. ";
     return text;
 }
@@ -105,11 +105,15 @@ Sentence walkOff(NarrativeContext& c)
     // The tail tells the play that won: its settled result, which is the fielded play's own code.
     const QString& result = c.play.ResultCode;
     QString tail;
-    if (isOneOf(result, {"1", "1*", "1+", "(1)", "(1+)"}) && c.play.SheetCode != QLatin1String("Bt"))
+    if (isOneOf(result,
+            {ResultCode::Single, ResultCode::SingleStar, ResultCode::SinglePlus, ResultCode::OutfieldSingle,
+                ResultCode::OutfieldSinglePlus})
+        && c.play.SheetCode != QLatin1String("Bt"))
         tail = " on a base hit from " + c.B + "!";
-    else if (isOneOf(result, {"2", "2*", "(2)", "3"}))
+    else if (isOneOf(
+                 result, {ResultCode::Double, ResultCode::DoubleStar, ResultCode::OutfieldDouble, ResultCode::Triple}))
         tail = " on a extra base hit from " + c.B + "!";
-    else if (result == QLatin1String("HR"))
+    else if (result == ResultCode::HomeRun)
         tail = " on a Home Run from " + c.B + "!";
     else
         tail = QStringLiteral(" on that play!");
