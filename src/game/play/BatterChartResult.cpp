@@ -97,26 +97,31 @@ QString modifiedHit(const QString& cellText, const QString& park, const QString&
     const auto parkOrYear
         = [&](const char* word) { return park == QLatin1String(word) || year == QLatin1String(word); };
     const QString reduced = QStringLiteral("HRReduced"), increased = QStringLiteral("HRIncreased");
-    if (cellText == QLatin1String("HR") && any("HRReduced")) {
+    if (cellText == ResultCode::HomeRun && any("HRReduced")) {
         setForWords(narratives, reduced, park, "ParkResultReduced", year, "YearResultReduced", &pitcher,
             "PitcherResultReduced");
-        return QStringLiteral("1+");
+        return ResultCode::SinglePlus;
     }
     if (any("HRIncreased")) {
         setForWords(narratives, increased, park, "ParkResultIncreased", year, "YearResultIncreased", &pitcher,
             "PitcherResultIncreased");
-        return QStringLiteral("HR");
+        return ResultCode::HomeRun;
     }
     const struct {
-        std::initializer_list<const char*> cells;
+        std::initializer_list<QLatin1StringView> cells;
         const char* word;
-        const char* becomes;
+        QLatin1StringView becomes;
         bool reduces;
     } rules[] = {
-        {{"2*", "2", "(2)"}, "DoubleReduced", "1+", true},
-        {{"(1+)", "1*", "(1)", "1", "1+"}, "DoubleIncreased", "2", false},
-        {{"3"}, "TripleReduced", "1+", true},
-        {{"2*", "(1+)", "1*", "(1)", "1", "1+", "2", "(2)"}, "TripleIncreased", "3", false},
+        {{ResultCode::DoubleStar, ResultCode::Double, ResultCode::OutfieldDouble}, "DoubleReduced",
+            ResultCode::SinglePlus, true},
+        {{ResultCode::OutfieldSinglePlus, ResultCode::SingleStar, ResultCode::OutfieldSingle, ResultCode::Single,
+             ResultCode::SinglePlus},
+            "DoubleIncreased", ResultCode::Double, false},
+        {{ResultCode::Triple}, "TripleReduced", ResultCode::SinglePlus, true},
+        {{ResultCode::DoubleStar, ResultCode::OutfieldSinglePlus, ResultCode::SingleStar, ResultCode::OutfieldSingle,
+             ResultCode::Single, ResultCode::SinglePlus, ResultCode::Double, ResultCode::OutfieldDouble},
+            "TripleIncreased", ResultCode::Triple, false},
     };
     for (const auto& rule : rules)
         if (isOneOf(cellText, rule.cells) && parkOrYear(rule.word)) {
@@ -151,14 +156,14 @@ void SettleBatterChart(GameEngine& engine)
     if (colour != ChartColour::Green && play.PitcherModifier == QLatin1String("SwingK")) {
         if (play.YearModifier == QLatin1String("SwingK"))
             narratives.set("YearResultGreenK");
-        result = QStringLiteral("K");
+        result = ResultCode::Strikeout;
         play.PitcherModifier.clear();
         out();
     } else if (colour == ChartColour::Green) {
         result = modifiedHit(text, play.ParkModifier, play.YearModifier, play.PitcherModifier, narratives);
         ProcessPlayResult(engine);
     } else if (colour == ChartColour::Blue) {
-        result = QStringLiteral("K");
+        result = ResultCode::Strikeout;
         out();
     } else if (colour == ChartColour::Red) {
         result = text;
@@ -168,22 +173,22 @@ void SettleBatterChart(GameEngine& engine)
             out();
             ProcessPlayResult(engine);
         } else {
-            result = QStringLiteral("E");
+            result = ResultCode::Error;
             ProcessPlayResult(engine);
             narratives.set("OutIsError");
         }
         ShowErrorResult(engine);
-    } else if (colour == ChartColour::Yellow && (blank || text == QLatin1String("BB") || text == QLatin1String("H"))) {
-        result = text == QLatin1String("H") ? QStringLiteral("HBP") : QStringLiteral("BB");
+    } else if (colour == ChartColour::Yellow && (blank || text == ResultCode::Walk || text == QLatin1String("H"))) {
+        result = text == QLatin1String("H") ? ResultCode::HitByPitch : ResultCode::Walk;
         ProcessPlayResult(engine);
-    } else if (text == QLatin1String("E")) {
-        result = play.FieldingPlayCode = QStringLiteral("E");
+    } else if (text == ResultCode::Error) {
+        result = play.FieldingPlayCode = ResultCode::Error;
         SetErrorRating(engine);
         play.ErrorFielderLookup = -1;
         SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
         ApplyFielderErrorRating(engine);
         if (play.ErrorFielderPos.isEmpty()) {
-            result = isOutfielder(play.PlayFielderPos) ? QStringLiteral("F") : QStringLiteral("G");
+            result = isOutfielder(play.PlayFielderPos) ? ResultCode::Fly : ResultCode::Ground;
             out();
             narratives.set("ErrorIsOut");
         }
@@ -191,7 +196,7 @@ void SettleBatterChart(GameEngine& engine)
         play.ErrorFielderLookup = 0;
         ShowErrorResult(engine);
     } else {
-        result = QStringLiteral("F");
+        result = ResultCode::Fly;
         out();
         ProcessPlayResult(engine);
     }
@@ -209,17 +214,17 @@ void SettleWalkStrikeoutChart(GameEngine& engine)
     QString& result = play.ResultCode;
     if (play.ChartRoll >= value) {
         play.Result = ResultLabel{QString(), ChartColour::Green, 0};
-        result = QStringLiteral("Swing");
+        result = ResultCode::Swing;
         SetBatterSheet(engine);
         return;
     }
     if (walk) {
         play.Result = ResultLabel{QString(), ChartColour::Yellow, 0};
-        result = QStringLiteral("BB");
+        result = ResultCode::Walk;
         ProcessPlayResult(engine);
     } else {
         play.Result = ResultLabel{QString(), ChartColour::Blue, 0};
-        result = QStringLiteral("K");
+        result = ResultCode::Strikeout;
         play.PitcherChartOut = -1;
         ++game.Outs;
     }

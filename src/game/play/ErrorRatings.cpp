@@ -2,6 +2,7 @@
 #include "game/play/ErrorRatings.h"
 
 #include "game/codes/Positions.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"
 #include "program/Program.h"
@@ -50,21 +51,21 @@ QString errorKindFor(int errorTypeRoll, bool specialErrorRule)
         switch (errorTypeRoll) {
         case 24:
         case 34:
-            return QStringLiteral("E+");
+            return ResultCode::ErrorPlus;
         case 12:
         case 18:
         case 39:
-            return QStringLiteral("E++");
+            return ResultCode::ErrorPlusPlus;
         case 23:
         case 25:
         case 33:
         case 35:
-            return QStringLiteral("ED");
+            return ResultCode::ErrorD;
         default:
             break;
         }
     }
-    return QStringLiteral("E");
+    return ResultCode::Error;
 }
 
 int errorRatingRow(const QString& letter)
@@ -116,7 +117,7 @@ void ShowErrorResult(GameEngine& engine)
     Play& play = engine.game().play;
     ResultLabel& label = play.ErrorResult;
     if (!play.ErrorFielderPos.isEmpty()) {
-        const bool special = !play.ErrorCode.isEmpty() && play.ErrorCode != QLatin1String("E");
+        const bool special = !play.ErrorCode.isEmpty() && play.ErrorCode != ResultCode::Error;
         label = special ? ResultLabel{play.ErrorCode, ChartColour::Yellow, ChartColour::Blue}
                         : ResultLabel{QStringLiteral("E"), ChartColour::White, Black};
         return;
@@ -131,13 +132,13 @@ void CheckAutoOut(GameEngine& engine)
     Play& play = game.play;
     play.PlayFielderPos.clear();
     if (engine.program().rules.AutoOutsForOF != 0) {
-        play.FieldingPlayCode = QStringLiteral("D");
+        play.FieldingPlayCode = ResultCode::DefenceOut;
         SetFieldingPlay(engine, FieldingMode::FielderOnly);
     } else {
-        play.FieldingPlayCode = QStringLiteral("G");
+        play.FieldingPlayCode = ResultCode::Ground;
     }
     if (autoOutFlag(game.fielding().LineupDetails, play.ChartRoll))
-        play.ResultCode = isOutfielder(play.PlayFielderPos) ? QStringLiteral("F") : QStringLiteral("G");
+        play.ResultCode = isOutfielder(play.PlayFielderPos) ? ResultCode::Fly : ResultCode::Ground;
     else
-        play.ResultCode = QStringLiteral(" ");
+        play.ResultCode = ResultCode::NoAutoOut;
 }

@@ -3,6 +3,7 @@
 
 #include "game/cm/PitcherLimits.h"
 #include "game/cm/PositionCheck.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/sounds/EngineSounds.h"
@@ -160,7 +161,7 @@ void CheckEndOfInning(GameEngine& engine)
         }
     }
     const QString& result = game.play.ResultCode;
-    if (result != QLatin1String("CS") && result != QLatin1String("PK"))
+    if (result != ResultCode::CaughtStealing && result != ResultCode::PickedOff)
         nextBatter(batting.LineupDetails);
     changeSides(engine, *batted);
 }

@@ -55,18 +55,18 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     const auto out = [&] { ++game.Outs; };
 
     if (!red && !blue && play.ParkModifier == QLatin1String("F")) {
-        result = QStringLiteral("F");
+        result = ResultCode::Fly;
         out();
         narratives.set("ParkResultOut");
         ProcessPlayResult(engine);
     } else if (!red && !blue && play.YearModifier == QLatin1String("G")) {
-        result = QStringLiteral("G");
+        result = ResultCode::Ground;
         out();
         narratives.set("YearResultOut");
         ProcessPlayResult(engine);
     } else if (green && blank && play.YearModifier != QLatin1String("SwingK")) {
-        result = QStringLiteral("Swing");
-    } else if (green && text == QLatin1String("D")) {
+        result = ResultCode::Swing;
+    } else if (green && text == ResultCode::DefenceOut) {
         CheckAutoOut(engine);
         if (result == ResultCode::Ground || result == ResultCode::Fly) {
             play.DefenceAutoOut = -1;
@@ -76,29 +76,29 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
         } else if (tired || ((play.ChartRoll == 13 || play.ChartRoll == 15) && intermediate && !redOrBlue)) {
             play.Result = ResultLabel{QStringLiteral("1+"), ChartColour::Green, 0};
             play.PlayFielderPos.clear();
-            result = QStringLiteral("1+");
+            result = ResultCode::SinglePlus;
             ProcessPlayResult(engine);
         } else {
-            result = QStringLiteral("Swing");
+            result = ResultCode::Swing;
         }
-    } else if (green && text == QLatin1String("1+")) {
-        result = QStringLiteral("1+");
+    } else if (green && text == ResultCode::SinglePlus) {
+        result = ResultCode::SinglePlus;
         ProcessPlayResult(engine);
-    } else if (green && (text == QLatin1String("K") || play.YearModifier == QLatin1String("SwingK"))) {
-        play.PitcherModifier = result = QStringLiteral("SwingK");
+    } else if (green && (text == ResultCode::Strikeout || play.YearModifier == QLatin1String("SwingK"))) {
+        play.PitcherModifier = result = ResultCode::SwingStrikeout;
     } else if (green && (text == QLatin1String("(hr)") || text == QLatin1String("(HR)"))) {
         play.PitcherModifier = QStringLiteral("HRReduced");
-        result = QStringLiteral("SwingHR");
-    } else if (green && text == QLatin1String("HR")) {
+        result = ResultCode::SwingHomeRun;
+    } else if (green && text == ResultCode::HomeRun) {
         play.PitcherModifier = QStringLiteral("HRIncreased");
-        result = QStringLiteral("SwingHR");
+        result = ResultCode::SwingHomeRun;
     } else if (blue) {
         if (tired || intermediate) {
-            play.PitcherModifier = result = QStringLiteral("SwingK");
+            play.PitcherModifier = result = ResultCode::SwingStrikeout;
             play.Result = ResultLabel{QStringLiteral("K"), ChartColour::Green, 0};
         } else if (rules.BatterBBSORating == 0 || subChartSkipped(engine, "SO")) {
             play.PitcherChartOut = -1;
-            result = QStringLiteral("K");
+            result = ResultCode::Strikeout;
             out();
         } else {
             return CellOutcome::PassedOn;
@@ -108,7 +108,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
             play.DefenceAutoOut = -1;
         if ((tired || intermediate) && play.DefenceAutoOut == 0) {
             play.Result = ResultLabel{text, ChartColour::Green, 0};
-            result = QStringLiteral("Swing");
+            result = ResultCode::Swing;
         } else {
             result = text;
             play.ErrorFielderPos.clear();
@@ -118,40 +118,40 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
                 out();
                 ProcessPlayResult(engine);
             } else {
-                result = QStringLiteral("E");
+                result = ResultCode::Error;
                 ProcessPlayResult(engine);
                 narratives.set("OutIsError");
             }
         }
         ShowErrorResult(engine);
-    } else if (yellow && (blank || text == QLatin1String("BB"))) {
+    } else if (yellow && (blank || text == ResultCode::Walk)) {
         if (rules.BatterBBSORating != 0 && !subChartSkipped(engine, "BB"))
             return CellOutcome::PassedOn;
-        result = QStringLiteral("BB");
+        result = ResultCode::Walk;
         ProcessPlayResult(engine);
     } else if (yellow && isOneOf(text, {"H", "WP", "PB"})) {
-        result = text == QLatin1String("H") ? QStringLiteral("HBP") : text;
+        result = text == QLatin1String("H") ? ResultCode::HitByPitch : text;
         ProcessPlayResult(engine);
     } else if (yellow && text == QLatin1String("X")) {
         const bool injuries = rules.UseYellowXInjuryChart != 0;
-        result = injuries ? QStringLiteral("YellowXInj") : QStringLiteral("YellowX");
+        result = injuries ? ResultCode::YellowXInjury : ResultCode::YellowX;
         engine.putSheet(injuries ? QStringLiteral("XI") : QStringLiteral("X"));
         return CellOutcome::PassedOn;
-    } else if (colour == ChartColour::White && text == QLatin1String("E")) {
-        result = play.FieldingPlayCode = QStringLiteral("E");
+    } else if (colour == ChartColour::White && text == ResultCode::Error) {
+        result = play.FieldingPlayCode = ResultCode::Error;
         SetErrorRating(engine);
         play.ErrorFielderLookup = -1;
         SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
         ApplyFielderErrorRating(engine);
         if (play.ErrorFielderPos.isEmpty()) {
-            result = isOutfielder(play.PlayFielderPos) ? QStringLiteral("F") : QStringLiteral("G");
+            result = isOutfielder(play.PlayFielderPos) ? ResultCode::Fly : ResultCode::Ground;
             out();
         }
         ProcessPlayResult(engine);
         play.ErrorFielderLookup = 0;
         ShowErrorResult(engine);
     } else {
-        result = QStringLiteral("Swing");
+        result = ResultCode::Swing;
     }
     return CellOutcome::Settled;
 }
@@ -222,10 +222,10 @@ void SettlePitcherChart(GameEngine& engine)
     game.activeChart.currentRow = 1;
 
     ResultNarratives narratives;
-    if (play.BuntPlayCode == QLatin1String("2K")) {
+    if (play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul) {
         play.BuntPlayCode.clear();
         if (play.ChartRoll == 35 || play.ChartRoll == 36) {
-            play.ResultCode = QStringLiteral("K");
+            play.ResultCode = ResultCode::Strikeout;
             ++game.Outs;
             ClosePitcherChartPlay(engine, narratives);
             return;
@@ -243,7 +243,7 @@ void SettlePitcherChart(GameEngine& engine)
             narratives.set("YearResultHit");
         if (parkSingle)
             narratives.set("ParkResultHit");
-        result = QStringLiteral("1+");
+        result = ResultCode::SinglePlus;
         ProcessPlayResult(engine);
     } else if (isOneOf(result, {ResultCode::Swing, ResultCode::SwingStrikeout, ResultCode::SwingHomeRun})) {
         if (engine.program().settings.ComputerMgrAutoClick == 0)

@@ -81,7 +81,7 @@ bool BeginThrow(GameEngine& engine)
         // A plate appearance of its own: nothing of the last play's fielders is charged again.
         StartPlateAppearance(game);
         play.IntentionalWalkPending = 0;
-        play.ResultCode = QStringLiteral("BB");
+        play.ResultCode = ResultCode::Walk;
         ProcessPlayResult(engine);
         ClosePitcherChartPlay(engine);
         return false;
@@ -101,9 +101,9 @@ void ProcessPlayResult(GameEngine& engine)
     if (game.Outs >= 3) {
         QString& code = play.ResultCode;
         if (code == ResultCode::DoublePlay || code == ResultCode::GroundStar)
-            code = QStringLiteral("G");
+            code = ResultCode::Ground;
         else if (code == ResultCode::SacrificeFly || code == ResultCode::OutfieldSacrificeFly)
-            code = QStringLiteral("F");
+            code = ResultCode::Fly;
         if (code != ResultCode::Ground || play.Dice.FielderChoicePercent > 74)
             return;
         if (play.PlayFielderPos.isEmpty()) {

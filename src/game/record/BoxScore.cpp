@@ -72,7 +72,7 @@ enum class FieldingCredit { None, ErrorCharged, FlyOut, GroundOut, CatcherPutOut
 // pitcher's counters (each by one), his outs, the runners he answers for (+1 a batter on base,
 // -1 a runner put out), an automatic out of his chart, and the fielders.
 struct ResultCredits {
-    std::array<const char*, 5> codes;
+    std::array<QLatin1StringView, 5> codes;
     std::array<const SplitCounter*, 3> batter;
     bool battedIn;
     std::array<std::int16_t UsedPitcherSlot::*, 2> pitcher;
@@ -83,26 +83,30 @@ struct ResultCredits {
 };
 
 const ResultCredits PlainResults[] = {
-    {{"(1+)", "1*", "1+", "(1)", "1"}, {&AtBats, &Hits}, true, {&UsedPitcherSlot::OppHits}, 0, 1, false,
+    {{ResultCode::OutfieldSinglePlus, ResultCode::SingleStar, ResultCode::SinglePlus, ResultCode::OutfieldSingle,
+         ResultCode::Single},
+        {&AtBats, &Hits}, true, {&UsedPitcherSlot::OppHits}, 0, 1, false, FieldingCredit::None},
+    {{ResultCode::OutfieldDouble, ResultCode::DoubleStar, ResultCode::Double}, {&AtBats, &Hits, &Doubles}, true,
+        {&UsedPitcherSlot::OppHits}, 0, 1, false, FieldingCredit::None},
+    {{ResultCode::Triple}, {&AtBats, &Hits, &Triples}, true, {&UsedPitcherSlot::OppHits}, 0, 1, false,
         FieldingCredit::None},
-    {{"(2)", "2*", "2"}, {&AtBats, &Hits, &Doubles}, true, {&UsedPitcherSlot::OppHits}, 0, 1, false,
-        FieldingCredit::None},
-    {{"3"}, {&AtBats, &Hits, &Triples}, true, {&UsedPitcherSlot::OppHits}, 0, 1, false, FieldingCredit::None},
-    {{"HR"}, {&AtBats, &Hits, &HomeRuns}, true, {&UsedPitcherSlot::OppHits, &UsedPitcherSlot::OppHR}, 0, 0, false,
-        FieldingCredit::None},
-    {{"E"}, {&AtBats}, false, {}, 0, 1, false, FieldingCredit::ErrorCharged},
-    {{"(F)", "F"}, {&AtBats}, true, {}, 1, 0, true, FieldingCredit::FlyOut},
-    {{"G*", "G", "FC"}, {&AtBats}, true, {}, 1, 0, true, FieldingCredit::GroundOut},
-    {{"K"}, {&AtBats, &StrikeOuts}, false, {&UsedPitcherSlot::OppSO}, 1, 0, true, FieldingCredit::CatcherPutOut},
-    {{"DP"}, {&AtBats, &GroundedIntoDP}, true, {}, 2, -1, false, FieldingCredit::DoublePlay},
-    {{"BB"}, {&Walks}, true, {&UsedPitcherSlot::OppBB}, 0, 1, false, FieldingCredit::None},
-    {{"HBP"}, {&HitByPitch}, true, {&UsedPitcherSlot::OppHBP}, 0, 1, false, FieldingCredit::None},
+    {{ResultCode::HomeRun}, {&AtBats, &Hits, &HomeRuns}, true, {&UsedPitcherSlot::OppHits, &UsedPitcherSlot::OppHR}, 0,
+        0, false, FieldingCredit::None},
+    {{ResultCode::Error}, {&AtBats}, false, {}, 0, 1, false, FieldingCredit::ErrorCharged},
+    {{ResultCode::OutfieldFly, ResultCode::Fly}, {&AtBats}, true, {}, 1, 0, true, FieldingCredit::FlyOut},
+    {{ResultCode::GroundStar, ResultCode::Ground, ResultCode::FieldersChoice}, {&AtBats}, true, {}, 1, 0, true,
+        FieldingCredit::GroundOut},
+    {{ResultCode::Strikeout}, {&AtBats, &StrikeOuts}, false, {&UsedPitcherSlot::OppSO}, 1, 0, true,
+        FieldingCredit::CatcherPutOut},
+    {{ResultCode::DoublePlay}, {&AtBats, &GroundedIntoDP}, true, {}, 2, -1, false, FieldingCredit::DoublePlay},
+    {{ResultCode::Walk}, {&Walks}, true, {&UsedPitcherSlot::OppBB}, 0, 1, false, FieldingCredit::None},
+    {{ResultCode::HitByPitch}, {&HitByPitch}, true, {&UsedPitcherSlot::OppHBP}, 0, 1, false, FieldingCredit::None},
 };
 
 bool matches(const ResultCredits& row, const QString& code)
 {
     return std::any_of(row.codes.begin(), row.codes.end(),
-        [&](const char* listed) { return listed != nullptr && code == QLatin1String(listed); });
+        [&](QLatin1StringView listed) { return !listed.isNull() && code == listed; });
 }
 
 std::int16_t raised(std::int16_t counter, int by)
@@ -131,7 +135,10 @@ public:
         notePitcherAtBat();
         creditResult();
         // Plays between pitches, and a Yellow X that left the batter up, face no batter.
-        if (!isOneOf(play_.ResultCode, {"WP", "CS", "CSE", "PK", "PB", "SB", "BK", "YellowX", "YellowXInj"}))
+        if (!isOneOf(play_.ResultCode,
+                {ResultCode::WildPitch, ResultCode::CaughtStealing, ResultCode::CaughtStealingError,
+                    ResultCode::PickedOff, ResultCode::PassedBall, ResultCode::StolenBase, ResultCode::Balk,
+                    ResultCode::YellowX, ResultCode::YellowXInjury}))
             pitcher().BF = raised(pitcher().BF, 1);
         creditRuns();
         play_.RbiForScoreSheet = play_.RBIOnPlay;
@@ -290,7 +297,7 @@ private:
             raise(line, SacrificeFlies, 1);
         } else {
             raise(line, AtBats, 1);
-            play_.ResultCode = QStringLiteral("F");
+            play_.ResultCode = ResultCode::Fly;
         }
         raise(line, RunsBattedIn, play_.RBIOnPlay);
         pitcherOuts(1);

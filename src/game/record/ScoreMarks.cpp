@@ -1,6 +1,7 @@
 // The score sheet's play marks, runner marks and pitchers' figures.
 #include "game/record/ScoreMarks.h"
 
+#include "game/codes/ResultCodes.h"
 #include "reports/kit/ReportFormat.h"
 #include "state/game/GameState.h"
 
@@ -36,7 +37,7 @@ void writeBatterCell(GridModel& batters, ScoreSheetGridLook& look, int row, int 
     const QString text = batters.text(row, col);
     if (text.isEmpty()) {
         batters.setText(row, col, mark);
-    } else if (text == QLatin1String("^") && mark == QLatin1String("HR")) {
+    } else if (text == QLatin1String("^") && mark == ResultCode::HomeRun) {
         batters.setText(row, col, QStringLiteral("HR^"));
     } else {
         batters.setText(row, col, text + QLatin1Char(',') + mark);
@@ -56,8 +57,8 @@ void putNumber(GridModel& grid, int row, int col, const QString& text)
 
 QString scoreSheetMark(const Play& play, bool specialErrorRule)
 {
-    QString mark = play.SqueezeFlyDoubleUp != 0 ? QStringLiteral("DP") : play.ResultCode;
-    if (mark == QLatin1String("E") && specialErrorRule && !play.ErrorCode.isEmpty())
+    QString mark = play.SqueezeFlyDoubleUp != 0 ? ResultCode::DoublePlay : play.ResultCode;
+    if (mark == ResultCode::Error && specialErrorRule && !play.ErrorCode.isEmpty())
         mark = play.ErrorCode;
     return mark;
 }

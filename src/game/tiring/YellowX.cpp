@@ -36,12 +36,12 @@ void requestThrowIfAtOnce(GameEngine& engine, bool injuryChart)
 }
 
 // The result of a row-1 cell common to both charts; `otherwise` for a cell that is no event.
-QString rowOneResult(const QString& text, const char* otherwise)
+QString rowOneResult(const QString& text, QLatin1StringView otherwise)
 {
-    if (isOneOf(text, {"WP", "PB", "BK"}))
+    if (isOneOf(text, {ResultCode::WildPitch, ResultCode::PassedBall, ResultCode::Balk}))
         return text;
     if (text == QLatin1String("H"))
-        return QStringLiteral("HBP");
+        return ResultCode::HitByPitch;
     return QLatin1String(otherwise);
 }
 
@@ -53,17 +53,17 @@ void closeYellowXPlay(GameEngine& engine, const QString& nextSheet)
     Play& play = game.play;
     ProcessPlayResult(engine);
     const QString& result = play.ResultCode;
-    if (result != QLatin1String("BK"))
+    if (result != ResultCode::Balk)
         Narrate(engine, "PitcherThrow");
     if (game.Modes.QuickPlayActive == 0) {
-        if (isOneOf(result, {"PB", "WP"}))
+        if (isOneOf(result, {ResultCode::PassedBall, ResultCode::WildPitch}))
             Animate(engine, "WPOrPB");
-        else if (result == QLatin1String("HBP"))
+        else if (result == ResultCode::HitByPitch)
             Animate(engine, "HBP");
     }
-    if (isOneOf(result, {"WP", "HBP", "PB", "BK"}))
+    if (isOneOf(result, {ResultCode::WildPitch, ResultCode::HitByPitch, ResultCode::PassedBall, ResultCode::Balk}))
         Narrate(engine, "PitcherResult");
-    const bool hitBatter = result == QLatin1String("HBP");
+    const bool hitBatter = result == ResultCode::HitByPitch;
     if (ClosePlay(engine, {hitBatter, true, hitBatter}))
         engine.putSheet(nextSheet);
 }
@@ -107,14 +107,14 @@ void firstInjuryChartThrow(GameEngine& engine)
     ShowRolledCell(engine);
     ResultPause(engine);
     const QString text = game.activeChart.cellText(1, play.ChartRoll).trimmed();
-    play.ResultCode = rowOneResult(text, "YellowXInj");
+    play.ResultCode = rowOneResult(text, ResultCode::YellowXInjury);
     if (text == QLatin1String("H")) {
         play.InjuredBatterSlot = game.batting().LineupDetails.BatterUp;
         play.InjuredRole = QStringLiteral("Batter");
         play.InjuryCheckPending = -1;
     } else if (text == QLatin1String("I")) {
         // An injury moves nobody and settles no play: the position and length throws follow.
-        play.ResultCode = QStringLiteral("Inj");
+        play.ResultCode = ResultCode::Injury;
         play.InjuredRole.clear();
         play.InjuryCheckPending = -1;
         engine.putSheet(QStringLiteral("XI"));
@@ -128,7 +128,7 @@ void injuryCheckThrow(GameEngine& engine)
     GameState& game = engine.game();
     Play& play = game.play;
     ActiveChart& chart = game.activeChart;
-    const bool hitBatter = play.ResultCode == QLatin1String("HBP");
+    const bool hitBatter = play.ResultCode == ResultCode::HitByPitch;
     if (!hitBatter && play.InjuredRole.isEmpty()) {
         chart.currentRow = InjuryPositionRow;
         play.InjuredRole = chart.cellText(InjuryPositionRow, play.ChartRoll).trimmed();
@@ -175,7 +175,7 @@ void YellowXBasicSheet::settle(GameEngine& engine)
     GameState& game = engine.game();
     Play& play = game.play;
     play.AnimationName.clear();
-    play.ResultCode = rowOneResult(game.activeChart.cellText(1, play.ChartRoll).trimmed(), "YellowX");
+    play.ResultCode = rowOneResult(game.activeChart.cellText(1, play.ChartRoll).trimmed(), ResultCode::YellowX);
     ShowRolledCell(engine);
     ResultPause(engine);
     closeYellowXPlay(engine, QStringLiteral("P"));
