@@ -2,6 +2,7 @@
 #include "game/bunt/BuntDecision.h"
 
 #include "game/bunt/BuntSheet.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/DecisionChoices.h"
@@ -263,7 +264,7 @@ bool BuntDecision(GameEngine& engine, bool buttonPressed, bool foulShown)
             || (game.Inning >= 8 && margin >= 4)
             || (batting == Side::Home && game.Inning >= 9 && own.RunnerOnThird != 0 && margin > -2)))
         return false;
-    if (play.BuntPlayCode == QLatin1String("2K"))
+    if (play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul)
         return twoStrikeForm(engine, batting, computer, foulShown);
 
     const BuntSituation situation = buntSituationOf(own.RunnerOnFirst, own.RunnerOnSecond, own.RunnerOnThird);
@@ -305,7 +306,7 @@ bool BuntBeforePitch(GameEngine& engine)
     const LineupDetails& batting = game.batting().LineupDetails;
     const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
     if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
-        || game.CompMgrSubstitutionMade != 0 || game.play.BuntPlayCode == QLatin1String("2K")
+        || game.CompMgrSubstitutionMade != 0 || game.play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul
         || !engine.hasSheet(QStringLiteral("Bt")) || game.GameLoading != 0)
         return false;
     return BuntDecision(engine, false);

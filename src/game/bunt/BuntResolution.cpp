@@ -2,6 +2,7 @@
 #include "game/bunt/BuntResolution.h"
 
 #include "game/bunt/BuntDecision.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/ResultFrame.h"
 #include "game/running/Bases.h"
@@ -29,23 +30,23 @@ public:
     void sacrifice(const QString& code)
     {
         const bool first = bases_.on(1), second = bases_.on(2), third = bases_.on(3);
-        if (code == QLatin1String("1")) {
+        if (code == ResultCode::Single) {
             single();
-        } else if (code == QLatin1String("SH")) {
+        } else if (code == ResultCode::SacrificeHit) {
             advance();
-        } else if (code == QLatin1String("FC")) {
+        } else if (code == ResultCode::FieldersChoice) {
             safeOnSacrifice(false);
-        } else if (code == QLatin1String("E")) {
+        } else if (code == ResultCode::Error) {
             safeOnSacrifice(true);
-        } else if (code == QLatin1String("G")) {
+        } else if (code == ResultCode::Ground) {
             if (first && !third) {
                 if (second)
                     bases_.move(2, 3);
                 bases_.out(1);
                 bases_.batterTo(1, false);
-                play_.ResultCode = QStringLiteral("FC");
+                play_.ResultCode = ResultCode::FieldersChoice;
             }
-        } else if (code == QLatin1String("DP")) {
+        } else if (code == ResultCode::DoublePlay) {
             if (first && !third && game_.Outs < 3) {
                 // The runner from first is out too, even when his out ends the half-inning: the
                 // play stays a double play, so that the pitcher is credited both outs.
@@ -56,7 +57,7 @@ public:
             } else {
                 // Only the batter is out: nobody is forced (second alone), the batter's out was
                 // the third, or first and third hold.
-                play_.ResultCode = QStringLiteral("G");
+                play_.ResultCode = ResultCode::Ground;
             }
         }
     }
@@ -64,35 +65,35 @@ public:
     void squeeze(const QString& code)
     {
         const bool first = bases_.on(1), second = bases_.on(2), third = bases_.on(3);
-        if (code == QLatin1String("1")) {
+        if (code == ResultCode::Single) {
             scoreFromThird();
             single();
-        } else if (code == QLatin1String("SH")) {
+        } else if (code == ResultCode::SacrificeHit) {
             scoreFromThird();
             advance();
-        } else if (code == QLatin1String("FC")) {
+        } else if (code == ResultCode::FieldersChoice) {
             scoreFromThird();
             safeOnSacrifice(false);
-        } else if (code == QLatin1String("E")) {
+        } else if (code == ResultCode::Error) {
             chargeError();
             scoreFromThird();
             safeOnSacrifice(true, false);
-        } else if (code == QLatin1String("F")) {
+        } else if (code == ResultCode::Fly) {
             play_.SqueezeFlyDoubleUp = -1;
             ++game_.Outs;
             bases_.out(3);
-        } else if (code == QLatin1String("G")) {
+        } else if (code == ResultCode::Ground) {
             if (first && second && third) {
                 bases_.out(3);
                 bases_.move(2, 3);
                 bases_.move(1, 2);
                 bases_.batterTo(1, false);
-                play_.ResultCode = QStringLiteral("FC");
+                play_.ResultCode = ResultCode::FieldersChoice;
             } else if (first && third && game_.Outs < 3) {
                 // After a third out nobody may score: the defence has nothing to decide.
                 DefensiveDecision(engine_);
             }
-        } else if (code == QLatin1String("DP")) {
+        } else if (code == ResultCode::DoublePlay) {
             if (first && third && game_.Outs < 2) {
                 DefensiveDecision(engine_);
             } else if (first && third && game_.Outs == 2) {
@@ -101,7 +102,7 @@ public:
             } else {
                 // Only the batter is out: the third out was made already, or nobody is forced
                 // (third alone, second and third).
-                play_.ResultCode = QStringLiteral("G");
+                play_.ResultCode = ResultCode::Ground;
             }
         }
     }
@@ -154,8 +155,8 @@ private:
             chargeError();
         advance();
         bases_.batterTo(1, onError);
-        play_.ResultCode = QStringLiteral("SH");
-        play_.BuntPlayCode = onError ? QStringLiteral("SHE") : QStringLiteral("SHF");
+        play_.ResultCode = ResultCode::SacrificeHit;
+        play_.BuntPlayCode = onError ? ResultCode::SacrificeHitError : ResultCode::SacrificeHitFielded;
     }
 
     GameEngine& engine_;
@@ -171,13 +172,13 @@ void ResolveBuntPlay(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    if (play.BuntPlayCode == QLatin1String("2K")) {
+    if (play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul) {
         BuntDecision(engine, play.BuntButtonPressed != 0, true);
         return;
     }
     BuntOnBases bunt(engine);
     const QString code = play.ResultCode;
-    const bool missed = play.BuntPlayCode == QLatin1String("K");
+    const bool missed = play.BuntPlayCode == ResultCode::Strikeout;
     if (play.BuntType == QLatin1String("S")) {
         if (missed) {
             // A missed sacrifice is a strike: the same batter faces the pitcher's chart, and the

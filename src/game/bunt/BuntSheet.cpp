@@ -3,6 +3,7 @@
 
 #include "charts/vocabulary/ChartNumbers.h"
 #include "game/bunt/BuntResolution.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/FieldingPlay.h"
@@ -26,20 +27,20 @@ void classifyBuntCell(GameEngine& engine)
     const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
     play.ResultCode.clear();
     if (colour == ChartColour::Blue) {
-        play.BuntPlayCode = QStringLiteral("K");
-    } else if (text == QLatin1String("2K") && play.BuntPlayCode == QLatin1String("2K")) {
+        play.BuntPlayCode = ResultCode::Strikeout;
+    } else if (text == ResultCode::BuntTwoStrikeFoul && play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul) {
         // The second foul with two strikes: out on strikes.
         ++game.Outs;
         play.BuntPlayCode.clear();
-        play.ResultCode = QStringLiteral("K");
+        play.ResultCode = ResultCode::Strikeout;
         play.SecondBuntAttempt = 0;
         play.BuntFoulOutFlag = -1;
-    } else if (text == QLatin1String("2K")) {
-        play.BuntPlayCode = QStringLiteral("2K");
+    } else if (text == ResultCode::BuntTwoStrikeFoul) {
+        play.BuntPlayCode = ResultCode::BuntTwoStrikeFoul;
     } else {
         play.BuntPlayCode.clear();
         play.ResultCode = text;
-        if (colour == ChartColour::Red || text == QLatin1String("SH"))
+        if (colour == ChartColour::Red || text == ResultCode::SacrificeHit)
             ++game.Outs;
     }
 }
@@ -58,27 +59,27 @@ void nameBuntPlay(GameState& game)
             play.AnimationName = QLatin1String(animation);
         event = QLatin1String(key);
     };
-    if (code == QLatin1String("FC") && sacrifice)
+    if (code == ResultCode::FieldersChoice && sacrifice)
         set("PlayAtSecond", "BuntGroundOut");
-    else if (code == QLatin1String("G") && (sacrifice || squeeze))
+    else if (code == ResultCode::Ground && (sacrifice || squeeze))
         set(nullptr, "BuntGroundOut");
-    else if (code == QLatin1String("FC") && squeeze)
+    else if (code == ResultCode::FieldersChoice && squeeze)
         // A defence that chose has named where its play was made already.
         set(play.AnimationName.isEmpty() ? "PlayAtHome" : nullptr, "BuntGroundOut");
-    else if (code == QLatin1String("DP") && (sacrifice || squeeze))
+    else if (code == ResultCode::DoublePlay && (sacrifice || squeeze))
         set("DoublePlay", "BuntDoublePlay");
-    else if (code == QLatin1String("F") && (sacrifice || squeeze))
+    else if (code == ResultCode::Fly && (sacrifice || squeeze))
         set("FlyOut", "BuntFlyOut");
-    else if ((code == QLatin1String("K") || bunt == QLatin1String("K")) && play.BuntFoulOutFlag == 0) {
+    else if ((code == ResultCode::Strikeout || bunt == ResultCode::Strikeout) && play.BuntFoulOutFlag == 0) {
         set("PitcherToCatcher", "BuntMiss");
-        play.FieldingPlayCode = QStringLiteral("BuntMiss");
+        play.FieldingPlayCode = ResultCode::BuntMiss;
     } else if (play.BuntFoulOutFlag != 0)
         set("BuntFoul", "BuntFoulOut");
-    else if (code == QLatin1String("1") || bunt == QLatin1String("SHF"))
+    else if (code == ResultCode::Single || bunt == ResultCode::SacrificeHitFielded)
         set("Single", "BuntSingle");
-    else if (bunt == QLatin1String("SHE"))
+    else if (bunt == ResultCode::SacrificeHitError)
         set("BatterErrorGround", "BuntSingle");
-    else if (code == QLatin1String("SH"))
+    else if (code == ResultCode::SacrificeHit)
         set("GroundOut", "BuntGroundOut");
 }
 
@@ -135,8 +136,8 @@ void BuntSheet::settle(GameEngine& engine)
     PlayResultSound(engine);
     ResultPause(engine);
     Narrate(engine, "PitcherThrow");
-    const bool noPitchShown = play.ResultCode == QLatin1String("K") || play.BuntPlayCode == QLatin1String("K")
-        || play.BuntPlayCode == QLatin1String("2K") || game.Modes.QuickPlayActive != 0;
+    const bool noPitchShown = play.ResultCode == ResultCode::Strikeout || play.BuntPlayCode == ResultCode::Strikeout
+        || play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul || game.Modes.QuickPlayActive != 0;
     if (!noPitchShown)
         Animate(engine, "PitcherThrow");
     play.AnimationName.clear(); // the pitch is shown; the play names its own
@@ -151,15 +152,15 @@ void CloseBuntPlay(GameEngine& engine)
     Play& play = game.play;
     if (play.AwaitingRemoteDecision != 0)
         return; // the defence's decision is the other machine's
-    const bool missedSqueeze = play.BuntPlayCode == QLatin1String("K");
+    const bool missedSqueeze = play.BuntPlayCode == ResultCode::Strikeout;
     if (play.ResultCode.isEmpty() && !missedSqueeze && play.SecondBuntAttempt == 0) {
         // A foul with two strikes not tried again, or a missed sacrifice: the same batter.
         PutNextSheet(engine);
         return;
     }
-    const bool foul = play.BuntPlayCode == QLatin1String("2K");
+    const bool foul = play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul;
     nameBuntPlay(game);
-    if (play.FieldingPlayCode != QLatin1String("BuntMiss"))
+    if (play.FieldingPlayCode != ResultCode::BuntMiss)
         play.FieldingPlayCode = play.ResultCode;
     if (!foul)
         SetFieldingPlay(engine, FieldingMode::Play);

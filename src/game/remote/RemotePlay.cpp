@@ -2,6 +2,7 @@
 #include "game/remote/RemotePlay.h"
 
 #include "game/bunt/BuntSheet.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/BatterChartResult.h"
 #include "game/play/FieldingPlay.h"
@@ -141,7 +142,7 @@ void ApplyRemoteDefensiveDecision(GameEngine& engine, Side batting, const QStrin
     require(situation != DefensiveSituation::None, "a defensive decision on bases that leave none");
     endRemoteWait(engine);
     play.PitchShown = 0;
-    play.ResultCode = QStringLiteral("FC");
+    play.ResultCode = ResultCode::FieldersChoice;
     ApplyDefensiveDecision(engine, situation, allow);
     closeDeferredPlay(engine);
 }

@@ -2,6 +2,7 @@
 #include "game/remote/SecondBuntAnswer.h"
 
 #include "game/bunt/BuntSheet.h"
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/remote/RemotePlay.h"
 #include "program/Program.h"
@@ -20,7 +21,7 @@ bool AwaitsSecondBuntAnswer(const GameEngine& engine)
 {
     const Play& play = engine.game().play;
     return engine.nextInput().kind == NextInput::Kind::RemoteDecision && play.AwaitingRemoteDecision != 0
-        && play.SheetCode == QLatin1String("Bt") && play.BuntPlayCode == QLatin1String("2K");
+        && play.SheetCode == QLatin1String("Bt") && play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul;
 }
 
 void ApplySecondBuntAttempt(GameEngine& engine, int column, const QString& buntType)

@@ -1,6 +1,7 @@
 // The steal play on the bases: the runners, the runs and the errors of a settled steal cell.
 #include "game/steal/StealResolution.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/running/Bases.h"
 #include "game/running/RunnerAdvance.h"
@@ -31,14 +32,14 @@ void ResolveSteal(GameEngine& engine, bool errorOnThrow)
     game.side(side).LineupDetails.ScoredOnPlay.fill(0);
     play.RunsOnPlay = play.EarnedRunsOnPlay = play.RBIOnPlay = 0;
     const QString code = play.ResultCode;
-    const bool caught = code == QLatin1String("CS") || code == QLatin1String("PK");
-    const bool balk = code == QLatin1String("BK");
-    const bool stolen = code == QLatin1String("SB");
-    const bool catcherError = stolen && play.StealError == QLatin1String("E");
+    const bool caught = code == ResultCode::CaughtStealing || code == ResultCode::PickedOff;
+    const bool balk = code == ResultCode::Balk;
+    const bool stolen = code == ResultCode::StolenBase;
+    const bool catcherError = stolen && play.StealError == ResultCode::Error;
     const auto throwError = [&] {
         chargeError(engine, play.ErrorFielderPos);
         game.ErrorInHalfInning = -1;
-        play.ResultCode = QStringLiteral("CSE");
+        play.ResultCode = ResultCode::CaughtStealingError;
     };
     const QString& target = play.StealTarget;
     if (target == QLatin1String("2")) {

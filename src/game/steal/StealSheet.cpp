@@ -68,18 +68,18 @@ void classifyStealCell(GameEngine& engine)
     const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
     play.ResultCode.clear();
     play.StealError.clear();
-    if (colour == ChartColour::Green && (text.isEmpty() || text == QLatin1String("E"))) {
-        play.ResultCode = QStringLiteral("SB");
+    if (colour == ChartColour::Green && (text.isEmpty() || text == ResultCode::Error)) {
+        play.ResultCode = ResultCode::StolenBase;
         if (!text.isEmpty()) {
-            play.StealError = QStringLiteral("E");
+            play.StealError = ResultCode::Error;
             play.ErrorFielderPos = QStringLiteral("C ");
         }
     } else if (colour == ChartColour::Red) {
-        play.ResultCode = text.isEmpty() ? QStringLiteral("CS") : QStringLiteral("PK");
+        play.ResultCode = text.isEmpty() ? ResultCode::CaughtStealing : ResultCode::PickedOff;
         ++game.Outs;
-    } else if (text == QLatin1String("BK")) {
-        play.ResultCode = QStringLiteral("BK");
-    } else if (text == QLatin1String("E")) {
+    } else if (text == ResultCode::Balk) {
+        play.ResultCode = ResultCode::Balk;
+    } else if (text == ResultCode::Error) {
         const QString& target = play.StealTarget;
         if (target == QLatin1String("2"))
             play.ErrorFielderPos
@@ -90,10 +90,10 @@ void classifyStealCell(GameEngine& engine)
             play.ErrorFielderPos = QStringLiteral("C ");
         ApplyFielderErrorRating(engine);
         if (!play.ErrorFielderPos.isEmpty()) {
-            play.StealError = QStringLiteral("E");
+            play.StealError = ResultCode::Error;
         } else {
             ++game.Outs;
-            play.ResultCode = QStringLiteral("CS");
+            play.ResultCode = ResultCode::CaughtStealing;
         }
     }
 }
@@ -102,15 +102,15 @@ void classifyStealCell(GameEngine& engine)
 std::pair<const char*, const char*> firstStealEvent(const Play& play, bool errorOnThrow)
 {
     const QString& code = play.ResultCode;
-    if (code == QLatin1String("SB"))
+    if (code == ResultCode::StolenBase)
         return play.StealError.isEmpty() ? std::pair{"SBSafe", "SBSafe"} : std::pair{"SBSafeError", "SBSafeError"};
     if (errorOnThrow)
         return {"SBrror", "SBError"};
-    if (code == QLatin1String("CS"))
+    if (code == ResultCode::CaughtStealing)
         return {"SBOut", "SBOut"};
-    if (code == QLatin1String("PK"))
+    if (code == ResultCode::PickedOff)
         return {"PickOff", "PickOff"};
-    if (code == QLatin1String("BK"))
+    if (code == ResultCode::Balk)
         return {"PitcherResult", nullptr};
     return {nullptr, nullptr};
 }
@@ -118,11 +118,11 @@ std::pair<const char*, const char*> firstStealEvent(const Play& play, bool error
 const char* stealEvent(const Play& play, bool errorOnThrow)
 {
     const QString& code = play.ResultCode;
-    if (code == QLatin1String("SB"))
+    if (code == ResultCode::StolenBase)
         return play.StealError.isEmpty() ? "SBSafe2" : "SBSafeError2";
     if (errorOnThrow)
         return "SBrror2";
-    if (code == QLatin1String("CS"))
+    if (code == ResultCode::CaughtStealing)
         return "SBOut2";
     return nullptr;
 }
@@ -138,16 +138,16 @@ void StealSheet::settle(GameEngine& engine)
     ShowRolledCell(engine);
     ResultPause(engine);
     const QString code = play.ResultCode;
-    const bool errorOnThrow = code.isEmpty() && play.StealError == QLatin1String("E");
-    const bool errorBecameOut
-        = code == QLatin1String("CS") && game.activeChart.cellText(1, play.ChartRoll).trimmed() == QLatin1String("E");
+    const bool errorOnThrow = code.isEmpty() && play.StealError == ResultCode::Error;
+    const bool errorBecameOut = code == ResultCode::CaughtStealing
+        && game.activeChart.cellText(1, play.ChartRoll).trimmed() == ResultCode::Error;
     // The runner of a missed squeeze: the pitch and the miss were told with the bunt.
-    const bool afterMissedSqueeze = play.FieldingPlayCode == QLatin1String("BuntMiss");
+    const bool afterMissedSqueeze = play.FieldingPlayCode == ResultCode::BuntMiss;
     if (afterMissedSqueeze) {
         play.FieldingPlayCode.clear();
         play.BuntPlayCode.clear();
     }
-    if (code != QLatin1String("PK") && code != QLatin1String("BK")) {
+    if (code != ResultCode::PickedOff && code != ResultCode::Balk) {
         if (!afterMissedSqueeze)
             Narrate(engine, "PitcherThrow");
         if (game.Modes.QuickPlayActive == 0)
@@ -155,7 +155,7 @@ void StealSheet::settle(GameEngine& engine)
     }
     const auto [event, animation] = firstStealEvent(play, errorOnThrow);
     if (animation && game.Modes.QuickPlayActive == 0
-        && (play.StealTarget != QLatin1String("H") || code == QLatin1String("PK")))
+        && (play.StealTarget != QLatin1String("H") || code == ResultCode::PickedOff))
         Animate(engine, animation);
     if (event && !afterMissedSqueeze)
         Narrate(engine, event);
@@ -180,7 +180,7 @@ void StealSheet::settle(GameEngine& engine)
     if (!open)
         return;
     // A runner who moved up may try again at once: the computer decides afresh for the same batter.
-    if (isOneOf(play.ResultCode, {"SB", "CSE", "BK"}))
+    if (isOneOf(play.ResultCode, {ResultCode::StolenBase, ResultCode::CaughtStealingError, ResultCode::Balk}))
         play.CompStealChosen = 0;
     game.activeChart.currentRow = 1;
     PutNextSheet(engine);
