@@ -173,7 +173,7 @@ void PlayAnimator::commonTail()
 void PlayAnimator::walkForcedRunners()
 {
     const QString& code = play_.ResultCode;
-    if (!(code == QLatin1String("BB") || code == QLatin1String("HBP")) || !play_.BaseRunnerAnimation)
+    if (!(code == ResultCode::Walk || code == ResultCode::HitByPitch) || !play_.BaseRunnerAnimation)
         return;
     const double divisor = StepCount * 2.5;
     if (divisor == 0)

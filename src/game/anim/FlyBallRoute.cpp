@@ -6,6 +6,7 @@
 
 #include "game/anim/AnimationHooks.h"
 #include "game/codes/Positions.h"
+#include "game/codes/ResultCodes.h"
 #include "game/seams/AnimationPlay.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "state/game/AnimationMemory.h"
@@ -128,7 +129,8 @@ void PlayAnimator::flyBall()
     if (play_.BuntTypeAtThrow == QLatin1String("Z") && bunt())
         squeezeDoubledUp();
     const QString& code = play_.FieldingPlayCode;
-    if (Runner3On == 3 && (code == QLatin1String("(SF)") || code == QLatin1String("SF")) && play_.BaseRunnerAnimation)
+    if (Runner3On == 3 && (code == ResultCode::OutfieldSacrificeFly || code == ResultCode::SacrificeFly)
+        && play_.BaseRunnerAnimation)
         sacrificeFly();
     if ((twoBaseError || threeBaseError) && play_.BaseRunnerAnimation)
         flyBallErrorAdvance();

@@ -4,6 +4,7 @@
 #include "game/anim/PlayAnimator.h"
 
 #include "game/anim/AnimationHooks.h"
+#include "game/codes/ResultCodes.h"
 #include "game/seams/AnimationPlay.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "state/game/AnimationMemory.h"
@@ -218,7 +219,7 @@ void PlayAnimator::groundBallClosingSound()
 // movement took; the runner from third disappears at the plate.
 void PlayAnimator::groundOutAdvance()
 {
-    if (play_.FieldingPlayCode != QLatin1String("G*") || !play_.BaseRunnerAnimation || play_.Outs == 3)
+    if (play_.FieldingPlayCode != ResultCode::GroundStar || !play_.BaseRunnerAnimation || play_.Outs == 3)
         return;
     MarkerState& r1 = at(Marker::Runner1);
     MarkerState& r2 = at(Marker::Runner2);

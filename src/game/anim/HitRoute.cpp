@@ -42,7 +42,9 @@ void PlayAnimator::animateHit()
     } else if (play_.GameSounds) {
         playBuiltIn(bandFile(ExtraBaseBands, roll50()));
     } else if (play_.UserGamePlaySounds) {
-        playUser(isOneOf(play_.ResultCode, {"(2)", "2*", "2"}) ? SoundEvent::Double : SoundEvent::Triple);
+        playUser(isOneOf(play_.ResultCode, {ResultCode::OutfieldDouble, ResultCode::DoubleStar, ResultCode::Double})
+                ? SoundEvent::Double
+                : SoundEvent::Triple);
     }
 
     const int p = play_.HitPercent;
@@ -83,7 +85,7 @@ void PlayAnimator::animateHit()
     } else {
         if (!outfielder)
             return;
-        const bool triple = play_.ResultCode == QLatin1String("3");
+        const bool triple = play_.ResultCode == ResultCode::Triple;
         const MarkerState& f = fielder(position);
         const bool centre = position == QLatin1String("CF");
         const bool gap = centre ? p < 80 : (triple && p < 80) || (!triple && p <= 70);
@@ -191,14 +193,14 @@ bool PlayAnimator::singleChecks()
     }
     if (Runner3On == 3 && arrived(r3, ThirdToHome.top, HomePlate.top))
         runnerScores(Marker::Runner3, Runner3On);
-    const bool stretch = code == QLatin1String("1*");
-    const bool extraBase = code == QLatin1String("(1+)") || code == QLatin1String("1+");
+    const bool stretch = code == ResultCode::SingleStar;
+    const bool extraBase = code == ResultCode::OutfieldSinglePlus || code == ResultCode::SinglePlus;
     if (stretch || extraBase) {
         if (Runner1On == 2 && arrived(r1, FirstToSecond.top, stretch ? ThirdBase.top : SecondBase.top))
             FirstToSecond = {};
         if (Runner2On == 3 && arrived(r2, SecondToThird.top, HomePlate.top))
             runnerScores(Marker::Runner2, Runner2On);
-    } else if (isOneOf(code, {"1", "SH", "(1)"})) {
+    } else if (isOneOf(code, {ResultCode::Single, ResultCode::SacrificeHit, ResultCode::OutfieldSingle})) {
         if (Runner1On == 2 && arrived(r1, FirstToSecond.top, SecondBase.top))
             FirstToSecond = {};
         if (Runner2On == 3 && arrived(r2, SecondToThird.top, ThirdBase.top))
@@ -222,8 +224,8 @@ bool PlayAnimator::extraBaseChecks()
         runnerScores(Marker::Runner2, Runner2On);
     if (Runner3On == 3 && arrived(r3, ThirdToHome.top, HomePlate.top))
         runnerScores(Marker::Runner3, Runner3On);
-    const bool doubled = isOneOf(code, {"2", "(2)", "2*"});
-    const bool tripled = code == QLatin1String("3");
+    const bool doubled = isOneOf(code, {ResultCode::Double, ResultCode::OutfieldDouble, ResultCode::DoubleStar});
+    const bool tripled = code == ResultCode::Triple;
     if (doubled) {
         if (BatterRoundedFirst == 0 && batterArrived(HomeToFirst.top, FirstBase.top)) {
             nextLeg(HomeToFirst, FirstBase, SecondBase, d);
@@ -249,14 +251,14 @@ bool PlayAnimator::extraBaseChecks()
             return true;
         }
     }
-    if (code == QLatin1String("2") || code == QLatin1String("(2)")) {
+    if (code == ResultCode::Double || code == ResultCode::OutfieldDouble) {
         if (Runner1On == 1 && arrived(r1, FirstToSecond.top, SecondBase.top)) {
             nextLeg(FirstToSecond, SecondBase, ThirdBase, d);
             Runner1On = 2;
         }
         if (Runner1On == 2 && arrived(r1, FirstToSecond.top, ThirdBase.top))
             FirstToSecond = {};
-    } else if (tripled || code == QLatin1String("2*")) {
+    } else if (tripled || code == ResultCode::DoubleStar) {
         if (Runner1On == 1 && arrived(r1, FirstToSecond.top, SecondBase.top)) {
             nextLeg(FirstToSecond, SecondBase, ThirdBase, d);
             Runner1On = 2;

@@ -4,6 +4,7 @@
 #include "game/anim/PlayAnimator.h"
 
 #include "game/anim/AnimationHooks.h"
+#include "game/codes/ResultCodes.h"
 #include "game/seams/AnimationPlay.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "state/game/AnimationMemory.h"
@@ -33,7 +34,7 @@ void PlayAnimator::managerDecision()
 {
     const QString& outcome = play_.MgrDecisionOutcome;
     const bool out = outcome == QLatin1String("Out") || outcome == QLatin1String("Out*");
-    const bool sacrificeFly = play_.ResultCode == QLatin1String("(SF)");
+    const bool sacrificeFly = play_.ResultCode == ResultCode::OutfieldSacrificeFly;
     ball().visible = true;
     BallStepTop = ThrowStep;
     const QString& position = play_.PlayFielderPos;
@@ -97,10 +98,10 @@ void PlayAnimator::managerDecision()
         legs = &SecondToThird;
         nextLeg(SecondToThird, ThirdBase, HomePlate, out ? n * Runner1SlowFactor * OutPace : n * Runner2FastFactor);
         if (runners) {
-            if (play_.ResultCode == QLatin1String("(1)")) {
+            if (play_.ResultCode == ResultCode::OutfieldSingle) {
                 at(Marker::Runner3).caption = at(Marker::Runner2).caption;
                 at(Marker::Runner2).caption = QStringLiteral(" ");
-            } else if (play_.ResultCode == QLatin1String("(2)")) {
+            } else if (play_.ResultCode == ResultCode::OutfieldDouble) {
                 at(Marker::Runner3).caption = at(Marker::Runner1).caption;
                 at(Marker::Runner1).caption = QStringLiteral(" ");
             }
@@ -154,7 +155,7 @@ void PlayAnimator::runnersBehindThePlay(bool targetThree)
         Runner1On = play_.SideRunnerOnFirst ? 1 : 0;
         if (Runner1On != 0) {
             nextLeg(FirstToSecond, FirstBase, SecondBase, 1);
-            if (code == QLatin1String("(1+)") || code == QLatin1String("(1)"))
+            if (code == ResultCode::OutfieldSinglePlus || code == ResultCode::OutfieldSingle)
                 r1.caption = batter().caption;
         }
     } else if (MDTargetBase == 4) {
@@ -165,18 +166,18 @@ void PlayAnimator::runnersBehindThePlay(bool targetThree)
         }
         if (!play_.SideRunnerOnFirst) {
             Runner1On = 0;
-        } else if (code == QLatin1String("(1)")) {
+        } else if (code == ResultCode::OutfieldSingle) {
             Runner1On = 1;
             nextLeg(FirstToSecond, FirstBase, SecondBase, 1);
             r1.caption = batter().caption;
-        } else if (code == QLatin1String("(2)")) {
+        } else if (code == ResultCode::OutfieldDouble) {
             Runner2On = 2;
             nextLeg(SecondToThird, SecondBase, ThirdBase, 1);
             r2.caption = batter().caption;
             r2.visible = true;
             r1.visible = false;
         }
-        if (code == QLatin1String("(1)") && play_.SideRunnerOnSecond) {
+        if (code == ResultCode::OutfieldSingle && play_.SideRunnerOnSecond) {
             Runner1On = 1;
             nextLeg(FirstToSecond, FirstBase, SecondBase, 1);
             r1.caption = batter().caption;
@@ -220,19 +221,19 @@ void PlayAnimator::extraBaseOnError(bool targetThree)
         nextLeg(SecondToThird, ThirdBase, HomePlate, 1);
         Runner2On = 3;
         nextLeg(FirstToSecond, FirstBase, SecondBase, 1);
-        if (code == QLatin1String("(1+)") || code == QLatin1String("(1)")) {
+        if (code == ResultCode::OutfieldSinglePlus || code == ResultCode::OutfieldSingle) {
             Runner1On = 1;
             r1.caption = batter().caption;
             batter().visible = false;
         }
-    } else if (MDTargetBase == 4 && code == QLatin1String("(2)")) {
+    } else if (MDTargetBase == 4 && code == ResultCode::OutfieldDouble) {
         nextLeg(SecondToThird, SecondBase, ThirdBase, 1);
         Runner1On = 0;
         Runner2On = 3;
         r2.caption = batter().caption;
         r2.visible = true;
         batter().visible = false;
-    } else if (MDTargetBase == 4 && code == QLatin1String("(1)")) {
+    } else if (MDTargetBase == 4 && code == ResultCode::OutfieldSingle) {
         r2.visible = false;
         nextLeg(FirstToSecond, FirstBase, SecondBase, 1);
         Runner1On = 1;

@@ -3,6 +3,7 @@
 #include "game/anim/PlayAnimator.h"
 
 #include "game/anim/AnimationHooks.h"
+#include "game/codes/ResultCodes.h"
 #include "game/seams/AnimationPlay.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "state/game/AnimationMemory.h"
@@ -63,7 +64,7 @@ void PlayAnimator::pitcherToCatcher()
     const bool stealOfHome = play_.StealTarget == QLatin1String("H") && play_.BaseRunnerAnimation;
     if (stealOfHome)
         ThirdToHome = scaled(ThirdToHome,
-            play_.ResultCode != QLatin1String("SB") ? n * Runner3SlowFactor * 1.35 : n * Runner3FastFactor);
+            play_.ResultCode != ResultCode::StolenBase ? n * Runner3SlowFactor * 1.35 : n * Runner3FastFactor);
     MarkerState& runner = at(Marker::Runner3);
     for (int step = 1; step <= n; ++step) {
         moveTop(ball(), PitchStep);
@@ -79,7 +80,7 @@ void PlayAnimator::pitcherToCatcher()
         moveLeft(ball(), BallStepLeft);
     }
     const int roll = roll50();
-    const bool strikeout = play_.ResultCode == QLatin1String("K");
+    const bool strikeout = play_.ResultCode == ResultCode::Strikeout;
     if (play_.GameSounds)
         playBuiltIn(bandFile(strikeout ? StrikeoutBands : CatcherBands, roll));
     else if (play_.UserGamePlaySounds)

@@ -1,6 +1,7 @@
 // The scripts of a result's sounds.
 #include "game/sounds/ResultSound.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "game/sounds/GameSoundPlayer.h"
 #include "game/sounds/SoundEvents.h"
@@ -49,55 +50,52 @@ public:
     {
         const QString& code = play_.ResultCode;
         const QString& decision = play_.MgrDecisionOutcome;
-        const auto is = [&](std::initializer_list<const char*> codes) {
-            for (const char* c : codes)
-                if (code == QLatin1String(c))
-                    return true;
-            return false;
-        };
+        const auto is = [&](std::initializer_list<QLatin1StringView> codes) { return isOneOf(code, codes); };
         if (decision == QLatin1String("Safe*") || decision == QLatin1String("Safe")
             || decision == QLatin1String("SafeErr") || decision == QLatin1String("Err")) {
             single(SoundEvent::MDSafe, BaseSlide);
             visitorsEnd();
-        } else if (play_.StealError == QLatin1String("E")) {
+        } else if (play_.StealError == ResultCode::Error) {
             single(SoundEvent::Error, BuntOrTip);
             visitorsEnd();
         } else if (decision == QLatin1String("Out*") || decision == QLatin1String("Out")) {
             step(SoundEvent::MDOut, ManagerOutBands);
             visitorsEnd();
             homeGroan(false);
-        } else if (is({"(1+)", "1*", "1+", "(1)", "1"})) {
+        } else if (is({ResultCode::OutfieldSinglePlus, ResultCode::SingleStar, ResultCode::SinglePlus,
+                       ResultCode::OutfieldSingle, ResultCode::Single})) {
             hit(SoundEvent::Single, SingleBands, SingleRunsBands, HomeMustNotTrail);
-        } else if (is({"(2)", "2*", "2"})) {
+        } else if (is({ResultCode::OutfieldDouble, ResultCode::DoubleStar, ResultCode::Double})) {
             hit(SoundEvent::Double, DoubleBands, DoubleRunsBands, HomeMustNotTrail);
-        } else if (code == QLatin1String("3")) {
+        } else if (code == ResultCode::Triple) {
             hit(SoundEvent::Triple, LongHitBands, LongHitRunsBands, WhateverTheScore);
-        } else if (code == QLatin1String("HR")) {
+        } else if (code == ResultCode::HomeRun) {
             homeRun();
-        } else if (code == QLatin1String("E")) {
+        } else if (code == ResultCode::Error) {
             step(SoundEvent::Error, GroundBallBands);
             visitorsEnd();
-        } else if (is({"SF", "(SF)", "F", "(F)"})) {
+        } else if (is({ResultCode::SacrificeFly, ResultCode::OutfieldSacrificeFly, ResultCode::Fly,
+                       ResultCode::OutfieldFly})) {
             step(SoundEvent::FOSF, FlyBallBands);
             player_.wait(1);
             step(SoundEvent::FOSFGlove, CatchBands);
             visitorsEnd();
-            if (is({"SF", "(SF)"}) && !visitors() && homeRunsCount())
+            if (is({ResultCode::SacrificeFly, ResultCode::OutfieldSacrificeFly}) && !visitors() && homeRunsCount())
                 step(SoundEvent::RunsScored, SingleRunsBands);
-        } else if (is({"G", "G*", "FC"})) {
+        } else if (is({ResultCode::Ground, ResultCode::GroundStar, ResultCode::FieldersChoice})) {
             groundBall();
-        } else if (code == QLatin1String("K")) {
+        } else if (code == ResultCode::Strikeout) {
             step(SoundEvent::SO, StrikeoutBands);
             visitorsEnd();
-        } else if (code == QLatin1String("BB")) {
+        } else if (code == ResultCode::Walk) {
             step(SoundEvent::BB, WalkBands);
             visitorsEnd();
-        } else if (code == QLatin1String("DP")) {
+        } else if (code == ResultCode::DoublePlay) {
             doublePlay();
-        } else if (code == QLatin1String("SH")) {
+        } else if (code == ResultCode::SacrificeHit) {
             single(SoundEvent::Bunt, BuntOrTip);
             visitorsEnd();
-        } else if (code == QLatin1String("SB")) {
+        } else if (code == ResultCode::StolenBase) {
             step(SoundEvent::SB, StolenBaseBands);
             visitorsEnd();
             if (!visitors()) {
@@ -105,7 +103,7 @@ public:
                 if (!play_.UserSounds)
                     playBuiltIn(bandFile(SmallCheerBands, roll));
             }
-        } else if (code == QLatin1String("CS")) {
+        } else if (code == ResultCode::CaughtStealing) {
             step(SoundEvent::CS, ManagerOutBands);
             if (visitors()) {
                 goodPlay(SmallCheerBands);
@@ -116,7 +114,7 @@ public:
                     play_.UserSounds ? playUser(userSound(user_, Side::Visitor, SoundEvent::GoodPlay))
                                      : playBuiltIn(CrowdDown);
             }
-        } else if (code == QLatin1String("PK")) {
+        } else if (code == ResultCode::PickedOff) {
             step(SoundEvent::PK, CatchBands);
             visitorsEnd();
             homeGroan(true);
@@ -176,7 +174,7 @@ private:
             return;
         if (play_.OutRecorded)
             goodPlay(OutCheerBands);
-        if (play_.ResultCode == QLatin1String("DP"))
+        if (play_.ResultCode == ResultCode::DoublePlay)
             goodPlay(SmallCheerBands);
     }
     // The home crowd groans at a home runner put out; with `evenWithUserSounds` also when the
@@ -220,7 +218,7 @@ private:
         step(SoundEvent::GOFC, GroundBallBands);
         player_.wait(0.8);
         const int glove = step(SoundEvent::GOFCGlove1, CatchBands);
-        if (play_.ResultCode == QLatin1String("FC"))
+        if (play_.ResultCode == ResultCode::FieldersChoice)
             return;
         const int decides = visitors() ? player_.roll50() : glove;
         if (decides <= ShortScriptRoll)
