@@ -45,8 +45,8 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
     const bool quickPlay = game.Modes.QuickPlayActive != 0;
     if (play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("M"))
         return; // the runner advancement put its own sheet in force
-    if (play.PitcherModifier == QLatin1String("SwingK") && result == ResultCode::Strikeout) {
-        play.Result = ResultLabel{QStringLiteral("K"), ChartColour::Blue, 0};
+    if (play.PitcherModifier == ResultCode::SwingStrikeout && result == ResultCode::Strikeout) {
+        play.Result = ResultLabel{ResultCode::Strikeout, ChartColour::Blue, 0};
         play.PitcherModifier.clear();
     } else if ((result == ResultCode::SinglePlus && play.PitcherModifier == QLatin1String("HRReduced"))
         || (result == ResultCode::HomeRun && play.PitcherModifier == QLatin1String("HRIncreased"))) {
@@ -153,8 +153,8 @@ void SettleBatterChart(GameEngine& engine)
     ResultNarratives narratives;
     QString& result = play.ResultCode;
     const auto out = [&] { ++game.Outs; };
-    if (colour != ChartColour::Green && play.PitcherModifier == QLatin1String("SwingK")) {
-        if (play.YearModifier == QLatin1String("SwingK"))
+    if (colour != ChartColour::Green && play.PitcherModifier == ResultCode::SwingStrikeout) {
+        if (play.YearModifier == ResultCode::SwingStrikeout)
             narratives.set("YearResultGreenK");
         result = ResultCode::Strikeout;
         play.PitcherModifier.clear();

@@ -119,7 +119,7 @@ void ShowErrorResult(GameEngine& engine)
     if (!play.ErrorFielderPos.isEmpty()) {
         const bool special = !play.ErrorCode.isEmpty() && play.ErrorCode != ResultCode::Error;
         label = special ? ResultLabel{play.ErrorCode, ChartColour::Yellow, ChartColour::Blue}
-                        : ResultLabel{QStringLiteral("E"), ChartColour::White, Black};
+                        : ResultLabel{ResultCode::Error, ChartColour::White, Black};
         return;
     }
     const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");

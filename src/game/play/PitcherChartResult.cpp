@@ -54,17 +54,17 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     QString& result = play.ResultCode;
     const auto out = [&] { ++game.Outs; };
 
-    if (!red && !blue && play.ParkModifier == QLatin1String("F")) {
+    if (!red && !blue && play.ParkModifier == ResultCode::Fly) {
         result = ResultCode::Fly;
         out();
         narratives.set("ParkResultOut");
         ProcessPlayResult(engine);
-    } else if (!red && !blue && play.YearModifier == QLatin1String("G")) {
+    } else if (!red && !blue && play.YearModifier == ResultCode::Ground) {
         result = ResultCode::Ground;
         out();
         narratives.set("YearResultOut");
         ProcessPlayResult(engine);
-    } else if (green && blank && play.YearModifier != QLatin1String("SwingK")) {
+    } else if (green && blank && play.YearModifier != ResultCode::SwingStrikeout) {
         result = ResultCode::Swing;
     } else if (green && text == ResultCode::DefenceOut) {
         CheckAutoOut(engine);
@@ -74,7 +74,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
             if (result == ResultCode::Ground)
                 ProcessPlayResult(engine);
         } else if (tired || ((play.ChartRoll == 13 || play.ChartRoll == 15) && intermediate && !redOrBlue)) {
-            play.Result = ResultLabel{QStringLiteral("1+"), ChartColour::Green, 0};
+            play.Result = ResultLabel{ResultCode::SinglePlus, ChartColour::Green, 0};
             play.PlayFielderPos.clear();
             result = ResultCode::SinglePlus;
             ProcessPlayResult(engine);
@@ -84,7 +84,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     } else if (green && text == ResultCode::SinglePlus) {
         result = ResultCode::SinglePlus;
         ProcessPlayResult(engine);
-    } else if (green && (text == ResultCode::Strikeout || play.YearModifier == QLatin1String("SwingK"))) {
+    } else if (green && (text == ResultCode::Strikeout || play.YearModifier == ResultCode::SwingStrikeout)) {
         play.PitcherModifier = result = ResultCode::SwingStrikeout;
     } else if (green && (text == QLatin1String("(hr)") || text == QLatin1String("(HR)"))) {
         play.PitcherModifier = QStringLiteral("HRReduced");
@@ -95,7 +95,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     } else if (blue) {
         if (tired || intermediate) {
             play.PitcherModifier = result = ResultCode::SwingStrikeout;
-            play.Result = ResultLabel{QStringLiteral("K"), ChartColour::Green, 0};
+            play.Result = ResultLabel{ResultCode::Strikeout, ChartColour::Green, 0};
         } else if (rules.BatterBBSORating == 0 || subChartSkipped(engine, "SO")) {
             play.PitcherChartOut = -1;
             result = ResultCode::Strikeout;
@@ -189,8 +189,8 @@ QString modifierWord(const QString& cellText, bool yearRow)
     for (const auto& [text, word] : words)
         if (cellText == QLatin1String(text))
             return QLatin1String(word);
-    if (yearRow && cellText == QLatin1String("K"))
-        return QStringLiteral("SwingK");
+    if (yearRow && cellText == ResultCode::Strikeout)
+        return ResultCode::SwingStrikeout;
     return cellText;
 }
 
@@ -236,8 +236,8 @@ void SettlePitcherChart(GameEngine& engine)
 
     QString& result = play.ResultCode;
     const bool swing = result == ResultCode::Swing;
-    const bool parkSingle = play.ParkModifier == QLatin1String("1+");
-    const bool yearSingle = play.YearModifier == QLatin1String("1+");
+    const bool parkSingle = play.ParkModifier == ResultCode::SinglePlus;
+    const bool yearSingle = play.YearModifier == ResultCode::SinglePlus;
     if (swing && (parkSingle || yearSingle)) {
         if (yearSingle)
             narratives.set("YearResultHit");
