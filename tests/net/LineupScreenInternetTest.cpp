@@ -29,8 +29,8 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QTabBar>
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -153,12 +153,15 @@ struct LineupCopy {
     GameState& game() { return program().game; }
     RecordingMessageBoxes& boxes() { return *fixture.folder().fakes.messages; }
     frmGame* screen() { return window ? window->gameScreen() : nullptr; }
-    InternetPlay* play() { return screen() ? dynamic_cast<InternetPlay*>(screen()->engine().seams().net.get()) : nullptr; }
+    InternetPlay* play()
+    {
+        return screen() ? dynamic_cast<InternetPlay*>(screen()->engine().seams().net.get()) : nullptr;
+    }
     bool locked()
     {
         return !green(internet->shapInternetControl) && internet->chkInternetControl->isVisible()
-            && !window->cmdPlay->isEnabled() && !window->cmbTeamLineups->isEnabled()
-            && !window->grdPlayers->isEnabled() && !window->cmbPos->isEnabled();
+            && !window->cmdPlay->isEnabled() && !window->cmbTeamLineups->isEnabled() && !window->grdPlayers->isEnabled()
+            && !window->cmbPos->isEnabled();
     }
     bool unlocked()
     {
@@ -261,6 +264,7 @@ struct TwoWindows {
             ASSERT_LT(moves, 300) << "never ready";
             for (LineupCopy* copy : {&host, &guest})
                 if (copy->window->isVisible()) {
+                    EXPECT_FALSE(other(*copy).window->isVisible()) << "the other copy waits for the lineup";
                     completeForcedChange(*copy);
                     settle();
                 }
@@ -317,9 +321,12 @@ TEST(LineupScreenInternet, TheGuestSendsItsLineupAndTheHostsPlayStartsTheGameOnB
         EXPECT_EQ(host.game().side(guestOwn).LineupDetails.PlayerName, sent.PlayerName);
         EXPECT_EQ(host.game().side(guestOwn).LineupDetails.PitcherID, sent.PitcherID);
 
-        // Showing the guest's side on the host keeps the lineup the guest sent.
+        // Showing the guest's side on the host keeps the lineup the guest sent, though the
+        // schedule names another.
+        const GameReadyTeam& guestTeam = guestOwn == Side::Visitor ? host.fixture.visitors : host.fixture.home;
+        host.game().side(guestOwn).LineupNbr = guestTeam.lineupIds[1];
         host.window->chkOpponent->click();
-        EXPECT_EQ(host.game().side(guestOwn).LineupDetails.PitcherID, sent.PitcherID);
+        EXPECT_EQ(host.game().side(guestOwn).LineupIdx, guest.game().side(guestOwn).LineupIdx);
         host.window->chkOpponent->click();
 
         host.chooseLineup();
@@ -338,8 +345,7 @@ TEST(LineupScreenInternet, TheGuestSendsItsLineupAndTheHostsPlayStartsTheGameOnB
             EXPECT_EQ(host.game().side(side).LineupDetails.PitcherID, guest.game().side(side).LineupDetails.PitcherID);
         EXPECT_EQ(host.game().play.SheetCode, "P");
         EXPECT_EQ(guest.game().play.SheetCode, "P");
-        EXPECT_NE(host.screen()->cmdPlay->isEnabled(), guest.screen()->cmdPlay->isEnabled())
-            << "one copy throws first";
+        EXPECT_NE(host.screen()->cmdPlay->isEnabled(), guest.screen()->cmdPlay->isEnabled()) << "one copy throws first";
     }
 }
 

@@ -38,8 +38,8 @@ LineupScreenInternet::LineupScreenInternet(
     : QObject(&window)
     , shapInternetControl(named(new QFrame(&window), "shapInternetControl"))
     , lblInternetControl(named(new QLabel(QStringLiteral("Internet Control"), &window), "lblInternetControl"))
-    , chkInternetControl(new CommandButton(
-          QStringLiteral("chkInternetControl"), QStringLiteral("Request Lineup Con&trol"), &window))
+    , chkInternetControl(
+          new CommandButton(QStringLiteral("chkInternetControl"), QStringLiteral("Request Lineup Con&trol"), &window))
     , window_(window)
     , program_(program)
     , session_(session)
@@ -132,7 +132,8 @@ Side LineupScreenInternet::ownSide() const
 
 bool LineupScreenInternet::manages(Side side) const
 {
-    const bool guestSide = program_.net.GuestTeamSide == (side == Side::Visitor ? QLatin1String("V") : QLatin1String("H"));
+    const bool guestSide
+        = program_.net.GuestTeamSide == (side == Side::Visitor ? QLatin1String("V") : QLatin1String("H"));
     return guestSide == (program_.app.InternetGuest != 0);
 }
 
