@@ -115,7 +115,9 @@ LineupScreenInternet::LineupScreenInternet(
             shown->show();
         window_.cmdPlay->setText(
             program_.app.InternetGuest != 0 ? QStringLiteral("Send Lineup") : QStringLiteral("Play"));
-        window_.showSide(ownSide());
+        // A window whose teams could not be loaded offers only Cancel.
+        if (playAllowed_)
+            window_.showSide(ownSide());
         applyControl();
     }
 }
