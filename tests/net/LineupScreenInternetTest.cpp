@@ -509,6 +509,25 @@ TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachThe
     EXPECT_FALSE(batter.play()->holdsControl());
     EXPECT_TRUE(copies.other(batter).play()->holdsControl());
     EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+
+    // Undo of a change the game demands keeps control here: the change is still to come, and its
+    // Play hands control back.
+    copies.other(batter).boxes().answerNext(MsgAnswer::Yes);
+    batter.screen()->chkInternetControl->click();
+    copies.settle();
+    ASSERT_TRUE(batter.play()->holdsControl());
+    batter.screen()->engine().requestLineupChange(batting, LineupChangeReason::Injury);
+    ASSERT_TRUE(batter.window->isVisible());
+    ASSERT_EQ(batter.window->cmdCancel->text(), "Undo");
+    batter.window->cmdCancel->click();
+    copies.settle();
+    EXPECT_TRUE(batter.window->isVisible());
+    EXPECT_TRUE(batter.play()->holdsControl());
+    batter.window->cmdPlay->click();
+    copies.settle();
+    EXPECT_FALSE(batter.window->isVisible());
+    EXPECT_FALSE(batter.play()->holdsControl());
+    EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
     copies.playUntil([] { return true; });
 }
 
