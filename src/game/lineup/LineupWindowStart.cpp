@@ -149,6 +149,29 @@ LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, 
     return check;
 }
 
+LineupPlayCheck CheckOwnLineupForSending(Program& program, Side side, Prompter& prompter)
+{
+    LineupPlayCheck check;
+    GameState& game = program.game;
+    if (!inUse(game.side(side))) {
+        if (side == Side::Visitor)
+            refuse(prompter, "ChooseVisitorLineup", QStringLiteral("Choose Lineup for Visitor Team"));
+        else
+            refuse(prompter, "ChooseHomeLineup", QStringLiteral("Choose Lineup for Home Team"));
+        return check;
+    }
+    GetLineupDetails(program, side);
+    const LineupValidationRules rules{program.pregame.UseDH != 0, program.pregame.ExhibitionGame != 0, false};
+    if (auto refused = ValidateLineup(game, side, rules)) {
+        prompter.inform(refused->message);
+        check.refusedSide = side;
+        check.showByPosIndex = refused->showByPosIndex;
+        return check;
+    }
+    check.passed = true;
+    return check;
+}
+
 bool PlaysWithoutScreen(const Program& program)
 {
     const ManagerRoles& roles = program.game.Roles;

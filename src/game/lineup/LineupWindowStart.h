@@ -43,6 +43,11 @@ struct LineupPlayCheck {
 };
 LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, GameRandom& random, Prompter& prompter);
 
+// Play before an internet game on the copy that only sends its own side's lineup (the guest's):
+// the side has a lineup in use, and its lineup details are built and checked. The refusal is
+// shown and answered as above.
+LineupPlayCheck CheckOwnLineupForSending(Program& program, Side side, Prompter& prompter);
+
 // Whether the new game plays by itself with its screen hidden: both sides' decisions and
 // substitutions by the computer, and the quick-play setting on.
 bool PlaysWithoutScreen(const Program& program);

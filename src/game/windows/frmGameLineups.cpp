@@ -312,9 +312,12 @@ void frmGameLineups::SetScreenForTeam(Side side)
     chkOpponent->setText(game.side(opposite(side)).TeamName + QStringLiteral(" &Lineup"));
 
     const SideRoles& roles = game.Roles.side(side);
-    const bool editable = LineupEditable(roles, program_.settings.DisplayCompMgrChanges != 0, inGame);
+    const bool locked = internet_.editingLocked && internet_.editingLocked(side);
+    const bool editable = LineupEditable(roles, program_.settings.DisplayCompMgrChanges != 0, inGame) && !locked;
+    // A side locked here is shown with the lineup in use as it is: choosing its list entry again
+    // could put another saved lineup in use than the one its manager sent.
     if (!inGame)
-        FillLineupCombo(side);
+        FillLineupCombo(side, !locked);
     for (QWidget* control : {static_cast<QWidget*>(cmbTeamLineups), static_cast<QWidget*>(grdProb),
              static_cast<QWidget*>(grdResults), static_cast<QWidget*>(cmbPos), static_cast<QWidget*>(cmbShowByPos),
              static_cast<QWidget*>(grdPlayers), static_cast<QWidget*>(grdLineups)})
@@ -348,7 +351,7 @@ void frmGameLineups::showLineup()
     highlightedRow_ = 0;
 }
 
-void frmGameLineups::FillLineupCombo(Side side)
+void frmGameLineups::FillLineupCombo(Side side, bool choose)
 {
     GameSide& team = program_.game.side(side);
     const SavedLineupFill fill = FillSavedLineupList(team, side, state_, program_.rules.IgnoreSchedLineups != 0);
@@ -357,6 +360,8 @@ void frmGameLineups::FillLineupCombo(Side side)
     for (const SavedLineupEntry& entry : lineupEntries_)
         cmbTeamLineups->addItem(entry.text, entry.lineupID);
     cmbTeamLineups->setCurrentIndex(-1);
+    if (!choose)
+        return;
     for (int index : fill.selections) {
         cmbTeamLineups->setCurrentIndex(index);
         chooseLineupEntry(index);

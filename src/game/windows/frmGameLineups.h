@@ -19,10 +19,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CommandButton;
 class GameRandom;
 class GridTableModel;
+class NetLink;
 class GridView;
 class Prompter;
 class QCheckBox;
@@ -47,6 +49,34 @@ struct LineupWindowLinks {
     std::function<void(frmGameLineups& window, Side side)> viewLineupDetails;
 };
 
+// What an internet game adds to the window's commands, plugged in by the internet play's windows
+// through plugInternet. Outside an internet game none is set.
+struct LineupWindowInternet {
+    // Before the game, the side whose lineup this copy only sends (the guest's): Play checks that
+    // side alone and hands it to `sendLineup`. None: Play starts the game.
+    std::optional<Side> sendsOnly;
+    std::function<void(Side side)> sendLineup;
+    // Before the game on the copy that starts it: both lineups passed, the box score is set up and
+    // the window hidden; `done(true)` opens the game screen, `done(false)` shows the window again.
+    std::function<void(std::function<void(bool started)> done)> startGame;
+    // The link of the game the window starts, put into the game's seams.
+    std::function<std::unique_ptr<NetLink>()> gameLink;
+    // The game screen has started (or taken up) its game.
+    std::function<void(frmGame& screen)> gameOpened;
+    // The side's lineup may not be edited here now.
+    std::function<bool(Side side)> editingLocked;
+    // During play, the change of `side` passed its checks and the window is hidden: `done(true)`
+    // applies it here, `done(false)` shows the window again.
+    std::function<void(Side side, const std::vector<int>& changedSlots, std::function<void(bool sent)> done)>
+        sendChange;
+    // During play, Cancel of the change of `side`: `done(true)` takes it back and closes the window.
+    std::function<void(Side side, std::function<void(bool sent)> done)> cancelChange;
+    // The side's resting pitchers were released for the rest of the game.
+    std::function<void(Side side)> pitchersReleased;
+    // Cancel before the game.
+    std::function<void()> leave;
+};
+
 class frmGameLineups : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +96,14 @@ public:
     // The game screen of the game this window started (null before Play or after it closed).
     frmGame* gameScreen() const;
     Side sideShown() const { return state_.shown; }
+
+    // An internet game's part in the window's commands.
+    void plugInternet(LineupWindowInternet hooks);
+    // Shows the side, its lineup and whether it may be edited, as the side's button does.
+    void showSide(Side side);
+    // The other copy started the game, both lineups in use and the box score set up: the game
+    // screen opens as after Play.
+    void openStartedGame();
 
     // The controls, named as the game names them.
     QLabel* const lblTeamColors;
@@ -110,7 +148,7 @@ private:
     void connectControls();
     void SetScreenForTeam(Side side);
     void showLineup();
-    void FillLineupCombo(Side side);
+    void FillLineupCombo(Side side, bool choose = true);
     void chooseLineupEntry(int index);
     void BuildPosComboBox();
     void BuildShowByPosComboBox();
@@ -148,12 +186,16 @@ private:
     void cmdPlay_Click();
     void cmdCancel_Click();
     void cmdViewDetails_Click();
+    void sendOwnLineup(Side side);
     void startGame();
     frmGame* openGameScreen();
     void finishChange();
+    void applyChange(frmGame& screen, Side side);
+    void cancelChange(frmGame& screen, Side side, bool closes);
 
     Program& program_;
     LineupWindowLinks links_;
+    LineupWindowInternet internet_;
     std::unique_ptr<GameRandom> random_;
     std::unique_ptr<Prompter> prompter_;
     LineupWindowState state_;

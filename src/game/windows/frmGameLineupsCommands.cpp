@@ -32,6 +32,10 @@ void frmGameLineups::cmdPlay_Click()
 {
     if (!cmdPlay->isEnabled())
         return;
+    if (!state_.inGameChange() && internet_.sendsOnly) {
+        sendOwnLineup(*internet_.sendsOnly);
+        return;
+    }
     const LineupPlayCheck check = CheckLineupsForPlay(program_, state_, *random_, *prompter_);
     if (!check.passed) {
         if (check.refusedSide && !state_.inGameChange())
@@ -43,10 +47,40 @@ void frmGameLineups::cmdPlay_Click()
         return;
     }
     showLineup();
-    if (state_.inGameChange())
+    if (state_.inGameChange()) {
         finishChange();
-    else
+    } else if (internet_.startGame) {
+        hide();
+        QPointer<frmGameLineups> self(this);
+        internet_.startGame([self](bool started) {
+            if (!self)
+                return;
+            if (started)
+                self->startGame();
+            else
+                self->applyWindowState();
+        });
+    } else {
         startGame();
+    }
+}
+
+void frmGameLineups::sendOwnLineup(Side side)
+{
+    const LineupPlayCheck check = CheckOwnLineupForSending(program_, side, *prompter_);
+    if (!check.passed) {
+        if (check.refusedSide)
+            SetScreenForTeam(*check.refusedSide);
+        if (check.showByPosIndex > 0) {
+            cmbShowByPos->setCurrentIndex(check.showByPosIndex);
+            cmbShowByPos_Click(check.showByPosIndex);
+        }
+        return;
+    }
+    showLineup();
+    cmdPlay->setEnabled(false);
+    if (internet_.sendLineup)
+        internet_.sendLineup(side);
 }
 
 void frmGameLineups::startGame()
@@ -55,7 +89,30 @@ void frmGameLineups::startGame()
     game.Modes.QuickPlayActive = PlaysWithoutScreen(program_) ? -1 : 0;
     frmGame* screen = openGameScreen();
     GameSeams seams = links_.gameSeams ? links_.gameSeams(program_) : frmGame::windowSeams(program_, clockSeed());
+    if (internet_.gameLink)
+        seams.net = internet_.gameLink();
     screen->startGame(std::move(seams));
+    if (internet_.gameOpened)
+        internet_.gameOpened(*screen);
+}
+
+void frmGameLineups::openStartedGame()
+{
+    if (screen_)
+        return;
+    for (Side side : BothSides)
+        program_.game.side(side).StartLineupIdx = program_.game.side(side).LineupIdx;
+    startGame();
+}
+
+void frmGameLineups::plugInternet(LineupWindowInternet hooks)
+{
+    internet_ = std::move(hooks);
+}
+
+void frmGameLineups::showSide(Side side)
+{
+    SetScreenForTeam(side);
 }
 
 frmGame* frmGameLineups::openGameScreen()
@@ -101,6 +158,13 @@ void frmGameLineups::openForChange(frmGame& screen, Side side, LineupChangeReaso
 {
     GameState& game = program_.game;
     screen_ = &screen;
+    if (internet_.editingLocked && internet_.editingLocked(side)) {
+        // The other copy makes this change; its lineup message, which the game takes only while
+        // it waits for nothing, applies it here.
+        screen.engine().lineupChangeCancelled();
+        screen.lblPleaseWait->show();
+        return;
+    }
     screen.setEnabled(false);
     cmdCancel->setText(reason == LineupChangeReason::LineupButton ? QStringLiteral("Cancel") : QStringLiteral("Undo"));
     cmdPlay->setText(QStringLiteral("Play"));
@@ -136,22 +200,53 @@ void frmGameLineups::finishChange()
     if (!screen)
         return;
     const Side side = *state_.LookupSide;
+    if (!internet_.sendChange) {
+        applyChange(*screen, side);
+        return;
+    }
+    // The other copy takes the change before it is applied here, so it must pass first.
+    if (!LineupChangeReady(screen->engine()))
+        return;
     hide();
-    screen->setEnabled(true);
-    if (!screen->engine().lineupChangeDone(side, state_.LineupChanges)) {
+    cmdPlay->setEnabled(false);
+    QPointer<frmGameLineups> self(this);
+    internet_.sendChange(side, state_.LineupChanges, [self, side](bool sent) {
+        if (!self)
+            return;
+        self->cmdPlay->setEnabled(true);
+        if (!self->screen_)
+            return;
+        if (sent)
+            self->applyChange(*self->screen_, side);
+        else
+            self->applyWindowState();
+    });
+}
+
+void frmGameLineups::applyChange(frmGame& screen, Side side)
+{
+    hide();
+    screen.setEnabled(true);
+    if (!screen.engine().lineupChangeDone(side, state_.LineupChanges)) {
         // A position still open or a tired pitcher: the change goes on here.
-        screen->setEnabled(false);
+        screen.setEnabled(false);
         applyWindowState();
         return;
     }
     state_.LookupSide.reset();
     state_.LineupChanges.clear();
-    screen->afterLineupWindow();
+    screen.afterLineupWindow();
 }
 
 void frmGameLineups::cmdCancel_Click()
 {
     if (!state_.inGameChange()) {
+        QPointer<frmGameLineups> self(this);
+        if (internet_.leave)
+            internet_.leave();
+        // The session's end may have closed the window already.
+        if (!self)
+            return;
         closeWindow();
         if (program_.mainMenu)
             program_.mainMenu->returnToMainMenu();
@@ -162,7 +257,27 @@ void frmGameLineups::cmdCancel_Click()
         return;
     const Side side = *state_.LookupSide;
     const bool closes = cmdCancel->text() != QLatin1String("Undo");
-    CancelLineupChange(screen->engine(), side, closes);
+    // Only a change that ends here gives game control back: after Undo the change is still to come.
+    if (!closes || !internet_.cancelChange) {
+        cancelChange(*screen, side, closes);
+        return;
+    }
+    cmdPlay->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    QPointer<frmGameLineups> self(this);
+    internet_.cancelChange(side, [self, side](bool sent) {
+        if (!self)
+            return;
+        self->cmdPlay->setEnabled(true);
+        self->cmdCancel->setEnabled(true);
+        if (sent && self->screen_ && self->state_.LookupSide == side)
+            self->cancelChange(*self->screen_, side, true);
+    });
+}
+
+void frmGameLineups::cancelChange(frmGame& screen, Side side, bool closes)
+{
+    CancelLineupChange(screen.engine(), side, closes);
     state_.LineupChanges.clear();
     if (!closes) {
         showLineup();
@@ -170,8 +285,8 @@ void frmGameLineups::cmdCancel_Click()
     }
     state_.LookupSide.reset();
     hide();
-    screen->setEnabled(true);
-    screen->afterLineupWindow();
+    screen.setEnabled(true);
+    screen.afterLineupWindow();
 }
 
 void frmGameLineups::cmdViewDetails_Click()

@@ -65,8 +65,11 @@ void frmGameLineups::buildView(RosterViewKind kind)
 {
     LineupRosterBuild build = buildLineupRosterView(program_.game, state_.shown, kind, rosterState_, program_.pregame,
         program_.rules, cmdCancel->text() == QLatin1String("Undo"));
-    if (build.shortage)
+    if (build.shortage) {
         prompter_->inform(build.shortage->prompt);
+        if (!build.shortage->peerMessage.isEmpty() && internet_.pitchersReleased)
+            internet_.pitchersReleased(state_.shown);
+    }
     if (!build.view)
         return;
     RosterView& view = *build.view;

@@ -105,6 +105,14 @@ void LineupExchange::attach(GameEngine& engine, InternetPlay& play)
     play_ = &play;
 }
 
+void LineupExchange::detach()
+{
+    engine_ = nullptr;
+    play_ = nullptr;
+    pendingSlots_.reset();
+    pendingStamina_.reset();
+}
+
 bool LineupExchange::manages(Side side) const
 {
     const bool guestSide
@@ -193,13 +201,18 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
             return;
         }
         // The batting side changed its lineup with control granted: control goes back.
-        program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
-        if (play_) {
-            play_->ControlRequested = false;
-            play_->ReturnControlOffered = false;
-        }
-        session_.send(BareMessage{MessageCode::GCY}, done);
+        returnGameControl(done);
     });
+}
+
+void LineupExchange::returnGameControl(Done done)
+{
+    program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+    if (play_) {
+        play_->ControlRequested = false;
+        play_->ReturnControlOffered = false;
+    }
+    session_.send(BareMessage{MessageCode::GCY}, std::move(done));
 }
 
 void LineupExchange::sendOutOfPitchers(Side side)

@@ -33,6 +33,8 @@ public:
     // The game has started on this copy: lineups that arrive now are changes in play, applied
     // through `engine` between its steps; `play` learns that one was applied.
     void attach(GameEngine& engine, InternetPlay& play);
+    // The game has gone (its screen closed): nothing more is applied to it.
+    void detach();
 
     // The guest before the game: its lineup, then lineup control handed to the host (LCY).
     void sendGuestLineup(Done done);
@@ -43,6 +45,9 @@ public:
     // defence changed or its stamina check waits, the lineup; then, when this copy manages the
     // side at bat, game control handed back (GCY).
     void sendLineupChange(Side side, const std::vector<int>& changedSlots, Done done);
+    // Game control handed back (GCY) by the copy that manages the side at bat, after its lineup
+    // window closed with or without a change.
+    void returnGameControl(Done done);
     // This copy's `side` ran out of rested pitchers (VPR/HPR).
     void sendOutOfPitchers(Side side);
 

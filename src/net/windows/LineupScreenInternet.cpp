@@ -1,0 +1,220 @@
+// The lineup window's internet controls and commands.
+#include "net/windows/LineupScreenInternet.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
+#include "net/ingame/InternetPlay.h"
+#include "net/ingame/LineupControl.h"
+#include "net/ingame/LineupExchange.h"
+#include "net/session/NetSession.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
+#include "platform/forms/Twips.h"
+#include "platform/ui/Palette.h"
+#include "program/Program.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+// Beside Show by Position, in twips.
+constexpr int ControlTop = 6600;
+
+QWidget* widget(QWidget* control)
+{
+    return control;
+}
+
+} // namespace
+
+LineupScreenInternet::LineupScreenInternet(
+    frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange, LineupControl& control)
+    : QObject(&window)
+    , shapInternetControl(named(new QFrame(&window), "shapInternetControl"))
+    , lblInternetControl(named(new QLabel(QStringLiteral("Internet Control"), &window), "lblInternetControl"))
+    , chkInternetControl(
+          new CommandButton(QStringLiteral("chkInternetControl"), QStringLiteral("Request Lineup Con&trol"), &window))
+    , window_(window)
+    , program_(program)
+    , session_(session)
+    , exchange_(exchange)
+    , control_(control)
+{
+    setObjectName(QStringLiteral("LineupScreenInternet"));
+    lblInternetControl->setGeometry(twipsRect(9000, ControlTop + 45, 1335, 240));
+    shapInternetControl->setGeometry(twipsRect(10440, ControlTop, 375, 375));
+    shapInternetControl->setFrameShape(QFrame::Box);
+    shapInternetControl->setAutoFillBackground(true);
+    chkInternetControl->setGeometry(twipsRect(10920, ControlTop - 20, 2400, 420));
+    connect(chkInternetControl, &QPushButton::clicked, this, [this] { control_.request(); });
+    playAllowed_ = window.cmdPlay->isEnabled();
+
+    LineupWindowInternet hooks;
+    if (program_.app.InternetGuest != 0)
+        hooks.sendsOnly = ownSide();
+    hooks.sendLineup = [this](Side) { sendOwnLineup(); };
+    if (program_.app.InternetHost != 0)
+        hooks.startGame = [this](std::function<void(bool)> done) { exchange_.sendLineupsAndStart(std::move(done)); };
+    hooks.gameLink = [this] { return std::make_unique<InternetPlay>(program_, session_); };
+    hooks.gameOpened = [this](frmGame& screen) { gameOpened(screen); };
+    hooks.editingLocked = [this](Side side) { return editingLocked(side); };
+    hooks.sendChange = [this](Side side, const std::vector<int>& changedSlots, std::function<void(bool)> done) {
+        if (frmGame* screen = window_.gameScreen()) {
+            screen->lblPleaseWait->show();
+            setBackColor(*screen->shapInternetControl, Palette::Red);
+        }
+        QPointer<frmGameLineups> lineups(&window_);
+        exchange_.sendLineupChange(side, changedSlots, [lineups, done = std::move(done)](bool sent) {
+            if (!sent && lineups && lineups->gameScreen())
+                lineups->gameScreen()->lblPleaseWait->hide();
+            done(sent);
+        });
+    };
+    hooks.cancelChange = [this](Side, std::function<void(bool)> done) {
+        if (manages(program_.game.battingSide()))
+            exchange_.returnGameControl(std::move(done));
+        else
+            done(true);
+    };
+    hooks.pitchersReleased = [this](Side side) {
+        if (gameStarted() && manages(side))
+            exchange_.sendOutOfPitchers(side);
+    };
+    hooks.leave = [this] { session_.quit(); };
+    window.plugInternet(std::move(hooks));
+
+    // The exchange and lineup control outlive the window: a window that has gone is left out.
+    QPointer<LineupScreenInternet> self(this);
+    control_.changed = [self, previous = std::move(control_.changed)](bool holds) {
+        if (previous)
+            previous(holds);
+        if (self)
+            self->controlChanged(holds);
+    };
+    exchange_.lineupArrived = [self, previous = std::move(exchange_.lineupArrived)](Side side) {
+        if (previous)
+            previous(side);
+        if (self)
+            self->lineupArrived(side);
+    };
+    exchange_.gameStarted = [self, previous = std::move(exchange_.gameStarted)] {
+        if (previous)
+            previous();
+        if (self)
+            self->window_.openStartedGame();
+    };
+
+    if (!gameStarted()) {
+        for (QWidget* shown : {widget(shapInternetControl), widget(lblInternetControl)})
+            shown->show();
+        window_.cmdPlay->setText(
+            program_.app.InternetGuest != 0 ? QStringLiteral("Send Lineup") : QStringLiteral("Play"));
+        // A window whose teams could not be loaded offers only Cancel.
+        if (playAllowed_)
+            window_.showSide(ownSide());
+        applyControl();
+    }
+}
+
+LineupScreenInternet* LineupScreenInternet::of(frmGameLineups& window)
+{
+    return window.findChild<LineupScreenInternet*>(QStringLiteral("LineupScreenInternet"), Qt::FindDirectChildrenOnly);
+}
+
+Side LineupScreenInternet::ownSide() const
+{
+    return manages(Side::Visitor) ? Side::Visitor : Side::Home;
+}
+
+bool LineupScreenInternet::manages(Side side) const
+{
+    const bool guestSide
+        = program_.net.GuestTeamSide == (side == Side::Visitor ? QLatin1String("V") : QLatin1String("H"));
+    return guestSide == (program_.app.InternetGuest != 0);
+}
+
+bool LineupScreenInternet::gameStarted() const
+{
+    return window_.gameScreen() != nullptr;
+}
+
+bool LineupScreenInternet::editingLocked(Side side) const
+{
+    // The other copy's side is its own to change; before the game this copy's only with control.
+    return !manages(side) || (!gameStarted() && !control_.holds());
+}
+
+void LineupScreenInternet::applyControl()
+{
+    if (gameStarted())
+        return;
+    const bool holds = control_.holds();
+    setBackColor(*shapInternetControl, holds ? Palette::Green : Palette::Red);
+    chkInternetControl->setVisible(!holds);
+    chkInternetControl->setEnabled(!holds);
+    const bool editable = !editingLocked(window_.sideShown());
+    for (QWidget* control : {widget(window_.cmbTeamLineups), widget(window_.grdPlayers), widget(window_.grdProb),
+             widget(window_.grdResults), widget(window_.cmbPos), widget(window_.cmbShowByPos),
+             widget(window_.grdLineups)})
+        control->setEnabled(editable);
+    window_.cmdPlay->setEnabled(playAllowed_ && holds && !sending_);
+}
+
+void LineupScreenInternet::sendOwnLineup()
+{
+    sending_ = true;
+    applyControl();
+    QPointer<LineupScreenInternet> self(this);
+    exchange_.sendGuestLineup([self](bool) {
+        if (!self)
+            return;
+        self->sending_ = false;
+        self->applyControl();
+    });
+}
+
+void LineupScreenInternet::gameOpened(frmGame& screen)
+{
+    for (QWidget* hidden : {widget(shapInternetControl), widget(lblInternetControl), widget(chkInternetControl)})
+        hidden->hide();
+    auto* play = dynamic_cast<InternetPlay*>(screen.engine().seams().net.get());
+    if (!play)
+        return;
+    exchange_.attach(screen.engine(), *play);
+    // The exchange belongs to the session's owner and outlives the game.
+    connect(&screen, &QObject::destroyed, this, [this] { exchange_.detach(); });
+}
+
+void LineupScreenInternet::controlChanged(bool holds)
+{
+    if (gameStarted())
+        return;
+    // Control gained shows this copy's own side, ready to edit.
+    if (holds)
+        window_.showSide(ownSide());
+    applyControl();
+}
+
+void LineupScreenInternet::lineupArrived(Side)
+{
+    if (gameStarted())
+        return;
+    // The other copy's side as it now stands, when it is the one shown.
+    if (!manages(window_.sideShown()))
+        window_.showSide(window_.sideShown());
+    applyControl();
+}
+
+LineupScreenInternet* plugLineupInternet(
+    frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange, LineupControl& control)
+{
+    if (LineupScreenInternet* plugged = LineupScreenInternet::of(window))
+        return plugged;
+    return new LineupScreenInternet(window, program, session, exchange, control);
+}

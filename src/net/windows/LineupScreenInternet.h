@@ -1,0 +1,64 @@
+// The lineup window's internet controls: the lineup-control light, its label and the request
+// button, the lock while the other copy holds lineup control, and the window's commands over the
+// lineup exchange (the guest's lineup sent, the host's lineup and the game start, a change in play
+// sent before it is applied here, game control handed back, the session left).
+#pragma once
+
+#include "state/game/Side.h"
+
+#include <QObject>
+
+class CommandButton;
+class LineupControl;
+class LineupExchange;
+class NetSession;
+class QFrame;
+class QLabel;
+class frmGame;
+class frmGameLineups;
+struct Program;
+
+class LineupScreenInternet : public QObject {
+public:
+    // Takes over the window's internet part; lives with the window.
+    LineupScreenInternet(frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange,
+        LineupControl& control);
+
+    // The one of a window in an internet game; none otherwise.
+    static LineupScreenInternet* of(frmGameLineups& window);
+
+    // The light, the request button, the editing controls and Play as lineup control stands.
+    void applyControl();
+
+    // The side this copy manages.
+    Side ownSide() const;
+    bool manages(Side side) const;
+
+    QFrame* const shapInternetControl;
+    QLabel* const lblInternetControl;
+    CommandButton* const chkInternetControl;
+
+private:
+    bool gameStarted() const;
+    bool editingLocked(Side side) const;
+    void sendOwnLineup();
+    void gameOpened(frmGame& screen);
+    void controlChanged(bool holds);
+    void lineupArrived(Side side);
+
+    frmGameLineups& window_;
+    Program& program_;
+    NetSession& session_;
+    LineupExchange& exchange_;
+    LineupControl& control_;
+    bool sending_ = false;
+    bool playAllowed_ = true; // the window's load left Play possible
+};
+
+// The lineup window of an internet game, opened on this copy for the game of the session: its
+// controls follow lineup control, Play and Cancel go through the lineup exchange, and the game it
+// starts (on Play here, or when the other copy starts it) runs over an internet link of the
+// session. The exchange and lineup control belong to the session's owner and must outlive the
+// window. Answers the window's internet part.
+LineupScreenInternet* plugLineupInternet(
+    frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange, LineupControl& control);

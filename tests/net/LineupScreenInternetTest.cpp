@@ -1,0 +1,534 @@
+// Two lineup windows in one process, each the window of its own copy of an internet game, joined
+// by the in-memory pipes: lineup control moves with the guest's lineup and by request, the host's
+// Play starts the game on both copies, and a change made in one copy's window during play reaches
+// the other copy's score sheet.
+#include "ManualTimers.h"
+
+#include "game/lineup/LineupGrid.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
+#include "net/ingame/InternetChat.h"
+#include "net/ingame/InternetPlay.h"
+#include "net/ingame/LineupControl.h"
+#include "net/ingame/LineupExchange.h"
+#include "net/session/NetSession.h"
+#include "net/windows/GameScreenInternet.h"
+#include "net/windows/LineupScreenInternet.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "platform/net/MemoryPipe.h"
+#include "platform/ui/Palette.h"
+#include "program/Program.h"
+#include "support/CheckedGameSeams.h"
+#include "support/FixtureGame.h"
+#include "support/GameFakes.h"
+#include "support/GameRecordText.h"
+#include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NameCol = 3; // the roster views' name column
+
+NetTimings noPauses()
+{
+    NetTimings timings;
+    timings.noticePause = timings.beforeDone = timings.afterDone = 0;
+    return timings;
+}
+
+// The roster grid the window shows.
+GridView* rosterShown(frmGameLineups& window)
+{
+    for (GridView* grid : {window.grdPlayers, window.grdProb, window.grdResults})
+        if (grid->isVisibleTo(&window))
+            return grid;
+    return window.grdPlayers;
+}
+
+int rosterRow(GridView* grid, const QString& name)
+{
+    const GridModel& shown = grid->grid();
+    for (int row = 1; row < shown.rows(); ++row)
+        if (shown.text(row, NameCol) == name)
+            return row;
+    return -1;
+}
+
+QPoint cellCentre(GridView* grid, int row, int col)
+{
+    grid->scrollTo(grid->model()->index(row, col));
+    return grid->visualRect(grid->model()->index(row, col)).center();
+}
+
+// Presses the player's name in the roster grid shown and lets go over a row of the lineup grid.
+void dragToLineup(frmGameLineups& window, const QString& name, int lineupRow)
+{
+    GridView* roster = rosterShown(window);
+    const int row = rosterRow(roster, name);
+    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
+    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, cellCentre(roster, row, NameCol));
+    QTest::mouseRelease(
+        window.grdLineups->viewport(), Qt::LeftButton, {}, cellCentre(window.grdLineups, lineupRow, LineupNameCol));
+}
+
+void chooseEntry(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+bool green(const QFrame* light)
+{
+    return winColorNumber(light->palette().window().color()) == Palette::Green;
+}
+
+// One copy: its season, its session with the lineup exchange and lineup control, and its lineup
+// window for the game the pre-game windows set up.
+struct LineupCopy {
+    LineupCopy(Timers& timers, bool host)
+        : session(fixture.program(), timers, noPauses())
+        , chat(fixture.program(), session)
+        , exchange(fixture.program(), session)
+        , control(fixture.program(), session)
+        , host(host)
+    {
+        SeasonBuilder(*program().season.SeasonDb).addLeague(1, "Test League", "TL");
+        program().mainMenu = &menu;
+    }
+    // The windows speak to this copy's session: they go first.
+    ~LineupCopy()
+    {
+        if (window && window->gameScreen())
+            delete window->gameScreen();
+        delete window.data();
+    }
+    LineupCopy(const LineupCopy&) = delete;
+    LineupCopy& operator=(const LineupCopy&) = delete;
+
+    // The start-up has ended: the guest holds lineup control, and the window opens on each copy.
+    void open(Timers& timers, const QString& guestSide, std::uint64_t diceSeed)
+    {
+        const QDateTime stamp(QDate(1998, 4, 1), QTime(19, 5, 0));
+        if (host)
+            session.startHosting(QStringLiteral("Release 13.4"), stamp);
+        else
+            session.startJoining(QStringLiteral("Release 13.4"), stamp);
+        program().net.GuestTeamSide = guestSide;
+        program().net.InternetControl = QStringLiteral("G");
+        program().game.Roles = ManagerRoles::all(0);
+        LineupWindowLinks links;
+        links.gameSeams = [this, diceSeed](Program&) {
+            GameSeams seams = FakeGameSeams::make(fakes);
+            seams.random = std::make_unique<RecordingRandom>(diceSeed);
+            return seams;
+        };
+        links.lineupSeed = 3;
+        plugGameScreenInternet(links.screen, session, timers, [] {});
+        window = openPreGameLineups(program(), std::move(links));
+        ASSERT_TRUE(window);
+        internet = plugLineupInternet(*window, program(), session, exchange, control);
+    }
+
+    // Saved lineup 1 with the first starter on the mound, for the side shown.
+    void chooseLineup()
+    {
+        const GameReadyTeam& team = window->sideShown() == Side::Visitor ? fixture.visitors : fixture.home;
+        chooseEntry(window->cmbTeamLineups, 0);
+        dragToLineup(*window, team.teamId + " Starter 1", LineupPitcherRow);
+    }
+
+    Program& program() { return fixture.program(); }
+    GameState& game() { return program().game; }
+    RecordingMessageBoxes& boxes() { return *fixture.folder().fakes.messages; }
+    frmGame* screen() { return window ? window->gameScreen() : nullptr; }
+    InternetPlay* play()
+    {
+        return screen() ? dynamic_cast<InternetPlay*>(screen()->engine().seams().net.get()) : nullptr;
+    }
+    bool locked()
+    {
+        return !green(internet->shapInternetControl) && internet->chkInternetControl->isVisible()
+            && !window->cmdPlay->isEnabled() && !window->cmbTeamLineups->isEnabled() && !window->grdPlayers->isEnabled()
+            && !window->cmbPos->isEnabled();
+    }
+    bool unlocked()
+    {
+        return green(internet->shapInternetControl) && !internet->chkInternetControl->isVisible()
+            && window->cmdPlay->isEnabled() && window->cmbTeamLineups->isEnabled() && window->grdPlayers->isEnabled();
+    }
+
+    FixtureGame fixture;
+    NetSession session;
+    InternetChat chat;
+    LineupExchange exchange;
+    LineupControl control;
+    bool host;
+    FakeGameSeams fakes;
+    RecordingMainMenu menu;
+    QPointer<frmGameLineups> window;
+    LineupScreenInternet* internet = nullptr;
+};
+
+std::int32_t benchPitcher(const GameSide& team);
+QString pitcherName(const GameSide& team, std::int32_t id);
+
+// The change the game asks of a side: a slot without a fielding position takes the one left open,
+// a pitcher who must go gives way to a rested one.
+void completeForcedChange(LineupCopy& copy)
+{
+    frmGameLineups& window = *copy.window;
+    const Side side = window.sideShown();
+    const GameSide& team = copy.game().side(side);
+    const QStringList fielders{"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    QString missing;
+    int open = 0;
+    for (const QString& position : fielders) {
+        bool held = false;
+        for (int slot = 1; slot <= 9; ++slot)
+            held = held || team.LineupDetails.Position[slot] == position;
+        if (!held)
+            missing = position;
+    }
+    for (int slot = 1; slot <= 9; ++slot) {
+        const QString& position = team.LineupDetails.Position[slot];
+        if (!fielders.contains(position) && position != QLatin1String("P ") && position != QLatin1String("DH"))
+            open = slot;
+    }
+    if (!missing.isEmpty() && open != 0) {
+        window.grdLineups->setCurrentIndex(window.grdLineups->model()->index(open, LineupPosCol));
+        chooseEntry(window.cmbPos, window.cmbPos->findText(missing.trimmed()));
+    } else {
+        window.tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+        dragToLineup(window, pitcherName(team, benchPitcher(team)), LineupPitcherRow);
+    }
+    window.cmdPlay->click();
+}
+
+struct TwoWindows {
+    explicit TwoWindows(const QString& guestSide)
+        : host(timers, true)
+        , guest(timers, false)
+    {
+        for (LineupCopy* copy : {&host, &guest}) {
+            copy->session.attach(NetChannel::Main, mainPipe.takeEnd(copy->host ? 0 : 1));
+            copy->session.attach(NetChannel::Side, sidePipe.takeEnd(copy->host ? 0 : 1));
+        }
+        host.open(timers, guestSide, 101);
+        guest.open(timers, guestSide, 202);
+    }
+
+    // Pumps the pipes and moves the clock on until nothing is left to run.
+    void settle()
+    {
+        for (int i = 0; i < 100000; ++i) {
+            while (mainPipe.pump() || sidePipe.pump() || timers.runOne()) { }
+            const auto next = timers.nextDue();
+            if (!next)
+                return;
+            timers.now = std::max(timers.now, *next);
+        }
+        ADD_FAILURE() << "the copies never came to rest";
+    }
+
+    // The guest sends its lineup, the host chooses its own and presses Play.
+    void startGame()
+    {
+        guest.chooseLineup();
+        guest.window->cmdPlay->click();
+        settle();
+        host.chooseLineup();
+        host.window->cmdPlay->click();
+        settle();
+    }
+
+    LineupCopy& managing(Side side) { return host.internet->manages(side) ? host : guest; }
+    LineupCopy& other(LineupCopy& copy) { return &copy == &host ? guest : host; }
+
+    // Rolls on the holder's screen until `ready` holds after a settled play; a change the game
+    // asks for is made in the window of the copy that manages the side.
+    void playUntil(const std::function<bool()>& ready)
+    {
+        for (int moves = 0; moves < 7 || !ready(); ++moves) {
+            ASSERT_LT(moves, 300) << "never ready";
+            for (LineupCopy* copy : {&host, &guest})
+                if (copy->window->isVisible()) {
+                    EXPECT_FALSE(other(*copy).window->isVisible()) << "the other copy waits for the lineup";
+                    completeForcedChange(*copy);
+                    settle();
+                }
+            LineupCopy* holder = host.screen()->cmdPlay->isEnabled() ? &host : &guest;
+            ASSERT_TRUE(holder->screen()->cmdPlay->isEnabled()) << "after move " << moves;
+            holder->screen()->cmdPlay->click();
+            settle();
+            ASSERT_EQ(gameRecordText(host.game()).toStdString(), gameRecordText(guest.game()).toStdString());
+        }
+    }
+
+    ManualTimers timers;
+    MemoryPipe mainPipe, sidePipe;
+    LineupCopy host, guest;
+};
+
+TEST(LineupScreenInternet, TheGuestSendsItsLineupAndTheHostsPlayStartsTheGameOnBoth)
+{
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(guestSide);
+        TwoWindows copies{QLatin1String(guestSide)};
+        LineupCopy& host = copies.host;
+        LineupCopy& guest = copies.guest;
+        const Side guestOwn = QLatin1String(guestSide) == QLatin1String("V") ? Side::Visitor : Side::Home;
+        const Side hostOwn = guestOwn == Side::Visitor ? Side::Home : Side::Visitor;
+
+        // Each copy shows its own side first; the guest holds lineup control.
+        EXPECT_EQ(guest.window->sideShown(), guestOwn);
+        EXPECT_EQ(host.window->sideShown(), hostOwn);
+        EXPECT_EQ(guest.window->cmdPlay->text(), "Send Lineup");
+        EXPECT_EQ(host.window->cmdPlay->text(), "Play");
+        EXPECT_TRUE(guest.unlocked());
+        EXPECT_TRUE(host.locked());
+        EXPECT_EQ(host.internet->chkInternetControl->text(), "Request Lineup Con&trol");
+        EXPECT_TRUE(host.internet->lblInternetControl->isVisible());
+
+        // The other copy's side is shown, never edited.
+        guest.window->chkOpponent->click();
+        EXPECT_EQ(guest.window->sideShown(), hostOwn);
+        EXPECT_FALSE(guest.window->cmbTeamLineups->isEnabled() || guest.window->grdLineups->isEnabled());
+        guest.window->chkOpponent->click();
+
+        guest.window->cmdPlay->click();
+        EXPECT_EQ(guest.boxes().last().text,
+            guestOwn == Side::Visitor ? "Choose Lineup for Visitor Team" : "Choose Lineup for Home Team");
+        guest.chooseLineup();
+        guest.window->cmdPlay->click();
+        EXPECT_FALSE(guest.window->cmdPlay->isEnabled()) << "closed while the lineup is on its way";
+        copies.settle();
+        EXPECT_TRUE(guest.locked());
+        EXPECT_TRUE(host.unlocked());
+        EXPECT_EQ(host.window->sideShown(), hostOwn);
+        const LineupDetails& sent = guest.game().side(guestOwn).LineupDetails;
+        EXPECT_EQ(host.game().side(guestOwn).LineupDetails.PlayerName, sent.PlayerName);
+        EXPECT_EQ(host.game().side(guestOwn).LineupDetails.PitcherID, sent.PitcherID);
+
+        // Showing the guest's side on the host keeps the lineup the guest sent, though the
+        // schedule names another.
+        const GameReadyTeam& guestTeam = guestOwn == Side::Visitor ? host.fixture.visitors : host.fixture.home;
+        host.game().side(guestOwn).LineupNbr = guestTeam.lineupIds[1];
+        host.window->chkOpponent->click();
+        EXPECT_EQ(host.game().side(guestOwn).LineupIdx, guest.game().side(guestOwn).LineupIdx);
+        host.window->chkOpponent->click();
+
+        host.chooseLineup();
+        host.window->cmdPlay->click();
+        copies.settle();
+        for (LineupCopy* copy : {&host, &guest}) {
+            ASSERT_TRUE(copy->screen()) << (copy->host ? "host" : "guest");
+            EXPECT_TRUE(copy->screen()->isVisible());
+            EXPECT_FALSE(copy->window->isVisible());
+            ASSERT_TRUE(copy->play());
+            EXPECT_TRUE(copy->play()->live());
+            ASSERT_EQ(copy->game().Home.UsedPitchers.size(), 1u) << "the box score is set up";
+        }
+        EXPECT_EQ(gameRecordText(host.game()).toStdString(), gameRecordText(guest.game()).toStdString());
+        for (Side side : BothSides)
+            EXPECT_EQ(host.game().side(side).LineupDetails.PitcherID, guest.game().side(side).LineupDetails.PitcherID);
+        EXPECT_EQ(host.game().play.SheetCode, "P");
+        EXPECT_EQ(guest.game().play.SheetCode, "P");
+        EXPECT_NE(host.screen()->cmdPlay->isEnabled(), guest.screen()->cmdPlay->isEnabled()) << "one copy throws first";
+    }
+}
+
+TEST(LineupScreenInternet, LineupControlAskedForIsRefusedThenGranted)
+{
+    TwoWindows copies{QStringLiteral("V")};
+    LineupCopy& host = copies.host;
+    LineupCopy& guest = copies.guest;
+    ASSERT_TRUE(host.locked());
+
+    guest.boxes().answerNext(MsgAnswer::No);
+    host.internet->chkInternetControl->click();
+    copies.settle();
+    EXPECT_EQ(guest.boxes().last().title, "Request Internet Control");
+    EXPECT_TRUE(host.locked());
+    EXPECT_TRUE(guest.unlocked());
+    EXPECT_TRUE(host.chat.lineupScreen().text().contains(QLatin1String("Internet Control Request Denied")));
+    EXPECT_TRUE(host.internet->chkInternetControl->isEnabled()) << "it may ask again";
+
+    guest.boxes().answerNext(MsgAnswer::Yes);
+    host.internet->chkInternetControl->click();
+    copies.settle();
+    EXPECT_TRUE(host.unlocked());
+    EXPECT_TRUE(guest.locked());
+    EXPECT_EQ(host.window->sideShown(), Side::Home) << "its own side, ready to edit";
+
+    // Without the guest's lineup the host cannot start.
+    host.chooseLineup();
+    host.window->cmdPlay->click();
+    copies.settle();
+    EXPECT_EQ(host.boxes().last().text, "Choose Lineup for Visitor Team");
+    EXPECT_FALSE(host.screen() || guest.screen());
+}
+
+TEST(LineupScreenInternet, CancelBeforeTheGameTellsTheOpponentAndEndsTheSession)
+{
+    TwoWindows copies{QStringLiteral("V")};
+    copies.guest.window->cmdCancel->click();
+    copies.settle();
+    EXPECT_EQ(copies.guest.menu.returns, 1);
+    EXPECT_EQ(copies.guest.program().app.InternetGuest, 0);
+    EXPECT_TRUE(std::any_of(copies.host.boxes().shown.begin(), copies.host.boxes().shown.end(),
+        [](const MessageBoxRequest& box) { return box.text.contains(QLatin1String("opponent has left the game")); }));
+    EXPECT_TRUE(copies.host.program().net.OpponentQuit);
+}
+
+std::int32_t benchPitcher(const GameSide& team)
+{
+    for (const PitcherRecord& pitcher : team.Pitchers) {
+        const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
+            [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
+        if (!used && pitcher.playerID != team.LineupDetails.PitcherID)
+            return pitcher.playerID;
+    }
+    return 0;
+}
+
+QString benchBatter(const GameSide& team)
+{
+    for (const BatterRecord& batter : team.Batters) {
+        const bool played = std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
+            [&](const GameBatterEntry& line) { return line.PlayerID == batter.playerID; });
+        if (!played && !batter.playerName.endsWith(QLatin1String(" C2")))
+            return batter.playerName;
+    }
+    return {};
+}
+
+QString pitcherName(const GameSide& team, std::int32_t id)
+{
+    for (const PitcherRecord& pitcher : team.Pitchers)
+        if (pitcher.playerID == id)
+            return pitcher.playerName;
+    return {};
+}
+
+// The game screen's Lineup button for the copy's own side, its grid turned to that side first.
+void openLineupWindow(LineupCopy& copy)
+{
+    frmGame& screen = *copy.screen();
+    if (!copy.internet->manages(screen.gridShowsVisitor() ? Side::Visitor : Side::Home))
+        screen.chkOpp->click();
+    ASSERT_TRUE(screen.chkLineup->isEnabled());
+    screen.chkLineup->click();
+}
+
+TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachTheOtherCopy)
+{
+    TwoWindows copies{QStringLiteral("H")};
+    copies.startGame();
+    ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+    GameState& hostGame = copies.host.game();
+    GameState& guestGame = copies.guest.game();
+    const auto atPitch = [&] {
+        const LineupDetails& batting = hostGame.batting().LineupDetails;
+        return hostGame.play.SheetCode == QLatin1String("P")
+            && copies.managing(hostGame.fieldingSide()).play()->holdsControl()
+            && batting.Position[batting.BatterUp] != QLatin1String("P ");
+    };
+    copies.playUntil(atPitch);
+    if (HasFatalFailure())
+        return;
+
+    // The fielding side brings in a reliever from its copy's window.
+    const Side fielding = hostGame.fieldingSide();
+    LineupCopy& fielder = copies.managing(fielding);
+    const QString reliever = pitcherName(hostGame.side(fielding), benchPitcher(hostGame.side(fielding)));
+    ASSERT_FALSE(reliever.isEmpty());
+    openLineupWindow(fielder);
+    copies.settle();
+    ASSERT_TRUE(fielder.window->isVisible());
+    dragToLineup(*fielder.window, reliever, LineupPitcherRow);
+    fielder.window->cmdPlay->click();
+    copies.settle();
+    EXPECT_FALSE(fielder.window->isVisible());
+    for (GameState* game : {&hostGame, &guestGame}) {
+        EXPECT_EQ(game->side(fielding).LineupDetails.PitcherName, reliever);
+        EXPECT_EQ(game->side(fielding).UsedPitchers.back().PitcherName, reliever);
+    }
+    ASSERT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+    EXPECT_TRUE(fielder.screen()->cmdPlay->isEnabled()) << "the fielding copy throws on";
+
+    // The batting side asks for game control and sends up a pinch hitter for the batter up.
+    const Side batting = hostGame.battingSide();
+    LineupCopy& batter = copies.managing(batting);
+    copies.other(batter).boxes().answerNext(MsgAnswer::Yes);
+    batter.screen()->chkInternetControl->click();
+    copies.settle();
+    ASSERT_TRUE(batter.play()->holdsControl());
+    const int up = hostGame.side(batting).LineupDetails.BatterUp;
+    const QString pinchHitter = benchBatter(hostGame.side(batting));
+    ASSERT_FALSE(pinchHitter.isEmpty());
+    openLineupWindow(batter);
+    copies.settle();
+    ASSERT_TRUE(batter.window->isVisible());
+    dragToLineup(*batter.window, pinchHitter, up);
+    chooseEntry(batter.window->cmbPos, batter.window->cmbPos->findText("PH"));
+    batter.window->cmdPlay->click();
+    copies.settle();
+    EXPECT_FALSE(batter.window->isVisible());
+    for (GameState* game : {&hostGame, &guestGame}) {
+        EXPECT_EQ(game->side(batting).LineupDetails.PlayerName[up], pinchHitter);
+        EXPECT_EQ(game->side(batting).LineupDetails.Position[up], "PH");
+        EXPECT_EQ(game->side(batting).GameBatters.back().PlayerName, pinchHitter);
+    }
+    EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+    EXPECT_FALSE(batter.play()->holdsControl()) << "game control went back with the change";
+    EXPECT_TRUE(copies.other(batter).play()->holdsControl());
+
+    // A change taken back with Cancel hands control back too, and nothing reaches the other copy.
+    copies.other(batter).boxes().answerNext(MsgAnswer::Yes);
+    batter.screen()->chkInternetControl->click();
+    copies.settle();
+    ASSERT_TRUE(batter.play()->holdsControl());
+    openLineupWindow(batter);
+    copies.settle();
+    ASSERT_TRUE(batter.window->isVisible());
+    batter.window->cmdCancel->click();
+    copies.settle();
+    EXPECT_FALSE(batter.window->isVisible());
+    EXPECT_FALSE(batter.play()->holdsControl());
+    EXPECT_TRUE(copies.other(batter).play()->holdsControl());
+    EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+
+    // Undo of a change the game demands keeps control here: the change is still to come, and its
+    // Play hands control back.
+    copies.other(batter).boxes().answerNext(MsgAnswer::Yes);
+    batter.screen()->chkInternetControl->click();
+    copies.settle();
+    ASSERT_TRUE(batter.play()->holdsControl());
+    batter.screen()->engine().requestLineupChange(batting, LineupChangeReason::Injury);
+    ASSERT_TRUE(batter.window->isVisible());
+    ASSERT_EQ(batter.window->cmdCancel->text(), "Undo");
+    batter.window->cmdCancel->click();
+    copies.settle();
+    EXPECT_TRUE(batter.window->isVisible());
+    EXPECT_TRUE(batter.play()->holdsControl());
+    batter.window->cmdPlay->click();
+    copies.settle();
+    EXPECT_FALSE(batter.window->isVisible());
+    EXPECT_FALSE(batter.play()->holdsControl());
+    EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+    copies.playUntil([] { return true; });
+}
+
+} // namespace
