@@ -1,8 +1,10 @@
-// Processor time of a play-to run through the scheduled-games window against the same run of
-// the season runner alone, on two copies of a fixture season (quickplay_fixture):
-//     QT_QPA_PLATFORM=offscreen ./build/playto_window_benchmark /tmp/qp1 /tmp/qp2 [GAMES]
-// plays the first GAMES games (all by default) in each and prints the processor milliseconds per
-// game of both and the window's own share. Built with the tests, not run by ctest.
+// Processor time of a play-to run through the scheduled-games window against the same games
+// played by the season runner alone as the tool plays them (its own list, each game posted at
+// once), on two copies of a season (quickplay_fixture's "Fixture" by default):
+//     QT_QPA_PLATFORM=offscreen ./build/playto_window_benchmark /tmp/qp1 /tmp/qp2 [GAMES] [--season NAME]
+// plays the first GAMES games (all by default) in each, with no pause between the window's games,
+// and prints the processor milliseconds per game of both and the window's own share. Built with
+// the tests, not run by ctest.
 #include "support/FakeServices.h"
 
 #include "app/Startup.h"
@@ -38,6 +40,8 @@ struct Opened {
     FakeServices fakes;
 };
 
+QString seasonName = QStringLiteral("Fixture");
+
 Opened openFixture(const QString& folder)
 {
     Opened opened;
@@ -46,9 +50,9 @@ Opened openFixture(const QString& folder)
     program.app.DataPath = folder;
     program.CommonDb = Database::open(commonDbPath(program));
     loadSettings(program);
-    if (!OpenSeasonByName(program, QStringLiteral("Fixture")))
-        throw std::runtime_error("no season \"Fixture\" there");
-    program.season.ActiveSeasonName = QStringLiteral("Fixture");
+    if (!OpenSeasonByName(program, seasonName))
+        throw std::runtime_error("no season of that name there");
+    program.season.ActiveSeasonName = seasonName;
     program.settings.SaveStats = -1;
     program.settings.SaveScoreSheet = program.settings.SaveBoxScore = 0;
     DiskGameFiles files;
@@ -87,8 +91,7 @@ double windowRun(const QString& folder, int game, int& played)
     return spent;
 }
 
-// The same run of the season runner alone, reading its lists again after each game as the
-// window's run does.
+// The same games played by the season runner alone, keeping its own list as the tool does.
 double plainRun(const QString& folder, int game, int& played)
 {
     Opened opened = openFixture(folder);
@@ -97,6 +100,7 @@ double plainRun(const QString& folder, int game, int& played)
     options.lastGameID = program.pregame.ScheduleList[size_t(game - 1)].GameID;
     options.runSeed = 1;
     options.finish = GameOverDefaults(program);
+    options.rereadLists = false;
     const double start = processCpuMs();
     SeasonRunner runner(program, options);
     runner.run();
@@ -110,18 +114,28 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TarquelApplication application(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: playto_window_benchmark WINDOW-FOLDER PLAIN-FOLDER [GAMES]\n");
+    QStringList folders;
+    int games = 0;
+    for (int arg = 1; arg < argc; ++arg) {
+        const QString text = QString::fromLocal8Bit(argv[arg]);
+        if (text == QLatin1String("--season") && arg + 1 < argc)
+            seasonName = QString::fromLocal8Bit(argv[++arg]);
+        else if (folders.size() < 2)
+            folders << text;
+        else
+            games = text.toInt();
+    }
+    if (folders.size() < 2) {
+        std::fprintf(stderr, "usage: playto_window_benchmark WINDOW-FOLDER PLAIN-FOLDER [GAMES] [--season NAME]\n");
         return 2;
     }
     try {
-        int games = argc > 3 ? std::atoi(argv[3]) : 0;
         if (games <= 0)
-            games = openFixture(QString::fromLocal8Bit(argv[1])).program->pregame.ListedGameCount();
+            games = openFixture(folders[0]).program->pregame.ListedGameCount();
         int windowGames = 0;
         int plainGames = 0;
-        const double window = windowRun(QString::fromLocal8Bit(argv[1]), games, windowGames);
-        const double plain = plainRun(QString::fromLocal8Bit(argv[2]), games, plainGames);
+        const double window = windowRun(folders[0], games, windowGames);
+        const double plain = plainRun(folders[1], games, plainGames);
         std::printf("window: %d games, %.2f ms processor time a game\n", windowGames, window / windowGames);
         std::printf("runner: %d games, %.2f ms processor time a game\n", plainGames, plain / plainGames);
         std::printf("the window's own: %.2f ms a game\n", window / windowGames - plain / plainGames);

@@ -1,0 +1,293 @@
+// Processor time and disk syncs of finishing a game as the game-over window does, on a copy of a
+// fixture season (quickplay_fixture) or an imported one:
+//     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]
+// plays GAMES games (20 by default) with the computer and finishes each as a person's Finished
+// would (GameOverRunner::finish, Save Stats on): only that step is measured. The syncs are the
+// xSync calls SQLite makes on its files (database, log or journal), counted by a VFS that wraps
+// the system's. --files also writes the score sheet and box score in the settings' format;
+// --journal keeps the season in a rollback journal instead of the write-ahead log the program
+// uses. Built with the tests, not run by ctest.
+#include "support/FakeServices.h"
+
+#include "app/Startup.h"
+#include "data/SeasonActivation.h"
+#include "data/roster/TeamList.h"
+#include "game/gameover/GameOverRunner.h"
+#include "game/pregame/ScheduleList.h"
+#include "game/seams/GameFiles.h"
+#include "game/season/SeasonRunner.h"
+#include "platform/db/Database.h"
+#include "program/Program.h"
+
+#include <QCoreApplication>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// A VFS that hands every call to the system's and counts the syncs.
+namespace counting {
+
+long syncs = 0;
+sqlite3_vfs* real = nullptr;
+sqlite3_vfs vfs{};
+sqlite3_io_methods methods{};
+
+struct File {
+    sqlite3_file base;
+    sqlite3_file* inner; // follows this struct in the same allocation
+};
+
+sqlite3_file* inner(sqlite3_file* file)
+{
+    return reinterpret_cast<File*>(file)->inner;
+}
+
+int close(sqlite3_file* f)
+{
+    const int rc = inner(f)->pMethods ? inner(f)->pMethods->xClose(inner(f)) : SQLITE_OK;
+    f->pMethods = nullptr;
+    return rc;
+}
+int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
+{
+    return inner(f)->pMethods->xRead(inner(f), buffer, amount, offset);
+}
+int write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
+{
+    return inner(f)->pMethods->xWrite(inner(f), buffer, amount, offset);
+}
+int truncate(sqlite3_file* f, sqlite3_int64 size)
+{
+    return inner(f)->pMethods->xTruncate(inner(f), size);
+}
+int sync(sqlite3_file* f, int flags)
+{
+    ++syncs;
+    return inner(f)->pMethods->xSync(inner(f), flags);
+}
+int fileSize(sqlite3_file* f, sqlite3_int64* size)
+{
+    return inner(f)->pMethods->xFileSize(inner(f), size);
+}
+int lock(sqlite3_file* f, int level)
+{
+    return inner(f)->pMethods->xLock(inner(f), level);
+}
+int unlock(sqlite3_file* f, int level)
+{
+    return inner(f)->pMethods->xUnlock(inner(f), level);
+}
+int checkReservedLock(sqlite3_file* f, int* out)
+{
+    return inner(f)->pMethods->xCheckReservedLock(inner(f), out);
+}
+int fileControl(sqlite3_file* f, int op, void* arg)
+{
+    return inner(f)->pMethods->xFileControl(inner(f), op, arg);
+}
+int sectorSize(sqlite3_file* f)
+{
+    return inner(f)->pMethods->xSectorSize(inner(f));
+}
+int deviceCharacteristics(sqlite3_file* f)
+{
+    return inner(f)->pMethods->xDeviceCharacteristics(inner(f));
+}
+int shmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out)
+{
+    return inner(f)->pMethods->xShmMap(inner(f), region, size, extend, out);
+}
+int shmLock(sqlite3_file* f, int offset, int n, int flags)
+{
+    return inner(f)->pMethods->xShmLock(inner(f), offset, n, flags);
+}
+void shmBarrier(sqlite3_file* f)
+{
+    inner(f)->pMethods->xShmBarrier(inner(f));
+}
+int shmUnmap(sqlite3_file* f, int deleteFlag)
+{
+    return inner(f)->pMethods->xShmUnmap(inner(f), deleteFlag);
+}
+int fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out)
+{
+    return inner(f)->pMethods->xFetch(inner(f), offset, amount, out);
+}
+int unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page)
+{
+    return inner(f)->pMethods->xUnfetch(inner(f), offset, page);
+}
+
+int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    auto* wrapper = reinterpret_cast<File*>(file);
+    wrapper->inner = reinterpret_cast<sqlite3_file*>(wrapper + 1);
+    const int rc = real->xOpen(real, name, wrapper->inner, flags, outFlags);
+    file->pMethods = wrapper->inner->pMethods ? &methods : nullptr;
+    return rc;
+}
+int remove(sqlite3_vfs*, const char* name, int syncDir)
+{
+    if (syncDir != 0)
+        ++syncs;
+    return real->xDelete(real, name, syncDir);
+}
+int access(sqlite3_vfs*, const char* name, int flags, int* out)
+{
+    return real->xAccess(real, name, flags, out);
+}
+int fullPathname(sqlite3_vfs*, const char* name, int size, char* out)
+{
+    return real->xFullPathname(real, name, size, out);
+}
+
+void install()
+{
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "counting";
+    vfs.szOsFile = int(sizeof(File)) + real->szOsFile;
+    vfs.xOpen = open;
+    vfs.xDelete = remove;
+    vfs.xAccess = access;
+    vfs.xFullPathname = fullPathname;
+    vfs.pAppData = nullptr;
+    vfs.pNext = nullptr;
+    methods.iVersion = 3;
+    methods.xClose = close;
+    methods.xRead = read;
+    methods.xWrite = write;
+    methods.xTruncate = truncate;
+    methods.xSync = sync;
+    methods.xFileSize = fileSize;
+    methods.xLock = lock;
+    methods.xUnlock = unlock;
+    methods.xCheckReservedLock = checkReservedLock;
+    methods.xFileControl = fileControl;
+    methods.xSectorSize = sectorSize;
+    methods.xDeviceCharacteristics = deviceCharacteristics;
+    methods.xShmMap = shmMap;
+    methods.xShmLock = shmLock;
+    methods.xShmBarrier = shmBarrier;
+    methods.xShmUnmap = shmUnmap;
+    methods.xFetch = fetch;
+    methods.xUnfetch = unfetch;
+    sqlite3_vfs_register(&vfs, 1);
+}
+
+} // namespace counting
+
+struct Options {
+    QString folder;
+    QString season = QStringLiteral("Fixture");
+    int games = 20;
+    bool files = false;
+    bool journal = false;
+};
+
+void report(const char* what, std::vector<double> values, const char* unit)
+{
+    std::sort(values.begin(), values.end());
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    std::printf("%-8s a game: mean %.3f %s, median %.3f, 90th percentile %.3f, most %.3f\n", what, mean, unit,
+        values[values.size() / 2], values[values.size() * 9 / 10], values.back());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    counting::install();
+    QCoreApplication application(argc, argv);
+    Options options;
+    for (int arg = 1; arg < argc; ++arg) {
+        const QString text = QString::fromLocal8Bit(argv[arg]);
+        if (text == QLatin1String("--files"))
+            options.files = true;
+        else if (text == QLatin1String("--journal"))
+            options.journal = true;
+        else if (text == QLatin1String("--season") && arg + 1 < argc)
+            options.season = QString::fromLocal8Bit(argv[++arg]);
+        else if (options.folder.isEmpty())
+            options.folder = text;
+        else
+            options.games = text.toInt();
+    }
+    if (options.folder.isEmpty() || options.games <= 0) {
+        std::fprintf(stderr,
+            "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]\n");
+        return 2;
+    }
+    try {
+        FakeServices fakes;
+        Program program(FakeServices::make(fakes));
+        program.app.DataPath = options.folder;
+        program.CommonDb = Database::open(commonDbPath(program));
+        loadSettings(program);
+        if (!OpenSeasonByName(program, options.season))
+            throw std::runtime_error("no such season there");
+        Database& season = *program.season.SeasonDb;
+        if (options.journal)
+            season.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        std::printf("journal mode %s, synchronous %lld\n",
+            qPrintable(season.scalar(QStringLiteral("PRAGMA journal_mode")).toText()),
+            static_cast<long long>(season.scalar(QStringLiteral("PRAGMA synchronous")).toInt64()));
+
+        DiskGameFiles files;
+        program.roster.TeamList = readAllTeams(season, 0);
+        GetSchedData(program.pregame, season, false, SeasonFolder{program.app.DataPath, options.season}, files,
+            QDate::currentDate());
+
+        // The run itself posts nothing: each game is finished afterwards as the window finishes it.
+        SeasonRunOptions run;
+        run.runSeed = 1;
+        run.gameLimit = options.games;
+        run.rereadLists = false;
+        run.endWhenNotPosted = false;
+        run.finish = GameOverDefaults(program);
+        run.finish.SaveStats = run.finish.SaveScoreSheet = run.finish.SaveBoxScore = 0;
+        GameOverOptions finish = GameOverDefaults(program);
+        finish.SaveStats = -1;
+        finish.SaveScoreSheet = finish.SaveBoxScore = options.files ? -1 : 0;
+
+        std::vector<double> cpu;
+        std::vector<double> syncs;
+        int refused = 0;
+        SeasonRunner runner(program, run);
+        runner.run([&](const PlayedGame&) {
+            const long syncsBefore = counting::syncs;
+            const double start = processCpuMs();
+            GameOverRunner gameOver(program, files);
+            const GameOverOutcome outcome = gameOver.finish(finish);
+            cpu.push_back(processCpuMs() - start);
+            syncs.push_back(double(counting::syncs - syncsBefore));
+            if (!outcome.posted())
+                ++refused;
+        });
+        if (cpu.empty())
+            throw std::runtime_error("no game was played");
+        std::printf("%zu games finished and posted%s (%d refused)\n", cpu.size(),
+            options.files ? " with their result files" : "", refused);
+        report("cpu", cpu, "ms");
+        report("syncs", syncs, "");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "screen_posting_benchmark: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
