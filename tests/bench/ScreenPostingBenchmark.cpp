@@ -229,8 +229,7 @@ int main(int argc, char* argv[])
             options.games = text.toInt();
     }
     if (options.folder.isEmpty() || options.games <= 0) {
-        std::fprintf(stderr,
-            "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]\n");
+        std::fprintf(stderr, "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]\n");
         return 2;
     }
     try {

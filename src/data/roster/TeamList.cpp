@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 void overlayTournamentTeams(Database& db, std::vector<TeamListEntry>& teams)
@@ -63,6 +65,21 @@ std::vector<TeamListEntry> readAllTeams(Database& db, qint16 tourneyMode)
     if (tourneyMode != 0 && !teams.empty())
         overlayTournamentTeams(db, teams);
     return teams;
+}
+
+void rereadTeamRecords(Database& db, std::vector<TeamListEntry>& teams, std::initializer_list<qint32> teamIdx)
+{
+    for (const qint32 idx : teamIdx) {
+        const auto listed = std::find_if(
+            teams.begin(), teams.end(), [idx](const TeamListEntry& team) { return team.TeamIdx == idx; });
+        if (listed == teams.end())
+            continue;
+        auto rs = db.openRecordset(QStringLiteral("SELECT W, L FROM ZOLTTeams WHERE TeamIdx = ?"), {idx});
+        if (rs.eof())
+            continue;
+        listed->W = rs["W"].toInteger();
+        listed->L = rs["L"].toInteger();
+    }
 }
 
 const TeamListEntry* findTeamByIndex(const std::vector<TeamListEntry>& teams, qint32 teamIdx)

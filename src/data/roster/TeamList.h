@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 class Database;
@@ -13,6 +14,9 @@ struct RosterState;
 // Every team of ZOLTTeams in ascending TeamIdx. In tournament mode (-1) a team with a
 // TourneyTeams row takes its code, wins and losses from there and is marked InTourney.
 std::vector<TeamListEntry> readAllTeams(Database& db, qint16 tourneyMode);
+// Reads again the wins and losses of the listed teams of these indexes, the only fields of the
+// list a posting changes. Not for tournament mode, whose records are TourneyTeams'.
+void rereadTeamRecords(Database& db, std::vector<TeamListEntry>& teams, std::initializer_list<qint32> teamIdx);
 
 // The entry of that index or code (the code compared with its letter case), or nullptr.
 const TeamListEntry* findTeamByIndex(const std::vector<TeamListEntry>& teams, qint32 teamIdx);

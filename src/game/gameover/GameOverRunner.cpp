@@ -9,7 +9,9 @@
 #include "game/writers/ResultGame.h"
 #include "game/writers/ResultNames.h"
 #include "game/writers/ResultWriters.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 
@@ -152,8 +154,11 @@ void GameOverRunner::recordWrittenFiles(
     const ResultFileNames stored = resultFileNames(
         !scoreSheet.isEmpty(), !boxScore.isEmpty(), format == ResultFormat::Excel, excel, scoreSheet, boxScore);
     try {
-        RecordResultFileNames(
-            seasonDatabase(program_), program_.rules.TourneyMode != 0, program_.pregame.CurrentGameID, stored);
+        // The posting's own commit has waited for the disk; this one need not: lost with the
+        // machine, it leaves a posted game that names no file, as a stop before it would.
+        Database& season = seasonDatabase(program_);
+        const UnwaitedCommits unwaited(season);
+        RecordResultFileNames(season, program_.rules.TourneyMode != 0, program_.pregame.CurrentGameID, stored);
     } catch (const DbError& error) {
         outcome.problems << QStringLiteral("The game was posted, but the names of its result files could not be "
                                            "kept with it: %1")

@@ -223,6 +223,28 @@ void ListScheduledGames(
     }
 }
 
+bool RelistScheduledGames(
+    GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams)
+{
+    GridModel fresh;
+    ListScheduledGames(fresh, pregame, day, tourneyMode, teams);
+    bool sameShape = fresh.rows() == grid.rows() && fresh.cols() == grid.cols();
+    for (int row = 0; sameShape && row < fresh.rows(); ++row)
+        for (int col = 0; sameShape && col < fresh.cols(); ++col)
+            sameShape = fresh.cellAlignment(row, col) == grid.cellAlignment(row, col)
+                && (fresh.cellForeColor(row, col) || !grid.cellForeColor(row, col));
+    if (!sameShape)
+        return false;
+    for (int row = 0; row < fresh.rows(); ++row)
+        for (int col = 0; col < fresh.cols(); ++col) {
+            if (fresh.text(row, col) != grid.text(row, col))
+                grid.setText(row, col, fresh.text(row, col));
+            if (const auto fore = fresh.cellForeColor(row, col); fore != grid.cellForeColor(row, col))
+                grid.setCellForeColor(row, col, *fore);
+        }
+    return true;
+}
+
 bool CheckGamesInOrder(
     const std::vector<ScheduleListEntry>& schedule, std::int32_t visitorTeamIdx, std::int32_t homeTeamIdx, QDate date)
 {

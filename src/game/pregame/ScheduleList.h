@@ -59,6 +59,14 @@ inline constexpr std::uint32_t ScheduledGamesBackColour = 0x807464;
 void ListScheduledGames(
     GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams);
 
+// Brings a grid that ListScheduledGames filled up to date with the list as it stands now, setting
+// only the cells whose text or colour differ, so that a view repaints just those. Answers false,
+// leaving the grid as it was, when that cannot be done (the day no longer fits its rows, a cell
+// would lose its colour): the caller then lists the day anew. Sets HasSavedGames as
+// ListScheduledGames does.
+bool RelistScheduledGames(
+    GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams);
+
 // Whether the game of these teams on that date may be played: no unplayed game, needed, of either
 // team stands in the list on an earlier date. Games of one date never block each other.
 bool CheckGamesInOrder(

@@ -88,7 +88,8 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     program_.game.Roles = rolesBefore_;
     program_.pregame.PlayToActive = 0;
     program_.pregame.PlayToGameIdx = 0;
-    if (options_.rereadLists)
+    // Outside tournament mode a followed list is already what the season holds.
+    if (options_.rereadLists && program_.rules.TourneyMode != 0)
         rereadLists();
     return std::nullopt;
 }
@@ -115,7 +116,8 @@ void SeasonRunner::commitBatch()
 void SeasonRunner::refreshListedGame(int k)
 {
     Database& season = *program_.season.SeasonDb;
-    program_.roster.TeamList = readAllTeams(season, 0);
+    const ScheduleListEntry& entry = program_.pregame.ScheduleList[size_t(k - 1)];
+    rereadTeamRecords(season, program_.roster.TeamList, {entry.VisitorTeamIndex, entry.HomeTeamIndex});
     DiskGameFiles files;
     RefreshListedGame(program_.pregame, season, size_t(k - 1),
         SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files);

@@ -45,10 +45,10 @@ struct SeasonRunOptions {
     // When false, a game left unposted because nobody asked for posting counts as played in the
     // list and the run goes on; a refused or failed posting still ends it.
     bool endWhenNotPosted = true;
-    // The schedule list and the team list follow each game, as the window shows them: the team
-    // list and the game's own row read again (the whole schedule in tournament mode, where a
-    // posting also fills later games). When false the run keeps its own list, marking the games it
-    // plays.
+    // The schedule list and the team list follow each game, as the window shows them: the game's
+    // own row and its two teams' records read again (the whole schedule and team list in
+    // tournament mode, where a posting also fills later games). When false the run keeps its own list, marking the
+    // games it plays.
     bool rereadLists = true;
     // Games posted in one transaction. A crash loses at most the games of the batch under way,
     // which stay unplayed in the season and are played again; a game is never posted in part.

@@ -38,3 +38,28 @@ QString settleWriteAheadLog(const QString& path)
     }
     return {};
 }
+
+UnwaitedCommits::UnwaitedCommits(Database& db)
+    : db_(db)
+{
+    constexpr long long Normal = 1; // in this mode: the log waits for the disk only at checkpoints
+    if (db_.scalar(QStringLiteral("PRAGMA journal_mode")).toText().compare(QLatin1String("wal"), Qt::CaseInsensitive)
+        != 0)
+        return;
+    const long long level = db_.scalar(QStringLiteral("PRAGMA synchronous")).toInt64();
+    if (level <= Normal)
+        return;
+    db_.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    restore_ = level;
+}
+
+UnwaitedCommits::~UnwaitedCommits()
+{
+    if (restore_ < 0)
+        return;
+    try {
+        db_.execute(QStringLiteral("PRAGMA synchronous = %1").arg(restore_));
+    } catch (const DbError&) {
+        // Only a connection closed in between refuses it; a new one starts at the default level.
+    }
+}

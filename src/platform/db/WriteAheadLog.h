@@ -15,3 +15,19 @@ bool useWriteAheadLog(Database& db);
 // when it is done (a file without a log included), else why not: another program still reading
 // or writing it, or no database there.
 QString settleWriteAheadLog(const QString& path);
+
+// While it lives, the commits of a database in write-ahead-log mode do not wait for the disk:
+// each reaches it with the next commit that does, or the next checkpoint. A stop of the machine
+// in between loses those commits, never one made before and never the file. A database in
+// another mode, or one that does not wait anyway, is left as it is.
+class UnwaitedCommits {
+public:
+    explicit UnwaitedCommits(Database& db);
+    ~UnwaitedCommits();
+    UnwaitedCommits(const UnwaitedCommits&) = delete;
+    UnwaitedCommits& operator=(const UnwaitedCommits&) = delete;
+
+private:
+    Database& db_;
+    long long restore_ = -1; // the synchronous level to put back; -1 for none
+};

@@ -38,8 +38,7 @@ frmProgress2::frmProgress2(const Progress2Load& load, QWidget* parent)
 void frmProgress2::showProgressText(const QString& text)
 {
     lblProgress->setText(text);
-    repaint();
-    lblProgress->repaint();
+    repaint(); // the label with it: the work that follows may keep the event loop from painting
 }
 
 void frmProgress2::attachPlayToRun(QWidget* preSchedGame, qint16& PlayToActive, qint16& PlayToMinimized)

@@ -2,17 +2,20 @@
 // window with both sides the computer's, a play-to run stopped by "Quit QuickPlay", an exhibition
 // game set up, and the refusals with their messages.
 #include "support/ChartRecipes.h"
+#include "support/DatabaseDump.h"
 #include "support/GameReadyTeam.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
 #include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/windows/frmPreExGame.h"
 #include "game/pregame/windows/frmPreSchedGame.h"
 #include "game/seams/GameFiles.h"
+#include "game/season/SeasonRunner.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "platform/forms/CommandButton.h"
@@ -192,6 +195,59 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
     EXPECT_EQ(program->game.Roles, ManagerRoles::all(0)) << "the roles the window found";
     EXPECT_EQ(
         window->lblResultsMsg->text(), "Double click played game to view results\n5 games played out of 10 scheduled");
+}
+
+// The window follows its list game by game and posts each game at once; the tool keeps its own
+// list and posts in batches. With the same seed both leave the same season.
+TEST_F(PreGameWindows, APlayThruLeavesTheSameSeasonAsTheToolsRunWithTheSameSeed)
+{
+    const GameReadyTeam* clubs[] = {&visitors, &home, &third};
+    qint32 last = 0;
+    for (int day = 1; day <= 6; ++day)
+        last = addGame(
+            QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')), *clubs[day % 3], *clubs[(day + 1) % 3]);
+    program->settings.SaveScoreSheet = program->settings.SaveBoxScore = 0;
+    RebuildTeamVsTeam(db());
+    const QString copyPath = folder.path() + QStringLiteral("/tool-run.mdb");
+    ASSERT_TRUE(QFile::copy(folder.seasonDbPath(QStringLiteral("Replay")), copyPath));
+
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 11;
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 6));
+    clickRow(window->grdSched, 1);
+    ASSERT_EQ(window->selection().SelGameID, last);
+    boxes().answerNext(MsgAnswer::Yes);
+    window->chkPlayTo->click();
+    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(window->playToRunning());
+    ASSERT_EQ(window->playToGamesPlayed(), 6);
+    EXPECT_EQ(
+        window->lblResultsMsg->text(), "Double click played game to view results\n6 games played out of 6 scheduled");
+
+    auto tool = folder.makeProgram();
+    tool->settings = program->settings;
+    tool->season.SeasonDb = Database::open(copyPath);
+    tool->season.ActiveSeasonName = QStringLiteral("Replay");
+    Database& toolDb = *tool->season.SeasonDb;
+    LoadPitcherRestRows(toolDb, tool->rules);
+    tool->roster.TeamList = readAllTeams(toolDb, 0);
+    DiskGameFiles files;
+    GetSchedData(tool->pregame, toolDb, false, SeasonFolder{tool->app.DataPath, QStringLiteral("Replay")}, files,
+        QDate::currentDate());
+    SeasonRunOptions run;
+    run.lastGameID = last;
+    run.runSeed = 11;
+    run.finish = GameOverDefaults(*tool);
+    run.endWhenNotPosted = false;
+    run.rereadLists = false;
+    run.postingBatch = 50;
+    SeasonRunner runner(*tool, run);
+    runner.run();
+    ASSERT_EQ(runner.gamesPlayed(), 6);
+    EXPECT_EQ(dumpDatabase(db()).toStdString(), dumpDatabase(toolDb).toStdString());
 }
 
 TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QDate Today(2026, 6, 1);
@@ -227,6 +229,51 @@ TEST(ScheduledDay, TheGridListsTheDaysGamesWithRecordsScoresAndMarks)
     EXPECT_EQ(grid.text(1, 2), "None scheduled");
     EXPECT_EQ(grid.text(1, 5), "None scheduled");
     EXPECT_EQ(grid.text(1, 0), "");
+}
+
+// After a game of a run: the grid ends as a new listing would, and a view hears only of the cells
+// that changed.
+TEST(ScheduledDay, RelistingSetsOnlyTheChangedCellsAndRefusesADayThatNoLongerFits)
+{
+    const QDate day(1985, 5, 1);
+    std::vector<TeamListEntry> teams = {{1, 1, "AAA", 0, "Anchors", "A", 3, 2}, {1, 2, "BBB", 0, "Bisons", "B", 1, 4},
+        {1, 3, "CCC", 0, "Comets", "C", 2, 2}};
+    PreGame pregame;
+    pregame.ScheduleList = {game(1, day, 1, 2), game(2, day, 3, 1)};
+    GridModel grid;
+    ListScheduledGames(grid, pregame, day, false, teams);
+
+    auto& first = pregame.ScheduleList[0];
+    first.Played = -1;
+    first.VisitorScore = 4;
+    first.HomeScore = 2;
+    teams[0].W = 4; // the winner's record, shown on the other game
+    teams[1].L = 5;
+    std::vector<std::pair<int, int>> changed;
+    QObject::connect(&grid, &QAbstractItemModel::dataChanged,
+        [&](const QModelIndex& at, const QModelIndex&) { changed.emplace_back(at.row(), at.column()); });
+    QObject::connect(&grid, &QAbstractItemModel::modelReset, [&] { changed.emplace_back(-1, -1); });
+    ASSERT_TRUE(RelistScheduledGames(grid, pregame, day, false, teams));
+
+    GridModel fresh;
+    ListScheduledGames(fresh, pregame, day, false, teams);
+    for (int row = 0; row < fresh.rows(); ++row)
+        for (int col = 0; col < fresh.cols(); ++col) {
+            EXPECT_EQ(grid.text(row, col), fresh.text(row, col)) << row << "," << col;
+            EXPECT_EQ(grid.cellForeColor(row, col), fresh.cellForeColor(row, col)) << row << "," << col;
+        }
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    // The played game's hidden team columns (its lineups were 0 already), both names (text and
+    // colour), and the record of the team that played it in the other game.
+    const std::vector<std::pair<int, int>> expected = {{1, 0}, {1, 2}, {1, 3}, {1, 5}, {2, 5}};
+    EXPECT_EQ(changed, expected);
+
+    const auto shown = grid.text(2, 2);
+    for (int extra = 3; extra <= 11; ++extra)
+        pregame.ScheduleList.push_back(game(extra, day, 2, 3));
+    EXPECT_FALSE(RelistScheduledGames(grid, pregame, day, false, teams)) << "eleven games need another row";
+    EXPECT_EQ(grid.text(2, 2), shown) << "a grid that cannot be brought up to date is left as it was";
 }
 
 TEST(ScheduledDay, TheGridGrowsPastTenGamesAndSkipsGamesNotNeeded)

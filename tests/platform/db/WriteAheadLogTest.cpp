@@ -27,6 +27,30 @@ TEST_F(WriteAheadLog, SettlingPutsWhatTheLogHoldsIntoTheFileWhileItsWriterStaysO
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 4);
 }
 
+// Commits that need not wait for the disk, and the level put back for those that must.
+TEST_F(WriteAheadLog, UnwaitedCommitsLastAsLongAsTheirScopeAndOnlyInTheLogsMode)
+{
+    createPlayers();
+    db->execute("PRAGMA synchronous = FULL");
+    {
+        const UnwaitedCommits unwaited(*db);
+        EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt64(), 2) << "a rollback journal always waits";
+    }
+    ASSERT_TRUE(useWriteAheadLog(*db));
+    {
+        const UnwaitedCommits unwaited(*db);
+        EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt64(), 1);
+        db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Sandberg"});
+    }
+    EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt64(), 2);
+    db->execute("PRAGMA synchronous = OFF");
+    {
+        const UnwaitedCommits unwaited(*db);
+    }
+    EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt64(), 0) << "a level that never waits is kept";
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 3);
+}
+
 TEST_F(WriteAheadLog, AFileWithoutALogIsSettledAsItIsAndNoDatabaseIsRefused)
 {
     createPlayers();

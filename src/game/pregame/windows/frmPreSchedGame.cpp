@@ -255,6 +255,16 @@ void frmPreSchedGame::listDay()
     grdSched->setRedraw(true);
 }
 
+// After a game of a run: only the cells that changed are set, so only they are painted again.
+void frmPreSchedGame::relistDay()
+{
+    if (!RelistScheduledGames(grdSched->grid(), program_.pregame, Calendar->selectedDate(),
+            program_.rules.TourneyMode != 0, program_.roster.TeamList))
+        listDay();
+    else
+        grdSched->clearSelection();
+}
+
 void frmPreSchedGame::showCounter()
 {
     if (program_.rules.TourneyMode != 0)

@@ -66,6 +66,7 @@ private:
     void load();
     void readSchedule();
     void listDay();
+    void relistDay();
     void showCounter();
     void grdSched_Click(int row);
     void grdSched_MouseMove(int row, int col);

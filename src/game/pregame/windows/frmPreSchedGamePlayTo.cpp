@@ -143,7 +143,7 @@ void frmPreSchedGame::playToStep()
             program_, windowErrorLocation(QStringLiteral("frmPreSchedGame"), QStringLiteral("chkPlayTo_Click")), error);
         return;
     }
-    listDay();
+    relistDay();
     showCounter();
     if (runner_->ended()) {
         endRun();
