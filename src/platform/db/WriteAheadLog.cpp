@@ -43,6 +43,9 @@ UnwaitedCommits::UnwaitedCommits(Database& db)
     : db_(db)
 {
     constexpr long long Normal = 1; // in this mode: the log waits for the disk only at checkpoints
+    // Inside a transaction nothing commits before it does, and SQLite keeps the level as it is.
+    if (sqlite3_get_autocommit(db_.handle()) == 0)
+        return;
     if (db_.scalar(QStringLiteral("PRAGMA journal_mode")).toText().compare(QLatin1String("wal"), Qt::CaseInsensitive)
         != 0)
         return;

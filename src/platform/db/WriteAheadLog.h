@@ -19,7 +19,7 @@ QString settleWriteAheadLog(const QString& path);
 // While it lives, the commits of a database in write-ahead-log mode do not wait for the disk:
 // each reaches it with the next commit that does, or the next checkpoint. A stop of the machine
 // in between loses those commits, never one made before and never the file. A database in
-// another mode, or one that does not wait anyway, is left as it is.
+// another mode, inside a transaction, or one that does not wait anyway, is left as it is.
 class UnwaitedCommits {
 public:
     explicit UnwaitedCommits(Database& db);

@@ -43,12 +43,19 @@ TEST_F(WriteAheadLog, UnwaitedCommitsLastAsLongAsTheirScopeAndOnlyInTheLogsMode)
         db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Sandberg"});
     }
     EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt64(), 2);
+    {
+        Transaction batch(*db);
+        const UnwaitedCommits unwaited(*db); // the level cannot change inside a transaction
+        db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Dawson"});
+        batch.commit();
+    }
+    EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt64(), 2);
     db->execute("PRAGMA synchronous = OFF");
     {
         const UnwaitedCommits unwaited(*db);
     }
     EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt64(), 0) << "a level that never waits is kept";
-    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 3);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 4);
 }
 
 TEST_F(WriteAheadLog, AFileWithoutALogIsSettledAsItIsAndNoDatabaseIsRefused)
