@@ -17,10 +17,10 @@
 #include "league/team/windows/frmPlayerInfo.h"
 #include "league/team/windows/frmTeam.h"
 #include "league/team/windows/frmTeamInfo.h"
-#include "net/windows/GameScreenChat.h"
-#include "net/windows/GameScreenInternet.h"
+#include "net/windows/InternetGameStart.h"
 #include "net/windows/frmInternetGuest.h"
 #include "net/windows/frmInternetHost.h"
+#include "program/MainMenu.h"
 #include "program/Program.h"
 #include "reports/windows/frmExportReports.h"
 #include "reports/windows/frmGameLogs.h"
@@ -173,13 +173,22 @@ void registerReportWindows(frmMain& main)
 PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome& internet)
 {
     PreGameLinks links;
-    links.hostInternetGame
-        = [&internet](Program& program) { (new frmInternetHost(program, internet.links()))->show(); };
     plugReportLinks(links.lineups.screen, running, reports);
-    const InternetLinks net = internet.links();
-    plugGameScreenInternet(links.lineups.screen, *net.session, *net.timers);
-    plugGameScreenChat(links.lineups.screen, *net.chat);
     links.lineups.screen.gameSettings = [&running](frmGame& screen) { frmSettingsGame::openFromGame(running, screen); };
+    links.hostInternetGame = [&internet, lineups = links.lineups](Program& program) {
+        if (!loadGameToHost(program)) {
+            program.game.Roles = program.game.SavedRoles;
+            if (program.mainMenu)
+                program.mainMenu->returnToMainMenu();
+            return;
+        }
+        InternetLinks net = internet.links();
+        net.startupDone = [&program, net, lineups](QWidget& window) {
+            openInternetLineups(program, net, lineups);
+            static_cast<frmInternetHost&>(window).leaveForGame();
+        };
+        (new frmInternetHost(program, std::move(net)))->show();
+    };
     links.resumeSavedGame = [lineups = links.lineups](Program& program) { openResumedGame(program, lineups); };
     links.editSchedule = [](Program& program, frmPreSchedGame& window) {
         QPointer<frmPreSchedGame> opener(&window);
@@ -288,6 +297,15 @@ void registerMainMenuWindows(frmMain& main)
         };
         return new frmChartEditor(program, std::move(links));
     });
-    main.setWindowFactory(QStringLiteral("frmInternetGuest"),
-        [&main](Program& program) { return new frmInternetGuest(program, internetHomeOf(main, program).links()); });
+    main.setWindowFactory(QStringLiteral("frmInternetGuest"), [&main, &reports](Program& program) {
+        InternetLinks net = internetHomeOf(main, program).links();
+        LineupWindowLinks lineups;
+        plugReportLinks(lineups.screen, program, reports);
+        lineups.screen.gameSettings = [&program](frmGame& screen) { frmSettingsGame::openFromGame(program, screen); };
+        net.startupDone = [&program, net, lineups](QWidget& window) {
+            openInternetLineups(program, net, lineups);
+            static_cast<frmInternetGuest&>(window).leaveForGame();
+        };
+        return new frmInternetGuest(program, std::move(net));
+    });
 }

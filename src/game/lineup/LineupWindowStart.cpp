@@ -2,6 +2,7 @@
 #include "game/lineup/LineupWindowStart.h"
 
 #include "data/RestInjuryReduction.h"
+#include "game/data/DefensiveEra.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowState.h"
 #include "game/record/BoxScore.h"
@@ -107,6 +108,24 @@ LineupWindowLoad LoadLineupWindow(Program& program, LineupWindowState& state, Pr
         if (game.Roles.side(side).Lineups == 0)
             game.side(side).LineupIdx = 0;
     return load;
+}
+
+bool LoadInternetLineupWindow(Program& program, LineupWindowState& state, Prompter& prompter)
+{
+    for (Side side : BothSides) {
+        program.game.side(side).StarterID = 0;
+        state.chosenListIndex(side) = -1;
+    }
+    if (program.app.InternetGuest == 0 || program.rules.DefChartEraID != 1)
+        return true;
+    auto era = LoadDefensiveEra(*program.CommonDb, program.pregame.SelectedEraID);
+    if (!era) {
+        prompter.inform(refusalPrompt(
+            QStringLiteral("DefensiveEraNotFound"), DefensiveEraNotFound.text, DefensiveEraNotFound.title));
+        return false;
+    }
+    static_cast<DefensiveEraData&>(program.gameData) = *era;
+    return true;
 }
 
 LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, GameRandom& random, Prompter& prompter)

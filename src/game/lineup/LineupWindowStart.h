@@ -30,6 +30,12 @@ struct LineupWindowLoad {
 };
 LineupWindowLoad LoadLineupWindow(Program& program, LineupWindowState& state, Prompter& prompter);
 
+// The window's load in an internet game once the start-up has ended: the teams, lineups and
+// rules are those the start-up settled, so nothing is read from the season; no list entry is
+// chosen and no starter set for either side. The guest reads its defensive era when the host's
+// rules use one (the era's number is the host's): false when it cannot, the message shown.
+bool LoadInternetLineupWindow(Program& program, LineupWindowState& state, Prompter& prompter);
+
 // Play's checks, before a game or during one: each side has a lineup in use, the league has a
 // name and the era its rules need; before a game the computer's lineups are chosen (throws from
 // `random`) and shown; both sides' lineup details are built and checked (a side whose lineup and

@@ -340,8 +340,11 @@ void frmGame::leaveGame()
         GameSeams& seams = engine_->seams();
         seams.sound->stop();
         if (seams.net->live()) {
-            seams.net->send(QuitMessage);
-            seams.pacer->pause(QuitMessageSeconds, PauseKind::Internet);
+            // A finished game ends the internet game on each copy by itself: nobody has quit.
+            if (!gameOverHandedOver_) {
+                seams.net->send(QuitMessage);
+                seams.pacer->pause(QuitMessageSeconds, PauseKind::Internet);
+            }
             seams.net->close();
         }
     }

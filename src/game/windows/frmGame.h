@@ -80,6 +80,9 @@ public:
     // After the lineup window handed a change back or cancelled it: every panel and the play
     // controls brought up to date, and a game that ended meanwhile handed over.
     void afterLineupWindow();
+    // The game ended without a press here (the other copy of an internet game settled its last
+    // play): the finished game is handed over, or after a walk-off the Game Over button waits.
+    void gameEndedElsewhere();
 
     // The panels, which other windows call as the game changes.
     void BuildScoreBoard();

@@ -230,6 +230,30 @@ void frmGameLineups::connectControls()
 
 void frmGameLineups::loadForNewGame()
 {
+    prepareLoad();
+    const LineupWindowLoad load = LoadLineupWindow(program_, state_, *prompter_);
+    cmdPlay->setText(QStringLiteral("Play"));
+    if (!load.loaded) {
+        cmdPlay->setEnabled(false);
+        chkOpponent->setEnabled(false);
+        applyWindowState();
+        return;
+    }
+    cmdPlay->setEnabled(load.playEnabled);
+    showLoadedGame(Side::Visitor);
+}
+
+void frmGameLineups::loadForInternetGame(Side front)
+{
+    prepareLoad();
+    cmdPlay->setText(QStringLiteral("Play"));
+    const bool loaded = LoadInternetLineupWindow(program_, state_, *prompter_);
+    cmdPlay->setEnabled(loaded);
+    showLoadedGame(front);
+}
+
+void frmGameLineups::prepareLoad()
+{
     state_ = LineupWindowState{};
     centreOnScreen(*this);
     RemoveCloseMenu(this);
@@ -243,16 +267,11 @@ void frmGameLineups::loadForNewGame()
         control->setVisible(true);
         control->setEnabled(true);
     }
-    const LineupWindowLoad load = LoadLineupWindow(program_, state_, *prompter_);
-    cmdPlay->setText(QStringLiteral("Play"));
-    if (!load.loaded) {
-        cmdPlay->setEnabled(false);
-        chkOpponent->setEnabled(false);
-        applyWindowState();
-        return;
-    }
-    cmdPlay->setEnabled(load.playEnabled);
-    SetScreenForTeam(Side::Visitor);
+}
+
+void frmGameLineups::showLoadedGame(Side front)
+{
+    SetScreenForTeam(front);
     BuildPosComboBox();
     BuildShowByPosComboBox();
     rosterState_.options.ShowByPosition.clear();
@@ -425,6 +444,13 @@ void frmGameLineups::closeEvent(QCloseEvent* event)
     event->ignore();
     if (state_.inGameChange())
         cmdCancel_Click();
+}
+
+frmGameLineups* openInternetGameLineups(Program& program, Side front, LineupWindowLinks links)
+{
+    auto* window = new frmGameLineups(program, std::move(links));
+    window->loadForInternetGame(front);
+    return window;
 }
 
 frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links)

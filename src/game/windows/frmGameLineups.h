@@ -86,6 +86,9 @@ public:
     // Before a new game: loads both teams and the computer's starters, shows the visitors (or
     // only Cancel when a team cannot be played), and hides the main window.
     void loadForNewGame();
+    // An internet game whose start-up has ended: the game it settled, `front` (the side this copy
+    // manages) shown, the main window hidden.
+    void loadForInternetGame(Side front);
     // A saved game just read back: opens the game screen on it (its throws from `seams`), this
     // window kept hidden for its changes in play.
     void openResumedGameScreen(GameSeams seams, bool chartInForce);
@@ -152,6 +155,8 @@ private:
     void chooseLineupEntry(int index);
     void BuildPosComboBox();
     void BuildShowByPosComboBox();
+    void prepareLoad();
+    void showLoadedGame(Side front);
     void applyWindowState();
     void closeWindow();
 
@@ -230,3 +235,7 @@ frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links = {
 // and `links` as for a new game. A file that cannot be read is shown and nothing opens (the
 // answer is null); the main menu shows again.
 frmGameLineups* openResumedGame(Program& program, LineupWindowLinks links = {});
+
+// Opens the lineup window of an internet game on either copy once the start-up has ended, with
+// `front` shown and `links` as for a new game. The window deletes itself when it closes.
+frmGameLineups* openInternetGameLineups(Program& program, Side front, LineupWindowLinks links = {});

@@ -88,7 +88,9 @@ void frmGame::cmdPlay_Click()
         return;
     const GameState& game = program_.game;
     const PlayStanding here = standing();
-    if (lblPleaseWait->isVisible() || (game.GameIsOver == 0 && here.internet && !here.holdsControl)) {
+    // Each copy of an internet game acknowledges a walk-off itself.
+    const bool ended = game.GameIsOver != 0 || game.GameOverPending != 0;
+    if (lblPleaseWait->isVisible() || (!ended && here.internet && !here.holdsControl)) {
         QApplication::beep();
         return;
     }
@@ -150,6 +152,17 @@ void frmGame::afterLineupWindow()
     refreshAll();
     afterPress();
     activateWindow();
+}
+
+void frmGame::gameEndedElsewhere()
+{
+    if (left_ || !engine_ || gameOverHandedOver_ || program_.game.EngineBusy != 0)
+        return;
+    const NextInput::Kind next = engine_->nextInput().kind;
+    if (next == NextInput::Kind::GameOver)
+        handOverFinishedGame();
+    else if (next == NextInput::Kind::GameOverPending)
+        applyGameOverPending();
 }
 
 void frmGame::afterPress()

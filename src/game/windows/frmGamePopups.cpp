@@ -213,8 +213,7 @@ void frmGame::cmdQuit_Click()
     } else {
         return;
     }
-    program_.app.InternetHost = 0;
-    program_.app.InternetGuest = 0;
+    // Leaving tells an internet opponent and ends the session, which clears the roles.
     leaveGame();
 }
 

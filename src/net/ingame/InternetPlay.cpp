@@ -41,8 +41,14 @@ InternetPlay::InternetPlay(Program& program, NetSession& session)
 InternetPlay::~InternetPlay()
 {
     alive_.reset();
+    detach();
+}
+
+void InternetPlay::detach()
+{
     if (!engine_)
         return;
+    engine_ = nullptr;
     NetSession::Hooks& hooks = session_.hooks;
     hooks.pollEngine = nullptr;
     hooks.engineReady = nullptr;
@@ -51,6 +57,17 @@ InternetPlay::~InternetPlay()
     hooks.sendSanityResult = nullptr;
     session_.setHandler(MessageCode::RCG, nullptr);
     session_.setHandler(MessageCode::GCY, nullptr);
+    // What the game screen plugged in goes with it.
+    controlChanged = nullptr;
+    requestArrived = nullptr;
+    noticeArrived = nullptr;
+    gridShowsVisitor = nullptr;
+    playCaptionIsPitcher = nullptr;
+    resultSending = nullptr;
+    replayChanged = nullptr;
+    decisionSent = nullptr;
+    messageShown = nullptr;
+    messageApplied = nullptr;
 }
 
 void InternetPlay::attach(GameEngine& engine)
@@ -408,6 +425,8 @@ void InternetPlay::pollEngine()
         if (isSheet(program_.game.play.SheetCode, {"P", "PS"}))
             decide();
     }
+    if (messageApplied)
+        messageApplied();
 }
 
 void InternetPlay::replayEnded()

@@ -22,6 +22,8 @@ public:
     // Plugs the link into the engine that owns it: the remote handler, and the session's hooks
     // that hand it messages and ask it for the pitcher's sheet and the state.
     void attach(GameEngine& engine);
+    // The engine has gone: the session's hooks and the screen's callbacks let go of it.
+    void detach();
 
     bool live() const override;
     bool holdsControl() const override;
@@ -72,6 +74,8 @@ public:
     std::function<void(bool replaying)> replayChanged;
     std::function<void()> decisionSent;
     std::function<void(const QString& line)> messageShown;
+    // A message of the other copy has been handed to the game and the game has run on from it.
+    std::function<void()> messageApplied;
 
     bool replayingOpponentPlay() const { return replaying_; }
 

@@ -4,6 +4,7 @@
 #include "game/windows/frmGame.h"
 #include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
+#include "net/ingame/SessionPlayLink.h"
 #include "platform/forms/CommandButton.h"
 
 #include <QPlainTextEdit>
@@ -34,7 +35,7 @@ void plugGameScreenChat(GameScreenLinks& links, InternetChat& chat)
     links.engineMade = [previous = std::move(links.engineMade), &chat](frmGame& screen) {
         if (previous)
             previous(screen);
-        auto* play = dynamic_cast<InternetPlay*>(screen.engine().seams().net.get());
+        InternetPlay* play = internetPlayOf(screen.engine().seams().net.get());
         if (play && play->live())
             plugGameScreenChat(screen, *play, chat);
     };

@@ -6,6 +6,7 @@
 #include "game/windows/frmGame.h"
 #include "game/windows/frmReminder.h"
 #include "net/ingame/InternetPlay.h"
+#include "net/ingame/SessionPlayLink.h"
 #include "net/session/NetSession.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -55,6 +56,8 @@ GameScreenInternet::GameScreenInternet(frmGame& screen, InternetPlay& play, Time
     play.replayChanged = [this](bool replaying) { replayChanged(replaying); };
     play.decisionSent = [this] { screen_.lblPleaseWait->show(); };
     play.messageShown = [this](const QString& line) { showMessage(line); };
+    // The other copy's last play ends the game here too.
+    play.messageApplied = [this] { screen_.gameEndedElsewhere(); };
 
     screen.shapInternetControl->setFrameShape(QFrame::Box);
     setBackColor(*screen.shapInternetControl, Palette::Red);
@@ -217,7 +220,7 @@ void plugGameScreenInternet(GameScreenLinks& links, NetSession& session, Timers&
     links.engineMade = [previous = std::move(links.engineMade), &timers](frmGame& screen) {
         if (previous)
             previous(screen);
-        auto* play = dynamic_cast<InternetPlay*>(screen.engine().seams().net.get());
+        InternetPlay* play = internetPlayOf(screen.engine().seams().net.get());
         if (play && play->live())
             new GameScreenInternet(screen, *play, timers);
     };

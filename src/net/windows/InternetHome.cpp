@@ -8,9 +8,11 @@ InternetHome::InternetHome(Program& program, QObject* owner)
     , session_(program, timers_)
     , startup_(program, session_)
     , chat_(program, session_)
+    , game_(program, session_)
 {
     setObjectName(QStringLiteral("InternetHome"));
     chat_.playSound = [&program](const QString& file) { PlaySoundFile(program, file, 0); };
+    game_.playSound = chat_.playSound;
     // The chat window and its conversation go with the session; after the time-out box's No the
     // window stays open with the conversation.
     session_.hooks.sessionEnded = [this, told = session_.hooks.sessionEnded](SessionEnd how) {
@@ -48,6 +50,10 @@ InternetLinks InternetHome::links()
     links.startup = &startup_;
     links.chat = &chat_;
     links.openChatWindow = [this] { showOnlineChat(); };
+    links.game = &game_;
+    // The lineup window's internet controls (Send Lineup, lineup control, the game start) plug
+    // in here once they are built.
+    links.lineupWindowOpened = [](frmGameLineups&, InternetGame&) {};
     return links;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/ingame/InternetChat.h"
+#include "net/ingame/SessionGame.h"
 #include "net/session/NetSession.h"
 #include "net/startup/InternetStartup.h"
 #include "platform/net/AddressDiscovery.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 class QWidget;
+class frmGameLineups;
 class frmOnlineChat;
 struct Program;
 
@@ -42,6 +44,11 @@ struct InternetLinks {
     // The chat of the session, and its window opened minimised when the start-up has ended.
     InternetChat* chat = nullptr;
     std::function<void()> openChatWindow;
+    // The session's game: its parts are made at "Done," and dropped when the session ends.
+    SessionGame* game = nullptr;
+    // The lineup window of the internet game has opened with the game's parts: the window's own
+    // internet controls plug in here.
+    std::function<void(frmGameLineups& window, InternetGame& game)> lineupWindowOpened;
 };
 
 // The running copy's one session, made at its first use and kept while its owner lives.
@@ -52,6 +59,7 @@ public:
     // The real links over this home's session.
     InternetLinks links();
     InternetChat& chat() { return chat_; }
+    SessionGame& game() { return game_; }
     // The chat window, opened minimised (or the one open); it closes when the session ends.
     frmOnlineChat* showOnlineChat();
 
@@ -60,6 +68,7 @@ private:
     NetSession session_;
     InternetStartup startup_;
     InternetChat chat_;
+    SessionGame game_;
     QPointer<frmOnlineChat> chatWindow_;
 };
 

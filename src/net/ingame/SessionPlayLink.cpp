@@ -1,0 +1,72 @@
+#include "net/ingame/SessionPlayLink.h"
+
+#include "net/ingame/InternetGame.h"
+
+SessionPlayLink::SessionPlayLink(InternetGame& game)
+    : game_(&game)
+{
+}
+
+SessionPlayLink::~SessionPlayLink()
+{
+    if (game_)
+        game_->play.detach();
+}
+
+InternetPlay* SessionPlayLink::play() const
+{
+    return game_ ? &game_->play : nullptr;
+}
+
+bool SessionPlayLink::live() const
+{
+    return game_ && game_->play.live();
+}
+
+bool SessionPlayLink::holdsControl() const
+{
+    return game_ && game_->play.holdsControl();
+}
+
+bool SessionPlayLink::manages(Side side) const
+{
+    // As the play says once the session has ended: this copy is left with both sides.
+    return !game_ || game_->play.manages(side);
+}
+
+void SessionPlayLink::send(const QString& message)
+{
+    if (game_)
+        game_->play.send(message);
+}
+
+void SessionPlayLink::close()
+{
+    if (game_)
+        game_->play.close();
+}
+
+std::optional<QString> SessionPlayLink::receive()
+{
+    return game_ ? game_->play.receive() : std::nullopt;
+}
+
+void SessionPlayLink::sheetPut(const QString& code)
+{
+    if (game_)
+        game_->play.sheetPut(code);
+}
+
+bool SessionPlayLink::aboutToSettle(const Play& play)
+{
+    return game_ ? game_->play.aboutToSettle(play) : true;
+}
+
+InternetPlay* internetPlayOf(NetLink* link)
+{
+    if (auto* play = dynamic_cast<InternetPlay*>(link))
+        return play;
+    if (auto* forwarded = dynamic_cast<SessionPlayLink*>(link))
+        return forwarded->play();
+    return nullptr;
+}

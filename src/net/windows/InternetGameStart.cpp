@@ -1,0 +1,66 @@
+#include "net/windows/InternetGameStart.h"
+
+#include "game/lineup/LineupWindowStart.h"
+#include "game/lineup/LineupWindowState.h"
+#include "game/seams/GameRandom.h"
+#include "game/seams/Prompter.h"
+#include "game/windows/frmGame.h"
+#include "net/ingame/SessionPlayLink.h"
+#include "net/windows/GameScreenChat.h"
+#include "net/windows/GameScreenInternet.h"
+#include "net/windows/InternetLinks.h"
+#include "net/windows/LineupScreenChat.h"
+
+#include "program/Program.h"
+
+#include <QPointer>
+
+namespace {
+
+// The game's windows once its parts have gone: the game screen leaves (taking the lineup window
+// with it), or the lineup window before the game closes as its Cancel does.
+void closeGameLeftOpen(const QPointer<frmGameLineups>& window)
+{
+    if (!window)
+        return;
+    if (frmGame* screen = window->gameScreen()) {
+        screen->leaveGame();
+        return;
+    }
+    if (window->isVisible())
+        window->close();
+}
+
+} // namespace
+
+bool loadGameToHost(Program& program)
+{
+    LineupWindowState state;
+    MessageBoxPrompter prompter(program.messages());
+    return LoadLineupWindow(program, state, prompter).loaded;
+}
+
+frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks)
+{
+    InternetGame& game = links.game->begin();
+    QPointer<InternetGame> parts(&game);
+    lineupLinks.gameSeams = [parts, made = std::move(lineupLinks.gameSeams)](Program& playing) {
+        GameSeams seams = made ? made(playing) : frmGame::windowSeams(playing, clockSeed());
+        if (parts)
+            seams.net = std::make_unique<SessionPlayLink>(*parts);
+        return seams;
+    };
+    plugGameScreenInternet(lineupLinks.screen, *links.session, *links.timers);
+    if (links.chat)
+        plugGameScreenChat(lineupLinks.screen, *links.chat);
+
+    const Side front = game.play.manages(Side::Visitor) ? Side::Visitor : Side::Home;
+    frmGameLineups* window = openInternetGameLineups(program, front, std::move(lineupLinks));
+    if (links.chat)
+        plugLineupChat(*window, *links.chat);
+    QPointer<frmGameLineups> opened(window);
+    QObject::connect(&game, &QObject::destroyed, window, [opened] { closeGameLeftOpen(opened); });
+    if (links.lineupWindowOpened)
+        links.lineupWindowOpened(*window, game);
+    return window;
+}

@@ -1,0 +1,371 @@
+// An internet game started from the windows of two copies in one process: the host and join
+// windows connect over the loopback address, the start-up runs to "Done," and each copy then
+// shows the lineup window of the same game with the side it manages in front; the game's parts
+// go with the session, and a connection lost closes what is open of the game.
+#include "ManualTimers.h"
+
+#include "support/NetGameHarness.h"
+#include "support/RecordingMainMenu.h"
+
+#include "game/setup/GameScreenLoad.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameOver.h"
+#include "game/windows/frmReminder.h"
+#include "net/ingame/InternetChat.h"
+#include "net/ingame/SessionGame.h"
+#include "net/ingame/SessionPlayLink.h"
+#include "net/session/ErrorBoxes.h"
+#include "net/windows/GameScreenChat.h"
+#include "net/windows/GameScreenInternet.h"
+#include "net/windows/InternetGameStart.h"
+#include "net/windows/InternetLinks.h"
+#include "net/windows/frmInternetGuest.h"
+#include "net/windows/frmInternetHost.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/net/MemoryPipe.h"
+#include "program/Program.h"
+#include "support/CheckedGameSeams.h"
+#include "support/FixtureGame.h"
+#include "support/GameFakes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What one copy's windows use: the harness's session and start-up, a chat and the session's game.
+struct WindowCopy {
+    WindowCopy(NetGameCopy& copy, ManualTimers& timers)
+        : copy(copy)
+        , chat(*copy.program, copy.session)
+        , game(*copy.program, copy.session)
+    {
+        copy.program->mainMenu = &menu;
+        links.session = &copy.session;
+        links.timers = &timers;
+        links.addressEcho = [] { return std::unique_ptr<AddressEcho>(); };
+        links.addresses = [] { return std::vector<QHostAddress>{QHostAddress(QStringLiteral("192.168.1.20"))}; };
+        links.listenAddress = QHostAddress::LocalHost;
+        links.port = 0;
+        links.startup = &copy.startup;
+        links.chat = &chat;
+        links.game = &game;
+        links.lineupWindowOpened = [this](frmGameLineups&, InternetGame& parts) { opened = &parts; };
+        links.startupDone = [this](QWidget& window) {
+            lineupWindow = openInternetLineups(*this->copy.program, links, {});
+            if (auto* host = qobject_cast<frmInternetHost*>(&window))
+                host->leaveForGame();
+            else
+                static_cast<frmInternetGuest&>(window).leaveForGame();
+        };
+    }
+    ~WindowCopy() { copy.program->mainMenu = nullptr; }
+    Program& program() { return *copy.program; }
+
+    NetGameCopy& copy;
+    RecordingMainMenu menu;
+    InternetChat chat;
+    SessionGame game;
+    InternetLinks links;
+    QPointer<frmGameLineups> lineupWindow;
+    InternetGame* opened = nullptr;
+};
+
+class InternetGameStart : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Handles socket events and runs what is due on the manual clock, without moving it, until
+    // `done` holds (a bound against a hang, not a measure).
+    bool pumpUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer guard;
+        guard.start();
+        while (!done()) {
+            if (guard.elapsed() > 60000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            harness.timers.runDue();
+        }
+        return true;
+    }
+
+    // Both copies from their windows to "Done,": the host hosts its scheduled game for a guest
+    // who manages the home team, the guest joins it on the loopback address.
+    void startFromTheWindows()
+    {
+        ASSERT_TRUE(loadGameToHost(host.program()));
+        QPointer<frmInternetHost> hosting = new frmInternetHost(host.program(), host.links);
+        hosting->show();
+        hosting->optHomeTeam->click();
+        hosting->chkHost->click();
+        const quint16 port = hosting->listeningPort();
+        ASSERT_NE(port, 0);
+        guest.program().settings.InternetLocalPort = port;
+        QPointer<frmInternetGuest> joining = new frmInternetGuest(guest.program(), guest.links);
+        joining->show();
+        joining->txtIPAddress->setText(QStringLiteral("127.0.0.1"));
+        host.copy.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+        joining->chkJoin->click();
+        ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow && guest.lineupWindow; }))
+            << "host: " << hosting->lblProgress->text().toStdString()
+            << " guest: " << joining->lblProgress->text().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(hosting.isNull() || !hosting->isVisible());
+        EXPECT_TRUE(joining.isNull() || !joining->isVisible());
+    }
+
+    NetGameHarness harness{NetGameVariant{}};
+    WindowCopy host{harness.host, harness.timers};
+    WindowCopy guest{harness.guest, harness.timers};
+};
+
+} // namespace
+
+TEST_F(InternetGameStart, BothCopiesShowTheLineupWindowOfTheSameGameWithTheirOwnSideInFront)
+{
+    startFromTheWindows();
+    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    for (WindowCopy* copy : {&host, &guest}) {
+        frmGameLineups& window = *copy->lineupWindow;
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.windowTitle().startsWith("Tarquel PC Baseball - Visiting Club"))
+            << window.windowTitle().toStdString();
+        EXPECT_TRUE(window.windowTitle().endsWith("(05/10/1985)")) << window.windowTitle().toStdString();
+        EXPECT_NE(window.findChild<QGroupBox*>(QStringLiteral("framInternetChat")), nullptr);
+        ASSERT_NE(copy->game.current(), nullptr);
+        EXPECT_EQ(copy->opened, copy->game.current()) << "the lineup window's own controls get the parts";
+    }
+    // The guest manages the home team, the host the visitors: each sees its own side first.
+    EXPECT_EQ(host.lineupWindow->sideShown(), Side::Visitor);
+    EXPECT_EQ(guest.lineupWindow->sideShown(), Side::Home);
+    // The guest's game is the one the host sent, not one of its own season.
+    for (Side side : BothSides) {
+        const GameSide& sent = host.program().game.side(side);
+        const GameSide& taken = guest.program().game.side(side);
+        EXPECT_EQ(CutTeamName(taken.TeamName), CutTeamName(sent.TeamName));
+        EXPECT_EQ(taken.Batters.size(), sent.Batters.size());
+        EXPECT_EQ(taken.Pitchers.size(), sent.Pitchers.size());
+        EXPECT_EQ(taken.Lineups.size(), sent.Lineups.size());
+        EXPECT_EQ(taken.LineupIdx, 0) << "no lineup in use before a person chooses one";
+    }
+    EXPECT_NE(host.program().app.InternetHost, 0);
+    EXPECT_NE(guest.program().app.InternetGuest, 0);
+    EXPECT_EQ(host.menu.returns + guest.menu.returns, 0);
+}
+
+TEST_F(InternetGameStart, ALostConnectionClosesTheLineupWindowAndShowsTheMenuAfterItsBox)
+{
+    startFromTheWindows();
+    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    QPointer<InternetGame> parts = host.game.current();
+
+    // A send of the host's found the connection gone.
+    host.copy.session.state().ReasonCode = QStringLiteral("GL");
+    host.copy.session.InternetConnectionError();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(host.copy.folder.fakes.messages->last().text.startsWith(
+        QStringLiteral("An error has occurred with the Internet connection.")))
+        << host.copy.folder.fakes.messages->last().text.toStdString();
+    EXPECT_TRUE(parts.isNull());
+    EXPECT_EQ(host.game.current(), nullptr);
+    EXPECT_TRUE(host.lineupWindow.isNull() || !host.lineupWindow->isVisible());
+    EXPECT_EQ(host.menu.returns, 1);
+    EXPECT_EQ(host.program().app.InternetHost, 0);
+    // The guest learns of it only at its own next send.
+    EXPECT_TRUE(guest.lineupWindow && guest.lineupWindow->isVisible());
+}
+
+namespace {
+
+NetTimings quietTimings()
+{
+    NetTimings timings;
+    timings.noticePause = timings.beforeDone = timings.afterDone = 0;
+    return timings;
+}
+
+// One copy of an exhibition game on its game screen, playing over the session's game parts.
+struct ScreenCopy {
+    ScreenCopy(ManualTimers& timers, bool host)
+        : session(fixture.program(), timers, quietTimings())
+        , chat(fixture.program(), session)
+        , game(fixture.program(), session)
+        , host(host)
+    {
+        session.hooks.sessionEnded = [this, told = std::move(session.hooks.sessionEnded)](SessionEnd how) {
+            ended.push_back(how);
+            if (told)
+                told(how);
+        };
+        fixture.program().mainMenu = &menu;
+    }
+    ~ScreenCopy()
+    {
+        delete screen.data();
+        fixture.program().mainMenu = nullptr;
+    }
+
+    void open(ManualTimers& timers, std::uint64_t diceSeed)
+    {
+        Program& program = fixture.program();
+        if (host)
+            session.startHosting(QStringLiteral("Release 13.4"));
+        else
+            session.startJoining(QStringLiteral("Release 13.4"));
+        program.net.GuestTeamSide = QStringLiteral("H");
+        program.pregame.ExhibitionGame = -1;
+        InternetGame& parts = game.begin();
+        GameScreenLinks links;
+        plugGameScreenInternet(links, session, timers, [] {});
+        plugGameScreenChat(links, chat);
+        links.gameOver = [this](frmGame& shown) { gameOver = openGameOverWindow(fixture.program(), shown); };
+        GameSeams seams = FakeGameSeams::make(fakes);
+        seams.random = std::make_unique<RecordingRandom>(diceSeed);
+        seams.net = std::make_unique<SessionPlayLink>(parts);
+        screen = fixture.open(ManagerRoles::all(0), std::move(seams), std::move(links));
+    }
+    bool finished() const
+    {
+        const NextInput::Kind kind = screen->engine().nextInput().kind;
+        return kind == NextInput::Kind::GameOver || kind == NextInput::Kind::GameOverPending;
+    }
+    RecordingMessageBoxes& boxes() { return *fixture.folder().fakes.messages; }
+
+    FixtureGame fixture;
+    RecordingMainMenu menu;
+    NetSession session;
+    InternetChat chat;
+    SessionGame game;
+    bool host;
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen;
+    QPointer<frmGameOver> gameOver;
+    std::vector<SessionEnd> ended;
+};
+
+struct TwoScreens {
+    TwoScreens()
+        : host(timers, true)
+        , guest(timers, false)
+    {
+        for (ScreenCopy* copy : {&host, &guest}) {
+            copy->session.attach(NetChannel::Main, mainPipe.takeEnd(copy->host ? 0 : 1));
+            copy->session.attach(NetChannel::Side, sidePipe.takeEnd(copy->host ? 0 : 1));
+        }
+        host.open(timers, 101);
+        guest.open(timers, 202);
+    }
+    void settle()
+    {
+        for (int i = 0; i < 100000; ++i) {
+            while (mainPipe.pump() || sidePipe.pump() || timers.runOne()) { }
+            const auto next = timers.nextDue();
+            if (!next)
+                return;
+            timers.now = std::max(timers.now, *next);
+        }
+        ADD_FAILURE() << "the copies never came to rest";
+    }
+    // Plays on whichever screen may roll until both games are over.
+    void playToTheEnd()
+    {
+        settle();
+        for (int moves = 0; !(host.finished() && guest.finished()); ++moves) {
+            ASSERT_LT(moves, 3000) << "the game never ended";
+            for (ScreenCopy* copy : {&host, &guest})
+                if (copy->screen->engine().nextInput().kind == NextInput::Kind::LineupChange) {
+                    copy->screen->engine().lineupChangeCancelled();
+                    copy->screen->engine().runPending();
+                }
+            ScreenCopy* holder = host.screen->cmdPlay->isEnabled() ? &host : &guest;
+            holder->screen->cmdPlay->click();
+            settle();
+        }
+    }
+
+    ManualTimers timers;
+    MemoryPipe mainPipe, sidePipe;
+    ScreenCopy host, guest;
+};
+
+bool toldOpponentQuit(ScreenCopy& copy)
+{
+    for (const auto& box : copy.boxes().shown)
+        if (box.text.startsWith(QLatin1String("Your Internet opponent has left the game")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(InternetGameOver, EachCopyEndsItsSessionWhenItsFinishedGameIsLeftAndNobodyIsToldOfAQuit)
+{
+    TwoScreens copies;
+    copies.playToTheEnd();
+    // Whichever copy threw the last play, each hands its finished game over (or offers Game Over
+    // after a walk-off) without a press of its own.
+    for (ScreenCopy* copy : {&copies.host, &copies.guest})
+        EXPECT_TRUE(copy->gameOver || copy->screen->cmdPlay->text().contains(QLatin1String("Game Over")))
+            << (copy->host ? "host" : "guest");
+    for (ScreenCopy* copy : {&copies.host, &copies.guest}) {
+        // A walk-off waits for its reminder's OK and the Game Over press, on each copy.
+        if (!copy->gameOver) {
+            if (frmReminder* reminder = copy->screen->reminderWindow(); reminder && reminder->isVisible())
+                reminder->cmdOK->click();
+            copy->screen->cmdPlay->click();
+        }
+        ASSERT_TRUE(copy->gameOver) << (copy->host ? "host" : "guest");
+    }
+
+    copies.host.gameOver->chkFinished->click();
+    copies.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(copies.host.ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
+    EXPECT_EQ(copies.host.game.current(), nullptr);
+    EXPECT_TRUE(copies.host.screen.isNull());
+    EXPECT_EQ(copies.host.menu.returns, 1);
+    EXPECT_EQ(copies.host.fixture.program().app.InternetHost, 0);
+    // The guest is still on its game-over window, in its internet game, and was told nothing.
+    EXPECT_TRUE(copies.guest.ended.empty());
+    EXPECT_NE(copies.guest.fixture.program().app.InternetGuest, 0);
+    EXPECT_FALSE(toldOpponentQuit(copies.guest));
+
+    copies.guest.gameOver->chkFinished->click();
+    copies.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(copies.guest.ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
+    EXPECT_EQ(copies.guest.game.current(), nullptr);
+    EXPECT_TRUE(copies.guest.screen.isNull());
+    EXPECT_EQ(copies.guest.menu.returns, 1);
+    EXPECT_EQ(copies.guest.fixture.program().app.InternetGuest, 0);
+    EXPECT_FALSE(toldOpponentQuit(copies.host));
+}
+
+TEST(InternetGameOver, QuittingBeforeTheEndTellsTheOpponentAndEndsTheSession)
+{
+    TwoScreens copies;
+    copies.settle();
+    copies.guest.fakes.prompter->answers.push_back(PromptAnswer::Yes); // "Quit?" on the guest
+    copies.guest.screen->cmdQuit->click();
+    copies.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(copies.guest.ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
+    EXPECT_TRUE(copies.guest.screen.isNull());
+    EXPECT_EQ(copies.guest.fixture.program().app.InternetGuest, 0);
+    EXPECT_TRUE(toldOpponentQuit(copies.host));
+    EXPECT_TRUE(copies.host.screen) << "the host leaves with its own Quit";
+}
