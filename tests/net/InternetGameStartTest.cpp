@@ -7,6 +7,7 @@
 #include "support/NetGameHarness.h"
 #include "support/RecordingMainMenu.h"
 
+#include "game/lineup/LineupGrid.h"
 #include "game/setup/GameScreenLoad.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameOver.h"
@@ -22,23 +23,59 @@
 #include "net/windows/frmInternetGuest.h"
 #include "net/windows/frmInternetHost.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
 #include "platform/net/MemoryPipe.h"
 #include "program/Program.h"
 #include "support/CheckedGameSeams.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
+#include "support/GameRecordText.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int NameCol = 3; // the roster views' name column
+
+// Presses the player's name in the roster grid shown and lets go over a row of the lineup grid.
+void dragToLineup(frmGameLineups& window, const QString& name, int lineupRow)
+{
+    GridView* roster = window.grdPlayers;
+    for (GridView* grid : {window.grdPlayers, window.grdProb, window.grdResults})
+        if (grid->isVisibleTo(&window))
+            roster = grid;
+    int row = -1;
+    for (int each = 1; each < roster->grid().rows(); ++each)
+        if (roster->grid().text(each, NameCol) == name)
+            row = each;
+    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
+    const auto centre = [](GridView* grid, int r, int c) {
+        grid->scrollTo(grid->model()->index(r, c));
+        return grid->visualRect(grid->model()->index(r, c)).center();
+    };
+    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, centre(roster, row, NameCol));
+    QTest::mouseRelease(
+        window.grdLineups->viewport(), Qt::LeftButton, {}, centre(window.grdLineups, lineupRow, LineupNameCol));
+}
+
+// Saved lineup 1 with the side's first starter on the mound, for the side shown.
+void chooseLineup(frmGameLineups& window)
+{
+    window.cmbTeamLineups->setCurrentIndex(0);
+    emit window.cmbTeamLineups->activated(0);
+    const QString club = window.sideShown() == Side::Visitor ? QStringLiteral("VIS") : QStringLiteral("HOM");
+    dragToLineup(window, club + QStringLiteral(" Starter 1"), LineupPitcherRow);
+}
 
 // What one copy's windows use: the harness's session and start-up, a chat and the session's game.
 struct WindowCopy {
@@ -57,7 +94,10 @@ struct WindowCopy {
         links.startup = &copy.startup;
         links.chat = &chat;
         links.game = &game;
-        links.lineupWindowOpened = [this](frmGameLineups&, InternetGame& parts) { opened = &parts; };
+        links.lineupWindowOpened = [this](frmGameLineups& window, InternetGame& parts) {
+            opened = &parts;
+            plugInternetGameLineups(window, *this->copy.program, this->copy.session, parts);
+        };
         links.startupDone = [this](QWidget& window) {
             lineupWindow = openInternetLineups(*this->copy.program, links, {});
             if (auto* host = qobject_cast<frmInternetHost*>(&window))
@@ -148,6 +188,10 @@ TEST_F(InternetGameStart, BothCopiesShowTheLineupWindowOfTheSameGameWithTheirOwn
         ASSERT_NE(copy->game.current(), nullptr);
         EXPECT_EQ(copy->opened, copy->game.current()) << "the lineup window's own controls get the parts";
     }
+    // The guest holds lineup control first: only its Play (its Send Lineup) may be pressed.
+    EXPECT_TRUE(guest.lineupWindow->cmdPlay->isEnabled());
+    EXPECT_FALSE(host.lineupWindow->cmdPlay->isEnabled());
+    EXPECT_NE(host.lineupWindow->findChild<QWidget*>(QStringLiteral("shapInternetControl")), nullptr);
     // The guest manages the home team, the host the visitors: each sees its own side first.
     EXPECT_EQ(host.lineupWindow->sideShown(), Side::Visitor);
     EXPECT_EQ(guest.lineupWindow->sideShown(), Side::Home);
@@ -164,6 +208,34 @@ TEST_F(InternetGameStart, BothCopiesShowTheLineupWindowOfTheSameGameWithTheirOwn
     EXPECT_NE(host.program().app.InternetHost, 0);
     EXPECT_NE(guest.program().app.InternetGuest, 0);
     EXPECT_EQ(host.menu.returns + guest.menu.returns, 0);
+}
+
+TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEachSessionsOwnLink)
+{
+    startFromTheWindows();
+    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    chooseLineup(*guest.lineupWindow);
+    guest.lineupWindow->cmdPlay->click();
+    ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->cmdPlay->isEnabled(); }));
+    chooseLineup(*host.lineupWindow);
+    host.lineupWindow->cmdPlay->click();
+    ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->gameScreen() && guest.lineupWindow->gameScreen(); }));
+    for (WindowCopy* copy : {&host, &guest}) {
+        frmGame& screen = *copy->lineupWindow->gameScreen();
+        EXPECT_EQ(internetPlayOf(screen.engine().seams().net.get()), &copy->game.current()->play)
+            << "the game plays over the session's own link";
+        EXPECT_TRUE(screen.shapInternetControl->isVisible());
+    }
+    EXPECT_EQ(gameRecordText(host.program().game).toStdString(), gameRecordText(guest.program().game).toStdString());
+
+    // A lost connection in play: the host's game screen and lineup window close after the box.
+    host.copy.session.state().ReasonCode = QStringLiteral("GP");
+    host.copy.session.InternetConnectionError();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host.lineupWindow.isNull());
+    EXPECT_EQ(host.menu.returns, 1);
+    EXPECT_EQ(host.program().app.InternetHost, 0);
 }
 
 TEST_F(InternetGameStart, ALostConnectionClosesTheLineupWindowAndShowsTheMenuAfterItsBox)

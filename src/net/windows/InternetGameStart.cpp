@@ -10,6 +10,7 @@
 #include "net/windows/GameScreenInternet.h"
 #include "net/windows/InternetLinks.h"
 #include "net/windows/LineupScreenChat.h"
+#include "net/windows/LineupScreenInternet.h"
 
 #include "program/Program.h"
 
@@ -63,4 +64,14 @@ frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links
     if (links.lineupWindowOpened)
         links.lineupWindowOpened(*window, game);
     return window;
+}
+
+void plugInternetGameLineups(frmGameLineups& window, Program& program, NetSession& session, InternetGame& game)
+{
+    QPointer<InternetGame> parts(&game);
+    plugLineupInternet(window, program, session, game.lineups, game.control, [parts]() -> std::unique_ptr<NetLink> {
+        if (!parts)
+            return std::make_unique<NullNetLink>();
+        return std::make_unique<SessionPlayLink>(*parts);
+    });
 }

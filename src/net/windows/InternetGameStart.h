@@ -7,6 +7,8 @@
 
 #include "game/windows/frmGameLineups.h"
 
+class InternetGame;
+class NetSession;
 struct InternetLinks;
 struct Program;
 
@@ -18,3 +20,7 @@ bool loadGameToHost(Program& program);
 // `lineupLinks` are the lineup window's own (the game screen's report and settings windows); a
 // `gameSeams` given there is kept, its link replaced by the session's.
 frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks);
+
+// The lineup window's own internet controls over the game's parts (plugLineupInternet), its game
+// playing over the session's InternetPlay.
+void plugInternetGameLineups(frmGameLineups& window, Program& program, NetSession& session, InternetGame& game);

@@ -1,10 +1,12 @@
 #include "net/windows/InternetLinks.h"
 
+#include "net/windows/InternetGameStart.h"
 #include "net/windows/frmOnlineChat.h"
 #include "ui/services/SoundPlayback.h"
 
 InternetHome::InternetHome(Program& program, QObject* owner)
     : QObject(owner)
+    , program_(program)
     , session_(program, timers_)
     , startup_(program, session_)
     , chat_(program, session_)
@@ -51,9 +53,9 @@ InternetLinks InternetHome::links()
     links.chat = &chat_;
     links.openChatWindow = [this] { showOnlineChat(); };
     links.game = &game_;
-    // The lineup window's internet controls (Send Lineup, lineup control, the game start) plug
-    // in here once they are built.
-    links.lineupWindowOpened = [](frmGameLineups&, InternetGame&) {};
+    links.lineupWindowOpened = [this](frmGameLineups& window, InternetGame& game) {
+        plugInternetGameLineups(window, program_, session_, game);
+    };
     return links;
 }
 

@@ -64,6 +64,7 @@ public:
     frmOnlineChat* showOnlineChat();
 
 private:
+    Program& program_;
     QtTimers timers_;
     NetSession session_;
     InternetStartup startup_;

@@ -7,6 +7,7 @@
 #include "net/ingame/InternetPlay.h"
 #include "net/ingame/LineupControl.h"
 #include "net/ingame/LineupExchange.h"
+#include "net/ingame/SessionPlayLink.h"
 #include "net/session/NetSession.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -33,8 +34,8 @@ QWidget* widget(QWidget* control)
 
 } // namespace
 
-LineupScreenInternet::LineupScreenInternet(
-    frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange, LineupControl& control)
+LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& program, NetSession& session,
+    LineupExchange& exchange, LineupControl& control, std::function<std::unique_ptr<NetLink>()> gameLink)
     : QObject(&window)
     , shapInternetControl(named(new QFrame(&window), "shapInternetControl"))
     , lblInternetControl(named(new QLabel(QStringLiteral("Internet Control"), &window), "lblInternetControl"))
@@ -61,7 +62,9 @@ LineupScreenInternet::LineupScreenInternet(
     hooks.sendLineup = [this](Side) { sendOwnLineup(); };
     if (program_.app.InternetHost != 0)
         hooks.startGame = [this](std::function<void(bool)> done) { exchange_.sendLineupsAndStart(std::move(done)); };
-    hooks.gameLink = [this] { return std::make_unique<InternetPlay>(program_, session_); };
+    hooks.gameLink = gameLink ? std::move(gameLink) : std::function<std::unique_ptr<NetLink>()>([this] {
+        return std::make_unique<InternetPlay>(program_, session_);
+    });
     hooks.gameOpened = [this](frmGame& screen) { gameOpened(screen); };
     hooks.editingLocked = [this](Side side) { return editingLocked(side); };
     hooks.sendChange = [this](Side side, const std::vector<int>& changedSlots, std::function<void(bool)> done) {
@@ -183,7 +186,7 @@ void LineupScreenInternet::gameOpened(frmGame& screen)
 {
     for (QWidget* hidden : {widget(shapInternetControl), widget(lblInternetControl), widget(chkInternetControl)})
         hidden->hide();
-    auto* play = dynamic_cast<InternetPlay*>(screen.engine().seams().net.get());
+    InternetPlay* play = internetPlayOf(screen.engine().seams().net.get());
     if (!play)
         return;
     exchange_.attach(screen.engine(), *play);
@@ -211,10 +214,10 @@ void LineupScreenInternet::lineupArrived(Side)
     applyControl();
 }
 
-LineupScreenInternet* plugLineupInternet(
-    frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange, LineupControl& control)
+LineupScreenInternet* plugLineupInternet(frmGameLineups& window, Program& program, NetSession& session,
+    LineupExchange& exchange, LineupControl& control, std::function<std::unique_ptr<NetLink>()> gameLink)
 {
     if (LineupScreenInternet* plugged = LineupScreenInternet::of(window))
         return plugged;
-    return new LineupScreenInternet(window, program, session, exchange, control);
+    return new LineupScreenInternet(window, program, session, exchange, control, std::move(gameLink));
 }

@@ -8,9 +8,13 @@
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
 class CommandButton;
 class LineupControl;
 class LineupExchange;
+class NetLink;
 class NetSession;
 class QFrame;
 class QLabel;
@@ -22,7 +26,7 @@ class LineupScreenInternet : public QObject {
 public:
     // Takes over the window's internet part; lives with the window.
     LineupScreenInternet(frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange,
-        LineupControl& control);
+        LineupControl& control, std::function<std::unique_ptr<NetLink>()> gameLink = {});
 
     // The one of a window in an internet game; none otherwise.
     static LineupScreenInternet* of(frmGameLineups& window);
@@ -59,6 +63,7 @@ private:
 // controls follow lineup control, Play and Cancel go through the lineup exchange, and the game it
 // starts (on Play here, or when the other copy starts it) runs over an internet link of the
 // session. The exchange and lineup control belong to the session's owner and must outlive the
-// window. Answers the window's internet part.
-LineupScreenInternet* plugLineupInternet(
-    frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange, LineupControl& control);
+// window. `gameLink` makes the game's link (the session's own InternetPlay, for instance); by
+// default a new InternetPlay over the session. Answers the window's internet part.
+LineupScreenInternet* plugLineupInternet(frmGameLineups& window, Program& program, NetSession& session,
+    LineupExchange& exchange, LineupControl& control, std::function<std::unique_ptr<NetLink>()> gameLink = {});
