@@ -69,9 +69,11 @@ frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links
 void plugInternetGameLineups(frmGameLineups& window, Program& program, NetSession& session, InternetGame& game)
 {
     QPointer<InternetGame> parts(&game);
-    plugLineupInternet(window, program, session, game.lineups, game.control, [parts]() -> std::unique_ptr<NetLink> {
-        if (!parts)
-            return std::make_unique<NullNetLink>();
-        return std::make_unique<SessionPlayLink>(*parts);
-    });
+    LineupScreenInternet* plugged = plugLineupInternet(
+        window, program, session, game.lineups, game.control, [parts]() -> std::unique_ptr<NetLink> {
+            if (!parts)
+                return std::make_unique<NullNetLink>();
+            return std::make_unique<SessionPlayLink>(*parts);
+        });
+    plugged->followParts(game);
 }

@@ -53,7 +53,10 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     shapInternetControl->setFrameShape(QFrame::Box);
     shapInternetControl->setAutoFillBackground(true);
     chkInternetControl->setGeometry(twipsRect(10920, ControlTop - 20, 2400, 420));
-    connect(chkInternetControl, &QPushButton::clicked, this, [this] { control_.request(); });
+    connect(chkInternetControl, &QPushButton::clicked, this, [this] {
+        if (!partsGone())
+            control_.request();
+    });
     playAllowed_ = window.cmdPlay->isEnabled();
 
     LineupWindowInternet hooks;
@@ -61,13 +64,19 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
         hooks.sendsOnly = ownSide();
     hooks.sendLineup = [this](Side) { sendOwnLineup(); };
     if (program_.app.InternetHost != 0)
-        hooks.startGame = [this](std::function<void(bool)> done) { exchange_.sendLineupsAndStart(std::move(done)); };
+        hooks.startGame = [this](std::function<void(bool)> done) {
+            if (partsGone())
+                return done(false);
+            exchange_.sendLineupsAndStart(std::move(done));
+        };
     hooks.gameLink = gameLink ? std::move(gameLink) : std::function<std::unique_ptr<NetLink>()>([this] {
         return std::make_unique<InternetPlay>(program_, session_);
     });
     hooks.gameOpened = [this](frmGame& screen) { gameOpened(screen); };
     hooks.editingLocked = [this](Side side) { return editingLocked(side); };
     hooks.sendChange = [this](Side side, const std::vector<int>& changedSlots, std::function<void(bool)> done) {
+        if (partsGone())
+            return done(false);
         if (frmGame* screen = window_.gameScreen()) {
             screen->lblPleaseWait->show();
             setBackColor(*screen->shapInternetControl, Palette::Red);
@@ -80,13 +89,15 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
         });
     };
     hooks.cancelChange = [this](Side, std::function<void(bool)> done) {
-        if (manages(program_.game.battingSide()))
+        if (partsGone())
+            done(false);
+        else if (manages(program_.game.battingSide()))
             exchange_.returnGameControl(std::move(done));
         else
             done(true);
     };
     hooks.pitchersReleased = [this](Side side) {
-        if (gameStarted() && manages(side))
+        if (!partsGone() && gameStarted() && manages(side))
             exchange_.sendOutOfPitchers(side);
     };
     hooks.leave = [this] { session_.quit(); };
@@ -125,6 +136,22 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     }
 }
 
+void LineupScreenInternet::followParts(QObject& owner)
+{
+    parts_ = &owner;
+    partsFollowed_ = true;
+}
+
+bool LineupScreenInternet::partsGone() const
+{
+    return partsFollowed_ && !parts_;
+}
+
+bool LineupScreenInternet::holdsControl() const
+{
+    return !partsGone() && control_.holds();
+}
+
 LineupScreenInternet* LineupScreenInternet::of(frmGameLineups& window)
 {
     return window.findChild<LineupScreenInternet*>(QStringLiteral("LineupScreenInternet"), Qt::FindDirectChildrenOnly);
@@ -150,14 +177,14 @@ bool LineupScreenInternet::gameStarted() const
 bool LineupScreenInternet::editingLocked(Side side) const
 {
     // The other copy's side is its own to change; before the game this copy's only with control.
-    return !manages(side) || (!gameStarted() && !control_.holds());
+    return !manages(side) || (!gameStarted() && !holdsControl());
 }
 
 void LineupScreenInternet::applyControl()
 {
     if (gameStarted())
         return;
-    const bool holds = control_.holds();
+    const bool holds = holdsControl();
     setBackColor(*shapInternetControl, holds ? Palette::Green : Palette::Red);
     chkInternetControl->setVisible(!holds);
     chkInternetControl->setEnabled(!holds);
@@ -171,6 +198,8 @@ void LineupScreenInternet::applyControl()
 
 void LineupScreenInternet::sendOwnLineup()
 {
+    if (partsGone())
+        return;
     sending_ = true;
     applyControl();
     QPointer<LineupScreenInternet> self(this);
@@ -187,11 +216,14 @@ void LineupScreenInternet::gameOpened(frmGame& screen)
     for (QWidget* hidden : {widget(shapInternetControl), widget(lblInternetControl), widget(chkInternetControl)})
         hidden->hide();
     InternetPlay* play = internetPlayOf(screen.engine().seams().net.get());
-    if (!play)
+    if (!play || partsGone())
         return;
     exchange_.attach(screen.engine(), *play);
     // The exchange belongs to the session's owner and outlives the game.
-    connect(&screen, &QObject::destroyed, this, [this] { exchange_.detach(); });
+    connect(&screen, &QObject::destroyed, this, [this] {
+        if (!partsGone())
+            exchange_.detach();
+    });
 }
 
 void LineupScreenInternet::controlChanged(bool holds)

@@ -7,6 +7,7 @@
 #include "state/game/Side.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ public:
     LineupScreenInternet(frmGameLineups& window, Program& program, NetSession& session, LineupExchange& exchange,
         LineupControl& control, std::function<std::unique_ptr<NetLink>()> gameLink = {});
 
+    // The exchange and lineup control belong to `owner`: once it has gone (the session ended while
+    // the window closes), nothing here reaches them again.
+    void followParts(QObject& owner);
+
     // The one of a window in an internet game; none otherwise.
     static LineupScreenInternet* of(frmGameLineups& window);
 
@@ -43,6 +48,8 @@ public:
     CommandButton* const chkInternetControl;
 
 private:
+    bool partsGone() const;
+    bool holdsControl() const;
     bool gameStarted() const;
     bool editingLocked(Side side) const;
     void sendOwnLineup();
@@ -55,6 +62,8 @@ private:
     NetSession& session_;
     LineupExchange& exchange_;
     LineupControl& control_;
+    QPointer<QObject> parts_;
+    bool partsFollowed_ = false;
     bool sending_ = false;
     bool playAllowed_ = true; // the window's load left Play possible
 };
