@@ -237,8 +237,17 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
         {"a control request granted", {.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 3}},
         {"over TCP on the loopback address", {.link = Link::Tcp, .seed = 7, .guestSide = Side::Home}},
         {"a reliever and a pinch hitter", {.seed = 11, .guestSide = Side::Visitor, .lineupChangesAtThrow = 10}},
+        // The reliever comes in fresh on both copies, not with his predecessor's fatigue.
         {"a reliever and a pinch hitter under the stamina rule",
-            {.seed = 12, .guestSide = Side::Home, .lineupChangesAtThrow = 25, .pitcherStamina = true}},
+            {.seed = 105,
+                .guestSide = Side::Home,
+                .designatedHitter = true,
+                .lineupChangesAtThrow = 30,
+                .pitcherStamina = true}},
+        // The pinch hitter takes the field while the stamina check waits: the pitcher who stays
+        // keeps his fatigue on both copies.
+        {"a pinch hitter placed under the stamina rule",
+            {.seed = 101, .guestSide = Side::Home, .lineupChangesAtThrow = 26, .pitcherStamina = true}},
         {"saved at the top of the fifth and resumed in a new session",
             {.seed = 14, .guestSide = Side::Visitor, .saveAtInning = 5}},
         {"with the designated hitter, saved and resumed",

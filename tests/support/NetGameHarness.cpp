@@ -575,7 +575,8 @@ void NetGameHarness::playToTheEnd()
         settle();
         if (broken_)
             continue;
-        ASSERT_EQ(gameRecord(host.game()), gameRecord(guest.game())) << "after move " << moves;
+        ASSERT_EQ(gameRecord(host.game()).toStdString(), gameRecord(guest.game()).toStdString())
+            << "after move " << moves;
         for (NetGameCopy* copy : {&host, &guest})
             ASSERT_TRUE(copy->violations.isEmpty()) << copy->violations.join('\n').toStdString();
     }
