@@ -518,12 +518,12 @@ bool NetGameHarness::move()
     return false;
 }
 
-void NetGameHarness::requestControl()
+bool NetGameHarness::requestControl()
 {
     NetGameCopy& holder = host.play->holdsControl() ? host : guest;
     NetGameCopy& asker = &holder == &host ? guest : host;
     if (asker.play->holdsControl() || !asker.play->control().requestEnabled)
-        return;
+        return false;
     const bool granted = takeControl(asker);
     EXPECT_TRUE(granted) << "the grant moved control to " << asker.name().toStdString();
     EXPECT_EQ(asker.play->controlButtonCaption(), QStringLiteral("Return Game Con&trol"));
@@ -531,6 +531,7 @@ void NetGameHarness::requestControl()
     settle();
     EXPECT_TRUE(holder.play->holdsControl()) << "control handed back";
     controlGranted = granted && holder.play->holdsControl();
+    return true;
 }
 
 void NetGameHarness::playToTheEnd()
@@ -538,22 +539,20 @@ void NetGameHarness::playToTheEnd()
     QElapsedTimer watchdog;
     watchdog.start();
     settle();
-    bool asked = false;
-    bool changed = false;
     while (!(over(host) && over(guest))) {
         if (host.program->app.InternetHost == 0 || guest.program->app.InternetGuest == 0)
             return; // the session ended: the caller looks at how
         ASSERT_LT(watchdog.elapsed(), WatchdogMs) << "the game never ended";
         ASSERT_LT(++moves, 3000) << "the game never ended";
-        if (variant_.controlRequestAtThrow > 0 && !asked && host.engine->throwsMade() >= variant_.controlRequestAtThrow
+        if (variant_.controlRequestAtThrow > 0 && !controlAsked_
+            && host.engine->throwsMade() >= variant_.controlRequestAtThrow
             && host.engine->nextInput().kind == NextInput::Kind::Throw
             && guest.engine->nextInput().kind == NextInput::Kind::Throw) {
-            asked = true;
-            requestControl();
+            controlAsked_ = requestControl();
         }
-        if (variant_.lineupChangesAtThrow > 0 && !changed && host.engine->throwsMade() >= variant_.lineupChangesAtThrow
-            && atPitch()) {
-            changed = true;
+        if (variant_.lineupChangesAtThrow > 0 && !variantChangesMade_
+            && host.engine->throwsMade() >= variant_.lineupChangesAtThrow && atPitch()) {
+            variantChangesMade_ = true;
             makeVariantLineupChanges();
             if (::testing::Test::HasFatalFailure())
                 return;

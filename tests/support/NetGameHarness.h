@@ -173,7 +173,9 @@ private:
     void armGame(NetGameCopy& copy);
     bool move();
     bool moveCopy(NetGameCopy& copy);
-    void requestControl();
+    // The copy without control asks for it and hands it back once granted; false when it could
+    // not ask now.
+    bool requestControl();
     // Hands control to the copy without it through the control button, the holder's person
     // granting it; false when it did not move.
     bool takeControl(NetGameCopy& asker);
@@ -196,6 +198,9 @@ private:
     std::unique_ptr<MemoryPipe> mainPipe_;
     std::unique_ptr<MemoryPipe> sidePipe_;
     int chatLinesSent_ = 0;
+    // Each made once in the game, whatever sessions it takes.
+    bool controlAsked_ = false;
+    bool variantChangesMade_ = false;
     qint32 gameId_ = 0;
     int hostFramesAtStart_ = 0;
     bool broken_ = false;
