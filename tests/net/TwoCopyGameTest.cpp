@@ -5,6 +5,7 @@
 #include "support/GameInvariants.h"
 #include "support/NetGameHarness.h"
 
+#include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
 #include "net/session/ErrorBoxes.h"
 #include "net/session/InternetLog.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using Link = NetGameVariant::Link;
+using ActualStats = NetGameVariant::ActualStats;
 
 struct Row {
     const char* name;
@@ -129,19 +131,64 @@ void expectGuestRestored(NetGameHarness& copies)
     EXPECT_EQ(guest.app.InternetGuest, 0);
 }
 
-void playWholeGame(const NetGameVariant& variant)
+// The real-life lines travel only when both clubs have them; the guest then holds the host's.
+void expectRealLifeLines(NetGameHarness& copies, NetGameVariant::ActualStats actual)
 {
-    NetGameHarness copies(variant);
+    using ActualStats = NetGameVariant::ActualStats;
+    const GameState& host = copies.host.game();
+    const GameState& guest = copies.guest.game();
+    EXPECT_EQ(host.Visitor.ActualStats.empty(), actual == ActualStats::None);
+    EXPECT_EQ(host.Home.ActualStats.empty(), actual != ActualStats::BothTeams);
+    for (Side side : BothSides) {
+        SCOPED_TRACE(side == Side::Visitor ? "visitors" : "home");
+        const GameSide& sent = host.side(side);
+        const GameSide& got = guest.side(side);
+        if (actual != ActualStats::BothTeams) {
+            EXPECT_TRUE(got.ActualStats.empty());
+            EXPECT_TRUE(got.ActualPitchingStats.empty());
+            continue;
+        }
+        ASSERT_EQ(got.ActualStats.size(), sent.ActualStats.size());
+        ASSERT_EQ(got.ActualPitchingStats.size(), sent.ActualPitchingStats.size());
+        for (std::size_t i = 0; i < sent.ActualStats.size(); ++i) {
+            EXPECT_EQ(got.ActualStats[i].playerID, sent.ActualStats[i].playerID);
+            EXPECT_EQ(got.ActualStats[i].AB, sent.ActualStats[i].AB);
+        }
+        for (std::size_t i = 0; i < sent.ActualPitchingStats.size(); ++i)
+            EXPECT_EQ(got.ActualPitchingStats[i].IPOuts, sent.ActualPitchingStats[i].IPOuts);
+        ASSERT_EQ(got.Batters.size(), sent.Batters.size());
+        for (std::size_t i = 0; i < sent.Batters.size(); ++i)
+            EXPECT_EQ(got.Batters[i].LahmanPlayerID, sent.Batters[i].LahmanPlayerID) << "the real-life links travel";
+    }
+}
+
+// Plays the variant's game on `copies` to its end and posts it, with every check of a whole game.
+void playWholeGame(NetGameHarness& copies)
+{
+    const NetGameVariant& variant = copies.variant();
     copies.hostGame();
     ASSERT_TRUE(copies.join());
     copies.runStartup();
     ASSERT_TRUE(copies.host.startupDone && copies.guest.startupDone) << "the start-up passed Done";
+    expectRealLifeLines(copies, variant.actualStats);
     QString refusal;
     ASSERT_TRUE(copies.chooseLineups(&refusal)) << refusal.toStdString();
     copies.startGame();
     copies.playToTheEnd();
     if (::testing::Test::HasFatalFailure())
         return;
+    if (variant.saveAtInning > 0) {
+        ASSERT_TRUE(copies.savedAndLeft) << "the host saved the game";
+        ASSERT_FALSE(copies.over(copies.host));
+        expectGuestRestored(copies);
+        copies.resumeInNewSession();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_EQ(copies.host.game().Inning, variant.saveAtInning) << "the game resumed where it was saved";
+        copies.playToTheEnd();
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
     ASSERT_TRUE(copies.over(copies.host) && copies.over(copies.guest));
     expectSameNarrative(copies);
     EXPECT_TRUE(EndOfGameFaults(copies.host.game()).isEmpty())
@@ -152,6 +199,14 @@ void playWholeGame(const NetGameVariant& variant)
     expectLogLines(copies);
     if (variant.controlRequestAtThrow > 0)
         EXPECT_TRUE(copies.controlGranted);
+    if (variant.lineupChangesAtThrow > 0) {
+        // The reliever, the pinch hitter and the pinch hitter taking the field.
+        EXPECT_EQ(copies.lineupChanges.size(), 3u);
+        const qsizetype staminaMessages = framesWith(copies.host.taps[0]->written, "PSV,")
+            + framesWith(copies.host.taps[0]->written, "PSH,") + framesWith(copies.guest.taps[0]->written, "PSV,")
+            + framesWith(copies.guest.taps[0]->written, "PSH,");
+        EXPECT_EQ(staminaMessages > 0, variant.pitcherStamina) << "the stamina message goes with the reliever";
+    }
 
     // The same throws and answers in one program alone make the same game.
     QString problem;
@@ -165,6 +220,12 @@ void playWholeGame(const NetGameVariant& variant)
     expectGuestRestored(copies);
 }
 
+void playWholeGame(const NetGameVariant& variant)
+{
+    NetGameHarness copies(variant);
+    playWholeGame(copies);
+}
+
 TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
 {
     const Row rows[] = {
@@ -175,6 +236,32 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
         {"every frame in single bytes", {.seed = 5, .guestSide = Side::Visitor, .chunkSize = 1}},
         {"a control request granted", {.seed = 6, .guestSide = Side::Home, .controlRequestAtThrow = 3}},
         {"over TCP on the loopback address", {.link = Link::Tcp, .seed = 7, .guestSide = Side::Home}},
+        {"a reliever and a pinch hitter", {.seed = 11, .guestSide = Side::Visitor, .lineupChangesAtThrow = 10}},
+        // The reliever comes in fresh on both copies, not with his predecessor's fatigue.
+        {"a reliever and a pinch hitter under the stamina rule",
+            {.seed = 105,
+                .guestSide = Side::Home,
+                .designatedHitter = true,
+                .lineupChangesAtThrow = 30,
+                .pitcherStamina = true}},
+        // The pinch hitter takes the field while the stamina check waits: the pitcher who stays
+        // keeps his fatigue on both copies.
+        {"a pinch hitter placed under the stamina rule",
+            {.seed = 101, .guestSide = Side::Home, .lineupChangesAtThrow = 26, .pitcherStamina = true}},
+        {"saved at the top of the fifth and resumed in a new session",
+            {.seed = 14, .guestSide = Side::Visitor, .saveAtInning = 5}},
+        {"with the designated hitter, saved and resumed",
+            {.seed = 17, .guestSide = Side::Home, .designatedHitter = true, .saveAtInning = 5}},
+        {"lineup changes, then saved and resumed, real-life lines and a chat",
+            {.seed = 31,
+                .guestSide = Side::Visitor,
+                .actualStats = ActualStats::BothTeams,
+                .lineupChangesAtThrow = 10,
+                .pitcherStamina = true,
+                .chatAtThrow = 20,
+                .saveAtInning = 6}},
+        {"real-life lines of both clubs", {.seed = 15, .guestSide = Side::Home, .actualStats = ActualStats::BothTeams}},
+        {"real-life lines of one club", {.seed = 16, .guestSide = Side::Visitor, .actualStats = ActualStats::OneTeam}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -182,6 +269,24 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
         if (HasFatalFailure())
             return;
     }
+}
+
+// A line each way in the chat window while plays travel: both conversations hold both lines, in
+// the order they were said, and the game is the one played without them.
+TEST(TwoCopyGame, ChatLinesEachWayLeaveTheGameAsItWas)
+{
+    NetGameHarness quiet({.seed = 13, .guestSide = Side::Home});
+    playWholeGame(quiet);
+    NetGameHarness talking({.seed = 13, .guestSide = Side::Home, .chatAtThrow = 15});
+    playWholeGame(talking);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(talking.chatLines.size(), 2);
+    for (const NetGameCopy* copy : {&talking.host, &talking.guest})
+        EXPECT_EQ(copy->chat->chatWindow().lines(), talking.chatLines) << copy->name().toStdString();
+    EXPECT_EQ(NetGameHarness::gameRecord(talking.host.game()).toStdString(),
+        NetGameHarness::gameRecord(quiet.host.game()).toStdString());
+    EXPECT_EQ(talking.host.narrative, quiet.host.narrative);
 }
 
 // Control handed back by the copy that asked for it, and the half-inning ends on the holder's next

@@ -29,6 +29,12 @@ QString gameRecordText(const GameState& game)
                      .arg(d.RunnerOnFirst)
                      .arg(d.RunnerOnSecond)
                      .arg(d.RunnerOnThird);
+        lines << QStringLiteral("pitcher %1 tired %2 %3 ratings %4 %5")
+                     .arg(d.PitcherID)
+                     .arg(d.PitcherTired)
+                     .arg(d.PitcherIntermediateTired)
+                     .arg(d.PitcherTiredRating)
+                     .arg(d.PitcherSecondWindRating);
         for (const GameBatterEntry& b : s.GameBatters)
             lines << QStringLiteral("bat %1 AB %2 R %3 H %4 2B %5 3B %6 HR %7 RBI %8 BB %9")
                          .arg(b.PlayerID)

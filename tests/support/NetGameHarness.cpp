@@ -16,7 +16,9 @@
 #include "game/play/PlayResolution.h"
 #include "game/seams/Pacer.h"
 #include "game/setup/GameScreenLoad.h"
+#include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
+#include "net/ingame/LineupExchange.h"
 #include "net/ingame/PlayMessages.h"
 #include "net/protocol/MessageCodec.h"
 #include "platform/net/TcpTransport.h"
@@ -82,6 +84,25 @@ private:
 // A bound against a hang, never a measure: a whole game takes a small part of it.
 constexpr qint64 WatchdogMs = 120000;
 
+// Real-life batting and pitching lines for each player of the club, each linked to his real-life
+// id.
+void giveRealLifeLines(Database& season, const QString& teamId)
+{
+    season.execute(
+        QStringLiteral("UPDATE ZOLTBatters SET LahmanPlayerID = 'b' || playerID WHERE teamID = ?"), {teamId});
+    season.execute(
+        QStringLiteral("UPDATE ZOLTPitchers SET LahmanPlayerID = 'p' || playerID WHERE teamID = ?"), {teamId});
+    season.execute(QStringLiteral("INSERT INTO LahmanBatting (playerID, yearID, stint, ZOLTTeamID, G, AB, H, HR, BB, "
+                                  "vsLeftAB, vsRightAB) SELECT LahmanPlayerID, 1985, 1, teamID, 120, 400, 110, 12, 40, "
+                                  "120, 280 FROM ZOLTBatters WHERE teamID = ?"),
+        {teamId});
+    season.execute(
+        QStringLiteral("INSERT INTO LahmanPitching (playerID, yearID, stint, ZOLTTeamID, G, GS, IPOuts, BFP) "
+                       "SELECT LahmanPlayerID, 1985, 1, teamID, 30, 20, 450, 600 FROM ZOLTPitchers "
+                       "WHERE teamID = ?"),
+        {teamId});
+}
+
 // The host's season of two ready teams and their scheduled game, set up as the pre-game windows
 // leave it for the lineup window; answers the game's id.
 qint32 setUpHostGame(Program& program, TestDataFolder& folder, const NetGameVariant& variant)
@@ -98,6 +119,10 @@ qint32 setUpHostGame(Program& program, TestDataFolder& folder, const NetGameVari
         {{"lgIdx", 1}, {"ParkID", 3}, {"HomeDH", variant.designatedHitter}});
     giveLeagueAverageCharts(season, visitors.teamId);
     giveLeagueAverageCharts(season, home.teamId);
+    if (variant.actualStats != NetGameVariant::ActualStats::None)
+        giveRealLifeLines(season, visitors.teamId);
+    if (variant.actualStats == NetGameVariant::ActualStats::BothTeams)
+        giveRealLifeLines(season, home.teamId);
     const qint32 gameId
         = builder.addScheduledGame(GameDay.toString(QStringLiteral("MM/dd/yyyy")), visitors.teamIdx, home.teamIdx);
 
@@ -106,6 +131,7 @@ qint32 setUpHostGame(Program& program, TestDataFolder& folder, const NetGameVari
     rules.HometeamDH = variant.designatedHitter ? -1 : 0;
     rules.UseYearEffects = variant.yearEffects ? -1 : 0;
     rules.RelieverMaxIPOuts = 9;
+    rules.PitcherStamina = variant.pitcherStamina ? -1 : 0;
 
     PreGame& pregame = program.pregame;
     pregame.CurrentGameID = gameId;
@@ -182,7 +208,6 @@ NetGameHarness::NetGameHarness(NetGameVariant variant)
     , guest(false, timers)
     , variant_(variant)
 {
-    mainPipe_.chunkSize = sidePipe_.chunkSize = variant_.chunkSize;
     buildHostSeason();
     buildGuestSeason();
 }
@@ -238,6 +263,11 @@ std::unique_ptr<Transport> NetGameHarness::tapped(
     // Pieces of a set size come from the pipes themselves; otherwise the cuts are seeded.
     const std::uint64_t splitSeed = variant_.chunkSize > 0 ? 0 : gameSeed(variant_.seed, (copy.host ? 10 : 20) + index);
     auto tap = std::make_unique<HarnessTap>(std::move(transport), splitSeed);
+    // A later session's frames follow those of the earlier ones.
+    if (const HarnessTap* earlier = copy.taps[std::size_t(index)]) {
+        tap->written = earlier->written;
+        tap->read = earlier->read;
+    }
     if (kind == NetChannel::Main)
         tap->frameWritten = [this](const QByteArray& frame) {
             if (frame.startsWith("GPR,"))
@@ -249,10 +279,13 @@ std::unique_ptr<Transport> NetGameHarness::tapped(
 
 void NetGameHarness::connectPipes()
 {
-    host.session.attach(NetChannel::Main, tapped(host, NetChannel::Main, mainPipe_.takeEnd(0)));
-    guest.session.attach(NetChannel::Main, tapped(guest, NetChannel::Main, mainPipe_.takeEnd(1)));
-    host.session.attach(NetChannel::Side, tapped(host, NetChannel::Side, sidePipe_.takeEnd(0)));
-    guest.session.attach(NetChannel::Side, tapped(guest, NetChannel::Side, sidePipe_.takeEnd(1)));
+    mainPipe_ = std::make_unique<MemoryPipe>();
+    sidePipe_ = std::make_unique<MemoryPipe>();
+    mainPipe_->chunkSize = sidePipe_->chunkSize = variant_.chunkSize;
+    host.session.attach(NetChannel::Main, tapped(host, NetChannel::Main, mainPipe_->takeEnd(0)));
+    guest.session.attach(NetChannel::Main, tapped(guest, NetChannel::Main, mainPipe_->takeEnd(1)));
+    host.session.attach(NetChannel::Side, tapped(host, NetChannel::Side, sidePipe_->takeEnd(0)));
+    guest.session.attach(NetChannel::Side, tapped(guest, NetChannel::Side, sidePipe_->takeEnd(1)));
 }
 
 bool NetGameHarness::connectTcp()
@@ -333,8 +366,8 @@ bool NetGameHarness::pumpOnce()
 {
     bool moved = false;
     if (variant_.link == NetGameVariant::Link::Pipe) {
-        moved = mainPipe_.pump();
-        moved = sidePipe_.pump() || moved;
+        moved = mainPipe_ && mainPipe_->pump();
+        moved = (sidePipe_ && sidePipe_->pump()) || moved;
     } else {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
@@ -342,8 +375,8 @@ bool NetGameHarness::pumpOnce()
     if (variant_.breakAtHostFrame > 0 && !broken_ && host.engine && host.taps[0]
         && int(host.taps[0]->written.size()) - hostFramesAtStart_ >= variant_.breakAtHostFrame) {
         broken_ = true;
-        mainPipe_.breakConnection();
-        sidePipe_.breakConnection();
+        mainPipe_->breakConnection();
+        sidePipe_->breakConnection();
     }
     return moved;
 }
@@ -392,6 +425,10 @@ bool NetGameHarness::chooseLineups(QString* refusal)
 void NetGameHarness::armGame(NetGameCopy& copy)
 {
     Program& program = *copy.program;
+    // What served an earlier engine goes first: each takes its messages from the session.
+    copy.chat.reset();
+    copy.exchange.reset();
+    copy.engine.reset();
     GameSeams seams = GameSeams::headless(variant_.seed);
     auto dice = std::make_unique<RecordingRandom>(gameSeed(variant_.seed, copy.host ? 101 : 202));
     copy.dice = dice.get();
@@ -413,6 +450,9 @@ void NetGameHarness::armGame(NetGameCopy& copy)
     copy.engine = std::make_unique<GameEngine>(program, std::move(seams));
     registerPlayResolution(*copy.engine);
     copy.play->attach(*copy.engine);
+    copy.exchange = std::make_unique<LineupExchange>(program, copy.session);
+    copy.exchange->attach(*copy.engine, *copy.play);
+    copy.chat = std::make_unique<InternetChat>(program, copy.session);
 }
 
 void NetGameHarness::startGame()
@@ -454,8 +494,9 @@ bool NetGameHarness::moveCopy(NetGameCopy& copy)
         return true;
     }
     if (next.kind == NextInput::Kind::LineupChange) {
-        // The side's person leaves its lineup as it is; the change itself travels once the
-        // lineup messages are exchanged in play.
+        if (placePinchHitter(copy, next.side))
+            return true;
+        // Otherwise the side's person leaves its lineup as it is.
         engine.lineupChangeCancelled();
         engine.runPending();
         return true;
@@ -477,22 +518,20 @@ bool NetGameHarness::move()
     return false;
 }
 
-void NetGameHarness::requestControl()
+bool NetGameHarness::requestControl()
 {
     NetGameCopy& holder = host.play->holdsControl() ? host : guest;
     NetGameCopy& asker = &holder == &host ? guest : host;
     if (asker.play->holdsControl() || !asker.play->control().requestEnabled)
-        return;
-    holder.folder.fakes.messages->answerNext(MsgAnswer::Yes);
-    asker.play->pressControlButton();
-    settle();
-    const bool granted = asker.play->holdsControl() && !holder.play->holdsControl();
+        return false;
+    const bool granted = takeControl(asker);
     EXPECT_TRUE(granted) << "the grant moved control to " << asker.name().toStdString();
     EXPECT_EQ(asker.play->controlButtonCaption(), QStringLiteral("Return Game Con&trol"));
     asker.play->pressControlButton();
     settle();
     EXPECT_TRUE(holder.play->holdsControl()) << "control handed back";
     controlGranted = granted && holder.play->holdsControl();
+    return true;
 }
 
 void NetGameHarness::playToTheEnd()
@@ -500,27 +539,43 @@ void NetGameHarness::playToTheEnd()
     QElapsedTimer watchdog;
     watchdog.start();
     settle();
-    bool asked = false;
     while (!(over(host) && over(guest))) {
         if (host.program->app.InternetHost == 0 || guest.program->app.InternetGuest == 0)
             return; // the session ended: the caller looks at how
         ASSERT_LT(watchdog.elapsed(), WatchdogMs) << "the game never ended";
         ASSERT_LT(++moves, 3000) << "the game never ended";
-        if (variant_.controlRequestAtThrow > 0 && !asked && host.engine->throwsMade() >= variant_.controlRequestAtThrow
+        if (variant_.controlRequestAtThrow > 0 && !controlAsked_
+            && host.engine->throwsMade() >= variant_.controlRequestAtThrow
             && host.engine->nextInput().kind == NextInput::Kind::Throw
             && guest.engine->nextInput().kind == NextInput::Kind::Throw) {
-            asked = true;
-            requestControl();
+            controlAsked_ = requestControl();
+        }
+        if (variant_.lineupChangesAtThrow > 0 && !variantChangesMade_
+            && host.engine->throwsMade() >= variant_.lineupChangesAtThrow && atPitch()) {
+            variantChangesMade_ = true;
+            makeVariantLineupChanges();
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        if (variant_.saveAtInning > 0 && !savedAndLeft && host.game().Inning >= variant_.saveAtInning
+            && host.game().HalfInning == QLatin1String("V") && host.engine->nextInput().kind == NextInput::Kind::Throw
+            && guest.engine->nextInput().kind == NextInput::Kind::Throw) {
+            saveAndLeave();
+            return;
         }
         if (!move()) {
             if (broken_)
                 return; // the copy that waits for the other is told nothing: its person leaves
             FAIL() << "neither copy can move\n" << stuck().toStdString();
         }
+        // A line said while the play is on its way.
+        if (variant_.chatAtThrow > 0 && chatLinesSent_ < 2 && host.engine->throwsMade() >= variant_.chatAtThrow)
+            chat();
         settle();
         if (broken_)
             continue;
-        ASSERT_EQ(gameRecord(host.game()), gameRecord(guest.game())) << "after move " << moves;
+        ASSERT_EQ(gameRecord(host.game()).toStdString(), gameRecord(guest.game()).toStdString())
+            << "after move " << moves;
         for (NetGameCopy* copy : {&host, &guest})
             ASSERT_TRUE(copy->violations.isEmpty()) << copy->violations.join('\n').toStdString();
     }
@@ -577,6 +632,16 @@ QString NetGameHarness::replayInOneProgram(QString& problem)
     seams.pacer = std::make_unique<ZeroPacer>();
     GameEngine engine(*program, std::move(seams));
     registerPlayResolution(engine);
+    std::size_t changesMade = 0;
+    std::size_t thrown = 0;
+    // The next of the copies' lineup changes, when it is due now.
+    const auto changeDue = [&](bool begun) -> const NetLineupChange* {
+        if (changesMade >= lineupChanges.size())
+            return nullptr;
+        const NetLineupChange& change = lineupChanges[changesMade];
+        return change.atThrow == thrown && change.begun == begun ? &change : nullptr;
+    };
+    const auto applyHere = [](const std::vector<int>&, const std::function<void()>& apply) { apply(); };
     try {
         engine.start();
         for (int moves = 0; engine.nextInput().kind != NextInput::Kind::GameOver; ++moves) {
@@ -585,10 +650,18 @@ QString NetGameHarness::replayInOneProgram(QString& problem)
                 problem = QStringLiteral("the game stopped, waiting for %1").arg(int(next.kind));
                 return {};
             }
+            const bool asked = next.kind == NextInput::Kind::LineupChange;
+            if (const NetLineupChange* change = changeDue(asked);
+                change && (asked || next.kind == NextInput::Kind::Throw)) {
+                ++changesMade;
+                applyNetLineupChange(*program, engine, *change, applyHere);
+                continue;
+            }
             if (next.kind == NextInput::Kind::LineupChange) {
                 engine.lineupChangeCancelled();
                 engine.runPending();
             } else {
+                thrown += next.kind == NextInput::Kind::Throw ? 1 : 0;
                 engine.playControl(PlayControl::roll());
             }
         }
@@ -600,5 +673,18 @@ QString NetGameHarness::replayInOneProgram(QString& problem)
         problem = QStringLiteral("questions out of order: ") + journal.outOfOrder.join(' ');
     else if (!scripted.script.empty())
         problem = QStringLiteral("%1 throws left over").arg(scripted.script.size());
+    else if (changesMade != lineupChanges.size())
+        problem = QStringLiteral("%1 lineup changes not made").arg(lineupChanges.size() - changesMade);
     return gameRecord(program->game);
+}
+
+void NetGameHarness::chat()
+{
+    // A comma, an ampersand and letters beyond ASCII, as people write them.
+    static const QString lines[] = {QStringLiteral("Nice pitch, partner & good luck \u00e0 la prochaine"),
+        QStringLiteral("Thanks, 1st & 3rd \u2014 you\u2019re in trouble")};
+    NetGameCopy& speaker = chatLinesSent_ == 0 ? host : guest;
+    const QString& line = lines[chatLinesSent_++];
+    EXPECT_TRUE(speaker.chat->sendChatWindowLine(line)) << speaker.name().toStdString();
+    chatLines << line;
 }

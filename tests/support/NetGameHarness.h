@@ -22,12 +22,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class InternetChat;
 class InternetPlay;
+class LineupExchange;
 class RecordingRandom;
+struct LineupEdit;
 
 struct NetGameVariant {
     enum class Link { Pipe, Tcp };
@@ -49,6 +53,27 @@ struct NetGameVariant {
     int breakAtHostFrame = 0;
     // The guest never acknowledges the SHB record of this number (0: it acknowledges every one).
     int withholdAckAtShb = 0;
+    // At the first pitch from this throw of the game on, the fielding side brings in a reliever
+    // and the batting side, granted control, sends up a pinch hitter; when the pinch hitter's side
+    // takes the field he takes the position of the man he batted for (0: no change).
+    int lineupChangesAtThrow = 0;
+    bool pitcherStamina = false;
+    // From this throw of the game on, the host's person says a line in the chat window and, at the
+    // next move, the guest's person answers (0: nothing is said).
+    int chatAtThrow = 0;
+    // At the top of this inning the host saves the game and its person leaves; a new session
+    // resumes the saved game (0: the game is played through).
+    int saveAtInning = 0;
+};
+
+// A lineup change as one copy's person makes it in the lineup window, kept so that the game can
+// be played again with the same changes: made after `atThrow` throws of the game, of `side`, on
+// the game's own request when `begun`.
+struct NetLineupChange {
+    std::size_t atThrow = 0;
+    Side side = Side::Visitor;
+    bool begun = false;
+    std::function<bool(LineupEdit&)> edit;
 };
 
 // One copy: its data folder and season, its session with the start-up, and its game.
@@ -66,6 +91,8 @@ struct NetGameCopy {
     NetSession session;
     InternetStartup startup;
     std::array<HarnessTap*, 2> taps{}; // main, side
+    std::unique_ptr<LineupExchange> exchange;
+    std::unique_ptr<InternetChat> chat;
     std::unique_ptr<GameEngine> engine;
     InternetPlay* play = nullptr;
     SeededPrompter* person = nullptr;
@@ -76,6 +103,11 @@ struct NetGameCopy {
     QStringList narrative; // the play-by-play as told
     long throwsByThisCopy = 0;
 };
+
+// Makes `change` in `program`'s game as the lineup window makes it; `send` is handed the changed
+// slots and the step that applies the change here, to run once the change has gone.
+void applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupChange& change,
+    const std::function<void(const std::vector<int>& changedSlots, std::function<void()> apply)>& send);
 
 class NetGameHarness {
 public:
@@ -98,6 +130,9 @@ public:
     // Plays until both copies report the game over, the session ended or neither copy can move;
     // after every move both copies must hold the same game (a failure is reported through gtest).
     void playToTheEnd();
+    // The host's saved game resumed in a new session: the host reads it back and hosts it, the
+    // guest joins, the start-up carries the game where it stood, and both engines resume it.
+    void resumeInNewSession();
     // The host finishes the game and posts it; both sessions end as a finished game ends them.
     GameOverOutcome finishGame();
 
@@ -122,6 +157,12 @@ public:
     std::vector<QByteArray> playResults;
     std::vector<SeededPrompter::Asked> answers;
     bool controlGranted = false; // the control request of the variant was granted and handed back
+    // The lineup changes made in the game, in its order.
+    std::vector<NetLineupChange> lineupChanges;
+    QStringList chatLines; // said in the chat window, in order
+    bool savedAndLeft = false; // the host saved the game, and its person left the session
+    // The pinch hitter of the variant's change: his slot, and the position he is to take.
+    std::optional<std::pair<int, QString>> pinchHitterToPlace;
 
 private:
     void buildHostSeason();
@@ -132,14 +173,34 @@ private:
     void armGame(NetGameCopy& copy);
     bool move();
     bool moveCopy(NetGameCopy& copy);
-    void requestControl();
+    // The copy without control asks for it and hands it back once granted; false when it could
+    // not ask now.
+    bool requestControl();
+    // Hands control to the copy without it through the control button, the holder's person
+    // granting it; false when it did not move.
+    bool takeControl(NetGameCopy& asker);
+    NetGameCopy& managing(Side side);
+    // The change of `side` made on the copy that manages it, sent through its lineup exchange and
+    // applied there once the other copy has it.
+    void changeLineup(Side side, bool begun, std::function<bool(LineupEdit&)> edit);
+    void makeVariantLineupChanges();
+    // Both copies wait for a pitch to a batter who is not a pitcher, the fielding copy in control.
+    bool atPitch();
+    void chat();
+    void saveAndLeave();
+    bool placePinchHitter(NetGameCopy& copy, Side side);
     bool pumpOnce();
     QString stuck();
     bool bytesInFlight() const;
 
     NetGameVariant variant_;
-    MemoryPipe mainPipe_;
-    MemoryPipe sidePipe_;
+    // New for each session.
+    std::unique_ptr<MemoryPipe> mainPipe_;
+    std::unique_ptr<MemoryPipe> sidePipe_;
+    int chatLinesSent_ = 0;
+    // Each made once in the game, whatever sessions it takes.
+    bool controlAsked_ = false;
+    bool variantChangesMade_ = false;
     qint32 gameId_ = 0;
     int hostFramesAtStart_ = 0;
     bool broken_ = false;

@@ -26,7 +26,7 @@ public:
         if (prompt.buttons != PromptButtons::OK)
             answer = std::uniform_int_distribution<int>(0, 1)(stream_) == 0 ? PromptAnswer::Yes : PromptAnswer::No;
         asked.push_back({prompt.id, answer});
-        if (journal)
+        if (journal && prompt.buttons != PromptButtons::OK)
             journal->push_back({prompt.id, answer});
         return answer;
     }
@@ -41,7 +41,8 @@ public:
 
     std::vector<Asked> asked;
     std::vector<Choice> chosen;
-    // Shared by the persons of one game, so that their answers keep the game's order.
+    // Shared by the persons of one game, so that their answers keep the game's order (what was
+    // only told is left out).
     std::vector<Asked>* journal = nullptr;
 
 private:
