@@ -171,3 +171,24 @@ bool rereadBatterStatistics(
         readInjury(row, b, rules.UseYellowXInjuryChart);
     });
 }
+
+void keepWrittenBatterFields(
+    const BatterRecord& written, bool statistics, const RosterLoadRules& rules, BatterRecord& kept)
+{
+    if (statistics) {
+        static_cast<BattingCounts&>(kept) = written;
+        kept.G = written.G;
+        const auto hand = [&](auto... fields) { ((kept.*fields = written.*fields), ...); };
+        hand(&BatterRecord::vsLeftAB, &BatterRecord::vsLeftH, &BatterRecord::vsLeft2B, &BatterRecord::vsLeft3B,
+            &BatterRecord::vsLeftHR, &BatterRecord::vsLeftRBI, &BatterRecord::vsLeftBB, &BatterRecord::vsLeftSO,
+            &BatterRecord::vsLeftHBP, &BatterRecord::vsLeftSH, &BatterRecord::vsLeftSF, &BatterRecord::vsLeftGIDP,
+            &BatterRecord::vsLeftAvg, &BatterRecord::vsLeftOBP, &BatterRecord::vsLeftSLG, &BatterRecord::vsLeftOPS,
+            &BatterRecord::vsLeftRC);
+        hand(&BatterRecord::vsRightAB, &BatterRecord::vsRightH, &BatterRecord::vsRight2B, &BatterRecord::vsRight3B,
+            &BatterRecord::vsRightHR, &BatterRecord::vsRightRBI, &BatterRecord::vsRightBB, &BatterRecord::vsRightSO,
+            &BatterRecord::vsRightHBP, &BatterRecord::vsRightSH, &BatterRecord::vsRightSF, &BatterRecord::vsRightGIDP,
+            &BatterRecord::vsRightAvg, &BatterRecord::vsRightOBP, &BatterRecord::vsRightSLG, &BatterRecord::vsRightOPS,
+            &BatterRecord::vsRightRC);
+    }
+    keepWrittenInjury(written, kept, rules.UseYellowXInjuryChart);
+}

@@ -24,3 +24,8 @@ std::vector<BatterRecord> readTeamBatters(
 // team's rows are no longer those players in that order. Raises DbError.
 bool rereadBatterStatistics(
     Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<BatterRecord>& batters);
+
+// Takes into `kept` the fields a posting wrote to the batter's row, as rereadBatterStatistics would
+// read them back: the statistics when `statistics`, and the injury when the rules use injuries.
+void keepWrittenBatterFields(
+    const BatterRecord& written, bool statistics, const RosterLoadRules& rules, BatterRecord& kept);

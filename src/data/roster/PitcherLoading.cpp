@@ -185,3 +185,25 @@ bool rereadPitcherStatistics(
         readInjury(row, p, rules.UseYellowXInjuryChart);
     });
 }
+
+void keepWrittenPitcherFields(
+    const PitcherRecord& written, bool statistics, const RosterLoadRules& rules, PitcherRecord& kept)
+{
+    if (statistics) {
+        static_cast<BattingCounts&>(kept) = written;
+        const auto copy = [&](auto... fields) { ((kept.*fields = written.*fields), ...); };
+        copy(&PitcherRecord::W, &PitcherRecord::L, &PitcherRecord::Games, &PitcherRecord::GS, &PitcherRecord::CG,
+            &PitcherRecord::SHO, &PitcherRecord::SV, &PitcherRecord::IPOuts, &PitcherRecord::OppHits,
+            &PitcherRecord::OppHR, &PitcherRecord::ER, &PitcherRecord::OppBB, &PitcherRecord::OppSO,
+            &PitcherRecord::OppIBB, &PitcherRecord::OppHBP, &PitcherRecord::WP, &PitcherRecord::OppRuns,
+            &PitcherRecord::OppAB, &PitcherRecord::BF, &PitcherRecord::Pct, &PitcherRecord::ERA, &PitcherRecord::WHIP,
+            &PitcherRecord::PitcherAutoOuts);
+        kept.OppAvg = (kept.OppHits != 0 && kept.OppAB != 0) ? double(kept.OppHits) / double(kept.OppAB) : 0.0;
+        if (rules.TourneyType != QLatin1String("P")) {
+            kept.PitcherRestDays = written.PitcherRestDays;
+            kept.PitchedOnDay = written.PitchedOnDay;
+        }
+        kept.IPOutsToday = written.IPOutsToday;
+    }
+    keepWrittenInjury(written, kept, rules.UseYellowXInjuryChart);
+}

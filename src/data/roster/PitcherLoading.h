@@ -20,3 +20,9 @@ std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId,
 // when the team's rows are no longer those players in that order. Raises DbError.
 bool rereadPitcherStatistics(
     Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<PitcherRecord>& pitchers);
+
+// Takes into `kept` the fields a posting wrote to the pitcher's row of the season, as
+// rereadPitcherStatistics would read them back: the statistics and the rest when `statistics`,
+// and the injury when the rules use injuries.
+void keepWrittenPitcherFields(
+    const PitcherRecord& written, bool statistics, const RosterLoadRules& rules, PitcherRecord& kept);

@@ -55,6 +55,17 @@ template <typename Record> void readInjury(const Recordset& rs, Record& player, 
     player.InjuredDaysRemaining = rs[QStringLiteral("InjuredDaysRemaining")].toInteger();
 }
 
+// The injury fields a posting wrote, as readInjury reads them back.
+template <typename Record> void keepWrittenInjury(const Record& written, Record& kept, qint16 useInjuries)
+{
+    if (useInjuries == 0)
+        return;
+    kept.InjuryDate = written.InjuryDate;
+    kept.InjuryNbrDate = written.InjuryNbrDate;
+    kept.InjuredDays = written.InjuredDays;
+    kept.InjuredDaysRemaining = written.InjuredDaysRemaining;
+}
+
 // Every field of the team's rows of a player table (ZOLTBatters, ZOLTPitchers), in the order
 // the rules choose.
 Recordset openTeamPlayers(Database& db, const QString& table, const QString& teamId, const RosterLoadRules& rules);

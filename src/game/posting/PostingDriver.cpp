@@ -86,11 +86,13 @@ void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, Sid
     if (data.result == GameResult::Won && !ctx.tourney)
         creditHeadToHeadWin(ctx, side.TeamIdx, opponent.TeamIdx);
 
-    for (const BatterSeasonRow& row : data.batters)
-        writeBatterRow(ctx, team.teamID, row);
+    for (size_t i = 0; i < data.batters.size(); ++i)
+        if (writeBatterRow(ctx, team.teamID, data.batters[i]))
+            data.writtenBatters.push_back({i, data.batters[i].statsChanged});
     AppendBatterLog(ctx, team.teamID, data);
-    for (const PitcherSeasonRow& row : data.pitchers)
-        writePitcherRow(ctx, team.teamID, row);
+    for (size_t i = 0; i < data.pitchers.size(); ++i)
+        if (writePitcherRow(ctx, team.teamID, data.pitchers[i]))
+            data.writtenPitchers.push_back({i, data.pitchers[i].statsChanged});
     AppendPitcherLog(ctx, team.teamID, data);
     if (!ctx.tourney) {
         PostCombinedBatterRows(ctx, data);
@@ -130,6 +132,8 @@ void keepPosted(Program& program, SidePostingData (&sides)[2])
         posting.PostingTeamID = data.team.teamID;
         posting.PostedBatterLines = std::move(data.batterLines);
         posting.PostedPitcherLines = std::move(data.pitcherLines);
+        posting.WrittenBatterRows = std::move(data.writtenBatters);
+        posting.WrittenPitcherRows = std::move(data.writtenPitchers);
         posting.PostedGameID = program.pregame.CurrentGameID;
     }
     PreGame& pregame = program.pregame;

@@ -228,12 +228,12 @@ bool readRows(const PostingContext& ctx, const QString& table, const QString& te
 // Writes a found row that changed: the statistics (with the injury and the rest that go with
 // them) of a player who played, the injury alone of one who did not.
 template <class Record, size_t N, size_t M, class Bind>
-void writeRow(const PostingContext& ctx, const QString& table, const QString& teamId, const SeasonRow<Record>& row,
+bool writeRow(const PostingContext& ctx, const QString& table, const QString& teamId, const SeasonRow<Record>& row,
     const CountColumn<Record> (&counts)[N], const RateColumn<Record> (&rates)[M], const RowSql& sql,
     const QString& extraAssignments, Bind bindExtra)
 {
     if (!row.found || !(row.statsChanged || row.injuryChanged) || (!row.statsChanged && !ctx.injuries))
-        return;
+        return false;
     const Record& r = row.record;
     Params values;
     values.reserve(N + M + 10);
@@ -259,6 +259,7 @@ void writeRow(const PostingContext& ctx, const QString& table, const QString& te
     ctx.db.execute(
         QStringLiteral("UPDATE %1 SET %2 WHERE playerID = ? AND teamID = ?").arg(quoteIdentifier(table), assignments),
         values);
+    return true;
 }
 
 } // namespace
@@ -288,16 +289,16 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
         rows);
 }
 
-void writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row)
+bool writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row)
 {
-    writeRow(ctx, ctx.tables.batters, teamId, row, BatterCounts, BatterRates, batterSql(), QString(),
+    return writeRow(ctx, ctx.tables.batters, teamId, row, BatterCounts, BatterRates, batterSql(), QString(),
         [](const BatterRecord&, Params&) {});
 }
 
-void writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row)
+bool writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row)
 {
     const bool tourney = ctx.tourney;
-    writeRow(ctx, ctx.tables.pitchers, teamId, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
+    return writeRow(ctx, ctx.tables.pitchers, teamId, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
         [tourney](const PitcherRecord& p, Params& values) {
             values.emplace_back(tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays);
             values.emplace_back(tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay);

@@ -38,9 +38,9 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
 
 // Writes a found row that changed back to the player's row of team `teamId`: the statistics of a
 // player who played, with the rest of a pitcher and, with injuries on, the injury; the injury alone
-// of one who did not. Raises DbError.
-void writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row);
-void writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row);
+// of one who did not. Answers whether the row was written. Raises DbError.
+bool writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row);
+bool writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row);
 
 // A combined-statistics row (team "998"), found by its playerID alone in ZOLTBatters or
 // ZOLTPitchers: its statistics into `stats` (false when there is no such row), and back. Its

@@ -3,6 +3,7 @@
 
 #include "game/posting/SeasonRows.h"
 #include "game/posting/TeamRowPosting.h"
+#include "state/game/GameOverState.h"
 #include "state/game/PostedLines.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ struct SidePostingData {
     // Made by the posting.
     std::vector<PostedBatterLine> batterLines;
     std::vector<PostedPitcherLine> pitcherLines; // pitchers' batting lines, then the pitching lines
+    std::vector<WrittenPlayerRow> writtenBatters;
+    std::vector<WrittenPlayerRow> writtenPitchers;
     std::int16_t seriesWins = 0;
     GameResult result = GameResult::Tied;
 };

@@ -2,6 +2,7 @@
 #include "game/season/SeasonRunner.h"
 
 #include "data/RestInjuryReduction.h"
+#include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
@@ -108,7 +109,13 @@ void SeasonRunner::commitBatch()
 {
     if (!batch_)
         return;
-    batch_->commit();
+    try {
+        batch_->commit();
+    } catch (...) {
+        // The batch's postings are gone with it: what the run kept of them no longer holds.
+        memory_.playersChanged();
+        throw;
+    }
     batch_.reset();
     gamesInBatch_ = 0;
 }
@@ -251,7 +258,12 @@ void SeasonRunner::playGame(PlayedGame& played)
     Database& season = *program_.season.SeasonDb;
     const bool tourneyMode = program_.rules.TourneyMode != 0;
     const UnattendedSetup setup = SetupUnattendedLineups(
-        program_, *seams.random, [&] { reduceRestAndInjuryDays(season, tourneyMode); }, &memory_);
+        program_, *seams.random,
+        [&] {
+            memory_.playersChanged();
+            reduceRestAndInjuryDays(season, tourneyMode);
+        },
+        &memory_);
     played.notes << setup.status;
     if (!setup.ready) {
         endRun(RunEnd::SetupRefused, setup.refusal);
@@ -306,10 +318,28 @@ void SeasonRunner::finishGame(PlayedGame& played)
     if (outcome.posted()) {
         const GameState& game = program_.game;
         std::vector<std::int32_t> combined;
-        for (Side side : BothSides)
-            for (const PostedBatterLine& line : program_.gameOver.side(side).PostedBatterLines)
+        std::vector<std::int32_t> combinedPitchers;
+        for (Side side : BothSides) {
+            const SidePosting& posting = program_.gameOver.side(side);
+            for (const PostedBatterLine& line : posting.PostedBatterLines)
                 if (line.CombinedPlayerID != 0)
                     combined.push_back(line.CombinedPlayerID);
+            for (const PostedPitcherLine& line : posting.PostedPitcherLines)
+                if (line.CombinedPlayerID != 0)
+                    combinedPitchers.push_back(line.CombinedPlayerID);
+        }
+        // A tournament's games are posted into its own tables, not the season's rows kept.
+        if (program_.rules.TourneyMode == 0) {
+            const RosterLoadRules rules = rosterLoadRules(program_);
+            for (Side s : BothSides) {
+                const GameSide& side = game.side(s);
+                const SidePosting& posting = program_.gameOver.side(s);
+                memory_.keepPosted(side.Team.teamID, rules, side.Batters, posting.WrittenBatterRows, side.Pitchers,
+                    posting.WrittenPitcherRows);
+            }
+            combinedPitchers.insert(combinedPitchers.end(), combined.begin(), combined.end());
+            memory_.combinedRowsWritten(combinedPitchers);
+        }
         memory_.posted(*program_.season.SeasonDb, {game.Visitor.Team.teamID, game.Home.Team.teamID}, combined);
         return;
     }

@@ -5,26 +5,54 @@
 #include "data/roster/PitcherLoading.h"
 #include "game/data/YearEffect.h"
 
+#include <algorithm>
+
 namespace {
 
-// The players of `teamID` kept in `kept`, their changing fields read again; read whole when not
-// kept yet or when the team's rows are no longer the ones kept.
-template <class Record, class ReadWhole, class Reread>
-std::vector<Record> keptPlayers(
-    std::map<QString, std::vector<Record>>& kept, const QString& teamID, ReadWhole readWhole, Reread reread)
+// The players of `teamID` kept in `kept`: read whole when not kept yet, their changing fields read
+// again when no longer current, or whole when the team's rows are no longer the ones kept.
+template <class Kept, class ReadWhole, class Reread>
+auto keptPlayers(std::map<QString, Kept>& kept, const QString& teamID, ReadWhole readWhole, Reread reread)
 {
     auto found = kept.find(teamID);
     try {
-        if (found == kept.end())
-            found = kept.emplace(teamID, readWhole()).first;
-        else if (!reread(found->second))
-            found->second = readWhole();
+        if (found == kept.end()) {
+            found = kept.emplace(teamID, Kept{readWhole()}).first;
+        } else if (!found->second.current) {
+            if (!reread(found->second.players))
+                found->second.players = readWhole();
+            found->second.current = true;
+        }
     } catch (...) {
         if (found != kept.end())
             kept.erase(found);
         throw;
     }
-    return found->second;
+    return found->second.players;
+}
+
+// The rows a posting wrote taken into the kept players; false when the side's players are not the
+// ones kept.
+template <class Record, class Keep>
+bool keepWritten(
+    std::vector<Record>& kept, const std::vector<Record>& side, const std::vector<WrittenPlayerRow>& written, Keep keep)
+{
+    if (side.size() != kept.size())
+        return false;
+    for (size_t i = 0; i < side.size(); ++i)
+        if (side[i].playerID != kept[i].playerID)
+            return false;
+    for (const WrittenPlayerRow& row : written)
+        keep(side[row.index], row.statistics, kept[row.index]);
+    return true;
+}
+
+template <class Kept> void forgetHolders(std::map<QString, Kept>& kept, const std::vector<std::int32_t>& playerIDs)
+{
+    for (auto& [teamID, club] : kept)
+        for (const auto& player : club.players)
+            if (std::find(playerIDs.begin(), playerIDs.end(), player.playerID) != playerIDs.end())
+                club.current = false;
 }
 
 } // namespace
@@ -103,4 +131,36 @@ void RunMemory::posted(
 {
     if (leaders_)
         leaders_->refresh(season, teamIDs, playerIDs);
+}
+
+void RunMemory::keepPosted(const QString& teamID, const RosterLoadRules& rules,
+    const std::vector<BatterRecord>& batters, const std::vector<WrittenPlayerRow>& writtenBatters,
+    const std::vector<PitcherRecord>& pitchers, const std::vector<WrittenPlayerRow>& writtenPitchers)
+{
+    if (auto found = batters_.find(teamID); found != batters_.end() && found->second.current)
+        found->second.current = keepWritten(found->second.players, batters, writtenBatters,
+            [&](const BatterRecord& written, bool statistics, BatterRecord& kept) {
+                keepWrittenBatterFields(written, statistics, rules, kept);
+            });
+    if (auto found = pitchers_.find(teamID); found != pitchers_.end() && found->second.current)
+        found->second.current = keepWritten(found->second.players, pitchers, writtenPitchers,
+            [&](const PitcherRecord& written, bool statistics, PitcherRecord& kept) {
+                keepWrittenPitcherFields(written, statistics, rules, kept);
+            });
+}
+
+void RunMemory::combinedRowsWritten(const std::vector<std::int32_t>& combinedIDs)
+{
+    if (combinedIDs.empty())
+        return;
+    forgetHolders(batters_, combinedIDs);
+    forgetHolders(pitchers_, combinedIDs);
+}
+
+void RunMemory::playersChanged()
+{
+    for (auto& [teamID, club] : batters_)
+        club.current = false;
+    for (auto& [teamID, club] : pitchers_)
+        club.current = false;
 }

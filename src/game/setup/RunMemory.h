@@ -11,6 +11,7 @@
 #include "data/roster/RosterLoadRules.h"
 #include "game/data/Ballpark.h"
 #include "game/data/LeaderBoard.h"
+#include "state/game/GameOverState.h"
 #include "state/gamedata/BaselineAverages.h"
 #include "state/gamedata/YearEffectData.h"
 #include "state/roster/BatterRecord.h"
@@ -32,11 +33,25 @@ public:
     const ActualStatsSet& actualStats(Database& season, const QString& teamID);
     const std::vector<ActualFieldingEntry>& actualFielding(Database& season, const QString& teamID);
 
-    // A club's batters and pitchers as the loaders read them: read whole the first time, then only
-    // their statistics, rest and injuries (which games change) read again. Under rules that lay
-    // the tournament's rows over the season's, read whole every time. Raise DbError.
+    // A club's batters and pitchers as the loaders read them: read whole the first time; after
+    // that their statistics, rest and injuries (which games change) are the ones the run's
+    // postings wrote (keepPosted), read again only after something else may have written them
+    // (playersChanged). Under rules that lay the tournament's rows over the season's, read whole
+    // every time. Raise DbError.
     std::vector<BatterRecord> batters(Database& season, const QString& teamID, const RosterLoadRules& rules);
     std::vector<PitcherRecord> pitchers(Database& season, const QString& teamID, const RosterLoadRules& rules);
+
+    // After a posting into the season's player tables: the rows it wrote of `teamID`, taken from
+    // the side's records as the posting left them. Players who are not the ones kept (the side's
+    // list differs) have the club read again next time. Combined rows, which may stand with any
+    // club, have every club holding one of `combinedIDs` read again.
+    void keepPosted(const QString& teamID, const RosterLoadRules& rules, const std::vector<BatterRecord>& batters,
+        const std::vector<WrittenPlayerRow>& writtenBatters, const std::vector<PitcherRecord>& pitchers,
+        const std::vector<WrittenPlayerRow>& writtenPitchers);
+    void combinedRowsWritten(const std::vector<std::int32_t>& combinedIDs);
+    // Something other than the run's postings wrote the players' rows (the rest and injury days
+    // lowered): every club's changing fields are read again.
+    void playersChanged();
 
     // A home team's ballpark and an era's year effect with its baseline, from the common database
     // the first time (which does not change during a run). An era not found is not kept: nothing
@@ -58,8 +73,13 @@ private:
     std::map<QString, std::vector<LineupRecord>> lineups_;
     std::map<QString, ActualStatsSet> actualStats_;
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
-    std::map<QString, std::vector<BatterRecord>> batters_;
-    std::map<QString, std::vector<PitcherRecord>> pitchers_;
+    // A club's players, and whether their changing fields are still those of the season.
+    template <class Record> struct KeptPlayers {
+        std::vector<Record> players;
+        bool current = true;
+    };
+    std::map<QString, KeptPlayers<BatterRecord>> batters_;
+    std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
     std::optional<LeaderBoard> leaders_;

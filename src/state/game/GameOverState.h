@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,12 +22,22 @@ struct GameOverOptions {
     QString Format; // the result files' format
 };
 
+// A roster record (an index into the side's Batters or Pitchers) whose season row the posting
+// wrote: its statistics (with a pitcher's rest) and injury, or its injury alone.
+struct WrittenPlayerRow {
+    std::size_t index = 0;
+    bool statistics = false;
+};
+
 // One side's posting of the finished game: its team, the lines it posted (the batting lines of
 // pitchers before the pitching lines), and the guard against a second posting.
 struct SidePosting {
     QString PostingTeamID;
     std::vector<PostedBatterLine> PostedBatterLines;
     std::vector<PostedPitcherLine> PostedPitcherLines;
+    // The rows written, which the side's records now hold as written.
+    std::vector<WrittenPlayerRow> WrittenBatterRows;
+    std::vector<WrittenPlayerRow> WrittenPitcherRows;
     bool Posting = false; // the posting is running
     std::int32_t PostedGameID = 0; // the game already posted, refused a second time
 };

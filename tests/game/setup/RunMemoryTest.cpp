@@ -1,5 +1,5 @@
 // A run's memory of the clubs' players: what a game reads from it is what a load of the season
-// would read, after games and the rest reduction have changed the rows.
+// would read, after postings and the rest reduction have changed the rows.
 #include "game/setup/RunMemory.h"
 #include "SetupFixture.h"
 
@@ -83,6 +83,7 @@ TEST_F(RunMemoryPlayers, PlayersReadAgainHoldWhatTheSeasonNowHoldsAndKeepTheRest
         const bool batters = QLatin1String(change.table) == QLatin1String("ZOLTBatters");
         SeasonBuilder(db()).update(
             change.table, "playerID", batters ? batter : pitcher, {{change.field, change.value}});
+        memory.playersChanged();
         const auto keptBatters = memory.batters(db(), "VIS", rules());
         const auto keptPitchers = memory.pitchers(db(), "VIS", rules());
         const auto readBatters = loadedBatters();
@@ -109,16 +110,105 @@ TEST_F(RunMemoryPlayers, AClubWhoseRowsChangedIsReadWhole)
     ASSERT_EQ(memory.pitchers(db(), "VIS", rules()).size(), loadedPitchers().size());
 
     const qint32 added = SeasonBuilder(db()).addBatter("VIS", "Newcomer, Ned");
+    memory.playersChanged();
     const auto batters = memory.batters(db(), "VIS", rules());
     ASSERT_EQ(batters.size(), before + 1);
     EXPECT_TRUE(
         std::any_of(batters.begin(), batters.end(), [&](const BatterRecord& b) { return b.playerID == added; }));
 
     SeasonBuilder(db()).update("ZOLTPitchers", "playerID", visitors.relievers[0], {{"teamID", "HOM"}});
+    memory.playersChanged();
     const auto pitchers = memory.pitchers(db(), "VIS", rules());
     ASSERT_EQ(pitchers.size(), loadedPitchers().size()) << "a player gone from the club is gone from the memory";
     for (const PitcherRecord& p : pitchers)
         EXPECT_NE(p.playerID, visitors.relievers[0]);
+}
+
+TEST_F(RunMemoryPlayers, ThePostingsRowsAreKeptAsWrittenAndNothingElseIsTaken)
+{
+    const qint32 batter = visitors.batters.at("SS");
+    const qint32 pitcher = visitors.starters[0];
+    std::vector<BatterRecord> batters = memory.batters(db(), "VIS", rules());
+    std::vector<PitcherRecord> pitchers = memory.pitchers(db(), "VIS", rules());
+    const auto indexOf = [](const auto& players, qint32 id) {
+        return size_t(std::find_if(players.begin(), players.end(), [id](const auto& p) { return p.playerID == id; })
+            - players.begin());
+    };
+    const size_t b = indexOf(batters, batter);
+    const size_t p = indexOf(pitchers, pitcher);
+    const size_t injured = b == 0 ? 1 : 0;
+    ASSERT_LT(b, batters.size());
+    ASSERT_LT(p, pitchers.size());
+
+    // What a posting leaves: the rows written hold the side's records, and the side's records hold
+    // more than was written (the game's own marks, a row not written).
+    SeasonBuilder builder(db());
+    builder.update("ZOLTBatters", "playerID", batter,
+        {{"G", 3}, {"H", 4}, {"Avg", 0.4}, {"vsLeftHR", 1}, {"vsRightOPS", 1.25}, {"InjuryDate", "05/10/1985"},
+            {"InjuredDaysRemaining", 2}});
+    batters[b].G = 3;
+    batters[b].H = 4;
+    batters[b].Avg = 0.4;
+    batters[b].vsLeftHR = 1;
+    batters[b].vsRightOPS = 1.25;
+    batters[b].InjuryDate = QStringLiteral("05/10/1985");
+    batters[b].InjuredDaysRemaining = 2;
+    builder.update("ZOLTBatters", "playerID", batters[injured].playerID, {{"InjuredDaysRemaining", 1}});
+    batters[injured].InjuredDaysRemaining = 1;
+    batters[injured].H = 99; // not written: the injury alone was
+    builder.update("ZOLTPitchers", "playerID", pitcher,
+        {{"W", 1}, {"IPOuts", 21}, {"OppHits", 5}, {"OppAB", 25}, {"ERA", 1.29}, {"PitcherRestDays", 4},
+            {"PitchedOnDay", 130}, {"IPOutsToday", 21}});
+    pitchers[p].W = 1;
+    pitchers[p].IPOuts = 21;
+    pitchers[p].OppHits = 5;
+    pitchers[p].OppAB = 25;
+    pitchers[p].ERA = 1.29;
+    pitchers[p].PitcherRestDays = 4;
+    pitchers[p].PitchedOnDay = 130;
+    pitchers[p].IPOutsToday = 21;
+    pitchers[p == 0 ? 1 : 0].W = 40; // not written
+    memory.keepPosted("VIS", rules(), batters, {{b, true}, {injured, false}}, pitchers, {{p, true}});
+
+    const auto keptBatters = memory.batters(db(), "VIS", rules());
+    const auto keptPitchers = memory.pitchers(db(), "VIS", rules());
+    const auto readBatters = loadedBatters();
+    const auto readPitchers = loadedPitchers();
+    ASSERT_EQ(keptBatters.size(), readBatters.size());
+    for (size_t i = 0; i < keptBatters.size(); ++i) {
+        EXPECT_EQ(keptBatters[i].G, readBatters[i].G);
+        EXPECT_EQ(keptBatters[i].H, readBatters[i].H);
+        EXPECT_EQ(keptBatters[i].Avg, readBatters[i].Avg);
+        EXPECT_EQ(keptBatters[i].vsLeftHR, readBatters[i].vsLeftHR);
+        EXPECT_EQ(keptBatters[i].vsRightOPS, readBatters[i].vsRightOPS);
+        EXPECT_EQ(keptBatters[i].InjuryDate, readBatters[i].InjuryDate);
+        EXPECT_EQ(keptBatters[i].InjuredDaysRemaining, readBatters[i].InjuredDaysRemaining);
+    }
+    ASSERT_EQ(keptPitchers.size(), readPitchers.size());
+    for (size_t i = 0; i < keptPitchers.size(); ++i) {
+        EXPECT_EQ(keptPitchers[i].W, readPitchers[i].W);
+        EXPECT_EQ(keptPitchers[i].IPOuts, readPitchers[i].IPOuts);
+        EXPECT_EQ(keptPitchers[i].ERA, readPitchers[i].ERA);
+        EXPECT_EQ(keptPitchers[i].OppAvg, readPitchers[i].OppAvg);
+        EXPECT_EQ(keptPitchers[i].PitcherRestDays, readPitchers[i].PitcherRestDays);
+        EXPECT_EQ(keptPitchers[i].PitchedOnDay, readPitchers[i].PitchedOnDay);
+        EXPECT_EQ(keptPitchers[i].IPOutsToday, readPitchers[i].IPOutsToday);
+    }
+}
+
+TEST_F(RunMemoryPlayers, AClubIsReadAgainWhenThePostedSideIsNotTheClubKeptOrACombinedRowMayBeItsOwn)
+{
+    std::vector<BatterRecord> batters = memory.batters(db(), "VIS", rules());
+    const std::vector<PitcherRecord> pitchers = memory.pitchers(db(), "VIS", rules());
+    SeasonBuilder(db()).update("ZOLTBatters", "playerID", batters[0].playerID, {{"H", 31}});
+
+    std::vector<BatterRecord> shorter(batters.begin() + 1, batters.end());
+    memory.keepPosted("VIS", rules(), shorter, {}, pitchers, {});
+    EXPECT_EQ(memory.batters(db(), "VIS", rules())[0].H, 31) << "a side of other players";
+
+    SeasonBuilder(db()).update("ZOLTBatters", "playerID", batters[0].playerID, {{"H", 32}});
+    memory.combinedRowsWritten({batters[0].playerID});
+    EXPECT_EQ(memory.batters(db(), "VIS", rules())[0].H, 32) << "a combined row of the same playerID";
 }
 
 TEST_F(RunMemoryPlayers, AnErasYearEffectIsReadOnceAsTheLoadReadsItAndAMissingEraIsNotKept)
