@@ -56,7 +56,7 @@ void ReduceRestAndInjuries(Program& program)
             MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reduce Rest and Injuries"));
         return;
     }
-    if (program.pregame.PlayToActive != 0)
+    if (program.pregame.PlayToActive)
         return;
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("Pitcher rest and injury days have been reduced by 1 day."), MsgButtons::OKOnly,

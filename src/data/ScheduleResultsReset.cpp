@@ -33,7 +33,7 @@ bool resetScheduleResults(Database& season, bool tourneyMode)
     parts << QStringLiteral("Played = 0") << QStringLiteral("Imported = 0") << QStringLiteral("Exported = 0")
           << QStringLiteral("VisitorScore = 0") << QStringLiteral("HomeScore = 0") << QStringLiteral("Innings = 0")
           << QStringLiteral("ResultsFile1 = ' '") << QStringLiteral("ResultsFile2 = ' '");
-    parts << (tourneyMode ? QStringLiteral("GameNotNeeded = 0") : QStringLiteral("DivGame = 0"));
+    parts << (tourneyMode ? QStringLiteral("GameNotNeeded = false") : QStringLiteral("DivGame = 0"));
     for (const char* side : {"Visitor", "Home"})
         for (const char* statistic : SideStatistics)
             parts << quoteIdentifier(QLatin1String(side) + QLatin1String(statistic)) + QStringLiteral(" = 0");

@@ -259,10 +259,10 @@ int main(int argc, char* argv[])
         run.rereadLists = false;
         run.endWhenNotPosted = false;
         run.finish = GameOverDefaults(program);
-        run.finish.SaveStats = run.finish.SaveScoreSheet = run.finish.SaveBoxScore = 0;
+        run.finish.SaveStats = run.finish.SaveScoreSheet = run.finish.SaveBoxScore = false;
         GameOverOptions finish = GameOverDefaults(program);
-        finish.SaveStats = -1;
-        finish.SaveScoreSheet = finish.SaveBoxScore = options.files ? -1 : 0;
+        finish.SaveStats = true;
+        finish.SaveScoreSheet = finish.SaveBoxScore = options.files;
 
         std::vector<double> cpu;
         std::vector<double> syncs;

@@ -75,7 +75,7 @@ protected:
     {
         GameState& game = program().game;
         ClearGameRosters(game);
-        game.GameIsOver = game.HomeNinthNotPlayed = game.ErrorInHalfInning = 0;
+        game.GameIsOver = game.HomeNinthNotPlayed = game.ErrorInHalfInning = false;
         game.Visitor.TeamIdx = visitors;
         game.Home.TeamIdx = home;
         for (Side side : BothSides) {
@@ -84,12 +84,12 @@ protected:
             team.RunsByInning.clear();
             team.LineupDetails = LineupDetails{};
         }
-        game.Roles = ManagerRoles::all(-1);
+        game.Roles = ManagerRoles::all(true);
         program().pregame.GameDate = QDate(1985, 5, 10);
         program().pregame.GameDayNbr = std::int16_t(program().pregame.GameDate.dayOfYear());
         SeededGameRandom setupRandom(seed);
         EXPECT_TRUE(SetupUnattendedLineups(program(), setupRandom, [] {}).ready);
-        BuildScoreSheetGrids(game.scoreSheet, game, program().pregame.UseDH != 0, false);
+        BuildScoreSheetGrids(game.scoreSheet, game, program().pregame.UseDH, false);
         GameSeams seams = FakeGameSeams::make(fakes_);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 3));
         auto view = std::make_unique<ProvingView>(game);
@@ -97,7 +97,7 @@ protected:
         seams.view = std::move(view);
         engine_ = std::make_unique<GameEngine>(program(), std::move(seams));
         registerPlayResolution(*engine_);
-        game.Modes.QuickPlayActive = -1;
+        game.Modes.QuickPlayActive = true;
         engine_->start();
         return proving;
     }
@@ -129,7 +129,7 @@ TEST_F(Games1985, PlayToTheEndWithTiringPitchersAndInjuries)
         SCOPED_TRACE(QStringLiteral("seed %1: %2 at %3").arg(seed).arg(visitors).arg(home).toStdString());
         const ProvingView& view = play(visitors, home, seed);
         const GameState& game = p.game;
-        EXPECT_NE(game.GameIsOver, 0);
+        EXPECT_TRUE(game.GameIsOver);
         EXPECT_EQ(engine_->nextInput().kind, NextInput::Kind::GameOver);
         EXPECT_NE(game.Visitor.Runs, game.Home.Runs);
         EXPECT_GT(view.plays, 40);

@@ -74,10 +74,10 @@ bool FuzzGameCopy::begin(Timers& timers, std::uint64_t seed, const QString& gues
         s = GameSide{};
         s.TeamIdx = teamIdx;
     }
-    program->game.Roles = ManagerRoles::all(-1);
+    program->game.Roles = ManagerRoles::all(true);
     if (!readySeededGame(*program, seed, RunnerChoices::Given))
         return false;
-    program->game.Roles = ManagerRoles::all(0);
+    program->game.Roles = ManagerRoles::all(false);
     // Nothing of the last game's session (who held control, what was asked) is carried over.
     program->net = NetState{};
     program->game.play = Play{};

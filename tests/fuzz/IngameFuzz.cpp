@@ -7,6 +7,7 @@
 #include "net/protocol/Catalogue.h"
 #include "platform/net/MemoryPipe.h"
 #include "program/Program.h"
+#include "state/game/StoredFlag.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +28,7 @@ QString standing(const GameState& game)
                        .arg(game.Outs)
                        .arg(game.HalfInningRuns)
                        .arg(game.play.SheetCode)
-                       .arg(game.GameIsOver);
+                       .arg(storedFlag(game.GameIsOver));
     for (Side side : BothSides) {
         const GameSide& s = game.side(side);
         const LineupDetails& d = s.LineupDetails;

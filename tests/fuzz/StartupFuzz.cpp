@@ -8,6 +8,7 @@
 #include "net/startup/StartupReceiver.h"
 #include "platform/net/MemoryPipe.h"
 #include "program/Program.h"
+#include "state/game/StoredFlag.h"
 #include "support/FakeServices.h"
 
 #include <QDir>
@@ -45,8 +46,8 @@ QByteArray stored(const Program& program, const StartupReceiver& receiver)
     add(QStringLiteral("pregame %1 %2 %3 %4 %5")
             .arg(pregame.GameDate.toString(Qt::ISODate))
             .arg(pregame.GameParkID)
-            .arg(pregame.UseDH)
-            .arg(pregame.ResumingSavedGame)
+            .arg(storedFlag(pregame.UseDH))
+            .arg(storedFlag(pregame.ResumingSavedGame))
             .arg(pregame.CurrentGameID));
     add(program.gameData.ParkStadium + program.gameData.EraName);
     add(program.net.GuestTeamSide + program.net.InternetControl);

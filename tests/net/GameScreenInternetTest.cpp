@@ -66,7 +66,7 @@ struct ScreenCopy {
         auto link = std::make_unique<InternetPlay>(program, session);
         play = link.get();
         seams.net = std::move(link);
-        screen = fixture.open(ManagerRoles::all(0), std::move(seams), std::move(links));
+        screen = fixture.open(ManagerRoles::all(false), std::move(seams), std::move(links));
     }
 
     Program& program() { return fixture.program(); }

@@ -39,7 +39,7 @@ protected:
         db().execute(insert, {3, hawks, owls, 4, -1, 9, 0});
         db().execute(insert, {7, hawks, owls, 5, 0, 0, 0});
         program->rules.TourneyMode = -1;
-        program->pregame.ExhibitionGame = 0;
+        program->pregame.ExhibitionGame = false;
         program->pregame.CurrentGameID = 7;
     }
 
@@ -60,7 +60,7 @@ TEST_F(HostSeriesText, ATournamentGameCarriesItsSeriesStandingAndEveryOtherGameN
         std::function<void(Program&)> change;
     } nada[] = {
         {"outside tournament mode", [](Program& p) { p.rules.TourneyMode = 0; }},
-        {"an exhibition game", [](Program& p) { p.pregame.ExhibitionGame = -1; }},
+        {"an exhibition game", [](Program& p) { p.pregame.ExhibitionGame = true; }},
         {"a game the tournament does not hold", [](Program& p) { p.pregame.CurrentGameID = 8; }},
         {"visitors without their tournament row",
             [this](Program& p) {

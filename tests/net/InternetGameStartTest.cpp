@@ -299,7 +299,7 @@ struct ScreenCopy {
         else
             session.startJoining(QStringLiteral("Release 13.4"));
         program.net.GuestTeamSide = QStringLiteral("H");
-        program.pregame.ExhibitionGame = -1;
+        program.pregame.ExhibitionGame = true;
         InternetGame& parts = game.begin();
         GameScreenLinks links;
         plugGameScreenInternet(links, session, timers, [] {});

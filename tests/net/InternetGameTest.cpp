@@ -374,11 +374,11 @@ TEST(InternetGame, AfterATwoStrikeFoulBuntOnlyTheBattingSidesCopyAsksAndTheOther
             const Play& p = copy->game().play;
             if (answer == PromptAnswer::Yes) {
                 EXPECT_EQ(p.SheetCode, "Bt");
-                EXPECT_EQ(p.SecondBuntAttempt, -1);
+                EXPECT_TRUE(p.SecondBuntAttempt);
                 EXPECT_EQ(p.BuntType, "S");
             } else {
                 EXPECT_EQ(p.SheetCode, "P") << "the pitcher's chart for the same batter";
-                EXPECT_EQ(p.SecondBuntAttempt, 0);
+                EXPECT_FALSE(p.SecondBuntAttempt);
                 EXPECT_TRUE(p.BuntType.isEmpty());
             }
         }

@@ -114,7 +114,7 @@ protected:
     // The host window of an exhibition game, hosting for a guest who manages the home team.
     QPointer<frmInternetHost> hostWindow(Copy& host)
     {
-        host.program->pregame.ExhibitionGame = -1;
+        host.program->pregame.ExhibitionGame = true;
         host.program->game.Visitor.TeamName = QStringLiteral("Boston");
         host.program->game.Home.TeamName = QStringLiteral("New York");
         QPointer<frmInternetHost> window = new frmInternetHost(*host.program, host.links);
@@ -216,9 +216,9 @@ TEST_F(InternetWindows, TheEchoPageFillsTheExternalAddressWithoutHoldingTheWindo
     window->chkHost->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "198.51.100.4");
     EXPECT_EQ(host.program->net.GuestTeamSide, "V");
-    host.program->game.SavedRoles = ManagerRoles::all(-1);
+    host.program->game.SavedRoles = ManagerRoles::all(true);
     window->close();
-    EXPECT_EQ(host.program->game.Roles, ManagerRoles::all(-1)) << "Cancel puts the window's roles back";
+    EXPECT_EQ(host.program->game.Roles, ManagerRoles::all(true)) << "Cancel puts the window's roles back";
     EXPECT_EQ(host.program->app.InternetHost, 0);
     EXPECT_EQ(host.menu.returns, 1);
 

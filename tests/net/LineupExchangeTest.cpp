@@ -52,7 +52,7 @@ struct ExchangeCopies : TwoCopies {
         }
         LineupWindowState state;
         state.LookupSide = side;
-        LineupEdit editing{copy.game(), state, copy.program->pregame.UseDH != 0};
+        LineupEdit editing{copy.game(), state, copy.program->pregame.UseDH};
         edit(editing);
         GetLineupDetails(*copy.program, side);
         ASSERT_TRUE(LineupChangeReady(engine));
@@ -204,7 +204,7 @@ TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing
         SCOPED_TRACE(c.name);
         ExchangeCopies copies(22, QStringLiteral("V"));
         copies.startGame();
-        ASSERT_EQ(copies.host.program->pregame.UseDH, 0) << "slot 10 is outside a lineup without the DH";
+        ASSERT_FALSE(copies.host.program->pregame.UseDH) << "slot 10 is outside a lineup without the DH";
         GameState& guestGame = copies.guest.game();
         // A pitcher the home side has used already, on both copies.
         for (GameCopy* copy : {&copies.host, &copies.guest}) {
@@ -284,15 +284,15 @@ TEST(LineupExchange, TheOpponentOutOfPitchersIsToldAndItsRestingPitchersAreRelea
     const MessageBoxRequest& told = copies.guest.folder.fakes.messages->last();
     EXPECT_EQ(told.title, "Tarquel Baseball Internet Play");
     EXPECT_TRUE(told.text.startsWith("Your Internet opponent has ran out of available pitchers.  The game can"));
-    EXPECT_NE(guestGame.Home.UnrestedPitchersUsed, 0);
-    EXPECT_NE(guestGame.Home.RestingReleased, 0);
-    EXPECT_EQ(guestGame.Visitor.UnrestedPitchersUsed, 0);
+    EXPECT_TRUE(guestGame.Home.UnrestedPitchersUsed);
+    EXPECT_TRUE(guestGame.Home.RestingReleased);
+    EXPECT_FALSE(guestGame.Visitor.UnrestedPitchersUsed);
     EXPECT_NE(copies.guest.program->app.InternetGuest, 0);
 
     // The guest's own side is not the host's to release.
     copies.host.session.channel(NetChannel::Main).send("VPR,", false);
     copies.settle();
-    EXPECT_EQ(guestGame.Visitor.UnrestedPitchersUsed, 0);
+    EXPECT_FALSE(guestGame.Visitor.UnrestedPitchersUsed);
     EXPECT_EQ(copies.guest.program->app.InternetGuest, 0);
     EXPECT_EQ(copies.guest.program->net.ReasonCode, "PE");
 }

@@ -13,6 +13,7 @@
 #include "net/startup/StartupSender.h"
 #include "net/startup/records/ResumedGameRecords.h"
 #include "platform/net/MemoryPipe.h"
+#include "state/game/StoredFlag.h"
 
 namespace saved_game_test {
 namespace {
@@ -109,13 +110,13 @@ protected:
     std::unique_ptr<Program> hostThroughStartup(const QByteArray& bytes, Program& guest)
     {
         auto host = secondProgram();
-        host->pregame.InternetResume = -1;
+        host->pregame.InternetResume = true;
         MemoryGameFiles files;
         files.files[SavedGamePath(*host)] = bytes;
         EXPECT_TRUE(ResumeSavedGame(*host, files).resumed);
-        host->pregame.ResumingSavedGame = -1;
+        host->pregame.ResumingSavedGame = true;
         // An internet game: people manage both sides, the guest the visitors.
-        host->game.Roles = ManagerRoles::all(0);
+        host->game.Roles = ManagerRoles::all(false);
         host->net.GuestTeamSide = QStringLiteral("V");
 
         ManualTimers timers;
@@ -172,7 +173,7 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
 {
     const auto saved = playSavingAt(2, {25, 70});
     ASSERT_EQ(saved.size(), 2u);
-    ASSERT_EQ(game().GameIsOver, -1);
+    ASSERT_TRUE(game().GameIsOver);
     const QString unbroken = gameDump(game());
     const auto& [bytes, rollsBefore] = saved[1];
 
@@ -187,7 +188,7 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
         guest->game.side(side).Lineups = host->game.side(side).Lineups;
     }
     ASSERT_NE(gameDump(guest->game), gameDump(host->game));
-    const std::vector<StartupRecord> records = resumedGameRecords(host->game, host->pregame.UseDH);
+    const std::vector<StartupRecord> records = resumedGameRecords(host->game, storedFlag(host->pregame.UseDH));
     EXPECT_EQ(records.front().code, MessageCode::RGD);
     EXPECT_EQ(records.back().code, MessageCode::RSD);
     receiveResumedGame(records, headerOf(host->game), guest->game);
@@ -250,20 +251,20 @@ TEST_P(ResumedGameOverTheSession, TheGuestSavesWhatTheHostSavesAndBothPlayOnAsTh
     program->rules.LeagueDH = c.leagueDH;
     const auto saved = playSavingAt(c.seed, {c.guestSavedAt, c.hostSavedAt});
     ASSERT_EQ(saved.size(), 2u);
-    ASSERT_EQ(game().GameIsOver, -1);
+    ASSERT_TRUE(game().GameIsOver);
     const QString unbroken = gameDump(game());
     const ManagerRoles computerRoles = game().Roles;
     const auto& [bytes, rollsBefore] = saved[1];
 
     program->rules.LeagueDH = c.leagueDHAtResume;
     auto guest = resumedCopy(saved[0].first);
-    guest->pregame.ResumingSavedGame = 0;
-    guest->pregame.UseDH = qint16(c.leagueDH == 0 ? -1 : 0);
+    guest->pregame.ResumingSavedGame = false;
+    guest->pregame.UseDH = c.leagueDH == 0;
     auto host = hostThroughStartup(bytes, *guest);
-    EXPECT_EQ(host->pregame.UseDH, c.leagueDH);
-    EXPECT_EQ(guest->pregame.UseDH, c.leagueDH);
-    EXPECT_EQ(guest->game.Roles, ManagerRoles::all(0));
-    EXPECT_EQ(guest->game.InGameLineupChange, -1);
+    EXPECT_EQ(host->pregame.UseDH, c.leagueDH != 0);
+    EXPECT_EQ(guest->pregame.UseDH, c.leagueDH != 0);
+    EXPECT_EQ(guest->game.Roles, ManagerRoles::all(false));
+    EXPECT_TRUE(guest->game.InGameLineupChange);
 
     takeWhatDoesNotTravel(*guest, *host);
     const std::optional<GameRandomPosition> random = ParseSavedGame(bytes).saved->Random;
@@ -296,7 +297,7 @@ TEST_F(ResumedGameTransfer, ARecordCutShortOrOutOfRangeIsRefusedWhole)
     const auto saved = playSavingAt(1, {30});
     ASSERT_EQ(saved.size(), 1u);
     auto host = resumedCopy(saved[0].first);
-    const std::vector<StartupRecord> records = resumedGameRecords(host->game, host->pregame.UseDH);
+    const std::vector<StartupRecord> records = resumedGameRecords(host->game, storedFlag(host->pregame.UseDH));
     const StartupHeader header = headerOf(host->game);
     const auto first = [&](MessageCode code) {
         return *std::find_if(records.begin(), records.end(), [&](const StartupRecord& r) { return r.code == code; });

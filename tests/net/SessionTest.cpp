@@ -232,7 +232,7 @@ TEST(Session, TimeoutYesRecoversOnTheHolderAndFallsToTheConnectionBoxWhenCut)
 TEST(Session, ASendOnAClosedSocketShowsTheConnectionBoxWithItsReason)
 {
     SessionPair pair;
-    pair.host->program.game.InGameLineupChange = -1;
+    pair.host->program.game.InGameLineupChange = true;
     pair.mainPipe.breakConnection();
     int done = -1;
     pair.host->session.send(sampleMessage(MessageCode::GDH), [&](bool ok) { done = ok; });
@@ -240,7 +240,7 @@ TEST(Session, ASendOnAClosedSocketShowsTheConnectionBoxWithItsReason)
     const MessageBoxRequest& box = pair.host->fakes.messages->last();
     EXPECT_EQ(box.text, connectionErrorText(QStringLiteral("SH"), true));
     EXPECT_TRUE(box.text.contains(QStringLiteral("Game Play Linups screen.\nRefer to the Help chapter")));
-    EXPECT_EQ(pair.host->program.game.InGameLineupChange, 0);
+    EXPECT_FALSE(pair.host->program.game.InGameLineupChange);
     EXPECT_EQ(pair.host->program.app.InternetHost, 0);
 }
 
@@ -420,7 +420,7 @@ TEST(Session, AFramingErrorAFloodOrAnotherVersionEndsTheSession)
 TEST(Session, QuitTellsTheOpponentOnceAndEnds)
 {
     SessionPair pair;
-    pair.guest->program.game.InGameLineupChange = -1;
+    pair.guest->program.game.InGameLineupChange = true;
     pair.host->session.quit();
     pair.pumpNow();
     EXPECT_TRUE(pair.host->ended.empty()); // the pause after QG

@@ -163,7 +163,7 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     const QString seasonBefore = dumpDatabase(*g.season.SeasonDb);
     const StartupRecord ownRules = encodeLeagueRules(g.rules, false);
     g.game.Visitor.Runs = 7; // left from an earlier game of the guest's
-    g.game.Home.Team.ComputerManaged = -1;
+    g.game.Home.Team.ComputerManaged = true;
     g.settings.ComputerMgrAutoClick = -1;
     g.settings.HideChartDuringGame = -1;
 
@@ -183,7 +183,7 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     EXPECT_EQ(g.game.Home.Team.AnthemType,
         h.game.Home.Team.AnthemType.isEmpty() ? QStringLiteral(" ") : h.game.Home.Team.AnthemType);
     EXPECT_EQ(g.game.Visitor.Runs, 0);
-    EXPECT_EQ(g.game.Home.Team.ComputerManaged, 0);
+    EXPECT_FALSE(g.game.Home.Team.ComputerManaged);
     EXPECT_EQ(g.pregame.GameDate, h.pregame.GameDate);
     EXPECT_EQ(g.pregame.GameParkID, h.pregame.GameParkID);
     EXPECT_EQ(g.pregame.UseDH, h.pregame.UseDH);
@@ -195,7 +195,7 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     EXPECT_EQ(g.gameData.EraName, QStringLiteral("1985"));
     EXPECT_EQ(g.gameData.EraRoll[1], QStringLiteral("HR"));
     EXPECT_EQ(receiver.header()->seriesText, QStringLiteral("NADA"));
-    EXPECT_EQ(g.game.Roles, ManagerRoles::all(0));
+    EXPECT_EQ(g.game.Roles, ManagerRoles::all(false));
     EXPECT_EQ(g.net.InternetControl, QStringLiteral("G"));
     EXPECT_EQ(h.net.InternetControl, QStringLiteral("G"));
 

@@ -86,7 +86,7 @@ struct GameCopy {
         game.Home.TeamIdx = home.teamIdx;
         program->pregame.GameDate = QDate(1985, 5, 10);
         program->pregame.GameDayNbr = std::int16_t(program->pregame.GameDate.dayOfYear());
-        game.Roles = ManagerRoles::all(-1);
+        game.Roles = ManagerRoles::all(true);
         program->app.DataPath = folder.path();
     }
 
@@ -95,7 +95,7 @@ struct GameCopy {
     void ready(std::uint64_t seed, RunnerChoices choices, const QString& guestSide, std::uint64_t diceSeed)
     {
         ASSERT_TRUE(readySeededGame(*program, seed, choices));
-        program->game.Roles = ManagerRoles::all(0);
+        program->game.Roles = ManagerRoles::all(false);
         const QDateTime stamp(QDate(1998, 4, 1), QTime(19, 5, 0));
         if (host)
             session.startHosting(QStringLiteral("Release 13.4"), stamp);

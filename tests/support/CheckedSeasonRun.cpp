@@ -37,8 +37,8 @@ CheckedRunResult PlayCheckedSeason(Program& program, const CheckedRunOptions& op
     run.lastGameID = options.lastGameID;
     run.gameLimit = options.gameLimit;
     run.finish = GameOverDefaults(program);
-    run.finish.SaveScoreSheet = run.finish.SaveBoxScore = options.resultFiles ? -1 : 0;
-    run.finish.SaveStats = -1;
+    run.finish.SaveScoreSheet = run.finish.SaveBoxScore = options.resultFiles;
+    run.finish.SaveStats = true;
     run.rereadLists = false;
     run.proveGame = EndOfGameFaults;
     QStringList violations, asked;

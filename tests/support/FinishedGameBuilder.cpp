@@ -40,8 +40,15 @@ const Members<UsedPitcherSlot>& pitchingMembers()
     using S = UsedPitcherSlot;
     static const Members<S> members{{"IPOuts", &S::IPOuts}, {"OppHits", &S::OppHits}, {"OppRuns", &S::OppRuns},
         {"OppHR", &S::OppHR}, {"ER", &S::ER}, {"OppBB", &S::OppBB}, {"OppSO", &S::OppSO}, {"BF", &S::BF},
-        {"OppHBP", &S::OppHBP}, {"PitcherAutoOuts", &S::PitcherAutoOuts}, {"W", &S::WinFlag}, {"L", &S::LossFlag},
-        {"SV", &S::SaveFlag}};
+        {"OppHBP", &S::OppHBP}, {"PitcherAutoOuts", &S::PitcherAutoOuts}};
+    return members;
+}
+
+// The decisions among a pitcher's counts: any number but 0 marks one.
+const std::map<QString, bool UsedPitcherSlot::*>& decisionMembers()
+{
+    using S = UsedPitcherSlot;
+    static const std::map<QString, bool S::*> members{{"W", &S::WinFlag}, {"L", &S::LossFlag}, {"SV", &S::SaveFlag}};
     return members;
 }
 
@@ -64,7 +71,7 @@ FinishedGameBuilder::FinishedGameBuilder(
     program.pregame.CurrentGameID = gameId;
     program.pregame.GameDate = date;
     program.pregame.GameDayNbr = std::int16_t(date.dayOfYear());
-    program.pregame.ExhibitionGame = 0;
+    program.pregame.ExhibitionGame = false;
     program.game.Visitor = GameSide{};
     program.game.Home = GameSide{};
     program.game.Visitor.TeamIdx = visitorTeamIdx;
@@ -112,9 +119,15 @@ FinishedGameBuilder& FinishedGameBuilder::pitch(Side s, qint32 pitcherId, const 
     for (const PitcherRecord& record : side(s).Pitchers)
         if (record.playerID == pitcherId)
             slot.PitcherType = record.pitcherType;
-    setCounts(slot, pitchingMembers(), pitching);
-    for (std::int16_t* mark : {&slot.WinFlag, &slot.LossFlag, &slot.SaveFlag})
-        *mark = *mark != 0 ? std::int16_t(-1) : std::int16_t(0);
+    Counts counts;
+    for (const auto& [name, value] : pitching) {
+        const auto decision = decisionMembers().find(name);
+        if (decision != decisionMembers().end())
+            slot.*decision->second = value != 0;
+        else
+            counts.emplace_back(name, value);
+    }
+    setCounts(slot, pitchingMembers(), counts);
     side(s).UsedPitchers.push_back(slot);
     return *this;
 }

@@ -55,7 +55,7 @@ QStringList PlayInvariantFaults(const GameState& game)
         faults << QStringLiteral("inning %1").arg(game.Inning);
     if (game.HalfInning != QLatin1String("V") && game.HalfInning != QLatin1String("H"))
         faults << QStringLiteral("half inning \"%1\"").arg(game.HalfInning);
-    if (game.Outs > 3 || (game.Outs == 3 && game.GameIsOver == 0))
+    if (game.Outs > 3 || (game.Outs == 3 && !game.GameIsOver))
         faults << QStringLiteral("%1 outs with the game going on").arg(game.Outs);
     if (game.play.ChartRoll < 10 || game.play.ChartRoll > 39)
         faults << QStringLiteral("chart number %1").arg(game.play.ChartRoll);
@@ -71,7 +71,7 @@ QStringList SheetInvariantFaults(const GameState& game, const QString& sheetCode
     QStringList faults;
     if (!known.contains(sheetCode))
         faults << QStringLiteral("sheet \"%1\" put in force").arg(sheetCode);
-    if (game.GameIsOver == 0 && game.Outs >= 3)
+    if (!game.GameIsOver && game.Outs >= 3)
         faults << QStringLiteral("sheet %1 in force with %2 outs").arg(sheetCode).arg(game.Outs);
     return faults;
 }
@@ -83,7 +83,7 @@ QStringList EndOfGameFaults(const GameState& game)
         faults << QStringLiteral("the game ended tied %1-%1").arg(game.Home.Runs);
     if (game.Inning < 9)
         faults << QStringLiteral("the game ended in inning %1").arg(game.Inning);
-    if (game.HomeNinthNotPlayed != 0
+    if (game.HomeNinthNotPlayed
         && !(game.Inning == 9 && game.HalfInning == QLatin1String("V") && game.Home.Runs > game.Visitor.Runs))
         faults << QStringLiteral("the home ninth left out in inning %1%2").arg(game.Inning).arg(game.HalfInning);
     checkOuts(faults, game);

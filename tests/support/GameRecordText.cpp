@@ -1,6 +1,7 @@
 #include "support/GameRecordText.h"
 
 #include "state/game/GameState.h"
+#include "state/game/StoredFlag.h"
 
 #include <QStringList>
 
@@ -31,8 +32,8 @@ QString gameRecordText(const GameState& game)
                      .arg(d.RunnerOnThird);
         lines << QStringLiteral("pitcher %1 tired %2 %3 ratings %4 %5")
                      .arg(d.PitcherID)
-                     .arg(d.PitcherTired)
-                     .arg(d.PitcherIntermediateTired)
+                     .arg(storedFlag(d.PitcherTired))
+                     .arg(storedFlag(d.PitcherIntermediateTired))
                      .arg(d.PitcherTiredRating)
                      .arg(d.PitcherSecondWindRating);
         for (const GameBatterEntry& b : s.GameBatters)
@@ -72,7 +73,7 @@ QString gameRecordText(const GameState& game)
                          .arg(p.OppBB)
                          .arg(p.OppSO)
                          .arg(p.BF)
-                         .arg(p.WinFlag);
+                         .arg(storedFlag(p.WinFlag));
     }
     const ScoreSheet& sheet = game.scoreSheet;
     for (const GridModel* grid :

@@ -109,16 +109,16 @@ void clearGame(GameState& game, qint32 visitorIdx, qint32 homeIdx)
 {
     game.Visitor = GameSide{.TeamIdx = visitorIdx};
     game.Home = GameSide{.TeamIdx = homeIdx};
-    game.HomeNinthNotPlayed = game.GameIsOver = game.GameOverPending = 0;
-    game.InGameLineupChange = game.LineupScreenOpen = game.StaminaCheckDue = 0;
-    game.ErrorInHalfInning = game.CompBuntedThisHalf = game.ReplacementRequired = 0;
-    game.SkipNextBatterAdvance = game.CompMgrSubstitutionMade = 0;
+    game.HomeNinthNotPlayed = game.GameIsOver = game.GameOverPending = false;
+    game.InGameLineupChange = game.LineupScreenOpen = game.StaminaCheckDue = false;
+    game.ErrorInHalfInning = game.CompBuntedThisHalf = game.ReplacementRequired = false;
+    game.SkipNextBatterAdvance = game.CompMgrSubstitutionMade = false;
     game.SkippedFieldingCredits = 0;
-    game.PitcherRestReminderPending = game.PitcherBattingReminderPending = 0;
+    game.PitcherRestReminderPending = game.PitcherBattingReminderPending = false;
     game.ActualTeamAB = game.ActualTeamIPOuts = 0;
     game.play = Play{};
     game.Modes = GameModes{};
-    game.Roles = ManagerRoles::all(-1);
+    game.Roles = ManagerRoles::all(true);
     game.SavedRoles = game.Roles;
 }
 
@@ -215,9 +215,9 @@ GameReport HeadlessLeague::play(std::uint64_t seed, bool post)
     pregame.CurrentGameID = report.gameId;
     pregame.GameDate = lastGame_.date;
     pregame.GameDayNbr = std::int16_t(lastGame_.date.dayOfYear());
-    pregame.ExhibitionGame = 0;
+    pregame.ExhibitionGame = false;
     pregame.GameParkID = 0;
-    pregame.PlayToActive = -1;
+    pregame.PlayToActive = true;
     clearGame(game, lastGame_.visitorIdx, lastGame_.homeIdx);
     ClearGameRosters(game);
 
@@ -253,7 +253,7 @@ GameReport HeadlessLeague::play(std::uint64_t seed, bool post)
     const RecordingRandom& random = static_cast<const RecordingRandom&>(*seams.random);
     GameEngine engine(program, std::move(seams));
     registerPlayResolution(engine);
-    game.Modes.QuickPlayActive = -1;
+    game.Modes.QuickPlayActive = true;
     game.SavedRoles = game.Roles;
     for (PlayChecker* checker : checkers_)
         checker->gameStarts(program);
@@ -263,7 +263,7 @@ GameReport HeadlessLeague::play(std::uint64_t seed, bool post)
     report.plays = checks.plays();
     report.throwDigest = random.digest();
     report.innings = game.Inning;
-    report.finished = game.GameIsOver != 0;
+    report.finished = game.GameIsOver;
     if (!report.finished)
         checks.record(
             {QStringLiteral("the game stopped unfinished, waiting for %1").arg(waitingFor(engine.nextInput()))});

@@ -137,7 +137,7 @@ qint32 setUpHostGame(Program& program, TestDataFolder& folder, const NetGameVari
     pregame.CurrentGameID = gameId;
     pregame.GameDate = GameDay;
     pregame.GameDayNbr = std::int16_t(GameDay.dayOfYear());
-    pregame.ExhibitionGame = 0;
+    pregame.ExhibitionGame = false;
     pregame.GameParkID = 0;
     GameState& game = program.game;
     game.Visitor.TeamIdx = visitors.teamIdx;
@@ -145,7 +145,7 @@ qint32 setUpHostGame(Program& program, TestDataFolder& folder, const NetGameVari
     // As the pre-game windows name the teams.
     game.Visitor.TeamName = QStringLiteral("Visiting Club (VIS)");
     game.Home.TeamName = QStringLiteral("Home Club (HOM)");
-    game.Roles = ManagerRoles::all(0);
+    game.Roles = ManagerRoles::all(false);
     game.SavedRoles = game.Roles;
     return gameId;
 }
@@ -155,7 +155,7 @@ qint32 setUpHostGame(Program& program, TestDataFolder& folder, const NetGameVari
 bool chooseSavedLineups(Program& program, std::uint64_t seed, QString& said)
 {
     LineupWindowState state;
-    const bool useDH = program.pregame.UseDH != 0;
+    const bool useDH = program.pregame.UseDH;
     for (Side side : BothSides) {
         GameSide& team = program.game.side(side);
         state.shown = side;
@@ -585,7 +585,7 @@ GameOverOutcome NetGameHarness::finishGame()
 {
     MemoryGameFiles hostFiles;
     GameOverOptions options = GameOverDefaults(*host.program);
-    options.SaveStats = -1;
+    options.SaveStats = true;
     const GameOverOutcome outcome = GameOverRunner(*host.program, hostFiles, GameDay).finishUnattended(options);
     // The guest finishes its copy of the game too, which posts nothing into its own season.
     MemoryGameFiles guestFiles;

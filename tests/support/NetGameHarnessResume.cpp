@@ -53,8 +53,8 @@ void NetGameHarness::resumeInNewSession()
 {
     Program& program = *host.program;
     // As hosting a scheduled game whose saved game is chosen leaves it.
-    program.pregame.ResumingSavedGame = -1;
-    program.pregame.InternetResume = -1;
+    program.pregame.ResumingSavedGame = true;
+    program.pregame.InternetResume = true;
     program.game.Roles = ManagerRoles::all(0);
     spoil(program.game);
     DiskGameFiles files;
@@ -63,7 +63,7 @@ void NetGameHarness::resumeInNewSession()
     const QString guestSide = program.net.GuestTeamSide;
     host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(21, 0)));
     program.net.GuestTeamSide = guestSide;
-    program.game.InGameLineupChange = -1;
+    program.game.InGameLineupChange = true;
     spoil(guest.program->game);
     host.startupDone = guest.startupDone = false;
     host.startup.host({.progress = {}, .finished = [this] { host.startupDone = true; }, .stopped = {}});

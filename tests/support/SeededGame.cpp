@@ -11,7 +11,7 @@ bool readySeededGame(Program& program, std::uint64_t seed, RunnerChoices choices
 {
     GameState& game = program.game;
     ClearGameRosters(game);
-    game.ErrorInHalfInning = game.HomeNinthNotPlayed = 0;
+    game.ErrorInHalfInning = game.HomeNinthNotPlayed = false;
     for (Side side : BothSides) {
         LineupDetails& bases = game.side(side).LineupDetails;
         bases.RunnerOnFirst = bases.RunnerOnSecond = bases.RunnerOnThird = 0;
@@ -21,6 +21,6 @@ bool readySeededGame(Program& program, std::uint64_t seed, RunnerChoices choices
         return false;
     if (choices == RunnerChoices::Given)
         giveRunnersChoices(game);
-    BuildScoreSheetGrids(game.scoreSheet, game, program.pregame.UseDH != 0, false);
+    BuildScoreSheetGrids(game.scoreSheet, game, program.pregame.UseDH, false);
     return true;
 }

@@ -77,8 +77,8 @@ int main(int argc, char** argv)
     FixtureGame fixture = shots.isEmpty() ? FixtureGame(realServices()) : FixtureGame();
     copyParkPictures(fixture.program().app.DataPath);
     settingsOfAPlayer(fixture.program());
-    ManagerRoles roles = ManagerRoles::all(0);
-    roles.Home = {-1, -1, -1};
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, true, true};
     if (shots.isEmpty() && options.isSet(QStringLiteral("lineups"))) {
         Program& program = fixture.program();
         SeasonBuilder(*program.season.SeasonDb).addLeague(1, QStringLiteral("Tryout League"), QStringLiteral("TL"));
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     save(*screen, shots, QStringLiteral("00-first-pitch"));
     int presses = 0;
     const int shotsAt[] = {3, 12, 40};
-    while (screen && fixture.program().game.GameIsOver == 0 && presses < 2000) {
+    while (screen && !fixture.program().game.GameIsOver && presses < 2000) {
         if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
             reminder->cmdOK->click();
         screen->cmdPlay->click();
@@ -137,5 +137,5 @@ int main(int argc, char** argv)
     std::printf("game over after %d presses: visitors %d, home %d in %d innings\n", presses, game.Visitor.Runs,
         game.Home.Runs, int(game.Inning));
     save(*screen, shots, QStringLiteral("99-game-over"));
-    return game.GameIsOver != 0 ? 0 : 1;
+    return game.GameIsOver ? 0 : 1;
 }

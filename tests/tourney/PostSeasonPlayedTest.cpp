@@ -48,7 +48,7 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
         giveLeagueAverageCharts(db, id);
     }
     LoadPitcherRestRows(db, program->rules);
-    program->game.Roles = ManagerRoles::all(0);
+    program->game.Roles = ManagerRoles::all(false);
     // Every club meets every other twice, home and away.
     int day = 0;
     for (std::size_t v = 0; v < teams.size(); ++v)
@@ -96,7 +96,7 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
         program->pregame, db, true, SeasonFolder{folder.path(), QStringLiteral("Replay")}, files, QDate(1998, 9, 22));
     SeasonRunOptions run;
     run.runSeed = 9;
-    run.finish.SaveStats = -1;
+    run.finish.SaveStats = true;
     run.today = QDate(1998, 9, 22);
     run.proveGame = FinishedGameFaults;
     SeasonRunner runner(*program, run);
@@ -113,7 +113,8 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
     EXPECT_LE(played, 6);
 
     // Every game played or not needed; one win and one loss a game; the champion won the final.
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0 AND GameNotNeeded = 0").toInt64(), 0);
+    EXPECT_EQ(
+        db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played = 0 AND GameNotNeeded = false").toInt64(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played <> 0").toInt64(), played);
     EXPECT_EQ(db.scalar("SELECT SUM(W) FROM TourneyTeams").toInt64(), played);
     EXPECT_EQ(db.scalar("SELECT SUM(L) FROM TourneyTeams").toInt64(), played);
@@ -160,7 +161,7 @@ struct DoubleElimination {
             giveLeagueAverageCharts(db(), id);
         }
         LoadPitcherRestRows(db(), program->rules);
-        program->game.Roles = ManagerRoles::all(0);
+        program->game.Roles = ManagerRoles::all(false);
 
         QPointer<frmTourneySetup> window = new frmTourneySetup(*program, {.returnToOpener = [] {}});
         window->show();
@@ -189,7 +190,7 @@ struct DoubleElimination {
             QDate(1998, 12, 29));
         SeasonRunOptions run;
         run.runSeed = 3;
-        run.finish.SaveStats = -1;
+        run.finish.SaveStats = true;
         run.today = QDate(1998, 12, 29);
         run.proveGame = FinishedGameFaults;
         SeasonRunner runner(*program, run);

@@ -145,7 +145,7 @@ void playThrough(Database& db, std::mt19937& random, const QString& name)
             break;
         }
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE SeriesNbr = ? AND Played = 0 AND "
-                            "GameNotNeeded = 0",
+                            "GameNotNeeded = false",
                         {series})
                       .toInt64(),
             0)

@@ -95,7 +95,7 @@ std::optional<QString> throughGameProblem(const PreGame& pregame, std::int32_t g
         games.begin(), games.end(), [gameID](const ScheduleListEntry& entry) { return entry.GameID == gameID; });
     if (found == games.end())
         return QStringLiteral("--through %1: the season's schedule has no game with that GameID").arg(gameID);
-    if (found->Played != 0)
+    if (found->Played)
         return QStringLiteral("--through %1: that game has been played already").arg(gameID);
     return std::nullopt;
 }
@@ -188,8 +188,8 @@ int main(int argc, char* argv[])
 
     run.finish = GameOverDefaults(program);
     if (resultsChoice == QLatin1String("none"))
-        run.finish.SaveScoreSheet = run.finish.SaveBoxScore = 0;
-    run.finish.SaveStats = parser.isSet(noPost) ? 0 : -1;
+        run.finish.SaveScoreSheet = run.finish.SaveBoxScore = false;
+    run.finish.SaveStats = !parser.isSet(noPost);
     run.endWhenNotPosted = false;
     run.rereadLists = false;
     run.postingBatch = PostingBatch;

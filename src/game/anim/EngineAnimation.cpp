@@ -51,15 +51,15 @@ void EngineAnimationHooks::narrateHomeRunSecondLine()
 
 void EngineAnimationHooks::infieldHitHandedBack()
 {
-    engine_.game().play.InfieldHitThrow = -1;
+    engine_.game().play.InfieldHitThrow = true;
 }
 
 bool EngineAnimationHooks::resultSoundPlayed() const
 {
-    return engine_.game().play.ResultSoundPlayed != 0;
+    return engine_.game().play.ResultSoundPlayed;
 }
 
 void EngineAnimationHooks::setResultSoundPlayed()
 {
-    engine_.game().play.ResultSoundPlayed = -1;
+    engine_.game().play.ResultSoundPlayed = true;
 }

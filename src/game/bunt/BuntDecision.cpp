@@ -42,7 +42,7 @@ bool askPerson(GameEngine& engine, Side batting, Form form)
 {
     const Program& program = engine.program();
     const GameState& game = engine.game();
-    const bool forComputer = program.settings.AuxChartsAutoClick != 0 && game.Roles.side(batting).Game != 0;
+    const bool forComputer = program.settings.AuxChartsAutoClick != 0 && game.Roles.side(batting).Game;
     const QString team = game.side(batting).Team.shortName;
     QStringList lines;
     switch (form) {
@@ -97,13 +97,13 @@ void putBunt(GameEngine& engine, Side batting, const QString& buntType)
 
 void giveUp(Play& play)
 {
-    play.SecondBuntAttempt = 0;
+    play.SecondBuntAttempt = false;
     play.BuntType.clear();
 }
 
 bool tryAgain(GameEngine& engine)
 {
-    engine.game().play.SecondBuntAttempt = -1;
+    engine.game().play.SecondBuntAttempt = true;
     PutBuntSheet(engine);
     return true;
 }
@@ -122,7 +122,7 @@ bool twoStrikeForm(GameEngine& engine, Side batting, bool computer, bool foulSho
     const int tendency = game.side(batting).Tendencies.Bunting;
     if (computer) {
         int roll = RandomPercent(*engine.seams().random);
-        if (game.CompBuntedThisHalf != 0)
+        if (game.CompBuntedThisHalf)
             roll = ScaledRoll(roll, 0.5);
         if (tendency == 3) {
             giveUp(play);
@@ -170,7 +170,7 @@ bool chooseAtFirstAndThird(GameEngine& engine, Side batting)
     const Choice picked = engine.seams().prompter->choose(BuntChoiceRequest(batterRating(engine.game(), batting)));
     if (picked != Choice::Sacrifice && picked != Choice::Squeeze)
         return false;
-    engine.game().play.HumanChoice = -1;
+    engine.game().play.HumanChoice = true;
     putBunt(engine, batting, picked == Choice::Sacrifice ? QStringLiteral("S") : QStringLiteral("Z"));
     return true;
 }
@@ -206,7 +206,7 @@ int modifiedBuntRoll(int roll, const GameState& game, Side batting, BuntSituatio
         scale(0.33);
     if (margin <= -2 && game.Inning >= 9)
         scale(0.67);
-    if (game.CompBuntedThisHalf != 0)
+    if (game.CompBuntedThisHalf)
         scale(0.5);
     if (situation == BuntSituation::Sacrifice && game.Outs == 1) {
         const int tendency = game.side(batting).Tendencies.Bunting;
@@ -247,12 +247,12 @@ bool BuntDecision(GameEngine& engine, bool buttonPressed, bool foulShown)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    if (game.GameIsOver != 0) {
-        game.InGameLineupChange = 0;
+    if (game.GameIsOver) {
+        game.InGameLineupChange = false;
         return false;
     }
     const Side batting = game.battingSide();
-    const bool computerManaged = game.Roles.side(batting).Game != 0;
+    const bool computerManaged = game.Roles.side(batting).Game;
     const bool computer = computerManaged && !buttonPressed;
     const int tendency = game.side(batting).Tendencies.Bunting;
     const int margin = lead(game, batting);
@@ -278,12 +278,12 @@ bool BuntDecision(GameEngine& engine, bool buttonPressed, bool foulShown)
             return chooseAtFirstAndThird(engine, batting);
         if (!*bunts)
             return false;
-        play.HumanChoice = 0;
+        play.HumanChoice = false;
         putBunt(engine, batting, QStringLiteral("S"));
         return true;
     }
     const QString buntType = situation == BuntSituation::Sacrifice ? QStringLiteral("S") : QStringLiteral("Z");
-    play.HumanChoice = 0;
+    play.HumanChoice = false;
     setChartRow(game, batting, buntType);
     if (computer) {
         const std::optional<bool> bunts = computerBunts(engine, batting, situation, buntType);
@@ -305,9 +305,9 @@ bool BuntBeforePitch(GameEngine& engine)
     GameState& game = engine.game();
     const LineupDetails& batting = game.batting().LineupDetails;
     const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
-    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
-        || game.CompMgrSubstitutionMade != 0 || game.play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul
-        || !engine.hasSheet(QStringLiteral("Bt")) || game.GameLoading != 0)
+    if (!game.Roles.side(game.battingSide()).Game || !runnerOn || game.play.CompStealChosen
+        || game.CompMgrSubstitutionMade || game.play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul
+        || !engine.hasSheet(QStringLiteral("Bt")) || game.GameLoading)
         return false;
     return BuntDecision(engine, false);
 }

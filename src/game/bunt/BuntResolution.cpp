@@ -79,7 +79,7 @@ public:
             scoreFromThird();
             safeOnSacrifice(true, false);
         } else if (code == ResultCode::Fly) {
-            play_.SqueezeFlyDoubleUp = -1;
+            play_.SqueezeFlyDoubleUp = true;
             ++game_.Outs;
             bases_.out(3);
         } else if (code == ResultCode::Ground) {
@@ -145,7 +145,7 @@ private:
     void chargeError()
     {
         ++game_.side(opposite(side_)).Errors;
-        game_.ErrorInHalfInning = -1;
+        game_.ErrorInHalfInning = true;
     }
 
     // The runners move up and the batter is safe at first: a sacrifice all the same.
@@ -173,7 +173,7 @@ void ResolveBuntPlay(GameEngine& engine)
     GameState& game = engine.game();
     Play& play = game.play;
     if (play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul) {
-        BuntDecision(engine, play.BuntButtonPressed != 0, true);
+        BuntDecision(engine, play.BuntButtonPressed, true);
         return;
     }
     BuntOnBases bunt(engine);
@@ -195,7 +195,7 @@ void ResolveBuntPlay(GameEngine& engine)
         }
         bunt.squeeze(code);
     }
-    play.HumanChoice = 0;
+    play.HumanChoice = false;
     play.BuntType.clear();
-    play.SecondBuntAttempt = 0;
+    play.SecondBuntAttempt = false;
 }

@@ -33,8 +33,8 @@ void classifyBuntCell(GameEngine& engine)
         ++game.Outs;
         play.BuntPlayCode.clear();
         play.ResultCode = ResultCode::Strikeout;
-        play.SecondBuntAttempt = 0;
-        play.BuntFoulOutFlag = -1;
+        play.SecondBuntAttempt = false;
+        play.BuntFoulOutFlag = true;
     } else if (text == ResultCode::BuntTwoStrikeFoul) {
         play.BuntPlayCode = ResultCode::BuntTwoStrikeFoul;
     } else {
@@ -70,10 +70,10 @@ void nameBuntPlay(GameState& game)
         set("DoublePlay", "BuntDoublePlay");
     else if (code == ResultCode::Fly && (sacrifice || squeeze))
         set("FlyOut", "BuntFlyOut");
-    else if ((code == ResultCode::Strikeout || bunt == ResultCode::Strikeout) && play.BuntFoulOutFlag == 0) {
+    else if ((code == ResultCode::Strikeout || bunt == ResultCode::Strikeout) && !play.BuntFoulOutFlag) {
         set("PitcherToCatcher", "BuntMiss");
         play.FieldingPlayCode = ResultCode::BuntMiss;
-    } else if (play.BuntFoulOutFlag != 0)
+    } else if (play.BuntFoulOutFlag)
         set("BuntFoul", "BuntFoulOut");
     else if (code == ResultCode::Single || bunt == ResultCode::SacrificeHitFielded)
         set("Single", "BuntSingle");
@@ -96,7 +96,7 @@ void BuntSheet::putInForce(GameEngine& engine)
     Play& play = game.play;
     const Program& program = engine.program();
     engine.keepPreviousChart();
-    play.AutoThrown = 0;
+    play.AutoThrown = false;
     ActiveChart& chart = game.activeChart;
     chart.startSheet(2, ChartColumns);
     chart.currentRow = 1;
@@ -110,15 +110,15 @@ void BuntSheet::putInForce(GameEngine& engine)
     chart.setExtraColumn(1, 31, row.BuntRating, ChartColour::White);
     chart.setHeader(QStringLiteral("Bt"), QString(), false, false);
     NetLink& net = *engine.seams().net;
-    if (net.live() && net.holdsControl() && game.GameLoading == 0)
+    if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GBT,%1,%2,").arg(play.BuntChartColumn).arg(play.BuntType));
     const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
-    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive != 0 || oneClick;
+    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive || oneClick;
     if (!atOnce)
         return;
-    if (game.Roles.side(game.battingSide()).Game != 0)
-        game.CompBuntedThisHalf = -1;
-    play.IntentionalWalkPending = 0;
+    if (game.Roles.side(game.battingSide()).Game)
+        game.CompBuntedThisHalf = true;
+    play.IntentionalWalkPending = false;
     engine.requestAutoThrow();
 }
 
@@ -130,14 +130,14 @@ void BuntSheet::settle(GameEngine& engine)
     play.PlayFielderPos.clear();
     play.ErrorFielderPos.clear();
     play.ErrorCode.clear();
-    play.BuntFoulOutFlag = 0;
+    play.BuntFoulOutFlag = false;
     classifyBuntCell(engine);
     ShowRolledCell(engine);
     PlayResultSound(engine);
     ResultPause(engine);
     Narrate(engine, "PitcherThrow");
     const bool noPitchShown = play.ResultCode == ResultCode::Strikeout || play.BuntPlayCode == ResultCode::Strikeout
-        || play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul || game.Modes.QuickPlayActive != 0;
+        || play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul || game.Modes.QuickPlayActive;
     if (!noPitchShown)
         Animate(engine, "PitcherThrow");
     play.AnimationName.clear(); // the pitch is shown; the play names its own
@@ -150,10 +150,10 @@ void CloseBuntPlay(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    if (play.AwaitingRemoteDecision != 0)
+    if (play.AwaitingRemoteDecision)
         return; // the defence's decision is the other machine's
     const bool missedSqueeze = play.BuntPlayCode == ResultCode::Strikeout;
-    if (play.ResultCode.isEmpty() && !missedSqueeze && play.SecondBuntAttempt == 0) {
+    if (play.ResultCode.isEmpty() && !missedSqueeze && !play.SecondBuntAttempt) {
         // A foul with two strikes not tried again, or a missed sacrifice: the same batter.
         PutNextSheet(engine);
         return;
@@ -167,6 +167,6 @@ void CloseBuntPlay(GameEngine& engine)
     if (!foul && !missedSqueeze && !ClosePlay(engine))
         return;
     play.ResultCode.clear();
-    if (!missedSqueeze && play.SecondBuntAttempt == 0)
+    if (!missedSqueeze && !play.SecondBuntAttempt)
         PutNextSheet(engine);
 }

@@ -18,8 +18,7 @@ bool ConfirmComputerMove(
     GameEngine& engine, Side side, const QString& name, const QString& handMark, const QString& role)
 {
     const GameState& game = engine.game();
-    if (engine.program().settings.DisplayCompMgrChanges == 0 || game.Modes.QuickPlayActive != 0
-        || game.Modes.SpectatorMode != 0)
+    if (engine.program().settings.DisplayCompMgrChanges == 0 || game.Modes.QuickPlayActive || game.Modes.SpectatorMode)
         return true;
     const QString text = QStringLiteral("The computer managed ") + game.side(side).Team.shortName
         + QStringLiteral(" are bringing in ") + name + handMark + role + QLatin1Char('\n')
@@ -54,11 +53,10 @@ void PutChartAfterChange(GameEngine& engine, Side side)
     GameState& game = engine.game();
     GameSide& team = game.side(side);
     game.activeChart.currentRow = 1;
-    const bool staminaDue
-        = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0 && team.DefenseChanged != 0;
-    game.StaminaCheckDue = 0;
+    const bool staminaDue = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue && team.DefenseChanged;
+    game.StaminaCheckDue = false;
     if (staminaDue) {
-        team.DefenseChanged = 0;
+        team.DefenseChanged = false;
         CheckPitcherStamina(engine);
         return;
     }

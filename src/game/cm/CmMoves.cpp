@@ -80,9 +80,9 @@ bool pitcherSlotRule(GameEngine& engine, Side side)
     const PitcherSlotFactors& f = PitcherSlot[ru - 1];
     if (own.PitcherActualOutsPerGame > 0 && actualUsageInForce(engine) && pitcher.IPOuts > own.PitcherActualOutsPerGame)
         roll = ScaledRoll(roll, starterIn ? f.usageStarter : f.usageReliever);
-    if (own.PitcherTired != 0)
+    if (own.PitcherTired)
         roll = ScaledRoll(roll, f.tired);
-    if (own.PitcherIntermediateTired != 0)
+    if (own.PitcherIntermediateTired)
         roll = ScaledRoll(roll, f.intermediate);
     const bool tied = behind == 0;
     if (game.Inning >= 6
@@ -153,18 +153,18 @@ bool PinchHitterWanted(GameEngine& engine, Side side)
 bool ComputerMgrMoves(GameEngine& engine, Side side)
 {
     GameState& game = engine.game();
-    if (game.GameIsOver != 0) {
+    if (game.GameIsOver) {
         if (side == Side::Home)
-            game.InGameLineupChange = 0;
+            game.InGameLineupChange = false;
         return false;
     }
-    if (game.LineupScreenOpen != 0)
+    if (game.LineupScreenOpen)
         return false;
     if (game.battingSide() != side) {
         const PitchingDecision decision = DecidePitchingChange(engine, side);
         if (decision == PitchingDecision::Keep)
             return false;
-        game.side(side).CloserSituation = decision == PitchingDecision::ChangeForSave ? -1 : 0;
+        game.side(side).CloserSituation = decision == PitchingDecision::ChangeForSave;
         return NewPitcher(engine, side, NextChart::Put);
     }
     if (pinchRunnerWanted(engine, side))
@@ -175,11 +175,11 @@ bool ComputerMgrMoves(GameEngine& engine, Side side)
 bool ComputerMgrMoves(GameEngine& engine)
 {
     GameState& game = engine.game();
-    if (game.Modes.QuickPlayStopReached != 0)
+    if (game.Modes.QuickPlayStopReached)
         return false;
     const Side fielding = game.fieldingSide();
     const Side batting = game.battingSide();
-    if (game.Roles.side(fielding).Subs != 0 && ComputerMgrMoves(engine, fielding))
+    if (game.Roles.side(fielding).Subs && ComputerMgrMoves(engine, fielding))
         return true;
-    return game.Roles.side(batting).Subs != 0 && game.CompMgrSubstitutionMade == 0 && ComputerMgrMoves(engine, batting);
+    return game.Roles.side(batting).Subs && !game.CompMgrSubstitutionMade && ComputerMgrMoves(engine, batting);
 }

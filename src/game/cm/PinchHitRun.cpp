@@ -58,12 +58,12 @@ bool sendIn(
     lineup->playerID[k] = playerID;
     lineup->Position[k] = position;
     lineup->PlayerType[k] = QStringLiteral("B");
-    game.CompMgrSubstitutionMade = -1;
-    team.DefenseChanged = 0;
+    game.CompMgrSubstitutionMade = true;
+    team.DefenseChanged = false;
     RecordComputerChange(engine, side, slot);
     engine.putSheet(QStringLiteral("P"));
-    if (game.Modes.QuickPlayStopReached == 0 && game.GameIsOver != 0)
-        game.InGameLineupChange = 0;
+    if (!game.Modes.QuickPlayStopReached && game.GameIsOver)
+        game.InGameLineupChange = false;
     return true;
 }
 

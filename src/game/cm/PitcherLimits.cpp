@@ -14,19 +14,18 @@ void remindOfRest(GameEngine& engine, Side side, UsedPitcherSlot& line)
     const Program& program = engine.program();
     if (line.PitcherType != QLatin1String("S") && line.PitcherType != QLatin1String("R"))
         return;
-    if (game.Roles.side(side).Subs != 0 || game.Modes.QuickPlayActive != 0 || game.LineupScreenOpen != 0
-        || game.Modes.SpectatorMode != 0)
+    if (game.Roles.side(side).Subs || game.Modes.QuickPlayActive || game.LineupScreenOpen || game.Modes.SpectatorMode)
         return;
     const LeagueRules& rules = program.rules;
     for (int k = 0; k < rules.PitcherRestSettingCount && k < int(rules.PitcherRestRows.size()); ++k) {
         const PitcherRestRow& band = rules.PitcherRestRows[std::size_t(k)];
         if (band.pitcherType != line.PitcherType || band.IPOutsTo != line.IPOuts + 1 || band.IPOutsFrom > line.IPOuts)
             continue;
-        if (program.settings.PitcherRestWarning != 0 && line.RestReminderShown == 0) {
+        if (program.settings.PitcherRestWarning != 0 && !line.RestReminderShown) {
             game.ReminderText = QStringLiteral("Reminder to manager: ") + line.PitcherName
                 + QStringLiteral(" is one out away from requiring an additional day of pitcher rest.");
-            game.PitcherRestReminderPending = -1;
-            line.RestReminderShown = -1;
+            game.PitcherRestReminderPending = true;
+            line.RestReminderShown = true;
         }
         return;
     }
@@ -50,17 +49,17 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
         team.LineupDetails.PitcherID = team.Pitchers[line.StarterRecordIdx - 1].playerID;
         return;
     }
-    if (game.Roles.side(side).Subs != 0 && mayChange == ComputerMayChange::Yes) {
-        team.CloserSituation = 0;
+    if (game.Roles.side(side).Subs && mayChange == ComputerMayChange::Yes) {
+        team.CloserSituation = false;
         NewPitcher(engine, side, NextChart::LeftToCaller);
         return;
     }
-    if (game.LineupScreenOpen != 0)
+    if (game.LineupScreenOpen)
         return;
     engine.seams().prompter->inform(Prompt{QStringLiteral("PitcherFatigue"),
         side == Side::Visitor ? QStringLiteral("Visitors Pitcher has thrown Max Allowed Innings - Must be replaced.")
                               : QStringLiteral("Home Pitcher has thrown Max Allowed Innings - Must be replaced."),
         QStringLiteral("Pitcher Fatigue"), PromptButtons::OK, PromptTone::GameWarning});
-    line.MustBeReplaced = -1;
+    line.MustBeReplaced = true;
     RequireLineupChange(engine, side, LineupChangeReason::PitcherLimit);
 }

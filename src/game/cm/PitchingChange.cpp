@@ -92,9 +92,9 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
         const int used = int(team.UsedPitchers.size());
         if (used >= 6 && used <= 9)
             roll = ScaledRoll(roll, ManyPitchersFactor[used - 6]);
-        if (own.PitcherTired != 0)
+        if (own.PitcherTired)
             roll = ScaledRoll(roll, f.tired);
-        if (own.PitcherIntermediateTired != 0)
+        if (own.PitcherIntermediateTired)
             roll = ScaledRoll(roll, f.intermediate);
         if (!starterIn)
             roll = ScaledRoll(roll, f.reliever);
@@ -104,7 +104,7 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
     const int lead = team.Runs - opponent.Runs;
     if (game.Inning >= SaveInning && lead >= 1 && lead <= 3) {
         const bool clean = pitcher->OppRuns == 0 && pitcher->OppHits == 0;
-        if (team.CloserIn != 0 && clean)
+        if (team.CloserIn && clean)
             return PitchingDecision::Keep;
         if (starterIn && clean)
             roll = ScaledRoll(roll, 0.1);
@@ -119,14 +119,14 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
             roll = ScaledRoll(roll, f.noOutEighth);
         if (game.Outs == 0 && game.Inning == 9)
             roll = ScaledRoll(roll, f.noOutNinth);
-        if (team.CloserIn != 0 && pitcher->OppRuns <= 1 && pitcher->OppHits <= 2) {
+        if (team.CloserIn && pitcher->OppRuns <= 1 && pitcher->OppHits <= 2) {
             if (f.closerInGood == 0)
                 return PitchingDecision::Keep;
             roll = ScaledRoll(roll, f.closerInGood);
         }
-        if (own.PitcherTired != 0)
+        if (own.PitcherTired)
             roll = ScaledRoll(roll, f.tired);
-        if (own.PitcherIntermediateTired != 0)
+        if (own.PitcherIntermediateTired)
             roll = ScaledRoll(roll, f.intermediate);
         return roll > f.threshold ? PitchingDecision::ChangeForSave : PitchingDecision::Keep;
     }
@@ -135,9 +135,9 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
         return PitchingDecision::Keep;
     const GeneralFactors& f = General[ru - 1];
     roll = ScaledRoll(roll, f.byRuns[std::min<int>(pitcher->OppRuns, 5)]);
-    if (own.PitcherTired != 0)
+    if (own.PitcherTired)
         roll = ScaledRoll(roll, f.tired);
-    if (own.PitcherIntermediateTired != 0)
+    if (own.PitcherIntermediateTired)
         roll = ScaledRoll(roll, f.intermediate);
     return roll > f.threshold ? PitchingDecision::Change : PitchingDecision::Keep;
 }

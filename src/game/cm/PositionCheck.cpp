@@ -27,20 +27,20 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
 {
     GameState& game = engine.game();
     GameSide& team = game.side(side);
-    const bool useDH = engine.program().pregame.UseDH != 0;
-    game.ReplacementRequired = 0;
+    const bool useDH = engine.program().pregame.UseDH;
+    game.ReplacementRequired = false;
     if (PositionsComplete(team.LineupDetails, useDH))
         return true;
-    if (game.Roles.side(side).Subs != 0 && mayChange == ComputerMayChange::Yes) {
+    if (game.Roles.side(side).Subs && mayChange == ComputerMayChange::Yes) {
         if (!pitcherMissing(team.LineupDetails, useDH))
             return false;
         const int margin = team.Runs - game.side(opposite(side)).Runs;
-        team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin ? -1 : 0;
+        team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin;
         return NewPitcher(engine, side, NextChart::LeftToCaller);
     }
-    game.ReplacementRequired = -1;
+    game.ReplacementRequired = true;
     engine.seams().prompter->inform(PositionsIncompletePrompt(side));
-    if (game.LineupScreenOpen == 0)
+    if (!game.LineupScreenOpen)
         RequireLineupChange(engine, side, LineupChangeReason::Positions);
     return false;
 }
@@ -50,8 +50,8 @@ void RequireLineupChange(GameEngine& engine, Side side, LineupChangeReason reaso
     GameState& game = engine.game();
     BeginLineupChange(game, side);
     if (engine.program().rules.PitcherStamina != 0) {
-        game.StaminaCheckDue = -1;
-        game.side(side).StaminaCheckPending = -1;
+        game.StaminaCheckDue = true;
+        game.side(side).StaminaCheckPending = true;
     }
     engine.requestLineupChange(side, reason);
 }

@@ -62,10 +62,10 @@ public:
     {
         const GameState& game = engine_.game();
         const int margin = std::abs(team_.Runs - game.side(opposite(side_)).Runs);
-        const bool closeAndLate = margin <= CloseRuns && game.Inning >= LateInning && team_.CloserSituation == 0;
+        const bool closeAndLate = margin <= CloseRuns && game.Inning >= LateInning && !team_.CloserSituation;
         const bool starterIn = team_.UsedPitchers.size() <= 1;
         const bool spareStarters = team_.AvailableStarters > 2;
-        if (team_.CloserSituation != 0) {
+        if (team_.CloserSituation) {
             if (!tryList(QStringLiteral("C"), true))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (closeAndLate) {
@@ -109,7 +109,7 @@ private:
         if (CheckPitcherAvailable(engine_, side_, playerID) != Unavailable::None)
             return false;
         chosen_ = playerID;
-        team_.CloserIn = fromCloserList ? -1 : 0;
+        team_.CloserIn = fromCloserList;
         return true;
     }
 
@@ -201,7 +201,7 @@ bool NewPitcher(GameEngine& engine, Side side, NextChart next)
     LineupRecord* lineup = LineupInUse(team);
     if (reliever == 0 || lineup == nullptr)
         return false;
-    const bool useDH = program.pregame.UseDH != 0;
+    const bool useDH = program.pregame.UseDH;
     const int slot = pitcherSlot(*lineup, useDH);
     if (slot == 0)
         return false;
@@ -213,7 +213,7 @@ bool NewPitcher(GameEngine& engine, Side side, NextChart next)
         CheckPitcherLimit(engine, side, ComputerMayChange::No);
         return false;
     }
-    if (team.CloserIn != 0 && program.app.VQMFunctionsMode != 0)
+    if (team.CloserIn && program.app.VQMFunctionsMode != 0)
         logCloser(engine, side, found.name);
     lineup->playerIDP = reliever;
     if (!useDH) {
@@ -221,11 +221,11 @@ bool NewPitcher(GameEngine& engine, Side side, NextChart next)
         lineup->Position[std::size_t(slot - 1)] = QStringLiteral("P ");
         lineup->PlayerType[std::size_t(slot - 1)] = QStringLiteral("P");
     }
-    team.DefenseChanged = -1;
+    team.DefenseChanged = true;
     RecordComputerChange(engine, side, slot, next == NextChart::Put);
     if (next == NextChart::Put)
         PutChartAfterChange(engine, side);
-    if (game.GameIsOver != 0)
-        game.InGameLineupChange = 0;
+    if (game.GameIsOver)
+        game.InGameLineupChange = false;
     return true;
 }

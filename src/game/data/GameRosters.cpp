@@ -61,11 +61,11 @@ std::vector<QString> CheckPitcherFatigue(GameState& game, std::int16_t relieverM
     for (Side s : BothSides) {
         const GameSide& side = game.side(s);
         const UsedPitcherSlot* pitcher = side.currentPitcher();
-        if (pitcher == nullptr || pitcher->MustBeReplaced != -1 || side.DefenseChanged != 0)
+        if (pitcher == nullptr || !pitcher->MustBeReplaced || side.DefenseChanged)
             continue;
         const QString team = s == Side::Visitor ? QStringLiteral("Visitors") : QStringLiteral("Home");
         warnings.push_back(QStringLiteral("%1 Pitcher has thrown %2 Innings - Must be replaced.").arg(team, innings));
-        game.ReplacementRequired = -1;
+        game.ReplacementRequired = true;
     }
     return warnings;
 }

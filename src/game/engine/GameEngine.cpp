@@ -62,7 +62,7 @@ Sheet& GameEngine::sheet(const QString& code)
 
 bool GameEngine::presentationShown() const
 {
-    return game().Modes.QuickPlayActive == 0;
+    return !game().Modes.QuickPlayActive;
 }
 
 void GameEngine::start(const QString& firstSheet)
@@ -74,21 +74,21 @@ void GameEngine::start(const QString& firstSheet)
     g.Inning = 1;
     g.Outs = 0;
     g.HalfInningRuns = 0;
-    g.GameIsOver = 0;
-    g.GameOverPending = 0;
+    g.GameIsOver = false;
+    g.GameOverPending = false;
     g.AutoThrowDue = false;
     // Nothing of the last game's steal or injury carries into this one.
-    g.play.CompStealChosen = 0;
+    g.play.CompStealChosen = false;
     g.play.StealTarget.clear();
     g.play.StealError.clear();
-    g.play.InjuryCheckPending = 0;
+    g.play.InjuryCheckPending = false;
     g.play.InjuredRole.clear();
-    g.CompMgrSubstitutionMade = 0;
+    g.CompMgrSubstitutionMade = false;
     for (Side s : BothSides) {
         GameSide& side = g.side(s);
         side.PitcherBattedInning = 0;
-        side.CloserIn = side.CloserSituation = 0;
-        side.DefenseChanged = side.StaminaCheckPending = 0;
+        side.CloserIn = side.CloserSituation = false;
+        side.DefenseChanged = side.StaminaCheckPending = false;
     }
     // A new game has no playing time before this start; only resume() carries a saved game's.
     g.CarriedGameSeconds = 0;
@@ -98,9 +98,9 @@ void GameEngine::start(const QString& firstSheet)
     waiting_.reset();
     openRemotePlaySheet_.clear();
     throwsMade_ = 0;
-    g.GameLoading = -1;
+    g.GameLoading = true;
     putSheet(firstSheet);
-    g.GameLoading = 0;
+    g.GameLoading = false;
     run(std::nullopt);
 }
 
@@ -111,12 +111,12 @@ void GameEngine::resume(bool chartInForce)
     queued_.clear();
     waiting_.reset();
     openRemotePlaySheet_.clear();
-    g.GameLoading = -1;
+    g.GameLoading = true;
     if (chartInForce)
         seams_.view->sheetChanged(g.play.SheetCode);
     else
         putSheet(g.play.SheetCode);
-    g.GameLoading = 0;
+    g.GameLoading = false;
     run(std::nullopt);
 }
 
@@ -197,9 +197,9 @@ NextInput GameEngine::nextInput() const
 {
     const GameState& g = game();
     // A walk-off is over already, but waits for its acknowledgement.
-    if (g.GameOverPending != 0)
+    if (g.GameOverPending)
         return {NextInput::Kind::GameOverPending};
-    if (g.GameIsOver != 0)
+    if (g.GameIsOver)
         return {NextInput::Kind::GameOver};
     if (waiting_)
         return *waiting_;
@@ -211,13 +211,13 @@ void GameEngine::run(std::optional<PlayControl> input)
     GameState& g = game();
     FlagScope busy(g.EngineBusy);
     for (;;) {
-        if (input && g.GameOverPending != 0) {
+        if (input && g.GameOverPending) {
             // The play control that follows a walk-off acknowledges it.
-            g.GameOverPending = 0;
+            g.GameOverPending = false;
             endGame();
             input.reset();
         }
-        if (g.GameIsOver != 0) {
+        if (g.GameIsOver) {
             queued_.clear();
             break;
         }
@@ -226,7 +226,7 @@ void GameEngine::run(std::optional<PlayControl> input)
                 makeThrow(*input, false);
             }
             input.reset();
-        } else if (g.AutoThrowDue && !waiting_ && g.GameOverPending == 0) {
+        } else if (g.AutoThrowDue && !waiting_ && !g.GameOverPending) {
             g.AutoThrowDue = false;
             makeThrow(PlayControl::roll(), true);
         } else if (!queued_.empty() && !waiting_) {
@@ -265,7 +265,7 @@ void GameEngine::makeThrow(const PlayControl& control, bool automatic)
         play.ChartRoll = std::int16_t(control.column + FirstChartNumber - 1);
         break;
     case PlayControl::Kind::IntentionalWalk:
-        play.IntentionalWalkPending = -1;
+        play.IntentionalWalkPending = true;
         [[fallthrough]];
     case PlayControl::Kind::Roll:
         play.DiceThrow = RandomRoll216(*seams_.random);
@@ -279,7 +279,7 @@ void GameEngine::makeThrow(const PlayControl& control, bool automatic)
         return;
     }
     ++throwsMade_;
-    play.AutoThrown = automatic ? -1 : 0;
+    play.AutoThrown = automatic;
     if (const auto inForce = sheets_.find(play.SheetCode); inForce == sheets_.end() || !inForce->second->extendsPlay())
         play.ResultCode.clear();
     g.activeChart.showRolledColumn(play.ChartRoll);
@@ -331,7 +331,7 @@ void GameEngine::putSheet(const QString& code)
 void GameEngine::keepPreviousChart()
 {
     GameState& g = game();
-    g.activeChart.savePrevious(g.pbp.PlayByPlayText, g.GameLoading != 0);
+    g.activeChart.savePrevious(g.pbp.PlayByPlayText, g.GameLoading);
 }
 
 void GameEngine::requestAutoThrow()
@@ -360,6 +360,6 @@ void GameEngine::awaitRemoteDecision(bool awaiting)
 
 void GameEngine::endGame()
 {
-    game().GameIsOver = -1;
+    game().GameIsOver = true;
     game().AutoThrowDue = false;
 }

@@ -19,13 +19,13 @@ GameOverOptions GameOverDefaults(const Program& program)
 {
     const GameSettings& settings = program.settings;
     GameOverOptions options;
-    options.SaveScoreSheet = settings.SaveScoreSheet != 0 ? -1 : 0;
-    options.SaveBoxScore = settings.SaveBoxScore != 0 ? -1 : 0;
-    const bool statsHidden = program.pregame.ExhibitionGame != 0 || program.app.InternetGuest != 0;
-    options.SaveStats = !statsHidden && settings.SaveStats != 0 ? -1 : 0;
-    options.CondensedBoxScore = program.screens.CondensedBoxScore != 0 ? -1 : 0;
-    options.UseReportColors = settings.UseReportColors != 0 ? -1 : 0;
-    options.IncludeLogosResults = program.screens.IncludeLogosResults == 1 ? 1 : 0;
+    options.SaveScoreSheet = settings.SaveScoreSheet != 0;
+    options.SaveBoxScore = settings.SaveBoxScore != 0;
+    const bool statsHidden = program.pregame.ExhibitionGame || program.app.InternetGuest != 0;
+    options.SaveStats = !statsHidden && settings.SaveStats != 0;
+    options.CondensedBoxScore = program.screens.CondensedBoxScore != 0;
+    options.UseReportColors = settings.UseReportColors != 0;
+    options.IncludeLogosResults = program.screens.IncludeLogosResults == 1;
     options.Format = settings.ResultsFormat;
     return options;
 }
@@ -55,7 +55,7 @@ GameOverOutcome GameOverRunner::finishUnattended(const GameOverOptions& options)
 
 std::optional<Prompt> GameOverRunner::unprovenResumedGame()
 {
-    if (program_.pregame.ResumingSavedGame == 0)
+    if (!program_.pregame.ResumingSavedGame)
         return std::nullopt;
     const QStringList faults = FinishedGameFaults(program_.game);
     if (faults.isEmpty())
@@ -88,8 +88,8 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
     gameOver.PlayTimeSeconds = std::int16_t(time.seconds);
 
     GameOverOutcome outcome;
-    const bool exhibition = program_.pregame.ExhibitionGame != 0;
-    const bool posting = options.SaveStats != 0 && !exhibition && program_.app.InternetGuest == 0;
+    const bool exhibition = program_.pregame.ExhibitionGame;
+    const bool posting = options.SaveStats && !exhibition && program_.app.InternetGuest == 0;
     if (posting)
         if (auto refusal = unprovenResumedGame()) {
             outcome.reason = std::move(*refusal);
@@ -97,18 +97,18 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
         }
 
     const std::optional<ResultFormat> format = resultFormatOf(options.Format);
-    const bool scoreSheet = options.SaveScoreSheet != 0;
-    const bool boxScore = options.SaveBoxScore != 0;
+    const bool scoreSheet = options.SaveScoreSheet;
+    const bool boxScore = options.SaveBoxScore;
     const bool someOutput = format && (scoreSheet || boxScore);
 
     NamedResults named;
     if (someOutput) {
-        named = NameResultFiles(program_, *format, scoreSheet, boxScore, options.IncludeLogosResults == 1);
+        named = NameResultFiles(program_, *format, scoreSheet, boxScore, options.IncludeLogosResults);
         if (!named.failure.isEmpty())
             outcome.problems << named.failure;
     }
     ResultLogos logos = named.logos;
-    if (format && *format != ResultFormat::Text && options.IncludeLogosResults == 1) {
+    if (format && *format != ResultFormat::Text && options.IncludeLogosResults) {
         const QString folder = joinPath(
             program_.app.DataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(program_.season.ActiveSeasonName));
         logos = CopyResultLogos(folder, program_.game.Visitor.Team.LogoPath, program_.game.Home.Team.LogoPath);
@@ -138,7 +138,7 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
         if (outcome.posted())
             recordWrittenFiles(named.names, *format, written, outcome);
     }
-    program_.game.GameIsOver = 0;
+    program_.game.GameIsOver = false;
     outcome.completed = true;
     return outcome;
 }

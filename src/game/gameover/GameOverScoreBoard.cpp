@@ -51,6 +51,6 @@ void BuildGameOverScoreBoard(GridModel& board, const GameState& game)
         for (int k = 0; k < 4; ++k)
             board.setText(row, runsCol + k, QString::number(figures[k]));
     }
-    if (game.HomeNinthNotPlayed != 0 && innings >= NinthInning)
+    if (game.HomeNinthNotPlayed && innings >= NinthInning)
         board.setText(2, NinthInning, QStringLiteral("x"));
 }

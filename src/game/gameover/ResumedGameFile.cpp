@@ -6,7 +6,7 @@
 
 bool DeleteResumedGameFile(const Program& program, GameFiles& files)
 {
-    if (program.pregame.ResumingSavedGame == 0)
+    if (!program.pregame.ResumingSavedGame)
         return true;
     return DeleteSavedGame(program, files);
 }

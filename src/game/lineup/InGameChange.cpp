@@ -29,17 +29,17 @@ bool fieldingSideReady(GameEngine& engine)
     Prompter& prompter = *engine.seams().prompter;
     const Program& program = engine.program();
     const Side fielding = game.fieldingSide();
-    game.ReplacementRequired = 0;
-    if (!PositionsComplete(game.side(fielding).LineupDetails, program.pregame.UseDH != 0)
-        && game.Roles.side(fielding).Subs == 0) {
-        game.ReplacementRequired = -1;
+    game.ReplacementRequired = false;
+    if (!PositionsComplete(game.side(fielding).LineupDetails, program.pregame.UseDH)
+        && !game.Roles.side(fielding).Subs) {
+        game.ReplacementRequired = true;
         prompter.inform(PositionsIncompletePrompt(fielding));
         return false;
     }
     for (const QString& warning : CheckPitcherFatigue(game, program.rules.RelieverMaxIPOuts))
         prompter.inform(Prompt{QStringLiteral("PitcherFatigue"), warning, FatigueWarningTitle, PromptButtons::OK,
             PromptTone::GameWarning});
-    return game.ReplacementRequired == 0;
+    return !game.ReplacementRequired;
 }
 
 } // namespace
@@ -47,14 +47,14 @@ bool fieldingSideReady(GameEngine& engine)
 void PutSheetAfterLineupChange(GameEngine& engine)
 {
     GameState& game = engine.game();
-    const bool defenceChanged = game.fielding().DefenseChanged != 0;
-    const bool staminaWaits = game.Visitor.StaminaCheckPending != 0 || game.Home.StaminaCheckPending != 0;
+    const bool defenceChanged = game.fielding().DefenseChanged;
+    const bool staminaWaits = game.Visitor.StaminaCheckPending || game.Home.StaminaCheckPending;
     const bool stamina
-        = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0 && (defenceChanged || staminaWaits);
-    game.StaminaCheckDue = 0;
+        = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue && (defenceChanged || staminaWaits);
+    game.StaminaCheckDue = false;
     for (Side side : BothSides) {
-        game.side(side).DefenseChanged = 0;
-        game.side(side).StaminaCheckPending = 0;
+        game.side(side).DefenseChanged = false;
+        game.side(side).StaminaCheckPending = false;
     }
     game.activeChart.currentRow = 1;
     engine.putSheet(stamina && engine.hasSheet(QStringLiteral("PS")) ? QStringLiteral("PS") : QStringLiteral("P"));
@@ -63,8 +63,8 @@ void PutSheetAfterLineupChange(GameEngine& engine)
 void BeginLineupChange(GameState& game, Side side)
 {
     GameSide& team = game.side(side);
-    game.LineupScreenOpen = -1;
-    team.UnrestedPitchersUsed = 0;
+    game.LineupScreenOpen = true;
+    team.UnrestedPitchersUsed = false;
     team.LineupDetailsBackup = team.LineupDetails;
     if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
         team.LineupBackup = team.Lineups[std::size_t(team.LineupIdx - 1)];
@@ -84,7 +84,7 @@ void CancelLineupChange(GameEngine& engine, Side side, bool closes)
     RestoreLineupBackup(game.side(side));
     if (!closes)
         return;
-    game.LineupScreenOpen = 0;
+    game.LineupScreenOpen = false;
     engine.lineupChangeCancelled();
     engine.putSheet(QStringLiteral("P"));
     engine.runPending();
@@ -110,16 +110,16 @@ Prompt PositionsIncompletePrompt(Side side)
 void RecordLineupChange(GameEngine& engine, Side side, int slot)
 {
     const Program& program = engine.program();
-    if (AppendScoreSheet(engine.game(), side, slot, program.pregame.UseDH != 0, program.rules.CatcherORating != 0))
+    if (AppendScoreSheet(engine.game(), side, slot, program.pregame.UseDH, program.rules.CatcherORating != 0))
         Narrate(engine, "LineupChange");
 }
 
 bool LineupChangeReady(GameEngine& engine)
 {
     GameState& game = engine.game();
-    if (game.play.BatterInjured == 0 && !fieldingSideReady(engine))
+    if (!game.play.BatterInjured && !fieldingSideReady(engine))
         return false;
-    return game.GameIsOver == 0;
+    return !game.GameIsOver;
 }
 
 bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
@@ -139,6 +139,6 @@ void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& 
     view.panelsChanged();
     view.labelsChanged();
     view.scoreboardChanged();
-    engine.game().LineupScreenOpen = 0;
+    engine.game().LineupScreenOpen = false;
     PutSheetAfterLineupChange(engine);
 }

@@ -68,8 +68,8 @@ void finishDrop(LineupEdit& edit, LineupRecord& lineup, int changedSlot, const D
     if (edit.inGameChange()) {
         edit.state.LineupChanges.push_back(changedSlot);
         if (player.playerType == QLatin1String("B")) {
-            edit.game.Visitor.DefenseChanged = 0;
-            edit.game.Home.DefenseChanged = 0;
+            edit.game.Visitor.DefenseChanged = false;
+            edit.game.Home.DefenseChanged = false;
         }
     }
     outcome.changed = true;
@@ -110,7 +110,7 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
             lineup.Position[k] = QStringLiteral("P ");
             lineup.playerIDP = lineup.playerID[k];
             if (edit.inGameChange())
-                team.DefenseChanged = -1;
+                team.DefenseChanged = true;
         } else {
             lineup.Position[k] = stored(dropPosition);
         }
@@ -128,7 +128,7 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
     }
     GameSide& team = edit.team();
     if (edit.inGameChange())
-        team.DefenseChanged = -1;
+        team.DefenseChanged = true;
     LineupRecord& lineup = ensureLineup(edit, outcome);
     // The pitcher row's occupant goes to the slot a swap came from, as a pitcher.
     FormerSlot former;
@@ -268,7 +268,7 @@ EditOutcome ChoosePosition(LineupEdit& edit, int row, const QString& position)
         lineup->Position[k] = stored(position);
         if (pitcher) {
             lineup->playerIDP = lineup->playerID[k];
-            team.DefenseChanged = -1;
+            team.DefenseChanged = true;
         }
         outcome.changed = true;
     }

@@ -78,7 +78,7 @@ QString LineupWindowCaption(const Program& program)
     const PreGame& pregame = program.pregame;
     QString caption = QStringLiteral("Tarquel PC Baseball - ") + program.game.Visitor.TeamName + QStringLiteral(" @ ")
         + program.game.Home.TeamName;
-    if (pregame.ExhibitionGame != 0)
+    if (pregame.ExhibitionGame)
         return caption + QStringLiteral(" (Exhibition Game)");
     return caption + QStringLiteral(" (") + pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(')');
 }
@@ -90,7 +90,7 @@ LineupWindowLoad LoadLineupWindow(Program& program, LineupWindowState& state, Pr
     game.ActualTeamIPOuts = 0;
     for (Side side : BothSides) {
         GameSide& team = game.side(side);
-        team.RestingReleased = 0;
+        team.RestingReleased = false;
         team.StarterID = 0;
         state.chosenListIndex(side) = -1;
     }
@@ -102,10 +102,10 @@ LineupWindowLoad LoadLineupWindow(Program& program, LineupWindowState& state, Pr
     load.loaded = true;
     load.playEnabled = true;
     for (Side side : BothSides)
-        if (game.Roles.side(side).Lineups != 0 && !computerStarter(program, side, prompter))
+        if (game.Roles.side(side).Lineups && !computerStarter(program, side, prompter))
             load.playEnabled = false;
     for (Side side : BothSides)
-        if (game.Roles.side(side).Lineups == 0)
+        if (!game.Roles.side(side).Lineups)
             game.side(side).LineupIdx = 0;
     return load;
 }
@@ -134,11 +134,11 @@ LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, 
     if (!leagueReady(program, prompter))
         return check;
     GameState& game = program.game;
-    const bool useDH = program.pregame.UseDH != 0;
+    const bool useDH = program.pregame.UseDH;
     const bool inGameChange = state.inGameChange();
     for (Side side : BothSides) {
         GameSide& team = game.side(side);
-        if (!inGameChange && game.Roles.side(side).Lineups != 0) {
+        if (!inGameChange && game.Roles.side(side).Lineups) {
             for (const Prompt& notice : SetComputerLineup(program, side, random))
                 prompter.inform(notice);
             state.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
@@ -146,10 +146,10 @@ LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, 
         }
         GetLineupDetails(program, side);
     }
-    const LineupValidationRules rules{useDH, program.pregame.ExhibitionGame != 0, inGameChange};
+    const LineupValidationRules rules{useDH, program.pregame.ExhibitionGame, inGameChange};
     for (Side side : BothSides) {
         const SideRoles& roles = game.Roles.side(side);
-        if (roles.Lineups != 0 && roles.Subs != 0 && program.settings.DisplayCompMgrChanges == 0)
+        if (roles.Lineups && roles.Subs && program.settings.DisplayCompMgrChanges == 0)
             continue;
         if (auto refused = ValidateLineup(game, side, rules)) {
             prompter.inform(refused->message);
@@ -180,7 +180,7 @@ LineupPlayCheck CheckOwnLineupForSending(Program& program, Side side, Prompter& 
         return check;
     }
     GetLineupDetails(program, side);
-    const LineupValidationRules rules{program.pregame.UseDH != 0, program.pregame.ExhibitionGame != 0, false};
+    const LineupValidationRules rules{program.pregame.UseDH, program.pregame.ExhibitionGame, false};
     if (auto refused = ValidateLineup(game, side, rules)) {
         prompter.inform(refused->message);
         check.refusedSide = side;
@@ -194,18 +194,18 @@ LineupPlayCheck CheckOwnLineupForSending(Program& program, Side side, Prompter& 
 bool PlaysWithoutScreen(const Program& program)
 {
     const ManagerRoles& roles = program.game.Roles;
-    return roles.Visitor.Game != 0 && roles.Visitor.Subs != 0 && roles.Home.Game != 0 && roles.Home.Subs != 0
+    return roles.Visitor.Game && roles.Visitor.Subs && roles.Home.Game && roles.Home.Subs
         && program.settings.QuickPlayMode != 0;
 }
 
 void PostSeasonReload(Program& program)
 {
     const LeagueRules& rules = program.rules;
-    if (rules.TourneyType != QLatin1String("P") || program.pregame.PlayToActive != 0 || rules.TourneyMode == 0)
+    if (rules.TourneyType != QLatin1String("P") || program.pregame.PlayToActive || rules.TourneyMode == 0)
         return;
     program.flags.ShowPostSeasonStats = -1;
     for (Side side : BothSides)
         ReloadSidePlayers(program, side);
-    if (program.pregame.ExhibitionGame == 0)
+    if (!program.pregame.ExhibitionGame)
         GetPitcherRest(program.game, program.pregame.GameDate, program.pregame.GameDayNbr, true);
 }

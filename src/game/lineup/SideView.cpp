@@ -11,9 +11,9 @@ constexpr std::int32_t RightHanded = 65280;
 
 bool LineupEditable(const SideRoles& roles, bool displayCompMgrChanges, bool inGameChange)
 {
-    if (roles.Subs != 0 && !displayCompMgrChanges)
+    if (roles.Subs && !displayCompMgrChanges)
         return false;
-    return inGameChange || roles.Lineups == 0;
+    return inGameChange || !roles.Lineups;
 }
 
 QString OpposingPitcherText(const GameState& game, Side side)

@@ -15,12 +15,12 @@ constexpr int SeparatorAlone = 62;
 bool silenced(const GameState& game, const GameSettings& settings)
 {
     const QString& event = game.pbp.PlayByPlayEvent;
-    if (game.Modes.QuickPlayStopReached != 0 || event == QLatin1String("Done")
+    if (game.Modes.QuickPlayStopReached || event == QLatin1String("Done")
         || (event == QLatin1String("BuntMiss") && game.play.SheetCode == QLatin1String("P")))
         return true;
     if (game.pbp.NarrateUnattended)
         return false;
-    return (settings.PlayByPlayResults == 0 && settings.ChartMode != 0) || game.Modes.QuickPlayActive != 0;
+    return (settings.PlayByPlayResults == 0 && settings.ChartMode != 0) || game.Modes.QuickPlayActive;
 }
 
 QString joinText(NarrativeJoin join, const GameSettings& settings)

@@ -24,7 +24,7 @@ bool anyRunner(const NarrativeContext& c)
 // After a ground out or fly out: the out took a hit away.
 QString greatPlay(const NarrativeContext& c)
 {
-    if (c.play.DefenceAutoOut == 0)
+    if (!c.play.DefenceAutoOut)
         return {};
     return LineBreak
         + c.pick(Halves,
@@ -132,7 +132,7 @@ Sentence singleFollowUp(NarrativeContext& c)
 {
     if (!c.infield())
         return std::nullopt;
-    if (c.play.InfieldHitThrow != 0)
+    if (c.play.InfieldHitThrow)
         return c.pick(Halves,
             {QStringLiteral("He beats the throw at first and reaches with an infield hit. "),
                 c.B + " is safe at first and is on base with an infield single! "});
@@ -142,7 +142,7 @@ Sentence singleFollowUp(NarrativeContext& c)
 
 Sentence extraBaseHit(NarrativeContext& c)
 {
-    if (c.play.DownTheLineHit != 0)
+    if (c.play.DownTheLineHit)
         return c.pick(Halves,
             {c.B + " blasts it down the " + c.Pos + " line and it's going to go for extra bases. ",
                 "There's a drive by " + c.B + " down the " + c.Pos + " line that's going to go for extra bases. "});
@@ -164,7 +164,7 @@ Sentence extraBaseHitFollowUp(NarrativeContext& c)
 
 Sentence homeRun(NarrativeContext& c)
 {
-    if (c.play.DownTheLineHit != 0)
+    if (c.play.DownTheLineHit)
         return c.pick(Halves,
             {c.B + " drives it towards the " + c.Pos + " foul pole. ",
                 "There's a well hit ball by " + c.B + " down the " + c.Pos + " line. "});

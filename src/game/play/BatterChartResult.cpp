@@ -42,7 +42,7 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
     GameState& game = engine.game();
     Play& play = game.play;
     const QString& result = play.ResultCode;
-    const bool quickPlay = game.Modes.QuickPlayActive != 0;
+    const bool quickPlay = game.Modes.QuickPlayActive;
     if (play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("M"))
         return; // the runner advancement put its own sheet in force
     if (play.PitcherModifier == ResultCode::SwingStrikeout && result == ResultCode::Strikeout) {
@@ -55,13 +55,13 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
         ShowRolledCell(engine);
     }
     game.activeChart.showRolledColumn(play.ChartRoll);
-    if (play.ResultSoundPlayed == 0)
+    if (!play.ResultSoundPlayed)
         PlayResultSound(engine);
     ResultPause(engine);
-    if (play.PitchShown == 0 && engine.program().settings.ComputerMgrAutoClick != 0)
+    if (!play.PitchShown && engine.program().settings.ComputerMgrAutoClick != 0)
         Narrate(engine, "PitcherThrow");
     const bool pitchOnly = isOneOf(result, {ResultCode::HitByPitch, ResultCode::Strikeout, ResultCode::Walk});
-    if (play.PitchShown == 0) {
+    if (!play.PitchShown) {
         if (!pitchOnly && !quickPlay) {
             const QString kept = play.AnimationName;
             Animate(engine, "PitcherThrow");
@@ -82,7 +82,7 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
     narratives.narrate(engine,
         {"OutIsError", "ErrorIsOut", "YearResultIncreased", "YearResultReduced", "YearResultGreenK",
             "ParkResultReduced", "ParkResultIncreased", "PitcherResultReduced", "PitcherResultIncreased"});
-    if (play.AwaitingRemoteDecision != 0)
+    if (play.AwaitingRemoteDecision)
         return;
     if (ClosePlay(engine))
         PutNextSheet(engine);
@@ -143,8 +143,8 @@ void SettleBatterChart(GameEngine& engine)
     const QString text = chart.cellText(1, play.ChartRoll);
     const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
     const bool blank = text.trimmed().isEmpty();
-    play.ResultSoundPlayed = 0;
-    play.ErrorFielderLookup = 0;
+    play.ResultSoundPlayed = false;
+    play.ErrorFielderLookup = false;
     play.AnimationName.clear();
     play.ErrorFielderPos.clear();
     play.PlayFielderPos.clear();
@@ -184,7 +184,7 @@ void SettleBatterChart(GameEngine& engine)
     } else if (text == ResultCode::Error) {
         result = play.FieldingPlayCode = ResultCode::Error;
         SetErrorRating(engine);
-        play.ErrorFielderLookup = -1;
+        play.ErrorFielderLookup = true;
         SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
         ApplyFielderErrorRating(engine);
         if (play.ErrorFielderPos.isEmpty()) {
@@ -193,7 +193,7 @@ void SettleBatterChart(GameEngine& engine)
             narratives.set("ErrorIsOut");
         }
         ProcessPlayResult(engine);
-        play.ErrorFielderLookup = 0;
+        play.ErrorFielderLookup = false;
         ShowErrorResult(engine);
     } else {
         result = ResultCode::Fly;
@@ -225,12 +225,12 @@ void SettleWalkStrikeoutChart(GameEngine& engine)
     } else {
         play.Result = ResultLabel{QString(), ChartColour::Blue, 0};
         result = ResultCode::Strikeout;
-        play.PitcherChartOut = -1;
+        play.PitcherChartOut = true;
         ++game.Outs;
     }
     ResultPause(engine);
     PlayResultSound(engine);
-    if (game.Modes.QuickPlayActive == 0) {
+    if (!game.Modes.QuickPlayActive) {
         Narrate(engine, "PitcherThrow");
         Animate(engine, "PitcherToCatcher");
         Narrate(engine, "PitcherResult");

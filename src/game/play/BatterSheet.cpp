@@ -81,7 +81,7 @@ void BatterSheet::putInForce(GameEngine& engine)
     const bool subChart = subChartAsked(play);
     if (!subChart)
         engine.keepPreviousChart();
-    play.AwaitingRemoteDecision = 0;
+    play.AwaitingRemoteDecision = false;
     ActiveChart& chart = game.activeChart;
     chart.startSheet(2, subChart ? 33 : 32);
     const BatterUpChart batter = batterUpChart(game);
@@ -103,11 +103,11 @@ void BatterSheet::putInForce(GameEngine& engine)
     chart.setHeader(
         play.SheetCode, play.PitcherModifier, program.rules.PitcherStamina != 0, program.rules.BatterBBSORating != 0);
     chart.grid().setText(0, 31, QString());
-    if (game.Modes.QuickPlayActive != 0 || program.settings.ComputerMgrAutoClick != 0) {
-        play.IntentionalWalkPending = 0;
+    if (game.Modes.QuickPlayActive || program.settings.ComputerMgrAutoClick != 0) {
+        play.IntentionalWalkPending = false;
         engine.requestAutoThrow();
-    } else if (game.Roles.side(game.battingSide()).Game != 0) {
-        play.CompStealChosen = 0;
+    } else if (game.Roles.side(game.battingSide()).Game) {
+        play.CompStealChosen = false;
     }
 }
 

@@ -19,21 +19,21 @@ void PrepareBattingReminder(GameState& game, Side side, const GameSettings& sett
     if (!OneBased<int, 9>::contains(lineup.BatterUp))
         return;
     const QString& position = lineup.Position[lineup.BatterUp];
-    const bool unattended = game.Modes.QuickPlayActive != 0 || game.Modes.SpectatorMode != 0;
+    const bool unattended = game.Modes.QuickPlayActive || game.Modes.SpectatorMode;
     if (position != QLatin1String("P ") && (position != QLatin1String("P") || unattended))
         return;
     UsedPitcherSlot* pitcher = team.currentPitcher();
     if (game.Inning < FirstReminderInning || settings.PitcherBatterWarning == 0 || !pitcher
-        || pitcher->BattingReminderShown != 0)
+        || pitcher->BattingReminderShown)
         return;
-    const bool computerSubs = game.Roles.side(side).Subs != 0;
+    const bool computerSubs = game.Roles.side(side).Subs;
     if (computerSubs
-        && (settings.DisplayCompMgrChanges == 0 || team.DefenseChanged != 0
-            || (side == Side::Home && game.CompMgrSubstitutionMade != 0)))
+        && (settings.DisplayCompMgrChanges == 0 || team.DefenseChanged
+            || (side == Side::Home && game.CompMgrSubstitutionMade)))
         return;
     game.ReminderText = (computerSubs ? QStringLiteral("Computer Manager - pitcher  ")
                                       : QStringLiteral("Reminder to manager: Your pitcher, "))
         + lineup.PlayerName[lineup.BatterUp] + QStringLiteral(", is due to bat next.");
-    game.PitcherBattingReminderPending = -1;
-    pitcher->BattingReminderShown = -1;
+    game.PitcherBattingReminderPending = true;
+    pitcher->BattingReminderShown = true;
 }

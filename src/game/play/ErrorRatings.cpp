@@ -16,17 +16,17 @@ bool autoOutFlag(const LineupDetails& defence, int chartNumber)
 {
     switch (chartNumber) {
     case 10:
-        return defence.AutoOutRoll10 != 0;
+        return defence.AutoOutRoll10;
     case 11:
-        return defence.AutoOutRoll11 != 0;
+        return defence.AutoOutRoll11;
     case 12:
-        return defence.AutoOutRoll12 != 0;
+        return defence.AutoOutRoll12;
     case 13:
-        return defence.AutoOutRoll13 != 0;
+        return defence.AutoOutRoll13;
     case 14:
-        return defence.AutoOutRoll14 != 0;
+        return defence.AutoOutRoll14;
     case 15:
-        return defence.AutoOutRoll15 != 0;
+        return defence.AutoOutRoll15;
     default:
         return false;
     }
@@ -93,7 +93,7 @@ void CheckOutBecomesError(GameEngine& engine)
     if (play.Dice.OutErrorRoll != 17 && play.Dice.OutErrorRoll != 19)
         return;
     SetErrorRating(engine);
-    play.ErrorFielderLookup = -1;
+    play.ErrorFielderLookup = true;
     play.FieldingPlayCode = play.ResultCode;
     SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
     ApplyFielderErrorRating(engine);

@@ -92,7 +92,7 @@ void namePlay(GameState& game)
     const QString& code = play.FieldingPlayCode;
     const bool bunt = play.SheetCode == QLatin1String("Bt");
     const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");
-    if (play.ThirdOutGroundBall != 0) {
+    if (play.ThirdOutGroundBall) {
         event = QStringLiteral("GroundOut");
     } else if (isOneOf(code, {ResultCode::Ground, ResultCode::GroundStar})) {
         play.AnimationName = QStringLiteral("GroundOut");
@@ -140,7 +140,7 @@ void namePlay(GameState& game)
         const bool alongTheLine = play.Dice.PlayPercent2 >= 71 && play.Dice.PlayPercent2 <= 80
             && (play.PlayFielderPos == QLatin1String("LF") || play.PlayFielderPos == QLatin1String("RF"));
         if (alongTheLine && (homeRun || play.ResultCode != ResultCode::Triple))
-            play.DownTheLineHit = -1;
+            play.DownTheLineHit = true;
     }
 }
 
@@ -199,7 +199,7 @@ void SetFieldingPlay(GameEngine& engine, FieldingMode mode)
     QString& event = game.pbp.PlayByPlayEvent;
     if (event != QLatin1String("BuntMiss") && play.FieldingPlayCode != ResultCode::DefenceOut)
         AnimatePlay(engine);
-    if (event == QLatin1String("BuntMiss") || play.BuntFoulOutFlag != 0)
+    if (event == QLatin1String("BuntMiss") || play.BuntFoulOutFlag)
         return;
     event = followUp(event, play.BuntPlayCode, engine.program().settings.GameAnimation != 0);
     PlayByPlayResults(engine);
@@ -209,7 +209,7 @@ void AnimatePlay(GameEngine& engine)
 {
     const GameSettings& settings = engine.program().settings;
     const GameModes& modes = engine.game().Modes;
-    if (!engine.presentationShown() || modes.QuickPlayStopReached != 0
+    if (!engine.presentationShown() || modes.QuickPlayStopReached
         || (settings.GameAnimation == 0 && settings.ChartMode != 0))
         return;
     EngineAnimationHooks hooks(engine);

@@ -46,10 +46,10 @@ void markReliefWin(GameState& game, Side side)
 {
     std::vector<UsedPitcherSlot>& pitchers = game.side(side).UsedPitchers;
     const bool marked
-        = std::any_of(pitchers.begin(), pitchers.end(), [](const UsedPitcherSlot& p) { return p.WinFlag != 0; });
+        = std::any_of(pitchers.begin(), pitchers.end(), [](const UsedPitcherSlot& p) { return p.WinFlag; });
     if (pitchers.size() > 1 && leads(game, side) && !marked) {
-        pitchers.back().WinFlag = -1;
-        pitchers.back().SaveFlag = 0; // the winning pitcher is credited with no save
+        pitchers.back().WinFlag = true;
+        pitchers.back().SaveFlag = false; // the winning pitcher is credited with no save
     }
 }
 
@@ -61,11 +61,11 @@ void nextBatter(LineupDetails& lineup)
 void showPendingReminder(GameEngine& engine)
 {
     GameState& game = engine.game();
-    if (game.PitcherRestReminderPending != 0) {
-        game.PitcherRestReminderPending = 0;
+    if (game.PitcherRestReminderPending) {
+        game.PitcherRestReminderPending = false;
         engine.seams().view->reminder(QStringLiteral("Pitcher Rest Reminder"), game.ReminderText);
-    } else if (game.PitcherBattingReminderPending != 0 && game.Modes.SpectatorMode == 0) {
-        game.PitcherBattingReminderPending = 0;
+    } else if (game.PitcherBattingReminderPending && !game.Modes.SpectatorMode) {
+        game.PitcherBattingReminderPending = false;
         engine.seams().view->reminder(QStringLiteral("Pitcher Batting Reminder"), game.ReminderText);
     }
 }
@@ -79,12 +79,12 @@ void changeSides(GameEngine& engine, Side batted)
     PlayBetweenInningsSound(engine);
     game.HalfInning = sideLetter(opposite(batted));
     showPendingReminder(engine);
-    game.SkipNextBatterAdvance = -1;
+    game.SkipNextBatterAdvance = true;
     game.HalfInningRuns = 0;
     game.Outs = 0;
     LineupDetails& lineup = game.side(batted).LineupDetails;
     lineup.RunnerOnFirst = lineup.RunnerOnSecond = lineup.RunnerOnThird = 0;
-    game.ErrorInHalfInning = 0;
+    game.ErrorInHalfInning = false;
     if (!middle) {
         ++game.Inning;
         if (game.Inning > ScoreSheetInnings)
@@ -93,7 +93,7 @@ void changeSides(GameEngine& engine, Side batted)
     ValidatePositions(engine, batted);
     CheckPitcherLimit(engine, batted);
     if (engine.program().rules.PitcherStamina != 0)
-        game.StaminaCheckDue = -1;
+        game.StaminaCheckDue = true;
     engine.seams().view->scoreboardChanged();
     engine.seams().view->labelsChanged();
 }
@@ -104,7 +104,7 @@ void CheckEndOfInning(GameEngine& engine)
 {
     GameState& game = engine.game();
     const std::optional<Side> batted = sideFromLetter(game.HalfInning);
-    if (game.GameIsOver != 0 || !batted)
+    if (game.GameIsOver || !batted)
         return;
     const Side fieldingSide = opposite(*batted);
     GameSide& batting = game.side(*batted);
@@ -121,30 +121,30 @@ void CheckEndOfInning(GameEngine& engine)
     if (*batted == Side::Home) {
         markReliefWin(game, Side::Home);
         if (game.Inning >= RegularInnings && leads(game, Side::Home)) {
-            if (game.Modes.QuickPlayActive == 0)
-                game.GameOverPending = -1;
-            game.HomeNinthNotPlayed = 0;
+            if (!game.Modes.QuickPlayActive)
+                game.GameOverPending = true;
+            game.HomeNinthNotPlayed = false;
             EndGame(engine);
             return;
         }
         if (game.Inning >= RegularInnings && leads(game, Side::Visitor) && game.Outs >= 3) {
-            game.HomeNinthNotPlayed = 0;
+            game.HomeNinthNotPlayed = false;
             EndGame(engine);
             return;
         }
     }
     if (game.Outs < 3) {
-        game.SkipNextBatterAdvance = 0;
+        game.SkipNextBatterAdvance = false;
         return;
     }
 
-    game.CompBuntedThisHalf = 0;
+    game.CompBuntedThisHalf = false;
     // A two-strike foul bunt belongs to the batter who fouled it, not to the next half-inning.
     game.play.BuntPlayCode.clear();
     std::vector<UsedPitcherSlot>& battingPitchers = batting.UsedPitchers;
     if (battingPitchers.size() == 1 && leads(game, *batted) && battingPitchers[0].IPOuts >= StarterWinOuts) {
-        battingPitchers[0].WinFlag = -1;
-        battingPitchers[0].LossFlag = 0;
+        battingPitchers[0].WinFlag = true;
+        battingPitchers[0].LossFlag = false;
     }
     for (UsedPitcherSlot& pitcher : fielding.UsedPitchers) {
         batting.LOB = std::int16_t(batting.LOB + pitcher.RunnersOnBase);
@@ -154,7 +154,7 @@ void CheckEndOfInning(GameEngine& engine)
     if (*batted == Side::Visitor) {
         markReliefWin(game, Side::Visitor);
         if (game.Inning == RegularInnings && leads(game, Side::Home)) {
-            game.HomeNinthNotPlayed = -1;
+            game.HomeNinthNotPlayed = true;
             writeTeamsCell(game.scoreSheet, Side::Home, RegularInnings + 1, QStringLiteral("x"));
             EndGame(engine);
             return;
@@ -169,10 +169,10 @@ void CheckEndOfInning(GameEngine& engine)
 void AdvanceBattingOrder(GameEngine& engine)
 {
     GameState& game = engine.game();
-    if (game.GameIsOver != 0 || game.Modes.QuickPlayStopReached != 0)
+    if (game.GameIsOver || game.Modes.QuickPlayStopReached)
         return;
-    if (game.SkipNextBatterAdvance != 0) {
-        game.SkipNextBatterAdvance = 0;
+    if (game.SkipNextBatterAdvance) {
+        game.SkipNextBatterAdvance = false;
         return;
     }
     nextBatter(game.batting().LineupDetails);
@@ -185,12 +185,12 @@ void EndGame(GameEngine& engine)
     game.GameTimeSeconds
         = std::int32_t(std::lround(engine.seams().clock->seconds() - game.GameStartClock + game.CarriedGameSeconds));
     ClearLosingSaveMark(engine);
-    if (engine.program().pregame.PlayToActive == 0 && game.GameOverPending != 0) {
+    if (!engine.program().pregame.PlayToActive && game.GameOverPending) {
         Narrate(engine, "WalkOff");
         engine.seams().view->reminder(QStringLiteral("Game Over"),
             QStringLiteral("Walk off win for the %1. Click Game Over to continue.").arg(game.Home.Team.shortName));
     }
-    game.InGameLineupChange = 0;
+    game.InGameLineupChange = false;
     engine.endGame();
 }
 
@@ -202,8 +202,8 @@ void ClearLosingSaveMark(GameEngine& engine)
         if (pitchers.size() <= 1 || !leads(game, opposite(side)))
             continue;
         const auto saved
-            = std::find_if(pitchers.begin(), pitchers.end(), [](const UsedPitcherSlot& p) { return p.SaveFlag != 0; });
+            = std::find_if(pitchers.begin(), pitchers.end(), [](const UsedPitcherSlot& p) { return p.SaveFlag; });
         if (saved != pitchers.end())
-            saved->SaveFlag = 0;
+            saved->SaveFlag = false;
     }
 }

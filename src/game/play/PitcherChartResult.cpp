@@ -48,9 +48,9 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     const bool red = colour == ChartColour::Red, blue = colour == ChartColour::Blue;
     const bool green = colour == ChartColour::Green, yellow = colour == ChartColour::Yellow;
     const LineupDetails& pitcher = game.fielding().LineupDetails;
-    const bool tired = pitcher.PitcherTired != 0;
-    const bool intermediate = pitcher.PitcherIntermediateTired != 0;
-    const bool redOrBlue = pitcher.PitcherChartHasRedOrBlue != 0;
+    const bool tired = pitcher.PitcherTired;
+    const bool intermediate = pitcher.PitcherIntermediateTired;
+    const bool redOrBlue = pitcher.PitcherChartHasRedOrBlue;
     QString& result = play.ResultCode;
     const auto out = [&] { ++game.Outs; };
 
@@ -69,7 +69,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     } else if (green && text == ResultCode::DefenceOut) {
         CheckAutoOut(engine);
         if (result == ResultCode::Ground || result == ResultCode::Fly) {
-            play.DefenceAutoOut = -1;
+            play.DefenceAutoOut = true;
             out();
             if (result == ResultCode::Ground)
                 ProcessPlayResult(engine);
@@ -97,7 +97,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
             play.PitcherModifier = result = ResultCode::SwingStrikeout;
             play.Result = ResultLabel{ResultCode::Strikeout, ChartColour::Green, 0};
         } else if (rules.BatterBBSORating == 0 || subChartSkipped(engine, "SO")) {
-            play.PitcherChartOut = -1;
+            play.PitcherChartOut = true;
             result = ResultCode::Strikeout;
             out();
         } else {
@@ -105,8 +105,8 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
         }
     } else if (red) {
         if (play.ChartRoll >= 10 && play.ChartRoll <= 15)
-            play.DefenceAutoOut = -1;
-        if ((tired || intermediate) && play.DefenceAutoOut == 0) {
+            play.DefenceAutoOut = true;
+        if ((tired || intermediate) && !play.DefenceAutoOut) {
             play.Result = ResultLabel{text, ChartColour::Green, 0};
             result = ResultCode::Swing;
         } else {
@@ -114,7 +114,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
             play.ErrorFielderPos.clear();
             CheckOutBecomesError(engine);
             if (play.ErrorFielderPos.isEmpty()) {
-                play.PitcherChartOut = -1;
+                play.PitcherChartOut = true;
                 out();
                 ProcessPlayResult(engine);
             } else {
@@ -140,7 +140,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     } else if (colour == ChartColour::White && text == ResultCode::Error) {
         result = play.FieldingPlayCode = ResultCode::Error;
         SetErrorRating(engine);
-        play.ErrorFielderLookup = -1;
+        play.ErrorFielderLookup = true;
         SetFieldingPlay(engine, FieldingMode::ErrorFielderOnly);
         ApplyFielderErrorRating(engine);
         if (play.ErrorFielderPos.isEmpty()) {
@@ -148,7 +148,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
             out();
         }
         ProcessPlayResult(engine);
-        play.ErrorFielderLookup = 0;
+        play.ErrorFielderLookup = false;
         ShowErrorResult(engine);
     } else {
         result = ResultCode::Swing;
@@ -197,14 +197,14 @@ QString modifierWord(const QString& cellText, bool yearRow)
 void StartPlateAppearance(GameState& game)
 {
     Play& play = game.play;
-    play.PreviousPlayAvailable = -1;
+    play.PreviousPlayAvailable = true;
     for (QString* text : {&play.PitcherModifier, &play.YearModifier, &play.ParkModifier, &play.PlayFielderPos,
              &play.ErrorFielderPos, &play.RunnerChoice, &play.ErrorCode, &play.ThrowToFielderPos, &play.AnimationName,
              &play.FollowUpAnimation, &game.pbp.PlayByPlayEvent, &game.pbp.PlayByPlayText})
         text->clear();
-    for (std::int16_t* flag : {&play.DefenceAutoOut, &play.PitcherChartOut, &play.DeepDrive, &play.ErrorFielderLookup,
+    for (bool* flag : {&play.DefenceAutoOut, &play.PitcherChartOut, &play.DeepDrive, &play.ErrorFielderLookup,
              &play.ThirdOutGroundBall, &play.DownTheLineHit})
-        *flag = 0;
+        *flag = false;
     play.ErrorResult = ResultLabel{QString(), game.activeChart.cellColor(1, play.ChartRoll), 0};
 }
 
@@ -260,11 +260,11 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
     Play& play = game.play;
     if (play.SheetCode == QLatin1String("M"))
         return; // the runner advancement put an extra-base attempt in force; its throw goes on
-    const bool quickPlay = game.Modes.QuickPlayActive != 0;
-    play.CompStealChosen = 0;
+    const bool quickPlay = game.Modes.QuickPlayActive;
+    play.CompStealChosen = false;
     // While the other machine decides, the pitch is told and heard once, when its decision closes
     // the play, as on the machine that decided.
-    if (play.AwaitingRemoteDecision == 0) {
+    if (!play.AwaitingRemoteDecision) {
         Narrate(engine, "PitcherThrow");
         PlayResultSound(engine);
     }
@@ -272,8 +272,8 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
     if ((isOneOf(result,
              {ResultCode::Fly, ResultCode::Ground, ResultCode::FieldersChoice, ResultCode::SinglePlus,
                  ResultCode::Error})
-            || play.DefenceAutoOut != 0)
-        && play.PitchShown == 0) {
+            || play.DefenceAutoOut)
+        && !play.PitchShown) {
         const QString kept = play.AnimationName;
         if (!quickPlay)
             Animate(engine, "PitcherThrow");
@@ -295,7 +295,7 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
                 ResultCode::PassedBall}))
         Narrate(engine, "PitcherResult");
     narratives.narrate(engine, {"OutIsError", "ParkResultOut", "ParkResultHit", "YearResultHit", "YearResultOut"});
-    if (play.AwaitingRemoteDecision != 0)
+    if (play.AwaitingRemoteDecision)
         return;
     // The batter stays up after a wild pitch or passed ball; a run it brings home may still end
     // the game.

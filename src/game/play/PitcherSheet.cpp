@@ -29,7 +29,7 @@ void startQuickPlayProgress(GameEngine& engine)
 {
     GameState& game = engine.game();
     const PreGame& pregame = engine.program().pregame;
-    if (game.Modes.QuickPlayActive == 0 || game.Modes.QuickPlayCaptionGameID == pregame.CurrentGameID)
+    if (!game.Modes.QuickPlayActive || game.Modes.QuickPlayCaptionGameID == pregame.CurrentGameID)
         return;
     game.Modes.QuickPlayCaptionGameID = pregame.CurrentGameID;
     engine.seams().view->quickPlayProgress(
@@ -42,13 +42,13 @@ void stopQuickPlayAtItsInning(GameEngine& engine)
 {
     GameState& game = engine.game();
     GameModes& modes = game.Modes;
-    if (modes.QuickPlayStopInning == 0 || game.Inning != modes.QuickPlayStopInning + 1
-        || modes.QuickPlayStopReached != 0 || (modes.QuickPlayActive == 0 && modes.SpectatorMode == 0))
+    if (modes.QuickPlayStopInning == 0 || game.Inning != modes.QuickPlayStopInning + 1 || modes.QuickPlayStopReached
+        || (!modes.QuickPlayActive && !modes.SpectatorMode))
         return;
-    modes.QuickPlayActive = 0;
-    modes.SpectatorMode = 0;
-    game.SkipNextBatterAdvance = 0;
-    modes.QuickPlayStopReached = -1;
+    modes.QuickPlayActive = false;
+    modes.SpectatorMode = false;
+    game.SkipNextBatterAdvance = false;
+    modes.QuickPlayStopReached = true;
     game.Roles = game.SavedRoles;
     engine.seams().view->quickPlayProgress(QString());
     engine.seams().view->labelsChanged();
@@ -57,13 +57,13 @@ void stopQuickPlayAtItsInning(GameEngine& engine)
 void showPendingReminder(GameEngine& engine)
 {
     GameState& game = engine.game();
-    if (game.Modes.SpectatorMode != 0)
+    if (game.Modes.SpectatorMode)
         return;
-    if (game.PitcherRestReminderPending != 0) {
-        game.PitcherRestReminderPending = 0;
+    if (game.PitcherRestReminderPending) {
+        game.PitcherRestReminderPending = false;
         engine.seams().view->reminder(QStringLiteral("Pitcher Rest Reminder"), game.ReminderText);
-    } else if (game.PitcherBattingReminderPending != 0 && game.CompMgrSubstitutionMade == 0) {
-        game.PitcherBattingReminderPending = 0;
+    } else if (game.PitcherBattingReminderPending && !game.CompMgrSubstitutionMade) {
+        game.PitcherBattingReminderPending = false;
         engine.seams().view->reminder(QStringLiteral("Pitcher Batting Reminder"), game.ReminderText);
     }
 }
@@ -71,9 +71,8 @@ void showPendingReminder(GameEngine& engine)
 bool playsByItself(const GameState& game)
 {
     const ManagerRoles& roles = game.Roles;
-    const bool computerAgainstItself
-        = roles.Visitor.Game != 0 && roles.Visitor.Subs != 0 && roles.Home.Game != 0 && roles.Home.Subs != 0;
-    return game.Modes.QuickPlayActive != 0 || (computerAgainstItself && game.Modes.SpectatorMode != 0);
+    const bool computerAgainstItself = roles.Visitor.Game && roles.Visitor.Subs && roles.Home.Game && roles.Home.Subs;
+    return game.Modes.QuickPlayActive || (computerAgainstItself && game.Modes.SpectatorMode);
 }
 
 } // namespace
@@ -135,11 +134,11 @@ void PitcherSheet::putInForce(GameEngine& engine)
     // the one kept before them.
     if (nested_ == 0)
         engine.keepPreviousChart();
-    if (game.GameIsOver != 0)
+    if (game.GameIsOver)
         return;
     startQuickPlayProgress(engine);
     stopQuickPlayAtItsInning(engine);
-    game.play.AwaitingRemoteDecision = 0;
+    game.play.AwaitingRemoteDecision = false;
 
     const bool park = rules.UseParkEffects != 0;
     const bool year = rules.UseYearEffects != 0;
@@ -152,9 +151,9 @@ void PitcherSheet::putInForce(GameEngine& engine)
         chart.setParkEffectRow(program.gameData);
     chart.setHeader(
         QStringLiteral("P"), game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
-    if (game.Modes.QuickPlayStopReached != 0)
+    if (game.Modes.QuickPlayStopReached)
         return;
-    game.play.BuntButtonPressed = 0;
+    game.play.BuntButtonPressed = false;
     ++nested_;
     const bool decided = engine.makePrePitchDecisions();
     --nested_;
@@ -163,7 +162,7 @@ void PitcherSheet::putInForce(GameEngine& engine)
     showPendingReminder(engine);
     if (playsByItself(game)) {
         engine.seams().sound->stop();
-        game.play.IntentionalWalkPending = 0;
+        game.play.IntentionalWalkPending = false;
         engine.requestAutoThrow();
     }
 }

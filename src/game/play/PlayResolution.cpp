@@ -29,14 +29,14 @@ void registerPlayResolution(GameEngine& engine)
     engine.registerSheet(QStringLiteral("Bt"), std::make_unique<BuntSheet>());
     engine.setDecisionStep([](GameEngine& e, PlayControl::Kind kind) {
         if (kind == PlayControl::Kind::Steal) {
-            e.game().play.StealButtonPressed = -1;
+            e.game().play.StealButtonPressed = true;
             StealDecision(e, true);
         } else if (kind == PlayControl::Kind::Bunt) {
             // The Bunt button is there before a pitch with a runner on and fewer than two out.
             GameState& game = e.game();
             if (game.play.SheetCode != QLatin1String("P") || game.Outs >= 2)
                 return;
-            game.play.BuntButtonPressed = -1;
+            game.play.BuntButtonPressed = true;
             BuntDecision(e, true);
         }
     });

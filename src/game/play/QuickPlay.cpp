@@ -40,14 +40,14 @@ std::optional<Prompt> StartQuickPlay(GameEngine& engine, std::optional<std::uint
     Program& program = engine.program();
     GameState& game = engine.game();
     game.SavedRoles = game.Roles;
-    game.Roles = ManagerRoles::all(-1);
+    game.Roles = ManagerRoles::all(true);
     if (program.season.SeasonDb)
         for (Side side : BothSides)
             if (auto error = GetComputerMgr(game, *program.season.SeasonDb, side))
                 engine.seams().prompter->inform(*error);
     game.Modes.QuickPlayStopInning = *stopInning;
-    game.Modes.SpectatorMode = spectator ? -1 : 0;
-    game.Modes.QuickPlayActive = spectator ? 0 : -1;
+    game.Modes.SpectatorMode = spectator;
+    game.Modes.QuickPlayActive = !spectator;
     engine.putSheet(QStringLiteral("P"));
     engine.runPending();
     return std::nullopt;

@@ -28,7 +28,7 @@ void showErrorLabel(GameEngine& engine)
 {
     const GameState& game = engine.game();
     const QString& position = game.play.ErrorFielderPos;
-    if (position.isEmpty() || game.Modes.QuickPlayActive != 0)
+    if (position.isEmpty() || game.Modes.QuickPlayActive)
         return;
     GameView& view = *engine.seams().view;
     view.errorFielder(position);
@@ -44,43 +44,43 @@ bool BeginThrow(GameEngine& engine)
     Play& play = game.play;
     if (play.ChartRoll == 0)
         return false;
-    if (play.AutoThrown == 0)
-        game.Modes.QuickPlayStopReached = 0; // a person plays on after quick play stopped
-    if (game.Modes.QuickPlayActive == 0)
+    if (!play.AutoThrown)
+        game.Modes.QuickPlayStopReached = false; // a person plays on after quick play stopped
+    if (!game.Modes.QuickPlayActive)
         for (Side side : BothSides) {
             GameSide& team = game.side(side);
             if (team.StartLineupIdx != team.LineupIdx)
                 team.LineupIdx = team.StartLineupIdx;
         }
-    play.BatterInjured = 0;
+    play.BatterInjured = false;
     if (!engine.throwFromPeer()) {
         RollPlayDice(*engine.seams().random, play.Dice);
         NetLink& net = *engine.seams().net;
-        if (net.live() && play.IntentionalWalkPending == 0 && !net.aboutToSettle(play))
+        if (net.live() && !play.IntentionalWalkPending && !net.aboutToSettle(play))
             return false;
     }
     play.MgrDecisionOutcome.clear();
     if (play.SheetCode != QLatin1String("M"))
-        play.PitchShown = 0;
+        play.PitchShown = false;
     if (play.SheetCode == QLatin1String("P"))
-        play.CompStealChosen = 0;
-    play.SqueezeFlyDoubleUp = 0;
-    play.InfieldHitThrow = 0;
-    play.ResultSoundPlayed = 0;
+        play.CompStealChosen = false;
+    play.SqueezeFlyDoubleUp = false;
+    play.InfieldHitThrow = false;
+    play.ResultSoundPlayed = false;
     play.OutsAtThrow = game.Outs;
     play.BuntTypeAtThrow.clear();
     play.StealError.clear();
     play.ForceThrowFielder.clear();
     play.ErrorThrowPlay.clear();
-    game.PitcherRestReminderPending = 0;
-    game.PitcherBattingReminderPending = 0;
+    game.PitcherRestReminderPending = false;
+    game.PitcherBattingReminderPending = false;
     play.PreviousSheetCode = play.SheetCode;
 
-    if (play.IntentionalWalkPending != 0) {
+    if (play.IntentionalWalkPending) {
         SendIntentionalWalk(engine);
         // A plate appearance of its own: nothing of the last play's fielders is charged again.
         StartPlateAppearance(game);
-        play.IntentionalWalkPending = 0;
+        play.IntentionalWalkPending = false;
         play.ResultCode = ResultCode::Walk;
         ProcessPlayResult(engine);
         ClosePitcherChartPlay(engine);
@@ -108,7 +108,7 @@ void ProcessPlayResult(GameEngine& engine)
             return;
         if (play.PlayFielderPos.isEmpty()) {
             play.FieldingPlayCode = code;
-            play.ThirdOutGroundBall = -1;
+            play.ThirdOutGroundBall = true;
             SetFieldingPlay(engine, FieldingMode::FielderOnly);
         }
     }
@@ -119,9 +119,9 @@ void RecordPlay(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    if (game.Modes.QuickPlayStopReached != 0 || game.GameIsOver != 0)
+    if (game.Modes.QuickPlayStopReached || game.GameIsOver)
         return;
-    game.CompMgrSubstitutionMade = 0;
+    game.CompMgrSubstitutionMade = false;
     const Side fielding = game.fieldingSide();
     PlayRecorded recorded;
     std::optional<int> fault;
@@ -161,8 +161,8 @@ bool ClosePlay(GameEngine& engine, ClosingSteps steps)
     engine.seams().view->scoreboardChanged();
     if (steps.checkEndOfInning)
         CheckEndOfInning(engine);
-    if (game.GameIsOver != 0) {
-        game.InGameLineupChange = 0;
+    if (game.GameIsOver) {
+        game.InGameLineupChange = false;
         return false;
     }
     if (steps.advanceBattingOrder)
@@ -175,9 +175,9 @@ bool ClosePlay(GameEngine& engine, ClosingSteps steps)
 void PutNextSheet(GameEngine& engine)
 {
     GameState& game = engine.game();
-    const bool staminaWaits = game.Visitor.StaminaCheckPending != 0 || game.Home.StaminaCheckPending != 0;
-    if (game.StaminaCheckDue != 0 && !staminaWaits && engine.hasSheet(QStringLiteral("PS"))) {
-        game.StaminaCheckDue = 0;
+    const bool staminaWaits = game.Visitor.StaminaCheckPending || game.Home.StaminaCheckPending;
+    if (game.StaminaCheckDue && !staminaWaits && engine.hasSheet(QStringLiteral("PS"))) {
+        game.StaminaCheckDue = false;
         engine.putSheet(QStringLiteral("PS"));
         return;
     }
@@ -198,7 +198,7 @@ void ResultPause(GameEngine& engine)
     GameState& game = engine.game();
     const GameSettings& settings = engine.program().settings;
     engine.seams().view->resultShown(game.play.ResultCode);
-    if (settings.PlayResultDelay > 0 && game.Modes.QuickPlayActive == 0 && settings.HideChartDuringGame == 0)
+    if (settings.PlayResultDelay > 0 && !game.Modes.QuickPlayActive && settings.HideChartDuringGame == 0)
         engine.seams().pacer->pause(settings.PlayResultDelay, PauseKind::Result);
 }
 

@@ -16,7 +16,7 @@ constexpr double NoticeTrailSeconds = 2.5;
 
 bool ComputerDecides(GameEngine& engine, Side side)
 {
-    const bool computer = engine.game().Roles.side(side).Game != 0;
+    const bool computer = engine.game().Roles.side(side).Game;
     if (computer && engine.seams().net->live())
         throw std::logic_error("the computer manager decides in an internet game");
     return computer;
@@ -25,7 +25,7 @@ bool ComputerDecides(GameEngine& engine, Side side)
 bool PlayUnattended(GameEngine& engine)
 {
     const GameModes& modes = engine.game().Modes;
-    return modes.QuickPlayActive != 0 || modes.SpectatorMode != 0 || engine.program().pregame.PlayToActive != 0;
+    return modes.QuickPlayActive || modes.SpectatorMode || engine.program().pregame.PlayToActive;
 }
 
 int ScaledRoll(int roll, double factor)
@@ -38,9 +38,9 @@ bool LeftToOpponent(GameEngine& engine, Side side, bool pitchShown)
     Play& play = engine.game().play;
     const NetLink& net = *engine.seams().net;
     const bool elsewhere = net.live() && !net.manages(side);
-    play.AwaitingRemoteDecision = elsewhere ? -1 : 0;
+    play.AwaitingRemoteDecision = elsewhere;
     if (pitchShown)
-        play.PitchShown = elsewhere ? -1 : 0;
+        play.PitchShown = elsewhere;
     engine.awaitRemoteDecision(elsewhere);
     return elsewhere;
 }

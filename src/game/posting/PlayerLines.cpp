@@ -191,12 +191,12 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
             addCount(p.GS, 1);
             team.GS += 1;
         }
-        if (slot.WinFlag != 0) {
+        if (slot.WinFlag) {
             line.W = 1;
             addCount(p.W, 1);
             p.Pct = winningPercentage(p.W, p.L);
         }
-        if (slot.LossFlag != 0) {
+        if (slot.LossFlag) {
             line.L = 1;
             addCount(p.L, 1);
             p.Pct = winningPercentage(p.W, p.L);
@@ -210,7 +210,7 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
                 addCount(p.SHO, 1);
             }
         }
-        if (slot.SaveFlag != 0) {
+        if (slot.SaveFlag) {
             line.SV = 1;
             addCount(p.SV, 1);
             team.SV += 1;

@@ -137,7 +137,7 @@ void keepPosted(Program& program, SidePostingData (&sides)[2])
         posting.PostedGameID = program.pregame.CurrentGameID;
     }
     PreGame& pregame = program.pregame;
-    if (pregame.PlayToActive != 0 && pregame.PlayToGameIdx >= 1 && pregame.PlayToGameIdx <= pregame.ListedGameCount()) {
+    if (pregame.PlayToActive && pregame.PlayToGameIdx >= 1 && pregame.PlayToGameIdx <= pregame.ListedGameCount()) {
         ScheduleListEntry& entry = pregame.ScheduleList[size_t(pregame.PlayToGameIdx - 1)];
         entry.VisitorScore = std::uint8_t(program.game.Visitor.Runs);
         entry.HomeScore = std::uint8_t(program.game.Home.Runs);
@@ -146,7 +146,7 @@ void keepPosted(Program& program, SidePostingData (&sides)[2])
 
 PostingOutcome notPosted(Program& program, Prompt reason)
 {
-    program.pregame.PlayToActive = 0;
+    program.pregame.PlayToActive = false;
     return {PostingOutcome::Status::NotPosted, std::move(reason)};
 }
 

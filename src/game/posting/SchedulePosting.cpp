@@ -52,7 +52,7 @@ std::vector<SideSum> sideSums(const GameSide& side)
             = {p.IPOuts, p.OppHits, p.OppBB, p.OppSO, p.ER, p.OppHR, p.OppHBP, p.PitcherAutoOuts};
         for (size_t k = 0; k < std::size(counts); ++k)
             pitching[k] += counts[k];
-        saves += p.SaveFlag != 0 ? 1 : 0;
+        saves += p.SaveFlag ? 1 : 0;
     }
     const bool onlyPitcher = side.UsedPitchers.size() == 1;
     const bool shutOut = onlyPitcher && side.UsedPitchers.front().OppRuns == 0;

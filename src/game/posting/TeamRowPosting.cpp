@@ -144,9 +144,8 @@ GameResult countGameResult(const PostingContext& ctx, TeamSeasonRow& row, bool h
         if (!ctx.tourney && sameDivision)
             ++(won ? row.DivWins : row.DivLosses);
         const int round = ctx.series.TourneyRound;
-        const std::int16_t bracket = ctx.series.LosersBracket;
-        if (ctx.tourney && round >= 1 && round <= 4 && (bracket == 0 || bracket == -1)) {
-            ++roundCounter(row, round, bracket == -1, !won);
+        if (ctx.tourney && round >= 1 && round <= 4) {
+            ++roundCounter(row, round, ctx.series.LosersBracket, !won);
         }
     }
     row.Pct = winningPercentage(int(row.W), int(row.L));

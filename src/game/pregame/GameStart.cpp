@@ -26,9 +26,9 @@ GameStart refused(const PreGameRefusal& refusal)
     return {GameStartOutcome::Refused, refusal};
 }
 
-std::int16_t flagOf(const Recordset& rs, const char* field)
+bool flagOf(const Recordset& rs, const char* field)
 {
-    return rs[QLatin1String(field)].orIfNull(0).toFlag();
+    return rs[QLatin1String(field)].orIfNull(0).toBool();
 }
 
 // The checks of one side whose role is the computer's, in the window's order.
@@ -36,12 +36,12 @@ std::optional<PreGameRefusal> checkSide(PreGameContext& context, PreGameWindow w
 {
     const GameSide& team = context.game.side(side);
     const SideRoles& roles = context.game.Roles.side(side);
-    const bool useDH = context.pregame.UseDH != 0;
+    const bool useDH = context.pregame.UseDH;
     const auto depth = [&]() -> std::optional<PreGameRefusal> {
-        return roles.Subs != 0 ? CheckDepthCharts(side, team.Lineups, useDH) : std::nullopt;
+        return roles.Subs ? CheckDepthCharts(side, team.Lineups, useDH) : std::nullopt;
     };
     const auto lineups = [&]() -> std::optional<PreGameRefusal> {
-        return roles.Lineups != 0 ? CheckCompLineups(window, side, team.Lineups, useDH, team.LineupNbr) : std::nullopt;
+        return roles.Lineups ? CheckCompLineups(window, side, team.Lineups, useDH, team.LineupNbr) : std::nullopt;
     };
     if (window == PreGameWindow::Scheduled) {
         if (auto failed = depth())
@@ -65,11 +65,11 @@ void clearLastGame(PreGameContext& context)
 {
     ClearGameLineups(context.game);
     ClearGameRosters(context.game);
-    context.pregame.PlayToActive = 0;
-    context.game.InGameLineupChange = 0;
+    context.pregame.PlayToActive = false;
+    context.game.InGameLineupChange = false;
     // A side's shortage of pitchers dealt with in the last game is not this game's.
     for (Side side : BothSides)
-        context.game.side(side).UnrestedPitchersUsed = 0;
+        context.game.side(side).UnrestedPitchersUsed = false;
 }
 
 } // namespace
@@ -85,7 +85,7 @@ std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGa
         return PreGameRefusal{QStringLiteral("Team data error - contact Tarquel"), titleOf(window)};
 
     team.Team.teamID = rs["teamID"].toRequiredText();
-    const std::int16_t alwaysHuman = flagOf(rs, "AlwaysHumanManaged");
+    const bool alwaysHuman = flagOf(rs, "AlwaysHumanManaged");
     if (window == PreGameWindow::Scheduled)
         team.Team.AlwaysHumanManaged = alwaysHuman;
     if (side == Side::Home) {
@@ -93,15 +93,14 @@ std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGa
         context.pregame.GameParkID = rs["ParkID"].orIfNull(0).toInteger();
         if (rules.HometeamDH != 0)
             team.Team.HomeDH = flagOf(rs, "HomeDH");
-        context.pregame.UseDH
-            = rules.LeagueDH != 0 || (rules.HometeamDH != 0 && team.Team.HomeDH != 0) ? std::int16_t(-1) : 0;
+        context.pregame.UseDH = rules.LeagueDH != 0 || (rules.HometeamDH != 0 && team.Team.HomeDH);
     }
 
     SideRoles& roles = context.game.Roles.side(side);
-    if (flagOf(rs, "ComputerManaged") != 0)
-        roles = {-1, -1, -1};
-    else if (alwaysHuman != 0)
-        roles = {0, 0, 0};
+    if (flagOf(rs, "ComputerManaged"))
+        roles = {true, true, true};
+    else if (alwaysHuman)
+        roles = {false, false, false};
     else
         roles = context.savedRoles.side(side);
 
@@ -117,7 +116,7 @@ void takeSelectedGame(PreGameContext& context, const SelectedGame& selected)
 {
     GameState& game = context.game;
     PreGame& pregame = context.pregame;
-    pregame.ResumingSavedGame = 0;
+    pregame.ResumingSavedGame = false;
     game.Visitor.TeamIdx = selected.SelVisitorTeamIdx;
     game.Home.TeamIdx = selected.SelHomeTeamIdx;
     game.Visitor.LineupNbr = selected.SelVisitorLineupNbr;
@@ -145,12 +144,12 @@ GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& select
     if (selected.SelSavedGame) {
         // The saved file carries the game's state and its roles.
         clearLastGame(context);
-        pregame.ExhibitionGame = 0;
-        pregame.ResumingSavedGame = -1;
+        pregame.ExhibitionGame = false;
+        pregame.ResumingSavedGame = true;
         return {GameStartOutcome::ResumeSavedGame};
     }
 
-    pregame.InternetResume = 0;
+    pregame.InternetResume = false;
     for (Side side : BothSides)
         if (auto failed = ReadTeam(context, side, PreGameWindow::Scheduled))
             return refused(*failed);
@@ -164,7 +163,7 @@ GameStart StartScheduledGame(PreGameContext& context, const SelectedGame& select
         return refused(*failed);
 
     clearLastGame(context);
-    pregame.ExhibitionGame = 0;
+    pregame.ExhibitionGame = false;
     return {GameStartOutcome::OpenLineups};
 }
 
@@ -183,7 +182,7 @@ GameStart StartExhibitionGame(PreGameContext& context, const ManagerRoles& chose
         return refused(*failed);
 
     clearLastGame(context);
-    context.pregame.ExhibitionGame = -1;
+    context.pregame.ExhibitionGame = true;
     return {GameStartOutcome::OpenLineups};
 }
 
@@ -214,10 +213,10 @@ GameStart HostScheduledGame(PreGameContext& context, const SelectedGame& selecte
     game.SavedRoles = chosenRoles;
     game.Roles = PeopleManageBothSides;
     clearLastGame(context);
-    pregame.ExhibitionGame = 0;
+    pregame.ExhibitionGame = false;
     const bool resume = selected.SelSavedGame;
-    pregame.ResumingSavedGame = resume ? -1 : 0;
-    pregame.InternetResume = resume ? -1 : 0;
+    pregame.ResumingSavedGame = resume;
+    pregame.InternetResume = resume;
     return {resume ? GameStartOutcome::ResumeSavedGame : GameStartOutcome::OpenLineups};
 }
 
@@ -233,8 +232,8 @@ GameStart HostExhibitionGame(PreGameContext& context)
     game.SavedRoles = context.savedRoles;
     game.Roles = PeopleManageBothSides;
     clearLastGame(context);
-    context.pregame.ExhibitionGame = -1;
-    context.pregame.ResumingSavedGame = 0;
-    context.pregame.InternetResume = 0;
+    context.pregame.ExhibitionGame = true;
+    context.pregame.ResumingSavedGame = false;
+    context.pregame.InternetResume = false;
     return {GameStartOutcome::OpenLineups};
 }

@@ -54,7 +54,7 @@ ScheduleListEntry readEntry(const Recordset& rs, bool tourneyMode, const SeasonF
     entry.HomeTeamIndex = rs["HomeTeamIndex"].toLong();
     entry.HomeScore = rs["HomeScore"].toByte();
     entry.HomeLineupNbr = rs["HomeLineupNbr"].toInteger();
-    entry.Played = rs["Played"].toFlag();
+    entry.Played = rs["Played"].toBool();
     entry.ResultsLink = resultsLink(folder, rs["ResultsFile1"]);
     if (tourneyMode) {
         entry.TourneyRound = rs["TourneyRound"].toByte();
@@ -63,11 +63,11 @@ ScheduleListEntry readEntry(const Recordset& rs, bool tourneyMode, const SeasonF
         entry.AdvanceToSeriesNbr = rs["AdvanceToSeriesNbr"].toByte();
         entry.AdvanceToSeriesNbrL = rs["AdvanceToSeriesNbrL"].orIfNull(0).toByte();
         entry.SeriesNbr = rs["SeriesNbr"].toByte();
-        entry.GameNotNeeded = rs["GameNotNeeded"].orIfNull(0).toFlag();
-        entry.LosersBracket = rs["LosersBracket"].orIfNull(0).toFlag();
+        entry.GameNotNeeded = rs["GameNotNeeded"].orIfNull(0).toBool();
+        entry.LosersBracket = rs["LosersBracket"].orIfNull(0).toBool();
     }
     const QString saved = SavedGameFile(folder.dataPath, folder.seasonName, entry.GameID, false);
-    entry.SavedGameExists = files.exists(saved) ? -1 : 0;
+    entry.SavedGameExists = files.exists(saved);
     return entry;
 }
 
@@ -83,21 +83,21 @@ QString teamCell(
 {
     const TeamListEntry* team = findTeamByIndex(teams, teamIdx);
     const QString name = team ? team->fullName : QString();
-    if (game.Played != 0)
+    if (game.Played)
         return QStringLiteral("%1(%2)").arg(name, QString::number(score));
     return QStringLiteral("%1 (%2-%3)")
         .arg(name, QString::number(team ? team->W : 0), QString::number(team ? team->L : 0));
 }
 
-QString yesNo(std::int16_t flag)
+QString yesNo(bool flag)
 {
-    return flag != 0 ? QStringLiteral("Y") : QStringLiteral("N");
+    return flag ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
 void listGame(
     GridModel& grid, int row, const ScheduleListEntry& game, bool tourneyMode, const std::vector<TeamListEntry>& teams)
 {
-    const bool played = game.Played != 0;
+    const bool played = game.Played;
     const auto hidden = [&](std::int32_t value) { return played ? QStringLiteral("0") : QString::number(value); };
     setCell(grid, row, 0, hidden(game.VisitorTeamIndex));
     setCell(grid, row, 1, hidden(game.VisitorLineupNbr));
@@ -105,7 +105,7 @@ void listGame(
     setCell(grid, row, 3, hidden(game.HomeTeamIndex));
     setCell(grid, row, 4, hidden(game.HomeLineupNbr));
     setCell(grid, row, 5, teamCell(teams, game.HomeTeamIndex, game, game.HomeScore));
-    if (played || game.SavedGameExists != 0) {
+    if (played || game.SavedGameExists) {
         const std::uint32_t colour = played ? PlayedTeamColour : SavedGameTeamColour;
         grid.setCellForeColor(row, 2, colour);
         grid.setCellForeColor(row, 5, colour);
@@ -153,9 +153,9 @@ ScheduleStart GetSchedData(
     std::optional<QDate> firstToPlay;
     for (; !rs.eof(); rs.moveNext()) {
         ScheduleListEntry entry = readEntry(rs, tourneyMode, folder, files);
-        if (entry.Played != 0)
+        if (entry.Played)
             ++pregame.ListedPlayedCount;
-        else if (!firstToPlay && entry.GameNotNeeded == 0)
+        else if (!firstToPlay && !entry.GameNotNeeded)
             firstToPlay = entry.GameDate;
         schedule.push_back(std::move(entry));
     }
@@ -181,8 +181,8 @@ void RefreshListedGame(
         throw DbError(
             DbErrorCode::NoCurrentRecord, QStringLiteral("Game %1 is no longer scheduled").arg(listed.GameID));
     ScheduleListEntry entry = readEntry(rs, false, folder, files);
-    const int wasPlayed = listed.Played != 0 ? 1 : 0;
-    const int isPlayed = entry.Played != 0 ? 1 : 0;
+    const int wasPlayed = listed.Played ? 1 : 0;
+    const int isPlayed = entry.Played ? 1 : 0;
     pregame.ListedPlayedCount = std::int16_t(pregame.ListedPlayedCount + isPlayed - wasPlayed);
     pregame.UnplayedRegularCount = std::int16_t(pregame.UnplayedRegularCount - isPlayed + wasPlayed);
     listed = std::move(entry);
@@ -203,16 +203,16 @@ void ListScheduledGames(
     setCell(grid, 0, 2, QStringLiteral("Visitors"), GridAlign::CenterTop);
     setCell(grid, 0, 5, QStringLiteral("Home"), GridAlign::CenterTop);
 
-    pregame.HasSavedGames = 0;
+    pregame.HasSavedGames = false;
     int listed = 0;
     for (const ScheduleListEntry& game : pregame.ScheduleList) {
-        if (game.GameDate == day && !(tourneyMode && game.GameNotNeeded != 0)) {
+        if (game.GameDate == day && !(tourneyMode && game.GameNotNeeded)) {
             if (listed >= GamesBeforeGrowing)
                 grid.setRows(grid.rows() + 1);
             ++listed;
             listGame(grid, listed, game, tourneyMode, teams);
-            if (game.Played == 0 && game.SavedGameExists != 0)
-                pregame.HasSavedGames = -1;
+            if (!game.Played && game.SavedGameExists)
+                pregame.HasSavedGames = true;
         }
         if (game.GameDate > day)
             break;
@@ -250,7 +250,7 @@ bool CheckGamesInOrder(
 {
     const auto involves = [&](std::int32_t team) { return team == visitorTeamIdx || team == homeTeamIdx; };
     for (const ScheduleListEntry& game : schedule)
-        if (game.Played == 0 && game.GameNotNeeded == 0 && game.GameDate < date
+        if (!game.Played && !game.GameNotNeeded && game.GameDate < date
             && (involves(game.VisitorTeamIndex) || involves(game.HomeTeamIndex)))
             return false;
     return true;

@@ -29,7 +29,7 @@ Line startingLine(std::int32_t id, const QString& name, const QString& type, con
     line.PlayerType = type;
     line.Position = position;
     line.BattingSlot = std::uint8_t(slot);
-    line.Active = -1;
+    line.Active = true;
     return line;
 }
 
@@ -154,12 +154,12 @@ private:
     void notePitcherAtBat()
     {
         const LineupDetails& lineup = batting_.LineupDetails;
-        if (game_.Roles.side(battingSide_).Lineups != 0 && batter().Position == QLatin1String("P "))
+        if (game_.Roles.side(battingSide_).Lineups && batter().Position == QLatin1String("P "))
             batting_.PitcherBattedInning = game_.Inning;
         const QString& position = lineup.Position[lineup.BatterUp];
         if (position == QLatin1String("P") || position == QLatin1String("P "))
             if (UsedPitcherSlot* own = batting_.currentPitcher())
-                own->BattingReminderShown = 0;
+                own->BattingReminderShown = false;
     }
 
     void creditResult()
@@ -206,7 +206,7 @@ private:
             ++arm.RunnersOnBase;
         else if (row.runnersOnBase < 0)
             runnerPutOut();
-        if (row.autoOut && play_.PitcherChartOut != 0)
+        if (row.autoOut && play_.PitcherChartOut)
             arm.PitcherAutoOuts = raised(arm.PitcherAutoOuts, 1);
         switch (row.fielding) {
         case FieldingCredit::None:
@@ -234,9 +234,9 @@ private:
         const QString position = widenPosition(play_.PlayFielderPos);
         GameFielderEntry* catcher = fielderAt(position);
         add(catcher, &GameFielderEntry::PutOuts);
-        if (play_.DefenceAutoOut != 0)
+        if (play_.DefenceAutoOut)
             add(catcher, &GameFielderEntry::GreatDefensivePlays);
-        if (play_.SqueezeFlyDoubleUp == 0)
+        if (!play_.SqueezeFlyDoubleUp)
             return;
         // The runner doubled off third: a second out.
         pitcherOuts(1);
@@ -258,7 +258,7 @@ private:
         GameFielderEntry* fielder = fielderAt(position);
         if (position != covering)
             add(fielder, &GameFielderEntry::Assists);
-        if (play_.DefenceAutoOut != 0)
+        if (play_.DefenceAutoOut)
             add(fielder, &GameFielderEntry::GreatDefensivePlays);
         add(fielderAt(covering), &GameFielderEntry::PutOuts);
     }
@@ -407,7 +407,7 @@ private:
             return;
         UsedPitcherSlot& arm = pitcher();
         arm.IPOuts = raised(arm.IPOuts, outs);
-        arm.RestReminderShown = 0;
+        arm.RestReminderShown = false;
     }
 
     void runnerPutOut() { RunnerPutOut(fielding_.UsedPitchers); }

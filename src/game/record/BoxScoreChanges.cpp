@@ -118,17 +118,17 @@ void newPitcher(GameState& game, Side side)
     std::vector<UsedPitcherSlot>& pitchers = team.UsedPitchers;
     UsedPitcherSlot& starter = pitchers.front();
     if (pitchers.size() == 1 && team.Runs > game.side(opposite(side)).Runs && starter.IPOuts >= StarterWinOuts) {
-        starter.WinFlag = -1;
-        starter.LossFlag = 0;
+        starter.WinFlag = true;
+        starter.LossFlag = false;
     }
     for (UsedPitcherSlot& pitcher : pitchers)
-        pitcher.SaveFlag = 0;
-    team.DefenseChanged = -1;
+        pitcher.SaveFlag = false;
+    team.DefenseChanged = true;
     UsedPitcherSlot entering;
     entering.PitcherID = team.LineupDetails.PitcherID;
     entering.PitcherName = team.LineupDetails.PitcherName;
     entering.PitcherType = team.LineupDetails.PitcherType;
-    entering.SaveFlag = saveSituation(game, side) ? -1 : 0;
+    entering.SaveFlag = saveSituation(game, side);
     pitchers.push_back(entering);
     if (entering.PitcherType == QLatin1String("R"))
         FindStarterSlot(team);
@@ -150,7 +150,7 @@ template <typename Line> Line enteringLine(const LineupDetails& lineup, int slot
         line.Position = lineup.Position[slot];
     }
     line.BattingSlot = std::uint8_t(slot);
-    line.Active = -1;
+    line.Active = true;
     return line;
 }
 
@@ -159,7 +159,7 @@ void replaceLine(
     std::vector<Line>& lines, std::optional<std::size_t> leaving, const LineupDetails& lineup, int slot, bool useDH)
 {
     if (leaving)
-        lines[*leaving].Active = 0;
+        lines[*leaving].Active = false;
     lines.push_back(enteringLine<Line>(lineup, slot, useDH));
 }
 

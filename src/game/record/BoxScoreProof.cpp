@@ -32,7 +32,7 @@ template <typename Line> void checkActiveLines(QStringList& faults, Side side, c
         lastSlot = std::max(lastSlot, int(line.BattingSlot));
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const int active
-            = total(lines, [slot](const Line& line) { return line.BattingSlot == slot && line.Active == -1 ? 1 : 0; });
+            = total(lines, [slot](const Line& line) { return line.BattingSlot == slot && line.Active ? 1 : 0; });
         if (active != 1)
             faults << QStringLiteral("%1: %2 active lines in slot %3").arg(sideName(side)).arg(active).arg(slot);
     }
@@ -81,9 +81,9 @@ void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
     checkActiveLines(faults, side, batting.GameFielders);
 }
 
-int marked(const GameSide& side, std::int16_t UsedPitcherSlot::*flag)
+int marked(const GameSide& side, bool UsedPitcherSlot::*flag)
 {
-    return total(side.UsedPitchers, [flag](const UsedPitcherSlot& pitcher) { return pitcher.*flag != 0 ? 1 : 0; });
+    return total(side.UsedPitchers, [flag](const UsedPitcherSlot& pitcher) { return pitcher.*flag ? 1 : 0; });
 }
 
 } // namespace
@@ -102,7 +102,7 @@ QStringList BoxScoreFaults(const GameState& game)
 QStringList FinishedGameFaults(const GameState& game)
 {
     QStringList faults = BoxScoreFaults(game);
-    if (game.GameIsOver == 0)
+    if (!game.GameIsOver)
         faults << QStringLiteral("the game is not over");
     if (game.Visitor.Runs == game.Home.Runs) {
         faults << QStringLiteral("the game has no winner");
@@ -125,7 +125,7 @@ QStringList FinishedGameFaults(const GameState& game)
                       .arg(saves)
                       .arg(marked(losers, &UsedPitcherSlot::SaveFlag));
     for (const UsedPitcherSlot& pitcher : winners.UsedPitchers)
-        if (pitcher.WinFlag != 0 && pitcher.SaveFlag != 0)
+        if (pitcher.WinFlag && pitcher.SaveFlag)
             faults << QStringLiteral("%1 holds both the win and the save").arg(pitcher.PitcherName);
     return faults;
 }

@@ -9,7 +9,7 @@ constexpr int StarterWinOuts = 15;
 
 void clearMarks(UsedPitcherSlot& pitcher)
 {
-    pitcher.WinFlag = pitcher.LossFlag = pitcher.SaveFlag = 0;
+    pitcher.WinFlag = pitcher.LossFlag = pitcher.SaveFlag = false;
 }
 
 // Clears the marks of every pitcher before the current one.
@@ -24,12 +24,12 @@ void leadTaken(GameSide& batting, GameSide& fielding)
     std::vector<UsedPitcherSlot>& ours = batting.UsedPitchers;
     clearEarlier(ours);
     UsedPitcherSlot& current = ours.back();
-    current.LossFlag = 0;
+    current.LossFlag = false;
     if (ours.size() >= 2) {
-        current.WinFlag = -1;
-        current.SaveFlag = 0;
+        current.WinFlag = true;
+        current.SaveFlag = false;
     } else if (current.IPOuts >= StarterWinOuts) {
-        current.WinFlag = -1;
+        current.WinFlag = true;
     }
 
     std::vector<UsedPitcherSlot>& theirs = fielding.UsedPitchers;
@@ -38,12 +38,12 @@ void leadTaken(GameSide& batting, GameSide& fielding)
         // The previous pitcher loses when the lead did not need the runs charged to the current one.
         const bool previousLoses = batting.Runs - theirs.back().OppRuns > fielding.Runs;
         UsedPitcherSlot& loser = previousLoses ? theirs[theirs.size() - 2] : theirs.back();
-        loser.WinFlag = 0;
-        loser.LossFlag = -1;
-        loser.SaveFlag = 0;
+        loser.WinFlag = false;
+        loser.LossFlag = true;
+        loser.SaveFlag = false;
     } else {
-        theirs.back().WinFlag = 0;
-        theirs.back().LossFlag = -1;
+        theirs.back().WinFlag = false;
+        theirs.back().LossFlag = true;
     }
 }
 
@@ -65,6 +65,6 @@ void PitcherOfRecord(GameState& game, int runsOnPlay)
         clearMarks(fielding.UsedPitchers.back());
     }
     UsedPitcherSlot& ours = batting.UsedPitchers.back();
-    if (ours.SaveFlag != 0 && scored <= allowed)
-        ours.SaveFlag = 0;
+    if (ours.SaveFlag && scored <= allowed)
+        ours.SaveFlag = false;
 }

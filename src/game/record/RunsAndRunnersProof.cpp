@@ -67,7 +67,7 @@ void checkRunners(
                               .arg(base)
                               .arg(later);
     }
-    if (game.GameIsOver == 0)
+    if (!game.GameIsOver)
         expectEqual(faults, side, QStringLiteral("runners on base against those the pitchers answer for"), occupied,
             total(fielding.UsedPitchers, [](const UsedPitcherSlot& pitcher) { return pitcher.RunnersOnBase; }));
 }

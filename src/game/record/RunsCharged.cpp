@@ -13,7 +13,7 @@ void charge(UsedPitcherSlot& pitcher, int runs, int earned)
 
 } // namespace
 
-void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int earned, std::int16_t& errorInHalfInning)
+void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int earned, bool& errorInHalfInning)
 {
     if (pitchers.empty())
         return;
@@ -33,7 +33,7 @@ void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int 
             runs -= onBase;
             earned -= kept;
             earlier.RunnersOnBase = 0;
-            errorInHalfInning = 0;
+            errorInHalfInning = false;
         }
     }
     UsedPitcherSlot& current = pitchers.back();

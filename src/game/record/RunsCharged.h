@@ -13,8 +13,7 @@
 // than the runs charged to him) and leaves the rest for the pitchers after him, and the
 // half-inning's error (errorInHalfInning) is forgotten. Runners on base drop by the runs charged,
 // never below 0.
-void ChargeRunsToPitchers(
-    std::vector<UsedPitcherSlot>& pitchers, int runs, int earned, std::int16_t& errorInHalfInning);
+void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int earned, bool& errorInHalfInning);
 
 // A runner put out on the bases: the current pitcher answers for one runner fewer, or when he
 // answers for none (he came in with the runners on), the latest earlier pitcher who answers for

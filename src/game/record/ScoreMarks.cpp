@@ -57,7 +57,7 @@ void putNumber(GridModel& grid, int row, int col, const QString& text)
 
 QString scoreSheetMark(const Play& play, bool specialErrorRule)
 {
-    QString mark = play.SqueezeFlyDoubleUp != 0 ? ResultCode::DoublePlay : play.ResultCode;
+    QString mark = play.SqueezeFlyDoubleUp ? ResultCode::DoublePlay : play.ResultCode;
     if (mark == ResultCode::Error && specialErrorRule && !play.ErrorCode.isEmpty())
         mark = play.ErrorCode;
     return mark;
@@ -88,7 +88,7 @@ void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int
 void MarkScoreSheet(GameState& game, bool specialErrorRule)
 {
     Play& play = game.play;
-    if (game.GameIsOver != 0 || game.Modes.QuickPlayStopReached != 0)
+    if (game.GameIsOver || game.Modes.QuickPlayStopReached)
         return;
     if (!game.scoreSheet.kept) {
         play.RbiForScoreSheet = 0;

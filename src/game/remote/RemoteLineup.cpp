@@ -51,7 +51,7 @@ void checkLineup(const GameSide& team, const RemoteLineup& lineup)
 void checkChange(
     const Program& program, const GameSide& team, const RemoteLineup& lineup, const RemoteLineupChanges& changes)
 {
-    const int lastSlot = program.pregame.UseDH != 0 ? 10 : 9;
+    const int lastSlot = program.pregame.UseDH ? 10 : 9;
     for (int slot : changes.changedSlots)
         require(slot >= 1 && slot <= lastSlot, "a changed slot outside the lineup");
     const std::int32_t pitcher = lineup.playerIDP;
@@ -99,7 +99,7 @@ void ApplyLineupMessage(GameEngine& engine, Side side, const RemoteLineup& lineu
 {
     Program& program = engine.program();
     GameState& game = engine.game();
-    require(game.GameIsOver == 0, "a lineup after the game");
+    require(!game.GameIsOver, "a lineup after the game");
     const GameSide& team = game.side(side);
     checkLineup(team, lineup);
     checkChange(program, team, lineup, changes);
@@ -109,11 +109,11 @@ void ApplyLineupMessage(GameEngine& engine, Side side, const RemoteLineup& lineu
     // stamina check that waits, with the pitcher left in the game.)
     const bool newPitcher = lineup.playerIDP != 0 && lineup.playerIDP != team.LineupDetails.PitcherID;
     if (changes.defenceChanged && newPitcher)
-        game.side(side).DefenseChanged = -1;
+        game.side(side).DefenseChanged = true;
     store(program, side, lineup);
     if (changes.defenceChanged) {
-        game.StaminaCheckDue = -1;
-        game.side(side).DefenseChanged = -1;
+        game.StaminaCheckDue = true;
+        game.side(side).DefenseChanged = true;
     }
     // A change this game asked for (a position left open) is the one made.
     RecordLineupChanges(engine, side, changes.changedSlots);

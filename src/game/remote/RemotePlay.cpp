@@ -52,7 +52,7 @@ void closeDeferredPlay(GameEngine& engine)
 
 void endRemoteWait(GameEngine& engine)
 {
-    engine.game().play.AwaitingRemoteDecision = 0;
+    engine.game().play.AwaitingRemoteDecision = false;
     engine.awaitRemoteDecision(false);
 }
 
@@ -109,8 +109,8 @@ void AdoptState(GameEngine& engine, const RemoteState& state)
     batting.RunnerOnSecond = std::uint8_t(state.runnerOnSecond);
     batting.RunnerOnThird = std::uint8_t(state.runnerOnThird);
     LineupDetails& fielding = game.side(game.fieldingSide()).LineupDetails;
-    fielding.PitcherTired = state.pitcherTired ? -1 : 0;
-    fielding.PitcherIntermediateTired = state.pitcherNearlyTired ? -1 : 0;
+    fielding.PitcherTired = state.pitcherTired;
+    fielding.PitcherIntermediateTired = state.pitcherNearlyTired;
     game.HalfInningRuns = std::int16_t(state.halfInningRuns);
     game.Visitor.Runs = std::int16_t(state.visitorRuns);
     game.Visitor.Hits = std::int16_t(state.visitorHits);
@@ -123,8 +123,8 @@ void AdoptState(GameEngine& engine, const RemoteState& state)
     // into the line score, which the other machine has not written.
     if (game.Outs >= 3)
         CheckEndOfInning(engine);
-    if (game.GameIsOver != 0) {
-        game.InGameLineupChange = 0;
+    if (game.GameIsOver) {
+        game.InGameLineupChange = false;
         return;
     }
     putSheetAgain(engine, game.play.SheetCode);
@@ -134,14 +134,14 @@ void ApplyRemoteDefensiveDecision(GameEngine& engine, Side batting, const QStrin
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    require(waitsFor(engine, NextInput::Kind::RemoteDecision) && play.AwaitingRemoteDecision != 0,
+    require(waitsFor(engine, NextInput::Kind::RemoteDecision) && play.AwaitingRemoteDecision,
         "a defensive decision nobody waits for");
     require(batting == game.battingSide(), "a defensive decision of the other half-inning");
     const Bases bases(engine, batting);
     const DefensiveSituation situation = defensiveSituation(result, bases.on(1), bases.on(2), bases.on(3));
     require(situation != DefensiveSituation::None, "a defensive decision on bases that leave none");
     endRemoteWait(engine);
-    play.PitchShown = 0;
+    play.PitchShown = false;
     play.ResultCode = ResultCode::FieldersChoice;
     ApplyDefensiveDecision(engine, situation, allow);
     closeDeferredPlay(engine);
@@ -151,7 +151,7 @@ void ApplyBaseRunners(GameEngine& engine, int onThird, int onSecond, int onFirst
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    require(waitsFor(engine, NextInput::Kind::RemoteDecision) && play.AwaitingRemoteDecision != 0,
+    require(waitsFor(engine, NextInput::Kind::RemoteDecision) && play.AwaitingRemoteDecision,
         "base runners nobody waits for");
     for (int slot : {onThird, onSecond, onFirst})
         require(slot >= 0 && slot <= 9, "a runner's batting slot");
@@ -171,7 +171,7 @@ void ApplyIntentionalWalk(GameEngine& engine)
     Play& play = engine.game().play;
     require(waitsFor(engine, NextInput::Kind::Throw) && play.SheetCode == QLatin1String("P"),
         "an intentional walk away from the pitcher's chart");
-    play.IntentionalWalkPending = -1;
+    play.IntentionalWalkPending = true;
     const int chartRoll = play.ChartRoll >= 10 && play.ChartRoll <= 39 ? play.ChartRoll : 10;
     engine.playControl(PlayControl::remote(chartRoll));
 }
@@ -180,7 +180,7 @@ void PutSheetInForce(GameEngine& engine, const RemoteSheet& request)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    require(game.GameIsOver == 0, "a sheet after the game");
+    require(!game.GameIsOver, "a sheet after the game");
     requireKnownSheet(engine, request.sheet);
     // A play that waits for the other copy's decision has counted part of its result: only the
     // charts that carry that decision on ("B", "M") may follow, and the play stays open on them

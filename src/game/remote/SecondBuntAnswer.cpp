@@ -11,7 +11,7 @@ namespace {
 
 void endWait(GameEngine& engine)
 {
-    engine.game().play.AwaitingRemoteDecision = 0;
+    engine.game().play.AwaitingRemoteDecision = false;
     engine.awaitRemoteDecision(false);
 }
 
@@ -20,7 +20,7 @@ void endWait(GameEngine& engine)
 bool AwaitsSecondBuntAnswer(const GameEngine& engine)
 {
     const Play& play = engine.game().play;
-    return engine.nextInput().kind == NextInput::Kind::RemoteDecision && play.AwaitingRemoteDecision != 0
+    return engine.nextInput().kind == NextInput::Kind::RemoteDecision && play.AwaitingRemoteDecision
         && play.SheetCode == QLatin1String("Bt") && play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul;
 }
 
@@ -34,7 +34,7 @@ void ApplySecondBuntAttempt(GameEngine& engine, int column, const QString& buntT
     endWait(engine);
     play.BuntChartColumn = std::uint8_t(column);
     play.BuntType = buntType;
-    play.SecondBuntAttempt = -1;
+    play.SecondBuntAttempt = true;
     PutBuntSheet(engine);
     CloseBuntPlay(engine);
 }
@@ -45,7 +45,7 @@ void ApplySecondBuntDeclined(GameEngine& engine)
         throw RemoteMismatch("a declined bunt nobody waits for");
     Play& play = engine.game().play;
     endWait(engine);
-    play.SecondBuntAttempt = 0;
+    play.SecondBuntAttempt = false;
     play.BuntType.clear();
     CloseBuntPlay(engine);
 }

@@ -11,7 +11,7 @@ std::optional<PitcherShortage> CheckAvailablePitchers(
     case AvailablePitchers::Available:
         break;
     case AvailablePitchers::Warn:
-        game.side(side).UnrestedPitchersUsed = -1;
+        game.side(side).UnrestedPitchersUsed = true;
         return PitcherShortage{noAvailablePitchersWarning(), {}};
     case AvailablePitchers::Release:
         // The side found short is the one released.
@@ -26,9 +26,9 @@ LineupRosterBuild buildLineupRosterView(GameState& game, Side side, RosterViewKi
     const PreGame& pregame, const LeagueRules& rules, bool forcedChange)
 {
     LineupRosterBuild build;
-    const bool releasing = game.side(side).RestingReleased == 0;
+    const bool releasing = !game.side(side).RestingReleased;
     build.shortage = CheckAvailablePitchers(game, side, pregame, rules, forcedChange);
-    if (releasing && game.side(side).RestingReleased != 0)
+    if (releasing && game.side(side).RestingReleased)
         state.clearAll();
     if (state.isCurrent(kind))
         return build;

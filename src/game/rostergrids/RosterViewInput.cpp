@@ -20,13 +20,13 @@ RosterViewInput lineupRosterInput(
     input.battingLines = team.GameBatters;
     input.usedPitchers = team.UsedPitchers;
     input.resting = team.RestingPitchers;
-    input.restingReleased = team.RestingReleased != 0;
+    input.restingReleased = team.RestingReleased;
     input.teamGames = team.SeasonGamesPlayed;
     input.teamTourneyGames = team.TourneyGamesPlayed;
-    input.UnrestedPitchersUsed = team.UnrestedPitchersUsed != 0;
-    input.ExhibitionGame = pregame.ExhibitionGame != 0;
-    input.InGameLineupChange = game.InGameLineupChange != 0;
-    input.PlayToActive = pregame.PlayToActive != 0;
+    input.UnrestedPitchersUsed = team.UnrestedPitchersUsed;
+    input.ExhibitionGame = pregame.ExhibitionGame;
+    input.InGameLineupChange = game.InGameLineupChange;
+    input.PlayToActive = pregame.PlayToActive;
     input.BatterBBSORating = rules.BatterBBSORating != 0;
     input.PitcherStamina = rules.PitcherStamina != 0;
     input.TourneyMode = rules.TourneyMode != 0;

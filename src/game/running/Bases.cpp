@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::uint8_t LineupDetails::*Slots[]
     = {nullptr, &LineupDetails::RunnerOnFirst, &LineupDetails::RunnerOnSecond, &LineupDetails::RunnerOnThird};
-constexpr std::int16_t LineupDetails::*Marks[] = {nullptr, &LineupDetails::RunnerOnFirstReachedOnError,
+constexpr bool LineupDetails::*Marks[] = {nullptr, &LineupDetails::RunnerOnFirstReachedOnError,
     &LineupDetails::RunnerOnSecondReachedOnError, &LineupDetails::RunnerOnThirdReachedOnError};
 
 std::size_t checked(int base)
@@ -34,7 +34,7 @@ std::uint8_t& Bases::slotAt(int base)
     return lineup_.*Slots[checked(base)];
 }
 
-std::int16_t& Bases::markAt(int base)
+bool& Bases::markAt(int base)
 {
     return lineup_.*Marks[checked(base)];
 }
@@ -44,7 +44,7 @@ std::uint8_t Bases::runner(int base) const
     return lineup_.*Slots[checked(base)];
 }
 
-std::int16_t Bases::mark(int base) const
+bool Bases::mark(int base) const
 {
     return lineup_.*Marks[checked(base)];
 }
@@ -56,19 +56,19 @@ void Bases::move(int from, int to)
     slotAt(to) = slotAt(from);
     markAt(to) = markAt(from);
     slotAt(from) = 0;
-    markAt(from) = 0;
+    markAt(from) = false;
 }
 
 void Bases::out(int base)
 {
     slotAt(base) = 0;
-    markAt(base) = 0;
+    markAt(base) = false;
 }
 
 void Bases::batterTo(int base, bool onError)
 {
     slotAt(base) = lineup_.BatterUp;
-    markAt(base) = onError ? -1 : 0;
+    markAt(base) = onError;
 }
 
 bool Bases::score(int base, RunCredit credit)

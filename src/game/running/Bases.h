@@ -21,7 +21,7 @@ public:
     bool loaded() const { return on(1) && on(2) && on(3); }
     bool empty() const { return !on(1) && !on(2) && !on(3); }
     // The reached-on-error mark of the runner on `base` (-1 or 0).
-    std::int16_t mark(int base) const;
+    bool mark(int base) const;
 
     // The runner on `from` takes base `to` with his mark; `from` is empty afterwards.
     void move(int from, int to);
@@ -34,7 +34,7 @@ public:
 
 private:
     std::uint8_t& slotAt(int base);
-    std::int16_t& markAt(int base);
+    bool& markAt(int base);
 
     GameEngine& engine_;
     Side side_;

@@ -148,7 +148,7 @@ void DefensiveDecision(GameEngine& engine)
         const Bases before(engine, batting);
         if (defensiveSituation(play.ResultCode, before.on(1), before.on(2), before.on(3)) == DefensiveSituation::None) {
             // Nothing is asked on the other machine either.
-            play.AwaitingRemoteDecision = play.PitchShown = 0;
+            play.AwaitingRemoteDecision = play.PitchShown = false;
             ShowRolledCell(engine);
             return;
         }

@@ -246,7 +246,7 @@ void showPlaySoFar(GameEngine& engine)
         Narrate(engine, "PitcherThrow");
         Animate(engine, "PitcherThrow");
         play.FieldingPlayCode = play.ResultCode;
-        play.PitchShown = -1;
+        play.PitchShown = true;
         SetFieldingPlay(engine);
     }
     engine.seams().view->labelsChanged();

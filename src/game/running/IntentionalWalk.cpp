@@ -14,7 +14,7 @@ Prompt intentionalWalkQuestion(const GameState& game, const GameSettings& settin
 {
     const Side fielding = game.fieldingSide();
     QString text = QStringLiteral("Issue Intentional Walk?");
-    if (settings.AuxChartsAutoClick != 0 && game.Roles.side(fielding).Game != 0)
+    if (settings.AuxChartsAutoClick != 0 && game.Roles.side(fielding).Game)
         text
             = QStringLiteral("Issue Intentional Walk for computer managed %1?").arg(game.side(fielding).Team.shortName);
     text += QStringLiteral("\nClick Yes to issue walk, otherwise Click No.");
@@ -27,7 +27,7 @@ bool ConfirmIntentionalWalk(GameEngine& engine)
     GameState& game = engine.game();
     const Prompt question = intentionalWalkQuestion(game, engine.program().settings);
     if (engine.seams().prompter->ask(question) != PromptAnswer::Yes) {
-        game.play.IntentionalWalkPending = 0;
+        game.play.IntentionalWalkPending = false;
         return false;
     }
     return true;

@@ -144,7 +144,7 @@ private:
                 continue; // nobody on that base: nobody moves
             if (move == QLatin1String("e")) {
                 ++fielding_.Errors;
-                game_.ErrorInHalfInning = -1;
+                game_.ErrorInHalfInning = true;
             } else if (move == QLatin1String("next")) {
                 next = true;
             } else if (move == QLatin1String("F")) {

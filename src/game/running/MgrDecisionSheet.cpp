@@ -30,7 +30,7 @@ bool throwsAtOnce(GameEngine& engine)
     const NetLink& net = *engine.seams().net;
     const bool oneClick = engine.program().settings.ComputerMgrAutoClick != 0;
     if (!net.live())
-        return engine.game().Modes.QuickPlayActive != 0 || oneClick;
+        return engine.game().Modes.QuickPlayActive || oneClick;
     return net.holdsControl() && oneClick;
 }
 
@@ -51,7 +51,7 @@ void MgrDecisionSheet::putInForce(GameEngine& engine)
     if (!OneBased<int, ChartRows>::contains(play.MgrDecColumn))
         throw std::out_of_range("manager-decision chart row outside 1..6");
     engine.keepPreviousChart();
-    play.AutoThrown = 0;
+    play.AutoThrown = false;
     ActiveChart& chart = game.activeChart;
     chart.startSheet(2, ChartColumns);
     const MgrDecChartRecord& row = program.gameData.MgrDecChart[play.MgrDecColumn];
@@ -63,11 +63,11 @@ void MgrDecisionSheet::putInForce(GameEngine& engine)
         play.SheetCode, play.PitcherModifier, program.rules.PitcherStamina != 0, program.rules.BatterBBSORating != 0);
     chart.grid().setText(0, 31, QStringLiteral("RT"));
     NetLink& net = *engine.seams().net;
-    if (net.live() && net.holdsControl() && game.GameLoading == 0)
+    if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GMD,%1,%2,").arg(play.MgrDecColumn).arg(play.RunnerChoice));
     Narrate(engine, "MDPlay");
     if (throwsAtOnce(engine)) {
-        play.IntentionalWalkPending = 0;
+        play.IntentionalWalkPending = false;
         engine.requestAutoThrow();
     }
 }
@@ -141,7 +141,7 @@ void ResolveMgrDecisionPlay(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    play.AwaitingRemoteDecision = 0;
+    play.AwaitingRemoteDecision = false;
     engine.awaitRemoteDecision(false);
     SetMDRunnerTargetBase(engine);
     play.AnimationName = QStringLiteral("MDPlay");

@@ -291,7 +291,7 @@ private:
             play_.AnimationName = QStringLiteral("PlayAtSecond");
             play_.ResultCode = ResultCode::FieldersChoice;
         } else if (thirdOut) {
-            play_.ThirdOutGroundBall = 0;
+            play_.ThirdOutGroundBall = false;
         }
     }
 
@@ -338,14 +338,14 @@ bool ScoreRunner(GameEngine& engine, Side side, int base, RunCredit credit)
     LineupDetails& lineup = batting.LineupDetails;
     Bases bases(engine, side);
     const int slot = base == BatterBox ? lineup.BatterUp : bases.runner(base);
-    const bool reachedOnError = base != BatterBox && bases.mark(base) != 0;
+    const bool reachedOnError = base != BatterBox && bases.mark(base);
     if (base != BatterBox)
         bases.out(base);
     ++batting.Runs;
     ++game.HalfInningRuns;
     ++play.RunsOnPlay;
     lineup.ScoredOnPlay[play.RunsOnPlay] = std::uint8_t(slot);
-    const bool afterErrorWithTwoOut = game.Outs == 2 && game.ErrorInHalfInning != 0;
+    const bool afterErrorWithTwoOut = game.Outs == 2 && game.ErrorInHalfInning;
     if (credit.mayBeEarned && !reachedOnError && !afterErrorWithTwoOut)
         ++play.EarnedRunsOnPlay;
     if (credit.battedIn)
@@ -363,7 +363,7 @@ void AdvanceRunners(GameEngine& engine, Side side)
         ++game.side(side).Hits;
     if (play.ResultCode == ResultCode::Error) {
         ++game.side(opposite(side)).Errors;
-        game.ErrorInHalfInning = -1;
+        game.ErrorInHalfInning = true;
     }
     Advance(engine, side).run();
 }

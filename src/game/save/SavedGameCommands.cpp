@@ -111,11 +111,11 @@ void putGame(GameState& game, GameState& saved, int version)
     game.Outs = saved.Outs;
     game.HalfInningRuns = saved.HalfInningRuns;
     game.HomeNinthNotPlayed = saved.HomeNinthNotPlayed;
-    game.GameIsOver = 0;
+    game.GameIsOver = false;
     game.GameOverPending = saved.GameOverPending;
-    game.InGameLineupChange = -1;
-    game.LineupScreenOpen = 0;
-    game.StaminaCheckDue = version < 2 ? 0 : saved.StaminaCheckDue;
+    game.InGameLineupChange = true;
+    game.LineupScreenOpen = false;
+    game.StaminaCheckDue = version >= 2 && saved.StaminaCheckDue;
     game.ErrorInHalfInning = saved.ErrorInHalfInning;
     game.CompBuntedThisHalf = saved.CompBuntedThisHalf;
     game.ReplacementRequired = saved.ReplacementRequired;
@@ -199,7 +199,7 @@ std::optional<QString> unknownClub(Database& season, const GameState& saved, boo
 QString SavedGamePath(const Program& program)
 {
     return SavedGameFile(program.app.DataPath, program.season.ActiveSeasonName, program.pregame.CurrentGameID,
-        program.pregame.ExhibitionGame != 0);
+        program.pregame.ExhibitionGame);
 }
 
 SaveOutcome SaveGame(Program& program, GameSeams& seams)
@@ -231,7 +231,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
             {}};
     SavedGame& saved = *parse.saved;
     if (program.season.SeasonDb) {
-        const bool tourneyTeams = program.rules.TourneyMode != 0 && program.pregame.ExhibitionGame == 0;
+        const bool tourneyTeams = program.rules.TourneyMode != 0 && !program.pregame.ExhibitionGame;
         if (const auto problem = unknownClub(*program.season.SeasonDb, *saved.game, tourneyTeams))
             return {false, QStringLiteral("The saved game \"%1\" cannot be resumed: %2.").arg(fileName(path), *problem),
                 {}};
@@ -243,8 +243,8 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     pregame.CurrentGameID = saved.CurrentGameID;
     pregame.LeagueCount = saved.LeagueCount;
     pregame.SelectedEraID = saved.SelectedEraID;
-    pregame.UseDH = saved.UseDH;
-    if (pregame.InternetResume != 0) {
+    pregame.UseDH = saved.UseDH != 0;
+    if (pregame.InternetResume) {
         // The host resumes an internet game: the guest manages the side it managed before.
         program.net.GuestTeamSide = saved.GuestTeamSide;
         program.net.InternetControl = saved.InternetControl;
@@ -285,7 +285,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
             GetLineupDetails(program, side);
         for (Side side : BothSides) {
             const SideRoles& roles = game.Roles.side(side);
-            if (roles.Game == 0 && roles.Subs == 0)
+            if (!roles.Game && !roles.Subs)
                 continue;
             if (program.season.SeasonDb)
                 GetComputerMgr(game, *program.season.SeasonDb, side);

@@ -17,7 +17,8 @@ inline QString extraName(const QString& name)
 }
 
 // Calls v(name, field) for every field kept by name. `v` takes QString, the integer types, double, bool
-// and OneBased arrays of them (named "name.1" ... by the visitor).
+// and OneBased arrays of them (named "name.1" ... by the visitor); v.flag(name, field) takes the game's
+// flags, which the file keeps as -1 and 0 (a bool of v(...) is kept as 1 and 0).
 template <typename V> void visitPlayExtras(V& v, Play& p)
 {
     v("SheetCode", p.SheetCode);
@@ -27,11 +28,11 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("ParkModifier", p.ParkModifier);
     v("YearModifier", p.YearModifier);
     v("BBSOThreshold", p.BBSOThreshold);
-    v("IntentionalWalkPending", p.IntentionalWalkPending);
+    v.flag("IntentionalWalkPending", p.IntentionalWalkPending);
     v("DiceThrow", p.DiceThrow);
     v("ChartRoll", p.ChartRoll);
-    v("AutoThrown", p.AutoThrown);
-    v("PreviousPlayAvailable", p.PreviousPlayAvailable);
+    v.flag("AutoThrown", p.AutoThrown);
+    v.flag("PreviousPlayAvailable", p.PreviousPlayAvailable);
     v("PlayPercent1", p.Dice.PlayPercent1);
     v("PlayPercent2", p.Dice.PlayPercent2);
     v("PlayPercent3", p.Dice.PlayPercent3);
@@ -49,18 +50,18 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("ForceThrowFielder", p.ForceThrowFielder);
     v("ErrorCode", p.ErrorCode);
     v("FieldingPlayCode", p.FieldingPlayCode);
-    v("ErrorFielderLookup", p.ErrorFielderLookup);
-    v("ThirdOutGroundBall", p.ThirdOutGroundBall);
-    v("DefenceAutoOut", p.DefenceAutoOut);
-    v("PitcherChartOut", p.PitcherChartOut);
-    v("DeepDrive", p.DeepDrive);
-    v("DownTheLineHit", p.DownTheLineHit);
+    v.flag("ErrorFielderLookup", p.ErrorFielderLookup);
+    v.flag("ThirdOutGroundBall", p.ThirdOutGroundBall);
+    v.flag("DefenceAutoOut", p.DefenceAutoOut);
+    v.flag("PitcherChartOut", p.PitcherChartOut);
+    v.flag("DeepDrive", p.DeepDrive);
+    v.flag("DownTheLineHit", p.DownTheLineHit);
     v("ErrorThrowPlay", p.ErrorThrowPlay);
     v("AnimationName", p.AnimationName);
     v("FollowUpAnimation", p.FollowUpAnimation);
-    v("PitchShown", p.PitchShown);
-    v("ResultSoundPlayed", p.ResultSoundPlayed);
-    v("InfieldHitThrow", p.InfieldHitThrow);
+    v.flag("PitchShown", p.PitchShown);
+    v.flag("ResultSoundPlayed", p.ResultSoundPlayed);
+    v.flag("InfieldHitThrow", p.InfieldHitThrow);
     v("OutsAtThrow", p.OutsAtThrow);
     for (auto [name, label] : {std::pair{"Result", &p.Result}, {"ErrorResult", &p.ErrorResult},
              {"ParkResult", &p.ParkResult}, {"YearResult", &p.YearResult}}) {
@@ -73,23 +74,23 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("MgrDecisionOutcome", p.MgrDecisionOutcome);
     v("MDRunnerTargetBase", p.MDRunnerTargetBase);
     v("BuntPlayCode", p.BuntPlayCode);
-    v("BuntFoulOutFlag", p.BuntFoulOutFlag);
-    v("SqueezeFlyDoubleUp", p.SqueezeFlyDoubleUp);
-    v("CompStealChosen", p.CompStealChosen);
-    v("AwaitingRemoteDecision", p.AwaitingRemoteDecision);
-    v("BatterInjured", p.BatterInjured);
+    v.flag("BuntFoulOutFlag", p.BuntFoulOutFlag);
+    v.flag("SqueezeFlyDoubleUp", p.SqueezeFlyDoubleUp);
+    v.flag("CompStealChosen", p.CompStealChosen);
+    v.flag("AwaitingRemoteDecision", p.AwaitingRemoteDecision);
+    v.flag("BatterInjured", p.BatterInjured);
     v("BuntTypeAtThrow", p.BuntTypeAtThrow);
     v("StealError", p.StealError);
     v("InjuredRole", p.InjuredRole);
     v("BuntType", p.BuntType);
     v("BuntChartColumn", p.BuntChartColumn);
-    v("SecondBuntAttempt", p.SecondBuntAttempt);
-    v("BuntButtonPressed", p.BuntButtonPressed);
-    v("StealButtonPressed", p.StealButtonPressed);
-    v("HumanChoice", p.HumanChoice);
+    v.flag("SecondBuntAttempt", p.SecondBuntAttempt);
+    v.flag("BuntButtonPressed", p.BuntButtonPressed);
+    v.flag("StealButtonPressed", p.StealButtonPressed);
+    v.flag("HumanChoice", p.HumanChoice);
     v("StealChartColumn", p.StealChartColumn);
     v("StealRunRating", p.StealRunRating);
-    v("InjuryCheckPending", p.InjuryCheckPending);
+    v.flag("InjuryCheckPending", p.InjuryCheckPending);
     v("InjuredBatterSlot", p.InjuredBatterSlot);
     v("InjuryNumber", p.InjuryNumber);
     v("RunsOnPlay", p.RunsOnPlay);
@@ -124,27 +125,27 @@ template <typename V> void visitLineupDetails(V& v, LineupDetails& d)
     v("PitcherType", d.PitcherType);
     v("PitcherTiredRating", d.PitcherTiredRating);
     v("PitcherSecondWindRating", d.PitcherSecondWindRating);
-    v("PitcherTired", d.PitcherTired);
-    v("PitcherIntermediateTired", d.PitcherIntermediateTired);
-    v("PitcherChartHasRedOrBlue", d.PitcherChartHasRedOrBlue);
+    v.flag("PitcherTired", d.PitcherTired);
+    v.flag("PitcherIntermediateTired", d.PitcherIntermediateTired);
+    v.flag("PitcherChartHasRedOrBlue", d.PitcherChartHasRedOrBlue);
     v("PitcherActualOutsPerGame", d.PitcherActualOutsPerGame);
     v("PitcherActualBFPerGame", d.PitcherActualBFPerGame);
     v("BatterUp", d.BatterUp);
     v("RunnerOnFirst", d.RunnerOnFirst);
     v("RunnerOnSecond", d.RunnerOnSecond);
     v("RunnerOnThird", d.RunnerOnThird);
-    v("RunnerOnFirstReachedOnError", d.RunnerOnFirstReachedOnError);
-    v("RunnerOnSecondReachedOnError", d.RunnerOnSecondReachedOnError);
-    v("RunnerOnThirdReachedOnError", d.RunnerOnThirdReachedOnError);
+    v.flag("RunnerOnFirstReachedOnError", d.RunnerOnFirstReachedOnError);
+    v.flag("RunnerOnSecondReachedOnError", d.RunnerOnSecondReachedOnError);
+    v.flag("RunnerOnThirdReachedOnError", d.RunnerOnThirdReachedOnError);
     v("ScoredOnPlay", d.ScoredOnPlay);
     v("CatcherIRating", d.CatcherIRating);
     v("CatcherORating", d.CatcherORating);
-    v("AutoOutRoll10", d.AutoOutRoll10);
-    v("AutoOutRoll11", d.AutoOutRoll11);
-    v("AutoOutRoll12", d.AutoOutRoll12);
-    v("AutoOutRoll13", d.AutoOutRoll13);
-    v("AutoOutRoll14", d.AutoOutRoll14);
-    v("AutoOutRoll15", d.AutoOutRoll15);
+    v.flag("AutoOutRoll10", d.AutoOutRoll10);
+    v.flag("AutoOutRoll11", d.AutoOutRoll11);
+    v.flag("AutoOutRoll12", d.AutoOutRoll12);
+    v.flag("AutoOutRoll13", d.AutoOutRoll13);
+    v.flag("AutoOutRoll14", d.AutoOutRoll14);
+    v.flag("AutoOutRoll15", d.AutoOutRoll15);
 }
 
 // A side's fields by name; the visitor's prefix tells the sides apart.
@@ -156,8 +157,8 @@ template <typename V> void visitSideExtras(V& v, GameSide& s)
     v("Team.RdForeClr", s.Team.RdForeClr);
     v("Team.HmBackClr", s.Team.HmBackClr);
     v("Team.HmForeClr", s.Team.HmForeClr);
-    v("Team.ComputerManaged", s.Team.ComputerManaged);
-    v("Team.AlwaysHumanManaged", s.Team.AlwaysHumanManaged);
+    v.flag("Team.ComputerManaged", s.Team.ComputerManaged);
+    v.flag("Team.AlwaysHumanManaged", s.Team.AlwaysHumanManaged);
     v("Team.AnthemType", s.Team.AnthemType);
     v("LineupNbr", s.LineupNbr);
     v("GamesPlayed", s.GamesPlayed);
@@ -167,7 +168,7 @@ template <typename V> void visitSideExtras(V& v, GameSide& s)
     v("StartLineupIdx", s.StartLineupIdx);
     v("DRTotal", s.DRTotal);
     v("AutoOutsText", s.AutoOutsText);
-    v("RestingReleased", s.RestingReleased);
+    v.flag("RestingReleased", s.RestingReleased);
     v("StarterID", s.StarterID);
     v("Tendencies.Bunting", s.Tendencies.Bunting);
     v("Tendencies.BaseStealing", s.Tendencies.BaseStealing);
@@ -177,36 +178,36 @@ template <typename V> void visitSideExtras(V& v, GameSide& s)
     v("Tendencies.RelieverUsage", s.Tendencies.RelieverUsage);
     v("Tendencies.DefensiveSubs", s.Tendencies.DefensiveSubs);
     v("AvailableStarters", s.AvailableStarters);
-    v("DefenseChanged", s.DefenseChanged);
-    v("StaminaCheckPending", s.StaminaCheckPending);
+    v.flag("DefenseChanged", s.DefenseChanged);
+    v.flag("StaminaCheckPending", s.StaminaCheckPending);
     v("PitcherBattedInning", s.PitcherBattedInning);
-    v("CloserIn", s.CloserIn);
-    v("CloserSituation", s.CloserSituation);
-    v("UnrestedPitchersUsed", s.UnrestedPitchersUsed);
+    v.flag("CloserIn", s.CloserIn);
+    v.flag("CloserSituation", s.CloserSituation);
+    v.flag("UnrestedPitchersUsed", s.UnrestedPitchersUsed);
     v.prefixed("LineupDetails.", [&] { visitLineupDetails(v, s.LineupDetails); });
 }
 
 // The game-wide fields by name.
 template <typename V> void visitGameExtras(V& v, GameState& g)
 {
-    v("HomeNinthNotPlayed", g.HomeNinthNotPlayed);
-    v("GameOverPending", g.GameOverPending);
-    v("StaminaCheckDue", g.StaminaCheckDue);
-    v("ErrorInHalfInning", g.ErrorInHalfInning);
-    v("CompBuntedThisHalf", g.CompBuntedThisHalf);
-    v("ReplacementRequired", g.ReplacementRequired);
-    v("SkipNextBatterAdvance", g.SkipNextBatterAdvance);
-    v("CompMgrSubstitutionMade", g.CompMgrSubstitutionMade);
+    v.flag("HomeNinthNotPlayed", g.HomeNinthNotPlayed);
+    v.flag("GameOverPending", g.GameOverPending);
+    v.flag("StaminaCheckDue", g.StaminaCheckDue);
+    v.flag("ErrorInHalfInning", g.ErrorInHalfInning);
+    v.flag("CompBuntedThisHalf", g.CompBuntedThisHalf);
+    v.flag("ReplacementRequired", g.ReplacementRequired);
+    v.flag("SkipNextBatterAdvance", g.SkipNextBatterAdvance);
+    v.flag("CompMgrSubstitutionMade", g.CompMgrSubstitutionMade);
     v("SkippedFieldingCredits", g.SkippedFieldingCredits);
-    v("PitcherRestReminderPending", g.PitcherRestReminderPending);
-    v("PitcherBattingReminderPending", g.PitcherBattingReminderPending);
+    v.flag("PitcherRestReminderPending", g.PitcherRestReminderPending);
+    v.flag("PitcherBattingReminderPending", g.PitcherBattingReminderPending);
     v("ReminderText", g.ReminderText);
     v("UnattendedStopText", g.UnattendedStopText);
     for (auto [name, roles] :
         {std::pair{"SavedRoles.Visitor.", &g.SavedRoles.Visitor}, {"SavedRoles.Home.", &g.SavedRoles.Home}}) {
-        v(QLatin1String(name) + QLatin1String("Lineups"), roles->Lineups);
-        v(QLatin1String(name) + QLatin1String("Subs"), roles->Subs);
-        v(QLatin1String(name) + QLatin1String("Game"), roles->Game);
+        v.flag(QLatin1String(name) + QLatin1String("Lineups"), roles->Lineups);
+        v.flag(QLatin1String(name) + QLatin1String("Subs"), roles->Subs);
+        v.flag(QLatin1String(name) + QLatin1String("Game"), roles->Game);
     }
     for (auto [name, look] :
         {std::pair{"VisitorBatters", &g.scoreSheet.VisitorBattersLook}, {"HomeBatters", &g.scoreSheet.HomeBattersLook},

@@ -6,6 +6,7 @@
 #include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
 #include "program/GameSettings.h"
+#include "state/game/StoredFlag.h"
 
 #include <cmath>
 #include <map>
@@ -99,8 +100,8 @@ void readHeader(Reading& r)
         in.fail(QStringLiteral("both sides are one club (\"%1\", team %2, and \"%3\", team %4)")
                     .arg(visitors.teamID, QString::number(r.game.Visitor.TeamIdx), home.teamID,
                         QString::number(r.game.Home.TeamIdx)));
-    r.game.Home.Team.HomeDH = in.text() == QLatin1String("Y") ? -1 : 0;
-    r.saved.UseDH = r.game.Home.Team.HomeDH;
+    r.game.Home.Team.HomeDH = in.text() == QLatin1String("Y");
+    r.saved.UseDH = storedFlag(r.game.Home.Team.HomeDH);
     r.saved.GameParkID = in.integer<std::int16_t>();
     in.text(); // the date: the pre-game window's date stands
     r.saved.GameDayNbr = in.integer<std::int16_t>();
@@ -365,7 +366,7 @@ GameBatterEntry readBattingLine(SaveLineReader& in)
 {
     GameBatterEntry e;
     in.nextLine();
-    e.Active = in.flag();
+    e.Active = in.flag() != 0;
     e.PlayerID = in.integer<std::int32_t>();
     e.PlayerType = in.text();
     e.PlayerName = in.text();
@@ -385,7 +386,7 @@ GameFielderEntry readFieldingLine(SaveLineReader& in, int version)
 {
     GameFielderEntry e;
     in.nextLine();
-    e.Active = in.flag();
+    e.Active = in.flag() != 0;
     e.PlayerID = in.integer<std::int32_t>();
     e.PlayerName = in.text();
     e.PlayerType = in.text();
@@ -405,13 +406,13 @@ UsedPitcherSlot readPitcherLine(SaveLineReader& in, int version, LineupDetails& 
 {
     UsedPitcherSlot e;
     in.nextLine();
-    e.WinFlag = in.flag();
-    e.LossFlag = in.flag();
-    e.SaveFlag = in.flag();
+    e.WinFlag = in.flag() != 0;
+    e.LossFlag = in.flag() != 0;
+    e.SaveFlag = in.flag() != 0;
     // The side's current pitcher's tiredness, the same on every line of the side.
     const QString tired = in.text();
-    details.PitcherTired = tired == QLatin1String("1") ? -1 : 0;
-    details.PitcherIntermediateTired = tired == QLatin1String("2") ? -1 : 0;
+    details.PitcherTired = tired == QLatin1String("1");
+    details.PitcherIntermediateTired = tired == QLatin1String("2");
     details.PitcherTiredRating = in.integer<std::uint8_t>();
     details.PitcherSecondWindRating = in.integer<std::uint8_t>();
     e.PitcherName = in.text();
@@ -427,9 +428,9 @@ UsedPitcherSlot readPitcherLine(SaveLineReader& in, int version, LineupDetails& 
     e.InjuryDate = in.integer<std::int16_t>();
     if (hasVersion2Items(in, version)) {
         e.PitcherAutoOuts = in.integer<std::int16_t>();
-        e.MustBeReplaced = in.flag();
-        e.RestReminderShown = in.flag();
-        e.BattingReminderShown = in.flag();
+        e.MustBeReplaced = in.flag() != 0;
+        e.RestReminderShown = in.flag() != 0;
+        e.BattingReminderShown = in.flag() != 0;
     }
     in.endLine();
     return e;
@@ -459,6 +460,7 @@ struct ExtrasReader {
     {
         read(prefix + extraName(name), value);
     }
+    template <typename N> void flag(const N& name, bool& value) { read(prefix + extraName(name), value); }
     template <typename F> void prefixed(const char* more, F&& visit)
     {
         const QString kept = prefix;
@@ -682,9 +684,9 @@ void readFile(Reading& r)
     in.nextLine();
     for (Side side : BothSides) {
         SideRoles& roles = game.Roles.side(side);
-        roles.Lineups = in.flag();
-        roles.Subs = in.flag();
-        roles.Game = in.flag();
+        roles.Lineups = in.flag() != 0;
+        roles.Subs = in.flag() != 0;
+        roles.Game = in.flag() != 0;
     }
     in.endLine();
     readBallparkAndEra(r);

@@ -6,6 +6,7 @@
 #include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
 #include "program/Program.h"
+#include "state/game/StoredFlag.h"
 
 #include <type_traits>
 
@@ -22,6 +23,7 @@ struct ExtrasWriter {
     {
         write(prefix + extraName(name), value);
     }
+    template <typename N> void flag(const N& name, bool& value) { write(prefix + extraName(name), storedFlag(value)); }
     template <typename F> void prefixed(const char* more, F&& visit)
     {
         const QString kept = prefix;
@@ -70,9 +72,8 @@ void writeHeader(SaveLineWriter& out, Program& program)
     const PreGame& pregame = program.pregame;
     writeHeaderSide(out, game.Visitor, Side::Visitor);
     writeHeaderSide(out, game.Home, Side::Home);
-    out.flag(game.Home.Team.HomeDH).number(pregame.GameParkID);
-    out.text(
-        pregame.ExhibitionGame != 0 ? QStringLiteral(" ") : pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")));
+    out.flag(storedFlag(game.Home.Team.HomeDH)).number(pregame.GameParkID);
+    out.text(pregame.ExhibitionGame ? QStringLiteral(" ") : pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")));
     out.number(pregame.GameDayNbr).number(pregame.CurrentGameID).number(pregame.LeagueCount);
     out.number(pregame.SelectedEraID).flag(program.app.InternetHost);
     out.text(program.net.GuestTeamSide).text(program.net.InternetControl);
@@ -210,7 +211,7 @@ void writeLineup(SaveLineWriter& out, const LineupRecord& l)
 
 void writeBattingLine(SaveLineWriter& out, const GameBatterEntry& e)
 {
-    out.flag(e.Active).number(e.PlayerID).text(e.PlayerType).text(e.PlayerName).text(e.Position);
+    out.flag(storedFlag(e.Active)).number(e.PlayerID).text(e.PlayerType).text(e.PlayerName).text(e.Position);
     out.number(e.BattingSlot);
     for (qint16 value : {e.AB, e.BB, e.R, e.H, e.Doubles, e.Triples, e.HR, e.RBI, e.SO, e.HBP, e.SH, e.SF, e.GIDP, e.SB,
              e.CS, e.vsLeftAB, e.vsLeftH, e.vsLeft2B, e.vsLeft3B, e.vsLeftHR, e.vsLeftRBI, e.vsLeftBB, e.vsLeftSO,
@@ -223,7 +224,7 @@ void writeBattingLine(SaveLineWriter& out, const GameBatterEntry& e)
 
 void writeFieldingLine(SaveLineWriter& out, const GameFielderEntry& e)
 {
-    out.flag(e.Active).number(e.PlayerID).text(e.PlayerName).text(e.PlayerType).number(e.BattingSlot);
+    out.flag(storedFlag(e.Active)).number(e.PlayerID).text(e.PlayerName).text(e.PlayerType).number(e.BattingSlot);
     out.text(e.Position).number(e.PlayerID);
     for (qint16 value : {e.PutOuts, e.Assists, e.DoublePlays, e.Errors, e.OpponentCS, e.OpponentSB, e.PassBalls})
         out.number(value);
@@ -233,21 +234,24 @@ void writeFieldingLine(SaveLineWriter& out, const GameFielderEntry& e)
 
 QString tiredCode(const LineupDetails& d)
 {
-    if (d.PitcherTired != 0)
+    if (d.PitcherTired)
         return QStringLiteral("1");
-    return d.PitcherIntermediateTired != 0 ? QStringLiteral("2") : QStringLiteral("0");
+    return d.PitcherIntermediateTired ? QStringLiteral("2") : QStringLiteral("0");
 }
 
 void writePitcherLine(SaveLineWriter& out, const UsedPitcherSlot& e, const LineupDetails& d)
 {
-    out.flag(e.WinFlag).flag(e.LossFlag).flag(e.SaveFlag).text(tiredCode(d));
+    out.flag(storedFlag(e.WinFlag)).flag(storedFlag(e.LossFlag)).flag(storedFlag(e.SaveFlag)).text(tiredCode(d));
     out.number(d.PitcherTiredRating).number(d.PitcherSecondWindRating).text(e.PitcherName).number(e.PitcherID);
     for (qint16 value : {e.IPOuts, e.OppHits, e.OppBB, e.OppSO, e.OppHR, e.OppHBP, e.OppRuns, e.ER, e.BF, e.OppHBP})
         out.number(value);
     out.number(e.RunnersOnBase).number(e.StarterRecordIdx).text(e.PitcherType).number(e.InjuredDaysRemaining);
     out.number(e.InjuryDate);
     // Version 2.
-    out.number(e.PitcherAutoOuts).flag(e.MustBeReplaced).flag(e.RestReminderShown).flag(e.BattingReminderShown);
+    out.number(e.PitcherAutoOuts)
+        .flag(storedFlag(e.MustBeReplaced))
+        .flag(storedFlag(e.RestReminderShown))
+        .flag(storedFlag(e.BattingReminderShown));
     out.endLine();
 }
 
@@ -361,7 +365,7 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
     writeHeader(out, program);
     for (Side side : BothSides) {
         const SideRoles& roles = game.Roles.side(side);
-        out.flag(roles.Lineups).flag(roles.Subs).flag(roles.Game);
+        out.flag(storedFlag(roles.Lineups)).flag(storedFlag(roles.Subs)).flag(storedFlag(roles.Game));
     }
     out.endLine();
     writeBallparkAndEra(out, program.gameData);
@@ -411,7 +415,7 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
     // Version 2: the rest by name.
     writeGameStateLines(out, game);
     // The header's flag is the home club's own; the league's rule can give the game the DH too.
-    out.name(QStringLiteral("UseDH")).number(program.pregame.UseDH != 0 ? -1 : 0);
+    out.name(QStringLiteral("UseDH")).number(program.pregame.UseDH ? -1 : 0);
     out.endLine();
     if (random) {
         out.name(QStringLiteral("RandomSeed")).unsignedNumber(random->seed);

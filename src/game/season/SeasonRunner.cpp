@@ -50,14 +50,14 @@ SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
     , options_(std::move(options))
     , rolesBefore_(program.game.Roles)
 {
-    program_.pregame.PlayToActive = -1;
+    program_.pregame.PlayToActive = true;
     program_.pregame.PlayToLastGameID = options_.lastGameID;
-    program_.pregame.QuitQuickPlay = 0;
-    program_.pregame.ResumingSavedGame = 0;
+    program_.pregame.QuitQuickPlay = false;
+    program_.pregame.ResumingSavedGame = false;
     // Only the score-sheet result file reads the grids after a game: no window shows them here and
     // a run saves no game.
     ScoreSheet& sheet = program_.game.scoreSheet;
-    sheet.kept = options_.finish.SaveScoreSheet != 0;
+    sheet.kept = options_.finish.SaveScoreSheet;
     if (!sheet.kept)
         sheet.reset();
 }
@@ -75,7 +75,7 @@ SeasonRunner::~SeasonRunner()
 
 void SeasonRunner::requestStop()
 {
-    program_.pregame.QuitQuickPlay = -1;
+    program_.pregame.QuitQuickPlay = true;
 }
 
 std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt> message)
@@ -87,7 +87,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     commitBatch();
     program_.game.scoreSheet.kept = true;
     program_.game.Roles = rolesBefore_;
-    program_.pregame.PlayToActive = 0;
+    program_.pregame.PlayToActive = false;
     program_.pregame.PlayToGameIdx = 0;
     // Outside tournament mode a followed list is already what the season holds.
     if (options_.rereadLists && program_.rules.TourneyMode != 0)
@@ -145,9 +145,9 @@ std::optional<PlayedGame> SeasonRunner::playNext()
     const bool tourneyMode = program_.rules.TourneyMode != 0;
     for (; k_ <= pregame.ListedGameCount(); ++k_) {
         const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k_ - 1)];
-        if (entry.Played != 0 || (tourneyMode && entry.GameNotNeeded != 0))
+        if (entry.Played || (tourneyMode && entry.GameNotNeeded))
             continue;
-        if (pregame.PlayToActive == 0)
+        if (!pregame.PlayToActive)
             return endRun(RunEnd::StopRequested);
         if (passedOverDate_.isValid() && entry.GameDate > passedOverDate_)
             return endRun(RunEnd::HumanManagedDay);
@@ -212,7 +212,7 @@ bool SeasonRunner::startGame(int k)
             endRun(RunEnd::NotReady, promptOf(*failed));
             return false;
         }
-    if (game.Visitor.Team.AlwaysHumanManaged != 0 || game.Home.Team.AlwaysHumanManaged != 0) {
+    if (game.Visitor.Team.AlwaysHumanManaged || game.Home.Team.AlwaysHumanManaged) {
         passedOverDate_ = entry.GameDate;
         return false;
     }
@@ -221,13 +221,13 @@ bool SeasonRunner::startGame(int k)
         return false;
     }
 
-    game.Roles = ManagerRoles::all(-1);
+    game.Roles = ManagerRoles::all(true);
     for (Side side : BothSides) {
         GameSide& team = game.side(side);
         if (SelectTeamByIndex(program_.roster, team.TeamIdx))
             team.TeamName = program_.roster.SelTeamName;
     }
-    const bool useDH = pregame.UseDH != 0;
+    const bool useDH = pregame.UseDH;
     for (Side side : BothSides) {
         const GameSide& team = game.side(side);
         auto failed = CheckDepthCharts(side, team.Lineups, useDH);
@@ -242,10 +242,10 @@ bool SeasonRunner::startGame(int k)
     ClearGameLineups(game);
     ClearGameRosters(game);
     for (Side side : BothSides)
-        game.side(side).UnrestedPitchersUsed = 0;
-    pregame.ExhibitionGame = 0;
-    game.InGameLineupChange = 0;
-    game.GameIsOver = 0;
+        game.side(side).UnrestedPitchersUsed = false;
+    pregame.ExhibitionGame = false;
+    game.InGameLineupChange = false;
+    game.GameIsOver = false;
     pregame.PlayToGameIdx = std::int16_t(k);
     return true;
 }
@@ -279,12 +279,12 @@ void SeasonRunner::playGame(PlayedGame& played)
     for (const Prompt& notice : load.notices)
         played.notes << notice.text;
 
-    game.GameOverPending = 0;
-    game.Modes.QuickPlayStopReached = 0;
+    game.GameOverPending = false;
+    game.Modes.QuickPlayStopReached = false;
     game.Modes.QuickPlayStopInning = 0;
-    game.Modes.SpectatorMode = 0;
-    game.Modes.QuickPlayActive = -1;
-    game.play.PreviousPlayAvailable = 0;
+    game.Modes.SpectatorMode = false;
+    game.Modes.QuickPlayActive = true;
+    game.play.PreviousPlayAvailable = false;
     GameEngine engine(program_, std::move(seams));
     registerPlayResolution(engine);
     const double playStart = cpuMs();
@@ -294,7 +294,7 @@ void SeasonRunner::playGame(PlayedGame& played)
     played.playMs = finishStart - playStart;
     played.visitorRuns = game.Visitor.Runs;
     played.homeRuns = game.Home.Runs;
-    if (game.GameIsOver == 0) {
+    if (!game.GameIsOver) {
         endRun(RunEnd::GameStopped,
             refusalPrompt(QStringLiteral("GameStopped"),
                 QStringLiteral("Game %1 (seed %2) stopped before its end.").arg(played.GameID).arg(played.seed),
@@ -356,7 +356,7 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
         refreshListedGame(k);
     } else {
         ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
-        entry.Played = -1;
+        entry.Played = true;
         if (!played.posted) {
             entry.VisitorScore = std::uint8_t(played.visitorRuns);
             entry.HomeScore = std::uint8_t(played.homeRuns);
@@ -367,7 +367,7 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
         endRun(RunEnd::LastGamePlayed);
         return;
     }
-    if (pregame.QuitQuickPlay != 0) {
+    if (pregame.QuitQuickPlay) {
         endRun(RunEnd::StopRequested);
         return;
     }

@@ -73,7 +73,7 @@ std::int16_t CountAvailableStarters(GameState& game, const PreGame& pregame, Sid
     for (const PitcherRecord& starter : team.Pitchers) {
         if (starter.pitcherType != QLatin1String("S"))
             continue;
-        if (pregame.ExhibitionGame != 0) {
+        if (pregame.ExhibitionGame) {
             ++count;
             continue;
         }
@@ -83,7 +83,7 @@ std::int16_t CountAvailableStarters(GameState& game, const PreGame& pregame, Sid
         if (!resting)
             ++count;
     }
-    if (pregame.ExhibitionGame == 0 && count > 1 && secondGameFollowsFirst(pregame, side, team.TeamIdx))
+    if (!pregame.ExhibitionGame && count > 1 && secondGameFollowsFirst(pregame, side, team.TeamIdx))
         --count;
     team.AvailableStarters = count;
     return count;

@@ -146,12 +146,12 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     std::vector<Prompt> notices;
     GameState& game = program.game;
     GameSide& side = game.side(which);
-    if (!force && game.Roles.side(which).Lineups == 0)
+    if (!force && !game.Roles.side(which).Lineups)
         return notices;
     if (auto error = GetComputerMgr(game, seasonDatabase(program), which))
         notices.push_back(*error);
 
-    const bool useDH = program.pregame.UseDH != 0;
+    const bool useDH = program.pregame.UseDH;
     chooseLineupByHand(side, game.side(opposite(which)).LineupDetails.PitcherThrows, useDH);
     const LeagueRules& rules = program.rules;
     if (side.LineupNbr != 0 && rules.IgnoreSchedLineups == 0) {
@@ -167,7 +167,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         return notices;
 
     LineupRecord& lineup = side.Lineups[size_t(side.LineupIdx - 1)];
-    const bool exhibition = program.pregame.ExhibitionGame != 0;
+    const bool exhibition = program.pregame.ExhibitionGame;
     const bool scheduled = side.LineupNbr != 0;
     for (size_t slot = 0; slot < 9; ++slot) {
         if (lineup.PlayerType[slot] != QLatin1String("B"))
@@ -176,7 +176,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0);
         if (!forced && regular->Inactive != 0) {
             forced = true;
-            if (program.pregame.PlayToActive == 0)
+            if (!program.pregame.PlayToActive)
                 notices.push_back(refusalPrompt(QStringLiteral("InactiveReplaced"),
                     regular->playerName + QStringLiteral(" is inactive and has been replaced by Computer Manager."),
                     PreGameLineupsTitle));

@@ -77,8 +77,8 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
         load.refusal = BallparkNotFound;
         return load;
     }
-    game.InGameLineupChange = -1;
-    game.GameIsOver = 0;
+    game.InGameLineupChange = true;
+    game.GameIsOver = false;
     if (rules.UseYearEffects != 0) {
         program.gameData.NormalizeEraID = 0;
         if (!internetGuest && !loadYearEffect(program, memory)) {
@@ -91,7 +91,7 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
     if (rules.UseParkEffects != 0)
         for (Side side : BothSides)
             GetLineupDetails(program, side);
-    BuildScoreSheetGrids(game.scoreSheet, game, pregame.UseDH != 0, rules.CatcherORating != 0);
+    BuildScoreSheetGrids(game.scoreSheet, game, pregame.UseDH, rules.CatcherORating != 0);
 
     if (charts == PlayCharts::Load) {
         LoadMgrDecChart(common, program.gameData);
@@ -109,7 +109,7 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
     game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, 0);
     for (Side side : BothSides) {
         const SideRoles& roles = game.Roles.side(side);
-        if (roles.Game == 0 && roles.Subs == 0)
+        if (!roles.Game && !roles.Subs)
             continue;
         if (program.season.SeasonDb)
             if (auto error = GetComputerMgr(game, *program.season.SeasonDb, side))

@@ -71,7 +71,7 @@ public:
             result_.ready = true;
         }
         if (!result_.ready)
-            program_.pregame.PlayToActive = 0;
+            program_.pregame.PlayToActive = false;
         return result_;
     }
 
@@ -84,7 +84,7 @@ private:
 
     void note(const Prompt& message) { result_.status << message.text; }
 
-    bool exhibition() const { return program_.pregame.ExhibitionGame != 0; }
+    bool exhibition() const { return program_.pregame.ExhibitionGame; }
     bool tourneyMode() const { return program_.rules.TourneyMode != 0; }
 
     void rebuildRest()
@@ -96,10 +96,10 @@ private:
     void startFresh()
     {
         game_.ActualTeamAB = game_.ActualTeamIPOuts = 0;
-        game_.InGameLineupChange = 0;
+        game_.InGameLineupChange = false;
         for (Side side : BothSides) {
             GameSide& team = game_.side(side);
-            team.RestingReleased = 0;
+            team.RestingReleased = false;
             team.StarterID = 0;
         }
     }
@@ -147,7 +147,7 @@ private:
                 note(notice);
             GetLineupDetails(program_, side);
         }
-        const LineupValidationRules rules{program_.pregame.UseDH != 0, exhibition(), /*inGameLineupChange=*/false};
+        const LineupValidationRules rules{program_.pregame.UseDH, exhibition(), /*inGameLineupChange=*/false};
         for (Side side : BothSides) {
             if (auto refused = ValidateLineup(game_, side, rules)) {
                 if (unplayable(refused->message))
@@ -157,7 +157,7 @@ private:
         }
         for (Side side : BothSides)
             game_.side(side).StartLineupIdx = game_.side(side).LineupIdx;
-        SetupBoxScore(game_, program_.pregame.UseDH != 0);
+        SetupBoxScore(game_, program_.pregame.UseDH);
         return true;
     }
 
@@ -165,7 +165,7 @@ private:
     {
         for (Side side : BothSides) {
             const SideRoles& roles = game_.Roles.side(side);
-            if (roles.Game == 0 && roles.Subs == 0)
+            if (!roles.Game && !roles.Subs)
                 continue;
             if (auto error = GetComputerMgr(game_, seasonDatabase(program_), side))
                 note(*error);
@@ -204,7 +204,7 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
         if (team.Pitchers.empty())
             return refusalPrompt(QStringLiteral("NoPitchers"), QLatin1String(noPitchers[index]), ChoosePitchersTitle);
     }
-    if (program.pregame.ExhibitionGame == 0)
+    if (!program.pregame.ExhibitionGame)
         GetPitcherRest(
             program.game, program.pregame.GameDate, program.pregame.GameDayNbr, program.rules.TourneyMode != 0);
     if (program.rules.DefChartEraID == 1) {

@@ -179,7 +179,7 @@ public:
             else if (lineup.PlayerType[k] == QLatin1String("P"))
                 total += pitcherSlot(slot, lineup.playerID[k], lineup.Position[k]);
         }
-        if (program_.pregame.UseDH == -1)
+        if (program_.pregame.UseDH)
             if (const PitcherRecord* pitcher = findPitcher(lineup.playerIDP)) {
                 fillPitcherBlock(*pitcher);
                 details_.PitcherChartHasRedOrBlue = chartHasRedOrBlue(*pitcher);
@@ -287,14 +287,13 @@ private:
         details_.PitcherType = pitcher.pitcherType;
         if (actualUsage_)
             fillPitcherUsage(pitcher);
-        const bool staminaTaken
-            = game_.InGameLineupChange == 0 || (game_.InGameLineupChange == -1 && team_.DefenseChanged == -1);
+        const bool staminaTaken = !game_.InGameLineupChange || (game_.InGameLineupChange && team_.DefenseChanged);
         if (rules_.PitcherStamina != 0 && staminaTaken) {
             details_.PitcherTiredRating = pitcher.tiredRating == 0 ? 10 : pitcher.tiredRating;
             details_.PitcherSecondWindRating = pitcher.secondWindRating == 0 ? 10 : pitcher.secondWindRating;
-            game_.StaminaCheckDue = -1;
-            details_.PitcherTired = 0;
-            details_.PitcherIntermediateTired = 0;
+            game_.StaminaCheckDue = true;
+            details_.PitcherTired = false;
+            details_.PitcherIntermediateTired = false;
         }
     }
 
@@ -313,12 +312,12 @@ private:
         }
     }
 
-    static std::int16_t chartHasRedOrBlue(const PitcherRecord& pitcher)
+    static bool chartHasRedOrBlue(const PitcherRecord& pitcher)
     {
         for (std::int32_t colour : pitcher.PitchColor)
             if (colour == Red || colour == Blue)
-                return -1;
-        return 0;
+                return true;
+        return false;
     }
 
     Program& program_;
@@ -349,7 +348,7 @@ void GetLineupDetails(Program& program, Side side)
     GameState& game = program.game;
     GameSide& team = game.side(side);
     int total = SideBuilder(program, side).build();
-    if (game.InGameLineupChange == -1) {
+    if (game.InGameLineupChange) {
         if (program.rules.UseParkEffects != 0)
             total += program.gameData.ParkDefAdjustment;
         if (program.rules.UseYearEffects != 0)
@@ -358,13 +357,13 @@ void GetLineupDetails(Program& program, Side side)
     team.DRTotal = std::int16_t(total);
 
     LineupDetails& details = team.LineupDetails;
-    std::int16_t* flags[] = {&details.AutoOutRoll10, &details.AutoOutRoll11, &details.AutoOutRoll12,
-        &details.AutoOutRoll13, &details.AutoOutRoll14, &details.AutoOutRoll15};
-    for (std::int16_t* flag : flags)
-        *flag = 0;
+    bool* flags[] = {&details.AutoOutRoll10, &details.AutoOutRoll11, &details.AutoOutRoll12, &details.AutoOutRoll13,
+        &details.AutoOutRoll14, &details.AutoOutRoll15};
+    for (bool* flag : flags)
+        *flag = false;
     QString text;
     for (int chart : AutoOutChartNumbers(total)) {
-        *flags[chart - 10] = -1;
+        *flags[chart - 10] = true;
         text += QString::number(chart) + QLatin1Char(' ');
     }
     team.AutoOutsText = text;

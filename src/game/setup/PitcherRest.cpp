@@ -75,13 +75,13 @@ void GetUnrestedPitchers(GameSide& side)
         for (PitcherRecord& pitcher : side.Pitchers)
             if (pitcher.playerName == resting.playerName)
                 giveIneffectiveChart(pitcher);
-    side.UnrestedPitchersUsed = -1;
+    side.UnrestedPitchersUsed = true;
 }
 
 std::optional<RestingPitchersRelease> WarnNoRestedPitchers(GameState& game, Side s)
 {
     GameSide& side = game.side(s);
-    if (side.UnrestedPitchersUsed != 0)
+    if (side.UnrestedPitchersUsed)
         return std::nullopt;
     RestingPitchersRelease release;
     release.warning = refusalPrompt(QStringLiteral("NoRestedPitchers"),
@@ -92,7 +92,7 @@ std::optional<RestingPitchersRelease> WarnNoRestedPitchers(GameState& game, Side
             .arg(side.Team.shortName),
         NoAvailablePitchersTitle);
     release.peerMessage = s == Side::Visitor ? QStringLiteral("VPR,") : QStringLiteral("HPR,");
-    side.RestingReleased = -1;
+    side.RestingReleased = true;
     GetUnrestedPitchers(side);
     return release;
 }

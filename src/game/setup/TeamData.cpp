@@ -24,9 +24,9 @@ Prompt teamDataError()
         QStringLiteral("TeamDataError"), QStringLiteral("Team data error - contact Tarquel"), ChoosePitchersTitle);
 }
 
-std::int16_t flagOf(const Recordset& rs, const char* field)
+bool flagOf(const Recordset& rs, const char* field)
 {
-    return rs[QLatin1String(field)].orIfNull(0).toFlag();
+    return rs[QLatin1String(field)].orIfNull(0).toBool();
 }
 
 QString logoPath(const QString& dataPath, const QString& imageFile)
@@ -70,7 +70,7 @@ void readTeamRow(Program& program, Side side, const Recordset& rs)
     const LeagueRules& rules = program.rules;
     if (rules.HometeamDH != 0)
         record.HomeDH = flagOf(rs, "HomeDH");
-    pregame.UseDH = rules.LeagueDH == -1 || (rules.HometeamDH == -1 && record.HomeDH == -1) ? std::int16_t(-1) : 0;
+    pregame.UseDH = rules.LeagueDH == -1 || (rules.HometeamDH == -1 && record.HomeDH);
     const std::int16_t parkId = rs["ParkID"].orIfNull(0).toInteger();
     if (parkId != 0 && pregame.GameParkID == 0)
         pregame.GameParkID = parkId;
@@ -142,7 +142,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
         team.Team.L = rs["L"].orIfNull(0).toInteger();
         team.TourneyGamesPlayed = std::int16_t(team.Team.W + team.Team.L);
     }
-    SetGamesPlayed(team, program.pregame.ExhibitionGame != 0);
+    SetGamesPlayed(team, program.pregame.ExhibitionGame);
 
     readActualUsage(game, team, season, memory);
 
@@ -153,7 +153,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
     if (team.Batters.empty() || team.Pitchers.empty())
         return std::nullopt;
     team.Lineups = memory ? memory->lineups(season, team.Team.teamID) : readTeamLineups(season, team.Team.teamID);
-    if (program.pregame.ExhibitionGame == 0)
+    if (!program.pregame.ExhibitionGame)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
     return std::nullopt;
 }

@@ -62,11 +62,10 @@ void PlayResultSound(GameEngine& engine)
 {
     const GameSettings& settings = engine.program().settings;
     GameState& game = engine.game();
-    if (!gameSoundsOn(settings) || game.Modes.QuickPlayActive != 0 || settings.GameAnimation != 0
-        || settings.ChartMode == 0)
+    if (!gameSoundsOn(settings) || game.Modes.QuickPlayActive || settings.GameAnimation != 0 || settings.ChartMode == 0)
         return;
     Play& play = game.play;
-    play.ResultSoundPlayed = -1;
+    play.ResultSoundPlayed = true;
     const ResultSoundPlay result{play.ResultCode, play.MgrDecisionOutcome, play.StealError, game.battingSide(),
         game.Visitor.Runs, game.Home.Runs, play.RunsOnPlay, OutRecorded(game), settings.UserGamePlaySounds != 0};
     EngineSoundPlayer player(engine);
@@ -76,7 +75,7 @@ void PlayResultSound(GameEngine& engine)
 void PlayCrowdSound(GameEngine& engine, bool crowdCheered)
 {
     const GameState& game = engine.game();
-    if (game.Modes.QuickPlayActive != 0)
+    if (game.Modes.QuickPlayActive)
         return;
     EngineSoundPlayer player(engine);
     playCrowdReaction(game.battingSide(), crowdCheered, engine.program().settings.UserGamePlaySounds != 0,
@@ -87,7 +86,7 @@ void PlayBetweenInningsSound(GameEngine& engine)
 {
     const GameSettings& settings = engine.program().settings;
     GameState& game = engine.game();
-    if (game.Modes.QuickPlayActive != 0 || settings.BetweenInningsSounds == 0 || game.Modes.SpectatorMode != 0)
+    if (game.Modes.QuickPlayActive || settings.BetweenInningsSounds == 0 || game.Modes.SpectatorMode)
         return;
     EngineSoundPlayer player(engine);
     playBetweenInningsMusic(game.battingSide(), game.Inning, settings, game.BetweenInningsSoundPlayed, player);

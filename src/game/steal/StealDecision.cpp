@@ -59,7 +59,7 @@ bool askPerson(GameEngine& engine, Side batting, const StealChoice& choice)
 {
     const Program& program = engine.program();
     const GameState& game = engine.game();
-    const bool forComputer = program.settings.AuxChartsAutoClick != 0 && game.Roles.side(batting).Game != 0;
+    const bool forComputer = program.settings.AuxChartsAutoClick != 0 && game.Roles.side(batting).Game;
     const QString base = stealBaseWord(choice.target);
     QStringList lines;
     lines << (forComputer ? QStringLiteral("Attempt to steal %1 for computer managed %2?")
@@ -79,7 +79,7 @@ bool confirmedByPerson(GameEngine& engine, Side batting, const StealChoice& choi
 {
     const Program& program = engine.program();
     const GameState& game = engine.game();
-    if (program.settings.AuxChartsAutoClick == 0 || game.Modes.QuickPlayActive != 0 || game.Modes.SpectatorMode != 0)
+    if (program.settings.AuxChartsAutoClick == 0 || game.Modes.QuickPlayActive || game.Modes.SpectatorMode)
         return true;
     QStringList lines{
         QStringLiteral("The computer managed %1 are attempting a stolen base.").arg(game.side(batting).Team.shortName)};
@@ -98,7 +98,7 @@ bool chooseSecondOrHome(GameEngine& engine, const StealChoice& second, const Ste
     const Choice picked = engine.seams().prompter->choose(StealChoiceRequest(second.rating, home.rating));
     if (picked != Choice::Steal2B && picked != Choice::StealHome)
         return false;
-    engine.game().play.HumanChoice = -1;
+    engine.game().play.HumanChoice = true;
     putInForce(engine, picked == Choice::Steal2B ? second : home);
     return true;
 }
@@ -174,20 +174,20 @@ std::optional<int> stealThreshold(const QString& target, int tendency, int ratin
 bool StealDecision(GameEngine& engine, bool buttonPressed)
 {
     GameState& game = engine.game();
-    if (game.GameIsOver != 0) {
-        game.InGameLineupChange = 0;
+    if (game.GameIsOver) {
+        game.InGameLineupChange = false;
         return false;
     }
     const Side batting = game.battingSide();
     const LineupDetails& own = game.side(batting).LineupDetails;
     const LineupDetails& fielding = game.side(opposite(batting)).LineupDetails;
-    const bool manual = buttonPressed || game.Roles.side(batting).Game == 0;
+    const bool manual = buttonPressed || !game.Roles.side(batting).Game;
     if (!manual) {
         const int margin = lead(game, batting);
         if (margin >= 5 || (margin >= 4 && game.Inning >= 8))
             return false;
     }
-    game.play.HumanChoice = 0;
+    game.play.HumanChoice = false;
     const StealSituation situation = stealSituationOf(own.RunnerOnFirst, own.RunnerOnSecond, own.RunnerOnThird);
     if (situation == StealSituation::None)
         return false;
@@ -218,13 +218,13 @@ bool StealDecision(GameEngine& engine, bool buttonPressed)
     }
     if (!computerSteals(engine, batting, situation, choice)
         || !confirmedByPerson(engine, batting, choice, situation != StealSituation::SecondOrHome)) {
-        game.play.CompStealChosen = 0;
+        game.play.CompStealChosen = false;
         return false;
     }
     // Set before the chart is put in force: a steal settled at once lets the next plate
     // appearance's set-up decide a further steal.
     putInForce(engine, choice);
-    game.play.CompStealChosen = -1;
+    game.play.CompStealChosen = true;
     return true;
 }
 
@@ -233,8 +233,8 @@ bool StealBeforePitch(GameEngine& engine)
     GameState& game = engine.game();
     const LineupDetails& batting = game.batting().LineupDetails;
     const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
-    if (game.Roles.side(game.battingSide()).Game == 0 || !runnerOn || game.play.CompStealChosen != 0
-        || !engine.hasSheet(QStringLiteral("S")) || game.GameLoading != 0)
+    if (!game.Roles.side(game.battingSide()).Game || !runnerOn || game.play.CompStealChosen
+        || !engine.hasSheet(QStringLiteral("S")) || game.GameLoading)
         return false;
     return StealDecision(engine, false);
 }

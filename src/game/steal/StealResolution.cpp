@@ -38,7 +38,7 @@ void ResolveSteal(GameEngine& engine, bool errorOnThrow)
     const bool catcherError = stolen && play.StealError == ResultCode::Error;
     const auto throwError = [&] {
         chargeError(engine, play.ErrorFielderPos);
-        game.ErrorInHalfInning = -1;
+        game.ErrorInHalfInning = true;
         play.ResultCode = ResultCode::CaughtStealingError;
     };
     const QString& target = play.StealTarget;
@@ -109,5 +109,5 @@ void ResolveSteal(GameEngine& engine, bool errorOnThrow)
             play.StealRunnerFrom3B = 0;
         }
     }
-    play.HumanChoice = 0;
+    play.HumanChoice = false;
 }

@@ -30,7 +30,7 @@ void StealSheet::putInForce(GameEngine& engine)
     Play& play = game.play;
     const Program& program = engine.program();
     engine.keepPreviousChart();
-    play.AutoThrown = 0;
+    play.AutoThrown = false;
     ActiveChart& chart = game.activeChart;
     chart.startSheet(2, ChartColumns);
     chart.currentRow = 1;
@@ -41,13 +41,13 @@ void StealSheet::putInForce(GameEngine& engine)
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
     chart.setHeader(QStringLiteral("S"), QString(), false, false);
     NetLink& net = *engine.seams().net;
-    if (net.live() && net.holdsControl() && game.GameLoading == 0)
+    if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GSB,%1,%2,").arg(play.StealChartColumn).arg(play.StealTarget));
     const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
-    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive != 0 || oneClick;
+    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive || oneClick;
     if (!atOnce)
         return;
-    play.IntentionalWalkPending = 0;
+    play.IntentionalWalkPending = false;
     engine.requestAutoThrow();
 }
 
@@ -150,11 +150,11 @@ void StealSheet::settle(GameEngine& engine)
     if (code != ResultCode::PickedOff && code != ResultCode::Balk) {
         if (!afterMissedSqueeze)
             Narrate(engine, "PitcherThrow");
-        if (game.Modes.QuickPlayActive == 0)
+        if (!game.Modes.QuickPlayActive)
             Animate(engine, "PitcherToCatcher");
     }
     const auto [event, animation] = firstStealEvent(play, errorOnThrow);
-    if (animation && game.Modes.QuickPlayActive == 0
+    if (animation && !game.Modes.QuickPlayActive
         && (play.StealTarget != QLatin1String("H") || code == ResultCode::PickedOff))
         Animate(engine, animation);
     if (event && !afterMissedSqueeze)
@@ -164,7 +164,7 @@ void StealSheet::settle(GameEngine& engine)
     if (code.isEmpty() && !errorOnThrow) {
         // A cell that names no play: nothing happened, and the same batter is still up.
         play.StealTarget.clear();
-        play.HumanChoice = 0;
+        play.HumanChoice = false;
         game.activeChart.currentRow = 1;
         PutNextSheet(engine);
         return;
@@ -181,7 +181,7 @@ void StealSheet::settle(GameEngine& engine)
         return;
     // A runner who moved up may try again at once: the computer decides afresh for the same batter.
     if (isOneOf(play.ResultCode, {ResultCode::StolenBase, ResultCode::CaughtStealingError, ResultCode::Balk}))
-        play.CompStealChosen = 0;
+        play.CompStealChosen = false;
     game.activeChart.currentRow = 1;
     PutNextSheet(engine);
 }

@@ -155,8 +155,7 @@ QString handText(std::int32_t hand, bool pitcher)
 bool confirmed(GameEngine& engine, Side side, const FoundPlayer& player, bool pitcher)
 {
     const GameState& game = engine.game();
-    if (engine.program().settings.DisplayCompMgrChanges == 0 || game.Modes.QuickPlayActive != 0
-        || game.Modes.SpectatorMode != 0)
+    if (engine.program().settings.DisplayCompMgrChanges == 0 || game.Modes.QuickPlayActive || game.Modes.SpectatorMode)
         return true;
     const QString text = QStringLiteral("The computer managed %1 are bringing in %2%3as an injury replacement.\n"
                                         "Click Yes to confirm Computer Manager move, otherwise Click No.")
@@ -172,7 +171,7 @@ void finishReplacement(GameEngine& engine, Side side, int slot)
     GetLineupDetails(engine.program(), side);
     RecordLineupChange(engine, side, slot);
     engine.seams().view->labelsChanged();
-    game.play.InjuryCheckPending = 0;
+    game.play.InjuryCheckPending = false;
     game.play.InjuredRole.clear();
     game.activeChart.currentRow = 1;
 }
@@ -227,7 +226,7 @@ bool replacePitcher(GameEngine& engine, Side side)
         return false;
     lineup->playerIDP = chosen;
     int slot = DHPitcherSlot;
-    if (engine.program().pregame.UseDH == 0) {
+    if (!engine.program().pregame.UseDH) {
         const std::optional<int> pitcherSlot = slotAt(*lineup, QStringLiteral("P "));
         if (!pitcherSlot)
             return false;
@@ -236,14 +235,14 @@ bool replacePitcher(GameEngine& engine, Side side)
         lineup->PlayerType[std::size_t(slot - 1)] = QStringLiteral("P");
     }
     recordPitcherInjury(engine, team, injuredName);
-    team.DefenseChanged = -1;
+    team.DefenseChanged = true;
     finishReplacement(engine, side, slot);
     if (lastResort)
         Narrate(engine, "InjuryLastResort");
-    const bool staminaDue = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue != 0;
-    game.StaminaCheckDue = 0;
+    const bool staminaDue = engine.program().rules.PitcherStamina != 0 && game.StaminaCheckDue;
+    game.StaminaCheckDue = false;
     if (staminaDue) {
-        team.DefenseChanged = 0;
+        team.DefenseChanged = false;
         CheckPitcherStamina(engine);
     } else {
         engine.putSheet(QStringLiteral("P"));
@@ -306,10 +305,10 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
 
     const bool acts = mayAct(engine);
     if (acts) {
-        game.ReplacementRequired = -1;
+        game.ReplacementRequired = true;
         Prompt prompt{QStringLiteral("Injury"), QString(), QString(), PromptButtons::OK, PromptTone::GameWarning};
         if (batter) {
-            play.BatterInjured = -1;
+            play.BatterInjured = true;
             prompt.text
                 = QStringLiteral("%1 Team batter %2, is injured.\nPinch Runner or Lineup replacement is required.")
                       .arg(teamWord(side), name);
@@ -323,11 +322,11 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
     }
     game.pbp.InjuredPlayerName = name;
     Narrate(engine, "InjuryResult");
-    play.InjuryCheckPending = 0;
+    play.InjuryCheckPending = false;
     play.InjuredRole.clear();
     if (!acts) {
-        play.BatterInjured = 0;
-        game.ReplacementRequired = 0;
+        play.BatterInjured = false;
+        game.ReplacementRequired = false;
         return;
     }
     BeginLineupChange(game, side);
@@ -349,7 +348,7 @@ void HandleInjury(GameEngine& engine)
     game.pbp.InjuredTeamName = team.Team.shortName;
     play.InjuredRole = position;
 
-    if (game.Roles.side(side).Subs != 0) {
+    if (game.Roles.side(side).Subs) {
         QString fieldPosition = position;
         if (batter && play.InjuredBatterSlot >= 1 && play.InjuredBatterSlot <= 9)
             fieldPosition = team.LineupDetails.Position[play.InjuredBatterSlot];
@@ -357,7 +356,7 @@ void HandleInjury(GameEngine& engine)
         if (InjuryReplacement(engine, side))
             return;
         // Nobody the computer may bring in (or its move declined): a person must make the change.
-        if (game.Modes.QuickPlayActive != 0)
+        if (game.Modes.QuickPlayActive)
             game.UnattendedStopText
                 = QStringLiteral("The %1 have nobody left to replace an injured player.").arg(team.Team.shortName);
         play.InjuredRole = position;

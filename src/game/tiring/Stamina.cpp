@@ -26,8 +26,8 @@ bool inIntermediateBand(int roll, int tired)
 
 void setState(LineupDetails& pitching, PitcherStaminaState state)
 {
-    pitching.PitcherTired = state == PitcherStaminaState::Tired ? -1 : 0;
-    pitching.PitcherIntermediateTired = state == PitcherStaminaState::IntermediateTired ? -1 : 0;
+    pitching.PitcherTired = state == PitcherStaminaState::Tired;
+    pitching.PitcherIntermediateTired = state == PitcherStaminaState::IntermediateTired;
 }
 
 bool throwsAtOnce(GameEngine& engine)
@@ -35,7 +35,7 @@ bool throwsAtOnce(GameEngine& engine)
     const NetLink& net = *engine.seams().net;
     const bool oneClick = engine.program().settings.ComputerMgrAutoClick != 0;
     if (!net.live())
-        return engine.game().Modes.QuickPlayActive != 0 || oneClick;
+        return engine.game().Modes.QuickPlayActive || oneClick;
     return oneClick && net.holdsControl();
 }
 
@@ -43,9 +43,9 @@ bool throwsAtOnce(GameEngine& engine)
 
 PitcherStaminaState staminaState(const LineupDetails& pitching)
 {
-    if (pitching.PitcherTired != 0)
+    if (pitching.PitcherTired)
         return PitcherStaminaState::Tired;
-    if (pitching.PitcherIntermediateTired != 0)
+    if (pitching.PitcherIntermediateTired)
         return PitcherStaminaState::IntermediateTired;
     return PitcherStaminaState::Fresh;
 }
@@ -76,10 +76,10 @@ bool StaminaThrowNeeded(const GameState& game, const LeagueRules& rules)
     if (rules.PitcherStamina == 0)
         return false;
     const LineupDetails& pitching = game.fielding().LineupDetails;
-    if (pitching.PitcherTired == 0 && pitching.PitcherTiredRating == NeverBeaten)
+    if (!pitching.PitcherTired && pitching.PitcherTiredRating == NeverBeaten)
         return false;
-    return !(pitching.PitcherTired != 0 && pitching.PitcherSecondWindRating == NeverBeaten
-        && rules.PitcherStaminaSecondary == 0);
+    return !(
+        pitching.PitcherTired && pitching.PitcherSecondWindRating == NeverBeaten && rules.PitcherStaminaSecondary == 0);
 }
 
 void CheckPitcherStamina(GameEngine& engine)
@@ -89,7 +89,7 @@ void CheckPitcherStamina(GameEngine& engine)
         return;
     }
     const GameState& game = engine.game();
-    if (game.LineupScreenOpen != 0 || game.GameIsOver != 0)
+    if (game.LineupScreenOpen || game.GameIsOver)
         return;
     engine.putSheet(QStringLiteral("PS"));
 }
@@ -101,7 +101,7 @@ void StaminaSheet::putInForce(GameEngine& engine)
     const Program& program = engine.program();
     const LeagueRules& rules = program.rules;
     engine.keepPreviousChart();
-    play.AutoThrown = 0;
+    play.AutoThrown = false;
     ActiveChart& chart = game.activeChart;
     const bool park = rules.UseParkEffects != 0, year = rules.UseYearEffects != 0;
     chart.startSheet(2 + int(park) + int(year), StaminaColumns);
@@ -123,8 +123,8 @@ void StaminaSheet::putInForce(GameEngine& engine)
         return;
     if (engine.seams().net->live())
         engine.seams().pacer->pause(InternetThrowPause, PauseKind::Internet);
-    game.StaminaCheckDue = 0;
-    play.IntentionalWalkPending = 0;
+    game.StaminaCheckDue = false;
+    play.IntentionalWalkPending = false;
     engine.requestAutoThrow();
 }
 

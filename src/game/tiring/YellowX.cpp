@@ -23,7 +23,7 @@ bool throwsAtOnce(GameEngine& engine, bool injuryChart)
     const NetLink& net = *engine.seams().net;
     const bool oneClick = engine.program().settings.ComputerMgrAutoClick != 0;
     if (!net.live())
-        return engine.game().Modes.QuickPlayActive != 0 || oneClick;
+        return engine.game().Modes.QuickPlayActive || oneClick;
     return !injuryChart && oneClick && net.holdsControl();
 }
 
@@ -31,7 +31,7 @@ void requestThrowIfAtOnce(GameEngine& engine, bool injuryChart)
 {
     if (!throwsAtOnce(engine, injuryChart))
         return;
-    engine.game().play.IntentionalWalkPending = 0;
+    engine.game().play.IntentionalWalkPending = false;
     engine.requestAutoThrow();
 }
 
@@ -55,7 +55,7 @@ void closeYellowXPlay(GameEngine& engine, const QString& nextSheet)
     const QString& result = play.ResultCode;
     if (result != ResultCode::Balk)
         Narrate(engine, "PitcherThrow");
-    if (game.Modes.QuickPlayActive == 0) {
+    if (!game.Modes.QuickPlayActive) {
         if (isOneOf(result, {ResultCode::PassedBall, ResultCode::WildPitch}))
             Animate(engine, "WPOrPB");
         else if (result == ResultCode::HitByPitch)
@@ -75,10 +75,10 @@ void injuryLengthPause(GameEngine& engine)
     const GameState& game = engine.game();
     const GameSettings& settings = engine.program().settings;
     engine.seams().view->resultShown(game.play.ResultCode);
-    if (game.Modes.QuickPlayActive != 0)
+    if (game.Modes.QuickPlayActive)
         return;
     const bool chartShown = settings.PlayResultDelay > 0 && settings.ChartMode != 0 && settings.GameAnimation == 0;
-    if (chartShown || game.play.AutoThrown != 0)
+    if (chartShown || game.play.AutoThrown)
         engine.seams().pacer->pause(settings.PlayResultDelay, PauseKind::Result);
 }
 
@@ -94,7 +94,7 @@ void noInjury(GameEngine& engine)
 {
     Play& play = engine.game().play;
     Narrate(engine, "PossibleInjury2");
-    play.InjuryCheckPending = 0;
+    play.InjuryCheckPending = false;
     play.InjuredRole.clear();
     engine.game().activeChart.currentRow = 1;
     engine.putSheet(QStringLiteral("P"));
@@ -111,16 +111,16 @@ void firstInjuryChartThrow(GameEngine& engine)
     if (text == QLatin1String("H")) {
         play.InjuredBatterSlot = game.batting().LineupDetails.BatterUp;
         play.InjuredRole = QStringLiteral("Batter");
-        play.InjuryCheckPending = -1;
+        play.InjuryCheckPending = true;
     } else if (text == QLatin1String("I")) {
         // An injury moves nobody and settles no play: the position and length throws follow.
         play.ResultCode = ResultCode::Injury;
         play.InjuredRole.clear();
-        play.InjuryCheckPending = -1;
+        play.InjuryCheckPending = true;
         engine.putSheet(QStringLiteral("XI"));
         return;
     }
-    closeYellowXPlay(engine, play.InjuryCheckPending != 0 ? QStringLiteral("XI") : QStringLiteral("P"));
+    closeYellowXPlay(engine, play.InjuryCheckPending ? QStringLiteral("XI") : QStringLiteral("P"));
 }
 
 void injuryCheckThrow(GameEngine& engine)
@@ -158,7 +158,7 @@ void YellowXBasicSheet::putInForce(GameEngine& engine)
 {
     GameState& game = engine.game();
     const Program& program = engine.program();
-    game.play.AutoThrown = 0;
+    game.play.AutoThrown = false;
     engine.keepPreviousChart();
     ActiveChart& chart = game.activeChart;
     chart.startSheet(2, ChartColumns);
@@ -185,7 +185,7 @@ void YellowXInjurySheet::putInForce(GameEngine& engine)
 {
     GameState& game = engine.game();
     const Program& program = engine.program();
-    game.play.AutoThrown = 0;
+    game.play.AutoThrown = false;
     engine.keepPreviousChart();
     ActiveChart& chart = game.activeChart;
     chart.startSheet(4, ChartColumns);
@@ -196,14 +196,14 @@ void YellowXInjurySheet::putInForce(GameEngine& engine)
             chart.setCell(row, number, record.Roll[number - 9], std::uint32_t(record.RollColor[number - 9]));
     }
     chart.setHeader(QStringLiteral("XI"), QString(), false, false);
-    if (game.play.InjuryCheckPending != 0)
+    if (game.play.InjuryCheckPending)
         Narrate(engine, "PossibleInjury");
     requestThrowIfAtOnce(engine, true);
 }
 
 void YellowXInjurySheet::settle(GameEngine& engine)
 {
-    if (engine.game().play.InjuryCheckPending == 0)
+    if (!engine.game().play.InjuryCheckPending)
         firstInjuryChartThrow(engine);
     else
         injuryCheckThrow(engine);

@@ -60,7 +60,7 @@ void fillLineScore(GridModel& grid, const GameState& game, bool afterGame)
         const int row = side == Side::Visitor ? 1 : 2;
         write(grid, row, 0, team.Team.shortName);
         for (int inning = 1; inning <= std::min<int>(game.Inning, innings); ++inning) {
-            const bool notPlayed = side == Side::Home && inning == RegularInnings && game.HomeNinthNotPlayed != 0;
+            const bool notPlayed = side == Side::Home && inning == RegularInnings && game.HomeNinthNotPlayed;
             write(grid, row, inning, notPlayed ? QStringLiteral("x") : QString::number(team.runsInInning(inning)));
         }
         const int figures[] = {team.Runs, team.Hits, team.Errors, team.LOB};
@@ -109,11 +109,11 @@ bool fillBatting(GridModel& grid, const GameSide& team, int slotCount)
 
 QString recordMark(const UsedPitcherSlot& pitcher)
 {
-    if (pitcher.WinFlag != 0)
+    if (pitcher.WinFlag)
         return QStringLiteral(" (W)");
-    if (pitcher.LossFlag != 0)
+    if (pitcher.LossFlag)
         return QStringLiteral(" (L)");
-    if (pitcher.SaveFlag != 0)
+    if (pitcher.SaveFlag)
         return QStringLiteral(" (SV)");
     return QString();
 }

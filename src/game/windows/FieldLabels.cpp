@@ -16,9 +16,9 @@ const char* const FielderPositions[] = {"P ", "C ", "1B", "2B", "3B", "SS", "LF"
 QString pitcherLabel(const QString& name, const LineupDetails& lineup, bool errorRatings)
 {
     QString text = labelName(name);
-    if (lineup.PitcherTired != 0)
+    if (lineup.PitcherTired)
         text += QStringLiteral("**");
-    else if (lineup.PitcherIntermediateTired != 0)
+    else if (lineup.PitcherIntermediateTired)
         text += QLatin1Char('*');
     text += QLatin1Char(' ') + QString::number(lineup.PitcherPositionRating);
     if (errorRatings)

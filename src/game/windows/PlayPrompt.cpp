@@ -11,7 +11,7 @@ const QString ComputerPlayBanner
 
 bool computerDecides(const GameState& game, Side side)
 {
-    return game.Roles.side(side).Game != 0;
+    return game.Roles.side(side).Game;
 }
 
 bool runnersOn(const GameState& game)
@@ -44,7 +44,7 @@ PlayPrompt pitcherPrompt(const GameState& game, const GameSettings& settings, Pl
     if (runners && computerDecides(game, game.battingSide()) && !auxAuto)
         prompt.steal = prompt.bunt = false;
     prompt.quickPlay = !standing.internet;
-    prompt.previousPlay = game.play.PreviousPlayAvailable != 0;
+    prompt.previousPlay = game.play.PreviousPlayAvailable;
     return prompt;
 }
 
@@ -75,7 +75,7 @@ PlayPrompt batterPrompt(const GameState& game, const GameSettings& settings, Pla
             prompt.banner
                 = QStringLiteral("Click Play Result or Press ALT+R for ") + column + QStringLiteral(" result.");
     }
-    const bool automatic = game.Modes.QuickPlayActive != 0 || (oneClick && !standing.internet);
+    const bool automatic = game.Modes.QuickPlayActive || (oneClick && !standing.internet);
     if (!automatic && !oneClick && computerDecides(game, game.battingSide())) {
         prompt.banner = subChart
             ? QStringLiteral("Click Computer Result or Press ALT+R for ") + column + QStringLiteral(" Result.")
@@ -95,7 +95,7 @@ PlayPrompt yellowXPrompt(const GameState& game)
         prompt.caption = ComputerCaption;
         prompt.banner = ComputerPlayBanner;
     }
-    prompt.previousPlay = game.play.PreviousPlayAvailable != 0;
+    prompt.previousPlay = game.play.PreviousPlayAvailable;
     return prompt;
 }
 
@@ -107,7 +107,7 @@ PlayPrompt mgrDecisionPrompt(const GameState& game, const GameSettings& settings
     prompt.caption = QStringLiteral("Play &Result MD");
     prompt.banner = QStringLiteral("Click Play Result or Press ALT+R for Manager Decison result.");
     const bool atOnce = settings.ComputerMgrAutoClick != 0 && (!standing.internet || standing.holdsControl);
-    if (!atOnce && game.Modes.QuickPlayActive == 0 && computerDecides(game, game.battingSide())) {
+    if (!atOnce && !game.Modes.QuickPlayActive && computerDecides(game, game.battingSide())) {
         prompt.caption = ComputerCaption;
         prompt.banner
             = QStringLiteral("Computer Mgr attempting extra base, Click Computer Result or Press ALT+R for result.");
@@ -145,7 +145,7 @@ bool lineupButtonEnabled(
 {
     if (game.play.SheetCode != QLatin1String("P") || !managesShown)
         return false;
-    if (game.Roles.side(shown).Subs != 0 && settings.DisplayCompMgrChanges == 0)
+    if (game.Roles.side(shown).Subs && settings.DisplayCompMgrChanges == 0)
         return false;
     if (standing.internet && !standing.holdsControl)
         return false;

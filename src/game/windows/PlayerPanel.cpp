@@ -112,14 +112,14 @@ void fillBatter(PlayerPanel& panel, const GameState& game, const GameSide& team,
 
     BattingLine today;
     const auto& lines = team.GameBatters;
-    const auto active = std::find_if(lines.begin(), lines.end(),
-        [slot](const GameBatterEntry& b) { return b.BattingSlot == slot && b.Active == -1; });
+    const auto active = std::find_if(
+        lines.begin(), lines.end(), [slot](const GameBatterEntry& b) { return b.BattingSlot == slot && b.Active; });
     if (active != lines.end()) {
         today = battingOf(*active);
         const auto sameId = [&](const GameBatterEntry& b) { return b.PlayerID == active->PlayerID; };
         if (std::count_if(lines.begin(), lines.end(), sameId) > 1)
             for (const GameBatterEntry& b : lines)
-                if (sameId(b) && b.Active == 0)
+                if (sameId(b) && !b.Active)
                     today += battingOf(b);
         panel.thisGame = battingRow(today);
     }

@@ -66,7 +66,7 @@ frmBoxScore::frmBoxScore(Program& program, frmScoreSheet& scoreSheet)
     RemoveCloseMenu(this);
 
     const BoxScoreGridLook look
-        = BuildBoxScoreGrids(grids_, game, program.pregame.UseDH != 0, program.flags.ReportFromGame == 0);
+        = BuildBoxScoreGrids(grids_, game, program.pregame.UseDH, program.flags.ReportFromGame == 0);
     const auto scroll = [](GridView* view, bool on) {
         view->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     };

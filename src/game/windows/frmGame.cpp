@@ -229,10 +229,10 @@ bool frmGame::startGame(GameSeams seams)
     GameState& game = program_.game;
     const GameSettings& settings = program_.settings;
     const PreGame& pregame = program_.pregame;
-    game.GameOverPending = 0;
-    game.Modes.QuickPlayStopReached = 0;
+    game.GameOverPending = false;
+    game.Modes.QuickPlayStopReached = false;
     game.Modes.QuickPlayStopInning = 0;
-    game.play.PreviousPlayAvailable = 0;
+    game.play.PreviousPlayAvailable = false;
     makeEngine(std::move(seams));
 
     GameLoading = true;
@@ -246,7 +246,7 @@ bool frmGame::startGame(GameSeams seams)
     }
     for (const Prompt& notice : load.notices)
         engine_->seams().prompter->inform(notice);
-    if (program_.rules.TourneyMode != 0 && pregame.PlayToActive == 0)
+    if (program_.rules.TourneyMode != 0 && !pregame.PlayToActive)
         lblStandings->setText(QStringLiteral("Tournament Results"));
     SetGamePlayScreen();
     if (settings.PlayByPlayResults != 0 || settings.ChartMode == 0) {
@@ -258,21 +258,21 @@ bool frmGame::startGame(GameSeams seams)
             + QStringLiteral(". ");
         txtPlayByPlay->setPlainText(game.pbp.PlayByPlayText);
     }
-    if (pregame.PlayToActive != 0)
-        game.Modes.QuickPlayActive = -1;
-    game.Modes.SpectatorMode = 0;
+    if (pregame.PlayToActive)
+        game.Modes.QuickPlayActive = true;
+    game.Modes.SpectatorMode = false;
     const ManagerRoles& roles = game.Roles;
-    if (pregame.PlayToActive == 0 && settings.ComputerMgrAutoClick != 0 && settings.PromptSpectatorMode != 0
-        && roles.Visitor.Game != 0 && roles.Visitor.Subs != 0 && roles.Home.Game != 0 && roles.Home.Subs != 0) {
+    if (!pregame.PlayToActive && settings.ComputerMgrAutoClick != 0 && settings.PromptSpectatorMode != 0
+        && roles.Visitor.Game && roles.Visitor.Subs && roles.Home.Game && roles.Home.Subs) {
         QApplication::beep();
         const Prompt spectator{QStringLiteral("SpectatorMode"),
             QStringLiteral("Computer Manager is on for game play and substitutions for both teams and 1-Click Result "
                            "is also on.\nWould you like to view this game as a spectator?"),
             QStringLiteral("Game Play Mode"), PromptButtons::YesNo, PromptTone::Question};
         if (engine_->seams().prompter->ask(spectator) == PromptAnswer::Yes)
-            game.Modes.SpectatorMode = -1;
+            game.Modes.SpectatorMode = true;
     }
-    if (game.Modes.QuickPlayActive == 0)
+    if (!game.Modes.QuickPlayActive)
         showForPlay();
     chkcurrPrev->setEnabled(false);
     SetGameCaption();
@@ -300,17 +300,17 @@ bool frmGame::startGame(GameSeams seams)
         : anthemType == QLatin1String("C")                  ? settings.AnthemCASound
         : anthemType == QLatin1String("O")                  ? settings.AnthemOtherSound
                                                             : QString();
-    if (!anthem.isEmpty() && game.Modes.QuickPlayActive == 0 && settings.MiscSounds != 0)
+    if (!anthem.isEmpty() && !game.Modes.QuickPlayActive && settings.MiscSounds != 0)
         engine_->seams().sound->play(anthem, settings.AnthemDuration);
 
     const bool stamina
-        = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue != 0 && engine_->hasSheet(QStringLiteral("PS"));
+        = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue && engine_->hasSheet(QStringLiteral("PS"));
     if (stamina)
-        game.StaminaCheckDue = 0;
+        game.StaminaCheckDue = false;
     runEngine([&] { engine_->start(stamina ? QStringLiteral("PS") : QStringLiteral("P")); });
     if (left_)
         return true;
-    if (game.Modes.QuickPlayActive != 0)
+    if (game.Modes.QuickPlayActive)
         hide();
     GameLoading = false;
     afterPress();
@@ -348,13 +348,13 @@ void frmGame::leaveGame()
             seams.net->close();
         }
     }
-    if (game.Modes.QuickPlayActive != 0 || game.Modes.SpectatorMode != 0) {
+    if (game.Modes.QuickPlayActive || game.Modes.SpectatorMode) {
         game.Roles = game.SavedRoles;
-        game.Modes.QuickPlayActive = 0;
-        game.Modes.SpectatorMode = 0;
+        game.Modes.QuickPlayActive = false;
+        game.Modes.SpectatorMode = false;
     }
-    game.InGameLineupChange = 0;
-    game.GameIsOver = 0;
+    game.InGameLineupChange = false;
+    game.GameIsOver = false;
     if (links_.closeGameWindows)
         links_.closeGameWindows();
     for (QWidget* popup : {static_cast<QWidget*>(reminder_), static_cast<QWidget*>(scoreSheet_)})
@@ -382,7 +382,7 @@ void frmGame::refreshAll()
 
 void frmGame::sheetChanged(const QString& sheetCode)
 {
-    if (program_.game.Modes.QuickPlayActive != 0)
+    if (program_.game.Modes.QuickPlayActive)
         return;
     previousShown_ = false;
     showChartInForce();

@@ -37,11 +37,11 @@ QString parkPicture(const QString& dataPath, const QString& name)
 void frmGame::SetFielderLabels()
 {
     const GameState& game = program_.game;
-    if (game.Modes.QuickPlayActive != 0)
+    if (game.Modes.QuickPlayActive)
         return;
     const Side fielding = game.fieldingSide();
     colourLabels(fieldLabels_, 0, FielderLabelCount - 1, game.side(fielding).Team, fielding);
-    const auto labels = fielderLabels(game, program_.rules, program_.pregame.UseDH != 0);
+    const auto labels = fielderLabels(game, program_.rules, program_.pregame.UseDH);
     for (std::size_t k = 0; k < labels.size(); ++k)
         if (labels[k]) {
             fieldLabels_[k]->setText(labels[k]->text);
@@ -53,7 +53,7 @@ void frmGame::SetFielderLabels()
 void frmGame::SetPlayerLabels()
 {
     const GameState& game = program_.game;
-    if (game.Modes.QuickPlayActive != 0)
+    if (game.Modes.QuickPlayActive)
         return;
     for (QLabel* label : {lblLH, lblRH, lblBR1, lblBR2, lblBR3})
         label->hide();
@@ -121,7 +121,7 @@ void frmGame::PositionFieldMarkers()
 
 void frmGame::SetBallparkImage()
 {
-    if (program_.game.Modes.QuickPlayActive != 0)
+    if (program_.game.Modes.QuickPlayActive)
         return;
     const QString& dataPath = program_.app.DataPath;
     const QString& own = program_.gameData.ParkImagePath;

@@ -265,7 +265,7 @@ void frmGame::ArrangeFieldLabels()
 
 void frmGame::RescaleFieldOnResize()
 {
-    if (program_.game.Modes.QuickPlayActive != 0)
+    if (program_.game.Modes.QuickPlayActive)
         return;
     const bool chartHidden = program_.settings.HideChartDuringGame != 0;
     const QRect park(pixelsToTwips(aicPark->x()), pixelsToTwips(aicPark->y()), pixelsToTwips(aicPark->width()),
@@ -382,7 +382,7 @@ void frmGame::SetGamePlayScreen()
 void frmGame::SetGameCaption()
 {
     const GameState& game = program_.game;
-    const bool exhibition = program_.pregame.ExhibitionGame != 0;
+    const bool exhibition = program_.pregame.ExhibitionGame;
     const auto record = [&](const GameSide& side) {
         return exhibition ? QString()
                           : QStringLiteral(" (") + QString::number(side.Team.W) + QLatin1Char('-')
@@ -397,7 +397,7 @@ void frmGame::SetGameCaption()
 
 void frmGame::BuildColWidths()
 {
-    if (program_.game.Modes.QuickPlayActive != 0)
+    if (program_.game.Modes.QuickPlayActive)
         return;
     for (GridView* panel : {grdVisitorPlayer, grdHomePlayer}) {
         GridModel& grid = panel->grid();
@@ -423,10 +423,10 @@ void frmGame::RefreshGameScreen()
 {
     const GameState& game = program_.game;
     const GameSettings& settings = program_.settings;
-    if (game.Modes.SpectatorMode == 0)
+    if (!game.Modes.SpectatorMode)
         return;
     repaint();
-    if (settings.PlayResultDelay > 0 && game.Modes.QuickPlayActive == 0 && settings.GameAnimation == 0 && engine_)
+    if (settings.PlayResultDelay > 0 && !game.Modes.QuickPlayActive && settings.GameAnimation == 0 && engine_)
         engine_->seams().pacer->pause(settings.PlayResultDelay, PauseKind::Spectator);
 }
 
@@ -473,7 +473,7 @@ bool frmGame::onSmallScreen() const
 void frmGame::Form_Resize()
 {
     const GameState& game = program_.game;
-    if (program_.pregame.PlayToActive != 0 || game.Modes.QuickPlayActive != 0)
+    if (program_.pregame.PlayToActive || game.Modes.QuickPlayActive)
         return;
     if (!GameLoading && !ResizeInProgress) {
         ResizeInProgress = true;

@@ -344,13 +344,13 @@ void frmGameLineups::SetScreenForTeam(Side side)
     if (inGame && team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
         state_.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
     lblOppPitcher->setText(OpposingPitcherText(game, side));
-    if (roles.Lineups != 0) {
+    if (roles.Lineups) {
         if (!inGame)
             for (const Prompt& notice : SetComputerLineup(program_, side, *random_))
                 prompter_->inform(notice);
         if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
             state_.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
-        GetBatterLineup(team, state_.SelectedLineupID, inGame, program_.pregame.UseDH != 0);
+        GetBatterLineup(team, state_.SelectedLineupID, inGame, program_.pregame.UseDH);
         GetLineupDetails(program_, side);
     }
     showLineup();
@@ -363,7 +363,7 @@ void frmGameLineups::showLineup()
     const bool selected = grdLineups->currentIndex().isValid();
     const int row = grdLineups->row();
     const int col = grdLineups->col();
-    ShowLineupInGrid(grdLineups->grid(), team, {state_.inGameChange(), program_.pregame.UseDH != 0});
+    ShowLineupInGrid(grdLineups->grid(), team, {state_.inGameChange(), program_.pregame.UseDH});
     grdLineups->applySizes();
     if (selected)
         grdLineups->setCurrentIndex(grdLineups->model()->index(row, col));
@@ -390,8 +390,8 @@ void frmGameLineups::FillLineupCombo(Side side, bool choose)
 void frmGameLineups::chooseLineupEntry(int index)
 {
     const Side side = state_.shown;
-    const LoadedLineup loaded = ChooseSavedLineup(program_.game.side(side), side, state_, lineupEntries_, index,
-        state_.inGameChange(), program_.pregame.UseDH != 0);
+    const LoadedLineup loaded = ChooseSavedLineup(
+        program_.game.side(side), side, state_, lineupEntries_, index, state_.inGameChange(), program_.pregame.UseDH);
     if (loaded.hand == LineupHand::Left)
         optvsLeft->setChecked(true);
     else if (loaded.hand == LineupHand::Right)
@@ -403,8 +403,8 @@ void frmGameLineups::BuildPosComboBox()
 {
     const GameState& game = program_.game;
     const Side side = state_.LookupSide.value_or(state_.shown);
-    const QStringList entries = PositionListEntries(program_.pregame.UseDH != 0, state_.inGameChange(),
-        game.side(side).LineupDetails, game.play.BatterInjured != 0);
+    const QStringList entries = PositionListEntries(
+        program_.pregame.UseDH, state_.inGameChange(), game.side(side).LineupDetails, game.play.BatterInjured);
     const QSignalBlocker filling(cmbPos);
     cmbPos->clear();
     cmbPos->addItems(entries);
@@ -455,7 +455,7 @@ frmGameLineups* openInternetGameLineups(Program& program, Side front, LineupWind
 
 frmGameLineups* openPreGameLineups(Program& program, LineupWindowLinks links)
 {
-    if (program.pregame.PlayToActive != 0)
+    if (program.pregame.PlayToActive)
         return nullptr;
     auto* window = new frmGameLineups(program, std::move(links));
     window->loadForNewGame();

@@ -86,7 +86,7 @@ void frmGameLineups::sendOwnLineup(Side side)
 void frmGameLineups::startGame()
 {
     GameState& game = program_.game;
-    game.Modes.QuickPlayActive = PlaysWithoutScreen(program_) ? -1 : 0;
+    game.Modes.QuickPlayActive = PlaysWithoutScreen(program_);
     frmGame* screen = openGameScreen();
     GameSeams seams = links_.gameSeams ? links_.gameSeams(program_) : frmGame::windowSeams(program_, clockSeed());
     if (internet_.gameLink)

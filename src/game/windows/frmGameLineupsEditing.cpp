@@ -55,7 +55,7 @@ void frmGameLineups::lineupGridPressed(int row, int col)
     endDrag();
     if (col != LineupLabelCol)
         return;
-    const LineupEdit edit{program_.game, state_, program_.pregame.UseDH != 0};
+    const LineupEdit edit{program_.game, state_, program_.pregame.UseDH};
     drag_ = LineupDragStart(edit, row);
 }
 
@@ -94,7 +94,7 @@ bool frmGameLineups::rosterShowsBatters() const
 void frmGameLineups::dropOn(int row, const DraggedPlayer& player)
 {
     playIfOn(program_, program_.settings.LineupDropSound);
-    LineupEdit edit{program_.game, state_, program_.pregame.UseDH != 0};
+    LineupEdit edit{program_.game, state_, program_.pregame.UseDH};
     const EditOutcome outcome = DropOnLineup(edit, row, player, rosterShowsBatters());
     if (outcome.refusal)
         prompter_->inform(*outcome.refusal);
@@ -116,7 +116,7 @@ void frmGameLineups::deletePressed()
 {
     if (grdLineups->col() != LineupNameCol)
         return;
-    LineupEdit edit{program_.game, state_, program_.pregame.UseDH != 0};
+    LineupEdit edit{program_.game, state_, program_.pregame.UseDH};
     if (edit.team().LineupIdx == 0)
         return;
     playIfOn(program_, program_.settings.LineupRemoveSound);
@@ -133,7 +133,7 @@ void frmGameLineups::cmbPos_Click(int index)
     if (row < 1 || row >= LineupPitcherRow)
         return;
     const QString position = cmbPos->itemText(index);
-    LineupEdit edit{program_.game, state_, program_.pregame.UseDH != 0};
+    LineupEdit edit{program_.game, state_, program_.pregame.UseDH};
     if (PinchHitterOutOfTurn(edit, row, position) && prompter_->ask(PinchHitterQuestion()) != PromptAnswer::Yes) {
         // No: the side goes back to where this change began, and nothing of it is recorded.
         RestoreLineupBackup(edit.team());

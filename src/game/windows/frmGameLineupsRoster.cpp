@@ -155,7 +155,7 @@ void frmGameLineups::chkToggleStats_Click()
 void frmGameLineups::reloadSide(Side side)
 {
     ReloadSidePlayers(program_, side);
-    if (program_.pregame.ExhibitionGame == 0)
+    if (!program_.pregame.ExhibitionGame)
         GetPitcherRest(
             program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, program_.rules.TourneyMode != 0);
 }
@@ -164,12 +164,12 @@ void frmGameLineups::chkOpponent_Click()
 {
     const Side other = opposite(state_.shown);
     const LeagueRules& rules = program_.rules;
-    if (rules.TourneyType == QLatin1String("P") && program_.pregame.PlayToActive == 0 && rules.TourneyMode != 0) {
+    if (rules.TourneyType == QLatin1String("P") && !program_.pregame.PlayToActive && rules.TourneyMode != 0) {
         program_.flags.ShowPostSeasonStats = -1;
         chkToggleStats->setText(RegularSeasonCaption);
         ReloadSidePlayers(program_, other);
     }
-    if (program_.pregame.ExhibitionGame == 0)
+    if (!program_.pregame.ExhibitionGame)
         GetPitcherRest(program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, rules.TourneyMode != 0);
     SetScreenForTeam(other);
 }

@@ -196,15 +196,15 @@ void frmGameOver::loadChoices()
     grdScoreBoard->setGeometry(twipsRect(ScoreBoardLeft, 750, width, ScoreBoardHeight));
 
     const GameOverOptions defaults = GameOverDefaults(program_);
-    chkScoreSheet->setChecked(defaults.SaveScoreSheet != 0);
-    chkBoxScore->setChecked(defaults.SaveBoxScore != 0);
-    const bool statsHidden = program_.pregame.ExhibitionGame != 0 || program_.app.InternetGuest != 0;
-    chkStats->setChecked(!statsHidden && defaults.SaveStats != 0);
+    chkScoreSheet->setChecked(defaults.SaveScoreSheet);
+    chkBoxScore->setChecked(defaults.SaveBoxScore);
+    const bool statsHidden = program_.pregame.ExhibitionGame || program_.app.InternetGuest != 0;
+    chkStats->setChecked(!statsHidden && defaults.SaveStats);
     chkStats->setVisible(!statsHidden);
     selectFormat(defaults.Format);
-    chkCondensedBoxScore->setChecked(defaults.CondensedBoxScore != 0);
-    chkUseGameSettingsReportColors->setChecked(defaults.UseReportColors != 0);
-    chkIncludeTeamLogo->setChecked(defaults.IncludeLogosResults == 1);
+    chkCondensedBoxScore->setChecked(defaults.CondensedBoxScore);
+    chkUseGameSettingsReportColors->setChecked(defaults.UseReportColors);
+    chkIncludeTeamLogo->setChecked(defaults.IncludeLogosResults);
 }
 
 void frmGameOver::selectFormat(const QString& letter)
@@ -222,12 +222,12 @@ void frmGameOver::selectFormat(const QString& letter)
 GameOverOptions frmGameOver::chosenOptions() const
 {
     GameOverOptions options;
-    options.SaveScoreSheet = chkScoreSheet->isChecked() ? -1 : 0;
-    options.SaveBoxScore = chkBoxScore->isChecked() ? -1 : 0;
-    options.SaveStats = chkStats->isChecked() ? -1 : 0;
-    options.CondensedBoxScore = chkCondensedBoxScore->isChecked() ? -1 : 0;
-    options.UseReportColors = chkUseGameSettingsReportColors->isChecked() ? -1 : 0;
-    options.IncludeLogosResults = chkIncludeTeamLogo->isChecked() ? 1 : 0;
+    options.SaveScoreSheet = chkScoreSheet->isChecked();
+    options.SaveBoxScore = chkBoxScore->isChecked();
+    options.SaveStats = chkStats->isChecked();
+    options.CondensedBoxScore = chkCondensedBoxScore->isChecked();
+    options.UseReportColors = chkUseGameSettingsReportColors->isChecked();
+    options.IncludeLogosResults = chkIncludeTeamLogo->isChecked();
     options.Format = optExcel->isChecked() ? QStringLiteral("X")
         : optHTML->isChecked()             ? QStringLiteral("H")
         : optText->isChecked()             ? QStringLiteral("T")

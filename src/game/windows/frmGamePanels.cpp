@@ -57,7 +57,7 @@ void frmGame::BuildScoreBoard()
 void frmGame::BuildTeamLineup(Side side)
 {
     GameState& game = program_.game;
-    if (game.GameIsOver != 0 || game.Modes.QuickPlayActive != 0)
+    if (game.GameIsOver || game.Modes.QuickPlayActive)
         return;
     const GameSide& team = game.side(side);
     showPicture(aicTeam, team.Team.LogoPath, QString());
@@ -85,9 +85,9 @@ void frmGame::BuildTeamLineup(Side side)
 void frmGame::BuildTeamPlayer(Side side)
 {
     const GameState& game = program_.game;
-    if (game.GameIsOver != 0 || game.Modes.QuickPlayActive != 0)
+    if (game.GameIsOver || game.Modes.QuickPlayActive)
         return;
-    const PlayerPanel panel = playerPanel(game, side, program_.pregame.ExhibitionGame != 0);
+    const PlayerPanel panel = playerPanel(game, side, program_.pregame.ExhibitionGame);
     showPanel(side, panel);
 }
 

@@ -89,7 +89,7 @@ void frmGame::cmdPlay_Click()
     const GameState& game = program_.game;
     const PlayStanding here = standing();
     // Each copy of an internet game acknowledges a walk-off itself.
-    const bool ended = game.GameIsOver != 0 || game.GameOverPending != 0;
+    const bool ended = game.GameIsOver || game.GameOverPending;
     if (lblPleaseWait->isVisible() || (!ended && here.internet && !here.holdsControl)) {
         QApplication::beep();
         return;
@@ -291,7 +291,7 @@ void frmGame::chkLineup_Click()
     const Side side = GridShowsVisitor ? Side::Visitor : Side::Home;
     GameState& game = program_.game;
     GameSeams& seams = engine_->seams();
-    if (program_.settings.DisplayCompMgrChanges != 0 && game.Roles.side(side).Subs != 0) {
+    if (program_.settings.DisplayCompMgrChanges != 0 && game.Roles.side(side).Subs) {
         const QString& team = game.side(side).Team.shortName;
         QApplication::beep();
         const Prompt question{QStringLiteral("ComputerManagedLineupChange"),

@@ -181,7 +181,7 @@ void frmGame::showPlayerTip(int row, int xTwips)
     }
     const Side shown = GridShowsVisitor ? Side::Visitor : Side::Home;
     PlayerTipText = playerTipText(
-        program_.game.side(shown), grid.text(row, 0).toInt(), grid.text(row, 1), program_.pregame.ExhibitionGame != 0);
+        program_.game.side(shown), grid.text(row, 0).toInt(), grid.text(row, 1), program_.pregame.ExhibitionGame);
     grdPlayers->setToolTip(PlayerTipText);
 }
 
@@ -195,8 +195,8 @@ void frmGame::cmdQuit_Click()
     const PreGame& pregame = program_.pregame;
     const LeagueRules& rules = program_.rules;
     QApplication::beep();
-    const PromptAnswer answer = seams.prompter->ask(
-        QuitQuestion(guest, pregame.ExhibitionGame != 0, rules.TourneyMode != 0, rules.TourneyType));
+    const PromptAnswer answer
+        = seams.prompter->ask(QuitQuestion(guest, pregame.ExhibitionGame, rules.TourneyMode != 0, rules.TourneyType));
     if (guest) {
         if (answer != PromptAnswer::Yes)
             return;
@@ -222,7 +222,7 @@ void frmGame::chkQuickPlay_Click()
     if (!engine_ || left_)
         return;
     engine_->seams().sound->stop();
-    program_.game.Modes.QuickPlayStopReached = 0;
+    program_.game.Modes.QuickPlayStopReached = false;
     setEnabled(false);
     auto* window = new frmQuickPlay(program_, *this);
     window->show();
@@ -239,7 +239,7 @@ void frmGame::startQuickPlay(std::uint8_t stopInning, bool spectator)
     });
     if (left_)
         return;
-    if (program_.game.Modes.QuickPlayActive == 0)
+    if (!program_.game.Modes.QuickPlayActive)
         refreshAll();
     afterPress();
 }

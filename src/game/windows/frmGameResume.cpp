@@ -16,11 +16,11 @@ void frmGame::resumeGame(GameSeams seams, bool chartInForce)
     GameState& game = program_.game;
     const GameSettings& settings = program_.settings;
     // A resumed game is always played on the screen: quick play and spectating are chosen anew.
-    game.Modes.QuickPlayActive = 0;
-    game.Modes.QuickPlayStopReached = 0;
+    game.Modes.QuickPlayActive = false;
+    game.Modes.QuickPlayStopReached = false;
     game.Modes.QuickPlayStopInning = 0;
-    game.Modes.SpectatorMode = 0;
-    game.play.PreviousPlayAvailable = 0;
+    game.Modes.SpectatorMode = false;
+    game.play.PreviousPlayAvailable = false;
     makeEngine(std::move(seams));
 
     GameLoading = true;
@@ -36,8 +36,8 @@ void frmGame::resumeGame(GameSeams seams, bool chartInForce)
     }
     showForPlay();
     chkcurrPrev->setEnabled(false);
-    game.InGameLineupChange = -1;
-    game.GameIsOver = 0;
+    game.InGameLineupChange = true;
+    game.GameIsOver = false;
     SetGameCaption();
     lblBallPark->setText(
         QString::number(program_.gameData.ParkYearID) + QLatin1Char(' ') + program_.gameData.ParkStadium);

@@ -93,7 +93,7 @@ frmBoxScore* frmScoreSheet::boxScore() const
 
 void frmScoreSheet::open()
 {
-    if (program_.pregame.PlayToActive != 0)
+    if (program_.pregame.PlayToActive)
         return;
     applyLooks();
     SizeScoreSheetGrids();

@@ -93,7 +93,7 @@ frmViewLineup::~frmViewLineup()
 void viewLineupFromLineupWindow(Program& program, QWidget& lineupWindow, Side side)
 {
     const GameSide& team = program.game.side(side);
-    const ViewLineupRequest request{team.LineupDetails, team.TeamName, team.AutoOutsText, program.pregame.UseDH != 0};
+    const ViewLineupRequest request{team.LineupDetails, team.TeamName, team.AutoOutsText, program.pregame.UseDH};
     QPointer<QWidget> opener(&lineupWindow);
     auto* window = new frmViewLineup(program, request, [opener] {
         if (!opener)

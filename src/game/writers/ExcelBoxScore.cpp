@@ -100,7 +100,7 @@ void writeLineScore(XlsxOutSheet& sheet, const ResultGame& result, int top)
             sheet.setNumber(row, totals + k, figures[k]);
         for (int inning = 1; inning <= game.Inning; ++inning) {
             const int column = inning + FirstInningColumn - 1;
-            if (side == Side::Home && inning == 9 && game.HomeNinthNotPlayed == -1)
+            if (side == Side::Home && inning == 9 && game.HomeNinthNotPlayed)
                 sheet.setText(row, column, QStringLiteral("x"));
             else
                 sheet.setNumber(row, column, team.runsInInning(inning));

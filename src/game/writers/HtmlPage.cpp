@@ -57,7 +57,7 @@ QString teamRow(const ResultGame& result, const HtmlColours& colours, const Line
     const QString totalOpening = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");
     QString row = QStringLiteral("<tr>") + teamCell(result, colours, openings, side);
     for (int inning = 1; inning <= game.Inning; ++inning) {
-        const bool notPlayed = side == Side::Home && inning == 9 && game.HomeNinthNotPlayed == -1;
+        const bool notPlayed = side == Side::Home && inning == 9 && game.HomeNinthNotPlayed;
         row += figureCell(result, colours, openings.rowInning[at],
             notPlayed ? QStringLiteral("x") : number(team.runsInInning(inning)));
     }

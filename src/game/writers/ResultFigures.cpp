@@ -81,11 +81,11 @@ QString noteEntries(const GameSide& side, const NoteCategory& category, QString 
 
 Decision decisionOf(const UsedPitcherSlot& pitcher)
 {
-    if (pitcher.WinFlag == -1)
+    if (pitcher.WinFlag)
         return Decision::Win;
-    if (pitcher.LossFlag == -1)
+    if (pitcher.LossFlag)
         return Decision::Loss;
-    if (pitcher.SaveFlag == -1)
+    if (pitcher.SaveFlag)
         return Decision::Save;
     return Decision::None;
 }

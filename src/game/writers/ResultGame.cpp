@@ -7,9 +7,9 @@
 ResultLook resultLookOf(const GameOverOptions& options, const GameSettings& settings)
 {
     ResultLook look;
-    look.colours = options.UseReportColors != 0;
-    look.logos = options.IncludeLogosResults != 0;
-    look.condensed = options.CondensedBoxScore != 0;
+    look.colours = options.UseReportColors;
+    look.logos = options.IncludeLogosResults;
+    look.condensed = options.CondensedBoxScore;
     const ReportColours colours = reportGridColours(std::uint32_t(settings.ReportGridsBackColor),
         std::uint32_t(settings.ReportGridsForeColor), LoneZero::StaysBlack);
     look.backColor = colours.back;
@@ -27,9 +27,9 @@ ResultGame resultGameOf(
 {
     ResultGame result;
     result.game = &program.game;
-    result.exhibition = program.pregame.ExhibitionGame != 0;
+    result.exhibition = program.pregame.ExhibitionGame;
     result.internetGuest = program.app.InternetGuest != 0;
-    result.useDH = program.pregame.UseDH != 0;
+    result.useDH = program.pregame.UseDH;
     result.tourneyMode = program.rules.TourneyMode != 0;
     result.seriesStatusText = seriesStatusText;
     result.gameDate = program.pregame.GameDate;

@@ -152,7 +152,7 @@ NamedResults NameResultFiles(
     naming.tourneyType = program.rules.TourneyType;
     naming.visitorTeamID = guest ? program.game.Visitor.Team.teamID : teamIdOf(program, Side::Visitor);
     naming.homeTeamID = guest ? program.game.Home.Team.teamID : teamIdOf(program, Side::Home);
-    naming.exhibition = program.pregame.ExhibitionGame != 0;
+    naming.exhibition = program.pregame.ExhibitionGame;
     naming.gameID = program.pregame.CurrentGameID;
     naming.nextResultsFile = program.rules.NextResultsFile;
     naming.format = format;

@@ -62,7 +62,7 @@ void writeLineScore(ResultLines& lines, const GameState& game)
         QString line = name(team.Team.fullName) + Tab;
         for (int inning = 1; inning <= game.Inning; ++inning) {
             const int runs = team.runsInInning(inning);
-            if (side == Side::Home && inning == 9 && game.HomeNinthNotPlayed == -1)
+            if (side == Side::Home && inning == 9 && game.HomeNinthNotPlayed)
                 line += QStringLiteral("x") + w3(runs).mid(QString::number(runs).size());
             else
                 line += w3(runs);

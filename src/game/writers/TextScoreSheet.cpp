@@ -33,7 +33,7 @@ void writeLineScore(ResultLines& lines, const GameState& game)
         const GameSide& team = game.side(side);
         QString line = name(team.Team.shortName) + Tab;
         for (int inning = 1; inning <= game.Inning; ++inning) {
-            const bool notPlayed = side == Side::Home && inning == 9 && game.HomeNinthNotPlayed == -1;
+            const bool notPlayed = side == Side::Home && inning == 9 && game.HomeNinthNotPlayed;
             line += (notPlayed ? QStringLiteral("x") : QString::number(team.runsInInning(inning))) + Tab;
         }
         lines.line(

@@ -69,12 +69,12 @@ void setPitcher(LineupDetails& details, const PitcherRecord& pitcher)
 void setAutoOuts(TeamLineupDetails& details)
 {
     LineupDetails& lineup = details.lineup;
-    std::int16_t* const flags[] = {&lineup.AutoOutRoll10, &lineup.AutoOutRoll11, &lineup.AutoOutRoll12,
-        &lineup.AutoOutRoll13, &lineup.AutoOutRoll14, &lineup.AutoOutRoll15};
-    for (std::int16_t* flag : flags)
-        *flag = 0;
+    bool* const flags[] = {&lineup.AutoOutRoll10, &lineup.AutoOutRoll11, &lineup.AutoOutRoll12, &lineup.AutoOutRoll13,
+        &lineup.AutoOutRoll14, &lineup.AutoOutRoll15};
+    for (bool* flag : flags)
+        *flag = false;
     for (int chart : AutoOutChartNumbers(details.drTotal)) {
-        *flags[chart - 10] = -1;
+        *flags[chart - 10] = true;
         details.autoOutsText += QString::number(chart) + QLatin1Char(' ');
     }
 }

@@ -81,7 +81,7 @@ void InternetPlay::attach(GameEngine& engine)
         return engine_ && engine_->game().EngineBusy == 0 && engine_->nextInput().kind != NextInput::Kind::LineupChange;
     };
     hooks.setPitcherSheet = [this] {
-        if (engine_ && engine_->game().GameIsOver == 0)
+        if (engine_ && !engine_->game().GameIsOver)
             engine_->putSheet(QStringLiteral("P"));
     };
     hooks.sendPitcherSheet = [this] { sendPitcherSheet(); };
@@ -163,14 +163,14 @@ void InternetPlay::decide()
     input.host = program_.app.InternetHost != 0;
     input.currentControl = net.InternetControl;
     input.controlHandedOver = ControlHandedOver;
-    input.lineupScreenOpen = game.LineupScreenOpen != 0;
+    input.lineupScreenOpen = game.LineupScreenOpen;
     input.lineupChangesSent = LineupChangesSent;
     input.replayingOpponentPlay = replaying_;
     input.waitingForOpponent = net.WaitingForOpponent;
     input.gridShowsVisitor = gridShowsVisitor ? gridShowsVisitor() : true;
     input.playCaptionIsPitcher
         = playCaptionIsPitcher ? playCaptionIsPitcher() : game.play.SheetCode == QLatin1String("P");
-    input.resumingSavedGame = program_.pregame.ResumingSavedGame != 0;
+    input.resumingSavedGame = program_.pregame.ResumingSavedGame;
     input.pauseSeconds = program_.settings.InternetPauseTime;
     decision_ = decideControl(input);
     net.InternetControl = decision_.control;
@@ -390,7 +390,7 @@ void InternetPlay::controlGranted()
     // Handed back to the fielding copy: its pitcher's chart goes in force again, with its pause
     // as at any new plate appearance.
     int pauseSeconds = 0;
-    if (!bats && engine_ && game.GameIsOver == 0) {
+    if (!bats && engine_ && !game.GameIsOver) {
         engine_->putSheet(QStringLiteral("P"));
         pauseSeconds = decision_.pauseSeconds;
     }

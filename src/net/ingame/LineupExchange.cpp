@@ -184,8 +184,8 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
 {
     const GameState& game = program_.game;
     const GameSide& team = game.side(side);
-    const bool staminaDue = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue != 0
-        && (team.DefenseChanged != 0 || team.StaminaCheckPending != 0);
+    const bool staminaDue = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue
+        && (team.DefenseChanged || team.StaminaCheckPending);
     SendChain chain;
     chain.message(LineupChangesMessage{changedSlots});
     if (staminaDue)
@@ -263,7 +263,7 @@ void LineupExchange::gameStart()
     require(program_.app.InternetGuest != 0 && engine_ == nullptr, "a game start that is not the guest's");
     GameState& game = program_.game;
     require(game.Visitor.LineupIdx != 0 && game.Home.LineupIdx != 0, "a game start before both lineups");
-    SetupBoxScore(game, program_.pregame.UseDH != 0);
+    SetupBoxScore(game, program_.pregame.UseDH);
     if (gameStarted)
         gameStarted();
 }

@@ -45,8 +45,8 @@ SanityResult composeSanityResult(const GameState& game)
     message.runnerOnFirst = batting.RunnerOnFirst;
     message.runnerOnSecond = batting.RunnerOnSecond;
     message.runnerOnThird = batting.RunnerOnThird;
-    message.pitcherTired = fielding.PitcherTired != 0;
-    message.pitcherNearlyTired = fielding.PitcherIntermediateTired != 0;
+    message.pitcherTired = fielding.PitcherTired;
+    message.pitcherNearlyTired = fielding.PitcherIntermediateTired;
     message.halfInningRuns = game.HalfInningRuns;
     message.visitorRuns = game.Visitor.Runs;
     message.visitorHits = game.Visitor.Hits;

@@ -625,7 +625,7 @@ void NetSession::afterBoxes(std::function<void()> action)
 
 void NetSession::ShowOpponentQuit()
 {
-    showBox(opponentQuitText(program_.game.InGameLineupChange != 0), MsgButtons::OKOnly, MsgIcon::None,
+    showBox(opponentQuitText(program_.game.InGameLineupChange), MsgButtons::OKOnly, MsgIcon::None,
         QString::fromLatin1(kInternetPlayTitle), DialogScheme::Warning);
     state_.OpponentQuit = true;
 }
@@ -657,7 +657,7 @@ void NetSession::InternetTimeoutError()
 void NetSession::InternetConnectionError()
 {
     state_.InternetErrorActive = true;
-    showBox(connectionErrorText(state_.ReasonCode, program_.game.InGameLineupChange != 0), MsgButtons::OKOnly,
+    showBox(connectionErrorText(state_.ReasonCode, program_.game.InGameLineupChange), MsgButtons::OKOnly,
         MsgIcon::Exclamation, QString::fromLatin1(kConnectionTitle), DialogScheme::GameWarning);
     endInternetSession(SessionEnd::ConnectionBox);
 }
@@ -706,7 +706,7 @@ void NetSession::endInternetSession(SessionEnd how)
     state_.GuestTeamSide.clear();
     state_.InternetControl.clear();
     if (how == SessionEnd::TimeoutBox || how == SessionEnd::ConnectionBox)
-        program_.game.InGameLineupChange = 0;
+        program_.game.InGameLineupChange = false;
     if (hooks.sessionEnded)
         hooks.sessionEnded(how);
 }

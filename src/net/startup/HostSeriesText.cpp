@@ -7,7 +7,7 @@
 QString hostSeriesText(Program& program)
 {
     const QString none = QStringLiteral("NADA");
-    if (program.rules.TourneyMode == 0 || program.pregame.ExhibitionGame != 0 || !program.season.SeasonDb)
+    if (program.rules.TourneyMode == 0 || program.pregame.ExhibitionGame || !program.season.SeasonDb)
         return none;
     Database& db = *program.season.SeasonDb;
     // A season whose tournament tables predate the losers' bracket gains its fields first.

@@ -9,6 +9,7 @@
 #include "net/startup/records/SavedLineupRecord.h"
 #include "net/startup/records/YearEffectRecord.h"
 #include "program/Program.h"
+#include "state/game/StoredFlag.h"
 
 #include <utility>
 
@@ -107,7 +108,7 @@ StartupHeader hostStartupHeader(const Program& program, const QString& seriesTex
     h.visitor = teamOf(game.Visitor, true);
     h.home = teamOf(game.Home, false);
     h.anthemType = game.Home.Team.AnthemType.isEmpty() ? QStringLiteral(" ") : game.Home.Team.AnthemType;
-    h.homeDH = game.Home.Team.HomeDH;
+    h.homeDH = storedFlag(game.Home.Team.HomeDH);
     h.parkID = pregame.GameParkID;
     h.date = pregame.GameDate;
     h.dayNbr = pregame.GameDayNbr;
@@ -115,9 +116,9 @@ StartupHeader hostStartupHeader(const Program& program, const QString& seriesTex
     h.leagueCount = pregame.LeagueCount;
     h.eraID = pregame.SelectedEraID;
     h.guestSide = program.net.GuestTeamSide == QLatin1String("H") ? QLatin1Char('H') : QLatin1Char('V');
-    h.exhibition = pregame.ExhibitionGame != 0;
+    h.exhibition = pregame.ExhibitionGame;
     h.seriesText = seriesText;
-    h.resume = pregame.ResumingSavedGame != 0;
+    h.resume = pregame.ResumingSavedGame;
     return h;
 }
 
@@ -134,7 +135,7 @@ std::vector<StartupStep> hostStartupSteps(
     if (program.rules.UseYearEffects != 0)
         yearEffect = encodeYearEffect(static_cast<const YearEffectData&>(program.gameData));
     steps.push_back({QStringLiteral("Sending Year Effect data to guest - please wait ..  "), yearEffect});
-    const bool tourneyRestInForce = program.rules.TourneyMode != 0 && program.pregame.ExhibitionGame == 0;
+    const bool tourneyRestInForce = program.rules.TourneyMode != 0 && !program.pregame.ExhibitionGame;
     addSide(steps, program.game.Visitor, true, header, tourneyRestInForce);
     addSide(steps, program.game.Home, false, header, tourneyRestInForce);
     for (GuestReportPage kind : kGuestReportPages)
@@ -147,6 +148,6 @@ std::vector<StartupStep> hostStartupSteps(
         addActualUsage(steps, program.game.Home, false);
     }
     if (header.resume)
-        addResumedGame(steps, program.game, program.pregame.UseDH);
+        addResumedGame(steps, program.game, storedFlag(program.pregame.UseDH));
     return steps;
 }

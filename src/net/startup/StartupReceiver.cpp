@@ -241,7 +241,7 @@ void StartupReceiver::receiveHeader(const StartupRecord& record)
     program_.game.ActualTeamAB = 0;
     program_.game.ActualTeamIPOuts = 0;
     program_.game.Home.Team.AnthemType = h.anthemType;
-    program_.game.Home.Team.HomeDH = h.homeDH;
+    program_.game.Home.Team.HomeDH = h.homeDH != 0;
     PreGame& pregame = program_.pregame;
     pregame.GameParkID = h.parkID;
     pregame.GameDate = h.date;
@@ -249,9 +249,9 @@ void StartupReceiver::receiveHeader(const StartupRecord& record)
     pregame.CurrentGameID = h.gameID;
     pregame.LeagueCount = h.leagueCount;
     pregame.SelectedEraID = h.eraID;
-    pregame.ExhibitionGame = h.exhibition ? -1 : 0;
+    pregame.ExhibitionGame = h.exhibition;
     if (h.resume)
-        pregame.ResumingSavedGame = -1;
+        pregame.ResumingSavedGame = true;
     program_.net.GuestTeamSide = QString(h.guestSide);
 }
 
@@ -263,7 +263,7 @@ void StartupReceiver::receiveLeagueRules(const StartupRecord& record)
     tally_.setUseYearEffects(m.rules.UseYearEffects != 0);
     program_.rules = m.rules;
     opponentAutoClick_ = m.opponentAutoClick;
-    program_.pregame.UseDH = gameUsesDH(m.rules, program_.game.Home.Team.HomeDH != 0);
+    program_.pregame.UseDH = gameUsesDH(m.rules, program_.game.Home.Team.HomeDH) != 0;
 }
 
 void StartupReceiver::receiveBallpark(const StartupRecord& record)
@@ -453,12 +453,12 @@ void StartupReceiver::receiveDone()
         applyResumedGame(game, *resumed_);
         // The host resumes with the DH its saved game had, whatever its league's rule says now.
         if (resumed_->state.useDH)
-            program_.pregame.UseDH = *resumed_->state.useDH;
+            program_.pregame.UseDH = *resumed_->state.useDH != 0;
     }
     // On the guest people manage both sides; the settings keep their own roles.
-    game.Roles = ManagerRoles::all(0);
-    program_.pregame.PlayToActive = 0;
-    game.InGameLineupChange = program_.pregame.ResumingSavedGame != 0 ? -1 : 0;
+    game.Roles = ManagerRoles::all(false);
+    program_.pregame.PlayToActive = false;
+    game.InGameLineupChange = program_.pregame.ResumingSavedGame;
     program_.net.InternetControl = QStringLiteral("G");
     if (hooks.finished)
         hooks.finished();

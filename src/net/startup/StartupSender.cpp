@@ -17,7 +17,7 @@ StartupSender::~StartupSender()
 
 void StartupSender::start(const QString& seriesText)
 {
-    if (program_.pregame.ResumingSavedGame == 0) {
+    if (!program_.pregame.ResumingSavedGame) {
         program_.game.Visitor.LineupIdx = 0;
         program_.game.Home.LineupIdx = 0;
     }

@@ -118,8 +118,8 @@ void frmInternetGuest::chkJoin_Click()
     }
     ClearGameLineups(program_.game);
     ClearGameRosters(program_.game);
-    program_.pregame.PlayToActive = 0;
-    program_.game.Modes.QuickPlayActive = 0;
+    program_.pregame.PlayToActive = false;
+    program_.game.Modes.QuickPlayActive = false;
     program_.game.Visitor.LineupIdx = program_.game.Home.LineupIdx = 0;
     NetSession& session = *links_.session;
     session.startJoining(QString::fromLatin1(ReleaseText));

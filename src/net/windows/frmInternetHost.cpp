@@ -141,12 +141,12 @@ void frmInternetHost::load()
     centreOnScreen(*this);
     RemoveCloseMenu(this);
     chkInternetLog->setEnabled(internetLogExists(program_));
-    setWindowTitle(program_.pregame.ExhibitionGame != 0
+    setWindowTitle(program_.pregame.ExhibitionGame
             ? QStringLiteral("Tarquel PC Baseball - Host Internet Exhibition Game")
             : QStringLiteral("Tarquel PC Baseball - Host Internet Scheduled Game"));
     optVisitorTeam->setText(program_.game.Visitor.TeamName);
     optHomeTeam->setText(program_.game.Home.TeamName);
-    if (program_.pregame.ResumingSavedGame != 0) {
+    if (program_.pregame.ResumingSavedGame) {
         (program_.net.GuestTeamSide == QLatin1String("V") ? optVisitorTeam : optHomeTeam)->setChecked(true);
         optVisitorTeam->setEnabled(false);
         optHomeTeam->setEnabled(false);
@@ -230,9 +230,9 @@ void frmInternetHost::chkHost_Click()
     session.startHosting(QString::fromLatin1(ReleaseText));
     program_.net.GuestTeamSide = side;
     hosting_ = true;
-    program_.pregame.PlayToActive = 0;
-    program_.game.Modes.QuickPlayActive = 0;
-    program_.game.InGameLineupChange = program_.pregame.ResumingSavedGame != 0 ? -1 : 0;
+    program_.pregame.PlayToActive = false;
+    program_.game.Modes.QuickPlayActive = false;
+    program_.game.InGameLineupChange = program_.pregame.ResumingSavedGame;
 
     for (QWidget* control : std::initializer_list<QWidget*>{
              optVisitorTeam, optHomeTeam, optLocal, optExternal, optHamachi, chkHost, chkInternetLog})

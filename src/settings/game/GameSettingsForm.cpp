@@ -74,9 +74,10 @@ GameSettingsForm showGameSettings(const Program& program, bool gameUnderWay)
     if (s.ResultsFormat == QLatin1String("X") || s.ResultsFormat == QLatin1String("H")
         || s.ResultsFormat == QLatin1String("T"))
         form.ResultsFormat = s.ResultsFormat;
-    form.Roles = gameUnderWay ? program.game.Roles
-                              : ManagerRoles{{s.CompRoadMgrLineups, s.CompRoadMgrSubs, s.CompRoadMgrGame},
-                                  {s.CompHomeMgrLineups, s.CompHomeMgrSubs, s.CompHomeMgrGame}};
+    form.Roles = gameUnderWay
+        ? program.game.Roles
+        : ManagerRoles{{s.CompRoadMgrLineups != 0, s.CompRoadMgrSubs != 0, s.CompRoadMgrGame != 0},
+            {s.CompHomeMgrLineups != 0, s.CompHomeMgrSubs != 0, s.CompHomeMgrGame != 0}};
     form.Colors = {shownColors(s.ScoreBoardBackColor, s.ScoreBoardForeColor, ColorSample::ScoreBoard),
         shownColors(s.PlayByPlayBackColor, s.PlayByPlayForeColor, ColorSample::PlayByPlay),
         shownColors(s.ReportGridsBackColor, s.ReportGridsForeColor, ColorSample::ReportGrids),

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
+#include "state/game/StoredFlag.h"
 
 #include <QLocale>
 #include <QUrl>
@@ -113,12 +114,12 @@ GameSettings settingsAfter(const GameSettings& before, const GameSettingsForm& f
     if (form.PlayResultDelay)
         s.PlayResultDelay = quint8(*form.PlayResultDelay);
     if (rolesStand) {
-        s.CompRoadMgrLineups = form.Roles.Visitor.Lineups;
-        s.CompRoadMgrSubs = form.Roles.Visitor.Subs;
-        s.CompRoadMgrGame = form.Roles.Visitor.Game;
-        s.CompHomeMgrLineups = form.Roles.Home.Lineups;
-        s.CompHomeMgrSubs = form.Roles.Home.Subs;
-        s.CompHomeMgrGame = form.Roles.Home.Game;
+        s.CompRoadMgrLineups = storedFlag(form.Roles.Visitor.Lineups);
+        s.CompRoadMgrSubs = storedFlag(form.Roles.Visitor.Subs);
+        s.CompRoadMgrGame = storedFlag(form.Roles.Visitor.Game);
+        s.CompHomeMgrLineups = storedFlag(form.Roles.Home.Lineups);
+        s.CompHomeMgrSubs = storedFlag(form.Roles.Home.Subs);
+        s.CompHomeMgrGame = storedFlag(form.Roles.Home.Game);
     }
     s.UserGamePlaySounds = flag(form.UserGamePlaySounds);
     s.GameAnimation = flag(form.GameAnimation);

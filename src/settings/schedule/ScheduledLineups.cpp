@@ -21,7 +21,7 @@ std::vector<TeamGameEntry> LoadTeamGames(Database& season, qint32 teamIdx, bool 
         + scheduleTable(tourneyMode)
         + QStringLiteral(" WHERE Played = 0 AND (VisitorTeamIndex = ? OR HomeTeamIndex = ?)");
     if (tourneyMode)
-        sql += QStringLiteral(" AND GameNotNeeded = 0");
+        sql += QStringLiteral(" AND GameNotNeeded = false");
     sql += QStringLiteral(" ORDER BY ") + QLatin1String(ScheduleDateOrder) + QStringLiteral(", GameID");
     std::vector<TeamGameEntry> games;
     for (Recordset rs = season.openRecordset(sql, {teamIdx, teamIdx}); !rs.eof(); rs.moveNext()) {

@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
-// One batting line: a player who has held a batting slot. Flags are -1 true, 0 false.
+// One batting line: a player who has held a batting slot.
 struct GameBatterEntry {
     std::int32_t PlayerID = 0;
     QString PlayerType; // "B" a batter record, "P" a pitcher record
     QString PlayerName;
     QString Position; // two characters, the position he entered with
     std::uint8_t BattingSlot = 0; // 1..9; 10 for the pitcher's own line under the DH rule
-    std::int16_t Active = 0; // -1 while he holds the slot
+    bool Active = false; // while he holds the slot
     std::int16_t AB = 0, BB = 0, R = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, RBI = 0, SO = 0, HBP = 0, SH = 0,
                  SF = 0, GIDP = 0, SB = 0, CS = 0;
     // The splits run AB, H, 2B, 3B, HR, RBI, BB, SO, HBP, SH, SF, GIDP: not the order above.
@@ -31,7 +31,7 @@ struct GameFielderEntry {
     QString PlayerName;
     QString Position;
     std::uint8_t BattingSlot = 0;
-    std::int16_t Active = 0;
+    bool Active = false;
     std::int16_t PutOuts = 0, Assists = 0, Errors = 0, DoublePlays = 0, PassBalls = 0, OpponentSB = 0, OpponentCS = 0,
                  GreatDefensivePlays = 0;
 };
@@ -42,13 +42,13 @@ struct UsedPitcherSlot {
     QString PitcherName;
     std::int16_t OppHits = 0, OppRuns = 0, IPOuts = 0, OppHR = 0, ER = 0, OppBB = 0, OppSO = 0, BF = 0, OppHBP = 0,
                  PitcherAutoOuts = 0;
-    std::int16_t WinFlag = 0, LossFlag = 0, SaveFlag = 0;
+    bool WinFlag = false, LossFlag = false, SaveFlag = false;
     std::uint8_t RunnersOnBase = 0; // runners he is responsible for
     std::uint8_t StarterRecordIdx = 0; // a reliever's record of the same name with type "S"; 0 none
     QString PitcherType; // "S" or "R", of the record in use when he entered
-    std::int16_t MustBeReplaced = 0;
+    bool MustBeReplaced = false;
     std::int16_t InjuredDaysRemaining = 0;
     std::int16_t InjuryDate = 0;
-    std::int16_t RestReminderShown = 0;
-    std::int16_t BattingReminderShown = 0;
+    bool RestReminderShown = false;
+    bool BattingReminderShown = false;
 };

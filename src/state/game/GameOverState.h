@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <vector>
 
-// What the game-over choices ask for; flags are -1 true, 0 false.
+// What the game-over choices ask for.
 struct GameOverOptions {
-    std::int16_t SaveScoreSheet = 0;
-    std::int16_t SaveBoxScore = 0;
-    std::int16_t SaveStats = 0;
-    std::int16_t CondensedBoxScore = 0;
-    std::int16_t UseReportColors = 0;
-    std::int16_t IncludeLogosResults = 0;
+    bool SaveScoreSheet = false;
+    bool SaveBoxScore = false;
+    bool SaveStats = false;
+    bool CondensedBoxScore = false;
+    bool UseReportColors = false;
+    bool IncludeLogosResults = false;
     QString Format; // the result files' format
 };
 

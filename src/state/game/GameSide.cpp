@@ -6,7 +6,7 @@ namespace {
 template <typename Lines, typename Matches> std::optional<std::size_t> findActive(const Lines& lines, Matches matches)
 {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].Active == -1 && matches(lines[i]))
+        if (lines[i].Active && matches(lines[i]))
             return i;
     return std::nullopt;
 }

@@ -26,7 +26,7 @@ struct RestingPitcherEntry {
 
 // Lists are vectors: entry i of a list the game numbers from 1 is element i - 1, and each count
 // is the list's size (the side's pitcher count, and so its current pitcher's line, is
-// UsedPitchers.size()). Flags are -1 true, 0 false.
+// UsedPitchers.size()).
 struct GameSide {
     // The team and the game's set-up.
     GameTeamRecord Team;
@@ -55,18 +55,18 @@ struct GameSide {
     std::int16_t DRTotal = 0;
     QString AutoOutsText; // "10 11 " ...: the automatic-out chart numbers against this defence
     std::vector<RestingPitcherEntry> RestingPitchers;
-    std::int16_t RestingReleased = 0;
+    bool RestingReleased = false;
     std::int32_t StarterID = 0;
 
     // The computer manager: its tendencies and its running state.
     ::Tendencies Tendencies;
     std::int16_t AvailableStarters = 0;
-    std::int16_t DefenseChanged = 0; // a new pitcher or fielder came in during play
-    std::int16_t StaminaCheckPending = 0;
+    bool DefenseChanged = false; // a new pitcher or fielder came in during play
+    bool StaminaCheckPending = false;
     std::int16_t PitcherBattedInning = 0;
-    std::int16_t CloserIn = 0;
-    std::int16_t CloserSituation = 0;
-    std::int16_t UnrestedPitchersUsed = 0;
+    bool CloserIn = false;
+    bool CloserSituation = false;
+    bool UnrestedPitchersUsed = false;
 
     // The line score. RunsByInning[k - 1] is inning k; it grows with the game.
     std::int16_t Runs = 0, Hits = 0, Errors = 0, LOB = 0;

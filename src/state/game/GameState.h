@@ -15,12 +15,12 @@
 #include <cstdint>
 #include <vector>
 
-// How the game is being played just now. Flags are -1 true, 0 false.
+// How the game is being played just now.
 struct GameModes {
-    std::int16_t QuickPlayActive = 0; // quick play with the game screen hidden
-    std::int16_t SpectatorMode = 0; // quick play with the screen in view, each play paused
+    bool QuickPlayActive = false; // quick play with the game screen hidden
+    bool SpectatorMode = false; // quick play with the screen in view, each play paused
     std::uint8_t QuickPlayStopInning = 0;
-    std::int16_t QuickPlayStopReached = 0;
+    bool QuickPlayStopReached = false;
     std::int32_t QuickPlayCaptionGameID = 0;
 };
 
@@ -44,7 +44,7 @@ struct Narrative {
 };
 
 // The engine reads this state, never a window: windows show it and turn clicks into engine
-// calls. Flags of the game are -1 true, 0 false.
+// calls.
 struct GameState {
     GameState() = default;
     GameState(const GameState&) = delete;
@@ -67,27 +67,27 @@ struct GameState {
     std::uint8_t Inning = 0;
     std::uint8_t Outs = 0;
     std::int16_t HalfInningRuns = 0;
-    std::int16_t HomeNinthNotPlayed = 0;
-    std::int16_t GameIsOver = 0;
-    std::int16_t GameOverPending = 0; // the walk-off waits to be acknowledged
-    std::int16_t GameLoading = 0; // a new or resumed game is being laid out
-    std::int16_t InGameLineupChange = 0;
-    std::int16_t LineupScreenOpen = 0; // the lineup window is open for a change during play
-    std::int16_t StaminaCheckDue = 0;
-    std::int16_t ErrorInHalfInning = 0;
-    std::int16_t CompBuntedThisHalf = 0;
-    std::int16_t ReplacementRequired = 0; // a player must be replaced before play goes on
+    bool HomeNinthNotPlayed = false;
+    bool GameIsOver = false;
+    bool GameOverPending = false; // the walk-off waits to be acknowledged
+    bool GameLoading = false; // a new or resumed game is being laid out
+    bool InGameLineupChange = false;
+    bool LineupScreenOpen = false; // the lineup window is open for a change during play
+    bool StaminaCheckDue = false;
+    bool ErrorInHalfInning = false;
+    bool CompBuntedThisHalf = false;
+    bool ReplacementRequired = false; // a player must be replaced before play goes on
     // Why unattended play (play-to) cannot go on without a person: a replacement nobody is left
     // for. The game then waits for the lineup window; empty otherwise.
     QString UnattendedStopText;
     // Set at a change of sides, so that the same play does not move the new side's batter on.
-    std::int16_t SkipNextBatterAdvance = 0;
-    std::int16_t CompMgrSubstitutionMade = 0; // a pinch hitter or runner came in before the pitch
+    bool SkipNextBatterAdvance = false;
+    bool CompMgrSubstitutionMade = false; // a pinch hitter or runner came in before the pitch
     // Fielding credits of this game's box score that found nobody at the position named.
     std::int32_t SkippedFieldingCredits = 0;
     // Reminders waiting to be shown; ReminderText holds the text written last.
-    std::int16_t PitcherRestReminderPending = 0;
-    std::int16_t PitcherBattingReminderPending = 0;
+    bool PitcherRestReminderPending = false;
+    bool PitcherBattingReminderPending = false;
     QString ReminderText;
     // Real-life totals of the team whose actual statistics were loaded last (the home team).
     std::int32_t ActualTeamAB = 0;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-// Flags are -1 true, 0 false.
 struct GameTeamRecord {
     QString teamID;
     std::uint8_t divIdx = 0;
@@ -15,9 +14,9 @@ struct GameTeamRecord {
     QString shortName;
     std::int32_t RdBackClr = 0, RdForeClr = 0; // road colours, the visitors'
     std::int32_t HmBackClr = 0, HmForeClr = 0; // home colours
-    std::int16_t HomeDH = 0; // read for the home team under the league's home-team DH rule
-    std::int16_t ComputerManaged = 0;
-    std::int16_t AlwaysHumanManaged = 0;
+    bool HomeDH = false; // read for the home team under the league's home-team DH rule
+    bool ComputerManaged = false;
+    bool AlwaysHumanManaged = false;
     QString AnthemType; // "U", "C" or "O"
     std::int16_t W = 0, L = 0;
     QString LogoPath;

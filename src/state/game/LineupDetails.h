@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // Slot arrays are indexed by batting slot 1..9; a slot number that comes from a file or a peer
-// is checked with OneBased::contains before it is used. Flags are -1 true, 0 false. A copy
-// shares nothing with its source (the backups taken before a lineup change rely on it).
+// is checked with OneBased::contains before it is used. A copy shares nothing with its source
+// (the backups taken before a lineup change rely on it).
 struct LineupDetails {
     OneBased<QString, 9> PlayerName;
     OneBased<QString, 9> ImageFile; // picture path; empty when he has none
@@ -32,9 +32,9 @@ struct LineupDetails {
     QString PitcherType; // "S" or "R"
     std::uint8_t PitcherTiredRating = 0; // 10 when stored as 0
     std::uint8_t PitcherSecondWindRating = 0; // 10 when stored as 0
-    std::int16_t PitcherTired = 0;
-    std::int16_t PitcherIntermediateTired = 0;
-    std::int16_t PitcherChartHasRedOrBlue = 0;
+    bool PitcherTired = false;
+    bool PitcherIntermediateTired = false;
+    bool PitcherChartHasRedOrBlue = false;
     std::uint8_t PitcherActualOutsPerGame = 0;
     std::uint8_t PitcherActualBFPerGame = 0;
 
@@ -42,16 +42,16 @@ struct LineupDetails {
     std::uint8_t RunnerOnFirst = 0; // slot of the runner, 0 for an empty base
     std::uint8_t RunnerOnSecond = 0;
     std::uint8_t RunnerOnThird = 0;
-    std::int16_t RunnerOnFirstReachedOnError = 0;
-    std::int16_t RunnerOnSecondReachedOnError = 0;
-    std::int16_t RunnerOnThirdReachedOnError = 0;
+    bool RunnerOnFirstReachedOnError = false;
+    bool RunnerOnSecondReachedOnError = false;
+    bool RunnerOnThirdReachedOnError = false;
     OneBased<std::uint8_t, 4> ScoredOnPlay; // slots of the runners who scored on the play
 
     std::int16_t CatcherIRating = 0;
     std::int16_t CatcherORating = 0;
     // Chart number 10 (11, ... 15) plays as an automatic out while this side is in the field.
-    std::int16_t AutoOutRoll10 = 0, AutoOutRoll11 = 0, AutoOutRoll12 = 0;
-    std::int16_t AutoOutRoll13 = 0, AutoOutRoll14 = 0, AutoOutRoll15 = 0;
+    bool AutoOutRoll10 = false, AutoOutRoll11 = false, AutoOutRoll12 = false;
+    bool AutoOutRoll13 = false, AutoOutRoll14 = false, AutoOutRoll15 = false;
 
     bool operator==(const LineupDetails&) const = default;
 };

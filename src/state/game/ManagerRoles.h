@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-// One side's three roles; -1 the computer manager acts, 0 a person.
+// One side's three roles: set where the computer manager acts, clear where a person does.
 struct SideRoles {
-    std::int16_t Lineups = 0; // the lineup and starting pitcher
-    std::int16_t Subs = 0; // substitutions and pitching changes
-    std::int16_t Game = 0; // decisions during play
+    bool Lineups = false; // the lineup and starting pitcher
+    bool Subs = false; // substitutions and pitching changes
+    bool Game = false; // decisions during play
     bool operator==(const SideRoles&) const = default;
 };
 
@@ -22,6 +22,6 @@ struct ManagerRoles {
 
     SideRoles& side(Side s) { return s == Side::Visitor ? Visitor : Home; }
     const SideRoles& side(Side s) const { return s == Side::Visitor ? Visitor : Home; }
-    static ManagerRoles all(std::int16_t flag) { return {{flag, flag, flag}, {flag, flag, flag}}; }
+    static ManagerRoles all(bool flag) { return {{flag, flag, flag}, {flag, flag, flag}}; }
     bool operator==(const ManagerRoles&) const = default;
 };

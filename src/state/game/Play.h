@@ -23,7 +23,6 @@ struct ResultLabel {
     std::uint32_t ForeColor = 0;
 };
 
-// Flags are -1 true, 0 false.
 struct Play {
     // The sheet in force: "P", "PS", "B", "BBSO", "X", "XI", "Bt", "S" or "M".
     QString SheetCode;
@@ -33,11 +32,11 @@ struct Play {
     QString ParkModifier; // the park row's word for the rolled chart number ("HRIncreased", "F", ...)
     QString YearModifier; // the year-effect row's word
     std::uint8_t BBSOThreshold = 0; // the walk or strikeout value on the sub-chart; 40 for none
-    std::int16_t IntentionalWalkPending = 0;
+    bool IntentionalWalkPending = false;
     std::int16_t DiceThrow = 0; // 1..216
     std::int16_t ChartRoll = 0; // chart number 10..39 of the throw being settled; 0 for none
-    std::int16_t AutoThrown = 0; // the throw was made by the sheet, not by a person
-    std::int16_t PreviousPlayAvailable = 0; // a throw has been settled in this game
+    bool AutoThrown = false; // the throw was made by the sheet, not by a person
+    bool PreviousPlayAvailable = false; // a throw has been settled in this game
     PlayDice Dice;
 
     // The fielders of the play: two-character positions, or the fielding chart's one-letter "C"
@@ -48,22 +47,22 @@ struct Play {
     QString ForceThrowFielder;
     QString ErrorCode; // "E", "E+", "E++", "ED"
     QString FieldingPlayCode; // the result whose fielder SetFieldingPlay chooses
-    std::int16_t ErrorFielderLookup = 0; // the fielder is looked up only to be charged
-    std::int16_t ThirdOutGroundBall = 0; // the third out's ground ball was given its fielder
-    std::int16_t DefenceAutoOut = 0; // the out came from the defence's automatic outs
-    std::int16_t PitcherChartOut = 0; // the pitcher's own chart made the out or strikeout
-    std::int16_t DeepDrive = 0;
-    std::int16_t DownTheLineHit = 0;
+    bool ErrorFielderLookup = false; // the fielder is looked up only to be charged
+    bool ThirdOutGroundBall = false; // the third out's ground ball was given its fielder
+    bool DefenceAutoOut = false; // the out came from the defence's automatic outs
+    bool PitcherChartOut = false; // the pitcher's own chart made the out or strikeout
+    bool DeepDrive = false;
+    bool DownTheLineHit = false;
     QString ErrorThrowPlay; // the play that goes with an "E+": "PlayAtHome", "PlayAtSecond" or empty
 
     // What is shown and narrated of the play.
     QString AnimationName;
     QString FollowUpAnimation;
-    std::int16_t PitchShown = 0; // the pitch and the fielding play were shown by a decision already
-    std::int16_t ResultSoundPlayed = 0; // the result's sound was played during this throw
+    bool PitchShown = false; // the pitch and the fielding play were shown by a decision already
+    bool ResultSoundPlayed = false; // the result's sound was played during this throw
     // The hit animation handed an infield single to the ground-ball animation (the batter beat
     // the throw to first).
-    std::int16_t InfieldHitThrow = 0;
+    bool InfieldHitThrow = false;
     std::uint8_t OutsAtThrow = 0; // the outs when the throw began: the play recorded an out above it
     ResultLabel Result; // the rolled cell, or the result it became
     ResultLabel ErrorResult; // the error charged, or the out that stood
@@ -79,11 +78,11 @@ struct Play {
     QString MgrDecisionOutcome;
     std::uint8_t MDRunnerTargetBase = 0; // the base the lead runner runs to: 2, 3 or 4 (home)
     QString BuntPlayCode; // "K", "2K", "SHF", "SHE" or empty
-    std::int16_t BuntFoulOutFlag = 0;
-    std::int16_t SqueezeFlyDoubleUp = 0;
-    std::int16_t CompStealChosen = 0;
-    std::int16_t AwaitingRemoteDecision = 0;
-    std::int16_t BatterInjured = 0;
+    bool BuntFoulOutFlag = false;
+    bool SqueezeFlyDoubleUp = false;
+    bool CompStealChosen = false;
+    bool AwaitingRemoteDecision = false;
+    bool BatterInjured = false;
     // What the animation, the sounds and the narrative read of the bunt and steal rules: the bunt type of the
     // play ("S" sacrifice, "Z" squeeze or empty), and "E" when a steal attempt carries an error.
     QString BuntTypeAtThrow;
@@ -93,10 +92,10 @@ struct Play {
     // The bunt pending or being thrown: "S" sacrifice, "Z" suicide squeeze; empty for none.
     QString BuntType;
     std::uint8_t BuntChartColumn = 1; // the bunt chart's row 1..4: sacrifice A, B; squeeze A, B
-    std::int16_t SecondBuntAttempt = 0; // another bunt was chosen after a foul with two strikes
-    std::int16_t BuntButtonPressed = 0; // this plate appearance's bunt decision is a person's
-    std::int16_t StealButtonPressed = 0; // likewise the steal decision
-    std::int16_t HumanChoice = 0; // the bunt or steal was picked in the choice window
+    bool SecondBuntAttempt = false; // another bunt was chosen after a foul with two strikes
+    bool BuntButtonPressed = false; // this plate appearance's bunt decision is a person's
+    bool StealButtonPressed = false; // likewise the steal decision
+    bool HumanChoice = false; // the bunt or steal was picked in the choice window
     // The steal: the stolen-base chart's row 1..18 (second, third, home by run rating 0..5), the
     // runner's rating after the catcher's (StealError above says whether an error goes with it).
     std::uint8_t StealChartColumn = 1;
@@ -104,7 +103,7 @@ struct Play {
 
     // A Yellow X injury being settled on the injury chart (InjuredRole above names who may be
     // hurt), the hit batter's slot, and the number of the injury's length cell.
-    std::int16_t InjuryCheckPending = 0;
+    bool InjuryCheckPending = false;
     std::uint8_t InjuredBatterSlot = 0;
     std::uint8_t InjuryNumber = 0;
 

@@ -18,37 +18,37 @@ struct SeriesValues {
     std::uint8_t SeriesNbr = 0;
     std::uint8_t AdvanceToSeriesNbr = 0;
     std::uint8_t AdvanceToSeriesNbrL = 0;
-    std::int16_t LosersBracket = 0;
+    bool LosersBracket = false;
 };
 
-// Flags are -1 true, 0 false. The teams, their names, lineup numbers and saved lineups of the
-// set-up are the sides' (GameState::Visitor, GameState::Home).
+// The teams, their names, lineup numbers and saved lineups of the set-up are the sides'
+// (GameState::Visitor, GameState::Home).
 struct PreGame {
     std::int32_t CurrentGameID = 0;
     QDate GameDate;
     std::int16_t GameDayNbr = 0; // day of the year of GameDate
-    std::int16_t ExhibitionGame = 0;
+    bool ExhibitionGame = false;
     std::int16_t GameParkID = 0;
-    std::int16_t UseDH = 0;
+    bool UseDH = false;
     // The home team's league as the set-up found it: its Leagues rows (a game needs one) and
     // its era (0 for none), which the year effects and the defensive era are loaded for.
     std::int16_t LeagueCount = 0;
     std::int16_t SelectedEraID = 0;
-    std::int16_t ResumingSavedGame = 0;
-    std::int16_t InternetResume = 0;
+    bool ResumingSavedGame = false;
+    bool InternetResume = false;
     SeriesValues Series;
 
     // The schedule in date order; ListedGameCount is its size.
     std::vector<ScheduleListEntry> ScheduleList;
     std::int16_t ListedPlayedCount = 0;
     std::int16_t UnplayedRegularCount = 0;
-    std::int16_t HasSavedGames = 0; // the day listed holds an unplayed game with a saved file
+    bool HasSavedGames = false; // the day listed holds an unplayed game with a saved file
     int ListedGameCount() const { return int(ScheduleList.size()); }
 
     // A run of quick-played scheduled games.
-    std::int16_t PlayToActive = 0;
-    std::int16_t PlayToMinimized = 0;
+    bool PlayToActive = false;
+    bool PlayToMinimized = false;
     std::int16_t PlayToGameIdx = 0;
     std::int32_t PlayToLastGameID = 0;
-    std::int16_t QuitQuickPlay = 0;
+    bool QuitQuickPlay = false;
 };

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-// Flags are -1 true, 0 false. The tournament fields stay 0 outside tournament mode.
+// The tournament fields stay 0 outside tournament mode.
 struct ScheduleListEntry {
     std::int32_t GameID = 0;
     QDate GameDate;
@@ -16,7 +16,7 @@ struct ScheduleListEntry {
     std::int32_t HomeTeamIndex = 0;
     std::uint8_t HomeScore = 0;
     std::int16_t HomeLineupNbr = 0;
-    std::int16_t Played = 0;
+    bool Played = false;
     QString ResultsLink; // "file:///..." of the game's first result file; empty when none
     std::uint8_t TourneyRound = 0;
     std::uint8_t NbrOfRounds = 0;
@@ -24,7 +24,7 @@ struct ScheduleListEntry {
     std::uint8_t SeriesNbr = 0;
     std::uint8_t AdvanceToSeriesNbr = 0;
     std::uint8_t AdvanceToSeriesNbrL = 0;
-    std::int16_t LosersBracket = 0;
-    std::int16_t GameNotNeeded = 0;
-    std::int16_t SavedGameExists = 0;
+    bool LosersBracket = false;
+    bool GameNotNeeded = false;
+    bool SavedGameExists = false;
 };

@@ -149,7 +149,7 @@ void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode,
     series.SeriesNbr = game.SeriesNbr;
     series.AdvanceToSeriesNbr = game.AdvanceToSeriesNbr;
     series.AdvanceToSeriesNbrL = game.AdvanceToSeriesNbrL;
-    series.LosersBracket = game.LosersBracket ? -1 : 0;
+    series.LosersBracket = game.LosersBracket;
     const PostingContext ctx{db, rules, tourneyMode, false, PostingTables::forMode(tourneyMode), game.GameID, date,
         scheduleDateText(date), std::int16_t(date.dayOfYear()), series};
 

@@ -41,7 +41,7 @@ void frmProgress2::showProgressText(const QString& text)
     repaint(); // the label with it: the work that follows may keep the event loop from painting
 }
 
-void frmProgress2::attachPlayToRun(QWidget* preSchedGame, qint16& PlayToActive, qint16& PlayToMinimized)
+void frmProgress2::attachPlayToRun(QWidget* preSchedGame, bool& PlayToActive, bool& PlayToMinimized)
 {
     preSchedGame_ = preSchedGame;
     playToActive_ = &PlayToActive;
@@ -54,7 +54,7 @@ void frmProgress2::keyPressEvent(QKeyEvent* event)
         && *playToMinimized_) {
         preSchedGame_->showNormal();
         showNormal();
-        *playToMinimized_ = 0;
+        *playToMinimized_ = false;
         return;
     }
     QWidget::keyPressEvent(event);

@@ -29,7 +29,7 @@ public:
     // The scheduled-games window of a play-to run and the run's two flags, so that the space
     // bar on this window brings a minimised run back: when preSchedGame is minimised and both
     // flags are set, both windows are shown normally and PlayToMinimized is cleared.
-    void attachPlayToRun(QWidget* preSchedGame, qint16& PlayToActive, qint16& PlayToMinimized);
+    void attachPlayToRun(QWidget* preSchedGame, bool& PlayToActive, bool& PlayToMinimized);
 
     QLabel* const lblProgress;
 
@@ -38,6 +38,6 @@ protected:
 
 private:
     QPointer<QWidget> preSchedGame_;
-    qint16* playToActive_ = nullptr;
-    qint16* playToMinimized_ = nullptr;
+    bool* playToActive_ = nullptr;
+    bool* playToMinimized_ = nullptr;
 };

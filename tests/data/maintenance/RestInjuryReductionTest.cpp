@@ -44,7 +44,7 @@ TEST_F(RestInjuryReductionTest, EachDayAboveZeroGoesDownByOne)
 
     // In tournament mode the tournament's tables alone; in a play-to run without a word.
     program->rules.TourneyMode = -1;
-    program->pregame.PlayToActive = -1;
+    program->pregame.PlayToActive = true;
     ReduceRestAndInjuries(*program);
     EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM TourneyBatters"), 4);
     EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = ?", {players[0].first}), 2);
@@ -53,7 +53,7 @@ TEST_F(RestInjuryReductionTest, EachDayAboveZeroGoesDownByOne)
 
 TEST_F(RestInjuryReductionTest, AnEmptyTableIsReportedEvenInAPlayToRun)
 {
-    program->pregame.PlayToActive = -1;
+    program->pregame.PlayToActive = true;
     db().execute("UPDATE ZOLTBatters SET InjuredDaysRemaining = 2");
     db().execute("DELETE FROM ZOLTPitchers");
     ReduceRestAndInjuries(*program);

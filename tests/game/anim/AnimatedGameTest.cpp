@@ -94,7 +94,7 @@ protected:
         settings.GameSounds = shown == Shown::Nothing ? 0 : -1;
         settings.BetweenInningsSounds = 0;
         settings.ComputerMgrAutoClick = -1;
-        game().GameIsOver = game().HomeNinthNotPlayed = 0;
+        game().GameIsOver = game().HomeNinthNotPlayed = false;
         SeededGameRandom setupRandom(seed);
         const UnattendedSetup setup = SetupUnattendedLineups(*program, setupRandom, [] {});
         EXPECT_TRUE(setup.ready);
@@ -118,7 +118,7 @@ protected:
         pacer = fakes.pacer;
         engine = std::make_unique<GameEngine>(*program, std::move(seams));
         registerPlayResolution(*engine);
-        game().Modes.SpectatorMode = -1;
+        game().Modes.SpectatorMode = true;
         engine->start();
         return outcome();
     }
@@ -164,7 +164,7 @@ TEST_F(AnimatedGame, TheSameSeedGivesTheSameGameWithAnimationAndSoundOnOrOff)
         const QString plain = play(seed, Shown::Nothing);
         EXPECT_EQ(view->animations, 0);
         EXPECT_TRUE(sound->played.isEmpty());
-        EXPECT_NE(game().GameIsOver, 0);
+        EXPECT_TRUE(game().GameIsOver);
 
         EXPECT_EQ(play(seed, Shown::Animated), plain);
         EXPECT_GT(view->animations, 100);

@@ -59,7 +59,7 @@ protected:
     const GameBatterEntry& batterLine(Side side, int slot)
     {
         for (const GameBatterEntry& line : game().side(side).GameBatters)
-            if (line.BattingSlot == slot && line.Active != 0)
+            if (line.BattingSlot == slot && line.Active)
                 return line;
         throw std::logic_error("no batting line");
     }
@@ -120,7 +120,7 @@ TEST_F(Bunts, TheComputersRollIsModifiedByTheSituation)
         game().Visitor.Runs = std::int16_t(c.visitorRuns);
         game().Home.Runs = std::int16_t(c.homeRuns);
         game().Outs = std::uint8_t(c.outs);
-        game().CompBuntedThisHalf = c.buntedThisHalf ? -1 : 0;
+        game().CompBuntedThisHalf = c.buntedThisHalf;
         game().Visitor.Tendencies.Bunting = std::uint8_t(c.tendency);
         lineup(Side::Visitor).BatterUp = std::uint8_t(c.batterUp);
         lineup(Side::Visitor).RunnerOnSecond = 0;
@@ -129,7 +129,7 @@ TEST_F(Bunts, TheComputersRollIsModifiedByTheSituation)
     game().Inning = 9;
     game().Visitor.Runs = game().Home.Runs = 0;
     game().Outs = 0;
-    game().CompBuntedThisHalf = 0;
+    game().CompBuntedThisHalf = false;
     lineup(Side::Visitor).BatterUp = 1;
     lineup(Side::Visitor).RunnerOnSecond = 2;
     EXPECT_EQ(modifiedBuntRoll(80, game(), Side::Visitor, S::Sacrifice), 33) << "tied, runner on second, 9th";
@@ -183,7 +183,7 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
         game().HalfInning = QStringLiteral("V");
         game().Outs = std::uint8_t(c.outsBefore);
         game().Home.Errors = 0;
-        game().ErrorInHalfInning = 0;
+        game().ErrorInHalfInning = false;
         lineup(Side::Visitor).BatterUp = 9;
         const int runsBefore = game().Visitor.Runs, earnedBefore = game().Home.UsedPitchers.back().ER;
         const int pitcherOutsBefore = game().Home.UsedPitchers.back().IPOuts;
@@ -219,7 +219,7 @@ TEST_F(Bunts, TwoFoulsWithTwoStrikesStrikeTheBatterOut)
     fakes.prompter->answers = {PromptAnswer::Yes};
     roll(20);
     EXPECT_EQ(play().SheetCode.toStdString(), "Bt") << "another attempt";
-    EXPECT_EQ(play().SecondBuntAttempt, -1);
+    EXPECT_TRUE(play().SecondBuntAttempt);
     EXPECT_EQ(play().BuntPlayCode.toStdString(), "2K");
     EXPECT_EQ(game().Outs, 0);
     roll(20);
@@ -227,7 +227,7 @@ TEST_F(Bunts, TwoFoulsWithTwoStrikesStrikeTheBatterOut)
     EXPECT_EQ(batterLine(Side::Visitor, 9).SO, 1);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 1);
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "1 - -");
-    EXPECT_EQ(play().SecondBuntAttempt, 0);
+    EXPECT_FALSE(play().SecondBuntAttempt);
     EXPECT_TRUE(play().BuntPlayCode.isEmpty());
     const QString& text = game().pbp.PlayByPlayText;
     EXPECT_TRUE(text.contains("goes foul") || text.contains("rolling foul")) << text.toStdString();
@@ -290,7 +290,7 @@ TEST_F(Bunts, AMissedSacrificeIsAStrike)
 
 TEST_F(Bunts, ASqueezeAtFirstAndThirdLeavesTheGroundBallToTheDefence)
 {
-    game().Roles.Home.Game = -1; // the defence decides by its roll: 50 holds the runner on third
+    game().Roles.Home.Game = true; // the defence decides by its roll: 50 holds the runner on third
     setBases(Side::Visitor, "1 - 3");
     buntWith("Z", "G", Red);
     fakes.random->playDice(quietDice()).then(100, 50);
@@ -304,7 +304,7 @@ TEST_F(Bunts, ASqueezeAtFirstAndThirdLeavesTheGroundBallToTheDefence)
 TEST_F(Bunts, TheComputerSacrificesWhenItsRollBeatsItsTendency)
 {
     program.settings.ComputerMgrAutoClick = -1; // thrown at once
-    game().Roles.Visitor.Game = -1;
+    game().Roles.Visitor.Game = true;
     game().Visitor.Tendencies.Bunting = 1;
     game().Visitor.Tendencies.BaseStealing = 3; // never steals at these ratings, but rolls
     game().Inning = 3;
@@ -316,13 +316,13 @@ TEST_F(Bunts, TheComputerSacrificesWhenItsRollBeatsItsTendency)
     engine->runPending();
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "- 1 -");
     EXPECT_EQ(batterLine(Side::Visitor, 9).SH, 1);
-    EXPECT_EQ(game().CompBuntedThisHalf, -1);
+    EXPECT_TRUE(game().CompBuntedThisHalf);
     EXPECT_TRUE(fakes.random->script.empty());
 
     fakes.random->then(100, 47);
     game().Outs = 0;
     lineup(Side::Visitor).BatterUp = 9;
-    game().CompBuntedThisHalf = 0;
+    game().CompBuntedThisHalf = false;
     EXPECT_FALSE(BuntDecision(*engine, false)) << "70 does not beat 70";
 
     const struct {
@@ -342,7 +342,7 @@ TEST_F(Bunts, TheComputerSacrificesWhenItsRollBeatsItsTendency)
         game().Visitor.Runs = std::int16_t(c.visitorRuns);
         game().Home.Runs = std::int16_t(c.homeRuns);
         game().HalfInning = c.batting == Side::Home ? QStringLiteral("H") : QStringLiteral("V");
-        game().Roles.side(c.batting).Game = -1;
+        game().Roles.side(c.batting).Game = true;
         game().side(c.batting).Tendencies.Bunting = 1;
         setBases(c.batting, "- - 3");
         EXPECT_FALSE(BuntDecision(*engine, false));
@@ -373,7 +373,7 @@ TEST_F(Bunts, APersonIsAskedOrOfferedTheChoiceAtFirstAndThird)
     ASSERT_TRUE(BuntDecision(*engine, true));
     EXPECT_EQ(play().BuntType.toStdString(), "S");
     EXPECT_EQ(play().BuntChartColumn, 2);
-    EXPECT_EQ(play().HumanChoice, -1);
+    EXPECT_TRUE(play().HumanChoice);
 }
 
 TEST_F(Bunts, TheComputerDropsTheBuntAfterAFoulUnlessItsRollBeatsItsTendency)
@@ -389,10 +389,10 @@ TEST_F(Bunts, TheComputerDropsTheBuntAfterAFoulUnlessItsRollBeatsItsTendency)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game().Roles.Visitor.Game = -1;
+        game().Roles.Visitor.Game = true;
         game().Visitor.Tendencies.Bunting = std::uint8_t(c.tendency);
         game().Visitor.Tendencies.BaseStealing = 3; // never steals at these ratings, but rolls
-        game().CompBuntedThisHalf = c.buntedThisHalf ? -1 : 0;
+        game().CompBuntedThisHalf = c.buntedThisHalf;
         play().BuntPlayCode.clear();
         lineup(Side::Visitor).BatterUp = 9;
         setBases(Side::Visitor, "1 - -");
@@ -402,11 +402,11 @@ TEST_F(Bunts, TheComputerDropsTheBuntAfterAFoulUnlessItsRollBeatsItsTendency)
             fakes.random->then(100, 1); // the steal decision of the pitcher's chart
         engine->playControl(PlayControl::manual(20));
         EXPECT_EQ(play().SheetCode.toStdString(), c.again ? "Bt" : "P");
-        EXPECT_EQ(play().SecondBuntAttempt, c.again ? -1 : 0);
+        EXPECT_EQ(play().SecondBuntAttempt, c.again);
         EXPECT_EQ(play().BuntType.isEmpty(), !c.again);
         EXPECT_TRUE(fakes.prompter->asked.empty());
         EXPECT_TRUE(fakes.random->script.empty());
         EXPECT_EQ(game().Outs, 0);
-        play().SecondBuntAttempt = 0;
+        play().SecondBuntAttempt = false;
     }
 }

@@ -27,7 +27,7 @@ protected:
         giveLeagueAverageCharts(db(), home.teamId);
         SeededGameRandom setupRandom(1);
         ASSERT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
-        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
+        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH, false);
         engine = std::make_unique<GameEngine>(*program, FakeGameSeams::make(fakes));
         registerPlayResolution(*engine);
         game().HalfInning = QStringLiteral("V");

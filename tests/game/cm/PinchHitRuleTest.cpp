@@ -67,7 +67,7 @@ TEST_F(PinchHitters, APinchHitterForThePitcherBatsAsPHAndTheBoxScoreRecordsHim)
     const std::int32_t sent = side.LineupDetails.PlayerID[9];
     EXPECT_EQ(side.LineupDetails.Position[9], "PH");
     EXPECT_EQ(inGame.count(sent), 0u) << "a player who has not been in the game";
-    EXPECT_EQ(game().CompMgrSubstitutionMade, -1);
+    EXPECT_TRUE(game().CompMgrSubstitutionMade);
     const auto line = FindGameBatter(side, 9);
     ASSERT_TRUE(line);
     EXPECT_EQ(side.GameBatters[*line].PlayerID, sent);
@@ -92,14 +92,14 @@ TEST_F(PinchHitters, NobodyIsSentWhenTheRulesOfTheChoiceLeaveNobody)
             p.Inactive = -1;
     EXPECT_FALSE(PinchHitter(*engine, Side::Visitor));
     EXPECT_EQ(side.LineupDetails.Position[9], "P ");
-    EXPECT_EQ(game().CompMgrSubstitutionMade, 0);
+    EXPECT_FALSE(game().CompMgrSubstitutionMade);
 }
 
 TEST_F(PinchHitters, APinchRunnerReplacesTheRunnerOnSecondWithTheFastestAvailable)
 {
     GameSide& side = game().Visitor;
     LineupDetails& lineup = side.LineupDetails;
-    game().Roles.Visitor.Game = 0; // no steal decision of the computer's before the next pitch
+    game().Roles.Visitor.Game = false; // no steal decision of the computer's before the next pitch
     lineup.RunnerOnFirst = 3;
     lineup.RunnerOnSecond = 5; // the left fielder; his depth chart holds the outfielder
     const std::int32_t outfielder = visitors.batters["OF"];

@@ -52,7 +52,7 @@ TEST_F(PitchingChangeRules, DecideByRunsOutsScoreTendencyAndRoll)
         if (c.reliever)
             addReliever(Side::Home, home.Pitchers.back().playerID);
         pitcher(Side::Home, c.pitcherOuts, c.pitcherRuns, c.pitcherHits, c.faced);
-        home.CloserIn = c.closerIn ? -1 : 0;
+        home.CloserIn = c.closerIn;
         home.PitcherBattedInning = 0;
         home.Tendencies.RelieverUsage = std::uint8_t(c.relieverUsage);
         fakes.random->script.clear();

@@ -33,12 +33,12 @@ TEST_F(ReliefChoice, TheSaveSituationWantsTheCloserThenTheBestRankedReliever)
 {
     game().Inning = 9;
     GameSide& side = game().Home;
-    side.CloserSituation = -1;
+    side.CloserSituation = true;
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[0]);
-    EXPECT_EQ(side.CloserIn, -1);
+    EXPECT_TRUE(side.CloserIn);
     rest(home.relievers[0]);
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "the best-ranked available R";
-    EXPECT_EQ(side.CloserIn, 0);
+    EXPECT_FALSE(side.CloserIn);
 }
 
 TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyElseIsLeft)
@@ -80,7 +80,7 @@ TEST_F(ReliefChoice, TheNewPitcherTakesTheEmptiedPitchersSlotAndGetsHisLine)
     EXPECT_EQ(side.UsedPitchers.size(), 2u);
     EXPECT_EQ(side.UsedPitchers.back().PitcherID, side.LineupDetails.PitcherID);
     EXPECT_EQ(side.LineupDetails.PitcherID, inUse.playerIDP);
-    EXPECT_NE(side.DefenseChanged, 0);
+    EXPECT_TRUE(side.DefenseChanged);
     EXPECT_TRUE(fakes.prompter->asked.empty());
 }
 
@@ -100,24 +100,24 @@ TEST_F(ReliefChoice, TheClosersFlagWhenTheComputerReplacesAMissingPitcher)
         side.LineupDetails.Position[9] = QStringLiteral("PH");
         score(c.own, c.opponent);
         ValidatePositions(*engine, Side::Visitor);
-        EXPECT_EQ(side.CloserSituation, c.expected);
+        EXPECT_EQ(side.CloserSituation, c.expected != 0);
     }
 }
 
 TEST_F(ReliefChoice, AHumanSideMissingAPositionIsToldAndSentToTheLineupWindow)
 {
-    game().Roles.Visitor.Subs = 0;
+    game().Roles.Visitor.Subs = false;
     game().HalfInning = QStringLiteral("H");
     game().Visitor.LineupDetails.Position[4] = QStringLiteral("LF"); // two left fielders, no right fielder
     EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
-    EXPECT_EQ(game().ReplacementRequired, -1);
+    EXPECT_TRUE(game().ReplacementRequired);
     ASSERT_EQ(fakes.prompter->asked.size(), 1u);
     EXPECT_EQ(fakes.prompter->asked[0].text, "Visitor Team Lineup positions are Incomplete");
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
-    EXPECT_EQ(game().LineupScreenOpen, -1);
+    EXPECT_TRUE(game().LineupScreenOpen);
 
     SCOPED_TRACE("the computer's side with a missing fielder is left alone");
-    game().Roles.Home.Subs = -1;
+    game().Roles.Home.Subs = true;
     game().Home.LineupDetails.Position[4] = QStringLiteral("LF");
     fakes.prompter->asked.clear();
     EXPECT_FALSE(ValidatePositions(*engine, Side::Home));
@@ -153,26 +153,26 @@ TEST_F(ReliefChoice, APersonIsRemindedOnceOneOutBeforeTheNextRestBand)
     program->settings.PitcherRestWarning = -1;
     program->rules.PitcherRestSettingCount = 1;
     program->rules.PitcherRestRows[0] = PitcherRestRow{QStringLiteral("R"), 6, 11, 2};
-    game().Roles.Home.Subs = 0;
+    game().Roles.Home.Subs = false;
     addReliever(Side::Home, home.relievers[1]);
     UsedPitcherSlot& line = game().Home.UsedPitchers.back();
     line.PitcherName = QStringLiteral("HOM Reliever 2");
     line.IPOuts = 9;
     CheckPitcherLimit(*engine, Side::Home);
-    EXPECT_EQ(game().PitcherRestReminderPending, 0);
+    EXPECT_FALSE(game().PitcherRestReminderPending);
     line.IPOuts = 10;
     CheckPitcherLimit(*engine, Side::Home);
-    EXPECT_EQ(game().PitcherRestReminderPending, -1);
+    EXPECT_TRUE(game().PitcherRestReminderPending);
     EXPECT_EQ(game().ReminderText,
         "Reminder to manager: HOM Reliever 2 is one out away from requiring an additional day of pitcher rest.");
-    game().PitcherRestReminderPending = 0;
+    game().PitcherRestReminderPending = false;
     CheckPitcherLimit(*engine, Side::Home);
-    EXPECT_EQ(game().PitcherRestReminderPending, 0) << "once per pitcher";
+    EXPECT_FALSE(game().PitcherRestReminderPending) << "once per pitcher";
 
-    line.RestReminderShown = 0;
-    game().Modes.QuickPlayActive = -1;
+    line.RestReminderShown = false;
+    game().Modes.QuickPlayActive = true;
     CheckPitcherLimit(*engine, Side::Home);
-    EXPECT_EQ(game().PitcherRestReminderPending, 0) << "not in quick play";
+    EXPECT_FALSE(game().PitcherRestReminderPending) << "not in quick play";
 }
 
 } // namespace
@@ -220,7 +220,7 @@ TEST_F(ConfirmedRelief, DecliningHandsTheChangeToTheLineupWindowInsteadOfAskingA
 
 TEST_F(ConfirmedRelief, NobodyIsAskedInQuickPlay)
 {
-    game().Modes.QuickPlayActive = -1;
+    game().Modes.QuickPlayActive = true;
     EXPECT_TRUE(ValidatePositions(*engine, Side::Visitor));
     EXPECT_TRUE(fakes.prompter->asked.empty());
 }

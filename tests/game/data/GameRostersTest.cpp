@@ -10,7 +10,7 @@ TEST(GameRosters, ClearingTheRostersEmptiesLinesPitchersAndLineScore)
     game.Visitor.GameBatters.resize(12);
     game.Home.GameFielders.resize(3);
     game.Home.UsedPitchers.resize(2);
-    game.Home.UsedPitchers[1].SaveFlag = -1;
+    game.Home.UsedPitchers[1].SaveFlag = true;
     game.Visitor.Runs = 5;
     game.Home.setRunsInInning(9, 2);
     ClearGameRosters(game);
@@ -30,7 +30,7 @@ TEST(GameRosters, ClearingTheLineupsBlanksSlotsRunnersAndPitcher)
     game.Home.LineupDetails.RunnerOnSecond = 6;
     game.Home.LineupDetails.ScoredOnPlay[2] = 3;
     game.Home.LineupDetails.PitcherID = 9;
-    game.Home.LineupDetails.AutoOutRoll12 = -1;
+    game.Home.LineupDetails.AutoOutRoll12 = true;
     game.Home.LineupDetails.BatterUp = 5;
     game.Visitor.Batters.resize(20);
     game.Home.RestingPitchers.resize(2);
@@ -42,7 +42,7 @@ TEST(GameRosters, ClearingTheLineupsBlanksSlotsRunnersAndPitcher)
     EXPECT_EQ(game.Home.LineupDetails.ScoredOnPlay[2], 0);
     EXPECT_EQ(game.Home.LineupDetails.PitcherID, 0);
     EXPECT_EQ(game.Home.LineupDetails.PitcherErrorRating, " ");
-    EXPECT_EQ(game.Home.LineupDetails.AutoOutRoll12, 0);
+    EXPECT_FALSE(game.Home.LineupDetails.AutoOutRoll12);
     EXPECT_EQ(game.Home.LineupDetails.BatterUp, 5) << "the lineup window sets it";
     EXPECT_TRUE(game.Visitor.Batters.empty());
     EXPECT_TRUE(game.Home.RestingPitchers.empty());
@@ -53,21 +53,21 @@ TEST(GameRosters, FatigueWarnsEachSideWithTheLeaguesLimit)
     GameState game;
     game.Visitor.UsedPitchers.resize(2);
     game.Home.UsedPitchers.resize(3);
-    game.Visitor.UsedPitchers[1].MustBeReplaced = -1;
-    game.Home.UsedPitchers[2].MustBeReplaced = -1;
+    game.Visitor.UsedPitchers[1].MustBeReplaced = true;
+    game.Home.UsedPitchers[2].MustBeReplaced = true;
     EXPECT_EQ(CheckPitcherFatigue(game, 10),
         (std::vector<QString>{"Visitors Pitcher has thrown 3.1 Innings - Must be replaced.",
             "Home Pitcher has thrown 3.1 Innings - Must be replaced."}));
     EXPECT_EQ(FatigueWarningTitle, "Pitcher Fatigue");
-    EXPECT_EQ(game.ReplacementRequired, -1);
+    EXPECT_TRUE(game.ReplacementRequired);
 
-    game.ReplacementRequired = 0;
-    game.Visitor.DefenseChanged = -1;
+    game.ReplacementRequired = false;
+    game.Visitor.DefenseChanged = true;
     EXPECT_EQ(
         CheckPitcherFatigue(game, 15), (std::vector<QString>{"Home Pitcher has thrown 5 Innings - Must be replaced."}));
 
-    game.Home.DefenseChanged = -1;
-    game.ReplacementRequired = 0;
+    game.Home.DefenseChanged = true;
+    game.ReplacementRequired = false;
     EXPECT_TRUE(CheckPitcherFatigue(game, 15).empty());
-    EXPECT_EQ(game.ReplacementRequired, 0);
+    EXPECT_FALSE(game.ReplacementRequired);
 }

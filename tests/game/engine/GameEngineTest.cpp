@@ -45,10 +45,10 @@ QStringList playSeeded(bool presentationShown, int& presentationDraws)
     StubLog log;
     log.innings = 9;
     registerStubSheets(engine, log);
-    program.game.Roles = ManagerRoles::all(-1);
-    program.game.Modes.QuickPlayActive = presentationShown ? 0 : -1;
+    program.game.Roles = ManagerRoles::all(true);
+    program.game.Modes.QuickPlayActive = !presentationShown;
     engine.start();
-    EXPECT_NE(program.game.GameIsOver, 0);
+    EXPECT_TRUE(program.game.GameIsOver);
     presentationDraws = fakes.presentation->draws;
     return log.settled;
 }
@@ -57,7 +57,7 @@ QStringList playSeeded(bool presentationShown, int& presentationDraws)
 
 TEST_F(DriverLoop, AComputerGamePlaysToItsEndInOneLoopWithoutNesting)
 {
-    game().Roles = ManagerRoles::all(-1);
+    game().Roles = ManagerRoles::all(true);
     script({25, 35, 20, 10, 11, 12, 10, 10, 10, 19, 19, 19, 10, 10, 10});
     engine->start();
 
@@ -82,7 +82,7 @@ TEST_F(DriverLoop, AComputerGamePlaysToItsEndInOneLoopWithoutNesting)
 
 TEST_F(DriverLoop, AnAutomaticThrowAskedTwiceIsMadeOnce)
 {
-    game().Roles.Visitor.Game = -1;
+    game().Roles.Visitor.Game = true;
     log.autoRequestsPerSheet = 2;
     script({10, 10, 10});
     engine->start();
@@ -97,7 +97,7 @@ TEST_F(DriverLoop, AnAutomaticThrowAskedTwiceIsMadeOnce)
 
 TEST_F(DriverLoop, AStepThatClosesTheThrowRunsBeforeTheAutomaticThrow)
 {
-    game().Roles.Visitor.Game = -1;
+    game().Roles.Visitor.Game = true;
     log.duringSettle = [&](GameEngine& e) {
         if (log.settled.size() == 1)
             e.afterThrow([&] { log.settled << "closed"; });
@@ -150,7 +150,7 @@ TEST_F(DriverLoop, ALineupChangeHoldsPlayUntilTheWindowCloses)
 
 TEST_F(DriverLoop, TheControlAfterAWalkOffEndsTheGameWithoutAThrow)
 {
-    log.duringSettle = [](GameEngine& e) { e.game().GameOverPending = -1; };
+    log.duringSettle = [](GameEngine& e) { e.game().GameOverPending = true; };
     engine->start();
     script({25});
     engine->playControl(PlayControl::roll());

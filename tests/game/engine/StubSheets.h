@@ -39,7 +39,7 @@ public:
             chart.grid().setText(1, number - 9, cellFor_(number));
         chart.setHeader(engine.game().play.SheetCode, QString(), false, false);
         const GameState& game = engine.game();
-        if (game.Roles.side(game.battingSide()).Game != 0 || game.Modes.QuickPlayActive != 0)
+        if (game.Roles.side(game.battingSide()).Game || game.Modes.QuickPlayActive)
             for (int k = 0; k < log_.autoRequestsPerSheet; ++k)
                 engine.requestAutoThrow();
     }

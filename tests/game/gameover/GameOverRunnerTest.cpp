@@ -62,23 +62,23 @@ protected:
         SeededGameRandom random(7);
         ASSERT_TRUE(SetupUnattendedLineups(*program, random, [] {}).ready);
         ASSERT_FALSE(LoadGameScreenData(*program, false).refusal);
-        game().SavedRoles = ManagerRoles::all(0);
+        game().SavedRoles = ManagerRoles::all(false);
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(7, gameId));
         GameEngine engine(*program, std::move(seams));
         registerPlayResolution(engine);
-        game().Modes.QuickPlayActive = -1;
+        game().Modes.QuickPlayActive = true;
         engine.start();
-        ASSERT_NE(game().GameIsOver, 0);
+        ASSERT_TRUE(game().GameIsOver);
         game().GameTimeSeconds = 7384;
     }
 
     GameOverOptions htmlOptions(bool saveStats)
     {
         GameOverOptions options;
-        options.SaveScoreSheet = -1;
-        options.SaveBoxScore = -1;
-        options.SaveStats = saveStats ? -1 : 0;
+        options.SaveScoreSheet = true;
+        options.SaveBoxScore = true;
+        options.SaveStats = saveStats;
         options.Format = QStringLiteral("H");
         return options;
     }
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(GameOverRun, FinishedPostsWritesTheFilesThenDeletesTheSavedGameAndPutsTheRolesBack)
 {
-    pregame().ResumingSavedGame = -1;
+    pregame().ResumingSavedGame = true;
     files.files[savedGamePath()] = "saved";
     GameOverRunner runner(*program, files, QDate(2024, 6, 1));
     const GameOverOutcome outcome = runner.finish(htmlOptions(true));
@@ -106,12 +106,12 @@ TEST_F(GameOverRun, FinishedPostsWritesTheFilesThenDeletesTheSavedGameAndPutsThe
     EXPECT_TRUE(outcome.completed);
     EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.join('\n').toStdString();
     EXPECT_TRUE(schedulePlayed());
-    EXPECT_EQ(game().GameIsOver, 0);
+    EXPECT_FALSE(game().GameIsOver);
     EXPECT_EQ(program->gameOver.PlayTimeHours, 2);
     EXPECT_EQ(program->gameOver.PlayTimeMinutes, 3);
     EXPECT_EQ(program->gameOver.PlayTimeSeconds, 4);
     EXPECT_FALSE(files.exists(savedGamePath()));
-    EXPECT_EQ(game().Roles, ManagerRoles::all(0));
+    EXPECT_EQ(game().Roles, ManagerRoles::all(false));
     // Both pages written, and the schedule row names them.
     QStringList pages;
     for (const auto& [path, bytes] : files.files)
@@ -124,7 +124,7 @@ TEST_F(GameOverRun, FinishedPostsWritesTheFilesThenDeletesTheSavedGameAndPutsThe
 
 TEST_F(GameOverRun, UnattendedFinishLeavesTheSavedGameAndTheRoles)
 {
-    pregame().ResumingSavedGame = -1;
+    pregame().ResumingSavedGame = true;
     files.files[savedGamePath()] = "saved";
     const ManagerRoles roles = game().Roles;
     const GameOverOutcome outcome = GameOverRunner(*program, files).finishUnattended(htmlOptions(true));
@@ -141,7 +141,7 @@ TEST_F(GameOverRun, WithoutSaveStatsNothingIsPostedYetTheFilesAreWrittenAndTheSe
     EXPECT_TRUE(outcome.completed);
     EXPECT_FALSE(schedulePlayed());
     EXPECT_EQ(files.files.size(), 2u);
-    EXPECT_EQ(game().Roles, ManagerRoles::all(0));
+    EXPECT_EQ(game().Roles, ManagerRoles::all(false));
 }
 
 TEST_F(GameOverRun, ARefusedPostingStopsBeforeTheFilesAndLeavesTheRoles)
@@ -150,7 +150,7 @@ TEST_F(GameOverRun, ARefusedPostingStopsBeforeTheFilesAndLeavesTheRoles)
     files.files.clear();
     db().execute("UPDATE Schedule SET Played = 1 WHERE GameID = ?", {gameId});
     const ManagerRoles roles = game().Roles;
-    pregame().PlayToActive = -1;
+    pregame().PlayToActive = true;
 
     const GameOverOutcome outcome = GameOverRunner(*program, files).finish(htmlOptions(true));
     EXPECT_FALSE(outcome.posted());
@@ -158,7 +158,7 @@ TEST_F(GameOverRun, ARefusedPostingStopsBeforeTheFilesAndLeavesTheRoles)
     EXPECT_FALSE(outcome.reason.text.isEmpty());
     EXPECT_TRUE(files.files.empty());
     EXPECT_EQ(game().Roles, roles);
-    EXPECT_EQ(pregame().PlayToActive, 0);
+    EXPECT_FALSE(pregame().PlayToActive);
 }
 
 TEST_F(GameOverRun, OnlyStatsWithLogosPostsNamesNoFileAndCopiesTheLogosUnlessText)
@@ -172,14 +172,14 @@ TEST_F(GameOverRun, OnlyStatsWithLogosPostsNamesNoFileAndCopiesTheLogosUnlessTex
     const QString copy = program->app.DataPath + QStringLiteral("/DATA08/Replay/Game Results/vis.png");
 
     GameOverOptions options;
-    options.SaveStats = -1;
-    options.IncludeLogosResults = 1;
+    options.SaveStats = true;
+    options.IncludeLogosResults = true;
     options.Format = QStringLiteral("T");
     GameOverOutcome outcome = GameOverRunner(*program, files).finishUnattended(options);
     EXPECT_TRUE(outcome.posted());
     EXPECT_FALSE(QFile::exists(copy));
 
-    options.SaveStats = 0;
+    options.SaveStats = false;
     options.Format = QStringLiteral("H");
     outcome = GameOverRunner(*program, files).finishUnattended(options);
     EXPECT_TRUE(outcome.completed);
@@ -229,7 +229,7 @@ TEST_F(GameOverRun, ThePostedRowNamesOnlyResultFilesThatAreThere)
 
 TEST_F(GameOverRun, AResumedGameWhoseBoxScoreDoesNotAddUpIsPostedOnlyWhenThePersonSaysSo)
 {
-    pregame().ResumingSavedGame = -1;
+    pregame().ResumingSavedGame = true;
     files.files[savedGamePath()] = "saved";
     game().Visitor.GameBatters.front().AB += 1; // a line the damaged file got wrong
     RecordingPrompter person;
@@ -258,7 +258,7 @@ TEST_F(GameOverRun, AResumedGameWhoseBoxScoreDoesNotAddUpIsPostedOnlyWhenThePers
 
 TEST_F(GameOverRun, AResumedGameThatDoesNotAddUpIsNotPostedWhenNobodyCanBeAsked)
 {
-    pregame().ResumingSavedGame = -1;
+    pregame().ResumingSavedGame = true;
     game().Home.UsedPitchers.front().OppHits += 2;
     const GameOverOutcome outcome = GameOverRunner(*program, files).finish(htmlOptions(true));
     EXPECT_EQ(outcome.reason.id, QLatin1String(ResumedGameNotPosted));
@@ -272,7 +272,7 @@ TEST_F(GameOverRun, TheProgramsLogoIsCopiedBesideThePagesAndATeamWithoutAPicture
     game().Visitor.Team.LogoPath = joinPath(programFolder(), QStringLiteral("TarquelBaseballLogo15b.jpg"));
     game().Home.Team.LogoPath = program->app.DataPath + QStringLiteral("/Team Images/missing.png");
     GameOverOptions options = htmlOptions(false);
-    options.IncludeLogosResults = 1;
+    options.IncludeLogosResults = true;
     const GameOverOutcome outcome = GameOverRunner(*program, files).finishUnattended(options);
     ASSERT_TRUE(outcome.completed);
 
@@ -292,7 +292,7 @@ TEST_F(GameOverRun, TheProgramsLogoIsCopiedBesideThePagesAndATeamWithoutAPicture
 
 TEST_F(GameOverRun, AnExhibitionIsNeverPosted)
 {
-    pregame().ExhibitionGame = -1;
+    pregame().ExhibitionGame = true;
     const GameOverOutcome outcome = GameOverRunner(*program, files).finish(htmlOptions(true));
     EXPECT_EQ(outcome.reason.id, QLatin1String(ExhibitionNotPosted));
     EXPECT_FALSE(schedulePlayed());
@@ -305,16 +305,16 @@ TEST_F(GameOverRun, DefaultsFollowTheSettingsAndHideStatsForAnExhibitionOrAGuest
     program->settings.ResultsFormat = QStringLiteral("T");
     program->screens.IncludeLogosResults = 1;
     GameOverOptions options = GameOverDefaults(*program);
-    EXPECT_EQ(options.SaveStats, -1);
-    EXPECT_EQ(options.SaveBoxScore, -1);
-    EXPECT_EQ(options.SaveScoreSheet, 0);
+    EXPECT_TRUE(options.SaveStats);
+    EXPECT_TRUE(options.SaveBoxScore);
+    EXPECT_FALSE(options.SaveScoreSheet);
     EXPECT_EQ(options.Format, QStringLiteral("T"));
-    EXPECT_EQ(options.IncludeLogosResults, 1);
+    EXPECT_TRUE(options.IncludeLogosResults);
     program->app.InternetGuest = -1;
-    EXPECT_EQ(GameOverDefaults(*program).SaveStats, 0);
+    EXPECT_FALSE(GameOverDefaults(*program).SaveStats);
     program->app.InternetGuest = 0;
-    pregame().ExhibitionGame = -1;
-    EXPECT_EQ(GameOverDefaults(*program).SaveStats, 0);
+    pregame().ExhibitionGame = true;
+    EXPECT_FALSE(GameOverDefaults(*program).SaveStats);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST(GameOverScoreBoard, TheHomeNinthNotPlayedShowsAnXAndLeavesTheTotal)
     GameState game;
     finishGame(game, 9);
     game.Home.RunsByInning.resize(8);
-    game.HomeNinthNotPlayed = -1;
+    game.HomeNinthNotPlayed = true;
     GridModel board;
     BuildGameOverScoreBoard(board, game);
     EXPECT_EQ(board.text(2, 9), "x");

@@ -6,6 +6,7 @@
 #include "game/save/SavedGame.h"
 #include "program/Program.h"
 #include "state/game/GameState.h"
+#include "state/game/StoredFlag.h"
 #include "support/HeadlessGame.h"
 #include "support/HeadlessRuleSets.h"
 
@@ -62,20 +63,22 @@ QByteArray boxScoreText(const GameState& game)
             out << runs << ' ';
         out << '\n';
         for (const GameBatterEntry& b : side.GameBatters) {
-            line(out, b.PlayerID, b.PlayerType, b.PlayerName, b.Position, int(b.BattingSlot), b.Active, b.AB, b.BB, b.R,
-                b.H, b.Doubles, b.Triples, b.HR, b.RBI, b.SO, b.HBP, b.SH, b.SF, b.GIDP, b.SB, b.CS);
+            line(out, b.PlayerID, b.PlayerType, b.PlayerName, b.Position, int(b.BattingSlot), storedFlag(b.Active),
+                b.AB, b.BB, b.R, b.H, b.Doubles, b.Triples, b.HR, b.RBI, b.SO, b.HBP, b.SH, b.SF, b.GIDP, b.SB, b.CS);
             line(out, b.vsLeftAB, b.vsLeftH, b.vsLeft2B, b.vsLeft3B, b.vsLeftHR, b.vsLeftRBI, b.vsLeftBB, b.vsLeftSO,
                 b.vsLeftHBP, b.vsLeftSH, b.vsLeftSF, b.vsLeftGIDP, b.vsRightAB, b.vsRightH, b.vsRight2B, b.vsRight3B,
                 b.vsRightHR, b.vsRightRBI, b.vsRightBB, b.vsRightSO, b.vsRightHBP, b.vsRightSH, b.vsRightSF,
                 b.vsRightGIDP);
         }
         for (const GameFielderEntry& f : side.GameFielders)
-            line(out, f.PlayerID, f.PlayerType, f.PlayerName, f.Position, int(f.BattingSlot), f.Active, f.PutOuts,
-                f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB, f.OpponentCS, f.GreatDefensivePlays);
+            line(out, f.PlayerID, f.PlayerType, f.PlayerName, f.Position, int(f.BattingSlot), storedFlag(f.Active),
+                f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB, f.OpponentCS,
+                f.GreatDefensivePlays);
         for (const UsedPitcherSlot& p : side.UsedPitchers)
             line(out, p.PitcherID, p.PitcherName, p.OppHits, p.OppRuns, p.IPOuts, p.OppHR, p.ER, p.OppBB, p.OppSO, p.BF,
-                p.OppHBP, p.PitcherAutoOuts, p.WinFlag, p.LossFlag, p.SaveFlag, int(p.RunnersOnBase),
-                int(p.StarterRecordIdx), p.PitcherType, p.MustBeReplaced, p.InjuredDaysRemaining, p.InjuryDate);
+                p.OppHBP, p.PitcherAutoOuts, storedFlag(p.WinFlag), storedFlag(p.LossFlag), storedFlag(p.SaveFlag),
+                int(p.RunnersOnBase), int(p.StarterRecordIdx), p.PitcherType, storedFlag(p.MustBeReplaced),
+                p.InjuredDaysRemaining, p.InjuryDate);
     }
     out.flush();
     return text;

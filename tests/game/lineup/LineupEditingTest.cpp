@@ -124,13 +124,13 @@ TEST(LineupEditingInGame, DropsBlankThePositionAndRecordEveryChangedSlot)
 {
     LineupFixture f;
     f.beginInGame();
-    f.game.Visitor.DefenseChanged = -1;
-    f.game.Home.DefenseChanged = -1;
+    f.game.Visitor.DefenseChanged = true;
+    f.game.Home.DefenseChanged = true;
     LineupEdit edit = f.edit();
     DropOnLineup(edit, 4, fromRoster(Bench, "B"), true);
     expectSlot(f.lineup(), 4, {Bench, "B", "  "}, "pinch hitter");
-    EXPECT_EQ(f.game.Visitor.DefenseChanged, 0) << "a batter dropped clears both defence flags";
-    EXPECT_EQ(f.game.Home.DefenseChanged, 0);
+    EXPECT_FALSE(f.game.Visitor.DefenseChanged) << "a batter dropped clears both defence flags";
+    EXPECT_FALSE(f.game.Home.DefenseChanged);
     DropOnLineup(edit, 4, fromRoster(Catcher, "B"), true);
     EXPECT_EQ(f.state.LineupChanges, std::vector<int>({4, 4})) << "a slot dropped on twice is listed twice";
     const EditOutcome chosen = ChoosePosition(edit, 4, "PH");
@@ -143,7 +143,7 @@ TEST(LineupEditingInGame, DropsBlankThePositionAndRecordEveryChangedSlot)
     DropOnLineup(edit, 2, fromRoster(Reliever, "P"), false);
     expectSlot(f.lineup(), 2, {Reliever, "P", "P "}, "new pitcher batting");
     EXPECT_EQ(f.lineup().playerIDP, Reliever);
-    EXPECT_EQ(f.game.Visitor.DefenseChanged, -1);
+    EXPECT_TRUE(f.game.Visitor.DefenseChanged);
     EXPECT_EQ(f.game.Visitor.StarterID, 0) << "no starter is chosen during a game";
 }
 
@@ -197,13 +197,13 @@ TEST(LineupEditingPositions, PIsOnlyForAPitcherAndMakesHimTheLineupsPitcher)
     EXPECT_EQ(f.lineup().Position[0], "CF") << "the slot keeps its position";
 
     DropOnLineup(edit, 6, fromRoster(Reliever, "P"), false);
-    f.game.Visitor.DefenseChanged = 0;
+    f.game.Visitor.DefenseChanged = false;
     f.lineup().playerIDP = Starter;
     const EditOutcome chosen = ChoosePosition(edit, 6, "P");
     EXPECT_TRUE(chosen.changed);
     EXPECT_FALSE(chosen.rebuildDetails) << "before a game the details wait for the start";
     EXPECT_EQ(f.lineup().playerIDP, Reliever);
-    EXPECT_EQ(f.game.Visitor.DefenseChanged, -1);
+    EXPECT_TRUE(f.game.Visitor.DefenseChanged);
 
     ChoosePosition(edit, 1, "C");
     EXPECT_EQ(f.lineup().Position[0], "C ") << "a one-letter position is stored with its blank";

@@ -73,7 +73,7 @@ TEST_F(NarrativePlays, HitsBeforeAndAfterTheirAnimation)
         {"infield single that beat the throw", "Single2", 51,
             [](Program& p) {
                 fielder(p, "SS");
-                p.game.play.InfieldHitThrow = -1;
+                p.game.play.InfieldHitThrow = true;
             },
             "\r\nAdams is safe at first and is on base with an infield single! "},
         {"infield single without a throw", "Single2", 1, [](Program& p) { fielder(p, "3B"); },
@@ -81,7 +81,7 @@ TEST_F(NarrativePlays, HitsBeforeAndAfterTheirAnimation)
         {"double down the line", "ExtraBaseHit", 1,
             [](Program& p) {
                 fielder(p, "LF");
-                p.game.play.DownTheLineHit = -1;
+                p.game.play.DownTheLineHit = true;
             },
             "\r\nAdams blasts it down the LF line and it's going to go for extra bases. "},
         {"double", "ExtraBaseHit2", 51, [](Program& p) { p.game.play.FieldingPlayCode = QStringLiteral("(2)"); },
@@ -91,7 +91,7 @@ TEST_F(NarrativePlays, HitsBeforeAndAfterTheirAnimation)
         {"home run down the line", "HomeRun", 51,
             [](Program& p) {
                 fielder(p, "RF");
-                p.game.play.DownTheLineHit = -1;
+                p.game.play.DownTheLineHit = true;
             },
             "\r\nThere's a well hit ball by Adams down the RF line. "},
         {"home run", "HomeRun", 1, [](Program& p) { fielder(p, "CF"); }, "\r\nAdams drives it deep to CF. "},
@@ -125,7 +125,7 @@ TEST_F(NarrativePlays, OutsNameTheFielderAndWhereThePlayWent)
         {"a great play takes a hit away", "GroundOut2", 51,
             [](Program& p) {
                 fielder(p, "SS");
-                p.game.play.DefenceAutoOut = -1;
+                p.game.play.DefenceAutoOut = true;
             },
             "\r\nThe throw to 1B for the out. \r\nThat's a great defensive play by King and saved his team from giving "
             "up a hit. "},
@@ -151,7 +151,7 @@ TEST_F(NarrativePlays, OutsNameTheFielderAndWhereThePlayWent)
         {"the catch that saved a hit", "FlyOut2", 1,
             [](Program& p) {
                 fielder(p, "RF");
-                p.game.play.DefenceAutoOut = -1;
+                p.game.play.DefenceAutoOut = true;
             },
             "\r\nMoore makes the catch for the out. \r\nNice play by Moore to save a hit. "},
         {"double play", "DoublePlay", 26, [](Program& p) { fielder(p, "SS"); },

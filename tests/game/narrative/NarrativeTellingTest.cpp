@@ -86,10 +86,10 @@ TEST_F(NarrativeTelling, NothingIsToldWhereNobodyReadsIt)
     } cases[] = {
         {"the event Done", "Done", [](Program&) {}},
         {"a missed bunt on the pitcher's chart", "BuntMiss", [](Program&) {}},
-        {"quick play", "PitcherThrow", [](Program& p) { p.game.Modes.QuickPlayActive = -1; }},
+        {"quick play", "PitcherThrow", [](Program& p) { p.game.Modes.QuickPlayActive = true; }},
         {"quick play stopped at its inning", "PitcherThrow",
             [](Program& p) {
-                p.game.Modes.QuickPlayStopReached = -1;
+                p.game.Modes.QuickPlayStopReached = true;
                 p.game.pbp.NarrateUnattended = true;
             }},
         {"the narrative off in chart mode", "PitcherThrow",
@@ -113,11 +113,11 @@ TEST_F(NarrativeTelling, NothingIsToldWhereNobodyReadsIt)
     EXPECT_EQ(tell("NoSuchEvent"), "Before.");
     EXPECT_EQ(view->told, QStringList{QString()}) << "an unknown event shows the text unchanged";
 
-    program.game.Modes.QuickPlayActive = -1;
+    program.game.Modes.QuickPlayActive = true;
     program.game.pbp.NarrateUnattended = true;
     EXPECT_EQ(tell("PitcherThrow"), "Here's the pitch from Reed. ") << "the switch for unattended games";
     program.game.pbp.NarrateUnattended = false;
-    program.game.Modes.QuickPlayActive = 0;
+    program.game.Modes.QuickPlayActive = false;
     play().SheetCode = QStringLiteral("B");
     EXPECT_EQ(
         added("BuntMiss"), "\r\nThe VIS are trying a suicide squeeze. Adams squares up to bunt but misses the pitch. ")

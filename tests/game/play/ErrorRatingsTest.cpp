@@ -150,7 +150,7 @@ TEST_F(ErrorRatings, AnErrorCellThatTheRatingTakesBackIsAnOutByWhereTheBallWent)
 
 TEST_F(ErrorRatings, ADefenceCellIsAnAutomaticOutOnlyOnTheDefencesNumbers)
 {
-    lineup(Side::Home).AutoOutRoll12 = -1;
+    lineup(Side::Home).AutoOutRoll12 = true;
     const struct {
         int number;
         bool toOutfield;

@@ -151,13 +151,13 @@ TEST_F(FieldingPlay, APlayIsNamedForTheAnimationAndTheNarrative)
     for (const auto& c : cases) {
         program.gameData.FieldingChart[6].Roll.fill(QLatin1String(c.fielderRow6));
         play().Dice.PlayPercent2 = std::uint8_t(c.hitPercent);
-        play().DownTheLineHit = 0;
+        play().DownTheLineHit = false;
         play().AnimationName.clear();
         play().ResultCode = QLatin1String(c.code);
         fielderFor(c.code, c.sheet, c.errorCode, FieldingMode::Play);
         EXPECT_EQ(play().AnimationName, QLatin1String(c.animation)) << c.code << " " << c.errorCode;
         EXPECT_EQ(game().pbp.PlayByPlayEvent, QLatin1String(c.followUp)) << c.code << " " << c.errorCode;
-        EXPECT_EQ(play().DownTheLineHit != 0, c.downTheLine) << c.code << " " << c.hitPercent;
+        EXPECT_EQ(play().DownTheLineHit, c.downTheLine) << c.code << " " << c.hitPercent;
     }
     program.settings.GameAnimation = -1;
     fielderFor("HR", "B", "", FieldingMode::Play);

@@ -53,13 +53,13 @@ TEST_F(InningEnd, TheGameEndsWhenItIsDecidedAndGoesOnWhenItIsNot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        game().GameIsOver = game().GameOverPending = game().HomeNinthNotPlayed = 0;
-        game().Modes.QuickPlayActive = c.quickPlay ? -1 : 0;
+        game().GameIsOver = game().GameOverPending = game().HomeNinthNotPlayed = false;
+        game().Modes.QuickPlayActive = c.quickPlay;
         situation(c.half, c.inning, c.outs, c.visitorRuns, c.homeRuns);
         CheckEndOfInning(*engine);
-        EXPECT_EQ(game().GameIsOver != 0, c.over);
-        EXPECT_EQ(game().GameOverPending != 0, c.pending);
-        EXPECT_EQ(game().HomeNinthNotPlayed != 0, c.homeNinthNotPlayed);
+        EXPECT_EQ(game().GameIsOver, c.over);
+        EXPECT_EQ(game().GameOverPending, c.pending);
+        EXPECT_EQ(game().HomeNinthNotPlayed, c.homeNinthNotPlayed);
         EXPECT_EQ(game().HalfInning, QLatin1String(c.halfAfter));
         EXPECT_EQ(game().Inning, c.inningAfter);
         if (c.homeNinthNotPlayed)
@@ -126,32 +126,32 @@ TEST_F(InningEnd, TheStarterWinsAfterFifteenOutsAndAReliefPitcherWhenHisSideGoes
         UsedPitcherSlot& starter = game().Visitor.UsedPitchers[0];
         starter = UsedPitcherSlot{};
         starter.IPOuts = std::int16_t(outs);
-        starter.LossFlag = -1;
+        starter.LossFlag = true;
         situation("V", 6, 3, 2, 1);
         CheckEndOfInning(*engine);
-        EXPECT_EQ(starter.WinFlag != 0, outs == 15) << outs;
-        EXPECT_EQ(starter.LossFlag != 0, outs == 14) << outs;
+        EXPECT_EQ(starter.WinFlag, outs == 15) << outs;
+        EXPECT_EQ(starter.LossFlag, outs == 14) << outs;
     }
     game().Home.UsedPitchers.resize(2);
-    game().Home.UsedPitchers[1].SaveFlag = -1;
+    game().Home.UsedPitchers[1].SaveFlag = true;
     situation("H", 7, 1, 2, 3);
     CheckEndOfInning(*engine);
-    EXPECT_NE(game().Home.UsedPitchers[1].WinFlag, 0);
-    EXPECT_EQ(game().Home.UsedPitchers[1].SaveFlag, 0) << "no save for the winning pitcher";
+    EXPECT_TRUE(game().Home.UsedPitchers[1].WinFlag);
+    EXPECT_FALSE(game().Home.UsedPitchers[1].SaveFlag) << "no save for the winning pitcher";
 }
 
 TEST_F(InningEnd, TheLosersSaveMarkIsTakenAway)
 {
     game().Visitor.UsedPitchers.resize(3);
-    game().Visitor.UsedPitchers[1].SaveFlag = -1;
-    game().Visitor.UsedPitchers[2].SaveFlag = -1;
+    game().Visitor.UsedPitchers[1].SaveFlag = true;
+    game().Visitor.UsedPitchers[2].SaveFlag = true;
     game().Home.UsedPitchers.resize(2);
-    game().Home.UsedPitchers[1].SaveFlag = -1;
+    game().Home.UsedPitchers[1].SaveFlag = true;
     situation("H", 9, 1, 3, 4);
     ClearLosingSaveMark(*engine);
-    EXPECT_EQ(game().Visitor.UsedPitchers[1].SaveFlag, 0);
-    EXPECT_NE(game().Visitor.UsedPitchers[2].SaveFlag, 0) << "only the first";
-    EXPECT_NE(game().Home.UsedPitchers[1].SaveFlag, 0) << "the winners keep theirs";
+    EXPECT_FALSE(game().Visitor.UsedPitchers[1].SaveFlag);
+    EXPECT_TRUE(game().Visitor.UsedPitchers[2].SaveFlag) << "only the first";
+    EXPECT_TRUE(game().Home.UsedPitchers[1].SaveFlag) << "the winners keep theirs";
 }
 
 TEST_F(InningEnd, ThePlayingTimeAddsTheTimeBeforeTheGameWasResumed)
@@ -162,7 +162,7 @@ TEST_F(InningEnd, ThePlayingTimeAddsTheTimeBeforeTheGameWasResumed)
     fakes.clock->now = 86100 + 1530;
     EndGame(*engine);
     EXPECT_EQ(game().GameTimeSeconds, 2130);
-    EXPECT_NE(game().GameIsOver, 0);
+    EXPECT_TRUE(game().GameIsOver);
 }
 
 TEST_F(InningEnd, ANewGameCarriesNoPlayingTimeFromTheResumedGameBeforeIt)
@@ -188,7 +188,7 @@ TEST_F(InningEnd, AWalkOffWildPitchEndsTheGameAndWaitsForTheNextPress)
     roll(19);
     EXPECT_EQ(game().Home.Runs, 4);
     EXPECT_EQ(lineup(Side::Home).BatterUp, 4) << "the batter stays up";
-    EXPECT_NE(game().GameIsOver, 0);
+    EXPECT_TRUE(game().GameIsOver);
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::GameOverPending);
     engine->playControl(PlayControl::roll());
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::GameOver);

@@ -65,13 +65,13 @@ TEST_F(PitcherChart, EachCellUnderTheWordsAndTirednessSettlesOrSwings)
         {"year 1+ leaves a swing for a strikeout", 27, "K", Green, "", "1+", Rested, "SwingK", "B", 0, "SwingK"},
         {"park HR word only rides along", 30, " ", Green, "HR", "", Rested, "Swing", "B", 0, ""},
     };
-    lineup(Side::Home).AutoOutRoll12 = -1;
+    lineup(Side::Home).AutoOutRoll12 = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         pitcherCell(c.number, c.text, c.colour);
         effectRows(c.number, c.park, c.year);
-        lineup(Side::Home).PitcherTired = c.tired == Tired ? -1 : 0;
-        lineup(Side::Home).PitcherIntermediateTired = c.tired == Intermediate ? -1 : 0;
+        lineup(Side::Home).PitcherTired = c.tired == Tired;
+        lineup(Side::Home).PitcherIntermediateTired = c.tired == Intermediate;
         startGame();
         roll(c.number);
         EXPECT_EQ(play().ResultCode, QLatin1String(c.result));
@@ -131,7 +131,7 @@ TEST_F(PitcherChart, AWalkOrStrikeoutGoesToTheSubChartOnlyWithAValue)
     roll(30);
     roll(23);
     EXPECT_EQ(play().ResultCode, "K");
-    EXPECT_NE(play().PitcherChartOut, 0);
+    EXPECT_TRUE(play().PitcherChartOut);
     EXPECT_EQ(game().Outs, 1);
 
     roll(26);
@@ -194,7 +194,7 @@ TEST_F(PitcherChart, AnIntentionalWalkForcesTheRunnersAndChargesNoErrorOfTheLast
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnSecond, 7);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 2);
     EXPECT_EQ(game().Home.Errors, 0);
-    EXPECT_EQ(play().IntentionalWalkPending, 0);
+    EXPECT_FALSE(play().IntentionalWalkPending);
 }
 
 TEST_F(PitcherChart, APitcherWithoutAnIdIsFoundThroughHisSidesCurrentLine)

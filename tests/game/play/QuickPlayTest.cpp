@@ -38,7 +38,7 @@ protected:
 TEST_F(QuickPlayInAGame, QuickPlayStopsBeforeTheInningAfterItsStopAndGivesTheRolesBack)
 {
     prepare(5);
-    const ManagerRoles people = ManagerRoles::all(0);
+    const ManagerRoles people = ManagerRoles::all(false);
     game().Roles = people;
     engine->start();
     ASSERT_EQ(engine->throwsMade(), 0) << "people play";
@@ -50,15 +50,15 @@ TEST_F(QuickPlayInAGame, QuickPlayStopsBeforeTheInningAfterItsStopAndGivesTheRol
     EXPECT_EQ(game().Outs, 0);
     EXPECT_EQ(game().Roles, people);
     EXPECT_EQ(game().SavedRoles, people);
-    EXPECT_EQ(game().Modes.QuickPlayActive, 0);
-    EXPECT_NE(game().Modes.QuickPlayStopReached, 0);
+    EXPECT_FALSE(game().Modes.QuickPlayActive);
+    EXPECT_TRUE(game().Modes.QuickPlayStopReached);
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
     EXPECT_EQ(engine->nextInput().sheet, "P");
 
     const int leadoff = game().Visitor.LineupDetails.BatterUp;
     const long before = engine->throwsMade();
     engine->playControl(PlayControl::roll());
-    EXPECT_EQ(game().Modes.QuickPlayStopReached, 0) << "a person plays on";
+    EXPECT_FALSE(game().Modes.QuickPlayStopReached) << "a person plays on";
     EXPECT_GT(engine->throwsMade(), before);
     if (game().play.SheetCode == QLatin1String("P") && game().HalfInning == QLatin1String("V")
         && game().play.ResultCode != QLatin1String("WP") && game().play.ResultCode != QLatin1String("PB"))

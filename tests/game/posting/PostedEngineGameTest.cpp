@@ -30,7 +30,7 @@ protected:
         pregame().CurrentGameID = gameId;
         for (Side side : BothSides)
             game().side(side) = GameSide{.TeamIdx = side == Side::Visitor ? visitors.teamIdx : home.teamIdx};
-        game().GameIsOver = game().HomeNinthNotPlayed = 0;
+        game().GameIsOver = game().HomeNinthNotPlayed = false;
         SeededGameRandom setupRandom(seed);
         ASSERT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
         BuildScoreSheetGrids(game().scoreSheet, game(), false, false);
@@ -38,9 +38,9 @@ protected:
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, std::uint64_t(gameId)));
         GameEngine engine(*program, std::move(seams));
         registerPlayResolution(engine);
-        game().Modes.QuickPlayActive = -1;
+        game().Modes.QuickPlayActive = true;
         engine.start();
-        ASSERT_NE(game().GameIsOver, 0);
+        ASSERT_TRUE(game().GameIsOver);
     }
 
     qint64 number(const QString& sql, const Params& params = {})

@@ -33,7 +33,7 @@ TEST_P(PostingFailureTest, LeavesTheSeasonAsItWasAndSaysWhy)
     auto g = newGame(gameId);
     playTypicalGame(g);
     sabotage();
-    program->pregame.PlayToActive = -1;
+    program->pregame.PlayToActive = true;
     const QString before = dumpDatabase(db());
 
     const PostingOutcome outcome = PostGameStats(*program);
@@ -45,7 +45,7 @@ TEST_P(PostingFailureTest, LeavesTheSeasonAsItWasAndSaysWhy)
     EXPECT_EQ(outcome.reason.title, c.title);
     EXPECT_EQ(outcome.reason.tone, PromptTone::Refusal);
     EXPECT_EQ(dumpDatabase(db()), before);
-    EXPECT_EQ(program->pregame.PlayToActive, 0) << "a play-to run ends";
+    EXPECT_FALSE(program->pregame.PlayToActive) << "a play-to run ends";
     EXPECT_TRUE(program->gameOver.Visitor.PostedBatterLines.empty());
     EXPECT_EQ(game().Visitor.Team.W, 0) << "the game's records are left as they were";
 }

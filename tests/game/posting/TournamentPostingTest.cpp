@@ -22,7 +22,7 @@ protected:
             .SeriesNbr = 3,
             .AdvanceToSeriesNbr = 5,
             .AdvanceToSeriesNbrL = 0,
-            .LosersBracket = 0};
+            .LosersBracket = false};
         // Series 3: the visitors won game 1; this is game 2; game 3 waits. Series 5 has three games.
         tourneyGame(3, "10/01/1985", visitors.teamIdx, home.teamIdx, true);
         tourneyGameId = tourneyGame(3, "10/02/1985", visitors.teamIdx, home.teamIdx, false);

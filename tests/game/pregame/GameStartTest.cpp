@@ -72,7 +72,7 @@ TEST_F(GameStartTest, AScheduledStartIsRefusedForTheFirstProblem)
         {"no ballpark", visitors, parkless, false, {},
             "Home Team does not have a ballpark defined.\nGo to Organize Teams and choose ballpark for Home Team.",
             title},
-        {"a computer side without depth charts", visitors, home, false, ManagerRoles::all(-1),
+        {"a computer side without depth charts", visitors, home, false, ManagerRoles::all(true),
             "Visitor Lineups - Computer Manager requires at least one player for each Depth Chart position.\nGo to "
             "Team "
             "Management screen to set Depth or use Generate Computer Manager.",
@@ -95,9 +95,9 @@ TEST_F(GameStartTest, ASavedGameResumesWithoutTheBallparkOrTheChecks)
     game.Visitor.GameBatters.resize(9);
     SelectedGame choice = selected(visitors, parkless);
     choice.SelSavedGame = true;
-    const GameStart start = StartScheduledGame(*context, choice, ManagerRoles::all(-1));
+    const GameStart start = StartScheduledGame(*context, choice, ManagerRoles::all(true));
     EXPECT_EQ(start.outcome, GameStartOutcome::ResumeSavedGame);
-    EXPECT_EQ(pregame.ResumingSavedGame, -1);
+    EXPECT_TRUE(pregame.ResumingSavedGame);
     EXPECT_EQ(pregame.CurrentGameID, 321);
     EXPECT_TRUE(game.Visitor.GameBatters.empty()) << "the last game's lines are cleared";
 }
@@ -106,11 +106,11 @@ TEST_F(GameStartTest, AScheduledStartWritesTheSetUpAndClearsTheLastGame)
 {
     game.Home.GameBatters.resize(10);
     game.Visitor.LineupDetails.PlayerID[3] = 55;
-    game.Home.UnrestedPitchersUsed = -1;
-    pregame.PlayToActive = -1;
+    game.Home.UnrestedPitchersUsed = true;
+    pregame.PlayToActive = true;
     pregame.Series.SeriesNbr = 2;
     pregame.ScheduleList.push_back(unplayed(visitors, home, GameDay)); // the same day blocks nothing
-    const ManagerRoles chosen{{0, -1, 0}, {0, 0, 0}};
+    const ManagerRoles chosen{{false, true, false}, {false, false, false}};
     // With the visitors' substitutions handed to the computer their depth charts must be filled.
     const GameStart refused = StartScheduledGame(*context, selected(visitors, home), chosen);
     ASSERT_EQ(refused.outcome, GameStartOutcome::Refused);
@@ -129,24 +129,24 @@ TEST_F(GameStartTest, AScheduledStartWritesTheSetUpAndClearsTheLastGame)
     EXPECT_EQ(pregame.GameDayNbr, GameDay.dayOfYear());
     EXPECT_EQ(pregame.Series.SeriesNbr, 2) << "series values only in tournament mode";
     EXPECT_EQ(game.Roles, chosen) << "the window's buttons decide";
-    EXPECT_EQ(pregame.ExhibitionGame, 0);
-    EXPECT_EQ(pregame.PlayToActive, 0);
+    EXPECT_FALSE(pregame.ExhibitionGame);
+    EXPECT_FALSE(pregame.PlayToActive);
     EXPECT_TRUE(game.Home.GameBatters.empty());
     EXPECT_EQ(game.Visitor.LineupDetails.PlayerID[3], 0);
-    EXPECT_EQ(game.Home.UnrestedPitchersUsed, 0) << "a new game is checked for pitchers again";
+    EXPECT_FALSE(game.Home.UnrestedPitchersUsed) << "a new game is checked for pitchers again";
 }
 
 TEST_F(GameStartTest, ATeamPresetsItsRolesAndTheHomeTeamTheDHRule)
 {
-    context->savedRoles = {{-1, 0, -1}, {0, -1, 0}};
+    context->savedRoles = {{true, false, true}, {false, true, false}};
     const struct {
         const char* code;
         Fields team;
         SideRoles roles;
     } presets[] = {
-        {"CMP", {{"ComputerManaged", true}, {"AlwaysHumanManaged", true}}, {-1, -1, -1}},
-        {"HUM", {{"AlwaysHumanManaged", true}}, {0, 0, 0}},
-        {"ANY", {}, {0, -1, 0}},
+        {"CMP", {{"ComputerManaged", true}, {"AlwaysHumanManaged", true}}, {true, true, true}},
+        {"HUM", {{"AlwaysHumanManaged", true}}, {false, false, false}},
+        {"ANY", {}, {false, true, false}},
     };
     SeasonBuilder builder(*db);
     for (const auto& p : presets) {
@@ -164,10 +164,10 @@ TEST_F(GameStartTest, ATeamPresetsItsRolesAndTheHomeTeamTheDHRule)
     for (const auto& r : rulesCases) {
         rules.LeagueDH = r.leagueDH;
         rules.HometeamDH = r.hometeamDH;
-        game.Home.Team.HomeDH = 0;
+        game.Home.Team.HomeDH = false;
         game.Home.TeamIdx = builder.addTeam("DHT", "DH Team", {{"HomeDH", r.teamDH}, {"ParkID", 4}});
         ASSERT_FALSE(ReadTeam(*context, Side::Home, PreGameWindow::Exhibition));
-        EXPECT_EQ(pregame.UseDH, r.useDH) << r.leagueDH << r.hometeamDH << r.teamDH;
+        EXPECT_EQ(pregame.UseDH, r.useDH != 0) << r.leagueDH << r.hometeamDH << r.teamDH;
         EXPECT_EQ(pregame.GameParkID, 4);
         db->execute("DELETE FROM ZOLTTeams WHERE teamID = 'DHT'");
     }
@@ -187,14 +187,14 @@ TEST_F(GameStartTest, AnExhibitionNeedsBothTeamsAndAParkThenChecksLineupsFirst)
     EXPECT_EQ(refusal({}), "Please select ball park");
     ASSERT_FALSE(ReadTeam(*context, Side::Visitor, PreGameWindow::Exhibition));
     ASSERT_FALSE(ReadTeam(*context, Side::Home, PreGameWindow::Exhibition));
-    EXPECT_TRUE(refusal(ManagerRoles::all(-1))
+    EXPECT_TRUE(refusal(ManagerRoles::all(true))
                     .startsWith("Visitor Lineups - Computer Manager requires at least one vs "
                                 "Left and vs Right Saved Lineup."));
     pregame.CurrentGameID = 12;
     game.Visitor.LineupNbr = 3;
     const GameStart start = StartExhibitionGame(*context, {});
     EXPECT_EQ(start.outcome, GameStartOutcome::OpenLineups);
-    EXPECT_EQ(pregame.ExhibitionGame, -1);
+    EXPECT_TRUE(pregame.ExhibitionGame);
     EXPECT_EQ(game.Visitor.LineupNbr, 0);
     EXPECT_EQ(pregame.CurrentGameID, 12) << "an exhibition writes no game number";
 }

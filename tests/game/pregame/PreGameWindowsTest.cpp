@@ -191,8 +191,8 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
     EXPECT_FALSE(window->cmdQuitQuickPlay->isVisible());
     EXPECT_TRUE(window->cmdCancel->isEnabled());
     EXPECT_FALSE(window->progress) << "the progress window is gone";
-    EXPECT_EQ(program->pregame.PlayToActive, 0);
-    EXPECT_EQ(program->game.Roles, ManagerRoles::all(0)) << "the roles the window found";
+    EXPECT_FALSE(program->pregame.PlayToActive);
+    EXPECT_EQ(program->game.Roles, ManagerRoles::all(false)) << "the roles the window found";
     EXPECT_EQ(
         window->lblResultsMsg->text(), "Double click played game to view results\n5 games played out of 10 scheduled");
 }
@@ -328,7 +328,7 @@ TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
     EXPECT_EQ(program->pregame.GameParkID, 3);
     EXPECT_EQ(window->cmbParks->itemData(window->cmbParks->currentIndex()).toInt(), 3) << "the list follows the team";
     EXPECT_EQ(next(), QString());
-    EXPECT_EQ(program->pregame.ExhibitionGame, -1);
+    EXPECT_TRUE(program->pregame.ExhibitionGame);
     EXPECT_EQ(program->game.Visitor.TeamName, "Third Club ");
     ASSERT_TRUE(openWindow<frmGameLineups>("frmGameLineups")) << "the lineup window takes over";
 }
@@ -411,14 +411,14 @@ TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWit
     window->Calendar->setSelectedDate(QDate(1985, 5, 11));
     clickRow(window->grdSched, 1);
     const ManagerRoles shown = window->roles.read();
-    ASSERT_EQ(shown, ManagerRoles::all(-1));
+    ASSERT_EQ(shown, ManagerRoles::all(true));
     window->chkHostInternet->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(hosted, 1);
-    EXPECT_EQ(program->game.Roles, ManagerRoles::all(0)) << "people manage both sides";
+    EXPECT_EQ(program->game.Roles, ManagerRoles::all(false)) << "people manage both sides";
     EXPECT_EQ(program->game.SavedRoles, shown) << "the window's roles come back after the game";
-    EXPECT_EQ(program->pregame.ExhibitionGame, 0);
-    EXPECT_EQ(program->pregame.InternetResume, 0);
+    EXPECT_FALSE(program->pregame.ExhibitionGame);
+    EXPECT_FALSE(program->pregame.InternetResume);
     EXPECT_EQ(program->pregame.GameDayNbr, QDate(1985, 5, 11).dayOfYear());
     EXPECT_EQ(openWindow<frmPreSchedGame>("frmPreSchedGame"), nullptr);
 
@@ -434,9 +434,9 @@ TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWit
     ASSERT_TRUE(exhibition->cmdHostInternet->isEnabled());
     exhibition->cmdHostInternet->click();
     EXPECT_EQ(hosted, 2);
-    EXPECT_EQ(program->pregame.ExhibitionGame, -1);
-    EXPECT_EQ(program->game.Roles, ManagerRoles::all(0));
-    EXPECT_EQ(program->game.SavedRoles, ManagerRoles::all(-1)) << "the roles the window opened with";
+    EXPECT_TRUE(program->pregame.ExhibitionGame);
+    EXPECT_EQ(program->game.Roles, ManagerRoles::all(false));
+    EXPECT_EQ(program->game.SavedRoles, ManagerRoles::all(true)) << "the roles the window opened with";
 }
 
 } // namespace

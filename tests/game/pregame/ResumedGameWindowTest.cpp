@@ -208,7 +208,7 @@ TEST_F(ResumedGameWindow, ASavedGameReopensWhereItStoodAndPlaysOnToTheUnbrokenGa
 TEST_F(ResumedGameWindow, ADamagedSavedGameIsShownAndOpensNothing)
 {
     program->pregame.CurrentGameID = gameID;
-    program->pregame.ExhibitionGame = 0;
+    program->pregame.ExhibitionGame = false;
     QFile file(SavedGamePath(*program));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("TPB-SAVE,2\r\n\"VIS\",1,2\r\n");

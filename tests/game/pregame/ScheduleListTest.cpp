@@ -104,9 +104,9 @@ TEST_F(ScheduleList, GamesComeInTheOrderOfTheirRealDatesWithTheirCountsAndMarks)
     EXPECT_TRUE(played.ResultsLink.startsWith("file:///"));
     EXPECT_TRUE(played.ResultsLink.endsWith("/DATA08/Replay/Game Results/g1.htm")) << played.ResultsLink.toStdString();
     EXPECT_EQ(pregame.ScheduleList[2].ResultsLink, "") << "a single blank names no file";
-    EXPECT_EQ(pregame.ScheduleList[3].SavedGameExists, -1);
+    EXPECT_TRUE(pregame.ScheduleList[3].SavedGameExists);
     EXPECT_EQ(pregame.ScheduleList[3].VisitorLineupNbr, 7);
-    EXPECT_EQ(pregame.ScheduleList[0].SavedGameExists, 0);
+    EXPECT_FALSE(pregame.ScheduleList[0].SavedGameExists);
 }
 
 TEST_F(ScheduleList, NoGameLeftToPlayPutsTheCalendarOnTheLastGameOrToday)
@@ -170,7 +170,7 @@ TEST(ScheduledDay, ClubNamesAreShownAsTheyAre)
     PreGame pregame;
     pregame.ScheduleList.push_back(game(1, day, 1, 2));
     auto played = game(2, day, 2, 1);
-    played.Played = -1;
+    played.Played = true;
     played.VisitorScore = 5;
     played.HomeScore = 3;
     pregame.ScheduleList.push_back(played);
@@ -190,13 +190,13 @@ TEST(ScheduledDay, TheGridListsTheDaysGamesWithRecordsScoresAndMarks)
     PreGame pregame;
     pregame.ScheduleList.push_back(game(1, day.addDays(-1), 1, 2));
     auto played = game(2, day, 1, 2);
-    played.Played = -1;
+    played.Played = true;
     played.VisitorScore = 5;
     played.HomeScore = 3;
-    played.SavedGameExists = -1; // a file left over
+    played.SavedGameExists = true; // a file left over
     pregame.ScheduleList.push_back(played);
     auto saved = game(3, day, 2, 1);
-    saved.SavedGameExists = -1;
+    saved.SavedGameExists = true;
     saved.HomeLineupNbr = 12;
     pregame.ScheduleList.push_back(saved);
     pregame.ScheduleList.push_back(game(4, day.addDays(1), 1, 2));
@@ -219,11 +219,11 @@ TEST(ScheduledDay, TheGridListsTheDaysGamesWithRecordsScoresAndMarks)
     for (std::uint32_t text : {*grid.cellForeColor(1, 2), *grid.cellForeColor(2, 5), grid.foreColor()})
         EXPECT_GE(contrastRatio(text, grid.backColor()), 4.0) << std::hex << text << " reads on the grid";
     EXPECT_EQ(grid.text(3, 2), "");
-    EXPECT_EQ(pregame.HasSavedGames, -1) << "only the unplayed game's file counts";
+    EXPECT_TRUE(pregame.HasSavedGames) << "only the unplayed game's file counts";
 
     pregame.ScheduleList.erase(pregame.ScheduleList.begin() + 2);
     ListScheduledGames(grid, pregame, day, false, teams);
-    EXPECT_EQ(pregame.HasSavedGames, 0);
+    EXPECT_FALSE(pregame.HasSavedGames);
 
     ListScheduledGames(grid, pregame, day.addDays(5), false, teams);
     EXPECT_EQ(grid.text(1, 2), "None scheduled");
@@ -284,7 +284,7 @@ TEST(ScheduledDay, TheGridGrowsPastTenGamesAndSkipsGamesNotNeeded)
         for (int k = 1; k <= games; ++k)
             pregame.ScheduleList.push_back(game(k, day, 1, 2));
         auto notNeeded = game(99, day, 1, 2);
-        notNeeded.GameNotNeeded = -1;
+        notNeeded.GameNotNeeded = true;
         pregame.ScheduleList.push_back(notNeeded);
         GridModel grid;
         ListScheduledGames(grid, pregame, day, true, {});
@@ -300,7 +300,7 @@ TEST(ScheduledDay, ATeamPlaysItsGamesInDateOrder)
     const QDate day(1985, 5, 10);
     std::vector<ScheduleListEntry> schedule = {game(1, day.addDays(-2), 5, 6), game(2, day, 1, 2), game(3, day, 2, 3)};
     auto notNeeded = game(4, day.addDays(-1), 7, 8);
-    notNeeded.GameNotNeeded = -1;
+    notNeeded.GameNotNeeded = true;
     schedule.push_back(notNeeded);
     const struct {
         int visitor, home;
@@ -315,6 +315,6 @@ TEST(ScheduledDay, ATeamPlaysItsGamesInDateOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckGamesInOrder(schedule, c.visitor, c.home, c.date), c.mayPlay) << c.visitor << "-" << c.home;
-    schedule[0].Played = -1;
+    schedule[0].Played = true;
     EXPECT_TRUE(CheckGamesInOrder(schedule, 5, 9, day));
 }

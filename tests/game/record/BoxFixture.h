@@ -87,11 +87,11 @@ inline QString recordMarks(const GameSide& side)
     QStringList marks;
     for (const UsedPitcherSlot& pitcher : side.UsedPitchers) {
         QString mark;
-        if (pitcher.WinFlag != 0)
+        if (pitcher.WinFlag)
             mark += QLatin1Char('W');
-        if (pitcher.LossFlag != 0)
+        if (pitcher.LossFlag)
             mark += QLatin1Char('L');
-        if (pitcher.SaveFlag != 0)
+        if (pitcher.SaveFlag)
             mark += QLatin1Char('S');
         marks << (mark.isEmpty() ? QStringLiteral("-") : mark);
     }

@@ -47,15 +47,15 @@ TEST_F(BoxScoreProof, AFinishedGameHasOneWinningAndOneLosingPitcherAndASaveForAn
     game().Visitor.Hits = 1; // the line score the base running keeps
     game().Visitor.setRunsInInning(1, 1);
     EXPECT_TRUE(FinishedGameFaults(game()).join('\n').contains("not over"));
-    game().GameIsOver = -1;
+    game().GameIsOver = true;
     EXPECT_TRUE(FinishedGameFaults(game()).join('\n').contains("win marks: 0 of the winners'"));
 
-    game().Visitor.UsedPitchers[0].WinFlag = -1;
+    game().Visitor.UsedPitchers[0].WinFlag = true;
     EXPECT_EQ(FinishedGameFaults(game()).join('\n').toStdString(), "");
 
-    game().Visitor.UsedPitchers[0].SaveFlag = -1;
+    game().Visitor.UsedPitchers[0].SaveFlag = true;
     EXPECT_TRUE(FinishedGameFaults(game()).join('\n').contains("both the win and the save"));
-    game().Visitor.UsedPitchers[0].SaveFlag = 0;
-    game().Home.UsedPitchers[0].WinFlag = -1;
+    game().Visitor.UsedPitchers[0].SaveFlag = false;
+    game().Home.UsedPitchers[0].WinFlag = true;
     EXPECT_TRUE(FinishedGameFaults(game()).join('\n').contains("1 of the losers'"));
 }

@@ -35,7 +35,7 @@ protected:
     {
         QStringList lines;
         for (const GameBatterEntry& line : program.game.side(side).GameBatters)
-            if (line.Active == -1)
+            if (line.Active)
                 lines << QStringLiteral("%1 %2 %3").arg(line.BattingSlot).arg(line.PlayerName, line.Position.trimmed());
         return lines;
     }
@@ -54,8 +54,8 @@ TEST_F(LineupChanges, APinchHitterTakesTheSlotsRowAndNewLines)
     const GameSide& visitors = game().Visitor;
     ASSERT_EQ(visitors.GameBatters.size(), 10u);
     ASSERT_EQ(visitors.GameFielders.size(), 10u);
-    EXPECT_EQ(visitors.GameBatters[3].Active, 0) << "the batter he replaced";
-    EXPECT_EQ(visitors.GameFielders[3].Active, 0);
+    EXPECT_FALSE(visitors.GameBatters[3].Active) << "the batter he replaced";
+    EXPECT_FALSE(visitors.GameFielders[3].Active);
     for (const auto* added : {&visitors.GameBatters.back().Position, &visitors.GameFielders.back().Position})
         EXPECT_EQ(*added, "PH");
     EXPECT_EQ(visitors.GameBatters.back().BattingSlot, 4);
@@ -83,7 +83,7 @@ TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameButGetsNewLines)
     EXPECT_EQ(visitorBatters().text(3, 2), "LF");
     EXPECT_EQ(visitorBatters().text(3, 5), "VIS Batter 3");
     EXPECT_EQ(visitorBatters().rowHeight(3), 240) << "the row keeps its height";
-    EXPECT_EQ(game().Visitor.GameBatters[2].Active, 0);
+    EXPECT_FALSE(game().Visitor.GameBatters[2].Active);
     EXPECT_EQ(game().Visitor.GameFielders.back().Position, "LF");
 }
 
@@ -106,7 +106,7 @@ TEST_F(LineupChanges, ADoubleSwitchChangesThePitcherAndAFielderInEachOthersSlots
     ASSERT_EQ(visitors.UsedPitchers.size(), 2u);
     EXPECT_EQ(visitors.currentPitcher()->PitcherName, "Reliever");
     EXPECT_EQ(visitors.currentPitcher()->StarterRecordIdx, 2) << "his starter's record";
-    EXPECT_EQ(visitors.DefenseChanged, -1);
+    EXPECT_TRUE(visitors.DefenseChanged);
     EXPECT_EQ(activeLines(Side::Visitor),
         QStringList({"1 VIS Batter 1 CF", "2 VIS Batter 2 SS", "3 VIS Batter 3 1B", "4 VIS Batter 4 RF",
             "5 VIS Batter 5 LF", "6 VIS Batter 6 3B", "8 VIS Batter 8 C", "7 Reliever P", "9 Second 2B"}));
@@ -137,7 +137,7 @@ TEST_F(LineupChanges, ACatcherEnteringShowsBothCatcherRatingsWhereTheRulesUseThe
 
 TEST_F(LineupChanges, UnderTheDHAPitchingChangeWritesRowElevenAndTheSlotTenLines)
 {
-    program.pregame.UseDH = -1;
+    program.pregame.UseDH = true;
     SetupBoxScore(game(), true);
     BuildScoreSheetGrids(game().scoreSheet, game(), true, false);
     game().Inning = 5;

@@ -23,9 +23,9 @@ void setPitchers(GameSide& side, const std::vector<Arm>& arms)
         const QString marks = QLatin1String(arms[k].marks);
         pitcher.IPOuts = std::int16_t(arms[k].outs);
         pitcher.OppRuns = std::int16_t(arms[k].runsCharged);
-        pitcher.WinFlag = marks.contains('W') ? -1 : 0;
-        pitcher.LossFlag = marks.contains('L') ? -1 : 0;
-        pitcher.SaveFlag = marks.contains('S') ? -1 : 0;
+        pitcher.WinFlag = marks.contains('W');
+        pitcher.LossFlag = marks.contains('L');
+        pitcher.SaveFlag = marks.contains('S');
     }
 }
 

@@ -69,8 +69,8 @@ TEST_F(RecordingPlays, EachResultCreditsTheBatterThePitcherAndTheFielders)
         play().AnimationName = QLatin1String(c.where);
         play().BuntPlayCode = QLatin1String(c.bunt);
         play().RBIOnPlay = std::int16_t(c.rbi);
-        play().DefenceAutoOut = play().PitcherChartOut = c.flagged ? -1 : 0;
-        play().SqueezeFlyDoubleUp = c.doubledOff ? -1 : 0;
+        play().DefenceAutoOut = play().PitcherChartOut = c.flagged;
+        play().SqueezeFlyDoubleUp = c.doubledOff;
         homePitcher().RunnersOnBase = std::uint8_t(c.runnersOn);
         record(c.code);
         EXPECT_EQ(batterSummary(line(Side::Visitor, 1)), c.batter);
@@ -163,7 +163,7 @@ TEST_F(RecordingPlays, TheRunsOfAPlayGoToTheRunnersAndThePitcherAndAreCleared)
 
 TEST_F(RecordingPlays, AMissingBattingLineEndsTheRecordingThroughTheErrorReport)
 {
-    line(Side::Visitor, 2).Active = 0;
+    line(Side::Visitor, 2).Active = false;
     scores({1}, 1, 1);
     record("1", 2);
     EXPECT_EQ(program.app.ErrorLocation, "frmGame,Update Visitor Box Score,Runtime Error:  9");
@@ -175,12 +175,12 @@ TEST_F(RecordingPlays, AMissingBattingLineEndsTheRecordingThroughTheErrorReport)
 
 TEST_F(RecordingPlays, APitcherAtThePlateIsNotedForTheComputerManager)
 {
-    game().Roles = ManagerRoles::all(-1);
+    game().Roles = ManagerRoles::all(true);
     game().Inning = 6;
-    game().Visitor.currentPitcher()->BattingReminderShown = -1;
+    game().Visitor.currentPitcher()->BattingReminderShown = true;
     record("K", 9);
     EXPECT_EQ(game().Visitor.PitcherBattedInning, 6);
-    EXPECT_EQ(game().Visitor.currentPitcher()->BattingReminderShown, 0);
+    EXPECT_FALSE(game().Visitor.currentPitcher()->BattingReminderShown);
 
     game().Inning = 7;
     record("K", 8);
@@ -195,7 +195,7 @@ TEST_F(RecordingPlays, TheErrorLabelShowsBesideTheChargedFielderForAMomentOutsid
     ASSERT_EQ(fakes.pacer->asked.size(), 1u);
     EXPECT_EQ(fakes.pacer->asked[0], std::make_pair(1.5, PauseKind::ErrorLabel));
 
-    game().Modes.QuickPlayActive = -1;
+    game().Modes.QuickPlayActive = true;
     record("E");
     EXPECT_EQ(view->labels.size(), 2) << "not in quick play";
 

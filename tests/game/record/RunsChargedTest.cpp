@@ -51,10 +51,10 @@ TEST(ChargeRunsToPitchers, EarlierPitchersAnswerForTheirRunnersFirst)
             pitchers[k].ER = std::int16_t(c.before[k][1]);
             pitchers[k].RunnersOnBase = std::uint8_t(c.before[k][2]);
         }
-        std::int16_t errorInHalfInning = -1;
+        bool errorInHalfInning = true;
         ChargeRunsToPitchers(pitchers, c.runs, c.earned, errorInHalfInning);
         EXPECT_EQ(charged(pitchers), c.after);
-        EXPECT_EQ(errorInHalfInning == 0, c.errorForgotten);
+        EXPECT_EQ(!errorInHalfInning, c.errorForgotten);
     }
 }
 
@@ -74,14 +74,14 @@ TEST_F(RunsCharged, AReliefPitchersInheritedRunnersScoringOnALaterErrorAreTheSta
     ASSERT_EQ(game().Home.UsedPitchers.size(), 2u);
 
     record("BB", 4);
-    game().ErrorInHalfInning = -1;
+    game().ErrorInHalfInning = true;
     play().ErrorFielderPos = QStringLiteral("SS");
     scores({3, 2, 4}, 0, 0);
     record("E", 5);
 
     EXPECT_EQ(pitcherSummary(homePitcher(1)), "H2 R3 HR1 ER1 BB1 BF3") << "his earned home run stays his";
     EXPECT_EQ(pitcherSummary(homePitcher(2)), "R1 BB1 BF2 ROB1") << "no earned run for the reliever";
-    EXPECT_EQ(game().ErrorInHalfInning, 0) << "the starter's runners were used up";
+    EXPECT_FALSE(game().ErrorInHalfInning) << "the starter's runners were used up";
     EXPECT_EQ(batterSummary(line(Side::Visitor, 5)), "AB1") << "no RBI on an error";
     EXPECT_EQ(fieldingSummary(game().Home), "SS E1");
 }

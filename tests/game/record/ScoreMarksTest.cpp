@@ -80,7 +80,7 @@ TEST_F(ScoreMarks, TheMarkIsWorkedOutWithoutChangingTheResult)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
         program.rules.SpecialErrorRule = c.specialErrorRule ? -1 : 0;
-        play().SqueezeFlyDoubleUp = c.doubledOff ? -1 : 0;
+        play().SqueezeFlyDoubleUp = c.doubledOff;
         play().ErrorCode = QLatin1String(c.errorCode);
         play().ErrorFielderPos = c.code == QLatin1String("E") ? QStringLiteral("SS") : QString();
         playAndMark(c.code, ++slot);
@@ -138,8 +138,8 @@ TEST_F(ScoreMarks, TheScrollBarComesOnceTheRowsStandTallerThanTheGrid)
 TEST_F(ScoreMarks, NothingIsRecordedOnceTheGameIsOverOrWhileQuickPlayWaitsAtItsStop)
 {
     for (int state = 0; state < 2; ++state) {
-        game().GameIsOver = state == 0 ? -1 : 0;
-        game().Modes.QuickPlayStopReached = state == 1 ? -1 : 0;
+        game().GameIsOver = state == 0;
+        game().Modes.QuickPlayStopReached = state == 1;
         play().RBIOnPlay = 1;
         playAndMark("1", 1);
         EXPECT_EQ(cell(1), "") << state;

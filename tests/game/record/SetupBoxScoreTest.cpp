@@ -30,7 +30,7 @@ TEST(BoxScore, EachSideStartsWithItsLineupAndUnderTheDHWithItsPitchersLine)
             EXPECT_EQ(side.currentPitcher()->PitcherID, side.LineupDetails.PitcherID);
             for (std::size_t i = 0; i < lines; ++i) {
                 EXPECT_EQ(side.GameBatters[i].BattingSlot, i + 1);
-                EXPECT_EQ(side.GameBatters[i].Active, -1);
+                EXPECT_TRUE(side.GameBatters[i].Active);
                 EXPECT_EQ(side.GameFielders[i].PlayerID, side.GameBatters[i].PlayerID);
             }
         }

@@ -104,7 +104,7 @@ TEST_F(RosterLineupViews, AShortSideIsWarnedOnceAndAViewIsBuiltUnlessCurrent)
     EXPECT_EQ(first.shortage->prompt.title, "Choose Pitchers and Lineups");
     EXPECT_EQ(first.shortage->prompt.tone, PromptTone::Refusal);
     EXPECT_TRUE(first.shortage->peerMessage.isEmpty());
-    EXPECT_EQ(game.Visitor.UnrestedPitchersUsed, -1);
+    EXPECT_TRUE(game.Visitor.UnrestedPitchersUsed);
     ASSERT_TRUE(first.view);
     EXPECT_EQ(first.view->kind, RosterViewKind::PitcherChart);
     EXPECT_EQ(state.current(), RosterViewKind::PitcherChart);
@@ -121,14 +121,14 @@ TEST_F(RosterLineupViews, AShortSideIsWarnedOnceAndAViewIsBuiltUnlessCurrent)
 
     const LineupRosterBuild home = build(Side::Home, RosterViewKind::PitcherChart);
     EXPECT_FALSE(home.shortage) << "the home side has its pitcher";
-    EXPECT_EQ(game.Home.UnrestedPitchersUsed, 0);
+    EXPECT_FALSE(game.Home.UnrestedPitchersUsed);
 }
 
 TEST_F(RosterLineupViews, AForcedChangeReleasesTheShortSidesRestingPitchers)
 {
     game.Home.Team.shortName = "Hawks";
     game.Home.RestingPitchers = {{"Pitts", 1, 2}};
-    game.InGameLineupChange = -1;
+    game.InGameLineupChange = true;
     state.markBuilt(RosterViewKind::PitcherChart);
 
     const LineupRosterBuild built = build(Side::Home, RosterViewKind::PitcherChart, true);
@@ -136,13 +136,13 @@ TEST_F(RosterLineupViews, AForcedChangeReleasesTheShortSidesRestingPitchers)
     EXPECT_EQ(built.shortage->prompt.title, "No Available Pitchers");
     EXPECT_TRUE(built.shortage->prompt.text.contains("Hawks"));
     EXPECT_EQ(built.shortage->peerMessage, "HPR,");
-    EXPECT_EQ(game.Home.RestingReleased, -1);
-    EXPECT_EQ(game.Home.UnrestedPitchersUsed, -1);
+    EXPECT_TRUE(game.Home.RestingReleased);
+    EXPECT_TRUE(game.Home.UnrestedPitchersUsed);
     EXPECT_EQ(game.Home.Pitchers[0].tiredRating, 40) << "the ineffective chart";
     ASSERT_TRUE(built.view) << "the release changed the data, so the current view is built again";
     EXPECT_EQ(listedNumbers(*built.view->grid), "1");
     EXPECT_EQ(built.view->companions.pitcherRest, "Pitcher Rest: Pitts(2)");
-    EXPECT_EQ(game.Visitor.RestingReleased, 0);
+    EXPECT_FALSE(game.Visitor.RestingReleased);
 }
 
 TEST_F(RosterLineupViews, TheInputReadsTheSideTheGameAndTheRules)
@@ -151,12 +151,12 @@ TEST_F(RosterLineupViews, TheInputReadsTheSideTheGameAndTheRules)
     home.SeasonGamesPlayed = 40;
     home.TourneyGamesPlayed = 5;
     home.GamesPlayed = 0;
-    home.RestingReleased = -1;
+    home.RestingReleased = true;
     home.GameBatters = {{.PlayerName = "Able"}};
     game.ActualTeamAB = 5000;
     game.ActualTeamIPOuts = 4300;
-    game.InGameLineupChange = -1;
-    pregame.ExhibitionGame = -1;
+    game.InGameLineupChange = true;
+    pregame.ExhibitionGame = true;
     rules.BatterBBSORating = -1;
     rules.TourneyType = "P";
     const RosterViewInput input = lineupRosterInput(game, Side::Home, pregame, rules, {.ShowByPosition = "SS"});

@@ -20,7 +20,7 @@ protected:
         settled(code);
         AdvanceRunners(*engine, Side::Visitor);
     }
-    void homeComputer() { game().Roles.Home.Game = -1; }
+    void homeComputer() { game().Roles.Home.Game = true; }
 };
 
 } // namespace
@@ -28,7 +28,7 @@ protected:
 TEST_F(DefensiveChoice, TheComputerConcedesTheRunOnlyAboveNinetyTheThrowRaisedByHalfInAOneSidedGame)
 {
     homeComputer();
-    game().Modes.QuickPlayActive = -1;
+    game().Modes.QuickPlayActive = true;
     const struct {
         int inning, visitorRuns, homeRuns, roll;
         bool allows;

@@ -29,9 +29,9 @@ protected:
 
 TEST_F(ExtraBase, TheComputerManagerSendsTheRunnerWhenItsAdjustedRollBeatsItsThreshold)
 {
-    game().Modes.QuickPlayActive = -1;
+    game().Modes.QuickPlayActive = true;
     for (Side side : BothSides)
-        game().Roles.side(side).Game = -1;
+        game().Roles.side(side).Game = true;
     const Side V = Side::Visitor, H = Side::Home;
     // The situations by the runner who decides: the runner on first on a "(1+)" (slot 3, two outs
     // weigh), on first after the lead runner on a "(1)" (two outs weigh, for the visitors' careful
@@ -142,7 +142,7 @@ TEST_F(ExtraBase, TheQuestionsNameTheRunnersRatingAndWithChancesShownHisChance)
         "Click Yes to try to score, otherwise Click No.");
 
     // A computer manager whose tendency is no tendency leaves the question to a person.
-    game().Roles.Visitor.Game = -1;
+    game().Roles.Visitor.Game = true;
     game().Visitor.Tendencies.BaseRunning = 0;
     fakes.prompter->answers = {PromptAnswer::No};
     decide(Side::Visitor, "(2)", "", "3 - -");
@@ -162,7 +162,7 @@ TEST_F(ExtraBase, TheQuestionsNameTheRunnersRatingAndWithChancesShownHisChance)
         "The computer managed VIS are attempting to advance a runner.\n RR:2\nChance for success: 66%\n"
         "Click Yes to confirm Computer Manager move, otherwise Click No.");
     const std::size_t asked = fakes.prompter->asked.size();
-    game().Modes.QuickPlayActive = -1;
+    game().Modes.QuickPlayActive = true;
     decide(Side::Visitor, "(2)", "", "3 - -");
     EXPECT_TRUE(attempted()) << "nobody confirms in quick play";
     EXPECT_EQ(fakes.prompter->asked.size(), asked);

@@ -27,7 +27,7 @@ TEST_F(IntentionalWalk, TheQuestionNamesAComputerManagedFieldingTeamWhoseStrateg
     for (const auto& c : cases) {
         game().HalfInning = sideLetter(c.batting);
         program.settings.AuxChartsAutoClick = c.confirmStrategies ? -1 : 0;
-        game().Roles.side(opposite(c.batting)).Game = c.fieldingComputer ? -1 : 0;
+        game().Roles.side(opposite(c.batting)).Game = c.fieldingComputer;
         const Prompt question = intentionalWalkQuestion(game(), program.settings);
         EXPECT_EQ(
             question.text.toStdString(), std::string(c.firstLine) + "\nClick Yes to issue walk, otherwise Click No.");

@@ -52,8 +52,8 @@ TEST_F(InternetDecisions, TheDefenceDecidesOnItsOwnMachineAndTheOtherWaitsForThe
     groundBallFirstAndThird();
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "3 - 1");
     EXPECT_EQ(play().ResultCode.toStdString(), "G");
-    EXPECT_EQ(play().AwaitingRemoteDecision, -1);
-    EXPECT_EQ(play().PitchShown, -1);
+    EXPECT_TRUE(play().AwaitingRemoteDecision);
+    EXPECT_TRUE(play().PitchShown);
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::RemoteDecision);
     EXPECT_TRUE(net->sent.isEmpty());
 
@@ -75,7 +75,7 @@ TEST_F(InternetDecisions, TheBattingSideSendsItsHoldOrItsAttempt)
     play().SheetCode = QStringLiteral("B");
     net->managesVisitors = false;
     ExtraBaseDecision(*engine, Side::Visitor);
-    EXPECT_EQ(play().AwaitingRemoteDecision, -1);
+    EXPECT_TRUE(play().AwaitingRemoteDecision);
     EXPECT_TRUE(net->sent.isEmpty());
 
     net->managesVisitors = true;
@@ -93,7 +93,7 @@ TEST_F(InternetDecisions, TheBattingSideSendsItsHoldOrItsAttempt)
 
 TEST_F(InternetDecisions, AComputerManagedSideCannotDecideInAnInternetGame)
 {
-    game().Roles.Home.Game = -1;
+    game().Roles.Home.Game = true;
     EXPECT_THROW(groundBallFirstAndThird(), std::logic_error);
 }
 

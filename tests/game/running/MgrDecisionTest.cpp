@@ -141,7 +141,7 @@ TEST_F(MgrDecision, EachOutcomeMovesTheRunnersAndTheBatterAsThePlayAllows)
             QStringLiteral("%1 %2 %3 %4 on %5").arg(c.code, c.kind, c.choice, c.outcome, c.before).toStdString());
         game().HalfInning = sideLetter(c.side);
         game().Outs = std::uint8_t(c.outs);
-        game().ErrorInHalfInning = 0;
+        game().ErrorInHalfInning = false;
         game().side(opposite(c.side)).Errors = 0;
         setBases(c.side, c.before);
         play().RunsOnPlay = play().EarnedRunsOnPlay = play().RBIOnPlay = 0;
@@ -239,7 +239,7 @@ TEST_F(MgrDecision, AHomeRunnerWhoScoresTheWinningRunEndsTheGameWithThePlayInThe
     roll(20);
     roll(21);
     roll(22);
-    EXPECT_NE(game().GameIsOver, 0);
+    EXPECT_TRUE(game().GameIsOver);
     EXPECT_EQ(game().Home.Runs, 4);
     EXPECT_EQ(fakes.prompter->asked.size(), 1u) << "no decision for the runner left on first";
     EXPECT_EQ(game().Home.runsInInning(9), 1);

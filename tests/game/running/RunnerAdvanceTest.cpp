@@ -89,7 +89,7 @@ TEST_F(RunnerAdvance, EachResultMovesTheRunnersScoresTheRunsAndCountsTheLineScor
         SetupBoxScore(game(), false);
         game().Visitor.Hits = game().Home.Errors = 0;
         game().Outs = std::uint8_t(c.outs);
-        game().ErrorInHalfInning = c.errorEarlier ? -1 : 0;
+        game().ErrorInHalfInning = c.errorEarlier;
         setBases(Side::Visitor, c.before);
         play() = Play{};
         play().ResultCode = c.code;
@@ -166,7 +166,7 @@ TEST_F(RunnerAdvance, TheHomeTeamsWinningRunEndsTheMovesOfAHitOrALateError)
         game().HalfInning = QStringLiteral("H");
         game().Inning = std::uint8_t(c.inning);
         game().Outs = 0;
-        game().ErrorInHalfInning = 0;
+        game().ErrorInHalfInning = false;
         game().Visitor.Runs = std::int16_t(c.visitorRuns);
         game().Home.Runs = std::int16_t(c.homeRuns);
         setBases(Side::Home, c.before);

@@ -60,7 +60,7 @@ protected:
         const Bases moves(*engine, side);
         QStringList texts;
         for (int base = 1; base <= 3; ++base)
-            texts << (moves.on(base) ? QString::number(moves.runner(base)) + (moves.mark(base) != 0 ? "e" : "")
+            texts << (moves.on(base) ? QString::number(moves.runner(base)) + (moves.mark(base) ? "e" : "")
                                      : QStringLiteral("-"));
         return texts.join(' ');
     }

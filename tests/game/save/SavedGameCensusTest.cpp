@@ -12,11 +12,11 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        {"GameState", sizeof(GameState), 17024},
-        {"GameSide", sizeof(GameSide), 4728},
+        {"GameState", sizeof(GameState), 16944},
+        {"GameSide", sizeof(GameSide), 4712},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
-        {"LineupDetails", sizeof(LineupDetails), 1576},
-        {"Play", sizeof(Play), 824},
+        {"LineupDetails", sizeof(LineupDetails), 1568},
+        {"Play", sizeof(Play), 800},
         {"AnimationMemory", sizeof(AnimationMemory), 32},
         {"Tendencies", sizeof(Tendencies), 7},
         {"BatterRecord", sizeof(BatterRecord), 2640},
@@ -24,7 +24,7 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         {"LineupRecord", sizeof(LineupRecord), 1024},
         {"GameBatterEntry", sizeof(GameBatterEntry), 168},
         {"GameFielderEntry", sizeof(GameFielderEntry), 104},
-        {"UsedPitcherSlot", sizeof(UsedPitcherSlot), 104},
+        {"UsedPitcherSlot", sizeof(UsedPitcherSlot), 96},
         // The real-life lines: a resumed game loads them again, the file keeps them as the original did.
         {"ActualBattingUsage", sizeof(ActualBattingUsage), 496},
         {"ActualPitchingUsage", sizeof(ActualPitchingUsage), 112},

@@ -2,6 +2,7 @@
 #include "game/save/SavedGameFixture.h"
 
 #include "game/seams/GameSeams.h"
+#include "state/game/StoredFlag.h"
 #include "support/RunnerChoices.h"
 
 namespace saved_game_test {
@@ -26,7 +27,7 @@ QString gameDump(const GameState& game)
                       .arg(game.HalfInning)
                       .arg(game.Inning)
                       .arg(game.Outs)
-                      .arg(game.GameIsOver);
+                      .arg(storedFlag(game.GameIsOver));
     for (const GridModel* grid : {&game.scoreSheet.Teams, &game.scoreSheet.VisitorBatters,
              &game.scoreSheet.VisitorPitchers, &game.scoreSheet.HomeBatters, &game.scoreSheet.HomePitchers})
         dumpGrid(out, *grid);
@@ -44,7 +45,7 @@ QString gameDump(const GameState& game)
                        .arg(b.BB)
                        .arg(b.SO)
                        .arg(b.SB)
-                       .arg(b.Active);
+                       .arg(storedFlag(b.Active));
         for (const GameFielderEntry& f : s.GameFielders)
             out += QStringLiteral("%1 %2 PO%3 A%4 E%5 DP%6\n")
                        .arg(f.PlayerID)
@@ -60,9 +61,9 @@ QString gameDump(const GameState& game)
                        .arg(p.OppRuns)
                        .arg(p.ER)
                        .arg(p.BF)
-                       .arg(p.WinFlag)
-                       .arg(p.LossFlag)
-                       .arg(p.SaveFlag);
+                       .arg(storedFlag(p.WinFlag))
+                       .arg(storedFlag(p.LossFlag))
+                       .arg(storedFlag(p.SaveFlag));
     }
     return out;
 }
@@ -89,7 +90,7 @@ void SavedGames::prepare(std::uint64_t seed)
     SeededGameRandom setupRandom(seed);
     ASSERT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
     giveRunnersChoices(game());
-    BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
+    BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH, false);
     GameSeams seams = FakeGameSeams::make(fakes);
     seams.random = std::make_unique<SeededGameRandom>(gameSeed(seed, 7));
     auto log = std::make_unique<ThrowLog>();

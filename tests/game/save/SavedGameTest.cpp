@@ -5,6 +5,7 @@
 #include "game/record/BoxScoreProof.h"
 #include "game/save/SavedGameFixture.h"
 #include "game/seams/GameSeams.h"
+#include "state/game/StoredFlag.h"
 
 namespace saved_game_test {
 namespace {
@@ -72,11 +73,11 @@ protected:
             ++inputs;
             const GameState& g = game();
             const LineupDetails& bases = g.batting().LineupDetails;
-            const bool runnerOnError = bases.RunnerOnFirstReachedOnError != 0 || bases.RunnerOnSecondReachedOnError != 0
-                || bases.RunnerOnThirdReachedOnError != 0;
+            const bool runnerOnError = bases.RunnerOnFirstReachedOnError || bases.RunnerOnSecondReachedOnError
+                || bases.RunnerOnThirdReachedOnError;
             const std::pair<bool, QString> kinds[] = {
                 {bases.RunnerOnFirst != 0 && bases.RunnerOnThird != 0, "runners on first and third"},
-                {g.ErrorInHalfInning != 0, "after an error"},
+                {g.ErrorInHalfInning, "after an error"},
                 {runnerOnError, "a runner who reached on an error"},
                 {g.play.SheetCode == QLatin1String("M"), "on the manager-decision chart"},
                 {g.play.SheetCode == QLatin1String("B"), "on the batter's chart"},
@@ -100,7 +101,7 @@ TEST_F(SavedGameResume, AResumedGameEndsAsTheUnbrokenGameThrowForThrow)
         SCOPED_TRACE(QStringLiteral("seed %1").arg(seed).toStdString());
         rolls.clear();
         ClearGameRosters(game());
-        game().ErrorInHalfInning = game().HomeNinthNotPlayed = 0;
+        game().ErrorInHalfInning = game().HomeNinthNotPlayed = false;
         for (Side side : BothSides) {
             GameSide& team = game().side(side);
             team.LineupDetails.RunnerOnFirst = team.LineupDetails.RunnerOnSecond = 0;
@@ -109,7 +110,7 @@ TEST_F(SavedGameResume, AResumedGameEndsAsTheUnbrokenGameThrowForThrow)
             team.RunsByInning.clear();
         }
         const std::vector<Snapshot> snapshots = playSaving(seed, kindsSeen);
-        ASSERT_EQ(game().GameIsOver, -1);
+        ASSERT_TRUE(game().GameIsOver);
         const QString unbroken = gameDump(game());
         for (const Snapshot& snapshot : snapshots) {
             SCOPED_TRACE(snapshot.label.toStdString());
@@ -134,17 +135,17 @@ TEST_F(SavedGameResume, WhatOnlyTheLaterVersionKeepsComesBack)
     for (int i = 0; i < 25; ++i)
         engine->playControl(PlayControl::roll());
     GameState& g = game();
-    g.CompBuntedThisHalf = -1;
-    g.ErrorInHalfInning = -1;
+    g.CompBuntedThisHalf = true;
+    g.ErrorInHalfInning = true;
     g.play.BuntPlayCode = QStringLiteral("2K");
     g.play.PitcherModifier = QStringLiteral("BB");
-    g.Visitor.LineupDetails.RunnerOnSecondReachedOnError = -1;
+    g.Visitor.LineupDetails.RunnerOnSecondReachedOnError = true;
     g.Home.GameFielders.front().GreatDefensivePlays = 2;
     UsedPitcherSlot& pitcher = g.Home.UsedPitchers.front();
     pitcher.PitcherAutoOuts = 3;
-    pitcher.MustBeReplaced = pitcher.RestReminderShown = pitcher.BattingReminderShown = -1;
+    pitcher.MustBeReplaced = pitcher.RestReminderShown = pitcher.BattingReminderShown = true;
     g.Visitor.PitcherBattedInning = 4;
-    g.Home.DefenseChanged = g.Home.CloserIn = -1;
+    g.Home.DefenseChanged = g.Home.CloserIn = true;
     g.Home.AvailableStarters = 3;
     g.Visitor.Batters.front().IBB = 6;
     g.Visitor.Batters.front().CombinedPlayerID = 77;
@@ -162,8 +163,8 @@ TEST_F(SavedGameResume, WhatOnlyTheLaterVersionKeepsComesBack)
     files.files[SavedGamePath(*later)] = bytes;
     ASSERT_TRUE(ResumeSavedGame(*later, files).resumed);
     const GameState& r = later->game;
-    EXPECT_EQ(r.CompBuntedThisHalf, -1);
-    EXPECT_EQ(r.ErrorInHalfInning, -1);
+    EXPECT_TRUE(r.CompBuntedThisHalf);
+    EXPECT_TRUE(r.ErrorInHalfInning);
     EXPECT_EQ(r.play.BuntPlayCode, QStringLiteral("2K"));
     EXPECT_EQ(r.play.PitcherModifier, QStringLiteral("BB"));
     EXPECT_TRUE(r.Visitor.LineupDetails == g.Visitor.LineupDetails);
@@ -171,9 +172,9 @@ TEST_F(SavedGameResume, WhatOnlyTheLaterVersionKeepsComesBack)
     EXPECT_EQ(r.Home.GameFielders.front().GreatDefensivePlays, 2);
     const UsedPitcherSlot& back = r.Home.UsedPitchers.front();
     EXPECT_EQ(back.PitcherAutoOuts, 3);
-    EXPECT_EQ(back.MustBeReplaced + back.RestReminderShown + back.BattingReminderShown, -3);
+    EXPECT_TRUE(back.MustBeReplaced && back.RestReminderShown && back.BattingReminderShown);
     EXPECT_EQ(r.Visitor.PitcherBattedInning, 4);
-    EXPECT_EQ(r.Home.DefenseChanged + r.Home.CloserIn, -2);
+    EXPECT_TRUE(r.Home.DefenseChanged && r.Home.CloserIn);
     EXPECT_EQ(r.Home.AvailableStarters, 3);
     EXPECT_EQ(r.Home.Tendencies, g.Home.Tendencies);
     EXPECT_EQ(r.Visitor.Batters.front().IBB, 6);
@@ -431,7 +432,7 @@ TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)
     program->app.DataPath = QStringLiteral("/data");
     pregame().CurrentGameID = 7;
     EXPECT_TRUE(SavedGamePath(*program).endsWith(QLatin1String("/DATA08/Replay/SaveGame7.txt")));
-    pregame().ExhibitionGame = -1;
+    pregame().ExhibitionGame = true;
     EXPECT_TRUE(SavedGamePath(*program).endsWith(QLatin1String("/DATA08/Replay/ExhGame.txt")));
 }
 
@@ -490,7 +491,7 @@ TEST_F(SavedGameResume, AFileOfTheOriginalLayoutResumesAndPlaysToItsEnd)
     registerPlayResolution(resumed);
     resumed.resume();
     playToEnd(resumed);
-    EXPECT_EQ(later->game.GameIsOver, -1);
+    EXPECT_TRUE(later->game.GameIsOver);
     EXPECT_EQ(FinishedGameFaults(later->game).join('\n').toStdString(), "");
 }
 
@@ -541,7 +542,7 @@ TEST_F(SavedGameResume, TheGreetingShowsClubNamesAsTheyAre)
 
 TEST_F(SavedGameResume, TheHeaderHoldsItsItemsAndAnExhibitionsDateIsABlank)
 {
-    pregame().ExhibitionGame = -1;
+    pregame().ExhibitionGame = true;
     game().Home.Team.fullName = QStringLiteral("Home, \"the\" Club");
     QByteArray header = FormatSavedGame(*program, std::nullopt, 0).split('\n').at(1);
     header.chop(1);
@@ -644,12 +645,12 @@ TEST_F(SavedGameResume, TheGameKeepsItsOwnDHAndAFileWithoutItTakesTheHomeClubsFl
 {
     prepare(3);
     const struct {
-        qint16 homeClubDH;
+        bool homeClubDH;
         qint16 gameUsesDH;
-    } cases[] = {{0, -1}, {-1, 0}, {-1, -1}, {0, 0}};
+    } cases[] = {{false, -1}, {true, 0}, {true, -1}, {false, 0}};
     for (const auto& c : cases) {
         game().Home.Team.HomeDH = c.homeClubDH;
-        pregame().UseDH = c.gameUsesDH;
+        pregame().UseDH = c.gameUsesDH != 0;
         const QByteArray bytes = FormatSavedGame(*program, std::nullopt, 0);
         const SavedGameParse parse = ParseSavedGame(bytes);
         ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
@@ -661,7 +662,7 @@ TEST_F(SavedGameResume, TheGameKeepsItsOwnDHAndAFileWithoutItTakesTheHomeClubsFl
         earlier.replace(c.gameUsesDH != 0 ? "\nUseDH=-1\r" : "\nUseDH=0\r", "");
         const SavedGameParse before = ParseSavedGame(earlier);
         ASSERT_TRUE(before.saved) << before.fault.toStdString();
-        EXPECT_EQ(before.saved->UseDH, c.homeClubDH);
+        EXPECT_EQ(before.saved->UseDH, storedFlag(c.homeClubDH));
     }
     QByteArray marked = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
     marked.replace("\nUseDH=0\r", "\nUseDH=2\r");

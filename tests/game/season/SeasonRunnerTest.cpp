@@ -29,7 +29,7 @@ protected:
             giveLeagueAverageCharts(db(), team->teamId);
         LoadPitcherRestRows(db(), program->rules);
         program->season.ActiveSeasonName = QStringLiteral("Replay");
-        game().Roles = ManagerRoles::all(0);
+        game().Roles = ManagerRoles::all(false);
     }
 
     qint32 addGame(const QString& date, const GameReadyTeam& visitor, const GameReadyTeam& homeTeam)
@@ -51,7 +51,7 @@ protected:
         SeasonRunOptions run;
         run.lastGameID = lastGameID;
         run.runSeed = 11;
-        run.finish.SaveStats = saveStats ? -1 : 0;
+        run.finish.SaveStats = saveStats;
         run.today = QDate(2024, 6, 1);
         run.proveGame = FinishedGameFaults;
         return run;
@@ -88,8 +88,8 @@ TEST_F(PlayToRun, PlaysEveryUnplayedGameInListOrderThroughTheChosenOneAndPutsThe
     EXPECT_EQ(runner.endReason(), RunEnd::LastGamePlayed);
     EXPECT_EQ(order, (std::vector<qint32>{earlier, first, chosen}));
     EXPECT_EQ(playedGames(), (std::vector<qint32>{first, earlier, chosen}));
-    EXPECT_EQ(game().Roles, ManagerRoles::all(0));
-    EXPECT_EQ(pregame().PlayToActive, 0);
+    EXPECT_EQ(game().Roles, ManagerRoles::all(false));
+    EXPECT_FALSE(pregame().PlayToActive);
     EXPECT_EQ(pregame().ListedPlayedCount, 3);
 }
 
@@ -123,7 +123,7 @@ TEST_F(PlayToRun, WithoutPostingAskedTheToolsRunGoesOnAndMarksItsOwnList)
     EXPECT_EQ(runner.gamesPlayed(), 2);
     EXPECT_EQ(runner.endReason(), RunEnd::LastGamePlayed);
     EXPECT_TRUE(playedGames().empty());
-    EXPECT_NE(pregame().ScheduleList.back().Played, 0);
+    EXPECT_TRUE(pregame().ScheduleList.back().Played);
 }
 
 TEST_F(PlayToRun, AnAlwaysHumanManagedTeamsGameIsPassedOverAndTheRunEndsWithItsDay)
@@ -223,8 +223,7 @@ TEST_F(PlayToRun, TheScoreSheetIsWrittenOnlyWhenItsResultFileIsAskedFor)
     readLists();
     const ScoreSheet& sheet = game().scoreSheet;
 
-    for (const auto& [lastGame, saveScoreSheet] :
-        {std::pair{first, std::int16_t(-1)}, std::pair{second, std::int16_t(0)}}) {
+    for (const auto& [lastGame, saveScoreSheet] : {std::pair{first, true}, std::pair{second, false}}) {
         SCOPED_TRACE(saveScoreSheet);
         SeasonRunOptions run = options(lastGame);
         run.finish.SaveScoreSheet = saveScoreSheet;

@@ -62,9 +62,9 @@ TEST_F(CmTendenciesTest, StartersCountUnlessANamesakeRestsAndOneLessForASecondGa
         pitcher("Four", "S", 0), pitcher("Pen", "R", 0)};
     EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 2) << "Ace rests under his reliever's record";
 
-    pregame().ExhibitionGame = -1;
+    pregame().ExhibitionGame = true;
     EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 4) << "an exhibition counts every starter";
-    pregame().ExhibitionGame = 0;
+    pregame().ExhibitionGame = false;
 
     const QDate day = pregame().GameDate;
     const qint32 us = side.TeamIdx, them = visitors.teamIdx;

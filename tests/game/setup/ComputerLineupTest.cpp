@@ -81,7 +81,7 @@ TEST_F(ComputerLineupTest, TheLineupInUseFollowsTheOpposingHandAndTheDHRule)
         int batters; // rest-day throws
     } cases[] = {{0, 65280, 1, 8}, {0, 0, 1, 8}, {0, 255, 2, 8}, {-1, 65280, 3, 9}, {-1, 255, 4, 9}, {-1, 65535, 2, 8}};
     for (const auto& c : cases) {
-        pregame().UseDH = c.useDH;
+        pregame().UseDH = c.useDH != 0;
         game().Home.LineupDetails.PitcherThrows = c.opposingHand;
         visitor().LineupIdx = 2;
         choose(c.batters);
@@ -91,11 +91,11 @@ TEST_F(ComputerLineupTest, TheLineupInUseFollowsTheOpposingHandAndTheDHRule)
 
 TEST_F(ComputerLineupTest, WithoutTheDHTheStarterBatsInThePitchersSlotOrNinth)
 {
-    game().Roles.Visitor.Lineups = 0;
+    game().Roles.Visitor.Lineups = false;
     EXPECT_TRUE(SetComputerLineup(*program, Side::Visitor, random).empty());
     EXPECT_EQ(lineupInUse().playerIDP, 0) << "a person's lineup is left alone";
 
-    game().Roles.Visitor.Lineups = -1;
+    game().Roles.Visitor.Lineups = true;
     visitor().StarterID = visitors.starters[3];
     choose(8);
     EXPECT_EQ(lineupInUse().playerIDP, visitors.starters[3]);
@@ -109,7 +109,7 @@ TEST_F(ComputerLineupTest, WithoutTheDHTheStarterBatsInThePitchersSlotOrNinth)
     EXPECT_EQ(lineupInUse().Position[8], "P ");
     EXPECT_EQ(lineupInUse().PlayerType[8], "P");
 
-    pregame().UseDH = -1;
+    pregame().UseDH = true;
     visitor().LineupIdx = 3;
     choose(9);
     EXPECT_EQ(slotPlayer(9), visitors.batters["DH"]) << "with the DH the starter does not bat";
@@ -130,8 +130,8 @@ TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
     EXPECT_EQ(notices[0].text, "VIS CF is inactive and has been replaced by Computer Manager.");
     EXPECT_EQ(notices[0].title, "Pre-Game Lineups");
 
-    pregame().PlayToActive = -1;
-    pregame().ExhibitionGame = -1;
+    pregame().PlayToActive = true;
+    pregame().ExhibitionGame = true;
     readTeams();
     EXPECT_TRUE(choose(7).empty()) << "no notice in unattended play";
     EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(GameSetupTest, TwoReadyTeamsAreSetUpForTheFirstPitch)
 {
-    pregame().PlayToActive = -1;
+    pregame().PlayToActive = true;
     const UnattendedSetup setup = setUp();
     ASSERT_TRUE(setup.ready) << (setup.refusal ? setup.refusal->text.toStdString() : "");
     EXPECT_TRUE(setup.status.isEmpty()) << setup.status.join('\n').toStdString();
@@ -52,7 +52,7 @@ TEST_F(GameSetupTest, TwoReadyTeamsAreSetUpForTheFirstPitch)
         EXPECT_EQ(team.AvailableStarters, 5);
         EXPECT_FALSE(team.AutoOutsText.isEmpty());
     }
-    EXPECT_EQ(pregame().PlayToActive, -1);
+    EXPECT_TRUE(pregame().PlayToActive);
 }
 
 TEST_F(GameSetupTest, WithTheDHBothSidesPlayTheirDHLineupAgainstTheStartersHand)
@@ -70,7 +70,7 @@ TEST_F(GameSetupTest, WithTheDHBothSidesPlayTheirDHLineupAgainstTheStartersHand)
 
 TEST_F(GameSetupTest, AReliefPitcherInTheRotationEndsUnattendedPlay)
 {
-    pregame().PlayToActive = -1;
+    pregame().PlayToActive = true;
     db().execute("UPDATE Lineups SET playerID1 = ? WHERE LineupID = ?", {home.relievers[2], home.listIds["S"]});
     const UnattendedSetup setup = setUp();
     EXPECT_FALSE(setup.ready);
@@ -79,7 +79,7 @@ TEST_F(GameSetupTest, AReliefPitcherInTheRotationEndsUnattendedPlay)
         "Home Lineups - Saved starting rotation pitcher HOM Reliever 3 is reliever and cannot be used as Starting "
         "Pitcher.\nGo to Team Management screen to update saved Starting Rotation.");
     EXPECT_EQ(setup.refusal->title, "Computer Manager Lineups");
-    EXPECT_EQ(pregame().PlayToActive, 0);
+    EXPECT_FALSE(pregame().PlayToActive);
     EXPECT_TRUE(game().Home.GameBatters.empty()) << "nothing handed to the game";
 }
 

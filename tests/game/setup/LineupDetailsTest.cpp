@@ -52,8 +52,8 @@ TEST_F(LineupDetailsTest, RegularsAtTheirPositionsWithThePitcherBatting)
     const LineupDetails& details = visitor().LineupDetails;
     EXPECT_EQ(visitor().DRTotal, 18) << "eight regulars (the catcher 3, the others 2) and the pitcher 1";
     EXPECT_EQ(visitor().AutoOutsText, "12 ");
-    EXPECT_EQ(details.AutoOutRoll12, -1);
-    EXPECT_EQ(details.AutoOutRoll10 + details.AutoOutRoll11 + details.AutoOutRoll13, 0);
+    EXPECT_TRUE(details.AutoOutRoll12);
+    EXPECT_FALSE(details.AutoOutRoll10 || details.AutoOutRoll11 || details.AutoOutRoll13);
     EXPECT_EQ(details.PlayerName[1], "VIS CF");
     EXPECT_EQ(details.PitcherID, visitors.starters[0]);
     EXPECT_EQ(details.PlayerType[9], "P");
@@ -84,7 +84,7 @@ TEST_F(LineupDetailsTest, APlayerOutOfPositionTakesTheLeaguesRating)
 
 TEST_F(LineupDetailsTest, WithTheDHTheDesignatedHitterRatesNothingAndThePitcherCountsOnce)
 {
-    pregame().UseDH = -1;
+    pregame().UseDH = true;
     program->rules.PitcherStamina = -1;
     visitor().LineupIdx = 3;
     lineupInUse().playerIDP = visitors.starters[2];
@@ -96,7 +96,7 @@ TEST_F(LineupDetailsTest, WithTheDHTheDesignatedHitterRatesNothingAndThePitcherC
     EXPECT_EQ(details.PitcherID, visitors.starters[2]);
     EXPECT_EQ(visitor().DRTotal, 18);
     EXPECT_EQ(details.PitcherTiredRating, 10) << "a stored 0 counts as 10";
-    EXPECT_EQ(game().StaminaCheckDue, -1);
+    EXPECT_TRUE(game().StaminaCheckDue);
 }
 
 TEST_F(LineupDetailsTest, ParkAndYearAdjustTheTotalOnlyOncePlayIsUnderWay)
@@ -107,7 +107,7 @@ TEST_F(LineupDetailsTest, ParkAndYearAdjustTheTotalOnlyOncePlayIsUnderWay)
     GetLineupDetails(*program, Side::Visitor);
     EXPECT_EQ(visitor().DRTotal, 18);
 
-    game().InGameLineupChange = -1;
+    game().InGameLineupChange = true;
     visitor().LineupDetails.BatterUp = 4;
     visitor().LineupDetails.RunnerOnSecond = 2;
     visitor().LineupDetails.ScoredOnPlay[1] = 7;

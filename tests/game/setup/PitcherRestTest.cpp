@@ -100,8 +100,8 @@ TEST(PitcherRest, RestingPitchersAreReleasedOnceWithTheIneffectiveChart)
         "game. ");
     EXPECT_EQ(release->warning.title, "No Available Pitchers");
     EXPECT_EQ(release->peerMessage, "VPR,");
-    EXPECT_EQ(side.RestingReleased, -1);
-    EXPECT_EQ(side.UnrestedPitchersUsed, -1);
+    EXPECT_TRUE(side.RestingReleased);
+    EXPECT_TRUE(side.UnrestedPitchersUsed);
     for (const PitcherRecord* p : {&side.Pitchers[0], &side.Pitchers[1]}) {
         EXPECT_EQ(p->tiredRating, 40);
         EXPECT_EQ(p->PitchCell[0], "10") << "cells 10 to 15 stay";

@@ -22,7 +22,7 @@ protected:
         game().Visitor.TeamIdx = visitors.teamIdx;
         game().Home.TeamIdx = home.teamIdx;
         setGameDate(QDate(1985, 5, 10));
-        game().Roles = ManagerRoles::all(-1);
+        game().Roles = ManagerRoles::all(true);
     }
 
     Database& db() { return *program->season.SeasonDb; }

@@ -48,7 +48,7 @@ TEST_F(TeamDataTest, AScheduledGameReadsTheRecordPlayersAndRestingPitchers)
     EXPECT_EQ(side.RestingPitchers[0].RestDaysLeft, 3);
     EXPECT_TRUE(side.ActualStats.empty());
 
-    pregame().ExhibitionGame = -1;
+    pregame().ExhibitionGame = true;
     game().Visitor.RestingPitchers.clear();
     build();
     EXPECT_EQ(game().Visitor.GamesPlayed, 0) << "an exhibition counts no games";
@@ -68,7 +68,7 @@ TEST_F(TeamDataTest, TheHomeTeamDecidesTheDHRuleTheParkAndTheEra)
         program->rules.HometeamDH = c.hometeamDH;
         SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"HomeDH", c.homeDH}});
         build();
-        EXPECT_EQ(pregame().UseDH, c.useDH) << c.leagueDH << c.hometeamDH << c.homeDH;
+        EXPECT_EQ(pregame().UseDH, c.useDH != 0) << c.leagueDH << c.hometeamDH << c.homeDH;
     }
 
     EXPECT_EQ(pregame().GameParkID, 3) << "a scheduled game plays in the home team's park";

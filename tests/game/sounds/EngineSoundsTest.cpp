@@ -59,7 +59,7 @@ TEST_F(EngineSounds, AResultShownWithoutTheAnimationIsHeardOnce)
     ASSERT_FALSE(heard().isEmpty());
     EXPECT_TRUE(QStringList({"Swing.wav", "Catcher1.wav", "BuntOrTip.wav"}).contains(heard().front()));
     EXPECT_EQ(heard().size(), 2) << "the strikeout, then the home crowd's cheer for the visitor's out";
-    EXPECT_NE(play().ResultSoundPlayed, 0);
+    EXPECT_TRUE(play().ResultSoundPlayed);
     EXPECT_TRUE(fakes.sound->played.front().startsWith("/data/Sound Files/"));
 }
 
@@ -81,13 +81,13 @@ TEST_F(EngineSounds, NoResultSoundWithTheAnimationOnInQuickPlayOrWithSoundsOff)
         program.settings.GameSounds = c.sounds;
         program.settings.UserGamePlaySounds = c.userSounds;
         program.gameData.SoundVisitorSO = QStringLiteral("mine.wav");
-        game().Modes.QuickPlayActive = c.quickPlay;
+        game().Modes.QuickPlayActive = c.quickPlay != 0;
         fakes.sound->played.clear();
-        play().ResultSoundPlayed = 0;
+        play().ResultSoundPlayed = false;
         PlayResultSound(*engine);
         EXPECT_EQ(!fakes.sound->played.isEmpty(), c.heard)
             << c.animation << " " << c.chartMode << " " << c.quickPlay << " " << c.sounds << " " << c.userSounds;
-        EXPECT_EQ(play().ResultSoundPlayed != 0, c.heard);
+        EXPECT_EQ(play().ResultSoundPlayed, c.heard);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(EngineSounds, TheChangeOfSidesPlaysTheBetweenInningsSound)
     ASSERT_EQ(game().HalfInning, "H");
     EXPECT_EQ(fakes.sound->played, QStringList{"/music/one.mp3"});
 
-    game().Modes.SpectatorMode = -1;
+    game().Modes.SpectatorMode = true;
     for (int out = 1; out <= 3; ++out)
         roll(21);
     EXPECT_EQ(fakes.sound->played.size(), 1) << "not in spectator mode";

@@ -11,13 +11,13 @@ void fillSide(GameSide& side, const std::vector<const char*>& positions)
     for (std::size_t i = 0; i < positions.size(); ++i) {
         GameBatterEntry batter;
         batter.BattingSlot = std::uint8_t(i + 1);
-        batter.Active = -1;
+        batter.Active = true;
         batter.PlayerID = int(101 + i);
         side.GameBatters.push_back(batter);
         GameFielderEntry fielder;
         fielder.BattingSlot = batter.BattingSlot;
         fielder.Position = positions[i];
-        fielder.Active = -1;
+        fielder.Active = true;
         side.GameFielders.push_back(fielder);
     }
 }
@@ -28,9 +28,9 @@ TEST(GameSide, FindsTheActiveLineOfASlotOrPosition)
 {
     GameSide side;
     fillSide(side, {"CF", "SS", "1B", "LF", "RF", "3B", "C ", "2B", "DH", "P "});
-    side.GameBatters[3].Active = 0; // slot 4 replaced by line 11
+    side.GameBatters[3].Active = false; // slot 4 replaced by line 11
     GameBatterEntry substitute = side.GameBatters[3];
-    substitute.Active = -1;
+    substitute.Active = true;
     substitute.PlayerID = 500;
     side.GameBatters.push_back(substitute);
 
@@ -44,7 +44,7 @@ TEST(GameSide, FindsTheActiveLineOfASlotOrPosition)
     EXPECT_EQ(FindGameFielder(side, "C "), 6u);
     EXPECT_EQ(FindGameFielder(side, "C"), std::nullopt) << "a one-letter position names nobody";
     EXPECT_EQ(FindGameFielderInSlot(side, 2), 1u);
-    side.GameFielders[1].Active = 0;
+    side.GameFielders[1].Active = false;
     EXPECT_EQ(FindGameFielder(side, "SS"), std::nullopt);
 }
 

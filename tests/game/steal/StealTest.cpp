@@ -127,7 +127,7 @@ TEST_F(Steals, EachCellMovesTheRunnersScoresAndCharges)
             QStringLiteral("%1 '%2' %3 on %4").arg(c.target, c.text).arg(c.colour).arg(c.before).toStdString());
         game().Outs = 0;
         game().Home.Errors = 0;
-        game().ErrorInHalfInning = 0;
+        game().ErrorInHalfInning = false;
         lineup(Side::Visitor).BatterUp = 9;
         const int runsBefore = game().Visitor.Runs, earnedBefore = game().Home.UsedPitchers.back().ER;
         setBases(Side::Visitor, c.before);
@@ -160,7 +160,7 @@ TEST_F(Steals, CaughtStealingForTheThirdOutLeavesTheBatterToLeadOff)
 
 TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
 {
-    game().Roles.Visitor.Game = -1;
+    game().Roles.Visitor.Game = true;
     game().Visitor.Tendencies.BaseStealing = 2;
     game().Inning = 3;
     lineup(Side::Visitor).RunRating[1] = 4;
@@ -171,9 +171,9 @@ TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
     EXPECT_EQ(play().SheetCode.toStdString(), "S");
     EXPECT_EQ(play().StealTarget.toStdString(), "2");
     EXPECT_EQ(play().StealChartColumn, 5);
-    EXPECT_EQ(play().CompStealChosen, -1);
+    EXPECT_TRUE(play().CompStealChosen);
 
-    play().CompStealChosen = 0;
+    play().CompStealChosen = false;
     fakes.random->then(100, 73);
     EXPECT_FALSE(StealDecision(*engine, false)) << "73 does not beat 73";
 
@@ -193,13 +193,13 @@ TEST_F(Steals, APersonIsAskedAndTheStealOfHomeIsPutInForce)
     EXPECT_TRUE(fakes.prompter->asked[0].text.startsWith("Attempt to steal Home?"));
     EXPECT_EQ(play().StealTarget.toStdString(), "H");
     EXPECT_EQ(play().StealChartColumn, 15);
-    EXPECT_EQ(play().CompStealChosen, 0);
+    EXPECT_FALSE(play().CompStealChosen);
 }
 
 TEST_F(Steals, AfterASuccessfulStealTheComputerMayRunAgainAtOnce)
 {
     program.settings.ComputerMgrAutoClick = -1; // the stolen-base chart is thrown at once
-    game().Roles.Visitor.Game = -1;
+    game().Roles.Visitor.Game = true;
     game().Visitor.Tendencies.BaseStealing = 2;
     game().Visitor.Tendencies.Bunting = 2;
     game().Inning = 3;

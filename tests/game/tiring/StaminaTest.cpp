@@ -68,7 +68,7 @@ TEST_F(StaminaGame, AThrowIsDueUnlessARatingOfTenCannotBeBeaten)
     EXPECT_TRUE(StaminaThrowNeeded(game(), program.rules));
     pitching.PitcherTiredRating = 10;
     EXPECT_FALSE(StaminaThrowNeeded(game(), program.rules));
-    pitching.PitcherTired = -1;
+    pitching.PitcherTired = true;
     EXPECT_TRUE(StaminaThrowNeeded(game(), program.rules));
     pitching.PitcherSecondWindRating = 10;
     EXPECT_FALSE(StaminaThrowNeeded(game(), program.rules));
@@ -84,7 +84,7 @@ TEST_F(StaminaGame, TheStaminaChartTiresThePitcherAndGivesBackThePitchersChart)
     ASSERT_EQ(play().SheetCode.toStdString(), "PS");
     EXPECT_EQ(game().activeChart.grid().text(1, 31).trimmed().toStdString(), "20");
     roll(15);
-    EXPECT_NE(lineup(Side::Home).PitcherTired, 0);
+    EXPECT_TRUE(lineup(Side::Home).PitcherTired);
     EXPECT_EQ(play().SheetCode.toStdString(), "P");
     EXPECT_EQ(game().pbp.PlayByPlayEvent.toStdString(), "PitcherTired");
 }

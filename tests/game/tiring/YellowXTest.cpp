@@ -108,15 +108,15 @@ TEST_F(YellowXChart, AHitBatterWhoIsNotHurtStaysOnFirst)
     ASSERT_EQ(play().SheetCode.toStdString(), "XI");
     roll(11); // the length row: blue
     EXPECT_EQ(play().SheetCode.toStdString(), "P");
-    EXPECT_EQ(play().InjuryCheckPending, 0);
+    EXPECT_FALSE(play().InjuryCheckPending);
     EXPECT_EQ(batter(Side::Visitor, 1).InjuredDaysRemaining, 0);
 }
 
 TEST_F(YellowXChart, AnInjuredFielderIsReplacedByTheComputerFromTheBench)
 {
     program.rules.UseYellowXInjuryChart = -1;
-    game().Roles = ManagerRoles::all(0);
-    game().Roles.Home.Subs = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
     savedLineups();
     toTheYellowX();
     roll(14); // an injury: nobody moves
@@ -134,7 +134,7 @@ TEST_F(YellowXChart, AnInjuredFielderIsReplacedByTheComputerFromTheBench)
 TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
 {
     program.rules.UseYellowXInjuryChart = -1;
-    game().Roles = ManagerRoles::all(0);
+    game().Roles = ManagerRoles::all(false);
     savedLineups();
     toTheYellowX();
     roll(14);
@@ -145,7 +145,7 @@ TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
     EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "Inj");
     EXPECT_EQ(lineup(Side::Home).PlayerID[2], 0);
     EXPECT_EQ(batter(Side::Home, 2).InjuredDaysRemaining, 6);
-    EXPECT_NE(game().ReplacementRequired, 0);
+    EXPECT_TRUE(game().ReplacementRequired);
     const NextInput next = engine->nextInput();
     EXPECT_EQ(next.kind, NextInput::Kind::LineupChange);
     EXPECT_EQ(next.side, Side::Home);
@@ -155,8 +155,8 @@ TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
 TEST_F(YellowXChart, WithNobodyLeftTheComputerHandsTheInjuredPitcherToAPerson)
 {
     program.rules.UseYellowXInjuryChart = -1;
-    game().Roles = ManagerRoles::all(0);
-    game().Roles.Home.Subs = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
     savedLineups();
     toTheYellowX();
     roll(14);
@@ -170,8 +170,8 @@ TEST_F(YellowXChart, WithNobodyLeftTheComputerHandsTheInjuredPitcherToAPerson)
 TEST_F(YellowXChart, AHurtBatterOfTheComputerIsReplacedInHisSlotAndOnFirst)
 {
     program.rules.UseYellowXInjuryChart = -1;
-    game().Roles = ManagerRoles::all(0);
-    game().Roles.Visitor.Subs = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Visitor.Subs = true;
     savedLineups();
     toTheYellowX();
     roll(13); // hit by the pitch
@@ -202,9 +202,9 @@ TEST_P(YellowXLastResort, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillRep
 {
     const LastResortCase& c = GetParam();
     program.rules.UseYellowXInjuryChart = -1;
-    program.pregame.PlayToActive = -1; // nobody watches: nobody can be asked
-    game().Roles = ManagerRoles::all(0);
-    game().Roles.Home.Subs = -1;
+    program.pregame.PlayToActive = true; // nobody watches: nobody can be asked
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
     game().pbp.NarrateUnattended = true;
     savedLineups();
     GameSide& home = game().Home;
@@ -247,9 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Bench, YellowXLastResort,
 TEST_F(YellowXChart, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillReplacesTheInjuredPitcher)
 {
     program.rules.UseYellowXInjuryChart = -1;
-    program.pregame.PlayToActive = -1;
-    game().Roles = ManagerRoles::all(0);
-    game().Roles.Home.Subs = -1;
+    program.pregame.PlayToActive = true;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
     game().pbp.NarrateUnattended = true;
     savedLineups();
     PitcherRecord reliever = pitcher(Side::Home);

@@ -44,8 +44,8 @@ protected:
                 ++ballsLeftShown;
         };
         links.gameOver = [this](frmGame&) { over = true; };
-        ManagerRoles roles = ManagerRoles::all(0);
-        roles.Home = {-1, -1, -1};
+        ManagerRoles roles = ManagerRoles::all(false);
+        roles.Home = {true, true, true};
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(28);
         screen = fixture.open(roles, std::move(seams), std::move(links));

@@ -102,7 +102,7 @@ protected:
     // A game set up unattended and opened on its screen, whose Lineup button and changes the game
     // asks for open the lineup window. The visitors are a person's, the home team by default the
     // computer's.
-    void openInPlay(std::int16_t homeRoles = -1)
+    void openInPlay(bool homeRoles = true)
     {
         window = new frmGameLineups(program(), {});
         GameScreenLinks links;
@@ -110,7 +110,7 @@ protected:
             if (w)
                 w->openForChange(screen, side, reason);
         };
-        ManagerRoles roles = ManagerRoles::all(0);
+        ManagerRoles roles = ManagerRoles::all(false);
         roles.Home = {homeRoles, homeRoles, homeRoles};
         screen = fixture.open(roles, FakeGameSeams::make(fakes), std::move(links));
         ASSERT_TRUE(screen);
@@ -125,7 +125,7 @@ protected:
 
 TEST_F(LineupWindow, APersonSetsBothLineupsAndStartsTheGame)
 {
-    openPreGame(ManagerRoles::all(0));
+    openPreGame(ManagerRoles::all(false));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Visiting Club (VIS) @ Home Club (HOM) (05/10/1985)");
     EXPECT_EQ(window->lblTeamColors->text(), "Visiting Club (VIS)");
@@ -168,13 +168,13 @@ TEST_F(LineupWindow, APersonSetsBothLineupsAndStartsTheGame)
     ASSERT_EQ(game().Home.UsedPitchers.size(), 1u) << "the box score is set up";
     EXPECT_EQ(game().Home.UsedPitchers[0].PitcherName, "HOM Starter 1");
     EXPECT_EQ(game().play.SheetCode, "P");
-    EXPECT_EQ(game().Modes.QuickPlayActive, 0);
+    EXPECT_FALSE(game().Modes.QuickPlayActive);
 }
 
 TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)
 {
-    ManagerRoles roles = ManagerRoles::all(0);
-    roles.Home = {-1, 0, 0};
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, false, false};
     openPreGame(roles);
     window->chkOpponent->click();
     EXPECT_FALSE(window->grdLineups->isEnabled()) << "the computer sets this lineup";
@@ -187,13 +187,13 @@ TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)
 
 TEST_F(LineupWindow, CancelBeforeAGameGoesBackToTheMainMenu)
 {
-    openPreGame(ManagerRoles::all(0));
+    openPreGame(ManagerRoles::all(false));
     window->cmdCancel->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window) << "the window is gone";
     EXPECT_EQ(menu.returns, 1);
 
-    openPreGame(ManagerRoles::all(0));
+    openPreGame(ManagerRoles::all(false));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window) << "closed by the window manager: as Cancel";
@@ -278,7 +278,7 @@ TEST_F(LineupWindow, APinchHitterGoesInDuringPlay)
 
 TEST_F(LineupWindow, APositionLeftOpenInTheFieldKeepsTheChangeOpen)
 {
-    openInPlay(0);
+    openInPlay(false);
     window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
     EXPECT_EQ(window->tabRoster->currentIndex(), int(RosterViewKind::PitcherChart)) << "the side in the field";
     window->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
@@ -310,12 +310,12 @@ TEST_F(LineupWindow, APositionLeftOpenInTheFieldKeepsTheChangeOpen)
     EXPECT_EQ(fakes.prompter->asked[0].text, "Home Team Lineup positions are Incomplete");
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(screen->isEnabled());
-    EXPECT_EQ(game().ReplacementRequired, -1);
+    EXPECT_TRUE(game().ReplacementRequired);
 
     chooseEntry(window->cmbPos, window->cmbPos->findText("SS"));
     window->cmdPlay->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(game().ReplacementRequired, 0);
+    EXPECT_FALSE(game().ReplacementRequired);
     EXPECT_EQ(game().Home.LineupDetails.PlayerName[shortstop], bench);
     EXPECT_EQ(game().Home.LineupDetails.Position[shortstop], "SS");
     ASSERT_EQ(game().Home.GameFielders.size(), 10u) << "a fielding line for him";

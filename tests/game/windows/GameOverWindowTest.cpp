@@ -73,15 +73,15 @@ protected:
         SeededGameRandom random(7);
         ASSERT_TRUE(SetupUnattendedLineups(*program, random, [] {}).ready);
         ASSERT_FALSE(LoadGameScreenData(*program, false).refusal);
-        game().SavedRoles = ManagerRoles::all(0);
+        game().SavedRoles = ManagerRoles::all(false);
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(7, gameId));
         GameEngine engine(*program, std::move(seams));
         registerPlayResolution(engine);
-        game().Modes.QuickPlayActive = -1;
+        game().Modes.QuickPlayActive = true;
         engine.start();
-        game().Modes.QuickPlayActive = 0;
-        ASSERT_NE(game().GameIsOver, 0);
+        game().Modes.QuickPlayActive = false;
+        ASSERT_TRUE(game().GameIsOver);
     }
 
     void TearDown() override
@@ -173,7 +173,7 @@ TEST_F(GameOverWindow, SaveStatsIsHiddenForAnExhibitionAndForTheInternetGuest)
 {
     program->settings.SaveStats = -1;
     for (int guest = 0; guest < 2; ++guest) {
-        pregame().ExhibitionGame = guest == 0 ? -1 : 0;
+        pregame().ExhibitionGame = guest == 0;
         program->app.InternetGuest = guest == 1 ? -1 : 0;
         open();
         EXPECT_FALSE(window->chkStats->isVisible()) << guest;
@@ -223,7 +223,7 @@ TEST_F(GameOverWindow, FinishedWritesTheChosenFilesInEachFormat)
     };
     for (const auto& c : cases) {
         files.files.clear();
-        game().GameIsOver = -1;
+        game().GameIsOver = true;
         open();
         QRadioButton* format = c.format == QLatin1String("X") ? window->optExcel
             : c.format == QLatin1String("H")                  ? window->optHTML
@@ -236,8 +236,8 @@ TEST_F(GameOverWindow, FinishedWritesTheChosenFilesInEachFormat)
         names.sort();
         EXPECT_EQ(names, c.names) << c.format << c.scoreSheet << c.boxScore;
         EXPECT_EQ(program->gameOver.Options.Format, c.format);
-        EXPECT_EQ(program->gameOver.Options.UseReportColors, -1);
-        EXPECT_EQ(game().GameIsOver, 0);
+        EXPECT_TRUE(program->gameOver.Options.UseReportColors);
+        EXPECT_FALSE(game().GameIsOver);
     }
     EXPECT_FALSE(schedulePlayed()) << "Save Stats was never ticked";
     EXPECT_EQ(left, int(std::size(cases)));
@@ -245,7 +245,7 @@ TEST_F(GameOverWindow, FinishedWritesTheChosenFilesInEachFormat)
 
 TEST_F(GameOverWindow, FinishedPostsTheGameDeletesTheSavedGameAndLeaves)
 {
-    pregame().ResumingSavedGame = -1;
+    pregame().ResumingSavedGame = true;
     files.files[savedGamePath()] = "saved";
     open();
     choose(true, true, true, window->optHTML);
@@ -255,7 +255,7 @@ TEST_F(GameOverWindow, FinishedPostsTheGameDeletesTheSavedGameAndLeaves)
     EXPECT_TRUE(schedulePlayed());
     EXPECT_FALSE(files.exists(savedGamePath()));
     EXPECT_EQ(writtenNames().size(), 2);
-    EXPECT_EQ(game().Roles, ManagerRoles::all(0));
+    EXPECT_EQ(game().Roles, ManagerRoles::all(false));
     EXPECT_EQ(left, 1);
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
 }
@@ -278,7 +278,7 @@ TEST_F(GameOverWindow, AFileThatCannotBeWrittenIsNamedAndTheGameStillEnds)
 
 TEST_F(GameOverWindow, ARefusedPostingKeepsTheWindowOpenAndTheSavedGame)
 {
-    pregame().ResumingSavedGame = -1;
+    pregame().ResumingSavedGame = true;
     files.files[savedGamePath()] = "saved";
     db().execute("UPDATE Schedule SET Played = 1 WHERE GameID = ?", {gameId});
     open();
@@ -294,7 +294,7 @@ TEST_F(GameOverWindow, ARefusedPostingKeepsTheWindowOpenAndTheSavedGame)
     EXPECT_EQ(folder.fakes.messages->shown[0].title, "Save Game Stats");
     EXPECT_TRUE(files.exists(savedGamePath()));
     EXPECT_EQ(files.files.size(), 1u) << "no result file written";
-    EXPECT_NE(game().GameIsOver, 0);
+    EXPECT_TRUE(game().GameIsOver);
     EXPECT_EQ(left, 0);
 
     // Once the season allows it, Finished posts the game.
@@ -339,7 +339,7 @@ TEST(GameOverFromTheScreen, TheEndOfAGameOpensTheWindowAndFinishedLeavesTheGame)
     fakes.prompter->answers.push_back(PromptAnswer::Yes);
     GameScreenLinks links;
     links.gameOver = [&program](frmGame& screen) { openGameOverWindow(program, screen); };
-    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(-1), std::move(seams), std::move(links));
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(true), std::move(seams), std::move(links));
     ASSERT_TRUE(screen);
 
     const auto gameOverWindow = [] {
@@ -373,7 +373,7 @@ TEST(GameOverFromTheScreen, TheEndOfAGameOpensTheWindowAndFinishedLeavesTheGame)
     EXPECT_FALSE(shown);
     EXPECT_FALSE(screen);
     EXPECT_GE(menu.returns, 1);
-    EXPECT_EQ(program.game.GameIsOver, 0);
+    EXPECT_FALSE(program.game.GameIsOver);
 }
 
 } // namespace

@@ -68,8 +68,8 @@ protected:
     }
     static ManagerRoles personAgainstComputer()
     {
-        ManagerRoles roles = ManagerRoles::all(0);
-        roles.Home = {-1, -1, -1};
+        ManagerRoles roles = ManagerRoles::all(false);
+        roles.Home = {true, true, true};
         return roles;
     }
     void pressUntil(const std::function<bool()>& done)
@@ -156,7 +156,7 @@ TEST_F(GamePopups, QuickPlayThroughAnInningGivesTheGameBackAtTheNext)
     ASSERT_FALSE(fakes.prompter->asked.empty());
     EXPECT_EQ(fakes.prompter->asked.back().id, "QuickPlayNoOption");
     EXPECT_TRUE(window->isVisible()) << "Play without a choice changes nothing";
-    EXPECT_EQ(game().Modes.QuickPlayActive, 0);
+    EXPECT_FALSE(game().Modes.QuickPlayActive);
 
     window->cmbGamePlayOptions->setCurrentIndex(0); // through the 3rd
     window->cmdPlay->click();
@@ -165,8 +165,8 @@ TEST_F(GamePopups, QuickPlayThroughAnInningGivesTheGameBackAtTheNext)
     EXPECT_EQ(game().Inning, 4);
     EXPECT_EQ(game().HalfInning, "V");
     EXPECT_EQ(game().Outs, 0);
-    EXPECT_EQ(game().Modes.QuickPlayActive, 0);
-    EXPECT_NE(game().Modes.QuickPlayStopReached, 0);
+    EXPECT_FALSE(game().Modes.QuickPlayActive);
+    EXPECT_TRUE(game().Modes.QuickPlayStopReached);
     EXPECT_EQ(game().Roles, chosenRoles) << "the person manages the visitors again";
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(screen->isEnabled());
@@ -279,7 +279,7 @@ TEST_F(GamePopups, TheLineupButtonAsksForAComputerManagedSideAndWaitsForTheLineu
     GameScreenLinks links;
     links.openLineupScreen = [&](frmGame&, Side side, LineupChangeReason) { opened.push_back(side); };
     ManagerRoles roles = personAgainstComputer();
-    roles.Visitor.Subs = -1; // the computer makes the visitors' substitutions
+    roles.Visitor.Subs = true; // the computer makes the visitors' substitutions
     open(std::move(links), roles);
     ASSERT_TRUE(screen->chkLineup->isEnabled());
 

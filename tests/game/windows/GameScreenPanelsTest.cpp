@@ -149,7 +149,7 @@ TEST(GameScreenFieldLabels, NameTheSideInTheFieldWithItsRatings)
     LineupDetails& home = game.Home.LineupDetails;
     fillLineup(home, WithPitcher);
     home.CatcherIRating = home.CatcherORating = -1;
-    home.PitcherTired = -1;
+    home.PitcherTired = true;
     LeagueRules rules;
 
     auto labels = fielderLabels(game, rules, false);
@@ -161,8 +161,8 @@ TEST(GameScreenFieldLabels, NameTheSideInTheFieldWithItsRatings)
 
     rules.CatcherORating = -1;
     rules.UseErrorRatings = -1;
-    home.PitcherTired = 0;
-    home.PitcherIntermediateTired = -1;
+    home.PitcherTired = false;
+    home.PitcherIntermediateTired = true;
     labels = fielderLabels(game, rules, false);
     EXPECT_EQ(text(FieldLabel::Catcher), "Last8 8 I OB");
     EXPECT_EQ(text(FieldLabel::Pitcher), "Last9* 4A");
@@ -326,12 +326,12 @@ TEST(GameScreenPlayerPanel, BatterUpAddsHisEarlierLinesOfThisGame)
         GameBatterEntry active;
         active.PlayerID = 103;
         active.BattingSlot = 3;
-        active.Active = -1;
+        active.Active = true;
         active.AB = 2;
         active.H = 1;
         GameBatterEntry earlier = active;
         earlier.BattingSlot = 6;
-        earlier.Active = 0;
+        earlier.Active = false;
         earlier.AB = 1;
         earlier.H = 1;
         team.GameBatters = {earlier, active};

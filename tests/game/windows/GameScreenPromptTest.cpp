@@ -62,8 +62,8 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         game.HalfInning = QStringLiteral("V");
         game.play.SheetCode = QLatin1String(c.sheet);
         game.play.PitcherModifier = QLatin1String(c.modifier);
-        game.Roles.Home.Game = c.computerPitches ? -1 : 0;
-        game.Roles.Visitor.Game = c.computerBats ? -1 : 0;
+        game.Roles.Home.Game = c.computerPitches;
+        game.Roles.Visitor.Game = c.computerBats;
         GameSettings settings;
         settings.ComputerMgrAutoClick = c.oneClick ? -1 : 0;
         const PlayPrompt prompt = sheetPrompt(game, settings, {});
@@ -94,9 +94,9 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
         game.Outs = std::uint8_t(c.outs);
         game.Home.LineupDetails.RunnerOnFirst = std::uint8_t(c.runnerOnFirst);
         game.Visitor.LineupDetails.PitcherID = 1;
-        game.Roles.Visitor.Game = c.computerPitches ? -1 : 0;
-        game.Roles.Home.Game = c.computerBats ? -1 : 0;
-        game.play.PreviousPlayAvailable = c.previous ? -1 : 0;
+        game.Roles.Visitor.Game = c.computerPitches;
+        game.Roles.Home.Game = c.computerBats;
+        game.play.PreviousPlayAvailable = c.previous;
         GameSettings settings;
         settings.AuxChartsAutoClick = c.auxAuto ? -1 : 0;
         const PlayPrompt prompt = sheetPrompt(game, settings, {});
@@ -121,7 +121,7 @@ TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
     EXPECT_TRUE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, false)) << "the opponent's side";
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {true, false}, true)) << "without control";
-    game.Roles.Visitor.Subs = -1;
+    game.Roles.Visitor.Subs = true;
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
     settings.DisplayCompMgrChanges = -1;
     EXPECT_TRUE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
@@ -143,21 +143,21 @@ TEST(GameScreenPrompt, PitcherBattingReminderComesOncePerTurnFromTheSixth)
 
     game.Inning = 5;
     PrepareBattingReminder(game, Side::Visitor, settings, true);
-    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "not before the sixth";
+    EXPECT_FALSE(game.PitcherBattingReminderPending) << "not before the sixth";
     game.Inning = 6;
     PrepareBattingReminder(game, Side::Visitor, settings, false);
-    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "not for the opponent's side";
+    EXPECT_FALSE(game.PitcherBattingReminderPending) << "not for the opponent's side";
     PrepareBattingReminder(game, Side::Visitor, settings, true);
-    EXPECT_EQ(game.PitcherBattingReminderPending, -1);
+    EXPECT_TRUE(game.PitcherBattingReminderPending);
     EXPECT_EQ(game.ReminderText, "Reminder to manager: Your pitcher, Rick Sutcliffe, is due to bat next.");
-    game.PitcherBattingReminderPending = 0;
+    game.PitcherBattingReminderPending = false;
     PrepareBattingReminder(game, Side::Visitor, settings, true);
-    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "once per turn at bat";
+    EXPECT_FALSE(game.PitcherBattingReminderPending) << "once per turn at bat";
 
-    game.Visitor.UsedPitchers.back().BattingReminderShown = 0;
-    game.Roles.Visitor.Subs = -1;
+    game.Visitor.UsedPitchers.back().BattingReminderShown = false;
+    game.Roles.Visitor.Subs = true;
     PrepareBattingReminder(game, Side::Visitor, settings, true);
-    EXPECT_EQ(game.PitcherBattingReminderPending, 0) << "the computer's changes are not shown";
+    EXPECT_FALSE(game.PitcherBattingReminderPending) << "the computer's changes are not shown";
     settings.DisplayCompMgrChanges = -1;
     PrepareBattingReminder(game, Side::Visitor, settings, true);
     EXPECT_EQ(game.ReminderText, "Computer Manager - pitcher  Rick Sutcliffe, is due to bat next.");

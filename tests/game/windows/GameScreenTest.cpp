@@ -57,8 +57,8 @@ protected:
     // come from a seed.
     void open(GameScreenLinks links = {}, std::optional<std::uint64_t> seed = std::nullopt)
     {
-        ManagerRoles roles = ManagerRoles::all(0);
-        roles.Home = {-1, -1, -1};
+        ManagerRoles roles = ManagerRoles::all(false);
+        roles.Home = {true, true, true};
         GameSeams seams = FakeGameSeams::make(fakes);
         if (seed)
             seams.random = std::make_unique<SeededGameRandom>(*seed);
@@ -91,7 +91,7 @@ TEST_F(GameScreen, OpensAtTheTopOfTheFirstWithThePanelsFilled)
     open();
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->windowTitle(), "Tarquel PC Baseball - Visiting Club (0-0) @ Home Club (0-0)");
-    EXPECT_EQ(game().InGameLineupChange, -1);
+    EXPECT_TRUE(game().InGameLineupChange);
     EXPECT_EQ(game().play.SheetCode, "P");
     // The home pitcher's chart in force; the computer decides for the side in the field.
     EXPECT_EQ(chartText(1, 0), "HOM Starter 1 (S)");
@@ -248,7 +248,7 @@ TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
         ++presses;
     }
     EXPECT_EQ(handedOver, 1);
-    EXPECT_NE(game().GameIsOver, 0);
+    EXPECT_TRUE(game().GameIsOver);
     EXPECT_GE(game().Inning, 9);
     EXPECT_NE(game().Visitor.Runs, game().Home.Runs);
     EXPECT_EQ(lineScore(1, 11), QString::number(game().Visitor.Runs));
@@ -350,8 +350,8 @@ TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
     const GameSettings settings = fixture.program().settings;
     // Roles forced for a spectated quick play, which Esc interrupts.
     game().SavedRoles = chosen;
-    game().Roles = ManagerRoles::all(-1);
-    game().Modes.SpectatorMode = -1;
+    game().Roles = ManagerRoles::all(true);
+    game().Modes.SpectatorMode = true;
 
     QTest::keyClick(screen->grdActiveChart, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -359,9 +359,9 @@ TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
     EXPECT_EQ(menu.returns, 1);
     EXPECT_EQ(closedWindows, 1);
     EXPECT_EQ(game().Roles, chosen);
-    EXPECT_EQ(game().Modes.SpectatorMode, 0);
+    EXPECT_FALSE(game().Modes.SpectatorMode);
     EXPECT_EQ(fixture.program().settings.CompRoadMgrGame, settings.CompRoadMgrGame);
-    EXPECT_EQ(game().InGameLineupChange, 0);
+    EXPECT_FALSE(game().InGameLineupChange);
     EXPECT_EQ(sentTo->sent, QStringList{"QG,Opponent has quit session."});
     EXPECT_TRUE(sentTo->closed);
     EXPECT_TRUE(fakes.files->files.empty()) << "no saved game";

@@ -38,9 +38,9 @@ UsedPitcherSlot pitcher(const char* name, int outs, int win = 0, int loss = 0, i
     UsedPitcherSlot line;
     line.PitcherName = QLatin1String(name);
     line.IPOuts = std::int16_t(outs);
-    line.WinFlag = std::int16_t(win);
-    line.LossFlag = std::int16_t(loss);
-    line.SaveFlag = std::int16_t(save);
+    line.WinFlag = win != 0;
+    line.LossFlag = loss != 0;
+    line.SaveFlag = save != 0;
     return line;
 }
 
@@ -67,7 +67,7 @@ TEST(BoxScoreGridsContents, TheLineScoreShowsNineInningsDuringPlayAndEveryInning
         GameState game;
         nameTeams(game);
         game.Inning = std::int16_t(c.inning);
-        game.HomeNinthNotPlayed = c.homeNinthNotPlayed ? -1 : 0;
+        game.HomeNinthNotPlayed = c.homeNinthNotPlayed;
         game.Visitor.setRunsInInning(2, 3);
         game.Visitor.Runs = 3;
         game.Home.LOB = 5;

@@ -51,7 +51,7 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     RecordingMainMenu menu;
     SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
     fixture.program().mainMenu = &menu;
-    fixture.program().game.Roles = ManagerRoles::all(0);
+    fixture.program().game.Roles = ManagerRoles::all(false);
     FakeGameSeams fakes;
     LineupWindowLinks links;
     links.gameSeams = [&fakes](Program&) { return FakeGameSeams::make(fakes); };
@@ -68,8 +68,8 @@ TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlIns
     FixtureGame fixture;
     fixture.program().rules.UseParkEffects = fixture.program().rules.UseYearEffects = -1;
     FakeGameSeams fakes;
-    ManagerRoles roles = ManagerRoles::all(0);
-    roles.Home = {-1, -1, -1};
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, true, true};
     GameSeams seams = FakeGameSeams::make(fakes);
     seams.random = std::make_unique<SeededGameRandom>(5);
     QPointer<frmGame> screen = fixture.open(roles, std::move(seams));

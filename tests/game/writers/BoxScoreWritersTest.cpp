@@ -15,11 +15,11 @@ namespace {
 void pitchers(WriterGame& g, Side side)
 {
     const int base = side == Side::Visitor ? 10 : 20;
-    g.pitch(side, base + 1, QStringLiteral("Win"), 20).WinFlag = -1;
-    g.pitch(side, base + 2, QStringLiteral("Save"), 3).SaveFlag = -1;
+    g.pitch(side, base + 1, QStringLiteral("Win"), 20).WinFlag = true;
+    g.pitch(side, base + 2, QStringLiteral("Save"), 3).SaveFlag = true;
     UsedPitcherSlot& loser = g.pitch(side, base + 3, QStringLiteral("Lose"), 0);
-    loser.LossFlag = -1;
-    loser.SaveFlag = -1; // only the first decision shows
+    loser.LossFlag = true;
+    loser.SaveFlag = true; // only the first decision shows
     g.pitcherRecord(side, base + 1, 8, 3, 0, 3.456);
     g.pitcherRecord(side, base + 2, 1, 1, 12, 0);
     g.pitcherRecord(side, base + 3, 2, 5, 0, 12.5);

@@ -98,14 +98,14 @@ protected:
         pregame().CurrentGameID = SeasonBuilder(db()).addScheduledGame("05/10/1985", visitors.teamIdx, home.teamIdx);
         SeededGameRandom setupRandom(GoldenSeed);
         ASSERT_TRUE(SetupUnattendedLineups(*program, setupRandom, [] {}).ready);
-        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH != 0, false);
+        BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH, false);
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(gameSeed(GoldenSeed, std::uint64_t(pregame().CurrentGameID)));
         GameEngine engine(*program, std::move(seams));
         registerPlayResolution(engine);
-        game().Modes.QuickPlayActive = -1;
+        game().Modes.QuickPlayActive = true;
         engine.start();
-        ASSERT_NE(game().GameIsOver, 0);
+        ASSERT_TRUE(game().GameIsOver);
         const PostingOutcome posted = PostGameStats(*program);
         ASSERT_TRUE(posted.posted()) << posted.reason.text.toStdString();
 
@@ -116,9 +116,9 @@ protected:
 
     ResultGame result(bool condensed, bool colours, bool logos)
     {
-        program->gameOver.Options.CondensedBoxScore = condensed ? -1 : 0;
-        program->gameOver.Options.UseReportColors = colours ? -1 : 0;
-        program->gameOver.Options.IncludeLogosResults = logos ? 1 : 0;
+        program->gameOver.Options.CondensedBoxScore = condensed;
+        program->gameOver.Options.UseReportColors = colours;
+        program->gameOver.Options.IncludeLogosResults = logos;
         ResultLogos copies;
         copies.VisitorLogoFile = QStringLiteral("Visiting Club.png");
         copies.HomeLogoFile = QStringLiteral("home.png");

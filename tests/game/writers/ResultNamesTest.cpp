@@ -132,7 +132,7 @@ protected:
 
 TEST_F(NamingResultFiles, AnExhibitionTakesTheCounterWhichGoesUpInMemoryAndInTheSeason)
 {
-    program->pregame.ExhibitionGame = -1;
+    program->pregame.ExhibitionGame = true;
     program->rules.NextResultsFile = 12;
     program->season.SeasonDb->execute("UPDATE LeagueRules SET NextResultsFile = 12");
 
@@ -152,7 +152,7 @@ TEST_F(NamingResultFiles, AScheduledGameOrNothingAskedForLeavesTheCounter)
     program->rules.NextResultsFile = 12;
     EXPECT_EQ(bare(NameResultFiles(*program, ResultFormat::Html, true, true, false).names.HtmlScoreSheetPath),
         QStringLiteral("ScoreSheetAAA@BBB57.htm"));
-    program->pregame.ExhibitionGame = -1;
+    program->pregame.ExhibitionGame = true;
     EXPECT_TRUE(NameResultFiles(*program, ResultFormat::Html, false, false, true).names.folder.isEmpty());
     EXPECT_EQ(program->rules.NextResultsFile, 12);
 }

@@ -145,9 +145,9 @@ TEST_F(ResultWorkbook, PitchersPastEightStandInAFurtherBlockUnderCopiedHeadings)
 {
     for (int k = 1; k <= 9; ++k)
         g.pitch(Side::Visitor, k, QStringLiteral("Pitcher %1").arg(k), k);
-    g.game.Visitor.UsedPitchers[8].WinFlag = -1;
+    g.game.Visitor.UsedPitchers[8].WinFlag = true;
     g.pitcherRecord(Side::Visitor, 9, 10, 4, 0, 2.5);
-    g.game.Visitor.UsedPitchers[7].LossFlag = -1;
+    g.game.Visitor.UsedPitchers[7].LossFlag = true;
     g.game.scoreSheet.VisitorPitchers.setRows(11);
     for (int k = 1; k <= 9; ++k)
         g.game.scoreSheet.VisitorPitchers.setText(k, 0, QStringLiteral("Pitcher %1").arg(k));

@@ -112,7 +112,7 @@ TEST(ResultPageColours, TheReportColoursOrNoneAtAll)
 TEST(ResultResolvedColours, BothReportColoursUnsetGiveTheDefaultPair)
 {
     GameOverOptions options;
-    options.UseReportColors = -1;
+    options.UseReportColors = true;
     GameSettings settings;
     ResultLook look = resultLookOf(options, settings);
     EXPECT_EQ(look.backColor, 16192u);
@@ -158,7 +158,7 @@ TEST(ResultWorkbookInnings, TheHomeNinthNotBattedIsZeroOnTheScoreSheetAndXInTheB
 {
     WriterGame g;
     g.lineScore({0, 0, 0, 0, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 0, 0, 0, 0});
-    g.game.HomeNinthNotPlayed = -1;
+    g.game.HomeNinthNotPlayed = true;
     EXPECT_EQ(valueAt(excelScoreSheet(g.result, true), "N4"), QStringLiteral("0"));
     EXPECT_EQ(valueAt(excelBoxScore(g.result, true), "K4"), QStringLiteral("x"));
     EXPECT_TRUE(linesOf(textScoreSheet(g.result).text())[2].endsWith(QStringLiteral("\t0\tx\t2\t0\t0\t0")));
@@ -173,7 +173,7 @@ TEST(ResultNamesInFiles, HtmlEscapesWhatNamesHoldAndTheOtherFormatsKeepItAsItIs)
     g.game.Visitor.Team.shortName = QStringLiteral("S&S");
     g.bat(Side::Visitor, 1, QStringLiteral("O'Hara <Jr> & \"Kid\""), QStringLiteral("SS"), 1).HR = 1;
     g.batterRecord(Side::Visitor, 1, .25).HR = 7;
-    g.pitch(Side::Visitor, 1, QStringLiteral("Al <Ace>"), 27).WinFlag = -1;
+    g.pitch(Side::Visitor, 1, QStringLiteral("Al <Ace>"), 27).WinFlag = true;
     g.game.scoreSheet.VisitorBatters.setText(1, 5, QStringLiteral("O'Hara <Jr>, B&B(4)"));
     g.game.scoreSheet.VisitorPitchers.setText(1, 0, QStringLiteral("Al <Ace>"));
     const QString escapedClub = QStringLiteral("Smith &amp; &lt;Sons&gt; &quot;Nine&quot;");

@@ -123,8 +123,8 @@ TEST_F(TeamLineupDetailsTest, FillsTheSlotsThePitcherAndTheCatchersRatings)
     EXPECT_EQ(lineup.PlayerType[3], "B");
     EXPECT_EQ(lineup.BuntRating[3], "0");
     EXPECT_EQ(details.drTotal, 9 + 8);
-    EXPECT_EQ(lineup.AutoOutRoll12, -1);
-    EXPECT_EQ(lineup.AutoOutRoll11, 0);
+    EXPECT_TRUE(lineup.AutoOutRoll12);
+    EXPECT_FALSE(lineup.AutoOutRoll11);
 
     details = teamLineupDetails(lineupOf({{1, "B", "1B"}}), batters, pitchers, rules, false);
     EXPECT_EQ(details.lineup.CatcherIRating, 0) << "only a catcher at C";

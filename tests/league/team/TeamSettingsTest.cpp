@@ -65,7 +65,7 @@ TEST_F(TeamSettingsTest, SavedSettingsReadBackAndTheNextGameShowsThem)
     EXPECT_EQ(game().Home.Team.HmForeClr, 0xFFFFFF);
     EXPECT_EQ(game().Home.Team.fullName.trimmed(), "New Home Club");
     EXPECT_EQ(pregame().GameParkID, 7);
-    EXPECT_EQ(pregame().UseDH, -1);
+    EXPECT_TRUE(pregame().UseDH);
 }
 
 TEST_F(TeamSettingsTest, ValuesLeftEmptyKeepWhatIsStored)

@@ -333,7 +333,7 @@ TEST_F(TeamInfoTest, TheNextGameShowsTheSavedColoursAndPark)
     program->game.Visitor.TeamIdx = bos;
     program->game.Home.TeamIdx = cal;
     program->pregame.GameParkID = 0;
-    program->pregame.ExhibitionGame = -1;
+    program->pregame.ExhibitionGame = true;
     ASSERT_FALSE(BuildTeamData(*program, Side::Visitor));
     ASSERT_FALSE(BuildTeamData(*program, Side::Home));
     EXPECT_EQ(program->game.Visitor.Team.RdBackClr, 0x0000FF);

@@ -167,7 +167,7 @@ TEST_F(ReportWindowTest, OpensFromTheGameScreenAndGivesItBack)
     GameScreenLinks links;
     plugReportLinks(links, gameProgram, gameReports);
     FakeGameSeams seams;
-    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(0), FakeGameSeams::make(seams), std::move(links));
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(seams), std::move(links));
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->lblTeamStats->isEnabled());
     EXPECT_FALSE(screen->lblLeagueStats->isEnabled()) << "its window is not there";

@@ -48,8 +48,8 @@ GameSettingsForm everythingChanged(const GameSettingsForm& from)
              &GameSettingsForm::HideChartDuringGame, &GameSettingsForm::UseReportColors, &GameSettingsForm::Banner})
         f.*flag = !(f.*flag);
     f.ResultsFormat = f.ResultsFormat == QLatin1String("X") ? QStringLiteral("T") : QStringLiteral("X");
-    f.Roles.Visitor = {0, -1, 0};
-    f.Roles.Home = {-1, 0, -1};
+    f.Roles.Visitor = {false, true, false};
+    f.Roles.Home = {true, false, true};
     f.Colors = {ColorPair{255, 65280}, ColorPair{1, 2}, ColorPair{16777215, 0}, ColorPair{8421504, 255}};
     f.ChartType = 2;
     f.PlayResultDelay = 7;
@@ -135,8 +135,8 @@ TEST_F(SaveGameSettingsTest, ValuesNoListOffersAndAnEmptyPictureAreKept)
 TEST_F(SaveGameSettingsTest, RolesAreStoredOnlyOutsideAGameAndChangeAGameUnderWayOutsideInternetPlay)
 {
     const ManagerRoles standing = showGameSettings(*program, false).Roles;
-    const ManagerRoles gameRoles = ManagerRoles::all(0);
-    const ManagerRoles chosen = {{-1, 0, -1}, {0, -1, -1}};
+    const ManagerRoles gameRoles = ManagerRoles::all(false);
+    const ManagerRoles chosen = {{true, false, true}, {false, true, true}};
     ASSERT_NE(chosen, standing);
     const struct {
         const char* name;

@@ -271,7 +271,7 @@ struct GameFollowsSettings : ::testing::Test {
         links.gameSettings = [this](frmGame& shown) { frmSettingsGame::openFromGame(program(), shown); };
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(28);
-        screen = fixture.open(ManagerRoles::all(-1), std::move(seams), std::move(links));
+        screen = fixture.open(ManagerRoles::all(true), std::move(seams), std::move(links));
         ASSERT_TRUE(screen);
         fakes.prompter->answers.assign(100, PromptAnswer::No);
     }
@@ -326,22 +326,23 @@ TEST_F(GameFollowsSettings, TheGameScreenOpensTheWindowAndTakesItsSettingsAndRol
     ASSERT_TRUE(window);
     EXPECT_FALSE(screen->isEnabled());
     EXPECT_TRUE(window->roleComputer[0]->isChecked()) << "the game's roles, not the standing ones";
-    const ManagerRoles standing = {
-        {program().settings.CompRoadMgrLineups, program().settings.CompRoadMgrSubs, program().settings.CompRoadMgrGame},
-        {program().settings.CompHomeMgrLineups, program().settings.CompHomeMgrSubs,
-            program().settings.CompHomeMgrGame}};
+    const ManagerRoles standing = {{program().settings.CompRoadMgrLineups != 0, program().settings.CompRoadMgrSubs != 0,
+                                       program().settings.CompRoadMgrGame != 0},
+        {program().settings.CompHomeMgrLineups != 0, program().settings.CompHomeMgrSubs != 0,
+            program().settings.CompHomeMgrGame != 0}};
     window->chkHideChart->setChecked(true);
     window->roleHuman[2]->setChecked(true); // visitors' game play to a person
     window->cmdSave->click();
 
     EXPECT_FALSE(settingsWindow());
     EXPECT_TRUE(screen->isEnabled());
-    EXPECT_EQ(program().game.Roles.Visitor.Game, 0);
-    EXPECT_EQ(program().game.Roles.Home.Game, -1);
-    const ManagerRoles standingAfter = {
-        {program().settings.CompRoadMgrLineups, program().settings.CompRoadMgrSubs, program().settings.CompRoadMgrGame},
-        {program().settings.CompHomeMgrLineups, program().settings.CompHomeMgrSubs,
-            program().settings.CompHomeMgrGame}};
+    EXPECT_FALSE(program().game.Roles.Visitor.Game);
+    EXPECT_TRUE(program().game.Roles.Home.Game);
+    const ManagerRoles standingAfter
+        = {{program().settings.CompRoadMgrLineups != 0, program().settings.CompRoadMgrSubs != 0,
+               program().settings.CompRoadMgrGame != 0},
+            {program().settings.CompHomeMgrLineups != 0, program().settings.CompHomeMgrSubs != 0,
+                program().settings.CompHomeMgrGame != 0}};
     EXPECT_EQ(standingAfter, standing);
     EXPECT_EQ(program().settings.HideChartDuringGame, -1);
     EXPECT_TRUE(screen->imgBaseball1->isVisible()) << "the chart hidden behind the spinning balls";

@@ -27,8 +27,8 @@ TEST(ParkOnGameScreen, TheEditedParksCellsShowUnderThePitchersChart)
     program.rules.UseParkEffects = -1;
 
     FakeGameSeams fakes;
-    ManagerRoles roles = ManagerRoles::all(0);
-    roles.Home = {-1, -1, -1};
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, true, true};
     QPointer<frmGame> screen = fixture.open(roles, FakeGameSeams::make(fakes));
     ASSERT_TRUE(screen);
     fakes.prompter->answers.assign(100, PromptAnswer::No);

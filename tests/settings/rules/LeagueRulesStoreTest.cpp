@@ -203,7 +203,7 @@ TEST_F(LeagueRulesStoreTest, AGameSetUpAfterASaveOfTheActiveSeasonPlaysByTheNewR
     program->pregame.GameDayNbr = 130;
     ASSERT_EQ(program->rules.LeagueDH, 0);
     ASSERT_FALSE(LoadGameTeams(*program));
-    ASSERT_EQ(program->pregame.UseDH, 0) << "the template's rules: no designated hitter in this park";
+    ASSERT_FALSE(program->pregame.UseDH) << "the template's rules: no designated hitter in this park";
 
     LeagueRules rules = program->rules;
     rules.LeagueDH = -1;
@@ -212,7 +212,7 @@ TEST_F(LeagueRulesStoreTest, AGameSetUpAfterASaveOfTheActiveSeasonPlaysByTheNewR
     EXPECT_EQ(program->rules.LeagueDH, -1);
     EXPECT_EQ(program->rules.RelieverMaxIPOuts, 9);
     ASSERT_FALSE(LoadGameTeams(*program));
-    EXPECT_EQ(program->pregame.UseDH, -1) << "the saved rule is the game's";
+    EXPECT_TRUE(program->pregame.UseDH) << "the saved rule is the game's";
 
     rules.DefChartEraID = 1;
     db().execute("DELETE FROM PitcherRestSettings WHERE pitcherType = 'R' AND IPOutsFrom = -1");

@@ -94,7 +94,7 @@ TEST_F(ScheduledLineupsTest, InTournamentModeTheTournamentScheduleIsWritten)
     db().execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex) "
                  "VALUES (1, '10/01/1985', ?, ?), (2, '10/02/1985', ?, ?)",
         {visitors.teamIdx, home.teamIdx, home.teamIdx, visitors.teamIdx});
-    db().execute("UPDATE TourneySchedule SET GameNotNeeded = -1 WHERE GameID = 2");
+    db().execute("UPDATE TourneySchedule SET GameNotNeeded = true WHERE GameID = 2");
     const auto games = LoadTeamGames(db(), home.teamIdx, true);
     ASSERT_EQ(games.size(), 1u) << "a game not needed is not listed";
     ASSERT_TRUE(WriteScheduledLineup(db(), {home.lineupIds[0], 1, home.teamIdx, false, true}));

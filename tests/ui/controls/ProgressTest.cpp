@@ -162,15 +162,15 @@ TEST(ProgressWindows, SpaceBringsAMinimisedPlayToRunBackOnce)
     preSchedGame.showMinimized();
     frmProgress2 window;
     window.show();
-    qint16 playToActive = -1;
-    qint16 playToMinimized = -1;
+    bool playToActive = true;
+    bool playToMinimized = true;
     window.attachPlayToRun(&preSchedGame, playToActive, playToMinimized);
 
     QTest::keyClick(&window, Qt::Key_A);
     EXPECT_TRUE(preSchedGame.isMinimized()) << "only the space bar";
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_FALSE(preSchedGame.isMinimized());
-    EXPECT_EQ(playToMinimized, 0);
+    EXPECT_FALSE(playToMinimized);
 
     preSchedGame.showMinimized();
     QTest::keyClick(&window, Qt::Key_Space);

@@ -38,7 +38,7 @@ constexpr FrameSpec Specs[6] = {
     {"framHomeGame", "Home Team Game Play", 20, "optHomeCompGame", "optHomeHumanGame"},
 };
 
-std::int16_t& roleAt(ManagerRoles& roles, int i)
+bool& roleAt(ManagerRoles& roles, int i)
 {
     SideRoles& side = i < 3 ? roles.Visitor : roles.Home;
     return i % 3 == 0 ? side.Lineups : i % 3 == 1 ? side.Subs : side.Game;
@@ -81,7 +81,7 @@ ManagerRoles ManagerRoleFrames::read() const
 {
     ManagerRoles roles;
     for (int i = 0; i < 6; ++i)
-        roleAt(roles, i) = computer[size_t(i)]->isChecked() ? std::int16_t(-1) : std::int16_t(0);
+        roleAt(roles, i) = computer[size_t(i)]->isChecked();
     return roles;
 }
 
@@ -90,7 +90,7 @@ void ManagerRoleFrames::show(const ManagerRoles& roles)
     setEnabled(true);
     ManagerRoles shown = roles;
     for (int i = 0; i < 6; ++i)
-        (roleAt(shown, i) != 0 ? computer : human)[size_t(i)]->setChecked(true);
+        (roleAt(shown, i) ? computer : human)[size_t(i)]->setChecked(true);
 }
 
 void ManagerRoleFrames::setEnabled(bool enabled)
@@ -107,6 +107,6 @@ double roleOptionFontSize()
 
 ManagerRoles settingsRoles(const GameSettings& settings)
 {
-    return {{settings.CompRoadMgrLineups, settings.CompRoadMgrSubs, settings.CompRoadMgrGame},
-        {settings.CompHomeMgrLineups, settings.CompHomeMgrSubs, settings.CompHomeMgrGame}};
+    return {{settings.CompRoadMgrLineups != 0, settings.CompRoadMgrSubs != 0, settings.CompRoadMgrGame != 0},
+        {settings.CompHomeMgrLineups != 0, settings.CompHomeMgrSubs != 0, settings.CompHomeMgrGame != 0}};
 }

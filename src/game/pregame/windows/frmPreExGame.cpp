@@ -171,16 +171,16 @@ void frmPreExGame::offerSavedGame()
     const bool resume = askGameQuestion(program_, ResumeExhibitionText, ResumeExhibitionTitle);
     offering_ = false;
     if (!resume) {
-        program_.pregame.ResumingSavedGame = 0;
-        program_.pregame.InternetResume = 0;
+        program_.pregame.ResumingSavedGame = false;
+        program_.pregame.InternetResume = false;
         return;
     }
     ClearGameLineups(program_.game);
     ClearGameRosters(program_.game);
-    program_.pregame.ExhibitionGame = -1;
-    program_.pregame.ResumingSavedGame = -1;
-    program_.pregame.PlayToActive = 0;
-    program_.game.InGameLineupChange = 0;
+    program_.pregame.ExhibitionGame = true;
+    program_.pregame.ResumingSavedGame = true;
+    program_.pregame.PlayToActive = false;
+    program_.game.InGameLineupChange = false;
     leaveForGame();
     links_.resumeSavedGame(program_);
 }

@@ -147,7 +147,7 @@ void frmPreSchedGame::connectControls()
         {chkHostInternet, [this] { chkHostInternet_Click(); }},
         {cmdEditSched, [this] { cmdEditSched_Click(); }},
         {cmdCancel, [this] { cmdCancel_Click(); }},
-        {cmdQuitQuickPlay, [this] { program_.pregame.QuitQuickPlay = -1; }},
+        {cmdQuitQuickPlay, [this] { program_.pregame.QuitQuickPlay = true; }},
     };
     for (const auto& [command, handler] : handlers)
         connect(command, &QPushButton::clicked, this, [this, command, handler] {
@@ -313,7 +313,7 @@ void frmPreSchedGame::grdSched_Click(int row)
         series.SeriesNbr = std::uint8_t(cellNumber(grid, row, 13));
         selected_.SelSavedGame = grid.text(row, 14) == QLatin1String("Y");
         series.AdvanceToSeriesNbrL = std::uint8_t(cellNumber(grid, row, 15));
-        series.LosersBracket = grid.text(row, 16) == QLatin1String("Y") ? -1 : 0;
+        series.LosersBracket = grid.text(row, 16) == QLatin1String("Y");
         pregame.Series = series;
     } else {
         selected_.SelSavedGame = grid.text(row, 9) == QLatin1String("Y");
@@ -470,11 +470,11 @@ void frmPreSchedGame::closeEvent(QCloseEvent* event)
 void frmPreSchedGame::keyPressEvent(QKeyEvent* event)
 {
     PreGame& pregame = program_.pregame;
-    if (event->key() == Qt::Key_Space && isMinimized() && pregame.PlayToActive != 0 && pregame.PlayToMinimized != 0) {
+    if (event->key() == Qt::Key_Space && isMinimized() && pregame.PlayToActive && pregame.PlayToMinimized) {
         showNormal();
         if (progress)
             progress->showNormal();
-        pregame.PlayToMinimized = 0;
+        pregame.PlayToMinimized = false;
         return;
     }
     QWidget::keyPressEvent(event);

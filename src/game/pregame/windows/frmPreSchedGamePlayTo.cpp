@@ -34,7 +34,7 @@ void frmPreSchedGame::chkPlayTo_Click()
         return;
     PreGame& pregame = program_.pregame;
     GameState& game = program_.game;
-    pregame.ResumingSavedGame = 0;
+    pregame.ResumingSavedGame = false;
     SelRow = 0;
     game.Visitor.TeamIdx = selected_.SelVisitorTeamIdx;
     game.Home.TeamIdx = selected_.SelHomeTeamIdx;
@@ -45,7 +45,7 @@ void frmPreSchedGame::chkPlayTo_Click()
         showRefusal(program_, {QStringLiteral("Please select un-played game"), ScheduledGameTitle, true});
         return;
     }
-    if (pregame.HasSavedGames != 0) {
+    if (pregame.HasSavedGames) {
         showRefusal(program_,
             {QStringLiteral("Please complete saved game(s) before using Quick Play."), ScheduledGameTitle, true});
         return;
@@ -82,7 +82,7 @@ void frmPreSchedGame::startRun()
     // The roles the run puts back are those the window found, whatever the buttons show now.
     program_.game.Roles = savedRoles_;
     runner_ = std::make_unique<SeasonRunner>(program_, std::move(options));
-    program_.pregame.PlayToMinimized = chkQuickPlayMinimized->isChecked() ? -1 : 0;
+    program_.pregame.PlayToMinimized = chkQuickPlayMinimized->isChecked();
     runGames_ = 0;
 
     progress = new frmProgress2({}, nullptr);
@@ -116,7 +116,7 @@ void frmPreSchedGame::showGameProgress()
         + QStringLiteral("@") + game.Home.Team.teamID + QStringLiteral("  ") + date);
     progress->showProgressText(QStringLiteral("Running Quick Play ") + game.Visitor.TeamName + QStringLiteral(" @ ")
         + game.Home.TeamName + QStringLiteral("  ") + date + QStringLiteral(" - Please Wait ... "));
-    if (program_.pregame.PlayToMinimized != 0) {
+    if (program_.pregame.PlayToMinimized) {
         showMinimized();
         progress->showMinimized();
     } else if (!progress->isVisible()) {
@@ -129,7 +129,7 @@ void frmPreSchedGame::playToStep()
     if (!runner_)
         return;
     // "Quit QuickPlay" pressed while the list was shown: no further game starts.
-    if (program_.pregame.QuitQuickPlay != 0 || runner_->ended()) {
+    if (program_.pregame.QuitQuickPlay || runner_->ended()) {
         endRun();
         return;
     }
@@ -166,9 +166,9 @@ void frmPreSchedGame::endRun()
     setRunControls(false);
     if (progress)
         progress->close();
-    if (program_.pregame.PlayToMinimized != 0) {
+    if (program_.pregame.PlayToMinimized) {
         showNormal();
-        program_.pregame.PlayToMinimized = 0;
+        program_.pregame.PlayToMinimized = false;
     }
     guarded("chkPlayTo_Click", [this] {
         readSchedule();

@@ -52,7 +52,7 @@ void frmTeam::buildView(RosterViewKind kind)
     const RosterState& roster = program_.roster;
     RosterView view = buildRosterView(kind,
         teamRosterInput(roster.TeamBatters, roster.TeamPitchers, actual_, program_.rules, rosterState_.options,
-            program_.pregame.PlayToActive != 0),
+            program_.pregame.PlayToActive),
         profile_);
     program_.roster.CurrentPlayerID = 0;
     dragged_.reset();

@@ -178,7 +178,7 @@ ProtocolResult<ResumedLine<GameBatterEntry>> decodeResumedBatting(const StartupR
         m.side = readSide(r);
         m.line = int(r.number(1, kMaxResumedLines));
         GameBatterEntry& e = m.entry;
-        e.Active = r.flag();
+        e.Active = r.flag() != 0;
         e.PlayerID = qint32(r.number(1, INT32_MAX));
         e.PlayerType = readPlayerType(r);
         e.PlayerName = r.text();
@@ -213,7 +213,7 @@ ProtocolResult<ResumedLine<GameFielderEntry>> decodeResumedFielding(const Startu
         m.side = readSide(r);
         m.line = int(r.number(1, kMaxResumedLines));
         GameFielderEntry& e = m.entry;
-        e.Active = r.flag();
+        e.Active = r.flag() != 0;
         e.PlayerID = qint32(r.number(1, INT32_MAX));
         e.PlayerName = r.text();
         e.PlayerType = readPlayerType(r);
@@ -247,10 +247,10 @@ ProtocolResult<ResumedLine<UsedPitcherSlot>> decodeResumedPitching(const Startup
         m.side = readSide(r);
         m.line = int(r.number(1, kMaxResumedLines));
         UsedPitcherSlot& e = m.entry;
-        e.WinFlag = r.flag();
-        e.LossFlag = r.flag();
-        e.SaveFlag = r.flag();
-        e.MustBeReplaced = r.flag();
+        e.WinFlag = r.flag() != 0;
+        e.LossFlag = r.flag() != 0;
+        e.SaveFlag = r.flag() != 0;
+        e.MustBeReplaced = r.flag() != 0;
         e.PitcherName = r.text();
         e.PitcherID = qint32(r.number(1, INT32_MAX));
         for (qint16* value : {&e.IPOuts, &e.OppHits, &e.OppBB, &e.OppSO, &e.OppHR, &e.OppHBP, &e.OppRuns, &e.ER, &e.BF})
@@ -263,8 +263,8 @@ ProtocolResult<ResumedLine<UsedPitcherSlot>> decodeResumedPitching(const Startup
         e.InjuredDaysRemaining = r.integer16();
         e.InjuryDate = r.integer16();
         e.PitcherAutoOuts = r.integer16();
-        e.RestReminderShown = r.flag();
-        e.BattingReminderShown = r.flag();
+        e.RestReminderShown = r.flag() != 0;
+        e.BattingReminderShown = r.flag() != 0;
         return m;
     });
 }

@@ -23,7 +23,7 @@ namespace {
 
 const QString Title = QStringLiteral("Game Play Settings");
 
-std::int16_t& roleAt(ManagerRoles& roles, int i)
+bool& roleAt(ManagerRoles& roles, int i)
 {
     SideRoles& side = i < 3 ? roles.Visitor : roles.Home;
     return i % 3 == 0 ? side.Lineups : i % 3 == 1 ? side.Subs : side.Game;
@@ -178,7 +178,7 @@ void frmSettingsGame::ShowGameSettings()
         showSample(i);
     ManagerRoles roles = f.Roles;
     for (int i = 0; i < 6; ++i)
-        (roleAt(roles, i) != 0 ? roleComputer : roleHuman)[size_t(i)]->setChecked(true);
+        (roleAt(roles, i) ? roleComputer : roleHuman)[size_t(i)]->setChecked(true);
     const std::pair<QCheckBox*, bool> second[]
         = {{chkUserGameSounds, f.UserGamePlaySounds}, {chkGameAninmation, f.GameAnimation},
             {chkBaseRunnerAnimation, f.BaseRunnerAnimation}, {chkPitcherRestWarning, f.PitcherRestWarning},
@@ -292,7 +292,7 @@ GameSettingsForm frmSettingsGame::readForm() const
         : optText->isChecked()              ? QStringLiteral("T")
                                             : QString();
     for (int i = 0; i < 6; ++i)
-        roleAt(f.Roles, i) = roleComputer[size_t(i)]->isChecked() ? std::int16_t(-1) : std::int16_t(0);
+        roleAt(f.Roles, i) = roleComputer[size_t(i)]->isChecked();
     f.Colors = samples_;
     f.ChartType = std::max(0, cmbChartType->currentIndex());
     f.PlayResultDelay = chosenIndex(cmbResultDelay);
@@ -391,7 +391,7 @@ void frmSettingsGame::returnToGame()
     if (program_.season.SeasonDb)
         for (Side side : {Side::Visitor, Side::Home}) {
             const SideRoles& roles = program_.game.Roles.side(side);
-            if (roles.Game == 0 && roles.Subs == 0)
+            if (!roles.Game && !roles.Subs)
                 continue;
             if (auto error = GetComputerMgr(program_.game, *program_.season.SeasonDb, side))
                 screen.engine().seams().prompter->inform(*error);

@@ -170,7 +170,7 @@ TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
     auto db = Database::open(run.folder.seasonDbPath("Steps"));
     EXPECT_EQ(countRows(*db, "Leagues"), 1);
     // Every club plays in the neutral park, the designated hitter at home in the 1985 American League.
-    EXPECT_EQ(countRows(*db, "ZOLTTeams", "ParkID = 0 OR HomeDH = 0"), 0);
+    EXPECT_EQ(countRows(*db, "ZOLTTeams", "ParkID = 0 OR HomeDH = false"), 0);
     EXPECT_EQ(db->scalar("SELECT HometeamDH FROM LeagueRules").toFlag(), -1);
     EXPECT_EQ(db->scalar("SELECT LeagueDH FROM LeagueRules").toFlag(), 0);
     // The league plays with its year effect; the all-seasons baseline it chose takes no cells.

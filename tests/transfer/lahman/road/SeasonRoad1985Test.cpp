@@ -166,11 +166,11 @@ TEST_F(SeasonRoad1985, TheFirstScheduledGameStartsWithComputerManagersInTheHomeT
     game.SelGameDate = QDate(1985, 4, 8);
     PreGameContext context{program_->game, program_->pregame, season(), program_->rules, ManagerRoles{}};
 
-    const GameStart start = StartScheduledGame(context, game, ManagerRoles::all(-1));
+    const GameStart start = StartScheduledGame(context, game, ManagerRoles::all(true));
     ASSERT_EQ(start.outcome, GameStartOutcome::OpenLineups)
         << (start.refusal ? start.refusal->text.toStdString() : std::string());
     EXPECT_EQ(program_->pregame.GameParkID, *neutralParkId(*program_->CommonDb));
-    EXPECT_EQ(program_->pregame.UseDH, -1) << "Texas at Baltimore, an American League park";
+    EXPECT_TRUE(program_->pregame.UseDH) << "Texas at Baltimore, an American League park";
 }
 
 TEST_F(SeasonRoad1985, TheLeaguesYearEffectsGetCalibratedCellsAndAreSwitchedOn)

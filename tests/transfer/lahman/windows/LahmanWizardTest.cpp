@@ -223,8 +223,8 @@ TEST_F(WizardTest, ASeasonMadeThroughTheWizardPlaysItsFirstScheduledGame)
     SeasonRunOptions run;
     run.runSeed = 1985;
     run.finish = GameOverDefaults(*program);
-    run.finish.SaveScoreSheet = run.finish.SaveBoxScore = 0;
-    run.finish.SaveStats = -1;
+    run.finish.SaveScoreSheet = run.finish.SaveBoxScore = false;
+    run.finish.SaveStats = true;
     run.proveGame = FinishedGameFaults;
     run.today = QDate(2024, 6, 1);
     SeasonRunner runner(*program, run);
