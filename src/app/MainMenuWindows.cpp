@@ -176,15 +176,21 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
     plugReportLinks(links.lineups.screen, running, reports);
     links.lineups.screen.gameSettings = [&running](frmGame& screen) { frmSettingsGame::openFromGame(running, screen); };
     links.hostInternetGame = [&internet, lineups = links.lineups](Program& program) {
-        if (!loadGameToHost(program)) {
+        std::optional<ResumedGameStart> resumed;
+        if (program.pregame.ResumingSavedGame != 0)
+            resumed = resumeGameToHost(program, lineups);
+        if (program.pregame.ResumingSavedGame != 0 ? !resumed : !loadGameToHost(program)) {
             program.game.Roles = program.game.SavedRoles;
             if (program.mainMenu)
                 program.mainMenu->returnToMainMenu();
             return;
         }
         InternetLinks net = internet.links();
-        net.startupDone = [&program, net, lineups](QWidget& window) {
-            openInternetLineups(program, net, lineups);
+        net.startupDone = [&program, net, lineups, resumed](QWidget& window) {
+            if (resumed)
+                openInternetResumedGame(program, net, lineups, *resumed);
+            else
+                openInternetLineups(program, net, lineups);
             static_cast<frmInternetHost&>(window).leaveForGame();
         };
         (new frmInternetHost(program, std::move(net)))->show();
@@ -303,7 +309,11 @@ void registerMainMenuWindows(frmMain& main)
         plugReportLinks(lineups.screen, program, reports);
         lineups.screen.gameSettings = [&program](frmGame& screen) { frmSettingsGame::openFromGame(program, screen); };
         net.startupDone = [&program, net, lineups](QWidget& window) {
-            openInternetLineups(program, net, lineups);
+            // The header told whether the host resumed a saved game; its state came with the records.
+            if (program.pregame.ResumingSavedGame != 0)
+                openInternetResumedGame(program, net, lineups, ResumedGameStart{});
+            else
+                openInternetLineups(program, net, lineups);
             static_cast<frmInternetGuest&>(window).leaveForGame();
         };
         return new frmInternetGuest(program, std::move(net));

@@ -99,7 +99,10 @@ struct WindowCopy {
             plugInternetGameLineups(window, *this->copy.program, this->copy.session, parts);
         };
         links.startupDone = [this](QWidget& window) {
-            lineupWindow = openInternetLineups(*this->copy.program, links, {});
+            if (program().pregame.ResumingSavedGame != 0)
+                lineupWindow = openInternetResumedGame(program(), links, {}, resumed.value_or(ResumedGameStart{}));
+            else
+                lineupWindow = openInternetLineups(program(), links, {});
             if (auto* host = qobject_cast<frmInternetHost*>(&window))
                 host->leaveForGame();
             else
@@ -116,10 +119,20 @@ struct WindowCopy {
     InternetLinks links;
     QPointer<frmGameLineups> lineupWindow;
     InternetGame* opened = nullptr;
+    std::optional<ResumedGameStart> resumed; // the host's saved game read back
 };
 
 class InternetGameStart : public ::testing::Test {
 protected:
+    InternetGameStart()
+        : InternetGameStart(NetGameVariant{})
+    {
+    }
+    explicit InternetGameStart(NetGameVariant variant)
+        : harness(variant)
+    {
+    }
+
     void TearDown() override
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -147,9 +160,16 @@ protected:
     void startFromTheWindows()
     {
         ASSERT_TRUE(loadGameToHost(host.program()));
+        hostAndJoin(true);
+    }
+
+    // The host window opened on the game the host holds, the guest's join window beside it.
+    void hostAndJoin(bool chooseGuestSide)
+    {
         QPointer<frmInternetHost> hosting = new frmInternetHost(host.program(), host.links);
         hosting->show();
-        hosting->optHomeTeam->click();
+        if (chooseGuestSide)
+            hosting->optHomeTeam->click();
         hosting->chkHost->click();
         const quint16 port = hosting->listeningPort();
         ASSERT_NE(port, 0);
@@ -167,7 +187,7 @@ protected:
         EXPECT_TRUE(joining.isNull() || !joining->isVisible());
     }
 
-    NetGameHarness harness{NetGameVariant{}};
+    NetGameHarness harness;
     WindowCopy host{harness.host, harness.timers};
     WindowCopy guest{harness.guest, harness.timers};
 };
@@ -259,6 +279,91 @@ TEST_F(InternetGameStart, ALostConnectionClosesTheLineupWindowAndShowsTheMenuAft
     EXPECT_EQ(host.program().app.InternetHost, 0);
     // The guest learns of it only at its own next send.
     EXPECT_TRUE(guest.lineupWindow && guest.lineupWindow->isVisible());
+}
+
+namespace {
+
+class SavedInternetGameStart : public InternetGameStart {
+protected:
+    SavedInternetGameStart()
+        : InternetGameStart(NetGameVariant{.seed = 14, .guestSide = Side::Visitor, .saveAtInning = 5})
+    {
+    }
+
+    // The game played over the harness's pipes until the host saves it at the top of the
+    // variant's inning and both persons leave.
+    void playAndSave()
+    {
+        harness.hostGame();
+        ASSERT_TRUE(harness.join());
+        harness.runStartup();
+        ASSERT_TRUE(harness.chooseLineups());
+        harness.startGame();
+        harness.playToTheEnd();
+        ASSERT_TRUE(harness.savedAndLeft);
+        harness.host.engine.reset();
+        harness.guest.engine.reset();
+    }
+};
+
+} // namespace
+
+TEST_F(SavedInternetGameStart, TheHostedSavedGameGoesOnOnBothCopiesWhereItWasSaved)
+{
+    playAndSave();
+    if (HasFatalFailure())
+        return;
+    struct Stood {
+        int inning, outs, visitorRuns, homeRuns;
+        QString half;
+    };
+    const GameState& game = host.program().game;
+    const Stood saved{game.Inning, game.Outs, game.Visitor.Runs, game.Home.Runs, game.HalfInning};
+    Program& program = host.program();
+    // As the scheduled-game window's Host leaves a chosen game that has a saved game.
+    program.pregame.ResumingSavedGame = program.pregame.InternetResume = -1;
+    program.game.Roles = ManagerRoles::all(0);
+    program.game.Inning = 1;
+    program.game.Outs = 0;
+    host.resumed = resumeGameToHost(program, {});
+    ASSERT_TRUE(host.resumed) << host.copy.folder.fakes.messages->last().text.toStdString();
+    hostAndJoin(false);
+    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    EXPECT_EQ(host.program().net.GuestTeamSide, "V") << "the guest manages the side it managed";
+    for (WindowCopy* copy : {&host, &guest}) {
+        frmGame* screen = copy->lineupWindow->gameScreen();
+        ASSERT_NE(screen, nullptr) << "the game screen opens on the resumed game";
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(internetPlayOf(screen->engine().seams().net.get()), &copy->game.current()->play);
+        const GameState& resumed = copy->program().game;
+        EXPECT_EQ(resumed.Inning, saved.inning);
+        EXPECT_EQ(resumed.HalfInning, saved.half);
+        EXPECT_EQ(resumed.Outs, saved.outs);
+        EXPECT_EQ(resumed.Visitor.Runs, saved.visitorRuns);
+        EXPECT_EQ(resumed.Home.Runs, saved.homeRuns);
+    }
+    EXPECT_EQ(host.program().game.Inning, 5);
+    EXPECT_EQ(gameRecordText(host.program().game).toStdString(), gameRecordText(guest.program().game).toStdString());
+
+    // The game plays on over the new session: a throw by the copy in control reaches the other.
+    const long before = host.lineupWindow->gameScreen()->engine().throwsMade();
+    const auto canThrow = [](WindowCopy& copy) { return copy.lineupWindow->gameScreen()->cmdPlay->isEnabled(); };
+    ASSERT_TRUE(pumpUntil([&] {
+        // The game screens' pauses run on the manual clock: it moves on once nothing else is due.
+        if (const auto next = harness.timers.nextDue(); next && !canThrow(host) && !canThrow(guest))
+            harness.timers.now = std::max(harness.timers.now, *next);
+        return canThrow(host) || canThrow(guest);
+    })) << "host: "
+        << host.lineupWindow->gameScreen()->cmdPlay->text().toStdString()
+        << " guest: " << guest.lineupWindow->gameScreen()->cmdPlay->text().toStdString();
+    frmGame& holder = host.lineupWindow->gameScreen()->cmdPlay->isEnabled() ? *host.lineupWindow->gameScreen()
+                                                                            : *guest.lineupWindow->gameScreen();
+    ASSERT_TRUE(holder.cmdPlay->isEnabled());
+    holder.cmdPlay->click();
+    ASSERT_TRUE(pumpUntil([&] {
+        return gameRecordText(host.program().game) == gameRecordText(guest.program().game)
+            && host.lineupWindow->gameScreen()->engine().throwsMade() > before;
+    }));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/lineup/LineupWindowStart.h"
 #include "game/lineup/LineupWindowState.h"
+#include "game/save/SavedGame.h"
 #include "game/seams/GameRandom.h"
 #include "game/seams/Prompter.h"
 #include "game/windows/frmGame.h"
@@ -12,6 +13,7 @@
 #include "net/windows/LineupScreenChat.h"
 #include "net/windows/LineupScreenInternet.h"
 
+#include "program/MainMenu.h"
 #include "program/Program.h"
 
 #include <QPointer>
@@ -41,7 +43,10 @@ bool loadGameToHost(Program& program)
     return LoadLineupWindow(program, state, prompter).loaded;
 }
 
-frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks)
+namespace {
+
+// The session's game parts made, the game screen's links and seams pointed at them.
+InternetGame& beginGame(const InternetLinks& links, LineupWindowLinks& lineupLinks)
 {
     InternetGame& game = links.game->begin();
     QPointer<InternetGame> parts(&game);
@@ -54,15 +59,58 @@ frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links
     plugGameScreenInternet(lineupLinks.screen, *links.session, *links.timers);
     if (links.chat)
         plugGameScreenChat(lineupLinks.screen, *links.chat);
+    return game;
+}
 
-    const Side front = game.play.manages(Side::Visitor) ? Side::Visitor : Side::Home;
-    frmGameLineups* window = openInternetGameLineups(program, front, std::move(lineupLinks));
+// The lineup window's chat and internet controls, and its close when the game's parts go.
+void followGame(frmGameLineups* window, const InternetLinks& links, InternetGame& game)
+{
     if (links.chat)
         plugLineupChat(*window, *links.chat);
     QPointer<frmGameLineups> opened(window);
     QObject::connect(&game, &QObject::destroyed, window, [opened] { closeGameLeftOpen(opened); });
     if (links.lineupWindowOpened)
         links.lineupWindowOpened(*window, game);
+}
+
+} // namespace
+
+frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks)
+{
+    InternetGame& game = beginGame(links, lineupLinks);
+    const Side front = game.play.manages(Side::Visitor) ? Side::Visitor : Side::Home;
+    frmGameLineups* window = openInternetGameLineups(program, front, std::move(lineupLinks));
+    followGame(window, links, game);
+    return window;
+}
+
+std::optional<ResumedGameStart> resumeGameToHost(Program& program, const LineupWindowLinks& lineupLinks)
+{
+    GameSeams seams
+        = lineupLinks.gameSeams ? lineupLinks.gameSeams(program) : frmGame::windowSeams(program, clockSeed());
+    const ResumeOutcome outcome = ResumeSavedGame(program, *seams.files);
+    if (!outcome.resumed) {
+        program.messages().setDialogColors(DialogScheme::GameWarning);
+        program.messages().msgBox(
+            outcome.message, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Resume Saved Game"));
+        return std::nullopt;
+    }
+    return ResumedGameStart{outcome.chartInForce, outcome.random};
+}
+
+frmGameLineups* openInternetResumedGame(
+    Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks, const ResumedGameStart& resumed)
+{
+    InternetGame& game = beginGame(links, lineupLinks);
+    GameSeams seams = lineupLinks.gameSeams(program);
+    if (resumed.random)
+        seams.random = std::make_unique<SeededGameRandom>(*resumed.random);
+    auto* window = new frmGameLineups(program, std::move(lineupLinks));
+    followGame(window, links, game);
+    window->openResumedGameScreen(std::move(seams), resumed.chartInForce);
+    // The sheet in force came back with the game, so no sheet put in force has decided which copy
+    // holds game control yet: decide it as a sheet put would.
+    game.play.sheetPut(program.game.play.SheetCode);
     return window;
 }
 

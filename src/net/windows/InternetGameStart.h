@@ -5,7 +5,10 @@
 // still open closes and the main menu shows again.
 #pragma once
 
+#include "game/seams/GameRandom.h"
 #include "game/windows/frmGameLineups.h"
+
+#include <optional>
 
 class InternetGame;
 class NetSession;
@@ -17,9 +20,25 @@ struct Program;
 // cannot be played is told and the answer is false.
 bool loadGameToHost(Program& program);
 
+// How the host's saved game goes on once the start-up has carried it: the chart in force as it
+// came back, and where the host's stream stood. The guest goes on from the state it was sent.
+struct ResumedGameStart {
+    bool chartInForce = true;
+    std::optional<GameRandomPosition> random;
+};
+
+// The host's saved game (ResumingSavedGame set) read back before anyone is called, so the
+// start-up sends where it stood. A file that cannot be read is told and nothing is answered.
+std::optional<ResumedGameStart> resumeGameToHost(Program& program, const LineupWindowLinks& lineupLinks);
+
 // `lineupLinks` are the lineup window's own (the game screen's report and settings windows); a
 // `gameSeams` given there is kept, its link replaced by the session's.
 frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks);
+
+// A resumed game at "Done,": the game screen opens where the game stood, over the session's game
+// parts, with the lineup window behind it for changes in play.
+frmGameLineups* openInternetResumedGame(
+    Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks, const ResumedGameStart& resumed);
 
 // The lineup window's own internet controls over the game's parts (plugLineupInternet), its game
 // playing over the session's InternetPlay.

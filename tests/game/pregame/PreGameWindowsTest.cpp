@@ -439,5 +439,32 @@ TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWit
     EXPECT_EQ(program->game.SavedRoles, ManagerRoles::all(true)) << "the roles the window opened with";
 }
 
+TEST_F(PreGameWindows, HostingAGameWithASavedGameResumesIt)
+{
+    const qint32 gameID = addGame("05/11/1985", visitors, home);
+    QDir().mkpath(folder.path() + "/DATA08/Replay");
+    QFile saved(folder.path() + "/DATA08/Replay/SaveGame" + QString::number(gameID) + ".txt");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    setRoles(-1);
+    int hosted = 0;
+    PreGameLinks links;
+    links.hostInternetGame = [&](Program& program) {
+        ++hosted;
+        EXPECT_NE(program.pregame.ResumingSavedGame, 0) << "the host window reads the saved game back";
+        EXPECT_NE(program.pregame.InternetResume, 0);
+    };
+    frmPreSchedGame* window = openScheduled(links);
+    window->Calendar->setSelectedDate(QDate(1985, 5, 11));
+    clickRow(window->grdSched, 1);
+    ASSERT_TRUE(window->selection().SelSavedGame);
+    ASSERT_TRUE(window->chkHostInternet->isEnabled());
+    window->chkHostInternet->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hosted, 1);
+    EXPECT_EQ(program->game.Roles, ManagerRoles::all(0));
+    EXPECT_EQ(openWindow<frmPreSchedGame>("frmPreSchedGame"), nullptr);
+}
+
 } // namespace
 } // namespace pregame_windows_tests

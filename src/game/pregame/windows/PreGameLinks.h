@@ -18,8 +18,9 @@ struct PreGameLinks {
     // season's "SaveGame<GameID>.txt" or "ExhGame.txt"). Without it a saved game is listed but
     // cannot be resumed from these windows.
     std::function<void(Program&)> resumeSavedGame;
-    // "Host Internet Game": opens the host window for the game the set-up now holds. Without it
-    // the Host buttons stay disabled.
+    // "Host Internet Game": opens the host window for the game the set-up now holds; with
+    // ResumingSavedGame set it first reads that game's saved file back. Without it the Host
+    // buttons stay disabled.
     std::function<void(Program&)> hostInternetGame;
     // "Edit Schedule": opens the schedule editor, whose Cancel calls window.returnFromEditor().
     std::function<void(Program& program, frmPreSchedGame& window)> editSchedule;

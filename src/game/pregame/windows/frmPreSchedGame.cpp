@@ -329,8 +329,7 @@ void frmPreSchedGame::grdSched_Click(int row)
     SelRow = row;
     chkNext->setEnabled(true);
     chkPlayTo->setEnabled(true);
-    // A saved game is hosted once the guest can be sent its saved state.
-    chkHostInternet->setEnabled(links_.hostInternetGame != nullptr && !selected_.SelSavedGame);
+    chkHostInternet->setEnabled(links_.hostInternetGame != nullptr);
 }
 
 void frmPreSchedGame::grdSched_MouseMove(int row, int col)
@@ -396,7 +395,7 @@ void frmPreSchedGame::chkNext_Click()
 
 void frmPreSchedGame::chkHostInternet_Click()
 {
-    if (runner_ || !links_.hostInternetGame || selected_.SelSavedGame)
+    if (runner_ || !links_.hostInternetGame)
         return;
     cmdQuitQuickPlay->hide();
     PreGameContext start = context();
