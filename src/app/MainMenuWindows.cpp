@@ -177,9 +177,9 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
     links.lineups.screen.gameSettings = [&running](frmGame& screen) { frmSettingsGame::openFromGame(running, screen); };
     links.hostInternetGame = [&internet, lineups = links.lineups](Program& program) {
         std::optional<ResumedGameStart> resumed;
-        if (program.pregame.ResumingSavedGame != 0)
+        if (program.pregame.ResumingSavedGame)
             resumed = resumeGameToHost(program, lineups);
-        if (program.pregame.ResumingSavedGame != 0 ? !resumed : !loadGameToHost(program)) {
+        if (program.pregame.ResumingSavedGame ? !resumed : !loadGameToHost(program)) {
             program.game.Roles = program.game.SavedRoles;
             if (program.mainMenu)
                 program.mainMenu->returnToMainMenu();
@@ -310,7 +310,7 @@ void registerMainMenuWindows(frmMain& main)
         lineups.screen.gameSettings = [&program](frmGame& screen) { frmSettingsGame::openFromGame(program, screen); };
         net.startupDone = [&program, net, lineups](QWidget& window) {
             // The header told whether the host resumed a saved game; its state came with the records.
-            if (program.pregame.ResumingSavedGame != 0)
+            if (program.pregame.ResumingSavedGame)
                 openInternetResumedGame(program, net, lineups, ResumedGameStart{});
             else
                 openInternetLineups(program, net, lineups);

@@ -99,7 +99,7 @@ struct WindowCopy {
             plugInternetGameLineups(window, *this->copy.program, this->copy.session, parts);
         };
         links.startupDone = [this](QWidget& window) {
-            if (program().pregame.ResumingSavedGame != 0)
+            if (program().pregame.ResumingSavedGame)
                 lineupWindow = openInternetResumedGame(program(), links, {}, resumed.value_or(ResumedGameStart{}));
             else
                 lineupWindow = openInternetLineups(program(), links, {});
@@ -321,7 +321,7 @@ TEST_F(SavedInternetGameStart, TheHostedSavedGameGoesOnOnBothCopiesWhereItWasSav
     const Stood saved{game.Inning, game.Outs, game.Visitor.Runs, game.Home.Runs, game.HalfInning};
     Program& program = host.program();
     // As the scheduled-game window's Host leaves a chosen game that has a saved game.
-    program.pregame.ResumingSavedGame = program.pregame.InternetResume = -1;
+    program.pregame.ResumingSavedGame = program.pregame.InternetResume = true;
     program.game.Roles = ManagerRoles::all(0);
     program.game.Inning = 1;
     program.game.Outs = 0;
