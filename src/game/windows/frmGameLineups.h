@@ -192,6 +192,8 @@ private:
     void cmdCancel_Click();
     void cmdViewDetails_Click();
     void sendOwnLineup(Side side);
+    // A lineup the checks refused: its side shown, and the position list where the fault lies.
+    void showRefusedLineup(std::optional<Side> side, int showByPosIndex);
     void startGame();
     frmGame* openGameScreen();
     void finishChange();

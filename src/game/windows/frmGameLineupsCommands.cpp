@@ -38,12 +38,8 @@ void frmGameLineups::cmdPlay_Click()
     }
     const LineupPlayCheck check = CheckLineupsForPlay(program_, state_, *random_, *prompter_);
     if (!check.passed) {
-        if (check.refusedSide && !state_.inGameChange())
-            SetScreenForTeam(*check.refusedSide);
-        if (check.showByPosIndex > 0) {
-            cmbShowByPos->setCurrentIndex(check.showByPosIndex);
-            cmbShowByPos_Click(check.showByPosIndex);
-        }
+        showRefusedLineup(
+            check.refusedSide && !state_.inGameChange() ? check.refusedSide : std::nullopt, check.showByPosIndex);
         return;
     }
     showLineup();
@@ -65,16 +61,21 @@ void frmGameLineups::cmdPlay_Click()
     }
 }
 
+void frmGameLineups::showRefusedLineup(std::optional<Side> side, int showByPosIndex)
+{
+    if (side)
+        SetScreenForTeam(*side);
+    if (showByPosIndex > 0) {
+        cmbShowByPos->setCurrentIndex(showByPosIndex);
+        cmbShowByPos_Click(showByPosIndex);
+    }
+}
+
 void frmGameLineups::sendOwnLineup(Side side)
 {
     const LineupPlayCheck check = CheckOwnLineupForSending(program_, side, *prompter_);
     if (!check.passed) {
-        if (check.refusedSide)
-            SetScreenForTeam(*check.refusedSide);
-        if (check.showByPosIndex > 0) {
-            cmbShowByPos->setCurrentIndex(check.showByPosIndex);
-            cmbShowByPos_Click(check.showByPosIndex);
-        }
+        showRefusedLineup(check.refusedSide, check.showByPosIndex);
         return;
     }
     showLineup();
