@@ -196,8 +196,17 @@ protected:
 
 TEST_F(InternetGameStart, BothCopiesShowTheLineupWindowOfTheSameGameWithTheirOwnSideInFront)
 {
+    // The host plays with 1-click results, the guest without: the guest is asked at its window's
+    // load and follows the host for this game.
+    host.program().settings.ComputerMgrAutoClick = -1;
+    guest.program().settings.ComputerMgrAutoClick = 0;
+    guest.copy.folder.fakes.messages->answerNext(MsgAnswer::Yes);
     startFromTheWindows();
     ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    EXPECT_EQ(guest.copy.folder.fakes.messages->last().title, "Internet Play 1-Click Results Setting");
+    EXPECT_EQ(guest.program().settings.ComputerMgrAutoClick, -1);
+    for (const MessageBoxRequest& box : host.copy.folder.fakes.messages->shown)
+        EXPECT_NE(box.title, "Internet Play 1-Click Results Setting");
     for (WindowCopy* copy : {&host, &guest}) {
         frmGameLineups& window = *copy->lineupWindow;
         EXPECT_TRUE(window.isVisible());

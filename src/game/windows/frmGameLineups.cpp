@@ -4,6 +4,7 @@
 #include "game/lineup/LineupEditing.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowStart.h"
+#include "game/lineup/OneClickQuestion.h"
 #include "game/lineup/SideView.h"
 #include "game/rostergrids/RosterProfile.h"
 #include "game/seams/GameRandom.h"
@@ -250,6 +251,7 @@ void frmGameLineups::loadForInternetGame(Side front)
     const bool loaded = LoadInternetLineupWindow(program_, state_, *prompter_);
     cmdPlay->setEnabled(loaded);
     showLoadedGame(front);
+    AskOneClickResults(program_, *prompter_);
 }
 
 void frmGameLineups::prepareLoad()

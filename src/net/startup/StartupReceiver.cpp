@@ -262,7 +262,7 @@ void StartupReceiver::receiveLeagueRules(const StartupRecord& record)
     take(MessageCode::SLR);
     tally_.setUseYearEffects(m.rules.UseYearEffects != 0);
     program_.rules = m.rules;
-    opponentAutoClick_ = m.opponentAutoClick;
+    program_.net.OpponentAutoClick = m.opponentAutoClick != 0;
     program_.pregame.UseDH = gameUsesDH(m.rules, program_.game.Home.Team.HomeDH) != 0;
 }
 

@@ -37,8 +37,6 @@ public:
 
     // The header received, once it has come: the series text and the counts.
     const std::optional<StartupHeader>& header() const { return header_; }
-    // The host's 1-click setting for the computer manager, from its league rules record.
-    qint16 opponentAutoClick() const { return opponentAutoClick_; }
     bool finished() const { return finished_; }
 
 private:
@@ -68,7 +66,6 @@ private:
     std::optional<PlayerPictureFolder> pictures_;
     std::optional<GuestPageWriter> pages_;
     std::optional<ResumedGameParts> resumed_;
-    qint16 opponentAutoClick_ = 0;
     QString shown_;
     bool finished_ = false;
     bool refused_ = false;

@@ -14,6 +14,8 @@ struct NetState {
     bool OpponentQuit = false;
     bool WaitingForOpponent = false;
     bool StartupAborted = false;
+    // On the guest, the host's 1-click results setting as the start-up carried it.
+    bool OpponentAutoClick = false;
     // On the guest, the files of the host's report pages received at the last start-up, in the
     // order of GuestReportPage; empty for a page that has not come.
     std::array<QString, 5> GuestPages;

@@ -7,6 +7,7 @@
 #include "game/lineup/InGameChange.h"
 #include "game/lineup/LineupWindowStart.h"
 #include "game/lineup/LineupWindowState.h"
+#include "game/lineup/OneClickQuestion.h"
 #include "game/seams/GameRandom.h"
 #include "program/Program.h"
 
@@ -93,6 +94,49 @@ TEST(LineupChangeInPlay, TheSideInTheFieldMustHoldEveryPosition)
         EXPECT_EQ(PositionsComplete(c.details, c.useDH), c.complete) << c.name;
     EXPECT_EQ(PositionsIncompletePrompt(Side::Home).text, "Home Team Lineup positions are Incomplete");
     EXPECT_EQ(PositionsIncompletePrompt(Side::Visitor).tone, PromptTone::GameWarning);
+}
+
+TEST(OneClickResults, TheGuestIsAskedOnlyWhenItsSettingDiffersFromTheHosts)
+{
+    const struct {
+        const char* name;
+        bool guest, hostOneClick;
+        qint16 own;
+        std::optional<PromptAnswer> answer; // none: nothing is asked
+        const char* question;
+        qint16 after;
+    } cases[] = {
+        {"host on, guest off, Yes", true, true, 0, PromptAnswer::Yes, "OneClickTurnOn", -1},
+        {"host on, guest off, No", true, true, 0, PromptAnswer::No, "OneClickTurnOn", 0},
+        {"host off, guest on, Yes", true, false, -1, PromptAnswer::Yes, "OneClickTurnOff", 0},
+        {"host off, guest on, No", true, false, -1, PromptAnswer::No, "OneClickTurnOff", -1},
+        {"both on", true, true, -1, std::nullopt, "", -1},
+        {"both off", true, false, 0, std::nullopt, "", 0},
+        {"the host is never asked", false, true, 0, std::nullopt, "", 0},
+    };
+    FixtureGame fixture;
+    Program& program = fixture.program();
+    for (const auto& c : cases) {
+        program.app.InternetGuest = c.guest ? -1 : 0;
+        program.app.InternetHost = c.guest ? 0 : -1;
+        program.net.OpponentAutoClick = c.hostOneClick;
+        program.settings.ComputerMgrAutoClick = c.own;
+        RecordingPrompter prompter;
+        if (c.answer)
+            prompter.answers.push_back(*c.answer);
+        AskOneClickResults(program, prompter);
+        EXPECT_EQ(program.settings.ComputerMgrAutoClick, c.after) << c.name;
+        if (!c.answer) {
+            EXPECT_TRUE(prompter.asked.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(prompter.asked.size(), 1u) << c.name;
+        const Prompt& asked = prompter.asked.front();
+        EXPECT_EQ(asked.id, c.question) << c.name;
+        EXPECT_EQ(asked.title, "Internet Play 1-Click Results Setting") << c.name;
+        EXPECT_EQ(asked.buttons, PromptButtons::YesNo) << c.name;
+        EXPECT_EQ(asked.text.count(QLatin1Char('\n')), 2) << c.name << ": three lines";
+    }
 }
 
 } // namespace lineupstart
