@@ -531,4 +531,47 @@ TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachThe
     copies.playUntil([] { return true; });
 }
 
+TEST(LineupScreenInternet, RestingPitchersReleasedByOneWindowAreReleasedOnTheOtherCopy)
+{
+    TwoWindows copies{QStringLiteral("V")};
+    copies.startGame();
+    ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+    // The side in the field has only resting pitchers left, alike on both copies.
+    const Side fielding = copies.host.game().fieldingSide();
+    LineupCopy& manager = copies.managing(fielding);
+    LineupCopy& other = copies.other(manager);
+    for (LineupCopy* copy : {&copies.host, &copies.guest}) {
+        GameSide& team = copy->game().side(fielding);
+        team.RestingPitchers.clear();
+        for (const PitcherRecord& pitcher : team.Pitchers)
+            if (pitcher.playerID != team.LineupDetails.PitcherID)
+                team.RestingPitchers.push_back({pitcher.playerName, pitcher.playerID, 2});
+    }
+    const QString resting = copies.host.game().side(fielding).RestingPitchers.front().playerName;
+    const auto tiredRating = [&](LineupCopy& copy) {
+        for (const PitcherRecord& pitcher : copy.game().side(fielding).Pitchers)
+            if (pitcher.playerName == resting)
+                return int(pitcher.tiredRating);
+        return -1;
+    };
+
+    // A change the game demands of that side finds nobody: the window releases the resting
+    // pitchers, and the other copy is told and releases them as well.
+    manager.screen()->engine().requestLineupChange(fielding, LineupChangeReason::PitcherLimit);
+    ASSERT_TRUE(manager.window->isVisible());
+    copies.settle();
+    EXPECT_TRUE(manager.boxes().last().text.startsWith(QLatin1String("There are no available rested pitchers")))
+        << manager.boxes().last().text.toStdString();
+    EXPECT_TRUE(std::any_of(other.boxes().shown.begin(), other.boxes().shown.end(), [](const MessageBoxRequest& box) {
+        return box.text.startsWith(QLatin1String("Your Internet opponent has ran out of available pitchers."));
+    }));
+    for (LineupCopy* copy : {&copies.host, &copies.guest}) {
+        EXPECT_TRUE(copy->game().side(fielding).UnrestedPitchersUsed) << (copy->host ? "host" : "guest");
+        EXPECT_EQ(tiredRating(*copy), 40) << "an ineffective chart";
+    }
+    completeForcedChange(manager);
+    copies.settle();
+    EXPECT_EQ(gameRecordText(copies.host.game()).toStdString(), gameRecordText(copies.guest.game()).toStdString());
+}
+
 } // namespace
