@@ -8,6 +8,7 @@
 #include "support/RecordingMainMenu.h"
 
 #include "game/lineup/LineupGrid.h"
+#include "game/rostergrids/RosterView.h"
 #include "game/setup/GameScreenLoad.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameOver.h"
@@ -39,9 +40,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -313,6 +317,26 @@ protected:
         harness.host.engine.reset();
         harness.guest.engine.reset();
     }
+
+    // The saved game hosted again from the windows, the host's state spoilt first, as the
+    // scheduled-game window's Host leaves a chosen game that has a saved game.
+    void hostTheSavedGame()
+    {
+        Program& program = host.program();
+        program.pregame.ResumingSavedGame = program.pregame.InternetResume = true;
+        program.game.Roles = ManagerRoles::all(0);
+        program.game.Inning = 1;
+        program.game.Outs = 0;
+        host.resumed = resumeGameToHost(program, {});
+        ASSERT_TRUE(host.resumed) << host.copy.folder.fakes.messages->last().text.toStdString();
+        hostAndJoin(false);
+        ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    }
+
+    bool bothScreensShown()
+    {
+        return host.lineupWindow->gameScreen()->isVisible() && guest.lineupWindow->gameScreen()->isVisible();
+    }
 };
 
 } // namespace
@@ -328,21 +352,21 @@ TEST_F(SavedInternetGameStart, TheHostedSavedGameGoesOnOnBothCopiesWhereItWasSav
     };
     const GameState& game = host.program().game;
     const Stood saved{game.Inning, game.Outs, game.Visitor.Runs, game.Home.Runs, game.HalfInning};
-    Program& program = host.program();
-    // As the scheduled-game window's Host leaves a chosen game that has a saved game.
-    program.pregame.ResumingSavedGame = program.pregame.InternetResume = true;
-    program.game.Roles = ManagerRoles::all(0);
-    program.game.Inning = 1;
-    program.game.Outs = 0;
-    host.resumed = resumeGameToHost(program, {});
-    ASSERT_TRUE(host.resumed) << host.copy.folder.fakes.messages->last().text.toStdString();
-    hostAndJoin(false);
-    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    hostTheSavedGame();
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(host.program().net.GuestTeamSide, "V") << "the guest manages the side it managed";
     for (WindowCopy* copy : {&host, &guest}) {
-        frmGame* screen = copy->lineupWindow->gameScreen();
-        ASSERT_NE(screen, nullptr) << "the game screen opens on the resumed game";
-        EXPECT_TRUE(screen->isVisible());
+        frmGameLineups& window = *copy->lineupWindow;
+        frmGame* screen = window.gameScreen();
+        ASSERT_NE(screen, nullptr) << "the game screen is made on the resumed game";
+        EXPECT_FALSE(screen->isVisible()) << "it waits behind the lineup window";
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.cmdPlay->text(), "Resume Play");
+        EXPECT_EQ(
+            window.tabRoster->currentIndex(), int(defaultRosterView(copy->program().settings.DefaultChartType, false)))
+            << "its own pitchers in the default view";
+        EXPECT_FALSE(window.cmbTeamLineups->isVisible() || window.chkOpponent->isVisible());
         EXPECT_EQ(internetPlayOf(screen->engine().seams().net.get()), &copy->game.current()->play);
         const GameState& resumed = copy->program().game;
         EXPECT_EQ(resumed.Inning, saved.inning);
@@ -352,6 +376,40 @@ TEST_F(SavedInternetGameStart, TheHostedSavedGameGoesOnOnBothCopiesWhereItWasSav
         EXPECT_EQ(resumed.Home.Runs, saved.homeRuns);
     }
     EXPECT_EQ(host.program().game.Inning, 5);
+    EXPECT_EQ(gameRecordText(host.program().game).toStdString(), gameRecordText(guest.program().game).toStdString());
+    // The guest holds lineup control and changes its side; the host waits, red, its Resume Play
+    // and Cancel closed.
+    EXPECT_EQ(host.lineupWindow->sideShown(), Side::Home);
+    EXPECT_EQ(guest.lineupWindow->sideShown(), Side::Visitor);
+    EXPECT_FALSE(host.lineupWindow->cmdPlay->isEnabled() || host.lineupWindow->cmdCancel->isEnabled());
+    EXPECT_TRUE(host.lineupWindow->findChild<QWidget*>(QStringLiteral("chkInternetControl"))->isVisible());
+    EXPECT_TRUE(guest.lineupWindow->cmdPlay->isEnabled() && guest.lineupWindow->cmdCancel->isEnabled());
+    EXPECT_TRUE(guest.lineupWindow->grdLineups->isEnabled());
+    EXPECT_FALSE(host.lineupWindow->grdLineups->isEnabled());
+
+    // The visitors bat: a pinch hitter for the batter up, then Resume Play.
+    frmGameLineups& guestWindow = *guest.lineupWindow;
+    const GameSide& visitors = guest.program().game.Visitor;
+    const int up = visitors.LineupDetails.BatterUp;
+    QString pinchHitter;
+    for (const BatterRecord& batter : visitors.Batters)
+        if (std::none_of(visitors.GameBatters.begin(), visitors.GameBatters.end(),
+                [&](const GameBatterEntry& line) { return line.PlayerID == batter.playerID; }))
+            pinchHitter = batter.playerName;
+    ASSERT_FALSE(pinchHitter.isEmpty());
+    guestWindow.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+    dragToLineup(guestWindow, pinchHitter, up);
+    guestWindow.cmbPos->setCurrentIndex(guestWindow.cmbPos->findText(QStringLiteral("PH")));
+    emit guestWindow.cmbPos->activated(guestWindow.cmbPos->currentIndex());
+    guestWindow.cmdPlay->click();
+    ASSERT_TRUE(pumpUntil([&] { return bothScreensShown(); }));
+    for (WindowCopy* copy : {&host, &guest}) {
+        EXPECT_FALSE(copy->lineupWindow->isVisible());
+        EXPECT_FALSE(copy->lineupWindow->findChild<QWidget*>(QStringLiteral("shapInternetControl"))->isVisible());
+        const LineupDetails& lineup = copy->program().game.Visitor.LineupDetails;
+        EXPECT_EQ(lineup.PlayerName[up], pinchHitter);
+        EXPECT_EQ(lineup.Position[up], "PH");
+    }
     EXPECT_EQ(gameRecordText(host.program().game).toStdString(), gameRecordText(guest.program().game).toStdString());
 
     // The game plays on over the new session: a throw by the copy in control reaches the other.
@@ -554,4 +612,40 @@ TEST(InternetGameOver, QuittingBeforeTheEndTellsTheOpponentAndEndsTheSession)
     EXPECT_EQ(copies.guest.fixture.program().app.InternetGuest, 0);
     EXPECT_TRUE(toldOpponentQuit(copies.host));
     EXPECT_TRUE(copies.host.screen) << "the host leaves with its own Quit";
+}
+
+TEST_F(SavedInternetGameStart, TheHostGivenLineupControlResumesAndTheGuestsGameGoesOnToo)
+{
+    playAndSave();
+    if (HasFatalFailure())
+        return;
+    hostTheSavedGame();
+    if (HasFatalFailure())
+        return;
+    frmGameLineups& hostWindow = *host.lineupWindow;
+    frmGameLineups& guestWindow = *guest.lineupWindow;
+    const QString before = gameRecordText(host.program().game);
+
+    // The host asks for lineup control and the guest's person says Yes: the faces change places.
+    guest.copy.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    hostWindow.findChild<QPushButton*>(QStringLiteral("chkInternetControl"))->click();
+    ASSERT_TRUE(pumpUntil([&] { return hostWindow.cmdPlay->isEnabled(); }));
+    EXPECT_EQ(guest.copy.folder.fakes.messages->last().title, "Request Internet Control");
+    EXPECT_TRUE(hostWindow.cmdCancel->isEnabled() && hostWindow.grdLineups->isEnabled());
+    EXPECT_FALSE(guestWindow.cmdPlay->isEnabled() || guestWindow.cmdCancel->isEnabled());
+    EXPECT_FALSE(guestWindow.grdLineups->isEnabled());
+
+    // The host's Cancel resumes the game as it was saved, on both copies.
+    hostWindow.cmdCancel->click();
+    ASSERT_TRUE(pumpUntil([&] { return bothScreensShown(); }));
+    EXPECT_FALSE(hostWindow.isVisible() || guestWindow.isVisible());
+    EXPECT_EQ(gameRecordText(host.program().game).toStdString(), gameRecordText(guest.program().game).toStdString());
+    EXPECT_EQ(gameRecordText(host.program().game).toStdString(), before.toStdString()) << "nothing changed";
+    const auto canThrow = [](WindowCopy& copy) { return copy.lineupWindow->gameScreen()->cmdPlay->isEnabled(); };
+    ASSERT_TRUE(pumpUntil([&] {
+        if (const auto next = harness.timers.nextDue(); next && !canThrow(host) && !canThrow(guest))
+            harness.timers.now = std::max(harness.timers.now, *next);
+        return canThrow(host) || canThrow(guest);
+    }));
+    EXPECT_NE(canThrow(host), canThrow(guest)) << "one copy throws";
 }

@@ -54,6 +54,8 @@ public:
     // again (`chartInForce`: the saved one as it was; otherwise the sheet is put in force anew).
     // The seams' view becomes this screen; their throws are the game's stream where it stood.
     void resumeGame(GameSeams seams, bool chartInForce);
+    // Shows the screen in the window state the settings keep (maximised on a small screen).
+    void showForPlay();
     GameEngine& engine() { return *engine_; }
 
     // Leaves the game without saving it (Esc on the chart; the quit button's path after its
@@ -231,7 +233,6 @@ private:
 
     // frmGame.cpp
     void makeEngine(GameSeams seams);
-    void showForPlay();
     // The screen is smaller than the window's normal layout needs: the window is maximised there.
     bool onSmallScreen() const;
 

@@ -75,6 +75,8 @@ struct LineupWindowInternet {
     std::function<void(Side side)> pitchersReleased;
     // Cancel before the game.
     std::function<void()> leave;
+    // The resume face has ended: the game screen shows and play goes on.
+    std::function<void()> resumed;
 };
 
 class frmGameLineups : public QWidget {
@@ -92,6 +94,19 @@ public:
     // A saved game just read back: opens the game screen on it (its throws from `seams`), this
     // window kept hidden for its changes in play.
     void openResumedGameScreen(GameSeams seams, bool chartInForce);
+    // A saved internet game once the start-up has ended: the game screen is made on it as above
+    // but kept hidden, and this window shows `own` (the side this copy manages) in the pitchers'
+    // default view, with Play reading "Resume Play", before play goes on. The side may be changed
+    // only after resumeEditing(true); Resume Play (or Cancel, the changes taken back) sends it
+    // and shows the game screen.
+    void openResumeFace(GameSeams seams, bool chartInForce, Side own);
+    bool resumeFace() const { return resumeFace_; }
+    // In the resume face: this copy may change its side from now on, or may no longer (the
+    // changes made so far are taken back).
+    void resumeEditing(bool editing);
+    // In the resume face: the other copy resumed the game first; this copy's changes not sent
+    // are taken back and its game screen shows.
+    void leaveResumeFace();
     // During play: the game screen hands over `side` for a change, with Cancel for the user's
     // own change and Undo for one the game demands. The screen is disabled until Play or Cancel.
     void openForChange(frmGame& screen, Side side, LineupChangeReason reason);
@@ -199,6 +214,8 @@ private:
     void finishChange();
     void applyChange(frmGame& screen, Side side);
     void cancelChange(frmGame& screen, Side side, bool closes);
+    // frmGameLineupsResume.cpp
+    void endResumeFace(frmGame& screen);
 
     Program& program_;
     LineupWindowLinks links_;
@@ -220,6 +237,8 @@ private:
     bool settingUpSide_ = false;
     bool SortAscending = false;
     bool closing_ = false;
+    bool resumeFace_ = false;
+    bool resumeChangeBegun_ = false;
     int ScreenWidthPixels = 0;
     int ScreenHeightPixels = 0;
 };

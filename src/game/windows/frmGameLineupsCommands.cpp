@@ -236,6 +236,8 @@ void frmGameLineups::applyChange(frmGame& screen, Side side)
     }
     state_.LookupSide.reset();
     state_.LineupChanges.clear();
+    if (resumeFace_)
+        endResumeFace(screen);
     screen.afterLineupWindow();
 }
 
@@ -257,6 +259,18 @@ void frmGameLineups::cmdCancel_Click()
     if (!screen)
         return;
     const Side side = *state_.LookupSide;
+    if (resumeFace_) {
+        // The game goes on as it was saved: the changes are taken back, and the lineup goes to
+        // the other copy as Resume Play sends it, so that its game goes on too. Only the copy
+        // that may change its side does so.
+        if (!resumeChangeBegun_ || !cmdCancel->isEnabled())
+            return;
+        CancelLineupChange(screen->engine(), side, false);
+        state_.LineupChanges.clear();
+        showLineup();
+        finishChange();
+        return;
+    }
     const bool closes = cmdCancel->text() != QLatin1String("Undo");
     // Only a change that ends here gives game control back: after Undo the change is still to come.
     if (!closes || !internet_.cancelChange) {

@@ -106,11 +106,11 @@ frmGameLineups* openInternetResumedGame(
     if (resumed.random)
         seams.random = std::make_unique<SeededGameRandom>(*resumed.random);
     auto* window = new frmGameLineups(program, std::move(lineupLinks));
+    // Game control is decided when play goes on: the chart put in force after the lineup of the
+    // copy that resumes it (until then the control letter is lineup control's).
+    window->openResumeFace(
+        std::move(seams), resumed.chartInForce, game.play.manages(Side::Visitor) ? Side::Visitor : Side::Home);
     followGame(window, links, game);
-    window->openResumedGameScreen(std::move(seams), resumed.chartInForce);
-    // The sheet in force came back with the game, so no sheet put in force has decided which copy
-    // holds game control yet: decide it as a sheet put would.
-    game.play.sheetPut(program.game.play.SheetCode);
     return window;
 }
 

@@ -35,8 +35,10 @@ std::optional<ResumedGameStart> resumeGameToHost(Program& program, const LineupW
 // `gameSeams` given there is kept, its link replaced by the session's.
 frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks);
 
-// A resumed game at "Done,": the game screen opens where the game stood, over the session's game
-// parts, with the lineup window behind it for changes in play.
+// A resumed game at "Done,": the game screen is made where the game stood, over the session's
+// game parts, and waits behind the lineup window's resume face: the copy holding lineup control
+// (the guest first) may change its side, and its Resume Play sends its lineup and shows its game
+// screen; the other copy's shows when that lineup arrives.
 frmGameLineups* openInternetResumedGame(
     Program& program, const InternetLinks& links, LineupWindowLinks lineupLinks, const ResumedGameStart& resumed);
 

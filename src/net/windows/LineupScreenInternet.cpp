@@ -101,6 +101,10 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
             exchange_.sendOutOfPitchers(side);
     };
     hooks.leave = [this] { session_.quit(); };
+    hooks.resumed = [this] {
+        for (QWidget* hidden : {widget(shapInternetControl), widget(lblInternetControl), widget(chkInternetControl)})
+            hidden->hide();
+    };
     window.plugInternet(std::move(hooks));
 
     // The exchange and lineup control outlive the window: a window that has gone is left out.
@@ -124,7 +128,16 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
             self->window_.openStartedGame();
     };
 
-    if (!gameStarted()) {
+    if (window_.resumeFace()) {
+        // A saved game: its screen waits behind the window, which the side holding lineup
+        // control may change before play goes on.
+        playAllowed_ = true;
+        gameOpened(*window_.gameScreen());
+        for (QWidget* shown : {widget(shapInternetControl), widget(lblInternetControl)})
+            shown->show();
+        window_.resumeEditing(holdsControl());
+        applyControl();
+    } else if (!gameStarted()) {
         for (QWidget* shown : {widget(shapInternetControl), widget(lblInternetControl)})
             shown->show();
         window_.cmdPlay->setText(
@@ -174,15 +187,20 @@ bool LineupScreenInternet::gameStarted() const
     return window_.gameScreen() != nullptr;
 }
 
+bool LineupScreenInternet::beforePlay() const
+{
+    return !gameStarted() || window_.resumeFace();
+}
+
 bool LineupScreenInternet::editingLocked(Side side) const
 {
-    // The other copy's side is its own to change; before the game this copy's only with control.
-    return !manages(side) || (!gameStarted() && !holdsControl());
+    // The other copy's side is its own to change; before play this copy's only with control.
+    return !manages(side) || (beforePlay() && !holdsControl());
 }
 
 void LineupScreenInternet::applyControl()
 {
-    if (gameStarted())
+    if (!beforePlay())
         return;
     const bool holds = holdsControl();
     setBackColor(*shapInternetControl, holds ? Palette::Green : Palette::Red);
@@ -194,6 +212,9 @@ void LineupScreenInternet::applyControl()
              widget(window_.grdLineups)})
         control->setEnabled(editable);
     window_.cmdPlay->setEnabled(playAllowed_ && holds && !sending_);
+    // Cancel of the resume face resumes the game too: only the copy that may change its side.
+    if (window_.resumeFace())
+        window_.cmdCancel->setEnabled(holds);
 }
 
 void LineupScreenInternet::sendOwnLineup()
@@ -213,8 +234,9 @@ void LineupScreenInternet::sendOwnLineup()
 
 void LineupScreenInternet::gameOpened(frmGame& screen)
 {
-    for (QWidget* hidden : {widget(shapInternetControl), widget(lblInternetControl), widget(chkInternetControl)})
-        hidden->hide();
+    if (!window_.resumeFace())
+        for (QWidget* hidden : {widget(shapInternetControl), widget(lblInternetControl), widget(chkInternetControl)})
+            hidden->hide();
     InternetPlay* play = internetPlayOf(screen.engine().seams().net.get());
     if (!play || partsGone())
         return;
@@ -228,6 +250,11 @@ void LineupScreenInternet::gameOpened(frmGame& screen)
 
 void LineupScreenInternet::controlChanged(bool holds)
 {
+    if (window_.resumeFace()) {
+        window_.resumeEditing(holds);
+        applyControl();
+        return;
+    }
     if (gameStarted())
         return;
     // Control gained shows this copy's own side, ready to edit.
@@ -238,6 +265,11 @@ void LineupScreenInternet::controlChanged(bool holds)
 
 void LineupScreenInternet::lineupArrived(Side)
 {
+    // The other copy resumed its saved game: this copy's game goes on too.
+    if (window_.resumeFace()) {
+        window_.leaveResumeFace();
+        return;
+    }
     if (gameStarted())
         return;
     // The other copy's side as it now stands, when it is the one shown.

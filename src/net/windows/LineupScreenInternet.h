@@ -51,6 +51,8 @@ private:
     bool partsGone() const;
     bool holdsControl() const;
     bool gameStarted() const;
+    // Before the game, or in the resume face of a saved one: lineup control decides.
+    bool beforePlay() const;
     bool editingLocked(Side side) const;
     void sendOwnLineup();
     void gameOpened(frmGame& screen);
