@@ -31,7 +31,7 @@ public:
     {
         ++plays;
         for (const QString& fault : BoxScoreFaults(game_))
-            faults << QStringLiteral("inning %1 %2: %3").arg(game_.Inning).arg(game_.HalfInning, fault);
+            faults << QStringLiteral("inning %1 %2: %3").arg(game_.Inning).arg(sideLetter(game_.HalfInning), fault);
     }
 
 private:

@@ -35,7 +35,7 @@ TEST(ControlRule, TheSheetsClassAndTheHalfInningGiveTheHolder)
         ControlInput input;
         input.sheet = QLatin1String(c.sheet);
         input.resultCode = QLatin1String(c.result);
-        input.halfInning = QLatin1String(c.half);
+        input.halfInning = *sideFromLetter(QLatin1String(c.half));
         input.guestTeamSide = QLatin1String(c.guestSide);
         input.host = c.host;
         const ControlDecision decision = decideControl(input);
@@ -47,22 +47,18 @@ TEST(ControlRule, TheSheetsClassAndTheHalfInningGiveTheHolder)
     }
 }
 
-TEST(ControlRule, NoClassOrNoHalfInningLeavesControlAlone)
+TEST(ControlRule, NoClassLeavesControlAlone)
 {
     for (const char* sheet : {"", "Q"}) {
         ControlInput input;
         input.sheet = QLatin1String(sheet);
-        input.halfInning = QStringLiteral("V");
+        input.halfInning = Side::Visitor;
         input.guestTeamSide = QStringLiteral("V");
         input.currentControl = QStringLiteral("G");
         const ControlDecision decision = decideControl(input);
         EXPECT_FALSE(decision.decided);
         EXPECT_EQ(decision.control, "G");
     }
-    ControlInput noHalf;
-    noHalf.sheet = QStringLiteral("P");
-    noHalf.currentControl = QStringLiteral("H");
-    EXPECT_FALSE(decideControl(noHalf).decided);
 }
 
 TEST(ControlRule, TheCountdownAndTheHandOverOnThePitchersSheet)
@@ -71,7 +67,7 @@ TEST(ControlRule, TheCountdownAndTheHandOverOnThePitchersSheet)
     const auto input = [] {
         ControlInput in;
         in.sheet = QStringLiteral("P");
-        in.halfInning = QStringLiteral("V");
+        in.halfInning = Side::Visitor;
         in.guestTeamSide = QStringLiteral("V");
         in.host = true;
         in.currentControl = QStringLiteral("G");
@@ -123,7 +119,7 @@ TEST(ControlRule, TheRequestButtonOnlyAtThePitchersSheetOfTheOpponent)
     const auto opponentHolds = [](const char* sheet, bool pitcherCaption, bool waiting) {
         ControlInput in;
         in.sheet = QLatin1String(sheet);
-        in.halfInning = QStringLiteral("V");
+        in.halfInning = Side::Visitor;
         in.guestTeamSide = QStringLiteral("V");
         in.host = false; // the guest bats
         in.playCaptionIsPitcher = pitcherCaption;

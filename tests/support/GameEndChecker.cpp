@@ -23,7 +23,7 @@ QStringList GameEndChecker::gameEnded(const GameState& game)
         faults << QStringLiteral("the batter's chart was not used");
     if (walksAndStrikeouts_ && !sheetsOfGame_.contains(QStringLiteral("BBSO")))
         faults << QStringLiteral("the walk and strikeout chart was not used");
-    if (game.Home.Runs > game.Visitor.Runs && !game.HomeNinthNotPlayed && game.HalfInning != QLatin1String("H"))
+    if (game.Home.Runs > game.Visitor.Runs && !game.HomeNinthNotPlayed && game.HalfInning != Side::Home)
         faults << QStringLiteral("the home team won, but not batting");
     if (game.Outs > 3)
         faults << QStringLiteral("the game ended with %1 outs").arg(game.Outs);

@@ -68,7 +68,7 @@ bool GameEngine::presentationShown() const
 void GameEngine::start(const QString& firstSheet)
 {
     GameState& g = game();
-    g.HalfInning = QStringLiteral("V");
+    g.HalfInning = Side::Visitor;
     g.Visitor.LineupDetails.BatterUp = 1;
     g.Home.LineupDetails.BatterUp = 1;
     g.Inning = 1;

@@ -96,7 +96,6 @@ void ReplayPlay(GameEngine& engine, const RemoteThrow& thrown)
 void AdoptState(GameEngine& engine, const RemoteState& state)
 {
     GameState& game = engine.game();
-    require(state.halfInning == QLatin1String("V") || state.halfInning == QLatin1String("H"), "a half-inning");
     require(state.sheet.isEmpty() || engine.hasSheet(state.sheet), "a sheet this game does not have");
     require(state.outs >= 0 && state.outs <= 3 && state.inning >= 1, "outs or inning");
     game.play.SheetCode = state.sheet;

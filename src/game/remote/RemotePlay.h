@@ -32,7 +32,7 @@ struct RemoteThrow {
 // The other machine's state of the game (its synchronisation).
 struct RemoteState {
     QString sheet;
-    QString halfInning; // "V" or "H"
+    Side halfInning = Side::Visitor;
     int inning = 1;
     int outs = 0;
     int batterUp = 1; // the batting side's

@@ -123,9 +123,11 @@ void readHeader(Reading& r)
     r.game.Inning = std::uint8_t(in.number(1, 255));
     r.game.Outs = std::uint8_t(in.number(0, 3));
     r.game.HalfInningRuns = in.integer<std::int16_t>();
-    r.game.HalfInning = in.text();
-    if (r.game.HalfInning != QLatin1String("V") && r.game.HalfInning != QLatin1String("H"))
-        in.fail(QStringLiteral("the half-inning is \"%1\"").arg(r.game.HalfInning));
+    const QString halfInning = in.text();
+    if (const std::optional<Side> batting = sideFromLetter(halfInning))
+        r.game.HalfInning = *batting;
+    else
+        in.fail(QStringLiteral("the half-inning is \"%1\"").arg(halfInning));
     r.game.play.SheetCode = in.text();
     for (auto& [cols, rows] : r.gridSizes) {
         cols = int(in.number(0, MaxGridCells));

@@ -78,7 +78,7 @@ void writeHeader(SaveLineWriter& out, Program& program)
     out.number(pregame.SelectedEraID).flag(program.app.InternetHost);
     out.text(program.net.GuestTeamSide).text(program.net.InternetControl);
     out.number(game.ActualTeamAB).number(game.ActualTeamIPOuts);
-    out.number(game.Inning).number(game.Outs).number(game.HalfInningRuns).text(game.HalfInning);
+    out.number(game.Inning).number(game.Outs).number(game.HalfInningRuns).text(sideLetter(game.HalfInning));
     out.text(game.play.SheetCode);
     const ScoreSheet& sheet = game.scoreSheet;
     for (const GridModel* grid :

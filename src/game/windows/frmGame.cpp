@@ -281,7 +281,7 @@ bool frmGame::startGame(GameSeams seams)
     SetBallparkImage();
 
     // The top of the first inning, which the engine's start sets again.
-    game.HalfInning = QStringLiteral("V");
+    game.HalfInning = Side::Visitor;
     game.Visitor.LineupDetails.BatterUp = 1;
     game.Home.LineupDetails.BatterUp = 1;
     game.Inning = 1;

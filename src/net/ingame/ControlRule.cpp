@@ -28,11 +28,10 @@ ControlDecision decideControl(const ControlInput& input)
     ControlDecision decision;
     decision.control = input.currentControl;
     const SheetClass kind = sheetClass(input.sheet, input.resultCode);
-    const bool halfKnown = input.halfInning == QLatin1String("V") || input.halfInning == QLatin1String("H");
-    if (kind == SheetClass::None || !halfKnown)
+    if (kind == SheetClass::None)
         return decision;
     decision.decided = true;
-    const bool visitorsBat = input.halfInning == QLatin1String("V");
+    const bool visitorsBat = input.halfInning == Side::Visitor;
     // The holding side: the fielding side on a pitcher's sheet, the batting side otherwise.
     const QString holdingSide
         = (kind == SheetClass::Pitcher) == visitorsBat ? QStringLiteral("H") : QStringLiteral("V");

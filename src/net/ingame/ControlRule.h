@@ -2,6 +2,8 @@
 // offers: a pure function of the game's state and this copy's flags.
 #pragma once
 
+#include "state/game/Side.h"
+
 #include <QString>
 
 // Which side's manager holds control while a sheet is in force: the fielding side on the
@@ -14,7 +16,7 @@ SheetClass sheetClass(const QString& sheet, const QString& resultCode);
 struct ControlInput {
     QString sheet;
     QString resultCode;
-    QString halfInning; // "V" or "H"
+    Side halfInning = Side::Visitor; // the side at bat
     QString guestTeamSide; // "V" or "H"
     bool host = true; // this copy hosts (else it joined)
     QString currentControl; // "H" or "G": who holds it now
@@ -30,7 +32,7 @@ struct ControlInput {
 };
 
 struct ControlDecision {
-    bool decided = false; // the sheet has a class and the half-inning is known
+    bool decided = false; // the sheet has a class
     bool thisCopyHoldsByRule = false;
     QString control; // "H" or "G" after the decision (unchanged when not decided or stopped)
     bool green = false; // the control light

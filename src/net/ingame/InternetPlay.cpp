@@ -385,7 +385,7 @@ void InternetPlay::controlGranted()
     const bool host = program_.app.InternetHost != 0;
     program_.net.InternetControl = ownLetter(host);
     ControlHandedOver = false;
-    const Side batting = game.HalfInning == QLatin1String("H") ? Side::Home : Side::Visitor;
+    const Side batting = game.HalfInning;
     const bool bats = manages(batting);
     // Handed back to the fielding copy: its pitcher's chart goes in force again, with its pause
     // as at any new plate appearance.

@@ -38,7 +38,7 @@ SanityResult composeSanityResult(const GameState& game)
     const LineupDetails& fielding = game.side(game.fieldingSide()).LineupDetails;
     SanityResult message;
     message.sheet = game.play.SheetCode;
-    message.halfInning = game.HalfInning == QLatin1String("H") ? QLatin1Char('H') : QLatin1Char('V');
+    message.halfInning = sideLetter(game.HalfInning).at(0);
     message.inning = game.Inning;
     message.outs = game.Outs;
     message.batterUp = batting.BatterUp;
@@ -82,7 +82,10 @@ RemoteState remoteStateOf(const SanityResult& message)
 {
     RemoteState state;
     state.sheet = message.sheet;
-    state.halfInning = QString(message.halfInning);
+    const std::optional<Side> batting = sideFromLetter(QString(message.halfInning));
+    if (!batting)
+        throw RemoteMismatch("a half-inning");
+    state.halfInning = *batting;
     state.inning = message.inning;
     state.outs = message.outs;
     state.batterUp = message.batterUp;

@@ -180,7 +180,7 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
         SCOPED_TRACE(
             QStringLiteral("%1 '%2' on %3, %4 out").arg(c.type, c.text, c.before).arg(c.outsBefore).toStdString());
         SetupBoxScore(game(), false);
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         game().Outs = std::uint8_t(c.outsBefore);
         game().Home.Errors = 0;
         game().ErrorInHalfInning = false;
@@ -206,7 +206,7 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
             EXPECT_EQ(lineup(Side::Visitor).BatterUp, 1) << "the next batter";
             EXPECT_EQ(play().SheetCode.toStdString(), "P");
         } else {
-            EXPECT_EQ(game().HalfInning.toStdString(), "H");
+            EXPECT_EQ(game().HalfInning, Side::Home);
         }
     }
 }
@@ -341,7 +341,7 @@ TEST_F(Bunts, TheComputerSacrificesWhenItsRollBeatsItsTendency)
         game().Inning = std::uint8_t(c.inning);
         game().Visitor.Runs = std::int16_t(c.visitorRuns);
         game().Home.Runs = std::int16_t(c.homeRuns);
-        game().HalfInning = c.batting == Side::Home ? QStringLiteral("H") : QStringLiteral("V");
+        game().HalfInning = c.batting;
         game().Roles.side(c.batting).Game = true;
         game().side(c.batting).Tendencies.Bunting = 1;
         setBases(c.batting, "- - 3");

@@ -88,7 +88,7 @@ TEST_F(DriverLoop, AnAutomaticThrowAskedTwiceIsMadeOnce)
     engine->start();
 
     EXPECT_EQ(engine->throwsMade(), 3) << "one throw per sheet; a fourth draw would have failed the script";
-    EXPECT_EQ(game().HalfInning, "H");
+    EXPECT_EQ(game().HalfInning, Side::Home);
     const NextInput next = engine->nextInput();
     EXPECT_EQ(next.kind, NextInput::Kind::Throw);
     EXPECT_EQ(next.sheet, "P");

@@ -78,11 +78,11 @@ private:
         lineup.BatterUp = std::uint8_t(lineup.BatterUp % 9 + 1);
         if (game.Outs == 3) {
             game.Outs = 0;
-            if (game.HalfInning == QLatin1String("H")) {
-                game.HalfInning = QStringLiteral("V");
+            if (game.HalfInning == Side::Home) {
+                game.HalfInning = Side::Visitor;
                 ++game.Inning;
             } else {
-                game.HalfInning = QStringLiteral("H");
+                game.HalfInning = Side::Home;
             }
             if (game.Inning > log_.innings) {
                 engine.endGame();

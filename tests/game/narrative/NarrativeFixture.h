@@ -52,7 +52,7 @@ protected:
         registerPlayResolution(*engine);
         nameSide(Side::Visitor, VisitorSurnames);
         nameSide(Side::Home, HomeSurnames);
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         game().Inning = 1;
         lineup(Side::Visitor).BatterUp = 1;
         lineup(Side::Home).BatterUp = 1;
@@ -95,7 +95,7 @@ protected:
             play().SheetCode = QStringLiteral("P");
             bases(0, 0, 0);
             game().Visitor.Runs = game().Home.Runs = 0;
-            game().HalfInning = QStringLiteral("V");
+            game().HalfInning = Side::Visitor;
             game().Inning = 1;
             game().Outs = 0;
             game().pbp.RunnerName.clear();

@@ -17,7 +17,7 @@ void score(Program& p, int visitors, int home, int runsOnPlay = 0)
 
 void homeBats(Program& p)
 {
-    p.game.HalfInning = QStringLiteral("H");
+    p.game.HalfInning = Side::Home;
 }
 
 void change(Program& p, const char* player, const char* position)

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         lineup(Side::Visitor).BatterUp = 1;
         play().Dice = quietDice();
     }

@@ -46,7 +46,7 @@ TEST_F(QuickPlayInAGame, QuickPlayStopsBeforeTheInningAfterItsStopAndGivesTheRol
     EXPECT_EQ(game().Roles, people);
     EXPECT_FALSE(StartQuickPlay(*engine, 3, false).has_value());
     EXPECT_EQ(game().Inning, 4);
-    EXPECT_EQ(game().HalfInning, "V");
+    EXPECT_EQ(game().HalfInning, Side::Visitor);
     EXPECT_EQ(game().Outs, 0);
     EXPECT_EQ(game().Roles, people);
     EXPECT_EQ(game().SavedRoles, people);
@@ -60,7 +60,7 @@ TEST_F(QuickPlayInAGame, QuickPlayStopsBeforeTheInningAfterItsStopAndGivesTheRol
     engine->playControl(PlayControl::roll());
     EXPECT_FALSE(game().Modes.QuickPlayStopReached) << "a person plays on";
     EXPECT_GT(engine->throwsMade(), before);
-    if (game().play.SheetCode == QLatin1String("P") && game().HalfInning == QLatin1String("V")
+    if (game().play.SheetCode == QLatin1String("P") && game().HalfInning == Side::Visitor
         && game().play.ResultCode != QLatin1String("WP") && game().play.ResultCode != QLatin1String("PB"))
         EXPECT_EQ(game().Visitor.LineupDetails.BatterUp, leadoff % 9 + 1) << "the batting order moves on again";
 }

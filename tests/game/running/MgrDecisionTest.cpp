@@ -139,7 +139,7 @@ TEST_F(MgrDecision, EachOutcomeMovesTheRunnersAndTheBatterAsThePlayAllows)
     for (const auto& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1 %2 %3 %4 on %5").arg(c.code, c.kind, c.choice, c.outcome, c.before).toStdString());
-        game().HalfInning = sideLetter(c.side);
+        game().HalfInning = c.side;
         game().Outs = std::uint8_t(c.outs);
         game().ErrorInHalfInning = false;
         game().side(opposite(c.side)).Errors = 0;
@@ -213,7 +213,7 @@ TEST_F(MgrDecision, AHomeRunnerWhoScoresTheWinningRunEndsTheGameWithThePlayInThe
 {
     mgrDecRow(2, "", Green);
     startGame();
-    game().HalfInning = QStringLiteral("H");
+    game().HalfInning = Side::Home;
     game().Inning = 9;
     game().Visitor.Runs = game().Home.Runs = 3;
     game().Visitor.setRunsInInning(1, 3);

@@ -163,7 +163,7 @@ TEST_F(RunnerAdvance, TheHomeTeamsWinningRunEndsTheMovesOfAHitOrALateError)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("inning %1, %2 on %3").arg(c.inning).arg(c.code, c.before).toStdString());
-        game().HalfInning = QStringLiteral("H");
+        game().HalfInning = Side::Home;
         game().Inning = std::uint8_t(c.inning);
         game().Outs = 0;
         game().ErrorInHalfInning = false;

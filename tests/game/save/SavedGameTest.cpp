@@ -514,7 +514,7 @@ TEST_F(SavedGameResume, TheGreetingTellsTheInningAndWhoLeads)
         {"V", 22, 0, 0, "It's the top of the 22th and it's all knotted up at 0-0. "},
     };
     for (const auto& c : cases) {
-        game().HalfInning = QLatin1String(c.half);
+        game().HalfInning = *sideFromLetter(QLatin1String(c.half));
         game().Inning = std::uint8_t(c.inning);
         game().Visitor.Runs = std::int16_t(c.visitorRuns);
         game().Home.Runs = std::int16_t(c.homeRuns);
@@ -531,7 +531,7 @@ TEST_F(SavedGameResume, TheGreetingShowsClubNamesAsTheyAre)
     game().Visitor.TeamName = QStringLiteral("Visiting %2 Club");
     game().Home.TeamName = QStringLiteral("Home Club");
     game().Visitor.Team.shortName = QStringLiteral("%2 Sox");
-    game().HalfInning = QStringLiteral("V");
+    game().HalfInning = Side::Visitor;
     game().Inning = 3;
     game().Visitor.Runs = 4;
     game().Home.Runs = 1;

@@ -154,7 +154,7 @@ TEST_F(Steals, CaughtStealingForTheThirdOutLeavesTheBatterToLeadOff)
     setBases(Side::Visitor, "1 - -");
     stealWith("2", "", Red);
     roll(20);
-    EXPECT_EQ(game().HalfInning.toStdString(), "H");
+    EXPECT_EQ(game().HalfInning, Side::Home);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9);
 }
 

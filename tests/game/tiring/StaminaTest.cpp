@@ -64,7 +64,7 @@ protected:
 TEST_F(StaminaGame, AThrowIsDueUnlessARatingOfTenCannotBeBeaten)
 {
     LineupDetails& pitching = lineup(Side::Home);
-    game().HalfInning = QStringLiteral("V");
+    game().HalfInning = Side::Visitor;
     EXPECT_TRUE(StaminaThrowNeeded(game(), program.rules));
     pitching.PitcherTiredRating = 10;
     EXPECT_FALSE(StaminaThrowNeeded(game(), program.rules));

@@ -59,7 +59,7 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameState game;
-        game.HalfInning = QStringLiteral("V");
+        game.HalfInning = Side::Visitor;
         game.play.SheetCode = QLatin1String(c.sheet);
         game.play.PitcherModifier = QLatin1String(c.modifier);
         game.Roles.Home.Game = c.computerPitches;
@@ -89,7 +89,7 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameState game;
-        game.HalfInning = QStringLiteral("H");
+        game.HalfInning = Side::Home;
         game.play.SheetCode = QStringLiteral("P");
         game.Outs = std::uint8_t(c.outs);
         game.Home.LineupDetails.RunnerOnFirst = std::uint8_t(c.runnerOnFirst);
@@ -113,7 +113,7 @@ TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
 {
     GameState game;
     game.play.SheetCode = QStringLiteral("P");
-    game.HalfInning = QStringLiteral("H");
+    game.HalfInning = Side::Home;
     game.Visitor.UsedPitchers.push_back(UsedPitcherSlot{});
     GameSettings settings;
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true)) << "his reliever has faced nobody";
@@ -132,7 +132,7 @@ TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
 TEST(GameScreenPrompt, PitcherBattingReminderComesOncePerTurnFromTheSixth)
 {
     GameState game;
-    game.HalfInning = QStringLiteral("V");
+    game.HalfInning = Side::Visitor;
     LineupDetails& lineup = game.Visitor.LineupDetails;
     lineup.BatterUp = 9;
     lineup.Position[9] = QStringLiteral("P ");

@@ -199,7 +199,7 @@ TEST_F(GameScreen, FollowsTheEngineThroughAHalfInning)
     press();
 
     // The home team bats against the visitors' starter, whom a person manages.
-    EXPECT_EQ(game().HalfInning, "H");
+    EXPECT_EQ(game().HalfInning, Side::Home);
     EXPECT_EQ(lineScore(1, 1), "0");
     EXPECT_EQ(lineScore(2, 1), "");
     EXPECT_EQ(screen->lblOuts->text(), "Outs: 0");
