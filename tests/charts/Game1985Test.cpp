@@ -22,8 +22,9 @@ public:
     QStringList faults;
     QStringList sheets;
     int plays = 0;
-    void sheetChanged(const QString& code) override
+    void sheetChanged(ChartSheet sheet) override
     {
+        const QString code = sheetCode(sheet);
         if (!sheets.contains(code))
             sheets << code;
     }

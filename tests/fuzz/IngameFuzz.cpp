@@ -27,7 +27,7 @@ QString standing(const GameState& game)
                        .arg(sideLetter(game.HalfInning))
                        .arg(game.Outs)
                        .arg(game.HalfInningRuns)
-                       .arg(game.play.SheetCode)
+                       .arg(sheetCode(game.play.SheetCode))
                        .arg(storedFlag(game.GameIsOver));
     for (Side side : BothSides) {
         const GameSide& s = game.side(side);
@@ -260,7 +260,7 @@ private:
                 + QStringLiteral("; the host waits %1, holds %2, control %3, sheet %4, busy %5")
                       .arg(int(host_.engine->nextInput().kind))
                       .arg(host_.play->holdsControl())
-                      .arg(host_.program->net.InternetControl, host_.game().play.SheetCode)
+                      .arg(host_.program->net.InternetControl, sheetCode(host_.game().play.SheetCode))
                       .arg(host_.game().EngineBusy);
         else if (!guest_.violations.isEmpty() || !host_.violations.isEmpty())
             fault = QStringLiteral("the fixture broke an invariant: ") + guest_.violations.join('\n')

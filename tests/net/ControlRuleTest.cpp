@@ -33,7 +33,7 @@ TEST(ControlRule, TheSheetsClassAndTheHalfInningGiveTheHolder)
         SCOPED_TRACE(std::string(c.sheet) + " " + c.result + " " + c.half + " guest " + c.guestSide
             + (c.host ? " host" : " guest"));
         ControlInput input;
-        input.sheet = QLatin1String(c.sheet);
+        input.sheet = chartSheetOfCode(QLatin1String(c.sheet)).value();
         input.resultCode = QLatin1String(c.result);
         input.halfInning = *sideFromLetter(QLatin1String(c.half));
         input.guestTeamSide = QLatin1String(c.guestSide);
@@ -47,11 +47,11 @@ TEST(ControlRule, TheSheetsClassAndTheHalfInningGiveTheHolder)
     }
 }
 
-TEST(ControlRule, NoClassLeavesControlAlone)
+TEST(ControlRule, NoSheetLeavesControlAlone)
 {
-    for (const char* sheet : {"", "Q"}) {
+    {
         ControlInput input;
-        input.sheet = QLatin1String(sheet);
+        input.sheet = ChartSheet::None;
         input.halfInning = Side::Visitor;
         input.guestTeamSide = QStringLiteral("V");
         input.currentControl = QStringLiteral("G");
@@ -66,7 +66,7 @@ TEST(ControlRule, TheCountdownAndTheHandOverOnThePitchersSheet)
     // The host fields in the top half: it holds by rule.
     const auto input = [] {
         ControlInput in;
-        in.sheet = QStringLiteral("P");
+        in.sheet = ChartSheet::Pitcher;
         in.halfInning = Side::Visitor;
         in.guestTeamSide = QStringLiteral("V");
         in.host = true;
@@ -92,7 +92,7 @@ TEST(ControlRule, TheCountdownAndTheHandOverOnThePitchersSheet)
         EXPECT_EQ(decideControl(in).pauseSeconds, 0);
     }
     ControlInput stamina = input();
-    stamina.sheet = QStringLiteral("PS");
+    stamina.sheet = ChartSheet::PitcherStamina;
     EXPECT_EQ(decideControl(stamina).pauseSeconds, 0) << "the stamina sheet gives control without a pause";
 
     // Control given away: the pause runs, then nothing is enabled and the holder stays the other.
@@ -118,7 +118,7 @@ TEST(ControlRule, TheRequestButtonOnlyAtThePitchersSheetOfTheOpponent)
 {
     const auto opponentHolds = [](const char* sheet, bool pitcherCaption, bool waiting) {
         ControlInput in;
-        in.sheet = QLatin1String(sheet);
+        in.sheet = chartSheetOfCode(QLatin1String(sheet)).value();
         in.halfInning = Side::Visitor;
         in.guestTeamSide = QStringLiteral("V");
         in.host = false; // the guest bats

@@ -61,11 +61,11 @@ void InvariantView::panelsChanged()
         record(checker->afterPlay(game_));
 }
 
-void InvariantView::sheetChanged(const QString& sheetCode)
+void InvariantView::sheetChanged(ChartSheet sheet)
 {
-    record(SheetInvariantFaults(game_, sheetCode));
+    record(SheetInvariantFaults(game_, sheet));
     for (PlayChecker* checker : checkers_)
-        record(checker->sheetPutInForce(game_, sheetCode));
+        record(checker->sheetPutInForce(game_, sheet));
 }
 
 void InvariantView::narrative(const QString& textAppended)

@@ -63,14 +63,13 @@ QStringList PlayInvariantFaults(const GameState& game)
     return faults;
 }
 
-QStringList SheetInvariantFaults(const GameState& game, const QString& sheetCode)
+QStringList SheetInvariantFaults(const GameState& game, ChartSheet sheet)
 {
-    static const QStringList known{"P", "B", "BBSO", "M", "PS", "X", "XI", "S", "Bt"};
     QStringList faults;
-    if (!known.contains(sheetCode))
-        faults << QStringLiteral("sheet \"%1\" put in force").arg(sheetCode);
+    if (sheet == ChartSheet::None)
+        faults << QStringLiteral("no sheet put in force");
     if (!game.GameIsOver && game.Outs >= 3)
-        faults << QStringLiteral("sheet %1 in force with %2 outs").arg(sheetCode).arg(game.Outs);
+        faults << QStringLiteral("sheet %1 in force with %2 outs").arg(sheetCode(sheet)).arg(game.Outs);
     return faults;
 }
 

@@ -13,7 +13,7 @@ QString gameRecordText(const GameState& game)
                  .arg(sideLetter(game.HalfInning))
                  .arg(game.Outs)
                  .arg(game.HalfInningRuns)
-                 .arg(game.play.SheetCode);
+                 .arg(sheetCode(game.play.SheetCode));
     for (Side side : BothSides) {
         const GameSide& s = game.side(side);
         QStringList innings;

@@ -91,7 +91,7 @@ TEST_F(DriverLoop, AnAutomaticThrowAskedTwiceIsMadeOnce)
     EXPECT_EQ(game().HalfInning, Side::Home);
     const NextInput next = engine->nextInput();
     EXPECT_EQ(next.kind, NextInput::Kind::Throw);
-    EXPECT_EQ(next.sheet, "P");
+    EXPECT_EQ(next.sheet, ChartSheet::Pitcher);
     EXPECT_FALSE(game().AutoThrowDue);
 }
 

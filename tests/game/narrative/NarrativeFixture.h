@@ -56,7 +56,7 @@ protected:
         game().Inning = 1;
         lineup(Side::Visitor).BatterUp = 1;
         lineup(Side::Home).BatterUp = 1;
-        play().SheetCode = QStringLiteral("P");
+        play().SheetCode = ChartSheet::Pitcher;
         program.gameData.ParkStadium = QStringLiteral("Fenway Park");
         program.gameData.EraName = QStringLiteral("Deadball");
     }
@@ -92,7 +92,7 @@ protected:
     {
         for (const Case& c : cases) {
             play() = Play{};
-            play().SheetCode = QStringLiteral("P");
+            play().SheetCode = ChartSheet::Pitcher;
             bases(0, 0, 0);
             game().Visitor.Runs = game().Home.Runs = 0;
             game().HalfInning = Side::Visitor;

@@ -24,7 +24,7 @@ protected:
         play().PlayFielderPos.clear();
         play().ErrorFielderPos.clear();
         play().FieldingPlayCode = QLatin1String(code);
-        play().SheetCode = QLatin1String(sheet);
+        play().SheetCode = chartSheetOfCode(QLatin1String(sheet)).value();
         play().ErrorCode = QLatin1String(errorCode);
         SetFieldingPlay(*engine, mode);
         return play().PlayFielderPos;

@@ -184,7 +184,7 @@ TEST_F(InningEnd, AWalkOffWildPitchEndsTheGameAndWaitsForTheNextPress)
     lineup(Side::Home).RunnerOnThird = 3;
     pitcher(Side::Visitor).PitchCell[9] = QStringLiteral("WP");
     pitcher(Side::Visitor).PitchColor[9] = qint32(Yellow);
-    engine->putSheet(QStringLiteral("P"));
+    engine->putSheet(ChartSheet::Pitcher);
     roll(19);
     EXPECT_EQ(game().Home.Runs, 4);
     EXPECT_EQ(lineup(Side::Home).BatterUp, 4) << "the batter stays up";

@@ -53,14 +53,14 @@ TEST_F(QuickPlayInAGame, QuickPlayStopsBeforeTheInningAfterItsStopAndGivesTheRol
     EXPECT_FALSE(game().Modes.QuickPlayActive);
     EXPECT_TRUE(game().Modes.QuickPlayStopReached);
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
-    EXPECT_EQ(engine->nextInput().sheet, "P");
+    EXPECT_EQ(engine->nextInput().sheet, ChartSheet::Pitcher);
 
     const int leadoff = game().Visitor.LineupDetails.BatterUp;
     const long before = engine->throwsMade();
     engine->playControl(PlayControl::roll());
     EXPECT_FALSE(game().Modes.QuickPlayStopReached) << "a person plays on";
     EXPECT_GT(engine->throwsMade(), before);
-    if (game().play.SheetCode == QLatin1String("P") && game().HalfInning == Side::Visitor
+    if (game().play.SheetCode == ChartSheet::Pitcher && game().HalfInning == Side::Visitor
         && game().play.ResultCode != QLatin1String("WP") && game().play.ResultCode != QLatin1String("PB"))
         EXPECT_EQ(game().Visitor.LineupDetails.BatterUp, leadoff % 9 + 1) << "the batting order moves on again";
 }

@@ -16,13 +16,13 @@ protected:
     {
         game().HalfInning = side;
         setBases(side, bases);
-        play().SheetCode = QStringLiteral("B");
+        play().SheetCode = ChartSheet::Batter;
         play().RunnerChoice = QLatin1String(choice);
         play().PlayFielderPos.clear();
         settled(code, kind);
         ExtraBaseDecision(*engine, side);
     }
-    bool attempted() const { return program.game.play.SheetCode == QLatin1String("M"); }
+    bool attempted() const { return program.game.play.SheetCode == ChartSheet::MgrDecision; }
 };
 
 } // namespace

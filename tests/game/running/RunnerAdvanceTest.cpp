@@ -192,7 +192,7 @@ TEST_F(RunnerAdvance, AChoiceIsHandedOnWithTheRunnersOnTheirBasesAndTheBatterNot
     ASSERT_EQ(fakes.prompter->asked.size(), 1u);
     EXPECT_EQ(fakes.prompter->asked[0].text.toStdString(),
         "Attempt for 3B with runner from 1B? RR:2\nClick Yes to try for extra base, otherwise Click No.");
-    EXPECT_EQ(play().SheetCode.toStdString(), "M");
+    EXPECT_EQ(play().SheetCode, ChartSheet::MgrDecision);
     EXPECT_EQ(play().MgrDecColumn, 3);
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "3 - -") << "the batter waits for the throw";
 }

@@ -60,7 +60,7 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         SCOPED_TRACE(c.name);
         GameState game;
         game.HalfInning = Side::Visitor;
-        game.play.SheetCode = QLatin1String(c.sheet);
+        game.play.SheetCode = chartSheetOfCode(QLatin1String(c.sheet)).value();
         game.play.PitcherModifier = QLatin1String(c.modifier);
         game.Roles.Home.Game = c.computerPitches;
         game.Roles.Visitor.Game = c.computerBats;
@@ -90,7 +90,7 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
         SCOPED_TRACE(c.name);
         GameState game;
         game.HalfInning = Side::Home;
-        game.play.SheetCode = QStringLiteral("P");
+        game.play.SheetCode = ChartSheet::Pitcher;
         game.Outs = std::uint8_t(c.outs);
         game.Home.LineupDetails.RunnerOnFirst = std::uint8_t(c.runnerOnFirst);
         game.Visitor.LineupDetails.PitcherID = 1;
@@ -112,7 +112,7 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
 TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
 {
     GameState game;
-    game.play.SheetCode = QStringLiteral("P");
+    game.play.SheetCode = ChartSheet::Pitcher;
     game.HalfInning = Side::Home;
     game.Visitor.UsedPitchers.push_back(UsedPitcherSlot{});
     GameSettings settings;
@@ -125,7 +125,7 @@ TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
     settings.DisplayCompMgrChanges = -1;
     EXPECT_TRUE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
-    game.play.SheetCode = QStringLiteral("B");
+    game.play.SheetCode = ChartSheet::Batter;
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
 }
 
