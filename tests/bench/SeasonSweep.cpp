@@ -44,7 +44,7 @@ std::function<void(const QString&)> printTrace(const Program& program)
             onBase += pitcher.RunnersOnBase;
         }
         std::printf("\n    [%d%s %d out, result %s, bases %d %d %d, pitchers' outs %d, on base %d]\n", game.Inning,
-            qPrintable(game.HalfInning), game.Outs, qPrintable(game.play.ResultCode), bases.RunnerOnFirst,
+            qPrintable(sideLetter(game.HalfInning)), game.Outs, qPrintable(game.play.ResultCode), bases.RunnerOnFirst,
             bases.RunnerOnSecond, bases.RunnerOnThird, outs, onBase);
     };
 }

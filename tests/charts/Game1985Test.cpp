@@ -22,8 +22,9 @@ public:
     QStringList faults;
     QStringList sheets;
     int plays = 0;
-    void sheetChanged(const QString& code) override
+    void sheetChanged(ChartSheet sheet) override
     {
+        const QString code = sheetCode(sheet);
         if (!sheets.contains(code))
             sheets << code;
     }
@@ -31,7 +32,7 @@ public:
     {
         ++plays;
         for (const QString& fault : BoxScoreFaults(game_))
-            faults << QStringLiteral("inning %1 %2: %3").arg(game_.Inning).arg(game_.HalfInning, fault);
+            faults << QStringLiteral("inning %1 %2: %3").arg(game_.Inning).arg(sideLetter(game_.HalfInning), fault);
     }
 
 private:

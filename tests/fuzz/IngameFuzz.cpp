@@ -24,10 +24,10 @@ QString standing(const GameState& game)
 {
     QString text = QStringLiteral("%1%2 outs %3 runs %4 sheet %5 over %6|")
                        .arg(game.Inning)
-                       .arg(game.HalfInning)
+                       .arg(sideLetter(game.HalfInning))
                        .arg(game.Outs)
                        .arg(game.HalfInningRuns)
-                       .arg(game.play.SheetCode)
+                       .arg(sheetCode(game.play.SheetCode))
                        .arg(storedFlag(game.GameIsOver));
     for (Side side : BothSides) {
         const GameSide& s = game.side(side);
@@ -254,13 +254,13 @@ private:
             fault = QStringLiteral("the fixture's state was not reached: waits %1, holds %2, control %3, %4%5 outs %6")
                         .arg(int(guest_.engine->nextInput().kind))
                         .arg(guest_.play->holdsControl())
-                        .arg(guest_.program->net.InternetControl, guest_.game().HalfInning)
+                        .arg(guest_.program->net.InternetControl, sideLetter(guest_.game().HalfInning))
                         .arg(guest_.game().Inning)
                         .arg(guest_.game().Outs)
                 + QStringLiteral("; the host waits %1, holds %2, control %3, sheet %4, busy %5")
                       .arg(int(host_.engine->nextInput().kind))
                       .arg(host_.play->holdsControl())
-                      .arg(host_.program->net.InternetControl, host_.game().play.SheetCode)
+                      .arg(host_.program->net.InternetControl, sheetCode(host_.game().play.SheetCode))
                       .arg(host_.game().EngineBusy);
         else if (!guest_.violations.isEmpty() || !host_.violations.isEmpty())
             fault = QStringLiteral("the fixture broke an invariant: ") + guest_.violations.join('\n')

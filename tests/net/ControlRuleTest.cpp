@@ -33,9 +33,9 @@ TEST(ControlRule, TheSheetsClassAndTheHalfInningGiveTheHolder)
         SCOPED_TRACE(std::string(c.sheet) + " " + c.result + " " + c.half + " guest " + c.guestSide
             + (c.host ? " host" : " guest"));
         ControlInput input;
-        input.sheet = QLatin1String(c.sheet);
+        input.sheet = chartSheetOfCode(QLatin1String(c.sheet)).value();
         input.resultCode = QLatin1String(c.result);
-        input.halfInning = QLatin1String(c.half);
+        input.halfInning = *sideFromLetter(QLatin1String(c.half));
         input.guestTeamSide = QLatin1String(c.guestSide);
         input.host = c.host;
         const ControlDecision decision = decideControl(input);
@@ -47,22 +47,18 @@ TEST(ControlRule, TheSheetsClassAndTheHalfInningGiveTheHolder)
     }
 }
 
-TEST(ControlRule, NoClassOrNoHalfInningLeavesControlAlone)
+TEST(ControlRule, NoSheetLeavesControlAlone)
 {
-    for (const char* sheet : {"", "Q"}) {
+    {
         ControlInput input;
-        input.sheet = QLatin1String(sheet);
-        input.halfInning = QStringLiteral("V");
+        input.sheet = ChartSheet::None;
+        input.halfInning = Side::Visitor;
         input.guestTeamSide = QStringLiteral("V");
         input.currentControl = QStringLiteral("G");
         const ControlDecision decision = decideControl(input);
         EXPECT_FALSE(decision.decided);
         EXPECT_EQ(decision.control, "G");
     }
-    ControlInput noHalf;
-    noHalf.sheet = QStringLiteral("P");
-    noHalf.currentControl = QStringLiteral("H");
-    EXPECT_FALSE(decideControl(noHalf).decided);
 }
 
 TEST(ControlRule, TheCountdownAndTheHandOverOnThePitchersSheet)
@@ -70,8 +66,8 @@ TEST(ControlRule, TheCountdownAndTheHandOverOnThePitchersSheet)
     // The host fields in the top half: it holds by rule.
     const auto input = [] {
         ControlInput in;
-        in.sheet = QStringLiteral("P");
-        in.halfInning = QStringLiteral("V");
+        in.sheet = ChartSheet::Pitcher;
+        in.halfInning = Side::Visitor;
         in.guestTeamSide = QStringLiteral("V");
         in.host = true;
         in.currentControl = QStringLiteral("G");
@@ -96,7 +92,7 @@ TEST(ControlRule, TheCountdownAndTheHandOverOnThePitchersSheet)
         EXPECT_EQ(decideControl(in).pauseSeconds, 0);
     }
     ControlInput stamina = input();
-    stamina.sheet = QStringLiteral("PS");
+    stamina.sheet = ChartSheet::PitcherStamina;
     EXPECT_EQ(decideControl(stamina).pauseSeconds, 0) << "the stamina sheet gives control without a pause";
 
     // Control given away: the pause runs, then nothing is enabled and the holder stays the other.
@@ -122,8 +118,8 @@ TEST(ControlRule, TheRequestButtonOnlyAtThePitchersSheetOfTheOpponent)
 {
     const auto opponentHolds = [](const char* sheet, bool pitcherCaption, bool waiting) {
         ControlInput in;
-        in.sheet = QLatin1String(sheet);
-        in.halfInning = QStringLiteral("V");
+        in.sheet = chartSheetOfCode(QLatin1String(sheet)).value();
+        in.halfInning = Side::Visitor;
         in.guestTeamSide = QStringLiteral("V");
         in.host = false; // the guest bats
         in.playCaptionIsPitcher = pitcherCaption;

@@ -348,7 +348,7 @@ TEST_F(SavedInternetGameStart, TheHostedSavedGameGoesOnOnBothCopiesWhereItWasSav
         return;
     struct Stood {
         int inning, outs, visitorRuns, homeRuns;
-        QString half;
+        Side half;
     };
     const GameState& game = host.program().game;
     const Stood saved{game.Inning, game.Outs, game.Visitor.Runs, game.Home.Runs, game.HalfInning};

@@ -153,15 +153,15 @@ TEST(InternetGame, ASheetMessagePutsTheSameSheetInForceAndIsNotSentBack)
         copies.host.session.channel(NetChannel::Main).send(QByteArray(c.wire), false);
         copies.settle();
         const Play& play = copies.guest.game().play;
-        EXPECT_EQ(play.SheetCode, QLatin1String(c.sheet));
-        if (play.SheetCode == QLatin1String("Bt"))
+        EXPECT_EQ(sheetCode(play.SheetCode), QLatin1String(c.sheet));
+        if (play.SheetCode == ChartSheet::Bunt)
             EXPECT_TRUE(play.BuntChartColumn == c.column && play.BuntType == QLatin1String(c.choice));
-        else if (play.SheetCode == QLatin1String("S"))
+        else if (play.SheetCode == ChartSheet::Steal)
             EXPECT_TRUE(play.StealChartColumn == c.column && play.StealTarget == QLatin1String(c.choice));
-        else if (play.SheetCode == QLatin1String("M"))
+        else if (play.SheetCode == ChartSheet::MgrDecision)
             EXPECT_TRUE(play.MgrDecColumn == c.column && play.RunnerChoice == QLatin1String(c.choice));
         EXPECT_TRUE(backAtHost.empty()) << "the receiving copy does not hold control and sends nothing back";
-        if (play.SheetCode != QLatin1String("X"))
+        if (play.SheetCode != ChartSheet::YellowX)
             EXPECT_FALSE(copies.guest.play->holdsControl()) << "the batting side's copy rolls";
     }
 }
@@ -298,7 +298,7 @@ TEST(InternetGame, ARequestForControlGrantedMovesItAndTheHandBackReturnsIt)
     EXPECT_TRUE(host.holdsControl());
     EXPECT_FALSE(host.control().requestShown) << "control came back: no button";
     EXPECT_TRUE(host.control().playEnabled && host.control().intentionalWalkEnabled && host.control().green);
-    EXPECT_EQ(copies.host.game().play.SheetCode, "P");
+    EXPECT_EQ(copies.host.game().play.SheetCode, ChartSheet::Pitcher);
     EXPECT_FALSE(host.ControlHandedOver);
     // The game goes on between the two copies.
     copies.playToTheEnd();
@@ -354,9 +354,9 @@ TEST(InternetGame, AfterATwoStrikeFoulBuntOnlyTheBattingSidesCopyAsksAndTheOther
         Play& play = batting.game().play;
         play.BuntChartColumn = std::uint8_t(foul->first);
         play.BuntType = QStringLiteral("S");
-        batting.engine->putSheet(QStringLiteral("Bt"));
+        batting.engine->putSheet(ChartSheet::Bunt);
         copies.settle();
-        ASSERT_EQ(fielding.game().play.SheetCode, "Bt") << "the bunt chart went across";
+        ASSERT_EQ(fielding.game().play.SheetCode, ChartSheet::Bunt) << "the bunt chart went across";
         ASSERT_TRUE(batting.play->holdsControl());
         batting.prompter->scripted.push_back(answer);
         batting.engine->playControl(PlayControl::manual(foul->second));
@@ -373,11 +373,11 @@ TEST(InternetGame, AfterATwoStrikeFoulBuntOnlyTheBattingSidesCopyAsksAndTheOther
         for (GameCopy* copy : {&copies.host, &copies.guest}) {
             const Play& p = copy->game().play;
             if (answer == PromptAnswer::Yes) {
-                EXPECT_EQ(p.SheetCode, "Bt");
+                EXPECT_EQ(p.SheetCode, ChartSheet::Bunt);
                 EXPECT_TRUE(p.SecondBuntAttempt);
                 EXPECT_EQ(p.BuntType, "S");
             } else {
-                EXPECT_EQ(p.SheetCode, "P") << "the pitcher's chart for the same batter";
+                EXPECT_EQ(p.SheetCode, ChartSheet::Pitcher) << "the pitcher's chart for the same batter";
                 EXPECT_FALSE(p.SecondBuntAttempt);
                 EXPECT_TRUE(p.BuntType.isEmpty());
             }

@@ -100,7 +100,7 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     // A few plays in, at a pitch: the fielding copy holds control on the pitcher's chart.
     const auto atPitch = [&] {
         const LineupDetails& batting = hostGame.batting().LineupDetails;
-        return hostGame.play.SheetCode == QLatin1String("P")
+        return hostGame.play.SheetCode == ChartSheet::Pitcher
             && copies.managing(hostGame.fieldingSide()).play->holdsControl()
             && batting.Position[batting.BatterUp] != QLatin1String("P ");
     };

@@ -343,8 +343,8 @@ TEST(LineupScreenInternet, TheGuestSendsItsLineupAndTheHostsPlayStartsTheGameOnB
         EXPECT_EQ(gameRecordText(host.game()).toStdString(), gameRecordText(guest.game()).toStdString());
         for (Side side : BothSides)
             EXPECT_EQ(host.game().side(side).LineupDetails.PitcherID, guest.game().side(side).LineupDetails.PitcherID);
-        EXPECT_EQ(host.game().play.SheetCode, "P");
-        EXPECT_EQ(guest.game().play.SheetCode, "P");
+        EXPECT_EQ(host.game().play.SheetCode, ChartSheet::Pitcher);
+        EXPECT_EQ(guest.game().play.SheetCode, ChartSheet::Pitcher);
         EXPECT_NE(host.screen()->cmdPlay->isEnabled(), guest.screen()->cmdPlay->isEnabled()) << "one copy throws first";
     }
 }
@@ -441,7 +441,7 @@ TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachThe
     GameState& guestGame = copies.guest.game();
     const auto atPitch = [&] {
         const LineupDetails& batting = hostGame.batting().LineupDetails;
-        return hostGame.play.SheetCode == QLatin1String("P")
+        return hostGame.play.SheetCode == ChartSheet::Pitcher
             && copies.managing(hostGame.fieldingSide()).play()->holdsControl()
             && batting.Position[batting.BatterUp] != QLatin1String("P ");
     };

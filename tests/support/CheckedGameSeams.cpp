@@ -61,11 +61,11 @@ void InvariantView::panelsChanged()
         record(checker->afterPlay(game_));
 }
 
-void InvariantView::sheetChanged(const QString& sheetCode)
+void InvariantView::sheetChanged(ChartSheet sheet)
 {
-    record(SheetInvariantFaults(game_, sheetCode));
+    record(SheetInvariantFaults(game_, sheet));
     for (PlayChecker* checker : checkers_)
-        record(checker->sheetPutInForce(game_, sheetCode));
+        record(checker->sheetPutInForce(game_, sheet));
 }
 
 void InvariantView::narrative(const QString& textAppended)
@@ -82,7 +82,7 @@ void InvariantView::record(const QStringList& faults)
         violations_ << QStringLiteral("%1 inning %2%3: %4 [last throws %5]")
                            .arg(gameLabel_)
                            .arg(game_.Inning)
-                           .arg(game_.HalfInning, fault, random_.lastThrows());
+                           .arg(sideLetter(game_.HalfInning), fault, random_.lastThrows());
 }
 
 GameSeams CheckedGameSeams(const GameState& game, std::uint64_t gameSeed, QStringList& violations, QStringList& asked,

@@ -42,7 +42,7 @@ public:
     InvariantView(const GameState& game, const RecordingRandom& random, QStringList& violations, QString gameLabel,
         std::function<void(const QString&)> trace = {}, std::vector<PlayChecker*> checkers = {});
     void panelsChanged() override;
-    void sheetChanged(const QString& sheetCode) override;
+    void sheetChanged(ChartSheet sheet) override;
     void narrative(const QString& textAppended) override;
     // Adds faults found outside the view (the end of the game, a question) in the same form.
     void record(const QStringList& faults);

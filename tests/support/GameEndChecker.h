@@ -11,13 +11,13 @@
 class GameEndChecker : public PlayChecker {
 public:
     void gameStarts(const Program& program) override;
-    QStringList sheetPutInForce(const GameState& game, const QString& sheetCode) override;
+    QStringList sheetPutInForce(const GameState& game, ChartSheet sheet) override;
     QStringList gameEnded(const GameState& game) override;
 
     // How often each sheet was put in force, over all games.
-    std::map<QString, int> sheetsPutInForce;
+    std::map<ChartSheet, int> sheetsPutInForce;
 
 private:
-    std::set<QString> sheetsOfGame_;
+    std::set<ChartSheet> sheetsOfGame_;
     bool walksAndStrikeouts_ = false;
 };

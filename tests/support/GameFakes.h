@@ -66,7 +66,7 @@ public:
 class RecordingView : public GameView {
 public:
     QStringList events;
-    void sheetChanged(const QString& sheetCode) override { events << "sheet " + sheetCode; }
+    void sheetChanged(ChartSheet sheet) override { events << "sheet " + sheetCode(sheet); }
     void rolled(int chartRoll, int) override { events << QStringLiteral("rolled %1").arg(chartRoll); }
     void openLineupScreen(Side side, LineupChangeReason) override { events << "lineup " + sideLetter(side); }
 };

@@ -17,7 +17,7 @@ int outsRecorded(const GameSide& side)
 
 void checkOuts(QStringList& faults, const GameState& game)
 {
-    const bool top = game.HalfInning == QLatin1String("V");
+    const bool top = game.HalfInning == Side::Visitor;
     // The home team fields the tops, the visitors the bottoms.
     const int homeOuts = 3 * (top ? game.Inning - 1 : game.Inning) + (top ? game.Outs : 0);
     const int visitorOuts = 3 * (game.Inning - 1) + (top ? 0 : game.Outs);
@@ -53,8 +53,6 @@ QStringList PlayInvariantFaults(const GameState& game)
     QStringList faults;
     if (game.Inning < 1)
         faults << QStringLiteral("inning %1").arg(game.Inning);
-    if (game.HalfInning != QLatin1String("V") && game.HalfInning != QLatin1String("H"))
-        faults << QStringLiteral("half inning \"%1\"").arg(game.HalfInning);
     if (game.Outs > 3 || (game.Outs == 3 && !game.GameIsOver))
         faults << QStringLiteral("%1 outs with the game going on").arg(game.Outs);
     if (game.play.ChartRoll < 10 || game.play.ChartRoll > 39)
@@ -65,14 +63,13 @@ QStringList PlayInvariantFaults(const GameState& game)
     return faults;
 }
 
-QStringList SheetInvariantFaults(const GameState& game, const QString& sheetCode)
+QStringList SheetInvariantFaults(const GameState& game, ChartSheet sheet)
 {
-    static const QStringList known{"P", "B", "BBSO", "M", "PS", "X", "XI", "S", "Bt"};
     QStringList faults;
-    if (!known.contains(sheetCode))
-        faults << QStringLiteral("sheet \"%1\" put in force").arg(sheetCode);
+    if (sheet == ChartSheet::None)
+        faults << QStringLiteral("no sheet put in force");
     if (!game.GameIsOver && game.Outs >= 3)
-        faults << QStringLiteral("sheet %1 in force with %2 outs").arg(sheetCode).arg(game.Outs);
+        faults << QStringLiteral("sheet %1 in force with %2 outs").arg(sheetCode(sheet)).arg(game.Outs);
     return faults;
 }
 
@@ -84,8 +81,10 @@ QStringList EndOfGameFaults(const GameState& game)
     if (game.Inning < 9)
         faults << QStringLiteral("the game ended in inning %1").arg(game.Inning);
     if (game.HomeNinthNotPlayed
-        && !(game.Inning == 9 && game.HalfInning == QLatin1String("V") && game.Home.Runs > game.Visitor.Runs))
-        faults << QStringLiteral("the home ninth left out in inning %1%2").arg(game.Inning).arg(game.HalfInning);
+        && !(game.Inning == 9 && game.HalfInning == Side::Visitor && game.Home.Runs > game.Visitor.Runs))
+        faults << QStringLiteral("the home ninth left out in inning %1%2")
+                      .arg(game.Inning)
+                      .arg(sideLetter(game.HalfInning));
     checkOuts(faults, game);
     return faults;
 }

@@ -3,6 +3,8 @@
 // for.
 #pragma once
 
+#include "state/game/ChartSheet.h"
+
 #include <QStringList>
 
 struct GameState;
@@ -12,7 +14,7 @@ struct GameState;
 QStringList PlayInvariantFaults(const GameState& game);
 
 // A sheet just put in force: a known sheet, and fewer than three outs while the game goes on.
-QStringList SheetInvariantFaults(const GameState& game, const QString& sheetCode);
+QStringList SheetInvariantFaults(const GameState& game, ChartSheet sheet);
 
 // The finished game: over, won by the side with more runs, the decision marks of a finished game,
 // and the home ninth left out only when the home team led after the top of the ninth.

@@ -10,10 +10,10 @@ QString gameRecordText(const GameState& game)
     QStringList lines;
     lines << QStringLiteral("inning %1%2 outs %3 runs %4 sheet %5")
                  .arg(game.Inning)
-                 .arg(game.HalfInning)
+                 .arg(sideLetter(game.HalfInning))
                  .arg(game.Outs)
                  .arg(game.HalfInningRuns)
-                 .arg(game.play.SheetCode);
+                 .arg(sheetCode(game.play.SheetCode));
     for (Side side : BothSides) {
         const GameSide& s = game.side(side);
         QStringList innings;

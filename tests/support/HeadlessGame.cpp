@@ -39,7 +39,7 @@ QString waitingFor(const NextInput& input)
 {
     switch (input.kind) {
     case NextInput::Kind::Throw:
-        return QStringLiteral("a throw on sheet ") + input.sheet;
+        return QStringLiteral("a throw on sheet ") + sheetCode(input.sheet);
     case NextInput::Kind::LineupChange:
         return QStringLiteral("the lineup window of side ") + sideLetter(input.side);
     case NextInput::Kind::RemoteDecision:

@@ -558,7 +558,7 @@ void NetGameHarness::playToTheEnd()
                 return;
         }
         if (variant_.saveAtInning > 0 && !savedAndLeft && host.game().Inning >= variant_.saveAtInning
-            && host.game().HalfInning == QLatin1String("V") && host.engine->nextInput().kind == NextInput::Kind::Throw
+            && host.game().HalfInning == Side::Visitor && host.engine->nextInput().kind == NextInput::Kind::Throw
             && guest.engine->nextInput().kind == NextInput::Kind::Throw) {
             saveAndLeave();
             return;

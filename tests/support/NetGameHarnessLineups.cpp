@@ -50,7 +50,7 @@ bool NetGameHarness::atPitch()
     const GameState& game = host.game();
     const LineupDetails& batting = game.batting().LineupDetails;
     return host.engine->nextInput().kind == NextInput::Kind::Throw
-        && guest.engine->nextInput().kind == NextInput::Kind::Throw && game.play.SheetCode == QLatin1String("P")
+        && guest.engine->nextInput().kind == NextInput::Kind::Throw && game.play.SheetCode == ChartSheet::Pitcher
         && managing(game.fieldingSide()).play->holdsControl()
         && batting.Position[batting.BatterUp] != QLatin1String("P ");
 }

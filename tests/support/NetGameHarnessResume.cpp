@@ -19,7 +19,7 @@ void spoil(GameState& game)
 {
     game.Inning = 1;
     game.Outs = 0;
-    game.HalfInning = QStringLiteral("H");
+    game.HalfInning = Side::Home;
     for (Side side : BothSides) {
         GameSide& team = game.side(side);
         team.Runs = team.Hits = 0;

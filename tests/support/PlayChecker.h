@@ -3,6 +3,8 @@
 // faults it found (none when all is well). Checkers may also keep what they saw across games.
 #pragma once
 
+#include "state/game/ChartSheet.h"
+
 #include <QStringList>
 
 struct GameState;
@@ -16,7 +18,7 @@ public:
     // A game is about to be played under the program's rules.
     virtual void gameStarts(const Program& /*program*/) { }
     virtual QStringList afterPlay(const GameState& /*game*/) { return {}; }
-    virtual QStringList sheetPutInForce(const GameState& /*game*/, const QString& /*sheetCode*/) { return {}; }
+    virtual QStringList sheetPutInForce(const GameState& /*game*/, ChartSheet /*sheet*/) { return {}; }
     // An event told: its key is the game's pbp.PlayByPlayEvent.
     virtual QStringList told(const GameState& /*game*/) { return {}; }
     // The game played to its end, or stopped short of it.

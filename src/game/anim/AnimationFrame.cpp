@@ -350,7 +350,7 @@ void PlayAnimator::sound(const char* builtIn, SoundEvent event)
 
 bool PlayAnimator::bunt() const
 {
-    return play_.SheetCode == QLatin1String("Bt");
+    return play_.SheetCode == ChartSheet::Bunt;
 }
 
 const QString& PlayAnimator::name() const

@@ -307,7 +307,7 @@ bool BuntBeforePitch(GameEngine& engine)
     const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
     if (!game.Roles.side(game.battingSide()).Game || !runnerOn || game.play.CompStealChosen
         || game.CompMgrSubstitutionMade || game.play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul
-        || !engine.hasSheet(QStringLiteral("Bt")) || game.GameLoading)
+        || !engine.hasSheet(ChartSheet::Bunt) || game.GameLoading)
         return false;
     return BuntDecision(engine, false);
 }

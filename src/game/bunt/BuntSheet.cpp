@@ -87,7 +87,7 @@ void nameBuntPlay(GameState& game)
 
 void PutBuntSheet(GameEngine& engine)
 {
-    engine.putSheet(QStringLiteral("Bt"));
+    engine.putSheet(ChartSheet::Bunt);
 }
 
 void BuntSheet::putInForce(GameEngine& engine)
@@ -108,7 +108,7 @@ void BuntSheet::putInForce(GameEngine& engine)
     for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
         chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
     chart.setExtraColumn(1, 31, row.BuntRating, ChartColour::White);
-    chart.setHeader(QStringLiteral("Bt"), QString(), false, false);
+    chart.setHeader(ChartSheet::Bunt, QString(), false, false);
     NetLink& net = *engine.seams().net;
     if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GBT,%1,%2,").arg(play.BuntChartColumn).arg(play.BuntType));

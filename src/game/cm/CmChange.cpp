@@ -60,7 +60,7 @@ void PutChartAfterChange(GameEngine& engine, Side side)
         CheckPitcherStamina(engine);
         return;
     }
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
 }
 
 LineupRecord* LineupInUse(GameSide& side)

@@ -61,7 +61,7 @@ bool sendIn(
     game.CompMgrSubstitutionMade = true;
     team.DefenseChanged = false;
     RecordComputerChange(engine, side, slot);
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
     if (!game.Modes.QuickPlayStopReached && game.GameIsOver)
         game.InGameLineupChange = false;
     return true;

@@ -186,8 +186,7 @@ std::int32_t ChooseReliever(GameEngine& engine, Side side)
 {
     const GameState& game = engine.game();
     const GameSide& team = game.side(side);
-    if ((game.HalfInning == QLatin1String("V") && game.Outs == 3)
-        || int(team.UsedPitchers.size()) >= MaxPitchersPerGame)
+    if ((game.HalfInning == Side::Visitor && game.Outs == 3) || int(team.UsedPitchers.size()) >= MaxPitchersPerGame)
         return 0;
     return ReliefSearch(engine, side).run();
 }

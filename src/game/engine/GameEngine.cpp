@@ -42,7 +42,7 @@ const GameState& GameEngine::game() const
     return program_.game;
 }
 
-void GameEngine::registerSheet(const QString& code, std::unique_ptr<Sheet> sheet)
+void GameEngine::registerSheet(ChartSheet code, std::unique_ptr<Sheet> sheet)
 {
     sheets_[code] = std::move(sheet);
 }
@@ -52,11 +52,11 @@ void GameEngine::setThrowFrame(std::function<bool(GameEngine&)> frame)
     throwFrame_ = std::move(frame);
 }
 
-Sheet& GameEngine::sheet(const QString& code)
+Sheet& GameEngine::sheet(ChartSheet code)
 {
     const auto found = sheets_.find(code);
     if (found == sheets_.end())
-        throw std::logic_error(("no sheet for code " + code).toStdString());
+        throw std::logic_error(("no sheet for code \"" + sheetCode(code) + "\"").toStdString());
     return *found->second;
 }
 
@@ -65,10 +65,10 @@ bool GameEngine::presentationShown() const
     return !game().Modes.QuickPlayActive;
 }
 
-void GameEngine::start(const QString& firstSheet)
+void GameEngine::start(ChartSheet firstSheet)
 {
     GameState& g = game();
-    g.HalfInning = QStringLiteral("V");
+    g.HalfInning = Side::Visitor;
     g.Visitor.LineupDetails.BatterUp = 1;
     g.Home.LineupDetails.BatterUp = 1;
     g.Inning = 1;
@@ -96,7 +96,7 @@ void GameEngine::start(const QString& firstSheet)
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();
-    openRemotePlaySheet_.clear();
+    openRemotePlaySheet_ = ChartSheet::None;
     throwsMade_ = 0;
     g.GameLoading = true;
     putSheet(firstSheet);
@@ -110,7 +110,7 @@ void GameEngine::resume(bool chartInForce)
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();
-    openRemotePlaySheet_.clear();
+    openRemotePlaySheet_ = ChartSheet::None;
     g.GameLoading = true;
     if (chartInForce)
         seams_.view->sheetChanged(g.play.SheetCode);
@@ -316,7 +316,7 @@ void GameEngine::determineResult()
     seams_.view->scoreboardChanged();
 }
 
-void GameEngine::putSheet(const QString& code)
+void GameEngine::putSheet(ChartSheet code)
 {
     Sheet& next = sheet(code);
     game().play.SheetCode = code;
@@ -346,7 +346,7 @@ void GameEngine::afterThrow(std::function<void()> step)
 
 void GameEngine::requestLineupChange(Side side, LineupChangeReason reason)
 {
-    waiting_ = NextInput{NextInput::Kind::LineupChange, QString(), side, reason};
+    waiting_ = NextInput{NextInput::Kind::LineupChange, ChartSheet::None, side, reason};
     seams_.view->openLineupScreen(side, reason);
 }
 

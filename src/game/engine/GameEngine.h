@@ -5,6 +5,7 @@
 #include "game/engine/PlayControl.h"
 #include "game/engine/Sheet.h"
 #include "game/seams/GameSeams.h"
+#include "state/game/ChartSheet.h"
 
 #include <QString>
 
@@ -25,8 +26,8 @@ public:
     GameEngine& operator=(const GameEngine&) = delete;
 
     // The sheet of a code; a later registration of the same code replaces it.
-    void registerSheet(const QString& code, std::unique_ptr<Sheet> sheet);
-    bool hasSheet(const QString& code) const { return sheets_.count(code) != 0; }
+    void registerSheet(ChartSheet code, std::unique_ptr<Sheet> sheet);
+    bool hasSheet(ChartSheet code) const { return sheets_.count(code) != 0; }
     // What every throw does before the sheet in force settles it (the play dice, the resets of a
     // throw). It answers false when it settled the throw itself, or when nothing is to be settled.
     void setThrowFrame(std::function<bool(GameEngine&)> frame);
@@ -34,7 +35,7 @@ public:
     // A new game: the state at the first pitch (visitors at bat, both batters up at slot 1,
     // inning 1, no outs, no playing time carried from an earlier game), the first sheet put in
     // force while the game is being laid out, then any automatic throws.
-    void start(const QString& firstSheet = QStringLiteral("P"));
+    void start(ChartSheet firstSheet = ChartSheet::Pitcher);
     // A resumed game, its state restored: the saved sheet in force again, then the loop. When
     // the chart in force was restored with the game, the sheet is not put in force again (the
     // decisions made when it was are not made twice); the view is told which sheet it is.
@@ -73,7 +74,7 @@ public:
 
     // For sheets. Puts a sheet in force: SheetCode, then the sheet's putInForce, then the view
     // (unless putInForce put another sheet in force, which told the view itself).
-    void putSheet(const QString& code);
+    void putSheet(ChartSheet code);
     // Keeps the active chart and the narrative as the previous play (nothing while laying out).
     void keepPreviousChart();
     // The sheet's automatic throw, made once the current step has returned; asked twice in one
@@ -87,9 +88,9 @@ public:
     // Stops the loop until the other machine's decision arrives (the remote handler clears it).
     void awaitRemoteDecision(bool awaiting);
     // A play whose wait for the other machine's decision ended with the chart that decision put
-    // up: the play stays open until a throw on `sheet` settles it (empty: none open).
-    void holdRemotePlayOpen(const QString& sheet) { openRemotePlaySheet_ = sheet; }
-    const QString& openRemotePlaySheet() const { return openRemotePlaySheet_; }
+    // up: the play stays open until a throw on `sheet` settles it (None: none open).
+    void holdRemotePlayOpen(ChartSheet sheet) { openRemotePlaySheet_ = sheet; }
+    ChartSheet openRemotePlaySheet() const { return openRemotePlaySheet_; }
     void endGame();
 
     Program& program() { return program_; }
@@ -108,11 +109,11 @@ private:
     void makeThrow(const PlayControl& control, bool automatic);
     // Settles the throw on the sheet in force; it is never entered twice.
     void determineResult();
-    Sheet& sheet(const QString& code);
+    Sheet& sheet(ChartSheet code);
 
     Program& program_;
     GameSeams seams_;
-    std::map<QString, std::unique_ptr<Sheet>> sheets_;
+    std::map<ChartSheet, std::unique_ptr<Sheet>> sheets_;
     std::deque<PlayControl> queued_;
     std::deque<std::function<void()>> trailingSteps_;
     std::function<void(GameEngine&, const QString&)> remoteHandler_;
@@ -121,7 +122,7 @@ private:
     std::function<void(GameEngine&, PlayControl::Kind)> decisionStep_;
     std::vector<std::function<bool(GameEngine&)>> prePitchDecisions_;
     std::optional<NextInput> waiting_; // a lineup change or a remote decision
-    QString openRemotePlaySheet_;
+    ChartSheet openRemotePlaySheet_ = ChartSheet::None;
     int settleDepth_ = 0;
     long throwsMade_ = 0;
     bool throwFromPeer_ = false;

@@ -37,7 +37,7 @@ struct NextInput {
         GameOver,
     };
     Kind kind = Kind::Throw;
-    QString sheet; // Throw: the sheet in force
+    ChartSheet sheet = ChartSheet::None; // Throw: the sheet in force
     Side side = Side::Visitor;
     LineupChangeReason reason = LineupChangeReason::LineupButton;
 };

@@ -57,7 +57,8 @@ void PutSheetAfterLineupChange(GameEngine& engine)
         game.side(side).StaminaCheckPending = false;
     }
     game.activeChart.currentRow = 1;
-    engine.putSheet(stamina && engine.hasSheet(QStringLiteral("PS")) ? QStringLiteral("PS") : QStringLiteral("P"));
+    engine.putSheet(
+        stamina && engine.hasSheet(ChartSheet::PitcherStamina) ? ChartSheet::PitcherStamina : ChartSheet::Pitcher);
 }
 
 void BeginLineupChange(GameState& game, Side side)
@@ -86,7 +87,7 @@ void CancelLineupChange(GameEngine& engine, Side side, bool closes)
         return;
     game.LineupScreenOpen = false;
     engine.lineupChangeCancelled();
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
     engine.runPending();
 }
 

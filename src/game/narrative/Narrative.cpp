@@ -16,7 +16,7 @@ bool silenced(const GameState& game, const GameSettings& settings)
 {
     const QString& event = game.pbp.PlayByPlayEvent;
     if (game.Modes.QuickPlayStopReached || event == QLatin1String("Done")
-        || (event == QLatin1String("BuntMiss") && game.play.SheetCode == QLatin1String("P")))
+        || (event == QLatin1String("BuntMiss") && game.play.SheetCode == ChartSheet::Pitcher))
         return true;
     if (game.pbp.NarrateUnattended)
         return false;

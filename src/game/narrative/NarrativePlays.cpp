@@ -35,7 +35,7 @@ QString greatPlay(const NarrativeContext& c)
 // The errors on a ball in play are told only on the pitcher's and batter's charts.
 bool errorTold(const NarrativeContext& c)
 {
-    return c.play.SheetCode == QLatin1String("P") || c.play.SheetCode == QLatin1String("B");
+    return c.play.SheetCode == ChartSheet::Pitcher || c.play.SheetCode == ChartSheet::Batter;
 }
 
 QString park(const NarrativeContext& c)

@@ -108,7 +108,7 @@ Sentence walkOff(NarrativeContext& c)
     if (isOneOf(result,
             {ResultCode::Single, ResultCode::SingleStar, ResultCode::SinglePlus, ResultCode::OutfieldSingle,
                 ResultCode::OutfieldSinglePlus})
-        && c.play.SheetCode != QLatin1String("Bt"))
+        && c.play.SheetCode != ChartSheet::Bunt)
         tail = " on a base hit from " + c.B + "!";
     else if (isOneOf(
                  result, {ResultCode::Double, ResultCode::DoubleStar, ResultCode::OutfieldDouble, ResultCode::Triple}))

@@ -43,7 +43,7 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
     Play& play = game.play;
     const QString& result = play.ResultCode;
     const bool quickPlay = game.Modes.QuickPlayActive;
-    if (play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("M"))
+    if (play.SheetCode == ChartSheet::Pitcher || play.SheetCode == ChartSheet::MgrDecision)
         return; // the runner advancement put its own sheet in force
     if (play.PitcherModifier == ResultCode::SwingStrikeout && result == ResultCode::Strikeout) {
         play.Result = ResultLabel{ResultCode::Strikeout, ChartColour::Blue, 0};

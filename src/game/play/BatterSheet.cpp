@@ -67,10 +67,10 @@ void SetBatterSheet(GameEngine& engine)
             play.PitcherModifier.clear();
             return;
         }
-        engine.putSheet(QStringLiteral("BBSO"));
+        engine.putSheet(ChartSheet::WalkStrikeout);
         return;
     }
-    engine.putSheet(QStringLiteral("B"));
+    engine.putSheet(ChartSheet::Batter);
 }
 
 void BatterSheet::putInForce(GameEngine& engine)
@@ -113,7 +113,7 @@ void BatterSheet::putInForce(GameEngine& engine)
 
 void BatterSheet::settle(GameEngine& engine)
 {
-    if (engine.game().play.SheetCode == QLatin1String("BBSO"))
+    if (engine.game().play.SheetCode == ChartSheet::WalkStrikeout)
         SettleWalkStrikeoutChart(engine);
     else
         SettleBatterChart(engine);

@@ -122,7 +122,7 @@ void ShowErrorResult(GameEngine& engine)
                         : ResultLabel{ResultCode::Error, ChartColour::White, Black};
         return;
     }
-    const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");
+    const bool chartSheet = play.SheetCode == ChartSheet::Pitcher || play.SheetCode == ChartSheet::Batter;
     label = ResultLabel{chartSheet ? play.ResultCode : QString(), ChartColour::Red, Black};
 }
 

@@ -20,9 +20,9 @@ constexpr std::int32_t BothHands = 65535;
 // The fielding chart's row for a play, 0 for none: 1 ground balls, 2 fly balls, 3 the defence's
 // automatic outs, 4 bunts, 5 singles, 6 the other hits and the rated errors "ED" and "E++" on the
 // batter's chart, 7 the other errors.
-int fieldingRow(const QString& code, const QString& sheet, const QString& errorCode)
+int fieldingRow(const QString& code, ChartSheet sheet, const QString& errorCode)
 {
-    const bool bunt = sheet == QLatin1String("Bt");
+    const bool bunt = sheet == ChartSheet::Bunt;
     if (isOneOf(code, {ResultCode::Ground, ResultCode::GroundStar, ResultCode::FieldersChoice, ResultCode::DoublePlay})
         && !bunt)
         return 1;
@@ -40,9 +40,9 @@ int fieldingRow(const QString& code, const QString& sheet, const QString& errorC
                 ResultCode::OutfieldSingle, ResultCode::OutfieldSacrificeFly, ResultCode::SacrificeFly,
                 ResultCode::OutfieldFly}))
         return 6;
-    if (code == ResultCode::Error && sheet == QLatin1String("B"))
+    if (code == ResultCode::Error && sheet == ChartSheet::Batter)
         return isOneOf(errorCode, {ResultCode::ErrorD, ResultCode::ErrorPlusPlus}) ? 6 : 7;
-    if (code == ResultCode::Error && sheet == QLatin1String("P"))
+    if (code == ResultCode::Error && sheet == ChartSheet::Pitcher)
         return 7;
     return 0;
 }
@@ -90,8 +90,8 @@ void namePlay(GameState& game)
     Play& play = game.play;
     QString& event = game.pbp.PlayByPlayEvent;
     const QString& code = play.FieldingPlayCode;
-    const bool bunt = play.SheetCode == QLatin1String("Bt");
-    const bool chartSheet = play.SheetCode == QLatin1String("P") || play.SheetCode == QLatin1String("B");
+    const bool bunt = play.SheetCode == ChartSheet::Bunt;
+    const bool chartSheet = play.SheetCode == ChartSheet::Pitcher || play.SheetCode == ChartSheet::Batter;
     if (play.ThirdOutGroundBall) {
         event = QStringLiteral("GroundOut");
     } else if (isOneOf(code, {ResultCode::Ground, ResultCode::GroundStar})) {

@@ -77,7 +77,7 @@ void changeSides(GameEngine& engine, Side batted)
     const bool middle = batted == Side::Visitor;
     Narrate(engine, middle ? "EndOfInningMiddle" : "EndOfInning");
     PlayBetweenInningsSound(engine);
-    game.HalfInning = sideLetter(opposite(batted));
+    game.HalfInning = opposite(batted);
     showPendingReminder(engine);
     game.SkipNextBatterAdvance = true;
     game.HalfInningRuns = 0;
@@ -103,22 +103,22 @@ void changeSides(GameEngine& engine, Side batted)
 void CheckEndOfInning(GameEngine& engine)
 {
     GameState& game = engine.game();
-    const std::optional<Side> batted = sideFromLetter(game.HalfInning);
-    if (game.GameIsOver || !batted)
+    const Side batted = game.HalfInning;
+    if (game.GameIsOver)
         return;
-    const Side fieldingSide = opposite(*batted);
-    GameSide& batting = game.side(*batted);
+    const Side fieldingSide = opposite(batted);
+    GameSide& batting = game.side(batted);
     GameSide& fielding = game.side(fieldingSide);
 
     batting.setRunsInInning(game.Inning, game.HalfInningRuns);
     const int totals = totalsColumn(game.Inning);
-    writeTeamsCell(game.scoreSheet, *batted, game.Inning + 1, QString::number(game.HalfInningRuns));
-    writeTeamsCell(game.scoreSheet, *batted, totals, QString::number(batting.Runs));
-    writeTeamsCell(game.scoreSheet, *batted, totals + 1, QString::number(batting.Hits));
-    writeTeamsCell(game.scoreSheet, *batted, totals + 2, QString::number(batting.Errors));
+    writeTeamsCell(game.scoreSheet, batted, game.Inning + 1, QString::number(game.HalfInningRuns));
+    writeTeamsCell(game.scoreSheet, batted, totals, QString::number(batting.Runs));
+    writeTeamsCell(game.scoreSheet, batted, totals + 1, QString::number(batting.Hits));
+    writeTeamsCell(game.scoreSheet, batted, totals + 2, QString::number(batting.Errors));
     writeTeamsCell(game.scoreSheet, fieldingSide, totals + 2, QString::number(fielding.Errors));
 
-    if (*batted == Side::Home) {
+    if (batted == Side::Home) {
         markReliefWin(game, Side::Home);
         if (game.Inning >= RegularInnings && leads(game, Side::Home)) {
             if (!game.Modes.QuickPlayActive)
@@ -142,7 +142,7 @@ void CheckEndOfInning(GameEngine& engine)
     // A two-strike foul bunt belongs to the batter who fouled it, not to the next half-inning.
     game.play.BuntPlayCode.clear();
     std::vector<UsedPitcherSlot>& battingPitchers = batting.UsedPitchers;
-    if (battingPitchers.size() == 1 && leads(game, *batted) && battingPitchers[0].IPOuts >= StarterWinOuts) {
+    if (battingPitchers.size() == 1 && leads(game, batted) && battingPitchers[0].IPOuts >= StarterWinOuts) {
         battingPitchers[0].WinFlag = true;
         battingPitchers[0].LossFlag = false;
     }
@@ -150,8 +150,8 @@ void CheckEndOfInning(GameEngine& engine)
         batting.LOB = std::int16_t(batting.LOB + pitcher.RunnersOnBase);
         pitcher.RunnersOnBase = 0;
     }
-    writeTeamsCell(game.scoreSheet, *batted, totals + 3, QString::number(batting.LOB));
-    if (*batted == Side::Visitor) {
+    writeTeamsCell(game.scoreSheet, batted, totals + 3, QString::number(batting.LOB));
+    if (batted == Side::Visitor) {
         markReliefWin(game, Side::Visitor);
         if (game.Inning == RegularInnings && leads(game, Side::Home)) {
             game.HomeNinthNotPlayed = true;
@@ -163,7 +163,7 @@ void CheckEndOfInning(GameEngine& engine)
     const QString& result = game.play.ResultCode;
     if (result != ResultCode::CaughtStealing && result != ResultCode::PickedOff)
         nextBatter(batting.LineupDetails);
-    changeSides(engine, *batted);
+    changeSides(engine, batted);
 }
 
 void AdvanceBattingOrder(GameEngine& engine)

@@ -135,7 +135,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     } else if (yellow && text == QLatin1String("X")) {
         const bool injuries = rules.UseYellowXInjuryChart != 0;
         result = injuries ? ResultCode::YellowXInjury : ResultCode::YellowX;
-        engine.putSheet(injuries ? QStringLiteral("XI") : QStringLiteral("X"));
+        engine.putSheet(injuries ? ChartSheet::YellowXInjury : ChartSheet::YellowX);
         return CellOutcome::PassedOn;
     } else if (colour == ChartColour::White && text == ResultCode::Error) {
         result = play.FieldingPlayCode = ResultCode::Error;
@@ -215,7 +215,7 @@ void SettlePitcherChart(GameEngine& engine)
     StartPlateAppearance(game);
     ShowRolledCell(engine);
     if (!readEffectRows(engine)) {
-        engine.putSheet(QStringLiteral("P"));
+        engine.putSheet(ChartSheet::Pitcher);
         return;
     }
     ResultPause(engine);
@@ -258,7 +258,7 @@ void ClosePitcherChartPlay(GameEngine& engine, const ResultNarratives& narrative
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    if (play.SheetCode == QLatin1String("M"))
+    if (play.SheetCode == ChartSheet::MgrDecision)
         return; // the runner advancement put an extra-base attempt in force; its throw goes on
     const bool quickPlay = game.Modes.QuickPlayActive;
     play.CompStealChosen = false;

@@ -150,7 +150,7 @@ void PitcherSheet::putInForce(GameEngine& engine)
     if (park)
         chart.setParkEffectRow(program.gameData);
     chart.setHeader(
-        QStringLiteral("P"), game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
+        ChartSheet::Pitcher, game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
     if (game.Modes.QuickPlayStopReached)
         return;
     game.play.BuntButtonPressed = false;

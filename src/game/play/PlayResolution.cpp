@@ -18,15 +18,15 @@
 
 void registerPlayResolution(GameEngine& engine)
 {
-    engine.registerSheet(QStringLiteral("P"), std::make_unique<PitcherSheet>());
-    engine.registerSheet(QStringLiteral("B"), std::make_unique<BatterSheet>());
-    engine.registerSheet(QStringLiteral("BBSO"), std::make_unique<BatterSheet>());
-    engine.registerSheet(QStringLiteral("M"), std::make_unique<MgrDecisionSheet>());
-    engine.registerSheet(QStringLiteral("PS"), std::make_unique<StaminaSheet>());
-    engine.registerSheet(QStringLiteral("X"), std::make_unique<YellowXBasicSheet>());
-    engine.registerSheet(QStringLiteral("XI"), std::make_unique<YellowXInjurySheet>());
-    engine.registerSheet(QStringLiteral("S"), std::make_unique<StealSheet>());
-    engine.registerSheet(QStringLiteral("Bt"), std::make_unique<BuntSheet>());
+    engine.registerSheet(ChartSheet::Pitcher, std::make_unique<PitcherSheet>());
+    engine.registerSheet(ChartSheet::Batter, std::make_unique<BatterSheet>());
+    engine.registerSheet(ChartSheet::WalkStrikeout, std::make_unique<BatterSheet>());
+    engine.registerSheet(ChartSheet::MgrDecision, std::make_unique<MgrDecisionSheet>());
+    engine.registerSheet(ChartSheet::PitcherStamina, std::make_unique<StaminaSheet>());
+    engine.registerSheet(ChartSheet::YellowX, std::make_unique<YellowXBasicSheet>());
+    engine.registerSheet(ChartSheet::YellowXInjury, std::make_unique<YellowXInjurySheet>());
+    engine.registerSheet(ChartSheet::Steal, std::make_unique<StealSheet>());
+    engine.registerSheet(ChartSheet::Bunt, std::make_unique<BuntSheet>());
     engine.setDecisionStep([](GameEngine& e, PlayControl::Kind kind) {
         if (kind == PlayControl::Kind::Steal) {
             e.game().play.StealButtonPressed = true;
@@ -34,7 +34,7 @@ void registerPlayResolution(GameEngine& engine)
         } else if (kind == PlayControl::Kind::Bunt) {
             // The Bunt button is there before a pitch with a runner on and fewer than two out.
             GameState& game = e.game();
-            if (game.play.SheetCode != QLatin1String("P") || game.Outs >= 2)
+            if (game.play.SheetCode != ChartSheet::Pitcher || game.Outs >= 2)
                 return;
             game.play.BuntButtonPressed = true;
             BuntDecision(e, true);

@@ -48,7 +48,7 @@ std::optional<Prompt> StartQuickPlay(GameEngine& engine, std::optional<std::uint
     game.Modes.QuickPlayStopInning = *stopInning;
     game.Modes.SpectatorMode = spectator;
     game.Modes.QuickPlayActive = !spectator;
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
     engine.runPending();
     return std::nullopt;
 }

@@ -60,9 +60,9 @@ bool BeginThrow(GameEngine& engine)
             return false;
     }
     play.MgrDecisionOutcome.clear();
-    if (play.SheetCode != QLatin1String("M"))
+    if (play.SheetCode != ChartSheet::MgrDecision)
         play.PitchShown = false;
-    if (play.SheetCode == QLatin1String("P"))
+    if (play.SheetCode == ChartSheet::Pitcher)
         play.CompStealChosen = false;
     play.SqueezeFlyDoubleUp = false;
     play.InfieldHitThrow = false;
@@ -176,12 +176,12 @@ void PutNextSheet(GameEngine& engine)
 {
     GameState& game = engine.game();
     const bool staminaWaits = game.Visitor.StaminaCheckPending || game.Home.StaminaCheckPending;
-    if (game.StaminaCheckDue && !staminaWaits && engine.hasSheet(QStringLiteral("PS"))) {
+    if (game.StaminaCheckDue && !staminaWaits && engine.hasSheet(ChartSheet::PitcherStamina)) {
         game.StaminaCheckDue = false;
-        engine.putSheet(QStringLiteral("PS"));
+        engine.putSheet(ChartSheet::PitcherStamina);
         return;
     }
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
 }
 
 void ShowRolledCell(GameEngine& engine)

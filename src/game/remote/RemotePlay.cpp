@@ -28,7 +28,7 @@ bool waitsFor(const GameEngine& engine, NextInput::Kind kind)
     return engine.nextInput().kind == kind;
 }
 
-void requireKnownSheet(const GameEngine& engine, const QString& code)
+void requireKnownSheet(const GameEngine& engine, ChartSheet code)
 {
     require(engine.hasSheet(code), "a sheet this game does not have");
 }
@@ -37,14 +37,14 @@ void requireKnownSheet(const GameEngine& engine, const QString& code)
 // it: the rest of the settle of the sheet it was thrown on.
 void closeDeferredPlay(GameEngine& engine)
 {
-    const QString sheet = engine.game().play.SheetCode;
-    if (sheet == QLatin1String("P") || sheet == QLatin1String("X") || sheet == QLatin1String("XI"))
+    const ChartSheet sheet = engine.game().play.SheetCode;
+    if (sheet == ChartSheet::Pitcher || sheet == ChartSheet::YellowX || sheet == ChartSheet::YellowXInjury)
         ClosePitcherChartPlay(engine);
-    else if (sheet == QLatin1String("B") || sheet == QLatin1String("BBSO"))
+    else if (sheet == ChartSheet::Batter || sheet == ChartSheet::WalkStrikeout)
         CloseBatterChartPlay(engine, ResultNarratives{});
-    else if (sheet == QLatin1String("Bt"))
+    else if (sheet == ChartSheet::Bunt)
         CloseBuntPlay(engine);
-    else if (sheet == QLatin1String("M"))
+    else if (sheet == ChartSheet::MgrDecision)
         CloseMgrDecisionPlay(engine);
     else if (ClosePlay(engine))
         PutNextSheet(engine);
@@ -58,9 +58,9 @@ void endRemoteWait(GameEngine& engine)
 
 // Puts a sheet in force again by its code, as after the other machine's synchronisation; the
 // stamina sheet and the walk/strikeout sub-chart are not put up again.
-void putSheetAgain(GameEngine& engine, const QString& code)
+void putSheetAgain(GameEngine& engine, ChartSheet code)
 {
-    if (code == QLatin1String("PS") || code == QLatin1String("BBSO") || code.isEmpty())
+    if (code == ChartSheet::PitcherStamina || code == ChartSheet::WalkStrikeout || code == ChartSheet::None)
         return;
     engine.putSheet(code);
 }
@@ -75,17 +75,17 @@ void ReplayPlay(GameEngine& engine, const RemoteThrow& thrown)
     requireKnownSheet(engine, thrown.sheet);
     // A play kept open past its decision is closed only by the throw on the chart that carried
     // the decision on; a throw on another would replay over it half settled.
-    const QString openOn = engine.openRemotePlaySheet();
-    require(openOn.isEmpty() || thrown.sheet == openOn, "a play on another sheet while a play is open");
-    engine.holdRemotePlayOpen(QString());
+    const ChartSheet openOn = engine.openRemotePlaySheet();
+    require(openOn == ChartSheet::None || thrown.sheet == openOn, "a play on another sheet while a play is open");
+    engine.holdRemotePlayOpen(ChartSheet::None);
     play.Dice = thrown.dice;
     play.PitcherModifier = thrown.modifier;
     // Both machines reach the same sheet by the same settle; putting it in force twice would make
     // its decisions and reminders twice, so only another sheet is put up.
     if (thrown.sheet != play.SheetCode) {
-        if (thrown.sheet == QLatin1String("BBSO")) {
+        if (thrown.sheet == ChartSheet::WalkStrikeout) {
             play.BBSOThreshold = 0;
-            engine.putSheet(QStringLiteral("B"));
+            engine.putSheet(ChartSheet::Batter);
         } else {
             engine.putSheet(thrown.sheet);
         }
@@ -96,8 +96,7 @@ void ReplayPlay(GameEngine& engine, const RemoteThrow& thrown)
 void AdoptState(GameEngine& engine, const RemoteState& state)
 {
     GameState& game = engine.game();
-    require(state.halfInning == QLatin1String("V") || state.halfInning == QLatin1String("H"), "a half-inning");
-    require(state.sheet.isEmpty() || engine.hasSheet(state.sheet), "a sheet this game does not have");
+    require(state.sheet == ChartSheet::None || engine.hasSheet(state.sheet), "a sheet this game does not have");
     require(state.outs >= 0 && state.outs <= 3 && state.inning >= 1, "outs or inning");
     game.play.SheetCode = state.sheet;
     game.HalfInning = state.halfInning;
@@ -169,7 +168,7 @@ void ApplyBaseRunners(GameEngine& engine, int onThird, int onSecond, int onFirst
 void ApplyIntentionalWalk(GameEngine& engine)
 {
     Play& play = engine.game().play;
-    require(waitsFor(engine, NextInput::Kind::Throw) && play.SheetCode == QLatin1String("P"),
+    require(waitsFor(engine, NextInput::Kind::Throw) && play.SheetCode == ChartSheet::Pitcher,
         "an intentional walk away from the pitcher's chart");
     play.IntentionalWalkPending = true;
     const int chartRoll = play.ChartRoll >= 10 && play.ChartRoll <= 39 ? play.ChartRoll : 10;
@@ -186,26 +185,27 @@ void PutSheetInForce(GameEngine& engine, const RemoteSheet& request)
     // charts that carry that decision on ("B", "M") may follow, and the play stays open on them
     // until their throw; any other would drop the play half settled and the box score would no
     // longer add up.
-    const bool playOpen = waitsFor(engine, NextInput::Kind::RemoteDecision) || !engine.openRemotePlaySheet().isEmpty();
-    const bool carriesDecision = request.sheet == QLatin1String("B") || request.sheet == QLatin1String("M");
+    const bool playOpen
+        = waitsFor(engine, NextInput::Kind::RemoteDecision) || engine.openRemotePlaySheet() != ChartSheet::None;
+    const bool carriesDecision = request.sheet == ChartSheet::Batter || request.sheet == ChartSheet::MgrDecision;
     require(!playOpen || carriesDecision, "a sheet while a play waits for a decision");
-    if (request.sheet == QLatin1String("Bt")) {
+    if (request.sheet == ChartSheet::Bunt) {
         require(request.column >= 1 && request.column <= 4, "a bunt chart row");
         play.BuntChartColumn = std::uint8_t(request.column);
         play.BuntType = request.choice;
-    } else if (request.sheet == QLatin1String("S")) {
+    } else if (request.sheet == ChartSheet::Steal) {
         require(request.column >= 1 && request.column <= 18, "a stolen-base chart row");
         play.StealChartColumn = std::uint8_t(request.column);
         play.StealTarget = request.choice;
-    } else if (request.sheet == QLatin1String("M")) {
+    } else if (request.sheet == ChartSheet::MgrDecision) {
         require(request.column >= 1 && request.column <= 6, "a manager-decision chart row");
         play.MgrDecColumn = std::uint8_t(request.column);
         play.RunnerChoice = request.choice;
-    } else if (request.sheet == QLatin1String("P")) {
-        play.SheetCode.clear();
+    } else if (request.sheet == ChartSheet::Pitcher) {
+        play.SheetCode = ChartSheet::None;
         play.ResultCode.clear();
     }
     endRemoteWait(engine);
-    engine.holdRemotePlayOpen(playOpen ? request.sheet : QString());
+    engine.holdRemotePlayOpen(playOpen ? request.sheet : ChartSheet::None);
     engine.putSheet(request.sheet);
 }

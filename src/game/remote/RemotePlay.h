@@ -24,15 +24,15 @@ public:
 // chart modifier in force there.
 struct RemoteThrow {
     int chartRoll = 10;
-    QString sheet;
+    ChartSheet sheet = ChartSheet::None;
     PlayDice dice;
     QString modifier;
 };
 
 // The other machine's state of the game (its synchronisation).
 struct RemoteState {
-    QString sheet;
-    QString halfInning; // "V" or "H"
+    ChartSheet sheet = ChartSheet::None;
+    Side halfInning = Side::Visitor;
     int inning = 1;
     int outs = 0;
     int batterUp = 1; // the batting side's
@@ -43,11 +43,12 @@ struct RemoteState {
     int homeRuns = 0, homeHits = 0, homeErrors = 0;
 };
 
-// A sheet the other machine put in force, with the row or choice it carries: "Bt" (column 1..4,
-// "S" or "Z"), "S" (column 1..18, "2", "3" or "H"), "M" (column 1..6, runner "", "1", "2" or "B"),
-// "P" (the pitcher's chart asked for: the sheet and result are emptied first), "X", "XI", "B".
+// A sheet the other machine put in force, with the row or choice it carries: the bunt chart
+// (column 1..4, "S" or "Z"), the stolen-base chart (column 1..18, "2", "3" or "H"), the
+// manager-decision chart (column 1..6, runner "", "1", "2" or "B"), the pitcher's chart (asked
+// for: the sheet and result are emptied first), the Yellow X charts, the batter's chart.
 struct RemoteSheet {
-    QString sheet;
+    ChartSheet sheet = ChartSheet::None;
     int column = 0;
     QString choice;
 };

@@ -21,7 +21,7 @@ bool AwaitsSecondBuntAnswer(const GameEngine& engine)
 {
     const Play& play = engine.game().play;
     return engine.nextInput().kind == NextInput::Kind::RemoteDecision && play.AwaitingRemoteDecision
-        && play.SheetCode == QLatin1String("Bt") && play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul;
+        && play.SheetCode == ChartSheet::Bunt && play.BuntPlayCode == ResultCode::BuntTwoStrikeFoul;
 }
 
 void ApplySecondBuntAttempt(GameEngine& engine, int column, const QString& buntType)

@@ -242,7 +242,7 @@ private:
 void showPlaySoFar(GameEngine& engine)
 {
     Play& play = engine.game().play;
-    if (play.SheetCode != QLatin1String("M")) {
+    if (play.SheetCode != ChartSheet::MgrDecision) {
         Narrate(engine, "PitcherThrow");
         Animate(engine, "PitcherThrow");
         play.FieldingPlayCode = play.ResultCode;

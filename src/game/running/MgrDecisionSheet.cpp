@@ -40,7 +40,7 @@ void SetMDSheet(GameEngine& engine)
 {
     if (!OneBased<int, ChartRows>::contains(engine.game().play.MgrDecColumn))
         throw std::out_of_range("manager-decision chart row outside 1..6");
-    engine.putSheet(QStringLiteral("M"));
+    engine.putSheet(ChartSheet::MgrDecision);
 }
 
 void MgrDecisionSheet::putInForce(GameEngine& engine)

@@ -30,8 +30,8 @@ QString ResumeGreeting(const Program& program)
     QString text = QStringLiteral("Welcome back to ") + program.gameData.ParkStadium
         + QStringLiteral(" for the resumption of a ballgame between the ") + CutTeamName(visitors.TeamName)
         + QStringLiteral(" and the ") + CutTeamName(home.TeamName) + QStringLiteral(". ");
-    text += game.HalfInning == QLatin1String("V") ? QStringLiteral("It's the top of the ")
-                                                  : QStringLiteral("It's the bottom of the ");
+    text += game.HalfInning == Side::Visitor ? QStringLiteral("It's the top of the ")
+                                             : QStringLiteral("It's the bottom of the ");
     text += QString::number(game.Inning) + inningEnding(game.Inning);
     if (visitors.Runs > home.Runs)
         text += QStringLiteral("the %1 lead by a score of %2 - %3")

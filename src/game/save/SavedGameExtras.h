@@ -16,9 +16,10 @@ inline QString extraName(const QString& name)
     return name;
 }
 
-// Calls v(name, field) for every field kept by name. `v` takes QString, the integer types, double, bool
-// and OneBased arrays of them (named "name.1" ... by the visitor); v.flag(name, field) takes the game's
-// flags, which the file keeps as -1 and 0 (a bool of v(...) is kept as 1 and 0).
+// Calls v(name, field) for every field kept by name. `v` takes QString, ChartSheet (by its code),
+// the integer types, double, bool and OneBased arrays of them (named "name.1" ... by the visitor);
+// v.flag(name, field) takes the game's flags, which the file keeps as -1 and 0 (a bool of v(...) is
+// kept as 1 and 0).
 template <typename V> void visitPlayExtras(V& v, Play& p)
 {
     v("SheetCode", p.SheetCode);

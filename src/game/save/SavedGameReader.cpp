@@ -123,10 +123,13 @@ void readHeader(Reading& r)
     r.game.Inning = std::uint8_t(in.number(1, 255));
     r.game.Outs = std::uint8_t(in.number(0, 3));
     r.game.HalfInningRuns = in.integer<std::int16_t>();
-    r.game.HalfInning = in.text();
-    if (r.game.HalfInning != QLatin1String("V") && r.game.HalfInning != QLatin1String("H"))
-        in.fail(QStringLiteral("the half-inning is \"%1\"").arg(r.game.HalfInning));
-    r.game.play.SheetCode = in.text();
+    const QString halfInning = in.text();
+    if (const std::optional<Side> batting = sideFromLetter(halfInning))
+        r.game.HalfInning = *batting;
+    else
+        in.fail(QStringLiteral("the half-inning is \"%1\"").arg(halfInning));
+    // The name=value lines may name the sheet again; with none named, no sheet is refused below.
+    r.game.play.SheetCode = chartSheetOfCode(in.text()).value_or(ChartSheet::None);
     for (auto& [cols, rows] : r.gridSizes) {
         cols = int(in.number(0, MaxGridCells));
         rows = int(in.number(0, MaxGridCells));
@@ -483,6 +486,15 @@ private:
             value = found->text;
         }
     }
+    void read(const QString& name, ChartSheet& value)
+    {
+        if (const ExtraValue* found = find(name)) {
+            const std::optional<ChartSheet> sheet = chartSheetOfCode(found->text);
+            if (!found->quoted || !sheet)
+                in.fail(QStringLiteral("%1 names no sheet: %2").arg(name, found->text));
+            value = *sheet;
+        }
+    }
     void read(const QString& name, bool& value)
     {
         std::int16_t number = value ? 1 : 0;
@@ -635,8 +647,6 @@ void readExtras(Reading& r)
     r.saved.Chart = readChartInForce(values, in);
 }
 
-const QStringList SheetCodes = {QStringLiteral("P"), QStringLiteral("PS"), QStringLiteral("B"), QStringLiteral("BBSO"),
-    QStringLiteral("X"), QStringLiteral("XI"), QStringLiteral("Bt"), QStringLiteral("S"), QStringLiteral("M")};
 constexpr int MgrDecRows = 6;
 constexpr int BuntChartRows = 4;
 constexpr int StealChartRows = 18;
@@ -646,9 +656,9 @@ void checkIndexes(Reading& r)
 {
     SaveLineReader& in = r.in;
     const Play& play = r.game.play;
-    if (!SheetCodes.contains(play.SheetCode))
-        in.fail(QStringLiteral("the sheet in force is \"%1\"").arg(play.SheetCode));
-    if (play.MgrDecColumn > MgrDecRows || (play.SheetCode == QLatin1String("M") && play.MgrDecColumn == 0))
+    if (play.SheetCode == ChartSheet::None)
+        in.fail(QStringLiteral("no sheet is in force"));
+    if (play.MgrDecColumn > MgrDecRows || (play.SheetCode == ChartSheet::MgrDecision && play.MgrDecColumn == 0))
         in.fail(QStringLiteral("the manager-decision row is %1").arg(play.MgrDecColumn));
     if (play.BuntChartColumn < 1 || play.BuntChartColumn > BuntChartRows)
         in.fail(QStringLiteral("the bunt chart's row is %1").arg(play.BuntChartColumn));
@@ -766,7 +776,7 @@ void readFile(Reading& r)
         if (!in.atEnd())
             in.fail(QStringLiteral("lines after the playing time"));
         // The original resumes on the pitcher's chart for the batter up.
-        game.play.SheetCode = QStringLiteral("P");
+        game.play.SheetCode = ChartSheet::Pitcher;
     }
     checkIndexes(r);
 }

@@ -34,6 +34,7 @@ struct ExtrasWriter {
 
 private:
     void write(const QString& name, const QString& value) { out.name(name).text(value), out.endLine(); }
+    void write(const QString& name, ChartSheet value) { write(name, sheetCode(value)); }
     void write(const QString& name, bool value) { out.name(name).number(value ? 1 : 0), out.endLine(); }
     void write(const QString& name, double value) { out.name(name).real(value), out.endLine(); }
     template <typename T> void write(const QString& name, T value) requires std::is_integral_v<T>
@@ -78,8 +79,8 @@ void writeHeader(SaveLineWriter& out, Program& program)
     out.number(pregame.SelectedEraID).flag(program.app.InternetHost);
     out.text(program.net.GuestTeamSide).text(program.net.InternetControl);
     out.number(game.ActualTeamAB).number(game.ActualTeamIPOuts);
-    out.number(game.Inning).number(game.Outs).number(game.HalfInningRuns).text(game.HalfInning);
-    out.text(game.play.SheetCode);
+    out.number(game.Inning).number(game.Outs).number(game.HalfInningRuns).text(sideLetter(game.HalfInning));
+    out.text(sheetCode(game.play.SheetCode));
     const ScoreSheet& sheet = game.scoreSheet;
     for (const GridModel* grid :
         {&sheet.Teams, &sheet.VisitorBatters, &sheet.VisitorPitchers, &sheet.HomeBatters, &sheet.HomePitchers})

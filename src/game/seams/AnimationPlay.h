@@ -2,6 +2,7 @@
 // that choose a path, the side at bat, and the animation and sound settings.
 #pragma once
 
+#include "state/game/ChartSheet.h"
 #include "state/game/Side.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ struct AnimationPlay {
     QString AnimationName;
     QString ResultCode;
     QString FieldingPlayCode; // "G*" marks a ground out on which the runners advance
-    QString SheetCode; // "Bt" while the bunt chart settles the play
+    ChartSheet SheetCode = ChartSheet::None; // Bunt while the bunt chart settles the play
     QString ErrorCode; // "E", "E+", "E++", "ED" or empty
     QString MgrDecisionOutcome; // "Safe", "Safe*", "SafeErr", "Err", "Out", "Out*"
     QString StealTarget; // "2", "3" or "H"

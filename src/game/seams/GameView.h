@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/seams/AnimationRequest.h"
+#include "state/game/ChartSheet.h"
 #include "state/game/Side.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ class GameView {
 public:
     virtual ~GameView() = default;
     // A sheet was put in force; the active chart holds it.
-    virtual void sheetChanged(const QString& /*sheetCode*/) { }
+    virtual void sheetChanged(ChartSheet /*sheet*/) { }
     // The dice were thrown: the chart number, and the presentation's throw (1..216) that picks the
     // faces of the two unit dice.
     virtual void rolled(int /*chartRoll*/, int /*facesThrow*/) { }

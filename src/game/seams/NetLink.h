@@ -25,7 +25,7 @@ public:
     virtual std::optional<QString> receive() = 0;
     // A sheet is being put in force: its code is set and its putInForce has not run yet, so who
     // holds control is known to the sheet.
-    virtual void sheetPut(const QString& code) { (void)code; }
+    virtual void sheetPut(ChartSheet sheet) { (void)sheet; }
     // This machine has thrown every die of the play and is about to settle it. False: the throw
     // is not settled (the link put a sheet in force again instead).
     virtual bool aboutToSettle(const Play& play)

@@ -234,7 +234,7 @@ bool StealBeforePitch(GameEngine& engine)
     const LineupDetails& batting = game.batting().LineupDetails;
     const bool runnerOn = batting.RunnerOnFirst != 0 || batting.RunnerOnSecond != 0 || batting.RunnerOnThird != 0;
     if (!game.Roles.side(game.battingSide()).Game || !runnerOn || game.play.CompStealChosen
-        || !engine.hasSheet(QStringLiteral("S")) || game.GameLoading)
+        || !engine.hasSheet(ChartSheet::Steal) || game.GameLoading)
         return false;
     return StealDecision(engine, false);
 }

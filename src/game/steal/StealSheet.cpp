@@ -21,7 +21,7 @@ constexpr int ChartColumns = 32;
 
 void PutStealSheet(GameEngine& engine)
 {
-    engine.putSheet(QStringLiteral("S"));
+    engine.putSheet(ChartSheet::Steal);
 }
 
 void StealSheet::putInForce(GameEngine& engine)
@@ -39,7 +39,7 @@ void StealSheet::putInForce(GameEngine& engine)
     for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
         chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
-    chart.setHeader(QStringLiteral("S"), QString(), false, false);
+    chart.setHeader(ChartSheet::Steal, QString(), false, false);
     NetLink& net = *engine.seams().net;
     if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GSB,%1,%2,").arg(play.StealChartColumn).arg(play.StealTarget));

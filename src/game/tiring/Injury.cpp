@@ -206,7 +206,7 @@ bool replaceFielder(GameEngine& engine, Side side, const QString& position)
     finishReplacement(engine, side, *slot);
     if (lastResort)
         Narrate(engine, "InjuryLastResort");
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
     return true;
 }
 
@@ -245,7 +245,7 @@ bool replacePitcher(GameEngine& engine, Side side)
         team.DefenseChanged = false;
         CheckPitcherStamina(engine);
     } else {
-        engine.putSheet(QStringLiteral("P"));
+        engine.putSheet(ChartSheet::Pitcher);
     }
     return true;
 }

@@ -85,13 +85,13 @@ bool StaminaThrowNeeded(const GameState& game, const LeagueRules& rules)
 void CheckPitcherStamina(GameEngine& engine)
 {
     if (!StaminaThrowNeeded(engine.game(), engine.program().rules)) {
-        engine.putSheet(QStringLiteral("P"));
+        engine.putSheet(ChartSheet::Pitcher);
         return;
     }
     const GameState& game = engine.game();
     if (game.LineupScreenOpen || game.GameIsOver)
         return;
-    engine.putSheet(QStringLiteral("PS"));
+    engine.putSheet(ChartSheet::PitcherStamina);
 }
 
 void StaminaSheet::putInForce(GameEngine& engine)
@@ -117,7 +117,7 @@ void StaminaSheet::putInForce(GameEngine& engine)
         play.ErrorResult = blank;
     if (program.settings.PlayResultDelay > 0)
         play.Result = blank;
-    chart.setHeader(QStringLiteral("PS"), play.PitcherModifier, true, rules.BatterBBSORating != 0);
+    chart.setHeader(ChartSheet::PitcherStamina, play.PitcherModifier, true, rules.BatterBBSORating != 0);
 
     if (!throwsAtOnce(engine))
         return;
@@ -135,7 +135,7 @@ void StaminaSheet::settle(GameEngine& engine)
     const LeagueRules& rules = engine.program().rules;
     ActiveChart& chart = game.activeChart;
     if (chart.grid().cols() < StaminaColumns) {
-        engine.putSheet(QStringLiteral("P"));
+        engine.putSheet(ChartSheet::Pitcher);
         return;
     }
     GameView& view = *engine.seams().view;
@@ -152,6 +152,6 @@ void StaminaSheet::settle(GameEngine& engine)
     if (judged.narrative)
         Narrate(engine, judged.narrative);
     ResultPause(engine);
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
     view.labelsChanged();
 }

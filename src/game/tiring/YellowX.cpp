@@ -47,7 +47,7 @@ QString rowOneResult(const QString& text, QLatin1StringView otherwise)
 
 // Records the Yellow X play and puts `nextSheet` in force. Only a hit batter's plate appearance
 // is over: he is marked on the score sheet and the next batter comes up.
-void closeYellowXPlay(GameEngine& engine, const QString& nextSheet)
+void closeYellowXPlay(GameEngine& engine, ChartSheet nextSheet)
 {
     GameState& game = engine.game();
     Play& play = game.play;
@@ -97,7 +97,7 @@ void noInjury(GameEngine& engine)
     play.InjuryCheckPending = false;
     play.InjuredRole.clear();
     engine.game().activeChart.currentRow = 1;
-    engine.putSheet(QStringLiteral("P"));
+    engine.putSheet(ChartSheet::Pitcher);
 }
 
 void firstInjuryChartThrow(GameEngine& engine)
@@ -117,10 +117,10 @@ void firstInjuryChartThrow(GameEngine& engine)
         play.ResultCode = ResultCode::Injury;
         play.InjuredRole.clear();
         play.InjuryCheckPending = true;
-        engine.putSheet(QStringLiteral("XI"));
+        engine.putSheet(ChartSheet::YellowXInjury);
         return;
     }
-    closeYellowXPlay(engine, play.InjuryCheckPending ? QStringLiteral("XI") : QStringLiteral("P"));
+    closeYellowXPlay(engine, play.InjuryCheckPending ? ChartSheet::YellowXInjury : ChartSheet::Pitcher);
 }
 
 void injuryCheckThrow(GameEngine& engine)
@@ -133,7 +133,7 @@ void injuryCheckThrow(GameEngine& engine)
         chart.currentRow = InjuryPositionRow;
         play.InjuredRole = chart.cellText(InjuryPositionRow, play.ChartRoll).trimmed();
         ShowRolledCell(engine);
-        engine.putSheet(QStringLiteral("XI"));
+        engine.putSheet(ChartSheet::YellowXInjury);
         return;
     }
     chart.currentRow = InjuryLengthRow;
@@ -166,7 +166,7 @@ void YellowXBasicSheet::putInForce(GameEngine& engine)
     for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
         chart.setCell(1, number, program.gameData.YellowXRoll[number - 9],
             std::uint32_t(program.gameData.YellowXRollColor[number - 9]));
-    chart.setHeader(QStringLiteral("X"), QString(), false, false);
+    chart.setHeader(ChartSheet::YellowX, QString(), false, false);
     requestThrowIfAtOnce(engine, false);
 }
 
@@ -178,7 +178,7 @@ void YellowXBasicSheet::settle(GameEngine& engine)
     play.ResultCode = rowOneResult(game.activeChart.cellText(1, play.ChartRoll).trimmed(), ResultCode::YellowX);
     ShowRolledCell(engine);
     ResultPause(engine);
-    closeYellowXPlay(engine, QStringLiteral("P"));
+    closeYellowXPlay(engine, ChartSheet::Pitcher);
 }
 
 void YellowXInjurySheet::putInForce(GameEngine& engine)
@@ -195,7 +195,7 @@ void YellowXInjurySheet::putInForce(GameEngine& engine)
         for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
             chart.setCell(row, number, record.Roll[number - 9], std::uint32_t(record.RollColor[number - 9]));
     }
-    chart.setHeader(QStringLiteral("XI"), QString(), false, false);
+    chart.setHeader(ChartSheet::YellowXInjury, QString(), false, false);
     if (game.play.InjuryCheckPending)
         Narrate(engine, "PossibleInjury");
     requestThrowIfAtOnce(engine, true);

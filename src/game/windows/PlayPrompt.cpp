@@ -66,7 +66,7 @@ PlayPrompt batterPrompt(const GameState& game, const GameSettings& settings, Pla
 {
     PlayPrompt prompt;
     const QString& modifier = game.play.PitcherModifier;
-    const bool subChart = game.play.SheetCode == QLatin1String("BBSO");
+    const bool subChart = game.play.SheetCode == ChartSheet::WalkStrikeout;
     const bool oneClick = settings.ComputerMgrAutoClick != 0;
     const QString column = modifier == QLatin1String("SO") ? QStringLiteral("SO") : QStringLiteral("BB");
     if (!oneClick || standing.internet) {
@@ -120,22 +120,22 @@ PlayPrompt mgrDecisionPrompt(const GameState& game, const GameSettings& settings
 
 PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing)
 {
-    const QString& sheet = game.play.SheetCode;
-    if (sheet == QLatin1String("P"))
+    const ChartSheet sheet = game.play.SheetCode;
+    if (sheet == ChartSheet::Pitcher)
         return pitcherPrompt(game, settings, standing);
-    if (sheet == QLatin1String("PS"))
+    if (sheet == ChartSheet::PitcherStamina)
         return staminaPrompt(game, standing);
-    if (sheet == QLatin1String("B") || sheet == QLatin1String("BBSO"))
+    if (sheet == ChartSheet::Batter || sheet == ChartSheet::WalkStrikeout)
         return batterPrompt(game, settings, standing);
-    if (sheet == QLatin1String("X") || sheet == QLatin1String("XI"))
+    if (sheet == ChartSheet::YellowX || sheet == ChartSheet::YellowXInjury)
         return yellowXPrompt(game);
-    if (sheet == QLatin1String("M"))
+    if (sheet == ChartSheet::MgrDecision)
         return mgrDecisionPrompt(game, settings, standing);
     // The bunt and steal charts.
     PlayPrompt prompt;
-    if (sheet == QLatin1String("Bt"))
+    if (sheet == ChartSheet::Bunt)
         prompt.caption = QStringLiteral("Play &Result Bunt");
-    else if (sheet == QLatin1String("S"))
+    else if (sheet == ChartSheet::Steal)
         prompt.caption = QStringLiteral("Play &Result SB");
     return prompt;
 }
@@ -143,7 +143,7 @@ PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, Play
 bool lineupButtonEnabled(
     const GameState& game, Side shown, const GameSettings& settings, PlayStanding standing, bool managesShown)
 {
-    if (game.play.SheetCode != QLatin1String("P") || !managesShown)
+    if (game.play.SheetCode != ChartSheet::Pitcher || !managesShown)
         return false;
     if (game.Roles.side(shown).Subs && settings.DisplayCompMgrChanges == 0)
         return false;

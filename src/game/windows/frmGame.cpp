@@ -36,7 +36,7 @@ public:
         : screen_(screen)
     {
     }
-    void sheetChanged(const QString& code) override { screen_.sheetChanged(code); }
+    void sheetChanged(ChartSheet sheet) override { screen_.sheetChanged(sheet); }
     void rolled(int chartRoll, int facesThrow) override { screen_.rolled(chartRoll, facesThrow); }
     void resultShown(const QString& code) override { screen_.resultShown(code); }
     void narrative(const QString& text) override { screen_.narrative(text); }
@@ -281,7 +281,7 @@ bool frmGame::startGame(GameSeams seams)
     SetBallparkImage();
 
     // The top of the first inning, which the engine's start sets again.
-    game.HalfInning = QStringLiteral("V");
+    game.HalfInning = Side::Visitor;
     game.Visitor.LineupDetails.BatterUp = 1;
     game.Home.LineupDetails.BatterUp = 1;
     game.Inning = 1;
@@ -304,10 +304,10 @@ bool frmGame::startGame(GameSeams seams)
         engine_->seams().sound->play(anthem, settings.AnthemDuration);
 
     const bool stamina
-        = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue && engine_->hasSheet(QStringLiteral("PS"));
+        = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue && engine_->hasSheet(ChartSheet::PitcherStamina);
     if (stamina)
         game.StaminaCheckDue = false;
-    runEngine([&] { engine_->start(stamina ? QStringLiteral("PS") : QStringLiteral("P")); });
+    runEngine([&] { engine_->start(stamina ? ChartSheet::PitcherStamina : ChartSheet::Pitcher); });
     if (left_)
         return true;
     if (game.Modes.QuickPlayActive)
@@ -380,15 +380,15 @@ void frmGame::refreshAll()
     applySheetPrompt();
 }
 
-void frmGame::sheetChanged(const QString& sheetCode)
+void frmGame::sheetChanged(ChartSheet sheet)
 {
     if (program_.game.Modes.QuickPlayActive)
         return;
     previousShown_ = false;
     showChartInForce();
     applySheetPrompt();
-    const bool pitcherSheet = sheetCode == QLatin1String("P");
-    const bool batterSheet = sheetCode == QLatin1String("B") || sheetCode == QLatin1String("BBSO");
+    const bool pitcherSheet = sheet == ChartSheet::Pitcher;
+    const bool batterSheet = sheet == ChartSheet::Batter || sheet == ChartSheet::WalkStrikeout;
     if (pitcherSheet || batterSheet) {
         lblP->setFrameShape(pitcherSheet ? QFrame::Box : QFrame::NoFrame);
         const bool left = lblLH->isVisibleTo(this);

@@ -195,7 +195,7 @@ public:
     QLabel* const lblInternetWait;
 
     // What the game engine reports.
-    void sheetChanged(const QString& sheetCode) override;
+    void sheetChanged(ChartSheet sheet) override;
     void rolled(int chartRoll, int facesThrow) override;
     void resultShown(const QString& resultCode) override;
     void narrative(const QString& textAppended) override;

@@ -100,7 +100,7 @@ void frmGame::cmdPlay_Click()
     }
     CurrentPlayRestored = false;
     engine_->seams().sound->stop();
-    if (game.play.SheetCode == QLatin1String("P") && program_.settings.ComputerMgrAutoClick != 0) {
+    if (game.play.SheetCode == ChartSheet::Pitcher && program_.settings.ComputerMgrAutoClick != 0) {
         lblPleaseWait->show();
         lblPleaseWait->repaint();
     }
@@ -186,8 +186,8 @@ void frmGame::afterPress()
             cmbManualDice->setEnabled(true);
         }
     }
-    const QString& sheet = program_.game.play.SheetCode;
-    if (settings.ComputerMgrAutoClick == 0 && (sheet == QLatin1String("B") || sheet == QLatin1String("P"))
+    const ChartSheet sheet = program_.game.play.SheetCode;
+    if (settings.ComputerMgrAutoClick == 0 && (sheet == ChartSheet::Batter || sheet == ChartSheet::Pitcher)
         && plainCaption(cmdPlay->text()) != plainCaption(ComputerCaption))
         lblBanner->setText(AfterPressBanner);
     if (links_.playControlsSet)

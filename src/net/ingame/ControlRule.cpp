@@ -1,15 +1,24 @@
 // Deciding game control from the sheet in force.
 #include "net/ingame/ControlRule.h"
 
-SheetClass sheetClass(const QString& sheet, const QString& resultCode)
+SheetClass sheetClass(ChartSheet sheet, const QString& resultCode)
 {
-    const auto is = [&](const char* code) { return sheet == QLatin1String(code); };
-    if (is("XI"))
+    switch (sheet) {
+    case ChartSheet::YellowXInjury:
         return resultCode == QLatin1String("HBP") ? SheetClass::Batter : SheetClass::Pitcher;
-    if (is("P") || is("PS") || is("X"))
+    case ChartSheet::Pitcher:
+    case ChartSheet::PitcherStamina:
+    case ChartSheet::YellowX:
         return SheetClass::Pitcher;
-    if (is("B") || is("BBSO") || is("M") || is("Bt") || is("S"))
+    case ChartSheet::Batter:
+    case ChartSheet::WalkStrikeout:
+    case ChartSheet::MgrDecision:
+    case ChartSheet::Bunt:
+    case ChartSheet::Steal:
         return SheetClass::Batter;
+    case ChartSheet::None:
+        break;
+    }
     return SheetClass::None;
 }
 
@@ -28,11 +37,10 @@ ControlDecision decideControl(const ControlInput& input)
     ControlDecision decision;
     decision.control = input.currentControl;
     const SheetClass kind = sheetClass(input.sheet, input.resultCode);
-    const bool halfKnown = input.halfInning == QLatin1String("V") || input.halfInning == QLatin1String("H");
-    if (kind == SheetClass::None || !halfKnown)
+    if (kind == SheetClass::None)
         return decision;
     decision.decided = true;
-    const bool visitorsBat = input.halfInning == QLatin1String("V");
+    const bool visitorsBat = input.halfInning == Side::Visitor;
     // The holding side: the fielding side on a pitcher's sheet, the batting side otherwise.
     const QString holdingSide
         = (kind == SheetClass::Pitcher) == visitorsBat ? QStringLiteral("H") : QStringLiteral("V");
@@ -43,7 +51,7 @@ ControlDecision decideControl(const ControlInput& input)
     if (!holds) {
         decision.control = opponentLetter(input.host);
         decision.requestShown
-            = kind == SheetClass::Pitcher && input.sheet == QLatin1String("P") && input.playCaptionIsPitcher;
+            = kind == SheetClass::Pitcher && input.sheet == ChartSheet::Pitcher && input.playCaptionIsPitcher;
         decision.requestEnabled = decision.requestShown && !input.waitingForOpponent;
         return decision;
     }
@@ -54,7 +62,7 @@ ControlDecision decideControl(const ControlInput& input)
         return decision;
     }
     // Pitcher class, this copy holds: the countdown, then the hand-over checks.
-    if (input.sheet == QLatin1String("P") && !input.lineupChangesSent && !input.lineupScreenOpen
+    if (input.sheet == ChartSheet::Pitcher && !input.lineupChangesSent && !input.lineupScreenOpen
         && !input.replayingOpponentPlay)
         decision.pauseSeconds = input.pauseSeconds;
     if (input.controlHandedOver || input.lineupScreenOpen) {

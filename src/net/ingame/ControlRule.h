@@ -2,19 +2,23 @@
 // offers: a pure function of the game's state and this copy's flags.
 #pragma once
 
+#include "state/game/ChartSheet.h"
+#include "state/game/Side.h"
+
 #include <QString>
 
 // Which side's manager holds control while a sheet is in force: the fielding side on the
 // pitcher's charts, the batting side on the batter's and the decision charts.
 enum class SheetClass { None, Pitcher, Batter };
-// "P", "PS", "X" and "XI" (unless the result is a hit by pitch) are the pitcher's; "B", "BBSO",
-// "M", "Bt", "S" and "XI" with a hit by pitch the batter's; anything else has no class.
-SheetClass sheetClass(const QString& sheet, const QString& resultCode);
+// The pitcher's chart, the stamina sheet and the Yellow X charts (unless the result on the
+// injury chart is a hit by pitch) are the pitcher's; the batter's charts, the manager-decision,
+// bunt and stolen-base charts and a hit by pitch the batter's; no sheet has no class.
+SheetClass sheetClass(ChartSheet sheet, const QString& resultCode);
 
 struct ControlInput {
-    QString sheet;
+    ChartSheet sheet = ChartSheet::None;
     QString resultCode;
-    QString halfInning; // "V" or "H"
+    Side halfInning = Side::Visitor; // the side at bat
     QString guestTeamSide; // "V" or "H"
     bool host = true; // this copy hosts (else it joined)
     QString currentControl; // "H" or "G": who holds it now
@@ -30,7 +34,7 @@ struct ControlInput {
 };
 
 struct ControlDecision {
-    bool decided = false; // the sheet has a class and the half-inning is known
+    bool decided = false; // the sheet has a class
     bool thisCopyHoldsByRule = false;
     QString control; // "H" or "G" after the decision (unchanged when not decided or stopped)
     bool green = false; // the control light

@@ -14,20 +14,12 @@
 
 namespace {
 
-bool isSheet(const QString& code, std::initializer_list<const char*> codes)
-{
-    for (const char* c : codes)
-        if (code == QLatin1String(c))
-            return true;
-    return false;
-}
-
 // The sheets put in force again by their own routines; the stamina sheet, the walk/strikeout
 // sub-chart and no sheet are left as they are.
-void putSheetAgain(GameEngine& engine, const QString& code)
+void putSheetAgain(GameEngine& engine, ChartSheet sheet)
 {
-    if (isSheet(code, {"P", "B", "Bt", "S", "X", "XI", "M"}))
-        engine.putSheet(code);
+    if (sheet != ChartSheet::PitcherStamina && sheet != ChartSheet::WalkStrikeout && sheet != ChartSheet::None)
+        engine.putSheet(sheet);
 }
 
 } // namespace
@@ -82,7 +74,7 @@ void InternetPlay::attach(GameEngine& engine)
     };
     hooks.setPitcherSheet = [this] {
         if (engine_ && !engine_->game().GameIsOver)
-            engine_->putSheet(QStringLiteral("P"));
+            engine_->putSheet(ChartSheet::Pitcher);
     };
     hooks.sendPitcherSheet = [this] { sendPitcherSheet(); };
     hooks.sendSanityResult = [this] { sendSanityResult(); };
@@ -139,12 +131,11 @@ std::optional<QString> InternetPlay::receive()
     return session_.takeEngineMessage();
 }
 
-void InternetPlay::sheetPut(const QString& code)
+void InternetPlay::sheetPut(ChartSheet sheet)
 {
-    (void)code;
     // While the opponent's play is replayed the pitcher's sheet leaves control alone; the end of
     // the replay decides it.
-    if (replaying_ && code == QLatin1String("P"))
+    if (replaying_ && sheet == ChartSheet::Pitcher)
         return;
     decide();
 }
@@ -169,7 +160,7 @@ void InternetPlay::decide()
     input.waitingForOpponent = net.WaitingForOpponent;
     input.gridShowsVisitor = gridShowsVisitor ? gridShowsVisitor() : true;
     input.playCaptionIsPitcher
-        = playCaptionIsPitcher ? playCaptionIsPitcher() : game.play.SheetCode == QLatin1String("P");
+        = playCaptionIsPitcher ? playCaptionIsPitcher() : game.play.SheetCode == ChartSheet::Pitcher;
     input.resumingSavedGame = program_.pregame.ResumingSavedGame;
     input.pauseSeconds = program_.settings.InternetPauseTime;
     decision_ = decideControl(input);
@@ -194,7 +185,7 @@ bool InternetPlay::aboutToSettle(const Play& play)
         return false;
     }
     if (repeatedStaminaCheck(lastSentPlay_, game)) {
-        engine_->putSheet(QStringLiteral("P"));
+        engine_->putSheet(ChartSheet::Pitcher);
         sendPitcherSheet();
         return false;
     }
@@ -234,8 +225,8 @@ void InternetPlay::sendSanityResult()
 {
     if (!live())
         return;
-    const QString& sheet = program_.game.play.SheetCode;
-    if (sheet == QLatin1String("Bt") || sheet == QLatin1String("M"))
+    const ChartSheet sheet = program_.game.play.SheetCode;
+    if (sheet == ChartSheet::Bunt || sheet == ChartSheet::MgrDecision)
         return;
     const SanityResult message = composeSanityResult(program_.game);
     sendResult(message, QString::fromUtf8(encodeMessage(message)));
@@ -261,9 +252,9 @@ void InternetPlay::synchronize()
     if (!live() || !engine_)
         return;
     Play& play = program_.game.play;
-    if (play.SheetCode == QLatin1String("BBSO")) {
+    if (play.SheetCode == ChartSheet::WalkStrikeout) {
         play.BBSOThreshold = 0;
-        engine_->putSheet(QStringLiteral("B"));
+        engine_->putSheet(ChartSheet::Batter);
     } else {
         putSheetAgain(*engine_, play.SheetCode);
     }
@@ -385,13 +376,13 @@ void InternetPlay::controlGranted()
     const bool host = program_.app.InternetHost != 0;
     program_.net.InternetControl = ownLetter(host);
     ControlHandedOver = false;
-    const Side batting = game.HalfInning == QLatin1String("H") ? Side::Home : Side::Visitor;
+    const Side batting = game.HalfInning;
     const bool bats = manages(batting);
     // Handed back to the fielding copy: its pitcher's chart goes in force again, with its pause
     // as at any new plate appearance.
     int pauseSeconds = 0;
     if (!bats && engine_ && !game.GameIsOver) {
-        engine_->putSheet(QStringLiteral("P"));
+        engine_->putSheet(ChartSheet::Pitcher);
         pauseSeconds = decision_.pauseSeconds;
     }
     program_.net.InternetControl = ownLetter(host);
@@ -422,7 +413,8 @@ void InternetPlay::pollEngine()
     engine_->pollNetwork();
     if (replaying_) {
         replayEnded();
-        if (isSheet(program_.game.play.SheetCode, {"P", "PS"}))
+        if (program_.game.play.SheetCode == ChartSheet::Pitcher
+            || program_.game.play.SheetCode == ChartSheet::PitcherStamina)
             decide();
     }
     if (messageApplied)
@@ -474,23 +466,23 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
                 messageShown(QStringLiteral("R:") + wire);
             break;
         case MessageCode::SPS:
-            PutSheetInForce(engine, {QStringLiteral("P"), 0, QString()});
+            PutSheetInForce(engine, {ChartSheet::Pitcher, 0, QString()});
             break;
         case MessageCode::GPS:
             // The batting side gave up its second bunt: the play that waited for it closes.
             if (AwaitsSecondBuntAnswer(engine))
                 ApplySecondBuntDeclined(engine);
             else
-                PutSheetInForce(engine, {QStringLiteral("P"), 0, QString()});
+                PutSheetInForce(engine, {ChartSheet::Pitcher, 0, QString()});
             break;
         case MessageCode::GXB:
-            PutSheetInForce(engine, {QStringLiteral("X"), 0, QString()});
+            PutSheetInForce(engine, {ChartSheet::YellowX, 0, QString()});
             break;
         case MessageCode::GXI:
-            PutSheetInForce(engine, {QStringLiteral("XI"), 0, QString()});
+            PutSheetInForce(engine, {ChartSheet::YellowXInjury, 0, QString()});
             break;
         case MessageCode::GBS:
-            PutSheetInForce(engine, {QStringLiteral("B"), 0, QString()});
+            PutSheetInForce(engine, {ChartSheet::Batter, 0, QString()});
             break;
         case MessageCode::GBT:
         case MessageCode::GSB:
@@ -500,9 +492,9 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
                 ApplySecondBuntAttempt(engine, choice.column, choice.choice);
                 break;
             }
-            const QString sheet = code == MessageCode::GBT ? QStringLiteral("Bt")
-                : code == MessageCode::GSB                 ? QStringLiteral("S")
-                                                           : QStringLiteral("M");
+            const ChartSheet sheet = code == MessageCode::GBT ? ChartSheet::Bunt
+                : code == MessageCode::GSB                    ? ChartSheet::Steal
+                                                              : ChartSheet::MgrDecision;
             PutSheetInForce(engine, {sheet, choice.column, choice.choice});
             break;
         }

@@ -31,7 +31,7 @@ public:
     void send(const QString& message) override;
     void close() override;
     std::optional<QString> receive() override;
-    void sheetPut(const QString& code) override;
+    void sheetPut(ChartSheet sheet) override;
     bool aboutToSettle(const Play& play) override;
 
     // GSR, unless a bunt or manager-decision sheet is in force.

@@ -4,13 +4,25 @@
 #include "game/play/PlayDice.h"
 #include "state/game/GameState.h"
 
+namespace {
+
+ChartSheet sheetOfMessage(const QString& code)
+{
+    const std::optional<ChartSheet> sheet = chartSheetOfCode(code);
+    if (!sheet)
+        throw RemoteMismatch("a sheet this game does not have");
+    return *sheet;
+}
+
+} // namespace
+
 PlayResult composePlayResult(const GameState& game)
 {
     const Play& play = game.play;
     const PlayDice& dice = play.Dice;
     PlayResult message;
     message.chartRoll = play.ChartRoll;
-    message.sheet = play.SheetCode;
+    message.sheet = sheetCode(play.SheetCode);
     const int facesThrow = play.DiceThrow >= 1 && play.DiceThrow <= 216 ? play.DiceThrow : 1;
     const DiceFaces faces = diceFacesFor(play.ChartRoll, facesThrow);
     message.tensDie = faces.tens.toInt();
@@ -37,8 +49,8 @@ SanityResult composeSanityResult(const GameState& game)
     const LineupDetails& batting = game.side(game.battingSide()).LineupDetails;
     const LineupDetails& fielding = game.side(game.fieldingSide()).LineupDetails;
     SanityResult message;
-    message.sheet = game.play.SheetCode;
-    message.halfInning = game.HalfInning == QLatin1String("H") ? QLatin1Char('H') : QLatin1Char('V');
+    message.sheet = sheetCode(game.play.SheetCode);
+    message.halfInning = sideLetter(game.HalfInning).at(0);
     message.inning = game.Inning;
     message.outs = game.Outs;
     message.batterUp = batting.BatterUp;
@@ -61,7 +73,7 @@ RemoteThrow remoteThrowOf(const PlayResult& message)
 {
     RemoteThrow thrown;
     thrown.chartRoll = message.chartRoll;
-    thrown.sheet = message.sheet;
+    thrown.sheet = sheetOfMessage(message.sheet);
     PlayDice& dice = thrown.dice;
     dice.PlayPercent1 = std::uint8_t(message.narrativePct);
     dice.PlayPercent2 = std::uint8_t(message.animationPct);
@@ -81,8 +93,11 @@ RemoteThrow remoteThrowOf(const PlayResult& message)
 RemoteState remoteStateOf(const SanityResult& message)
 {
     RemoteState state;
-    state.sheet = message.sheet;
-    state.halfInning = QString(message.halfInning);
+    state.sheet = sheetOfMessage(message.sheet);
+    const std::optional<Side> batting = sideFromLetter(QString(message.halfInning));
+    if (!batting)
+        throw RemoteMismatch("a half-inning");
+    state.halfInning = *batting;
     state.inning = message.inning;
     state.outs = message.outs;
     state.batterUp = message.batterUp;
@@ -108,7 +123,7 @@ LastSentPlay lastSentPlayOf(const GameState& game)
 
 bool repeatedStaminaCheck(const LastSentPlay& last, const GameState& game)
 {
-    if (last.sheet != QLatin1String("PS") || game.play.SheetCode != QLatin1String("PS"))
+    if (last.sheet != ChartSheet::PitcherStamina || game.play.SheetCode != ChartSheet::PitcherStamina)
         return false;
     if (game.battingSide() == Side::Visitor)
         return int(game.Home.UsedPitchers.size()) == last.homePitchers;

@@ -20,7 +20,7 @@ RemoteState remoteStateOf(const SanityResult& message);
 
 // The last play result composed: its sheet and both sides' pitcher counts then.
 struct LastSentPlay {
-    QString sheet;
+    ChartSheet sheet = ChartSheet::None;
     int visitorPitchers = 0;
     int homePitchers = 0;
 };

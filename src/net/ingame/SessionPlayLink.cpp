@@ -51,10 +51,10 @@ std::optional<QString> SessionPlayLink::receive()
     return game_ ? game_->play.receive() : std::nullopt;
 }
 
-void SessionPlayLink::sheetPut(const QString& code)
+void SessionPlayLink::sheetPut(ChartSheet sheet)
 {
     if (game_)
-        game_->play.sheetPut(code);
+        game_->play.sheetPut(sheet);
 }
 
 bool SessionPlayLink::aboutToSettle(const Play& play)

@@ -97,8 +97,8 @@ void GameScreenInternet::decisionMade(const ControlDecision& decision)
         screen_.lblInternetWait->hide();
     }
     applyControl();
-    const QString& sheet = programOf(screen_).game.play.SheetCode;
-    if (decision.decided && (sheet == QLatin1String("B") || sheet == QLatin1String("P")))
+    const ChartSheet sheet = programOf(screen_).game.play.SheetCode;
+    if (decision.decided && (sheet == ChartSheet::Batter || sheet == ChartSheet::Pitcher))
         screen_.lblBanner->setText(AfterPressBanner);
     if (decision.focusPlay)
         focusPlay();

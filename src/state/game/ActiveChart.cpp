@@ -54,7 +54,7 @@ void ActiveChart::startSheet(int rows, int cols)
 }
 
 void ActiveChart::setHeader(
-    const QString& sheetCode, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating)
+    ChartSheet sheet, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating)
 {
     for (int col = 1; col <= ChartColumns; ++col) {
         grid_.setText(0, col, chartNumberText(col));
@@ -64,7 +64,7 @@ void ActiveChart::setHeader(
         grid_.setText(0, col, QLatin1String(text));
         grid_.setCellAlignment(0, col, GridAlign::CenterCenter);
     };
-    if (sheetCode == QLatin1String("PS") && pitcherStamina) {
+    if (sheet == ChartSheet::PitcherStamina && pitcherStamina) {
         centred(31, "T");
         centred(32, "2");
     } else if (batterBBSORating && pitcherModifier == QLatin1String("SO")) {

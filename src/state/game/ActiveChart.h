@@ -6,6 +6,7 @@
 #include "charts/vocabulary/ChartNumbers.h"
 #include "platform/ui/GridModel.h"
 #include "state/game/ChartCellGrid.h"
+#include "state/game/ChartSheet.h"
 #include "state/gamedata/OneBased.h"
 
 #include <QString>
@@ -41,8 +42,7 @@ public:
     // The header: the chart numbers, and "T" "2" on the stamina sheet under the stamina rule, or
     // "SO" / "BB" over column 32 while the batter's strikeout or walk column is in force under
     // the walk and strikeout ratings. Otherwise columns 31 and 32 keep their header texts.
-    void setHeader(
-        const QString& sheetCode, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating);
+    void setHeader(ChartSheet sheet, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating);
     // The park-effect row (row 2) and the year-effect row (row 3 after a park row, else row 2).
     void setParkEffectRow(const BallparkData& park);
     void setYearEffectRow(const YearEffectData& era, bool useParkEffects);

@@ -55,15 +55,14 @@ struct GameState {
 
     GameSide& side(Side s) { return s == Side::Visitor ? Visitor : Home; }
     const GameSide& side(Side s) const { return s == Side::Visitor ? Visitor : Home; }
-    // The side at bat: the home team while HalfInning is "H", else the visitors.
-    Side battingSide() const { return HalfInning == QLatin1String("H") ? Side::Home : Side::Visitor; }
+    Side battingSide() const { return HalfInning; }
     Side fieldingSide() const { return opposite(battingSide()); }
     GameSide& batting() { return side(battingSide()); }
     const GameSide& batting() const { return side(battingSide()); }
     GameSide& fielding() { return side(fieldingSide()); }
     const GameSide& fielding() const { return side(fieldingSide()); }
 
-    QString HalfInning; // "V" while the visitors bat, "H" while the home team bats
+    Side HalfInning = Side::Visitor; // the side at bat
     std::uint8_t Inning = 0;
     std::uint8_t Outs = 0;
     std::int16_t HalfInningRuns = 0;

@@ -1,6 +1,8 @@
 // The state of the throw being settled and of the plate appearance, which the sheets share.
 #pragma once
 
+#include "state/game/ChartSheet.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,9 +26,8 @@ struct ResultLabel {
 };
 
 struct Play {
-    // The sheet in force: "P", "PS", "B", "BBSO", "X", "XI", "Bt", "S" or "M".
-    QString SheetCode;
-    QString PreviousSheetCode;
+    ChartSheet SheetCode = ChartSheet::None; // the sheet in force
+    ChartSheet PreviousSheetCode = ChartSheet::None;
     QString ResultCode; // the settled result of the throw
     QString PitcherModifier; // carried from the pitcher's chart; "BB" or "SO" on the batter's columns
     QString ParkModifier; // the park row's word for the rolled chart number ("HRIncreased", "F", ...)

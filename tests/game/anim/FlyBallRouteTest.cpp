@@ -89,7 +89,7 @@ TEST_F(FlyBallRoute, OnASacrificeFlyTheRunnerOnThirdTagsUpAndRunsHome)
 
 TEST_F(FlyBallRoute, APoppedUpSqueezeIsThrownToThirdUnlessTheThirdBasemanCaughtIt)
 {
-    play.SheetCode = QStringLiteral("Bt");
+    play.SheetCode = ChartSheet::Bunt;
     play.BuntTypeAtThrow = QStringLiteral("Z");
     for (const char* fielder : {"3B", "P"}) {
         reset();

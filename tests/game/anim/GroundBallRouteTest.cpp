@@ -87,11 +87,11 @@ TEST_F(GroundBallRoute, AnErrorOnTheGroundRollsPastTheFielderAndIsNotThrown)
 
 TEST_F(GroundBallRoute, ABuntRollsHalfWayWithoutAGloveSound)
 {
-    play.SheetCode = QStringLiteral("Bt");
+    play.SheetCode = ChartSheet::Bunt;
     groundBall("GroundOut", "3B");
     EXPECT_EQ(hooks.played.value(0), "BuntOrTip.wav");
     EXPECT_EQ(hooks.played.size(), 2) << "contact and the closing catch, no glove on the throw";
-    play.SheetCode = QStringLiteral("B");
+    play.SheetCode = ChartSheet::Batter;
     const int buntSteps = frameCount();
     field = defaultField();
     setBatter(Marker::RightBox, 3);

@@ -154,7 +154,7 @@ TEST_F(HitRoute, TheHitSounds)
     for (const auto& c : cases) {
         reset();
         hooks.rolls = {c.roll};
-        play.SheetCode = QLatin1String(c.sheet);
+        play.SheetCode = chartSheetOfCode(QLatin1String(c.sheet)).value();
         hit(c.code, c.fielder, 40);
         EXPECT_EQ(hooks.played.value(0), c.sound) << c.code << " " << c.roll;
         const bool thrown = QLatin1String(c.fielder) == QLatin1String("CF");

@@ -51,7 +51,7 @@ protected:
         play().BuntType = QLatin1String(type);
         play().BuntChartColumn = std::uint8_t(row);
         PutBuntSheet(*engine);
-        ASSERT_EQ(play().SheetCode.toStdString(), "Bt");
+        ASSERT_EQ(play().SheetCode, ChartSheet::Bunt);
     }
 
     void pbpOn() { game().pbp.NarrateUnattended = true; }
@@ -180,7 +180,7 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
         SCOPED_TRACE(
             QStringLiteral("%1 '%2' on %3, %4 out").arg(c.type, c.text, c.before).arg(c.outsBefore).toStdString());
         SetupBoxScore(game(), false);
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         game().Outs = std::uint8_t(c.outsBefore);
         game().Home.Errors = 0;
         game().ErrorInHalfInning = false;
@@ -204,9 +204,9 @@ TEST_F(Bunts, EachCellMovesTheRunnersAndCountsTheBunt)
             EXPECT_EQ(bases(Side::Visitor).toStdString(), c.after);
             EXPECT_EQ(game().Outs, c.outs);
             EXPECT_EQ(lineup(Side::Visitor).BatterUp, 1) << "the next batter";
-            EXPECT_EQ(play().SheetCode.toStdString(), "P");
+            EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
         } else {
-            EXPECT_EQ(game().HalfInning.toStdString(), "H");
+            EXPECT_EQ(game().HalfInning, Side::Home);
         }
     }
 }
@@ -218,7 +218,7 @@ TEST_F(Bunts, TwoFoulsWithTwoStrikesStrikeTheBatterOut)
     buntWith("S", "2K", Yellow);
     fakes.prompter->answers = {PromptAnswer::Yes};
     roll(20);
-    EXPECT_EQ(play().SheetCode.toStdString(), "Bt") << "another attempt";
+    EXPECT_EQ(play().SheetCode, ChartSheet::Bunt) << "another attempt";
     EXPECT_TRUE(play().SecondBuntAttempt);
     EXPECT_EQ(play().BuntPlayCode.toStdString(), "2K");
     EXPECT_EQ(game().Outs, 0);
@@ -242,7 +242,7 @@ TEST_F(Bunts, AFoulNotTriedAgainLeavesTheBatterOnThePitchersChartWithTwoStrikes)
     roll(20);
     ASSERT_EQ(fakes.prompter->asked.size(), 1u);
     EXPECT_TRUE(fakes.prompter->asked[0].text.startsWith("There are two strikes on batter. Attempt another bunt?"));
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(play().BuntPlayCode.toStdString(), "2K");
     EXPECT_TRUE(play().BuntType.isEmpty());
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9) << "the same batter";
@@ -261,7 +261,7 @@ TEST_F(Bunts, AMissedSqueezeSendsTheRunnerHome)
     program.gameData.StolenBaseChart[16].RollColor[12] = std::int32_t(Red);
     buntWith("Z", "K", Blue);
     roll(20);
-    EXPECT_EQ(play().SheetCode.toStdString(), "S");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Steal);
     EXPECT_EQ(play().StealTarget.toStdString(), "H");
     EXPECT_EQ(play().StealChartColumn, 16);
     EXPECT_TRUE(play().BuntType.isEmpty());
@@ -269,7 +269,7 @@ TEST_F(Bunts, AMissedSqueezeSendsTheRunnerHome)
     roll(21);
     EXPECT_EQ(game().Outs, 1);
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "- - -");
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9) << "the batter is still up";
     const QString& text = game().pbp.PlayByPlayText;
     EXPECT_TRUE(text.contains("suicide squeeze")) << text.toStdString();
@@ -281,7 +281,7 @@ TEST_F(Bunts, AMissedSacrificeIsAStrike)
     setBases(Side::Visitor, "1 - -");
     buntWith("S", "", Blue);
     roll(20);
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(game().Outs, 0);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9);
     EXPECT_TRUE(play().BuntType.isEmpty());
@@ -341,7 +341,7 @@ TEST_F(Bunts, TheComputerSacrificesWhenItsRollBeatsItsTendency)
         game().Inning = std::uint8_t(c.inning);
         game().Visitor.Runs = std::int16_t(c.visitorRuns);
         game().Home.Runs = std::int16_t(c.homeRuns);
-        game().HalfInning = c.batting == Side::Home ? QStringLiteral("H") : QStringLiteral("V");
+        game().HalfInning = c.batting;
         game().Roles.side(c.batting).Game = true;
         game().side(c.batting).Tendencies.Bunting = 1;
         setBases(c.batting, "- - 3");
@@ -363,9 +363,9 @@ TEST_F(Bunts, APersonIsAskedOrOfferedTheChoiceAtFirstAndThird)
         "Click Yes to try for suicide squeeze, otherwise Click No.");
     EXPECT_EQ(play().BuntType.toStdString(), "Z");
     EXPECT_EQ(play().BuntChartColumn, 3);
-    EXPECT_EQ(play().SheetCode.toStdString(), "Bt");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Bunt);
 
-    engine->putSheet(QStringLiteral("P"));
+    engine->putSheet(ChartSheet::Pitcher);
     play().BuntType.clear();
     lineup(Side::Visitor).BuntRating[9] = QStringLiteral("B");
     setBases(Side::Visitor, "1 - 3");
@@ -401,7 +401,7 @@ TEST_F(Bunts, TheComputerDropsTheBuntAfterAFoulUnlessItsRollBeatsItsTendency)
         if (!c.again)
             fakes.random->then(100, 1); // the steal decision of the pitcher's chart
         engine->playControl(PlayControl::manual(20));
-        EXPECT_EQ(play().SheetCode.toStdString(), c.again ? "Bt" : "P");
+        EXPECT_EQ(play().SheetCode, c.again ? ChartSheet::Bunt : ChartSheet::Pitcher);
         EXPECT_EQ(play().SecondBuntAttempt, c.again);
         EXPECT_EQ(play().BuntType.isEmpty(), !c.again);
         EXPECT_TRUE(fakes.prompter->asked.empty());

@@ -30,7 +30,7 @@ protected:
         BuildScoreSheetGrids(game().scoreSheet, game(), pregame().UseDH, false);
         engine = std::make_unique<GameEngine>(*program, FakeGameSeams::make(fakes));
         registerPlayResolution(*engine);
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         game().Inning = 1;
         game().Outs = 0;
         for (Side side : BothSides) {

@@ -43,7 +43,7 @@ TEST_F(PitchingChangeRules, DecideByRunsOutsScoreTendencyAndRoll)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game().Inning = std::uint8_t(c.inning);
-        game().HalfInning = QLatin1String(c.half);
+        game().HalfInning = *sideFromLetter(QLatin1String(c.half));
         game().Outs = std::uint8_t(c.outs);
         game().HalfInningRuns = 0;
         score(c.visitorRuns, c.homeRuns);

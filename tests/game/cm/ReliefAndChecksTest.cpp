@@ -66,7 +66,7 @@ TEST_F(ReliefChoice, NobodyAfterTenPitchers)
 TEST_F(ReliefChoice, TheNewPitcherTakesTheEmptiedPitchersSlotAndGetsHisLine)
 {
     game().Inning = 7;
-    game().HalfInning = QStringLiteral("H");
+    game().HalfInning = Side::Home;
     GameSide& side = game().Visitor; // in the field
     side.AvailableStarters = 4;
     LineupRecord& inUse = side.Lineups[std::size_t(side.LineupIdx - 1)];
@@ -94,7 +94,7 @@ TEST_F(ReliefChoice, TheClosersFlagWhenTheComputerReplacesAMissingPitcher)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "inning " << c.inning << ", " << c.own << "-" << c.opponent);
         game().Inning = std::uint8_t(c.inning);
-        game().HalfInning = QStringLiteral("H");
+        game().HalfInning = Side::Home;
         GameSide& side = game().Visitor;
         side.UsedPitchers.resize(1);
         side.LineupDetails.Position[9] = QStringLiteral("PH");
@@ -107,7 +107,7 @@ TEST_F(ReliefChoice, TheClosersFlagWhenTheComputerReplacesAMissingPitcher)
 TEST_F(ReliefChoice, AHumanSideMissingAPositionIsToldAndSentToTheLineupWindow)
 {
     game().Roles.Visitor.Subs = false;
-    game().HalfInning = QStringLiteral("H");
+    game().HalfInning = Side::Home;
     game().Visitor.LineupDetails.Position[4] = QStringLiteral("LF"); // two left fielders, no right fielder
     EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
     EXPECT_TRUE(game().ReplacementRequired);
@@ -188,7 +188,7 @@ protected:
         ReliefChoice::SetUp();
         program->settings.DisplayCompMgrChanges = -1;
         game().Inning = 7;
-        game().HalfInning = QStringLiteral("H");
+        game().HalfInning = Side::Home;
         game().Visitor.LineupDetails.Position[9] = QStringLiteral("PH"); // the pitcher was pinch-hit for
     }
 };

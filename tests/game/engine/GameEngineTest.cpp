@@ -88,10 +88,10 @@ TEST_F(DriverLoop, AnAutomaticThrowAskedTwiceIsMadeOnce)
     engine->start();
 
     EXPECT_EQ(engine->throwsMade(), 3) << "one throw per sheet; a fourth draw would have failed the script";
-    EXPECT_EQ(game().HalfInning, "H");
+    EXPECT_EQ(game().HalfInning, Side::Home);
     const NextInput next = engine->nextInput();
     EXPECT_EQ(next.kind, NextInput::Kind::Throw);
-    EXPECT_EQ(next.sheet, "P");
+    EXPECT_EQ(next.sheet, ChartSheet::Pitcher);
     EXPECT_FALSE(game().AutoThrowDue);
 }
 

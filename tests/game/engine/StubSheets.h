@@ -50,11 +50,12 @@ public:
         log_.settleStack.push_back(reinterpret_cast<std::uintptr_t>(&frame));
         GameState& game = engine.game();
         const QString code = game.activeChart.cellText(1, game.play.ChartRoll);
-        log_.settled << QStringLiteral("%1%2 %3").arg(game.play.SheetCode).arg(game.play.ChartRoll).arg(code);
+        log_.settled
+            << QStringLiteral("%1%2 %3").arg(sheetCode(game.play.SheetCode)).arg(game.play.ChartRoll).arg(code);
         if (log_.duringSettle)
             log_.duringSettle(engine);
         if (code == QLatin1String("B")) {
-            engine.putSheet(QStringLiteral("B"));
+            engine.putSheet(ChartSheet::Batter);
             return;
         }
         settlePlay(engine, code);
@@ -78,18 +79,18 @@ private:
         lineup.BatterUp = std::uint8_t(lineup.BatterUp % 9 + 1);
         if (game.Outs == 3) {
             game.Outs = 0;
-            if (game.HalfInning == QLatin1String("H")) {
-                game.HalfInning = QStringLiteral("V");
+            if (game.HalfInning == Side::Home) {
+                game.HalfInning = Side::Visitor;
                 ++game.Inning;
             } else {
-                game.HalfInning = QStringLiteral("H");
+                game.HalfInning = Side::Home;
             }
             if (game.Inning > log_.innings) {
                 engine.endGame();
                 return;
             }
         }
-        engine.putSheet(QStringLiteral("P"));
+        engine.putSheet(ChartSheet::Pitcher);
     }
 
     StubLog& log_;
@@ -99,10 +100,10 @@ private:
 
 inline void registerStubSheets(GameEngine& engine, StubLog& log)
 {
-    engine.registerSheet(QStringLiteral("P"), std::make_unique<StubSheet>(log, QStringLiteral("Pitcher"), [](int n) {
+    engine.registerSheet(ChartSheet::Pitcher, std::make_unique<StubSheet>(log, QStringLiteral("Pitcher"), [](int n) {
         return n < 20 ? QStringLiteral("K") : n < 30 ? QStringLiteral("1B") : QStringLiteral("B");
     }));
-    engine.registerSheet(QStringLiteral("B"), std::make_unique<StubSheet>(log, QStringLiteral("Batter"), [](int n) {
+    engine.registerSheet(ChartSheet::Batter, std::make_unique<StubSheet>(log, QStringLiteral("Batter"), [](int n) {
         return n < 15 ? QStringLiteral("K") : QStringLiteral("HR");
     }));
 }

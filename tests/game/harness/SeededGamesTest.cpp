@@ -64,7 +64,7 @@ TEST(SeededGames, EveryPlayFullOfChoicesForTheRunnersReadsAsSentences)
     for (const headless::GameReport& report : reports)
         plays += report.plays;
     EXPECT_GT(plays, 10000);
-    EXPECT_GT(ends.sheetsPutInForce["M"], 30) << "runners were sent on the manager-decision chart";
+    EXPECT_GT(ends.sheetsPutInForce[ChartSheet::MgrDecision], 30) << "runners were sent on the manager-decision chart";
     for (const char* family : {"PitcherThrow", "PitcherResult", "Single", "ExtraBaseHit2", "HomeRun2", "GroundOut2",
              "FlyOut2", "DoublePlay2", "Error2", "OutIsError", "MDPlay", "MDSafe", "MDOut", "HomeRunRBI", "RunsScored",
              "EndOfInningMiddle", "EndOfInning"})

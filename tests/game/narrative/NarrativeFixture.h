@@ -52,11 +52,11 @@ protected:
         registerPlayResolution(*engine);
         nameSide(Side::Visitor, VisitorSurnames);
         nameSide(Side::Home, HomeSurnames);
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         game().Inning = 1;
         lineup(Side::Visitor).BatterUp = 1;
         lineup(Side::Home).BatterUp = 1;
-        play().SheetCode = QStringLiteral("P");
+        play().SheetCode = ChartSheet::Pitcher;
         program.gameData.ParkStadium = QStringLiteral("Fenway Park");
         program.gameData.EraName = QStringLiteral("Deadball");
     }
@@ -92,10 +92,10 @@ protected:
     {
         for (const Case& c : cases) {
             play() = Play{};
-            play().SheetCode = QStringLiteral("P");
+            play().SheetCode = ChartSheet::Pitcher;
             bases(0, 0, 0);
             game().Visitor.Runs = game().Home.Runs = 0;
-            game().HalfInning = QStringLiteral("V");
+            game().HalfInning = Side::Visitor;
             game().Inning = 1;
             game().Outs = 0;
             game().pbp.RunnerName.clear();

@@ -111,7 +111,7 @@ TEST_F(NarrativeKeys, TheFieldingPlayMapperTellsKeysOfTheTable)
             play() = Play{};
             play().Dice = playtest::quietDice();
             play().ResultCode = play().FieldingPlayCode = QLatin1String(p.code);
-            play().SheetCode = QLatin1String(p.sheet);
+            play().SheetCode = chartSheetOfCode(QLatin1String(p.sheet)).value();
             play().ErrorCode = QLatin1String(p.errorCode);
             view->keys.clear();
             view->told.clear();

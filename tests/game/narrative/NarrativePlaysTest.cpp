@@ -195,7 +195,7 @@ TEST_F(NarrativePlays, ErrorsOnBallsInPlay)
         {"an error on another sheet tells nothing", "Error2", 1,
             [](Program& p) {
                 fielder(p, "SS");
-                p.game.play.SheetCode = QStringLiteral("M");
+                p.game.play.SheetCode = ChartSheet::MgrDecision;
             },
             ""},
     };

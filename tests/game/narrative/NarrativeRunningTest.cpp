@@ -16,7 +16,7 @@ void steal(Program& p, const char* target)
 
 void bunt(Program& p, const char* type, const char* position = "P")
 {
-    p.game.play.SheetCode = QStringLiteral("Bt");
+    p.game.play.SheetCode = ChartSheet::Bunt;
     p.game.play.BuntTypeAtThrow = QLatin1String(type);
     p.game.play.PlayFielderPos = QLatin1String(position);
 }

@@ -17,7 +17,7 @@ void score(Program& p, int visitors, int home, int runsOnPlay = 0)
 
 void homeBats(Program& p)
 {
-    p.game.HalfInning = QStringLiteral("H");
+    p.game.HalfInning = Side::Home;
 }
 
 void change(Program& p, const char* player, const char* position)
@@ -122,7 +122,7 @@ TEST_F(NarrativeScore, TheEndOfAHalfInningAndOfTheGame)
                 homeBats(p);
                 score(p, 2, 3, 1);
                 p.game.play.ResultCode = QStringLiteral("1");
-                p.game.play.SheetCode = QStringLiteral("Bt");
+                p.game.play.SheetCode = ChartSheet::Bunt;
             },
             "\r\nThe HOM win the game  3- 2 on that play!"},
         {"a walk after a single is not told as a hit", "WalkOff", 1,

@@ -118,7 +118,7 @@ TEST_F(NarrativeTelling, NothingIsToldWhereNobodyReadsIt)
     EXPECT_EQ(tell("PitcherThrow"), "Here's the pitch from Reed. ") << "the switch for unattended games";
     program.game.pbp.NarrateUnattended = false;
     program.game.Modes.QuickPlayActive = false;
-    play().SheetCode = QStringLiteral("B");
+    play().SheetCode = ChartSheet::Batter;
     EXPECT_EQ(
         added("BuntMiss"), "\r\nThe VIS are trying a suicide squeeze. Adams squares up to bunt but misses the pitch. ")
         << "a missed bunt is told on the bunt's own sheet";

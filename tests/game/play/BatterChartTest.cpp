@@ -72,11 +72,11 @@ TEST_F(BatterChart, EachCellSettlesThePlateAppearance)
         batterCell(35, c.cell, c.colour);
         startGame();
         roll(30);
-        ASSERT_EQ(play().SheetCode, "B");
+        ASSERT_EQ(play().SheetCode, ChartSheet::Batter);
         roll(35);
         EXPECT_EQ(play().ResultCode, QLatin1String(c.result));
         EXPECT_EQ(game().Outs, c.outs);
-        EXPECT_EQ(play().SheetCode, "P");
+        EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
         EXPECT_EQ(lineup(Side::Visitor).BatterUp, 2);
     }
 }

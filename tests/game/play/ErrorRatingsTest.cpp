@@ -38,7 +38,7 @@ protected:
     {
         PlayFixture::SetUp();
         program.rules.UseErrorRatings = -1;
-        game().HalfInning = QStringLiteral("V"); // the home team fields
+        game().HalfInning = Side::Visitor; // the home team fields
         lineup(Side::Visitor).BatterUp = 1;
         play().Dice = quietDice();
     }

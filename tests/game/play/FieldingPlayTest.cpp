@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         lineup(Side::Visitor).BatterUp = 1;
         play().Dice = quietDice();
     }
@@ -24,7 +24,7 @@ protected:
         play().PlayFielderPos.clear();
         play().ErrorFielderPos.clear();
         play().FieldingPlayCode = QLatin1String(code);
-        play().SheetCode = QLatin1String(sheet);
+        play().SheetCode = chartSheetOfCode(QLatin1String(sheet)).value();
         play().ErrorCode = QLatin1String(errorCode);
         SetFieldingPlay(*engine, mode);
         return play().PlayFielderPos;

@@ -20,7 +20,7 @@ protected:
     }
     void situation(const char* half, int inning, int outs, int visitorRuns, int homeRuns)
     {
-        game().HalfInning = QLatin1String(half);
+        game().HalfInning = *sideFromLetter(QLatin1String(half));
         game().Inning = std::uint8_t(inning);
         game().Outs = std::uint8_t(outs);
         game().Visitor.Runs = std::int16_t(visitorRuns);
@@ -60,7 +60,7 @@ TEST_F(InningEnd, TheGameEndsWhenItIsDecidedAndGoesOnWhenItIsNot)
         EXPECT_EQ(game().GameIsOver, c.over);
         EXPECT_EQ(game().GameOverPending, c.pending);
         EXPECT_EQ(game().HomeNinthNotPlayed, c.homeNinthNotPlayed);
-        EXPECT_EQ(game().HalfInning, QLatin1String(c.halfAfter));
+        EXPECT_EQ(sideLetter(game().HalfInning), QLatin1String(c.halfAfter));
         EXPECT_EQ(game().Inning, c.inningAfter);
         if (c.homeNinthNotPlayed)
             EXPECT_EQ(game().scoreSheet.Teams.text(2, 10), "x");
@@ -78,7 +78,7 @@ TEST_F(InningEnd, ThreeOutsChangeSidesWithTheNextBatterLeadingOff)
     game().Home.UsedPitchers[0].RunnersOnBase = 2;
     play().ResultCode = QStringLiteral("G");
     CheckEndOfInning(*engine);
-    EXPECT_EQ(game().HalfInning, "H");
+    EXPECT_EQ(game().HalfInning, Side::Home);
     EXPECT_EQ(game().Outs, 0);
     EXPECT_EQ(game().HalfInningRuns, 0);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 5);
@@ -184,7 +184,7 @@ TEST_F(InningEnd, AWalkOffWildPitchEndsTheGameAndWaitsForTheNextPress)
     lineup(Side::Home).RunnerOnThird = 3;
     pitcher(Side::Visitor).PitchCell[9] = QStringLiteral("WP");
     pitcher(Side::Visitor).PitchColor[9] = qint32(Yellow);
-    engine->putSheet(QStringLiteral("P"));
+    engine->putSheet(ChartSheet::Pitcher);
     roll(19);
     EXPECT_EQ(game().Home.Runs, 4);
     EXPECT_EQ(lineup(Side::Home).BatterUp, 4) << "the batter stays up";

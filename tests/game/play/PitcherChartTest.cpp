@@ -75,7 +75,7 @@ TEST_F(PitcherChart, EachCellUnderTheWordsAndTirednessSettlesOrSwings)
         startGame();
         roll(c.number);
         EXPECT_EQ(play().ResultCode, QLatin1String(c.result));
-        EXPECT_EQ(play().SheetCode, QLatin1String(c.sheetAfter));
+        EXPECT_EQ(sheetCode(play().SheetCode), QLatin1String(c.sheetAfter));
         EXPECT_EQ(game().Outs, c.outs);
         EXPECT_EQ(play().PitcherModifier, QLatin1String(c.modifier));
         EXPECT_EQ(lineup(Side::Visitor).BatterUp, QLatin1String(c.sheetAfter) == "B" ? 1 : 2) << "the next batter";
@@ -93,7 +93,7 @@ TEST_F(PitcherChart, TheParkWordReachesTheBatterSheet)
     roll(30);
     EXPECT_EQ(play().ParkModifier, "HRIncreased");
     EXPECT_EQ(play().YearModifier, "DoubleReduced");
-    EXPECT_EQ(play().SheetCode, "B");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Batter);
 }
 
 TEST_F(PitcherChart, AWildPitchKeepsTheBatterUpAndMovesTheRunner)
@@ -105,7 +105,7 @@ TEST_F(PitcherChart, AWildPitchKeepsTheBatterUpAndMovesTheRunner)
     EXPECT_EQ(play().ResultCode, "WP");
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 1);
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnSecond, 5);
-    EXPECT_EQ(play().SheetCode, "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
 }
 
 TEST_F(PitcherChart, AWalkOrStrikeoutGoesToTheSubChartOnlyWithAValue)
@@ -118,13 +118,13 @@ TEST_F(PitcherChart, AWalkOrStrikeoutGoesToTheSubChartOnlyWithAValue)
     startGame();
 
     roll(30);
-    ASSERT_EQ(play().SheetCode, "BBSO");
+    ASSERT_EQ(play().SheetCode, ChartSheet::WalkStrikeout);
     EXPECT_EQ(game().activeChart.grid().text(1, 32), "24");
     EXPECT_EQ(game().activeChart.grid().text(0, 32), "SO");
     EXPECT_EQ(game().activeChart.grid().cellForeColor(1, 32), White);
     roll(24);
     EXPECT_EQ(play().ResultCode, "Swing") << "the value itself is a swing";
-    EXPECT_EQ(play().SheetCode, "B");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Batter);
     EXPECT_EQ(game().activeChart.grid().text(1, 31), "vsR");
 
     startGame();
@@ -136,7 +136,7 @@ TEST_F(PitcherChart, AWalkOrStrikeoutGoesToTheSubChartOnlyWithAValue)
 
     roll(26);
     EXPECT_EQ(play().ResultCode, "BB") << "the second batter has no walk value: the walk stands";
-    EXPECT_EQ(play().SheetCode, "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 2);
 }
 
@@ -211,5 +211,5 @@ TEST_F(PitcherChart, APitcherWithoutAnIdIsFoundThroughHisSidesCurrentLine)
     startGame();
     EXPECT_TRUE(game().activeChart.grid().text(1, 0).isEmpty());
     EXPECT_TRUE(game().activeChart.cellText(1, 20).isEmpty()) << "the row stays empty";
-    EXPECT_EQ(play().SheetCode, "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
 }

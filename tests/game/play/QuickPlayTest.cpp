@@ -46,21 +46,21 @@ TEST_F(QuickPlayInAGame, QuickPlayStopsBeforeTheInningAfterItsStopAndGivesTheRol
     EXPECT_EQ(game().Roles, people);
     EXPECT_FALSE(StartQuickPlay(*engine, 3, false).has_value());
     EXPECT_EQ(game().Inning, 4);
-    EXPECT_EQ(game().HalfInning, "V");
+    EXPECT_EQ(game().HalfInning, Side::Visitor);
     EXPECT_EQ(game().Outs, 0);
     EXPECT_EQ(game().Roles, people);
     EXPECT_EQ(game().SavedRoles, people);
     EXPECT_FALSE(game().Modes.QuickPlayActive);
     EXPECT_TRUE(game().Modes.QuickPlayStopReached);
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
-    EXPECT_EQ(engine->nextInput().sheet, "P");
+    EXPECT_EQ(engine->nextInput().sheet, ChartSheet::Pitcher);
 
     const int leadoff = game().Visitor.LineupDetails.BatterUp;
     const long before = engine->throwsMade();
     engine->playControl(PlayControl::roll());
     EXPECT_FALSE(game().Modes.QuickPlayStopReached) << "a person plays on";
     EXPECT_GT(engine->throwsMade(), before);
-    if (game().play.SheetCode == QLatin1String("P") && game().HalfInning == QLatin1String("V")
+    if (game().play.SheetCode == ChartSheet::Pitcher && game().HalfInning == Side::Visitor
         && game().play.ResultCode != QLatin1String("WP") && game().play.ResultCode != QLatin1String("PB"))
         EXPECT_EQ(game().Visitor.LineupDetails.BatterUp, leadoff % 9 + 1) << "the batting order moves on again";
 }

@@ -72,7 +72,7 @@ QString playerLabels(frmGame& screen)
 QString finalScore(const GameState& game)
 {
     return QStringLiteral("%1 %2: %3-%4-%5 %6-%7-%8")
-        .arg(game.HalfInning)
+        .arg(sideLetter(game.HalfInning))
         .arg(game.Inning)
         .arg(game.Visitor.Runs)
         .arg(game.Visitor.Hits)
@@ -172,7 +172,7 @@ TEST_F(ResumedGameWindow, ASavedGameReopensWhereItStoodAndPlaysOnToTheUnbrokenGa
     frmGame* screen = lineups->gameScreen();
     ASSERT_TRUE(screen);
     const GameState& game = program->game;
-    pressUntil(*screen, [&] { return game.Inning >= 4 && game.HalfInning == QLatin1String("H"); });
+    pressUntil(*screen, [&] { return game.Inning >= 4 && game.HalfInning == Side::Home; });
     ASSERT_EQ(screen->engine().nextInput().kind, NextInput::Kind::Throw);
     ASSERT_TRUE(SaveGame(*program, screen->engine().seams()).saved);
     const QString savedInning = screen->lblInning->text();

@@ -110,7 +110,7 @@ protected:
         engine = std::make_unique<GameEngine>(program, std::move(seams));
         registerPlayResolution(*engine);
         BuildScoreSheetGrids(game().scoreSheet, game(), false, false);
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         game().Inning = 1;
         for (Side side : BothSides)
             lineup(side).BatterUp = 1;

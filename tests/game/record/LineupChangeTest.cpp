@@ -89,7 +89,7 @@ TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameButGetsNewLines)
 
 TEST_F(LineupChanges, ADoubleSwitchChangesThePitcherAndAFielderInEachOthersSlots)
 {
-    game().HalfInning = QStringLiteral("H"); // the visitors are in the field
+    game().HalfInning = Side::Home; // the visitors are in the field
     game().Inning = 6;
     PitcherRecord starterRecord;
     starterRecord.playerName = QStringLiteral("Reliever");

@@ -59,7 +59,7 @@ TEST_F(PitchersOfRecord, LeadsTakenAndTiedMoveTheMarks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        game().HalfInning = QLatin1String(c.half);
+        game().HalfInning = *sideFromLetter(QLatin1String(c.half));
         setPitchers(game().batting(), c.batting);
         setPitchers(game().fielding(), c.fielding);
         game().batting().Runs = std::int16_t(c.battingRuns);

@@ -134,7 +134,7 @@ TEST_F(DefensiveChoice, TheQuestionTellsTheBasesEachAnswerLeaves)
         {"DP", "3 - 1", Side::Home, "Allow runner on 3B to score? Bases will be empty with 2 outs."},
     };
     for (const auto& c : cases) {
-        game().HalfInning = sideLetter(c.batting);
+        game().HalfInning = c.batting;
         game().Outs = 1;
         setBases(c.batting, c.bases);
         settled(c.code);

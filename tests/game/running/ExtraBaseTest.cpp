@@ -14,15 +14,15 @@ protected:
     // The decision of `side` on a play that left the runners `bases` with the choice `choice`.
     void decide(Side side, const char* code, const char* choice, const char* bases, const char* kind = "")
     {
-        game().HalfInning = sideLetter(side);
+        game().HalfInning = side;
         setBases(side, bases);
-        play().SheetCode = QStringLiteral("B");
+        play().SheetCode = ChartSheet::Batter;
         play().RunnerChoice = QLatin1String(choice);
         play().PlayFielderPos.clear();
         settled(code, kind);
         ExtraBaseDecision(*engine, side);
     }
-    bool attempted() const { return program.game.play.SheetCode == QLatin1String("M"); }
+    bool attempted() const { return program.game.play.SheetCode == ChartSheet::MgrDecision; }
 };
 
 } // namespace
@@ -170,7 +170,7 @@ TEST_F(ExtraBase, TheQuestionsNameTheRunnersRatingAndWithChancesShownHisChance)
 
 TEST_F(ExtraBase, AHomeTeamAlreadyAheadInTheNinthMakesNoDecisionSaveATagUpFromThird)
 {
-    game().HalfInning = QStringLiteral("H");
+    game().HalfInning = Side::Home;
     game().Inning = 9;
     game().Outs = 1;
     game().Visitor.Runs = game().Home.Runs = 3;

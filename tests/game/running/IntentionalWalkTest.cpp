@@ -25,7 +25,7 @@ TEST_F(IntentionalWalk, TheQuestionNamesAComputerManagedFieldingTeamWhoseStrateg
         {Side::Visitor, true, false, "Issue Intentional Walk?"},
     };
     for (const auto& c : cases) {
-        game().HalfInning = sideLetter(c.batting);
+        game().HalfInning = c.batting;
         program.settings.AuxChartsAutoClick = c.confirmStrategies ? -1 : 0;
         game().Roles.side(opposite(c.batting)).Game = c.fieldingComputer;
         const Prompt question = intentionalWalkQuestion(game(), program.settings);

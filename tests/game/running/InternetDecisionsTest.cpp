@@ -72,7 +72,7 @@ TEST_F(InternetDecisions, TheBattingSideSendsItsHoldOrItsAttempt)
     game().Outs = 0;
     setBases(Side::Visitor, "3 - -");
     settled("(1+)");
-    play().SheetCode = QStringLiteral("B");
+    play().SheetCode = ChartSheet::Batter;
     net->managesVisitors = false;
     ExtraBaseDecision(*engine, Side::Visitor);
     EXPECT_TRUE(play().AwaitingRemoteDecision);
@@ -87,7 +87,7 @@ TEST_F(InternetDecisions, TheBattingSideSendsItsHoldOrItsAttempt)
     net->sent.clear();
     setBases(Side::Visitor, "3 - -");
     ExtraBaseDecision(*engine, Side::Visitor);
-    EXPECT_EQ(play().SheetCode.toStdString(), "M");
+    EXPECT_EQ(play().SheetCode, ChartSheet::MgrDecision);
     EXPECT_EQ(net->sent.join('|').toStdString(), "CG,Opponent pending Mgr Decision|GMD,3,,");
 }
 

@@ -25,7 +25,7 @@ protected:
         SetupBoxScore(game(), false);
         setBases(Side::Visitor, bases);
         roll(20);
-        ASSERT_EQ(play().SheetCode.toStdString(), "B");
+        ASSERT_EQ(play().SheetCode, ChartSheet::Batter);
     }
 };
 
@@ -139,7 +139,7 @@ TEST_F(MgrDecision, EachOutcomeMovesTheRunnersAndTheBatterAsThePlayAllows)
     for (const auto& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1 %2 %3 %4 on %5").arg(c.code, c.kind, c.choice, c.outcome, c.before).toStdString());
-        game().HalfInning = sideLetter(c.side);
+        game().HalfInning = c.side;
         game().Outs = std::uint8_t(c.outs);
         game().ErrorInHalfInning = false;
         game().side(opposite(c.side)).Errors = 0;
@@ -185,21 +185,21 @@ TEST_F(MgrDecision, TheLeadRunnerSafeGivesTheTrailingRunnerHisOwnAttemptAndThePl
     toTheBatter("(1)", "3 2 -");
     fakes.prompter->answers = {PromptAnswer::Yes, PromptAnswer::Yes};
     roll(21);
-    EXPECT_EQ(play().SheetCode.toStdString(), "M");
+    EXPECT_EQ(play().SheetCode, ChartSheet::MgrDecision);
     EXPECT_EQ(play().RunnerChoice.toStdString(), "B");
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "3 2 -");
 
     roll(22); // safe: the runner from second scores
     EXPECT_EQ(game().Visitor.Runs, 1);
     EXPECT_EQ(play().RunnerChoice.toStdString(), "1");
-    EXPECT_EQ(play().SheetCode.toStdString(), "M");
+    EXPECT_EQ(play().SheetCode, ChartSheet::MgrDecision);
     EXPECT_EQ(fakes.prompter->asked.size(), 2u);
     EXPECT_EQ(
         fakes.prompter->asked[1].text.section('\n', 0, 0).toStdString(), "Attempt for 3B with runner from 1B? RR:2");
     EXPECT_EQ(game().Visitor.GameBatters[0].AB, 0) << "the play is still open";
 
     roll(23); // out at third
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(play().RunnerChoice.toStdString(), "Done");
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "1 - -");
     EXPECT_EQ(game().Outs, 1);
@@ -213,7 +213,7 @@ TEST_F(MgrDecision, AHomeRunnerWhoScoresTheWinningRunEndsTheGameWithThePlayInThe
 {
     mgrDecRow(2, "", Green);
     startGame();
-    game().HalfInning = QStringLiteral("H");
+    game().HalfInning = Side::Home;
     game().Inning = 9;
     game().Visitor.Runs = game().Home.Runs = 3;
     game().Visitor.setRunsInInning(1, 3);
@@ -225,7 +225,7 @@ TEST_F(MgrDecision, AHomeRunnerWhoScoresTheWinningRunEndsTheGameWithThePlayInThe
     BatterRecord& homeBatter = batter(Side::Home, 1);
     homeBatter.vsRCell[21 - 10] = QStringLiteral("(1)");
     homeBatter.vsRColor[21 - 10] = qint32(Green);
-    engine->putSheet(QStringLiteral("P"));
+    engine->putSheet(ChartSheet::Pitcher);
     setBases(Side::Home, "3 2 -");
     for (GameBatterEntry& line : game().Home.GameBatters)
         line.R = line.BattingSlot == 1 ? 3 : 0; // the runs so far, for the proof
@@ -265,7 +265,7 @@ TEST_F(MgrDecision, AnErrorCellOfAnotherColourConsultsTheFieldersRatingAGreenOne
         toTheBatter("(2)", "3 - -");
         fakes.prompter->answers = {PromptAnswer::Yes};
         roll(21);
-        ASSERT_EQ(play().SheetCode.toStdString(), "M");
+        ASSERT_EQ(play().SheetCode, ChartSheet::MgrDecision);
         roll(22);
         EXPECT_EQ(play().MgrDecisionOutcome.toStdString(), c.outcome);
         EXPECT_EQ(game().Outs, c.outs);

@@ -163,7 +163,7 @@ TEST_F(RunnerAdvance, TheHomeTeamsWinningRunEndsTheMovesOfAHitOrALateError)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("inning %1, %2 on %3").arg(c.inning).arg(c.code, c.before).toStdString());
-        game().HalfInning = QStringLiteral("H");
+        game().HalfInning = Side::Home;
         game().Inning = std::uint8_t(c.inning);
         game().Outs = 0;
         game().ErrorInHalfInning = false;
@@ -192,7 +192,7 @@ TEST_F(RunnerAdvance, AChoiceIsHandedOnWithTheRunnersOnTheirBasesAndTheBatterNot
     ASSERT_EQ(fakes.prompter->asked.size(), 1u);
     EXPECT_EQ(fakes.prompter->asked[0].text.toStdString(),
         "Attempt for 3B with runner from 1B? RR:2\nClick Yes to try for extra base, otherwise Click No.");
-    EXPECT_EQ(play().SheetCode.toStdString(), "M");
+    EXPECT_EQ(play().SheetCode, ChartSheet::MgrDecision);
     EXPECT_EQ(play().MgrDecColumn, 3);
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "3 - -") << "the batter waits for the throw";
 }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        game().HalfInning = QStringLiteral("V");
+        game().HalfInning = Side::Visitor;
         game().Inning = 1;
         for (Side side : BothSides)
             lineup(side).BatterUp = 9;

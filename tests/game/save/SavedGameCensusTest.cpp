@@ -12,11 +12,11 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        {"GameState", sizeof(GameState), 16944},
+        {"GameState", sizeof(GameState), 16888},
         {"GameSide", sizeof(GameSide), 4712},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
-        {"Play", sizeof(Play), 800},
+        {"Play", sizeof(Play), 760},
         {"AnimationMemory", sizeof(AnimationMemory), 32},
         {"Tendencies", sizeof(Tendencies), 7},
         {"BatterRecord", sizeof(BatterRecord), 2640},

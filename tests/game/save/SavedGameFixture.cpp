@@ -24,7 +24,7 @@ void dumpGrid(QString& out, const GridModel& grid)
 QString gameDump(const GameState& game)
 {
     QString out = QStringLiteral("%1 %2 outs %3 over %4\n")
-                      .arg(game.HalfInning)
+                      .arg(sideLetter(game.HalfInning))
                       .arg(game.Inning)
                       .arg(game.Outs)
                       .arg(storedFlag(game.GameIsOver));

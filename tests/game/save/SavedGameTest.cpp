@@ -79,9 +79,9 @@ protected:
                 {bases.RunnerOnFirst != 0 && bases.RunnerOnThird != 0, "runners on first and third"},
                 {g.ErrorInHalfInning, "after an error"},
                 {runnerOnError, "a runner who reached on an error"},
-                {g.play.SheetCode == QLatin1String("M"), "on the manager-decision chart"},
-                {g.play.SheetCode == QLatin1String("B"), "on the batter's chart"},
-                {g.play.SheetCode == QLatin1String("BBSO"), "on the walk and strikeout chart"},
+                {g.play.SheetCode == ChartSheet::MgrDecision, "on the manager-decision chart"},
+                {g.play.SheetCode == ChartSheet::Batter, "on the batter's chart"},
+                {g.play.SheetCode == ChartSheet::WalkStrikeout, "on the walk and strikeout chart"},
                 {inputs % 40 == 0, QStringLiteral("input %1").arg(inputs)},
             };
             for (const auto& [holds, label] : kinds)
@@ -265,6 +265,8 @@ TEST_F(SavedGameResume, ADamagedOrShortFileIsRefusedAndChangesNothing)
         {"a name=value of the wrong kind", withExtra(good, "Play.ChartRoll", "x")},
         {"a runner in no batting slot", withExtra(good, "Visitor.LineupDetails.RunnerOnFirst", "12")},
         {"a sheet that does not exist", withExtra(good, "Play.SheetCode", "\"Q\"")},
+        {"no sheet in force", withExtra(good, "Play.SheetCode", "\"\"")},
+        {"a previous sheet that does not exist", withExtra(good, "Play.PreviousSheetCode", "\"Q\"")},
         {"the manager-decision chart without its row",
             withExtra(withExtra(good, "Play.MgrDecColumn", "0"), "Play.SheetCode", "\"M\"")},
         {"a chart in force too large", withExtra(good, "ActiveChart.Rows", "99")},
@@ -514,7 +516,7 @@ TEST_F(SavedGameResume, TheGreetingTellsTheInningAndWhoLeads)
         {"V", 22, 0, 0, "It's the top of the 22th and it's all knotted up at 0-0. "},
     };
     for (const auto& c : cases) {
-        game().HalfInning = QLatin1String(c.half);
+        game().HalfInning = *sideFromLetter(QLatin1String(c.half));
         game().Inning = std::uint8_t(c.inning);
         game().Visitor.Runs = std::int16_t(c.visitorRuns);
         game().Home.Runs = std::int16_t(c.homeRuns);
@@ -531,7 +533,7 @@ TEST_F(SavedGameResume, TheGreetingShowsClubNamesAsTheyAre)
     game().Visitor.TeamName = QStringLiteral("Visiting %2 Club");
     game().Home.TeamName = QStringLiteral("Home Club");
     game().Visitor.Team.shortName = QStringLiteral("%2 Sox");
-    game().HalfInning = QStringLiteral("V");
+    game().HalfInning = Side::Visitor;
     game().Inning = 3;
     game().Visitor.Runs = 4;
     game().Home.Runs = 1;

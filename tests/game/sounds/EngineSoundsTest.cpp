@@ -100,7 +100,7 @@ TEST_F(EngineSounds, TheChangeOfSidesPlaysTheBetweenInningsSound)
     program.settings.Sound[2] = QStringLiteral("/music/two.mp3");
     for (int out = 1; out <= 3; ++out)
         roll(21);
-    ASSERT_EQ(game().HalfInning, "H");
+    ASSERT_EQ(game().HalfInning, Side::Home);
     EXPECT_EQ(fakes.sound->played, QStringList{"/music/one.mp3"});
 
     game().Modes.SpectatorMode = true;

@@ -75,7 +75,7 @@ TEST(ActiveChart, TheHeaderNamesTheExtraColumnsOfTheSheetInForce)
     for (const auto& c : cases) {
         ActiveChart chart;
         chart.startSheet(2, 33);
-        chart.setHeader(c.sheet, c.modifier, c.stamina, c.bbso);
+        chart.setHeader(chartSheetOfCode(QLatin1String(c.sheet)).value(), c.modifier, c.stamina, c.bbso);
         EXPECT_EQ(chart.grid().text(0, 1), "10");
         EXPECT_EQ(chart.grid().text(0, 30), "39");
         EXPECT_EQ(chart.grid().text(0, 31), QString(c.col31)) << c.sheet << c.modifier;
@@ -95,7 +95,7 @@ TEST(ActiveChart, ThePreviousPlayShowsTheKeptChartBesideTheCurrentOne)
     chart.grid().setCellBackColor(1, 4, ChartColour::Green);
     chart.grid().setText(2, 31, "BB");
     chart.grid().setText(2, 32, "SO");
-    chart.setHeader("B", "", false, false);
+    chart.setHeader(ChartSheet::Batter, "", false, false);
     chart.showRolledColumn(13);
     chart.savePrevious("Smith singles.", true);
     EXPECT_FALSE(chart.hasPrevious()) << "nothing kept while the game is laid out";
@@ -104,7 +104,7 @@ TEST(ActiveChart, ThePreviousPlayShowsTheKeptChartBesideTheCurrentOne)
     chart.startSheet(2, 31);
     chart.grid().setText(1, 0, "Pitcher");
     chart.grid().setCellBackColor(0, 31, ChartColour::Blue);
-    chart.setHeader("P", "", false, false);
+    chart.setHeader(ChartSheet::Pitcher, "", false, false);
     ASSERT_TRUE(chart.showPrevious(shown));
     EXPECT_EQ(shown.rows(), 3);
     EXPECT_EQ(shown.cols(), 33);

@@ -36,7 +36,7 @@ protected:
         play().StealTarget = QLatin1String(target);
         play().StealChartColumn = std::uint8_t(row);
         PutStealSheet(*engine);
-        ASSERT_EQ(play().SheetCode.toStdString(), "S");
+        ASSERT_EQ(play().SheetCode, ChartSheet::Steal);
     }
 };
 
@@ -142,7 +142,7 @@ TEST_F(Steals, EachCellMovesTheRunnersScoresAndCharges)
         EXPECT_EQ(game().Outs, c.outs);
         EXPECT_EQ(game().Home.Errors, c.errors);
         EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9) << "the batter stays up";
-        EXPECT_EQ(play().SheetCode.toStdString(), "P");
+        EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
         EXPECT_TRUE(play().StealTarget.isEmpty());
     }
 }
@@ -154,7 +154,7 @@ TEST_F(Steals, CaughtStealingForTheThirdOutLeavesTheBatterToLeadOff)
     setBases(Side::Visitor, "1 - -");
     stealWith("2", "", Red);
     roll(20);
-    EXPECT_EQ(game().HalfInning.toStdString(), "H");
+    EXPECT_EQ(game().HalfInning, Side::Home);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 9);
 }
 
@@ -168,7 +168,7 @@ TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
     setBases(Side::Visitor, "1 - -");
     fakes.random->then(100, 80);
     ASSERT_TRUE(StealDecision(*engine, false));
-    EXPECT_EQ(play().SheetCode.toStdString(), "S");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Steal);
     EXPECT_EQ(play().StealTarget.toStdString(), "2");
     EXPECT_EQ(play().StealChartColumn, 5);
     EXPECT_TRUE(play().CompStealChosen);
@@ -218,7 +218,7 @@ TEST_F(Steals, AfterASuccessfulStealTheComputerMayRunAgainAtOnce)
     engine->runPending();
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "- - 1") << "second, then third";
     EXPECT_EQ(game().Visitor.GameBatters.front().SB, 2);
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 2);
     EXPECT_TRUE(fakes.random->script.empty());
 }

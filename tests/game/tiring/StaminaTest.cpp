@@ -64,7 +64,7 @@ protected:
 TEST_F(StaminaGame, AThrowIsDueUnlessARatingOfTenCannotBeBeaten)
 {
     LineupDetails& pitching = lineup(Side::Home);
-    game().HalfInning = QStringLiteral("V");
+    game().HalfInning = Side::Visitor;
     EXPECT_TRUE(StaminaThrowNeeded(game(), program.rules));
     pitching.PitcherTiredRating = 10;
     EXPECT_FALSE(StaminaThrowNeeded(game(), program.rules));
@@ -80,12 +80,12 @@ TEST_F(StaminaGame, AThrowIsDueUnlessARatingOfTenCannotBeBeaten)
 
 TEST_F(StaminaGame, TheStaminaChartTiresThePitcherAndGivesBackThePitchersChart)
 {
-    engine->start(QStringLiteral("PS"));
-    ASSERT_EQ(play().SheetCode.toStdString(), "PS");
+    engine->start(ChartSheet::PitcherStamina);
+    ASSERT_EQ(play().SheetCode, ChartSheet::PitcherStamina);
     EXPECT_EQ(game().activeChart.grid().text(1, 31).trimmed().toStdString(), "20");
     roll(15);
     EXPECT_TRUE(lineup(Side::Home).PitcherTired);
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(game().pbp.PlayByPlayEvent.toStdString(), "PitcherTired");
 }
 

@@ -87,14 +87,14 @@ TEST_F(YellowXChart, EachBasicEventMovesTheRunnersOrLeavesTheBatterUp)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         toTheYellowX();
-        ASSERT_EQ(play().SheetCode.toStdString(), "X");
+        ASSERT_EQ(play().SheetCode, ChartSheet::YellowX);
         roll(c.number);
         EXPECT_EQ(play().ResultCode.toStdString(), c.result);
         const LineupDetails& batting = lineup(Side::Visitor);
         EXPECT_EQ(
             QStringLiteral("%1 %2").arg(batting.RunnerOnFirst).arg(batting.RunnerOnSecond).toStdString(), c.runners);
         EXPECT_EQ(batting.BatterUp, c.batterUp);
-        EXPECT_EQ(play().SheetCode.toStdString(), "P");
+        EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     }
 }
 
@@ -102,12 +102,12 @@ TEST_F(YellowXChart, AHitBatterWhoIsNotHurtStaysOnFirst)
 {
     program.rules.UseYellowXInjuryChart = -1;
     toTheYellowX();
-    ASSERT_EQ(play().SheetCode.toStdString(), "XI");
+    ASSERT_EQ(play().SheetCode, ChartSheet::YellowXInjury);
     roll(13);
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 1);
-    ASSERT_EQ(play().SheetCode.toStdString(), "XI");
+    ASSERT_EQ(play().SheetCode, ChartSheet::YellowXInjury);
     roll(11); // the length row: blue
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_FALSE(play().InjuryCheckPending);
     EXPECT_EQ(batter(Side::Visitor, 1).InjuredDaysRemaining, 0);
 }
@@ -121,13 +121,13 @@ TEST_F(YellowXChart, AnInjuredFielderIsReplacedByTheComputerFromTheBench)
     toTheYellowX();
     roll(14); // an injury: nobody moves
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 9);
-    ASSERT_EQ(play().SheetCode.toStdString(), "XI");
+    ASSERT_EQ(play().SheetCode, ChartSheet::YellowXInjury);
     roll(10); // the shortstop (home slot 2)
     roll(10); // five more days
     EXPECT_EQ(batter(Side::Home, 2).InjuredDaysRemaining, 6);
     EXPECT_EQ(lineup(Side::Home).PlayerID[2], 209); // the first batter of the roster not in the game
     EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "SS");
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
 }
 
@@ -180,7 +180,7 @@ TEST_F(YellowXChart, AHurtBatterOfTheComputerIsReplacedInHisSlotAndOnFirst)
     EXPECT_EQ(lineup(Side::Visitor).PlayerID[1], 109);
     EXPECT_EQ(lineup(Side::Visitor).Position[1].toStdString(), "CF");
     EXPECT_EQ(lineup(Side::Visitor).RunnerOnFirst, 1) << "the replacement runs for him";
-    EXPECT_EQ(play().SheetCode.toStdString(), "P");
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_TRUE(fakes.prompter->asked.empty());
 }
 
@@ -233,7 +233,7 @@ TEST_P(YellowXLastResort, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillRep
         QStringLiteral("The HOM have nobody fit left to replace him, so %1 has to play SS. ")
             .arg(lineup(Side::Home).PlayerName[2])))
         << game().pbp.PlayByPlayText.toStdString();
-    EXPECT_EQ(play().SheetCode.toStdString(), "P") << "play goes on";
+    EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher) << "play goes on";
     if (QLatin1String(c.type) == QLatin1String("P"))
         EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, 260, AvailabilityTest::Relaxed), Unavailable::AlreadyUsed)
             << "a pitcher in the field does not come in to pitch as well";

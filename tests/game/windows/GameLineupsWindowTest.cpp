@@ -167,7 +167,7 @@ TEST_F(LineupWindow, APersonSetsBothLineupsAndStartsTheGame)
     EXPECT_EQ(game().Visitor.StartLineupIdx, 1);
     ASSERT_EQ(game().Home.UsedPitchers.size(), 1u) << "the box score is set up";
     EXPECT_EQ(game().Home.UsedPitchers[0].PitcherName, "HOM Starter 1");
-    EXPECT_EQ(game().play.SheetCode, "P");
+    EXPECT_EQ(game().play.SheetCode, ChartSheet::Pitcher);
     EXPECT_FALSE(game().Modes.QuickPlayActive);
 }
 
@@ -222,7 +222,7 @@ TEST_F(LineupWindow, CancelDuringPlayPutsTheLineupBackAsItWas)
     const LineupRecord& restored = game().Visitor.Lineups[size_t(game().Visitor.LineupIdx - 1)];
     EXPECT_EQ(restored.playerID, lineup.playerID);
     EXPECT_EQ(restored.Position, lineup.Position);
-    EXPECT_EQ(game().play.SheetCode, "P");
+    EXPECT_EQ(game().play.SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(game().Visitor.GameBatters.size(), 9u) << "nothing reached the box score";
 }
 
@@ -272,7 +272,7 @@ TEST_F(LineupWindow, APinchHitterGoesInDuringPlay)
     ASSERT_EQ(visitors.GameBatters.size(), 10u) << "a batting line for the pinch hitter";
     EXPECT_EQ(visitors.GameBatters.back().PlayerID, fixture.visitors.batters.at("OF"));
     EXPECT_EQ(screen->grdPlayers->grid().text(1, 3), "VIS OF");
-    EXPECT_EQ(game().play.SheetCode, "P");
+    EXPECT_EQ(game().play.SheetCode, ChartSheet::Pitcher);
     EXPECT_TRUE(screen->cmdPlay->isEnabled()) << "play goes on";
 }
 

@@ -163,7 +163,7 @@ TEST_F(GamePopups, QuickPlayThroughAnInningGivesTheGameBackAtTheNext)
     closeDeleted();
     EXPECT_FALSE(openWindow<frmQuickPlay>("frmQuickPlay"));
     EXPECT_EQ(game().Inning, 4);
-    EXPECT_EQ(game().HalfInning, "V");
+    EXPECT_EQ(game().HalfInning, Side::Visitor);
     EXPECT_EQ(game().Outs, 0);
     EXPECT_FALSE(game().Modes.QuickPlayActive);
     EXPECT_TRUE(game().Modes.QuickPlayStopReached);

@@ -63,7 +63,7 @@ TEST(GameScreenLineScore, ShowsTheBlockOfTenInningsInProgress)
         game.Visitor.Team.shortName = QStringLiteral("Cubs");
         game.Home.Team.shortName = QStringLiteral("Mets");
         game.Inning = std::uint8_t(c.inning);
-        game.HalfInning = QLatin1String(c.half);
+        game.HalfInning = *sideFromLetter(QLatin1String(c.half));
         game.Outs = std::uint8_t(c.outs);
         game.HalfInningRuns = std::int16_t(c.halfRuns);
         setRuns(game.Visitor, c.visitors);
@@ -145,7 +145,7 @@ TEST(GameScreenFieldLabels, NameTheSideInTheFieldWithItsRatings)
     EXPECT_EQ(labelName(""), "");
 
     GameState game;
-    game.HalfInning = QStringLiteral("V"); // the home team fields
+    game.HalfInning = Side::Visitor; // the home team fields
     LineupDetails& home = game.Home.LineupDetails;
     fillLineup(home, WithPitcher);
     home.CatcherIRating = home.CatcherORating = -1;
@@ -185,7 +185,7 @@ TEST(GameScreenFieldLabels, PutTheBatterInTheBoxOfHisHandAndTheRunnersOnTheirBas
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bats);
         GameState game;
-        game.HalfInning = QStringLiteral("H");
+        game.HalfInning = Side::Home;
         fillLineup(game.Home.LineupDetails, WithPitcher);
         game.Home.LineupDetails.BatterUp = 4;
         game.Home.LineupDetails.Bats[4] = c.bats;
@@ -262,7 +262,7 @@ TEST(GameScreenPlayerPanel, FiguresInTheirFormats)
 TEST(GameScreenPlayerPanel, PitcherInTheFieldCountsThisGameOutsideExhibitions)
 {
     GameState game;
-    game.HalfInning = QStringLiteral("V");
+    game.HalfInning = Side::Visitor;
     GameSide& home = game.Home;
     home.LineupDetails.PitcherID = 5;
     home.LineupDetails.PitcherName = QStringLiteral("Ace Pitcher");
@@ -311,7 +311,7 @@ TEST(GameScreenPlayerPanel, BatterUpAddsHisEarlierLinesOfThisGame)
     for (Side side : BothSides) {
         SCOPED_TRACE(int(side));
         GameState game;
-        game.HalfInning = sideLetter(side);
+        game.HalfInning = side;
         GameSide& team = game.side(side);
         fillLineup(team.LineupDetails, WithPitcher);
         team.LineupDetails.BatterUp = 3;

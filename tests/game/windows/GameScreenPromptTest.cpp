@@ -59,8 +59,8 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameState game;
-        game.HalfInning = QStringLiteral("V");
-        game.play.SheetCode = QLatin1String(c.sheet);
+        game.HalfInning = Side::Visitor;
+        game.play.SheetCode = chartSheetOfCode(QLatin1String(c.sheet)).value();
         game.play.PitcherModifier = QLatin1String(c.modifier);
         game.Roles.Home.Game = c.computerPitches;
         game.Roles.Visitor.Game = c.computerBats;
@@ -89,8 +89,8 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameState game;
-        game.HalfInning = QStringLiteral("H");
-        game.play.SheetCode = QStringLiteral("P");
+        game.HalfInning = Side::Home;
+        game.play.SheetCode = ChartSheet::Pitcher;
         game.Outs = std::uint8_t(c.outs);
         game.Home.LineupDetails.RunnerOnFirst = std::uint8_t(c.runnerOnFirst);
         game.Visitor.LineupDetails.PitcherID = 1;
@@ -112,8 +112,8 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
 TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
 {
     GameState game;
-    game.play.SheetCode = QStringLiteral("P");
-    game.HalfInning = QStringLiteral("H");
+    game.play.SheetCode = ChartSheet::Pitcher;
+    game.HalfInning = Side::Home;
     game.Visitor.UsedPitchers.push_back(UsedPitcherSlot{});
     GameSettings settings;
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true)) << "his reliever has faced nobody";
@@ -125,14 +125,14 @@ TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
     settings.DisplayCompMgrChanges = -1;
     EXPECT_TRUE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
-    game.play.SheetCode = QStringLiteral("B");
+    game.play.SheetCode = ChartSheet::Batter;
     EXPECT_FALSE(lineupButtonEnabled(game, Side::Visitor, settings, {}, true));
 }
 
 TEST(GameScreenPrompt, PitcherBattingReminderComesOncePerTurnFromTheSixth)
 {
     GameState game;
-    game.HalfInning = QStringLiteral("V");
+    game.HalfInning = Side::Visitor;
     LineupDetails& lineup = game.Visitor.LineupDetails;
     lineup.BatterUp = 9;
     lineup.Position[9] = QStringLiteral("P ");

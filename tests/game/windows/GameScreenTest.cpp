@@ -92,7 +92,7 @@ TEST_F(GameScreen, OpensAtTheTopOfTheFirstWithThePanelsFilled)
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->windowTitle(), "Tarquel PC Baseball - Visiting Club (0-0) @ Home Club (0-0)");
     EXPECT_TRUE(game().InGameLineupChange);
-    EXPECT_EQ(game().play.SheetCode, "P");
+    EXPECT_EQ(game().play.SheetCode, ChartSheet::Pitcher);
     // The home pitcher's chart in force; the computer decides for the side in the field.
     EXPECT_EQ(chartText(1, 0), "HOM Starter 1 (S)");
     EXPECT_EQ(chartText(0, PitcherWalk - 9), QString::number(PitcherWalk));
@@ -199,7 +199,7 @@ TEST_F(GameScreen, FollowsTheEngineThroughAHalfInning)
     press();
 
     // The home team bats against the visitors' starter, whom a person manages.
-    EXPECT_EQ(game().HalfInning, "H");
+    EXPECT_EQ(game().HalfInning, Side::Home);
     EXPECT_EQ(lineScore(1, 1), "0");
     EXPECT_EQ(lineScore(2, 1), "");
     EXPECT_EQ(screen->lblOuts->text(), "Outs: 0");
@@ -218,7 +218,7 @@ TEST_F(GameScreen, FollowsTheEngineThroughAHalfInning)
     // The batter's chart after a swing.
     script(PitcherSwing);
     press();
-    EXPECT_EQ(game().play.SheetCode, "B");
+    EXPECT_EQ(game().play.SheetCode, ChartSheet::Batter);
     EXPECT_EQ(chartText(1, 0), "HOM CF");
     EXPECT_EQ(chartText(1, 31), "vsR");
     EXPECT_EQ(screen->cmdPlay->text(), "Computer &Result") << "the computer decides for the home team at bat";
@@ -323,7 +323,7 @@ TEST_F(GameScreen, PreviousPlayShowsTheKeptChartAndComesBack)
     open();
     script(PitcherSwing);
     press();
-    ASSERT_EQ(game().play.SheetCode, "B");
+    ASSERT_EQ(game().play.SheetCode, ChartSheet::Batter);
     screen->chkcurrPrev->click();
     EXPECT_EQ(screen->chkcurrPrev->text(), "C&urrent Play");
     EXPECT_EQ(chartText(1, 0), "HOM Starter 1 (S)");

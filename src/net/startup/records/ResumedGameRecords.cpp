@@ -102,7 +102,7 @@ StartupRecord encodeResumedGame(GameState& game, qint16 useDH)
     RecordWriter w(MessageCode::RGD);
     writeSide(w, game.Visitor);
     writeSide(w, game.Home);
-    w.integer(game.Inning).integer(game.Outs).integer(game.HalfInningRuns).text(game.HalfInning);
+    w.integer(game.Inning).integer(game.Outs).integer(game.HalfInningRuns).text(sideLetter(game.HalfInning));
     w.text(QString());
     for (Side side : BothSides)
         for (int inning = 1; inning <= kResumedInnings; ++inning)
@@ -125,7 +125,7 @@ ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record
         m.inning = quint8(r.number(1, 255));
         m.outs = quint8(r.number(0, 3));
         m.halfInningRuns = count(r);
-        m.halfInning = r.oneOf({"V", "H"});
+        m.halfInning = r.oneOf({"V", "H"}) == QLatin1String("H") ? Side::Home : Side::Visitor;
         if (!r.text(0).isEmpty())
             r.fail(QStringLiteral("not empty"));
         for (ResumedSide& side : m.sides) {

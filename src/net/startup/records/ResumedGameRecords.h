@@ -35,7 +35,7 @@ struct ResumedGameMessage {
     quint8 inning = 1;
     quint8 outs = 0;
     qint16 halfInningRuns = 0;
-    QString halfInning;
+    Side halfInning = Side::Visitor;
     QStringList stateLines; // the saved game's name=value lines
     // Each side's pitchers still resting, as the saved game holds them (visitors first); they
     // travel as "RestingPitcher=V,<playerID>,<days left>,<name>" lines among the state lines.
