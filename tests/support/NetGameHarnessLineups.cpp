@@ -157,7 +157,7 @@ bool NetGameHarness::placePinchHitter(NetGameCopy& copy, Side side)
         other.engine->runPending();
     }
     pinchHitterToPlace.reset();
-    changeLineup(
-        side, true, [slot, position](LineupEdit& edit) { return !ChoosePosition(edit, slot, position).refusal; });
+    changeLineup(side, true,
+        [slot = slot, position = position](LineupEdit& edit) { return !ChoosePosition(edit, slot, position).refusal; });
     return true;
 }

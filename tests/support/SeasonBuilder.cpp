@@ -14,7 +14,7 @@ void merge(Fields& fields, const Fields& overrides)
 {
     for (const auto& [name, value] : overrides) {
         auto same = std::find_if(fields.begin(), fields.end(),
-            [&](const auto& field) { return field.first.compare(name, Qt::CaseInsensitive) == 0; });
+            [&name = name](const auto& field) { return field.first.compare(name, Qt::CaseInsensitive) == 0; });
         if (same != fields.end())
             same->second = value;
         else

@@ -41,7 +41,7 @@ void frmTourneySetup::connectControls()
         {chkCancel, [this] { chkCancel_Click(); }},
     };
     for (const auto& [command, handler] : commands)
-        connect(command, &QPushButton::clicked, this, [this, command, handler] {
+        connect(command, &QPushButton::clicked, this, [this, command = command, handler = handler] {
             guarded(qPrintable(command->objectName() + QStringLiteral("_Click")), handler);
         });
     const std::tuple<ReportLinkLabel*, ReportKind, bool> reportLinks[] = {
@@ -55,7 +55,7 @@ void frmTourneySetup::connectControls()
         {lblExportReports, ReportKind::ExportReports, true},
     };
     for (const auto& [link, kind, hideWindow] : reportLinks) {
-        connect(link, &ReportLinkLabel::clicked, this, [this, link, kind, hideWindow] {
+        connect(link, &ReportLinkLabel::clicked, this, [this, link = link, kind = kind, hideWindow = hideWindow] {
             guarded("lblReport_Click", [this, link, kind, hideWindow] { reportLinkClicked(link, kind, hideWindow); });
         });
     }

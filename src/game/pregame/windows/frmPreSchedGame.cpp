@@ -150,7 +150,7 @@ void frmPreSchedGame::connectControls()
         {cmdQuitQuickPlay, [this] { program_.pregame.QuitQuickPlay = true; }},
     };
     for (const auto& [command, handler] : handlers)
-        connect(command, &QPushButton::clicked, this, [this, command, handler] {
+        connect(command, &QPushButton::clicked, this, [this, command = command, handler = handler] {
             guarded(qPrintable(command->objectName() + QStringLiteral("_Click")), handler);
         });
 }

@@ -241,7 +241,7 @@ void frmLeagues::connectControls()
         {cmdCancel, &frmLeagues::cancelClicked},
     };
     for (const auto& [button, handler] : handlers)
-        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        connect(button, &QPushButton::clicked, this, [this, button = button, handler = handler] {
             guarded(qPrintable(button->objectName() + "_Click"), [&] { (this->*handler)(); });
         });
 }

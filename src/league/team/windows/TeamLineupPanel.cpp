@@ -166,7 +166,7 @@ void TeamLineupPanel::connectControls()
     const std::pair<QRadioButton*, const char*> kinds[]
         = {{optLineups, "L"}, {optDepth, "D"}, {optStarters, "S"}, {optRelievers, "R"}, {optCloser, "C"}};
     for (const auto& [choice, kind] : kinds)
-        connect(choice, &QRadioButton::clicked, this, [this, kind] { chooseKind(QLatin1String(kind)); });
+        connect(choice, &QRadioButton::clicked, this, [this, kind = kind] { chooseKind(QLatin1String(kind)); });
     connect(optvsLeft, &QRadioButton::clicked, this, [this] { editor_.setVersus(true); });
     connect(optvsRight, &QRadioButton::clicked, this, [this] { editor_.setVersus(false); });
     connect(cmbTeamLineups, &QComboBox::activated, this, &TeamLineupPanel::cmbTeamLineups_Click);

@@ -210,7 +210,7 @@ void frmScheduler::connectControls()
         {cmdCancel, [this] { cancelClicked(); }},
     };
     for (const auto& [command, handler] : handlers)
-        connect(command, &QPushButton::clicked, this, [this, command, handler] {
+        connect(command, &QPushButton::clicked, this, [this, command = command, handler = handler] {
             guarded(qPrintable(command->objectName() + QStringLiteral("_Click")), handler);
         });
 }
