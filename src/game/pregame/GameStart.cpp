@@ -5,6 +5,7 @@
 #include "game/data/GameRosters.h"
 #include "game/pregame/ScheduleList.h"
 #include "game/setup/RunMemory.h"
+#include "game/setup/TeamSetupRow.h"
 #include "platform/db/Database.h"
 #include "state/game/GameState.h"
 #include "state/season/LeagueRules.h"
@@ -24,11 +25,6 @@ GameStart refused(const QString& text, const QString& title)
 GameStart refused(const PreGameRefusal& refusal)
 {
     return {GameStartOutcome::Refused, refusal};
-}
-
-bool flagOf(const Recordset& rs, const char* field)
-{
-    return rs[QLatin1String(field)].orIfNull(0).toBool();
 }
 
 // The checks of one side whose role is the computer's, in the window's order.
@@ -79,25 +75,28 @@ std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGa
     GameSide& team = context.game.side(side);
     if (side == Side::Home)
         context.pregame.GameParkID = 0;
-    Recordset rs = context.season.openRecordset(
-        QStringLiteral("SELECT * FROM ZOLTTeams WHERE ZOLTTeams.TeamIdx = ?"), {team.TeamIdx});
-    if (rs.recordCount() != 1)
+    const std::optional<TeamSetupRow> read
+        = context.memory ? std::nullopt : readTeamSetupRow(context.season, team.TeamIdx);
+    const TeamSetupRow* row = context.memory ? context.memory->team(context.season, team.TeamIdx)
+        : read                               ? &*read
+                                             : nullptr;
+    if (!row)
         return PreGameRefusal{QStringLiteral("Team data error - contact Tarquel"), titleOf(window)};
 
-    team.Team.teamID = rs["teamID"].toRequiredText();
-    const bool alwaysHuman = flagOf(rs, "AlwaysHumanManaged");
+    team.Team.teamID = row->teamID;
+    const bool alwaysHuman = row->AlwaysHumanManaged;
     if (window == PreGameWindow::Scheduled)
         team.Team.AlwaysHumanManaged = alwaysHuman;
     if (side == Side::Home) {
         const LeagueRules& rules = context.rules;
-        context.pregame.GameParkID = rs["ParkID"].orIfNull(0).toInteger();
+        context.pregame.GameParkID = row->ParkID;
         if (rules.HometeamDH != 0)
-            team.Team.HomeDH = flagOf(rs, "HomeDH");
+            team.Team.HomeDH = row->HomeDH;
         context.pregame.UseDH = rules.LeagueDH != 0 || (rules.HometeamDH != 0 && team.Team.HomeDH);
     }
 
     SideRoles& roles = context.game.Roles.side(side);
-    if (flagOf(rs, "ComputerManaged"))
+    if (row->ComputerManaged)
         roles = {true, true, true};
     else if (alwaysHuman)
         roles = {false, false, false};

@@ -113,7 +113,7 @@ void SeasonRunner::commitBatch()
         batch_->commit();
     } catch (...) {
         // The batch's postings are gone with it: what the run kept of them no longer holds.
-        memory_.playersChanged();
+        memory_.postingsLost();
         throw;
     }
     batch_.reset();
@@ -334,6 +334,7 @@ void SeasonRunner::finishGame(PlayedGame& played)
             for (Side s : BothSides) {
                 const GameSide& side = game.side(s);
                 const SidePosting& posting = program_.gameOver.side(s);
+                memory_.keepTeamRecord(side.TeamIdx, side.Team.W, side.Team.L);
                 memory_.keepPosted(side.Team.teamID, rules, side.Batters, posting.WrittenBatterRows, side.Pitchers,
                     posting.WrittenPitcherRows);
             }

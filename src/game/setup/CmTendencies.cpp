@@ -1,6 +1,7 @@
 // The computer manager's tendencies and the starters it may use.
 #include "game/setup/CmTendencies.h"
 
+#include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "platform/db/Database.h"
 #include "state/game/GameState.h"
@@ -48,21 +49,30 @@ bool secondGameFollowsFirst(const PreGame& pregame, Side side, std::int32_t team
 
 } // namespace
 
-std::optional<Prompt> GetComputerMgr(GameState& game, Database& season, Side side)
+std::optional<Tendencies> readTendencies(Database& season, const QString& teamID)
 {
-    GameSide& team = game.side(side);
     Recordset rs = season.openRecordset(
-        QStringLiteral("SELECT * FROM ComputerManager WHERE ComputerManager.teamID = ?"), {team.Team.teamID});
+        QStringLiteral("SELECT * FROM ComputerManager WHERE ComputerManager.teamID = ?"), {teamID});
     if (rs.recordCount() != 1)
-        return dataError();
+        return std::nullopt;
     std::array<std::uint8_t, 7> values{};
     for (size_t k = 0; k < values.size(); ++k) {
         const Value& value = rs[QLatin1String(TendencyFields[k])];
         if (value.isNull() || !value.isNumber() || value.toDouble() < 0 || value.toDouble() > 255)
-            return dataError();
+            return std::nullopt;
         values[k] = value.toByte();
     }
-    team.Tendencies = {values[0], values[1], values[2], values[3], values[4], values[5], values[6]};
+    return Tendencies{values[0], values[1], values[2], values[3], values[4], values[5], values[6]};
+}
+
+std::optional<Prompt> GetComputerMgr(GameState& game, Database& season, Side side, RunMemory* memory)
+{
+    GameSide& team = game.side(side);
+    const std::optional<Tendencies> read = memory ? std::nullopt : readTendencies(season, team.Team.teamID);
+    const std::optional<Tendencies>& tendencies = memory ? memory->tendencies(season, team.Team.teamID) : read;
+    if (!tendencies)
+        return dataError();
+    team.Tendencies = *tendencies;
     return std::nullopt;
 }
 

@@ -9,13 +9,20 @@
 #include <optional>
 
 class Database;
+class RunMemory;
 struct GameState;
 struct PreGame;
+struct Tendencies;
 
-// Reads the seven tendencies of the side's team (its teamID) into side.Tendencies. No row, two
-// rows, or a tendency that is Null or not a byte: the tendencies stay as they were and the
-// answer is the data error to show ("Computer Manager data error - contact Tarquel").
-std::optional<Prompt> GetComputerMgr(GameState& game, Database& season, Side side);
+// The seven tendencies of the team's ComputerManager row; nothing when there is no row, two rows,
+// or a tendency that is Null or not a byte. Raises DbError.
+std::optional<Tendencies> readTendencies(Database& season, const QString& teamID);
+
+// Reads the seven tendencies of the side's team (its teamID) into side.Tendencies, from `memory`
+// when a run keeps one. No row, two rows, or a tendency that is Null or not a byte: the
+// tendencies stay as they were and the answer is the data error to show ("Computer Manager data
+// error - contact Tarquel").
+std::optional<Prompt> GetComputerMgr(GameState& game, Database& season, Side side, RunMemory* memory = nullptr);
 
 // Counts the side's starters ("S") into side.AvailableStarters and returns it: in an exhibition
 // every starter; otherwise the starters none of whose namesakes on the side still owes rest

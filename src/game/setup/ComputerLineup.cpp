@@ -141,14 +141,14 @@ bool KeepsPlace(int slot, const QString& position, int roll)
     return roll > 20;
 }
 
-std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& random, bool force)
+std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& random, bool force, RunMemory* memory)
 {
     std::vector<Prompt> notices;
     GameState& game = program.game;
     GameSide& side = game.side(which);
     if (!force && !game.Roles.side(which).Lineups)
         return notices;
-    if (auto error = GetComputerMgr(game, seasonDatabase(program), which))
+    if (auto error = GetComputerMgr(game, seasonDatabase(program), which, memory))
         notices.push_back(*error);
 
     const bool useDH = program.pregame.UseDH;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class GameRandom;
+class RunMemory;
 struct Program;
 
 // Works on the side's lineup in use in memory (side.Lineups[LineupIdx - 1]); the saved rows are
@@ -22,11 +23,13 @@ struct Program;
 // depth-chart entry of his position who is on the roster, healthy, active, with the team and in
 // no other slot; a regular who must be replaced and whom his depth chart cannot replace gives
 // way to the first such batter of the roster. Returns what is to be shown: the tendencies' data
-// error, and outside unattended play a notice for each inactive regular replaced.
+// error, and outside unattended play a notice for each inactive regular replaced. The tendencies
+// come from `memory` when a run keeps one.
 // The rest-day throw of a regular: a percent throw scaled by the side's pinch-hitting tendency
 // (0.82 for 1, 1.18 for 3, rounded half to even), tripled when a scheduled lineup is in use.
 int RestDayRoll(int percent, std::uint8_t pinchHitting, bool scheduledLineup);
 // Whether the regular of batting slot `slot` (1..9) at `position` keeps his place on that roll.
 bool KeepsPlace(int slot, const QString& position, int roll);
 
-std::vector<Prompt> SetComputerLineup(Program& program, Side side, GameRandom& random, bool force = false);
+std::vector<Prompt> SetComputerLineup(
+    Program& program, Side side, GameRandom& random, bool force = false, RunMemory* memory = nullptr);

@@ -112,7 +112,7 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
         if (!roles.Game && !roles.Subs)
             continue;
         if (program.season.SeasonDb)
-            if (auto error = GetComputerMgr(game, *program.season.SeasonDb, side))
+            if (auto error = GetComputerMgr(game, *program.season.SeasonDb, side, memory))
                 load.notices.push_back(*error);
         CountAvailableStarters(game, pregame, side);
     }

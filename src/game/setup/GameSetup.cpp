@@ -143,7 +143,7 @@ private:
     {
         for (Side side : BothSides) {
             // Nobody is at the lineup window to make a lineup: the computer makes both.
-            for (const Prompt& notice : SetComputerLineup(program_, side, random_, /*force=*/true))
+            for (const Prompt& notice : SetComputerLineup(program_, side, random_, /*force=*/true, memory_))
                 note(notice);
             GetLineupDetails(program_, side);
         }
@@ -167,7 +167,7 @@ private:
             const SideRoles& roles = game_.Roles.side(side);
             if (!roles.Game && !roles.Subs)
                 continue;
-            if (auto error = GetComputerMgr(game_, seasonDatabase(program_), side))
+            if (auto error = GetComputerMgr(game_, seasonDatabase(program_), side, memory_))
                 note(*error);
             CountAvailableStarters(game_, program_.pregame, side);
         }
@@ -208,7 +208,9 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
         GetPitcherRest(
             program.game, program.pregame.GameDate, program.pregame.GameDayNbr, program.rules.TourneyMode != 0);
     if (program.rules.DefChartEraID == 1) {
-        auto era = LoadDefensiveEra(*program.CommonDb, program.pregame.SelectedEraID);
+        const std::int16_t eraID = program.pregame.SelectedEraID;
+        const std::optional<DefensiveEraData> read = memory ? std::nullopt : LoadDefensiveEra(*program.CommonDb, eraID);
+        const DefensiveEraData* era = memory ? memory->defensiveEra(*program.CommonDb, eraID) : read ? &*read : nullptr;
         if (!era)
             return refusalPrompt(
                 QStringLiteral("DefensiveEraNotFound"), DefensiveEraNotFound.text, DefensiveEraNotFound.title);

@@ -3,7 +3,9 @@
 
 #include "data/roster/BatterLoading.h"
 #include "data/roster/PitcherLoading.h"
+#include "game/data/DefensiveEra.h"
 #include "game/data/YearEffect.h"
+#include "game/setup/CmTendencies.h"
 
 #include <algorithm>
 
@@ -56,6 +58,42 @@ template <class Kept> void forgetHolders(std::map<QString, Kept>& kept, const st
 }
 
 } // namespace
+
+const TeamSetupRow* RunMemory::team(Database& season, std::int32_t teamIdx)
+{
+    auto found = teams_.find(teamIdx);
+    if (found == teams_.end()) {
+        std::optional<TeamSetupRow> row = readTeamSetupRow(season, teamIdx);
+        if (!row)
+            return nullptr;
+        found = teams_.emplace(teamIdx, std::move(*row)).first;
+    }
+    return &found->second;
+}
+
+void RunMemory::keepTeamRecord(std::int32_t teamIdx, std::int16_t W, std::int16_t L)
+{
+    if (auto found = teams_.find(teamIdx); found != teams_.end()) {
+        found->second.W = W;
+        found->second.L = L;
+    }
+}
+
+const LeagueSetupRow& RunMemory::league(Database& season, std::uint8_t lgIdx)
+{
+    auto found = leagues_.find(lgIdx);
+    if (found == leagues_.end())
+        found = leagues_.emplace(lgIdx, readLeagueSetupRow(season, lgIdx)).first;
+    return found->second;
+}
+
+const std::optional<Tendencies>& RunMemory::tendencies(Database& season, const QString& teamID)
+{
+    auto found = tendencies_.find(teamID);
+    if (found == tendencies_.end())
+        found = tendencies_.emplace(teamID, readTendencies(season, teamID)).first;
+    return found->second;
+}
 
 const std::vector<LineupRecord>& RunMemory::lineups(Database& season, const QString& teamID)
 {
@@ -119,6 +157,18 @@ const RunMemory::YearEffectLoad* RunMemory::yearEffect(Database& common, std::in
     return &found->second;
 }
 
+const DefensiveEraData* RunMemory::defensiveEra(Database& common, std::int16_t eraID)
+{
+    auto found = defensiveEras_.find(eraID);
+    if (found == defensiveEras_.end()) {
+        std::optional<DefensiveEraData> era = LoadDefensiveEra(common, eraID);
+        if (!era)
+            return nullptr;
+        found = defensiveEras_.emplace(eraID, std::move(*era)).first;
+    }
+    return &found->second;
+}
+
 const LeaderBoard& RunMemory::leaders(Database& season, bool tourneyTables)
 {
     if (!leaders_)
@@ -163,4 +213,10 @@ void RunMemory::playersChanged()
         club.current = false;
     for (auto& [teamID, club] : pitchers_)
         club.current = false;
+}
+
+void RunMemory::postingsLost()
+{
+    teams_.clear();
+    playersChanged();
 }

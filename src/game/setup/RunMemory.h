@@ -1,8 +1,8 @@
 // What a run of games (play-to, quick play) keeps from one game to the next instead of reading it
-// from the season each game: the clubs' saved lineups, real-life lines and real-life fielding,
-// which no game changes; their players, of whom each game reads again only what games change; and
-// the computer manager's leader lists, which each posting brings up to date. A game set up without
-// one reads everything from the season.
+// from the season each game: the clubs' saved lineups, real-life lines, real-life fielding, leagues
+// and computer managers, which no game changes; their team rows and players, whose fields games
+// change are taken from what each posting wrote; and the computer manager's leader lists, which
+// each posting brings up to date. A game set up without one reads everything from the season.
 #pragma once
 
 #include "data/actual/ActualStats.h"
@@ -11,8 +11,11 @@
 #include "data/roster/RosterLoadRules.h"
 #include "game/data/Ballpark.h"
 #include "game/data/LeaderBoard.h"
+#include "game/setup/TeamSetupRow.h"
 #include "state/game/GameOverState.h"
+#include "state/game/Tendencies.h"
 #include "state/gamedata/BaselineAverages.h"
+#include "state/gamedata/DefensiveEraData.h"
 #include "state/gamedata/YearEffectData.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
@@ -33,6 +36,17 @@ public:
     const ActualStatsSet& actualStats(Database& season, const QString& teamID);
     const std::vector<ActualFieldingEntry>& actualFielding(Database& season, const QString& teamID);
 
+    // A club's team row, read from the season the first time; its wins and losses after that are
+    // the ones the run's postings wrote (keepTeamRecord). Nothing (and nothing kept) when the season
+    // does not hold the row exactly once. Raise DbError.
+    const TeamSetupRow* team(Database& season, std::int32_t teamIdx);
+    void keepTeamRecord(std::int32_t teamIdx, std::int16_t W, std::int16_t L);
+    // A league's rows as the set-up reads them, and a club's computer manager's tendencies (nothing
+    // when its row is missing, doubled or holds a tendency that is no byte), from the season the
+    // first time. Raise DbError.
+    const LeagueSetupRow& league(Database& season, std::uint8_t lgIdx);
+    const std::optional<Tendencies>& tendencies(Database& season, const QString& teamID);
+
     // A club's batters and pitchers as the loaders read them: read whole the first time; after
     // that their statistics, rest and injuries (which games change) are the ones the run's
     // postings wrote (keepPosted), read again only after something else may have written them
@@ -52,6 +66,9 @@ public:
     // Something other than the run's postings wrote the players' rows (the rest and injury days
     // lowered): every club's changing fields are read again.
     void playersChanged();
+    // The postings kept since the last commit are gone (a failed batch): the team rows and the
+    // players' changing fields are read again.
+    void postingsLost();
 
     // A home team's ballpark and an era's year effect with its baseline, from the common database
     // the first time (which does not change during a run). An era not found is not kept: nothing
@@ -62,6 +79,8 @@ public:
     };
     const std::optional<BallparkLoad>& ballpark(Database& common, const QString& dataPath, std::int16_t parkID);
     const YearEffectLoad* yearEffect(Database& common, std::int16_t eraID);
+    // A defensive era, from the common database the first time; one not found is not kept.
+    const DefensiveEraData* defensiveEra(Database& common, std::int16_t eraID);
 
     // The leader lists; read from the season the first time.
     const LeaderBoard& leaders(Database& season, bool tourneyTables);
@@ -70,6 +89,9 @@ public:
     void posted(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs);
 
 private:
+    std::map<std::int32_t, TeamSetupRow> teams_;
+    std::map<std::uint8_t, LeagueSetupRow> leagues_;
+    std::map<QString, std::optional<Tendencies>> tendencies_;
     std::map<QString, std::vector<LineupRecord>> lineups_;
     std::map<QString, ActualStatsSet> actualStats_;
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
@@ -82,5 +104,6 @@ private:
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
+    std::map<std::int16_t, DefensiveEraData> defensiveEras_;
     std::optional<LeaderBoard> leaders_;
 };

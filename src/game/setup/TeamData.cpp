@@ -11,6 +11,7 @@
 #include "game/setup/PitcherRest.h"
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
+#include "game/setup/TeamSetupRow.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 
@@ -24,11 +25,6 @@ Prompt teamDataError()
         QStringLiteral("TeamDataError"), QStringLiteral("Team data error - contact Tarquel"), ChoosePitchersTitle);
 }
 
-bool flagOf(const Recordset& rs, const char* field)
-{
-    return rs[QLatin1String(field)].orIfNull(0).toBool();
-}
-
 QString logoPath(const QString& dataPath, const QString& imageFile)
 {
     if (!imageFile.isEmpty())
@@ -37,51 +33,49 @@ QString logoPath(const QString& dataPath, const QString& imageFile)
     return joinPath(programFolder(), DefaultLogo);
 }
 
-void readTeamRow(Program& program, Side side, const Recordset& rs)
+void readTeamRow(Program& program, Side side, const TeamSetupRow& row)
 {
     GameSide& team = program.game.side(side);
     GameTeamRecord& record = team.Team;
-    record.teamID = rs["teamID"].toRequiredText();
-    record.lgIdx = rs["lgIdx"].orIfNull(0).toByte();
-    record.divIdx = rs["divIdx"].orIfNull(0).toByte();
+    record.teamID = row.teamID;
+    record.lgIdx = row.lgIdx;
+    record.divIdx = row.divIdx;
     if (side == Side::Visitor) {
-        record.RdBackClr = rs["RdBackClr"].orIfNull(0).toLong();
-        record.RdForeClr = rs["RdForeClr"].orIfNull(0).toLong();
+        record.RdBackClr = row.RdBackClr;
+        record.RdForeClr = row.RdForeClr;
     } else {
-        record.HmBackClr = rs["HmBackClr"].orIfNull(0).toLong();
-        record.HmForeClr = rs["HmForeClr"].orIfNull(0).toLong();
+        record.HmBackClr = row.HmBackClr;
+        record.HmForeClr = row.HmForeClr;
     }
-    record.fullName = rs["fullName"].toText();
-    record.shortName = rs["shortName"].toText();
-    record.ComputerManaged = flagOf(rs, "ComputerManaged");
-    record.W = rs["W"].orIfNull(0).toInteger();
-    record.L = rs["L"].orIfNull(0).toInteger();
+    record.fullName = row.fullName;
+    record.shortName = row.shortName;
+    record.ComputerManaged = row.ComputerManaged;
+    record.W = row.W;
+    record.L = row.L;
     team.SeasonGamesPlayed = std::int16_t(record.W + record.L);
-    if (side == Side::Home && !rs["AnthemType"].isNullOrEmpty())
-        record.AnthemType = rs["AnthemType"].toText();
-    const QString imageFile = rs["ImageFile"].isNull() ? QString() : rs["ImageFile"].toText();
-    record.LogoPath = logoPath(program.app.DataPath, imageFile);
-    if (!imageFile.isEmpty())
-        record.ImageFile = imageFile;
+    if (side == Side::Home && !row.AnthemType.isEmpty())
+        record.AnthemType = row.AnthemType;
+    record.LogoPath = logoPath(program.app.DataPath, row.ImageFile);
+    if (!row.ImageFile.isEmpty())
+        record.ImageFile = row.ImageFile;
     if (side != Side::Home)
         return;
 
     PreGame& pregame = program.pregame;
     const LeagueRules& rules = program.rules;
     if (rules.HometeamDH != 0)
-        record.HomeDH = flagOf(rs, "HomeDH");
+        record.HomeDH = row.HomeDH;
     pregame.UseDH = rules.LeagueDH == -1 || (rules.HometeamDH == -1 && record.HomeDH);
-    const std::int16_t parkId = rs["ParkID"].orIfNull(0).toInteger();
-    if (parkId != 0 && pregame.GameParkID == 0)
-        pregame.GameParkID = parkId;
+    if (row.ParkID != 0 && pregame.GameParkID == 0)
+        pregame.GameParkID = row.ParkID;
 }
 
-void readHomeLeague(Program& program, Database& season)
+void readHomeLeague(Program& program, Database& season, RunMemory* memory)
 {
-    Recordset rs = season.openRecordset(
-        QStringLiteral("SELECT * FROM Leagues WHERE Leagues.lgIdx = ?"), {program.game.Home.Team.lgIdx});
-    program.pregame.LeagueCount = std::int16_t(rs.recordCount());
-    program.pregame.SelectedEraID = rs.empty() ? 0 : rs["EraID"].orIfNull(0).toInteger();
+    const std::uint8_t lgIdx = program.game.Home.Team.lgIdx;
+    const LeagueSetupRow league = memory ? memory->league(season, lgIdx) : readLeagueSetupRow(season, lgIdx);
+    program.pregame.LeagueCount = league.count;
+    program.pregame.SelectedEraID = league.EraID;
 }
 
 // The side's real-life lines, kept only when the team has real-life batting and pitching; the
@@ -123,14 +117,14 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
     GameSide& team = game.side(side);
     const bool tourneyMode = program.rules.TourneyMode != 0;
     {
-        Recordset rs = season.openRecordset(
-            QStringLiteral("SELECT * FROM ZOLTTeams WHERE ZOLTTeams.TeamIdx = ?"), {team.TeamIdx});
-        if (rs.recordCount() != 1)
+        const std::optional<TeamSetupRow> read = memory ? std::nullopt : readTeamSetupRow(season, team.TeamIdx);
+        const TeamSetupRow* row = memory ? memory->team(season, team.TeamIdx) : read ? &*read : nullptr;
+        if (!row)
             return teamDataError();
-        readTeamRow(program, side, rs);
+        readTeamRow(program, side, *row);
     }
     if (side == Side::Home)
-        readHomeLeague(program, season);
+        readHomeLeague(program, season, memory);
 
     program.flags.ShowPostSeasonStats = tourneyMode ? std::int16_t(-1) : 0;
     if (tourneyMode) {

@@ -1,5 +1,6 @@
-// A run's memory of the clubs' players: what a game reads from it is what a load of the season
-// would read, after postings and the rest reduction have changed the rows.
+// A run's memory of the clubs' team rows, computer managers and players: what a game reads from it
+// is what a load of the season would read, after postings and the rest reduction have changed the
+// rows.
 #include "game/setup/RunMemory.h"
 #include "SetupFixture.h"
 
@@ -7,6 +8,7 @@
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
 #include "game/data/YearEffect.h"
+#include "game/setup/CmTendencies.h"
 
 #include <functional>
 
@@ -230,4 +232,45 @@ TEST_F(RunMemoryPlayers, AnErasYearEffectIsReadOnceAsTheLoadReadsItAndAMissingEr
     }
     EXPECT_EQ(memory.yearEffect(common, 77), nullptr);
     EXPECT_EQ(memory.yearEffect(common, 77), nullptr);
+}
+
+TEST_F(RunMemoryPlayers, ATeamRowIsReadOnceAndTakesItsRecordFromThePostings)
+{
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "VIS", {{"W", 3}, {"L", 2}});
+    const TeamSetupRow* kept = memory.team(db(), visitors.teamIdx);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->teamID, "VIS");
+    EXPECT_EQ(kept->W, 3);
+
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "VIS", {{"W", 4}, {"fullName", "Renamed"}});
+    memory.keepTeamRecord(visitors.teamIdx, 4, 2);
+    kept = memory.team(db(), visitors.teamIdx);
+    EXPECT_EQ(kept->W, 4);
+    EXPECT_EQ(kept->fullName, "Visiting Club") << "no statement reads a row held";
+
+    memory.postingsLost();
+    EXPECT_EQ(memory.team(db(), visitors.teamIdx)->fullName, "Renamed") << "a lost batch has the row read again";
+
+    EXPECT_EQ(memory.team(db(), 999), nullptr);
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"TeamIdx", 999}});
+    EXPECT_NE(memory.team(db(), 999), nullptr) << "a row not found is not kept";
+}
+
+TEST_F(RunMemoryPlayers, AComputerManagerIsReadOnceWithItsDataErrorAsTheGameReadsIt)
+{
+    game().Visitor.Team.teamID = "VIS";
+    game().Home.Team.teamID = "HOM";
+    ASSERT_FALSE(GetComputerMgr(game(), db(), Side::Visitor, &memory));
+    const Tendencies read = game().Visitor.Tendencies;
+    db().execute("UPDATE ComputerManager SET Bunting = ? WHERE teamID = 'VIS'", {read.Bunting == 3 ? 1 : 3});
+    game().Visitor.Tendencies = {};
+    EXPECT_FALSE(GetComputerMgr(game(), db(), Side::Visitor, &memory));
+    EXPECT_EQ(game().Visitor.Tendencies, read);
+
+    db().execute("DELETE FROM ComputerManager WHERE teamID = 'HOM'");
+    for (int k = 0; k < 2; ++k) {
+        auto error = GetComputerMgr(game(), db(), Side::Home, &memory);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->id, "ComputerManagerDataError");
+    }
 }
