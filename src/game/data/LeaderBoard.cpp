@@ -84,10 +84,52 @@ void LeaderBoard::readAll(Database& season)
 {
     rows_.clear();
     byRowId_.clear();
+    ordered_ = false;
     for (Recordset rs = season.openRecordset(rowsQuery(QString())); !rs.eof(); rs.moveNext()) {
         byRowId_.insert(rs.field(0).toInt64(), rows_.size());
         rows_.push_back(readRow(rs));
     }
+    reorder({});
+}
+
+bool LeaderBoard::before(Figure figure, size_t a, size_t b) const
+{
+    const Value& first = rows_[a].*Figures[figure];
+    const Value& second = rows_[b].*Figures[figure];
+    if (descending(first, second))
+        return true;
+    return !descending(second, first) && a < b;
+}
+
+void LeaderBoard::reorder(const std::vector<size_t>& changed)
+{
+    const bool allSortable = std::all_of(rows_.begin(), rows_.end(),
+        [](const Row& row) { return sortable(row.Avg) && sortable(row.SLG) && sortable(row.HR); });
+    if (!allSortable) {
+        ordered_ = false;
+        return;
+    }
+    for (int f = 0; f < FigureCount; ++f) {
+        const Figure figure = Figure(f);
+        const auto less = [this, figure](size_t a, size_t b) { return before(figure, a, b); };
+        std::vector<size_t>& order = orders_[f];
+        if (!ordered_) {
+            order.resize(rows_.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::sort(order.begin(), order.end(), less);
+            continue;
+        }
+        std::vector<bool> moved(rows_.size(), false);
+        for (size_t index : changed)
+            moved[index] = true;
+        order.erase(
+            std::remove_if(order.begin(), order.end(), [&](size_t index) { return moved[index]; }), order.end());
+        for (size_t index = 0; index < moved.size(); ++index)
+            if (moved[index])
+                order.insert(std::lower_bound(order.begin(), order.end(), index, less), index);
+    }
+    ordered_ = true;
 }
 
 void LeaderBoard::readTeams(Database& season)
@@ -105,13 +147,16 @@ void LeaderBoard::refresh(
     readTeams(season);
     const qint64 stored = season.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(batters_)).toInt64();
     bool same = stored == qint64(rows_.size());
+    std::vector<size_t> changed;
     const auto reread = [&](const QString& where, const Value& key) {
         for (Recordset rs = season.openRecordset(rowsQuery(where), {key}); same && !rs.eof(); rs.moveNext()) {
             const auto found = byRowId_.constFind(rs.field(0).toInt64());
-            if (found == byRowId_.constEnd())
+            if (found == byRowId_.constEnd()) {
                 same = false;
-            else
+            } else {
                 rows_[*found] = readRow(rs);
+                changed.push_back(*found);
+            }
         }
     };
     for (const QString& teamID : teamIDs)
@@ -122,6 +167,8 @@ void LeaderBoard::refresh(
             reread(QStringLiteral(" WHERE playerID = ?"), qint64(playerID));
     if (!same)
         readAll(season);
+    else
+        reorder(changed);
 }
 
 std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const
@@ -129,31 +176,28 @@ std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const
     const auto minimum = leaderPlateAppearanceMinimum(gamesPlayed_, teamCount_, tourney_);
     if (!minimum)
         return std::nullopt;
-    for (const Row& row : rows_)
-        if (!sortable(row.Avg) || !sortable(row.SLG) || !sortable(row.HR))
-            return LoadLeagueLeaders(season, tourney_);
+    if (!ordered_)
+        return LoadLeagueLeaders(season, tourney_);
 
     // The rows in the order of one figure, best first, ties in the order the rows are stored.
-    const auto ordered = [&](const Value Row::*figure, bool onlyHRList) {
+    const auto ordered = [&](Figure figure, bool onlyHRList) {
         std::vector<const Row*> order;
         order.reserve(rows_.size());
-        for (const Row& row : rows_)
-            if (!onlyHRList || row.inHRList)
-                order.push_back(&row);
-        std::stable_sort(order.begin(), order.end(),
-            [figure](const Row* a, const Row* b) { return descending(a->*figure, b->*figure); });
+        for (size_t index : orders_[figure])
+            if (!onlyHRList || rows_[index].inHRList)
+                order.push_back(&rows_[index]);
         return order;
     };
     const auto enoughPlateAppearances
         = [&](const Row& row) { return hasLeaderPlateAppearances(row.AB, row.BB, row.HBP, *minimum); };
 
     LeagueLeadersData leaders;
-    fillLeaderList(ordered(&Row::Avg, false), leaders.AvgLeaders, leaders.AvgLeaderCount,
+    fillLeaderList(ordered(AvgOrder, false), leaders.AvgLeaders, leaders.AvgLeaderCount,
         [&](const Row& row) { return !row.Avg.isNull() && row.Avg.toDouble() != 0 && enoughPlateAppearances(row); });
-    fillLeaderList(ordered(&Row::SLG, false), leaders.SlgLeaders, leaders.SlgLeaderCount, [&](const Row& row) {
+    fillLeaderList(ordered(SlgOrder, false), leaders.SlgLeaders, leaders.SlgLeaderCount, [&](const Row& row) {
         return !row.SLG.isNull() && row.SLG.toDouble() != 0 && enoughPlateAppearances(row)
             && !isSet(row.NoLongerWithTeam);
     });
-    fillLeaderList(ordered(&Row::HR, true), leaders.HRLeaders, leaders.HRLeaderCount, [](const Row&) { return true; });
+    fillLeaderList(ordered(HROrder, true), leaders.HRLeaders, leaders.HRLeaderCount, [](const Row&) { return true; });
     return leaders;
 }

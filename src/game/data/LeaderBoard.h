@@ -1,6 +1,7 @@
 // The computer manager's leader lists over a run of games: the few batter figures the lists are
-// ordered by, held in the order the season stores its rows, and read again only for the clubs a
-// posting wrote, so that a game's lists come without reading and sorting the whole season.
+// ordered by, held in the order the season stores its rows with each figure's order of them, and
+// read again only for the clubs a posting wrote, whose rows alone then move in the orders, so that
+// a game's lists come without reading or sorting the whole season.
 #pragma once
 
 #include "platform/db/Value.h"
@@ -38,15 +39,26 @@ private:
         bool inHRList = false; // HR > 0 and NoLongerWithTeam = 0, as the season's query asks
     };
 
+    // The three figures the lists are ordered by, each with the rows' order by it.
+    enum Figure { AvgOrder, SlgOrder, HROrder, FigureCount };
+    static constexpr const Value Row::*Figures[FigureCount] = {&Row::Avg, &Row::SLG, &Row::HR};
+
     void readAll(Database& season);
     void readTeams(Database& season);
     QString rowsQuery(const QString& where) const;
     static Row readRow(const class Recordset& rs);
+    // Brings the orders up to date after the rows at `changed` were read again (every row when
+    // the orders are not kept yet); no orders are kept while a figure is not a number or Null.
+    void reorder(const std::vector<size_t>& changed);
+    bool before(Figure figure, size_t a, size_t b) const;
 
     QString teams_;
     QString batters_;
     bool tourney_ = false;
     std::vector<Row> rows_; // in rowid order
+    // Each figure's order of rows_, best first, ties in stored order; kept while `ordered_`.
+    std::vector<size_t> orders_[FigureCount];
+    bool ordered_ = false;
     QHash<qint64, size_t> byRowId_;
     std::int16_t gamesPlayed_ = 0;
     int teamCount_ = 0;
