@@ -146,21 +146,28 @@ ScheduleStart GetSchedData(
         : QStringLiteral("SELECT * FROM Schedule ORDER BY %1, GameID").arg(DateOrder);
     Recordset rs = season.openRecordset(sql);
 
-    ScheduleStart start;
     std::vector<ScheduleListEntry> schedule;
     schedule.reserve(std::size_t(rs.recordCount()));
     pregame.ListedPlayedCount = 0;
-    std::optional<QDate> firstToPlay;
     for (; !rs.eof(); rs.moveNext()) {
         ScheduleListEntry entry = readEntry(rs, tourneyMode, folder, files);
         if (entry.Played)
             ++pregame.ListedPlayedCount;
-        else if (!firstToPlay && !entry.GameNotNeeded)
-            firstToPlay = entry.GameDate;
         schedule.push_back(std::move(entry));
     }
     pregame.ScheduleList = std::move(schedule);
+    return ListedScheduleStart(pregame, today);
+}
 
+ScheduleStart ListedScheduleStart(PreGame& pregame, QDate today)
+{
+    ScheduleStart start;
+    std::optional<QDate> firstToPlay;
+    for (const ScheduleListEntry& entry : pregame.ScheduleList)
+        if (!entry.Played && !entry.GameNotNeeded) {
+            firstToPlay = entry.GameDate;
+            break;
+        }
     if (firstToPlay) {
         start.calendarDate = *firstToPlay;
         start.FirstUnplayedDateText = scheduleDateText(*firstToPlay);

@@ -40,6 +40,11 @@ struct ScheduleStart {
 ScheduleStart GetSchedData(
     PreGame& pregame, Database& season, bool tourneyMode, const SeasonFolder& folder, GameFiles& files, QDate today);
 
+// Where the window starts on pregame.ScheduleList as it stands, as GetSchedData answers after
+// reading it: the first game to play (its day, its date text and GameDayNbr), else the last
+// game's day, else today.
+ScheduleStart ListedScheduleStart(PreGame& pregame, QDate today);
+
 // Reads again the one listed game at `index` (from 0) of a season's schedule after it was played:
 // its row (scores, played mark, results link) and its saved-game mark, with the counts of played
 // and unplayed games moved to match. The rest of the list stays as read. Not for tournament mode,

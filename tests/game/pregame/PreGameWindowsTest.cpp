@@ -12,6 +12,7 @@
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 #include "game/gameover/GameOverRunner.h"
+#include "game/pregame/ScheduleList.h"
 #include "game/pregame/windows/frmPreExGame.h"
 #include "game/pregame/windows/frmPreSchedGame.h"
 #include "game/seams/GameFiles.h"
@@ -195,6 +196,25 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
     EXPECT_EQ(program->game.Roles, ManagerRoles::all(false)) << "the roles the window found";
     EXPECT_EQ(
         window->lblResultsMsg->text(), "Double click played game to view results\n5 games played out of 10 scheduled");
+
+    // The window ends on the list it followed game by game, which is the season's as read afresh.
+    EXPECT_EQ(window->Calendar->selectedDate(), QDate(1985, 5, 6)) << "the first game left to play";
+    PreGame fresh;
+    DiskGameFiles files;
+    GetSchedData(fresh, db(), false, SeasonFolder{program->app.DataPath, program->season.ActiveSeasonName}, files,
+        QDate::currentDate());
+    const PreGame& kept = program->pregame;
+    EXPECT_EQ(kept.ListedPlayedCount, fresh.ListedPlayedCount);
+    EXPECT_EQ(kept.UnplayedRegularCount, fresh.UnplayedRegularCount);
+    EXPECT_EQ(kept.GameDayNbr, fresh.GameDayNbr);
+    ASSERT_EQ(kept.ScheduleList.size(), fresh.ScheduleList.size());
+    for (size_t k = 0; k < fresh.ScheduleList.size(); ++k) {
+        const ScheduleListEntry& a = kept.ScheduleList[k];
+        const ScheduleListEntry& b = fresh.ScheduleList[k];
+        EXPECT_EQ(std::tie(a.GameID, a.Played, a.VisitorScore, a.HomeScore, a.ResultsLink, a.SavedGameExists),
+            std::tie(b.GameID, b.Played, b.VisitorScore, b.HomeScore, b.ResultsLink, b.SavedGameExists))
+            << "game " << k;
+    }
 }
 
 // The window follows its list game by game and posts each game at once; the tool keeps its own

@@ -245,6 +245,13 @@ void frmPreSchedGame::readSchedule()
     Calendar->setSelectedDate(start_.calendarDate);
 }
 
+void frmPreSchedGame::startFromList()
+{
+    start_ = ListedScheduleStart(program_.pregame, QDate::currentDate());
+    const QSignalBlocker quiet(Calendar);
+    Calendar->setSelectedDate(start_.calendarDate);
+}
+
 void frmPreSchedGame::listDay()
 {
     grdSched->setRedraw(false);

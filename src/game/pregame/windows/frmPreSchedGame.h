@@ -65,6 +65,8 @@ private:
     void guarded(const char* procedure, const std::function<void()>& handler);
     void load();
     void readSchedule();
+    // The calendar on the first game to play of the list as it stands, without reading it again.
+    void startFromList();
     void listDay();
     void relistDay();
     void showCounter();

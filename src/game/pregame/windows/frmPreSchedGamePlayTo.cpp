@@ -156,6 +156,11 @@ void frmPreSchedGame::endRun()
 {
     std::optional<Prompt> message;
     bool passedOver = false;
+    // A run that no failure cut short has kept the list and the teams' records as the season holds
+    // them, game by game (a game stopped by a failure may have been posted all the same); a
+    // tournament's postings also fill later games.
+    const bool listFollowed = runner_ && program_.rules.TourneyMode == 0
+        && !(runner_->ended() && runner_->endReason() == RunEnd::GameStopped);
     if (runner_) {
         if (runner_->ended()) {
             message = runner_->endMessage();
@@ -170,8 +175,11 @@ void frmPreSchedGame::endRun()
         showNormal();
         program_.pregame.PlayToMinimized = false;
     }
-    guarded("chkPlayTo_Click", [this] {
-        readSchedule();
+    guarded("chkPlayTo_Click", [this, listFollowed] {
+        if (listFollowed)
+            startFromList();
+        else
+            readSchedule();
         listDay();
         showCounter();
     });
