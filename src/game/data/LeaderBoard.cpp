@@ -49,8 +49,7 @@ void fillLeaderList(
 } // namespace
 
 LeaderBoard::LeaderBoard(Database& season, bool tourneyTables)
-    : teams_(tourneyTables ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams"))
-    , batters_(tourneyTables ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters"))
+    : sql_(sqlFor(tourneyTables))
     , tourney_(tourneyTables)
 {
     readAll(season);
@@ -73,11 +72,17 @@ LeaderBoard::Row LeaderBoard::readRow(const Recordset& rs)
     return row;
 }
 
-QString LeaderBoard::rowsQuery(const QString& where) const
+LeaderBoard::Sql LeaderBoard::sqlFor(bool tourneyTables)
 {
-    return QStringLiteral("SELECT _rowid_, playerID, Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR, "
-                          "(HR > 0 AND NoLongerWithTeam = 0) FROM %1%2 ORDER BY _rowid_")
-        .arg(batters_, where);
+    const QString batters = tourneyTables ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
+    const QString teams = tourneyTables ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams");
+    const auto rows = [&](const QString& where) {
+        return QStringLiteral("SELECT _rowid_, playerID, Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR, "
+                              "(HR > 0 AND NoLongerWithTeam = 0) FROM %1%2 ORDER BY _rowid_")
+            .arg(batters, where);
+    };
+    return {rows(QString()), rows(QStringLiteral(" WHERE teamID = ?")), rows(QStringLiteral(" WHERE playerID = ?")),
+        QStringLiteral("SELECT W, L FROM %1").arg(teams), QStringLiteral("SELECT count(*) FROM %1").arg(batters)};
 }
 
 void LeaderBoard::readAll(Database& season)
@@ -85,7 +90,7 @@ void LeaderBoard::readAll(Database& season)
     rows_.clear();
     byRowId_.clear();
     ordered_ = false;
-    for (Recordset rs = season.openRecordset(rowsQuery(QString())); !rs.eof(); rs.moveNext()) {
+    for (Recordset rs = season.openRecordset(sql_.allRows); !rs.eof(); rs.moveNext()) {
         byRowId_.insert(rs.field(0).toInt64(), rows_.size());
         rows_.push_back(readRow(rs));
     }
@@ -134,7 +139,7 @@ void LeaderBoard::reorder(const std::vector<size_t>& changed)
 
 void LeaderBoard::readTeams(Database& season)
 {
-    Recordset rs = season.openRecordset(QStringLiteral("SELECT W, L FROM %1").arg(teams_));
+    Recordset rs = season.openRecordset(sql_.teams);
     gamesPlayed_ = 0;
     for (; !rs.eof(); rs.moveNext())
         gamesPlayed_ = std::int16_t(gamesPlayed_ + rs.field(0).toInteger() + rs.field(1).toInteger());
@@ -145,11 +150,11 @@ void LeaderBoard::refresh(
     Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
 {
     readTeams(season);
-    const qint64 stored = season.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(batters_)).toInt64();
+    const qint64 stored = season.scalar(sql_.rowCount).toInt64();
     bool same = stored == qint64(rows_.size());
     std::vector<size_t> changed;
-    const auto reread = [&](const QString& where, const Value& key) {
-        for (Recordset rs = season.openRecordset(rowsQuery(where), {key}); same && !rs.eof(); rs.moveNext()) {
+    const auto reread = [&](const QString& sql, const Value& key) {
+        for (Recordset rs = season.openRecordset(sql, {key}); same && !rs.eof(); rs.moveNext()) {
             const auto found = byRowId_.constFind(rs.field(0).toInt64());
             if (found == byRowId_.constEnd()) {
                 same = false;
@@ -161,10 +166,10 @@ void LeaderBoard::refresh(
     };
     for (const QString& teamID : teamIDs)
         if (same)
-            reread(QStringLiteral(" WHERE teamID = ?"), teamID);
+            reread(sql_.clubRows, teamID);
     for (const std::int32_t playerID : playerIDs)
         if (same)
-            reread(QStringLiteral(" WHERE playerID = ?"), qint64(playerID));
+            reread(sql_.playerRows, qint64(playerID));
     if (!same)
         readAll(season);
     else

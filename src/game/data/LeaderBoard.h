@@ -45,15 +45,19 @@ private:
 
     void readAll(Database& season);
     void readTeams(Database& season);
-    QString rowsQuery(const QString& where) const;
     static Row readRow(const class Recordset& rs);
     // Brings the orders up to date after the rows at `changed` were read again (every row when
     // the orders are not kept yet); no orders are kept while a figure is not a number or Null.
     void reorder(const std::vector<size_t>& changed);
     bool before(Figure figure, size_t a, size_t b) const;
 
-    QString teams_;
-    QString batters_;
+    // The statements' text, built once for the tables of the mode.
+    struct Sql {
+        QString allRows, clubRows, playerRows, teams, rowCount;
+    };
+    static Sql sqlFor(bool tourneyTables);
+
+    Sql sql_;
     bool tourney_ = false;
     std::vector<Row> rows_; // in rowid order
     // Each figure's order of rows_, best first, ties in stored order; kept while `ordered_`.
