@@ -142,10 +142,12 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
 
     team.Batters.clear();
     team.Pitchers.clear();
-    team.Lineups.clear();
     readPlayers(program, season, team, memory);
-    if (team.Batters.empty() || team.Pitchers.empty())
+    if (team.Batters.empty() || team.Pitchers.empty()) {
+        team.Lineups.clear();
         return std::nullopt;
+    }
+    // Assigned over the lineups the side holds, record by record, rather than cleared and built anew.
     team.Lineups = memory ? memory->lineups(season, team.Team.teamID) : readTeamLineups(season, team.Team.teamID);
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
