@@ -70,13 +70,21 @@ LeaderBoard::Row LeaderBoard::readRow(const Recordset& rs)
     row.NoLongerWithTeam = rs.field(7);
     row.HR = rs.field(8);
     row.inHRList = !rs.field(9).isNull() && rs.field(9).toInt64() != 0;
+    row.withTeam = !rs.field(10).isNull() && rs.field(10).toInt64() != 0;
+    row.teamID = rs.field(11).toText();
     return row;
+}
+
+QString LeaderBoard::rowKey(const QString& teamID, std::int32_t playerID)
+{
+    return teamID + QLatin1Char('|') + QString::number(playerID);
 }
 
 QString LeaderBoard::rowsQuery(const QString& where) const
 {
-    return QStringLiteral("SELECT _rowid_, playerID, Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR, "
-                          "(HR > 0 AND NoLongerWithTeam = 0) FROM %1%2 ORDER BY _rowid_")
+    return QStringLiteral(
+        "SELECT _rowid_, playerID, Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR, "
+        "(HR > 0 AND NoLongerWithTeam = 0), (NoLongerWithTeam = 0), teamID FROM %1%2 ORDER BY _rowid_")
         .arg(batters_, where);
 }
 
@@ -84,10 +92,21 @@ void LeaderBoard::readAll(Database& season)
 {
     rows_.clear();
     byRowId_.clear();
+    byPlayer_.clear();
     for (Recordset rs = season.openRecordset(rowsQuery(QString())); !rs.eof(); rs.moveNext()) {
         byRowId_.insert(rs.field(0).toInt64(), rows_.size());
-        rows_.push_back(readRow(rs));
+        Row row = readRow(rs);
+        const QString key = rowKey(row.teamID, row.playerID);
+        if (!byPlayer_.contains(key))
+            byPlayer_.insert(key, rows_.size());
+        rows_.push_back(std::move(row));
     }
+}
+
+void LeaderBoard::reload(Database& season)
+{
+    readAll(season);
+    readTeams(season);
 }
 
 void LeaderBoard::readTeams(Database& season)
@@ -99,13 +118,16 @@ void LeaderBoard::readTeams(Database& season)
     teamCount_ = rs.recordCount();
 }
 
-void LeaderBoard::refresh(
+bool LeaderBoard::sameRows(Database& season) const
+{
+    return season.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(batters_)).toInt64() == qint64(rows_.size());
+}
+
+bool LeaderBoard::reread(
     Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
 {
-    readTeams(season);
-    const qint64 stored = season.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(batters_)).toInt64();
-    bool same = stored == qint64(rows_.size());
-    const auto reread = [&](const QString& where, const Value& key) {
+    bool same = true;
+    const auto rereadRows = [&](const QString& where, const Value& key) {
         for (Recordset rs = season.openRecordset(rowsQuery(where), {key}); same && !rs.eof(); rs.moveNext()) {
             const auto found = byRowId_.constFind(rs.field(0).toInt64());
             if (found == byRowId_.constEnd())
@@ -116,12 +138,47 @@ void LeaderBoard::refresh(
     };
     for (const QString& teamID : teamIDs)
         if (same)
-            reread(QStringLiteral(" WHERE teamID = ?"), teamID);
+            rereadRows(QStringLiteral(" WHERE teamID = ?"), teamID);
     for (const std::int32_t playerID : playerIDs)
         if (same)
-            reread(QStringLiteral(" WHERE playerID = ?"), qint64(playerID));
-    if (!same)
+            rereadRows(QStringLiteral(" WHERE playerID = ?"), qint64(playerID));
+    return same;
+}
+
+void LeaderBoard::refresh(
+    Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
+{
+    readTeams(season);
+    if (!sameRows(season) || !reread(season, teamIDs, playerIDs))
         readAll(season);
+}
+
+bool LeaderBoard::takeWritten(
+    Database& season, const std::vector<WrittenRow>& written, const std::vector<std::int32_t>& playerIDs)
+{
+    if (!sameRows(season))
+        return false;
+    for (const WrittenRow& w : written) {
+        const auto found = byPlayer_.constFind(rowKey(w.teamID, w.playerID));
+        if (found == byPlayer_.constEnd())
+            return false;
+        Row& row = rows_[*found];
+        row.Avg = Value(w.Avg);
+        row.SLG = Value(w.SLG);
+        row.AB = Value(qint64(w.AB));
+        row.BB = Value(qint64(w.BB));
+        row.HBP = Value(qint64(w.HBP));
+        row.HR = Value(qint64(w.HR));
+        row.inHRList = w.HR > 0 && row.withTeam;
+    }
+    readTeams(season);
+    return reread(season, {}, playerIDs);
+}
+
+bool LeaderBoard::readsSeason() const
+{
+    return std::any_of(rows_.begin(), rows_.end(),
+        [](const Row& row) { return !sortable(row.Avg) || !sortable(row.SLG) || !sortable(row.HR); });
 }
 
 std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const
@@ -129,9 +186,8 @@ std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const
     const auto minimum = leaderPlateAppearanceMinimum(gamesPlayed_, teamCount_, tourney_);
     if (!minimum)
         return std::nullopt;
-    for (const Row& row : rows_)
-        if (!sortable(row.Avg) || !sortable(row.SLG) || !sortable(row.HR))
-            return LoadLeagueLeaders(season, tourney_);
+    if (readsSeason())
+        return LoadLeagueLeaders(season, tourney_);
 
     // The rows in the order of one figure, best first, ties in the order the rows are stored.
     const auto ordered = [&](const Value Row::*figure, bool onlyHRList) {

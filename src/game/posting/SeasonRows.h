@@ -2,6 +2,7 @@
 // added to what the row holds when the game is posted, not to what it held when the game began.
 #pragma once
 
+#include "state/game/GameOverState.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+struct HeldRows;
 struct PostingContext;
 
 // A roster player and his season row. `record` starts as his game record; when the row exists
@@ -41,6 +43,16 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
 // of one who did not. Answers whether the row was written. Raises DbError.
 bool writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row);
 bool writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row);
+
+// In a batch (ctx.held), the read takes a club's rows from those held, reading them all once, and
+// the write only says whether the row is to be written: holdWritten...Rows then takes what the
+// posting wrote into the held rows, once the posting is in the season, and writeHeldPlayerRows
+// writes every held row that changed (leaving it marked changed).
+void holdWrittenBatterRows(const PostingContext& ctx, const QString& teamId, const std::vector<BatterSeasonRow>& rows,
+    const std::vector<WrittenPlayerRow>& written);
+void holdWrittenPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherSeasonRow>& rows,
+    const std::vector<WrittenPlayerRow>& written);
+void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held);
 
 // A combined-statistics row (team "998"), found by its playerID alone in ZOLTBatters or
 // ZOLTPitchers: its statistics into `stats` (false when there is no such row), and back. Its

@@ -19,6 +19,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -63,11 +64,22 @@ public:
     const std::optional<BallparkLoad>& ballpark(Database& common, const QString& dataPath, std::int16_t parkID);
     const YearEffectLoad* yearEffect(Database& common, std::int16_t eraID);
 
+    // Called before players' rows are read from the season, with the club's teamID (empty for
+    // every club's): a run that holds rows it has not written yet writes them there.
+    void setBeforeReadingPlayers(std::function<void(const QString& teamID)> hook)
+    {
+        beforeReadingPlayers_ = std::move(hook);
+    }
+
     // The leader lists; read from the season the first time.
     const LeaderBoard& leaders(Database& season, bool tourneyTables);
     // After a posting: the leaders' rows of the clubs and of the traded players' combined rows it
     // wrote read again.
     void posted(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs);
+    // The same from the batter rows the posting wrote, as it wrote them (they may not be in the
+    // season yet), and the traded players' combined rows read again.
+    void posted(Database& season, const std::vector<LeaderBoard::WrittenRow>& written,
+        const std::vector<std::int32_t>& playerIDs);
 
 private:
     std::map<QString, std::vector<LineupRecord>> lineups_;
@@ -83,4 +95,5 @@ private:
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
     std::optional<LeaderBoard> leaders_;
+    std::function<void(const QString& teamID)> beforeReadingPlayers_;
 };

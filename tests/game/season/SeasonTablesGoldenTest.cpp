@@ -3,7 +3,7 @@
 // way. Each table is kept as its row count and a digest of its rows, so that a difference names
 // the table. A change that is meant to change the games regenerates the record; read the
 // difference before committing it:
-//     TARQUEL_UPDATE_GOLDENS=1 build/tests/game_tests --gtest_filter='SeasonTablesGolden.*'
+//     TARQUEL_UPDATE_GOLDENS=1 build/tests/game_tests --gtest_filter='*SeasonTablesGolden.*'
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
 #include "support/CheckedSeasonRun.h"
@@ -54,7 +54,7 @@ QStringList tableDigests(Database& db)
     return out;
 }
 
-class SeasonTablesGolden : public SetupFixture {
+class SeasonTablesSeason : public SetupFixture {
 protected:
     void SetUp() override
     {
@@ -92,10 +92,17 @@ protected:
     }
 };
 
-TEST_F(SeasonTablesGolden, ASeededRunLeavesEverySeasonTableAsRecorded)
+// Game by game, or in batches whose rows are held and written at each commit (seven games: a
+// batch ends within a day, and a club plays more than once in one), the season is the same.
+class SeasonTablesGolden : public SeasonTablesSeason, public ::testing::WithParamInterface<int> { };
+
+INSTANTIATE_TEST_SUITE_P(PostingBatch, SeasonTablesGolden, ::testing::Values(1, 7));
+
+TEST_P(SeasonTablesGolden, ASeededRunLeavesEverySeasonTableAsRecorded)
 {
     CheckedRunOptions options;
     options.runSeed = 46;
+    options.postingBatch = GetParam();
     const CheckedRunResult run = PlayCheckedSeason(*program, options);
     ASSERT_EQ(run.games, Teams / 2 * Rounds) << run.endMessage.toStdString();
     EXPECT_EQ(run.posted, run.games);
@@ -104,7 +111,7 @@ TEST_F(SeasonTablesGolden, ASeededRunLeavesEverySeasonTableAsRecorded)
 
     const QStringList tables = tableDigests(db());
     QFile golden(goldenPath());
-    if (qEnvironmentVariableIsSet("TARQUEL_UPDATE_GOLDENS")) {
+    if (qEnvironmentVariableIsSet("TARQUEL_UPDATE_GOLDENS") && GetParam() == 1) {
         ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Text));
         golden.write((tables.join(u'\n') + u'\n').toUtf8());
         return;
