@@ -1,6 +1,7 @@
 // The rows held over a batch of postings.
 #include "game/posting/HeldRows.h"
 
+#include "data/TeamStreaks.h"
 #include "game/posting/FieldingPosting.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/SeasonRows.h"
@@ -45,7 +46,7 @@ bool HeldRows::changed() const
         return std::any_of(
             club.second.begin(), club.second.end(), [](const HeldFieldingRow& row) { return row.changed; });
     };
-    return anyClubChanged(batters) || anyClubChanged(pitchers)
+    return !streaksDue.empty() || anyClubChanged(batters) || anyClubChanged(pitchers)
         || std::any_of(fielding.begin(), fielding.end(), fieldingChanged);
 }
 
@@ -60,6 +61,7 @@ void HeldRows::clear()
     batters.clear();
     pitchers.clear();
     fielding.clear();
+    streaksDue.clear();
 }
 
 void HeldRows::settle()
@@ -73,11 +75,14 @@ void HeldRows::settle()
     for (auto& [teamId, rows] : fielding)
         for (HeldFieldingRow& row : rows)
             row.changed = false;
+    streaksDue.clear();
 }
 
 void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
 {
     writeHeldPlayerRows(ctx, held);
     writeHeldFieldingRows(ctx, held);
+    for (std::int32_t teamIdx : held.streaksDue)
+        UpdateTeamStreaks(ctx.db, teamIdx);
     held.settle();
 }

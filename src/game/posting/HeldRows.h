@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 struct PostingContext;
 
@@ -47,6 +48,9 @@ struct HeldRows {
     std::map<QString, HeldPlayers<BatterRecord>> batters; // by teamID
     std::map<QString, HeldPlayers<PitcherRecord>> pitchers;
     std::map<QString, HeldFielding> fielding;
+    // Teams whose streaks are worked out again when the rows are written: they depend only on the
+    // team's played games, and nothing in a run reads them.
+    std::set<std::int32_t> streaksDue;
 
     // Whether a held player row has this playerID (a combined row may be one of them).
     bool holdsPlayer(std::int32_t playerID) const;
@@ -59,6 +63,6 @@ struct HeldRows {
     void settle();
 };
 
-// Writes every held player and fielding row that changed, keeping them held; a failure leaves
-// them all to be written again. Raises DbError.
+// Writes every held player and fielding row that changed, keeping them held, and the streaks
+// due; a failure leaves them all to be written again. Raises DbError.
 void WriteHeldRows(const PostingContext& ctx, HeldRows& held);

@@ -79,6 +79,7 @@ void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingDat
         holdWrittenBatterRows(ctx, data.team.teamID, data.batters, data.writtenBatters);
         holdWrittenPitcherRows(ctx, data.team.teamID, data.pitchers, data.writtenPitchers);
         ctx.held->fielding[data.team.teamID] = std::move(data.fielding);
+        ctx.held->streaksDue.insert(game.side(s).TeamIdx);
     }
 }
 
@@ -275,7 +276,7 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
                 if (sides[int(s)].result == GameResult::Won)
                     sides[int(s)].seriesWins = seriesWinsOf(ctx.db, ctx.series.SeriesNbr, game.side(s).TeamIdx);
             advanceBracket(ctx, game, sides);
-        } else {
+        } else if (!ctx.held) {
             UpdateTeamStreaks(ctx.db, game.Visitor.TeamIdx);
             UpdateTeamStreaks(ctx.db, game.Home.TeamIdx);
         }

@@ -30,7 +30,8 @@ struct PostingOutcome {
 // message, or the database's failure) and ends a play-to run; a game already posted is refused.
 // With `held` (an unattended run's batch, outside tournament mode) the clubs' team, player and
 // fielding rows are read from those held, read once, and the player and fielding rows are written
-// by WriteHeldRows when the batch commits; what the posting wrote is held only once it is in.
+// by WriteHeldRows when the batch commits, with the two teams' streaks; what the posting wrote is
+// held only once it is in.
 PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {}, HeldRows* held = nullptr);
 
 // Writes the held player and fielding rows that changed into the active season. Raises DbError.
