@@ -24,6 +24,7 @@ struct PostingContext;
 // written of them.
 template <class Record> struct HeldPlayerRow {
     Record stored;
+    qint64 rowId = 0;
     bool statsChanged = false; // the statistics (with the injury and rest) are to be written
     bool injuryChanged = false; // the injury is to be written
 };

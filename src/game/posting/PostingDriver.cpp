@@ -138,11 +138,11 @@ void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, Sid
         creditHeadToHeadWin(ctx, side.TeamIdx, opponent.TeamIdx);
 
     for (size_t i = 0; i < data.batters.size(); ++i)
-        if (writeBatterRow(ctx, team.teamID, data.batters[i]))
+        if (writeBatterRow(ctx, data.batters[i]))
             data.writtenBatters.push_back({i, data.batters[i].statsChanged});
     AppendBatterLog(ctx, team.teamID, data);
     for (size_t i = 0; i < data.pitchers.size(); ++i)
-        if (writePitcherRow(ctx, team.teamID, data.pitchers[i]))
+        if (writePitcherRow(ctx, data.pitchers[i]))
             data.writtenPitchers.push_back({i, data.pitchers[i].statsChanged});
     AppendPitcherLog(ctx, team.teamID, data);
     if (!ctx.tourney) {

@@ -187,7 +187,7 @@ HeldPlayers<Record> readHeldRows(const PostingContext& ctx, const QString& table
 {
     // The tournament's player tables have no combined player: only the season's rows are combined.
     const QString& text = sqlOnce(sqlKey(table, ctx.injuries, ctx.tourney), [&] {
-        return QStringLiteral("SELECT playerID,%5,%1%2%3 FROM %4 WHERE teamID = ?")
+        return QStringLiteral("SELECT rowid,playerID,%5,%1%2%3 FROM %4 WHERE teamID = ?")
             .arg(sql.read, ctx.injuries ? InjurySelect : QString(), extraColumns, quoteIdentifier(table),
                 ctx.tourney ? QStringLiteral("0") : QStringLiteral("CombinedPlayerID"));
     });
@@ -196,9 +196,10 @@ HeldPlayers<Record> readHeldRows(const PostingContext& ctx, const QString& table
     for (int r = 0; r < rs.recordCount(); ++r) {
         rs.moveTo(r);
         HeldPlayerRow<Record> row;
-        row.stored.playerID = rs.field(0).orIfNull(0).toLong();
-        row.stored.CombinedPlayerID = rs.field(1).orIfNull(0).toLong();
-        int index = readStatistics(rs, 2, counts, kept, row.stored);
+        row.rowId = rs.field(0).toInt64();
+        row.stored.playerID = rs.field(1).orIfNull(0).toLong();
+        row.stored.CombinedPlayerID = rs.field(2).orIfNull(0).toLong();
+        int index = readStatistics(rs, 3, counts, kept, row.stored);
         if (ctx.injuries)
             index = readStoredInjury(rs, index, row.stored);
         readRest(rs, index, row.stored);
@@ -227,6 +228,7 @@ bool heldRowsOf(const PostingContext& ctx, const HeldPlayers<Record>& club, cons
             && (playing.contains(player.playerID) || (ctx.injuries && injuryMayChange(found->stored)))) {
             const Record& stored = found->stored;
             row.found = true;
+            row.rowId = found->rowId;
             row.record.CombinedPlayerID = stored.CombinedPlayerID;
             for (const auto& c : counts)
                 row.record.*c.member = stored.*c.member;
@@ -268,7 +270,7 @@ bool readRows(const PostingContext& ctx, const QString& table, const QString& te
 // Writes a found row that changed: the statistics (with the injury and the rest that go with
 // them) of a player who played, the injury alone of one who did not.
 template <class Record, size_t N, size_t M, class Bind>
-bool writeRow(const PostingContext& ctx, const QString& table, const QString& teamId, const SeasonRow<Record>& row,
+bool writeRow(const PostingContext& ctx, const QString& table, const SeasonRow<Record>& row,
     const CountColumn<Record> (&counts)[N], const RateColumn<Record> (&rates)[M], const RowSql& sql,
     const QString& extraAssignments, Bind bindExtra)
 {
@@ -293,14 +295,12 @@ bool writeRow(const PostingContext& ctx, const QString& table, const QString& te
     }
     if (row.statsChanged)
         bindExtra(r, values);
-    values.emplace_back(r.playerID);
-    values.emplace_back(teamId);
+    values.emplace_back(row.rowId);
     const QString& text = sqlOnce(sqlKey(table, row.statsChanged, ctx.injuries), [&] {
         const QString assignments = row.statsChanged
             ? sql.write + (ctx.injuries ? InjuryAssign : QString()) + extraAssignments
             : InjuryAssign.mid(2);
-        return QStringLiteral("UPDATE %1 SET %2 WHERE playerID = ? AND teamID = ?")
-            .arg(quoteIdentifier(table), assignments);
+        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(table), assignments);
     });
     ctx.db.execute(text, values);
     return true;
@@ -333,16 +333,16 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
         ctx.held ? &ctx.held->pitchers : nullptr, rows);
 }
 
-bool writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row)
+bool writeBatterRow(const PostingContext& ctx, const BatterSeasonRow& row)
 {
-    return writeRow(ctx, ctx.tables.batters, teamId, row, BatterCounts, BatterRates, batterSql(), QString(),
+    return writeRow(ctx, ctx.tables.batters, row, BatterCounts, BatterRates, batterSql(), QString(),
         [](const BatterRecord&, Params&) {});
 }
 
-bool writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row)
+bool writePitcherRow(const PostingContext& ctx, const PitcherSeasonRow& row)
 {
     const bool tourney = ctx.tourney;
-    return writeRow(ctx, ctx.tables.pitchers, teamId, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
+    return writeRow(ctx, ctx.tables.pitchers, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
         [tourney](const PitcherRecord& p, Params& values) {
             values.emplace_back(tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays);
             values.emplace_back(tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay);
@@ -388,11 +388,11 @@ void holdWrittenRows(std::map<QString, HeldPlayers<Record>>& held, bool injuries
 template <class Record, class Write>
 void writeHeldClubs(const std::map<QString, HeldPlayers<Record>>& held, Write write)
 {
-    for (const auto& [teamId, club] : held)
-        for (const HeldPlayerRow<Record>& row : club.rows) {
+    for (const auto& club : held)
+        for (const HeldPlayerRow<Record>& row : club.second.rows) {
             if (!row.statsChanged && !row.injuryChanged)
                 continue;
-            write(teamId, SeasonRow<Record>{row.stored, true, row.statsChanged, row.injuryChanged});
+            write(SeasonRow<Record>{row.stored, true, row.statsChanged, row.injuryChanged, row.rowId});
         }
 }
 
@@ -414,10 +414,8 @@ void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held)
 {
     PostingContext writing = ctx;
     writing.held = nullptr;
-    writeHeldClubs(
-        held.batters, [&](const QString& teamId, const BatterSeasonRow& row) { writeBatterRow(writing, teamId, row); });
-    writeHeldClubs(held.pitchers,
-        [&](const QString& teamId, const PitcherSeasonRow& row) { writePitcherRow(writing, teamId, row); });
+    writeHeldClubs(held.batters, [&](const BatterSeasonRow& row) { writeBatterRow(writing, row); });
+    writeHeldClubs(held.pitchers, [&](const PitcherSeasonRow& row) { writePitcherRow(writing, row); });
 }
 
 namespace {
