@@ -1,12 +1,13 @@
 // Processor time and disk syncs of finishing a game as the game-over window does, on a copy of a
 // fixture season (quickplay_fixture) or an imported one:
-//     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]
+//     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal] [--statements]
 // plays GAMES games (20 by default) with the computer and finishes each as a person's Finished
 // would (GameOverRunner::finish, Save Stats on): only that step is measured. The syncs are the
 // xSync calls SQLite makes on its files (database, log or journal), counted by a VFS that wraps
 // the system's. --files also writes the score sheet and box score in the settings' format;
 // --journal keeps the season in a rollback journal instead of the write-ahead log the program
-// uses. Built with the tests, not run by ctest.
+// uses. --statements lists the statements the step ran on the season, by SQL text, with how many
+// a game and their share of SQLite's time. Built with the tests, not run by ctest.
 #include "support/FakeServices.h"
 
 #include "app/Startup.h"
@@ -27,7 +28,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -192,12 +195,53 @@ void install()
 
 } // namespace counting
 
+// The statements SQLite ran while `on`, by their SQL text: how many and their time in nanoseconds.
+namespace statements {
+
+bool on = false;
+struct Figures {
+    long runs = 0;
+    long long ns = 0;
+};
+std::map<std::string, Figures> bySql;
+
+int profile(unsigned, void*, void* statement, void* nanoseconds)
+{
+    if (on) {
+        Figures& figures = bySql[sqlite3_sql(static_cast<sqlite3_stmt*>(statement))];
+        ++figures.runs;
+        figures.ns += *static_cast<sqlite3_int64*>(nanoseconds);
+    }
+    return 0;
+}
+
+void report(size_t games)
+{
+    std::vector<std::pair<std::string, Figures>> rows(bySql.begin(), bySql.end());
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.ns > b.second.ns; });
+    long runs = 0;
+    long long ns = 0;
+    for (const auto& [sql, figures] : rows) {
+        runs += figures.runs;
+        ns += figures.ns;
+    }
+    const double perGame = 1.0 / double(games);
+    std::printf(
+        "statements a game: %.1f, SQLite's time %.3f ms a game\n", double(runs) * perGame, double(ns) * perGame / 1e6);
+    for (const auto& [sql, figures] : rows)
+        std::printf("%7.2f a game %6.3f ms %5.1f%%  %.110s\n", double(figures.runs) * perGame,
+            double(figures.ns) * perGame / 1e6, ns > 0 ? 100.0 * double(figures.ns) / double(ns) : 0.0, sql.c_str());
+}
+
+} // namespace statements
+
 struct Options {
     QString folder;
     QString season = QStringLiteral("Fixture");
     int games = 20;
     bool files = false;
     bool journal = false;
+    bool statements = false;
 };
 
 void report(const char* what, std::vector<double> values, const char* unit)
@@ -221,6 +265,8 @@ int main(int argc, char* argv[])
             options.files = true;
         else if (text == QLatin1String("--journal"))
             options.journal = true;
+        else if (text == QLatin1String("--statements"))
+            options.statements = true;
         else if (text == QLatin1String("--season") && arg + 1 < argc)
             options.season = QString::fromLocal8Bit(argv[++arg]);
         else if (options.folder.isEmpty())
@@ -229,7 +275,9 @@ int main(int argc, char* argv[])
             options.games = text.toInt();
     }
     if (options.folder.isEmpty() || options.games <= 0) {
-        std::fprintf(stderr, "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]\n");
+        std::fprintf(stderr,
+            "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal] "
+            "[--statements]\n");
         return 2;
     }
     try {
@@ -241,6 +289,8 @@ int main(int argc, char* argv[])
         if (!OpenSeasonByName(program, options.season))
             throw std::runtime_error("no such season there");
         Database& season = *program.season.SeasonDb;
+        if (options.statements)
+            sqlite3_trace_v2(season.handle(), SQLITE_TRACE_PROFILE, statements::profile, nullptr);
         if (options.journal)
             season.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
         std::printf("journal mode %s, synchronous %lld\n",
@@ -271,8 +321,10 @@ int main(int argc, char* argv[])
         runner.run([&](const PlayedGame&) {
             const long syncsBefore = counting::syncs;
             const double start = processCpuMs();
+            statements::on = true;
             GameOverRunner gameOver(program, files);
             const GameOverOutcome outcome = gameOver.finish(finish);
+            statements::on = false;
             cpu.push_back(processCpuMs() - start);
             syncs.push_back(double(counting::syncs - syncsBefore));
             if (!outcome.posted())
@@ -284,6 +336,8 @@ int main(int argc, char* argv[])
             options.files ? " with their result files" : "", refused);
         report("cpu", cpu, "ms");
         report("syncs", syncs, "");
+        if (options.statements)
+            statements::report(cpu.size());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "screen_posting_benchmark: %s\n", error.what());
         return 1;

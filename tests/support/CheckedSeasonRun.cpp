@@ -36,6 +36,7 @@ CheckedRunResult PlayCheckedSeason(Program& program, const CheckedRunOptions& op
     run.runSeed = options.runSeed;
     run.lastGameID = options.lastGameID;
     run.gameLimit = options.gameLimit;
+    run.postingBatch = options.postingBatch;
     run.finish = GameOverDefaults(program);
     run.finish.SaveScoreSheet = run.finish.SaveBoxScore = options.resultFiles;
     run.finish.SaveStats = true;

@@ -16,6 +16,7 @@ struct CheckedRunOptions {
     std::uint64_t runSeed = 1;
     std::int32_t lastGameID = 0; // the run ends after this game; 0 for none
     int gameLimit = 0; // the run ends after this many games; 0 for no limit
+    int postingBatch = 1; // games posted in one transaction (SeasonRunOptions::postingBatch)
     // Each game's box score and score sheet written to the season's "Game Results" folder in the
     // settings' format; none when false.
     bool resultFiles = false;

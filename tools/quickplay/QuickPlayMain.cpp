@@ -33,8 +33,9 @@
 
 namespace {
 
-// Games posted in one transaction: a crash loses at most these, which are played again next time.
-constexpr int PostingBatch = 50;
+// Games posted in one transaction: a crash loses at most these (well under a second of play), which
+// are played again next time.
+constexpr int PostingBatch = 200;
 
 struct Totals {
     int games = 0;

@@ -69,6 +69,8 @@ LeaderBoard::Row LeaderBoard::readRow(const Recordset& rs)
     row.NoLongerWithTeam = rs.field(7);
     row.HR = rs.field(8);
     row.inHRList = !rs.field(9).isNull() && rs.field(9).toInt64() != 0;
+    row.withTeam = !rs.field(10).isNull() && rs.field(10).toInt64() != 0;
+    row.teamID = rs.field(11).toText();
     return row;
 }
 
@@ -77,8 +79,9 @@ LeaderBoard::Sql LeaderBoard::sqlFor(bool tourneyTables)
     const QString batters = tourneyTables ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
     const QString teams = tourneyTables ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams");
     const auto rows = [&](const QString& where) {
-        return QStringLiteral("SELECT _rowid_, playerID, Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR, "
-                              "(HR > 0 AND NoLongerWithTeam = 0) FROM %1%2 ORDER BY _rowid_")
+        return QStringLiteral(
+            "SELECT _rowid_, playerID, Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR, "
+            "(HR > 0 AND NoLongerWithTeam = 0), (NoLongerWithTeam = 0), teamID FROM %1%2 ORDER BY _rowid_")
             .arg(batters, where);
     };
     return {rows(QString()), rows(QStringLiteral(" WHERE teamID = ?")), rows(QStringLiteral(" WHERE playerID = ?")),
@@ -89,10 +92,15 @@ void LeaderBoard::readAll(Database& season)
 {
     rows_.clear();
     byRowId_.clear();
+    byPlayer_.clear();
     ordered_ = false;
     for (Recordset rs = season.openRecordset(sql_.allRows); !rs.eof(); rs.moveNext()) {
         byRowId_.insert(rs.field(0).toInt64(), rows_.size());
-        rows_.push_back(readRow(rs));
+        Row row = readRow(rs);
+        const QString key = rowKey(row.teamID, row.playerID);
+        if (!byPlayer_.contains(key))
+            byPlayer_.insert(key, rows_.size());
+        rows_.push_back(std::move(row));
     }
     reorder({});
 }
@@ -146,14 +154,27 @@ void LeaderBoard::readTeams(Database& season)
     teamCount_ = rs.recordCount();
 }
 
-void LeaderBoard::refresh(
-    Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
+QString LeaderBoard::rowKey(const QString& teamID, std::int32_t playerID)
 {
+    return teamID + QLatin1Char('|') + QString::number(playerID);
+}
+
+void LeaderBoard::reload(Database& season)
+{
+    readAll(season);
     readTeams(season);
-    const qint64 stored = season.scalar(sql_.rowCount).toInt64();
-    bool same = stored == qint64(rows_.size());
-    std::vector<size_t> changed;
-    const auto reread = [&](const QString& sql, const Value& key) {
+}
+
+bool LeaderBoard::sameRows(Database& season) const
+{
+    return season.scalar(sql_.rowCount).toInt64() == qint64(rows_.size());
+}
+
+bool LeaderBoard::reread(Database& season, const std::vector<QString>& teamIDs,
+    const std::vector<std::int32_t>& playerIDs, std::vector<size_t>& changed)
+{
+    bool same = true;
+    const auto rereadRows = [&](const QString& sql, const Value& key) {
         for (Recordset rs = season.openRecordset(sql, {key}); same && !rs.eof(); rs.moveNext()) {
             const auto found = byRowId_.constFind(rs.field(0).toInt64());
             if (found == byRowId_.constEnd()) {
@@ -166,14 +187,55 @@ void LeaderBoard::refresh(
     };
     for (const QString& teamID : teamIDs)
         if (same)
-            reread(sql_.clubRows, teamID);
+            rereadRows(sql_.clubRows, teamID);
     for (const std::int32_t playerID : playerIDs)
         if (same)
-            reread(sql_.playerRows, qint64(playerID));
-    if (!same)
+            rereadRows(sql_.playerRows, qint64(playerID));
+    return same;
+}
+
+void LeaderBoard::refresh(
+    Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
+{
+    readTeams(season);
+    std::vector<size_t> changed;
+    if (!sameRows(season) || !reread(season, teamIDs, playerIDs, changed))
         readAll(season);
     else
         reorder(changed);
+}
+
+bool LeaderBoard::takeWritten(
+    Database& season, const std::vector<WrittenRow>& written, const std::vector<std::int32_t>& playerIDs)
+{
+    if (!sameRows(season))
+        return false;
+    std::vector<size_t> changed;
+    for (const WrittenRow& w : written) {
+        const auto found = byPlayer_.constFind(rowKey(w.teamID, w.playerID));
+        if (found == byPlayer_.constEnd())
+            return false;
+        Row& row = rows_[*found];
+        row.Avg = Value(w.Avg);
+        row.SLG = Value(w.SLG);
+        row.AB = Value(qint64(w.AB));
+        row.BB = Value(qint64(w.BB));
+        row.HBP = Value(qint64(w.HBP));
+        row.HR = Value(qint64(w.HR));
+        row.inHRList = w.HR > 0 && row.withTeam;
+        changed.push_back(*found);
+    }
+    readTeams(season);
+    if (!reread(season, {}, playerIDs, changed))
+        return false;
+    reorder(changed);
+    return true;
+}
+
+bool LeaderBoard::readsSeason() const
+{
+    return std::any_of(rows_.begin(), rows_.end(),
+        [](const Row& row) { return !sortable(row.Avg) || !sortable(row.SLG) || !sortable(row.HR); });
 }
 
 std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const

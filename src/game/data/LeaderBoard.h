@@ -26,6 +26,25 @@ public:
     void refresh(
         Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs = {});
 
+    // A batter row as a posting wrote it: its club, its player and the figures the lists read.
+    struct WrittenRow {
+        QString teamID;
+        std::int32_t playerID = 0;
+        double Avg = 0, SLG = 0;
+        std::int16_t AB = 0, BB = 0, HBP = 0, HR = 0;
+    };
+    // Takes the batter rows a posting wrote as it wrote them (rows it may not have written to the
+    // season yet), reads again the rows of these players (a traded player's combined row) and
+    // every club's wins and losses. False when a written row is not one of those held, or the
+    // season's batter rows are no longer the ones held: the board must then be read whole
+    // (reload), once the rows are in the season.
+    bool takeWritten(
+        Database& season, const std::vector<WrittenRow>& written, const std::vector<std::int32_t>& playerIDs = {});
+    void reload(Database& season);
+
+    // Whether leaders() reads the season's batter rows: a figure is not a number.
+    bool readsSeason() const;
+
     // What LoadLeagueLeaders answers for the season as it now stands: the same lists in the same
     // order, ties in the order the rows are stored. The season is read only for figures that are
     // not numbers.
@@ -37,13 +56,22 @@ private:
         std::int32_t playerID = 0;
         Value Avg, SLG, AB, BB, HBP, NoLongerWithTeam, HR;
         bool inHRList = false; // HR > 0 and NoLongerWithTeam = 0, as the season's query asks
+        bool withTeam = false; // NoLongerWithTeam = 0
+        QString teamID;
     };
+    static QString rowKey(const QString& teamID, std::int32_t playerID);
 
     // The three figures the lists are ordered by, each with the rows' order by it.
     enum Figure { AvgOrder, SlgOrder, HROrder, FigureCount };
     static constexpr const Value Row::*Figures[FigureCount] = {&Row::Avg, &Row::SLG, &Row::HR};
 
     void readAll(Database& season);
+    // Whether the season holds as many batter rows as the board.
+    bool sameRows(Database& season) const;
+    // Reads again the rows of these clubs and players, adding their places to `changed`; false
+    // when one is not held.
+    bool reread(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs,
+        std::vector<size_t>& changed);
     void readTeams(Database& season);
     static Row readRow(const class Recordset& rs);
     // Brings the orders up to date after the rows at `changed` were read again (every row when
@@ -64,6 +92,7 @@ private:
     std::vector<size_t> orders_[FigureCount];
     bool ordered_ = false;
     QHash<qint64, size_t> byRowId_;
+    QHash<QString, size_t> byPlayer_; // by rowKey: a club's row of a player, the first when there are two
     std::int16_t gamesPlayed_ = 0;
     int teamCount_ = 0;
 };

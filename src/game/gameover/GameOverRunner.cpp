@@ -117,7 +117,7 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
     if (posting) {
         // The schedule row names the result files only once they are written (below): a stop in
         // between leaves a posted game that names no file, never one naming files not there.
-        const PostingOutcome posted = PostGameStats(program_);
+        const PostingOutcome posted = PostGameStats(program_, {}, held_);
         if (!posted.posted()) {
             outcome.reason = posted.reason;
             return outcome;

@@ -12,6 +12,7 @@
 #include <optional>
 
 class GameFiles;
+struct HeldRows;
 struct Program;
 struct ResultFilesOutcome;
 struct ResultNames;
@@ -51,6 +52,8 @@ public:
     // Who is asked whether a resumed game whose box score does not add up is posted all the same;
     // without one, such a game is not posted.
     void setPrompter(Prompter* prompter) { prompter_ = prompter; }
+    // An unattended run's batch: the posting reads and holds the clubs' rows there (PostGameStats).
+    void setHeldRows(HeldRows* held) { held_ = held; }
 
     // The game-over window's Finished: sets program.gameOver.Options and the playing time, then
     // the result files are named (a workbook, HTML or text when a file is asked for), the logos
@@ -81,4 +84,5 @@ private:
     GameFiles& files_;
     QDate today_;
     Prompter* prompter_ = nullptr;
+    HeldRows* held_ = nullptr;
 };

@@ -2,7 +2,9 @@
 #include "game/posting/FieldingPosting.h"
 
 #include "game/posting/Counting.h"
+#include "game/posting/HeldRows.h"
 #include "game/posting/PostingContext.h"
+#include "game/posting/PostingSql.h"
 #include "game/posting/SidePostingData.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
@@ -35,11 +37,7 @@ template <class Line> void copyFielding(const GameFielderEntry& f, Line& line)
 
 // The side's fielding rows for its team, found once: (player, position, type) to the first row's
 // rowid and its counters.
-struct FieldingRow {
-    qint64 rowId = 0;
-    std::int64_t totals[9] = {}; // GamesAtPos, then the eight counters of a fielding line
-};
-using FieldingRows = QHash<QString, FieldingRow>;
+using FieldingRows = HeldFielding;
 
 const char* const FieldingTotals = "GamesAtPos, PutOuts, Assists, Errors, DoublePlays, PassBalls, OpponentSB, "
                                    "OpponentCS, GreatDefensivePlays";
@@ -51,10 +49,12 @@ QString rowKey(std::int32_t playerId, const QString& position, const QString& ty
 
 FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
 {
-    Recordset rs = ctx.db.openRecordset(QStringLiteral("SELECT rowid, playerID, Position, playerType, %1 FROM %2 "
-                                                       "WHERE TeamID = ? ORDER BY rowid")
-                                            .arg(QLatin1String(FieldingTotals), quoteIdentifier(ctx.tables.fielding)),
-        {teamId});
+    const QString& text = sqlOnce(ctx.tables.fielding, [&] {
+        return QStringLiteral(
+            "SELECT rowid, playerID, Position, playerType, %1 FROM %2 WHERE TeamID = ? ORDER BY rowid")
+            .arg(QLatin1String(FieldingTotals), quoteIdentifier(ctx.tables.fielding));
+    });
+    Recordset rs = ctx.db.openRecordset(text, {teamId});
     FieldingRows rows;
     for (int r = 0; r < rs.recordCount(); ++r) {
         rs.moveTo(r);
@@ -63,7 +63,7 @@ FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
             = rowKey(rs.field(1).orIfNull(0).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
         if (rows.contains(key))
             continue;
-        FieldingRow row;
+        HeldFieldingRow row;
         row.rowId = rs.field(0).toInt64();
         for (int k = 0; k < 9; ++k)
             row.totals[k] = rs.field(4 + k).orIfNull(0).toInt64();
@@ -72,38 +72,64 @@ FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
     return rows;
 }
 
-void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& f, FieldingRows& rows)
+void updateFieldingRow(const PostingContext& ctx, const HeldFieldingRow& row)
 {
-    const std::int64_t game[] = {1, f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB,
-        f.OpponentCS, f.GreatDefensivePlays};
-    const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType).toCaseFolded();
-    const auto found = rows.find(key);
-    FieldingRow row = found == rows.end() ? FieldingRow{} : *found;
-    for (size_t k = 0; k < std::size(game); ++k) {
-        row.totals[k] += game[k];
-        requireFits(row.totals[k], FieldWidth::Integer, "a fielding total");
-    }
     double pct = 0;
     fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
     Params values;
     for (std::int64_t total : row.totals)
         values.emplace_back(total);
     values.emplace_back(pct);
-    const QString table = quoteIdentifier(ctx.tables.fielding);
+    values.emplace_back(row.rowId);
+    const QString& text = sqlOnce(ctx.tables.fielding, [&] {
+        return QStringLiteral("UPDATE %1 SET GamesAtPos = ?, PutOuts = ?, Assists = ?, Errors = ?, DoublePlays = ?, "
+                              "PassBalls = ?, OpponentSB = ?, OpponentCS = ?, GreatDefensivePlays = ?, "
+                              "FieldingPct = ? WHERE rowid = ?")
+            .arg(quoteIdentifier(ctx.tables.fielding));
+    });
+    ctx.db.execute(text, values);
+}
+
+// The club's rows: those held in a batch, or read.
+FieldingRows clubRows(const PostingContext& ctx, const QString& teamId)
+{
+    if (ctx.held)
+        if (const auto held = ctx.held->fielding.find(teamId); held != ctx.held->fielding.end())
+            return held->second;
+    return readFieldingRows(ctx, teamId);
+}
+
+// A new row is made at once, so that rows keep the order of the games that made them; in a batch
+// (ctx.held) a changed row is written when the batch commits.
+void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& f, FieldingRows& rows)
+{
+    const std::int64_t game[] = {1, f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB,
+        f.OpponentCS, f.GreatDefensivePlays};
+    const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType).toCaseFolded();
+    const auto found = rows.find(key);
+    HeldFieldingRow row = found == rows.end() ? HeldFieldingRow{} : *found;
+    for (size_t k = 0; k < std::size(game); ++k) {
+        row.totals[k] += game[k];
+        requireFits(row.totals[k], FieldWidth::Integer, "a fielding total");
+    }
     if (found == rows.end()) {
-        values.insert(values.begin(), {f.PlayerID, teamId, f.PlayerType, f.PlayerName, f.Position});
-        ctx.db.execute(QStringLiteral("INSERT INTO %1 (playerID, TeamID, playerType, playerName, Position, %2, "
-                                      "FieldingPct) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           .arg(table, QLatin1String(FieldingTotals)),
-            values);
+        double pct = 0;
+        fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
+        Params values{f.PlayerID, teamId, f.PlayerType, f.PlayerName, f.Position};
+        for (std::int64_t total : row.totals)
+            values.emplace_back(total);
+        values.emplace_back(pct);
+        const QString& text = sqlOnce(ctx.tables.fielding, [&] {
+            return QStringLiteral("INSERT INTO %1 (playerID, TeamID, playerType, playerName, Position, %2, "
+                                  "FieldingPct) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(quoteIdentifier(ctx.tables.fielding), QLatin1String(FieldingTotals));
+        });
+        ctx.db.execute(text, values);
         row.rowId = ctx.db.lastInsertRowId();
+    } else if (ctx.held) {
+        row.changed = true;
     } else {
-        values.emplace_back(row.rowId);
-        ctx.db.execute(QStringLiteral("UPDATE %1 SET GamesAtPos = ?, PutOuts = ?, Assists = ?, Errors = ?, "
-                                      "DoublePlays = ?, PassBalls = ?, OpponentSB = ?, OpponentCS = ?, "
-                                      "GreatDefensivePlays = ?, FieldingPct = ? WHERE rowid = ?")
-                           .arg(table),
-            values);
+        updateFieldingRow(ctx, row);
     }
     rows.insert(key, row);
 }
@@ -114,7 +140,7 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
 {
     TeamSeasonRow& team = data.team;
     std::int16_t mostDoublePlays = 0;
-    FieldingRows rows = readFieldingRows(ctx, teamId);
+    FieldingRows rows = clubRows(ctx, teamId);
     for (const GameFielderEntry& f : side.GameFielders) {
         if (!carriesFielding(f.Position))
             continue;
@@ -139,10 +165,20 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
             addToFieldingRow(ctx, teamId, f, rows);
     }
     team.DoublePlays += mostDoublePlays;
+    if (ctx.held)
+        data.fielding = std::move(rows);
 }
 
 void PostFieldingLine(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& line)
 {
     FieldingRows rows = readFieldingRows(ctx, teamId);
     addToFieldingRow(ctx, teamId, line, rows);
+}
+
+void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held)
+{
+    for (const auto& [teamId, rows] : held.fielding)
+        for (const HeldFieldingRow& row : rows)
+            if (row.changed)
+                updateFieldingRow(ctx, row);
 }

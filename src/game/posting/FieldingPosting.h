@@ -6,6 +6,7 @@
 
 struct GameFielderEntry;
 struct GameSide;
+struct HeldRows;
 struct PostingContext;
 struct SidePostingData;
 
@@ -14,10 +15,15 @@ struct SidePostingData;
 // play has it on his line), replace the position and counters of the player's posted lines (so
 // the last line of a player wins; a pitcher's batting line is left alone), and, for a line with
 // a player, are added to his row of the mode's fielding table for the team, position and player
-// type, which is made at his first game there. Raises DbError.
+// type, which is made at his first game there. In a batch (ctx.held) the club's rows come from
+// those held and, changed, go to data.fielding, to be held once the posting is in the season.
+// Raises DbError.
 void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QString& teamId, SidePostingData& data);
 
 // One fielding line added to the player's row of the mode's fielding table for the team, position
 // and player type (made at his first game there), as the side's posting adds each of its lines.
 // Raises DbError.
 void PostFieldingLine(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& line);
+
+// Writes the held fielding rows that changed (leaving them marked changed). Raises DbError.
+void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held);

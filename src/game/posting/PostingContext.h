@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class Database;
+struct HeldRows;
 
 // The tables a posting writes: the season's, or the tournament's in tournament mode.
 struct PostingTables {
@@ -29,4 +30,5 @@ struct PostingContext {
     QString gameDateText; // "mm/dd/yyyy"
     std::int16_t gameDayNbr = 0;
     SeriesValues series;
+    HeldRows* held = nullptr; // an unattended run's batch: rows read once and written at its commit
 };

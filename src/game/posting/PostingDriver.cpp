@@ -6,6 +6,7 @@
 #include "game/posting/BracketAdvance.h"
 #include "game/posting/CombinedRows.h"
 #include "game/posting/FieldingPosting.h"
+#include "game/posting/HeldRows.h"
 #include "game/posting/PlayerLines.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/ResultsLog.h"
@@ -15,6 +16,8 @@
 #include "reports/kit/ReportSource.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,54 @@ Prompt alreadyPosted()
         "GameAlreadyPosted", QStringLiteral("The stats of this game have already been saved."), SaveGameStats);
 }
 
+// The team row: the one a batch holds, or read.
+std::optional<TeamSeasonRow> heldOrReadTeamRow(const PostingContext& ctx, std::int32_t teamIdx)
+{
+    if (ctx.held)
+        if (const auto held = ctx.held->teams.find(teamIdx); held != ctx.held->teams.end())
+            return held->second;
+    return readTeamRow(ctx, teamIdx);
+}
+
+// Whether a combined row the posting may write is also the row of a player the batch holds or
+// reads: its own copy in the batch would then be wrong.
+bool combinedRowMayBeHeld(const HeldRows& held, const GameState& game)
+{
+    QSet<std::int32_t> combined;
+    for (Side s : BothSides) {
+        for (const BatterRecord& b : game.side(s).Batters)
+            if (b.CombinedPlayerID != 0)
+                combined.insert(b.CombinedPlayerID);
+        for (const PitcherRecord& p : game.side(s).Pitchers)
+            if (p.CombinedPlayerID != 0)
+                combined.insert(p.CombinedPlayerID);
+    }
+    if (combined.isEmpty())
+        return false;
+    for (Side s : BothSides) {
+        for (const BatterRecord& b : game.side(s).Batters)
+            if (combined.contains(b.playerID))
+                return true;
+        for (const PitcherRecord& p : game.side(s).Pitchers)
+            if (combined.contains(p.playerID))
+                return true;
+    }
+    return std::any_of(combined.begin(), combined.end(), [&](std::int32_t id) { return held.holdsPlayer(id); });
+}
+
+// What a posting in a batch wrote, held once it is in the season.
+void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingData (&sides)[2])
+{
+    for (Side s : BothSides) {
+        SidePostingData& data = sides[int(s)];
+        ctx.held->teams[game.side(s).TeamIdx] = data.team;
+        holdWrittenBatterRows(ctx, data.team.teamID, data.batters, data.writtenBatters);
+        holdWrittenPitcherRows(ctx, data.team.teamID, data.pitchers, data.writtenPitchers);
+        ctx.held->fielding[data.team.teamID] = std::move(data.fielding);
+        ctx.held->streaksDue.insert(game.side(s).TeamIdx);
+    }
+}
+
 // The check before anything is written: the first problem found, in the order of the posting.
 std::optional<Prompt> checkSeason(const PostingContext& ctx, const GameState& game, SidePostingData (&sides)[2])
 {
@@ -46,7 +97,7 @@ std::optional<Prompt> checkSeason(const PostingContext& ctx, const GameState& ga
     for (Side s : BothSides) {
         const GameSide& side = game.side(s);
         SidePostingData& data = sides[int(s)];
-        auto team = readTeamRow(ctx, side.TeamIdx);
+        auto team = heldOrReadTeamRow(ctx, side.TeamIdx);
         if (!team)
             return refusal("TeamDataError", QStringLiteral("Team data error - contact Tarquel"), SaveGameStats);
         data.team = std::move(*team);
@@ -87,11 +138,11 @@ void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, Sid
         creditHeadToHeadWin(ctx, side.TeamIdx, opponent.TeamIdx);
 
     for (size_t i = 0; i < data.batters.size(); ++i)
-        if (writeBatterRow(ctx, team.teamID, data.batters[i]))
+        if (writeBatterRow(ctx, data.batters[i]))
             data.writtenBatters.push_back({i, data.batters[i].statsChanged});
     AppendBatterLog(ctx, team.teamID, data);
     for (size_t i = 0; i < data.pitchers.size(); ++i)
-        if (writePitcherRow(ctx, team.teamID, data.pitchers[i]))
+        if (writePitcherRow(ctx, data.pitchers[i]))
             data.writtenPitchers.push_back({i, data.pitchers[i].statsChanged});
     AppendPitcherLog(ctx, team.teamID, data);
     if (!ctx.tourney) {
@@ -174,7 +225,25 @@ PostingTables PostingTables::forMode(bool tourneyMode)
     return {tables.teams, tables.batters, tables.pitchers, tables.fielding, tables.schedule};
 }
 
-PostingOutcome PostGameStats(Program& program, const ResultFileNames& files)
+namespace {
+
+PostingContext postingContext(Program& program)
+{
+    const PreGame& pregame = program.pregame;
+    const bool tourney = program.rules.TourneyMode != 0;
+    return PostingContext{seasonDatabase(program), program.rules, tourney, program.rules.UseYellowXInjuryChart != 0,
+        PostingTables::forMode(tourney), pregame.CurrentGameID, pregame.GameDate, scheduleDateText(pregame.GameDate),
+        pregame.GameDayNbr, pregame.Series};
+}
+
+} // namespace
+
+void WriteHeldRows(Program& program, HeldRows& held)
+{
+    WriteHeldRows(postingContext(program), held);
+}
+
+PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, HeldRows* held)
 {
     GameOver& over = program.gameOver;
     const PreGame& pregame = program.pregame;
@@ -186,10 +255,15 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files)
     SidePostingData sides[2];
     const bool tourney = program.rules.TourneyMode != 0;
     try {
-        const PostingContext ctx{seasonDatabase(program), program.rules, tourney,
-            program.rules.UseYellowXInjuryChart != 0, PostingTables::forMode(tourney), pregame.CurrentGameID,
-            pregame.GameDate, scheduleDateText(pregame.GameDate), pregame.GameDayNbr, pregame.Series};
+        PostingContext ctx = postingContext(program);
         const GameState& game = program.game;
+        // Tournament rows are not held: the set-up lays them over the season's from the table.
+        ctx.held = tourney ? nullptr : held;
+        if (ctx.held && combinedRowMayBeHeld(*ctx.held, game)) {
+            WriteHeldRows(ctx, *ctx.held);
+            ctx.held->clear();
+            ctx.held = nullptr;
+        }
         Transaction transaction(ctx.db);
         if (auto problem = checkSeason(ctx, game, sides))
             return notPosted(program, std::move(*problem));
@@ -202,11 +276,13 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files)
                 if (sides[int(s)].result == GameResult::Won)
                     sides[int(s)].seriesWins = seriesWinsOf(ctx.db, ctx.series.SeriesNbr, game.side(s).TeamIdx);
             advanceBracket(ctx, game, sides);
-        } else {
+        } else if (!ctx.held) {
             UpdateTeamStreaks(ctx.db, game.Visitor.TeamIdx);
             UpdateTeamStreaks(ctx.db, game.Home.TeamIdx);
         }
         transaction.commit();
+        if (ctx.held)
+            holdPosted(ctx, game, sides);
     } catch (const DbError& error) {
         return notPosted(program,
             refusal("PostingFailed",

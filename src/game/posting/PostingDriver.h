@@ -5,6 +5,7 @@
 #include "game/posting/SchedulePosting.h"
 #include "game/seams/Prompter.h"
 
+struct HeldRows;
 struct Program;
 
 struct PostingOutcome {
@@ -27,4 +28,11 @@ struct PostingOutcome {
 // gameOver holds each side's team and posted lines and the game as posted, and a play-to run's
 // list gets the score. NotPosted leaves the season exactly as it was, says why (the check's
 // message, or the database's failure) and ends a play-to run; a game already posted is refused.
-PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {});
+// With `held` (an unattended run's batch, outside tournament mode) the clubs' team, player and
+// fielding rows are read from those held, read once, and the player and fielding rows are written
+// by WriteHeldRows when the batch commits, with the two teams' streaks; what the posting wrote is
+// held only once it is in.
+PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {}, HeldRows* held = nullptr);
+
+// Writes the held player and fielding rows that changed into the active season. Raises DbError.
+void WriteHeldRows(Program& program, HeldRows& held);

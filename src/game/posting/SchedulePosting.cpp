@@ -3,6 +3,7 @@
 
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
+#include "game/posting/PostingSql.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 #include "state/game/GameState.h"
@@ -87,9 +88,10 @@ ResultFileNames resultFileNames(bool saveScoreSheet, bool saveBoxScore, bool exc
 
 ScheduleRowState checkScheduleRow(const PostingContext& ctx)
 {
-    Recordset rs = ctx.db.openRecordset(
-        QStringLiteral("SELECT Played FROM %1 WHERE GameID = ?").arg(quoteIdentifier(ctx.tables.schedule)),
-        {ctx.gameId});
+    const QString& text = sqlOnce(ctx.tables.schedule, [&] {
+        return QStringLiteral("SELECT Played FROM %1 WHERE GameID = ?").arg(quoteIdentifier(ctx.tables.schedule));
+    });
+    Recordset rs = ctx.db.openRecordset(text, {ctx.gameId});
     if (rs.recordCount() != 1)
         return ScheduleRowState::NotFoundOnce;
     return rs.field(0).orIfNull(false).toBool() ? ScheduleRowState::AlreadyPlayed : ScheduleRowState::Ready;
@@ -101,31 +103,35 @@ void PostScheduleResult(
     requireFits(game.Visitor.Runs, FieldWidth::Byte, "VisitorScore");
     requireFits(game.Home.Runs, FieldWidth::Byte, "HomeScore");
     requireFits(game.Inning, FieldWidth::Byte, "Innings");
-    QStringList assignments{QStringLiteral("Played = 1"), QStringLiteral("VisitorScore = ?"),
-        QStringLiteral("HomeScore = ?"), QStringLiteral("Innings = ?")};
+    const bool file1 = !files.resultsFile1.isEmpty();
+    const bool file2 = !files.resultsFile2.isEmpty();
+    const QString& text = sqlOnce(sqlKey(ctx.tables.schedule, ctx.tourney, file1, file2), [&] {
+        QStringList assignments{QStringLiteral("Played = 1"), QStringLiteral("VisitorScore = ?"),
+            QStringLiteral("HomeScore = ?"), QStringLiteral("Innings = ?")};
+        for (const char* prefix : {"Visitor", "Home"})
+            for (const SideSum& sum : sideSums(game.Visitor)) {
+                const QString column = quoteIdentifier(QLatin1String(prefix) + QLatin1String(sum.name));
+                assignments << QStringLiteral("%1 = IFNULL(%1, 0) + ?").arg(column);
+            }
+        if (!ctx.tourney)
+            assignments << QStringLiteral("DivGame = ?");
+        if (file1)
+            assignments << QStringLiteral("ResultsFile1 = ?");
+        if (file2)
+            assignments << QStringLiteral("ResultsFile2 = ?");
+        return QStringLiteral("UPDATE %1 SET %2 WHERE GameID = ?")
+            .arg(quoteIdentifier(ctx.tables.schedule), assignments.join(QStringLiteral(", ")));
+    });
     Params values{game.Visitor.Runs, game.Home.Runs, game.Inning};
-    for (const char* prefix : {"Visitor", "Home"}) {
-        const GameSide& side = QLatin1String(prefix) == QLatin1String("Visitor") ? game.Visitor : game.Home;
-        for (const SideSum& sum : sideSums(side)) {
-            const QString column = quoteIdentifier(QLatin1String(prefix) + QLatin1String(sum.name));
-            assignments << QStringLiteral("%1 = IFNULL(%1, 0) + ?").arg(column);
+    for (const GameSide* side : {&game.Visitor, &game.Home})
+        for (const SideSum& sum : sideSums(*side))
             values.emplace_back(sum.amount);
-        }
-    }
-    if (!ctx.tourney) {
-        assignments << QStringLiteral("DivGame = ?");
+    if (!ctx.tourney)
         values.emplace_back(divisionGame);
-    }
-    if (!files.resultsFile1.isEmpty()) {
-        assignments << QStringLiteral("ResultsFile1 = ?");
+    if (file1)
         values.emplace_back(files.resultsFile1);
-    }
-    if (!files.resultsFile2.isEmpty()) {
-        assignments << QStringLiteral("ResultsFile2 = ?");
+    if (file2)
         values.emplace_back(files.resultsFile2);
-    }
     values.emplace_back(ctx.gameId);
-    ctx.db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE GameID = ?")
-                       .arg(quoteIdentifier(ctx.tables.schedule), assignments.join(QStringLiteral(", "))),
-        values);
+    ctx.db.execute(text, values);
 }

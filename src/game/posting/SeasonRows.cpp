@@ -2,7 +2,9 @@
 #include "game/posting/SeasonRows.h"
 
 #include "data/ScheduleDates.h"
+#include "game/posting/HeldRows.h"
 #include "game/posting/PostingContext.h"
+#include "game/posting/PostingSql.h"
 #include "game/posting/RecordRates.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
@@ -11,7 +13,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include <algorithm>
 #include <span>
 
 namespace {
@@ -127,15 +128,45 @@ int readStatistics(const Recordset& rs, int index, const CountColumn<Record> (&c
     return index;
 }
 
-template <class Record> int readInjury(const Recordset& rs, int index, const QDate& gameDate, Record& record)
+// The injury as the row holds it.
+template <class Record> int readStoredInjury(const Recordset& rs, int index, Record& record)
 {
-    if (injuredInThisGame(record, gameDate))
-        return index + 4;
     record.InjuryDate = rs.field(index).toText();
     record.InjuryNbrDate = countAt(rs, index + 1);
     record.InjuredDays = countAt(rs, index + 2);
     record.InjuredDaysRemaining = countAt(rs, index + 3);
     return index + 4;
+}
+
+template <class Record> void copyInjury(const Record& from, Record& to)
+{
+    to.InjuryDate = from.InjuryDate;
+    to.InjuryNbrDate = from.InjuryNbrDate;
+    to.InjuredDays = from.InjuredDays;
+    to.InjuredDaysRemaining = from.InjuredDaysRemaining;
+}
+
+// A pitcher's rest in the mode's fields; IPOutsToday has one copy for both modes.
+void copyRest(const BatterRecord&, BatterRecord&, bool) { }
+
+void copyRest(const PitcherRecord& from, PitcherRecord& to, bool tourney)
+{
+    if (tourney) {
+        to.TourneyPitcherRestDays = from.TourneyPitcherRestDays;
+        to.TourneyPitchedOnDay = from.TourneyPitchedOnDay;
+    } else {
+        to.PitcherRestDays = from.PitcherRestDays;
+        to.PitchedOnDay = from.PitchedOnDay;
+    }
+    to.IPOutsToday = from.IPOutsToday;
+}
+
+// Whether the row's injury may change with the countdown: the players the read of the rows adds
+// to those who played.
+template <class Record> bool injuryMayChange(const Record& stored)
+{
+    return stored.InjuredDaysRemaining > 0 || stored.InjuryDate != QLatin1String("0") || stored.InjuredDays != 0
+        || stored.InjuryNbrDate != 0;
 }
 
 void setRates(BatterRecord& b)
@@ -148,76 +179,65 @@ void setRates(PitcherRecord& p)
     setPitcherRates(p);
 }
 
-// The players of the roster who have two rows of the team in the table, if any.
-template <class Record>
-bool hasDuplicateRows(
-    const PostingContext& ctx, const QString& table, const QString& teamId, const std::vector<Record>& roster)
-{
-    Recordset rs = ctx.db.openRecordset(
-        QStringLiteral("SELECT playerID FROM %1 WHERE teamID = ? GROUP BY playerID HAVING COUNT(*) > 1")
-            .arg(quoteIdentifier(table)),
-        {teamId});
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        rs.moveTo(r);
-        const qint32 id = rs.field(0).orIfNull(0).toLong();
-        if (std::any_of(roster.begin(), roster.end(), [id](const Record& player) { return player.playerID == id; }))
-            return true;
-    }
-    return false;
-}
-
-// ",12,15," for the players, so that one statement serves any number of them.
-QString idList(const QSet<qint32>& ids)
-{
-    QStringList texts;
-    for (qint32 id : ids)
-        texts << QString::number(id);
-    return QStringLiteral(",%1,").arg(texts.join(u','));
-}
-
-// One SeasonRow per roster record; the rows read are those of the players in `playing` and, with
-// injuries on, of every player whose injury the countdown may change. `readRest` reads the columns
-// that follow the statistics (and injury) of a pitcher.
+// A club's rows of the table as it holds them: every row of the club.
 template <class Record, size_t N, class ReadRest>
-bool readRows(const PostingContext& ctx, const QString& table, const QString& teamId, const std::vector<Record>& roster,
-    QSet<qint32> playing, const CountColumn<Record> (&counts)[N], std::span<const RateColumn<Record>> kept,
-    const RowSql& sql, const QString& extraColumns, ReadRest readRest, std::vector<SeasonRow<Record>>& rows)
+HeldPlayers<Record> readHeldRows(const PostingContext& ctx, const QString& table, const QString& teamId,
+    const CountColumn<Record> (&counts)[N], std::span<const RateColumn<Record>> kept, const RowSql& sql,
+    const QString& extraColumns, ReadRest readRest)
 {
-    if (hasDuplicateRows(ctx, table, teamId, roster))
-        return false;
-    for (const Record& player : roster)
-        if (ctx.injuries && injuredInThisGame(player, ctx.gameDate))
-            playing.insert(player.playerID);
     // The tournament's player tables have no combined player: only the season's rows are combined.
-    Recordset rs = ctx.db.openRecordset(
-        QStringLiteral(
-            "SELECT playerID,%5,%1%2%3 FROM %4 WHERE teamID = ? AND "
-            "(instr(?, ',' || playerID || ',') > 0 OR (? <> 0 AND (IFNULL(InjuredDaysRemaining, 0) > 0 "
-            "OR IFNULL(InjuryDate, '') <> '0' OR IFNULL(InjuredDays, 0) <> 0 OR IFNULL(InjuryNbrDate, 0) <> 0)))")
+    const QString& text = sqlOnce(sqlKey(table, ctx.injuries, ctx.tourney), [&] {
+        return QStringLiteral("SELECT rowid,playerID,%5,%1%2%3 FROM %4 WHERE teamID = ?")
             .arg(sql.read, ctx.injuries ? InjurySelect : QString(), extraColumns, quoteIdentifier(table),
-                ctx.tourney ? QStringLiteral("0") : QStringLiteral("CombinedPlayerID")),
-        {teamId, idList(playing), ctx.injuries});
-    QHash<qint32, int> rowOfPlayer;
+                ctx.tourney ? QStringLiteral("0") : QStringLiteral("CombinedPlayerID"));
+    });
+    Recordset rs = ctx.db.openRecordset(text, {teamId});
+    HeldPlayers<Record> club;
     for (int r = 0; r < rs.recordCount(); ++r) {
         rs.moveTo(r);
-        rowOfPlayer.insert(rs.field(0).orIfNull(0).toLong(), r);
+        HeldPlayerRow<Record> row;
+        row.rowId = rs.field(0).toInt64();
+        row.stored.playerID = rs.field(1).orIfNull(0).toLong();
+        row.stored.CombinedPlayerID = rs.field(2).orIfNull(0).toLong();
+        int index = readStatistics(rs, 3, counts, kept, row.stored);
+        if (ctx.injuries)
+            index = readStoredInjury(rs, index, row.stored);
+        readRest(rs, index, row.stored);
+        if (club.rows.contains(row.stored.playerID))
+            club.duplicated.insert(row.stored.playerID);
+        club.rows.insert(row.stored.playerID, std::move(row));
     }
+    return club;
+}
 
+// The rows of readRows taken from the club's rows.
+template <class Record, size_t N>
+bool heldRowsOf(const PostingContext& ctx, const HeldPlayers<Record>& club, const std::vector<Record>& roster,
+    const QSet<qint32>& playing, const CountColumn<Record> (&counts)[N], std::span<const RateColumn<Record>> kept,
+    std::vector<SeasonRow<Record>>& rows)
+{
+    for (const Record& player : roster)
+        if (club.duplicated.contains(player.playerID))
+            return false;
     rows.clear();
     rows.reserve(roster.size());
     for (const Record& player : roster) {
         SeasonRow<Record> row{player};
-        const auto found = rowOfPlayer.constFind(player.playerID);
-        if (found != rowOfPlayer.constEnd()) {
-            rs.moveTo(*found);
+        const auto found = club.rows.constFind(player.playerID);
+        if (found != club.rows.constEnd()
+            && (playing.contains(player.playerID) || (ctx.injuries && injuryMayChange(found->stored)))) {
+            const Record& stored = found->stored;
             row.found = true;
-            row.record.CombinedPlayerID = rs.field(1).orIfNull(0).toLong();
-            int index = readStatistics(rs, 2, counts, kept, row.record);
+            row.rowId = found->rowId;
+            row.record.CombinedPlayerID = stored.CombinedPlayerID;
+            for (const auto& c : counts)
+                row.record.*c.member = stored.*c.member;
+            for (const auto& k : kept)
+                row.record.*k.member = stored.*k.member;
             setRates(row.record);
-            if (ctx.injuries)
-                index = readInjury(rs, index, ctx.gameDate, row.record);
-            readRest(rs, index, row.record);
-            // An injury of this game is in the game record only: the row must take it.
+            if (ctx.injuries && !injuredInThisGame(row.record, ctx.gameDate))
+                copyInjury(stored, row.record);
+            copyRest(stored, row.record, ctx.tourney);
             row.injuryChanged = ctx.injuries && injuredInThisGame(player, ctx.gameDate);
         }
         rows.push_back(std::move(row));
@@ -225,15 +245,39 @@ bool readRows(const PostingContext& ctx, const QString& table, const QString& te
     return true;
 }
 
+// One SeasonRow per roster record; the rows taken are those of the players in `playing` and, with
+// injuries on, of every player whose injury the countdown may change. The club's rows are read
+// whole, or in a batch (`held`) come from the club's held rows, read whole once. `readRest` reads
+// the columns that follow the statistics (and injury) of a pitcher.
+template <class Record, size_t N, class ReadRest>
+bool readRows(const PostingContext& ctx, const QString& table, const QString& teamId, const std::vector<Record>& roster,
+    QSet<qint32> playing, const CountColumn<Record> (&counts)[N], std::span<const RateColumn<Record>> kept,
+    const RowSql& sql, const QString& extraColumns, ReadRest readRest, std::map<QString, HeldPlayers<Record>>* held,
+    std::vector<SeasonRow<Record>>& rows)
+{
+    for (const Record& player : roster)
+        if (ctx.injuries && injuredInThisGame(player, ctx.gameDate))
+            playing.insert(player.playerID);
+    if (!held)
+        return heldRowsOf(ctx, readHeldRows(ctx, table, teamId, counts, kept, sql, extraColumns, readRest), roster,
+            playing, counts, kept, rows);
+    auto club = held->find(teamId);
+    if (club == held->end())
+        club = held->emplace(teamId, readHeldRows(ctx, table, teamId, counts, kept, sql, extraColumns, readRest)).first;
+    return heldRowsOf(ctx, club->second, roster, playing, counts, kept, rows);
+}
+
 // Writes a found row that changed: the statistics (with the injury and the rest that go with
 // them) of a player who played, the injury alone of one who did not.
 template <class Record, size_t N, size_t M, class Bind>
-bool writeRow(const PostingContext& ctx, const QString& table, const QString& teamId, const SeasonRow<Record>& row,
+bool writeRow(const PostingContext& ctx, const QString& table, const SeasonRow<Record>& row,
     const CountColumn<Record> (&counts)[N], const RateColumn<Record> (&rates)[M], const RowSql& sql,
     const QString& extraAssignments, Bind bindExtra)
 {
     if (!row.found || !(row.statsChanged || row.injuryChanged) || (!row.statsChanged && !ctx.injuries))
         return false;
+    if (ctx.held)
+        return true; // written when the batch commits
     const Record& r = row.record;
     Params values;
     values.reserve(N + M + 10);
@@ -251,14 +295,14 @@ bool writeRow(const PostingContext& ctx, const QString& table, const QString& te
     }
     if (row.statsChanged)
         bindExtra(r, values);
-    values.emplace_back(r.playerID);
-    values.emplace_back(teamId);
-    const QString assignments = row.statsChanged
-        ? sql.write + (ctx.injuries ? InjuryAssign : QString()) + extraAssignments
-        : InjuryAssign.mid(2);
-    ctx.db.execute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE playerID = ? AND teamID = ?").arg(quoteIdentifier(table), assignments),
-        values);
+    values.emplace_back(row.rowId);
+    const QString& text = sqlOnce(sqlKey(table, row.statsChanged, ctx.injuries), [&] {
+        const QString assignments = row.statsChanged
+            ? sql.write + (ctx.injuries ? InjuryAssign : QString()) + extraAssignments
+            : InjuryAssign.mid(2);
+        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(table), assignments);
+    });
+    ctx.db.execute(text, values);
     return true;
 }
 
@@ -269,7 +313,7 @@ bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std:
 {
     return readRows(
         ctx, ctx.tables.batters, teamId, roster, playing, BatterCounts, std::span<const RateColumn<B>>(), batterSql(),
-        QString(), [](const Recordset&, int, BatterRecord&) {}, rows);
+        QString(), [](const Recordset&, int, BatterRecord&) {}, ctx.held ? &ctx.held->batters : nullptr, rows);
 }
 
 bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
@@ -286,19 +330,19 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
             (tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay) = pitchedOn;
             p.IPOutsToday = rs.field(index + 2).orIfNull(0).toByte();
         },
-        rows);
+        ctx.held ? &ctx.held->pitchers : nullptr, rows);
 }
 
-bool writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row)
+bool writeBatterRow(const PostingContext& ctx, const BatterSeasonRow& row)
 {
-    return writeRow(ctx, ctx.tables.batters, teamId, row, BatterCounts, BatterRates, batterSql(), QString(),
+    return writeRow(ctx, ctx.tables.batters, row, BatterCounts, BatterRates, batterSql(), QString(),
         [](const BatterRecord&, Params&) {});
 }
 
-bool writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row)
+bool writePitcherRow(const PostingContext& ctx, const PitcherSeasonRow& row)
 {
     const bool tourney = ctx.tourney;
-    return writeRow(ctx, ctx.tables.pitchers, teamId, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
+    return writeRow(ctx, ctx.tables.pitchers, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
         [tourney](const PitcherRecord& p, Params& values) {
             values.emplace_back(tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays);
             values.emplace_back(tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay);
@@ -308,12 +352,82 @@ bool writePitcherRow(const PostingContext& ctx, const QString& teamId, const Pit
 
 namespace {
 
+// What a posting wrote of a row taken into the held row: what writeRow writes.
+template <class Record, size_t N, size_t M>
+void holdWritten(const SeasonRow<Record>& row, bool injuries, const CountColumn<Record> (&counts)[N],
+    const RateColumn<Record> (&rates)[M], HeldPlayerRow<Record>& held)
+{
+    const Record& from = row.record;
+    Record& stored = held.stored;
+    if (row.statsChanged) {
+        for (const auto& c : counts)
+            stored.*c.member = from.*c.member;
+        for (const auto& r : rates)
+            stored.*r.member = from.*r.member;
+        copyRest(from, stored, false); // rows are held outside tournament mode
+        held.statsChanged = true;
+    } else {
+        held.injuryChanged = true;
+    }
+    if (injuries)
+        copyInjury(from, stored);
+}
+
+template <class Record, size_t N, size_t M>
+void holdWrittenRows(std::map<QString, HeldPlayers<Record>>& held, bool injuries, const QString& teamId,
+    const std::vector<SeasonRow<Record>>& rows, const std::vector<WrittenPlayerRow>& written,
+    const CountColumn<Record> (&counts)[N], const RateColumn<Record> (&rates)[M])
+{
+    HeldPlayers<Record>& club = held[teamId];
+    for (const WrittenPlayerRow& w : written) {
+        const SeasonRow<Record>& row = rows[w.index];
+        holdWritten(row, injuries, counts, rates, club.rows[row.record.playerID]);
+    }
+}
+
+template <class Record, class Write>
+void writeHeldClubs(const std::map<QString, HeldPlayers<Record>>& held, Write write)
+{
+    for (const auto& club : held)
+        for (const HeldPlayerRow<Record>& row : club.second.rows) {
+            if (!row.statsChanged && !row.injuryChanged)
+                continue;
+            write(SeasonRow<Record>{row.stored, true, row.statsChanged, row.injuryChanged, row.rowId});
+        }
+}
+
+} // namespace
+
+void holdWrittenBatterRows(const PostingContext& ctx, const QString& teamId, const std::vector<BatterSeasonRow>& rows,
+    const std::vector<WrittenPlayerRow>& written)
+{
+    holdWrittenRows(ctx.held->batters, ctx.injuries, teamId, rows, written, BatterCounts, BatterRates);
+}
+
+void holdWrittenPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherSeasonRow>& rows,
+    const std::vector<WrittenPlayerRow>& written)
+{
+    holdWrittenRows(ctx.held->pitchers, ctx.injuries, teamId, rows, written, PitcherCounts, PitcherRates);
+}
+
+void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held)
+{
+    PostingContext writing = ctx;
+    writing.held = nullptr;
+    writeHeldClubs(held.batters, [&](const BatterSeasonRow& row) { writeBatterRow(writing, row); });
+    writeHeldClubs(held.pitchers, [&](const PitcherSeasonRow& row) { writePitcherRow(writing, row); });
+}
+
+namespace {
+
 template <class Record, size_t N>
 bool readCombined(const PostingContext& ctx, const QString& table, std::int32_t playerId,
     const CountColumn<Record> (&counts)[N], std::span<const RateColumn<Record>> kept, const RowSql& sql, Record& stats)
 {
-    Recordset rs = ctx.db.openRecordset(
-        QStringLiteral("SELECT %1 FROM %2 WHERE playerID = ? ORDER BY rowid LIMIT 1").arg(sql.read, table), {playerId});
+    const QString& text = sqlOnce(table, [&] {
+        return QStringLiteral("SELECT %1 FROM %2 WHERE playerID = ? ORDER BY rowid LIMIT 1").arg(sql.read, table);
+    });
+    Recordset rs = ctx.db.openRecordset(text, {playerId});
     if (rs.empty())
         return false;
     stats.playerID = playerId;
@@ -331,10 +445,12 @@ void writeCombined(const PostingContext& ctx, const QString& table, const CountC
     for (const auto& r : rates)
         values.emplace_back(stats.*r.member);
     values.emplace_back(stats.playerID);
-    ctx.db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE playerID = ? "
-                                  "ORDER BY rowid LIMIT 1)")
-                       .arg(table, sql.write),
-        values);
+    const QString& text = sqlOnce(table, [&] {
+        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE playerID = ? "
+                              "ORDER BY rowid LIMIT 1)")
+            .arg(table, sql.write);
+    });
+    ctx.db.execute(text, values);
 }
 
 } // namespace

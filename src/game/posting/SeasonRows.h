@@ -2,6 +2,7 @@
 // added to what the row holds when the game is posted, not to what it held when the game began.
 #pragma once
 
+#include "state/game/GameOverState.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+struct HeldRows;
 struct PostingContext;
 
 // A roster player and his season row. `record` starts as his game record; when the row exists
@@ -22,6 +24,7 @@ template <class Record> struct SeasonRow {
     bool found = false; // the row exists, and is written back when changed
     bool statsChanged = false; // he played: his statistics (and rest) are written
     bool injuryChanged = false;
+    qint64 rowId = 0; // the row's, when found: it is written by its rowid
 };
 using BatterSeasonRow = SeasonRow<BatterRecord>;
 using PitcherSeasonRow = SeasonRow<PitcherRecord>;
@@ -36,11 +39,21 @@ bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std:
 bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
     const QSet<qint32>& playing, std::vector<PitcherSeasonRow>& rows);
 
-// Writes a found row that changed back to the player's row of team `teamId`: the statistics of a
+// Writes a found row that changed back to the player's row (the one read): the statistics of a
 // player who played, with the rest of a pitcher and, with injuries on, the injury; the injury alone
 // of one who did not. Answers whether the row was written. Raises DbError.
-bool writeBatterRow(const PostingContext& ctx, const QString& teamId, const BatterSeasonRow& row);
-bool writePitcherRow(const PostingContext& ctx, const QString& teamId, const PitcherSeasonRow& row);
+bool writeBatterRow(const PostingContext& ctx, const BatterSeasonRow& row);
+bool writePitcherRow(const PostingContext& ctx, const PitcherSeasonRow& row);
+
+// In a batch (ctx.held), the read takes a club's rows from those held, reading them all once, and
+// the write only says whether the row is to be written: holdWritten...Rows then takes what the
+// posting wrote into the held rows, once the posting is in the season, and writeHeldPlayerRows
+// writes every held row that changed (leaving it marked changed).
+void holdWrittenBatterRows(const PostingContext& ctx, const QString& teamId, const std::vector<BatterSeasonRow>& rows,
+    const std::vector<WrittenPlayerRow>& written);
+void holdWrittenPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherSeasonRow>& rows,
+    const std::vector<WrittenPlayerRow>& written);
+void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held);
 
 // A combined-statistics row (team "998"), found by its playerID alone in ZOLTBatters or
 // ZOLTPitchers: its statistics into `stats` (false when there is no such row), and back. Its

@@ -3,6 +3,7 @@
 
 #include "game/posting/Counting.h"
 #include "game/posting/PostingContext.h"
+#include "game/posting/PostingSql.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 #include "reports/kit/Rates.h"
@@ -106,10 +107,12 @@ std::int64_t& roundCounter(TeamSeasonRow& row, int round, bool losersBracket, bo
 std::optional<TeamSeasonRow> readTeamRow(const PostingContext& ctx, std::int32_t teamIdx)
 {
     // The tournament's team table has no division; its games count no division record.
-    Recordset rs = ctx.db.openRecordset(QStringLiteral("SELECT teamID, %1, %2 FROM %3 WHERE TeamIdx = ?")
-                                            .arg(ctx.tourney ? QStringLiteral("0") : QStringLiteral("divIdx"),
-                                                teamSql(ctx.tourney).select, quoteIdentifier(ctx.tables.teams)),
-        {teamIdx});
+    const QString& text = sqlOnce(sqlKey(ctx.tables.teams, ctx.tourney), [&] {
+        return QStringLiteral("SELECT teamID, %1, %2 FROM %3 WHERE TeamIdx = ?")
+            .arg(ctx.tourney ? QStringLiteral("0") : QStringLiteral("divIdx"), teamSql(ctx.tourney).select,
+                quoteIdentifier(ctx.tables.teams));
+    });
+    Recordset rs = ctx.db.openRecordset(text, {teamIdx});
     if (rs.recordCount() != 1)
         return std::nullopt;
     TeamSeasonRow row;
@@ -189,21 +192,20 @@ void writeTeamRow(const PostingContext& ctx, std::int32_t teamIdx, const TeamSea
     for (const auto& r : Rates)
         values.emplace_back(row.*r.member);
     values.emplace_back(teamIdx);
-    ctx.db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE TeamIdx = ?")
-                       .arg(quoteIdentifier(ctx.tables.teams), teamSql(ctx.tourney).assign),
-        values);
+    const QString& text = sqlOnce(sqlKey(ctx.tables.teams, ctx.tourney), [&] {
+        return QStringLiteral("UPDATE %1 SET %2 WHERE TeamIdx = ?")
+            .arg(quoteIdentifier(ctx.tables.teams), teamSql(ctx.tourney).assign);
+    });
+    ctx.db.execute(text, values);
 }
 
 void creditHeadToHeadWin(const PostingContext& ctx, std::int32_t winnerIdx, std::int32_t loserIdx)
 {
-    const Value rowId = ctx.db.scalar(
-        QStringLiteral("SELECT rowid FROM TeamVsTeam WHERE TeamIndex = ? AND vsTeamIndex = ? ORDER BY rowid LIMIT 1"),
+    const int counted = ctx.db.execute(
+        QStringLiteral("UPDATE TeamVsTeam SET vsTeamWins = IFNULL(vsTeamWins, 0) + 1 WHERE rowid = (SELECT rowid FROM "
+                       "TeamVsTeam WHERE TeamIndex = ? AND vsTeamIndex = ? ORDER BY rowid LIMIT 1)"),
         {winnerIdx, loserIdx});
-    if (rowId.isNull()) {
+    if (counted == 0)
         ctx.db.execute(QStringLiteral("INSERT INTO TeamVsTeam (TeamIndex, vsTeamIndex, vsTeamWins) VALUES (?, ?, 1)"),
             {winnerIdx, loserIdx});
-        return;
-    }
-    ctx.db.execute(
-        QStringLiteral("UPDATE TeamVsTeam SET vsTeamWins = IFNULL(vsTeamWins, 0) + 1 WHERE rowid = ?"), {rowId});
 }

@@ -8,6 +8,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/play/PlayResolution.h"
+#include "game/posting/PostingDriver.h"
 #include "game/pregame/GameStart.h"
 #include "game/pregame/ReadinessChecks.h"
 #include "game/pregame/ScheduleList.h"
@@ -43,6 +44,23 @@ GameSeams seamsFor(const SeasonRunOptions& options, std::uint64_t seed)
     return options.seams ? options.seams(seed) : GameSeams::headless(seed);
 }
 
+// The batter rows whose statistics the game's posting wrote, as it wrote them (an injury written
+// alone leaves the figures as they stand).
+std::vector<LeaderBoard::WrittenRow> writtenBatterFigures(const Program& program)
+{
+    std::vector<LeaderBoard::WrittenRow> written;
+    for (Side s : BothSides) {
+        const GameSide& side = program.game.side(s);
+        for (const WrittenPlayerRow& row : program.gameOver.side(s).WrittenBatterRows) {
+            if (!row.statistics)
+                continue;
+            const BatterRecord& b = side.Batters[row.index];
+            written.push_back({side.Team.teamID, b.playerID, b.Avg, b.SLG, b.AB, b.BB, b.HBP, b.HR});
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
@@ -54,6 +72,7 @@ SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
     program_.pregame.PlayToLastGameID = options_.lastGameID;
     program_.pregame.QuitQuickPlay = false;
     program_.pregame.ResumingSavedGame = false;
+    memory_.setBeforeReadingPlayers([this](const QString& teamID) { writeHeldRows(teamID); });
     // Only the score-sheet result file reads the grids after a game: no window shows them here and
     // a run saves no game.
     ScoreSheet& sheet = program_.game.scoreSheet;
@@ -105,14 +124,25 @@ void SeasonRunner::rereadLists()
         SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files, options_.today);
 }
 
+// The held rows written before the season is read: all of them, when the club's (every club's for
+// an empty teamID) are still to be written.
+void SeasonRunner::writeHeldRows(const QString& teamID)
+{
+    if (batch_ && (teamID.isEmpty() ? held_.changed() : held_.changed(teamID)))
+        WriteHeldRows(program_, held_);
+}
+
 void SeasonRunner::commitBatch()
 {
     if (!batch_)
         return;
     try {
+        WriteHeldRows(program_, held_);
         batch_->commit();
     } catch (...) {
         // The batch's postings are gone with it: what the run kept of them no longer holds.
+        batch_.reset();
+        held_.clear();
         memory_.postingsLost();
         throw;
     }
@@ -260,6 +290,8 @@ void SeasonRunner::playGame(PlayedGame& played)
     const UnattendedSetup setup = SetupUnattendedLineups(
         program_, *seams.random,
         [&] {
+            writeHeldRows();
+            held_.clear();
             memory_.playersChanged();
             reduceRestAndInjuryDays(season, tourneyMode);
         },
@@ -312,6 +344,7 @@ void SeasonRunner::finishGame(PlayedGame& played)
 {
     DiskGameFiles files;
     GameOverRunner runner(program_, files, options_.today);
+    runner.setHeldRows(batch_ ? &held_ : nullptr);
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
     played.notes << outcome.problems;
@@ -340,6 +373,8 @@ void SeasonRunner::finishGame(PlayedGame& played)
             }
             combinedPitchers.insert(combinedPitchers.end(), combined.begin(), combined.end());
             memory_.combinedRowsWritten(combinedPitchers);
+            memory_.posted(*program_.season.SeasonDb, writtenBatterFigures(program_), combined);
+            return;
         }
         memory_.posted(*program_.season.SeasonDb, {game.Visitor.Team.teamID, game.Home.Team.teamID}, combined);
         return;

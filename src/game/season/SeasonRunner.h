@@ -3,6 +3,7 @@
 // window or a tool drives it one game per call.
 #pragma once
 
+#include "game/posting/HeldRows.h"
 #include "game/seams/GameSeams.h"
 #include "game/seams/Prompter.h"
 #include "game/setup/RunMemory.h"
@@ -52,7 +53,9 @@ struct SeasonRunOptions {
     bool rereadLists = true;
     // Games posted in one transaction. A crash loses at most the games of the batch under way,
     // which stay unplayed in the season and are played again; a game is never posted in part.
-    // 1: each game is in the season as soon as it is posted.
+    // 1: each game is in the season as soon as it is posted. Above 1, the clubs' player and
+    // fielding rows are held from one posting to the next and written once, when the batch
+    // commits (outside tournament mode).
     int postingBatch = 1;
     // The seams of each game, from its seed; the quiet headless ones by default.
     std::function<GameSeams(std::uint64_t seed)> seams;
@@ -115,6 +118,7 @@ private:
     void rereadLists();
     void refreshListedGame(int k);
     void commitBatch();
+    void writeHeldRows(const QString& teamID = QString());
 
     Program& program_;
     SeasonRunOptions options_;
@@ -126,5 +130,6 @@ private:
     ManagerRoles rolesBefore_; // put back when the run ends
     RunMemory memory_; // what the games read of the season, kept from one game to the next
     std::unique_ptr<Transaction> batch_; // the postings not yet committed
+    HeldRows held_; // the batch's rows, read once and written at its commit
     int gamesInBatch_ = 0;
 };

@@ -49,6 +49,14 @@ bool keepWritten(
     return true;
 }
 
+// Whether the club's players are read from the season this time.
+template <class Kept>
+bool needsReading(const std::map<QString, Kept>& kept, const QString& teamID, const RosterLoadRules& rules)
+{
+    const auto found = kept.find(teamID);
+    return rules.overlaysTournament() || found == kept.end() || !found->second.current;
+}
+
 template <class Kept> void forgetHolders(std::map<QString, Kept>& kept, const std::vector<std::int32_t>& playerIDs)
 {
     for (auto& [teamID, club] : kept)
@@ -121,6 +129,8 @@ const std::vector<ActualFieldingEntry>& RunMemory::actualFielding(Database& seas
 
 std::vector<BatterRecord> RunMemory::batters(Database& season, const QString& teamID, const RosterLoadRules& rules)
 {
+    if (beforeReadingPlayers_ && needsReading(batters_, teamID, rules))
+        beforeReadingPlayers_(teamID);
     const auto readWhole = [&] { return readTeamBatters(season, teamID, rules, actualFielding(season, teamID)); };
     if (rules.overlaysTournament())
         return readWhole();
@@ -130,6 +140,8 @@ std::vector<BatterRecord> RunMemory::batters(Database& season, const QString& te
 
 std::vector<PitcherRecord> RunMemory::pitchers(Database& season, const QString& teamID, const RosterLoadRules& rules)
 {
+    if (beforeReadingPlayers_ && needsReading(pitchers_, teamID, rules))
+        beforeReadingPlayers_(teamID);
     const auto readWhole = [&] { return readTeamPitchers(season, teamID, rules); };
     if (rules.overlaysTournament())
         return readWhole();
@@ -171,6 +183,8 @@ const DefensiveEraData* RunMemory::defensiveEra(Database& common, std::int16_t e
 
 const LeaderBoard& RunMemory::leaders(Database& season, bool tourneyTables)
 {
+    if (beforeReadingPlayers_ && (!leaders_ || leaders_->readsSeason()))
+        beforeReadingPlayers_(QString());
     if (!leaders_)
         leaders_.emplace(season, tourneyTables);
     return *leaders_;
@@ -181,6 +195,16 @@ void RunMemory::posted(
 {
     if (leaders_)
         leaders_->refresh(season, teamIDs, playerIDs);
+}
+
+void RunMemory::posted(
+    Database& season, const std::vector<LeaderBoard::WrittenRow>& written, const std::vector<std::int32_t>& playerIDs)
+{
+    if (!leaders_ || leaders_->takeWritten(season, written, playerIDs))
+        return;
+    if (beforeReadingPlayers_)
+        beforeReadingPlayers_(QString());
+    leaders_->reload(season);
 }
 
 void RunMemory::keepPosted(const QString& teamID, const RosterLoadRules& rules,

@@ -22,6 +22,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -82,11 +83,22 @@ public:
     // A defensive era, from the common database the first time; one not found is not kept.
     const DefensiveEraData* defensiveEra(Database& common, std::int16_t eraID);
 
+    // Called before players' rows are read from the season, with the club's teamID (empty for
+    // every club's): a run that holds rows it has not written yet writes them there.
+    void setBeforeReadingPlayers(std::function<void(const QString& teamID)> hook)
+    {
+        beforeReadingPlayers_ = std::move(hook);
+    }
+
     // The leader lists; read from the season the first time.
     const LeaderBoard& leaders(Database& season, bool tourneyTables);
     // After a posting: the leaders' rows of the clubs and of the traded players' combined rows it
     // wrote read again.
     void posted(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs);
+    // The same from the batter rows the posting wrote, as it wrote them (they may not be in the
+    // season yet), and the traded players' combined rows read again.
+    void posted(Database& season, const std::vector<LeaderBoard::WrittenRow>& written,
+        const std::vector<std::int32_t>& playerIDs);
 
 private:
     std::map<std::int32_t, TeamSetupRow> teams_;
@@ -106,4 +118,5 @@ private:
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
     std::map<std::int16_t, DefensiveEraData> defensiveEras_;
     std::optional<LeaderBoard> leaders_;
+    std::function<void(const QString& teamID)> beforeReadingPlayers_;
 };

@@ -201,7 +201,7 @@ void MergeImportedBatterLines(
         data.batterLines.push_back(std::move(line));
     }
     for (const BatterSeasonRow& row : data.batters)
-        writeBatterRow(ctx, teamId, row);
+        writeBatterRow(ctx, row);
     AppendBatterLog(ctx, teamId, data);
     for (const BatterExportRecord* record : lines)
         postFielding(ctx, teamId, *record, "B", names.value(record->PlayerID));
@@ -243,7 +243,7 @@ void MergeImportedPitcherLines(
         p.InjuredDaysRemaining = line.InjuredDaysRemaining;
     }
     for (const PitcherSeasonRow& row : data.pitchers)
-        writePitcherRow(ctx, teamId, row);
+        writePitcherRow(ctx, row);
     AppendPitcherLog(ctx, teamId, data);
     for (const PitcherExportRecord* record : lines)
         postFielding(ctx, teamId, *record, "P", names.value(record->PlayerID));

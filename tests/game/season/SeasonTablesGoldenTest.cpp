@@ -3,10 +3,11 @@
 // way. Each table is kept as its row count and a digest of its rows, so that a difference names
 // the table. A change that is meant to change the games regenerates the record; read the
 // difference before committing it:
-//     TARQUEL_UPDATE_GOLDENS=1 build/tests/game_tests --gtest_filter='SeasonTablesGolden.*'
+//     TARQUEL_UPDATE_GOLDENS=1 build/tests/game_tests --gtest_filter='*SeasonTablesGolden.*'
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
 #include "support/CheckedSeasonRun.h"
+#include "support/SeasonBuilder.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamVsTeam.h"
@@ -54,12 +55,12 @@ QStringList tableDigests(Database& db)
     return out;
 }
 
-class SeasonTablesGolden : public SetupFixture {
+class SeasonTablesSeason : public SetupFixture {
 protected:
     void SetUp() override
     {
         SetupFixture::SetUp();
-        std::vector<GameReadyTeam> teams{visitors, home};
+        teams = {visitors, home};
         for (int t = 2; t < Teams; ++t)
             teams.push_back(addGameReadyTeam(db(), QStringLiteral("T%1").arg(t), QStringLiteral("Club %1").arg(t),
                 {{"ParkID", 3}, {"lgID", t < Teams / 2 ? QStringLiteral("AL") : QStringLiteral("NL")}}));
@@ -90,12 +91,64 @@ protected:
         LoadPitcherRestRows(db(), program->rules);
         program->season.ActiveSeasonName = QStringLiteral("Replay");
     }
+
+    // The season's tables after a seeded run in batches of `postingBatch`, played by a program
+    // started afresh on a copy of the season as it now stands.
+    QStringList tablesAfterRun(const QString& copy, int postingBatch)
+    {
+        const QString path = db().path() + copy;
+        db().execute(QStringLiteral("VACUUM INTO ?"), {path});
+        auto fresh = folder.makeProgram();
+        fresh->season.SeasonDb = Database::open(path);
+        fresh->season.ActiveSeasonName = QStringLiteral("Replay");
+        LoadPitcherRestRows(*fresh->season.SeasonDb, fresh->rules);
+        CheckedRunOptions options;
+        options.runSeed = 46;
+        options.postingBatch = postingBatch;
+        const CheckedRunResult run = PlayCheckedSeason(*fresh, options);
+        EXPECT_EQ(run.posted, Teams / 2 * Rounds) << run.endMessage.toStdString();
+        EXPECT_EQ(run.bookFaults.join('\n').toStdString(), "");
+        return tableDigests(*fresh->season.SeasonDb);
+    }
+
+    std::vector<GameReadyTeam> teams;
 };
 
-TEST_F(SeasonTablesGolden, ASeededRunLeavesEverySeasonTableAsRecorded)
+// Players who changed teams add each game to their combined rows (team "998"); one combined row
+// is found by the playerID of another club's player, so his own row takes the games. Played in
+// batches, whose rows are held and written at each commit, the season is the one played game by
+// game.
+TEST_F(SeasonTablesSeason, TradedPlayersCombinedRowsComeOutAsGameByGameWhenPostedInBatches)
+{
+    SeasonBuilder builder(db());
+    const qint32 movedBatter = builder.addBatter("998", "Moved Shortstop", {{"G", 30}, {"AB", 100}, {"H", 30}});
+    const qint32 movedPitcher = builder.addPitcher("998", "Moved Closer", {{"W", 5}, {"L", 3}, {"IPOuts", 300}});
+    db().execute(
+        "UPDATE ZOLTBatters SET CombinedPlayerID = ? WHERE playerID = ?", {movedBatter, teams[2].batters.at("SS")});
+    db().execute(
+        "UPDATE ZOLTPitchers SET CombinedPlayerID = ? WHERE playerID = ?", {movedPitcher, teams[3].starters.at(0)});
+    db().execute("UPDATE ZOLTBatters SET CombinedPlayerID = ? WHERE playerID = ?",
+        {teams[5].batters.at("CF"), teams[4].batters.at("1B")});
+
+    const QStringList gameByGame = tablesAfterRun(QStringLiteral(".one"), 1);
+    const QStringList inBatches = tablesAfterRun(QStringLiteral(".batched"), 7);
+    EXPECT_EQ(inBatches.join(u'\n').toStdString(), gameByGame.join(u'\n').toStdString());
+    const auto batched = Database::open(db().path() + QStringLiteral(".batched"));
+    EXPECT_GT(batched->scalar("SELECT G FROM ZOLTBatters WHERE playerID = ?", {movedBatter}).toInteger(), 30);
+    EXPECT_GT(batched->scalar("SELECT Games FROM ZOLTPitchers WHERE playerID = ?", {movedPitcher}).toInteger(), 0);
+}
+
+// Game by game, or in batches whose rows are held and written at each commit (seven games: a
+// batch ends within a day, and a club plays more than once in one), the season is the same.
+class SeasonTablesGolden : public SeasonTablesSeason, public ::testing::WithParamInterface<int> { };
+
+INSTANTIATE_TEST_SUITE_P(PostingBatch, SeasonTablesGolden, ::testing::Values(1, 7));
+
+TEST_P(SeasonTablesGolden, ASeededRunLeavesEverySeasonTableAsRecorded)
 {
     CheckedRunOptions options;
     options.runSeed = 46;
+    options.postingBatch = GetParam();
     const CheckedRunResult run = PlayCheckedSeason(*program, options);
     ASSERT_EQ(run.games, Teams / 2 * Rounds) << run.endMessage.toStdString();
     EXPECT_EQ(run.posted, run.games);
@@ -104,7 +157,7 @@ TEST_F(SeasonTablesGolden, ASeededRunLeavesEverySeasonTableAsRecorded)
 
     const QStringList tables = tableDigests(db());
     QFile golden(goldenPath());
-    if (qEnvironmentVariableIsSet("TARQUEL_UPDATE_GOLDENS")) {
+    if (qEnvironmentVariableIsSet("TARQUEL_UPDATE_GOLDENS") && GetParam() == 1) {
         ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Text));
         golden.write((tables.join(u'\n') + u'\n').toUtf8());
         return;

@@ -1,0 +1,69 @@
+// The season rows an unattended run's postings hold between the commits of a batch: each club's
+// team row, its players' rows and its fielding rows are read once in the batch instead of before
+// every game, and the players' and fielding rows are written back once, when the batch commits,
+// instead of after every game. The team rows are still written by every posting (the set-up of
+// the next game reads them).
+#pragma once
+
+#include "game/posting/TeamRowPosting.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/PitcherRecord.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+struct PostingContext;
+
+// A player's row as the table holds it once the batch is written: the fields a posting reads and
+// writes (counters, rates, CombinedPlayerID, injury, a pitcher's rest), and what is still to be
+// written of them.
+template <class Record> struct HeldPlayerRow {
+    Record stored;
+    qint64 rowId = 0;
+    bool statsChanged = false; // the statistics (with the injury and rest) are to be written
+    bool injuryChanged = false; // the injury is to be written
+};
+
+// A club's rows of one player table.
+template <class Record> struct HeldPlayers {
+    QHash<qint32, HeldPlayerRow<Record>> rows; // by playerID
+    QSet<qint32> duplicated; // players with more than one row of the club
+};
+
+// A fielding row of a club: the first row of its player, position and type.
+struct HeldFieldingRow {
+    qint64 rowId = 0;
+    std::int64_t totals[9] = {}; // GamesAtPos, then the eight counters of a fielding line
+    bool changed = false; // to be written
+};
+// A club's fielding rows by player, position and type (case-folded).
+using HeldFielding = QHash<QString, HeldFieldingRow>;
+
+struct HeldRows {
+    std::map<std::int32_t, TeamSeasonRow> teams; // by TeamIdx, as the last posting wrote them
+    std::map<QString, HeldPlayers<BatterRecord>> batters; // by teamID
+    std::map<QString, HeldPlayers<PitcherRecord>> pitchers;
+    std::map<QString, HeldFielding> fielding;
+    // Teams whose streaks are worked out again when the rows are written: they depend only on the
+    // team's played games, and nothing in a run reads them.
+    std::set<std::int32_t> streaksDue;
+
+    // Whether a held player row has this playerID (a combined row may be one of them).
+    bool holdsPlayer(std::int32_t playerID) const;
+    // Whether a row is still to be written: any, or a player's row of the club.
+    bool changed() const;
+    bool changed(const QString& teamID) const;
+    // Forgets everything: the rows are read again from the season.
+    void clear();
+    // Every row as written: nothing is left to write.
+    void settle();
+};
+
+// Writes every held player and fielding row that changed, keeping them held, and the streaks
+// due; a failure leaves them all to be written again. Raises DbError.
+void WriteHeldRows(const PostingContext& ctx, HeldRows& held);
