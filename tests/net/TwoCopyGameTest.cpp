@@ -271,6 +271,48 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
     }
 }
 
+// Each copy's person now and then asks for control (granted or refused), changes its own side's
+// lineup (a reliever, two fielders trading positions, a pinch hitter or runner placed in the field
+// when his side takes it, an edit the lineup logic refuses and the person cancels) and chats:
+// every check of a whole game holds, and both chat windows hold every line in the order said.
+TEST(TwoCopyGame, PersonsActingAtRandomLeaveBothCopiesWithTheSameGame)
+{
+    const Row rows[] = {
+        {"seed 41", {.seed = 41, .guestSide = Side::Visitor, .randomPerson = true}},
+        {"seed 42", {.seed = 42, .guestSide = Side::Home, .randomPerson = true}},
+        {"seed 43, designated hitter",
+            {.seed = 43, .guestSide = Side::Visitor, .designatedHitter = true, .randomPerson = true}},
+        {"seed 44, stamina rule", {.seed = 44, .guestSide = Side::Home, .pitcherStamina = true, .randomPerson = true}},
+        {"seed 45, designated hitter and stamina rule",
+            {.seed = 45,
+                .guestSide = Side::Visitor,
+                .designatedHitter = true,
+                .pitcherStamina = true,
+                .randomPerson = true}},
+    };
+    RandomActs acts;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NetGameHarness copies(row.variant);
+        playWholeGame(copies);
+        if (HasFatalFailure())
+            return;
+        for (const NetGameCopy* copy : {&copies.host, &copies.guest})
+            EXPECT_EQ(copy->chat->chatWindow().lines(), copies.chatLines) << copy->name().toStdString();
+        acts.controlGranted += copies.randomActs.controlGranted;
+        acts.controlRefused += copies.randomActs.controlRefused;
+        acts.lineupChanges += copies.randomActs.lineupChanges;
+        acts.editsRefused += copies.randomActs.editsRefused;
+        acts.chatLines += copies.randomActs.chatLines;
+    }
+    // The persons did each thing at least once over the seeds.
+    EXPECT_GT(acts.controlGranted, 0);
+    EXPECT_GT(acts.controlRefused, 0);
+    EXPECT_GT(acts.lineupChanges, 0);
+    EXPECT_GT(acts.editsRefused, 0);
+    EXPECT_GT(acts.chatLines, 0);
+}
+
 // A line each way in the chat window while plays travel: both conversations hold both lines, in
 // the order they were said, and the game is the one played without them.
 TEST(TwoCopyGame, ChatLinesEachWayLeaveTheGameAsItWas)

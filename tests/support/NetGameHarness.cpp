@@ -494,7 +494,7 @@ bool NetGameHarness::moveCopy(NetGameCopy& copy)
         return true;
     }
     if (next.kind == NextInput::Kind::LineupChange) {
-        if (placePinchHitter(copy, next.side))
+        if (placePinchPlayers(copy, next.side))
             return true;
         // Otherwise the side's person leaves its lineup as it is.
         engine.lineupChangeCancelled();
@@ -562,6 +562,11 @@ void NetGameHarness::playToTheEnd()
             && guest.engine->nextInput().kind == NextInput::Kind::Throw) {
             saveAndLeave();
             return;
+        }
+        if (variant_.randomPerson) {
+            actAtRandom();
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
         if (!move()) {
             if (broken_)
@@ -654,7 +659,10 @@ QString NetGameHarness::replayInOneProgram(QString& problem)
             if (const NetLineupChange* change = changeDue(asked);
                 change && (asked || next.kind == NextInput::Kind::Throw)) {
                 ++changesMade;
-                applyNetLineupChange(*program, engine, *change, applyHere);
+                if (!applyNetLineupChange(*program, engine, *change, applyHere)) {
+                    problem = QStringLiteral("lineup change %1 refused").arg(changesMade);
+                    return {};
+                }
                 continue;
             }
             if (next.kind == NextInput::Kind::LineupChange) {
