@@ -260,6 +260,15 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
                 .pitcherStamina = true,
                 .chatAtThrow = 20,
                 .saveAtInning = 6}},
+        {"lineup changes under the stamina rule over TCP",
+            {.link = Link::Tcp,
+                .seed = 105,
+                .guestSide = Side::Home,
+                .designatedHitter = true,
+                .lineupChangesAtThrow = 30,
+                .pitcherStamina = true}},
+        {"saved and resumed in a new session over TCP",
+            {.link = Link::Tcp, .seed = 14, .guestSide = Side::Visitor, .saveAtInning = 5}},
         {"real-life lines of both clubs", {.seed = 15, .guestSide = Side::Home, .actualStats = ActualStats::BothTeams}},
         {"real-life lines of one club", {.seed = 16, .guestSide = Side::Visitor, .actualStats = ActualStats::OneTeam}},
     };
@@ -289,6 +298,7 @@ TEST(TwoCopyGame, PersonsActingAtRandomLeaveBothCopiesWithTheSameGame)
                 .designatedHitter = true,
                 .pitcherStamina = true,
                 .randomPerson = true}},
+        {"seed 46 over TCP", {.link = Link::Tcp, .seed = 46, .guestSide = Side::Home, .randomPerson = true}},
     };
     RandomActs acts;
     for (const Row& row : rows) {

@@ -128,7 +128,8 @@ void NetGameHarness::changeFieldingLineup(Side side, std::mt19937_64& whims)
     // Two fielders trade positions.
     std::vector<int> fielders;
     for (int slot = 1; slot <= 9; ++slot)
-        if (!QStringList{QStringLiteral("P"), QStringLiteral("DH"), QStringLiteral("PH"), QStringLiteral("PR"), QString()}
+        if (!QStringList{
+                QStringLiteral("P"), QStringLiteral("DH"), QStringLiteral("PH"), QStringLiteral("PR"), QString()}
                  .contains(lineup.Position[slot].trimmed()))
             fielders.push_back(slot);
     if (fielders.size() < 2)
