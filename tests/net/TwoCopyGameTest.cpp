@@ -298,6 +298,10 @@ TEST(TwoCopyGame, PersonsActingAtRandomLeaveBothCopiesWithTheSameGame)
                 .designatedHitter = true,
                 .pitcherStamina = true,
                 .randomPerson = true}},
+        // A reliever reaches his limit of outs at the top of an inning: his person brings in
+        // another, or the lineup window would stay open on both copies and neither take control.
+        {"seed 268, stamina rule",
+            {.seed = 268, .guestSide = Side::Home, .pitcherStamina = true, .randomPerson = true}},
         {"seed 46 over TCP", {.link = Link::Tcp, .seed = 46, .guestSide = Side::Home, .randomPerson = true}},
     };
     RandomActs acts;

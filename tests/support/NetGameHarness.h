@@ -212,6 +212,9 @@ private:
     void saveAndLeave();
     // The side's pinch hitters and runners take the positions left open when it takes the field.
     bool placePinchPlayers(NetGameCopy& copy, Side side);
+    // A pitcher the game says must come out is replaced from the bullpen; false without one.
+    bool replacePitcher(NetGameCopy& copy, Side side);
+    void closeOtherCopysWait(NetGameCopy& copy);
     // The randomly acting persons, each at its own throws.
     void actAtRandom();
     void actOnce(NetGameCopy& copy, std::mt19937_64& whims);

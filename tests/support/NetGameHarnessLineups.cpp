@@ -158,6 +158,29 @@ void NetGameHarness::makeVariantLineupChanges()
     EXPECT_FALSE(batter.play->holdsControl()) << "control went back with the change";
 }
 
+bool NetGameHarness::replacePitcher(NetGameCopy& copy, Side side)
+{
+    const std::int32_t reliever = restedPitcher(copy.game().side(side));
+    if (!copy.play->manages(side) || reliever == 0)
+        return false;
+    closeOtherCopysWait(copy);
+    const bool replaced = changeLineup(side, true, [reliever](LineupEdit& edit) {
+        return DropOnLineup(edit, LineupPitcherRow, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false).changed;
+    });
+    EXPECT_TRUE(replaced) << "the reliever came in";
+    return true;
+}
+
+void NetGameHarness::closeOtherCopysWait(NetGameCopy& copy)
+{
+    // The other copy closes its own wait for this change; the change itself arrives from here.
+    NetGameCopy& other = &copy == &host ? guest : host;
+    if (other.engine->nextInput().kind == NextInput::Kind::LineupChange) {
+        other.engine->lineupChangeCancelled();
+        other.engine->runPending();
+    }
+}
+
 bool NetGameHarness::placePinchPlayers(NetGameCopy& copy, Side side)
 {
     GameState& game = copy.game();
@@ -189,12 +212,7 @@ bool NetGameHarness::placePinchPlayers(NetGameCopy& copy, Side side)
         open.pop_front();
         pinchSlots.pop_back();
     }
-    // The other copy closes its own wait for this change; the change itself arrives from here.
-    NetGameCopy& other = &copy == &host ? guest : host;
-    if (other.engine->nextInput().kind == NextInput::Kind::LineupChange) {
-        other.engine->lineupChangeCancelled();
-        other.engine->runPending();
-    }
+    closeOtherCopysWait(copy);
     const bool placed = changeLineup(side, true, [pinchSlots, open, reliever](LineupEdit& edit) {
         if (reliever != 0
             && !DropOnLineup(edit, LineupPitcherRow, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false)
