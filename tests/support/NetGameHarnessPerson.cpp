@@ -90,7 +90,7 @@ void NetGameHarness::actOnce(NetGameCopy& copy, std::mt19937_64& whims)
 {
     const GameState& game = copy.game();
     const Side own = copy.play->manages(Side::Visitor) ? Side::Visitor : Side::Home;
-    const bool atPitch = game.play.SheetCode == QLatin1String("P");
+    const bool atPitch = game.play.SheetCode == ChartSheet::Pitcher;
     if (pick(whims, 3) == 0 || !atPitch) {
         const QString line = chatLine(whims);
         EXPECT_TRUE(copy.chat->sendChatWindowLine(line)) << copy.name().toStdString();
