@@ -260,6 +260,15 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
                 .pitcherStamina = true,
                 .chatAtThrow = 20,
                 .saveAtInning = 6}},
+        {"lineup changes under the stamina rule over TCP",
+            {.link = Link::Tcp,
+                .seed = 105,
+                .guestSide = Side::Home,
+                .designatedHitter = true,
+                .lineupChangesAtThrow = 30,
+                .pitcherStamina = true}},
+        {"saved and resumed in a new session over TCP",
+            {.link = Link::Tcp, .seed = 14, .guestSide = Side::Visitor, .saveAtInning = 5}},
         {"real-life lines of both clubs", {.seed = 15, .guestSide = Side::Home, .actualStats = ActualStats::BothTeams}},
         {"real-life lines of one club", {.seed = 16, .guestSide = Side::Visitor, .actualStats = ActualStats::OneTeam}},
     };
@@ -269,6 +278,53 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
         if (HasFatalFailure())
             return;
     }
+}
+
+// Each copy's person now and then asks for control (granted or refused), changes its own side's
+// lineup (a reliever, two fielders trading positions, a pinch hitter or runner placed in the field
+// when his side takes it, an edit the lineup logic refuses and the person cancels) and chats:
+// every check of a whole game holds, and both chat windows hold every line in the order said.
+TEST(TwoCopyGame, PersonsActingAtRandomLeaveBothCopiesWithTheSameGame)
+{
+    const Row rows[] = {
+        {"seed 41", {.seed = 41, .guestSide = Side::Visitor, .randomPerson = true}},
+        {"seed 42", {.seed = 42, .guestSide = Side::Home, .randomPerson = true}},
+        {"seed 43, designated hitter",
+            {.seed = 43, .guestSide = Side::Visitor, .designatedHitter = true, .randomPerson = true}},
+        {"seed 44, stamina rule", {.seed = 44, .guestSide = Side::Home, .pitcherStamina = true, .randomPerson = true}},
+        {"seed 45, designated hitter and stamina rule",
+            {.seed = 45,
+                .guestSide = Side::Visitor,
+                .designatedHitter = true,
+                .pitcherStamina = true,
+                .randomPerson = true}},
+        // A reliever reaches his limit of outs at the top of an inning: his person brings in
+        // another, or the lineup window would stay open on both copies and neither take control.
+        {"seed 268, stamina rule",
+            {.seed = 268, .guestSide = Side::Home, .pitcherStamina = true, .randomPerson = true}},
+        {"seed 46 over TCP", {.link = Link::Tcp, .seed = 46, .guestSide = Side::Home, .randomPerson = true}},
+    };
+    RandomActs acts;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NetGameHarness copies(row.variant);
+        playWholeGame(copies);
+        if (HasFatalFailure())
+            return;
+        for (const NetGameCopy* copy : {&copies.host, &copies.guest})
+            EXPECT_EQ(copy->chat->chatWindow().lines(), copies.chatLines) << copy->name().toStdString();
+        acts.controlGranted += copies.randomActs.controlGranted;
+        acts.controlRefused += copies.randomActs.controlRefused;
+        acts.lineupChanges += copies.randomActs.lineupChanges;
+        acts.editsRefused += copies.randomActs.editsRefused;
+        acts.chatLines += copies.randomActs.chatLines;
+    }
+    // The persons did each thing at least once over the seeds.
+    EXPECT_GT(acts.controlGranted, 0);
+    EXPECT_GT(acts.controlRefused, 0);
+    EXPECT_GT(acts.lineupChanges, 0);
+    EXPECT_GT(acts.editsRefused, 0);
+    EXPECT_GT(acts.chatLines, 0);
 }
 
 // A line each way in the chat window while plays travel: both conversations hold both lines, in

@@ -494,7 +494,8 @@ bool NetGameHarness::moveCopy(NetGameCopy& copy)
         return true;
     }
     if (next.kind == NextInput::Kind::LineupChange) {
-        if (placePinchHitter(copy, next.side))
+        if (placePinchPlayers(copy, next.side)
+            || (next.reason == LineupChangeReason::PitcherLimit && replacePitcher(copy, next.side)))
             return true;
         // Otherwise the side's person leaves its lineup as it is.
         engine.lineupChangeCancelled();
@@ -563,6 +564,11 @@ void NetGameHarness::playToTheEnd()
             saveAndLeave();
             return;
         }
+        if (variant_.randomPerson) {
+            actAtRandom();
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
         if (!move()) {
             if (broken_)
                 return; // the copy that waits for the other is told nothing: its person leaves
@@ -578,6 +584,12 @@ void NetGameHarness::playToTheEnd()
             << "after move " << moves;
         for (NetGameCopy* copy : {&host, &guest})
             ASSERT_TRUE(copy->violations.isEmpty()) << copy->violations.join('\n').toStdString();
+        // Where both wait for a throw, one copy and only one may make it.
+        if (host.engine->nextInput().kind == NextInput::Kind::Throw
+            && guest.engine->nextInput().kind == NextInput::Kind::Throw)
+            ASSERT_NE(host.play->holdsControl(), guest.play->holdsControl())
+                << "after move " << moves << ", one copy holds game control\n"
+                << stuck().toStdString();
     }
 }
 
@@ -654,7 +666,10 @@ QString NetGameHarness::replayInOneProgram(QString& problem)
             if (const NetLineupChange* change = changeDue(asked);
                 change && (asked || next.kind == NextInput::Kind::Throw)) {
                 ++changesMade;
-                applyNetLineupChange(*program, engine, *change, applyHere);
+                if (!applyNetLineupChange(*program, engine, *change, applyHere)) {
+                    problem = QStringLiteral("lineup change %1 refused").arg(changesMade);
+                    return {};
+                }
                 continue;
             }
             if (next.kind == NextInput::Kind::LineupChange) {

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 class InternetChat;
@@ -64,6 +65,19 @@ struct NetGameVariant {
     // At the top of this inning the host saves the game and its person leaves; a new session
     // resumes the saved game (0: the game is played through).
     int saveAtInning = 0;
+    // Each copy's person, from a stream of the seed, now and then asks for game control (the
+    // holder's person grants or refuses it), changes its own side's lineup or says a line in the
+    // chat; an edit the lineup logic refuses is cancelled as the window's Cancel cancels it.
+    bool randomPerson = false;
+};
+
+// What the persons of `NetGameVariant::randomPerson` did.
+struct RandomActs {
+    int controlGranted = 0;
+    int controlRefused = 0;
+    int lineupChanges = 0;
+    int editsRefused = 0;
+    int chatLines = 0;
 };
 
 // A lineup change as one copy's person makes it in the lineup window, kept so that the game can
@@ -105,9 +119,15 @@ struct NetGameCopy {
 };
 
 // Makes `change` in `program`'s game as the lineup window makes it; `send` is handed the changed
-// slots and the step that applies the change here, to run once the change has gone.
-void applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupChange& change,
+// slots and the step that applies the change here, to run once the change has gone. False, with
+// nothing sent and the change left open, when the lineup logic refuses the edit or the change.
+bool applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupChange& change,
     const std::function<void(const std::vector<int>& changedSlots, std::function<void()> apply)>& send);
+
+// A pitcher of the side's staff who has not pitched in the game and is not pitching (0: none).
+std::int32_t restedPitcher(const GameSide& team);
+// A batter of the side who has not played in the game (0: none).
+std::int32_t benchBatter(const GameSide& team);
 
 class NetGameHarness {
 public:
@@ -161,8 +181,7 @@ public:
     std::vector<NetLineupChange> lineupChanges;
     QStringList chatLines; // said in the chat window, in order
     bool savedAndLeft = false; // the host saved the game, and its person left the session
-    // The pinch hitter of the variant's change: his slot, and the position he is to take.
-    std::optional<std::pair<int, QString>> pinchHitterToPlace;
+    RandomActs randomActs;
 
 private:
     void buildHostSeason();
@@ -182,13 +201,25 @@ private:
     NetGameCopy& managing(Side side);
     // The change of `side` made on the copy that manages it, sent through its lineup exchange and
     // applied there once the other copy has it.
-    void changeLineup(Side side, bool begun, std::function<bool(LineupEdit&)> edit);
+    // False when the lineup logic refused it: the change is then cancelled, nothing recorded.
+    bool changeLineup(Side side, bool begun, std::function<bool(LineupEdit&)> edit);
+    // The lineup window's Cancel of a change the person began.
+    void cancelLineupChange(Side side);
     void makeVariantLineupChanges();
     // Both copies wait for a pitch to a batter who is not a pitcher, the fielding copy in control.
     bool atPitch();
     void chat();
     void saveAndLeave();
-    bool placePinchHitter(NetGameCopy& copy, Side side);
+    // The side's pinch hitters and runners take the positions left open when it takes the field.
+    bool placePinchPlayers(NetGameCopy& copy, Side side);
+    // A pitcher the game says must come out is replaced from the bullpen; false without one.
+    bool replacePitcher(NetGameCopy& copy, Side side);
+    void closeOtherCopysWait(NetGameCopy& copy);
+    // The randomly acting persons, each at its own throws.
+    void actAtRandom();
+    void actOnce(NetGameCopy& copy, std::mt19937_64& whims);
+    void changeFieldingLineup(Side side, std::mt19937_64& whims);
+    void changeBattingLineup(NetGameCopy& asker, std::mt19937_64& whims);
     bool pumpOnce();
     QString stuck();
     bool bytesInFlight() const;
@@ -206,4 +237,9 @@ private:
     bool broken_ = false;
     int shbRead_ = 0;
     bool withholdNextAck_ = false;
+    struct Whims {
+        std::mt19937_64 stream;
+        std::size_t atThrow = 0; // the throw of the game the person acts at next
+    };
+    std::optional<std::array<Whims, 2>> whims_; // host, guest
 };

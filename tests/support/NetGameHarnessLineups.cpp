@@ -4,6 +4,7 @@
 
 #include "game/lineup/InGameChange.h"
 #include "game/lineup/LineupEditing.h"
+#include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowState.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "net/ingame/InternetPlay.h"
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-namespace {
 
 std::int32_t restedPitcher(const GameSide& team)
 {
@@ -37,8 +36,6 @@ std::int32_t benchBatter(const GameSide& team)
     }
     return 0;
 }
-
-} // namespace
 
 NetGameCopy& NetGameHarness::managing(Side side)
 {
@@ -68,7 +65,7 @@ bool NetGameHarness::takeControl(NetGameCopy& asker)
     return asker.play->holdsControl() && !holder.play->holdsControl();
 }
 
-void applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupChange& change,
+bool applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupChange& change,
     const std::function<void(const std::vector<int>& changedSlots, std::function<void()> apply)>& send)
 {
     GameState& game = program.game;
@@ -79,20 +76,23 @@ void applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupC
     LineupWindowState state;
     state.LookupSide = change.side;
     LineupEdit editing{game, state, program.pregame.UseDH != 0};
-    ASSERT_TRUE(change.edit(editing)) << "the edit was refused";
+    if (!change.edit(editing))
+        return false;
     GetLineupDetails(program, change.side);
-    ASSERT_TRUE(LineupChangeReady(engine));
+    if (!LineupChangeReady(engine))
+        return false;
     bool applied = false;
     const std::vector<int> changed = state.LineupChanges;
     send(changed, [&] { applied = engine.lineupChangeDone(change.side, changed); });
-    ASSERT_TRUE(applied) << "the change was applied";
+    EXPECT_TRUE(applied) << "the change was applied";
+    return true;
 }
 
-void NetGameHarness::changeLineup(Side side, bool begun, std::function<bool(LineupEdit&)> edit)
+bool NetGameHarness::changeLineup(Side side, bool begun, std::function<bool(LineupEdit&)> edit)
 {
     NetGameCopy& copy = managing(side);
     NetLineupChange change{std::size_t(host.throwsByThisCopy + guest.throwsByThisCopy), side, begun, std::move(edit)};
-    applyNetLineupChange(
+    const bool made = applyNetLineupChange(
         *copy.program, *copy.engine, change, [&](const std::vector<int>& changedSlots, std::function<void()> apply) {
             bool sent = false;
             copy.exchange->sendLineupChange(side, changedSlots, [&](bool completed) {
@@ -103,7 +103,26 @@ void NetGameHarness::changeLineup(Side side, bool begun, std::function<bool(Line
             settle();
             EXPECT_TRUE(sent) << "the change went to the other copy";
         });
+    if (!made) {
+        cancelLineupChange(side);
+        return false;
+    }
     lineupChanges.push_back(std::move(change));
+    return true;
+}
+
+void NetGameHarness::cancelLineupChange(Side side)
+{
+    NetGameCopy& copy = managing(side);
+    // A change of the batting side, made with control granted, gives control back first.
+    if (copy.play->manages(copy.game().battingSide())) {
+        bool sent = false;
+        copy.exchange->returnGameControl([&](bool completed) { sent = completed; });
+        settle();
+        ASSERT_TRUE(sent) << "control went back";
+    }
+    CancelLineupChange(*copy.engine, side, true);
+    settle();
 }
 
 void NetGameHarness::makeVariantLineupChanges()
@@ -113,11 +132,10 @@ void NetGameHarness::makeVariantLineupChanges()
     const Side fielding = game.fieldingSide();
     const std::int32_t reliever = restedPitcher(game.side(fielding));
     ASSERT_NE(reliever, 0);
-    changeLineup(fielding, false, [reliever](LineupEdit& edit) {
+    const bool relieved = changeLineup(fielding, false, [reliever](LineupEdit& edit) {
         return DropOnLineup(edit, 10, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false).changed;
     });
-    if (::testing::Test::HasFatalFailure())
-        return;
+    ASSERT_TRUE(relieved) << "the reliever came in";
 
     // The batting side asks for control at the next pitch (the reliever's stamina throw comes
     // first under the stamina rule) and sends up a pinch hitter for the batter up.
@@ -130,34 +148,81 @@ void NetGameHarness::makeVariantLineupChanges()
     NetGameCopy& batter = managing(batting);
     ASSERT_TRUE(takeControl(batter)) << "the batting copy was granted control";
     const int up = game.side(batting).LineupDetails.BatterUp;
-    const QString replaced = game.side(batting).LineupDetails.Position[up].trimmed();
     const std::int32_t pinchHitter = benchBatter(game.side(batting));
     ASSERT_NE(pinchHitter, 0);
-    changeLineup(batting, false, [up, pinchHitter](LineupEdit& edit) {
+    const bool pinchHit = changeLineup(batting, false, [up, pinchHitter](LineupEdit& edit) {
         return DropOnLineup(edit, up, DraggedPlayer{pinchHitter, QStringLiteral("B"), {}, 0}, true).changed
             && !ChoosePosition(edit, up, QStringLiteral("PH")).refusal;
     });
-    if (::testing::Test::HasFatalFailure())
-        return;
+    ASSERT_TRUE(pinchHit) << "the pinch hitter came in";
     EXPECT_FALSE(batter.play->holdsControl()) << "control went back with the change";
-    pinchHitterToPlace = std::make_pair(up, replaced);
 }
 
-bool NetGameHarness::placePinchHitter(NetGameCopy& copy, Side side)
+bool NetGameHarness::replacePitcher(NetGameCopy& copy, Side side)
 {
-    if (!pinchHitterToPlace || !copy.play->manages(side))
+    const std::int32_t reliever = restedPitcher(copy.game().side(side));
+    if (!copy.play->manages(side) || reliever == 0)
         return false;
-    const auto [slot, position] = *pinchHitterToPlace;
-    if (copy.game().side(side).LineupDetails.Position[slot] != QLatin1String("PH"))
-        return false;
+    closeOtherCopysWait(copy);
+    const bool replaced = changeLineup(side, true, [reliever](LineupEdit& edit) {
+        return DropOnLineup(edit, LineupPitcherRow, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false).changed;
+    });
+    EXPECT_TRUE(replaced) << "the reliever came in";
+    return true;
+}
+
+void NetGameHarness::closeOtherCopysWait(NetGameCopy& copy)
+{
     // The other copy closes its own wait for this change; the change itself arrives from here.
     NetGameCopy& other = &copy == &host ? guest : host;
     if (other.engine->nextInput().kind == NextInput::Kind::LineupChange) {
         other.engine->lineupChangeCancelled();
         other.engine->runPending();
     }
-    pinchHitterToPlace.reset();
-    changeLineup(side, true,
-        [slot = slot, position = position](LineupEdit& edit) { return !ChoosePosition(edit, slot, position).refusal; });
+}
+
+bool NetGameHarness::placePinchPlayers(NetGameCopy& copy, Side side)
+{
+    GameState& game = copy.game();
+    if (!copy.play->manages(side) || side != game.fieldingSide())
+        return false;
+    const LineupDetails& lineup = game.side(side).LineupDetails;
+    std::vector<int> pinchSlots;
+    QStringList held;
+    for (int slot = 1; slot <= 9; ++slot) {
+        const QString position = lineup.Position[slot].trimmed();
+        if (position == QLatin1String("PH") || position == QLatin1String("PR"))
+            pinchSlots.push_back(slot);
+        else
+            held << position;
+    }
+    const bool useDH = copy.program->pregame.UseDH;
+    QStringList open;
+    for (const QString& position : PositionListEntries(useDH, false, lineup, false))
+        if (!held.contains(position) && (position != QLatin1String("P") || !useDH))
+            open << position;
+    if (pinchSlots.empty() || open.size() != qsizetype(pinchSlots.size()))
+        return false;
+    // A pinch hitter for the pitcher batting ninth: a pitcher from the bullpen takes his place.
+    std::int32_t reliever = 0;
+    if (open.front() == QLatin1String("P")) {
+        reliever = restedPitcher(game.side(side));
+        if (pinchSlots.back() != 9 || reliever == 0)
+            return false;
+        open.pop_front();
+        pinchSlots.pop_back();
+    }
+    closeOtherCopysWait(copy);
+    const bool placed = changeLineup(side, true, [pinchSlots, open, reliever](LineupEdit& edit) {
+        if (reliever != 0
+            && !DropOnLineup(edit, LineupPitcherRow, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false)
+                    .changed)
+            return false;
+        for (std::size_t i = 0; i < pinchSlots.size(); ++i)
+            if (ChoosePosition(edit, pinchSlots[i], open[qsizetype(i)]).refusal)
+                return false;
+        return true;
+    });
+    EXPECT_TRUE(placed) << "the pinch players took the field";
     return true;
 }
