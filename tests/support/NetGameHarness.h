@@ -64,6 +64,10 @@ struct NetGameVariant {
     // At the top of this inning the host saves the game and its person leaves; a new session
     // resumes the saved game (0: the game is played through).
     int saveAtInning = 0;
+    // With `saveAtInning`: the save waits, in the top of that inning or of a later one, for the
+    // first pitch with runners on first and third only, just after a play on which the fielders
+    // made an error.
+    bool saveAfterErrorOnFirstAndThird = false;
 };
 
 // A lineup change as one copy's person makes it in the lineup window, kept so that the game can
@@ -137,8 +141,9 @@ public:
     GameOverOutcome finishGame();
 
     // The same game played again by one program alone, with both copies' play results as its
-    // throws and their persons' answers: its game record, or none with `problem` told.
-    QString replayInOneProgram(QString& problem);
+    // throws and their persons' answers: its game record, or none with `problem` told; its
+    // play-by-play into `narrative` when given.
+    QString replayInOneProgram(QString& problem, QStringList* narrative = nullptr);
 
     // Pumps, handles events and runs the timers, moving the clock only when nothing else is left,
     // until nothing is left.
@@ -161,6 +166,8 @@ public:
     std::vector<NetLineupChange> lineupChanges;
     QStringList chatLines; // said in the chat window, in order
     bool savedAndLeft = false; // the host saved the game, and its person left the session
+    QString savedRecord; // the game as it stood when the host saved it
+    std::optional<GameRandomPosition> hostDiceAtSave; // where the host's dice stood then
     // The pinch hitter of the variant's change: his slot, and the position he is to take.
     std::optional<std::pair<int, QString>> pinchHitterToPlace;
 
@@ -170,7 +177,8 @@ private:
     void connectPipes();
     bool connectTcp();
     std::unique_ptr<Transport> tapped(NetGameCopy& copy, NetChannel kind, std::unique_ptr<Transport> transport);
-    void armGame(NetGameCopy& copy);
+    // The copy's engine and its parts; its dice thrown from `dice` when given, else afresh.
+    void armGame(NetGameCopy& copy, std::optional<GameRandomPosition> dice = std::nullopt);
     bool move();
     bool moveCopy(NetGameCopy& copy);
     // The copy without control asks for it and hands it back once granted; false when it could
@@ -187,6 +195,7 @@ private:
     // Both copies wait for a pitch to a batter who is not a pitcher, the fielding copy in control.
     bool atPitch();
     void chat();
+    bool saveDue() const;
     void saveAndLeave();
     bool placePinchHitter(NetGameCopy& copy, Side side);
     bool pumpOnce();
@@ -206,4 +215,5 @@ private:
     bool broken_ = false;
     int shbRead_ = 0;
     bool withholdNextAck_ = false;
+    bool lastMoveErred_ = false; // the fielders made an error on the last move's play
 };

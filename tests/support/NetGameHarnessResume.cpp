@@ -3,6 +3,8 @@
 // copies play on from where it stood.
 #include "support/NetGameHarness.h"
 
+#include "support/CheckedGameSeams.h"
+
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
 #include "net/ingame/InternetPlay.h"
@@ -33,9 +35,24 @@ void spoil(GameState& game)
 
 } // namespace
 
+bool NetGameHarness::saveDue() const
+{
+    const GameState& game = host.program->game;
+    if (variant_.saveAtInning == 0 || savedAndLeft || game.Inning < variant_.saveAtInning
+        || game.HalfInning != Side::Visitor || host.engine->nextInput().kind != NextInput::Kind::Throw
+        || guest.engine->nextInput().kind != NextInput::Kind::Throw)
+        return false;
+    if (!variant_.saveAfterErrorOnFirstAndThird)
+        return true;
+    const LineupDetails& bases = game.batting().LineupDetails;
+    return lastMoveErred_ && bases.RunnerOnFirst != 0 && bases.RunnerOnSecond == 0 && bases.RunnerOnThird != 0;
+}
+
 void NetGameHarness::saveAndLeave()
 {
     Program& program = *host.program;
+    savedRecord = gameRecord(program.game);
+    hostDiceAtSave = host.dice->position();
     const SaveOutcome saved = SaveGame(program, host.engine->seams());
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     savedAndLeft = true;
@@ -60,6 +77,7 @@ void NetGameHarness::resumeInNewSession()
     DiskGameFiles files;
     const ResumeOutcome outcome = ResumeSavedGame(program, files);
     ASSERT_TRUE(outcome.resumed) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.random, hostDiceAtSave) << "the host's dice throw on from where they stood";
     const QString guestSide = program.net.GuestTeamSide;
     host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(21, 0)));
     program.net.GuestTeamSide = guestSide;
@@ -70,8 +88,13 @@ void NetGameHarness::resumeInNewSession()
     ASSERT_TRUE(join());
     runStartup();
     ASSERT_TRUE(host.startupDone && guest.startupDone) << "the resumed game's start-up passed Done";
-    for (NetGameCopy* copy : {&host, &guest})
-        armGame(*copy);
-    host.engine->resume(outcome.chartInForce);
-    guest.engine->resume(outcome.chartInForce);
+    // The host throws on from its saved stream; the guest, which saved nothing, afresh.
+    armGame(host, outcome.random);
+    armGame(guest);
+    for (NetGameCopy* copy : {&host, &guest}) {
+        copy->engine->resume(outcome.chartInForce);
+        // As the game screen opens a resumed internet game: the sheet came back in force, so
+        // no sheet put has decided game control yet.
+        copy->play->sheetPut(copy->game().play.SheetCode);
+    }
 }
