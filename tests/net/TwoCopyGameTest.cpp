@@ -266,6 +266,12 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
         // The save waits for the fielders' error that leaves runners on first and third only.
         {"saved in the fifth with runners on first and third after an error, and resumed",
             {.seed = 147, .guestSide = Side::Visitor, .saveAtInning = 5, .saveAfterErrorOnFirstAndThird = true}},
+        {"over TCP, saved in the fifth with runners on first and third after an error, and resumed",
+            {.link = Link::Tcp,
+                .seed = 147,
+                .guestSide = Side::Visitor,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true}},
         {"with the designated hitter, saved and resumed",
             {.seed = 17, .guestSide = Side::Home, .designatedHitter = true, .saveAtInning = 5}},
         {"lineup changes, then saved and resumed, real-life lines and a chat",
