@@ -185,10 +185,12 @@ void playWholeGame(NetGameHarness& copies)
         if (!variant.saveAfterErrorOnFirstAndThird)
             EXPECT_EQ(copies.host.game().Inning, variant.saveAtInning) << "the game resumed where it was saved";
         // Both copies stand where the host saved the game: inning, half, outs, runners, score,
-        // box score and score sheet.
-        for (NetGameCopy* copy : {&copies.host, &copies.guest})
-            EXPECT_EQ(NetGameHarness::gameRecord(copy->game()).toStdString(), copies.savedRecord.toStdString())
-                << copy->name().toStdString();
+        // box score and score sheet, and all the rest the game goes on from.
+        for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
+            SCOPED_TRACE(copy->name().toStdString());
+            EXPECT_EQ(NetGameHarness::gameRecord(copy->game()).toStdString(), copies.savedRecord.toStdString());
+            EXPECT_EQ(NetGameHarness::resumeState(copy->game()), copies.savedState);
+        }
         if (variant.saveAfterErrorOnFirstAndThird)
             for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
                 const GameState& game = copy->game();

@@ -151,6 +151,9 @@ public:
     bool over(const NetGameCopy& copy) const;
     // The game both copies must agree on: the line score, the box score's lines, the score sheet.
     static QString gameRecord(const GameState& game);
+    // What a resumed game goes on from beyond its record: every name=value line of its state
+    // and the runners each pitcher is charged with.
+    static QStringList resumeState(GameState& game);
 
     const NetGameVariant& variant() const { return variant_; }
     ManualTimers timers;
@@ -167,6 +170,7 @@ public:
     QStringList chatLines; // said in the chat window, in order
     bool savedAndLeft = false; // the host saved the game, and its person left the session
     QString savedRecord; // the game as it stood when the host saved it
+    QStringList savedState; // and the rest of its state (resumeState)
     std::optional<GameRandomPosition> hostDiceAtSave; // where the host's dice stood then
     // The pinch hitter of the variant's change: his slot, and the position he is to take.
     std::optional<std::pair<int, QString>> pinchHitterToPlace;

@@ -52,6 +52,7 @@ void NetGameHarness::saveAndLeave()
 {
     Program& program = *host.program;
     savedRecord = gameRecord(program.game);
+    savedState = resumeState(program.game);
     hostDiceAtSave = host.dice->position();
     const SaveOutcome saved = SaveGame(program, host.engine->seams());
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
@@ -64,6 +65,18 @@ void NetGameHarness::saveAndLeave()
     settle();
     EXPECT_EQ(host.program->app.InternetHost, 0);
     EXPECT_EQ(guest.program->app.InternetGuest, 0);
+}
+
+QStringList NetGameHarness::resumeState(GameState& game)
+{
+    QStringList lines = FormatGameStateLines(game);
+    for (Side side : BothSides)
+        for (const UsedPitcherSlot& pitcher : game.side(side).UsedPitchers)
+            lines << QStringLiteral("RunnersOnBase.%1.%2=%3")
+                         .arg(sideLetter(side))
+                         .arg(pitcher.PitcherID)
+                         .arg(pitcher.RunnersOnBase);
+    return lines;
 }
 
 void NetGameHarness::resumeInNewSession()
