@@ -198,6 +198,10 @@ void playWholeGame(NetGameHarness& copies)
                 EXPECT_EQ(game.HalfInning, Side::Visitor);
                 EXPECT_TRUE(bases.RunnerOnFirst != 0 && bases.RunnerOnSecond == 0 && bases.RunnerOnThird != 0);
                 EXPECT_TRUE(game.ErrorInHalfInning) << "the error of the half-inning is remembered";
+                if (variant.lineupChangesAtThrow > 0) {
+                    EXPECT_GT(game.fielding().UsedPitchers.size(), 1u);
+                    EXPECT_EQ(game.fielding().currentPitcher()->RunnersOnBase, 2) << "the reliever answers for both";
+                }
             }
         copies.playToTheEnd();
         if (::testing::Test::HasFatalFailure())
@@ -273,6 +277,15 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
         // after the error, against the guest's club.
         {"saved in the seventh with runners on first and third after an error, who score after the resume",
             {.seed = 167, .guestSide = Side::Home, .saveAtInning = 5, .saveAfterErrorOnFirstAndThird = true}},
+        // The reliever who came in under the stamina rule is charged with both runners.
+        {"a reliever's runners on first and third after an error, saved and resumed",
+            {.seed = 111,
+                .guestSide = Side::Visitor,
+                .actualStats = ActualStats::BothTeams,
+                .lineupChangesAtThrow = 40,
+                .pitcherStamina = true,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true}},
         {"over TCP, saved in the fifth with runners on first and third after an error, and resumed",
             {.link = Link::Tcp,
                 .seed = 147,
