@@ -104,10 +104,6 @@ void NetGameHarness::resumeInNewSession()
     // The host throws on from its saved stream; the guest, which saved nothing, afresh.
     armGame(host, outcome.random);
     armGame(guest);
-    for (NetGameCopy* copy : {&host, &guest}) {
-        copy->engine->resume(outcome.chartInForce);
-        // As the game screen opens a resumed internet game: the sheet came back in force, so
-        // no sheet put has decided game control yet.
-        copy->play->sheetPut(copy->game().play.SheetCode);
-    }
+    host.engine->resume(outcome.chartInForce);
+    guest.engine->resume(outcome.chartInForce);
 }
