@@ -40,18 +40,16 @@ void expectSameFrames(const NetGameHarness& copies)
     }
 }
 
-// Both copies told the same play-by-play; the first line that differs is shown.
-void expectSameNarrative(const NetGameHarness& copies)
+// Two tellings of the same play-by-play; the first line that differs is shown.
+void expectSameNarrative(const QStringList& one, const QStringList& other, const char* otherName = "guest")
 {
-    const QStringList& host = copies.host.narrative;
-    const QStringList& guest = copies.guest.narrative;
-    for (qsizetype i = 0; i < std::min(host.size(), guest.size()); ++i)
-        if (host[i] != guest[i]) {
-            ADD_FAILURE() << "narrative line " << i << "\nhost:  " << host[i].toStdString()
-                          << "\nguest: " << guest[i].toStdString();
+    for (qsizetype i = 0; i < std::min(one.size(), other.size()); ++i)
+        if (one[i] != other[i]) {
+            ADD_FAILURE() << "narrative line " << i << "\nhost:  " << one[i].toStdString() << "\n"
+                          << otherName << ": " << other[i].toStdString();
             return;
         }
-    EXPECT_EQ(host.size(), guest.size());
+    EXPECT_EQ(one.size(), other.size());
 }
 
 QStringList logLines(const NetGameCopy& copy)
@@ -184,13 +182,33 @@ void playWholeGame(NetGameHarness& copies)
         copies.resumeInNewSession();
         if (::testing::Test::HasFatalFailure())
             return;
-        EXPECT_EQ(copies.host.game().Inning, variant.saveAtInning) << "the game resumed where it was saved";
+        if (!variant.saveAfterErrorOnFirstAndThird)
+            EXPECT_EQ(copies.host.game().Inning, variant.saveAtInning) << "the game resumed where it was saved";
+        // Both copies stand where the host saved the game: inning, half, outs, runners, score,
+        // box score and score sheet, and all the rest the game goes on from.
+        for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
+            SCOPED_TRACE(copy->name().toStdString());
+            EXPECT_EQ(NetGameHarness::gameRecord(copy->game()).toStdString(), copies.savedRecord.toStdString());
+            EXPECT_EQ(NetGameHarness::resumeState(copy->game()), copies.savedState);
+        }
+        if (variant.saveAfterErrorOnFirstAndThird)
+            for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
+                const GameState& game = copy->game();
+                const LineupDetails& bases = game.batting().LineupDetails;
+                EXPECT_EQ(game.HalfInning, Side::Visitor);
+                EXPECT_TRUE(bases.RunnerOnFirst != 0 && bases.RunnerOnSecond == 0 && bases.RunnerOnThird != 0);
+                EXPECT_TRUE(game.ErrorInHalfInning) << "the error of the half-inning is remembered";
+                if (variant.lineupChangesAtThrow > 0) {
+                    EXPECT_GT(game.fielding().UsedPitchers.size(), 1u);
+                    EXPECT_EQ(game.fielding().currentPitcher()->RunnersOnBase, 2) << "the reliever answers for both";
+                }
+            }
         copies.playToTheEnd();
         if (::testing::Test::HasFatalFailure())
             return;
     }
     ASSERT_TRUE(copies.over(copies.host) && copies.over(copies.guest));
-    expectSameNarrative(copies);
+    expectSameNarrative(copies.host.narrative, copies.guest.narrative);
     EXPECT_TRUE(EndOfGameFaults(copies.host.game()).isEmpty())
         << EndOfGameFaults(copies.host.game()).join('\n').toStdString();
     EXPECT_GT(copies.host.throwsByThisCopy, 0);
@@ -210,9 +228,11 @@ void playWholeGame(NetGameHarness& copies)
 
     // The same throws and answers in one program alone make the same game.
     QString problem;
-    const QString alone = copies.replayInOneProgram(problem);
+    QStringList toldAlone;
+    const QString alone = copies.replayInOneProgram(problem, &toldAlone);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
     EXPECT_EQ(alone.toStdString(), NetGameHarness::gameRecord(copies.host.game()).toStdString());
+    expectSameNarrative(copies.host.narrative, toldAlone, "alone");
 
     const GameOverOutcome outcome = copies.finishGame();
     EXPECT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
@@ -250,6 +270,28 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
             {.seed = 101, .guestSide = Side::Home, .lineupChangesAtThrow = 26, .pitcherStamina = true}},
         {"saved at the top of the fifth and resumed in a new session",
             {.seed = 14, .guestSide = Side::Visitor, .saveAtInning = 5}},
+        // The save waits for the fielders' error that leaves runners on first and third only.
+        {"saved in the fifth with runners on first and third after an error, and resumed",
+            {.seed = 147, .guestSide = Side::Visitor, .saveAtInning = 5, .saveAfterErrorOnFirstAndThird = true}},
+        // Saved in the seventh with two out: three runs score after the resume, with two out
+        // after the error, against the guest's club.
+        {"saved in the seventh with runners on first and third after an error, who score after the resume",
+            {.seed = 167, .guestSide = Side::Home, .saveAtInning = 5, .saveAfterErrorOnFirstAndThird = true}},
+        // The reliever who came in under the stamina rule is charged with both runners.
+        {"a reliever's runners on first and third after an error, saved and resumed",
+            {.seed = 111,
+                .guestSide = Side::Visitor,
+                .actualStats = ActualStats::BothTeams,
+                .lineupChangesAtThrow = 40,
+                .pitcherStamina = true,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true}},
+        {"over TCP, saved in the fifth with runners on first and third after an error, and resumed",
+            {.link = Link::Tcp,
+                .seed = 147,
+                .guestSide = Side::Visitor,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true}},
         {"with the designated hitter, saved and resumed",
             {.seed = 17, .guestSide = Side::Home, .designatedHitter = true, .saveAtInning = 5}},
         {"lineup changes, then saved and resumed, real-life lines and a chat",

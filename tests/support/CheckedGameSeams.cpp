@@ -19,6 +19,11 @@ RecordingRandom::RecordingRandom(std::uint64_t seed)
 {
 }
 
+RecordingRandom::RecordingRandom(const GameRandomPosition& at)
+    : stream_(at)
+{
+}
+
 int RecordingRandom::roll(int range)
 {
     const int result = stream_.roll(range);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct GameState;
 class RecordingRandom : public GameRandom {
 public:
     explicit RecordingRandom(std::uint64_t seed);
+    // The stream of a saved position, as a resumed game throws on.
+    explicit RecordingRandom(const GameRandomPosition& at);
     int roll(int range) override;
+    std::optional<GameRandomPosition> position() const override { return stream_.position(); }
     QString lastThrows() const;
     // A digest of every throw of the game, ranges and results in order.
     std::uint64_t digest() const { return digest_; }

@@ -81,6 +81,23 @@ private:
     std::size_t next_ = 0;
 };
 
+// Keeps the play-by-play as it is told.
+class NarrativeView : public GameView {
+public:
+    explicit NarrativeView(QStringList* told)
+        : told_(told)
+    {
+    }
+    void narrative(const QString& textAppended) override
+    {
+        if (told_ && !textAppended.isEmpty())
+            *told_ << textAppended;
+    }
+
+private:
+    QStringList* told_;
+};
+
 // A bound against a hang, never a measure: a whole game takes a small part of it.
 constexpr qint64 WatchdogMs = 120000;
 
@@ -422,7 +439,7 @@ bool NetGameHarness::chooseLineups(QString* refusal)
     return true;
 }
 
-void NetGameHarness::armGame(NetGameCopy& copy)
+void NetGameHarness::armGame(NetGameCopy& copy, std::optional<GameRandomPosition> diceAt)
 {
     Program& program = *copy.program;
     // What served an earlier engine goes first: each takes its messages from the session.
@@ -430,7 +447,8 @@ void NetGameHarness::armGame(NetGameCopy& copy)
     copy.exchange.reset();
     copy.engine.reset();
     GameSeams seams = GameSeams::headless(variant_.seed);
-    auto dice = std::make_unique<RecordingRandom>(gameSeed(variant_.seed, copy.host ? 101 : 202));
+    auto dice = diceAt ? std::make_unique<RecordingRandom>(*diceAt)
+                       : std::make_unique<RecordingRandom>(gameSeed(variant_.seed, copy.host ? 101 : 202));
     copy.dice = dice.get();
     seams.view = std::make_unique<InvariantView>(
         program.game, *dice, copy.violations, copy.name(), [&copy](const QString& text) {
@@ -558,9 +576,7 @@ void NetGameHarness::playToTheEnd()
             if (::testing::Test::HasFatalFailure())
                 return;
         }
-        if (variant_.saveAtInning > 0 && !savedAndLeft && host.game().Inning >= variant_.saveAtInning
-            && host.game().HalfInning == Side::Visitor && host.engine->nextInput().kind == NextInput::Kind::Throw
-            && guest.engine->nextInput().kind == NextInput::Kind::Throw) {
+        if (saveDue()) {
             saveAndLeave();
             return;
         }
@@ -569,6 +585,8 @@ void NetGameHarness::playToTheEnd()
             if (::testing::Test::HasFatalFailure())
                 return;
         }
+        const Side halfBefore = host.game().HalfInning;
+        const int errorsBefore = host.game().fielding().Errors;
         if (!move()) {
             if (broken_)
                 return; // the copy that waits for the other is told nothing: its person leaves
@@ -578,6 +596,7 @@ void NetGameHarness::playToTheEnd()
         if (variant_.chatAtThrow > 0 && chatLinesSent_ < 2 && host.engine->throwsMade() >= variant_.chatAtThrow)
             chat();
         settle();
+        lastMoveErred_ = host.game().HalfInning == halfBefore && host.game().fielding().Errors > errorsBefore;
         if (broken_)
             continue;
         ASSERT_EQ(gameRecord(host.game()).toStdString(), gameRecord(guest.game()).toStdString())
@@ -612,7 +631,7 @@ QString NetGameHarness::gameRecord(const GameState& game)
     return gameRecordText(game);
 }
 
-QString NetGameHarness::replayInOneProgram(QString& problem)
+QString NetGameHarness::replayInOneProgram(QString& problem, QStringList* narrative)
 {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
@@ -630,6 +649,8 @@ QString NetGameHarness::replayInOneProgram(QString& problem)
         return {};
     }
     GameSeams seams = GameSeams::headless(variant_.seed);
+    program->game.pbp.NarrateUnattended = true;
+    seams.view = std::make_unique<NarrativeView>(narrative);
     auto script = std::make_unique<ScriptedRandom>();
     for (const QByteArray& frame : playResults) {
         const auto decoded = decodeMessage(NetChannel::Main, frame);

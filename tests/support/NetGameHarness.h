@@ -65,6 +65,10 @@ struct NetGameVariant {
     // At the top of this inning the host saves the game and its person leaves; a new session
     // resumes the saved game (0: the game is played through).
     int saveAtInning = 0;
+    // With `saveAtInning`: the save waits, in the top of that inning or of a later one, for the
+    // first pitch with runners on first and third only, just after a play on which the fielders
+    // made an error.
+    bool saveAfterErrorOnFirstAndThird = false;
     // Each copy's person, from a stream of the seed, now and then asks for game control (the
     // holder's person grants or refuses it), changes its own side's lineup or says a line in the
     // chat; an edit the lineup logic refuses is cancelled as the window's Cancel cancels it.
@@ -157,8 +161,9 @@ public:
     GameOverOutcome finishGame();
 
     // The same game played again by one program alone, with both copies' play results as its
-    // throws and their persons' answers: its game record, or none with `problem` told.
-    QString replayInOneProgram(QString& problem);
+    // throws and their persons' answers: its game record, or none with `problem` told; its
+    // play-by-play into `narrative` when given.
+    QString replayInOneProgram(QString& problem, QStringList* narrative = nullptr);
 
     // Pumps, handles events and runs the timers, moving the clock only when nothing else is left,
     // until nothing is left.
@@ -166,6 +171,9 @@ public:
     bool over(const NetGameCopy& copy) const;
     // The game both copies must agree on: the line score, the box score's lines, the score sheet.
     static QString gameRecord(const GameState& game);
+    // What a resumed game goes on from beyond its record: every name=value line of its state
+    // and the runners each pitcher is charged with.
+    static QStringList resumeState(GameState& game);
 
     const NetGameVariant& variant() const { return variant_; }
     ManualTimers timers;
@@ -182,6 +190,9 @@ public:
     QStringList chatLines; // said in the chat window, in order
     bool savedAndLeft = false; // the host saved the game, and its person left the session
     RandomActs randomActs;
+    QString savedRecord; // the game as it stood when the host saved it
+    QStringList savedState; // and the rest of its state (resumeState)
+    std::optional<GameRandomPosition> hostDiceAtSave; // where the host's dice stood then
 
 private:
     void buildHostSeason();
@@ -189,7 +200,8 @@ private:
     void connectPipes();
     bool connectTcp();
     std::unique_ptr<Transport> tapped(NetGameCopy& copy, NetChannel kind, std::unique_ptr<Transport> transport);
-    void armGame(NetGameCopy& copy);
+    // The copy's engine and its parts; its dice thrown from `dice` when given, else afresh.
+    void armGame(NetGameCopy& copy, std::optional<GameRandomPosition> dice = std::nullopt);
     bool move();
     bool moveCopy(NetGameCopy& copy);
     // The copy without control asks for it and hands it back once granted; false when it could
@@ -209,6 +221,7 @@ private:
     // Both copies wait for a pitch to a batter who is not a pitcher, the fielding copy in control.
     bool atPitch();
     void chat();
+    bool saveDue() const;
     void saveAndLeave();
     // The side's pinch hitters and runners take the positions left open when it takes the field.
     bool placePinchPlayers(NetGameCopy& copy, Side side);
@@ -242,4 +255,5 @@ private:
         std::size_t atThrow = 0; // the throw of the game the person acts at next
     };
     std::optional<std::array<Whims, 2>> whims_; // host, guest
+    bool lastMoveErred_ = false; // the fielders made an error on the last move's play
 };

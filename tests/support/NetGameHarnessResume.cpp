@@ -3,6 +3,8 @@
 // copies play on from where it stood.
 #include "support/NetGameHarness.h"
 
+#include "support/CheckedGameSeams.h"
+
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
 #include "net/ingame/InternetPlay.h"
@@ -33,9 +35,25 @@ void spoil(GameState& game)
 
 } // namespace
 
+bool NetGameHarness::saveDue() const
+{
+    const GameState& game = host.program->game;
+    if (variant_.saveAtInning == 0 || savedAndLeft || game.Inning < variant_.saveAtInning
+        || game.HalfInning != Side::Visitor || host.engine->nextInput().kind != NextInput::Kind::Throw
+        || guest.engine->nextInput().kind != NextInput::Kind::Throw)
+        return false;
+    if (!variant_.saveAfterErrorOnFirstAndThird)
+        return true;
+    const LineupDetails& bases = game.batting().LineupDetails;
+    return lastMoveErred_ && bases.RunnerOnFirst != 0 && bases.RunnerOnSecond == 0 && bases.RunnerOnThird != 0;
+}
+
 void NetGameHarness::saveAndLeave()
 {
     Program& program = *host.program;
+    savedRecord = gameRecord(program.game);
+    savedState = resumeState(program.game);
+    hostDiceAtSave = host.dice->position();
     const SaveOutcome saved = SaveGame(program, host.engine->seams());
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     savedAndLeft = true;
@@ -49,6 +67,18 @@ void NetGameHarness::saveAndLeave()
     EXPECT_EQ(guest.program->app.InternetGuest, 0);
 }
 
+QStringList NetGameHarness::resumeState(GameState& game)
+{
+    QStringList lines = FormatGameStateLines(game);
+    for (Side side : BothSides)
+        for (const UsedPitcherSlot& pitcher : game.side(side).UsedPitchers)
+            lines << QStringLiteral("RunnersOnBase.%1.%2=%3")
+                         .arg(sideLetter(side))
+                         .arg(pitcher.PitcherID)
+                         .arg(pitcher.RunnersOnBase);
+    return lines;
+}
+
 void NetGameHarness::resumeInNewSession()
 {
     Program& program = *host.program;
@@ -60,6 +90,7 @@ void NetGameHarness::resumeInNewSession()
     DiskGameFiles files;
     const ResumeOutcome outcome = ResumeSavedGame(program, files);
     ASSERT_TRUE(outcome.resumed) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.random, hostDiceAtSave) << "the host's dice throw on from where they stood";
     const QString guestSide = program.net.GuestTeamSide;
     host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(21, 0)));
     program.net.GuestTeamSide = guestSide;
@@ -70,8 +101,9 @@ void NetGameHarness::resumeInNewSession()
     ASSERT_TRUE(join());
     runStartup();
     ASSERT_TRUE(host.startupDone && guest.startupDone) << "the resumed game's start-up passed Done";
-    for (NetGameCopy* copy : {&host, &guest})
-        armGame(*copy);
+    // The host throws on from its saved stream; the guest, which saved nothing, afresh.
+    armGame(host, outcome.random);
+    armGame(guest);
     host.engine->resume(outcome.chartInForce);
     guest.engine->resume(outcome.chartInForce);
 }
