@@ -105,8 +105,7 @@ void BuntSheet::putInForce(GameEngine& engine)
         chart.setRowLabel(1, QStringLiteral("Sacrifice Bunt Chart"));
     else if (play.BuntType == QLatin1String("Z"))
         chart.setRowLabel(1, QStringLiteral("Suicide Squeeze Chart"));
-    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
-        chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
+    chart.setCells<std::int32_t>(1, FirstChartNumber, row.Roll.span(), row.RollColor.span());
     chart.setExtraColumn(1, 31, row.BuntRating, ChartColour::White);
     chart.setHeader(ChartSheet::Bunt, QString(), false, false);
     NetLink& net = *engine.seams().net;

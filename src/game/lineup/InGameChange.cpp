@@ -13,9 +13,10 @@
 
 namespace {
 
-const char* const Fielders[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+constexpr QLatin1String Fielders[] = {QLatin1String("C "), QLatin1String("1B"), QLatin1String("2B"),
+    QLatin1String("3B"), QLatin1String("SS"), QLatin1String("LF"), QLatin1String("CF"), QLatin1String("RF")};
 
-bool holds(const LineupDetails& lineup, const QString& position)
+bool holds(const LineupDetails& lineup, QLatin1String position)
 {
     for (int slot = 1; slot <= 9; ++slot)
         if (lineup.Position[slot] == position)
@@ -94,10 +95,10 @@ void CancelLineupChange(GameEngine& engine, Side side, bool closes)
 bool PositionsComplete(const LineupDetails& lineup, bool useDH)
 {
     const bool fielders = std::all_of(
-        std::begin(Fielders), std::end(Fielders), [&](const char* position) { return holds(lineup, position); });
+        std::begin(Fielders), std::end(Fielders), [&](QLatin1String position) { return holds(lineup, position); });
     if (useDH)
-        return fielders && holds(lineup, QStringLiteral("DH")) && lineup.PitcherID != 0;
-    return fielders && holds(lineup, QStringLiteral("P "));
+        return fielders && holds(lineup, QLatin1String("DH")) && lineup.PitcherID != 0;
+    return fielders && holds(lineup, QLatin1String("P "));
 }
 
 Prompt PositionsIncompletePrompt(Side side)

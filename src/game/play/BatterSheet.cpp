@@ -87,9 +87,7 @@ void BatterSheet::putInForce(GameEngine& engine)
     const BatterUpChart batter = batterUpChart(game);
     if (batter.found) {
         chart.setRowLabel(1, batter.name);
-        for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
-            chart.setCell(1, number, (*batter.cells)[std::size_t(number - FirstChartNumber)],
-                std::uint32_t((*batter.colours)[std::size_t(number - FirstChartNumber)]));
+        chart.setCells<qint32>(1, FirstChartNumber, *batter.cells, *batter.colours);
         chart.setExtraColumn(1, 31, batter.column31, ChartColour::White);
         if (subChart) {
             if (play.PitcherModifier == QLatin1String("BB"))

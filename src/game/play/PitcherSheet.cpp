@@ -114,9 +114,9 @@ void FillPitcherRow(GameEngine& engine)
         SetDefensiveEraCells(engine);
         first = 16;
     }
-    for (int number = first; number <= LastChartNumber; ++number)
-        chart.setCell(row, number, record->PitchCell[std::size_t(number - FirstChartNumber)],
-            std::uint32_t(record->PitchColor[std::size_t(number - FirstChartNumber)]));
+    const std::size_t skipped = std::size_t(first - FirstChartNumber);
+    chart.setCells<qint32>(
+        row, first, std::span(record->PitchCell).subspan(skipped), std::span(record->PitchColor).subspan(skipped));
     if (rules.PitcherStamina != 0) {
         chart.setExtraColumn(row, 31, QString::number(record->tiredRating), Palette::White);
         chart.setExtraColumn(row, 32, QString::number(record->secondWindRating), Palette::White);

@@ -56,8 +56,7 @@ void MgrDecisionSheet::putInForce(GameEngine& engine)
     chart.startSheet(2, ChartColumns);
     const MgrDecChartRecord& row = program.gameData.MgrDecChart[play.MgrDecColumn];
     chart.setRowLabel(1, QStringLiteral("Mgr Decision Chart"));
-    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
-        chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
+    chart.setCells<std::int32_t>(1, FirstChartNumber, row.Roll.span(), row.RollColor.span());
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
     chart.setHeader(
         play.SheetCode, play.PitcherModifier, program.rules.PitcherStamina != 0, program.rules.BatterBBSORating != 0);

@@ -36,8 +36,7 @@ void StealSheet::putInForce(GameEngine& engine)
     chart.currentRow = 1;
     const StolenBaseChartRecord& row = program.gameData.StolenBaseChart[std::clamp<int>(play.StealChartColumn, 1, 18)];
     chart.setRowLabel(1, QStringLiteral("Steal of %1 Chart").arg(stealBaseWord(play.StealTarget)));
-    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
-        chart.setCell(1, number, row.Roll[number - 9], std::uint32_t(row.RollColor[number - 9]));
+    chart.setCells<std::int32_t>(1, FirstChartNumber, row.Roll.span(), row.RollColor.span());
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
     chart.setHeader(ChartSheet::Steal, QString(), false, false);
     NetLink& net = *engine.seams().net;

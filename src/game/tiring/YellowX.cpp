@@ -163,9 +163,8 @@ void YellowXBasicSheet::putInForce(GameEngine& engine)
     ActiveChart& chart = game.activeChart;
     chart.startSheet(2, ChartColumns);
     chart.setRowLabel(1, QStringLiteral("YellowX Basic"));
-    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
-        chart.setCell(1, number, program.gameData.YellowXRoll[number - 9],
-            std::uint32_t(program.gameData.YellowXRollColor[number - 9]));
+    chart.setCells<std::int32_t>(
+        1, FirstChartNumber, program.gameData.YellowXRoll.span(), program.gameData.YellowXRollColor.span());
     chart.setHeader(ChartSheet::YellowX, QString(), false, false);
     requestThrowIfAtOnce(engine, false);
 }
@@ -192,8 +191,7 @@ void YellowXInjurySheet::putInForce(GameEngine& engine)
     for (int row = 1; row <= 3; ++row) {
         const YellowXInjuriesChartRecord& record = program.gameData.YellowXInjuriesChart[row];
         chart.setRowLabel(row, record.YellowXRow);
-        for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
-            chart.setCell(row, number, record.Roll[number - 9], std::uint32_t(record.RollColor[number - 9]));
+        chart.setCells<std::int32_t>(row, FirstChartNumber, record.Roll.span(), record.RollColor.span());
     }
     chart.setHeader(ChartSheet::YellowXInjury, QString(), false, false);
     if (game.play.InjuryCheckPending)

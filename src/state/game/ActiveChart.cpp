@@ -5,23 +5,31 @@
 #include "state/gamedata/BallparkData.h"
 #include "state/gamedata/YearEffectData.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int ChartColumns = ChartCells;
+constexpr int KeptChartRows = 4; // the previous play shows the first four chart rows kept
 
 // The header's chart numbers, made once.
-const QString& chartNumberText(int col)
+const std::array<QString, ChartColumns>& chartNumberTexts()
 {
-    static const std::vector<QString> texts = [] {
-        std::vector<QString> made;
-        for (int c = 0; c <= ChartColumns; ++c)
-            made.push_back(QString::number(c + FirstChartNumber - 1));
+    static const std::array<QString, ChartColumns> texts = [] {
+        std::array<QString, ChartColumns> made;
+        for (int c = 0; c < ChartColumns; ++c)
+            made[size_t(c)] = QString::number(c + FirstChartNumber);
         return made;
     }();
-    return texts[size_t(col)];
+    return texts;
 }
+
+constexpr std::array<std::uint32_t, ChartColumns> WhiteHeader = [] {
+    std::array<std::uint32_t, ChartColumns> colours{};
+    colours.fill(ChartColour::White);
+    return colours;
+}();
 
 template <typename Grid> void writeCell(Grid& grid, int row, int col, const QString& text, std::uint32_t colour)
 {
@@ -45,21 +53,15 @@ ActiveChart::ActiveChart()
 
 void ActiveChart::startSheet(int rows, int cols)
 {
-    grid_.clear();
-    grid_.setRows(rows);
-    grid_.setCols(cols);
-    for (int col = 1; col <= ChartColumns; ++col)
-        grid_.setCellBackColor(0, col, ChartColour::White);
+    grid_.clear(rows, cols);
+    grid_.writeRow<std::uint32_t>(0, 1, {}, WhiteHeader, std::nullopt);
     currentRow = 1;
 }
 
 void ActiveChart::setHeader(
     ChartSheet sheet, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating)
 {
-    for (int col = 1; col <= ChartColumns; ++col) {
-        grid_.setText(0, col, chartNumberText(col));
-        grid_.setCellAlignment(0, col, GridAlign::CenterCenter);
-    }
+    grid_.writeRow<std::uint32_t>(0, 1, chartNumberTexts(), {}, GridAlign::CenterCenter);
     const auto centred = [&](int col, const char* text) {
         grid_.setText(0, col, QLatin1String(text));
         grid_.setCellAlignment(0, col, GridAlign::CenterCenter);
@@ -76,17 +78,24 @@ void ActiveChart::setHeader(
 
 void ActiveChart::setParkEffectRow(const BallparkData& park)
 {
-    writeLabel(grid_, 2, QStringLiteral("%1 %2 Effect").arg(park.ParkYearID).arg(park.ParkStadium));
-    for (int col = 1; col <= ChartColumns; ++col)
-        writeCell(grid_, 2, col, park.ParkRoll[col], std::uint32_t(park.ParkRollColor[col]));
+    if (park.ParkYearID != parkLabelYear_ || park.ParkStadium != parkLabelStadium_ || parkLabel_.isNull()) {
+        parkLabelYear_ = park.ParkYearID;
+        parkLabelStadium_ = park.ParkStadium;
+        parkLabel_ = QStringLiteral("%1 %2 Effect").arg(park.ParkYearID).arg(park.ParkStadium);
+    }
+    writeLabel(grid_, 2, parkLabel_);
+    setCells<std::int32_t>(2, FirstChartNumber, park.ParkRoll.span(), park.ParkRollColor.span());
 }
 
 void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffects)
 {
     const int row = useParkEffects ? 3 : 2;
-    writeLabel(grid_, row, era.EraName + QStringLiteral(" Year Effect"));
-    for (int col = 1; col <= ChartColumns; ++col)
-        writeCell(grid_, row, col, era.EraRoll[col], std::uint32_t(era.EraRollColor[col]));
+    if (era.EraName != yearLabelEra_ || yearLabel_.isNull()) {
+        yearLabelEra_ = era.EraName;
+        yearLabel_ = era.EraName + QStringLiteral(" Year Effect");
+    }
+    writeLabel(grid_, row, yearLabel_);
+    setCells<std::int32_t>(row, FirstChartNumber, era.EraRoll.span(), era.EraRollColor.span());
 }
 
 void ActiveChart::setRowLabel(int row, const QString& label)
@@ -108,9 +117,11 @@ void ActiveChart::setExtraColumn(
 
 void ActiveChart::showRolledColumn(int chartNumber)
 {
-    const int rolled = chartNumber - FirstChartNumber + 1;
-    for (int col = 1; col <= ChartColumns; ++col)
-        grid_.setCellBackColor(0, col, col == rolled ? ChartColour::RolledHeader : ChartColour::White);
+    std::array<std::uint32_t, ChartColumns> colours = WhiteHeader;
+    const int rolled = chartNumber - FirstChartNumber;
+    if (rolled >= 0 && rolled < ChartColumns)
+        colours[size_t(rolled)] = ChartColour::RolledHeader;
+    grid_.writeRow<std::uint32_t>(0, 1, {}, colours, std::nullopt);
 }
 
 QString ActiveChart::cellText(int row, int chartNumber) const
@@ -127,48 +138,41 @@ void ActiveChart::savePrevious(const QString& playByPlayText, bool gameLoading)
 {
     if (gameLoading)
         return;
-    PreviousPlayByPlayText = playByPlayText;
-    for (int col = 1; col <= ChartColumns; ++col)
-        PreviousChart[1].HeaderColor[col] = grid_.cellBackColor(0, col).value_or(ChartColour::White);
-    const int rows = std::min(grid_.rows() - 1, PreviousChart.size() - 1);
-    for (int row = 1; row <= rows; ++row) {
-        PreviousChartRow& kept = PreviousChart[row + 1];
-        kept.RowLabel = grid_.text(row, 0);
-        for (int col = 1; col <= ChartColumns; ++col) {
-            kept.CellText[col] = grid_.text(row, col);
-            kept.CellColor[col] = grid_.cellBackColor(row, col).value_or(ChartColour::White);
-        }
-        kept.Column31Text = grid_.cols() >= 32 ? grid_.text(row, 31) : QString();
-        kept.Column32Text = grid_.cols() >= 33 ? grid_.text(row, 32) : QString();
-    }
-    PreviousChartRows = std::uint8_t(rows);
-    PreviousChartCols = std::uint8_t(grid_.cols());
+    previousPlayByPlayText_ = playByPlayText;
+    previous_.shareCellsOf(grid_);
+}
+
+int ActiveChart::previousRows() const
+{
+    return std::min(previous_.rows() - 1, KeptChartRows);
 }
 
 bool ActiveChart::showPrevious(GridModel& view) const
 {
     if (!hasPrevious())
         return false;
+    const int rows = previousRows();
+    const int cols = previous_.cols();
     view.clear();
-    view.setCols(PreviousChartCols);
-    view.setRows(PreviousChartRows + 1);
+    view.setCols(cols);
+    view.setRows(rows + 1);
     view.setFixedRows(1);
     view.setFixedCols(1);
-    for (int col = 0; col < PreviousChartCols; ++col) {
+    for (int col = 0; col < cols; ++col) {
         view.setText(0, col, grid_.text(0, col));
         view.setCellAlignment(0, col, grid_.cellAlignment(0, col));
     }
     for (int col = 1; col <= ChartColumns; ++col)
-        view.setCellBackColor(0, col, PreviousChart[1].HeaderColor[col]);
-    for (int row = 1; row <= PreviousChartRows; ++row) {
-        const PreviousChartRow& kept = PreviousChart[row + 1];
-        writeLabel(view, row, kept.RowLabel);
+        view.setCellBackColor(0, col, previous_.cellBackColor(0, col).value_or(ChartColour::White));
+    for (int row = 1; row <= rows; ++row) {
+        writeLabel(view, row, previous_.text(row, 0));
         for (int col = 1; col <= ChartColumns; ++col)
-            writeCell(view, row, col, kept.CellText[col], kept.CellColor[col]);
-        if (PreviousChartCols >= 32)
-            view.setText(row, 31, kept.Column31Text);
-        if (PreviousChartCols >= 33)
-            view.setText(row, 32, kept.Column32Text);
+            writeCell(view, row, col, previous_.text(row, col),
+                previous_.cellBackColor(row, col).value_or(ChartColour::White));
+        if (cols >= 32)
+            view.setText(row, 31, previous_.text(row, 31));
+        if (cols >= 33)
+            view.setText(row, 32, previous_.text(row, 32));
     }
     return true;
 }

@@ -7,24 +7,14 @@
 #include "platform/ui/GridModel.h"
 #include "state/game/ChartCellGrid.h"
 #include "state/game/ChartSheet.h"
-#include "state/gamedata/OneBased.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 struct BallparkData;
 struct YearEffectData;
-
-// One kept row of the previous play's chart.
-struct PreviousChartRow {
-    QString RowLabel;
-    OneBased<std::uint32_t, ChartCells> HeaderColor; // kept in the first element only
-    OneBased<QString, ChartCells> CellText;
-    OneBased<std::uint32_t, ChartCells> CellColor;
-    QString Column31Text;
-    QString Column32Text;
-};
 
 // Row 0 is the header: column c (1..30) is chart number c + 9; column 0 holds the row labels;
 // chart rows start at row 1. A sheet may add columns 31 and 32 (31, 32 or 33 columns in all).
@@ -50,6 +40,13 @@ public:
     // of the row, each centred.
     void setRowLabel(int row, const QString& label);
     void setCell(int row, int chartNumber, const QString& text, std::uint32_t colour);
+    // The cells of a chart row from chart number `firstChartNumber` on, one for each text and
+    // colour given, centred.
+    template <typename Colour>
+    void setCells(int row, int firstChartNumber, std::span<const QString> texts, std::span<const Colour> colours)
+    {
+        grid_.writeRow<Colour>(row, firstChartNumber - FirstChartNumber + 1, texts, colours, GridAlign::CenterCenter);
+    }
     void setExtraColumn(int row, int col, const QString& text, std::uint32_t backColour, std::uint32_t foreColour = 0);
     // Paints the header cell of the rolled chart number and the others white.
     void showRolledColumn(int chartNumber);
@@ -62,18 +59,26 @@ public:
     // the game is being laid out. Kept: header colours, row labels, the 30 cells with colours, and
     // the texts of columns 31 and 32; not the header texts.
     void savePrevious(const QString& playByPlayText, bool gameLoading);
-    bool hasPrevious() const { return PreviousChartRows != 0 && PreviousChartCols != 0; }
+    bool hasPrevious() const { return previousRows() > 0 && previous_.cols() > 0; }
     // Shows the kept chart in a grid of the window's (the chart in force stays as it is), over
     // header texts copied from the chart in force. Returns false, changing nothing, when nothing
     // has been kept.
     bool showPrevious(GridModel& view) const;
-    const QString& previousPlayByPlayText() const { return PreviousPlayByPlayText; }
+    const QString& previousPlayByPlayText() const { return previousPlayByPlayText_; }
 
-    OneBased<PreviousChartRow, 5> PreviousChart; // element 1 the header, 2..5 chart rows 1..4
-    std::uint8_t PreviousChartRows = 0;
-    std::uint8_t PreviousChartCols = 0;
-    QString PreviousPlayByPlayText;
+    // The chart kept by savePrevious as it stood (the chart rows shown are its first four).
+    const ChartCellGrid& previousChart() const { return previous_; }
 
 private:
+    int previousRows() const;
+
     ChartCellGrid grid_;
+    ChartCellGrid previous_;
+    QString previousPlayByPlayText_;
+    // The effect rows' labels, made again only for another park or era.
+    std::int16_t parkLabelYear_ = 0;
+    QString parkLabelStadium_;
+    QString parkLabel_;
+    QString yearLabelEra_;
+    QString yearLabel_;
 };

@@ -3,19 +3,48 @@
 
 #include <algorithm>
 
+const QString& ChartCellGrid::noText()
+{
+    static const QString none;
+    return none;
+}
+
+void ChartCellGrid::detach()
+{
+    cells_ = std::make_shared<Cells>(*cells_);
+}
+
 void ChartCellGrid::resize(int rows, int cols)
 {
-    if (cols == cols_) {
-        // Rows follow one another: the kept ones stay where they are.
-        cells_.resize(size_t(rows) * size_t(cols));
+    if (cells_.use_count() != 1)
+        detach();
+    Cells& held = *cells_;
+    const std::uint32_t stamp = held.stamp;
+    if (cols > held.stride) {
+        // Wider rows than the cells are laid out for: the cells that stay move to their new places.
+        std::vector<Cell> widened(size_t(rows) * size_t(cols));
+        for (int row = 0; row < std::min(rows, rows_); ++row)
+            for (int col = 0; col < cols_; ++col) {
+                Cell& kept = held.cells[size_t(row * held.stride + col)];
+                if (kept.stamp == stamp)
+                    widened[size_t(row * cols + col)] = std::move(kept);
+            }
+        held.cells = std::move(widened);
+        held.stride = cols;
         rows_ = rows;
+        cols_ = cols;
         return;
     }
-    std::vector<Cell> resized(size_t(rows) * size_t(cols));
+    // The cells given up are forgotten, so that growing again finds them empty.
+    for (int row = rows; row < rows_; ++row)
+        for (int col = 0; col < cols_; ++col)
+            forget(held.cells[size_t(row * held.stride + col)]);
     for (int row = 0; row < std::min(rows, rows_); ++row)
-        for (int col = 0; col < std::min(cols, cols_); ++col)
-            resized[size_t(row * cols + col)] = std::move(cells_[size_t(row * cols_ + col)]);
-    cells_ = std::move(resized);
+        for (int col = cols; col < cols_; ++col)
+            forget(held.cells[size_t(row * held.stride + col)]);
+    const size_t needed = size_t(rows) * size_t(held.stride);
+    if (held.cells.size() < needed)
+        held.cells.resize(needed);
     rows_ = rows;
     cols_ = cols;
 }
@@ -35,59 +64,36 @@ void ChartCellGrid::setCols(int cols)
     colWidths_.resize(size_t(cols), -1);
 }
 
-const QString& ChartCellGrid::text(int row, int col) const
-{
-    static const QString none;
-    const Cell* found = cell(row, col);
-    return found ? found->text : none;
-}
-
-void ChartCellGrid::setText(int row, int col, const QString& text)
-{
-    if (Cell* found = cell(row, col))
-        found->text = text;
-}
-
 void ChartCellGrid::clear()
 {
-    for (Cell& each : cells_)
-        each = Cell{};
+    clear(rows_, cols_);
 }
 
-void ChartCellGrid::setCellBackColor(int row, int col, std::uint32_t color)
+void ChartCellGrid::clear(int rows, int cols)
 {
-    if (Cell* found = cell(row, col))
-        found->back = color;
-}
-
-void ChartCellGrid::setCellForeColor(int row, int col, std::uint32_t color)
-{
-    if (Cell* found = cell(row, col))
-        found->fore = color;
-}
-
-std::optional<std::uint32_t> ChartCellGrid::cellBackColor(int row, int col) const
-{
-    const Cell* found = cell(row, col);
-    return found ? found->back : std::nullopt;
-}
-
-std::optional<std::uint32_t> ChartCellGrid::cellForeColor(int row, int col) const
-{
-    const Cell* found = cell(row, col);
-    return found ? found->fore : std::nullopt;
-}
-
-void ChartCellGrid::setCellAlignment(int row, int col, GridAlign align)
-{
-    if (Cell* found = cell(row, col))
-        found->align = align;
-}
-
-GridAlign ChartCellGrid::cellAlignment(int row, int col) const
-{
-    const Cell* found = cell(row, col);
-    return found && found->align ? *found->align : GridAlign::General;
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    if (cells_.use_count() != 1) {
+        // A copy holds these cells: empty other ones instead of copying them.
+        if (spare_ && spare_.use_count() == 1)
+            cells_ = std::move(spare_);
+        else
+            cells_ = std::make_shared<Cells>();
+        spare_.reset();
+    }
+    Cells& held = *cells_;
+    if (++held.stamp == 0) {
+        for (Cell& each : held.cells)
+            forget(each);
+        held.stamp = 1;
+    }
+    // Every cell is of an older stamp now: any layout of them will do.
+    held.stride = std::max(held.stride, cols);
+    if (held.cells.size() < size_t(rows) * size_t(held.stride))
+        held.cells.resize(size_t(rows) * size_t(held.stride));
+    rows_ = rows;
+    cols_ = cols;
+    colWidths_.resize(size_t(cols), -1);
 }
 
 int ChartCellGrid::colWidth(int col) const
@@ -112,12 +118,21 @@ void ChartCellGrid::copyTo(GridModel& model) const
     model.setFixedCols(fixedCols());
     for (int row = 0; row < rows_; ++row)
         for (int col = 0; col < cols_; ++col) {
-            const Cell& each = cells_[size_t(row * cols_ + col)];
-            model.setText(row, col, each.text);
+            model.setText(row, col, text(row, col));
             model.setCellAlignment(row, col, cellAlignment(row, col));
-            if (each.back)
-                model.setCellBackColor(row, col, *each.back);
-            if (each.fore)
-                model.setCellForeColor(row, col, *each.fore);
+            if (const auto back = cellBackColor(row, col))
+                model.setCellBackColor(row, col, *back);
+            if (const auto fore = cellForeColor(row, col))
+                model.setCellForeColor(row, col, *fore);
         }
+}
+
+void ChartCellGrid::shareCellsOf(ChartCellGrid& from)
+{
+    std::shared_ptr<Cells> held = std::move(cells_);
+    cells_ = from.cells_;
+    rows_ = from.rows_;
+    cols_ = from.cols_;
+    if (held && held.use_count() == 1 && held != cells_)
+        from.spare_ = std::move(held);
 }

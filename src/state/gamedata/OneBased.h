@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 template <typename T, int N> class OneBased {
 public:
@@ -14,6 +15,8 @@ public:
     T& operator[](int i) { return items_.at(std::size_t(i - 1)); }
     const T& operator[](int i) const { return items_.at(std::size_t(i - 1)); }
     void fill(const T& value) { items_.fill(value); }
+    // The elements in order, element 1 first.
+    std::span<const T, N> span() const { return items_; }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }

@@ -75,7 +75,7 @@ TEST_F(DriverLoop, AComputerGamePlaysToItsEndInOneLoopWithoutNesting)
     ASSERT_EQ(log.settleStack.size(), 15u);
     EXPECT_EQ(std::count(log.settleStack.begin(), log.settleStack.end(), log.settleStack.front()), 15);
     EXPECT_TRUE(game().activeChart.hasPrevious());
-    EXPECT_EQ(game().activeChart.PreviousChart[2].RowLabel, "Pitcher");
+    EXPECT_EQ(game().activeChart.previousChart().text(1, 0), "Pitcher");
     EXPECT_TRUE(fakes.view->events.contains("sheet B"));
     EXPECT_TRUE(fakes.view->events.contains("rolled 35"));
 }

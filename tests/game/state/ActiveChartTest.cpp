@@ -138,3 +138,54 @@ TEST(ChartCellGridSize, RowsAndColumnsKeepTheCellsTheyShareAndNewCellsStartEmpty
     EXPECT_EQ(grid.text(1, 2), "K") << "a cell keeps its row and column when columns are added";
     EXPECT_EQ(grid.text(1, 3), "");
 }
+
+TEST(ActiveChart, TheKeptChartStaysAsItWasWhateverIsWrittenAfterIt)
+{
+    ActiveChart chart;
+    GridModel shown;
+    // Sheet after sheet, each kept when the next one starts: the kept one is always the last.
+    for (const char* label : {"Pitcher", "Batter", "Steal", "Pitcher again"}) {
+        chart.startSheet(2, 31);
+        chart.setRowLabel(1, label);
+        chart.setCell(1, 20, label, ChartColour::Green);
+        chart.savePrevious(label, false);
+    }
+    // Written after keeping without a new sheet: the kept chart does not follow.
+    chart.setRowLabel(1, "Changed");
+    chart.showRolledColumn(25);
+    chart.grid().setCellBackColor(1, 20, ChartColour::Blue);
+    ASSERT_TRUE(chart.showPrevious(shown));
+    EXPECT_EQ(shown.text(1, 0), "Pitcher again");
+    EXPECT_EQ(shown.text(1, 11), "Pitcher again");
+    EXPECT_EQ(shown.cellBackColor(1, 11), ChartColour::Green);
+    EXPECT_EQ(shown.cellBackColor(0, 16), ChartColour::White);
+    EXPECT_EQ(chart.grid().text(1, 0), "Changed");
+    EXPECT_EQ(chart.grid().cellBackColor(0, 16), ChartColour::RolledHeader);
+
+    // A new sheet starts empty, whichever cells it is laid out on.
+    chart.startSheet(3, 33);
+    EXPECT_EQ(chart.grid().text(1, 0), "");
+    EXPECT_EQ(chart.grid().text(1, 11), "");
+    EXPECT_FALSE(chart.grid().cellBackColor(1, 11).has_value());
+    EXPECT_EQ(chart.grid().cellAlignment(1, 11), GridAlign::General);
+    EXPECT_EQ(chart.grid().cellBackColor(0, 1), ChartColour::White);
+}
+
+TEST(ChartCellGridSize, ACopyKeepsItsCellsWhenTheOriginalIsWrittenOrEmptied)
+{
+    ChartCellGrid grid;
+    grid.clear(2, 31);
+    grid.setText(1, 5, "HR");
+    grid.setCellForeColor(1, 5, 255);
+    ChartCellGrid copy = grid;
+    grid.setText(1, 5, "K");
+    EXPECT_EQ(copy.text(1, 5), "HR");
+    grid.clear();
+    EXPECT_EQ(copy.text(1, 5), "HR");
+    EXPECT_EQ(copy.cellForeColor(1, 5), 255u);
+    EXPECT_EQ(grid.text(1, 5), "");
+    copy.setCols(40);
+    EXPECT_EQ(copy.text(1, 5), "HR") << "widened past the cells' layout";
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.cols(), 31);
+}
