@@ -24,6 +24,13 @@ private:
     bool& flag_;
 };
 
+// The game about to be played is not the one posted last, even when it bears its number: that
+// one may have been a game of another season, or of this one before it was put back.
+void forgetPostedGame(GameOver& over)
+{
+    over.Visitor.PostedGameID = over.Home.PostedGameID = 0;
+}
+
 } // namespace
 
 GameEngine::GameEngine(Program& program, GameSeams seams)
@@ -84,6 +91,7 @@ void GameEngine::start(ChartSheet firstSheet)
     g.play.InjuryCheckPending = false;
     g.play.InjuredRole.clear();
     g.CompMgrSubstitutionMade = false;
+    forgetPostedGame(program().gameOver);
     for (Side s : BothSides) {
         GameSide& side = g.side(s);
         side.PitcherBattedInning = 0;
@@ -107,6 +115,7 @@ void GameEngine::start(ChartSheet firstSheet)
 void GameEngine::resume(bool chartInForce)
 {
     GameState& g = game();
+    forgetPostedGame(program().gameOver);
     g.GameStartClock = seams_.clock->seconds();
     queued_.clear();
     waiting_.reset();

@@ -190,9 +190,10 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
         = {"Visitor Team does not have any pitchers", "Home Team does not have any pitchers"};
     Database& season = seasonDatabase(program);
     const bool tourneyMode = program.rules.TourneyMode != 0;
-    if (auto leaders
-        = memory ? memory->leaders(season, tourneyMode).leaders(season) : LoadLeagueLeaders(season, tourneyMode))
-        static_cast<LeagueLeadersData&>(program.gameData) = *leaders;
+    // Before enough games are played there are no leaders, whatever the last game played had.
+    const auto leaders
+        = memory ? memory->leaders(season, tourneyMode).leaders(season) : LoadLeagueLeaders(season, tourneyMode);
+    static_cast<LeagueLeadersData&>(program.gameData) = leaders.value_or(LeagueLeadersData());
     for (Side side : BothSides)
         if (auto failed = BuildTeamData(program, side, memory))
             return failed;

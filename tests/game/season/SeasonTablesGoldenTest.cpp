@@ -10,8 +10,12 @@
 #include "support/SeasonBuilder.h"
 
 #include "data/LeagueRulesLoader.h"
+#include "data/roster/Lineups.h"
 #include "data/roster/TeamVsTeam.h"
+#include "league/team/SaveTeamLineups.h"
 #include "platform/db/TableDef.h"
+#include "settings/rules/LeagueRulesStore.h"
+#include "settings/schedule/ComputerManagerSettings.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -92,23 +96,47 @@ protected:
         program->season.ActiveSeasonName = QStringLiteral("Replay");
     }
 
-    // The season's tables after a seeded run in batches of `postingBatch`, played by a program
-    // started afresh on a copy of the season as it now stands.
-    QStringList tablesAfterRun(const QString& copy, int postingBatch)
+    // A copy of `from` (the fixture's season by default) as it now stands, beside the fixture's;
+    // its path.
+    QString copySeason(const QString& suffix, Database* from = nullptr)
     {
-        const QString path = db().path() + copy;
-        db().execute(QStringLiteral("VACUUM INTO ?"), {path});
-        auto fresh = folder.makeProgram();
-        fresh->season.SeasonDb = Database::open(path);
-        fresh->season.ActiveSeasonName = QStringLiteral("Replay");
-        LoadPitcherRestRows(*fresh->season.SeasonDb, fresh->rules);
+        const QString path = db().path() + suffix;
+        (from ? *from : db()).execute(QStringLiteral("VACUUM INTO ?"), {path});
+        return path;
+    }
+
+    // `target` made to play the season at `path`, with the rules it holds, as opening it does.
+    static void openSeason(Program& target, const QString& path)
+    {
+        target.season.SeasonDb = Database::open(path);
+        target.season.ActiveSeasonName = QStringLiteral("Replay");
+        target.rules = storedLeagueRules(*target.season.SeasonDb);
+    }
+
+    // The season's tables after `target` played its open season's unplayed games (`gameLimit` of
+    // them; 0 for all) in a seeded run in batches of `postingBatch`.
+    static QStringList tablesAfterRun(Program& target, int postingBatch, int gameLimit = 0)
+    {
         CheckedRunOptions options;
         options.runSeed = 46;
         options.postingBatch = postingBatch;
-        const CheckedRunResult run = PlayCheckedSeason(*fresh, options);
-        EXPECT_EQ(run.posted, Teams / 2 * Rounds) << run.endMessage.toStdString();
-        EXPECT_EQ(run.bookFaults.join('\n').toStdString(), "");
-        return tableDigests(*fresh->season.SeasonDb);
+        options.gameLimit = gameLimit;
+        const CheckedRunResult run = PlayCheckedSeason(target, options);
+        EXPECT_EQ(run.endMessage.toStdString(), "");
+        EXPECT_EQ(run.posted, gameLimit > 0 ? gameLimit : run.games);
+        EXPECT_EQ(run.violations.mid(0, 5).join('\n').toStdString(), "");
+        return tableDigests(*target.season.SeasonDb);
+    }
+
+    // The same played to the end by a program started afresh on a copy of `from` as it now stands.
+    QStringList tablesAfterFreshRun(const QString& copy, int postingBatch, Database* from = nullptr)
+    {
+        auto fresh = folder.makeProgram();
+        openSeason(*fresh, copySeason(copy, from));
+        const QStringList tables = tablesAfterRun(*fresh, postingBatch);
+        EXPECT_EQ(fresh->season.SeasonDb->scalar("SELECT COUNT(*) FROM Schedule WHERE Played = 0").toInteger(), 0);
+        EXPECT_EQ(SeasonBookFaults(*fresh->season.SeasonDb, Teams / 2 * Rounds).join('\n').toStdString(), "");
+        return tables;
     }
 
     std::vector<GameReadyTeam> teams;
@@ -130,12 +158,62 @@ TEST_F(SeasonTablesSeason, TradedPlayersCombinedRowsComeOutAsGameByGameWhenPoste
     db().execute("UPDATE ZOLTBatters SET CombinedPlayerID = ? WHERE playerID = ?",
         {teams[5].batters.at("CF"), teams[4].batters.at("1B")});
 
-    const QStringList gameByGame = tablesAfterRun(QStringLiteral(".one"), 1);
-    const QStringList inBatches = tablesAfterRun(QStringLiteral(".batched"), 7);
+    const QStringList gameByGame = tablesAfterFreshRun(QStringLiteral(".one"), 1);
+    const QStringList inBatches = tablesAfterFreshRun(QStringLiteral(".batched"), 7);
     EXPECT_EQ(inBatches.join(u'\n').toStdString(), gameByGame.join(u'\n').toStdString());
     const auto batched = Database::open(db().path() + QStringLiteral(".batched"));
     EXPECT_GT(batched->scalar("SELECT G FROM ZOLTBatters WHERE playerID = ?", {movedBatter}).toInteger(), 30);
     EXPECT_GT(batched->scalar("SELECT Games FROM ZOLTPitchers WHERE playerID = ?", {movedPitcher}).toInteger(), 0);
+}
+
+// A run leaves nothing behind in the program that plays it: the same seeded run made again in
+// the same program, on a copy of the season as it was before the first, leaves the tables a
+// program started afresh leaves. The first run played the whole season (its leaders would lead
+// the second run's first week), or only the first game (which the second run plays first).
+TEST_F(SeasonTablesSeason, ASecondRunInTheSameProgramPlaysAsAFreshProgramDoes)
+{
+    const std::string fresh = tablesAfterFreshRun(QStringLiteral(".fresh"), 7).join(u'\n').toStdString();
+    for (const int firstRunGames : {0, 1}) {
+        SCOPED_TRACE(firstRunGames);
+        const QString suffix = QStringLiteral(".%1").arg(firstRunGames);
+        const QString again = copySeason(suffix + QStringLiteral("again"));
+        auto same = folder.makeProgram();
+        openSeason(*same, copySeason(suffix + QStringLiteral("first")));
+        tablesAfterRun(*same, 7, firstRunGames);
+        openSeason(*same, again);
+        EXPECT_EQ(tablesAfterRun(*same, 7).join(u'\n').toStdString(), fresh);
+    }
+}
+
+// Between two runs a person edits the season through the windows: a pitcher's ratings, a club's
+// lineup and computer manager, the league's rules. The second run plays the season as edited, as
+// a program started afresh on it plays it.
+TEST_F(SeasonTablesSeason, ARunAfterAnEditPlaysTheEditedSeason)
+{
+    auto same = folder.makeProgram();
+    openSeason(*same, copySeason(QStringLiteral(".played")));
+    Database& season = *same->season.SeasonDb;
+    tablesAfterRun(*same, 7, 40);
+
+    givePitcherRecipe(season, teams[6].starters.at(0), ChartRecipe::Ace);
+    std::vector<LineupRecord> lineups = readTeamLineups(season, teams[1].teamId);
+    for (LineupRecord& lineup : lineups)
+        if (lineup.lineupID == teams[1].lineupIds.at(0)) {
+            std::swap(lineup.playerID[0], lineup.playerID[3]);
+            std::swap(lineup.Position[0], lineup.Position[3]);
+        }
+    ASSERT_TRUE(SaveTeamLineups(season, teams[1].teamId, lineups));
+    ManagerTendencies eager;
+    eager.CompMgrBunting = eager.CompMgrBaseStealing = eager.CompMgrPinchHitting = 1;
+    ASSERT_TRUE(SaveComputerManager(season, teams[2].teamId, eager));
+    LeagueRules rules = same->rules;
+    rules.HitAndRun = rules.HitAndRun == 0 ? -1 : 0;
+    rules.UseYellowXInjuryChart = rules.UseYellowXInjuryChart == 0 ? -1 : 0;
+    ASSERT_TRUE(saveActiveSeasonRules(*same, rules).ok());
+
+    const QStringList fresh = tablesAfterFreshRun(QStringLiteral(".edited"), 7, &season);
+    const QStringList secondRun = tablesAfterRun(*same, 7);
+    EXPECT_EQ(secondRun.join(u'\n').toStdString(), fresh.join(u'\n').toStdString());
 }
 
 // Game by game, or in batches whose rows are held and written at each commit (seven games: a
