@@ -191,9 +191,9 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
     Database& season = seasonDatabase(program);
     const bool tourneyMode = program.rules.TourneyMode != 0;
     // Before enough games are played there are no leaders, whatever the last game played had.
-    const auto leaders
+    auto leaders
         = memory ? memory->leaders(season, tourneyMode).leaders(season) : LoadLeagueLeaders(season, tourneyMode);
-    static_cast<LeagueLeadersData&>(program.gameData) = leaders.value_or(LeagueLeadersData());
+    static_cast<LeagueLeadersData&>(program.gameData) = std::move(leaders).value_or(LeagueLeadersData());
     for (Side side : BothSides)
         if (auto failed = BuildTeamData(program, side, memory))
             return failed;

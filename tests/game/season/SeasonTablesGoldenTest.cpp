@@ -194,6 +194,7 @@ TEST_F(SeasonTablesSeason, ARunAfterAnEditPlaysTheEditedSeason)
     openSeason(*same, copySeason(QStringLiteral(".played")));
     Database& season = *same->season.SeasonDb;
     tablesAfterRun(*same, 7, 40);
+    const QStringList unedited = tablesAfterFreshRun(QStringLiteral(".unedited"), 7, &season);
 
     givePitcherRecipe(season, teams[6].starters.at(0), ChartRecipe::Ace);
     std::vector<LineupRecord> lineups = readTeamLineups(season, teams[1].teamId);
@@ -214,6 +215,7 @@ TEST_F(SeasonTablesSeason, ARunAfterAnEditPlaysTheEditedSeason)
     const QStringList fresh = tablesAfterFreshRun(QStringLiteral(".edited"), 7, &season);
     const QStringList secondRun = tablesAfterRun(*same, 7);
     EXPECT_EQ(secondRun.join(u'\n').toStdString(), fresh.join(u'\n').toStdString());
+    EXPECT_NE(fresh, unedited) << "the edits change the games";
 }
 
 // Game by game, or in batches whose rows are held and written at each commit (seven games: a
