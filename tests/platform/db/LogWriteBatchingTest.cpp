@@ -49,8 +49,8 @@ TEST_F(LogWriteBatching, EveryCommitIsSeenAtOnceByAnotherConnectionAndByACopyOfT
         big.commit();
     }
     ASSERT_EQ(reader->scalar("SELECT count(*) FROM Players WHERE playerName LIKE 'Slugger%'").toInt64(), 100);
-    ASSERT_EQ(reader->scalar("SELECT sum(length(Notes)) FROM Players WHERE playerName LIKE 'Slugger%'").toInt64(),
-        200000);
+    ASSERT_EQ(
+        reader->scalar("SELECT sum(length(Notes)) FROM Players WHERE playerName LIKE 'Slugger%'").toInt64(), 200000);
     // The reader's checkpoint reads the log this connection wrote.
     EXPECT_EQ(reader->scalar("PRAGMA wal_checkpoint(PASSIVE)").toInt64(), 0);
     db->execute("PRAGMA synchronous = FULL");

@@ -37,8 +37,8 @@ TEST(SqliteMemory, IsInForceAndBlocksKeepTheirContentsThroughEveryResize)
 
     const struct {
         int from, to;
-    } cases[] = {{1, 8}, {24, 16}, {40, 300}, {300, 40}, {480, 500}, {500, 4000}, {4000, 9000}, {9000, 100},
-        {100, 100}, {5000, 2000}};
+    } cases[] = {{1, 8}, {24, 16}, {40, 300}, {300, 40}, {480, 500}, {500, 4000}, {4000, 9000}, {9000, 100}, {100, 100},
+        {5000, 2000}};
     for (const auto& c : cases) {
         void* block = sqlite3_malloc(c.from);
         ASSERT_NE(block, nullptr);
