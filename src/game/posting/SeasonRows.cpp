@@ -108,7 +108,8 @@ const QString RestAssign = QStringLiteral(", PitcherRestDays = ?, PitchedOnDay =
 // A Null in a statistic (a field an upgrade appended to older rows) reads 0.
 qint16 countAt(const Recordset& rs, int index)
 {
-    return rs.field(index).orIfNull(0).toInteger();
+    const Value& value = rs.field(index);
+    return value.isNull() ? qint16(0) : value.toInteger();
 }
 
 template <class Record> bool injuredInThisGame(const Record& record, const QDate& gameDate)

@@ -3,6 +3,8 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/FileSync.h"
+#include "platform/db/LogWriteBatching.h"
+#include "platform/db/SqliteMemory.h"
 #include "platform/db/Statement.h"
 
 #include <QFileInfo>
@@ -10,6 +12,11 @@
 #include <sqlite3.h>
 
 namespace {
+
+// Set up before anything in the process starts SQLite: the memory first, as the file system's set-up
+// starts it.
+[[maybe_unused]] const bool sqliteMemory = configureSqliteMemory();
+[[maybe_unused]] const bool sqliteLogWrites = installLogWriteBatching();
 
 // Each connection is used by the one thread that opened it, so SQLite's lock around every call is
 // left out (SQLITE_OPEN_NOMUTEX).

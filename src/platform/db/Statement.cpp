@@ -55,7 +55,8 @@ Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
 
 void Statement::bind(const Params& params)
 {
-    reset();
+    // Every parameter is bound below, so the last run's bindings need no clearing first.
+    sqlite3_reset(stmt_);
     if (int(params.size()) != sqlite3_bind_parameter_count(stmt_))
         throw DbError(DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(sql_));
     for (int i = 0; i < int(params.size()); ++i) {

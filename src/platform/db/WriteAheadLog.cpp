@@ -3,8 +3,53 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FileSync.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Makes room in the log for as many frames as it takes before a checkpoint starts it over, as
+// zeros beyond its end: a commit that writes within the file's length waits for its pages alone,
+// while one that lengthens the file also waits for the file system to record the new length,
+// about as long again. SQLite never takes the zeros for frames: a frame is read only when its
+// checksum holds. Done under the write lock, so that no other writer appends meanwhile, and only
+// where commits wait for the disk; a log that cannot take it is left as it is.
+void makeLogRoom(Database& db)
+{
+    sqlite3* handle = db.handle();
+    const long long pageSize = db.scalar(QStringLiteral("PRAGMA page_size")).toInt64();
+    const long long frames = db.scalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt64();
+    if (pageSize <= 0 || frames <= 0 || sqlite3_get_autocommit(handle) == 0)
+        return;
+    constexpr long long LogHeader = 32;
+    constexpr long long FrameHeader = 24;
+    const sqlite3_int64 wanted = LogHeader + (frames + 1) * (pageSize + FrameHeader);
+    if (sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_file* log = nullptr;
+    sqlite3_int64 size = 0;
+    int rc = sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (rc == SQLITE_OK && log && log->pMethods)
+        rc = log->pMethods->xFileSize(log, &size);
+    else
+        rc = SQLITE_ERROR;
+    if (rc == SQLITE_OK && size < wanted) {
+        const std::vector<char> zeros(64 * 1024, 0);
+        for (sqlite3_int64 at = size; rc == SQLITE_OK && at < wanted; at += sqlite3_int64(zeros.size())) {
+            const int length = int(std::min<sqlite3_int64>(sqlite3_int64(zeros.size()), wanted - at));
+            rc = log->pMethods->xWrite(log, zeros.data(), length, at);
+        }
+        if (rc == SQLITE_OK)
+            log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    }
+    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+} // namespace
 
 bool useWriteAheadLog(Database& db)
 {
@@ -20,6 +65,8 @@ bool useWriteAheadLog(Database& db)
             == 0;
     } catch (const DbError&) {
     }
+    if (changed && databaseFileSync())
+        makeLogRoom(db);
     sqlite3_busy_timeout(db.handle(), wait);
     return changed;
 }

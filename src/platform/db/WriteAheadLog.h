@@ -6,8 +6,10 @@
 class Database;
 
 // Switches the database to write-ahead logging: a commit then writes and syncs one log file
-// instead of a journal and the database. Returns false, leaving the mode as it was, when the
-// file cannot take it (read-only, or another program holds it).
+// instead of a journal and the database. Where commits wait for the disk, the log is given room
+// ahead for the frames it takes before a checkpoint, so that a commit does not lengthen it. Returns
+// false, leaving the mode as it was, when the file cannot take it (read-only, or another program
+// holds it).
 bool useWriteAheadLog(Database& db);
 
 // Writes everything a write-ahead log beside the file holds into the file itself and empties

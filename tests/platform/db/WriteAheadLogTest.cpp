@@ -2,6 +2,7 @@
 #include "DatabaseTestSupport.h"
 
 #include "platform/db/Compaction.h"
+#include "platform/db/FileSync.h"
 #include "platform/db/WriteAheadLog.h"
 
 #include <QFile>
@@ -25,6 +26,31 @@ TEST_F(WriteAheadLog, SettlingPutsWhatTheLogHoldsIntoTheFileWhileItsWriterStaysO
     // The writer goes on after the settling.
     db->execute("INSERT INTO Players (playerName) VALUES (?)", {"Dawson"});
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 4);
+}
+
+TEST_F(WriteAheadLog, WhereCommitsWaitTheLogHasRoomAheadThatACopyLeftMidwayRecoversAcross)
+{
+    createPlayers();
+    setDatabaseFileSync(true);
+    const bool inMode = useWriteAheadLog(*db);
+    setDatabaseFileSync(false);
+    ASSERT_TRUE(inMode);
+    const qint64 room = QFileInfo(path + "-wal").size();
+    const qint64 frame = db->scalar("PRAGMA page_size").toInt64() + 24;
+    EXPECT_GE(room, db->scalar("PRAGMA wal_autocheckpoint").toInt64() * frame);
+    db->execute("PRAGMA wal_autocheckpoint = 0");
+    for (int i = 0; i < 40; ++i)
+        db->execute("INSERT INTO Players (playerName) VALUES (?)", {QString("Player %1").arg(i)});
+    EXPECT_EQ(QFileInfo(path + "-wal").size(), room) << "the commits were written within the room";
+
+    // The file and its log as a stop of the machine leaves them: every commit is there, and the
+    // zeros after the last one are no frames.
+    const QString copy = dir.filePath("copy.mdb");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_TRUE(QFile::copy(path + "-wal", copy + "-wal"));
+    auto reopened = Database::open(copy);
+    EXPECT_EQ(reopened->scalar("SELECT count(*) FROM Players").toInt64(), 42);
+    EXPECT_EQ(reopened->scalar("PRAGMA integrity_check").toText(), "ok");
 }
 
 // Commits that need not wait for the disk, and the level put back for those that must.
