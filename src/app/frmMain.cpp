@@ -375,7 +375,7 @@ void frmMain::showMainWindow()
 
 void frmMain::showActiveSeason()
 {
-    const bool open = program_.season.SeasonDbOpen != 0;
+    const bool open = program_.season.SeasonDbOpen;
     lblActiveSeason->setText(QStringLiteral("Active Season: ") + program_.season.ActiveSeasonName);
     lblActiveSeason->setVisible(open);
     showTourneyMenus();
@@ -481,7 +481,7 @@ void frmMain::runCommand(MenuGrid which, int row)
     const MenuCommand* command = findMenuCommand(which, row);
     if (!command || !rowAvailable(which, row))
         return;
-    if (!command->refusalTitle.isEmpty() && program_.season.ActiveSeasonExists == 0) {
+    if (!command->refusalTitle.isEmpty() && !program_.season.ActiveSeasonExists) {
         refuseWithoutSeason(command->refusalTitle);
         return;
     }
@@ -518,7 +518,7 @@ void frmMain::openWindow(const MenuCommand& command)
     }
     window->show();
     if (command.grid == MenuGrid::GamePlay && command.row == 0
-        && (program_.flags.TourneyFromPreGame != 0 || program_.flags.PostSeasonSetup != 0))
+        && (program_.flags.TourneyFromPreGame || program_.flags.PostSeasonSetup))
         window->hide();
     finishMenuCommand(program_, command);
     if (command.grid == MenuGrid::Leagues && command.row == 0)
@@ -528,7 +528,7 @@ void frmMain::openWindow(const MenuCommand& command)
 void frmMain::importLahmanDatabase(const MenuCommand& command)
 {
     setEnabled(false);
-    if (program_.season.SeasonDbOpen != 0)
+    if (program_.season.SeasonDbOpen)
         program_.season.SeasonDb.reset();
     // Besides Access files, a Lahman database may be a SQLite file or a folder of CSV files,
     // chosen by its Teams.csv; what a file is is told by its content, not by these patterns.
@@ -542,7 +542,7 @@ void frmMain::importLahmanDatabase(const MenuCommand& command)
         CheckActiveSeason(program_);
         return;
     }
-    program_.flags.LahmanImportActive = -1;
+    program_.flags.LahmanImportActive = true;
     program_.flags.LahmanDbPath = *chosen;
     // The import's first page reads the chosen database. Without teams there is no page: the
     // import has said so and given the menu back.
@@ -668,11 +668,11 @@ void frmMain::unloadMain()
         program_.CommonDb.reset();
         compact(CommonDbPath, CommonDbTempPath);
     }
-    if (program_.season.SeasonDbOpen != 0 && CompactOnExit != 0) {
+    if (program_.season.SeasonDbOpen && CompactOnExit) {
         program_.season.SeasonDb.reset();
         compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
     }
-    program_.season.SeasonDbOpen = 0;
+    program_.season.SeasonDbOpen = false;
     instanceLock_.reset();
 }
 

@@ -100,7 +100,7 @@ TEST_F(StartupTest, NoIntroSoundWithoutMiscSoundsAndNoSeasonHidesTheLabel)
     ASSERT_TRUE(start());
     EXPECT_TRUE(fakes.sound->played.empty());
     EXPECT_FALSE(window->lblActiveSeason->isVisible());
-    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(program->season.SeasonDbOpen);
 }
 
 TEST_F(StartupTest, MissingPicturesDoNotStopTheStartAndPresentOnesAreShown)

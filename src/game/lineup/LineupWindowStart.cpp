@@ -203,7 +203,7 @@ void PostSeasonReload(Program& program)
     const LeagueRules& rules = program.rules;
     if (rules.TourneyType != QLatin1String("P") || program.pregame.PlayToActive || rules.TourneyMode == 0)
         return;
-    program.flags.ShowPostSeasonStats = -1;
+    program.flags.ShowPostSeasonStats = true;
     for (Side side : BothSides)
         ReloadSidePlayers(program, side);
     if (!program.pregame.ExhibitionGame)

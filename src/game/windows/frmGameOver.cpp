@@ -283,7 +283,7 @@ void frmGameOver::chkScoreSheet2_Click()
 {
     if (!links_.viewScoreSheet)
         return;
-    program_.flags.ReportFromGame = 0;
+    program_.flags.ReportFromGame = false;
     setEnabled(false);
     links_.viewScoreSheet(*this);
 }

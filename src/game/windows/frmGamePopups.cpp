@@ -248,7 +248,7 @@ void frmGame::chkScore_Click()
 {
     if (!scoreSheet_)
         return;
-    program_.flags.ReportFromGame = -1;
+    program_.flags.ReportFromGame = true;
     setEnabled(false);
     scoreSheet_->open();
 }
@@ -295,22 +295,22 @@ void frmGame::reportLinkClicked(ReportLink link)
     }
     const bool tourney = program_.rules.TourneyMode != 0;
     if (link == ReportLink::Standings && tourney) {
-        flags.OpenedFromLeagues = 0;
-        flags.OpenedFromMainMenu = 0;
-        flags.OpenedFromPreSchedGame = 0;
-        flags.PostSeasonSetup = 0;
-        flags.TourneyFromPreGame = 0;
+        flags.OpenedFromLeagues = false;
+        flags.OpenedFromMainMenu = false;
+        flags.OpenedFromPreSchedGame = false;
+        flags.PostSeasonSetup = false;
+        flags.TourneyFromPreGame = false;
     }
     if (link == ReportLink::TeamStats && tourney)
-        flags.ShowPostSeasonStats = -1;
-    flags.ReportFromGame = -1;
+        flags.ShowPostSeasonStats = true;
+    flags.ReportFromGame = true;
     if (links_.openReport)
         links_.openReport(*this, link);
 }
 
 void frmGame::returnFromReport()
 {
-    program_.flags.ReportFromGame = 0;
+    program_.flags.ReportFromGame = false;
     setWindowState(GameWindowState);
     show();
     activateWindow();

@@ -43,8 +43,8 @@ const char* const ViewCaptions[] = {"Batting", "Batting vs Left", "Batting vs Ri
 
 QString captionSuffix(const Program& program)
 {
-    const bool fromTourney = program.flags.ReportFromTourney != 0;
-    const bool fromGameInTourney = program.rules.TourneyMode != 0 && program.flags.ReportFromGame != 0;
+    const bool fromTourney = program.flags.ReportFromTourney;
+    const bool fromGameInTourney = program.rules.TourneyMode != 0 && program.flags.ReportFromGame;
     if (!fromTourney && !fromGameInTourney)
         return {};
     const QString type = program.rules.TourneyType;

@@ -15,7 +15,7 @@ protected:
         : program(folder.makeProgram())
     {
         program->season.SeasonDb = Database::open(folder.addSeason("Test 1985", true));
-        program->season.SeasonDbOpen = -1;
+        program->season.SeasonDbOpen = true;
     }
 
     SeasonBuilder season() { return SeasonBuilder(*program->season.SeasonDb); }
@@ -85,10 +85,10 @@ TEST_F(RosterLoading, TournamentModeAndTheWindowsFlags)
 
     program->roster.CurrentTeamID = "AAA";
     // The flags the windows and the menu set are the ones the loaders read.
-    program->flags.ShowPostSeasonStats = -1;
+    program->flags.ShowPostSeasonStats = true;
     LoadTeamBatters(*program);
     EXPECT_EQ(program->roster.TeamBatters[0].AB, 12);
-    program->flags.SinglePlayerMode = -1;
+    program->flags.SinglePlayerMode = true;
     LoadTeamBatters(*program);
     EXPECT_EQ(program->roster.TeamBatters[0].AB, 500);
 }

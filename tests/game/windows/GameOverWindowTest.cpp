@@ -314,11 +314,11 @@ TEST_F(GameOverWindow, ViewScoreSheetDisablesTheWindowWhileItsWindowIsOpen)
     window = new frmGameOver(*program, std::make_unique<SharedFiles>(files), std::move(links));
     window->show();
     ASSERT_TRUE(window->chkScoreSheet2->isEnabled());
-    program->flags.ReportFromGame = -1;
+    program->flags.ReportFromGame = true;
     window->chkScoreSheet2->click();
     EXPECT_EQ(opened, window.data());
     EXPECT_FALSE(window->isEnabled());
-    EXPECT_EQ(program->flags.ReportFromGame, 0);
+    EXPECT_FALSE(program->flags.ReportFromGame);
 }
 
 // A game the computer plays against itself on the game screen, watched by a spectator.

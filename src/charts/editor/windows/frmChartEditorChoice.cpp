@@ -183,7 +183,7 @@ void frmChartEditor::BuildListOfPlayers()
     chkDeletePlayer->setEnabled(ChosenSeasonPlayedGames < 1);
     const bool makerFunctions = !CurrentTeamID.isEmpty() && program_.app.VQMFunctionsMode != 0;
     chkBaseballReference->setVisible(makerFunctions);
-    chkBaseballReference->setEnabled(season_->BBRefTablesExist == -1);
+    chkBaseballReference->setEnabled(season_->BBRefTablesExist);
     chkImportBaseballReference->setVisible(makerFunctions);
     grid.setRowHeight(0, HiddenRowHeight);
     grdPlayers->applySizes();
