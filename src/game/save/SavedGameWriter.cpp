@@ -401,7 +401,7 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
         }
     for (int k = 0; k < BetweenInningsSoundCount; ++k) {
         const std::size_t i = std::size_t(k);
-        out.flag(i < game.BetweenInningsSoundPlayed.size() ? game.BetweenInningsSoundPlayed[i] : 0);
+        out.flag(storedFlag(i < game.BetweenInningsSoundPlayed.size() && game.BetweenInningsSoundPlayed[i]));
         out.endLine();
     }
     for (Side side : BothSides)
