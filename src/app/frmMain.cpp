@@ -254,7 +254,7 @@ bool frmMain::rowAvailable(MenuGrid which, int row) const
     const MenuCommand* command = findMenuCommand(which, row);
     if (!command)
         return false;
-    if (which == MenuGrid::Charts && row == 2 && program_.app.ExcelAvailable == 0)
+    if (which == MenuGrid::Charts && row == 2 && !program_.app.ExcelAvailable)
         return false;
     return command->window.isEmpty() || hasWindow(command->window);
 }
@@ -264,8 +264,8 @@ bool frmMain::rowAvailable(MenuGrid which, int row) const
 bool frmMain::startUp(QSize screenPixels)
 {
     hide();
-    program_.app.StartupFailed = 0;
-    CompactOnExit = -1;
+    program_.app.StartupFailed = false;
+    CompactOnExit = true;
     DetermineExcel(program_);
     if (!DetermineDataPath(program_))
         return false;
@@ -274,15 +274,15 @@ bool frmMain::startUp(QSize screenPixels)
     instanceLock_ = std::make_unique<SingleInstanceLock>(program_.app.DataPath);
     if (!instanceLock_->tryLock() && instanceLock_->heldByAnotherCopy()) {
         reportSecondCopy(program_);
-        CompactOnExit = 0;
+        CompactOnExit = false;
         unloadMain();
         return false;
     }
     bool folderCreated = false;
     if (!CreateDataFolder(program_, &folderCreated))
         return false;
-    program_.app.InternetHost = 0;
-    program_.app.InternetGuest = 0;
+    program_.app.InternetHost = false;
+    program_.app.InternetGuest = false;
     CommonDbPath = commonDbPath(program_);
     CommonDbTempPath = commonDbTempPath(program_);
     if (!OpenCommonFile(program_)) {
@@ -290,12 +290,12 @@ bool frmMain::startUp(QSize screenPixels)
         return false;
     }
     if (!CheckDataFolderWritable(program_)) {
-        CompactOnExit = 0;
+        CompactOnExit = false;
         unloadMain();
         return false;
     }
     if (!checkScreenSize(program_, screenPixels)) {
-        CompactOnExit = 0;
+        CompactOnExit = false;
         unloadMain();
         return false;
     }
@@ -309,9 +309,9 @@ bool frmMain::startUp(QSize screenPixels)
     if (folderCreated)
         buildSeasonOnFirstStart(program_, firstStartBuilder_);
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
-        program_.app.StartupFailed = -1;
+        program_.app.StartupFailed = true;
     BuildCommandGrids();
-    if (program_.app.StartupFailed != 0) {
+    if (program_.app.StartupFailed) {
         unloadMain();
         return false;
     }
@@ -414,7 +414,7 @@ void frmMain::BuildCommandGrids()
     fillGrid(MenuGrid::Settings, 6, 1);
     fillGrid(MenuGrid::GamePlay, 3, 1);
     fillGrid(MenuGrid::Leagues, 4, 1);
-    fillGrid(MenuGrid::Charts, program_.app.VQMFunctionsMode != 0 ? 5 : 4, 2);
+    fillGrid(MenuGrid::Charts, program_.app.VQMFunctionsMode ? 5 : 4, 2);
     grdCharts->grid().setColWidth(1, 1);
     grdCharts->grid().setText(1, 1, lahmanDatabaseAddress());
     grdCharts->applySizes();
@@ -664,7 +664,7 @@ void frmMain::unloadMain()
             if (window)
                 window->close();
     }
-    if (CompactOnExit != 0 && program_.app.StartupFailed == 0 && program_.CommonDb) {
+    if (CompactOnExit && !program_.app.StartupFailed && program_.CommonDb) {
         program_.CommonDb.reset();
         compact(CommonDbPath, CommonDbTempPath);
     }

@@ -129,7 +129,7 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     start();
     // Every row has its window now; the workbook export has none to offer without a spreadsheet
     // program.
-    program->app.ExcelAvailable = 0;
+    program->app.ExcelAvailable = false;
     window->BuildCommandGrids();
     const std::uint32_t back = *model(MenuGrid::Charts).cellBackColor(2, 0);
     const std::uint32_t unavailable = *model(MenuGrid::Charts).cellForeColor(2, 0);

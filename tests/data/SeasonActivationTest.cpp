@@ -174,7 +174,7 @@ TEST_F(ActivationTest, ADamagedSeasonIsReportedAndLeftClosed)
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::LoadFailed);
     EXPECT_FALSE(program->season.SeasonDbOpen);
     EXPECT_FALSE(program->season.SeasonDb);
-    EXPECT_EQ(program->app.StartupFailed, 0);
+    EXPECT_FALSE(program->app.StartupFailed);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:  3021"));
     EXPECT_TRUE(QFile::exists(folder.data08() + "/TarquelErrorLog.txt"));
@@ -188,7 +188,7 @@ TEST_F(ActivationTest, ASeasonsListThatCannotBeReadIsFatal)
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Fatal);
     EXPECT_EQ(program->app.ErrorLocation, "Module1, CheckActiveSeasonRuntime Error:  3078");
     EXPECT_FALSE(program->season.SeasonDb) << "the season open before is closed";
-    EXPECT_EQ(program->app.StartupFailed, 0) << "only the start-up ends the program";
+    EXPECT_FALSE(program->app.StartupFailed) << "only the start-up ends the program";
 }
 
 TEST_F(ActivationTest, AFailedUnmarkLeavesNoSeasonOpenUnderTheMissingSeasonsPath)
@@ -209,7 +209,7 @@ TEST_F(ActivationTest, AFailedUnmarkLeavesNoSeasonOpenUnderTheMissingSeasonsPath
     EXPECT_TRUE(season.ActiveSeasonName.isEmpty());
     EXPECT_TRUE(season.SeasonDbPath.isEmpty());
     EXPECT_TRUE(season.SeasonDbTempPath.isEmpty());
-    EXPECT_EQ(program->app.StartupFailed, 0);
+    EXPECT_FALSE(program->app.StartupFailed);
     EXPECT_EQ(menu.seasonShown, 2) << "the menu shows that no season is open";
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:"));

@@ -68,7 +68,7 @@ struct SavedGame {
     bool UseDH = false;
     // The internet roles when the game was saved: the host's mark, the side the guest managed
     // ("V", "H" or empty) and the copy that held control ("H", "G" or empty).
-    std::int16_t InternetHost = 0;
+    bool InternetHost = false;
     QString GuestTeamSide;
     QString InternetControl;
     BallparkData Park; // the fields the file holds; the others stay as they are

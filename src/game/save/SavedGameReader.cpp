@@ -108,7 +108,7 @@ void readHeader(Reading& r)
     r.saved.LeagueCount = in.integer<std::uint8_t>();
     r.saved.SelectedEraID = in.integer<std::int16_t>();
     // Files written before the internet roles were kept hold two empty items here.
-    r.saved.InternetHost = in.flag();
+    r.saved.InternetHost = in.flag() != 0;
     r.saved.GuestTeamSide = in.text();
     if (!r.saved.GuestTeamSide.isEmpty() && r.saved.GuestTeamSide != QLatin1String("V")
         && r.saved.GuestTeamSide != QLatin1String("H"))

@@ -76,7 +76,7 @@ void writeHeader(SaveLineWriter& out, Program& program)
     out.flag(storedFlag(game.Home.Team.HomeDH)).number(pregame.GameParkID);
     out.text(pregame.ExhibitionGame ? QStringLiteral(" ") : pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")));
     out.number(pregame.GameDayNbr).number(pregame.CurrentGameID).number(pregame.LeagueCount);
-    out.number(pregame.SelectedEraID).flag(program.app.InternetHost);
+    out.number(pregame.SelectedEraID).flag(storedFlag(program.app.InternetHost));
     out.text(program.net.GuestTeamSide).text(program.net.InternetControl);
     out.number(game.ActualTeamAB).number(game.ActualTeamIPOuts);
     out.number(game.Inning).number(game.Outs).number(game.HalfInningRuns).text(sideLetter(game.HalfInning));

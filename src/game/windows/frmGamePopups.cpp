@@ -191,7 +191,7 @@ void frmGame::cmdQuit_Click()
         return;
     GameSeams& seams = engine_->seams();
     seams.sound->stop();
-    const bool guest = program_.app.InternetGuest != 0;
+    const bool guest = program_.app.InternetGuest;
     const PreGame& pregame = program_.pregame;
     const LeagueRules& rules = program_.rules;
     QApplication::beep();
@@ -256,7 +256,7 @@ void frmGame::chkScore_Click()
 void frmGame::reminderAcknowledged()
 {
     setEnabled(true);
-    if (program_.app.InternetGuest == 0 && program_.app.InternetHost == 0 && cmdPlay->isEnabled())
+    if (!program_.app.InternetGuest && !program_.app.InternetHost && cmdPlay->isEnabled())
         cmdPlay->setFocus();
 }
 
@@ -286,7 +286,7 @@ void frmGame::reportLinkClicked(ReportLink link)
     GameWindowState = windowState();
     showMinimized();
     ReturnFlags& flags = program_.flags;
-    if (program_.app.InternetGuest != 0) {
+    if (program_.app.InternetGuest) {
         // The host's pages of the reports have not reached this machine.
         program_.messages().setDialogColors(DialogScheme::GameWarning);
         program_.messages().msgBox(QStringLiteral("Report not available to Internet Guest - file not found"),

@@ -108,7 +108,7 @@ LeadersWindow::LeadersWindow(Program& program, ReportWindows& reports, LeaderKin
         place(buttons[at], buttonX[at], 10200, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 10200, 10200, 1500, 600);
 
     // The standings link opens the tournament window in a tournament season.

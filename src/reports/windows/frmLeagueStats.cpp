@@ -91,7 +91,7 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
         place(buttons[at], buttonX[at], 9600, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 9600, 9600, 1500, 600);
     place(lblProgress, 2400, 9150, 6000, 255);
 

@@ -111,7 +111,7 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
         addCommand(buttons[at]);
     }
     place(cmdCancel, 10500, 9900, 1500, 600);
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
     chkIncludeTeamLogo->setChecked(program.screens.IncludeLogosTeamStats == 1);
 

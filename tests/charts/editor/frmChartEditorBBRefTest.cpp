@@ -38,7 +38,7 @@ struct ChartEditorBBRef : ::testing::Test {
     ChartEditorBBRef()
     {
         program->mainMenu = &menu;
-        program->app.VQMFunctionsMode = 1;
+        program->app.VQMFunctionsMode = true;
         auto db = Database::open(folder.addSeason("1985", false));
         SeasonBuilder season(*db);
         season.addLeague(1, "American League", "AL");
@@ -142,7 +142,7 @@ TEST_F(ChartEditorBBRef, ARefusedFileIsToldAndLeavesTheSeasonAsItWas)
 
 TEST_F(ChartEditorBBRef, TheButtonIsTheMakersOnly)
 {
-    program->app.VQMFunctionsMode = 0;
+    program->app.VQMFunctionsMode = false;
     chooseTeam(1);
     EXPECT_FALSE(window->chkImportBaseballReference->isVisible());
 }

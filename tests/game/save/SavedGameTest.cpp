@@ -556,18 +556,19 @@ TEST_F(SavedGameResume, TheHeaderHoldsItsItemsAndAnExhibitionsDateIsABlank)
 TEST_F(SavedGameResume, TheInternetRolesAreKeptAndAFileWithoutThemStillReads)
 {
     prepare(3);
-    program->app.InternetHost = -1;
+    program->app.InternetHost = true;
     program->net.GuestTeamSide = QStringLiteral("H");
     program->net.InternetControl = QStringLiteral("G");
     const QByteArray withRoles = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
     const SavedGameParse parse = ParseSavedGame(withRoles);
     ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
-    EXPECT_EQ(parse.saved->InternetHost, -1);
+    EXPECT_TRUE(parse.saved->InternetHost);
     EXPECT_EQ(parse.saved->GuestTeamSide, "H");
     EXPECT_EQ(parse.saved->InternetControl, "G");
 
     QList<QByteArray> lines = withRoles.split('\n');
     QList<QByteArray> header = splitItems(lines[1]);
+    ASSERT_EQ(header[65], "\"Y\"");
     ASSERT_EQ(header[66], "\"H\"");
     ASSERT_EQ(header[67], "\"G\"");
     const auto withItems = [&](const QByteArray& host, const QByteArray& side, const QByteArray& control) {
@@ -582,7 +583,7 @@ TEST_F(SavedGameResume, TheInternetRolesAreKeptAndAFileWithoutThemStillReads)
     // As the program wrote it before it kept the roles: two empty items.
     const SavedGameParse before = ParseSavedGame(withItems("\"N\"", "\"\"", "\"\""));
     ASSERT_TRUE(before.saved) << before.fault.toStdString();
-    EXPECT_EQ(before.saved->InternetHost, 0);
+    EXPECT_FALSE(before.saved->InternetHost);
     EXPECT_TRUE(before.saved->GuestTeamSide.isEmpty());
     EXPECT_TRUE(before.saved->InternetControl.isEmpty());
     for (const auto& [side, control] : {std::pair{"\"X\"", "\"G\""}, std::pair{"\"V\"", "\"Guest\""}}) {

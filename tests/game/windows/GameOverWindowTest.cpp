@@ -174,7 +174,7 @@ TEST_F(GameOverWindow, SaveStatsIsHiddenForAnExhibitionAndForTheInternetGuest)
     program->settings.SaveStats = -1;
     for (int guest = 0; guest < 2; ++guest) {
         pregame().ExhibitionGame = guest == 0;
-        program->app.InternetGuest = guest == 1 ? -1 : 0;
+        program->app.InternetGuest = guest == 1;
         open();
         EXPECT_FALSE(window->chkStats->isVisible()) << guest;
         EXPECT_FALSE(window->chkStats->isChecked()) << guest;

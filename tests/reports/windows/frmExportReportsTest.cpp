@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ExportWindow, SeasonModeOffersEveryBoxAndRefusesAnEmptyExport)
 {
-    program->app.ExcelAvailable = 0;
+    program->app.ExcelAvailable = false;
     frmExportReports* window = open();
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season Season");
     EXPECT_FALSE(window->chkExportExcel->isEnabled());
