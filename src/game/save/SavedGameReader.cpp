@@ -344,7 +344,7 @@ LineupRecord readLineup(SaveLineReader& in, int version)
     l.LineupName = in.text();
     l.playerIDP = in.integer<qint32>();
     if (hasVersion2Items(in, version)) {
-        l.DH = in.flag();
+        l.DH = in.flag() != 0;
         l.GameID = in.integer<qint32>();
     }
     in.endLine();

@@ -202,7 +202,7 @@ void writeLineup(SaveLineWriter& out, const LineupRecord& l)
 {
     out.flag(l.BattingvsL).flag(l.BattingvsR).number(l.lineupID).text(l.DepthType).text(l.LineupType);
     out.text(l.LineupName).number(l.playerIDP);
-    out.flag(l.DH).number(l.GameID); // version 2
+    out.flag(storedFlag(l.DH)).number(l.GameID); // version 2
     out.endLine();
     for (std::size_t n = 0; n < 9; ++n) {
         out.number(l.playerID[n]).text(l.Position[n]).text(l.PlayerType[n]);

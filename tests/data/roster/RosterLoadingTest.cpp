@@ -80,7 +80,7 @@ TEST_F(RosterLoading, TournamentModeAndTheWindowsFlags)
     LoadAllTeams(*program);
     ASSERT_EQ(program->roster.TeamCount, 2);
     EXPECT_EQ(program->roster.TeamList[0].W, 4);
-    EXPECT_EQ(program->roster.TeamList[0].InTourney, -1);
+    EXPECT_TRUE(program->roster.TeamList[0].InTourney);
     EXPECT_EQ(program->roster.TeamList[1].W, 80);
 
     program->roster.CurrentTeamID = "AAA";
