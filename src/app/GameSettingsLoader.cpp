@@ -134,15 +134,15 @@ QString soundPath(const Program& program, const Value& stored)
     return joinPath(program.app.DataPath, QStringLiteral("\\Sound Files")) + QLatin1Char('/') + name;
 }
 
-qint16 readVqmFunctionsMode(const Program& program)
+bool readVqmFunctionsMode(const Program& program)
 {
     const QString data08 = joinPath(program.app.DataPath, QStringLiteral("\\DATA08"));
     const auto path = findFileIgnoringCase(data08, QStringLiteral("VQMmainVQM.ini"));
     if (!path)
-        return 0;
+        return false;
     const QString value
         = IniFile::load(*path).value(QStringLiteral("Section1"), QStringLiteral("VQMFunctions"), QString());
-    return !value.isEmpty() && value.left(3) == QLatin1String("YES") ? -1 : 0;
+    return !value.isEmpty() && value.left(3) == QLatin1String("YES");
 }
 
 } // namespace

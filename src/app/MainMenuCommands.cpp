@@ -89,48 +89,48 @@ void prepareMenuCommand(Program& program, const MenuCommand& command)
     switch (command.grid) {
     case MenuGrid::GamePlay:
         if (command.row == 0) {
-            flags.ExhibitionGame = 0;
-            flags.OpenedFromMainMenu = -1;
-            flags.PostSeasonSetup = 0;
-            flags.TourneyFromPreGame = 0;
+            flags.ExhibitionGame = false;
+            flags.OpenedFromMainMenu = true;
+            flags.PostSeasonSetup = false;
+            flags.TourneyFromPreGame = false;
         }
         if (command.row <= 1)
-            flags.UseDH = 0;
+            flags.UseDH = false;
         break;
     case MenuGrid::Leagues:
         if (command.row == 2) {
             if (program.rules.TourneyMode != 0)
                 selectFirstTourneyTeam(program);
-            flags.SinglePlayerMode = 0;
-            flags.TeamFromChartEditor = 0;
+            flags.SinglePlayerMode = false;
+            flags.TeamFromChartEditor = false;
         }
         if (command.row == 2 || command.row == 3)
-            flags.OpenedFromMainMenu = -1;
+            flags.OpenedFromMainMenu = true;
         break;
     case MenuGrid::Charts:
         if (command.row == 0) {
-            flags.SinglePlayerMode = 0;
-            flags.TeamFromChartEditor = 0;
+            flags.SinglePlayerMode = false;
+            flags.TeamFromChartEditor = false;
         }
-        if ((command.row == 2 || command.row == 3) && program.season.SeasonDbOpen != 0)
+        if ((command.row == 2 || command.row == 3) && program.season.SeasonDbOpen)
             program.season.SeasonDb.reset();
         break;
     case MenuGrid::Settings:
         if (command.row == 3)
-            flags.ParkEditorFromTeamInfo = 0;
+            flags.ParkEditorFromTeamInfo = false;
         if (command.row == 5)
-            flags.EmailDirFromExport = 0;
+            flags.EmailDirFromExport = false;
         break;
     case MenuGrid::Reports:
-        flags.ReportFromTourney = 0;
-        flags.ReportFromGame = 0;
-        flags.ShowPostSeasonStats = 0;
+        flags.ReportFromTourney = false;
+        flags.ReportFromGame = false;
+        flags.ShowPostSeasonStats = false;
         if (command.row == 10) {
-            flags.OpenedFromMainMenu = -1;
-            flags.OpenedFromLeagues = 0;
-            flags.OpenedFromPreSchedGame = 0;
-            flags.PostSeasonSetup = 0;
-            flags.TourneyFromPreGame = 0;
+            flags.OpenedFromMainMenu = true;
+            flags.OpenedFromLeagues = false;
+            flags.OpenedFromPreSchedGame = false;
+            flags.PostSeasonSetup = false;
+            flags.TourneyFromPreGame = false;
         }
         break;
     }
@@ -139,7 +139,7 @@ void prepareMenuCommand(Program& program, const MenuCommand& command)
 void finishMenuCommand(Program& program, const MenuCommand& command)
 {
     if (command.grid == MenuGrid::GamePlay) {
-        program.flags.ReportFromTourney = 0;
-        program.flags.ShowPostSeasonStats = 0;
+        program.flags.ReportFromTourney = false;
+        program.flags.ShowPostSeasonStats = false;
     }
 }

@@ -216,13 +216,13 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
                                               return;
                                           // Back from the offers the main menu takes over; back
                                           // from "Tourney Setup" the window lists the games.
-                                          if (program.flags.OpenedFromPreSchedGame != 0)
+                                          if (program.flags.OpenedFromPreSchedGame)
                                               opener->returnFromEditor();
                                           else
                                               opener->close();
                                       },
             .reports = &reports};
-        if (program.flags.PostSeasonSetup != 0) {
+        if (program.flags.PostSeasonSetup) {
             tourney.regularSeasonEnd = window.Calendar->selectedDate();
             tourney.postSeasonStart = tourney.regularSeasonEnd.addDays(2);
         }
@@ -289,7 +289,7 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(
         QStringLiteral("frmSettingsSound"), [](Program& program) { return new frmSettingsSound(program); });
     main.setWindowFactory(QStringLiteral("frmSettingsPark"), [](Program& program) {
-        program.flags.ParkEditorFromTeamInfo = 0;
+        program.flags.ParkEditorFromTeamInfo = false;
         return new frmSettingsPark(program);
     });
     main.setWindowFactory(

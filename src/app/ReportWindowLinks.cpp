@@ -74,7 +74,7 @@ void plugReportLinks(GameScreenLinks& links, Program& program, ReportWindows& re
     QPointer<ReportWindows> registry(&reports);
     links.reportAvailable = [&program, registry](ReportLink link) {
         // The internet guest reads the host's pages, whatever windows it has.
-        if (program.app.InternetGuest != 0)
+        if (program.app.InternetGuest)
             return true;
         if (!registry)
             return false;
@@ -82,7 +82,7 @@ void plugReportLinks(GameScreenLinks& links, Program& program, ReportWindows& re
     };
     links.openReport = [&program, registry](frmGame& screen, ReportLink link) {
         QPointer<frmGame> back(&screen);
-        if (program.app.InternetGuest != 0) {
+        if (program.app.InternetGuest) {
             openGuestReportPage(program, guestPageOfLink(link), [back] {
                 if (back)
                     back->returnFromReport();

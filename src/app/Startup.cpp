@@ -24,7 +24,7 @@ void startupMessage(Program& program, const QString& text)
 
 bool startupError(Program& program, const QString& procedure, const DbError& error, const QString& why)
 {
-    program.app.StartupFailed = -1;
+    program.app.StartupFailed = true;
     WriteErrorLog(program, windowErrorLocation(QStringLiteral("frmMain"), procedure), error.number(), why);
     return false;
 }
@@ -80,7 +80,7 @@ bool CreateDataFolder(Program& program, bool* created)
     if (created)
         *created = setup.created;
     if (!setup.error.isEmpty()) {
-        program.app.StartupFailed = -1;
+        program.app.StartupFailed = true;
         startupMessage(program, setup.error);
         return false;
     }

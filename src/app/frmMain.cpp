@@ -254,7 +254,7 @@ bool frmMain::rowAvailable(MenuGrid which, int row) const
     const MenuCommand* command = findMenuCommand(which, row);
     if (!command)
         return false;
-    if (which == MenuGrid::Charts && row == 2 && program_.app.ExcelAvailable == 0)
+    if (which == MenuGrid::Charts && row == 2 && !program_.app.ExcelAvailable)
         return false;
     return command->window.isEmpty() || hasWindow(command->window);
 }
@@ -264,8 +264,8 @@ bool frmMain::rowAvailable(MenuGrid which, int row) const
 bool frmMain::startUp(QSize screenPixels)
 {
     hide();
-    program_.app.StartupFailed = 0;
-    CompactOnExit = -1;
+    program_.app.StartupFailed = false;
+    CompactOnExit = true;
     DetermineExcel(program_);
     if (!DetermineDataPath(program_))
         return false;
@@ -274,15 +274,15 @@ bool frmMain::startUp(QSize screenPixels)
     instanceLock_ = std::make_unique<SingleInstanceLock>(program_.app.DataPath);
     if (!instanceLock_->tryLock() && instanceLock_->heldByAnotherCopy()) {
         reportSecondCopy(program_);
-        CompactOnExit = 0;
+        CompactOnExit = false;
         unloadMain();
         return false;
     }
     bool folderCreated = false;
     if (!CreateDataFolder(program_, &folderCreated))
         return false;
-    program_.app.InternetHost = 0;
-    program_.app.InternetGuest = 0;
+    program_.app.InternetHost = false;
+    program_.app.InternetGuest = false;
     CommonDbPath = commonDbPath(program_);
     CommonDbTempPath = commonDbTempPath(program_);
     if (!OpenCommonFile(program_)) {
@@ -290,12 +290,12 @@ bool frmMain::startUp(QSize screenPixels)
         return false;
     }
     if (!CheckDataFolderWritable(program_)) {
-        CompactOnExit = 0;
+        CompactOnExit = false;
         unloadMain();
         return false;
     }
     if (!checkScreenSize(program_, screenPixels)) {
-        CompactOnExit = 0;
+        CompactOnExit = false;
         unloadMain();
         return false;
     }
@@ -309,9 +309,9 @@ bool frmMain::startUp(QSize screenPixels)
     if (folderCreated)
         buildSeasonOnFirstStart(program_, firstStartBuilder_);
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
-        program_.app.StartupFailed = -1;
+        program_.app.StartupFailed = true;
     BuildCommandGrids();
-    if (program_.app.StartupFailed != 0) {
+    if (program_.app.StartupFailed) {
         unloadMain();
         return false;
     }
@@ -375,7 +375,7 @@ void frmMain::showMainWindow()
 
 void frmMain::showActiveSeason()
 {
-    const bool open = program_.season.SeasonDbOpen != 0;
+    const bool open = program_.season.SeasonDbOpen;
     lblActiveSeason->setText(QStringLiteral("Active Season: ") + program_.season.ActiveSeasonName);
     lblActiveSeason->setVisible(open);
     showTourneyMenus();
@@ -414,7 +414,7 @@ void frmMain::BuildCommandGrids()
     fillGrid(MenuGrid::Settings, 6, 1);
     fillGrid(MenuGrid::GamePlay, 3, 1);
     fillGrid(MenuGrid::Leagues, 4, 1);
-    fillGrid(MenuGrid::Charts, program_.app.VQMFunctionsMode != 0 ? 5 : 4, 2);
+    fillGrid(MenuGrid::Charts, program_.app.VQMFunctionsMode ? 5 : 4, 2);
     grdCharts->grid().setColWidth(1, 1);
     grdCharts->grid().setText(1, 1, lahmanDatabaseAddress());
     grdCharts->applySizes();
@@ -481,7 +481,7 @@ void frmMain::runCommand(MenuGrid which, int row)
     const MenuCommand* command = findMenuCommand(which, row);
     if (!command || !rowAvailable(which, row))
         return;
-    if (!command->refusalTitle.isEmpty() && program_.season.ActiveSeasonExists == 0) {
+    if (!command->refusalTitle.isEmpty() && !program_.season.ActiveSeasonExists) {
         refuseWithoutSeason(command->refusalTitle);
         return;
     }
@@ -518,7 +518,7 @@ void frmMain::openWindow(const MenuCommand& command)
     }
     window->show();
     if (command.grid == MenuGrid::GamePlay && command.row == 0
-        && (program_.flags.TourneyFromPreGame != 0 || program_.flags.PostSeasonSetup != 0))
+        && (program_.flags.TourneyFromPreGame || program_.flags.PostSeasonSetup))
         window->hide();
     finishMenuCommand(program_, command);
     if (command.grid == MenuGrid::Leagues && command.row == 0)
@@ -528,7 +528,7 @@ void frmMain::openWindow(const MenuCommand& command)
 void frmMain::importLahmanDatabase(const MenuCommand& command)
 {
     setEnabled(false);
-    if (program_.season.SeasonDbOpen != 0)
+    if (program_.season.SeasonDbOpen)
         program_.season.SeasonDb.reset();
     // Besides Access files, a Lahman database may be a SQLite file or a folder of CSV files,
     // chosen by its Teams.csv; what a file is is told by its content, not by these patterns.
@@ -542,7 +542,7 @@ void frmMain::importLahmanDatabase(const MenuCommand& command)
         CheckActiveSeason(program_);
         return;
     }
-    program_.flags.LahmanImportActive = -1;
+    program_.flags.LahmanImportActive = true;
     program_.flags.LahmanDbPath = *chosen;
     // The import's first page reads the chosen database. Without teams there is no page: the
     // import has said so and given the menu back.
@@ -664,15 +664,15 @@ void frmMain::unloadMain()
             if (window)
                 window->close();
     }
-    if (CompactOnExit != 0 && program_.app.StartupFailed == 0 && program_.CommonDb) {
+    if (CompactOnExit && !program_.app.StartupFailed && program_.CommonDb) {
         program_.CommonDb.reset();
         compact(CommonDbPath, CommonDbTempPath);
     }
-    if (program_.season.SeasonDbOpen != 0 && CompactOnExit != 0) {
+    if (program_.season.SeasonDbOpen && CompactOnExit) {
         program_.season.SeasonDb.reset();
         compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
     }
-    program_.season.SeasonDbOpen = 0;
+    program_.season.SeasonDbOpen = false;
     instanceLock_.reset();
 }
 

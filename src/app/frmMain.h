@@ -122,7 +122,7 @@ private:
     std::map<QString, WindowFactory> factories_;
     FirstStartBuilder firstStartBuilder_ = standardFirstStartBuilder();
     QPixmap background_;
-    qint16 CompactOnExit = -1;
+    bool CompactOnExit = true;
     QString CommonDbPath;
     QString CommonDbTempPath;
     std::uint32_t GridBackColor = Palette::MidGreen;

@@ -40,10 +40,10 @@ void clearActiveSeason(Program& program)
     season.SeasonDb.reset();
     season.SeasonDbPath.clear();
     season.SeasonDbTempPath.clear();
-    season.SeasonDbOpen = 0;
-    season.ActiveSeasonExists = 0;
+    season.SeasonDbOpen = false;
+    season.ActiveSeasonExists = false;
     season.ActiveSeasonName.clear();
-    season.BBRefTablesExist = 0;
+    season.BBRefTablesExist = false;
     season.TourneyGamesPlayed = 0;
     program.rules = LeagueRules{};
     // The lists of the season's teams and players go with it.
@@ -71,7 +71,7 @@ void reportError(Program& program, const DbError& error)
 void loadSeason(Program& program)
 {
     Database& db = *program.season.SeasonDb;
-    program.season.BBRefTablesExist = db.tableExists(QStringLiteral("BaseballReferenceBatting")) ? -1 : 0;
+    program.season.BBRefTablesExist = db.tableExists(QStringLiteral("BaseballReferenceBatting"));
     LeagueRules rules;
     rules.TourneyMode = UpgradeSeasonDatabase(db);
     const int fieldCountFound = UpgradeLeagueRulesTable(db);
@@ -101,8 +101,8 @@ bool OpenSeasonByName(Program& program, const QString& seasonName)
     season.SeasonDb = openSeasonDatabase(path);
     season.SeasonDbPath = path;
     season.SeasonDbTempPath = path.chopped(4) + QStringLiteral("Temp.mdb");
-    season.SeasonDbOpen = -1;
-    season.ActiveSeasonExists = -1;
+    season.SeasonDbOpen = true;
+    season.ActiveSeasonExists = true;
     season.ActiveSeasonName = seasonName;
     loadSeason(program);
     return true;
@@ -127,7 +127,7 @@ bool isUsableSeasonName(const QString& seasonName)
 ActivationOutcome CheckActiveSeason(Program& program)
 {
     SeasonState& season = program.season;
-    program.flags.SetYearFromLeagueRules = 0;
+    program.flags.SetYearFromLeagueRules = false;
     QString name;
     QString path;
     Value leagueId;
@@ -178,8 +178,8 @@ ActivationOutcome CheckActiveSeason(Program& program)
     }
     season.SeasonDbPath = path;
     season.SeasonDbTempPath = path.chopped(4) + QStringLiteral("Temp.mdb");
-    season.SeasonDbOpen = -1;
-    season.ActiveSeasonExists = -1;
+    season.SeasonDbOpen = true;
+    season.ActiveSeasonExists = true;
     season.ActiveSeasonName = name;
 
     try {

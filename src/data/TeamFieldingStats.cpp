@@ -4,9 +4,9 @@
 #include "platform/db/Database.h"
 
 std::vector<FieldingStatsRecord> LoadTeamFieldingStats(
-    Database& season, const QString& teamId, std::int16_t showPostSeasonStats, std::int16_t singlePlayerMode)
+    Database& season, const QString& teamId, bool showPostSeasonStats, bool singlePlayerMode)
 {
-    const bool tournament = showPostSeasonStats != 0 && singlePlayerMode != -1;
+    const bool tournament = showPostSeasonStats && !singlePlayerMode;
     Recordset rs = season.openRecordset(
         QStringLiteral(
             "SELECT playerName, Position, GamesAtPos, PutOuts, Assists, DoublePlays, Errors, PassBalls, "

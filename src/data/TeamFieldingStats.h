@@ -26,6 +26,6 @@ struct FieldingStatsRecord {
 
 // The fielding rows of team `teamId` in stored order: of TourneyFieldingStats when the
 // post-season statistics are shown (`showPostSeasonStats`) outside a one-player run
-// (`singlePlayerMode` -1), otherwise of FieldingStats. Raises DbError.
+// (`singlePlayerMode`), otherwise of FieldingStats. Raises DbError.
 std::vector<FieldingStatsRecord> LoadTeamFieldingStats(
-    Database& season, const QString& teamId, std::int16_t showPostSeasonStats, std::int16_t singlePlayerMode);
+    Database& season, const QString& teamId, bool showPostSeasonStats, bool singlePlayerMode);

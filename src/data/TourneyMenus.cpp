@@ -33,7 +33,7 @@ int reportRowCount(const Program& program)
 
 void SetTourneyMenus(Program& program)
 {
-    if (program.flags.LahmanImportActive != 0)
+    if (program.flags.LahmanImportActive)
         return;
     program.season.TourneyGamesPlayed = program.season.SeasonDb
                                             ->scalar(QStringLiteral("SELECT count(*) FROM TourneySchedule WHERE "

@@ -7,15 +7,15 @@
 
 struct AppState {
     QString DataPath; // the data folder
-    qint16 StartupFailed = 0; // -1 after a fatal start-up error
+    bool StartupFailed = false; // set after a fatal start-up error
     qint32 ScreenHeight = 0; // pixels
     qint32 ScreenWidth = 0;
     qint32 TwipsPerPixelX = 15;
     qint32 TwipsPerPixelY = 15;
-    qint16 ExcelAvailable = -1; // workbooks are written and read by the program itself
-    qint16 VQMFunctionsMode = 0;
-    qint16 InternetHost = 0;
-    qint16 InternetGuest = 0;
+    bool ExcelAvailable = true; // workbooks are written and read by the program itself
+    bool VQMFunctionsMode = false;
+    bool InternetHost = false;
+    bool InternetGuest = false;
     QString HelpFile; // the help page the Help menu opens
     QString ErrorLocation; // the location text of the last run-time error report
     QString MainChannelBuffer; // the last internet-play message sent or received

@@ -47,7 +47,7 @@ TEST_F(SettingsTest, ANewRowLoadsItsStoredValues)
     EXPECT_DOUBLE_EQ(settings.GameAniSpeed2, 1.0);
     EXPECT_TRUE(settings.IntroSound.isEmpty());
     EXPECT_TRUE(settings.MainMenuImage.isEmpty());
-    EXPECT_EQ(program->app.VQMFunctionsMode, 0);
+    EXPECT_FALSE(program->app.VQMFunctionsMode);
 }
 
 TEST_F(SettingsTest, APortThatCannotBeListenedOnBecomesTheDefaultPairInTheRowToo)
@@ -139,8 +139,8 @@ TEST_F(SettingsTest, TheSettingsFileTurnsOnTheExtraFunctionsOnlyWithYes)
     const QString ini = folder.data08() + "/VQMmainVQM.ini";
     const struct {
         const char* value;
-        qint16 mode;
-    } cases[] = {{"YES", -1}, {"YESTERDAY", -1}, {"yes", 0}, {"Yes", 0}, {"NO", 0}, {"", 0}};
+        bool mode;
+    } cases[] = {{"YES", true}, {"YESTERDAY", true}, {"yes", false}, {"Yes", false}, {"NO", false}, {"", false}};
     for (const auto& c : cases) {
         writeFile(ini, QByteArray("[Section1]\r\nVQMFunctions=") + c.value + "\r\n");
         LoadGameSettings(*program);
@@ -148,7 +148,7 @@ TEST_F(SettingsTest, TheSettingsFileTurnsOnTheExtraFunctionsOnlyWithYes)
     }
     writeFile(ini, "[Other]\nVQMFunctions=YES\n");
     LoadGameSettings(*program);
-    EXPECT_EQ(program->app.VQMFunctionsMode, 0);
+    EXPECT_FALSE(program->app.VQMFunctionsMode);
 }
 
 TEST_F(SettingsTest, TheMenuPictureIsLookedUpInTheBallparkFolder)

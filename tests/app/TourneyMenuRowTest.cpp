@@ -62,12 +62,12 @@ TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackT
     QWidget* report = shownWindow<QWidget>(QStringLiteral("frmGameResults"));
     ASSERT_TRUE(report);
     EXPECT_FALSE(tourney->isVisible());
-    EXPECT_EQ(rig.program->flags.ReportFromTourney, -1);
+    EXPECT_TRUE(rig.program->flags.ReportFromTourney);
     report->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tourney->isVisible());
     EXPECT_TRUE(tourney->isEnabled());
-    EXPECT_EQ(rig.program->flags.ReportFromTourney, 0);
+    EXPECT_FALSE(rig.program->flags.ReportFromTourney);
 
     // "Export Reports/Build Website" opens the export window in tournament mode in the same way.
     ASSERT_TRUE(tourney->lblExportReports->isEnabled());

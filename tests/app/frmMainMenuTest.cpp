@@ -129,7 +129,7 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     start();
     // Every row has its window now; the workbook export has none to offer without a spreadsheet
     // program.
-    program->app.ExcelAvailable = 0;
+    program->app.ExcelAvailable = false;
     window->BuildCommandGrids();
     const std::uint32_t back = *model(MenuGrid::Charts).cellBackColor(2, 0);
     const std::uint32_t unavailable = *model(MenuGrid::Charts).cellForeColor(2, 0);
@@ -247,16 +247,16 @@ TEST_F(MenuTest, ReportRowsClearTheirFlagsAndHideTheMenu)
     folder.addSeason("1985", true);
     registerAllWindows();
     start();
-    program->flags.ReportFromGame = -1;
-    program->flags.ReportFromTourney = -1;
-    program->flags.ShowPostSeasonStats = -1;
+    program->flags.ReportFromGame = true;
+    program->flags.ReportFromTourney = true;
+    program->flags.ShowPostSeasonStats = true;
     press(MenuGrid::Reports, 3);
     EXPECT_EQ(opened, QStringList({"frmLeadersBatting"}));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->isEnabled());
-    EXPECT_EQ(program->flags.ReportFromGame, 0);
-    EXPECT_EQ(program->flags.ReportFromTourney, 0);
-    EXPECT_EQ(program->flags.ShowPostSeasonStats, 0);
+    EXPECT_FALSE(program->flags.ReportFromGame);
+    EXPECT_FALSE(program->flags.ReportFromTourney);
+    EXPECT_FALSE(program->flags.ShowPostSeasonStats);
 
     window->returnToMainMenu();
     EXPECT_TRUE(window->isVisible());
@@ -269,29 +269,29 @@ TEST_F(MenuTest, GamePlayAndTeamRowsSetTheirFlags)
     registerAllWindows();
     start();
     ReturnFlags& flags = program->flags;
-    flags.ExhibitionGame = flags.UseDH = flags.PostSeasonSetup = flags.TourneyFromPreGame = -1;
-    flags.ReportFromTourney = flags.ShowPostSeasonStats = -1;
+    flags.ExhibitionGame = flags.UseDH = flags.PostSeasonSetup = flags.TourneyFromPreGame = true;
+    flags.ReportFromTourney = flags.ShowPostSeasonStats = true;
     press(MenuGrid::GamePlay, 0);
     EXPECT_EQ(opened.last(), "frmPreSchedGame");
-    EXPECT_EQ(flags.OpenedFromMainMenu, -1);
-    EXPECT_EQ(flags.ExhibitionGame + flags.UseDH + flags.PostSeasonSetup + flags.TourneyFromPreGame, 0);
-    EXPECT_EQ(flags.ReportFromTourney + flags.ShowPostSeasonStats, 0);
+    EXPECT_TRUE(flags.OpenedFromMainMenu);
+    EXPECT_FALSE(flags.ExhibitionGame || flags.UseDH || flags.PostSeasonSetup || flags.TourneyFromPreGame);
+    EXPECT_FALSE(flags.ReportFromTourney || flags.ShowPostSeasonStats);
     EXPECT_FALSE(window->isVisible());
 
     window->returnToMainMenu();
-    flags.OpenedFromMainMenu = 0;
-    flags.SinglePlayerMode = flags.TeamFromChartEditor = -1;
+    flags.OpenedFromMainMenu = false;
+    flags.SinglePlayerMode = flags.TeamFromChartEditor = true;
     press(MenuGrid::Leagues, 2);
     EXPECT_EQ(opened.last(), "frmTeam");
-    EXPECT_EQ(flags.OpenedFromMainMenu, -1);
-    EXPECT_EQ(flags.SinglePlayerMode + flags.TeamFromChartEditor, 0);
+    EXPECT_TRUE(flags.OpenedFromMainMenu);
+    EXPECT_FALSE(flags.SinglePlayerMode || flags.TeamFromChartEditor);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isEnabled());
 
     window->returnToMainMenu();
-    flags.ParkEditorFromTeamInfo = -1;
+    flags.ParkEditorFromTeamInfo = true;
     press(MenuGrid::Settings, 3);
-    EXPECT_EQ(flags.ParkEditorFromTeamInfo, 0);
+    EXPECT_FALSE(flags.ParkEditorFromTeamInfo);
 }
 
 TEST_F(MenuTest, TheChartEditorRowClosesTheSeasonDatabaseAndLeavesTheFlag)
@@ -302,7 +302,7 @@ TEST_F(MenuTest, TheChartEditorRowClosesTheSeasonDatabaseAndLeavesTheFlag)
     press(MenuGrid::Charts, 3);
     EXPECT_EQ(opened.last(), "frmChartEditor");
     EXPECT_FALSE(program->season.SeasonDb);
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
 }
 
 TEST_F(MenuTest, TheLahmanLinkOpensTheWebPage)
@@ -333,12 +333,12 @@ TEST_F(MenuTest, ACancelledLahmanChoiceActivatesTheSeasonAgain)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(window->isEnabled());
     ASSERT_TRUE(program->season.SeasonDb);
-    EXPECT_EQ(program->flags.LahmanImportActive, 0);
+    EXPECT_FALSE(program->flags.LahmanImportActive);
 
     fakes.files->choices.push_back(folder.path() + "/lahman2016.mdb");
     press(MenuGrid::Charts, 0);
     EXPECT_EQ(opened, QStringList({"frmLahmanImport2"}));
-    EXPECT_EQ(program->flags.LahmanImportActive, -1);
+    EXPECT_TRUE(program->flags.LahmanImportActive);
     EXPECT_EQ(program->flags.LahmanDbPath, folder.path() + "/lahman2016.mdb");
     EXPECT_FALSE(program->season.SeasonDb);
     EXPECT_FALSE(window->isEnabled());
@@ -369,7 +369,7 @@ TEST_F(MenuTest, TournamentSeasonsChangeTheCaptions)
         EXPECT_EQ(t.window->grdReports->height(), (11 * t.model(MenuGrid::Reports).rowHeight(0) + 100) / 15);
         t.press(MenuGrid::Reports, 10);
         EXPECT_EQ(t.opened, QStringList({"frmTourneySetup"}));
-        EXPECT_EQ(t.program->flags.OpenedFromMainMenu, -1);
+        EXPECT_TRUE(t.program->flags.OpenedFromMainMenu);
     }
 }
 

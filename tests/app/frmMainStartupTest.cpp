@@ -80,7 +80,7 @@ TEST_F(StartupTest, AGoodStartShowsTheSplashAndTheMenu)
     ASSERT_TRUE(start());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(program->app.StartupFailed, 0);
+    EXPECT_FALSE(program->app.StartupFailed);
     EXPECT_EQ(program->app.ScreenWidth, 1280);
     EXPECT_EQ(program->app.HelpFile, programFolder() + "/TARQUELPCBASEBALL.html");
     EXPECT_EQ(program->season.ActiveSeasonName, "1985");
@@ -100,7 +100,7 @@ TEST_F(StartupTest, NoIntroSoundWithoutMiscSoundsAndNoSeasonHidesTheLabel)
     ASSERT_TRUE(start());
     EXPECT_TRUE(fakes.sound->played.empty());
     EXPECT_FALSE(window->lblActiveSeason->isVisible());
-    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(program->season.SeasonDbOpen);
 }
 
 TEST_F(StartupTest, MissingPicturesDoNotStopTheStartAndPresentOnesAreShown)
@@ -215,7 +215,7 @@ TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhe
         StartupRig t;
         c.spoil(t.folder);
         EXPECT_FALSE(t.start());
-        EXPECT_EQ(t.program->app.StartupFailed, -1);
+        EXPECT_TRUE(t.program->app.StartupFailed);
         EXPECT_EQ(t.program->app.ErrorLocation, "frmMain,OpenZOLTCommon,Runtime Error:  3024");
         ASSERT_EQ(t.messages().size(), 1u);
         const QString& text = t.messages()[0].text;
@@ -313,7 +313,7 @@ TEST_F(StartupTest, ASeasonsListThatCannotBeReadEndsTheStart)
 {
     Database::open(folder.commonDbPath())->dropTable("SeasonsDB");
     EXPECT_FALSE(start());
-    EXPECT_EQ(program->app.StartupFailed, -1);
+    EXPECT_TRUE(program->app.StartupFailed);
     EXPECT_EQ(program->app.ErrorLocation, "Module1, CheckActiveSeasonRuntime Error:  3078");
     EXPECT_FALSE(window->isVisible());
 }
@@ -323,7 +323,7 @@ TEST_F(StartupTest, SettingsThatCannotBeLoadedEndTheStartWithoutCompaction)
     const qint64 size = bloat(folder.commonDbPath());
     Database::open(folder.commonDbPath())->execute("UPDATE GameSettings SET ChartMode = NULL");
     EXPECT_FALSE(start());
-    EXPECT_EQ(program->app.StartupFailed, -1);
+    EXPECT_TRUE(program->app.StartupFailed);
     EXPECT_EQ(program->app.ErrorLocation, "frmMain,LoadGameSettings,Runtime Error:  94");
     window.reset();
     EXPECT_EQ(QFileInfo(folder.commonDbPath()).size(), size);

@@ -36,13 +36,13 @@ TEST_F(ActivationTest, AGoodSeasonOpensWithItsRules)
     program->roster.LeagueCount = 2;
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     const SeasonState& season = program->season;
-    EXPECT_EQ(season.SeasonDbOpen, -1);
-    EXPECT_EQ(season.ActiveSeasonExists, -1);
+    EXPECT_TRUE(season.SeasonDbOpen);
+    EXPECT_TRUE(season.ActiveSeasonExists);
     EXPECT_EQ(season.ActiveSeasonName, "1985 Season");
     ASSERT_TRUE(season.SeasonDb);
     EXPECT_EQ(season.SeasonDbPath, folder.seasonDbPath("1985 Season"));
     EXPECT_EQ(season.SeasonDbTempPath, folder.data08() + "/1985 Season/ZOLT 1985 SeasonTemp.mdb");
-    EXPECT_EQ(season.BBRefTablesExist, 0);
+    EXPECT_FALSE(season.BBRefTablesExist);
     EXPECT_EQ(season.TourneyGamesPlayed, 0);
     EXPECT_EQ(program->rules.RelieverMaxIPOuts, 15);
     EXPECT_EQ(program->rules.PitcherRestSettingCount, 10);
@@ -60,18 +60,18 @@ TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
     ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     program->roster.TeamList.resize(2);
     program->roster.TeamCount = 2;
-    program->flags.SinglePlayerMode = -1;
+    program->flags.SinglePlayerMode = true;
     program->CommonDb->execute("UPDATE SeasonsDB SET Active = 0");
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::NoActiveSeason);
-    EXPECT_EQ(program->season.SeasonDbOpen, 0);
-    EXPECT_EQ(program->season.ActiveSeasonExists, 0);
+    EXPECT_FALSE(program->season.SeasonDbOpen);
+    EXPECT_FALSE(program->season.ActiveSeasonExists);
     EXPECT_TRUE(program->season.ActiveSeasonName.isEmpty());
     EXPECT_FALSE(program->season.SeasonDb);
     EXPECT_EQ(program->rules.RelieverMaxIPOuts, 0);
     EXPECT_EQ(program->rules.PitcherRestSettingCount, 0);
     EXPECT_TRUE(program->roster.TeamList.empty());
     EXPECT_EQ(program->roster.TeamCount, 0);
-    EXPECT_EQ(program->flags.SinglePlayerMode, -1);
+    EXPECT_TRUE(program->flags.SinglePlayerMode);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(menu.seasonShown, 2);
 }
@@ -82,7 +82,7 @@ TEST_F(ActivationTest, AMissingDatabaseUnmarksItsSeasonWithAWarning)
     QFile::remove(folder.seasonDbPath("Gone"));
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::DatabaseMissing);
     EXPECT_FALSE(isActive("Gone"));
-    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(program->season.SeasonDbOpen);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "Active season database file not found. Choose another Active Season.");
     EXPECT_EQ(messages()[0].title, "Tarquel Baseball");
@@ -104,7 +104,7 @@ TEST_F(ActivationTest, AnUnreadableDatabaseUnmarksItsSeasonWithAWarning)
         file.close();
         EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::OpenFailed) << contents.size();
         EXPECT_FALSE(isActive(season)) << contents.size();
-        EXPECT_EQ(program->season.ActiveSeasonExists, 0);
+        EXPECT_FALSE(program->season.ActiveSeasonExists);
         ASSERT_FALSE(messages().empty());
         EXPECT_EQ(messages().back().text,
             "There was an error opening the Active Season database - please choose another Active Season.");
@@ -144,7 +144,7 @@ TEST_F(ActivationTest, AnOlderSeasonIsUpgradedAndItsNewRulesTakeTheirDefaults)
     }
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     EXPECT_EQ(program->season.SeasonDb->fieldCount("LeagueRules"), 37);
-    EXPECT_EQ(program->season.BBRefTablesExist, -1);
+    EXPECT_TRUE(program->season.BBRefTablesExist);
     EXPECT_EQ(program->rules.DefChartEraID, -1);
     EXPECT_EQ(program->rules.TourneyType, " ");
 }
@@ -172,9 +172,9 @@ TEST_F(ActivationTest, ADamagedSeasonIsReportedAndLeftClosed)
     folder.addSeason("Damaged", true);
     seasonDb("Damaged")->execute("DELETE FROM LeagueRules");
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::LoadFailed);
-    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(program->season.SeasonDbOpen);
     EXPECT_FALSE(program->season.SeasonDb);
-    EXPECT_EQ(program->app.StartupFailed, 0);
+    EXPECT_FALSE(program->app.StartupFailed);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:  3021"));
     EXPECT_TRUE(QFile::exists(folder.data08() + "/TarquelErrorLog.txt"));
@@ -188,7 +188,7 @@ TEST_F(ActivationTest, ASeasonsListThatCannotBeReadIsFatal)
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Fatal);
     EXPECT_EQ(program->app.ErrorLocation, "Module1, CheckActiveSeasonRuntime Error:  3078");
     EXPECT_FALSE(program->season.SeasonDb) << "the season open before is closed";
-    EXPECT_EQ(program->app.StartupFailed, 0) << "only the start-up ends the program";
+    EXPECT_FALSE(program->app.StartupFailed) << "only the start-up ends the program";
 }
 
 TEST_F(ActivationTest, AFailedUnmarkLeavesNoSeasonOpenUnderTheMissingSeasonsPath)
@@ -204,12 +204,12 @@ TEST_F(ActivationTest, AFailedUnmarkLeavesNoSeasonOpenUnderTheMissingSeasonsPath
     EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Fatal);
     const SeasonState& season = program->season;
     EXPECT_FALSE(season.SeasonDb);
-    EXPECT_EQ(season.SeasonDbOpen, 0);
-    EXPECT_EQ(season.ActiveSeasonExists, 0);
+    EXPECT_FALSE(season.SeasonDbOpen);
+    EXPECT_FALSE(season.ActiveSeasonExists);
     EXPECT_TRUE(season.ActiveSeasonName.isEmpty());
     EXPECT_TRUE(season.SeasonDbPath.isEmpty());
     EXPECT_TRUE(season.SeasonDbTempPath.isEmpty());
-    EXPECT_EQ(program->app.StartupFailed, 0);
+    EXPECT_FALSE(program->app.StartupFailed);
     EXPECT_EQ(menu.seasonShown, 2) << "the menu shows that no season is open";
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:"));

@@ -265,7 +265,7 @@ private:
         else if (!guest_.violations.isEmpty() || !host_.violations.isEmpty())
             fault = QStringLiteral("the fixture broke an invariant: ") + guest_.violations.join('\n')
                 + host_.violations.join('\n');
-        else if (guest_.program->app.InternetGuest == 0)
+        else if (!guest_.program->app.InternetGuest)
             fault = QStringLiteral("the fixture's session ended");
         return fault.isEmpty();
     }
@@ -317,7 +317,7 @@ FuzzOutcome fuzzIngame(IngameFixture fixture, const QByteArray& bytes)
         }
         for (const QString& violation : copy.violations)
             outcome.faults << shown + QStringLiteral(": ") + violation;
-        if (copy.program->app.InternetGuest == 0) {
+        if (!copy.program->app.InternetGuest) {
             ++outcome.refused;
             if (standing(copy.game()) != before)
                 outcome.faults << QStringLiteral("the game changed before the session ended: ") + shown;

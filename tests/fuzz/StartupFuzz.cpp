@@ -153,7 +153,7 @@ FuzzOutcome fuzzStartup(const QByteArray& bytes)
             refusedEarlier = true;
         }
         outcome.faults << capFaults(program, receiver);
-        ended = ended || program.app.InternetGuest == 0;
+        ended = ended || !program.app.InternetGuest;
         if (!outcome.faults.isEmpty())
             break;
         before = after;

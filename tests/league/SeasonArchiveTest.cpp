@@ -149,7 +149,7 @@ TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
     EXPECT_EQ(entries.at("Game1.txt"), "box");
     EXPECT_EQ(entries.at("ZOLT Played.mdb"), contents(folder.seasonDbPath("Played")));
     EXPECT_EQ(program->season.ActiveSeasonName, "Played");
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).size() == 1);
 }
 
@@ -239,7 +239,7 @@ TEST_F(ArchiveTest, ArchivesThatAreNoSeasonChangeNothing)
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/escaped.mdb"));
     EXPECT_FALSE(QFileInfo::exists(folder.path() + "/escaped.mdb"));
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
     EXPECT_EQ(seasonRows(), 1);
 }
 
@@ -260,7 +260,7 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
     EXPECT_FALSE(intake.restoreOnto("Kept").ok());
     EXPECT_NE(intake.remaps().ParkIDRemap[0], 0);
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
     program->season.SeasonDb.reset(); // the open season's log goes with its connection
     EXPECT_EQ(QDir(folder.data08() + "/Kept").entryList(QDir::Files), QStringList{"ZOLT Kept.mdb"});
 }

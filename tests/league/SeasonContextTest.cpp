@@ -43,12 +43,12 @@ TEST_F(SeasonContextTest, AnotherSeasonOpensAsideWithItsOwnRulesAndIsUpgraded)
     EXPECT_EQ(other.rules().LeagueDH, -1);
     EXPECT_EQ(other.rules().PitcherRestSettingCount, 10);
     EXPECT_FALSE(other.tourneyMode());
-    EXPECT_EQ(other.BBRefTablesExist, -1);
+    EXPECT_TRUE(other.BBRefTablesExist);
     EXPECT_EQ(other.folder(), folder.data08() + "/Other Season");
     // The program's season is not touched.
     EXPECT_EQ(program->season.ActiveSeasonName, "1985 Season");
     EXPECT_EQ(program->rules.LeagueDH, 0);
-    EXPECT_EQ(program->season.BBRefTablesExist, 0);
+    EXPECT_FALSE(program->season.BBRefTablesExist);
 }
 
 TEST_F(SeasonContextTest, TheActiveSeasonIsTheProgramsOwnDatabase)

@@ -107,7 +107,7 @@ TEST_F(LifecycleTest, ActivationMovesTheMarkAndOpensTheSeason)
     EXPECT_FALSE(isActive("First"));
     EXPECT_TRUE(isActive("Second"));
     EXPECT_EQ(program->season.ActiveSeasonName, "Second");
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
     EXPECT_GT(menu.seasonShown, shownBefore);
 
     // The active season again: closed and opened again, still the only one active.
@@ -148,7 +148,7 @@ TEST_F(LifecycleTest, CopyOfTheActiveSeasonLeavesItActiveAndOpen)
     ASSERT_TRUE(copySeason(*program, "Active", "Copy").ok());
     EXPECT_TRUE(isActive("Active"));
     EXPECT_EQ(program->season.ActiveSeasonName, "Active");
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
     ASSERT_TRUE(program->season.SeasonDb);
     EXPECT_TRUE(QFileInfo(folder.seasonDbPath("Copy")).isFile());
 }
@@ -179,7 +179,7 @@ TEST_F(LifecycleTest, FailedCopyAddsNoRowAndReopensTheActiveSeason)
     QDir().mkpath(folder.seasonDbPath("Copy"));
     EXPECT_FALSE(copySeason(*program, "Active", "Copy").ok());
     EXPECT_EQ(seasonRows(), 1);
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
 }
 
 TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
@@ -199,7 +199,7 @@ TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
     EXPECT_EQ(folder.fakes.waits->waited, std::vector<double>{1.33});
     // The other season stays active and open.
     EXPECT_EQ(program->season.ActiveSeasonName, "Keep");
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
 }
 
 TEST_F(LifecycleTest, DeletingTheActiveSeasonLeavesNoneActive)
@@ -208,7 +208,7 @@ TEST_F(LifecycleTest, DeletingTheActiveSeasonLeavesNoneActive)
     ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     ASSERT_TRUE(RemoveSeason(*program, leagueId("Active"), "Active").ok());
     EXPECT_TRUE(program->season.ActiveSeasonName.isEmpty());
-    EXPECT_EQ(program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(program->season.SeasonDbOpen);
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Active"));
 }
 

@@ -169,7 +169,7 @@ TEST_F(SeasonsWindowTest, DeleteAsksAndTheActiveSeasonGoesWithItsTitle)
         "Click Yes to delete the Season.\nClick No to cancel the delete function.");
     EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::ConfirmDelete));
     EXPECT_EQ(seasonRows(), 1);
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
 
     click("Doomed");
     folder.fakes.messages->answerNext(MsgAnswer::Yes);
@@ -191,7 +191,7 @@ TEST_F(SeasonsWindowTest, ExportOfAPlayedSeasonIsRefused)
     EXPECT_EQ(lastMessage().text,
         "Export is for Seasons with no played games. Please use Backup Season for seasons with played Games.");
     EXPECT_TRUE(folder.fakes.files->asked.empty());
-    EXPECT_EQ(program->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
 }
 
 TEST_F(SeasonsWindowTest, BackupAsksBeforeReplacingAnArchive)

@@ -126,5 +126,5 @@ TEST(Exchange, EveryMessageCrossesLocalTcpConnections)
 
     pair.guest->session.quit();
     ASSERT_TRUE(pair.runUntil([&] { return pair.host->session.state().OpponentQuit && !pair.guest->ended.empty(); }));
-    EXPECT_EQ(pair.guest->program.app.InternetGuest, 0);
+    EXPECT_FALSE(pair.guest->program.app.InternetGuest);
 }

@@ -156,7 +156,7 @@ TEST(GameScreenInternet, OnlyTheHolderIsLitAndPlaysAndTheGameEndsTheSameOnBoth)
     for (const char* guestSide : {"V", "H"}) {
         SCOPED_TRACE(guestSide);
         TwoScreens copies{QLatin1String(guestSide)};
-        copies.host.program().app.VQMFunctionsMode = -1; // the maker's mode shows the last message
+        copies.host.program().app.VQMFunctionsMode = true; // the maker's mode shows the last message
         copies.settle();
         for (ScreenCopy* copy : {&copies.host, &copies.guest}) {
             frmGame& screen = *copy->screen;

@@ -99,7 +99,7 @@ TEST(InternetChat, ALineThatCannotGoShowsTheConnectionErrorAndIsNotKept)
         EXPECT_TRUE(copies.hostChat.lineupScreen().lines().isEmpty());
         ASSERT_FALSE(copies.pair.host->fakes.messages->shown.empty());
         EXPECT_TRUE(copies.pair.host->fakes.messages->shown.front().text.contains(QLatin1String(c.reason)));
-        EXPECT_EQ(copies.pair.host->program.app.InternetHost, 0) << "the connection error ends the game";
+        EXPECT_FALSE(copies.pair.host->program.app.InternetHost) << "the connection error ends the game";
     }
 }
 

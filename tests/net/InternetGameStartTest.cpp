@@ -238,8 +238,8 @@ TEST_F(InternetGameStart, BothCopiesShowTheLineupWindowOfTheSameGameWithTheirOwn
         EXPECT_EQ(taken.Lineups.size(), sent.Lineups.size());
         EXPECT_EQ(taken.LineupIdx, 0) << "no lineup in use before a person chooses one";
     }
-    EXPECT_NE(host.program().app.InternetHost, 0);
-    EXPECT_NE(guest.program().app.InternetGuest, 0);
+    EXPECT_TRUE(host.program().app.InternetHost);
+    EXPECT_TRUE(guest.program().app.InternetGuest);
     EXPECT_EQ(host.menu.returns + guest.menu.returns, 0);
 }
 
@@ -268,7 +268,7 @@ TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(host.lineupWindow.isNull());
     EXPECT_EQ(host.menu.returns, 1);
-    EXPECT_EQ(host.program().app.InternetHost, 0);
+    EXPECT_FALSE(host.program().app.InternetHost);
 }
 
 TEST_F(InternetGameStart, ALostConnectionClosesTheLineupWindowAndShowsTheMenuAfterItsBox)
@@ -289,7 +289,7 @@ TEST_F(InternetGameStart, ALostConnectionClosesTheLineupWindowAndShowsTheMenuAft
     EXPECT_EQ(host.game.current(), nullptr);
     EXPECT_TRUE(host.lineupWindow.isNull() || !host.lineupWindow->isVisible());
     EXPECT_EQ(host.menu.returns, 1);
-    EXPECT_EQ(host.program().app.InternetHost, 0);
+    EXPECT_FALSE(host.program().app.InternetHost);
     // The guest learns of it only at its own next send.
     EXPECT_TRUE(guest.lineupWindow && guest.lineupWindow->isVisible());
 }
@@ -582,10 +582,10 @@ TEST(InternetGameOver, EachCopyEndsItsSessionWhenItsFinishedGameIsLeftAndNobodyI
     EXPECT_EQ(copies.host.game.current(), nullptr);
     EXPECT_TRUE(copies.host.screen.isNull());
     EXPECT_EQ(copies.host.menu.returns, 1);
-    EXPECT_EQ(copies.host.fixture.program().app.InternetHost, 0);
+    EXPECT_FALSE(copies.host.fixture.program().app.InternetHost);
     // The guest is still on its game-over window, in its internet game, and was told nothing.
     EXPECT_TRUE(copies.guest.ended.empty());
-    EXPECT_NE(copies.guest.fixture.program().app.InternetGuest, 0);
+    EXPECT_TRUE(copies.guest.fixture.program().app.InternetGuest);
     EXPECT_FALSE(toldOpponentQuit(copies.guest));
 
     copies.guest.gameOver->chkFinished->click();
@@ -595,7 +595,7 @@ TEST(InternetGameOver, EachCopyEndsItsSessionWhenItsFinishedGameIsLeftAndNobodyI
     EXPECT_EQ(copies.guest.game.current(), nullptr);
     EXPECT_TRUE(copies.guest.screen.isNull());
     EXPECT_EQ(copies.guest.menu.returns, 1);
-    EXPECT_EQ(copies.guest.fixture.program().app.InternetGuest, 0);
+    EXPECT_FALSE(copies.guest.fixture.program().app.InternetGuest);
     EXPECT_FALSE(toldOpponentQuit(copies.host));
 }
 
@@ -609,7 +609,7 @@ TEST(InternetGameOver, QuittingBeforeTheEndTellsTheOpponentAndEndsTheSession)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(copies.guest.ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
     EXPECT_TRUE(copies.guest.screen.isNull());
-    EXPECT_EQ(copies.guest.fixture.program().app.InternetGuest, 0);
+    EXPECT_FALSE(copies.guest.fixture.program().app.InternetGuest);
     EXPECT_TRUE(toldOpponentQuit(copies.host));
     EXPECT_TRUE(copies.host.screen) << "the host leaves with its own Quit";
 }

@@ -59,7 +59,7 @@ TEST(InternetGame, BothCopiesKeepTheSameGameThrowByThrow)
         EXPECT_NE(copies.host.game().Visitor.Runs, copies.host.game().Home.Runs);
         EXPECT_GT(copies.throwsBy[0], 0);
         EXPECT_GT(copies.throwsBy[1], 0) << "both copies threw";
-        EXPECT_NE(copies.host.program->app.InternetHost, 0) << "the session is still up";
+        EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
         // Each decision is put to the copy that manages the deciding side, and to that one only.
         for (GameCopy* copy : {&copies.host, &copies.guest})
             for (const auto& [id, batting] : copy->prompter->asked) {
@@ -121,7 +121,7 @@ TEST(InternetGame, AMessageThatDoesNotFitTheGameEndsTheSessionAndChangesNothing)
         copies.host.session.channel(NetChannel::Main).send(QByteArray(c.wire), false);
         copies.settle();
         EXPECT_EQ(gameRecord(copies.guest.game()).toStdString(), before.toStdString());
-        EXPECT_EQ(copies.guest.program->app.InternetGuest == 0, c.endsSession);
+        EXPECT_EQ(!copies.guest.program->app.InternetGuest, c.endsSession);
         EXPECT_FALSE(copies.guest.folder.fakes.messages->shown.empty()) << "the user is told";
     }
 }

@@ -153,7 +153,7 @@ TEST_F(InternetWindows, TwoCopiesConnectFromTheirWindowsAndASecondCallerIsRefuse
     EXPECT_EQ(host.boxes().last().text, "Please choose team for Internet opponent.");
     EXPECT_EQ(host.boxes().last().title, "Host Internet Game");
     EXPECT_EQ(window->listeningPort(), 0);
-    EXPECT_EQ(host.program->app.InternetHost, 0);
+    EXPECT_FALSE(host.program->app.InternetHost);
 
     window->optHomeTeam->click();
     window->optLocal->click();
@@ -162,7 +162,7 @@ TEST_F(InternetWindows, TwoCopiesConnectFromTheirWindowsAndASecondCallerIsRefuse
     ASSERT_NE(port, 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "192.168.1.20");
     EXPECT_EQ(window->lblProgress->text(), "Please wait for guest connection  192.168.1.20");
-    EXPECT_EQ(host.program->app.InternetHost, -1);
+    EXPECT_TRUE(host.program->app.InternetHost);
     EXPECT_EQ(host.program->net.GuestTeamSide, "H");
     EXPECT_FALSE(window->chkHost->isEnabled());
     EXPECT_TRUE(InternetLog::pathIn(host.program->app.DataPath).endsWith("InternetLog.txt"));
@@ -174,7 +174,7 @@ TEST_F(InternetWindows, TwoCopiesConnectFromTheirWindowsAndASecondCallerIsRefuse
     join->chkJoin->click();
     EXPECT_FALSE(join->chkJoin->isEnabled());
     EXPECT_EQ(join->lblProgress->text(), "Please wait for connection to host");
-    EXPECT_EQ(guest.program->app.InternetGuest, -1);
+    EXPECT_TRUE(guest.program->app.InternetGuest);
     ASSERT_TRUE(pumpUntil([&] { return host.guestsConnected == 1 && guest.joined == 1 && host.hellos == 1; }));
     EXPECT_EQ(host.boxes().last().title, "Internet Game");
     EXPECT_EQ(host.boxes().last().buttons, MsgButtons::YesNo);
@@ -188,14 +188,14 @@ TEST_F(InternetWindows, TwoCopiesConnectFromTheirWindowsAndASecondCallerIsRefuse
     ASSERT_TRUE(pumpUntil([&] { return second->chkJoin->isEnabled(); }));
     EXPECT_TRUE(intruder.boxes().last().text.startsWith("Unable to connect to host 127.0.0.1: "))
         << intruder.boxes().last().text.toStdString();
-    EXPECT_EQ(intruder.program->app.InternetGuest, 0);
+    EXPECT_FALSE(intruder.program->app.InternetGuest);
     EXPECT_EQ(host.guestsConnected, 1);
     EXPECT_EQ(host.hellos, 1);
 
     window->leaveForGame();
     join->leaveForGame();
     second->close();
-    EXPECT_EQ(host.program->app.InternetHost, -1) << "the start-up takes the session over";
+    EXPECT_TRUE(host.program->app.InternetHost) << "the start-up takes the session over";
     EXPECT_EQ(host.menu.returns, 0);
 }
 
@@ -219,7 +219,7 @@ TEST_F(InternetWindows, TheEchoPageFillsTheExternalAddressWithoutHoldingTheWindo
     host.program->game.SavedRoles = ManagerRoles::all(true);
     window->close();
     EXPECT_EQ(host.program->game.Roles, ManagerRoles::all(true)) << "Cancel puts the window's roles back";
-    EXPECT_EQ(host.program->app.InternetHost, 0);
+    EXPECT_FALSE(host.program->app.InternetHost);
     EXPECT_EQ(host.menu.returns, 1);
 
     // A stored page that is no web address is neither asked nor offered.
@@ -264,7 +264,7 @@ TEST_F(InternetWindows, AGuestOfAnotherVersionIsRefusedWithItsReason)
     EXPECT_EQ(host.hellos, 0);
     EXPECT_TRUE(host.boxes().last().text.contains(QStringLiteral(" (Protocol Version) ")))
         << host.boxes().last().text.toStdString();
-    EXPECT_EQ(host.program->app.InternetHost, 0);
+    EXPECT_FALSE(host.program->app.InternetHost);
     window->close();
 }
 
@@ -283,15 +283,15 @@ TEST_F(InternetWindows, AHostThatNeverAnswersIsReportedAfterTheTimeOutAndJoinWor
     EXPECT_EQ(join->lblProgress->text(), "The host 127.0.0.1 did not answer.");
     EXPECT_EQ(guest.boxes().last().text, "The host 127.0.0.1 did not answer.");
     EXPECT_EQ(guest.boxes().last().title, "Join Internet Game");
-    EXPECT_EQ(guest.program->app.InternetGuest, 0);
+    EXPECT_FALSE(guest.program->app.InternetGuest);
     EXPECT_FALSE(guest.session.channel(NetChannel::Main).attached());
 
     // Join again starts a fresh call; Cancel ends it and shows the main menu.
     join->chkJoin->click();
     EXPECT_FALSE(join->chkJoin->isEnabled());
-    EXPECT_EQ(guest.program->app.InternetGuest, -1);
+    EXPECT_TRUE(guest.program->app.InternetGuest);
     join->chkCancel->click();
-    EXPECT_EQ(guest.program->app.InternetGuest, 0);
+    EXPECT_FALSE(guest.program->app.InternetGuest);
     EXPECT_EQ(guest.menu.returns, 1);
     timers.advance(GuestJoin::kAnswerSeconds);
     EXPECT_EQ(guest.boxes().shown.size(), 1u) << "a cancelled call is not reported";
@@ -318,7 +318,7 @@ TEST_F(InternetWindows, TheHostsAddressIsCheckedBeforeAnythingIsCalled)
         EXPECT_EQ(guest.boxes().last().colors, schemeColors(DialogScheme::Warning));
         if (*c.text)
             EXPECT_EQ(join->txtIPAddress->selectedText(), QLatin1String(c.text));
-        EXPECT_EQ(guest.program->app.InternetGuest, 0) << c.text;
+        EXPECT_FALSE(guest.program->app.InternetGuest) << c.text;
         EXPECT_TRUE(join->chkJoin->isEnabled());
         EXPECT_TRUE(join->lblProgress->isHidden());
     }
@@ -341,7 +341,7 @@ TEST_F(InternetWindows, NoOnTheGuestsCallEndsTheHostingAndShowsTheMenu)
     join->txtIPAddress->setText(QStringLiteral("127.0.0.1"));
     join->chkJoin->click();
     ASSERT_TRUE(pumpUntil([&] { return host.menu.returns == 1; }));
-    EXPECT_EQ(host.program->app.InternetHost, 0);
+    EXPECT_FALSE(host.program->app.InternetHost);
     EXPECT_TRUE(host.program->net.GuestTeamSide.isEmpty());
     EXPECT_EQ(host.guestsConnected, 0);
     EXPECT_FALSE(host.session.channel(NetChannel::Main).attached());

@@ -174,7 +174,7 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
         return true;
     };
     copies.playToTheEnd();
-    EXPECT_NE(copies.host.program->app.InternetHost, 0) << "the session is still up";
+    EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
     ASSERT_TRUE(positionFilled);
     EXPECT_EQ(hostGame.side(batting).LineupDetails.Position[up], replacedPosition);
 }
@@ -226,7 +226,7 @@ TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing
         EXPECT_EQ(guestGame.side(c.side).LineupDetails.PitcherID, lineupBefore.PitcherID);
         EXPECT_EQ(guestGame.side(c.side).Lineups.size(), lineupsBefore);
         EXPECT_EQ(gameRecord(guestGame).toStdString(), before.toStdString());
-        EXPECT_EQ(copies.guest.program->app.InternetGuest, 0) << "the session ended";
+        EXPECT_FALSE(copies.guest.program->app.InternetGuest) << "the session ended";
         EXPECT_EQ(copies.guest.program->net.ReasonCode, "PE");
     }
 }
@@ -287,13 +287,13 @@ TEST(LineupExchange, TheOpponentOutOfPitchersIsToldAndItsRestingPitchersAreRelea
     EXPECT_TRUE(guestGame.Home.UnrestedPitchersUsed);
     EXPECT_TRUE(guestGame.Home.RestingReleased);
     EXPECT_FALSE(guestGame.Visitor.UnrestedPitchersUsed);
-    EXPECT_NE(copies.guest.program->app.InternetGuest, 0);
+    EXPECT_TRUE(copies.guest.program->app.InternetGuest);
 
     // The guest's own side is not the host's to release.
     copies.host.session.channel(NetChannel::Main).send("VPR,", false);
     copies.settle();
     EXPECT_FALSE(guestGame.Visitor.UnrestedPitchersUsed);
-    EXPECT_EQ(copies.guest.program->app.InternetGuest, 0);
+    EXPECT_FALSE(copies.guest.program->app.InternetGuest);
     EXPECT_EQ(copies.guest.program->net.ReasonCode, "PE");
 }
 

@@ -386,7 +386,7 @@ TEST(LineupScreenInternet, CancelBeforeTheGameTellsTheOpponentAndEndsTheSession)
     copies.guest.window->cmdCancel->click();
     copies.settle();
     EXPECT_EQ(copies.guest.menu.returns, 1);
-    EXPECT_EQ(copies.guest.program().app.InternetGuest, 0);
+    EXPECT_FALSE(copies.guest.program().app.InternetGuest);
     EXPECT_TRUE(std::any_of(copies.host.boxes().shown.begin(), copies.host.boxes().shown.end(),
         [](const MessageBoxRequest& box) { return box.text.contains(QLatin1String("opponent has left the game")); }));
     EXPECT_TRUE(copies.host.program().net.OpponentQuit);

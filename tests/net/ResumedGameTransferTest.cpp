@@ -13,7 +13,6 @@
 #include "net/startup/StartupSender.h"
 #include "net/startup/records/ResumedGameRecords.h"
 #include "platform/net/MemoryPipe.h"
-#include "state/game/StoredFlag.h"
 
 namespace saved_game_test {
 namespace {
@@ -188,7 +187,7 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
         guest->game.side(side).Lineups = host->game.side(side).Lineups;
     }
     ASSERT_NE(gameDump(guest->game), gameDump(host->game));
-    const std::vector<StartupRecord> records = resumedGameRecords(host->game, storedFlag(host->pregame.UseDH));
+    const std::vector<StartupRecord> records = resumedGameRecords(host->game, host->pregame.UseDH);
     EXPECT_EQ(records.front().code, MessageCode::RGD);
     EXPECT_EQ(records.back().code, MessageCode::RSD);
     receiveResumedGame(records, headerOf(host->game), guest->game);
@@ -297,7 +296,7 @@ TEST_F(ResumedGameTransfer, ARecordCutShortOrOutOfRangeIsRefusedWhole)
     const auto saved = playSavingAt(1, {30});
     ASSERT_EQ(saved.size(), 1u);
     auto host = resumedCopy(saved[0].first);
-    const std::vector<StartupRecord> records = resumedGameRecords(host->game, storedFlag(host->pregame.UseDH));
+    const std::vector<StartupRecord> records = resumedGameRecords(host->game, host->pregame.UseDH);
     const StartupHeader header = headerOf(host->game);
     const auto first = [&](MessageCode code) {
         return *std::find_if(records.begin(), records.end(), [&](const StartupRecord& r) { return r.code == code; });

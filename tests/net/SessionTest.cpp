@@ -66,7 +66,7 @@ TEST(Session, ALostAcknowledgementTimesOutAfterItsWaitAndNoEndsTheSession)
     EXPECT_EQ(box.colors, schemeColors(DialogScheme::GameQuestion));
     EXPECT_EQ(done, 0);
     EXPECT_EQ(pair.host->ended, std::vector<SessionEnd>{SessionEnd::TimeoutBox});
-    EXPECT_EQ(pair.host->program.app.InternetHost, 0);
+    EXPECT_FALSE(pair.host->program.app.InternetHost);
     EXPECT_TRUE(pair.host->session.state().InternetErrorActive);
     EXPECT_FALSE(pair.host->session.log().isOpen());
     EXPECT_FALSE(pair.host->session.channel(NetChannel::Main).connected());
@@ -241,7 +241,7 @@ TEST(Session, ASendOnAClosedSocketShowsTheConnectionBoxWithItsReason)
     EXPECT_EQ(box.text, connectionErrorText(QStringLiteral("SH"), true));
     EXPECT_TRUE(box.text.contains(QStringLiteral("Game Play Linups screen.\nRefer to the Help chapter")));
     EXPECT_FALSE(pair.host->program.game.InGameLineupChange);
-    EXPECT_EQ(pair.host->program.app.InternetHost, 0);
+    EXPECT_FALSE(pair.host->program.app.InternetHost);
 }
 
 TEST(Session, ABadFieldIsNeverHalfAppliedAndTheRecoveryRuns)
@@ -437,7 +437,7 @@ TEST(Session, QuitTellsTheOpponentOnceAndEnds)
     pair.guest->session.quit();
     pair.settle();
     EXPECT_EQ(pair.guest->ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
-    EXPECT_EQ(pair.guest->program.app.InternetGuest, 0);
+    EXPECT_FALSE(pair.guest->program.app.InternetGuest);
     EXPECT_TRUE(pair.guest->session.state().GuestTeamSide.isEmpty());
 }
 

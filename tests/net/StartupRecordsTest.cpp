@@ -64,7 +64,7 @@ StartupHeader sampleHeader()
     h.home = {QStringLiteral("Home 100% Club"), QStringLiteral("Home"), QStringLiteral("HOM"), 9, 1, 2, QString(), 24,
         11, 0, 16, 16, 20, 10};
     h.anthemType = QStringLiteral("C");
-    h.homeDH = -1;
+    h.homeDH = true;
     h.parkID = 3;
     h.date = QDate(1998, 5, 10);
     h.dayNbr = qint16(h.date.dayOfYear());
@@ -212,7 +212,7 @@ TEST(StartupRecords, LeagueRulesTravelWithoutTheGuestsOwnSettings)
 
     auto got = decodeLeagueRules(overTheWire(encodeLeagueRules(host, true)), guest);
     ASSERT_TRUE(got.ok());
-    EXPECT_EQ(got->opponentAutoClick, -1);
+    EXPECT_TRUE(got->opponentAutoClick);
     EXPECT_EQ(got->rules.HometeamDH, -1);
     EXPECT_EQ(got->rules.UseYearEffects, -1);
     EXPECT_EQ(got->rules.RelieverMaxIPOuts, 9);
@@ -226,12 +226,12 @@ TEST(StartupRecords, LeagueRulesTravelWithoutTheGuestsOwnSettings)
     EXPECT_EQ(got->rules.FactorActualUsage, -1);
     EXPECT_EQ(got->rules.PitcherRestSettingCount, 3);
 
-    EXPECT_EQ(gameUsesDH(got->rules, true), -1);
-    EXPECT_EQ(gameUsesDH(got->rules, false), 0);
+    EXPECT_TRUE(gameUsesDH(got->rules, true));
+    EXPECT_FALSE(gameUsesDH(got->rules, false));
     host.LeagueDH = -1;
-    EXPECT_EQ(gameUsesDH(host, false), -1);
+    EXPECT_TRUE(gameUsesDH(host, false));
     host.LeagueDH = host.HometeamDH = 0;
-    EXPECT_EQ(gameUsesDH(host, true), 0);
+    EXPECT_FALSE(gameUsesDH(host, true));
 }
 
 TEST(StartupRecords, BadFieldsAreRefusedWithTheirNumber)

@@ -141,7 +141,7 @@ TEST_F(StartupWindows, TheHostWindowShowsTheTransferAndBothCopiesHandOverAtDone)
     // The window has left; the session goes on into the game.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_NE(host.program().app.InternetHost, 0);
+    EXPECT_TRUE(host.program().app.InternetHost);
 }
 
 TEST_F(StartupWindows, ARecordTheGuestRefusesEndsTheHostingAtItsTimeOutAndShowsTheMenu)
@@ -159,7 +159,7 @@ TEST_F(StartupWindows, ARecordTheGuestRefusesEndsTheHostingAtItsTimeOutAndShowsT
     EXPECT_EQ(guestDone, 0);
     EXPECT_EQ(host.fixture.folder().fakes.messages->last().text, QString::fromLatin1(kStartupTimeoutText));
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_EQ(host.program().app.InternetHost, 0);
+    EXPECT_FALSE(host.program().app.InternetHost);
     EXPECT_GE(menu.returns, 1);
     host.program().mainMenu = nullptr;
 }

@@ -126,7 +126,7 @@ void expectGuestRestored(NetGameHarness& copies)
     EXPECT_EQ(dumpDatabase(*guest.season.SeasonDb), copies.guestSeasonBefore) << "the guest's season is untouched";
     EXPECT_EQ(guest.rules.RelieverMaxIPOuts, 11) << "the guest's own rules are back";
     EXPECT_EQ(guest.settings.HideChartDuringGame, -1);
-    EXPECT_EQ(guest.app.InternetGuest, 0);
+    EXPECT_FALSE(guest.app.InternetGuest);
 }
 
 // The real-life lines travel only when both clubs have them; the guest then holds the host's.
@@ -436,7 +436,7 @@ TEST(TwoCopyGame, AConnectionDroppedInPlayEndsTheSessionAndTheGuestKeepsItsOwnSe
         const MessageBoxRequest& box = told.folder.fakes.messages->last();
         EXPECT_EQ(box.title, QString::fromLatin1(kConnectionTitle));
         EXPECT_TRUE(box.text.startsWith(connectionErrorText(QString(), false).left(20))) << box.text.toStdString();
-        EXPECT_EQ(told.program->app.InternetHost + told.program->app.InternetGuest, 0);
+        EXPECT_FALSE(told.program->app.InternetHost || told.program->app.InternetGuest);
         EXPECT_TRUE(told.program->net.InternetControl.isEmpty());
         // The other copy was told nothing; its person quits.
         NetGameCopy& left = &told == &copies.host ? copies.guest : copies.host;
@@ -444,7 +444,7 @@ TEST(TwoCopyGame, AConnectionDroppedInPlayEndsTheSessionAndTheGuestKeepsItsOwnSe
         left.session.quit();
         copies.settle();
         EXPECT_EQ(left.ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
-        EXPECT_EQ(copies.host.program->app.InternetHost, 0);
+        EXPECT_FALSE(copies.host.program->app.InternetHost);
         expectGuestRestored(copies);
         Database& season = *copies.host.program->season.SeasonDb;
         EXPECT_FALSE(season
@@ -467,7 +467,7 @@ TEST(TwoCopyGame, AnAcknowledgementWithheldInTheStartUpEndsTheHostingAtItsTimeOu
     EXPECT_FALSE(copies.guest.startupDone);
     EXPECT_EQ(copies.host.ended, std::vector<SessionEnd>{SessionEnd::StartupTimeout});
     EXPECT_EQ(copies.host.folder.fakes.messages->last().text, QString::fromLatin1(kStartupTimeoutText));
-    EXPECT_EQ(copies.host.program->app.InternetHost, 0);
+    EXPECT_FALSE(copies.host.program->app.InternetHost);
     EXPECT_TRUE(copies.host.program->net.StartupAborted);
     // Nothing after the tenth home batter went out.
     int homeBatters = 0;

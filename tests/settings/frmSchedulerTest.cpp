@@ -285,11 +285,11 @@ TEST_F(SchedulerWindowTest, AllGamesPlayedOffersThePostSeason)
     open();
     EXPECT_TRUE(window->chkTourneySetup->isVisible());
     EXPECT_EQ(window->chkTourneySetup->text(), "Setup &Post Season");
-    program->flags.OpenedFromLeagues = -1;
+    program->flags.OpenedFromLeagues = true;
     press(window->chkTourneySetup);
     EXPECT_EQ(shownBy, window.data());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(program->flags.OpenedFromLeagues, 0);
+    EXPECT_FALSE(program->flags.OpenedFromLeagues);
 }
 
 TEST_F(SchedulerWindowTest, ExportAsksBeforeReplacingAFileAndReportsAFailedWrite)
@@ -353,13 +353,13 @@ TEST_F(SchedulerWindowTest, CancelReturnsToTheWindowThatOpenedTheEditor)
     int toGames = 0;
     links.returnToLeagues = [&toLeagues] { ++toLeagues; };
     links.returnToScheduledGames = [&toGames] { ++toGames; };
-    program->flags.OpenedFromLeagues = -1;
+    program->flags.OpenedFromLeagues = true;
     open();
     press(window->cmdCancel);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(toLeagues, 1);
 
-    program->flags.OpenedFromLeagues = 0;
+    program->flags.OpenedFromLeagues = false;
     open();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(toGames, 1);

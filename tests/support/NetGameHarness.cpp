@@ -559,7 +559,7 @@ void NetGameHarness::playToTheEnd()
     watchdog.start();
     settle();
     while (!(over(host) && over(guest))) {
-        if (host.program->app.InternetHost == 0 || guest.program->app.InternetGuest == 0)
+        if (!host.program->app.InternetHost || !guest.program->app.InternetGuest)
             return; // the session ended: the caller looks at how
         ASSERT_LT(watchdog.elapsed(), WatchdogMs) << "the game never ended";
         ASSERT_LT(++moves, 3000) << "the game never ended";

@@ -63,8 +63,8 @@ void NetGameHarness::saveAndLeave()
     EXPECT_EQ(guest.folder.fakes.messages->last().text, opponentQuitText(true));
     guest.session.quit();
     settle();
-    EXPECT_EQ(host.program->app.InternetHost, 0);
-    EXPECT_EQ(guest.program->app.InternetGuest, 0);
+    EXPECT_FALSE(host.program->app.InternetHost);
+    EXPECT_FALSE(guest.program->app.InternetGuest);
 }
 
 QStringList NetGameHarness::resumeState(GameState& game)

@@ -39,7 +39,7 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
     program->mainMenu = &mainMenu;
     program->app.DataPath = folder.path();
     program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
-    program->season.SeasonDbOpen = -1;
+    program->season.SeasonDbOpen = true;
     program->season.ActiveSeasonName = QStringLiteral("Replay");
     Database& db = *program->season.SeasonDb;
     std::vector<GameReadyTeam> teams;
@@ -66,8 +66,8 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
     EXPECT_TRUE(season.bookFaults.isEmpty()) << season.bookFaults.join('\n').toStdString();
 
     // The scheduled-games window's offer: a post season two days after the last day.
-    program->flags.OpenedFromMainMenu = -1;
-    program->flags.PostSeasonSetup = -1;
+    program->flags.OpenedFromMainMenu = true;
+    program->flags.PostSeasonSetup = true;
     TourneySetupLinks links;
     links.regularSeasonEnd = QDate(1998, 9, 20);
     links.postSeasonStart = QDate(1998, 9, 22);
@@ -124,7 +124,7 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
     const QString champion = db.scalar("SELECT fullName FROM TourneyTeams WHERE Round2W = 2").toText();
 
     // The results screen: the final between the two round winners, the champion's series text.
-    program->flags.OpenedFromMainMenu = -1;
+    program->flags.OpenedFromMainMenu = true;
     window = new frmTourneySetup(*program, {});
     window->show();
     EXPECT_TRUE(window->resultsView());
@@ -152,7 +152,7 @@ struct DoubleElimination {
         program->mainMenu = &mainMenu;
         program->app.DataPath = folder.path();
         program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
-        program->season.SeasonDbOpen = -1;
+        program->season.SeasonDbOpen = true;
         program->season.ActiveSeasonName = QStringLiteral("Cup");
         program->rules.TourneyType = QStringLiteral(" ");
         for (int n = 1; n <= teams; ++n) {
@@ -227,7 +227,7 @@ TEST(PostSeasonPlayed, AFourTeamDoubleEliminationTournamentIsPlayedAcrossTheYear
         cup.winnerOf(4) + cup.winnerOf(5));
     EXPECT_EQ(db.scalar("SELECT GameDate FROM TourneySchedule WHERE SeriesNbr = 6").toText().right(4), "1999");
 
-    cup.program->flags.OpenedFromMainMenu = -1;
+    cup.program->flags.OpenedFromMainMenu = true;
     QPointer<frmTourneySetup> window = new frmTourneySetup(*cup.program, {});
     window->show();
     const BracketModel& bracket = window->shownBracket();

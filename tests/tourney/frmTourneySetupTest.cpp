@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         program->season.SeasonDb = Database::open(folder.addSeason("Cup", true));
-        program->season.SeasonDbOpen = -1;
+        program->season.SeasonDbOpen = true;
         program->season.ActiveSeasonName = QStringLiteral("Cup");
         program->app.DataPath = folder.path();
         program->rules.TourneyType = QStringLiteral(" ");
@@ -186,8 +186,8 @@ TEST_F(TourneySetupWindow, AFinishThatFailsSaysSoAndKeepsTheWindowAndTheSeason)
 
 TEST_F(TourneySetupWindow, APostSeasonListsTheTeamsByRecordAndRefusesAnEarlyStart)
 {
-    program->flags.PostSeasonSetup = -1;
-    program->flags.OpenedFromMainMenu = -1;
+    program->flags.PostSeasonSetup = true;
+    program->flags.OpenedFromMainMenu = true;
     TourneySetupLinks links;
     links.regularSeasonEnd = QDate(1985, 10, 6);
     links.postSeasonStart = QDate(1985, 10, 8);
@@ -208,7 +208,7 @@ TEST_F(TourneySetupWindow, APostSeasonListsTheTeamsByRecordAndRefusesAnEarlyStar
     press(window->chkFinish);
     EXPECT_EQ(boxes().last().text, "Post Season setup is completed.");
     EXPECT_EQ(program->rules.TourneyType, "P");
-    EXPECT_EQ(program->flags.PostSeasonSetup, 0);
+    EXPECT_FALSE(program->flags.PostSeasonSetup);
     // Back to the main menu, whose captions follow the new mode; the opener that stayed hidden closes.
     EXPECT_EQ(mainMenu.returns, 1);
     EXPECT_GE(mainMenu.seasonShown, 1);
@@ -238,7 +238,7 @@ TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRem
     db().execute(
         "UPDATE TourneySchedule SET VisitorTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = 'T02') "
         "WHERE SeriesNbr = 5");
-    program->flags.OpenedFromMainMenu = -1;
+    program->flags.OpenedFromMainMenu = true;
 
     open();
     EXPECT_TRUE(window->resultsView());
@@ -306,7 +306,7 @@ TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRem
 TEST_F(TourneySetupWindow, OpenedFromTheGameScreenItShowsTheStatisticsLinksAndGoesBack)
 {
     storeEightTeamDoubleElimination();
-    program->flags.ReportFromGame = -1;
+    program->flags.ReportFromGame = true;
     ReportWindows reports;
     int backToGame = 0;
     reports.setGameReturn([&] { ++backToGame; });

@@ -47,7 +47,7 @@ RosterLoadRules editorLoadRules(const LeagueRules& rules, const QString& dataPat
     RosterLoadRules load;
     load.DataPath = dataPath;
     load.EnhancedInjury = rules.EnhancedInjury;
-    load.SinglePlayerMode = -1;
+    load.SinglePlayerMode = true;
     load.UseErrorRatings = rules.UseErrorRatings;
     load.UseYellowXInjuryChart = rules.UseYellowXInjuryChart;
     load.EnhancedPitcherRestRule = rules.EnhancedPitcherRestRule;

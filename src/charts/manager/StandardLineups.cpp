@@ -430,7 +430,7 @@ private:
 void clearLineup(LineupRecord& lineup)
 {
     lineup.LineupName.clear();
-    lineup.DH = 0;
+    lineup.DH = false;
     lineup.BattingvsL = 0;
     lineup.BattingvsR = 0;
     lineup.playerID.fill(0);
@@ -482,7 +482,7 @@ void ChooseStandardLineups(ManagerWork& work)
         lineup.LineupName = lineupName(hand, withDH);
         lineup.BattingvsL = hand == Hand::Left ? -1 : 0;
         lineup.BattingvsR = hand == Hand::Right ? -1 : 0;
-        lineup.DH = withDH ? -1 : 0;
+        lineup.DH = withDH;
         if (filled < nbrPositions)
             work.problems << QStringLiteral("%1: lineup \"%2\" has only %3 of its %4 positions filled; the team has "
                                             "too few eligible batters.")

@@ -13,6 +13,6 @@ void ClearLineupSlots(LineupDetails& details)
         details.PositionRating[slot] = 0;
         details.RunRating[slot] = 0;
     }
-    details.CatcherIRating = 0;
-    details.CatcherORating = 0;
+    details.CatcherIRating = false;
+    details.CatcherORating = false;
 }

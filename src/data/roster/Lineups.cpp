@@ -57,7 +57,7 @@ LineupRecord readLineup(const Recordset& rs, const LineupColumns& at)
         if (const Value& type = rs.field(at.playerType[k]); !type.isNullOrEmpty())
             lineup.PlayerType[k] = fixedText(type.toText(), 1);
         if (lineup.Position[k] == QLatin1String("DH"))
-            lineup.DH = -1;
+            lineup.DH = true;
     }
     lineup.playerIDP = rs.field(at.playerIDP).toLong();
     lineup.GameID = rs.field(at.gameID).orIfNull(0).toLong();
@@ -123,7 +123,7 @@ void ClearLineups(RosterState& roster)
         lineup.LineupType = QStringLiteral(" ");
         lineup.DepthType = QStringLiteral("  ");
         lineup.LineupName.clear();
-        lineup.DH = 0;
+        lineup.DH = false;
         lineup.playerID.fill(0);
         lineup.Position = blankTexts<9>(2);
         lineup.playerIDP = 0;

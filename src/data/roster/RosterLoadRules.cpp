@@ -6,7 +6,7 @@ QString RosterLoadRules::playerOrder() const
     // playerID breaks ties so that equal keys always come in the same order.
     if (EnhancedInjury == -1)
         return QStringLiteral("LahmanPlayerID, playerID");
-    if (BBRefTablesExist == -1 && SinglePlayerMode == 0)
+    if (BBRefTablesExist && !SinglePlayerMode)
         return QStringLiteral("playerName, playerID");
     return QStringLiteral("playerID");
 }

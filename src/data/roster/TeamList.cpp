@@ -28,7 +28,7 @@ void overlayTournamentTeams(Database& db, std::vector<TeamListEntry>& teams)
         team.teamID = rs["teamID"].toRequiredText();
         team.W = rs["W"].toInteger();
         team.L = rs["L"].toInteger();
-        team.InTourney = -1;
+        team.InTourney = true;
     }
 }
 

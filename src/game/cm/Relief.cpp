@@ -212,7 +212,7 @@ bool NewPitcher(GameEngine& engine, Side side, NextChart next)
         CheckPitcherLimit(engine, side, ComputerMayChange::No);
         return false;
     }
-    if (team.CloserIn && program.app.VQMFunctionsMode != 0)
+    if (team.CloserIn && program.app.VQMFunctionsMode)
         logCloser(engine, side, found.name);
     lineup->playerIDP = reliever;
     if (!useDH) {

@@ -21,7 +21,7 @@ GameOverOptions GameOverDefaults(const Program& program)
     GameOverOptions options;
     options.SaveScoreSheet = settings.SaveScoreSheet != 0;
     options.SaveBoxScore = settings.SaveBoxScore != 0;
-    const bool statsHidden = program.pregame.ExhibitionGame || program.app.InternetGuest != 0;
+    const bool statsHidden = program.pregame.ExhibitionGame || program.app.InternetGuest;
     options.SaveStats = !statsHidden && settings.SaveStats != 0;
     options.CondensedBoxScore = program.screens.CondensedBoxScore != 0;
     options.UseReportColors = settings.UseReportColors != 0;
@@ -89,7 +89,7 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
 
     GameOverOutcome outcome;
     const bool exhibition = program_.pregame.ExhibitionGame;
-    const bool posting = options.SaveStats && !exhibition && program_.app.InternetGuest == 0;
+    const bool posting = options.SaveStats && !exhibition && !program_.app.InternetGuest;
     if (posting)
         if (auto refusal = unprovenResumedGame()) {
             outcome.reason = std::move(*refusal);

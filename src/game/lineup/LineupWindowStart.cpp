@@ -116,7 +116,7 @@ bool LoadInternetLineupWindow(Program& program, LineupWindowState& state, Prompt
         program.game.side(side).StarterID = 0;
         state.chosenListIndex(side) = -1;
     }
-    if (program.app.InternetGuest == 0 || program.rules.DefChartEraID != 1)
+    if (!program.app.InternetGuest || program.rules.DefChartEraID != 1)
         return true;
     auto era = LoadDefensiveEra(*program.CommonDb, program.pregame.SelectedEraID);
     if (!era) {
@@ -203,7 +203,7 @@ void PostSeasonReload(Program& program)
     const LeagueRules& rules = program.rules;
     if (rules.TourneyType != QLatin1String("P") || program.pregame.PlayToActive || rules.TourneyMode == 0)
         return;
-    program.flags.ShowPostSeasonStats = -1;
+    program.flags.ShowPostSeasonStats = true;
     for (Side side : BothSides)
         ReloadSidePlayers(program, side);
     if (!program.pregame.ExhibitionGame)

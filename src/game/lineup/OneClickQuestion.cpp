@@ -36,7 +36,7 @@ Prompt turnOffQuestion()
 
 void AskOneClickResults(Program& program, Prompter& prompter)
 {
-    if (program.app.InternetGuest == 0)
+    if (!program.app.InternetGuest)
         return;
     qint16& oneClick = program.settings.ComputerMgrAutoClick;
     const bool own = oneClick != 0;

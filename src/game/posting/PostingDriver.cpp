@@ -292,6 +292,6 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
     }
     keepPosted(program, sides);
     if (tourney)
-        program.flags.ReportFromTourney = 0; // the series text is built with its round's name
+        program.flags.ReportFromTourney = false; // the series text is built with its round's name
     return {PostingOutcome::Status::Posted, {}};
 }

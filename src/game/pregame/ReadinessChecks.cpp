@@ -58,7 +58,7 @@ bool allPositionsFilled(const LineupRecord& lineup)
     };
     if (!std::all_of(std::begin(FieldingPositions), std::end(FieldingPositions), holds))
         return false;
-    return lineup.DH == 0 || holds(QStringLiteral("DH"));
+    return !lineup.DH || holds(QStringLiteral("DH"));
 }
 
 PreGameRefusal standardLineupRefusal(PreGameWindow window, Side side, const QString& lineupName)
@@ -108,7 +108,7 @@ std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
                 + GoSetDepth,
             QStringLiteral("Computer Manager Relievers"));
 
-    if (useDH && std::none_of(standard.begin(), standard.end(), [](const auto& l) { return l.DH != 0; }))
+    if (useDH && std::none_of(standard.begin(), standard.end(), [](const auto& l) { return l.DH; }))
         return refusal(sideName(side)
             + QStringLiteral(" Lineups is missing the DH position. go to Team Management screen to set lineups or use "
                              "Generate Lineups option on Computer Manager screen with DH option selected."));
@@ -126,7 +126,7 @@ std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
 
     // The vs Left and vs Right lineups of the game's DH setting stand next to each other.
     const auto first = std::find_if(
-        standard.begin(), standard.end(), [useDH](const LineupRecord& lineup) { return (lineup.DH != 0) == useDH; });
+        standard.begin(), standard.end(), [useDH](const LineupRecord& lineup) { return lineup.DH == useDH; });
     if (first == standard.end())
         return standardLineupRefusal(window, side, relievers->LineupName);
     const auto a = std::size_t(first - standard.begin());

@@ -72,7 +72,7 @@ void store(Program& program, Side side, const RemoteLineup& lineup)
         team.Lineups.push_back(added);
     }
     LineupRecord& record = team.Lineups[std::size_t(lineup.index - 1)];
-    record.DH = 0;
+    record.DH = false;
     for (std::size_t k = 0; k < 9; ++k) {
         const RemoteLineupSlot& slot = lineup.battingSlots[k];
         record.playerID[k] = slot.playerID;
@@ -80,7 +80,7 @@ void store(Program& program, Side side, const RemoteLineup& lineup)
         record.PlayerType[k] = slot.playerType;
         record.SlotRating[k] = slot.slotValue;
         if (slot.position == QLatin1String("DH"))
-            record.DH = -1;
+            record.DH = true;
     }
     record.playerIDP = lineup.playerIDP;
     team.LineupIdx = std::int16_t(lineup.index);

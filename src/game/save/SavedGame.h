@@ -65,10 +65,10 @@ struct SavedGame {
     std::int32_t CurrentGameID = 0;
     std::int16_t LeagueCount = 0;
     std::int16_t SelectedEraID = 0;
-    std::int16_t UseDH = 0;
+    bool UseDH = false;
     // The internet roles when the game was saved: the host's mark, the side the guest managed
     // ("V", "H" or empty) and the copy that held control ("H", "G" or empty).
-    std::int16_t InternetHost = 0;
+    bool InternetHost = false;
     QString GuestTeamSide;
     QString InternetControl;
     BallparkData Park; // the fields the file holds; the others stay as they are

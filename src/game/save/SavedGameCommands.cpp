@@ -243,7 +243,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     pregame.CurrentGameID = saved.CurrentGameID;
     pregame.LeagueCount = saved.LeagueCount;
     pregame.SelectedEraID = saved.SelectedEraID;
-    pregame.UseDH = saved.UseDH != 0;
+    pregame.UseDH = saved.UseDH;
     if (pregame.InternetResume) {
         // The host resumes an internet game: the guest manages the side it managed before.
         program.net.GuestTeamSide = saved.GuestTeamSide;

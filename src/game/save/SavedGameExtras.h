@@ -139,8 +139,8 @@ template <typename V> void visitLineupDetails(V& v, LineupDetails& d)
     v.flag("RunnerOnSecondReachedOnError", d.RunnerOnSecondReachedOnError);
     v.flag("RunnerOnThirdReachedOnError", d.RunnerOnThirdReachedOnError);
     v("ScoredOnPlay", d.ScoredOnPlay);
-    v("CatcherIRating", d.CatcherIRating);
-    v("CatcherORating", d.CatcherORating);
+    v.flag("CatcherIRating", d.CatcherIRating);
+    v.flag("CatcherORating", d.CatcherORating);
     v.flag("AutoOutRoll10", d.AutoOutRoll10);
     v.flag("AutoOutRoll11", d.AutoOutRoll11);
     v.flag("AutoOutRoll12", d.AutoOutRoll12);

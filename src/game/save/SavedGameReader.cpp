@@ -6,7 +6,6 @@
 #include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
 #include "program/GameSettings.h"
-#include "state/game/StoredFlag.h"
 
 #include <cmath>
 #include <map>
@@ -101,7 +100,7 @@ void readHeader(Reading& r)
                     .arg(visitors.teamID, QString::number(r.game.Visitor.TeamIdx), home.teamID,
                         QString::number(r.game.Home.TeamIdx)));
     r.game.Home.Team.HomeDH = in.text() == QLatin1String("Y");
-    r.saved.UseDH = storedFlag(r.game.Home.Team.HomeDH);
+    r.saved.UseDH = r.game.Home.Team.HomeDH;
     r.saved.GameParkID = in.integer<std::int16_t>();
     in.text(); // the date: the pre-game window's date stands
     r.saved.GameDayNbr = in.integer<std::int16_t>();
@@ -109,7 +108,7 @@ void readHeader(Reading& r)
     r.saved.LeagueCount = in.integer<std::uint8_t>();
     r.saved.SelectedEraID = in.integer<std::int16_t>();
     // Files written before the internet roles were kept hold two empty items here.
-    r.saved.InternetHost = in.flag();
+    r.saved.InternetHost = in.flag() != 0;
     r.saved.GuestTeamSide = in.text();
     if (!r.saved.GuestTeamSide.isEmpty() && r.saved.GuestTeamSide != QLatin1String("V")
         && r.saved.GuestTeamSide != QLatin1String("H"))
@@ -345,7 +344,7 @@ LineupRecord readLineup(SaveLineReader& in, int version)
     l.LineupName = in.text();
     l.playerIDP = in.integer<qint32>();
     if (hasVersion2Items(in, version)) {
-        l.DH = in.flag();
+        l.DH = in.flag() != 0;
         l.GameID = in.integer<qint32>();
     }
     in.endLine();
@@ -639,7 +638,7 @@ void readExtras(Reading& r)
     r.game.BetweenInningsSoundPlayed.resize(sounds);
     // A file without the line took the home club's flag for the game's.
     if (const auto dh = values.find(QStringLiteral("UseDH")); dh != values.end())
-        r.saved.UseDH = extraNumber(dh->second, dh->first, -1, 1, in) != 0 ? -1 : 0;
+        r.saved.UseDH = extraNumber(dh->second, dh->first, -1, 1, in) != 0;
     const auto seed = unsignedValue(values, QStringLiteral("RandomSeed"), in);
     const auto draws = unsignedValue(values, QStringLiteral("RandomDraws"), in);
     if (seed && draws)
@@ -754,10 +753,10 @@ void readFile(Reading& r)
             in.endLine();
         }
     }
-    game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, 0);
-    for (std::int16_t& played : game.BetweenInningsSoundPlayed) {
+    game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, false);
+    for (std::size_t k = 0; k < game.BetweenInningsSoundPlayed.size(); ++k) {
         in.nextLine();
-        played = in.flag();
+        game.BetweenInningsSoundPlayed[k] = in.flag() != 0;
         in.endLine();
     }
     for (Side side : BothSides)

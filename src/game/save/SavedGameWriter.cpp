@@ -76,7 +76,7 @@ void writeHeader(SaveLineWriter& out, Program& program)
     out.flag(storedFlag(game.Home.Team.HomeDH)).number(pregame.GameParkID);
     out.text(pregame.ExhibitionGame ? QStringLiteral(" ") : pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")));
     out.number(pregame.GameDayNbr).number(pregame.CurrentGameID).number(pregame.LeagueCount);
-    out.number(pregame.SelectedEraID).flag(program.app.InternetHost);
+    out.number(pregame.SelectedEraID).flag(storedFlag(program.app.InternetHost));
     out.text(program.net.GuestTeamSide).text(program.net.InternetControl);
     out.number(game.ActualTeamAB).number(game.ActualTeamIPOuts);
     out.number(game.Inning).number(game.Outs).number(game.HalfInningRuns).text(sideLetter(game.HalfInning));
@@ -202,7 +202,7 @@ void writeLineup(SaveLineWriter& out, const LineupRecord& l)
 {
     out.flag(l.BattingvsL).flag(l.BattingvsR).number(l.lineupID).text(l.DepthType).text(l.LineupType);
     out.text(l.LineupName).number(l.playerIDP);
-    out.flag(l.DH).number(l.GameID); // version 2
+    out.flag(storedFlag(l.DH)).number(l.GameID); // version 2
     out.endLine();
     for (std::size_t n = 0; n < 9; ++n) {
         out.number(l.playerID[n]).text(l.Position[n]).text(l.PlayerType[n]);
@@ -401,7 +401,7 @@ QByteArray FormatSavedGame(Program& program, std::optional<GameRandomPosition> r
         }
     for (int k = 0; k < BetweenInningsSoundCount; ++k) {
         const std::size_t i = std::size_t(k);
-        out.flag(i < game.BetweenInningsSoundPlayed.size() ? game.BetweenInningsSoundPlayed[i] : 0);
+        out.flag(storedFlag(i < game.BetweenInningsSoundPlayed.size() && game.BetweenInningsSoundPlayed[i]));
         out.endLine();
     }
     for (Side side : BothSides)

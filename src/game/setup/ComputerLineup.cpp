@@ -53,7 +53,7 @@ void chooseLineupByHand(GameSide& side, std::int32_t opposingHand, bool useDH)
     for (size_t k = 0; k < HandLineups && k < side.Lineups.size(); ++k) {
         const LineupRecord& lineup = side.Lineups[k];
         const bool forHand = againstRight ? lineup.BattingvsR != 0 : lineup.BattingvsL != 0;
-        if (forHand && (lineup.DH != 0) == useDH) {
+        if (forHand && lineup.DH == useDH) {
             side.LineupIdx = std::int16_t(k + 1);
             return;
         }

@@ -106,7 +106,7 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
             LoadYellowXChartBasic(common, program.gameData);
     }
 
-    game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, 0);
+    game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, false);
     for (Side side : BothSides) {
         const SideRoles& roles = game.Roles.side(side);
         if (!roles.Game && !roles.Subs)

@@ -128,7 +128,7 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
 
 void resetSlots(LineupDetails& details)
 {
-    details.CatcherIRating = details.CatcherORating = 0;
+    details.CatcherIRating = details.CatcherORating = false;
     for (int slot = 1; slot <= 9; ++slot) {
         details.PlayerType[slot] = QStringLiteral("B");
         details.PlayerID[slot] = 0;
@@ -246,9 +246,9 @@ private:
             details_.ActualABPerGame[slot] = actualABPerGame(*batter);
         if (position == QLatin1String("C ")) {
             if (batter->CatcherIRating != 0)
-                details_.CatcherIRating = -1;
+                details_.CatcherIRating = true;
             if (batter->CatcherORating != 0)
-                details_.CatcherORating = -1;
+                details_.CatcherORating = true;
         }
         return ratePosition(details_, slot, positionsOf(*batter), rules_) ? details_.PositionRating[slot] : 0;
     }

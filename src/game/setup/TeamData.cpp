@@ -126,7 +126,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
     if (side == Side::Home)
         readHomeLeague(program, season, memory);
 
-    program.flags.ShowPostSeasonStats = tourneyMode ? std::int16_t(-1) : 0;
+    program.flags.ShowPostSeasonStats = tourneyMode;
     if (tourneyMode) {
         Recordset rs = season.openRecordset(
             QStringLiteral("SELECT * FROM TourneyTeams WHERE TourneyTeams.TeamIdx = ?"), {team.TeamIdx});

@@ -49,21 +49,21 @@ void playCrowdReaction(
 }
 
 void playBetweenInningsMusic(
-    Side batted, int inning, const GameSettings& settings, std::vector<std::int16_t>& used, GameSoundPlayer& player)
+    Side batted, int inning, const GameSettings& settings, std::vector<bool>& used, GameSoundPlayer& player)
 {
     if (batted == Side::Visitor && inning == StretchInning && !settings.SeventhInnStretchSound.isEmpty()) {
         player.playPath(settings.SeventhInnStretchSound, settings.SoundDuration);
         return;
     }
-    used.resize(BetweenInningsSoundCount, 0);
+    used.resize(BetweenInningsSoundCount, false);
     int b = 0;
     if (settings.BetweeInnRandom != 0) {
         const bool noRepeats = inning <= LastInningWithoutRepeats;
-        const bool allUsed = std::all_of(used.begin(), used.end(), [](std::int16_t flag) { return flag != 0; });
+        const bool allUsed = std::all_of(used.begin(), used.end(), [](bool flag) { return flag; });
         do
             b = (player.roll50() + 1) / 2;
-        while (noRepeats && !allUsed && used[std::size_t(b - 1)] != 0);
-        used[std::size_t(b - 1)] = -1;
+        while (noRepeats && !allUsed && used[std::size_t(b - 1)]);
+        used[std::size_t(b - 1)] = true;
     } else {
         b = soundInOrder(batted, inning);
     }

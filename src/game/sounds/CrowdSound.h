@@ -25,4 +25,4 @@ void playCrowdReaction(
 // b - 1 for sound b), set when it was chosen at random. A MIDI or WAV file plays whole, any other
 // for the settings' sound duration.
 void playBetweenInningsMusic(
-    Side batted, int inning, const GameSettings& settings, std::vector<std::int16_t>& used, GameSoundPlayer& player);
+    Side batted, int inning, const GameSettings& settings, std::vector<bool>& used, GameSoundPlayer& player);

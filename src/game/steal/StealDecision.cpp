@@ -192,7 +192,7 @@ bool StealDecision(GameEngine& engine, bool buttonPressed)
     if (situation == StealSituation::None)
         return false;
     const auto adjusted = [&](int slot) {
-        return adjustedStealRating(own.RunRating[slot], fielding.CatcherIRating != 0, fielding.CatcherORating != 0,
+        return adjustedStealRating(own.RunRating[slot], fielding.CatcherIRating, fielding.CatcherORating,
             engine.program().rules.CatcherORating != 0);
     };
     StealChoice choice;

@@ -55,9 +55,9 @@ void fillBattingOrder(GridModel& grid, const LineupDetails& lineup, Side side, b
         cell(grid, slot, 4, position);
         QString rating = QString::number(lineup.PositionRating[slot]);
         if (position == QLatin1String("C ")) {
-            if (lineup.CatcherIRating != 0)
+            if (lineup.CatcherIRating)
                 rating += QStringLiteral(" I");
-            if (catcherORatingRule && lineup.CatcherORating != 0)
+            if (catcherORatingRule && lineup.CatcherORating)
                 rating += QStringLiteral(" O");
         }
         cell(grid, slot, 5, rating);

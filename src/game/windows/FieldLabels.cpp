@@ -67,9 +67,9 @@ std::array<std::optional<FieldLabelText>, FielderLabelCount> fielderLabels(
         QString text
             = labelName(lineup.PlayerName[slot]) + QLatin1Char(' ') + QString::number(lineup.PositionRating[slot]);
         if (label == std::size_t(FieldLabel::Catcher)) {
-            if (lineup.CatcherIRating != 0)
+            if (lineup.CatcherIRating)
                 text += QStringLiteral(" I");
-            if (rules.CatcherORating != 0 && lineup.CatcherORating != 0)
+            if (rules.CatcherORating != 0 && lineup.CatcherORating)
                 text += QStringLiteral(" O");
         }
         if (errorRatings)

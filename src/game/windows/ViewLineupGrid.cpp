@@ -55,9 +55,9 @@ void FillViewLineupGrid(GridModel& grid, const LineupDetails& lineup, bool useDH
         QString rating = QString::number(
             position == QLatin1String("P ") ? lineup.PitcherPositionRating : lineup.PositionRating[slot]);
         if (position == QLatin1String("C ")) {
-            if (lineup.CatcherIRating != 0)
+            if (lineup.CatcherIRating)
                 rating += QStringLiteral(" I");
-            if (catcherORatingRule && lineup.CatcherORating != 0)
+            if (catcherORatingRule && lineup.CatcherORating)
                 rating += QStringLiteral(" O");
         }
         write(grid, slot, 3, rating);

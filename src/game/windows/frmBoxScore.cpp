@@ -66,7 +66,7 @@ frmBoxScore::frmBoxScore(Program& program, frmScoreSheet& scoreSheet)
     RemoveCloseMenu(this);
 
     const BoxScoreGridLook look
-        = BuildBoxScoreGrids(grids_, game, program.pregame.UseDH, program.flags.ReportFromGame == 0);
+        = BuildBoxScoreGrids(grids_, game, program.pregame.UseDH, !program.flags.ReportFromGame);
     const auto scroll = [](GridView* view, bool on) {
         view->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     };

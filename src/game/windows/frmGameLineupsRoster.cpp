@@ -145,7 +145,7 @@ void frmGameLineups::chkToggleActual_Click()
 void frmGameLineups::chkToggleStats_Click()
 {
     const bool regular = chkToggleStats->text() == RegularSeasonCaption;
-    program_.flags.ShowPostSeasonStats = regular ? 0 : -1;
+    program_.flags.ShowPostSeasonStats = !regular;
     chkToggleStats->setText(regular ? PostSeasonCaption : RegularSeasonCaption);
     reloadSide(state_.shown);
     if (auto current = rosterState_.current(); current && isStatsView(*current))
@@ -165,7 +165,7 @@ void frmGameLineups::chkOpponent_Click()
     const Side other = opposite(state_.shown);
     const LeagueRules& rules = program_.rules;
     if (rules.TourneyType == QLatin1String("P") && !program_.pregame.PlayToActive && rules.TourneyMode != 0) {
-        program_.flags.ShowPostSeasonStats = -1;
+        program_.flags.ShowPostSeasonStats = true;
         chkToggleStats->setText(RegularSeasonCaption);
         ReloadSidePlayers(program_, other);
     }

@@ -184,7 +184,7 @@ void frmGameOver::loadChoices()
 {
     const GameState& game = program_.game;
     lblProgress->clear();
-    optExcel->setEnabled(program_.app.ExcelAvailable == -1);
+    optExcel->setEnabled(program_.app.ExcelAvailable);
 
     GridModel& board = grdScoreBoard->grid();
     BuildGameOverScoreBoard(board, game);
@@ -198,7 +198,7 @@ void frmGameOver::loadChoices()
     const GameOverOptions defaults = GameOverDefaults(program_);
     chkScoreSheet->setChecked(defaults.SaveScoreSheet);
     chkBoxScore->setChecked(defaults.SaveBoxScore);
-    const bool statsHidden = program_.pregame.ExhibitionGame || program_.app.InternetGuest != 0;
+    const bool statsHidden = program_.pregame.ExhibitionGame || program_.app.InternetGuest;
     chkStats->setChecked(!statsHidden && defaults.SaveStats);
     chkStats->setVisible(!statsHidden);
     selectFormat(defaults.Format);
@@ -283,7 +283,7 @@ void frmGameOver::chkScoreSheet2_Click()
 {
     if (!links_.viewScoreSheet)
         return;
-    program_.flags.ReportFromGame = 0;
+    program_.flags.ReportFromGame = false;
     setEnabled(false);
     links_.viewScoreSheet(*this);
 }

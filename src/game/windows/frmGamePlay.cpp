@@ -123,7 +123,7 @@ void frmGame::grdActiveChart_Click(int, int col)
     if (!engine_ || left_ || previousShown_)
         return;
     const GameSettings& settings = program_.settings;
-    const bool extraFunctions = program_.app.VQMFunctionsMode != 0;
+    const bool extraFunctions = program_.app.VQMFunctionsMode;
     const PlayStanding here = standing();
     const bool byHand = (settings.ManualDiceRolls != 0 && settings.ComputerMgrAutoClick == 0) || extraFunctions;
     if (!byHand || (here.internet && !extraFunctions))

@@ -191,7 +191,7 @@ void frmGame::cmdQuit_Click()
         return;
     GameSeams& seams = engine_->seams();
     seams.sound->stop();
-    const bool guest = program_.app.InternetGuest != 0;
+    const bool guest = program_.app.InternetGuest;
     const PreGame& pregame = program_.pregame;
     const LeagueRules& rules = program_.rules;
     QApplication::beep();
@@ -248,7 +248,7 @@ void frmGame::chkScore_Click()
 {
     if (!scoreSheet_)
         return;
-    program_.flags.ReportFromGame = -1;
+    program_.flags.ReportFromGame = true;
     setEnabled(false);
     scoreSheet_->open();
 }
@@ -256,7 +256,7 @@ void frmGame::chkScore_Click()
 void frmGame::reminderAcknowledged()
 {
     setEnabled(true);
-    if (program_.app.InternetGuest == 0 && program_.app.InternetHost == 0 && cmdPlay->isEnabled())
+    if (!program_.app.InternetGuest && !program_.app.InternetHost && cmdPlay->isEnabled())
         cmdPlay->setFocus();
 }
 
@@ -286,7 +286,7 @@ void frmGame::reportLinkClicked(ReportLink link)
     GameWindowState = windowState();
     showMinimized();
     ReturnFlags& flags = program_.flags;
-    if (program_.app.InternetGuest != 0) {
+    if (program_.app.InternetGuest) {
         // The host's pages of the reports have not reached this machine.
         program_.messages().setDialogColors(DialogScheme::GameWarning);
         program_.messages().msgBox(QStringLiteral("Report not available to Internet Guest - file not found"),
@@ -295,22 +295,22 @@ void frmGame::reportLinkClicked(ReportLink link)
     }
     const bool tourney = program_.rules.TourneyMode != 0;
     if (link == ReportLink::Standings && tourney) {
-        flags.OpenedFromLeagues = 0;
-        flags.OpenedFromMainMenu = 0;
-        flags.OpenedFromPreSchedGame = 0;
-        flags.PostSeasonSetup = 0;
-        flags.TourneyFromPreGame = 0;
+        flags.OpenedFromLeagues = false;
+        flags.OpenedFromMainMenu = false;
+        flags.OpenedFromPreSchedGame = false;
+        flags.PostSeasonSetup = false;
+        flags.TourneyFromPreGame = false;
     }
     if (link == ReportLink::TeamStats && tourney)
-        flags.ShowPostSeasonStats = -1;
-    flags.ReportFromGame = -1;
+        flags.ShowPostSeasonStats = true;
+    flags.ReportFromGame = true;
     if (links_.openReport)
         links_.openReport(*this, link);
 }
 
 void frmGame::returnFromReport()
 {
-    program_.flags.ReportFromGame = 0;
+    program_.flags.ReportFromGame = false;
     setWindowState(GameWindowState);
     show();
     activateWindow();

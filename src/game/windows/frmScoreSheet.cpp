@@ -140,8 +140,8 @@ void frmScoreSheet::cmdBoxScore_Click()
 void frmScoreSheet::returnToOpener()
 {
     hide();
-    if (program_.flags.ReportFromGame != 0) {
-        program_.flags.ReportFromGame = 0;
+    if (program_.flags.ReportFromGame) {
+        program_.flags.ReportFromGame = false;
         if (exits_.toGame)
             exits_.toGame();
     } else if (exits_.toGameOver) {

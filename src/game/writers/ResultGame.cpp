@@ -28,7 +28,7 @@ ResultGame resultGameOf(
     ResultGame result;
     result.game = &program.game;
     result.exhibition = program.pregame.ExhibitionGame;
-    result.internetGuest = program.app.InternetGuest != 0;
+    result.internetGuest = program.app.InternetGuest;
     result.useDH = program.pregame.UseDH;
     result.tourneyMode = program.rules.TourneyMode != 0;
     result.seriesStatusText = seriesStatusText;

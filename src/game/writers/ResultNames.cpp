@@ -143,7 +143,7 @@ NamedResults NameResultFiles(
     NamedResults named;
     if (!saveScoreSheet && !saveBoxScore)
         return named;
-    const bool guest = program.app.InternetGuest != 0;
+    const bool guest = program.app.InternetGuest;
     ResultNaming naming;
     naming.dataPath = program.app.DataPath;
     naming.seasonName = program.season.ActiveSeasonName;

@@ -12,7 +12,7 @@ ActiveSeasonHold::ActiveSeasonHold(Program& program, const QString& seasonName)
         return;
     holding_ = true;
     program.season.SeasonDb.reset();
-    program.season.SeasonDbOpen = 0;
+    program.season.SeasonDbOpen = false;
 }
 
 ActiveSeasonHold::~ActiveSeasonHold()

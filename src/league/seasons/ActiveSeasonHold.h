@@ -5,7 +5,7 @@
 
 struct Program;
 
-// When the season worked on is the active one, closes its database (SeasonDbOpen 0) so that its
+// When the season worked on is the active one, closes its database (SeasonDbOpen cleared) so that its
 // file can be copied, archived or replaced; reopen() has CheckActiveSeason open the active
 // season again, and the destructor does it when reopen() was not called. For another season it
 // does nothing.

@@ -13,6 +13,6 @@ ActivationOutcome ActivateSeason(Program& program, qint32 leagueId)
         transaction.commit();
     }
     program.season.SeasonDb.reset();
-    program.season.SeasonDbOpen = 0;
+    program.season.SeasonDbOpen = false;
     return CheckActiveSeason(program);
 }

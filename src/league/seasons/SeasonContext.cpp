@@ -70,7 +70,7 @@ SeasonContextOpening openSeasonContext(Program& program, const QString& seasonNa
     try {
         context->owned_ = Database::open(path);
         context->db_ = context->owned_.get();
-        context->BBRefTablesExist = context->db_->tableExists(QStringLiteral("BaseballReferenceBatting")) ? -1 : 0;
+        context->BBRefTablesExist = context->db_->tableExists(QStringLiteral("BaseballReferenceBatting"));
         upgradeAndLoad(*context->db_, context->rules_);
     } catch (const DbError&) {
         return failure("There was an error opening the season database.");

@@ -25,7 +25,7 @@ public:
     const LeagueRules& rules() const { return rules_; }
     bool tourneyMode() const { return rules_.TourneyMode != 0; }
     // -1 when the season holds the Baseball Reference tables, else 0.
-    qint16 BBRefTablesExist = 0;
+    bool BBRefTablesExist = false;
     // The season's folder in DATA08.
     const QString& folder() const { return folder_; }
     // Whether this is the program's active season, whose open database the context borrows.

@@ -36,7 +36,7 @@ SeasonResult RemoveSeason(Program& program, qint32 leagueId, const QString& seas
         return check;
     if (sameSeasonName(seasonName, program.season.ActiveSeasonName)) {
         program.season.SeasonDb.reset();
-        program.season.SeasonDbOpen = 0;
+        program.season.SeasonDbOpen = false;
     }
     const SeasonResult removed = removeRowAndFolder(program, leagueId, seasonName);
     CheckActiveSeason(program);

@@ -100,8 +100,8 @@ TeamLineupDetails teamLineupDetails(const LineupRecord& lineup, const std::vecto
                 continue;
             fillSlot(details, slot, *batter, position);
             if (position == QLatin1String("C ")) {
-                details.CatcherIRating = batter->CatcherIRating != 0 ? -1 : 0;
-                details.CatcherORating = batter->CatcherORating != 0 ? -1 : 0;
+                details.CatcherIRating = batter->CatcherIRating != 0;
+                details.CatcherORating = batter->CatcherORating != 0;
             }
             details.PositionRating[slot] = ratingAt(position, batter->Position, batter->PositionRating, rules);
             total += details.PositionRating[slot];

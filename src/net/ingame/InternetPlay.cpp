@@ -84,7 +84,7 @@ void InternetPlay::attach(GameEngine& engine)
 
 bool InternetPlay::live() const
 {
-    return program_.app.InternetHost != 0 || program_.app.InternetGuest != 0;
+    return program_.app.InternetHost || program_.app.InternetGuest;
 }
 
 bool InternetPlay::holdsControl() const
@@ -96,7 +96,7 @@ bool InternetPlay::manages(Side side) const
 {
     const QString letter = side == Side::Visitor ? QStringLiteral("V") : QStringLiteral("H");
     const bool guestSide = letter == program_.net.GuestTeamSide;
-    return guestSide == (program_.app.InternetGuest != 0);
+    return guestSide == (program_.app.InternetGuest);
 }
 
 void InternetPlay::send(const QString& message)
@@ -151,7 +151,7 @@ void InternetPlay::decide()
     input.resultCode = game.play.ResultCode;
     input.halfInning = game.HalfInning;
     input.guestTeamSide = net.GuestTeamSide;
-    input.host = program_.app.InternetHost != 0;
+    input.host = program_.app.InternetHost;
     input.currentControl = net.InternetControl;
     input.controlHandedOver = ControlHandedOver;
     input.lineupScreenOpen = game.LineupScreenOpen;
@@ -287,7 +287,7 @@ void InternetPlay::pressControlButton()
         ReturnControlOffered = false;
         ControlRequested = false;
         session_.send(BareMessage{MessageCode::GCY});
-        program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+        program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
         ControlHandedOver = true;
         decision_.control = program_.net.InternetControl;
         decision_.green = decision_.playEnabled = decision_.lineupEnabled = false;
@@ -358,7 +358,7 @@ void InternetPlay::controlRequested()
     session_.send(std::move(chain), [this, alive](bool completed) {
         if (!completed || alive.expired())
             return;
-        program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+        program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
         ControlHandedOver = true;
         decision_.control = program_.net.InternetControl;
         decision_.green = decision_.playEnabled = decision_.lineupEnabled = false;
@@ -373,7 +373,7 @@ void InternetPlay::controlGranted()
     if (!live())
         return;
     GameState& game = program_.game;
-    const bool host = program_.app.InternetHost != 0;
+    const bool host = program_.app.InternetHost;
     program_.net.InternetControl = ownLetter(host);
     ControlHandedOver = false;
     const Side batting = game.HalfInning;

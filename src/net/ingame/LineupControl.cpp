@@ -59,14 +59,14 @@ void LineupControl::requestArrived()
         return;
     }
     session_.send(BareMessage{MessageCode::LCY});
-    program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+    program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
     if (changed)
         changed(false);
 }
 
 void LineupControl::granted()
 {
-    program_.net.InternetControl = ownLetter(program_.app.InternetHost != 0);
+    program_.net.InternetControl = ownLetter(program_.app.InternetHost);
     if (program_.settings.SoundWhenMsgReceived != 0 && playSound)
         playSound(QDir(program_.app.DataPath).filePath(QStringLiteral("Sound Files/Gamebeep.wav")));
     if (changed)

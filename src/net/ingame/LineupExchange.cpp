@@ -117,7 +117,7 @@ bool LineupExchange::manages(Side side) const
 {
     const bool guestSide
         = (side == Side::Visitor ? QStringLiteral("V") : QStringLiteral("H")) == program_.net.GuestTeamSide;
-    return guestSide == (program_.app.InternetGuest != 0);
+    return guestSide == (program_.app.InternetGuest);
 }
 
 template <typename Handler> void LineupExchange::guarded(const QByteArray& wire, Handler handler)
@@ -165,7 +165,7 @@ void LineupExchange::sendGuestLineup(Done done)
             if (alive.expired())
                 return;
             if (sent)
-                program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+                program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
             if (done)
                 done(sent);
         });
@@ -207,7 +207,7 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
 
 void LineupExchange::returnGameControl(Done done)
 {
-    program_.net.InternetControl = opponentLetter(program_.app.InternetHost != 0);
+    program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
     if (play_) {
         play_->ControlRequested = false;
         play_->ReturnControlOffered = false;
@@ -260,7 +260,7 @@ void LineupExchange::lineupReceived(const LineupMessage& message)
 
 void LineupExchange::gameStart()
 {
-    require(program_.app.InternetGuest != 0 && engine_ == nullptr, "a game start that is not the guest's");
+    require(program_.app.InternetGuest && engine_ == nullptr, "a game start that is not the guest's");
     GameState& game = program_.game;
     require(game.Visitor.LineupIdx != 0 && game.Home.LineupIdx != 0, "a game start before both lineups");
     SetupBoxScore(game, program_.pregame.UseDH);

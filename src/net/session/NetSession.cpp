@@ -83,15 +83,15 @@ void NetSession::wireChannel(Channel& channel)
 
 void NetSession::startHosting(const QString& releaseText, const QDateTime& now)
 {
-    program_.app.InternetHost = -1;
-    program_.app.InternetGuest = 0;
+    program_.app.InternetHost = true;
+    program_.app.InternetGuest = false;
     start(hostHeaderLine(now, releaseText));
 }
 
 void NetSession::startJoining(const QString& releaseText, const QDateTime& now)
 {
-    program_.app.InternetGuest = -1;
-    program_.app.InternetHost = 0;
+    program_.app.InternetGuest = true;
+    program_.app.InternetHost = false;
     // The host's rules replace these for the game only; the guest's season keeps its own.
     savedGuestRules_ = program_.rules;
     const GameSettings& settings = program_.settings;
@@ -148,8 +148,8 @@ void NetSession::writeLog(const QString& line)
 
 bool NetSession::holdsControl() const
 {
-    return (state_.InternetControl == QLatin1String("G") && program_.app.InternetGuest != 0)
-        || (state_.InternetControl == QLatin1String("H") && program_.app.InternetHost != 0);
+    return (state_.InternetControl == QLatin1String("G") && program_.app.InternetGuest)
+        || (state_.InternetControl == QLatin1String("H") && program_.app.InternetHost);
 }
 
 // ---- Sending ----
@@ -511,7 +511,7 @@ void NetSession::dispatch(const Inbound& item)
     try {
         switch (entry.code) {
         case MessageCode::OK:
-            if (program_.app.InternetHost != 0)
+            if (program_.app.InternetHost)
                 hostReceivedHello(message);
             else
                 writeLog(invalidCommandLine(item.frame, now()));
@@ -691,8 +691,8 @@ void NetSession::endInternetSession(SessionEnd how)
         timers_.cancel(deliveryTimer_);
         deliveryScheduled_ = false;
     }
-    program_.app.InternetHost = 0;
-    program_.app.InternetGuest = 0;
+    program_.app.InternetHost = false;
+    program_.app.InternetGuest = false;
     if (savedGuestRules_) {
         program_.rules = *savedGuestRules_;
         savedGuestRules_.reset();

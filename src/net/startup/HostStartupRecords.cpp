@@ -9,7 +9,6 @@
 #include "net/startup/records/SavedLineupRecord.h"
 #include "net/startup/records/YearEffectRecord.h"
 #include "program/Program.h"
-#include "state/game/StoredFlag.h"
 
 #include <utility>
 
@@ -83,7 +82,7 @@ void addActualUsage(std::vector<StartupStep>& steps, const GameSide& side, bool 
             visitor ? MessageCode::VLP : MessageCode::HLP, int(i + 1), side.ActualPitchingStats[i]));
 }
 // The resumed game's state, its box-score lines and its score sheet, each kind under its text.
-void addResumedGame(std::vector<StartupStep>& steps, GameState& game, qint16 useDH)
+void addResumedGame(std::vector<StartupStep>& steps, GameState& game, bool useDH)
 {
     QString shown;
     for (StartupRecord& record : resumedGameRecords(game, useDH)) {
@@ -108,7 +107,7 @@ StartupHeader hostStartupHeader(const Program& program, const QString& seriesTex
     h.visitor = teamOf(game.Visitor, true);
     h.home = teamOf(game.Home, false);
     h.anthemType = game.Home.Team.AnthemType.isEmpty() ? QStringLiteral(" ") : game.Home.Team.AnthemType;
-    h.homeDH = storedFlag(game.Home.Team.HomeDH);
+    h.homeDH = game.Home.Team.HomeDH;
     h.parkID = pregame.GameParkID;
     h.date = pregame.GameDate;
     h.dayNbr = pregame.GameDayNbr;
@@ -148,6 +147,6 @@ std::vector<StartupStep> hostStartupSteps(
         addActualUsage(steps, program.game.Home, false);
     }
     if (header.resume)
-        addResumedGame(steps, program.game, storedFlag(program.pregame.UseDH));
+        addResumedGame(steps, program.game, program.pregame.UseDH);
     return steps;
 }

@@ -241,7 +241,7 @@ void StartupReceiver::receiveHeader(const StartupRecord& record)
     program_.game.ActualTeamAB = 0;
     program_.game.ActualTeamIPOuts = 0;
     program_.game.Home.Team.AnthemType = h.anthemType;
-    program_.game.Home.Team.HomeDH = h.homeDH != 0;
+    program_.game.Home.Team.HomeDH = h.homeDH;
     PreGame& pregame = program_.pregame;
     pregame.GameParkID = h.parkID;
     pregame.GameDate = h.date;
@@ -262,8 +262,8 @@ void StartupReceiver::receiveLeagueRules(const StartupRecord& record)
     take(MessageCode::SLR);
     tally_.setUseYearEffects(m.rules.UseYearEffects != 0);
     program_.rules = m.rules;
-    program_.net.OpponentAutoClick = m.opponentAutoClick != 0;
-    program_.pregame.UseDH = gameUsesDH(m.rules, program_.game.Home.Team.HomeDH) != 0;
+    program_.net.OpponentAutoClick = m.opponentAutoClick;
+    program_.pregame.UseDH = gameUsesDH(m.rules, program_.game.Home.Team.HomeDH);
 }
 
 void StartupReceiver::receiveBallpark(const StartupRecord& record)
@@ -453,7 +453,7 @@ void StartupReceiver::receiveDone()
         applyResumedGame(game, *resumed_);
         // The host resumes with the DH its saved game had, whatever its league's rule says now.
         if (resumed_->state.useDH)
-            program_.pregame.UseDH = *resumed_->state.useDH != 0;
+            program_.pregame.UseDH = *resumed_->state.useDH;
     }
     // On the guest people manage both sides; the settings keep their own roles.
     game.Roles = ManagerRoles::all(false);

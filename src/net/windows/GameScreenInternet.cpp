@@ -194,7 +194,7 @@ void GameScreenInternet::replayChanged(bool replaying)
 
 void GameScreenInternet::showMessage(const QString& line)
 {
-    if (programOf(screen_).app.VQMFunctionsMode == 0) {
+    if (!programOf(screen_).app.VQMFunctionsMode) {
         screen_.lblWebPlayResult->hide();
         return;
     }

@@ -60,10 +60,10 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     playAllowed_ = window.cmdPlay->isEnabled();
 
     LineupWindowInternet hooks;
-    if (program_.app.InternetGuest != 0)
+    if (program_.app.InternetGuest)
         hooks.sendsOnly = ownSide();
     hooks.sendLineup = [this](Side) { sendOwnLineup(); };
-    if (program_.app.InternetHost != 0)
+    if (program_.app.InternetHost)
         hooks.startGame = [this](std::function<void(bool)> done) {
             if (partsGone())
                 return done(false);
@@ -140,8 +140,7 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     } else if (!gameStarted()) {
         for (QWidget* shown : {widget(shapInternetControl), widget(lblInternetControl)})
             shown->show();
-        window_.cmdPlay->setText(
-            program_.app.InternetGuest != 0 ? QStringLiteral("Send Lineup") : QStringLiteral("Play"));
+        window_.cmdPlay->setText(program_.app.InternetGuest ? QStringLiteral("Send Lineup") : QStringLiteral("Play"));
         // A window whose teams could not be loaded offers only Cancel.
         if (playAllowed_)
             window_.showSide(ownSide());
@@ -179,7 +178,7 @@ bool LineupScreenInternet::manages(Side side) const
 {
     const bool guestSide
         = program_.net.GuestTeamSide == (side == Side::Visitor ? QLatin1String("V") : QLatin1String("H"));
-    return guestSide == (program_.app.InternetGuest != 0);
+    return guestSide == (program_.app.InternetGuest);
 }
 
 bool LineupScreenInternet::gameStarted() const

@@ -295,7 +295,7 @@ void frmInternetHost::closeEvent(QCloseEvent* event)
         links_.session->endInternetSession(SessionEnd::UserLeft);
     }
     program_.game.Roles = program_.game.SavedRoles;
-    program_.app.InternetHost = 0;
+    program_.app.InternetHost = false;
     program_.net.GuestTeamSide.clear();
     program_.net.InternetControl.clear();
     if (program_.mainMenu) {

@@ -74,7 +74,7 @@ std::vector<TeamListEntry> reportTeams(const std::vector<TeamListEntry>& teams, 
 {
     std::vector<TeamListEntry> written;
     for (const TeamListEntry& team : teams)
-        if (source == Source::Season || team.InTourney != 0)
+        if (source == Source::Season || team.InTourney)
             written.push_back(team);
     return written;
 }

@@ -13,7 +13,7 @@ std::optional<HtmlColours> exportHtmlColours(const ExportSeason& season)
 TeamStatsModel loadExportTeam(const ExportSeason& season, const TeamListEntry& team, ExportProgress& progress)
 {
     RosterLoadRules rules = season.rules;
-    rules.ShowPostSeasonStats = season.source == Source::Tournament ? -1 : 0;
+    rules.ShowPostSeasonStats = season.source == Source::Tournament;
     LoadedTeamStats loaded = loadTeamStats(*season.db, season.source, rules, {team.TeamIdx, team.teamID});
     if (!loaded.totalsFound)
         progress.teamDataError(team.fullName);

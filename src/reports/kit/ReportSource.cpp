@@ -5,14 +5,14 @@
 
 Source reportWindowSource(const ReturnFlags& flags, qint16 tourneyMode)
 {
-    if (flags.ReportFromTourney != 0 || (flags.ReportFromGame != 0 && tourneyMode != 0))
+    if (flags.ReportFromTourney || (flags.ReportFromGame && tourneyMode != 0))
         return Source::Tournament;
     return Source::Season;
 }
 
 Source tourneyWindowSource(const ReturnFlags& flags)
 {
-    return flags.ReportFromTourney != 0 ? Source::Tournament : Source::Season;
+    return flags.ReportFromTourney ? Source::Tournament : Source::Season;
 }
 
 SourceTables sourceTables(Source source)

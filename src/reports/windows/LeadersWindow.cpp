@@ -26,8 +26,8 @@ const QString All = QStringLiteral("All");
 // " (Post Season)" or " (Tournament)" on a window that reads the tournament's tables.
 QString captionSuffix(const Program& program)
 {
-    const bool fromTourney = program.flags.ReportFromTourney != 0;
-    const bool fromGame = program.flags.ReportFromGame != 0 && program.rules.TourneyMode != 0;
+    const bool fromTourney = program.flags.ReportFromTourney;
+    const bool fromGame = program.flags.ReportFromGame && program.rules.TourneyMode != 0;
     if (!fromTourney && !fromGame)
         return {};
     const QString type = program.rules.TourneyType;
@@ -108,7 +108,7 @@ LeadersWindow::LeadersWindow(Program& program, ReportWindows& reports, LeaderKin
         place(buttons[at], buttonX[at], 10200, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 10200, 10200, 1500, 600);
 
     // The standings link opens the tournament window in a tournament season.
@@ -121,10 +121,10 @@ LeadersWindow::LeadersWindow(Program& program, ReportWindows& reports, LeaderKin
                 reports_.show(program_, ReportKind::Standings);
                 return;
             }
-            program_.flags.OpenedFromLeagues = 0;
-            program_.flags.OpenedFromPreSchedGame = 0;
-            program_.flags.PostSeasonSetup = 0;
-            program_.flags.TourneyFromPreGame = 0;
+            program_.flags.OpenedFromLeagues = false;
+            program_.flags.OpenedFromPreSchedGame = false;
+            program_.flags.PostSeasonSetup = false;
+            program_.flags.TourneyFromPreGame = false;
             reports_.openTourneyWindow(program_);
         },
         tourneyMode ? reports.hasTourneyWindow() : reports.has(ReportKind::Standings), 12300, 9960);
@@ -136,7 +136,7 @@ LeadersWindow::LeadersWindow(Program& program, ReportWindows& reports, LeaderKin
         QStringLiteral("lblTeamStats"), QStringLiteral("Team Stats"),
         [this] {
             if (program_.rules.TourneyMode != 0)
-                program_.flags.ShowPostSeasonStats = -1;
+                program_.flags.ShowPostSeasonStats = true;
             reports_.show(program_, ReportKind::TeamStats);
         },
         reports.has(ReportKind::TeamStats), 12300, 10440);

@@ -96,24 +96,24 @@ void ReportWindows::closeAll()
 void ReportWindows::returnToOpener(Program& program)
 {
     ReturnFlags& flags = program.flags;
-    if (flags.ReportFromTourney != 0 && tourneyWindow_) {
+    if (flags.ReportFromTourney && tourneyWindow_) {
         tourneyWindow_(program);
-        flags.ReportFromTourney = 0;
-        flags.ShowPostSeasonStats = 0;
+        flags.ReportFromTourney = false;
+        flags.ShowPostSeasonStats = false;
         return;
     }
-    if (flags.ReportFromGame != 0) {
-        flags.ShowPostSeasonStats = 0;
+    if (flags.ReportFromGame) {
+        flags.ShowPostSeasonStats = false;
         if (auto back = std::exchange(gameReturn_, {})) {
             back();
             return;
         }
-        flags.ReportFromGame = 0;
+        flags.ReportFromGame = false;
     }
     // Without the tournament window or the game screen to go back to, the main menu takes over.
-    flags.ReportFromTourney = 0;
-    flags.ShowPostSeasonStats = 0;
-    flags.OpenedFromMainMenu = 0;
+    flags.ReportFromTourney = false;
+    flags.ShowPostSeasonStats = false;
+    flags.OpenedFromMainMenu = false;
     if (program.mainMenu)
         program.mainMenu->returnToMainMenu();
 }

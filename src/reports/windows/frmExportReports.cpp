@@ -208,7 +208,7 @@ frmExportReports::frmExportReports(Program& program, ReportWindows& reports)
     place(cmdStop, 8400, 4050, 1500, 600);
     cmdStop->hide();
 
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     chkExportText->setEnabled(!tournament);
     if (tournament) {
         chkStandings->setChecked(false);

@@ -82,7 +82,7 @@ frmGameResults::frmGameResults(Program& program, ReportWindows& reports)
         place(buttons[at], 3750 + 1800 * at, 8100, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 10950, 8100, 1500, 600);
 
     Database& db = seasonDatabase(program);

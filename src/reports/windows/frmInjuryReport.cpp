@@ -63,7 +63,7 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
         place(buttons[at], 2400 + 1800 * at, 8100, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 9600, 8100, 1500, 600);
 
     injuries_ = buildInjuries(seasonDatabase(program), source());

@@ -32,7 +32,7 @@ StatsTable tableOfTab(int tab)
 QString captionSuffix(const Program& program)
 {
     const bool tournament
-        = program.flags.ReportFromTourney != 0 || (program.rules.TourneyMode != 0 && program.flags.ReportFromGame != 0);
+        = program.flags.ReportFromTourney || (program.rules.TourneyMode != 0 && program.flags.ReportFromGame);
     if (!tournament)
         return {};
     const QString type = program.rules.TourneyType.trimmed();
@@ -91,7 +91,7 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
         place(buttons[at], buttonX[at], 9600, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 9600, 9600, 1500, 600);
     place(lblProgress, 2400, 9150, 6000, 255);
 
@@ -113,7 +113,7 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
         QStringLiteral("lblTeamStats"), QStringLiteral("Team Stats"),
         [this, tourneyMode] {
             if (tourneyMode)
-                program_.flags.ShowPostSeasonStats = -1;
+                program_.flags.ShowPostSeasonStats = true;
             reports_.show(program_, ReportKind::TeamStats);
         },
         reports.has(ReportKind::TeamStats), 11700, 10080);

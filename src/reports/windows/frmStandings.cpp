@@ -80,7 +80,7 @@ frmStandings::frmStandings(Program& program, ReportWindows& reports)
         place(buttons[at], buttonX[at], 10200, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 10500, 10200, 1500, 600);
     place(lblProgress, 3300, 9720, 5000, 255);
     lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),

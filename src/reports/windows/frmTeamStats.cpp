@@ -43,8 +43,8 @@ const char* const ViewCaptions[] = {"Batting", "Batting vs Left", "Batting vs Ri
 
 QString captionSuffix(const Program& program)
 {
-    const bool fromTourney = program.flags.ReportFromTourney != 0;
-    const bool fromGameInTourney = program.rules.TourneyMode != 0 && program.flags.ReportFromGame != 0;
+    const bool fromTourney = program.flags.ReportFromTourney;
+    const bool fromGameInTourney = program.rules.TourneyMode != 0 && program.flags.ReportFromGame;
     if (!fromTourney && !fromGameInTourney)
         return {};
     const QString type = program.rules.TourneyType;
@@ -111,7 +111,7 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
         addCommand(buttons[at]);
     }
     place(cmdCancel, 10500, 9900, 1500, 600);
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
     chkIncludeTeamLogo->setChecked(program.screens.IncludeLogosTeamStats == 1);
 

@@ -96,7 +96,7 @@ frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
         place(buttons[at], buttonX[at], 9900, 1500, 600);
         addCommand(buttons[at]);
     }
-    chkExportExcel->setEnabled(program.app.ExcelAvailable != 0);
+    chkExportExcel->setEnabled(program.app.ExcelAvailable);
     place(cmdCancel, 10500, 9900, 1500, 600);
     place(lblProgress, 3300, 9420, 4815, 255);
 

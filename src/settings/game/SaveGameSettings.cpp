@@ -190,7 +190,7 @@ void writeRow(Database& common, const GameSettings& s, bool rolesStand)
 
 std::optional<DbError> SaveGameSettings(Program& program, const GameSettingsForm& form, bool gameUnderWay)
 {
-    const bool internet = program.app.InternetGuest != 0 || program.app.InternetHost != 0;
+    const bool internet = program.app.InternetGuest || program.app.InternetHost;
     const bool rolesStand = !internet && !gameUnderWay;
     const GameSettings next = settingsAfter(program.settings, form, rolesStand);
     try {

@@ -95,7 +95,7 @@ struct GameState {
     std::int32_t CarriedGameSeconds = 0; // playing time of the game before it was resumed
     std::int32_t GameTimeSeconds = 0;
     // One flag per between-innings sound (element b - 1 for sound b): chosen at random this game.
-    std::vector<std::int16_t> BetweenInningsSoundPlayed;
+    std::vector<bool> BetweenInningsSoundPlayed;
 
     // The engine's own flags: a throw a sheet asked for, to be made once the current step has
     // returned; and a step in progress, during which input is queued.

@@ -47,8 +47,8 @@ struct LineupDetails {
     bool RunnerOnThirdReachedOnError = false;
     OneBased<std::uint8_t, 4> ScoredOnPlay; // slots of the runners who scored on the play
 
-    std::int16_t CatcherIRating = 0;
-    std::int16_t CatcherORating = 0;
+    bool CatcherIRating = false;
+    bool CatcherORating = false;
     // Chart number 10 (11, ... 15) plays as an automatic out while this side is in the field.
     bool AutoOutRoll10 = false, AutoOutRoll11 = false, AutoOutRoll12 = false;
     bool AutoOutRoll13 = false, AutoOutRoll14 = false, AutoOutRoll15 = false;

@@ -81,9 +81,9 @@ QString scoreSheetRating(const LineupDetails& lineup, int slot, bool catcherORat
 {
     QString rating = number(lineup.PositionRating[slot]);
     if (lineup.Position[slot] == QLatin1String("C ")) {
-        if (lineup.CatcherIRating != 0)
+        if (lineup.CatcherIRating)
             rating += QStringLiteral(" I");
-        if (catcherORatingRule && lineup.CatcherORating != 0)
+        if (catcherORatingRule && lineup.CatcherORating)
             rating += QStringLiteral(" O");
     }
     return rating;

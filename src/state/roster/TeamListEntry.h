@@ -14,7 +14,7 @@ struct TeamListEntry {
     QString shortName; // without trailing blanks
     qint16 W = 0; // tournament wins and losses for a tournament team
     qint16 L = 0;
-    qint16 InTourney = 0; // -1: the team plays in the tournament
+    bool InTourney = false; // the team plays in the tournament
 };
 
 struct LeagueEntry {

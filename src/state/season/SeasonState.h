@@ -10,11 +10,11 @@
 
 struct SeasonState {
     std::unique_ptr<Database> SeasonDb;
-    qint16 SeasonDbOpen = 0;
+    bool SeasonDbOpen = false;
     QString SeasonDbPath;
     QString SeasonDbTempPath;
     QString ActiveSeasonName;
-    qint16 ActiveSeasonExists = 0;
-    qint16 BBRefTablesExist = 0;
+    bool ActiveSeasonExists = false;
+    bool BBRefTablesExist = false;
     qint16 TourneyGamesPlayed = 0;
 };

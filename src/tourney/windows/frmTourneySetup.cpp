@@ -285,15 +285,14 @@ void frmTourneySetup::load()
     centreOnScreen(*this);
     RemoveCloseMenu(this);
     ReturnFlags& flags = program_.flags;
-    if ((flags.OpenedFromMainMenu != 0 && flags.PostSeasonSetup == 0 && flags.TourneyFromPreGame == 0)
-        || flags.ReportFromGame != 0)
-        ResultsView = -1;
-    if (program_.rules.TourneyType != TourneyKind::PostSeason && flags.PostSeasonSetup == 0) {
+    if ((flags.OpenedFromMainMenu && !flags.PostSeasonSetup && !flags.TourneyFromPreGame) || flags.ReportFromGame)
+        ResultsView = true;
+    if (program_.rules.TourneyType != TourneyKind::PostSeason && !flags.PostSeasonSetup) {
         lblTeamsSorted->hide();
-        flags.PostSeasonSetup = 0;
+        flags.PostSeasonSetup = false;
     } else {
         lblTeamsSorted->show();
-        flags.PostSeasonSetup = -1;
+        flags.PostSeasonSetup = true;
         chkDoubleElimination->hide();
         chkDoubleElimination->setEnabled(false);
         lblDoubleElimination->hide();
@@ -315,7 +314,7 @@ void frmTourneySetup::load()
         FillingControls = false;
     }
     if (BracketTeams == 0) {
-        if (ResultsView != 0)
+        if (ResultsView)
             ShowResultsScreen();
         else
             ShowSetupScreen();
@@ -326,9 +325,9 @@ void frmTourneySetup::load()
 void frmTourneySetup::loadCandidates()
 {
     CandidateChoices choices;
-    choices.postSeason = program_.flags.PostSeasonSetup != 0;
+    choices.postSeason = program_.flags.PostSeasonSetup;
     // Only the scheduled-games window's offer sets a season without games up as a tournament.
-    choices.fromSeason = program_.flags.TourneyFromPreGame != 0;
+    choices.fromSeason = program_.flags.TourneyFromPreGame;
     if (choices.postSeason) {
         LoadLeaguesAndDivisions(program_);
         choices.leagues = program_.roster.LeagueList;
@@ -407,7 +406,7 @@ void frmTourneySetup::GetTourneyTeams()
         }
     if (settings.firstRoundDate)
         Calendar->setSelectedDate(*settings.firstRoundDate);
-    if (ResultsView != 0)
+    if (ResultsView)
         ShowResultsScreen();
     else
         ShowSetupScreen();
@@ -429,7 +428,7 @@ void frmTourneySetup::ShowResultsScreen()
     for (ReportLinkLabel* link : {lblLeadersBatting, lblLeadersPitching, lblTeamStats, lblLeagueStats, lblGameResults,
              lblInjuryReport, lblGameLogs, lblExportReports})
         link->show();
-    if (program_.flags.ReportFromGame != 0)
+    if (program_.flags.ReportFromGame)
         for (ReportLinkLabel* link : {lblGameResults, lblInjuryReport, lblGameLogs, lblExportReports})
             link->hide();
     const auto available = [this](ReportKind kind) { return links_.reports && links_.reports->has(kind); };
@@ -444,7 +443,7 @@ void frmTourneySetup::ShowResultsScreen()
     for (QWidget* control : std::initializer_list<QWidget*>{
              lblFirstRoundDate, lblDragDropMsg, Label3, Calendar, lstTeams, Label4, cmbNbrTeams})
         control->hide();
-    const bool postSeason = program_.flags.PostSeasonSetup != 0;
+    const bool postSeason = program_.flags.PostSeasonSetup;
     setWindowTitle((postSeason ? QStringLiteral("Tarquel PC Baseball Post Season Results - ")
                                : QStringLiteral("Tarquel PC Baseball Tournament Results - "))
         + program_.season.ActiveSeasonName + QStringLiteral(" Season"));
@@ -509,7 +508,7 @@ void frmTourneySetup::ShowSetupScreen()
     for (CommandButton* button : {chkFinish, chkModify, chkRestart, chkRemoveAll})
         button->show();
     const bool offerDouble = setupType_ != TourneyKind::PostSeason && (BracketTeams == 4 || BracketTeams == 8)
-        && program_.flags.PostSeasonSetup == 0;
+        && !program_.flags.PostSeasonSetup;
     chkDoubleElimination->setVisible(offerDouble);
     lblDoubleElimination->setVisible(offerDouble);
     Calendar->show();
@@ -519,7 +518,7 @@ void frmTourneySetup::ShowSetupScreen()
     for (ReportLinkLabel* link : {lblLeadersBatting, lblLeadersPitching, lblTeamStats, lblLeagueStats, lblGameResults,
              lblInjuryReport, lblGameLogs, lblExportReports})
         link->hide();
-    const bool postSeason = program_.flags.PostSeasonSetup != 0;
+    const bool postSeason = program_.flags.PostSeasonSetup;
     setWindowTitle((postSeason ? QStringLiteral("Tarquel PC Baseball Post Season Setup - ")
                                : QStringLiteral("Tarquel PC Baseball Tournament Setup - "))
         + program_.season.ActiveSeasonName + QStringLiteral(" Season"));

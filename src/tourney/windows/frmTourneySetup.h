@@ -59,7 +59,7 @@ public:
     int bracketTeams() const { return BracketTeams; }
     int bracketRounds() const { return BracketRounds; }
     int roundGames(int round) const { return RoundGames.at(std::size_t(round - 1)); }
-    bool resultsView() const { return ResultsView != 0; }
+    bool resultsView() const { return ResultsView; }
     const QString& setupType() const { return setupType_; }
     const TourneyTeamList& teamList() const { return list_; }
     // The bracket as the labels show it.
@@ -161,7 +161,7 @@ private:
     int BracketTeams = 0;
     int BracketRounds = 0;
     std::array<int, 4> RoundGames{};
-    int ResultsView = 0;
+    bool ResultsView = false;
     bool FillingControls = false;
     int DragListIndex = 0;
     std::int32_t DragTeamIdx = 0;

@@ -35,7 +35,7 @@ void frmTourneySetup::chkFinish_Click()
     FinishChoices choices;
     choices.bracketTeams = BracketTeams;
     choices.doubleElimination = setupType_ == TourneyKind::DoubleElimination;
-    choices.postSeason = program_.flags.PostSeasonSetup != 0;
+    choices.postSeason = program_.flags.PostSeasonSetup;
     for (int i = 1; i <= 16; ++i)
         choices.slotTeams[std::size_t(i - 1)] = list_.slot(i).TeamIdx;
     for (std::size_t round = 0; round < 4; ++round)
@@ -83,16 +83,16 @@ void frmTourneySetup::chkModify_Click()
     for (QWidget* control : std::initializer_list<QWidget*>{lblFirstRoundDate, lblDragDropMsg, Label3})
         control->show();
     chkFinish->setEnabled(true);
-    if (setupType_ != TourneyKind::PostSeason && program_.flags.PostSeasonSetup == 0) {
+    if (setupType_ != TourneyKind::PostSeason && !program_.flags.PostSeasonSetup) {
         lblTeamsSorted->hide();
-        program_.flags.PostSeasonSetup = 0;
+        program_.flags.PostSeasonSetup = false;
         const bool offerDouble = BracketTeams == 4 || BracketTeams == 8;
         chkDoubleElimination->setVisible(offerDouble);
         chkDoubleElimination->setEnabled(offerDouble);
         lblDoubleElimination->setVisible(offerDouble);
     } else {
         lblTeamsSorted->show();
-        program_.flags.PostSeasonSetup = -1;
+        program_.flags.PostSeasonSetup = true;
         chkDoubleElimination->hide();
         chkDoubleElimination->setEnabled(false);
         lblDoubleElimination->hide();
@@ -203,14 +203,14 @@ void frmTourneySetup::chkRemoveAll_Click()
 
 void frmTourneySetup::chkResults_Click()
 {
-    if (ResultsView == 0) {
-        ResultsView = -1;
+    if (!ResultsView) {
+        ResultsView = true;
         FillingControls = true;
         GetTourneyTeams();
         FillingControls = false;
         return;
     }
-    ResultsView = 0;
+    ResultsView = false;
     ClearTourneyTeamList(list_);
     LoadAllTeams(program_);
     loadCandidates();
@@ -225,7 +225,7 @@ void frmTourneySetup::chkResults_Click()
 
 void frmTourneySetup::chkCancel_Click()
 {
-    ResultsView = 0;
+    ResultsView = false;
     if (links_.reports)
         for (ReportKind kind :
             {ReportKind::BattingLeaders, ReportKind::LeagueStats, ReportKind::TeamStats, ReportKind::PitchingLeaders})
@@ -242,9 +242,9 @@ void frmTourneySetup::reportLinkClicked(ReportLinkLabel* link, ReportKind kind, 
         hide();
         setEnabled(false);
     }
-    program_.flags.ReportFromTourney = -1;
+    program_.flags.ReportFromTourney = true;
     if (kind == ReportKind::TeamStats)
-        program_.flags.ShowPostSeasonStats = -1;
+        program_.flags.ShowPostSeasonStats = true;
     links_.reports->show(program_, kind);
 }
 
@@ -255,16 +255,16 @@ void frmTourneySetup::leave(bool finished)
     ReturnFlags& flags = program_.flags;
     leaving_ = true;
     close();
-    flags.PostSeasonSetup = 0;
-    flags.TourneyFromPreGame = 0;
+    flags.PostSeasonSetup = false;
+    flags.TourneyFromPreGame = false;
     if (program_.mainMenu)
         program_.mainMenu->showActiveSeason();
-    if (flags.OpenedFromLeagues != 0) {
+    if (flags.OpenedFromLeagues) {
         if (links_.returnToOpener)
             links_.returnToOpener();
         return;
     }
-    if (flags.OpenedFromMainMenu != 0) {
+    if (flags.OpenedFromMainMenu) {
         if (program_.rules.TourneyMode != 0)
             SetTourneyMenus(program_);
         if (links_.returnToOpener)
@@ -273,17 +273,17 @@ void frmTourneySetup::leave(bool finished)
             program_.mainMenu->returnToMainMenu();
         return;
     }
-    if (flags.OpenedFromPreSchedGame != 0) {
+    if (flags.OpenedFromPreSchedGame) {
         if (links_.returnToOpener)
             links_.returnToOpener();
         return;
     }
-    if (!finished && flags.ReportFromGame != 0) {
-        flags.ShowPostSeasonStats = 0;
+    if (!finished && flags.ReportFromGame) {
+        flags.ShowPostSeasonStats = false;
         if (links_.reports)
             links_.reports->returnToOpener(program_);
         else
-            flags.ReportFromGame = 0;
+            flags.ReportFromGame = false;
         return;
     }
     if (links_.returnToOpener)

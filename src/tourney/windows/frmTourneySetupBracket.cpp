@@ -52,7 +52,7 @@ void frmTourneySetup::ShowBracket()
 
     const bool stored = program_.rules.TourneyMode != 0 && !modifying_;
     BracketModel model = tourneyBracket(list_, BracketTeams, chkDoubleElimination->isChecked(), stored);
-    if (ResultsView != 0 && model.teamCount != 0 && showSeriesStatus(seasonDatabase(program_), model) > 0) {
+    if (ResultsView && model.teamCount != 0 && showSeriesStatus(seasonDatabase(program_), model) > 0) {
         // A series whose visitors the tournament's teams do not hold once keeps its caption.
         program_.messages().setDialogColors(DialogScheme::Warning);
         program_.messages().msgBox(QStringLiteral("Team data error - contact Tarquel"), MsgButtons::OKOnly,
@@ -61,13 +61,13 @@ void frmTourneySetup::ShowBracket()
     showBracketModel(model);
     showLines();
 
-    if (ResultsView == 0) {
+    if (!ResultsView) {
         for (int round = 0; round < BracketRounds && round < 4; ++round) {
             lblNbrGames[std::size_t(round)]->show();
             cmbNbrGames[std::size_t(round)]->show();
         }
         const QSignalBlocker quiet(Calendar);
-        Calendar->setSelectedDate(program_.flags.PostSeasonSetup != 0 && links_.postSeasonStart.isValid()
+        Calendar->setSelectedDate(program_.flags.PostSeasonSetup && links_.postSeasonStart.isValid()
                 ? links_.postSeasonStart
                 : QDate::currentDate());
         // The month button takes the width of the new month's name now, not at the next turn of

@@ -74,7 +74,7 @@ void frmTourneySetup::cmbNbrTeams_Click()
     chkFinish->setEnabled(true);
     BracketTeams = cmbNbrTeams->currentData().toInt();
     BracketRounds = roundsOfBracket(BracketTeams, chkDoubleElimination->isChecked(), BracketRounds);
-    const bool offerDouble = (BracketTeams == 4 || BracketTeams == 8) && program_.flags.PostSeasonSetup == 0;
+    const bool offerDouble = (BracketTeams == 4 || BracketTeams == 8) && !program_.flags.PostSeasonSetup;
     chkDoubleElimination->setVisible(offerDouble);
     chkDoubleElimination->setEnabled(offerDouble);
     lblDoubleElimination->setVisible(offerDouble);
@@ -105,7 +105,7 @@ void frmTourneySetup::setDoubleElimination(bool checked)
 
 void frmTourneySetup::chkDoubleElimination_Click()
 {
-    if (ResultsView != 0)
+    if (ResultsView)
         return;
     const bool checked = chkDoubleElimination->isChecked();
     setupType_ = checked ? TourneyKind::DoubleElimination : TourneyKind::Tournament;

@@ -18,7 +18,7 @@ constexpr int Zoom = 65;
 } // namespace
 
 RosterLoadRules chartLoadRules(
-    const LeagueRules& rules, qint16 bbRefTablesExist, qint16 singlePlayerMode, const QString& dataPath)
+    const LeagueRules& rules, bool bbRefTablesExist, bool singlePlayerMode, const QString& dataPath)
 {
     RosterLoadRules load;
     load.DataPath = dataPath;
@@ -27,7 +27,7 @@ RosterLoadRules chartLoadRules(
     load.SinglePlayerMode = singlePlayerMode;
     load.UseErrorRatings = rules.UseErrorRatings;
     load.UseYellowXInjuryChart = rules.UseYellowXInjuryChart;
-    load.ShowPostSeasonStats = 0;
+    load.ShowPostSeasonStats = false;
     load.EnhancedPitcherRestRule = rules.EnhancedPitcherRestRule;
     load.DefChartEraID = rules.DefChartEraID;
     load.TourneyType = rules.TourneyType;

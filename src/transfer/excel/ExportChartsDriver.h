@@ -28,7 +28,7 @@ struct ChartTeam {
 // The loader rules of the exported season: its own rules (error letters in the defence texts,
 // the players' order, "tbd" pitching cells), with no tournament statistics laid over.
 RosterLoadRules chartLoadRules(
-    const LeagueRules& rules, qint16 bbRefTablesExist, qint16 singlePlayerMode, const QString& dataPath);
+    const LeagueRules& rules, bool bbRefTablesExist, bool singlePlayerMode, const QString& dataPath);
 
 // A team of the season list under its sheet name: the short name, preceded by the year and a
 // blank when the team's year is after 1900.

@@ -5,5 +5,5 @@
 
 void DetermineExcel(Program& program)
 {
-    program.app.ExcelAvailable = -1;
+    program.app.ExcelAvailable = true;
 }

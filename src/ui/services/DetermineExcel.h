@@ -3,7 +3,7 @@
 
 struct Program;
 
-// Sets program.app.ExcelAvailable: always true (-1), since the program writes and reads its
+// Sets program.app.ExcelAvailable: always true, since the program writes and reads its
 // workbooks itself. Opening a written workbook for the user goes through
 // program.shell().openWorkbook, which finds this machine's spreadsheet program.
 void DetermineExcel(Program& program);

@@ -38,7 +38,7 @@ struct ChartEditorBBRef : ::testing::Test {
     ChartEditorBBRef()
     {
         program->mainMenu = &menu;
-        program->app.VQMFunctionsMode = 1;
+        program->app.VQMFunctionsMode = true;
         auto db = Database::open(folder.addSeason("1985", false));
         SeasonBuilder season(*db);
         season.addLeague(1, "American League", "AL");
@@ -72,7 +72,7 @@ TEST_F(ChartEditorBBRef, ABattingFileIsImportedForTheChosenTeamAfterTheQuestion)
     chooseTeam(1);
     ASSERT_TRUE(window->chkImportBaseballReference->isVisible());
     EXPECT_EQ(window->chkImportBaseballReference->text(), "Import Baseball Reference CSV data ");
-    EXPECT_EQ(window->season()->BBRefTablesExist, 0);
+    EXPECT_FALSE(window->season()->BBRefTablesExist);
 
     chooseFile(BattingFile);
     folder.fakes.messages->answerNext(MsgAnswer::Yes);
@@ -92,7 +92,7 @@ TEST_F(ChartEditorBBRef, ABattingFileIsImportedForTheChosenTeamAfterTheQuestion)
     EXPECT_EQ(
         window->season()->db().scalar("SELECT YearID FROM BaseballReferenceBatting WHERE TeamID = 'BAL'").toLong(),
         1985);
-    EXPECT_EQ(window->season()->BBRefTablesExist, -1);
+    EXPECT_TRUE(window->season()->BBRefTablesExist);
     EXPECT_TRUE(window->isEnabled());
 }
 
@@ -128,7 +128,7 @@ TEST_F(ChartEditorBBRef, ARefusedFileIsToldAndLeavesTheSeasonAsItWas)
     EXPECT_TRUE(messages()[1].text.startsWith("Line 3 of the file holds 6 items where a batting record has 28."));
     EXPECT_EQ(messages()[1].colors, schemeColors(DialogScheme::Warning));
     EXPECT_EQ(dump(), before);
-    EXPECT_EQ(window->season()->BBRefTablesExist, 0);
+    EXPECT_FALSE(window->season()->BBRefTablesExist);
 
     // A team whose league the season lacks.
     chooseTeam(2);
@@ -142,7 +142,7 @@ TEST_F(ChartEditorBBRef, ARefusedFileIsToldAndLeavesTheSeasonAsItWas)
 
 TEST_F(ChartEditorBBRef, TheButtonIsTheMakersOnly)
 {
-    program->app.VQMFunctionsMode = 0;
+    program->app.VQMFunctionsMode = false;
     chooseTeam(1);
     EXPECT_FALSE(window->chkImportBaseballReference->isVisible());
 }

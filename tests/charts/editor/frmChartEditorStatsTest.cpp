@@ -216,7 +216,7 @@ TEST_F(StatsPanelWindow, SplitsRewriteTheBoxesOnly)
 
 TEST_F(StatsPanelWindow, TheSeasonAdjustmentsChangeEveryRow)
 {
-    program->app.VQMFunctionsMode = 1;
+    program->app.VQMFunctionsMode = true;
     seasonDb()->execute("UPDATE ZOLTPitchers SET tiredRating = 30");
     seasonDb()->execute("UPDATE ZOLTBatters SET SORating = 21");
     openTeam();

@@ -403,8 +403,8 @@ TEST_F(ChartEditorWindow, TeamManagementOpensOnTheChosenTeamOfTheActiveSeasonOnl
     ASSERT_TRUE(teamScreen);
     EXPECT_EQ(program->roster.CurrentTeamID, "BAL");
     EXPECT_EQ(program->roster.CurrentPlayerID, ripken);
-    EXPECT_EQ(program->flags.TeamFromChartEditor, -1);
-    EXPECT_EQ(program->flags.OpenedFromMainMenu, 0);
+    EXPECT_TRUE(program->flags.TeamFromChartEditor);
+    EXPECT_FALSE(program->flags.OpenedFromMainMenu);
     EXPECT_FALSE(window->isEnabled());
 
     // Meanwhile the team screen sets a player aside: back in the editor he is no longer listed.

@@ -35,7 +35,7 @@ QString unplayable(const LineupRecord& lineup, bool dh, const QSet<qint32>& acti
         return QStringLiteral("positions ") + positions.join(',');
     if (!dh && lineup.playerID[8] != 0)
         return QStringLiteral("slot 9 is not left to the pitcher");
-    if ((lineup.DH != 0) != dh)
+    if (lineup.DH != dh)
         return QStringLiteral("the designated-hitter mark is wrong");
     return {};
 }

@@ -76,7 +76,7 @@ TEST_F(StandardLineups, EachSlotGoesToTheBestBatterForItsStatisticWhoCanTakeAnOp
         EXPECT_EQ(lineup.LineupName, expected[i].name) << i;
         EXPECT_EQ(lineup.BattingvsL != 0, expected[i].left) << i;
         EXPECT_EQ(lineup.BattingvsR != 0, !expected[i].left) << i;
-        EXPECT_EQ(lineup.DH != 0, expected[i].dh) << i;
+        EXPECT_EQ(lineup.DH, expected[i].dh) << i;
         EXPECT_EQ(describe(lineup), expected[i].order) << i;
         for (size_t k = 0; k < (expected[i].dh ? 9u : 8u); ++k)
             EXPECT_EQ(lineup.PlayerType[k], "B") << i << " slot " << k;

@@ -151,7 +151,7 @@ TEST_F(StatsResetTest, ATeamsFieldingLinesComeFromTheTableItsViewShows)
                  "(1, 'AAA', 'B', 'Utility Man', 'SS', 4, 6, 10, 1, 2, 0.94, NULL), "
                  "(1, 'AAA', 'B', 'Utility Man', '2B', 3, 5, 7, 0, 1, 1.0, 2), "
                  "(2, 'BBB', 'B', 'Other Team', 'C ', 9, 50, 4, 1, 0, 0.98, 0)");
-    const std::vector<FieldingStatsRecord> lines = LoadTeamFieldingStats(db(), "AAA", 0, 0);
+    const std::vector<FieldingStatsRecord> lines = LoadTeamFieldingStats(db(), "AAA", false, false);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].PlayerName, "Utility Man");
     EXPECT_EQ(lines[0].Position, "SS");
@@ -160,8 +160,9 @@ TEST_F(StatsResetTest, ATeamsFieldingLinesComeFromTheTableItsViewShows)
     EXPECT_EQ(lines[0].GreatDefensivePlays, 0) << "none stored reads 0";
     EXPECT_EQ(lines[1].GreatDefensivePlays, 2);
 
-    EXPECT_TRUE(LoadTeamFieldingStats(db(), "AAA", -1, 0).empty()) << "the post-season view shows the tournament's";
-    EXPECT_EQ(LoadTeamFieldingStats(db(), "AAA", -1, -1).size(), 2u) << "a one-player run reads the season's";
+    EXPECT_TRUE(LoadTeamFieldingStats(db(), "AAA", true, false).empty())
+        << "the post-season view shows the tournament's";
+    EXPECT_EQ(LoadTeamFieldingStats(db(), "AAA", true, true).size(), 2u) << "a one-player run reads the season's";
 }
 
 } // namespace

@@ -96,14 +96,15 @@ TEST_F(BatterLoading, OrderFollowsTheRules)
     season.addBatter("AAA", "Able", {{"LahmanPlayerID", "c3"}});
     season.addBatter("AAA", "Bell", {{"LahmanPlayerID", "a1"}});
     const struct {
-        qint16 enhancedInjury, bbRef, singlePlayer;
+        qint16 enhancedInjury;
+        bool bbRef, singlePlayer;
         const char* order;
     } cases[] = {
-        {-1, -1, 0, "Bell Cole Able"},
-        {-1, 0, -1, "Bell Cole Able"},
-        {0, -1, 0, "Able Bell Cole"},
-        {0, -1, -1, "Cole Able Bell"},
-        {0, 0, 0, "Cole Able Bell"},
+        {-1, true, false, "Bell Cole Able"},
+        {-1, false, true, "Bell Cole Able"},
+        {0, true, false, "Able Bell Cole"},
+        {0, true, true, "Cole Able Bell"},
+        {0, false, false, "Cole Able Bell"},
     };
     for (const auto& c : cases) {
         rules.EnhancedInjury = c.enhancedInjury;
@@ -260,7 +261,7 @@ TEST_F(BatterLoading, TournamentStatisticsAreLaidOverTheSeasons)
         "TourneyBatters", "playerID", star, {{"AB", 20}, {"HR", 3}, {"vsLeftAB", 6}, {"InjuredDaysRemaining", 5}});
     db->execute("DELETE FROM TourneyBatters WHERE playerName = 'Bench'");
 
-    rules.ShowPostSeasonStats = -1;
+    rules.ShowPostSeasonStats = true;
     rules.UseYellowXInjuryChart = -1;
     auto batters = load();
     EXPECT_EQ(batters[0].AB, 20);
@@ -273,17 +274,17 @@ TEST_F(BatterLoading, TournamentStatisticsAreLaidOverTheSeasons)
     rules.UseYellowXInjuryChart = 0;
     EXPECT_EQ(load()[0].InjuredDaysRemaining, 0);
 
-    rules.SinglePlayerMode = -1;
+    rules.SinglePlayerMode = true;
     EXPECT_EQ(load()[0].AB, 500);
-    rules.SinglePlayerMode = 0;
-    rules.ShowPostSeasonStats = 0;
+    rules.SinglePlayerMode = false;
+    rules.ShowPostSeasonStats = false;
     EXPECT_EQ(load()[0].AB, 500);
 }
 
 TEST_F(BatterLoading, AnEmptyTeamNeedsNoTournamentTable)
 {
     db->dropTable("TourneyBatters"); // a season whose upgrade could not add it
-    rules.ShowPostSeasonStats = -1;
+    rules.ShowPostSeasonStats = true;
     EXPECT_TRUE(load("AAA").empty());
     season.addBatter("AAA", "Star");
     EXPECT_THROW(load("AAA"), DbError); // the team has batters and the tournament table is missing

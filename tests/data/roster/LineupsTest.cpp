@@ -87,10 +87,10 @@ TEST_F(Lineups, StoredSlotsLoadWithTheirWidthsAndTheDHMark)
     EXPECT_EQ(lineups[0].Position[0], "C ");
     EXPECT_EQ(lineups[0].Position[8], "DH");
     EXPECT_EQ(lineups[0].PlayerType[8], "B");
-    EXPECT_EQ(lineups[0].DH, -1);
+    EXPECT_TRUE(lineups[0].DH);
     EXPECT_EQ(lineups[0].playerIDP, 40);
     EXPECT_EQ(lineups[0].GameID, 123);
-    EXPECT_EQ(lineups[1].DH, 0);
+    EXPECT_FALSE(lineups[1].DH);
 }
 
 TEST_F(Lineups, ClearingTheListKeepsTypesOfSlotsAndSides)
@@ -103,7 +103,7 @@ TEST_F(Lineups, ClearingTheListKeepsTypesOfSlotsAndSides)
     first.Position[2] = "SS";
     first.PlayerType[2] = "B";
     first.BattingvsR = -1;
-    first.DH = -1;
+    first.DH = true;
     first.LineupName = "Name";
     first.playerIDP = 9;
     ClearLineups(roster);
@@ -112,7 +112,7 @@ TEST_F(Lineups, ClearingTheListKeepsTypesOfSlotsAndSides)
     EXPECT_EQ(first.playerID[2], 0);
     EXPECT_EQ(first.Position[2], "  ");
     EXPECT_EQ(first.LineupName, "");
-    EXPECT_EQ(first.DH, 0);
+    EXPECT_FALSE(first.DH);
     EXPECT_EQ(first.playerIDP, 0);
     EXPECT_EQ(first.PlayerType[2], "B");
     EXPECT_EQ(first.BattingvsR, -1);
@@ -183,7 +183,7 @@ TEST(LineupSlots, ClearingKeepsPlayersAndSides)
         details.PlayerID[slot] = 100 + slot;
         details.Bats[slot] = 255;
     }
-    details.CatcherIRating = details.CatcherORating = -1;
+    details.CatcherIRating = details.CatcherORating = true;
     details.PitcherName = "Ed Arm";
     ClearLineupSlots(details);
     for (int slot = 1; slot <= 9; ++slot) {
@@ -195,7 +195,7 @@ TEST(LineupSlots, ClearingKeepsPlayersAndSides)
         EXPECT_EQ(details.PlayerID[slot], 100 + slot);
         EXPECT_EQ(details.Bats[slot], 255);
     }
-    EXPECT_EQ(details.CatcherIRating + details.CatcherORating, 0);
+    EXPECT_FALSE(details.CatcherIRating || details.CatcherORating);
     EXPECT_EQ(details.PitcherName, "Ed Arm");
 }
 

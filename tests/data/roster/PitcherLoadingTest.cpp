@@ -142,7 +142,7 @@ TEST_F(PitcherLoading, TournamentStatisticsAndRestAreLaidOver)
         {{"playerName", "Ace Tourney  "}, {"Games", 2}, {"W", 1}, {"PitcherRestDays", 4}, {"PitchedOnDay", 3},
             {"IPOutsToday", 21}, {"PitcherAutoOuts", Value()}, {"OppHits", 9}, {"OppAB", 30}});
     db->execute("DELETE FROM TourneyPitchers WHERE playerName = 'Mop Up'");
-    rules.ShowPostSeasonStats = -1;
+    rules.ShowPostSeasonStats = true;
     const auto pitchers = load();
     ASSERT_EQ(pitchers.size(), 2u);
     const PitcherRecord& p = pitchers[0];
@@ -161,7 +161,7 @@ TEST_F(PitcherLoading, TournamentStatisticsAndRestAreLaidOver)
     EXPECT_EQ(mopUp.Games, 40);
     EXPECT_EQ(mopUp.TourneyGames + mopUp.TourneyPitcherRestDays + mopUp.TourneyPitchedOnDay, 0);
 
-    rules.SinglePlayerMode = -1;
+    rules.SinglePlayerMode = true;
     EXPECT_EQ(load()[0].Games, 30);
 }
 

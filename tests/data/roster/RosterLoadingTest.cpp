@@ -15,7 +15,7 @@ protected:
         : program(folder.makeProgram())
     {
         program->season.SeasonDb = Database::open(folder.addSeason("Test 1985", true));
-        program->season.SeasonDbOpen = -1;
+        program->season.SeasonDbOpen = true;
     }
 
     SeasonBuilder season() { return SeasonBuilder(*program->season.SeasonDb); }
@@ -80,15 +80,15 @@ TEST_F(RosterLoading, TournamentModeAndTheWindowsFlags)
     LoadAllTeams(*program);
     ASSERT_EQ(program->roster.TeamCount, 2);
     EXPECT_EQ(program->roster.TeamList[0].W, 4);
-    EXPECT_EQ(program->roster.TeamList[0].InTourney, -1);
+    EXPECT_TRUE(program->roster.TeamList[0].InTourney);
     EXPECT_EQ(program->roster.TeamList[1].W, 80);
 
     program->roster.CurrentTeamID = "AAA";
     // The flags the windows and the menu set are the ones the loaders read.
-    program->flags.ShowPostSeasonStats = -1;
+    program->flags.ShowPostSeasonStats = true;
     LoadTeamBatters(*program);
     EXPECT_EQ(program->roster.TeamBatters[0].AB, 12);
-    program->flags.SinglePlayerMode = -1;
+    program->flags.SinglePlayerMode = true;
     LoadTeamBatters(*program);
     EXPECT_EQ(program->roster.TeamBatters[0].AB, 500);
 }

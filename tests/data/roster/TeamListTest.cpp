@@ -31,7 +31,7 @@ TEST_F(TeamList, TeamsComeInIndexOrderWithTheirPositionForAMissingYear)
     EXPECT_EQ(teams[2].yearID, 3);
     EXPECT_EQ(teams[2].shortName, "Cats");
     EXPECT_LT(teams[0].TeamIdx, teams[1].TeamIdx);
-    EXPECT_EQ(teams[2].InTourney, 0);
+    EXPECT_FALSE(teams[2].InTourney);
 }
 
 TEST_F(TeamList, TournamentTeamsCarryTheirTournamentRecord)
@@ -45,7 +45,7 @@ TEST_F(TeamList, TournamentTeamsCarryTheirTournamentRecord)
     ASSERT_EQ(teams.size(), 6u);
     for (const auto& team : teams) {
         const bool inTourney = team.teamID == "T02" || team.teamID == "T05";
-        EXPECT_EQ(team.InTourney, inTourney ? -1 : 0) << team.teamID.toStdString();
+        EXPECT_EQ(team.InTourney, inTourney) << team.teamID.toStdString();
     }
     EXPECT_EQ(teams[1].W, 3);
     EXPECT_EQ(teams[1].L, 1);

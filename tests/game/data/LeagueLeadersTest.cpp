@@ -69,7 +69,7 @@ protected:
     // window; lists kept when nothing is loaded.
     void load()
     {
-        if (auto loaded = LoadLeagueLeaders(seasonDatabase(*program), program->flags.ReportFromTourney != 0))
+        if (auto loaded = LoadLeagueLeaders(seasonDatabase(*program), program->flags.ReportFromTourney))
             leaders() = *loaded;
     }
 
@@ -88,7 +88,7 @@ TEST_F(LeagueLeaders, TheMinimumFollowsTheGamesPlayed)
     EXPECT_EQ(list(leaders().AvgLeaders, leaders().AvgLeaderCount), (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(leaders().HRLeaderCount, 0);
 
-    program->flags.ReportFromTourney = -1; // 5 games x 2.5 = 12.5 gives the even 12
+    program->flags.ReportFromTourney = true; // 5 games x 2.5 = 12.5 gives the even 12
     addTeams("Tourney", {{3, 2}, {3, 2}});
     addBatters("Tourney", {{7, 12, 0, 0, 0, 0.500, 0.9}, {8, 11, 0, 0, 0, 0.600, 0.9}});
     load();

@@ -310,9 +310,9 @@ TEST_F(GameOverRun, DefaultsFollowTheSettingsAndHideStatsForAnExhibitionOrAGuest
     EXPECT_FALSE(options.SaveScoreSheet);
     EXPECT_EQ(options.Format, QStringLiteral("T"));
     EXPECT_TRUE(options.IncludeLogosResults);
-    program->app.InternetGuest = -1;
+    program->app.InternetGuest = true;
     EXPECT_FALSE(GameOverDefaults(*program).SaveStats);
-    program->app.InternetGuest = 0;
+    program->app.InternetGuest = false;
     pregame().ExhibitionGame = true;
     EXPECT_FALSE(GameOverDefaults(*program).SaveStats);
 }

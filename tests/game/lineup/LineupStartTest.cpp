@@ -117,8 +117,8 @@ TEST(OneClickResults, TheGuestIsAskedOnlyWhenItsSettingDiffersFromTheHosts)
     FixtureGame fixture;
     Program& program = fixture.program();
     for (const auto& c : cases) {
-        program.app.InternetGuest = c.guest ? -1 : 0;
-        program.app.InternetHost = c.guest ? 0 : -1;
+        program.app.InternetGuest = c.guest;
+        program.app.InternetHost = !c.guest;
         program.net.OpponentAutoClick = c.hostOneClick;
         program.settings.ComputerMgrAutoClick = c.own;
         RecordingPrompter prompter;

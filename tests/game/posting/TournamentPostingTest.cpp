@@ -80,7 +80,7 @@ TEST_F(TournamentPostingTest, TheGameGoesToTheTournamentTablesAndItsDecidedSerie
                     "TourneySchedule WHERE SeriesNbr = 5 ORDER BY GameDate)")
                   .toText(),
         QStringLiteral("0-%1 %1-0 %1-0").arg(visitors.teamIdx));
-    EXPECT_EQ(program->flags.ReportFromTourney, 0);
+    EXPECT_FALSE(program->flags.ReportFromTourney);
 }
 
 TEST_F(TournamentPostingTest, APlayerWithTwoRowsStopsThePostingBeforeAnythingIsWritten)

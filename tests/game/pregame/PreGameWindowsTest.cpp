@@ -60,7 +60,7 @@ protected:
         program = folder.makeProgram();
         program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
         program->season.ActiveSeasonName = QStringLiteral("Replay");
-        program->season.ActiveSeasonExists = -1;
+        program->season.ActiveSeasonExists = true;
         program->mainMenu = &menu;
         SeasonBuilder(db()).addLeague(1, "Test League", "TL");
         visitors = addGameReadyTeam(db(), "VIS", "Visiting Club", {{"ParkID", 3}});
@@ -360,10 +360,10 @@ TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournam
     links.tourneySetup = [&](Program& opener, frmPreSchedGame&) {
         const ReturnFlags& f = opener.flags;
         opened << QStringLiteral("menu %1 pregame %2 post %3 fromPreGame %4")
-                      .arg(f.OpenedFromMainMenu)
-                      .arg(f.OpenedFromPreSchedGame)
-                      .arg(f.PostSeasonSetup)
-                      .arg(f.TourneyFromPreGame);
+                      .arg(int(f.OpenedFromMainMenu))
+                      .arg(int(f.OpenedFromPreSchedGame))
+                      .arg(int(f.PostSeasonSetup))
+                      .arg(int(f.TourneyFromPreGame));
     };
     const QString noGames = "There are no scheduled games for this season. Would you like to setup this season as a "
                             "tournament?\nClick Yes to setup season as a tournament.\nClick No to proceed to the "
@@ -379,7 +379,7 @@ TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournam
     window->close();
     boxes().answerNext(MsgAnswer::Yes);
     openScheduled(links)->close();
-    EXPECT_EQ(opened, QStringList({"menu -1 pregame 0 post 0 fromPreGame -1"}));
+    EXPECT_EQ(opened, QStringList({"menu 1 pregame 0 post 0 fromPreGame 1"}));
 
     // Every game played: the post-season offer.
     opened.clear();
@@ -387,12 +387,12 @@ TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournam
     boxes().answerNext(MsgAnswer::Yes);
     openScheduled(links)->close();
     EXPECT_EQ(boxes().last().title, "Post Season Tournament");
-    EXPECT_EQ(opened, QStringList({"menu -1 pregame 0 post -1 fromPreGame 0"}));
+    EXPECT_EQ(opened, QStringList({"menu 1 pregame 0 post 1 fromPreGame 0"}));
 
     // In tournament mode no offer; the button opens the tournament window and hides this one.
     opened.clear();
     boxes().shown.clear();
-    program->flags.PostSeasonSetup = 0; // as the tournament window leaves it
+    program->flags.PostSeasonSetup = false; // as the tournament window leaves it
     program->rules.TourneyMode = -1;
     program->rules.TourneyType = QStringLiteral("T");
     window = openScheduled(links);
@@ -400,7 +400,7 @@ TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournam
     EXPECT_EQ(window->cmdEditSched->text(), "&Tourney Setup");
     ASSERT_TRUE(window->cmdEditSched->isEnabled());
     window->cmdEditSched->click();
-    EXPECT_EQ(opened, QStringList({"menu 0 pregame -1 post 0 fromPreGame 0"}));
+    EXPECT_EQ(opened, QStringList({"menu 0 pregame 1 post 0 fromPreGame 0"}));
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -16,7 +16,7 @@ LineupRecord battingLineup(int id, bool vsLeft, bool dh, const QString& name)
     lineup.LineupType = "L";
     lineup.BattingvsL = vsLeft ? -1 : 0;
     lineup.BattingvsR = vsLeft ? 0 : -1;
-    lineup.DH = dh ? -1 : 0;
+    lineup.DH = dh;
     lineup.LineupName = name;
     for (int k = 0; k < 8; ++k) {
         lineup.Position[std::size_t(k)] = Fielders[k];
@@ -116,8 +116,8 @@ TEST(ReadinessChecks, EachFailureNamesTheFirstProblem)
             "Computer Manager Relievers"},
         {"no DH lineup among the first four",
             [](auto& l) {
-                l[2].DH = l[3].DH = 0;
-                l[4].DH = -1;
+                l[2].DH = l[3].DH = false;
+                l[4].DH = true;
             },
             PreGameWindow::Scheduled, Side::Home, true, 0,
             "Home Lineups is missing the DH position. go to Team Management screen to set lineups or use Generate "

@@ -106,7 +106,7 @@ protected:
         program = folder.makeProgram();
         program->season.SeasonDb = Database::open(seasonPath);
         program->season.ActiveSeasonName = QStringLiteral("Replay");
-        program->season.ActiveSeasonExists = -1;
+        program->season.ActiveSeasonExists = true;
         program->mainMenu = &menu;
         LoadPitcherRestRows(db(), program->rules);
         GameSettings& s = program->settings;

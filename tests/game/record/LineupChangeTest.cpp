@@ -129,7 +129,7 @@ TEST_F(LineupChanges, ACatcherEnteringShowsBothCatcherRatingsWhereTheRulesUseThe
         program.rules.CatcherORating = rule ? -1 : 0;
         enter(8, 130, "Catcher", "B", "C ");
         lineup(Side::Visitor).PositionRating[8] = 5;
-        lineup(Side::Visitor).CatcherIRating = lineup(Side::Visitor).CatcherORating = -1;
+        lineup(Side::Visitor).CatcherIRating = lineup(Side::Visitor).CatcherORating = true;
         RecordLineupChange(*engine, Side::Visitor, 8);
         EXPECT_EQ(visitorBatters().text(8, 3), rule ? "5 I O" : "5 I");
     }

@@ -5,7 +5,6 @@
 #include "game/record/BoxScoreProof.h"
 #include "game/save/SavedGameFixture.h"
 #include "game/seams/GameSeams.h"
-#include "state/game/StoredFlag.h"
 
 namespace saved_game_test {
 namespace {
@@ -557,18 +556,19 @@ TEST_F(SavedGameResume, TheHeaderHoldsItsItemsAndAnExhibitionsDateIsABlank)
 TEST_F(SavedGameResume, TheInternetRolesAreKeptAndAFileWithoutThemStillReads)
 {
     prepare(3);
-    program->app.InternetHost = -1;
+    program->app.InternetHost = true;
     program->net.GuestTeamSide = QStringLiteral("H");
     program->net.InternetControl = QStringLiteral("G");
     const QByteArray withRoles = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
     const SavedGameParse parse = ParseSavedGame(withRoles);
     ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
-    EXPECT_EQ(parse.saved->InternetHost, -1);
+    EXPECT_TRUE(parse.saved->InternetHost);
     EXPECT_EQ(parse.saved->GuestTeamSide, "H");
     EXPECT_EQ(parse.saved->InternetControl, "G");
 
     QList<QByteArray> lines = withRoles.split('\n');
     QList<QByteArray> header = splitItems(lines[1]);
+    ASSERT_EQ(header[65], "\"Y\"");
     ASSERT_EQ(header[66], "\"H\"");
     ASSERT_EQ(header[67], "\"G\"");
     const auto withItems = [&](const QByteArray& host, const QByteArray& side, const QByteArray& control) {
@@ -583,7 +583,7 @@ TEST_F(SavedGameResume, TheInternetRolesAreKeptAndAFileWithoutThemStillReads)
     // As the program wrote it before it kept the roles: two empty items.
     const SavedGameParse before = ParseSavedGame(withItems("\"N\"", "\"\"", "\"\""));
     ASSERT_TRUE(before.saved) << before.fault.toStdString();
-    EXPECT_EQ(before.saved->InternetHost, 0);
+    EXPECT_FALSE(before.saved->InternetHost);
     EXPECT_TRUE(before.saved->GuestTeamSide.isEmpty());
     EXPECT_TRUE(before.saved->InternetControl.isEmpty());
     for (const auto& [side, control] : {std::pair{"\"X\"", "\"G\""}, std::pair{"\"V\"", "\"Guest\""}}) {
@@ -647,12 +647,11 @@ TEST_F(SavedGameResume, TheGameKeepsItsOwnDHAndAFileWithoutItTakesTheHomeClubsFl
 {
     prepare(3);
     const struct {
-        bool homeClubDH;
-        qint16 gameUsesDH;
-    } cases[] = {{false, -1}, {true, 0}, {true, -1}, {false, 0}};
+        bool homeClubDH, gameUsesDH;
+    } cases[] = {{false, true}, {true, false}, {true, true}, {false, false}};
     for (const auto& c : cases) {
         game().Home.Team.HomeDH = c.homeClubDH;
-        pregame().UseDH = c.gameUsesDH != 0;
+        pregame().UseDH = c.gameUsesDH;
         const QByteArray bytes = FormatSavedGame(*program, std::nullopt, 0);
         const SavedGameParse parse = ParseSavedGame(bytes);
         ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
@@ -660,11 +659,13 @@ TEST_F(SavedGameResume, TheGameKeepsItsOwnDHAndAFileWithoutItTakesTheHomeClubsFl
         EXPECT_EQ(parse.saved->game->Home.Team.HomeDH, c.homeClubDH);
 
         QByteArray earlier = asVersion2(bytes);
+        const char* line = c.gameUsesDH ? "\nUseDH=-1\r" : "\nUseDH=0\r";
         ASSERT_EQ(earlier.count("\nUseDH="), 1);
-        earlier.replace(c.gameUsesDH != 0 ? "\nUseDH=-1\r" : "\nUseDH=0\r", "");
+        ASSERT_EQ(earlier.count(line), 1);
+        earlier.replace(line, "");
         const SavedGameParse before = ParseSavedGame(earlier);
         ASSERT_TRUE(before.saved) << before.fault.toStdString();
-        EXPECT_EQ(before.saved->UseDH, storedFlag(c.homeClubDH));
+        EXPECT_EQ(before.saved->UseDH, c.homeClubDH);
     }
     QByteArray marked = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
     marked.replace("\nUseDH=0\r", "\nUseDH=2\r");

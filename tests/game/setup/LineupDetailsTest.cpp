@@ -58,8 +58,8 @@ TEST_F(LineupDetailsTest, RegularsAtTheirPositionsWithThePitcherBatting)
     EXPECT_EQ(details.PitcherID, visitors.starters[0]);
     EXPECT_EQ(details.PlayerType[9], "P");
     EXPECT_EQ(details.PositionRating[9], details.PitcherPositionRating);
-    EXPECT_EQ(details.CatcherIRating, -1);
-    EXPECT_EQ(details.CatcherORating, 0);
+    EXPECT_TRUE(details.CatcherIRating);
+    EXPECT_FALSE(details.CatcherORating);
     EXPECT_EQ(game().scoreSheet.Teams.text(1, 0), "12 ");
     EXPECT_EQ(game().scoreSheet.Teams.text(2, 0), "10 ");
 }

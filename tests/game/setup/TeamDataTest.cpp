@@ -99,7 +99,7 @@ TEST_F(TeamDataTest, ATournamentPlaysWithItsOwnRecordsAndRest)
     program->rules.TourneyMode = -1;
     build();
     const GameSide& side = game().Visitor;
-    EXPECT_EQ(program->flags.ShowPostSeasonStats, -1);
+    EXPECT_TRUE(program->flags.ShowPostSeasonStats);
     EXPECT_EQ(side.Team.W, 2);
     EXPECT_EQ(side.Team.L, 1);
     EXPECT_EQ(side.GamesPlayed, 3);

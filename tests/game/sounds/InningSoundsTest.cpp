@@ -58,7 +58,7 @@ protected:
         return player.heard;
     }
     GameSettings settings;
-    std::vector<std::int16_t> used;
+    std::vector<bool> used;
     std::deque<int> rolls;
 };
 
@@ -97,5 +97,5 @@ TEST_F(BetweenInnings, ChosenAtRandomNoSoundRepeatsThroughTheEleventhInning)
     EXPECT_EQ(heardAfter(Side::Home, 11), QStringList{"/music/25.mp3 for 20"}) << "5 again is thrown again";
     rolls = {10};
     EXPECT_EQ(heardAfter(Side::Visitor, 12), QStringList{"/music/5.mp3 for 20"}) << "from the 12th, repeats";
-    EXPECT_EQ(used[4], -1);
+    EXPECT_TRUE(used[4]);
 }

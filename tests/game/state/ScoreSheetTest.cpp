@@ -26,10 +26,11 @@ void lineup(GameSide& side, const char* shortName, const char* catcherPosition)
 TEST(ScoreSheet, TheStartingLineupsHeadingsAndCatcherMarksAreLaidOut)
 {
     const struct {
-        std::int16_t iRating, oRating;
+        bool iRating, oRating;
         bool oRule;
         const char* dr;
-    } marks[] = {{-1, -1, true, "2 I O"}, {-1, -1, false, "2 I"}, {0, -1, true, "2 O"}, {0, -1, false, "2"}};
+    } marks[] = {
+        {true, true, true, "2 I O"}, {true, true, false, "2 I"}, {false, true, true, "2 O"}, {false, true, false, "2"}};
     for (const auto& m : marks) {
         GameState game;
         lineup(game.Visitor, "Visitors", "C ");
@@ -44,7 +45,7 @@ TEST(ScoreSheet, TheStartingLineupsHeadingsAndCatcherMarksAreLaidOut)
     GameState game;
     lineup(game.Visitor, "Visitors", "C ");
     lineup(game.Home, "Homers", "1B");
-    game.Home.LineupDetails.CatcherIRating = -1;
+    game.Home.LineupDetails.CatcherIRating = true;
     BuildScoreSheetGrids(game.scoreSheet, game, true, true);
     const ScoreSheet& sheet = game.scoreSheet;
     EXPECT_EQ(sheet.Teams.text(0, 0), "Auto Outs");

@@ -174,7 +174,7 @@ TEST_F(GameOverWindow, SaveStatsIsHiddenForAnExhibitionAndForTheInternetGuest)
     program->settings.SaveStats = -1;
     for (int guest = 0; guest < 2; ++guest) {
         pregame().ExhibitionGame = guest == 0;
-        program->app.InternetGuest = guest == 1 ? -1 : 0;
+        program->app.InternetGuest = guest == 1;
         open();
         EXPECT_FALSE(window->chkStats->isVisible()) << guest;
         EXPECT_FALSE(window->chkStats->isChecked()) << guest;
@@ -314,11 +314,11 @@ TEST_F(GameOverWindow, ViewScoreSheetDisablesTheWindowWhileItsWindowIsOpen)
     window = new frmGameOver(*program, std::make_unique<SharedFiles>(files), std::move(links));
     window->show();
     ASSERT_TRUE(window->chkScoreSheet2->isEnabled());
-    program->flags.ReportFromGame = -1;
+    program->flags.ReportFromGame = true;
     window->chkScoreSheet2->click();
     EXPECT_EQ(opened, window.data());
     EXPECT_FALSE(window->isEnabled());
-    EXPECT_EQ(program->flags.ReportFromGame, 0);
+    EXPECT_FALSE(program->flags.ReportFromGame);
 }
 
 // A game the computer plays against itself on the game screen, watched by a spectator.

@@ -201,7 +201,7 @@ TEST_F(GamePopups, ScoreSheetAndBoxScoreShowTheGamesLines)
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(screen->isEnabled());
-    EXPECT_EQ(program().flags.ReportFromGame, -1);
+    EXPECT_TRUE(program().flags.ReportFromGame);
     EXPECT_EQ(
         sheet->windowTitle().toStdString(), "Tarquel PC Baseball Score Sheet - Visiting Club (VIS) @ Home Club (HOM)");
     EXPECT_EQ(&sheet->grdVisitorBatters->grid(), &game().scoreSheet.VisitorBatters) << "the game's own score sheet";
@@ -238,7 +238,7 @@ TEST_F(GamePopups, ScoreSheetAndBoxScoreShowTheGamesLines)
     sheet->boxScore()->cmdClose->click();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(screen->isEnabled());
-    EXPECT_EQ(program().flags.ReportFromGame, 0);
+    EXPECT_FALSE(program().flags.ReportFromGame);
 }
 
 TEST_F(GamePopups, TheDecisionWindowsAnswersReachTheGame)
@@ -364,11 +364,11 @@ TEST_F(GamePopups, ReportLinksOpenTheirReportOverTheMinimisedScreen)
     program().rules.TourneyMode = -1;
     clickLabel(screen->lblTeamStats);
     EXPECT_EQ(opened, std::vector<ReportLink>{ReportLink::TeamStats});
-    EXPECT_EQ(program().flags.ReportFromGame, -1);
-    EXPECT_EQ(program().flags.ShowPostSeasonStats, -1) << "a tournament's team statistics";
+    EXPECT_TRUE(program().flags.ReportFromGame);
+    EXPECT_TRUE(program().flags.ShowPostSeasonStats) << "a tournament's team statistics";
     EXPECT_TRUE(screen->isMinimized());
     screen->returnFromReport();
-    EXPECT_EQ(program().flags.ReportFromGame, 0);
+    EXPECT_FALSE(program().flags.ReportFromGame);
     EXPECT_FALSE(screen->isMinimized());
 
     moveMouse(screen->lblStandings, QPoint(1, 1));

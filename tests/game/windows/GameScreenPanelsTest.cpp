@@ -148,7 +148,7 @@ TEST(GameScreenFieldLabels, NameTheSideInTheFieldWithItsRatings)
     game.HalfInning = Side::Visitor; // the home team fields
     LineupDetails& home = game.Home.LineupDetails;
     fillLineup(home, WithPitcher);
-    home.CatcherIRating = home.CatcherORating = -1;
+    home.CatcherIRating = home.CatcherORating = true;
     home.PitcherTired = true;
     LeagueRules rules;
 
@@ -207,7 +207,7 @@ TEST(GameScreenBattingOrder, MarksTheBatterUpAndTheCatchersArm)
     LineupDetails lineup;
     fillLineup(lineup, WithPitcher);
     lineup.BatterUp = 9;
-    lineup.CatcherIRating = lineup.CatcherORating = -1;
+    lineup.CatcherIRating = lineup.CatcherORating = true;
     lineup.Bats[2] = Left;
     GridModel visitors, home;
     fillBattingOrder(visitors, lineup, Side::Visitor, true);

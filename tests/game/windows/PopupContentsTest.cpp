@@ -162,8 +162,8 @@ TEST(ViewLineupGridContents, ShowsHandsRatingsAndThePitchersRowUnderTheDH)
     lineup.Bats[4] = 7;
     lineup.Position[2] = QStringLiteral("C ");
     lineup.Position[9] = QStringLiteral("P ");
-    lineup.CatcherIRating = -1;
-    lineup.CatcherORating = -1;
+    lineup.CatcherIRating = true;
+    lineup.CatcherORating = true;
     lineup.PitcherName = QStringLiteral("Ace");
     lineup.PitcherPositionRating = 2;
 

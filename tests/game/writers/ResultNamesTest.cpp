@@ -159,7 +159,7 @@ TEST_F(NamingResultFiles, AScheduledGameOrNothingAskedForLeavesTheCounter)
 
 TEST_F(NamingResultFiles, TheGuestCopiesTheLogosOnceForAPageOrWorkbookWithLogos)
 {
-    program->app.InternetGuest = -1;
+    program->app.InternetGuest = true;
     program->game.Visitor.Team.teamID = QStringLiteral("VIS");
     program->game.Home.Team.teamID = QStringLiteral("HOM");
     QDir(folder.path()).mkpath(QStringLiteral("Team Images"));

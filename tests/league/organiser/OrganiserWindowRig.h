@@ -57,7 +57,7 @@ protected:
 
     frmLeagues& open(OrganiserLinks links = {})
     {
-        if (program->season.SeasonDbOpen == 0)
+        if (!program->season.SeasonDbOpen)
             CheckActiveSeason(*program);
         window = new frmLeagues(*program, std::move(links));
         window->show();

@@ -14,7 +14,7 @@ using AddTeamWindow = OrganiserWindowTest;
 TEST_F(AddTeamWindow, OpenedFromElsewhereItStaysOpenForTheNextTeam)
 {
     CheckActiveSeason(*program);
-    program->flags.OpenedFromLeagues = 0;
+    program->flags.OpenedFromLeagues = false;
     auto* addTeam = new frmAddTeam(*program, *program->season.SeasonDb, "Other");
     QSignalSpy added(addTeam, &frmAddTeam::teamAdded);
     QSignalSpy closed(addTeam, &frmAddTeam::closed);

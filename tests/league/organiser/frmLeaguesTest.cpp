@@ -256,7 +256,7 @@ TEST_F(LeagueOrganiserWindow, ButtonsOpenTheWindowsThatExist)
 
     window->chkSched->click();
     EXPECT_EQ(opened.back(), "frmScheduler");
-    EXPECT_EQ(program->flags.OpenedFromLeagues, -1);
+    EXPECT_TRUE(program->flags.OpenedFromLeagues);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isEnabled());
 }

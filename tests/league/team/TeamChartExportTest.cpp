@@ -19,7 +19,7 @@ protected:
         season.update("ZOLTTeams", "teamID", "CAL", {{"shortName", "Angels  "}});
         season.addBatter("CAL", "Bobby Grich", {{"lgIdx", 1}, {"Inactive", -1}});
         CheckActiveSeason(*program);
-        program->flags.OpenedFromMainMenu = -1;
+        program->flags.OpenedFromMainMenu = true;
         program->roster.CurrentTeamIdx = cal;
         team = new frmTeam(*program);
         team->show();

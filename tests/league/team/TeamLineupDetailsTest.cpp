@@ -113,8 +113,8 @@ TEST_F(TeamLineupDetailsTest, FillsTheSlotsThePitcherAndTheCatchersRatings)
     EXPECT_EQ(lineup.RunRating[1], 14);
     EXPECT_EQ(lineup.BuntRating[1], "B");
     EXPECT_EQ(lineup.Bats[1], 255);
-    EXPECT_EQ(lineup.CatcherIRating, -1);
-    EXPECT_EQ(lineup.CatcherORating, -1);
+    EXPECT_TRUE(lineup.CatcherIRating);
+    EXPECT_TRUE(lineup.CatcherORating);
     EXPECT_EQ(lineup.PlayerName[2], "Starter");
     EXPECT_EQ(lineup.PositionRating[2], 0) << "his rating as pitcher is the pitcher's";
     EXPECT_EQ(lineup.PitcherName, "Starter");
@@ -127,5 +127,5 @@ TEST_F(TeamLineupDetailsTest, FillsTheSlotsThePitcherAndTheCatchersRatings)
     EXPECT_FALSE(lineup.AutoOutRoll11);
 
     details = teamLineupDetails(lineupOf({{1, "B", "1B"}}), batters, pitchers, rules, false);
-    EXPECT_EQ(details.lineup.CatcherIRating, 0) << "only a catcher at C";
+    EXPECT_FALSE(details.lineup.CatcherIRating) << "only a catcher at C";
 }

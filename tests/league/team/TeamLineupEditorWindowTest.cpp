@@ -30,7 +30,7 @@ protected:
         grich = season.addBatter("CAL", "Bobby Grich", {{"lgIdx", 1}, {"Pos1", "2B"}, {"DefText", "2B2"}});
         CreateTeamLineups(*db, "CAL");
         CheckActiveSeason(*program);
-        program->flags.OpenedFromMainMenu = -1;
+        program->flags.OpenedFromMainMenu = true;
         program->roster.CurrentTeamIdx = cal;
         program->settings.DefaultChartType = QStringLiteral(" ");
         team = new frmTeam(*program);

@@ -37,7 +37,7 @@ protected:
     {
         Program& program = season_->program();
         EXPECT_TRUE(OpenSeasonByName(program, QStringLiteral("1985 Season")));
-        program.flags.OpenedFromMainMenu = -1;
+        program.flags.OpenedFromMainMenu = true;
         program.settings.DefaultChartType = QStringLiteral("R");
         program.roster.CurrentTeamIdx = qint32(
             program.season.SeasonDb
@@ -159,7 +159,7 @@ TEST_F(Orioles1985, EveryTeamsChartsGoToASheetOfItsOwn)
         teams.push_back(chartTeamOf(team));
     ASSERT_EQ(teams.size(), 26u);
     const ChartWorkbook workbook = ExportChartsDriver(
-        db, chartLoadRules(program.rules, program.season.BBRefTablesExist, 0, program.app.DataPath), teams, false);
+        db, chartLoadRules(program.rules, program.season.BBRefTablesExist, false, program.app.DataPath), teams, false);
     ASSERT_TRUE(workbook.bytes) << workbook.error.toStdString();
     QTemporaryDir dir;
     QFile file(dir.filePath("1985.xlsx"));

@@ -22,7 +22,7 @@ protected:
     {
         program->settings.DefaultChartType = QStringLiteral(" ");
         CheckActiveSeason(*program);
-        program->flags.OpenedFromMainMenu = -1;
+        program->flags.OpenedFromMainMenu = true;
         program->roster.CurrentTeamIdx = cal;
         TeamScreenLinks links;
         links.playerInfo = [](Program& p, frmTeam& t) { return new frmPlayerInfo(p, t); };

@@ -32,9 +32,9 @@ protected:
 
     frmTeam& openTeam(qint32 teamIdx)
     {
-        if (program->season.SeasonDbOpen == 0)
+        if (!program->season.SeasonDbOpen)
             CheckActiveSeason(*program);
-        program->flags.OpenedFromMainMenu = -1;
+        program->flags.OpenedFromMainMenu = true;
         program->roster.CurrentTeamIdx = teamIdx;
         team = new frmTeam(*program);
         team->show();

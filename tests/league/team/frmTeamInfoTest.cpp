@@ -54,7 +54,7 @@ protected:
     }
     frmTeamInfo& openFromMainMenu(qint32 teamIdx)
     {
-        program->flags.OpenedFromMainMenu = -1;
+        program->flags.OpenedFromMainMenu = true;
         program->roster.CurrentTeamIdx = teamIdx;
         (new frmTeamInfo(*program))->show();
         return shown();
@@ -307,7 +307,7 @@ TEST_F(TeamInfoTest, TheBallparkEditorOpensOnTheChosenParkWhenThereIsOne)
     choose(info.cmbParks, info.cmbParks->findData(neutral));
     info.chkBallparkEditor->click();
     EXPECT_EQ(opened, QStringList({QString::number(neutral)}));
-    EXPECT_EQ(program->flags.ParkEditorFromTeamInfo, -1);
+    EXPECT_TRUE(program->flags.ParkEditorFromTeamInfo);
     EXPECT_FALSE(info.isEnabled());
     info.returnFromParkEditor();
     EXPECT_TRUE(info.isEnabled());

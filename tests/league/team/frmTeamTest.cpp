@@ -27,9 +27,9 @@ protected:
 
     frmTeam& openTeam(qint32 teamIdx, bool fromMainMenu = true, TeamScreenLinks links = {})
     {
-        if (program->season.SeasonDbOpen == 0)
+        if (!program->season.SeasonDbOpen)
             CheckActiveSeason(*program);
-        program->flags.OpenedFromMainMenu = fromMainMenu ? -1 : 0;
+        program->flags.OpenedFromMainMenu = fromMainMenu;
         program->roster.CurrentTeamIdx = teamIdx;
         team = new frmTeam(*program, std::move(links));
         team->show();
@@ -263,7 +263,7 @@ TEST_F(TeamScreenTest, TheOrganiserOpensItOnTheTeamChosenAndIsShownAgainAfterCan
 
     auto* screen = qobject_cast<frmTeam*>(shownWindow("frmTeam"));
     ASSERT_TRUE(screen);
-    EXPECT_EQ(program->flags.OpenedFromMainMenu, 0);
+    EXPECT_FALSE(program->flags.OpenedFromMainMenu);
     EXPECT_EQ(screen->team().teamID, "CAL");
     EXPECT_FALSE(window->isVisible());
     screen->cmdCancel->click();

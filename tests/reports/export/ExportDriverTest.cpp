@@ -145,7 +145,7 @@ TEST(ExportDriver, TextTakesEachReportsTitleLine)
 TEST(ExportDriver, TheTournamentWritesItsTeamsAndTheBracketLast)
 {
     ExportSeason season = playedExportSeason(Source::Tournament);
-    season.teams[0].InTourney = season.teams[1].InTourney = -1;
+    season.teams[0].InTourney = season.teams[1].InTourney = true;
     season.bracket = startingBracket(2, false, {season.teams[0].fullName, season.teams[1].fullName});
     ExportChoices choices = everyReport();
     RecordingProgress progress;

@@ -15,7 +15,7 @@ std::vector<TeamListEntry> teams(int count, int inTourney)
         team.TeamIdx = at;
         team.teamID = QStringLiteral("T%1").arg(at);
         team.fullName = QStringLiteral("Team %1").arg(at);
-        team.InTourney = at <= inTourney ? -1 : 0;
+        team.InTourney = at <= inTourney;
         list.push_back(team);
     }
     return list;

@@ -115,7 +115,7 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
 TEST(WebSite, TheTournamentsSiteShowsItsBracketWithItsTeamsPagesOnly)
 {
     ExportSeason season = playedExportSeason(Source::Tournament);
-    season.teams[0].InTourney = season.teams[1].InTourney = -1;
+    season.teams[0].InTourney = season.teams[1].InTourney = true;
     season.bracket = startingBracket(2, false, {season.teams[0].fullName, season.teams[1].fullName});
     QTemporaryDir dir;
     const QString folder = webFolderPath(dir.path(), QString());

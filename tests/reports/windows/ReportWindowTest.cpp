@@ -92,14 +92,15 @@ protected:
 TEST(ReportSource, TheTournamentOnlyFromTheTournamentWindowOrAGameOfATournamentSeason)
 {
     const struct {
-        qint16 fromTourney, fromGame, tourneyMode;
+        bool fromTourney, fromGame;
+        qint16 tourneyMode;
         Source window, tourneyWindow;
     } cases[] = {
-        {0, 0, 0, Source::Season, Source::Season},
-        {0, 0, -1, Source::Season, Source::Season}, // the main menu of a tournament season
-        {-1, 0, 0, Source::Tournament, Source::Tournament},
-        {0, -1, 0, Source::Season, Source::Season},
-        {0, -1, -1, Source::Tournament, Source::Season},
+        {false, false, 0, Source::Season, Source::Season},
+        {false, false, -1, Source::Season, Source::Season}, // the main menu of a tournament season
+        {true, false, 0, Source::Tournament, Source::Tournament},
+        {false, true, 0, Source::Season, Source::Season},
+        {false, true, -1, Source::Tournament, Source::Season},
     };
     for (const auto& c : cases) {
         ReturnFlags flags;
@@ -141,14 +142,14 @@ TEST_F(ReportWindowTest, OpensFromTheMainMenuAndCancelGoesBackToIt)
     EXPECT_TRUE(main->rowAvailable(MenuGrid::Reports, 0));
     EXPECT_TRUE(main->rowAvailable(MenuGrid::Settings, 4)) << "the menu's own windows are there too";
 
-    menuProgram.season.ActiveSeasonExists = -1;
-    menuProgram.flags.ReportFromGame = -1;
+    menuProgram.season.ActiveSeasonExists = true;
+    menuProgram.flags.ReportFromGame = true;
     main->runCommand(MenuGrid::Reports, 0);
     QPointer<frmTestReport> window = static_cast<frmTestReport*>(reportWindowsOf(*main).loaded(ReportKind::Standings));
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(main->isVisible());
-    EXPECT_EQ(menuProgram.flags.ReportFromGame, 0) << "the row clears the return flags first";
+    EXPECT_FALSE(menuProgram.flags.ReportFromGame) << "the row clears the return flags first";
     EXPECT_EQ(window->source(), Source::Season);
 
     window->cmdCancel->click();
@@ -181,14 +182,14 @@ TEST_F(ReportWindowTest, OpensFromTheGameScreenAndGivesItBack)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(screen->isMinimized());
     EXPECT_EQ(window->source(), Source::Tournament) << "a game of a tournament season";
-    EXPECT_EQ(gameProgram.flags.ShowPostSeasonStats, -1);
+    EXPECT_TRUE(gameProgram.flags.ShowPostSeasonStats);
 
     window->cmdCancel->click();
     closeDeleted();
     EXPECT_FALSE(window);
     EXPECT_TRUE(screen->isMaximized()) << "the screen's former state";
-    EXPECT_EQ(gameProgram.flags.ReportFromGame, 0);
-    EXPECT_EQ(gameProgram.flags.ShowPostSeasonStats, 0);
+    EXPECT_FALSE(gameProgram.flags.ReportFromGame);
+    EXPECT_FALSE(gameProgram.flags.ShowPostSeasonStats);
     screen->close();
     closeDeleted();
 }

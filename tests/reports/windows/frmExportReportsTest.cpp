@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ExportWindow, SeasonModeOffersEveryBoxAndRefusesAnEmptyExport)
 {
-    program->app.ExcelAvailable = 0;
+    program->app.ExcelAvailable = false;
     frmExportReports* window = open();
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season Season");
     EXPECT_FALSE(window->chkExportExcel->isEnabled());
@@ -86,7 +86,7 @@ TEST_F(ExportWindow, SeasonModeOffersEveryBoxAndRefusesAnEmptyExport)
 
 TEST_F(ExportWindow, TournamentModeShowsTheBracketInPlaceOfTeamVersusTeam)
 {
-    program->flags.ReportFromTourney = -1;
+    program->flags.ReportFromTourney = true;
     program->rules.TourneyType = "P";
     frmExportReports* window = open();
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season Season (Post Season)");

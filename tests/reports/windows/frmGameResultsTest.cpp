@@ -123,7 +123,7 @@ TEST_F(GameResultsWindow, OpenedFromTheTournamentReadsItsGamesAndReturnsThere)
         "INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, VisitorScore, HomeScore, "
         "Innings, Played) VALUES (1, '10/05/1985', ?, ?, 1, 2, 9, 1)",
         {newYork, chicago});
-    program->flags.ReportFromTourney = -1;
+    program->flags.ReportFromTourney = true;
     program->rules.TourneyType = "D";
     frmGameResults* window = open();
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season Season (Tournament)");
@@ -131,7 +131,7 @@ TEST_F(GameResultsWindow, OpenedFromTheTournamentReadsItsGamesAndReturnsThere)
     EXPECT_EQ(window->table->grid().text(1, 2), "Chicago 2");
     window->cmdCancel->click();
     EXPECT_TRUE(tourneyShown);
-    EXPECT_EQ(program->flags.ReportFromTourney, 0);
+    EXPECT_FALSE(program->flags.ReportFromTourney);
 }
 
 TEST_F(GameResultsWindow, TheWorkbookLinksEachFileAndTakesTheColours)
@@ -159,7 +159,7 @@ TEST_F(GameResultsWindow, TheWorkbookLinksEachFileAndTakesTheColours)
 
 TEST_F(GameResultsWindow, FromTheGameScreenOfATournamentSeasonItReadsTheSeason)
 {
-    program->flags.ReportFromGame = -1;
+    program->flags.ReportFromGame = true;
     program->rules.TourneyMode = -1;
     program->rules.TourneyType = "P";
     frmGameResults* window = open();

@@ -88,7 +88,7 @@ TEST_F(InjuryWindow, TournamentPlayersAndPortraitPrint)
     builder->makeTournament({"BOS"});
     builder->update("TourneyPitchers", "playerName", "Roger Clemens",
         {{"InjuryDate", "10/02/1985"}, {"InjuredDays", 3}, {"InjuredDaysRemaining", 3}});
-    program->flags.ReportFromTourney = -1;
+    program->flags.ReportFromTourney = true;
     program->rules.TourneyType = "P";
     frmInjuryReport* window = open();
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Injury Report:  1985 Season Season (Post Season)");

@@ -193,7 +193,7 @@ TEST_F(LeadersWindows, FromTheTournamentWindowItReadsTheTournamentWithoutTabs)
     SeasonBuilder builder(*program->season.SeasonDb);
     builder.makeTournament({"T1", "T2"});
     builder.update("TourneyBatters", "playerName", "L1 B1", {{"H", 50}});
-    program->flags.ReportFromTourney = -1;
+    program->flags.ReportFromTourney = true;
     program->rules.TourneyMode = -1;
     program->rules.TourneyType = "P";
     LeadersWindow* window = open();

@@ -141,7 +141,7 @@ TEST_F(LeagueStatsWindow, ATournamentHasTheSeasonsThreeTabsAndThreeBlankOnes)
 {
     season(2);
     SeasonBuilder(*program->season.SeasonDb).makeTournament({"T10", "T20"});
-    program->flags.ReportFromTourney = -1;
+    program->flags.ReportFromTourney = true;
     program->rules.TourneyMode = -1;
     program->rules.TourneyType = "P";
     frmLeagueStats* window = open();
@@ -177,7 +177,7 @@ TEST_F(LeagueStatsWindow, FromTheMenuInTournamentModeTheSeasonsTablesWithTheTour
     EXPECT_EQ(window->table->grid().rows(), 6) << "the season's four teams";
     EXPECT_EQ(window->lblStandings->text(), "Tournament Results");
     QTest::mouseClick(window->lblTeamStats, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(program->flags.ShowPostSeasonStats, -1);
+    EXPECT_TRUE(program->flags.ShowPostSeasonStats);
     EXPECT_TRUE(reports.loaded(ReportKind::TeamStats));
 }
 

@@ -137,7 +137,7 @@ TEST_F(TeamStatsWindow, ATeamWithoutItsOneTotalsRowSaysSoAndShowsZeros)
     SeasonBuilder(*program->season.SeasonDb).makeTournament({"BOS", "NYA"});
     program->season.SeasonDb->execute("UPDATE TourneyTeams SET W = 3, L = 1");
     program->season.SeasonDb->execute("INSERT INTO TourneyTeams SELECT * FROM TourneyTeams WHERE teamID = 'NYA'");
-    program->flags.ReportFromTourney = -1;
+    program->flags.ReportFromTourney = true;
     program->rules.TourneyMode = -1;
     program->rules.TourneyType = "P";
     frmTeamStats* window = open();

@@ -206,7 +206,7 @@ TEST_F(TeamVsTeamWindow, PrintsLandscapeWithoutItsCommandsAndCancelGoesBack)
     EXPECT_TRUE(window->chkPrint->isVisible());
     EXPECT_FALSE(window->chkInterLeague->isVisibleTo(window)) << "a one-league season keeps it hidden";
 
-    program->flags.OpenedFromMainMenu = -1;
+    program->flags.OpenedFromMainMenu = true;
     window->cmdCancel->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(reports.loaded(ReportKind::TeamVsTeam), nullptr);

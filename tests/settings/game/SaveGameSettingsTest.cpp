@@ -155,7 +155,7 @@ TEST_F(SaveGameSettingsTest, RolesAreStoredOnlyOutsideAGameAndChangeAGameUnderWa
         auto run = caseFolder.makeProgram();
         LoadGameSettings(*run);
         run->game.Roles = gameRoles;
-        run->app.InternetHost = c.internet ? -1 : 0;
+        run->app.InternetHost = c.internet;
         GameSettingsForm form = showGameSettings(*run, c.gameUnderWay);
         form.Roles = chosen;
         ASSERT_FALSE(SaveGameSettings(*run, form, c.gameUnderWay)) << c.name;

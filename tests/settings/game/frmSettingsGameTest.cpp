@@ -235,7 +235,7 @@ TEST_F(GameSettingsWindowTest, TheMenuPictureIsChosenFromThePictureFolderAndStor
 
 TEST_F(GameSettingsWindowTest, DuringAnInternetGameTheDiceAndRolesCannotChange)
 {
-    program->app.InternetGuest = -1;
+    program->app.InternetGuest = true;
     open();
     EXPECT_FALSE(window->chkManualDiceRolls->isEnabled());
     for (int i = 0; i < 6; ++i) {

@@ -250,7 +250,7 @@ TEST_F(ParkWindowTest, LeavingWithChangesAsksFirst)
 
 TEST_F(ParkWindowTest, FromTheTeamSettingsTheTeamsParkIsShownAndCancelGoesBack)
 {
-    program->flags.ParkEditorFromTeamInfo = -1;
+    program->flags.ParkEditorFromTeamInfo = true;
     program->pregame.GameParkID = parkId("Lone Star Ballpark");
     int returned = 0;
     open({.returnToOpener = [&returned] { ++returned; }});
@@ -259,7 +259,7 @@ TEST_F(ParkWindowTest, FromTheTeamSettingsTheTeamsParkIsShownAndCancelGoesBack)
     window->cmdCancel->click();
     EXPECT_EQ(returned, 1);
     EXPECT_EQ(menu.returns, 0);
-    EXPECT_EQ(program->flags.ParkEditorFromTeamInfo, 0);
+    EXPECT_FALSE(program->flags.ParkEditorFromTeamInfo);
 }
 
 TEST_F(ParkWindowTest, APictureShowsItsMarkersWhichDropWhereTheyAreLetGo)

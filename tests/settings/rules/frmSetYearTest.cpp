@@ -105,7 +105,7 @@ TEST_F(SetYearTest, AfterASwitchToDefensiveErasEveryLeagueChoosesAgain)
     for (const auto& [id, name] : {std::pair{4, "Dead Ball"}, {2, "Live Ball"}, {4, "Dead Ball again"}})
         insertRow(*program->CommonDb, "INSERT INTO DefensiveEras (EraID, EraName) VALUES (?, ?)", {id, name});
     program->rules.DefChartEraID = 1;
-    program->flags.SetYearFromLeagueRules = -1;
+    program->flags.SetYearFromLeagueRules = true;
     db().execute("UPDATE Leagues SET EraID = 4");
 
     open();
@@ -119,12 +119,12 @@ TEST_F(SetYearTest, AfterASwitchToDefensiveErasEveryLeagueChoosesAgain)
 
     QTest::mouseClick(window->cmdCancel, Qt::LeftButton);
     EXPECT_EQ(storedEra(1), 0) << "Cancel leaves every league without an era";
-    EXPECT_EQ(program->flags.SetYearFromLeagueRules, 0);
+    EXPECT_FALSE(program->flags.SetYearFromLeagueRules);
     EXPECT_EQ(menu.returns, 1) << "back to the main menu";
     EXPECT_EQ(leaguesReturns, 0);
 
     db().execute("UPDATE Leagues SET EraID = 4");
-    program->flags.SetYearFromLeagueRules = 0;
+    program->flags.SetYearFromLeagueRules = false;
     open();
     EXPECT_EQ(window->cmbEra[0]->currentText(), "Dead Ball again") << "of two matching eras the later is chosen";
     choose(2, 1);

@@ -113,14 +113,14 @@ TEST_F(SettingsLeagueTest, BoxesThatDependOnEachOther)
 
     box("chkDefEra")->click();
     EXPECT_TRUE(box("chkDefEra")->isChecked());
-    EXPECT_EQ(program->flags.SetYearFromLeagueRules, 0) << "no era kind was in use: no switch";
+    EXPECT_FALSE(program->flags.SetYearFromLeagueRules) << "no era kind was in use: no switch";
     box("chkYearEffects")->click();
     EXPECT_FALSE(box("chkDefEra")->isChecked());
-    EXPECT_EQ(program->flags.SetYearFromLeagueRules, -1) << "a switch of era kind";
+    EXPECT_TRUE(program->flags.SetYearFromLeagueRules) << "a switch of era kind";
     box("chkYearEffects")->click();
     EXPECT_FALSE(box("chkYearEffects")->isChecked());
     EXPECT_FALSE(box("chkDefEra")->isChecked()) << "unticking one leaves both unticked";
-    EXPECT_EQ(program->flags.SetYearFromLeagueRules, -1) << "the switch stays until the window is left";
+    EXPECT_TRUE(program->flags.SetYearFromLeagueRules) << "the switch stays until the window is left";
 
     press(window->cmdSave);
     EXPECT_EQ(setYearOpened, 1) << "the leagues choose their eras again";
@@ -138,10 +138,10 @@ TEST_F(SettingsLeagueTest, StoredRulesWithBothEraKindsOpenAsASwitch)
     open();
     EXPECT_TRUE(box("chkDefEra")->isChecked());
     EXPECT_FALSE(box("chkYearEffects")->isChecked());
-    EXPECT_EQ(program->flags.SetYearFromLeagueRules, -1);
+    EXPECT_TRUE(program->flags.SetYearFromLeagueRules);
     press(window->cmdCancel);
     EXPECT_TRUE(boxes().shown.empty()) << "nothing changed: no question";
-    EXPECT_EQ(program->flags.SetYearFromLeagueRules, 0);
+    EXPECT_FALSE(program->flags.SetYearFromLeagueRules);
     EXPECT_EQ(menu.returns, 1);
 }
 

@@ -130,7 +130,7 @@ TEST_F(ComputerMgrWindowTest, GenerateChecksItsBoxesAndThenWritesTheGeneratedMan
 
 TEST_F(ComputerMgrWindowTest, TheTeamScreenOpensBothWindowsAndTakesThemBack)
 {
-    program->flags.OpenedFromMainMenu = -1;
+    program->flags.OpenedFromMainMenu = true;
     QPointer<frmTeam> team = new frmTeam(*program);
     team->show();
     ASSERT_TRUE(team->chkCompMgr->isEnabled());

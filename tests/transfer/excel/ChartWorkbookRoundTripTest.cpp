@@ -21,7 +21,7 @@ namespace {
 
 RosterLoadRules loadRules(Program& program)
 {
-    return chartLoadRules(program.rules, 0, 0, program.app.DataPath);
+    return chartLoadRules(program.rules, false, false, program.app.DataPath);
 }
 
 template <class Player> std::multimap<QString, Player> byName(const std::vector<Player>& players)

@@ -197,7 +197,7 @@ TEST_F(ExportWindowTest, TheEmailDirectoryHoldsTheWindowUntilItCloses)
 {
     open();
     window->chkEmailDirectory->click();
-    EXPECT_EQ(program->flags.EmailDirFromExport, -1);
+    EXPECT_TRUE(program->flags.EmailDirFromExport);
     EXPECT_FALSE(window->isEnabled());
     QWidget* directory = nullptr;
     for (QWidget* shown : QApplication::topLevelWidgets())

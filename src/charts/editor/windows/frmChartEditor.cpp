@@ -372,7 +372,7 @@ void frmChartEditor::chkCreateTeam_Click()
     if (!season_)
         return;
     setEnabled(false);
-    program_.flags.OpenedFromLeagues = 0;
+    program_.flags.OpenedFromLeagues = false;
     auto* window = new frmAddTeam(program_, season_->db(), season_->name());
     connect(window, &frmAddTeam::teamAdded, this, [this] {
         try {
@@ -426,8 +426,8 @@ void frmChartEditor::chkTeam_Click()
     program_.roster.CurrentTeamID = CurrentTeamID;
     program_.roster.CurrentTeamIdx = CurrentTeamIdx;
     program_.roster.CurrentPlayerID = current_.playerID;
-    program_.flags.TeamFromChartEditor = -1;
-    program_.flags.OpenedFromMainMenu = 0;
+    program_.flags.TeamFromChartEditor = true;
+    program_.flags.OpenedFromMainMenu = false;
     setEnabled(false);
     QPointer<frmChartEditor> editor(this);
     QWidget* window = links_.teamScreen(program_, [editor] {
@@ -467,8 +467,8 @@ void frmChartEditor::cmdCancel_Click()
         return;
     session_.reset();
     season_.reset();
-    program_.flags.SinglePlayerMode = 0;
-    program_.flags.TeamFromChartEditor = 0;
+    program_.flags.SinglePlayerMode = false;
+    program_.flags.TeamFromChartEditor = false;
     close();
     CheckActiveSeason(program_);
     if (program_.mainMenu)

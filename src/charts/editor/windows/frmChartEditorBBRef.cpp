@@ -69,8 +69,8 @@ void frmChartEditor::chkImportBaseballReference_Click()
         showResult(outcome.result);
         return;
     }
-    season_->BBRefTablesExist = season_->db().tableExists(QStringLiteral("BaseballReferenceBatting")) ? -1 : 0;
-    chkBaseballReference->setEnabled(season_->BBRefTablesExist == -1);
+    season_->BBRefTablesExist = season_->db().tableExists(QStringLiteral("BaseballReferenceBatting"));
+    chkBaseballReference->setEnabled(season_->BBRefTablesExist);
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(
         bbRefImportedMessage(*kind, ChosenTeamName), MsgButtons::OKOnly, MsgIcon::None, BBRefImportTitle);

@@ -181,9 +181,9 @@ void frmChartEditor::BuildListOfPlayers()
     chkDeletePlayer->setVisible(hasPlayers);
     chkTeam->setVisible(hasPlayers);
     chkDeletePlayer->setEnabled(ChosenSeasonPlayedGames < 1);
-    const bool makerFunctions = !CurrentTeamID.isEmpty() && program_.app.VQMFunctionsMode != 0;
+    const bool makerFunctions = !CurrentTeamID.isEmpty() && program_.app.VQMFunctionsMode;
     chkBaseballReference->setVisible(makerFunctions);
-    chkBaseballReference->setEnabled(season_->BBRefTablesExist == -1);
+    chkBaseballReference->setEnabled(season_->BBRefTablesExist);
     chkImportBaseballReference->setVisible(makerFunctions);
     grid.setRowHeight(0, HiddenRowHeight);
     grdPlayers->applySizes();

@@ -340,7 +340,7 @@ void frmChartEditor::showSeasonGenerationControls()
 {
     showStatsPanel(false);
     const bool regenerations = season_ && seasonHasActualTotals_;
-    const bool maker = program_.app.VQMFunctionsMode != 0;
+    const bool maker = program_.app.VQMFunctionsMode;
     for (QWidget* control : std::initializer_list<QWidget*>{
              lblPAFactor, txtPAFactor, lblPitcherOutPercentage, txtPitcherOut, chkGenBatters, chkGenPitchers})
         control->setVisible(regenerations);

@@ -169,7 +169,7 @@ void frmPreSchedGame::load()
 {
     centreOnScreen(*this);
     const bool tourneyMode = program_.rules.TourneyMode != 0;
-    program_.flags.ShowPostSeasonStats = tourneyMode ? -1 : 0;
+    program_.flags.ShowPostSeasonStats = tourneyMode;
     program_.game.Visitor.LineupNbr = program_.game.Home.LineupNbr = 0;
     savedRoles_ = settingsRoles(program_.settings);
     readSchedule();
@@ -227,11 +227,11 @@ void frmPreSchedGame::offerTourneySetup()
     if (answer != MsgAnswer::Yes)
         return;
     ReturnFlags& flags = program_.flags;
-    flags.OpenedFromMainMenu = -1;
-    flags.OpenedFromLeagues = 0;
-    flags.OpenedFromPreSchedGame = 0;
-    flags.TourneyFromPreGame = noGames ? -1 : 0;
-    flags.PostSeasonSetup = noGames ? 0 : -1;
+    flags.OpenedFromMainMenu = true;
+    flags.OpenedFromLeagues = false;
+    flags.OpenedFromPreSchedGame = false;
+    flags.TourneyFromPreGame = noGames;
+    flags.PostSeasonSetup = !noGames;
     links_.tourneySetup(program_, *this);
 }
 
@@ -430,9 +430,9 @@ void frmPreSchedGame::cmdEditSched_Click()
     if (runner_ || !editLinkAvailable())
         return;
     const bool tourneyMode = program_.rules.TourneyMode != 0;
-    program_.flags.OpenedFromLeagues = 0;
-    program_.flags.OpenedFromMainMenu = 0;
-    program_.flags.OpenedFromPreSchedGame = tourneyMode ? -1 : 0;
+    program_.flags.OpenedFromLeagues = false;
+    program_.flags.OpenedFromMainMenu = false;
+    program_.flags.OpenedFromPreSchedGame = tourneyMode;
     setEnabled(false);
     hide();
     if (tourneyMode)

@@ -134,7 +134,7 @@ void frmAddTeam::addTeamClicked()
     }
     program_.roster.CurrentTeamID = entry.teamID;
     emit teamAdded(teamIdx);
-    if (program_.flags.OpenedFromLeagues == -1)
+    if (program_.flags.OpenedFromLeagues)
         leave();
     else
         txtTeamFullName->setFocus();

@@ -15,7 +15,7 @@ class QLineEdit;
 struct Program;
 
 // Shown modeless by its opener, which disables itself. Opened from the league organiser
-// (OpenedFromLeagues -1) it closes after the first team it adds; opened from elsewhere it stays
+// (OpenedFromLeagues set) it closes after the first team it adds; opened from elsewhere it stays
 // open for the next team until cancelled. Both the season's database and its name are the
 // opener's, so a window that works on another season than the active one can add to it.
 class frmAddTeam : public QWidget {

@@ -286,7 +286,7 @@ void frmLeagues::load()
     if (QFile::exists(picture))
         background_.load(picture);
 
-    AlignmentChanged = 0;
+    AlignmentChanged = false;
     chkSave->setEnabled(false);
     cmdCancel->setCancelRole();
 }
@@ -391,7 +391,7 @@ QString frmLeagues::scheduleWindow() const
 
 void frmLeagues::markChanged()
 {
-    AlignmentChanged = -1;
+    AlignmentChanged = true;
     chkSave->setEnabled(true);
 }
 
@@ -449,7 +449,7 @@ bool frmLeagues::SaveLeagueChanges()
     states_.chkEra = states_.chkSched = LeagueRowCount != 0;
     applyButtonStates();
     chkSave->setEnabled(false);
-    AlignmentChanged = 0;
+    AlignmentChanged = false;
     if (result.unnamedTeams) {
         program_.messages().setDialogColors(DialogScheme::GameWarning);
         program_.messages().msgBox(QStringLiteral("Teams exist in unnamed division or league"), MsgButtons::OKOnly,
@@ -465,7 +465,7 @@ void frmLeagues::saveClicked()
 
 void frmLeagues::cancelClicked()
 {
-    if (AlignmentChanged != 0) {
+    if (AlignmentChanged) {
         QApplication::beep();
         program_.messages().setDialogColors(DialogScheme::ConfirmDelete);
         const MsgAnswer answer = program_.messages().msgBox(

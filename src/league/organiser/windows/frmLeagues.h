@@ -36,7 +36,7 @@ public:
     void CheckForPlayedSchedGames() override;
     void returnToOrganiser() override;
 
-    bool alignmentChanged() const { return AlignmentChanged != 0; }
+    bool alignmentChanged() const { return AlignmentChanged; }
     int playedGameCount() const { return PlayedGameCount; }
 
     QLabel* const Label2;
@@ -135,7 +135,7 @@ private:
     bool carrying_ = false;
 
     // The window's own state.
-    qint16 AlignmentChanged = 0;
+    bool AlignmentChanged = false;
     int LeagueRowCount = 0;
     int TeamRowCount = 0;
     int PlayedGameCount = 0;

@@ -40,9 +40,9 @@ void frmLeagues::hideMainMenu()
 
 void frmLeagues::openTeamManagement()
 {
-    program_.flags.OpenedFromMainMenu = 0;
-    program_.flags.SinglePlayerMode = 0;
-    program_.flags.TeamFromChartEditor = 0;
+    program_.flags.OpenedFromMainMenu = false;
+    program_.flags.SinglePlayerMode = false;
+    program_.flags.TeamFromChartEditor = false;
     openWindow(QStringLiteral("frmTeam"), WhileOpen::Hidden);
 }
 
@@ -61,7 +61,7 @@ void frmLeagues::teamInfoClicked()
         organiserWarning(program_, QStringLiteral("Please select a team"));
         return;
     }
-    program_.flags.OpenedFromMainMenu = 0;
+    program_.flags.OpenedFromMainMenu = false;
     openWindow(QStringLiteral("frmTeamInfo"), WhileOpen::MenuHidden);
 }
 
@@ -72,9 +72,9 @@ void frmLeagues::eraClicked()
 
 void frmLeagues::schedClicked()
 {
-    program_.flags.OpenedFromLeagues = -1;
-    program_.flags.OpenedFromMainMenu = 0;
-    program_.flags.OpenedFromPreSchedGame = 0;
+    program_.flags.OpenedFromLeagues = true;
+    program_.flags.OpenedFromMainMenu = false;
+    program_.flags.OpenedFromPreSchedGame = false;
     openWindow(scheduleWindow(), WhileOpen::MenuHidden);
 }
 
@@ -95,7 +95,7 @@ void frmLeagues::dupePlayerClicked()
 
 void frmLeagues::createTeamClicked()
 {
-    program_.flags.OpenedFromLeagues = -1;
+    program_.flags.OpenedFromLeagues = true;
     auto* addTeam = new frmAddTeam(program_, seasonDatabase(program_), program_.season.ActiveSeasonName);
     connect(addTeam, &frmAddTeam::closed, this, [this] {
         guarded("frmAddTeam_Unload", [this] { BuildTeamAlignments(); });

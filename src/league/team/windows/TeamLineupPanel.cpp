@@ -221,7 +221,7 @@ void TeamLineupPanel::showControls(const QString& kind)
 
 void TeamLineupPanel::chooseKind(const QString& kind)
 {
-    editor_.setUseDH(program_.flags.UseDH != 0);
+    editor_.setUseDH(program_.flags.UseDH);
     editor_.showKind(kind);
     if (kind == Batting || kind == Depth) {
         team_.BuildShowByPosComboBox();
@@ -391,7 +391,7 @@ void TeamLineupPanel::chkViewDetails_Click()
         return;
     }
     const RosterState& roster = program_.roster;
-    const bool useDH = program_.flags.UseDH != 0;
+    const bool useDH = program_.flags.UseDH;
     const TeamLineupDetails details = teamLineupDetails(
         roster.TeamLineups.at(*shown), roster.TeamBatters, roster.TeamPitchers, program_.rules, useDH);
     const ViewLineupRequest request{details.lineup, team_.team().TeamFullName, details.autoOutsText, useDH};
@@ -438,7 +438,7 @@ bool TeamLineupPanel::save()
 
 void TeamLineupPanel::dropOn(int row, const LineupDrop& player)
 {
-    editor_.setUseDH(program_.flags.UseDH != 0);
+    editor_.setUseDH(program_.flags.UseDH);
     if (editor_.kind().isEmpty())
         return;
     if (!editor_.shownRecord()) {
@@ -461,7 +461,7 @@ void TeamLineupPanel::deletePressed()
 {
     if (grdLineups->col() != NameCol || !editor_.shownRecord())
         return;
-    editor_.setUseDH(program_.flags.UseDH != 0);
+    editor_.setUseDH(program_.flags.UseDH);
     playIfOn(program_, program_.settings.LineupRemoveSound);
     const int row = grdLineups->row();
     if (editor_.removePlayer(row) != LineupEdit::Done)

@@ -221,8 +221,8 @@ void frmTeam::loadTeamList()
 
 bool frmTeam::loadCurrentTeam()
 {
-    const ScreenTeamLookup lookup = readScreenTeam(seasonDatabase(program_), program_.roster.CurrentTeamIdx,
-        program_.rules, program_.flags.OpenedFromMainMenu != 0);
+    const ScreenTeamLookup lookup = readScreenTeam(
+        seasonDatabase(program_), program_.roster.CurrentTeamIdx, program_.rules, program_.flags.OpenedFromMainMenu);
     if (!lookup.team) {
         program_.messages().setDialogColors(DialogScheme::Warning);
         program_.messages().msgBox(lookup.message, MsgButtons::OKOnly, MsgIcon::Exclamation, lookup.title);
@@ -230,7 +230,7 @@ bool frmTeam::loadCurrentTeam()
     }
     team_ = *lookup.team;
     program_.roster.CurrentTeamID = team_.teamID;
-    program_.flags.UseDH = team_.UseDH ? -1 : 0;
+    program_.flags.UseDH = team_.UseDH;
     return true;
 }
 
@@ -239,7 +239,7 @@ bool frmTeam::loadCurrentTeam()
 void frmTeam::loadRoster()
 {
     const bool tourney = program_.rules.TourneyMode != 0;
-    program_.flags.ShowPostSeasonStats = tourney ? -1 : 0;
+    program_.flags.ShowPostSeasonStats = tourney;
     chkToggleStats->setText(RegularSeasonCaption);
     rosterState_.options.ShowActualStats = false;
     chkToggleActual->setText(ActualCaption);
@@ -344,7 +344,7 @@ void frmTeam::cmdCancel_Click()
     if (!confirmLeavingLineups())
         return;
     setLineupsChanged(false);
-    if (program_.flags.OpenedFromMainMenu != 0) {
+    if (program_.flags.OpenedFromMainMenu) {
         if (program_.mainMenu)
             program_.mainMenu->returnToMainMenu();
     } else if (links_.returnToOpener) {

@@ -36,7 +36,7 @@ void frmTeam::createChartExport()
 
 void frmTeam::showChartExport(bool shown)
 {
-    shown = shown && program_.app.ExcelAvailable == -1 && !DraftMode;
+    shown = shown && program_.app.ExcelAvailable && !DraftMode;
     for (QWidget* control : {static_cast<QWidget*>(chkExportExcel), static_cast<QWidget*>(chkExcludeInactive),
              static_cast<QWidget*>(lblExcludeInactive)})
         control->setVisible(shown);

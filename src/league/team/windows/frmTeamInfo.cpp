@@ -227,8 +227,8 @@ void frmTeamInfo::LoadTeamList()
 
 void frmTeamInfo::LoadTeamSettings()
 {
-    const TeamSettingsLoad loaded = loadTeamSettings(
-        seasonDatabase(program_), program_.roster.CurrentTeamIdx, program_.flags.OpenedFromMainMenu != 0);
+    const TeamSettingsLoad loaded
+        = loadTeamSettings(seasonDatabase(program_), program_.roster.CurrentTeamIdx, program_.flags.OpenedFromMainMenu);
     if (!loaded.settings) {
         warn(loaded.error, teamSettingsTitle());
         return;
@@ -447,7 +447,7 @@ void frmTeamInfo::parkEditorClicked()
     if (!links_.parkEditor || cmbParks->currentIndex() < 0)
         return;
     TeamParkID = cmbParks->currentData().toInt();
-    program_.flags.ParkEditorFromTeamInfo = -1;
+    program_.flags.ParkEditorFromTeamInfo = true;
     program_.pregame.GameParkID = std::int16_t(TeamParkID);
     setEnabled(false);
     links_.parkEditor(program_, *this)->show();
@@ -464,7 +464,7 @@ void frmTeamInfo::cancelClicked()
     if (!confirmLeaving())
         return;
     setChanged(false);
-    if (program_.flags.OpenedFromMainMenu != 0) {
+    if (program_.flags.OpenedFromMainMenu) {
         if (program_.mainMenu)
             program_.mainMenu->returnToMainMenu();
     } else if (links_.returnToOpener) {

@@ -36,7 +36,7 @@ void frmTeam::enableManagerWindowButtons()
     // Not offered while the chart editor has opened the screen.
     const RosterState& roster = program_.roster;
     chkCompMgr->setEnabled(!choices_.empty() && !roster.TeamBatters.empty() && !roster.TeamPitchers.empty()
-        && program_.flags.TeamFromChartEditor == 0);
+        && !program_.flags.TeamFromChartEditor);
 }
 
 void frmTeam::chkCompMgr_Click()

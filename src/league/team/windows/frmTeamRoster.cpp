@@ -167,7 +167,7 @@ void frmTeam::chkToggleActual_Click()
 void frmTeam::chkToggleStats_Click()
 {
     const bool regular = chkToggleStats->text() == RegularSeasonCaption;
-    program_.flags.ShowPostSeasonStats = regular ? 0 : -1;
+    program_.flags.ShowPostSeasonStats = !regular;
     chkToggleStats->setText(regular ? PostSeasonCaption : RegularSeasonCaption);
     LoadTeamBatters(program_);
     LoadTeamPitchers(program_);

@@ -45,14 +45,16 @@ ProtocolResult<LeagueRulesMessage> decodeLeagueRules(const StartupRecord& record
 {
     return readRecord<LeagueRulesMessage>(record, [&](RecordReader& r) {
         LeagueRulesMessage m{kept};
+        qint16 autoClick = 0;
         visitRules(
             m.rules, [&](qint16& v) { v = r.flag(); }, [&](qint16& v) { v = qint16(r.number(0, 32767)); },
-            [&](QString& v) { v = r.letterOrBlank(); }, [&](qint32& v) { v = r.integer32(); }, &m.opponentAutoClick);
+            [&](QString& v) { v = r.letterOrBlank(); }, [&](qint32& v) { v = r.integer32(); }, &autoClick);
+        m.opponentAutoClick = autoClick != 0;
         return m;
     });
 }
 
-qint16 gameUsesDH(const LeagueRules& rules, bool homeTeamDH)
+bool gameUsesDH(const LeagueRules& rules, bool homeTeamDH)
 {
-    return rules.LeagueDH != 0 || (rules.HometeamDH != 0 && homeTeamDH) ? -1 : 0;
+    return rules.LeagueDH != 0 || (rules.HometeamDH != 0 && homeTeamDH);
 }

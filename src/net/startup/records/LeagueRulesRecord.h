@@ -7,7 +7,7 @@
 
 struct LeagueRulesMessage {
     LeagueRules rules;
-    qint16 opponentAutoClick = 0; // the host's ComputerMgrAutoClick
+    bool opponentAutoClick = false; // the host's ComputerMgrAutoClick
 };
 
 StartupRecord encodeLeagueRules(const LeagueRules& rules, bool computerMgrAutoClick);
@@ -15,4 +15,4 @@ StartupRecord encodeLeagueRules(const LeagueRules& rules, bool computerMgrAutoCl
 // actual-usage and schedule-lineup settings and the rest table stay the guest's.
 ProtocolResult<LeagueRulesMessage> decodeLeagueRules(const StartupRecord& record, const LeagueRules& kept);
 // Whether the designated hitter bats in this game under `rules`, given the home team's own flag.
-qint16 gameUsesDH(const LeagueRules& rules, bool homeTeamDH);
+bool gameUsesDH(const LeagueRules& rules, bool homeTeamDH);

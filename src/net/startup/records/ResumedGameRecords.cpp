@@ -97,7 +97,7 @@ QString readPlayerType(RecordReader& r)
 
 } // namespace
 
-StartupRecord encodeResumedGame(GameState& game, qint16 useDH)
+StartupRecord encodeResumedGame(GameState& game, bool useDH)
 {
     RecordWriter w(MessageCode::RGD);
     writeSide(w, game.Visitor);
@@ -109,7 +109,7 @@ StartupRecord encodeResumedGame(GameState& game, qint16 useDH)
             w.integer(game.side(side).runsInInning(inning));
     for (const QString& line : FormatGameStateLines(game))
         w.text(line);
-    w.text(kUseDHName + (useDH != 0 ? QStringLiteral("=-1") : QStringLiteral("=0")));
+    w.text(kUseDHName + (useDH ? QStringLiteral("=-1") : QStringLiteral("=0")));
     for (Side side : BothSides)
         for (const RestingPitcherEntry& resting : game.side(side).RestingPitchers)
             w.text(restingLine(side, resting));
@@ -146,9 +146,9 @@ ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record
                 readRestingLine(r, line.mid(equals + 1), m);
             } else if (QStringView(line).left(equals) == kUseDHName) {
                 const QString value = line.mid(equals + 1);
-                if (m.useDH || (value != QLatin1String("-1") && value != QLatin1String("0")))
+                if (m.useDH.has_value() || (value != QLatin1String("-1") && value != QLatin1String("0")))
                     r.fail(QStringLiteral("not the DH's mark"));
-                m.useDH = qint16(value.toInt());
+                m.useDH = value == QLatin1String("-1");
             } else
                 m.stateLines.push_back(std::move(line));
         }
@@ -302,7 +302,7 @@ ProtocolResult<ResumedSheetSection> decodeResumedSheet(const StartupRecord& reco
     });
 }
 
-std::vector<StartupRecord> resumedGameRecords(GameState& game, qint16 useDH)
+std::vector<StartupRecord> resumedGameRecords(GameState& game, bool useDH)
 {
     std::vector<StartupRecord> records{encodeResumedGame(game, useDH)};
     for (Side side : BothSides) {

@@ -42,10 +42,10 @@ struct ResumedGameMessage {
     std::array<std::vector<RestingPitcherEntry>, 2> resting;
     // Whether the DH bats in the host's game, as "UseDH=-1" or "UseDH=0" among the state lines;
     // none from a host that does not send it.
-    std::optional<qint16> useDH;
+    std::optional<bool> useDH;
 };
 
-StartupRecord encodeResumedGame(GameState& game, qint16 useDH);
+StartupRecord encodeResumedGame(GameState& game, bool useDH);
 // The team indexes must be the header's; the runs of an inning 0..99, every total 0..32767; a
 // resting pitcher's line whole and at most kMaxResumedLines a side.
 ProtocolResult<ResumedGameMessage> decodeResumedGame(const StartupRecord& record, const StartupHeader& header);
@@ -75,4 +75,4 @@ StartupRecord encodeResumedSheet(int grid, const GridModel& model);
 ProtocolResult<ResumedSheetSection> decodeResumedSheet(const StartupRecord& record);
 
 // The records of the resumed game in `game`, in the order they travel.
-std::vector<StartupRecord> resumedGameRecords(GameState& game, qint16 useDH);
+std::vector<StartupRecord> resumedGameRecords(GameState& game, bool useDH);

@@ -33,7 +33,7 @@ ProtocolResult<SavedLineupMessage> decodeSavedLineup(const StartupRecord& record
                 && l.PlayerType[k] != QLatin1String(" "))
                 r.fail(QStringLiteral("not a player type"));
             if (l.Position[k] == QLatin1String("DH"))
-                l.DH = -1;
+                l.DH = true;
         }
         l.playerIDP = r.integer32();
         return m;

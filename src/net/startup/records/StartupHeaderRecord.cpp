@@ -69,7 +69,7 @@ ProtocolResult<StartupHeader> decodeStartupHeader(const StartupRecord& record)
         h.home.actualPitching = readListCount(r);
         readTeamStart(r, h.home);
         h.anthemType = r.letterOrBlank();
-        h.homeDH = r.flag();
+        h.homeDH = r.flag() != 0;
         readCounts(r, h.home);
         h.parkID = r.integer16();
         h.date = r.date();

@@ -33,7 +33,7 @@ struct StartupHeader {
     Team visitor;
     Team home;
     QString anthemType = QStringLiteral(" "); // the home team's, one letter
-    qint16 homeDH = 0;
+    bool homeDH = false;
     qint16 parkID = 0;
     QDate date;
     qint16 dayNbr = 0; // GameDate's day of the year

@@ -187,7 +187,7 @@ frmSettingsGame::frmSettingsGame(Program& program, frmGame* gameScreen, ColorCho
     buildLayout();
     centreOnScreen(*this);
     RemoveCloseMenu(this);
-    optExcel->setEnabled(program_.app.ExcelAvailable != 0);
+    optExcel->setEnabled(program_.app.ExcelAvailable);
     fillLists();
     // The click rules run while the settings are shown, so an inconsistent stored pair settles.
     connectControls();

@@ -204,7 +204,7 @@ void frmSettingsGame::ShowGameSettings()
 
 void frmSettingsGame::enableForPlay()
 {
-    const bool internet = program_.app.InternetGuest != 0 || program_.app.InternetHost != 0;
+    const bool internet = program_.app.InternetGuest || program_.app.InternetHost;
     if (internet) {
         chkManualDiceRolls->setEnabled(false);
         for (int i = 0; i < 6; ++i) {

@@ -108,7 +108,7 @@ frmSettingsPark::frmSettingsPark(Program& program, ParkEditorLinks links, QWidge
                                QStringLiteral("*.gif"), QStringLiteral("*.pdf"), QStringLiteral("*.tif")},
             QDir::Files, QDir::Name | QDir::IgnoreCase));
     NewParkMode = false;
-    fromTeamInfo_ = program_.flags.ParkEditorFromTeamInfo != 0;
+    fromTeamInfo_ = program_.flags.ParkEditorFromTeamInfo;
     if (!fromTeamInfo_)
         program_.pregame.GameParkID = 0;
     LoadBallparkList();

@@ -359,7 +359,7 @@ void frmSettingsPark::cancelClicked()
 void frmSettingsPark::leave()
 {
     setChanged(false);
-    program_.flags.ParkEditorFromTeamInfo = 0;
+    program_.flags.ParkEditorFromTeamInfo = false;
     close();
     if (fromTeamInfo_ && links_.returnToOpener)
         links_.returnToOpener();

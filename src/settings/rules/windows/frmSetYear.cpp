@@ -91,7 +91,7 @@ frmSetYear::frmSetYear(Program& program, std::function<void()> returnToLeagues, 
     }
     try {
         Database& seasonDb = seasonDatabase(program_);
-        if (program_.flags.SetYearFromLeagueRules != 0)
+        if (program_.flags.SetYearFromLeagueRules)
             ClearLeagueEras(seasonDb);
         fillLists(seasonDb, *program_.CommonDb, kind);
     } catch (const DbError& error) {
@@ -139,8 +139,8 @@ void frmSetYear::saveClicked()
 
 void frmSetYear::returnToOpener()
 {
-    if (program_.flags.SetYearFromLeagueRules != 0) {
-        program_.flags.SetYearFromLeagueRules = 0;
+    if (program_.flags.SetYearFromLeagueRules) {
+        program_.flags.SetYearFromLeagueRules = false;
         if (program_.mainMenu)
             program_.mainMenu->returnToMainMenu();
     } else if (returnToLeagues_) {

@@ -224,7 +224,7 @@ void frmSettingsLeague::ShowLeagueRules()
     }
     const ShownRules shown = showLeagueRules(program_.rules, hasActualStats);
     if (shown.switchedEraKind)
-        program_.flags.SetYearFromLeagueRules = -1;
+        program_.flags.SetYearFromLeagueRules = true;
     const LeagueRulesForm& form = shown.form;
     for (const auto& [name, ticked] : form.ticked)
         boxes_.at(name)->setChecked(ticked);

@@ -50,7 +50,7 @@ void frmSettingsLeague::eraBoxClicked(const QString& other)
 {
     QCheckBox* otherBox = boxes_.at(other);
     if (otherBox->isChecked())
-        program_.flags.SetYearFromLeagueRules = -1;
+        program_.flags.SetYearFromLeagueRules = true;
     otherBox->setChecked(false);
     markChanged();
 }
@@ -125,10 +125,10 @@ void frmSettingsLeague::cancelClicked()
 
 void frmSettingsLeague::leaveAfterSave()
 {
-    if (program_.flags.SetYearFromLeagueRules != 0 && openSetYear_) {
+    if (program_.flags.SetYearFromLeagueRules && openSetYear_) {
         openSetYear_(program_)->show();
     } else {
-        program_.flags.SetYearFromLeagueRules = 0;
+        program_.flags.SetYearFromLeagueRules = false;
         if (program_.mainMenu)
             program_.mainMenu->returnToMainMenu();
     }
@@ -137,7 +137,7 @@ void frmSettingsLeague::leaveAfterSave()
 
 void frmSettingsLeague::leaveWithoutSaving()
 {
-    program_.flags.SetYearFromLeagueRules = 0;
+    program_.flags.SetYearFromLeagueRules = false;
     if (program_.mainMenu)
         program_.mainMenu->returnToMainMenu();
     close();

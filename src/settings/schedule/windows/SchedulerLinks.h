@@ -9,7 +9,7 @@ struct Program;
 
 // A link left empty is not available: its button stays disabled, or its question is not asked.
 struct SchedulerLinks {
-    // Cancel when the leagues window opened the editor (OpenedFromLeagues -1): rebuild its
+    // Cancel when the leagues window opened the editor (OpenedFromLeagues set): rebuild its
     // division lists, enable it and give it the focus.
     std::function<void()> returnToLeagues;
     // Cancel otherwise: reload the scheduled-games window's schedule and team list, list its

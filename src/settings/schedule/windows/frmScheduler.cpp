@@ -357,9 +357,9 @@ void frmScheduler::cancelClicked()
     SchedulerLinks links = links_;
     Program& program = program_;
     close();
-    if (program.flags.OpenedFromLeagues == -1 && links.returnToLeagues)
+    if (program.flags.OpenedFromLeagues && links.returnToLeagues)
         links.returnToLeagues();
-    else if (program.flags.OpenedFromLeagues != -1 && links.returnToScheduledGames)
+    else if (!program.flags.OpenedFromLeagues && links.returnToScheduledGames)
         links.returnToScheduledGames();
     else if (program.mainMenu)
         program.mainMenu->returnToMainMenu();
@@ -369,9 +369,9 @@ void frmScheduler::tourneySetupClicked()
 {
     if (!links_.openTourneySetup)
         return;
-    program_.flags.OpenedFromLeagues = 0;
-    program_.flags.OpenedFromMainMenu = 0;
-    program_.flags.OpenedFromPreSchedGame = 0;
+    program_.flags.OpenedFromLeagues = false;
+    program_.flags.OpenedFromMainMenu = false;
+    program_.flags.OpenedFromPreSchedGame = false;
     links_.openTourneySetup(this);
     hide();
 }

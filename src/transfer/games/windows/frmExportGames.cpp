@@ -270,7 +270,7 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
 void frmExportGames::emailDirectoryClicked()
 {
     setEnabled(false);
-    program_.flags.EmailDirFromExport = -1;
+    program_.flags.EmailDirFromExport = true;
     QPointer<frmExportGames> self(this);
     auto* directory = new frmEmailDirectory(program_, [self] {
         if (self) {

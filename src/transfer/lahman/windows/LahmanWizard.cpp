@@ -38,7 +38,7 @@ QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators)
         else if (opened.status == LahmanOpenStatus::Refused)
             text = opened.message;
         seasonWarning(program, text, QLatin1String(NoTeamsTitle));
-        program.flags.LahmanImportActive = 0;
+        program.flags.LahmanImportActive = false;
         CheckActiveSeason(program);
         if (program.mainMenu)
             program.mainMenu->returnToMainMenu();
@@ -159,7 +159,7 @@ void LahmanWizard::end()
             page->hide();
             page->deleteLater();
         }
-    program_.flags.LahmanImportActive = 0;
+    program_.flags.LahmanImportActive = false;
     CheckActiveSeason(program_);
     if (program_.mainMenu)
         program_.mainMenu->returnToMainMenu();

@@ -65,7 +65,7 @@ frmLahmanImport5::frmLahmanImport5(LahmanWizard& wizard, SeasonBuild& build, con
         findChild<QLabel*>(QStringLiteral("lblAlign"))->show();
     }
     LoadYearEffectLists();
-    const bool retroShown = wizard_.program().app.VQMFunctionsMode != 0;
+    const bool retroShown = wizard_.program().app.VQMFunctionsMode;
     chkRetro->setVisible(retroShown);
     lblRetro->setVisible(retroShown);
     placeOnScreen();

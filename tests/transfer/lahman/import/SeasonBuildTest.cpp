@@ -130,7 +130,7 @@ TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
     EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(run.folder.data08() + "/league1"));
     // The active season it replaced was closed for the swap; the new season is not active.
-    EXPECT_EQ(run.program->season.SeasonDbOpen, 0);
+    EXPECT_FALSE(run.program->season.SeasonDbOpen);
     EXPECT_TRUE(run.program->season.ActiveSeasonName.isEmpty());
 }
 

@@ -99,7 +99,7 @@ TEST_F(SeasonRoad1985, BuildsTheRealSeasonActiveAlignedWithParksDHAndItsSchedule
     EXPECT_EQ(seasons["LeagueName"].toText(), "1985 Season");
     EXPECT_TRUE(seasons["Active"].toBool());
     EXPECT_FALSE(seasons["LRSplitsGenerated"].toBool());
-    EXPECT_EQ(program_->season.SeasonDbOpen, -1);
+    EXPECT_TRUE(program_->season.SeasonDbOpen);
 
     EXPECT_EQ(count("SELECT count(*) FROM ZOLTTeams"), 26);
     EXPECT_EQ(count("SELECT count(*) FROM ComputerManager"), 26);

@@ -28,7 +28,7 @@ TEST_F(WizardTest, The1985SeasonIsBuiltFromTheMenuAndTheMenuComesBackWithTheActi
     ASSERT_TRUE(teams);
     EXPECT_FALSE(window->isEnabled());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(program->flags.LahmanImportActive, -1);
+    EXPECT_TRUE(program->flags.LahmanImportActive);
     EXPECT_FALSE(program->season.SeasonDb);
     ASSERT_EQ(teams->lstTeams->count(), 26);
     EXPECT_TRUE(lines(teams->lstTeams).contains("1985 Milwaukee Brewers (MIL - AL)     Wins: 71   Losses: 90"));

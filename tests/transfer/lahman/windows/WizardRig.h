@@ -167,7 +167,7 @@ protected:
         EXPECT_TRUE(importWindowsShown().isEmpty()) << importWindowsShown().join(", ").toStdString();
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isEnabled());
-        EXPECT_EQ(program->flags.LahmanImportActive, 0);
+        EXPECT_FALSE(program->flags.LahmanImportActive);
         EXPECT_TRUE(program->season.SeasonDb);
         EXPECT_EQ(program->season.ActiveSeasonName, ActiveSeason);
         EXPECT_TRUE(QDir(folder.data08()).entryList({"~*"}, QDir::Files).isEmpty());
