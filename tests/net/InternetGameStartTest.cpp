@@ -314,8 +314,10 @@ protected:
         harness.startGame();
         harness.playToTheEnd();
         ASSERT_TRUE(harness.savedAndLeft);
-        harness.host.engine.reset();
-        harness.guest.engine.reset();
+        for (NetGameCopy* copy : {&harness.host, &harness.guest}) {
+            copy->engine = nullptr;
+            copy->ownEngine.reset();
+        }
     }
 
     // The saved game hosted again from the windows, the host's state spoilt first, as the

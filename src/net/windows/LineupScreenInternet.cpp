@@ -77,6 +77,9 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     hooks.sendChange = [this](Side side, const std::vector<int>& changedSlots, std::function<void(bool)> done) {
         if (partsGone())
             return done(false);
+        // Resume Play (or Cancel) of a saved game: play goes on, and lineup control ends.
+        if (window_.resumeFace())
+            control_.end();
         if (frmGame* screen = window_.gameScreen()) {
             screen->lblPleaseWait->show();
             setBackColor(*screen->shapInternetControl, Palette::Red);
@@ -267,6 +270,8 @@ void LineupScreenInternet::lineupArrived(Side)
 {
     // The other copy resumed its saved game: this copy's game goes on too.
     if (window_.resumeFace()) {
+        if (!partsGone())
+            control_.end();
         window_.leaveResumeFace();
         return;
     }
