@@ -217,9 +217,19 @@ void playWholeGame(NetGameHarness& copies)
             }
         }
         // Both copies stand where the host saved the game: inning, half, outs, runners, score,
-        // box score and score sheet, and all the rest the game goes on from.
+        // box score and score sheet, and all the rest the game goes on from (a pinch hitter sent
+        // up in the resume face changed it, the same on both copies).
+        const LineupDetails& hostBatting = copies.host.game().batting().LineupDetails;
+        const QString pinchHitter = hostBatting.PlayerName[hostBatting.BatterUp];
         for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
             SCOPED_TRACE(copy->name().toStdString());
+            if (variant.pinchHitterAtResume) {
+                const LineupDetails& batting = copy->game().batting().LineupDetails;
+                EXPECT_EQ(batting.Position[batting.BatterUp], "PH");
+                EXPECT_EQ(batting.PlayerName[batting.BatterUp], pinchHitter);
+                EXPECT_NE(NetGameHarness::gameRecord(copy->game()), copies.savedRecord);
+                continue;
+            }
             EXPECT_EQ(NetGameHarness::gameRecord(copy->game()).toStdString(), copies.savedRecord.toStdString());
             const QStringList state = NetGameHarness::resumeState(copy->game());
             if (variant.resume == Resume::Direct)
@@ -349,6 +359,15 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
                 .saveAtInning = 5,
                 .saveAfterErrorOnFirstAndThird = true,
                 .resume = Resume::WindowsCrossed}},
+        // The guest sends up a pinch hitter in its resume face, and the host's request crosses
+        // that lineup: the change stands on both copies.
+        {"a pinch hitter sent up in the resume face, a request for lineup control crossing it",
+            {.seed = 147,
+                .guestSide = Side::Visitor,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true,
+                .resume = Resume::WindowsCrossed,
+                .pinchHitterAtResume = true}},
         {"over TCP, resumed through the windows",
             {.link = Link::Tcp,
                 .seed = 147,

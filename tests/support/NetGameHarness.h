@@ -83,6 +83,9 @@ struct NetGameVariant {
     // crossed: the other copy presses Request Lineup Control while that lineup is on its way.
     enum class Resume { Direct, Windows, WindowsCrossed };
     Resume resume = Resume::Direct;
+    // With the windows' resume: in its resume face the copy holding lineup control (which must be
+    // at bat) sends up a pinch hitter for the batter up before Resume Play.
+    bool pinchHitterAtResume = false;
 };
 
 // What the persons of `NetGameVariant::randomPerson` did.
@@ -224,6 +227,7 @@ private:
     void startupPassed(NetGameCopy& copy);
     void openResumedWindows(NetGameCopy& copy);
     void closeWindows(NetGameCopy& copy);
+    void pinchHitInResumeFace(NetGameCopy& copy);
     void buildGuestSeason();
     void connectPipes();
     bool connectTcp();

@@ -171,6 +171,11 @@ void NetGameHarness::resumeThroughWindows()
     }
     ASSERT_EQ(holder, &guest) << "the guest holds lineup control first";
     NetGameCopy& other = &guest == holder ? host : guest;
+    if (variant_.pinchHitterAtResume) {
+        pinchHitInResumeFace(*holder);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
     holder->lineupWindow->findChild<CommandButton*>(QStringLiteral("cmdPlay"))->click();
     if (variant_.resume == NetGameVariant::Resume::WindowsCrossed) {
         // The other copy's person asks for lineup control before that lineup has arrived; the

@@ -5,6 +5,9 @@
 
 #include "support/CheckedGameSeams.h"
 
+#include "game/lineup/LineupEditing.h"
+#include "game/lineup/LineupGrid.h"
+#include "game/rostergrids/RosterView.h"
 #include "game/seams/Pacer.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
@@ -12,13 +15,48 @@
 #include "net/ingame/SessionGame.h"
 #include "net/windows/InternetGameStart.h"
 #include "net/windows/InternetLinks.h"
+#include "platform/forms/GridView.h"
 #include "program/Program.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int RosterNameCol = 3; // the roster views' name column
+
+template <typename Control> Control* control(QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Control*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// Presses the player's name in the roster grid shown and lets go over a row of the lineup grid.
+void dragToLineup(QWidget& window, const QString& name, int lineupRow)
+{
+    GridView* roster = nullptr;
+    for (const char* grid : {"grdPlayers", "grdProb", "grdResults"})
+        if (GridView* each = control<GridView>(window, grid); each && each->isVisibleTo(&window))
+            roster = each;
+    GridView* lineup = control<GridView>(window, "grdLineups");
+    ASSERT_TRUE(roster && lineup);
+    int row = -1;
+    for (int each = 1; each < roster->grid().rows(); ++each)
+        if (roster->grid().text(each, RosterNameCol) == name)
+            row = each;
+    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
+    const auto centre = [](GridView* grid, int r, int c) {
+        grid->scrollTo(grid->model()->index(r, c));
+        return grid->visualRect(grid->model()->index(r, c)).center();
+    };
+    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, centre(roster, row, RosterNameCol));
+    QTest::mouseRelease(lineup->viewport(), Qt::LeftButton, {}, centre(lineup, lineupRow, LineupNameCol));
+}
 
 // What the engine tells the game screen, told to the harness's checks too.
 class TeeView : public GameView {
@@ -172,4 +210,37 @@ void NetGameHarness::closeWindows(NetGameCopy& copy)
     copy.play = nullptr;
     copy.exchange = nullptr;
     copy.sessionGame.reset();
+}
+
+void NetGameHarness::pinchHitInResumeFace(NetGameCopy& copy)
+{
+    QWidget& window = *copy.lineupWindow;
+    const GameState& game = copy.game();
+    const Side side = game.battingSide();
+    ASSERT_TRUE(copy.play->manages(side)) << "the copy that resumes the game bats";
+    const GameSide& team = game.side(side);
+    const int up = team.LineupDetails.BatterUp;
+    const std::int32_t pinchHitter = benchBatter(team);
+    QString name;
+    for (const BatterRecord& batter : team.Batters)
+        if (batter.playerID == pinchHitter)
+            name = batter.playerName;
+    ASSERT_FALSE(name.isEmpty()) << "a batter on the bench";
+    QTabBar* tabs = control<QTabBar>(window, "tabRoster");
+    QComboBox* positions = control<QComboBox>(window, "cmbPos");
+    ASSERT_TRUE(tabs && positions);
+    tabs->setCurrentIndex(int(RosterViewKind::BatterChart));
+    dragToLineup(window, name, up);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    positions->setCurrentIndex(positions->findText(QStringLiteral("PH")));
+    emit positions->activated(positions->currentIndex());
+    ASSERT_EQ(team.LineupDetails.PlayerName[up], name);
+    ASSERT_EQ(team.LineupDetails.Position[up], QStringLiteral("PH"));
+    // The same change, for the game played again in one program.
+    lineupChanges.push_back(
+        {std::size_t(host.throwsByThisCopy + guest.throwsByThisCopy), side, false, [up, pinchHitter](LineupEdit& edit) {
+             return DropOnLineup(edit, up, DraggedPlayer{pinchHitter, QStringLiteral("B"), {}, 0}, true).changed
+                 && !ChoosePosition(edit, up, QStringLiteral("PH")).refusal;
+         }});
 }
