@@ -31,9 +31,10 @@ public:
     // "LCY," arrived: this copy holds lineup control.
     void granted();
 
-    // Play goes on (this copy's lineup has gone with Resume Play, or the other copy's has come):
-    // the control letter is game control's from now on. A request that arrives later crossed that
-    // lineup and is refused without asking; a grant that crossed it changes nothing.
+    // Play begins (the host's Play or the guest's game start; in a resumed game this copy's
+    // lineup gone with Resume Play, or the other copy's come): the control letter is game
+    // control's from now on. A request that arrives later crossed that start and is refused
+    // without asking; a grant that crossed it changes nothing.
     void end();
 
 private:

@@ -67,6 +67,8 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
         hooks.startGame = [this](std::function<void(bool)> done) {
             if (partsGone())
                 return done(false);
+            // The game starts: the control letter is game control's from now on.
+            control_.end();
             exchange_.sendLineupsAndStart(std::move(done));
         };
     hooks.gameLink = gameLink ? std::move(gameLink) : std::function<std::unique_ptr<NetLink>()>([this] {
@@ -127,6 +129,8 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     exchange_.gameStarted = [self, previous = std::move(exchange_.gameStarted)] {
         if (previous)
             previous();
+        if (self && !self->partsGone())
+            self->control_.end();
         if (self)
             self->window_.openStartedGame();
     };
