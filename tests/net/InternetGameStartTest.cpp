@@ -164,16 +164,17 @@ protected:
     void startFromTheWindows()
     {
         ASSERT_TRUE(loadGameToHost(host.program()));
-        hostAndJoin(true);
+        hostAndJoin(Side::Home);
     }
 
-    // The host window opened on the game the host holds, the guest's join window beside it.
-    void hostAndJoin(bool chooseGuestSide)
+    // The host window opened on the game the host holds, the guest's join window beside it; the
+    // guest's side chosen there when given.
+    void hostAndJoin(std::optional<Side> guestSide)
     {
         QPointer<frmInternetHost> hosting = new frmInternetHost(host.program(), host.links);
         hosting->show();
-        if (chooseGuestSide)
-            hosting->optHomeTeam->click();
+        if (guestSide)
+            (*guestSide == Side::Home ? hosting->optHomeTeam : hosting->optVisitorTeam)->click();
         hosting->chkHost->click();
         const quint16 port = hosting->listeningPort();
         ASSERT_NE(port, 0);
@@ -271,6 +272,45 @@ TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEa
     EXPECT_FALSE(host.program().app.InternetHost);
 }
 
+// The guest, which manages the visitors, asks for lineup control while the host's Play is on its
+// way: once the host has pressed Play the letter is game control's, so the request is refused
+// without asking, and the host, whose side fields first, alone holds game control.
+TEST_F(InternetGameStart, ARequestForLineupControlCrossingTheHostsPlayIsRefusedWithoutAsking)
+{
+    ASSERT_TRUE(loadGameToHost(host.program()));
+    hostAndJoin(Side::Visitor);
+    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    ASSERT_EQ(host.program().net.GuestTeamSide, "V");
+    chooseLineup(*guest.lineupWindow);
+    guest.lineupWindow->cmdPlay->click();
+    ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->cmdPlay->isEnabled(); }));
+    chooseLineup(*host.lineupWindow);
+    auto* request = guest.lineupWindow->findChild<CommandButton*>(QStringLiteral("chkInternetControl"));
+    ASSERT_TRUE(request && request->isEnabled());
+    host.copy.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    const std::size_t hostBoxes = host.copy.folder.fakes.messages->shown.size();
+    host.lineupWindow->cmdPlay->click();
+    request->click();
+    const auto hostAsked = [&] {
+        const auto& shown = host.copy.folder.fakes.messages->shown;
+        return std::any_of(shown.begin() + qsizetype(hostBoxes), shown.end(),
+            [](const MessageBoxRequest& box) { return box.title == "Request Internet Control"; });
+    };
+    const auto refused = [&] { return guest.chat.lineupScreen().text().contains("Internet Control Request Denied"); };
+    ASSERT_TRUE(pumpUntil([&] {
+        return host.lineupWindow->gameScreen() && guest.lineupWindow->gameScreen() && (refused() || hostAsked());
+    }));
+    // Whatever answers the request has arrived.
+    for (int turn = 0; turn < 50; ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        harness.timers.runDue();
+    }
+    EXPECT_FALSE(hostAsked());
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(host.copy.session.holdsControl());
+    EXPECT_FALSE(guest.copy.session.holdsControl());
+}
+
 TEST_F(InternetGameStart, ALostConnectionClosesTheLineupWindowAndShowsTheMenuAfterItsBox)
 {
     startFromTheWindows();
@@ -314,8 +354,10 @@ protected:
         harness.startGame();
         harness.playToTheEnd();
         ASSERT_TRUE(harness.savedAndLeft);
-        harness.host.engine.reset();
-        harness.guest.engine.reset();
+        for (NetGameCopy* copy : {&harness.host, &harness.guest}) {
+            copy->engine = nullptr;
+            copy->ownEngine.reset();
+        }
     }
 
     // The saved game hosted again from the windows, the host's state spoilt first, as the
@@ -329,7 +371,7 @@ protected:
         program.game.Outs = 0;
         host.resumed = resumeGameToHost(program, {});
         ASSERT_TRUE(host.resumed) << host.copy.folder.fakes.messages->last().text.toStdString();
-        hostAndJoin(false);
+        hostAndJoin(std::nullopt);
         ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
     }
 

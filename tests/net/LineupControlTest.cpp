@@ -83,4 +83,26 @@ TEST(LineupControl, ARequestReachingACopyWithoutControlIsRefusedWithoutAsking)
     EXPECT_EQ(copies.pair.host->program.net.InternetControl, "G");
 }
 
+// Play went on on both copies (a saved game's Resume Play): the letter is game control's now. A
+// request that crossed the resuming lineup is refused without asking, and a grant that crossed it
+// moves nothing.
+TEST(LineupControl, OncePlayGoesOnARequestIsRefusedWithoutAskingAndAGrantMovesNothing)
+{
+    LineupCopies copies;
+    copies.guestControl.end();
+    copies.hostControl.end();
+    copies.pair.guest->fakes.messages->answerNext(MsgAnswer::Yes);
+    copies.hostControl.request();
+    copies.pair.settle();
+    EXPECT_TRUE(copies.pair.guest->fakes.messages->shown.empty()) << "nobody is asked";
+    EXPECT_EQ(copies.hostLines, std::vector<QString>{"Internet Control Request Denied"});
+    EXPECT_TRUE(copies.guestControl.holds());
+
+    copies.hostControl.granted();
+    EXPECT_FALSE(copies.hostControl.holds());
+    EXPECT_EQ(copies.pair.host->program.net.InternetControl, "G");
+    EXPECT_TRUE(copies.hostChanges.empty());
+    EXPECT_TRUE(copies.guestChanges.empty());
+}
+
 } // namespace

@@ -24,6 +24,7 @@ namespace {
 
 using Link = NetGameVariant::Link;
 using ActualStats = NetGameVariant::ActualStats;
+using Resume = NetGameVariant::Resume;
 
 struct Row {
     const char* name;
@@ -50,6 +51,27 @@ void expectSameNarrative(const QStringList& one, const QStringList& other, const
             return;
         }
     EXPECT_EQ(one.size(), other.size());
+}
+
+// Two lists of name=value lines: those that differ are shown.
+void expectSameState(const QStringList& actual, const QStringList& expected)
+{
+    QStringList differ;
+    for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        const QString got = i < actual.size() ? actual[i] : QString();
+        const QString want = i < expected.size() ? expected[i] : QString();
+        if (got != want)
+            differ << got + QStringLiteral("  (was ") + want + QLatin1Char(')');
+    }
+    EXPECT_TRUE(differ.isEmpty()) << differ.join(QLatin1Char('\n')).toStdString();
+}
+
+// The state a game goes on from, less what only the game screen shows: a screen opened on a
+// resumed game offers no previous play's chart.
+QStringList playedState(QStringList lines)
+{
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("Play.PreviousPlayAvailable=")); });
+    return lines;
 }
 
 QStringList logLines(const NetGameCopy& copy)
@@ -184,12 +206,36 @@ void playWholeGame(NetGameHarness& copies)
             return;
         if (!variant.saveAfterErrorOnFirstAndThird)
             EXPECT_EQ(copies.host.game().Inning, variant.saveAtInning) << "the game resumed where it was saved";
+        if (variant.resume != NetGameVariant::Resume::Direct) {
+            // The game screens opened behind the resume faces where the game was saved, the
+            // host's dice where they stood.
+            EXPECT_EQ(copies.host.diceAtOpen, copies.hostDiceAtSave);
+            for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
+                SCOPED_TRACE(copy->name().toStdString() + ", behind the resume face");
+                EXPECT_EQ(copy->recordAtOpen.toStdString(), copies.savedRecord.toStdString());
+                expectSameState(playedState(copy->stateAtOpen), playedState(copies.savedState));
+            }
+        }
         // Both copies stand where the host saved the game: inning, half, outs, runners, score,
-        // box score and score sheet, and all the rest the game goes on from.
+        // box score and score sheet, and all the rest the game goes on from (a pinch hitter sent
+        // up in the resume face changed it, the same on both copies).
+        const LineupDetails& hostBatting = copies.host.game().batting().LineupDetails;
+        const QString pinchHitter = hostBatting.PlayerName[hostBatting.BatterUp];
         for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
             SCOPED_TRACE(copy->name().toStdString());
+            if (variant.pinchHitterAtResume) {
+                const LineupDetails& batting = copy->game().batting().LineupDetails;
+                EXPECT_EQ(batting.Position[batting.BatterUp], "PH");
+                EXPECT_EQ(batting.PlayerName[batting.BatterUp], pinchHitter);
+                EXPECT_NE(NetGameHarness::gameRecord(copy->game()), copies.savedRecord);
+                continue;
+            }
             EXPECT_EQ(NetGameHarness::gameRecord(copy->game()).toStdString(), copies.savedRecord.toStdString());
-            EXPECT_EQ(NetGameHarness::resumeState(copy->game()), copies.savedState);
+            const QStringList state = NetGameHarness::resumeState(copy->game());
+            if (variant.resume == Resume::Direct)
+                expectSameState(state, copies.savedState);
+            else
+                expectSameState(playedState(state), playedState(copies.savedState));
         }
         if (variant.saveAfterErrorOnFirstAndThird)
             for (NetGameCopy* copy : {&copies.host, &copies.guest}) {
@@ -292,6 +338,43 @@ TEST(TwoCopyGame, BothCopiesEndWithTheSameGameAndOnlyTheHostPosts)
                 .guestSide = Side::Visitor,
                 .saveAtInning = 5,
                 .saveAfterErrorOnFirstAndThird = true}},
+        // Resumed through each copy's lineup window: the guest, holding lineup control, presses
+        // Resume Play, which sends its side as a change.
+        {"saved in the fifth with runners on first and third after an error, resumed through the windows",
+            {.seed = 147,
+                .guestSide = Side::Visitor,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true,
+                .resume = Resume::Windows}},
+        {"saved in the seventh, the guest fielding, resumed through the windows",
+            {.seed = 167,
+                .guestSide = Side::Home,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true,
+                .resume = Resume::Windows}},
+        // The host asks for lineup control while the guest's Resume Play is on its way.
+        {"resumed through the windows, a request for lineup control crossing Resume Play",
+            {.seed = 167,
+                .guestSide = Side::Home,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true,
+                .resume = Resume::WindowsCrossed}},
+        // The guest sends up a pinch hitter in its resume face, and the host's request crosses
+        // that lineup: the change stands on both copies.
+        {"a pinch hitter sent up in the resume face, a request for lineup control crossing it",
+            {.seed = 147,
+                .guestSide = Side::Visitor,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true,
+                .resume = Resume::WindowsCrossed,
+                .pinchHitterAtResume = true}},
+        {"over TCP, resumed through the windows",
+            {.link = Link::Tcp,
+                .seed = 147,
+                .guestSide = Side::Visitor,
+                .saveAtInning = 5,
+                .saveAfterErrorOnFirstAndThird = true,
+                .resume = Resume::Windows}},
         {"with the designated hitter, saved and resumed",
             {.seed = 17, .guestSide = Side::Home, .designatedHitter = true, .saveAtInning = 5}},
         {"lineup changes, then saved and resumed, real-life lines and a chat",

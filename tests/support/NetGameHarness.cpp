@@ -20,7 +20,9 @@
 #include "net/ingame/InternetPlay.h"
 #include "net/ingame/LineupExchange.h"
 #include "net/ingame/PlayMessages.h"
+#include "net/ingame/SessionGame.h"
 #include "net/protocol/MessageCodec.h"
+#include "net/windows/InternetGameStart.h"
 #include "platform/net/TcpTransport.h"
 #include "program/Program.h"
 
@@ -212,7 +214,8 @@ NetGameCopy::NetGameCopy(bool host, ManualTimers& timers)
 
 NetGameCopy::~NetGameCopy()
 {
-    engine.reset();
+    engine = nullptr;
+    ownEngine.reset();
 }
 
 GameState& NetGameCopy::game()
@@ -231,9 +234,12 @@ NetGameHarness::NetGameHarness(NetGameVariant variant)
 
 NetGameHarness::~NetGameHarness()
 {
-    // The engines go before the sessions they send through.
-    host.engine.reset();
-    guest.engine.reset();
+    // The engines go before the sessions they send through, and the windows' games with them.
+    for (NetGameCopy* copy : {&host, &guest}) {
+        closeWindows(*copy);
+        copy->engine = nullptr;
+        copy->ownEngine.reset();
+    }
 }
 
 void NetGameHarness::buildHostSeason()
@@ -270,7 +276,7 @@ void NetGameHarness::hostGame()
     ASSERT_TRUE(load.loaded) << prompter.said.toStdString();
     host.session.startHosting(Release, QDateTime(GameDay, QTime(19, 0)));
     program.net.GuestTeamSide = sideLetter(variant_.guestSide);
-    host.startup.host({.progress = {}, .finished = [this] { host.startupDone = true; }, .stopped = {}});
+    host.startup.host({.progress = {}, .finished = [this] { startupPassed(host); }, .stopped = {}});
 }
 
 std::unique_ptr<Transport> NetGameHarness::tapped(
@@ -343,7 +349,7 @@ bool NetGameHarness::connectTcp()
 bool NetGameHarness::join()
 {
     guest.session.startJoining(Release, QDateTime(GameDay, QTime(19, 0, 5)));
-    guest.startup.join({.progress = {}, .finished = [this] { guest.startupDone = true; }, .stopped = {}});
+    guest.startup.join({.progress = {}, .finished = [this] { startupPassed(guest); }, .stopped = {}});
     if (variant_.link == NetGameVariant::Link::Tcp) {
         if (!connectTcp())
             return false;
@@ -420,6 +426,13 @@ void NetGameHarness::settle()
     }
 }
 
+void NetGameHarness::startupPassed(NetGameCopy& copy)
+{
+    copy.startupDone = true;
+    if (startupDone_)
+        startupDone_(copy);
+}
+
 void NetGameHarness::runStartup()
 {
     settle();
@@ -444,8 +457,10 @@ void NetGameHarness::armGame(NetGameCopy& copy, std::optional<GameRandomPosition
     Program& program = *copy.program;
     // What served an earlier engine goes first: each takes its messages from the session.
     copy.chat.reset();
-    copy.exchange.reset();
-    copy.engine.reset();
+    copy.exchange = nullptr;
+    copy.ownExchange.reset();
+    copy.engine = nullptr;
+    copy.ownEngine.reset();
     GameSeams seams = GameSeams::headless(variant_.seed);
     auto dice = diceAt ? std::make_unique<RecordingRandom>(*diceAt)
                        : std::make_unique<RecordingRandom>(gameSeed(variant_.seed, copy.host ? 101 : 202));
@@ -465,10 +480,12 @@ void NetGameHarness::armGame(NetGameCopy& copy, std::optional<GameRandomPosition
     copy.play = link.get();
     seams.net = std::move(link);
     program.game.pbp.NarrateUnattended = true;
-    copy.engine = std::make_unique<GameEngine>(program, std::move(seams));
+    copy.ownEngine = std::make_unique<GameEngine>(program, std::move(seams));
+    copy.engine = copy.ownEngine.get();
     registerPlayResolution(*copy.engine);
     copy.play->attach(*copy.engine);
-    copy.exchange = std::make_unique<LineupExchange>(program, copy.session);
+    copy.ownExchange = std::make_unique<LineupExchange>(program, copy.session);
+    copy.exchange = copy.ownExchange.get();
     copy.exchange->attach(*copy.engine, *copy.play);
     copy.chat = std::make_unique<InternetChat>(program, copy.session);
 }

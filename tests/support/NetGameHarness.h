@@ -18,6 +18,7 @@
 #include "platform/net/MemoryPipe.h"
 #include "state/game/Side.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -32,7 +33,10 @@ class InternetChat;
 class InternetPlay;
 class LineupExchange;
 class RecordingRandom;
+class SessionGame;
+class frmGameLineups;
 struct LineupEdit;
+struct ResumedGameStart;
 
 struct NetGameVariant {
     enum class Link { Pipe, Tcp };
@@ -73,6 +77,15 @@ struct NetGameVariant {
     // holder's person grants or refuses it), changes its own side's lineup or says a line in the
     // chat; an edit the lineup logic refuses is cancelled as the window's Cancel cancels it.
     bool randomPerson = false;
+    // With `saveAtInning`, how the saved game goes on in the new session: through the harness's
+    // own calls, or through each copy's windows as the program resumes it: the lineup window's
+    // resume face, whose Resume Play the copy holding lineup control presses (by control name);
+    // crossed: the other copy presses Request Lineup Control while that lineup is on its way.
+    enum class Resume { Direct, Windows, WindowsCrossed };
+    Resume resume = Resume::Direct;
+    // With the windows' resume: in its resume face the copy holding lineup control (which must be
+    // at bat) sends up a pinch hitter for the batter up before Resume Play.
+    bool pinchHitterAtResume = false;
 };
 
 // What the persons of `NetGameVariant::randomPerson` did.
@@ -109,9 +122,13 @@ struct NetGameCopy {
     NetSession session;
     InternetStartup startup;
     std::array<HarnessTap*, 2> taps{}; // main, side
-    std::unique_ptr<LineupExchange> exchange;
     std::unique_ptr<InternetChat> chat;
-    std::unique_ptr<GameEngine> engine;
+    // The game's engine, lineup exchange and link: the harness's own, or, once a game goes on
+    // through the windows, those of the copy's game screen and session game.
+    std::unique_ptr<LineupExchange> ownExchange;
+    std::unique_ptr<GameEngine> ownEngine;
+    GameEngine* engine = nullptr;
+    LineupExchange* exchange = nullptr;
     InternetPlay* play = nullptr;
     SeededPrompter* person = nullptr;
     RecordingRandom* dice = nullptr;
@@ -120,6 +137,12 @@ struct NetGameCopy {
     QStringList violations; // invariants broken after a settled play or at a sheet put in force
     QStringList narrative; // the play-by-play as told
     long throwsByThisCopy = 0;
+    // The windows' game: the session's game parts and the lineup window over the game screen.
+    std::unique_ptr<SessionGame> sessionGame;
+    QPointer<frmGameLineups> lineupWindow;
+    std::optional<GameRandomPosition> diceAtOpen; // where the dice stood as the game screen opened
+    QStringList stateAtOpen; // and the game (resumeState) once its engine had resumed it
+    QString recordAtOpen;
 };
 
 // Makes `change` in `program`'s game as the lineup window makes it; `send` is handed the changed
@@ -157,6 +180,11 @@ public:
     // The host's saved game resumed in a new session: the host reads it back and hosts it, the
     // guest joins, the start-up carries the game where it stood, and both engines resume it.
     void resumeInNewSession();
+    // The same through each copy's windows (NetGameVariant::resume): at "Done," each copy opens
+    // the resumed game as the program does, behind the lineup window's resume face, and the copy
+    // holding lineup control presses Resume Play; both game screens then show and play goes on
+    // with their engines.
+    void resumeThroughWindows();
     // The host finishes the game and posts it; both sessions end as a finished game ends them.
     GameOverOutcome finishGame();
 
@@ -196,6 +224,10 @@ public:
 
 private:
     void buildHostSeason();
+    void startupPassed(NetGameCopy& copy);
+    void openResumedWindows(NetGameCopy& copy);
+    void closeWindows(NetGameCopy& copy);
+    void pinchHitInResumeFace(NetGameCopy& copy);
     void buildGuestSeason();
     void connectPipes();
     bool connectTcp();
@@ -238,6 +270,9 @@ private:
     bool bytesInFlight() const;
 
     NetGameVariant variant_;
+    std::unique_ptr<ResumedGameStart> hostResumed_; // the host's saved game read back for the windows
+    // Called as a copy's start-up passes "Done,".
+    std::function<void(NetGameCopy& copy)> startupDone_;
     // New for each session.
     std::unique_ptr<MemoryPipe> mainPipe_;
     std::unique_ptr<MemoryPipe> sidePipe_;

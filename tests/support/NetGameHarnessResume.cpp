@@ -7,8 +7,14 @@
 
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
+#include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
+#include "net/ingame/SessionGame.h"
 #include "net/session/ErrorBoxes.h"
+#include "net/windows/InternetGameStart.h"
+#include "platform/forms/CommandButton.h"
 #include "program/Program.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +87,10 @@ QStringList NetGameHarness::resumeState(GameState& game)
 
 void NetGameHarness::resumeInNewSession()
 {
+    if (variant_.resume != NetGameVariant::Resume::Direct) {
+        resumeThroughWindows();
+        return;
+    }
     Program& program = *host.program;
     // As hosting a scheduled game whose saved game is chosen leaves it.
     program.pregame.ResumingSavedGame = true;
@@ -97,7 +107,7 @@ void NetGameHarness::resumeInNewSession()
     program.game.InGameLineupChange = true;
     spoil(guest.program->game);
     host.startupDone = guest.startupDone = false;
-    host.startup.host({.progress = {}, .finished = [this] { host.startupDone = true; }, .stopped = {}});
+    host.startup.host({.progress = {}, .finished = [this] { startupPassed(host); }, .stopped = {}});
     ASSERT_TRUE(join());
     runStartup();
     ASSERT_TRUE(host.startupDone && guest.startupDone) << "the resumed game's start-up passed Done";
@@ -106,4 +116,92 @@ void NetGameHarness::resumeInNewSession()
     armGame(guest);
     host.engine->resume(outcome.chartInForce);
     guest.engine->resume(outcome.chartInForce);
+}
+
+void NetGameHarness::resumeThroughWindows()
+{
+    // What served the first session's games goes; the windows' game brings its own parts.
+    for (NetGameCopy* copy : {&host, &guest}) {
+        copy->exchange = nullptr;
+        copy->ownExchange.reset();
+        copy->engine = nullptr;
+        copy->ownEngine.reset();
+        copy->play = nullptr;
+        copy->dice = nullptr;
+        copy->person = nullptr;
+        copy->chat = std::make_unique<InternetChat>(*copy->program, copy->session);
+        copy->sessionGame = std::make_unique<SessionGame>(*copy->program, copy->session);
+    }
+    Program& program = *host.program;
+    // As the scheduled-game window's Host leaves a chosen game that has a saved game.
+    program.pregame.ResumingSavedGame = true;
+    program.pregame.InternetResume = true;
+    program.game.Roles = ManagerRoles::all(0);
+    spoil(program.game);
+    const std::optional<ResumedGameStart> read
+        = resumeGameToHost(program, {.gameSeams = [this](Program&) { return GameSeams::headless(variant_.seed); }});
+    ASSERT_TRUE(read) << host.folder.fakes.messages->last().text.toStdString();
+    EXPECT_EQ(read->random, hostDiceAtSave) << "the host's dice throw on from where they stood";
+    hostResumed_ = std::make_unique<ResumedGameStart>(*read);
+    const QString guestSide = program.net.GuestTeamSide;
+    host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(21, 0)));
+    program.net.GuestTeamSide = guestSide;
+    program.game.InGameLineupChange = true;
+    spoil(guest.program->game);
+    host.startupDone = guest.startupDone = false;
+    startupDone_ = [this](NetGameCopy& copy) { openResumedWindows(copy); };
+    host.startup.host({.progress = {}, .finished = [this] { startupPassed(host); }, .stopped = {}});
+    ASSERT_TRUE(join());
+    runStartup();
+    startupDone_ = nullptr;
+    ASSERT_TRUE(host.startupDone && guest.startupDone) << "the resumed game's start-up passed Done";
+
+    // Each copy shows its resume face; the one holding lineup control may press Resume Play.
+    NetGameCopy* holder = nullptr;
+    for (NetGameCopy* copy : {&host, &guest}) {
+        ASSERT_TRUE(copy->lineupWindow && copy->lineupWindow->resumeFace()) << copy->name().toStdString();
+        ASSERT_TRUE(copy->engine && copy->play && copy->exchange) << copy->name().toStdString();
+        const auto* resume = copy->lineupWindow->findChild<CommandButton*>(QStringLiteral("cmdPlay"));
+        ASSERT_NE(resume, nullptr);
+        EXPECT_EQ(resume->text(), QStringLiteral("Resume Play"));
+        if (resume->isEnabled()) {
+            EXPECT_EQ(holder, nullptr) << "one copy holds lineup control";
+            holder = copy;
+        }
+    }
+    ASSERT_EQ(holder, &guest) << "the guest holds lineup control first";
+    NetGameCopy& other = &guest == holder ? host : guest;
+    if (variant_.pinchHitterAtResume) {
+        pinchHitInResumeFace(*holder);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    holder->lineupWindow->findChild<CommandButton*>(QStringLiteral("cmdPlay"))->click();
+    if (variant_.resume == NetGameVariant::Resume::WindowsCrossed) {
+        // The other copy's person asks for lineup control before that lineup has arrived; the
+        // holder's person would grant it.
+        auto* request = other.lineupWindow->findChild<CommandButton*>(QStringLiteral("chkInternetControl"));
+        ASSERT_TRUE(request && request->isEnabled());
+        request->click();
+        holder->folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    }
+    const std::size_t boxesBefore = holder->folder.fakes.messages->shown.size();
+    settle();
+    if (variant_.resume == NetGameVariant::Resume::WindowsCrossed) {
+        // The request crossed the holder's Resume Play: once play goes on there is no lineup
+        // control to hand over, so it is refused without asking.
+        const auto& shown = holder->folder.fakes.messages->shown;
+        for (std::size_t i = boxesBefore; i < shown.size(); ++i)
+            EXPECT_NE(shown[i].title, QStringLiteral("Request Internet Control")) << shown[i].text.toStdString();
+        holder->folder.fakes.messages->answers.clear();
+    }
+    EXPECT_NE(host.play->holdsControl(), guest.play->holdsControl()) << "one copy holds game control\n"
+                                                                     << stuck().toStdString();
+    for (NetGameCopy* copy : {&host, &guest}) {
+        SCOPED_TRACE(copy->name().toStdString());
+        EXPECT_FALSE(copy->lineupWindow->resumeFace()) << "play went on";
+        ASSERT_NE(copy->lineupWindow->gameScreen(), nullptr);
+        EXPECT_TRUE(copy->lineupWindow->gameScreen()->isVisible());
+        EXPECT_EQ(copy->dice->position(), copy->diceAtOpen) << "the resume threw no dice";
+    }
 }

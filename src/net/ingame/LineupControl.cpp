@@ -42,7 +42,7 @@ void LineupControl::refuse()
 void LineupControl::requestArrived()
 {
     // A request that crossed the lineup exchange finds control gone: refused without asking.
-    if (!holds()) {
+    if (ended_ || !holds()) {
         refuse();
         return;
     }
@@ -66,9 +66,16 @@ void LineupControl::requestArrived()
 
 void LineupControl::granted()
 {
+    if (ended_)
+        return;
     program_.net.InternetControl = ownLetter(program_.app.InternetHost);
     if (program_.settings.SoundWhenMsgReceived != 0 && playSound)
         playSound(QDir(program_.app.DataPath).filePath(QStringLiteral("Sound Files/Gamebeep.wav")));
     if (changed)
         changed(true);
+}
+
+void LineupControl::end()
+{
+    ended_ = true;
 }

@@ -31,10 +31,17 @@ public:
     // "LCY," arrived: this copy holds lineup control.
     void granted();
 
+    // Play begins (the host's Play or the guest's game start; in a resumed game this copy's
+    // lineup gone with Resume Play, or the other copy's come): the control letter is game
+    // control's from now on. A request that arrives later crossed that start and is refused
+    // without asking; a grant that crossed it changes nothing.
+    void end();
+
 private:
     void refuse();
 
     Program& program_;
     NetSession& session_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool ended_ = false;
 };

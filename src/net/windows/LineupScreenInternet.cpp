@@ -67,6 +67,8 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
         hooks.startGame = [this](std::function<void(bool)> done) {
             if (partsGone())
                 return done(false);
+            // The game starts: the control letter is game control's from now on.
+            control_.end();
             exchange_.sendLineupsAndStart(std::move(done));
         };
     hooks.gameLink = gameLink ? std::move(gameLink) : std::function<std::unique_ptr<NetLink>()>([this] {
@@ -77,6 +79,9 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     hooks.sendChange = [this](Side side, const std::vector<int>& changedSlots, std::function<void(bool)> done) {
         if (partsGone())
             return done(false);
+        // Resume Play (or Cancel) of a saved game: play goes on, and lineup control ends.
+        if (window_.resumeFace())
+            control_.end();
         if (frmGame* screen = window_.gameScreen()) {
             screen->lblPleaseWait->show();
             setBackColor(*screen->shapInternetControl, Palette::Red);
@@ -124,6 +129,8 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     exchange_.gameStarted = [self, previous = std::move(exchange_.gameStarted)] {
         if (previous)
             previous();
+        if (self && !self->partsGone())
+            self->control_.end();
         if (self)
             self->window_.openStartedGame();
     };
@@ -266,6 +273,8 @@ void LineupScreenInternet::lineupArrived(Side)
 {
     // The other copy resumed its saved game: this copy's game goes on too.
     if (window_.resumeFace()) {
+        if (!partsGone())
+            control_.end();
         window_.leaveResumeFace();
         return;
     }
