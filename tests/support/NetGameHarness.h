@@ -223,6 +223,7 @@ public:
     std::optional<GameRandomPosition> hostDiceAtSave; // where the host's dice stood then
 
 private:
+    void hostAgainForResume();
     void buildHostSeason();
     void startupPassed(NetGameCopy& copy);
     void openResumedWindows(NetGameCopy& copy);

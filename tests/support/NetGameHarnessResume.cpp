@@ -85,6 +85,19 @@ QStringList NetGameHarness::resumeState(GameState& game)
     return lines;
 }
 
+// The host offers the saved game again, keeping the side its guest had; the guest's game is
+// spoiled so that only what the start-up brings can fill it.
+void NetGameHarness::hostAgainForResume()
+{
+    Program& program = *host.program;
+    const QString guestSide = program.net.GuestTeamSide;
+    host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(21, 0)));
+    program.net.GuestTeamSide = guestSide;
+    program.game.InGameLineupChange = true;
+    spoil(guest.program->game);
+    host.startupDone = guest.startupDone = false;
+}
+
 void NetGameHarness::resumeInNewSession()
 {
     if (variant_.resume != NetGameVariant::Resume::Direct) {
@@ -101,12 +114,7 @@ void NetGameHarness::resumeInNewSession()
     const ResumeOutcome outcome = ResumeSavedGame(program, files);
     ASSERT_TRUE(outcome.resumed) << outcome.message.toStdString();
     EXPECT_EQ(outcome.random, hostDiceAtSave) << "the host's dice throw on from where they stood";
-    const QString guestSide = program.net.GuestTeamSide;
-    host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(21, 0)));
-    program.net.GuestTeamSide = guestSide;
-    program.game.InGameLineupChange = true;
-    spoil(guest.program->game);
-    host.startupDone = guest.startupDone = false;
+    hostAgainForResume();
     host.startup.host({.progress = {}, .finished = [this] { startupPassed(host); }, .stopped = {}});
     ASSERT_TRUE(join());
     runStartup();
@@ -143,12 +151,7 @@ void NetGameHarness::resumeThroughWindows()
     ASSERT_TRUE(read) << host.folder.fakes.messages->last().text.toStdString();
     EXPECT_EQ(read->random, hostDiceAtSave) << "the host's dice throw on from where they stood";
     hostResumed_ = std::make_unique<ResumedGameStart>(*read);
-    const QString guestSide = program.net.GuestTeamSide;
-    host.session.startHosting(QStringLiteral("Release 13.4"), QDateTime(QDate(1985, 5, 10), QTime(21, 0)));
-    program.net.GuestTeamSide = guestSide;
-    program.game.InGameLineupChange = true;
-    spoil(guest.program->game);
-    host.startupDone = guest.startupDone = false;
+    hostAgainForResume();
     startupDone_ = [this](NetGameCopy& copy) { openResumedWindows(copy); };
     host.startup.host({.progress = {}, .finished = [this] { startupPassed(host); }, .stopped = {}});
     ASSERT_TRUE(join());
