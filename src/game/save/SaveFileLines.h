@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -21,6 +22,9 @@ public:
     SaveLineWriter& real(double value);
     SaveLineWriter& single(float value);
     SaveLineWriter& flag(std::int16_t value); // "Y" for a set flag (-1), else "N"
+    // A bool would arrive as 1 and be written "N": it goes through storedFlag() first.
+    template <class T>
+    requires std::same_as<T, bool> SaveLineWriter& flag(T value) = delete;
     SaveLineWriter& unsignedNumber(std::uint64_t value);
     // A line of its own, written as it is.
     void rawLine(const QString& line);

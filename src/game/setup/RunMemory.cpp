@@ -11,6 +11,16 @@
 
 namespace {
 
+// The value kept under `key`, read and kept the first time it is asked for.
+template <class Map, class Key, class Read>
+const typename Map::mapped_type& keptOrRead(Map& kept, const Key& key, Read read)
+{
+    auto found = kept.find(key);
+    if (found == kept.end())
+        found = kept.emplace(key, read()).first;
+    return found->second;
+}
+
 // The players of `teamID` kept in `kept`: read whole when not kept yet, their changing fields read
 // again when no longer current, or whole when the team's rows are no longer the ones kept.
 template <class Kept, class ReadWhole, class Reread>
@@ -89,42 +99,27 @@ void RunMemory::keepTeamRecord(std::int32_t teamIdx, std::int16_t W, std::int16_
 
 const LeagueSetupRow& RunMemory::league(Database& season, std::uint8_t lgIdx)
 {
-    auto found = leagues_.find(lgIdx);
-    if (found == leagues_.end())
-        found = leagues_.emplace(lgIdx, readLeagueSetupRow(season, lgIdx)).first;
-    return found->second;
+    return keptOrRead(leagues_, lgIdx, [&] { return readLeagueSetupRow(season, lgIdx); });
 }
 
 const std::optional<Tendencies>& RunMemory::tendencies(Database& season, const QString& teamID)
 {
-    auto found = tendencies_.find(teamID);
-    if (found == tendencies_.end())
-        found = tendencies_.emplace(teamID, readTendencies(season, teamID)).first;
-    return found->second;
+    return keptOrRead(tendencies_, teamID, [&] { return readTendencies(season, teamID); });
 }
 
 const std::vector<LineupRecord>& RunMemory::lineups(Database& season, const QString& teamID)
 {
-    auto found = lineups_.find(teamID);
-    if (found == lineups_.end())
-        found = lineups_.emplace(teamID, readTeamLineups(season, teamID)).first;
-    return found->second;
+    return keptOrRead(lineups_, teamID, [&] { return readTeamLineups(season, teamID); });
 }
 
 const ActualStatsSet& RunMemory::actualStats(Database& season, const QString& teamID)
 {
-    auto found = actualStats_.find(teamID);
-    if (found == actualStats_.end())
-        found = actualStats_.emplace(teamID, LoadActualStats(season, teamID)).first;
-    return found->second;
+    return keptOrRead(actualStats_, teamID, [&] { return LoadActualStats(season, teamID); });
 }
 
 const std::vector<ActualFieldingEntry>& RunMemory::actualFielding(Database& season, const QString& teamID)
 {
-    auto found = actualFielding_.find(teamID);
-    if (found == actualFielding_.end())
-        found = actualFielding_.emplace(teamID, loadActualFielding(season, teamID)).first;
-    return found->second;
+    return keptOrRead(actualFielding_, teamID, [&] { return loadActualFielding(season, teamID); });
 }
 
 std::vector<BatterRecord> RunMemory::batters(Database& season, const QString& teamID, const RosterLoadRules& rules)
@@ -151,10 +146,7 @@ std::vector<PitcherRecord> RunMemory::pitchers(Database& season, const QString& 
 
 const std::optional<BallparkLoad>& RunMemory::ballpark(Database& common, const QString& dataPath, std::int16_t parkID)
 {
-    auto found = ballparks_.find(parkID);
-    if (found == ballparks_.end())
-        found = ballparks_.emplace(parkID, LoadBallpark(common, dataPath, parkID)).first;
-    return found->second;
+    return keptOrRead(ballparks_, parkID, [&] { return LoadBallpark(common, dataPath, parkID); });
 }
 
 const RunMemory::YearEffectLoad* RunMemory::yearEffect(Database& common, std::int16_t eraID)
