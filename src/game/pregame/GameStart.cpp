@@ -103,8 +103,7 @@ std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGa
     else
         roles = context.savedRoles.side(side);
 
-    team.Lineups = context.memory ? context.memory->lineups(context.season, team.Team.teamID)
-                                  : readTeamLineups(context.season, team.Team.teamID);
+    TakeTeamLineups(team.Lineups, context.season, team.Team.teamID, context.memory);
     return std::nullopt;
 }
 

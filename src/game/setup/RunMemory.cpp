@@ -236,3 +236,13 @@ void RunMemory::postingsLost()
     teams_.clear();
     playersChanged();
 }
+
+void TakeTeamLineups(std::vector<LineupRecord>& lineups, Database& season, const QString& teamID, RunMemory* memory)
+{
+    // Two separate assignments: a conditional between the kept lineups and a fresh read would copy
+    // the kept ones into a temporary first.
+    if (memory)
+        lineups = memory->lineups(season, teamID);
+    else
+        lineups = readTeamLineups(season, teamID);
+}

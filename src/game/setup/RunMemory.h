@@ -120,3 +120,7 @@ private:
     std::optional<LeaderBoard> leaders_;
     std::function<void(const QString& teamID)> beforeReadingPlayers_;
 };
+
+// Puts a club's saved lineups into `lineups`: the run's kept ones, assigned record by record over
+// what the side holds, or without a run's memory those read from the season. Raises DbError.
+void TakeTeamLineups(std::vector<LineupRecord>& lineups, Database& season, const QString& teamID, RunMemory* memory);

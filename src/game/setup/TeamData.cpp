@@ -147,8 +147,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
         team.Lineups.clear();
         return std::nullopt;
     }
-    // Assigned over the lineups the side holds, record by record, rather than cleared and built anew.
-    team.Lineups = memory ? memory->lineups(season, team.Team.teamID) : readTeamLineups(season, team.Team.teamID);
+    TakeTeamLineups(team.Lineups, season, team.Team.teamID, memory);
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
     return std::nullopt;
