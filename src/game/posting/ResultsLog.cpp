@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <array>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -52,11 +54,11 @@ template <class Line> void appendFielding(const Line& line, bool withCounters, P
         values.emplace_back(withCounters ? counter : 0);
 }
 
-// The INSERT of one log row: the game keys, the line's counters, the position and fielding, and
-// the injury and tournament fields the mode writes.
+// The INSERT of `rows` log rows: for each, the game keys, the line's counters, the position and
+// fielding, and the injury and tournament fields the mode writes.
 template <class Line, size_t N>
-QString insertSql(
-    bool injuries, bool tourney, const QString& table, const LogColumn<Line> (&counters)[N], const QStringList& more)
+QString insertSql(bool injuries, bool tourney, const QString& table, const LogColumn<Line> (&counters)[N],
+    const QStringList& more, int rows)
 {
     QStringList columns{
         QStringLiteral("GameID"), QStringLiteral("GameDate"), QStringLiteral("PlayerID"), QStringLiteral("TeamID")};
@@ -73,7 +75,11 @@ QString insertSql(
     QStringList marks;
     for (qsizetype k = 0; k < columns.size(); ++k)
         marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
+    const QString row = QLatin1Char('(') + marks.join(u',') + QLatin1Char(')');
+    QStringList values;
+    for (int k = 0; k < rows; ++k)
+        values << row;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(table, columns.join(u','), values.join(u','));
 }
 
 template <class Line, size_t N>
@@ -97,8 +103,13 @@ template <class Line> void appendInjuryAndMode(const PostingContext& ctx, const 
         values.emplace_back(true);
 }
 
-// The INSERT of each log for each combination of injuries (first index) and tournament mode.
-using LogSql = std::array<std::array<QString, 2>, 2>;
+// A side's rows go in a few statements of several rows each rather than one statement a row: the
+// statements cost more than the rows. The sizes are powers of two, so that few texts are kept.
+constexpr int RowsPerInsert[] = {8, 4, 2, 1};
+
+// The INSERTs of each log for each combination of injuries (first index), tournament mode and
+// size (an index of RowsPerInsert).
+using LogSql = std::array<std::array<std::array<QString, std::size(RowsPerInsert)>, 2>, 2>;
 
 template <class Line, size_t N>
 LogSql logSql(const QString& table, const LogColumn<Line> (&counters)[N], const QStringList& more)
@@ -106,8 +117,28 @@ LogSql logSql(const QString& table, const LogColumn<Line> (&counters)[N], const 
     LogSql sql;
     for (bool injuries : {false, true})
         for (bool tourney : {false, true})
-            sql[injuries][tourney] = insertSql(injuries, tourney, table, counters, more);
+            for (size_t size = 0; size < std::size(RowsPerInsert); ++size)
+                sql[injuries][tourney][size] = insertSql(injuries, tourney, table, counters, more, RowsPerInsert[size]);
     return sql;
+}
+
+// Appends the lines in order, in the fewest statements the sizes allow; `append` puts one line's
+// values after those of the lines before it in the statement.
+template <class Line, class Append>
+void insertLines(const PostingContext& ctx, const LogSql& sqls, const std::vector<Line>& lines, Append append)
+{
+    size_t next = 0;
+    for (size_t size = 0; size < std::size(RowsPerInsert); ++size) {
+        const size_t rows = size_t(RowsPerInsert[size]);
+        while (lines.size() - next >= rows) {
+            Params values;
+            values.reserve(rows * 64);
+            for (size_t k = 0; k < rows; ++k)
+                append(lines[next + k], values);
+            ctx.db.execute(sqls[ctx.injuries][ctx.tourney][size], values);
+            next += rows;
+        }
+    }
 }
 
 } // namespace
@@ -115,28 +146,24 @@ LogSql logSql(const QString& table, const LogColumn<Line> (&counters)[N], const 
 void AppendBatterLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
     static const LogSql sqls = logSql(QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {});
-    for (const PostedBatterLine& line : data.batterLines) {
-        Params values;
+    insertLines(ctx, sqls, data.batterLines, [&](const PostedBatterLine& line, Params& values) {
         appendKeys(ctx, teamId, line, BatterColumns, values);
         const bool placed = !line.Position.isEmpty();
         values.emplace_back(placed ? line.Position : QStringLiteral(" "));
         appendFielding(line, placed, values);
         appendInjuryAndMode(ctx, line, values);
-        ctx.db.execute(sqls[ctx.injuries][ctx.tourney], values);
-    }
+    });
 }
 
 void AppendPitcherLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
     static const LogSql sqls
         = logSql(QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")});
-    for (const PostedPitcherLine& line : data.pitcherLines) {
-        Params values;
+    insertLines(ctx, sqls, data.pitcherLines, [&](const PostedPitcherLine& line, Params& values) {
         appendKeys(ctx, teamId, line, PitcherColumns, values);
         values.emplace_back(line.PitcherRestDays);
         values.emplace_back(line.Position.isEmpty() ? QStringLiteral("P ") : line.Position);
         appendFielding(line, true, values);
         appendInjuryAndMode(ctx, line, values);
-        ctx.db.execute(sqls[ctx.injuries][ctx.tourney], values);
-    }
+    });
 }
