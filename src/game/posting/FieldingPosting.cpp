@@ -54,21 +54,19 @@ FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
             "SELECT rowid, playerID, Position, playerType, %1 FROM %2 WHERE TeamID = ? ORDER BY rowid")
             .arg(QLatin1String(FieldingTotals), quoteIdentifier(ctx.tables.fielding));
     });
-    Recordset rs = ctx.db.openRecordset(text, {teamId});
     FieldingRows rows;
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        rs.moveTo(r);
+    ctx.db.forEachRow(text, {teamId}, [&](const QueryRow& rs) {
         // Rows the lookup tells apart only by the case of their text count as one, the first.
         const QString key
             = rowKey(rs.field(1).orIfNull(0).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
         if (rows.contains(key))
-            continue;
+            return;
         HeldFieldingRow row;
         row.rowId = rs.field(0).toInt64();
         for (int k = 0; k < 9; ++k)
             row.totals[k] = rs.field(4 + k).orIfNull(0).toInt64();
         rows.insert(key, row);
-    }
+    });
     return rows;
 }
 

@@ -105,10 +105,11 @@ const QString InjuryAssign
 const QString RestSelect = QStringLiteral(",PitcherRestDays,PitchedOnDay,IPOutsToday");
 const QString RestAssign = QStringLiteral(", PitcherRestDays = ?, PitchedOnDay = ?, IPOutsToday = ?");
 
-// A Null in a statistic (a field an upgrade appended to older rows) reads 0.
-qint16 countAt(const Recordset& rs, int index)
+// A Null in a statistic (a field an upgrade appended to older rows) reads 0. `Row` is a recordset
+// or a query's row.
+template <class Row> qint16 countAt(const Row& row, int index)
 {
-    const Value& value = rs.field(index);
+    const Value value = row.field(index);
     return value.isNull() ? qint16(0) : value.toInteger();
 }
 
@@ -118,8 +119,8 @@ template <class Record> bool injuredInThisGame(const Record& record, const QDate
 }
 
 // Reads the counters and the kept rates starting at `index`; returns the index after them.
-template <class Record, size_t N>
-int readStatistics(const Recordset& rs, int index, const CountColumn<Record> (&counts)[N],
+template <class Row, class Record, size_t N>
+int readStatistics(const Row& rs, int index, const CountColumn<Record> (&counts)[N],
     std::span<const RateColumn<Record>> kept, Record& record)
 {
     for (const auto& c : counts)
@@ -130,7 +131,7 @@ int readStatistics(const Recordset& rs, int index, const CountColumn<Record> (&c
 }
 
 // The injury as the row holds it.
-template <class Record> int readStoredInjury(const Recordset& rs, int index, Record& record)
+template <class Record> int readStoredInjury(const QueryRow& rs, int index, Record& record)
 {
     record.InjuryDate = rs.field(index).toText();
     record.InjuryNbrDate = countAt(rs, index + 1);
@@ -192,10 +193,8 @@ HeldPlayers<Record> readHeldRows(const PostingContext& ctx, const QString& table
             .arg(sql.read, ctx.injuries ? InjurySelect : QString(), extraColumns, quoteIdentifier(table),
                 ctx.tourney ? QStringLiteral("0") : QStringLiteral("CombinedPlayerID"));
     });
-    Recordset rs = ctx.db.openRecordset(text, {teamId});
     HeldPlayers<Record> club;
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        rs.moveTo(r);
+    ctx.db.forEachRow(text, {teamId}, [&](const QueryRow& rs) {
         HeldPlayerRow<Record> row;
         row.rowId = rs.field(0).toInt64();
         row.stored.playerID = rs.field(1).orIfNull(0).toLong();
@@ -207,7 +206,7 @@ HeldPlayers<Record> readHeldRows(const PostingContext& ctx, const QString& table
         if (club.rows.contains(row.stored.playerID))
             club.duplicated.insert(row.stored.playerID);
         club.rows.insert(row.stored.playerID, std::move(row));
-    }
+    });
     return club;
 }
 
@@ -314,7 +313,7 @@ bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std:
 {
     return readRows(
         ctx, ctx.tables.batters, teamId, roster, playing, BatterCounts, std::span<const RateColumn<B>>(), batterSql(),
-        QString(), [](const Recordset&, int, BatterRecord&) {}, ctx.held ? &ctx.held->batters : nullptr, rows);
+        QString(), [](const QueryRow&, int, BatterRecord&) {}, ctx.held ? &ctx.held->batters : nullptr, rows);
 }
 
 bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
@@ -324,7 +323,7 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
     return readRows(
         ctx, ctx.tables.pitchers, teamId, roster, playing, PitcherCounts,
         std::span<const RateColumn<P>>(PitcherKeptRates), pitcherSql(), RestSelect,
-        [tourney](const Recordset& rs, int index, PitcherRecord& p) {
+        [tourney](const QueryRow& rs, int index, PitcherRecord& p) {
             const quint8 rest = rs.field(index).orIfNull(0).toByte();
             const qint16 pitchedOn = rs.field(index + 1).orIfNull(0).toInteger();
             (tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays) = rest;

@@ -119,6 +119,17 @@ Recordset Database::openRecordset(const QString& sql, const Params& params)
     return Recordset(*this, *running, QString());
 }
 
+void Database::forEachRow(const QString& sql, const Params& params, const std::function<void(const QueryRow&)>& read)
+{
+    const auto running = statement(sql, params);
+    bool more = running->step();
+    // Read after the first step, as a kept statement may be prepared again there.
+    const auto columns = running->columns(0);
+    const QueryRow row(*running, *columns);
+    for (; more; more = running->step())
+        read(row);
+}
+
 Cursor Database::openCursor(const QString& sql, const Params& params)
 {
     return Cursor(std::make_unique<Statement>(connection(), sql, params));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/db/Cursor.h"
+#include "platform/db/QueryRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/TableDef.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -50,6 +52,9 @@ public:
     // The rows of a query read one at a time, forward only, for reads too large to hold at
     // once. Read-only; the cursor must not outlive the database.
     Cursor openCursor(const QString& sql, const Params& params = {});
+    // Hands each row of a query to `read` as the statement reaches it, with nothing kept: for
+    // reads run again and again whose rows are used once.
+    void forEachRow(const QString& sql, const Params& params, const std::function<void(const QueryRow&)>& read);
 
     bool tableExists(const QString& table);
     // Whether the file was opened for reading only, as SQLite does when it cannot be written.

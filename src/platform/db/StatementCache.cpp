@@ -6,39 +6,49 @@
 StatementCache::Lease StatementCache::take(sqlite3* db, const QString& sql, const Params& params)
 {
     const auto found = bySql_.find(sql);
-    if (found == bySql_.end())
-        return Lease(*this, std::make_unique<Statement>(db, sql, params));
-    std::unique_ptr<Statement> statement = std::move(**found);
-    kept_.erase(*found);
-    bySql_.erase(found);
+    if (found == bySql_.end()) {
+        auto statement = std::make_unique<Statement>(db, sql, params);
+        Entry& entry = **bySql_.insert(sql, std::make_shared<Entry>());
+        entry.lastUsed = ++clock_;
+        if (int(bySql_.size()) > capacity_)
+            dropLeastRecentlyUsed();
+        return Lease(*this, &entry, std::move(statement));
+    }
+    Entry& entry = **found;
+    entry.lastUsed = ++clock_;
+    if (!entry.idle)
+        return Lease(*this, nullptr, std::make_unique<Statement>(db, sql, params));
+    std::unique_ptr<Statement> statement = std::move(entry.idle);
     try {
         statement->bind(params);
     } catch (const DbError&) {
-        giveBack(std::move(statement));
+        statement->reset();
+        entry.idle = std::move(statement);
         throw;
     }
-    return Lease(*this, std::move(statement));
+    return Lease(*this, &entry, std::move(statement));
 }
 
-void StatementCache::giveBack(std::unique_ptr<Statement> statement)
+void StatementCache::giveBack(Entry* entry, std::uint64_t generation, std::unique_ptr<Statement> statement)
 {
-    if (!statement || statement->handle() == nullptr)
+    if (!entry || generation != generation_ || !statement || statement->handle() == nullptr)
         return;
     statement->reset();
-    // One kept statement per text: a second one in use at the same time is finalized.
-    if (bySql_.contains(statement->sql()))
-        return;
-    const QString sql = statement->sql();
-    kept_.push_front(std::move(statement));
-    bySql_.insert(sql, kept_.begin());
-    while (int(kept_.size()) > capacity_) {
-        bySql_.remove(kept_.back()->sql());
-        kept_.pop_back();
-    }
+    entry->idle = std::move(statement);
+}
+
+void StatementCache::dropLeastRecentlyUsed()
+{
+    auto oldest = bySql_.end();
+    for (auto it = bySql_.begin(); it != bySql_.end(); ++it)
+        if ((*it)->idle && (oldest == bySql_.end() || (*it)->lastUsed < (*oldest)->lastUsed))
+            oldest = it;
+    if (oldest != bySql_.end())
+        bySql_.erase(oldest);
 }
 
 void StatementCache::clear()
 {
     bySql_.clear();
-    kept_.clear();
+    ++generation_;
 }

@@ -7,12 +7,14 @@
 #include <QHash>
 #include <QString>
 
-#include <list>
+#include <cstdint>
 #include <memory>
 
 class StatementCache {
+    struct Entry;
+
 public:
-    // Keeps at most `capacity` statements not in use; the least recently used goes first.
+    // Keeps at most `capacity` statements; the least recently used one not in use goes first.
     explicit StatementCache(int capacity = 64)
         : capacity_(capacity)
     {
@@ -24,12 +26,14 @@ public:
     // its cache does.
     class Lease {
     public:
-        Lease(StatementCache& cache, std::unique_ptr<Statement> statement)
+        Lease(StatementCache& cache, Entry* entry, std::unique_ptr<Statement> statement)
             : cache_(&cache)
+            , entry_(entry)
+            , generation_(cache.generation_)
             , statement_(std::move(statement))
         {
         }
-        ~Lease() { cache_->giveBack(std::move(statement_)); }
+        ~Lease() { cache_->giveBack(entry_, generation_, std::move(statement_)); }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
         Statement& operator*() const { return *statement_; }
@@ -37,20 +41,32 @@ public:
 
     private:
         StatementCache* cache_;
+        Entry* entry_; // where the statement is kept; null for a second one of a text in use
+        std::uint64_t generation_;
         std::unique_ptr<Statement> statement_;
     };
 
-    // The statement of that text bound to the parameters: a kept one when there is one not in
-    // use, else a new one. Raises DbError as Statement does.
+    // The statement of that text bound to the parameters: the kept one when it is not in use,
+    // else a new one. Raises DbError as Statement does.
     Lease take(sqlite3* db, const QString& sql, const Params& params);
-    // Finalizes every kept statement (before the connection closes).
+    // Finalizes every kept statement (before the connection closes); statements in use are
+    // finalized when their leases end.
     void clear();
-    int size() const { return int(kept_.size()); }
+    // The statements kept, those in use included.
+    int size() const { return int(bySql_.size()); }
 
 private:
-    void giveBack(std::unique_ptr<Statement> statement);
+    // The text is looked up once a run: the lease keeps its entry.
+    struct Entry {
+        std::unique_ptr<Statement> idle; // null while the statement is in use
+        std::uint64_t lastUsed = 0;
+    };
+
+    void giveBack(Entry* entry, std::uint64_t generation, std::unique_ptr<Statement> statement);
+    void dropLeastRecentlyUsed();
 
     int capacity_;
-    std::list<std::unique_ptr<Statement>> kept_; // most recently used first
-    QHash<QString, std::list<std::unique_ptr<Statement>>::iterator> bySql_;
+    QHash<QString, std::shared_ptr<Entry>> bySql_; // an entry stays where it is as the table grows
+    std::uint64_t clock_ = 0;
+    std::uint64_t generation_ = 0; // counts clears: a lease of an earlier one finds no entry
 };

@@ -52,6 +52,36 @@ TEST_F(StatementReuse, AStatementIsPreparedOnceAndFollowsTheTableItReads)
     EXPECT_FALSE(db->tableExists("Codes"));
 }
 
+TEST_F(StatementReuse, AQueryRunsInsideItselfAndTheCacheKeepsTheStatementsUsedLatest)
+{
+    createPlayers();
+    // Each row read in place runs the same query again; the inner run gets a statement of its own.
+    const char* byName = "SELECT playerName, Active, Age FROM Players WHERE playerName >= ? ORDER BY playerName";
+    QStringList seen;
+    db->forEachRow(byName, {"A"}, [&](const QueryRow& outer) {
+        EXPECT_EQ(outer.field(1).toInteger(), outer.field(0).toText() == "Ripken" ? -1 : 0) << "Yes/No reads -1";
+        db->forEachRow(byName, {outer.field(0)},
+            [&](const QueryRow& inner) { seen << outer.field(0).toText() + "/" + inner.field(0).toText(); });
+    });
+    EXPECT_EQ(seen, QStringList({"Murray/Murray", "Murray/Ripken", "Ripken/Ripken"}));
+    EXPECT_EQ(preparedCount(*db, byName), 1) << "the second statement is not kept";
+    EXPECT_THROW(db->forEachRow(byName, {"A"}, [](const QueryRow& row) { row.field(3); }), DbError);
+    EXPECT_EQ(db->scalar(byName, {"R"}).toText(), "Ripken") << "a run cut short by an error leaves it usable";
+
+    // Beyond the cache's room the least recently used statements go; those used since stay.
+    const char* kept = "SELECT count(*) FROM Players";
+    for (int i = 0; i < 200; ++i) {
+        db->scalar(kept);
+        db->scalar(QStringLiteral("SELECT %1 FROM Players").arg(i));
+    }
+    EXPECT_EQ(preparedCount(*db, kept), 1);
+    EXPECT_EQ(preparedCount(*db, "SELECT 0 FROM Players"), 0);
+    int prepared = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db->handle(), nullptr); s; s = sqlite3_next_stmt(db->handle(), s))
+        ++prepared;
+    EXPECT_LE(prepared, 64);
+}
+
 TEST_F(Cursors, ReadRowByRowAsARecordsetReadsThem)
 {
     createPlayers();
