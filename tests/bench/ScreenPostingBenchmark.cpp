@@ -31,6 +31,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -40,6 +41,14 @@ double processCpuMs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// The part of the processor time the system spent for the process (its file writes and syncs).
+double systemCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_stime.tv_sec) * 1000.0 + double(usage.ru_stime.tv_usec) / 1000.0;
 }
 
 // A VFS that hands every call to the system's and counts the syncs.
@@ -315,17 +324,20 @@ int main(int argc, char* argv[])
         finish.SaveScoreSheet = finish.SaveBoxScore = options.files;
 
         std::vector<double> cpu;
+        std::vector<double> system;
         std::vector<double> syncs;
         int refused = 0;
         SeasonRunner runner(program, run);
         runner.run([&](const PlayedGame&) {
             const long syncsBefore = counting::syncs;
             const double start = processCpuMs();
+            const double systemStart = systemCpuMs();
             statements::on = true;
             GameOverRunner gameOver(program, files);
             const GameOverOutcome outcome = gameOver.finish(finish);
             statements::on = false;
             cpu.push_back(processCpuMs() - start);
+            system.push_back(systemCpuMs() - systemStart);
             syncs.push_back(double(counting::syncs - syncsBefore));
             if (!outcome.posted())
                 ++refused;
@@ -335,6 +347,7 @@ int main(int argc, char* argv[])
         std::printf("%zu games finished and posted%s (%d refused)\n", cpu.size(),
             options.files ? " with their result files" : "", refused);
         report("cpu", cpu, "ms");
+        report("system", system, "ms");
         report("syncs", syncs, "");
         if (options.statements)
             statements::report(cpu.size());
