@@ -44,7 +44,7 @@ const char* const FieldingTotals = "GamesAtPos, PutOuts, Assists, Errors, Double
 
 QString rowKey(std::int32_t playerId, const QString& position, const QString& type)
 {
-    return QStringLiteral("%1|%2|%3").arg(playerId).arg(position, type);
+    return QString::number(playerId) + u'|' + position + u'|' + type;
 }
 
 FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
@@ -58,13 +58,13 @@ FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
     ctx.db.forEachRow(text, {teamId}, [&](const QueryRow& rs) {
         // Rows the lookup tells apart only by the case of their text count as one, the first.
         const QString key
-            = rowKey(rs.field(1).orIfNull(0).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
+            = rowKey(Value(rs.wholeOr(1, 0)).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
         if (rows.contains(key))
             return;
         HeldFieldingRow row;
         row.rowId = rs.field(0).toInt64();
         for (int k = 0; k < 9; ++k)
-            row.totals[k] = rs.field(4 + k).orIfNull(0).toInt64();
+            row.totals[k] = rs.wholeOr(4 + k, 0);
         rows.insert(key, row);
     });
     return rows;

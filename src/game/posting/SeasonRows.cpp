@@ -105,12 +105,16 @@ const QString InjuryAssign
 const QString RestSelect = QStringLiteral(",PitcherRestDays,PitchedOnDay,IPOutsToday");
 const QString RestAssign = QStringLiteral(", PitcherRestDays = ?, PitchedOnDay = ?, IPOutsToday = ?");
 
-// A Null in a statistic (a field an upgrade appended to older rows) reads 0. `Row` is a recordset
-// or a query's row.
-template <class Row> qint16 countAt(const Row& row, int index)
+// A Null in a statistic (a field an upgrade appended to older rows) reads 0.
+qint16 countAt(const Recordset& rs, int index)
 {
-    const Value value = row.field(index);
+    const Value& value = rs.field(index);
     return value.isNull() ? qint16(0) : value.toInteger();
+}
+
+qint16 countAt(const QueryRow& row, int index)
+{
+    return Value(row.wholeOr(index, 0)).toInteger();
 }
 
 template <class Record> bool injuredInThisGame(const Record& record, const QDate& gameDate)

@@ -20,6 +20,9 @@ public:
     // The value as a recordset reads it (a Yes/No field reads -1 or 0). Raises
     // DbError(FieldNotFound) for a position outside the row.
     Value field(int index) const;
+    // field(index).toInt64(), or `ifNull` for a Null, read without making a Value where the field
+    // holds a whole number. Raises DbError as those do.
+    qint64 wholeOr(int index, qint64 ifNull) const;
 
 private:
     const Statement& statement_;

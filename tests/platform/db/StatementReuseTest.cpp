@@ -64,6 +64,24 @@ TEST_F(StatementReuse, AQueryRunsInsideItselfAndTheCacheKeepsTheStatementsUsedLa
             [&](const QueryRow& inner) { seen << outer.field(0).toText() + "/" + inner.field(0).toText(); });
     });
     EXPECT_EQ(seen, QStringList({"Murray/Murray", "Murray/Ripken", "Ripken/Ripken"}));
+
+    // A whole number read in place reads as the value would.
+    int rows = 0;
+    db->forEachRow("SELECT Active, Age, AVG, \"2B\", playerName FROM Players WHERE playerName = ?", {"Ripken"},
+        [&](const QueryRow& row) {
+            ++rows;
+            EXPECT_EQ(row.wholeOr(0, 7), -1) << "Yes/No";
+            EXPECT_EQ(row.wholeOr(1, 7), 24);
+            EXPECT_EQ(row.wholeOr(2, 7), 0) << "a fraction is rounded";
+            EXPECT_EQ(row.wholeOr(3, 7), 32);
+            EXPECT_THROW(row.wholeOr(4, 7), DbError) << "a name is no number";
+            EXPECT_THROW(row.wholeOr(5, 7), DbError);
+        });
+    db->forEachRow("SELECT Age FROM Players WHERE playerName = 'Murray'", {}, [&](const QueryRow& row) {
+        ++rows;
+        EXPECT_EQ(row.wholeOr(0, 7), 7) << "Null";
+    });
+    EXPECT_EQ(rows, 2);
     EXPECT_EQ(preparedCount(*db, byName), 1) << "the second statement is not kept";
     EXPECT_THROW(db->forEachRow(byName, {"A"}, [](const QueryRow& row) { row.field(3); }), DbError);
     EXPECT_EQ(db->scalar(byName, {"R"}).toText(), "Ripken") << "a run cut short by an error leaves it usable";
