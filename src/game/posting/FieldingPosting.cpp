@@ -47,26 +47,35 @@ QString rowKey(std::int32_t playerId, const QString& position, const QString& ty
     return QString::number(playerId) + u'|' + position + u'|' + type;
 }
 
-FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId)
+// The club's rows, or only those of the players given (a JSON array of their IDs) when no other
+// row will be looked up.
+FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId, const QString& playersOnly = {})
 {
     const QString& text = sqlOnce(ctx.tables.fielding, [&] {
         return QStringLiteral(
             "SELECT rowid, playerID, Position, playerType, %1 FROM %2 WHERE TeamID = ? ORDER BY rowid")
             .arg(QLatin1String(FieldingTotals), quoteIdentifier(ctx.tables.fielding));
     });
-    FieldingRows rows;
-    ctx.db.forEachRow(text, {teamId}, [&](const QueryRow& rs) {
-        // Rows the lookup tells apart only by the case of their text count as one, the first.
-        const QString key
-            = rowKey(Value(rs.wholeOr(1, 0)).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
-        if (rows.contains(key))
-            return;
-        HeldFieldingRow row;
-        row.rowId = rs.field(0).toInt64();
-        for (int k = 0; k < 9; ++k)
-            row.totals[k] = rs.wholeOr(4 + k, 0);
-        rows.insert(key, row);
+    const QString& playersText = sqlOnce(ctx.tables.fielding, [&] {
+        return QStringLiteral("SELECT rowid, playerID, Position, playerType, %1 FROM %2 WHERE TeamID = ? AND "
+                              "IFNULL(playerID, 0) IN (SELECT value FROM json_each(?)) ORDER BY rowid")
+            .arg(QLatin1String(FieldingTotals), quoteIdentifier(ctx.tables.fielding));
     });
+    FieldingRows rows;
+    const bool some = !playersOnly.isEmpty();
+    ctx.db.forEachRow(
+        some ? playersText : text, some ? Params{teamId, playersOnly} : Params{teamId}, [&](const QueryRow& rs) {
+            // Rows the lookup tells apart only by the case of their text count as one, the first.
+            const QString key
+                = rowKey(Value(rs.wholeOr(1, 0)).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
+            if (rows.contains(key))
+                return;
+            HeldFieldingRow row;
+            row.rowId = rs.field(0).toInt64();
+            for (int k = 0; k < 9; ++k)
+                row.totals[k] = rs.wholeOr(4 + k, 0);
+            rows.insert(key, row);
+        });
     return rows;
 }
 
@@ -88,13 +97,20 @@ void updateFieldingRow(const PostingContext& ctx, const HeldFieldingRow& row)
     ctx.db.execute(text, values);
 }
 
-// The club's rows: those held in a batch, or read.
-FieldingRows clubRows(const PostingContext& ctx, const QString& teamId)
+// The club's rows: those held in a batch, or read. Outside a batch only the rows of the game's
+// fielders are read, the only ones looked up.
+FieldingRows clubRows(const PostingContext& ctx, const QString& teamId, const GameSide& side)
 {
-    if (ctx.held)
+    if (ctx.held) {
         if (const auto held = ctx.held->fielding.find(teamId); held != ctx.held->fielding.end())
             return held->second;
-    return readFieldingRows(ctx, teamId);
+        return readFieldingRows(ctx, teamId);
+    }
+    QStringList players;
+    for (const GameFielderEntry& f : side.GameFielders)
+        if (f.PlayerID != 0)
+            players << QString::number(f.PlayerID);
+    return readFieldingRows(ctx, teamId, u'[' + players.join(u',') + u']');
 }
 
 // A new row is made at once, so that rows keep the order of the games that made them; in a batch
@@ -138,7 +154,7 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
 {
     TeamSeasonRow& team = data.team;
     std::int16_t mostDoublePlays = 0;
-    FieldingRows rows = clubRows(ctx, teamId);
+    FieldingRows rows = clubRows(ctx, teamId, side);
     for (const GameFielderEntry& f : side.GameFielders) {
         if (!carriesFielding(f.Position))
             continue;
