@@ -31,6 +31,7 @@
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/GameRecordText.h"
+#include "support/LineupWindowDrag.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,29 +49,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int NameCol = 3; // the roster views' name column
-
-// Presses the player's name in the roster grid shown and lets go over a row of the lineup grid.
-void dragToLineup(frmGameLineups& window, const QString& name, int lineupRow)
-{
-    GridView* roster = window.grdPlayers;
-    for (GridView* grid : {window.grdPlayers, window.grdProb, window.grdResults})
-        if (grid->isVisibleTo(&window))
-            roster = grid;
-    int row = -1;
-    for (int each = 1; each < roster->grid().rows(); ++each)
-        if (roster->grid().text(each, NameCol) == name)
-            row = each;
-    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
-    const auto centre = [](GridView* grid, int r, int c) {
-        grid->scrollTo(grid->model()->index(r, c));
-        return grid->visualRect(grid->model()->index(r, c)).center();
-    };
-    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, centre(roster, row, NameCol));
-    QTest::mouseRelease(
-        window.grdLineups->viewport(), Qt::LeftButton, {}, centre(window.grdLineups, lineupRow, LineupNameCol));
-}
 
 // Saved lineup 1 with the side's first starter on the mound, for the side shown.
 void chooseLineup(frmGameLineups& window)

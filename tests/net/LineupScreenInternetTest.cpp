@@ -24,6 +24,7 @@
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/GameRecordText.h"
+#include "support/LineupWindowDrag.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 
@@ -39,48 +40,11 @@
 
 namespace {
 
-constexpr int NameCol = 3; // the roster views' name column
-
 NetTimings noPauses()
 {
     NetTimings timings;
     timings.noticePause = timings.beforeDone = timings.afterDone = 0;
     return timings;
-}
-
-// The roster grid the window shows.
-GridView* rosterShown(frmGameLineups& window)
-{
-    for (GridView* grid : {window.grdPlayers, window.grdProb, window.grdResults})
-        if (grid->isVisibleTo(&window))
-            return grid;
-    return window.grdPlayers;
-}
-
-int rosterRow(GridView* grid, const QString& name)
-{
-    const GridModel& shown = grid->grid();
-    for (int row = 1; row < shown.rows(); ++row)
-        if (shown.text(row, NameCol) == name)
-            return row;
-    return -1;
-}
-
-QPoint cellCentre(GridView* grid, int row, int col)
-{
-    grid->scrollTo(grid->model()->index(row, col));
-    return grid->visualRect(grid->model()->index(row, col)).center();
-}
-
-// Presses the player's name in the roster grid shown and lets go over a row of the lineup grid.
-void dragToLineup(frmGameLineups& window, const QString& name, int lineupRow)
-{
-    GridView* roster = rosterShown(window);
-    const int row = rosterRow(roster, name);
-    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
-    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, cellCentre(roster, row, NameCol));
-    QTest::mouseRelease(
-        window.grdLineups->viewport(), Qt::LeftButton, {}, cellCentre(window.grdLineups, lineupRow, LineupNameCol));
 }
 
 void chooseEntry(QComboBox* list, int index)

@@ -4,6 +4,7 @@
 #include "support/NetGameHarness.h"
 
 #include "support/CheckedGameSeams.h"
+#include "support/LineupWindowDrag.h"
 
 #include "game/lineup/LineupEditing.h"
 #include "game/lineup/LineupGrid.h"
@@ -27,35 +28,11 @@
 
 namespace {
 
-constexpr int RosterNameCol = 3; // the roster views' name column
-
 template <typename Control> Control* control(QWidget& window, const char* name)
 {
     auto* found = window.findChild<Control*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
-}
-
-// Presses the player's name in the roster grid shown and lets go over a row of the lineup grid.
-void dragToLineup(QWidget& window, const QString& name, int lineupRow)
-{
-    GridView* roster = nullptr;
-    for (const char* grid : {"grdPlayers", "grdProb", "grdResults"})
-        if (GridView* each = control<GridView>(window, grid); each && each->isVisibleTo(&window))
-            roster = each;
-    GridView* lineup = control<GridView>(window, "grdLineups");
-    ASSERT_TRUE(roster && lineup);
-    int row = -1;
-    for (int each = 1; each < roster->grid().rows(); ++each)
-        if (roster->grid().text(each, RosterNameCol) == name)
-            row = each;
-    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
-    const auto centre = [](GridView* grid, int r, int c) {
-        grid->scrollTo(grid->model()->index(r, c));
-        return grid->visualRect(grid->model()->index(r, c)).center();
-    };
-    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, centre(roster, row, RosterNameCol));
-    QTest::mouseRelease(lineup->viewport(), Qt::LeftButton, {}, centre(lineup, lineupRow, LineupNameCol));
 }
 
 // What the engine tells the game screen, told to the harness's checks too.
@@ -214,7 +191,7 @@ void NetGameHarness::closeWindows(NetGameCopy& copy)
 
 void NetGameHarness::pinchHitInResumeFace(NetGameCopy& copy)
 {
-    QWidget& window = *copy.lineupWindow;
+    frmGameLineups& window = *copy.lineupWindow;
     const GameState& game = copy.game();
     const Side side = game.battingSide();
     ASSERT_TRUE(copy.play->manages(side)) << "the copy that resumes the game bats";

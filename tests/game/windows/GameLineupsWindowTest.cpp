@@ -3,6 +3,7 @@
 #include "settings/QStringPrinting.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
+#include "support/LineupWindowDrag.h"
 #include "support/RecordingMainMenu.h"
 
 #include "game/lineup/LineupGrid.h"
@@ -20,34 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace lineupwindow {
-
-constexpr int NameCol = 3; // the roster views' name column
-
-// The row of the roster view shown in `grid` that names the player, or -1.
-int rosterRow(GridView* grid, const QString& name)
-{
-    const GridModel& shown = grid->grid();
-    for (int row = 1; row < shown.rows(); ++row)
-        if (shown.text(row, NameCol) == name)
-            return row;
-    return -1;
-}
-
-QPoint cellCentre(GridView* grid, int row, int col)
-{
-    grid->scrollTo(grid->model()->index(row, col));
-    return grid->visualRect(grid->model()->index(row, col)).center();
-}
-
-// Presses the player's name in the roster grid and lets go over a row of the lineup grid.
-void dragToLineup(frmGameLineups& window, GridView* roster, const QString& name, int lineupRow)
-{
-    const int row = rosterRow(roster, name);
-    ASSERT_GE(row, 1) << name.toStdString() << " is not in the roster shown";
-    QTest::mousePress(roster->viewport(), Qt::LeftButton, {}, cellCentre(roster, row, NameCol));
-    QTest::mouseRelease(
-        window.grdLineups->viewport(), Qt::LeftButton, {}, cellCentre(window.grdLineups, lineupRow, LineupNameCol));
-}
 
 void chooseEntry(QComboBox* list, int index)
 {
