@@ -15,14 +15,9 @@ constexpr int LastGames = 10;
 // Games read back from the latest at first; a streak longer than that reads the whole season.
 constexpr int FirstLook = 16;
 
-struct Game {
-    qint64 id = 0;
-    QChar result; // 'W' or 'L'
-};
-
 // The team's played games as visitors (or at home, a game it is the visitors of too counting as
 // the visitors'), latest first; at most `limit` of them, all when it is -1.
-std::vector<Game> gamesOnSide(Database& season, std::int32_t teamIdx, bool home, int limit)
+std::vector<TeamGameResult> gamesOnSide(Database& season, std::int32_t teamIdx, bool home, int limit)
 {
     static const QString visitorGames = QStringLiteral(
         "SELECT GameID, VisitorScore, HomeScore FROM Schedule WHERE VisitorTeamIndex = ? AND Played <> 0 "
@@ -32,7 +27,7 @@ std::vector<Game> gamesOnSide(Database& season, std::int32_t teamIdx, bool home,
                          "AND IFNULL(VisitorTeamIndex, 0) <> ? ORDER BY GameID DESC LIMIT ?");
     Recordset rs = home ? season.openRecordset(homeGames, {teamIdx, teamIdx, limit})
                         : season.openRecordset(visitorGames, {teamIdx, limit});
-    std::vector<Game> games;
+    std::vector<TeamGameResult> games;
     games.reserve(size_t(rs.recordCount()));
     for (int i = 0; i < rs.recordCount(); ++i) {
         rs.moveTo(i);
@@ -40,9 +35,24 @@ std::vector<Game> gamesOnSide(Database& season, std::int32_t teamIdx, bool home,
         const Value& theirs = rs.field(2);
         // A tie is a loss, and so is a game without a score.
         const bool won = !own.isNull() && !theirs.isNull() && own.toInt64() > theirs.toInt64();
-        games.push_back({rs.field(0).toInt64(), won ? u'W' : u'L'});
+        games.push_back({rs.field(0).toInt64(), won});
     }
     return games;
+}
+
+QChar resultOf(const TeamGameResult& game)
+{
+    return game.won ? u'W' : u'L';
+}
+
+std::vector<TeamGameResult> latestFirst(
+    const std::vector<TeamGameResult>& visitors, const std::vector<TeamGameResult>& home)
+{
+    std::vector<TeamGameResult> merged;
+    merged.reserve(visitors.size() + home.size());
+    std::merge(visitors.begin(), visitors.end(), home.begin(), home.end(), std::back_inserter(merged),
+        [](const TeamGameResult& a, const TeamGameResult& b) { return a.gameId > b.gameId; });
+    return merged;
 }
 
 // The results of the team's latest games, latest first: enough of them to tell its last ten and
@@ -50,20 +60,17 @@ std::vector<Game> gamesOnSide(Database& season, std::int32_t teamIdx, bool home,
 std::vector<QChar> latestResults(Database& season, std::int32_t teamIdx)
 {
     for (int limit : {FirstLook, -1}) {
-        const std::vector<Game> visitors = gamesOnSide(season, teamIdx, false, limit);
-        const std::vector<Game> home = gamesOnSide(season, teamIdx, true, limit);
+        const std::vector<TeamGameResult> visitors = gamesOnSide(season, teamIdx, false, limit);
+        const std::vector<TeamGameResult> home = gamesOnSide(season, teamIdx, true, limit);
         // A list cut short holds every game of its side down to its last one only.
-        qint64 known = 0;
+        std::int64_t known = 0;
         for (const auto* list : {&visitors, &home})
             if (limit > 0 && int(list->size()) == limit)
-                known = std::max(known, list->back().id);
-        std::vector<Game> merged;
-        std::merge(visitors.begin(), visitors.end(), home.begin(), home.end(), std::back_inserter(merged),
-            [](const Game& a, const Game& b) { return a.id > b.id; });
+                known = std::max(known, list->back().gameId);
         std::vector<QChar> results;
-        for (const Game& game : merged)
-            if (game.id >= known)
-                results.push_back(game.result);
+        for (const TeamGameResult& game : latestFirst(visitors, home))
+            if (game.gameId >= known)
+                results.push_back(resultOf(game));
         const bool streakEnds
             = std::any_of(results.begin(), results.end(), [&](QChar result) { return result != results.front(); });
         if (known == 0 || (int(results.size()) >= LastGames && streakEnds))
@@ -72,31 +79,52 @@ std::vector<QChar> latestResults(Database& season, std::int32_t teamIdx)
     return {};
 }
 
-void recompute(Database& season, std::int32_t teamIdx)
+// Writes the streak fields from the team's latest results, latest first.
+void writeStreaks(Database& season, std::int32_t teamIdx, const std::vector<QChar>& results)
 {
-    const std::vector<QChar> results = latestResults(season, teamIdx);
-    QStringList assignments;
+    static const QString update = [] {
+        QStringList assignments;
+        for (int slot = 0; slot < LastGames; ++slot)
+            assignments << QStringLiteral("Game%1WL = ?").arg(slot + 1);
+        assignments << QStringLiteral("WinLossStreak = ?") << QStringLiteral("StreakNumberGames = ?");
+        return QStringLiteral("UPDATE ZOLTTeams SET %1 WHERE TeamIdx = ?").arg(assignments.join(QStringLiteral(", ")));
+    }();
     Params values;
+    values.reserve(LastGames + 3);
     // Slots fill from the first in game order; with ten games or more the first is the oldest of
     // the last ten.
     const int shown = std::min<int>(LastGames, int(results.size()));
-    for (int slot = 0; slot < LastGames; ++slot) {
-        assignments << QStringLiteral("Game%1WL = ?").arg(slot + 1);
+    for (int slot = 0; slot < LastGames; ++slot)
         values.emplace_back(slot < shown ? QString(results[size_t(shown - 1 - slot)]) : QStringLiteral(" "));
-    }
     int streak = 0;
     while (streak < int(results.size()) && results[size_t(streak)] == results.front())
         ++streak;
-    assignments << QStringLiteral("WinLossStreak = ?") << QStringLiteral("StreakNumberGames = ?");
     values.emplace_back(results.empty() ? QStringLiteral(" ") : QString(results.front()));
     values.emplace_back(streak);
     values.emplace_back(teamIdx);
-    season.execute(
-        QStringLiteral("UPDATE ZOLTTeams SET %1 WHERE TeamIdx = ?").arg(assignments.join(QStringLiteral(", "))),
-        values);
+    season.execute(update, values);
+}
+
+void recompute(Database& season, std::int32_t teamIdx)
+{
+    writeStreaks(season, teamIdx, latestResults(season, teamIdx));
 }
 
 } // namespace
+
+std::vector<TeamGameResult> ReadTeamResults(Database& season, std::int32_t teamIdx)
+{
+    return latestFirst(gamesOnSide(season, teamIdx, false, -1), gamesOnSide(season, teamIdx, true, -1));
+}
+
+void WriteTeamStreaks(Database& season, std::int32_t teamIdx, const std::vector<TeamGameResult>& games)
+{
+    std::vector<QChar> results;
+    results.reserve(games.size());
+    for (const TeamGameResult& game : games)
+        results.push_back(resultOf(game));
+    writeStreaks(season, teamIdx, results);
+}
 
 void UpdateTeamStreaks(Database& season, std::optional<std::int32_t> teamIdx)
 {

@@ -2,12 +2,14 @@
 // fixture season (quickplay_fixture) or an imported one:
 //     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal] [--statements]
 // plays GAMES games (20 by default) with the computer and finishes each as a person's Finished
-// would (GameOverRunner::finish, Save Stats on): only that step is measured. The syncs are the
-// xSync calls SQLite makes on its files (database, log or journal), counted by a VFS that wraps
-// the system's. --files also writes the score sheet and box score in the settings' format;
-// --journal keeps the season in a rollback journal instead of the write-ahead log the program
-// uses. --statements lists the statements the step ran on the season, by SQL text, with how many
-// a game and their share of SQLite's time. Built with the tests, not run by ctest.
+// would (GameOverRunner::finish, Save Stats on): only that step is measured, in all and apart for
+// a club's first game of the run (which reads the club's rows) and for games of clubs posted
+// before (whose rows the postings kept). The syncs are the xSync calls SQLite makes on its files
+// (database, log or journal), counted by a VFS that wraps the system's. --files also writes the
+// score sheet and box score in the settings' format; --journal keeps the season in a rollback
+// journal instead of the write-ahead log the program uses. --statements lists the statements the
+// step ran on the season, by SQL text, with how many a game and their share of SQLite's time.
+// Built with the tests, not run by ctest.
 #include "support/FakeServices.h"
 
 #include "app/Startup.h"
@@ -30,6 +32,7 @@
 #include <ctime>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -326,6 +329,10 @@ int main(int argc, char* argv[])
         std::vector<double> cpu;
         std::vector<double> system;
         std::vector<double> syncs;
+        // A posting keeps the clubs' rows for the next one: a club's first game of the run reads them.
+        std::vector<double> firstOfAClub;
+        std::vector<double> clubsKept;
+        std::set<std::int32_t> clubsPosted;
         int refused = 0;
         SeasonRunner runner(program, run);
         runner.run([&](const PlayedGame&) {
@@ -337,6 +344,10 @@ int main(int argc, char* argv[])
             const GameOverOutcome outcome = gameOver.finish(finish);
             statements::on = false;
             cpu.push_back(processCpuMs() - start);
+            const std::int32_t teams[] = {program.game.Visitor.TeamIdx, program.game.Home.TeamIdx};
+            const bool kept = clubsPosted.count(teams[0]) != 0 && clubsPosted.count(teams[1]) != 0;
+            (kept ? clubsKept : firstOfAClub).push_back(cpu.back());
+            clubsPosted.insert(std::begin(teams), std::end(teams));
             system.push_back(systemCpuMs() - systemStart);
             syncs.push_back(double(counting::syncs - syncsBefore));
             if (!outcome.posted())
@@ -347,6 +358,12 @@ int main(int argc, char* argv[])
         std::printf("%zu games finished and posted%s (%d refused)\n", cpu.size(),
             options.files ? " with their result files" : "", refused);
         report("cpu", cpu, "ms");
+        if (!firstOfAClub.empty() && !clubsKept.empty()) {
+            std::printf("of which %zu were a club's first game of the run and %zu games of clubs posted before:\n",
+                firstOfAClub.size(), clubsKept.size());
+            report("  first", firstOfAClub, "ms");
+            report("  kept", clubsKept, "ms");
+        }
         report("system", system, "ms");
         report("syncs", syncs, "");
         if (options.statements)

@@ -97,8 +97,8 @@ void updateFieldingRow(const PostingContext& ctx, const HeldFieldingRow& row)
     ctx.db.execute(text, values);
 }
 
-// The club's rows: those held in a batch, or read. Outside a batch only the rows of the game's
-// fielders are read, the only ones looked up.
+// The club's rows: those held, or read. Without held rows only the rows of the game's fielders are
+// read, the only ones looked up.
 FieldingRows clubRows(const PostingContext& ctx, const QString& teamId, const GameSide& side)
 {
     if (ctx.held) {
@@ -113,8 +113,8 @@ FieldingRows clubRows(const PostingContext& ctx, const QString& teamId, const Ga
     return readFieldingRows(ctx, teamId, u'[' + players.join(u',') + u']');
 }
 
-// A new row is made at once, so that rows keep the order of the games that made them; in a batch
-// (ctx.held) a changed row is written when the batch commits.
+// A new row is made at once, so that rows keep the order of the games that made them; with held
+// rows (ctx.held) a changed row is written with them.
 void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& f, FieldingRows& rows)
 {
     const std::int64_t game[] = {1, f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB,
@@ -191,8 +191,9 @@ void PostFieldingLine(const PostingContext& ctx, const QString& teamId, const Ga
 
 void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held)
 {
-    for (const auto& [teamId, rows] : held.fielding)
-        for (const HeldFieldingRow& row : rows)
-            if (row.changed)
-                updateFieldingRow(ctx, row);
+    for (const QString& teamId : held.clubsToWrite)
+        if (const auto club = held.fielding.find(teamId); club != held.fielding.end())
+            for (const HeldFieldingRow& row : club->second)
+                if (row.changed)
+                    updateFieldingRow(ctx, row);
 }

@@ -27,32 +27,39 @@ template <class Club> bool clubChanged(const Club& club)
         club.rows.begin(), club.rows.end(), [](const auto& row) { return row.statsChanged || row.injuryChanged; });
 }
 
-template <class Clubs> bool anyClubChanged(const Clubs& clubs)
-{
-    return std::any_of(clubs.begin(), clubs.end(), [](const auto& club) { return clubChanged(club.second); });
-}
-
 template <class Clubs> bool clubChanged(const Clubs& clubs, const QString& teamID)
 {
     const auto found = clubs.find(teamID);
     return found != clubs.end() && clubChanged(found->second);
 }
 
+bool fieldingChanged(const std::map<QString, HeldFielding>& clubs, const QString& teamID)
+{
+    const auto found = clubs.find(teamID);
+    return found != clubs.end()
+        && std::any_of(
+            found->second.begin(), found->second.end(), [](const HeldFieldingRow& row) { return row.changed; });
+}
+
+template <class Clubs> void settleClub(Clubs& clubs, const QString& teamID)
+{
+    if (const auto found = clubs.find(teamID); found != clubs.end())
+        for (auto& row : found->second.rows)
+            row.statsChanged = row.injuryChanged = false;
+}
+
 } // namespace
 
 bool HeldRows::changed() const
 {
-    const auto fieldingChanged = [](const auto& club) {
-        return std::any_of(
-            club.second.begin(), club.second.end(), [](const HeldFieldingRow& row) { return row.changed; });
-    };
-    return !streaksDue.empty() || anyClubChanged(batters) || anyClubChanged(pitchers)
-        || std::any_of(fielding.begin(), fielding.end(), fieldingChanged);
+    return !streaksDue.empty() || std::any_of(clubsToWrite.begin(), clubsToWrite.end(), [this](const QString& teamID) {
+        return changed(teamID) || fieldingChanged(fielding, teamID);
+    });
 }
 
 bool HeldRows::changed(const QString& teamID) const
 {
-    return clubChanged(batters, teamID) || clubChanged(pitchers, teamID);
+    return clubsToWrite.count(teamID) != 0 && (clubChanged(batters, teamID) || clubChanged(pitchers, teamID));
 }
 
 void HeldRows::clear()
@@ -61,28 +68,47 @@ void HeldRows::clear()
     batters.clear();
     pitchers.clear();
     fielding.clear();
+    clubsToWrite.clear();
     streaksDue.clear();
+    playedGames.clear();
 }
 
 void HeldRows::settle()
 {
-    for (auto& [teamId, club] : batters)
-        for (auto& row : club.rows)
-            row.statsChanged = row.injuryChanged = false;
-    for (auto& [teamId, club] : pitchers)
-        for (auto& row : club.rows)
-            row.statsChanged = row.injuryChanged = false;
-    for (auto& [teamId, rows] : fielding)
-        for (HeldFieldingRow& row : rows)
-            row.changed = false;
+    for (const QString& teamID : clubsToWrite) {
+        settleClub(batters, teamID);
+        settleClub(pitchers, teamID);
+        if (const auto found = fielding.find(teamID); found != fielding.end())
+            for (HeldFieldingRow& row : found->second)
+                row.changed = false;
+    }
+    clubsToWrite.clear();
     streaksDue.clear();
+}
+
+void HeldRows::addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game)
+{
+    const auto team = playedGames.find(teamIdx);
+    if (team == playedGames.end())
+        return;
+    std::vector<TeamGameResult>& games = team->second;
+    const auto at = std::lower_bound(games.begin(), games.end(), game.gameId,
+        [](const TeamGameResult& held, std::int64_t gameId) { return held.gameId > gameId; });
+    if (at != games.end() && at->gameId == game.gameId)
+        *at = game;
+    else
+        games.insert(at, game);
 }
 
 void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
 {
     writeHeldPlayerRows(ctx, held);
     writeHeldFieldingRows(ctx, held);
-    for (std::int32_t teamIdx : held.streaksDue)
-        UpdateTeamStreaks(ctx.db, teamIdx);
+    for (std::int32_t teamIdx : held.streaksDue) {
+        auto games = held.playedGames.find(teamIdx);
+        if (games == held.playedGames.end())
+            games = held.playedGames.emplace(teamIdx, ReadTeamResults(ctx.db, teamIdx)).first;
+        WriteTeamStreaks(ctx.db, teamIdx, games->second);
+    }
     held.settle();
 }

@@ -2,10 +2,13 @@
 // team row, its players' rows and its fielding rows are read once in the batch instead of before
 // every game, and the players' and fielding rows are written back once, when the batch commits,
 // instead of after every game. The team rows are still written by every posting (the set-up of
-// the next game reads them).
+// the next game reads them). A game posted on its own holds them the same way for the next one
+// (KeptPostingRows), written as it commits.
 #pragma once
 
+#include "data/TeamStreaks.h"
 #include "game/posting/TeamRowPosting.h"
+#include "platform/db/Database.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
 
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 struct PostingContext;
 
@@ -49,9 +53,14 @@ struct HeldRows {
     std::map<QString, HeldPlayers<BatterRecord>> batters; // by teamID
     std::map<QString, HeldPlayers<PitcherRecord>> pitchers;
     std::map<QString, HeldFielding> fielding;
+    // The clubs (teamID) whose player or fielding rows a posting changed since they were written.
+    std::set<QString> clubsToWrite;
     // Teams whose streaks are worked out again when the rows are written: they depend only on the
     // team's played games, and nothing in a run reads them.
     std::set<std::int32_t> streaksDue;
+    // The played games of teams whose streaks were worked out, the latest first, with the games
+    // posted since.
+    std::map<std::int32_t, std::vector<TeamGameResult>> playedGames;
 
     // Whether a held player row has this playerID (a combined row may be one of them).
     bool holdsPlayer(std::int32_t playerID) const;
@@ -62,6 +71,17 @@ struct HeldRows {
     void clear();
     // Every row as written: nothing is left to write.
     void settle();
+    // A game the team played, posted since its played games were read: the one against itself
+    // counted once, as the visitors'.
+    void addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game);
+};
+
+// The rows a game posted on its own keeps for the next one: held as a batch holds them, but
+// written with the posting that changed them, and trusted only while the season is as the last
+// posting left it.
+struct KeptPostingRows {
+    HeldRows rows;
+    ContentStamp postedAt;
 };
 
 // Writes every held player and fielding row that changed, keeping them held, and the streaks

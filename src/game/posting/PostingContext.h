@@ -30,5 +30,7 @@ struct PostingContext {
     QString gameDateText; // "mm/dd/yyyy"
     std::int16_t gameDayNbr = 0;
     SeriesValues series;
-    HeldRows* held = nullptr; // an unattended run's batch: rows read once and written at its commit
+    // Rows read once: an unattended run's batch, written at its commit, or those kept from the
+    // last posting, written with this one.
+    HeldRows* held = nullptr;
 };

@@ -79,8 +79,14 @@ void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingDat
         holdWrittenBatterRows(ctx, data.team.teamID, data.batters, data.writtenBatters);
         holdWrittenPitcherRows(ctx, data.team.teamID, data.pitchers, data.writtenPitchers);
         ctx.held->fielding[data.team.teamID] = std::move(data.fielding);
+        ctx.held->clubsToWrite.insert(data.team.teamID);
         ctx.held->streaksDue.insert(game.side(s).TeamIdx);
     }
+    const GameSide& visitors = game.Visitor;
+    const GameSide& home = game.Home;
+    ctx.held->addPlayedGame(visitors.TeamIdx, {ctx.gameId, visitors.Runs > home.Runs});
+    if (home.TeamIdx != visitors.TeamIdx)
+        ctx.held->addPlayedGame(home.TeamIdx, {ctx.gameId, home.Runs > visitors.Runs});
 }
 
 // The check before anything is written: the first problem found, in the order of the posting.
@@ -217,6 +223,36 @@ private:
     GameOver& over_;
 };
 
+KeptPostingRows& keptRows(Program& program)
+{
+    std::shared_ptr<KeptPostingRows>& kept = program.season.KeptRows;
+    if (!kept)
+        kept = std::make_shared<KeptPostingRows>();
+    return *kept;
+}
+
+// Drops the kept rows when a posting ends without being saved: they may hold what it undid.
+class ForgottenUnlessPosted {
+public:
+    explicit ForgottenUnlessPosted(KeptPostingRows* kept)
+        : kept_(kept)
+    {
+    }
+    ~ForgottenUnlessPosted()
+    {
+        if (kept_) {
+            kept_->rows.clear();
+            kept_->postedAt = {};
+        }
+    }
+    ForgottenUnlessPosted(const ForgottenUnlessPosted&) = delete;
+    ForgottenUnlessPosted& operator=(const ForgottenUnlessPosted&) = delete;
+    void posted() { kept_ = nullptr; }
+
+private:
+    KeptPostingRows* kept_;
+};
+
 } // namespace
 
 PostingTables PostingTables::forMode(bool tourneyMode)
@@ -254,10 +290,12 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
 
     SidePostingData sides[2];
     const bool tourney = program.rules.TourneyMode != 0;
+    // Tournament rows are not held: the set-up lays them over the season's from the table.
+    KeptPostingRows* const kept = tourney || held ? nullptr : &keptRows(program);
+    ForgottenUnlessPosted keptGuard(kept);
     try {
         PostingContext ctx = postingContext(program);
         const GameState& game = program.game;
-        // Tournament rows are not held: the set-up lays them over the season's from the table.
         ctx.held = tourney ? nullptr : held;
         if (ctx.held && combinedRowMayBeHeld(*ctx.held, game)) {
             WriteHeldRows(ctx, *ctx.held);
@@ -265,6 +303,14 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             ctx.held = nullptr;
         }
         Transaction transaction(ctx.db);
+        if (kept) {
+            if (!kept->postedAt.sameContentAs(ctx.db.contentStamp()))
+                kept->rows.clear();
+            if (combinedRowMayBeHeld(kept->rows, game))
+                kept->rows.clear();
+            else
+                ctx.held = &kept->rows;
+        }
         if (auto problem = checkSeason(ctx, game, sides))
             return notPosted(program, std::move(*problem));
         PostSideStats(ctx, game, Side::Visitor, sides[int(Side::Visitor)], sides[int(Side::Home)]);
@@ -280,9 +326,17 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             UpdateTeamStreaks(ctx.db, game.Visitor.TeamIdx);
             UpdateTeamStreaks(ctx.db, game.Home.TeamIdx);
         }
-        transaction.commit();
-        if (ctx.held)
+        if (kept && ctx.held) {
             holdPosted(ctx, game, sides);
+            WriteHeldRows(ctx, *ctx.held);
+        }
+        transaction.commit();
+        if (kept) {
+            kept->postedAt = ctx.db.contentStamp();
+            keptGuard.posted();
+        } else if (ctx.held) {
+            holdPosted(ctx, game, sides);
+        }
     } catch (const DbError& error) {
         return notPosted(program,
             refusal("PostingFailed",

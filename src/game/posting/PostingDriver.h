@@ -31,7 +31,9 @@ struct PostingOutcome {
 // With `held` (an unattended run's batch, outside tournament mode) the clubs' team, player and
 // fielding rows are read from those held, read once, and the player and fielding rows are written
 // by WriteHeldRows when the batch commits, with the two teams' streaks; what the posting wrote is
-// held only once it is in.
+// held only once it is in. Without, outside tournament mode, a posting holds the rows the same way
+// for the next (the season's KeptRows) but writes them with its own transaction; the next posting
+// uses them only if nothing changed the season in between, and reads them again otherwise.
 PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {}, HeldRows* held = nullptr);
 
 // Writes the held player and fielding rows that changed into the active season. Raises DbError.

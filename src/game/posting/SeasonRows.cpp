@@ -281,7 +281,7 @@ bool writeRow(const PostingContext& ctx, const QString& table, const SeasonRow<R
     if (!row.found || !(row.statsChanged || row.injuryChanged) || (!row.statsChanged && !ctx.injuries))
         return false;
     if (ctx.held)
-        return true; // written when the batch commits
+        return true; // written with the held rows
     const Record& r = row.record;
     Params values;
     values.reserve(N + M + 10);
@@ -390,14 +390,18 @@ void holdWrittenRows(std::map<QString, HeldPlayers<Record>>& held, bool injuries
 }
 
 template <class Record, class Write>
-void writeHeldClubs(const std::map<QString, HeldPlayers<Record>>& held, Write write)
+void writeHeldClubs(const std::map<QString, HeldPlayers<Record>>& held, const std::set<QString>& clubs, Write write)
 {
-    for (const auto& club : held)
-        for (const HeldPlayerRow<Record>& row : club.second.rows) {
+    for (const QString& teamID : clubs) {
+        const auto club = held.find(teamID);
+        if (club == held.end())
+            continue;
+        for (const HeldPlayerRow<Record>& row : club->second.rows) {
             if (!row.statsChanged && !row.injuryChanged)
                 continue;
             write(SeasonRow<Record>{row.stored, true, row.statsChanged, row.injuryChanged, row.rowId});
         }
+    }
 }
 
 } // namespace
@@ -418,8 +422,9 @@ void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held)
 {
     PostingContext writing = ctx;
     writing.held = nullptr;
-    writeHeldClubs(held.batters, [&](const BatterSeasonRow& row) { writeBatterRow(writing, row); });
-    writeHeldClubs(held.pitchers, [&](const PitcherSeasonRow& row) { writePitcherRow(writing, row); });
+    writeHeldClubs(held.batters, held.clubsToWrite, [&](const BatterSeasonRow& row) { writeBatterRow(writing, row); });
+    writeHeldClubs(
+        held.pitchers, held.clubsToWrite, [&](const PitcherSeasonRow& row) { writePitcherRow(writing, row); });
 }
 
 namespace {

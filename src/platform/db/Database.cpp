@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace {
 
 // Set up before anything in the process starts SQLite: the memory first, as the file system's set-up
@@ -69,6 +71,8 @@ Database::Database(sqlite3* db, QString path)
     : db_(db)
     , path_(std::move(path))
 {
+    static std::atomic<quint64> openings{0};
+    connectionNumber_ = ++openings;
 }
 
 Database::~Database()
@@ -208,6 +212,15 @@ void Database::createTable(const TableDef& table)
 void Database::dropTable(const QString& table)
 {
     execute(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
+}
+
+ContentStamp Database::contentStamp()
+{
+    const qint64 otherWrites = scalar(QStringLiteral("PRAGMA data_version")).toInt64();
+    unsigned int ownWrites = 0;
+    if (sqlite3_file_control(connection(), "main", SQLITE_FCNTL_DATA_VERSION, &ownWrites) != SQLITE_OK)
+        return {};
+    return {connectionNumber_, ownWrites, otherWrites};
 }
 
 void Database::beginTrans()

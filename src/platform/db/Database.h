@@ -15,6 +15,21 @@
 
 struct sqlite3;
 
+// What a database's content was at a moment, as one open connection saw it. Two stamps of the
+// same connection are alike only if nothing was written in between, by it or by any other
+// connection or program.
+struct ContentStamp {
+    quint64 connection = 0; // 0: taken of no open database, alike to nothing
+    quint32 ownWrites = 0; // changes with each of the connection's own commits
+    qint64 otherWrites = 0; // changes with the commits of other connections
+
+    bool sameContentAs(const ContentStamp& other) const
+    {
+        return connection != 0 && connection == other.connection && ownWrites == other.ownWrites
+            && otherWrites == other.otherWrites;
+    }
+};
+
 class Database {
 public:
     // Opens an existing database file for reading and writing; raises DbError(CannotOpen)
@@ -75,6 +90,9 @@ public:
 
     qint64 lastInsertRowId() const;
     sqlite3* handle() const { return db_; }
+    // The content as it now stands. Taken within a transaction, it is the content the
+    // transaction reads.
+    ContentStamp contentStamp();
 
 private:
     friend class Recordset;
@@ -89,6 +107,7 @@ private:
     QString path_;
     StatementCache statements_;
     int transactionDepth_ = 0;
+    quint64 connectionNumber_ = 0; // unique to this opening in the process
 };
 
 // Runs a transaction for the life of a scope: rolled back unless committed.

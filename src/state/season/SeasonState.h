@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+struct KeptPostingRows;
+
 struct SeasonState {
     std::unique_ptr<Database> SeasonDb;
     bool SeasonDbOpen = false;
@@ -17,4 +19,6 @@ struct SeasonState {
     bool ActiveSeasonExists = false;
     bool BBRefTablesExist = false;
     qint16 TourneyGamesPlayed = 0;
+    // What the last posting of a game kept of the season's rows for the next.
+    std::shared_ptr<KeptPostingRows> KeptRows;
 };

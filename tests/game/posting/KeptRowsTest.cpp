@@ -1,0 +1,122 @@
+// A game posted on its own keeps the season rows it read and wrote for the next posting. The next
+// game posts as it would with nothing kept, whatever changed the season in between.
+#include "EngineGameSeason.h"
+
+#include "data/TeamStreaks.h"
+#include "game/posting/PostingDriver.h"
+#include "support/DatabaseDump.h"
+
+#include <map>
+
+namespace posting_tests {
+namespace {
+
+class KeptRows : public EngineGameSeason {
+protected:
+    // The team's streak fields as the posting left them and as worked out afresh from the schedule.
+    std::pair<QString, QString> streaksAndRecount(qint32 teamIdx)
+    {
+        const auto fields = [&] {
+            const Recordset row = db().openRecordset(
+                "SELECT Game1WL || Game2WL || Game3WL || Game4WL || Game5WL || Game6WL || Game7WL || Game8WL || "
+                "Game9WL || Game10WL, WinLossStreak, StreakNumberGames FROM ZOLTTeams WHERE TeamIdx = ?",
+                {teamIdx});
+            return row.field(0).toText() + u'/' + row.field(1).toText() + u'/' + row.field(2).toText();
+        };
+        const QString posted = fields();
+        UpdateTeamStreaks(db(), teamIdx);
+        return {posted, fields()};
+    }
+
+    // Each row's value of `field` in the club's rows of `table`, by rowid.
+    std::map<qint64, qint64> values(const QString& table, const QString& field, const QString& teamId)
+    {
+        std::map<qint64, qint64> byRow;
+        Recordset rows = db().openRecordset(
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE teamID = ?").arg(field, table), {teamId});
+        for (; !rows.eof(); rows.moveNext())
+            byRow[rows.field(0).toInt64()] = rows.field(1).orIfNull(0).toInt64();
+        return byRow;
+    }
+};
+
+// Played out of schedule order, so that a game's result goes before results already posted.
+TEST_F(KeptRows, GamesPostedOneAfterAnotherLeaveTheSeasonPostingsWithNothingKeptLeave)
+{
+    SeasonBuilder schedule(db());
+    std::vector<qint32> games;
+    for (const char* day : {"05/10/1985", "05/11/1985", "05/12/1985", "05/13/1985", "05/14/1985"})
+        games.push_back(schedule.addScheduledGame(day, visitors.teamIdx, home.teamIdx));
+    const QString copy = db().path() + QStringLiteral(".copy");
+    db().execute("VACUUM INTO ?", {copy});
+
+    const auto postAll = [&](bool keep) {
+        program->gameOver = GameOver{};
+        std::uint64_t seed = 7;
+        for (qint32 gameId : {games[2], games[0], games[4], games[1], games[3]}) {
+            SCOPED_TRACE(gameId);
+            play(gameId, ++seed);
+            if (!keep)
+                program->season.KeptRows.reset();
+            ASSERT_TRUE(PostGameStats(*program).posted());
+            for (qint32 teamIdx : {visitors.teamIdx, home.teamIdx}) {
+                const auto [posted, recount] = streaksAndRecount(teamIdx);
+                EXPECT_EQ(posted.toStdString(), recount.toStdString());
+            }
+        }
+    };
+    postAll(true);
+    const QString withKeptRows = dumpDatabase(db());
+    program->season.SeasonDb = Database::open(copy);
+    postAll(false);
+    EXPECT_EQ(dumpDatabase(db()), withKeptRows);
+}
+
+// Between two postings the season is changed by this program's connection or by another one
+// (another program, or a window with its own): the next posting adds its game to the changed
+// rows, and the streaks count a game marked played in between.
+TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
+{
+    SeasonBuilder schedule(db());
+    play(schedule.addScheduledGame("05/10/1985", visitors.teamIdx, home.teamIdx), 1);
+    ASSERT_TRUE(PostGameStats(*program).posted());
+    const auto other = Database::open(db().path());
+    std::uint64_t seed = 1;
+    for (Database* editor : {&db(), other.get()}) {
+        SCOPED_TRACE(editor == other.get() ? "another connection" : "the program's connection");
+        SeasonBuilder editing(*editor);
+        const QString day = QStringLiteral("05/%1/1985").arg(11 + 2 * seed);
+        const qint32 next = editing.addScheduledGame(day, visitors.teamIdx, home.teamIdx);
+        // A later game, won by the visitors 9-0, marked played.
+        editing.addScheduledGame(
+            day, visitors.teamIdx, home.teamIdx, {{"Played", true}, {"VisitorScore", 9}, {"HomeScore", 0}});
+        editor->execute("UPDATE ZOLTBatters SET G = G + 100 WHERE teamID = ?", {visitors.teamId});
+        editor->execute("UPDATE ZOLTPitchers SET Games = Games + 100 WHERE teamID = ?", {home.teamId});
+        editor->execute("UPDATE FieldingStats SET GamesAtPos = GamesAtPos + 100 WHERE TeamID = ?", {visitors.teamId});
+        const std::map<qint64, qint64> edited[] = {values("ZOLTBatters", "G", visitors.teamId),
+            values("ZOLTPitchers", "Games", home.teamId), values("FieldingStats", "GamesAtPos", visitors.teamId)};
+
+        play(next, ++seed);
+        ASSERT_TRUE(PostGameStats(*program).posted());
+
+        const std::map<qint64, qint64> posted[] = {values("ZOLTBatters", "G", visitors.teamId),
+            values("ZOLTPitchers", "Games", home.teamId), values("FieldingStats", "GamesAtPos", visitors.teamId)};
+        for (size_t table = 0; table < std::size(edited); ++table) {
+            int counted = 0;
+            for (const auto& [rowId, before] : edited[table]) {
+                ASSERT_TRUE(posted[table].count(rowId));
+                const qint64 after = posted[table].at(rowId);
+                EXPECT_TRUE(after == before || after == before + 1) << table << ": row " << rowId;
+                counted += after == before + 1 ? 1 : 0;
+            }
+            EXPECT_GT(counted, 0) << table << ": the game counted on the edited rows";
+        }
+        for (qint32 teamIdx : {visitors.teamIdx, home.teamIdx}) {
+            const auto [afterPosting, recount] = streaksAndRecount(teamIdx);
+            EXPECT_EQ(afterPosting.toStdString(), recount.toStdString());
+        }
+    }
+}
+
+} // namespace
+} // namespace posting_tests
