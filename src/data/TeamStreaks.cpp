@@ -55,26 +55,22 @@ std::vector<TeamGameResult> latestFirst(
     return merged;
 }
 
-// The results of the team's latest games, latest first: enough of them to tell its last ten and
-// its streak, or all of them.
-std::vector<QChar> latestResults(Database& season, std::int32_t teamIdx)
+// The team's latest games: enough of them to tell its last ten and its streak, or all of them.
+TeamResults latestGames(Database& season, std::int32_t teamIdx)
 {
     for (int limit : {FirstLook, -1}) {
         const std::vector<TeamGameResult> visitors = gamesOnSide(season, teamIdx, false, limit);
         const std::vector<TeamGameResult> home = gamesOnSide(season, teamIdx, true, limit);
         // A list cut short holds every game of its side down to its last one only.
-        std::int64_t known = 0;
+        TeamResults latest;
         for (const auto* list : {&visitors, &home})
             if (limit > 0 && int(list->size()) == limit)
-                known = std::max(known, list->back().gameId);
-        std::vector<QChar> results;
+                latest.completeFrom = std::max(latest.completeFrom, list->back().gameId);
         for (const TeamGameResult& game : latestFirst(visitors, home))
-            if (game.gameId >= known)
-                results.push_back(resultOf(game));
-        const bool streakEnds
-            = std::any_of(results.begin(), results.end(), [&](QChar result) { return result != results.front(); });
-        if (known == 0 || (int(results.size()) >= LastGames && streakEnds))
-            return results;
+            if (game.gameId >= latest.completeFrom)
+                latest.latestFirst.push_back(game);
+        if (latest.tellsStreaks())
+            return latest;
     }
     return {};
 }
@@ -107,21 +103,43 @@ void writeStreaks(Database& season, std::int32_t teamIdx, const std::vector<QCha
 
 void recompute(Database& season, std::int32_t teamIdx)
 {
-    writeStreaks(season, teamIdx, latestResults(season, teamIdx));
+    WriteTeamStreaks(season, teamIdx, latestGames(season, teamIdx));
 }
 
 } // namespace
 
-std::vector<TeamGameResult> ReadTeamResults(Database& season, std::int32_t teamIdx)
+bool TeamResults::tellsStreaks() const
 {
-    return latestFirst(gamesOnSide(season, teamIdx, false, -1), gamesOnSide(season, teamIdx, true, -1));
+    if (completeFrom == 0)
+        return true;
+    const bool streakEnds = std::any_of(latestFirst.begin(), latestFirst.end(),
+        [&](const TeamGameResult& game) { return game.won != latestFirst.front().won; });
+    return int(latestFirst.size()) >= LastGames && streakEnds;
 }
 
-void WriteTeamStreaks(Database& season, std::int32_t teamIdx, const std::vector<TeamGameResult>& games)
+bool TeamResults::add(const TeamGameResult& game)
+{
+    if (game.gameId < completeFrom)
+        return false;
+    const auto at = std::lower_bound(latestFirst.begin(), latestFirst.end(), game.gameId,
+        [](const TeamGameResult& held, std::int64_t gameId) { return held.gameId > gameId; });
+    if (at != latestFirst.end() && at->gameId == game.gameId)
+        *at = game;
+    else
+        latestFirst.insert(at, game);
+    return true;
+}
+
+TeamResults ReadTeamResults(Database& season, std::int32_t teamIdx)
+{
+    return latestGames(season, teamIdx);
+}
+
+void WriteTeamStreaks(Database& season, std::int32_t teamIdx, const TeamResults& games)
 {
     std::vector<QChar> results;
-    results.reserve(games.size());
-    for (const TeamGameResult& game : games)
+    results.reserve(games.latestFirst.size());
+    for (const TeamGameResult& game : games.latestFirst)
         results.push_back(resultOf(game));
     writeStreaks(season, teamIdx, results);
 }

@@ -20,9 +20,22 @@ struct TeamGameResult {
 // known). A game the team did not win (a tie included) is an "L". Raises DbError.
 void UpdateTeamStreaks(Database& season, std::optional<std::int32_t> teamIdx);
 
-// Every played game of the team, the latest (highest GameID) first, as UpdateTeamStreaks counts
-// them: a game against itself once. Raises DbError.
-std::vector<TeamGameResult> ReadTeamResults(Database& season, std::int32_t teamIdx);
-// The team's streak fields as UpdateTeamStreaks writes them, from all its played games, the latest
-// first. Raises DbError.
-void WriteTeamStreaks(Database& season, std::int32_t teamIdx, const std::vector<TeamGameResult>& latestFirst);
+// A team's latest played games, the latest (highest GameID) first, as UpdateTeamStreaks counts
+// them (a game against itself once): every one from `completeFrom` on, all when it is 0.
+struct TeamResults {
+    std::vector<TeamGameResult> latestFirst;
+    std::int64_t completeFrom = 0;
+
+    // Whether the games tell the last ten and the streak: all of them, or ten at least with the
+    // streak ending among them.
+    bool tellsStreaks() const;
+    // Puts in a game played since; false, leaving the games as they were, when it is older than
+    // the games known.
+    bool add(const TeamGameResult& game);
+};
+
+// Enough of the team's latest games to tell its last ten and its streak. Raises DbError.
+TeamResults ReadTeamResults(Database& season, std::int32_t teamIdx);
+// The team's streak fields as UpdateTeamStreaks writes them, from games that tell them. Raises
+// DbError.
+void WriteTeamStreaks(Database& season, std::int32_t teamIdx, const TeamResults& games);

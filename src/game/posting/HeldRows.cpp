@@ -89,15 +89,8 @@ void HeldRows::settle()
 void HeldRows::addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game)
 {
     const auto team = playedGames.find(teamIdx);
-    if (team == playedGames.end())
-        return;
-    std::vector<TeamGameResult>& games = team->second;
-    const auto at = std::lower_bound(games.begin(), games.end(), game.gameId,
-        [](const TeamGameResult& held, std::int64_t gameId) { return held.gameId > gameId; });
-    if (at != games.end() && at->gameId == game.gameId)
-        *at = game;
-    else
-        games.insert(at, game);
+    if (team != playedGames.end() && !team->second.add(game))
+        playedGames.erase(team);
 }
 
 void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
@@ -106,8 +99,8 @@ void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
     writeHeldFieldingRows(ctx, held);
     for (std::int32_t teamIdx : held.streaksDue) {
         auto games = held.playedGames.find(teamIdx);
-        if (games == held.playedGames.end())
-            games = held.playedGames.emplace(teamIdx, ReadTeamResults(ctx.db, teamIdx)).first;
+        if (games == held.playedGames.end() || !games->second.tellsStreaks())
+            games = held.playedGames.insert_or_assign(teamIdx, ReadTeamResults(ctx.db, teamIdx)).first;
         WriteTeamStreaks(ctx.db, teamIdx, games->second);
     }
     held.settle();

@@ -58,9 +58,8 @@ struct HeldRows {
     // Teams whose streaks are worked out again when the rows are written: they depend only on the
     // team's played games, and nothing in a run reads them.
     std::set<std::int32_t> streaksDue;
-    // The played games of teams whose streaks were worked out, the latest first, with the games
-    // posted since.
-    std::map<std::int32_t, std::vector<TeamGameResult>> playedGames;
+    // The latest played games of teams whose streaks were worked out, with the games posted since.
+    std::map<std::int32_t, TeamResults> playedGames;
 
     // Whether a held player row has this playerID (a combined row may be one of them).
     bool holdsPlayer(std::int32_t playerID) const;

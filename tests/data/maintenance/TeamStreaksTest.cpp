@@ -4,6 +4,7 @@
 #include "data/TeamStreaks.h"
 
 #include <functional>
+#include <numeric>
 
 namespace maintenance_tests {
 namespace {
@@ -77,6 +78,48 @@ TEST_F(TeamStreaksTest, ALongSeasonGivesTheSameAsAReplayOfAllItsGames)
         EXPECT_EQ(lastTen(first), c.first);
         EXPECT_EQ(lastTen(second), c.second);
     }
+}
+
+// A posting keeps the latest games it read and puts in the games played since: they tell the
+// streaks a replay tells, and a game older than the games read is refused, to be read again.
+TEST_F(TeamStreaksTest, LatestGamesKeptUpWithGamesPlayedSinceTellWhatAReplayTells)
+{
+    std::vector<qint32> ids;
+    for (int g = 0; g < 60; ++g)
+        ids.push_back(
+            SeasonBuilder(db()).addScheduledGame("05/01/1985", g % 2 ? first : second, g % 2 ? second : first));
+    const auto play = [&](int g) {
+        const bool firstWins = g % 7 != 0;
+        const bool firstAtHome = g % 2 == 0;
+        db().execute("UPDATE Schedule SET Played = 1, VisitorScore = ?, HomeScore = ? WHERE GameID = ?",
+            {firstWins == firstAtHome ? 2 : 5, firstWins == firstAtHome ? 5 : 2, ids[size_t(g)]});
+        return TeamGameResult{ids[size_t(g)], firstWins};
+    };
+    // Forty games played before the first read, which then reads only the latest of them.
+    for (int g = 10; g < 50; ++g)
+        play(g);
+    TeamResults held = ReadTeamResults(db(), first);
+    EXPECT_GT(held.completeFrom, 0);
+    int refused = 0;
+    std::vector<int> later(10);
+    std::iota(later.begin(), later.end(), 50);
+    std::vector<int> earlier(10);
+    std::iota(earlier.begin(), earlier.end(), 0);
+    for (const std::vector<int>* games : {&later, &earlier})
+        for (int g : *games) {
+            SCOPED_TRACE(g);
+            if (!held.add(play(g))) {
+                ++refused;
+                held = ReadTeamResults(db(), first);
+            }
+            if (!held.tellsStreaks())
+                held = ReadTeamResults(db(), first);
+            WriteTeamStreaks(db(), first, held);
+            const QString kept = lastTen(first);
+            UpdateTeamStreaks(db(), first);
+            EXPECT_EQ(kept, lastTen(first));
+        }
+    EXPECT_EQ(refused, 10) << "the earlier games are older than the games read";
 }
 
 TEST_F(TeamStreaksTest, OneTeamModeChangesThatTeamOnly)
