@@ -1,15 +1,17 @@
 // Processor time and disk syncs of finishing a game as the game-over window does, on a copy of a
 // fixture season (quickplay_fixture) or an imported one:
-//     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal] [--statements]
+//     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]
+//         [--nothing-kept] [--statements]
 // plays GAMES games (20 by default) with the computer and finishes each as a person's Finished
 // would (GameOverRunner::finish, Save Stats on): only that step is measured, in all and apart for
 // a club's first game of the run (which reads the club's rows) and for games of clubs posted
 // before (whose rows the postings kept). The syncs are the xSync calls SQLite makes on its files
 // (database, log or journal), counted by a VFS that wraps the system's. --files also writes the
 // score sheet and box score in the settings' format; --journal keeps the season in a rollback
-// journal instead of the write-ahead log the program uses. --statements lists the statements the
-// step ran on the season, by SQL text, with how many a game and their share of SQLite's time.
-// Built with the tests, not run by ctest.
+// journal instead of the write-ahead log the program uses; --nothing-kept drops the rows the last
+// posting kept before each game, as if each were the first posted. --statements lists the
+// statements the step ran on the season, by SQL text, with how many a game and their share of
+// SQLite's time. Built with the tests, not run by ctest.
 #include "support/FakeServices.h"
 
 #include "app/Startup.h"
@@ -254,6 +256,7 @@ struct Options {
     bool files = false;
     bool journal = false;
     bool statements = false;
+    bool nothingKept = false;
 };
 
 void report(const char* what, std::vector<double> values, const char* unit)
@@ -277,6 +280,8 @@ int main(int argc, char* argv[])
             options.files = true;
         else if (text == QLatin1String("--journal"))
             options.journal = true;
+        else if (text == QLatin1String("--nothing-kept"))
+            options.nothingKept = true;
         else if (text == QLatin1String("--statements"))
             options.statements = true;
         else if (text == QLatin1String("--season") && arg + 1 < argc)
@@ -289,7 +294,7 @@ int main(int argc, char* argv[])
     if (options.folder.isEmpty() || options.games <= 0) {
         std::fprintf(stderr,
             "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal] "
-            "[--statements]\n");
+            "[--nothing-kept] [--statements]\n");
         return 2;
     }
     try {
@@ -336,6 +341,8 @@ int main(int argc, char* argv[])
         int refused = 0;
         SeasonRunner runner(program, run);
         runner.run([&](const PlayedGame&) {
+            if (options.nothingKept)
+                program.season.KeptRows.reset();
             const long syncsBefore = counting::syncs;
             const double start = processCpuMs();
             const double systemStart = systemCpuMs();
