@@ -23,8 +23,8 @@ namespace {
 
 template <class Club> bool clubChanged(const Club& club)
 {
-    return std::any_of(
-        club.rows.begin(), club.rows.end(), [](const auto& row) { return row.statsChanged || row.injuryChanged; });
+    return std::any_of(club.rows.begin(), club.rows.end(),
+        [](const auto& row) { return row.second.statsChanged || row.second.injuryChanged; });
 }
 
 template <class Clubs> bool clubChanged(const Clubs& clubs, const QString& teamID)
@@ -44,7 +44,7 @@ bool fieldingChanged(const std::map<QString, HeldFielding>& clubs, const QString
 template <class Clubs> void settleClub(Clubs& clubs, const QString& teamID)
 {
     if (const auto found = clubs.find(teamID); found != clubs.end())
-        for (auto& row : found->second.rows)
+        for (auto& [playerID, row] : found->second.rows)
             row.statsChanged = row.injuryChanged = false;
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 struct PostingContext;
@@ -35,7 +36,8 @@ template <class Record> struct HeldPlayerRow {
 
 // A club's rows of one player table.
 template <class Record> struct HeldPlayers {
-    QHash<qint32, HeldPlayerRow<Record>> rows; // by playerID
+    // By playerID; a node per row, as the rows are large.
+    std::unordered_map<qint32, HeldPlayerRow<Record>> rows;
     QSet<qint32> duplicated; // players with more than one row of the club
 };
 

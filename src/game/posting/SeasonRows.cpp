@@ -207,9 +207,10 @@ HeldPlayers<Record> readHeldRows(const PostingContext& ctx, const QString& table
         if (ctx.injuries)
             index = readStoredInjury(rs, index, row.stored);
         readRest(rs, index, row.stored);
-        if (club.rows.contains(row.stored.playerID))
-            club.duplicated.insert(row.stored.playerID);
-        club.rows.insert(row.stored.playerID, std::move(row));
+        const qint32 playerID = row.stored.playerID;
+        if (club.rows.contains(playerID))
+            club.duplicated.insert(playerID);
+        club.rows.insert_or_assign(playerID, std::move(row));
     });
     return club;
 }
@@ -227,12 +228,12 @@ bool heldRowsOf(const PostingContext& ctx, const HeldPlayers<Record>& club, cons
     rows.reserve(roster.size());
     for (const Record& player : roster) {
         SeasonRow<Record> row{player};
-        const auto found = club.rows.constFind(player.playerID);
-        if (found != club.rows.constEnd()
-            && (playing.contains(player.playerID) || (ctx.injuries && injuryMayChange(found->stored)))) {
-            const Record& stored = found->stored;
+        const auto found = club.rows.find(player.playerID);
+        if (found != club.rows.end()
+            && (playing.contains(player.playerID) || (ctx.injuries && injuryMayChange(found->second.stored)))) {
+            const Record& stored = found->second.stored;
             row.found = true;
-            row.rowId = found->rowId;
+            row.rowId = found->second.rowId;
             row.record.CombinedPlayerID = stored.CombinedPlayerID;
             for (const auto& c : counts)
                 row.record.*c.member = stored.*c.member;
@@ -396,7 +397,7 @@ void writeHeldClubs(const std::map<QString, HeldPlayers<Record>>& held, const st
         const auto club = held.find(teamID);
         if (club == held.end())
             continue;
-        for (const HeldPlayerRow<Record>& row : club->second.rows) {
+        for (const auto& [playerID, row] : club->second.rows) {
             if (!row.statsChanged && !row.injuryChanged)
                 continue;
             write(SeasonRow<Record>{row.stored, true, row.statsChanged, row.injuryChanged, row.rowId});
