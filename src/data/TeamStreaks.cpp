@@ -55,55 +55,9 @@ std::vector<TeamGameResult> latestFirst(
     return merged;
 }
 
-// The team's latest games: enough of them to tell its last ten and its streak, or all of them.
-TeamResults latestGames(Database& season, std::int32_t teamIdx)
-{
-    for (int limit : {FirstLook, -1}) {
-        const std::vector<TeamGameResult> visitors = gamesOnSide(season, teamIdx, false, limit);
-        const std::vector<TeamGameResult> home = gamesOnSide(season, teamIdx, true, limit);
-        // A list cut short holds every game of its side down to its last one only.
-        TeamResults latest;
-        for (const auto* list : {&visitors, &home})
-            if (limit > 0 && int(list->size()) == limit)
-                latest.completeFrom = std::max(latest.completeFrom, list->back().gameId);
-        for (const TeamGameResult& game : latestFirst(visitors, home))
-            if (game.gameId >= latest.completeFrom)
-                latest.latestFirst.push_back(game);
-        if (latest.tellsStreaks())
-            return latest;
-    }
-    return {};
-}
-
-// Writes the streak fields from the team's latest results, latest first.
-void writeStreaks(Database& season, std::int32_t teamIdx, const std::vector<QChar>& results)
-{
-    static const QString update = [] {
-        QStringList assignments;
-        for (int slot = 0; slot < LastGames; ++slot)
-            assignments << QStringLiteral("Game%1WL = ?").arg(slot + 1);
-        assignments << QStringLiteral("WinLossStreak = ?") << QStringLiteral("StreakNumberGames = ?");
-        return QStringLiteral("UPDATE ZOLTTeams SET %1 WHERE TeamIdx = ?").arg(assignments.join(QStringLiteral(", ")));
-    }();
-    Params values;
-    values.reserve(LastGames + 3);
-    // Slots fill from the first in game order; with ten games or more the first is the oldest of
-    // the last ten.
-    const int shown = std::min<int>(LastGames, int(results.size()));
-    for (int slot = 0; slot < LastGames; ++slot)
-        values.emplace_back(slot < shown ? QString(results[size_t(shown - 1 - slot)]) : QStringLiteral(" "));
-    int streak = 0;
-    while (streak < int(results.size()) && results[size_t(streak)] == results.front())
-        ++streak;
-    values.emplace_back(results.empty() ? QStringLiteral(" ") : QString(results.front()));
-    values.emplace_back(streak);
-    values.emplace_back(teamIdx);
-    season.execute(update, values);
-}
-
 void recompute(Database& season, std::int32_t teamIdx)
 {
-    WriteTeamStreaks(season, teamIdx, latestGames(season, teamIdx));
+    WriteTeamStreaks(season, teamIdx, ReadTeamResults(season, teamIdx));
 }
 
 } // namespace
@@ -132,16 +86,47 @@ bool TeamResults::add(const TeamGameResult& game)
 
 TeamResults ReadTeamResults(Database& season, std::int32_t teamIdx)
 {
-    return latestGames(season, teamIdx);
+    for (int limit : {FirstLook, -1}) {
+        const std::vector<TeamGameResult> visitors = gamesOnSide(season, teamIdx, false, limit);
+        const std::vector<TeamGameResult> home = gamesOnSide(season, teamIdx, true, limit);
+        // A list cut short holds every game of its side down to its last one only.
+        TeamResults latest;
+        for (const auto* list : {&visitors, &home})
+            if (limit > 0 && int(list->size()) == limit)
+                latest.completeFrom = std::max(latest.completeFrom, list->back().gameId);
+        for (const TeamGameResult& game : latestFirst(visitors, home))
+            if (game.gameId >= latest.completeFrom)
+                latest.latestFirst.push_back(game);
+        if (latest.tellsStreaks())
+            return latest;
+    }
+    return {};
 }
 
 void WriteTeamStreaks(Database& season, std::int32_t teamIdx, const TeamResults& games)
 {
-    std::vector<QChar> results;
-    results.reserve(games.latestFirst.size());
-    for (const TeamGameResult& game : games.latestFirst)
-        results.push_back(resultOf(game));
-    writeStreaks(season, teamIdx, results);
+    static const QString update = [] {
+        QStringList assignments;
+        for (int slot = 0; slot < LastGames; ++slot)
+            assignments << QStringLiteral("Game%1WL = ?").arg(slot + 1);
+        assignments << QStringLiteral("WinLossStreak = ?") << QStringLiteral("StreakNumberGames = ?");
+        return QStringLiteral("UPDATE ZOLTTeams SET %1 WHERE TeamIdx = ?").arg(assignments.join(QStringLiteral(", ")));
+    }();
+    const std::vector<TeamGameResult>& results = games.latestFirst;
+    Params values;
+    values.reserve(LastGames + 3);
+    // Slots fill from the first in game order; with ten games or more the first is the oldest of
+    // the last ten.
+    const int shown = std::min<int>(LastGames, int(results.size()));
+    for (int slot = 0; slot < LastGames; ++slot)
+        values.emplace_back(slot < shown ? QString(resultOf(results[size_t(shown - 1 - slot)])) : QStringLiteral(" "));
+    int streak = 0;
+    while (streak < int(results.size()) && results[size_t(streak)].won == results.front().won)
+        ++streak;
+    values.emplace_back(results.empty() ? QStringLiteral(" ") : QString(resultOf(results.front())));
+    values.emplace_back(streak);
+    values.emplace_back(teamIdx);
+    season.execute(update, values);
 }
 
 void UpdateTeamStreaks(Database& season, std::optional<std::int32_t> teamIdx)
