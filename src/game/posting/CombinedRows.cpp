@@ -13,7 +13,7 @@ void PostCombinedBatterRows(const PostingContext& ctx, const SidePostingData& da
     for (const PostedBatterLine& line : data.batterLines) {
         if (line.CombinedPlayerID == 0)
             continue;
-        BatterRecord totals;
+        BatterPostingFields totals;
         if (!readCombinedBatter(ctx, line.CombinedPlayerID, totals))
             continue;
         if (!counted.contains(line.CombinedPlayerID)) {
@@ -30,7 +30,7 @@ void PostCombinedPitcherRows(const PostingContext& ctx, const SidePostingData& d
     for (const PostedPitcherLine& line : data.pitcherLines) {
         if (line.CombinedPlayerID == 0)
             continue;
-        PitcherRecord totals;
+        PitcherPostingFields totals;
         if (!readCombinedPitcher(ctx, line.CombinedPlayerID, totals))
             continue;
         addPitcherLine(line, totals);

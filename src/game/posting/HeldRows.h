@@ -9,8 +9,8 @@
 #include "data/TeamStreaks.h"
 #include "game/posting/TeamRowPosting.h"
 #include "platform/db/Database.h"
-#include "state/roster/BatterRecord.h"
-#include "state/roster/PitcherRecord.h"
+#include "state/roster/BatterPostingFields.h"
+#include "state/roster/PitcherPostingFields.h"
 
 #include <QHash>
 #include <QSet>
@@ -36,7 +36,7 @@ template <class Record> struct HeldPlayerRow {
 
 // A club's rows of one player table.
 template <class Record> struct HeldPlayers {
-    // By playerID; a node per row, as the rows are large.
+    // By playerID.
     std::unordered_map<qint32, HeldPlayerRow<Record>> rows;
     QSet<qint32> duplicated; // players with more than one row of the club
 };
@@ -52,8 +52,8 @@ using HeldFielding = QHash<QString, HeldFieldingRow>;
 
 struct HeldRows {
     std::map<std::int32_t, TeamSeasonRow> teams; // by TeamIdx, as the last posting wrote them
-    std::map<QString, HeldPlayers<BatterRecord>> batters; // by teamID
-    std::map<QString, HeldPlayers<PitcherRecord>> pitchers;
+    std::map<QString, HeldPlayers<BatterPostingFields>> batters; // by teamID
+    std::map<QString, HeldPlayers<PitcherPostingFields>> pitchers;
     std::map<QString, HeldFielding> fielding;
     // The clubs (teamID) whose player or fielding rows a posting changed since they were written.
     std::set<QString> clubsToWrite;

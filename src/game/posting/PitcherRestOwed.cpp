@@ -3,7 +3,7 @@
 
 #include "game/posting/Counting.h"
 #include "game/setup/PitcherRest.h"
-#include "state/roster/PitcherRecord.h"
+#include "state/roster/PitcherPostingFields.h"
 #include "state/season/LeagueRules.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ int restDaysFor(const LeagueRules& rules, const QString& pitcherType, int outs)
     return 0;
 }
 
-int giveRest(PitcherRecord& pitcher, bool startersSlot, int slotOuts, const LeagueRules& rules, bool tourneyMode,
+int giveRest(PitcherPostingFields& pitcher, bool startersSlot, int slotOuts, const LeagueRules& rules, bool tourneyMode,
     std::int16_t gameDayNbr, const QDate& gameDate)
 {
     quint8& rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 struct LeagueRules;
-struct PitcherRecord;
+struct PitcherPostingFields;
 
 // The days of the first rule row of that type ("S" or "R") whose range holds `outs`; 0 when no
 // row holds them.
@@ -19,5 +19,5 @@ int restDaysFor(const LeagueRules& rules, const QString& pitcherType, int outs);
 // day sets to this game's). Rest still owed and run out by the game day is cleared first; rest
 // earned is added to what is still owed, from the game day, in the tournament copy in
 // tournament mode. Returns the days earned.
-int giveRest(PitcherRecord& pitcher, bool startersSlot, int slotOuts, const LeagueRules& rules, bool tourneyMode,
+int giveRest(PitcherPostingFields& pitcher, bool startersSlot, int slotOuts, const LeagueRules& rules, bool tourneyMode,
     std::int16_t gameDayNbr, const QDate& gameDate);

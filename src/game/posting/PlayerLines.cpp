@@ -17,8 +17,8 @@ namespace {
 using E = GameBatterEntry;
 using BL = PostedBatterLine;
 using PL = PostedPitcherLine;
-using B = BatterRecord;
-using P = PitcherRecord;
+using B = BatterPostingFields;
+using P = PitcherPostingFields;
 
 // A batter's counters: the box-score line's, the posted line's and the season row's.
 const struct {
@@ -108,7 +108,7 @@ void postBatterLine(const GameBatterEntry& entry, BatterSeasonRow& row, char& co
     PostedBatterLine line;
     line.PlayerID = entry.PlayerID;
     line.CombinedPlayerID = row.record.CombinedPlayerID;
-    BatterRecord& b = row.record;
+    B& b = row.record;
     if (!counted) {
         addCount(b.G, 1);
         counted = 1;
@@ -166,7 +166,7 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
         if (!i)
             continue;
         PitcherSeasonRow& row = data.pitchers[*i];
-        PitcherRecord& p = row.record;
+        P& p = row.record;
         PostedPitcherLine line;
         line.PlayerID = slot.PitcherID;
         line.CombinedPlayerID = p.CombinedPlayerID;
@@ -227,14 +227,14 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
     }
 }
 
-void addBatterLine(const PostedBatterLine& line, BatterRecord& totals)
+void addBatterLine(const PostedBatterLine& line, BatterPostingFields& totals)
 {
     for (const auto& c : BatterCounters)
         addCount(totals.*c.total, line.*c.line);
     setBatterRates(totals);
 }
 
-void addPitcherLine(const PostedPitcherLine& line, PitcherRecord& totals)
+void addPitcherLine(const PostedPitcherLine& line, PitcherPostingFields& totals)
 {
     for (const auto& c : PitcherLineCounters)
         addCount(totals.*c.total, line.*c.line);

@@ -2,9 +2,9 @@
 // team's totals.
 #pragma once
 
-struct BatterRecord;
+struct BatterPostingFields;
 struct GameSide;
-struct PitcherRecord;
+struct PitcherPostingFields;
 struct PostedBatterLine;
 struct PostedPitcherLine;
 struct PostingContext;
@@ -25,8 +25,8 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
 void countDownInjuries(const PostingContext& ctx, SidePostingData& data);
 
 // Adds a posted batter line's counters (not G) to a batter's totals and recomputes his rates.
-void addBatterLine(const PostedBatterLine& line, BatterRecord& totals);
+void addBatterLine(const PostedBatterLine& line, BatterPostingFields& totals);
 
 // Adds a posted pitcher line's counters (pitching and his own batting) to a pitcher's totals and
 // recomputes Pct, ERA, WHIP and his batting rates.
-void addPitcherLine(const PostedPitcherLine& line, PitcherRecord& totals);
+void addPitcherLine(const PostedPitcherLine& line, PitcherPostingFields& totals);

@@ -182,9 +182,9 @@ void keepPosted(Program& program, SidePostingData (&sides)[2])
         side.Team.W = std::int16_t(data.team.W);
         side.Team.L = std::int16_t(data.team.L);
         for (size_t i = 0; i < data.batters.size(); ++i)
-            side.Batters[i] = std::move(data.batters[i].record);
+            static_cast<BatterPostingFields&>(side.Batters[i]) = std::move(data.batters[i].record);
         for (size_t i = 0; i < data.pitchers.size(); ++i)
-            side.Pitchers[i] = std::move(data.pitchers[i].record);
+            static_cast<PitcherPostingFields&>(side.Pitchers[i]) = std::move(data.pitchers[i].record);
         SidePosting& posting = program.gameOver.side(s);
         posting.PostingTeamID = data.team.teamID;
         posting.PostedBatterLines = std::move(data.batterLines);

@@ -2,8 +2,8 @@
 #include "game/posting/RecordRates.h"
 
 #include "reports/kit/Rates.h"
-#include "state/roster/BatterRecord.h"
-#include "state/roster/PitcherRecord.h"
+#include "state/roster/BatterPostingFields.h"
+#include "state/roster/PitcherPostingFields.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void assign(const BattingRates& rates, double& avg, double& obp, double& slg, do
 
 } // namespace
 
-void setBatterRates(BatterRecord& b)
+void setBatterRates(BatterPostingFields& b)
 {
     assign(battingRates(b.AB, b.H, b.Doubles, b.Triples, b.HR, b.BB, b.HBP), b.Avg, b.OBP, b.SLG, b.OPS, b.RC);
     assign(battingRates(b.vsLeftAB, b.vsLeftH, b.vsLeft2B, b.vsLeft3B, b.vsLeftHR, b.vsLeftBB, b.vsLeftHBP),
@@ -27,7 +27,7 @@ void setBatterRates(BatterRecord& b)
         b.vsRightAvg, b.vsRightOBP, b.vsRightSLG, b.vsRightOPS, b.vsRightRC);
 }
 
-void setPitcherRates(PitcherRecord& p)
+void setPitcherRates(PitcherPostingFields& p)
 {
     p.ERA = earnedRunAverage(p.ER, p.IPOuts);
     p.WHIP = walksAndHitsPerInning(p.OppBB + p.OppHits, p.IPOuts);

@@ -1,10 +1,10 @@
 // A player's rate statistics recomputed from his totals.
 #pragma once
 
-struct BatterRecord;
-struct PitcherRecord;
+struct BatterPostingFields;
+struct PitcherPostingFields;
 
 // Avg, OBP, SLG, OPS and RC overall and against left- and right-handers.
-void setBatterRates(BatterRecord& batter);
+void setBatterRates(BatterPostingFields& batter);
 // ERA and WHIP, and the rates of his own batting. Pct is not touched: only a decision changes it.
-void setPitcherRates(PitcherRecord& pitcher);
+void setPitcherRates(PitcherPostingFields& pitcher);

@@ -27,8 +27,8 @@ template <class Record> struct RateColumn {
     double Record::*member;
 };
 
-using B = BatterRecord;
-using P = PitcherRecord;
+using B = BatterPostingFields;
+using P = PitcherPostingFields;
 
 const CountColumn<B> BatterCounts[] = {{"G", &B::G}, {"AB", &B::AB}, {"R", &B::R}, {"H", &B::H},
     {"Doubles", &B::Doubles}, {"Triples", &B::Triples}, {"HR", &B::HR}, {"RBI", &B::RBI}, {"SB", &B::SB},
@@ -88,13 +88,13 @@ RowSql rowSql(const CountColumn<Record> (&counts)[N], const RateColumn<Record> (
 
 const RowSql& batterSql()
 {
-    static const RowSql sql = rowSql<BatterRecord>(BatterCounts, BatterRates, {});
+    static const RowSql sql = rowSql<B>(BatterCounts, BatterRates, {});
     return sql;
 }
 
 const RowSql& pitcherSql()
 {
-    static const RowSql sql = rowSql<PitcherRecord>(PitcherCounts, PitcherRates, PitcherKeptRates);
+    static const RowSql sql = rowSql<P>(PitcherCounts, PitcherRates, PitcherKeptRates);
     return sql;
 }
 
@@ -153,9 +153,9 @@ template <class Record> void copyInjury(const Record& from, Record& to)
 }
 
 // A pitcher's rest in the mode's fields; IPOutsToday has one copy for both modes.
-void copyRest(const BatterRecord&, BatterRecord&, bool) { }
+void copyRest(const B&, B&, bool) { }
 
-void copyRest(const PitcherRecord& from, PitcherRecord& to, bool tourney)
+void copyRest(const P& from, P& to, bool tourney)
 {
     if (tourney) {
         to.TourneyPitcherRestDays = from.TourneyPitcherRestDays;
@@ -175,12 +175,12 @@ template <class Record> bool injuryMayChange(const Record& stored)
         || stored.InjuryNbrDate != 0;
 }
 
-void setRates(BatterRecord& b)
+void setRates(B& b)
 {
     setBatterRates(b);
 }
 
-void setRates(PitcherRecord& p)
+void setRates(P& p)
 {
     setPitcherRates(p);
 }
@@ -216,8 +216,8 @@ HeldPlayers<Record> readHeldRows(const PostingContext& ctx, const QString& table
 }
 
 // The rows of readRows taken from the club's rows.
-template <class Record, size_t N>
-bool heldRowsOf(const PostingContext& ctx, const HeldPlayers<Record>& club, const std::vector<Record>& roster,
+template <class Record, class Player, size_t N>
+bool heldRowsOf(const PostingContext& ctx, const HeldPlayers<Record>& club, const std::vector<Player>& roster,
     const QSet<qint32>& playing, const CountColumn<Record> (&counts)[N], std::span<const RateColumn<Record>> kept,
     std::vector<SeasonRow<Record>>& rows)
 {
@@ -254,8 +254,8 @@ bool heldRowsOf(const PostingContext& ctx, const HeldPlayers<Record>& club, cons
 // injuries on, of every player whose injury the countdown may change. The club's rows are read
 // whole, or in a batch (`held`) come from the club's held rows, read whole once. `readRest` reads
 // the columns that follow the statistics (and injury) of a pitcher.
-template <class Record, size_t N, class ReadRest>
-bool readRows(const PostingContext& ctx, const QString& table, const QString& teamId, const std::vector<Record>& roster,
+template <class Record, class Player, size_t N, class ReadRest>
+bool readRows(const PostingContext& ctx, const QString& table, const QString& teamId, const std::vector<Player>& roster,
     QSet<qint32> playing, const CountColumn<Record> (&counts)[N], std::span<const RateColumn<Record>> kept,
     const RowSql& sql, const QString& extraColumns, ReadRest readRest, std::map<QString, HeldPlayers<Record>>* held,
     std::vector<SeasonRow<Record>>& rows)
@@ -318,7 +318,7 @@ bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std:
 {
     return readRows(
         ctx, ctx.tables.batters, teamId, roster, playing, BatterCounts, std::span<const RateColumn<B>>(), batterSql(),
-        QString(), [](const QueryRow&, int, BatterRecord&) {}, ctx.held ? &ctx.held->batters : nullptr, rows);
+        QString(), [](const QueryRow&, int, B&) {}, ctx.held ? &ctx.held->batters : nullptr, rows);
 }
 
 bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
@@ -328,7 +328,7 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
     return readRows(
         ctx, ctx.tables.pitchers, teamId, roster, playing, PitcherCounts,
         std::span<const RateColumn<P>>(PitcherKeptRates), pitcherSql(), RestSelect,
-        [tourney](const QueryRow& rs, int index, PitcherRecord& p) {
+        [tourney](const QueryRow& rs, int index, P& p) {
             const quint8 rest = rs.field(index).orIfNull(0).toByte();
             const qint16 pitchedOn = rs.field(index + 1).orIfNull(0).toInteger();
             (tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays) = rest;
@@ -340,15 +340,15 @@ bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std
 
 bool writeBatterRow(const PostingContext& ctx, const BatterSeasonRow& row)
 {
-    return writeRow(ctx, ctx.tables.batters, row, BatterCounts, BatterRates, batterSql(), QString(),
-        [](const BatterRecord&, Params&) {});
+    return writeRow(
+        ctx, ctx.tables.batters, row, BatterCounts, BatterRates, batterSql(), QString(), [](const B&, Params&) {});
 }
 
 bool writePitcherRow(const PostingContext& ctx, const PitcherSeasonRow& row)
 {
     const bool tourney = ctx.tourney;
     return writeRow(ctx, ctx.tables.pitchers, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
-        [tourney](const PitcherRecord& p, Params& values) {
+        [tourney](const P& p, Params& values) {
             values.emplace_back(tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays);
             values.emplace_back(tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay);
             values.emplace_back(p.IPOutsToday);
@@ -465,24 +465,24 @@ void writeCombined(const PostingContext& ctx, const QString& table, const CountC
 
 } // namespace
 
-bool readCombinedBatter(const PostingContext& ctx, std::int32_t playerId, BatterRecord& stats)
+bool readCombinedBatter(const PostingContext& ctx, std::int32_t playerId, BatterPostingFields& stats)
 {
     return readCombined(ctx, QStringLiteral("ZOLTBatters"), playerId, BatterCounts, std::span<const RateColumn<B>>(),
         batterSql(), stats);
 }
 
-void writeCombinedBatter(const PostingContext& ctx, const BatterRecord& stats)
+void writeCombinedBatter(const PostingContext& ctx, const BatterPostingFields& stats)
 {
     writeCombined(ctx, QStringLiteral("ZOLTBatters"), BatterCounts, BatterRates, batterSql(), stats);
 }
 
-bool readCombinedPitcher(const PostingContext& ctx, std::int32_t playerId, PitcherRecord& stats)
+bool readCombinedPitcher(const PostingContext& ctx, std::int32_t playerId, PitcherPostingFields& stats)
 {
     return readCombined(ctx, QStringLiteral("ZOLTPitchers"), playerId, PitcherCounts,
         std::span<const RateColumn<P>>(PitcherKeptRates), pitcherSql(), stats);
 }
 
-void writeCombinedPitcher(const PostingContext& ctx, const PitcherRecord& stats)
+void writeCombinedPitcher(const PostingContext& ctx, const PitcherPostingFields& stats)
 {
     writeCombined(ctx, QStringLiteral("ZOLTPitchers"), PitcherCounts, PitcherRates, pitcherSql(), stats);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "state/game/GameOverState.h"
+#include "state/roster/BatterPostingFields.h"
 #include "state/roster/BatterRecord.h"
+#include "state/roster/PitcherPostingFields.h"
 #include "state/roster/PitcherRecord.h"
 
 #include <QSet>
@@ -15,7 +17,8 @@
 struct HeldRows;
 struct PostingContext;
 
-// A roster player and his season row. `record` starts as his game record; when the row exists
+// A roster player and his season row. `record` starts as the posting fields of his game record
+// (and replaces them once the game is posted); when the row exists
 // its counters (with the rates that follow from them), CombinedPlayerID, rest (pitchers) and, with
 // injuries on, its injury replace the record's, except an injury suffered in this game, which the
 // game record holds.
@@ -26,8 +29,8 @@ template <class Record> struct SeasonRow {
     bool injuryChanged = false;
     qint64 rowId = 0; // the row's, when found: it is written by its rowid
 };
-using BatterSeasonRow = SeasonRow<BatterRecord>;
-using PitcherSeasonRow = SeasonRow<PitcherRecord>;
+using BatterSeasonRow = SeasonRow<BatterPostingFields>;
+using PitcherSeasonRow = SeasonRow<PitcherPostingFields>;
 
 // One SeasonRow per roster record of team `teamId`, in roster order, from the mode's batter
 // (pitcher) table: the rows of the players in `playing` (the ones with lines in the game), and with
@@ -58,7 +61,7 @@ void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held);
 // A combined-statistics row (team "998"), found by its playerID alone in ZOLTBatters or
 // ZOLTPitchers: its statistics into `stats` (false when there is no such row), and back. Its
 // rest and injury are never read or written. Raise DbError.
-bool readCombinedBatter(const PostingContext& ctx, std::int32_t playerId, BatterRecord& stats);
-void writeCombinedBatter(const PostingContext& ctx, const BatterRecord& stats);
-bool readCombinedPitcher(const PostingContext& ctx, std::int32_t playerId, PitcherRecord& stats);
-void writeCombinedPitcher(const PostingContext& ctx, const PitcherRecord& stats);
+bool readCombinedBatter(const PostingContext& ctx, std::int32_t playerId, BatterPostingFields& stats);
+void writeCombinedBatter(const PostingContext& ctx, const BatterPostingFields& stats);
+bool readCombinedPitcher(const PostingContext& ctx, std::int32_t playerId, PitcherPostingFields& stats);
+void writeCombinedPitcher(const PostingContext& ctx, const PitcherPostingFields& stats);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "charts/vocabulary/ChartNumbers.h"
-#include "state/roster/BattingCounts.h"
+#include "state/roster/BatterPostingFields.h"
 #include "state/roster/FieldReads.h"
 
 #include <QString>
@@ -11,13 +11,11 @@
 #include <cstdint>
 
 // Chart arrays: element i (0..29) is the cell of chart number i + 10. Position arrays: element
-// n (0..7) is slot n + 1 (the fields Pos1 .. Pos8). The batting counts (AB .. RC) are the
-// season's statistics, or the tournament's when the loader lays them over.
-struct BatterRecord : BattingCounts {
-    qint32 playerID = 0;
+// n (0..7) is slot n + 1 (the fields Pos1 .. Pos8). The statistics (BatterPostingFields) are the
+// season's, or the tournament's when the loader lays them over.
+struct BatterRecord : BatterPostingFields {
     QString LahmanPlayerID; // empty when the row has none
     quint8 lgIdx = 0;
-    qint32 CombinedPlayerID = 0;
     QString teamID; // the team of his actual statistics: ActualTeamID when set, else teamID
     QString playerName; // without trailing blanks
     qint32 bats = 0; // 255 left, 65280 right, 65535 both
@@ -54,50 +52,8 @@ struct BatterRecord : BattingCounts {
     quint8 vsRPowerRating = 0;
     quint8 SBRating = 0;
 
-    // Season statistics, or the tournament's when the loader lays them over.
-    qint16 G = 0;
-
-    qint16 vsLeftAB = 0;
-    qint16 vsLeftH = 0;
-    qint16 vsLeft2B = 0;
-    qint16 vsLeft3B = 0;
-    qint16 vsLeftHR = 0;
-    qint16 vsLeftRBI = 0;
-    qint16 vsLeftBB = 0;
-    qint16 vsLeftSO = 0;
-    qint16 vsLeftHBP = 0;
-    qint16 vsLeftSH = 0;
-    qint16 vsLeftSF = 0;
-    qint16 vsLeftGIDP = 0;
-    double vsLeftAvg = 0;
-    double vsLeftOBP = 0;
-    double vsLeftSLG = 0;
-    double vsLeftOPS = 0;
-    double vsLeftRC = 0;
-    qint16 vsRightAB = 0;
-    qint16 vsRightH = 0;
-    qint16 vsRight2B = 0;
-    qint16 vsRight3B = 0;
-    qint16 vsRightHR = 0;
-    qint16 vsRightRBI = 0;
-    qint16 vsRightBB = 0;
-    qint16 vsRightSO = 0;
-    qint16 vsRightHBP = 0;
-    qint16 vsRightSH = 0;
-    qint16 vsRightSF = 0;
-    qint16 vsRightGIDP = 0;
-    double vsRightAvg = 0;
-    double vsRightOBP = 0;
-    double vsRightSLG = 0;
-    double vsRightOPS = 0;
-    double vsRightRC = 0;
-
     qint16 Inactive = 0;
     qint16 NoLongerWithTeam = 0;
-    QString InjuryDate; // " " when injuries are not in use
-    qint16 InjuryNbrDate = 0;
-    qint16 InjuredDays = 0;
-    qint16 InjuredDaysRemaining = 0;
     QString ImagePath; // the picture's full path when the file exists, else empty
     QString ImageFile; // the stored file name
     // Set once the batter's game has been counted while a finished game is posted.

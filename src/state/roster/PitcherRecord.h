@@ -2,8 +2,8 @@
 #pragma once
 
 #include "charts/vocabulary/ChartNumbers.h"
-#include "state/roster/BattingCounts.h"
 #include "state/roster/FieldReads.h"
+#include "state/roster/PitcherPostingFields.h"
 
 #include <QString>
 
@@ -11,14 +11,12 @@
 #include <cstdint>
 
 // Chart arrays: element i (0..29) is the cell of chart number i + 10. Position arrays: element
-// n (0..3) is slot n + 1 (the fields Pos1 .. Pos4). The batting counts (AB .. RC, from the
-// fields 2B and 3B for Doubles and Triples) are the season's statistics, or the tournament's
-// when the loader lays them over.
-struct PitcherRecord : BattingCounts {
-    qint32 playerID = 0;
+// n (0..3) is slot n + 1 (the fields Pos1 .. Pos4). The statistics (PitcherPostingFields, his
+// batting counts from the fields 2B and 3B for Doubles and Triples) are the season's, or the
+// tournament's when the loader lays them over.
+struct PitcherRecord : PitcherPostingFields {
     QString LahmanPlayerID; // empty when the row has none
     quint8 lgIdx = 0;
-    qint32 CombinedPlayerID = 0;
     QString teamID; // the team of his actual statistics: ActualTeamID when set, else teamID
     QString playerName; // without trailing blanks
     qint32 Throws = 0; // 255 left, 65280 right
@@ -60,44 +58,11 @@ struct PitcherRecord : BattingCounts {
     quint8 PowerRating = 0; // 0 when stored as Null
     quint8 SBRating = 0;
 
-    // Season statistics, or the tournament's when the loader lays them over.
-    qint16 W = 0;
-    qint16 L = 0;
-    double Pct = 0;
-    qint16 Games = 0;
     qint16 TourneyGames = 0; // only when the tournament rows are laid over
-    qint16 GS = 0;
-    qint16 CG = 0;
-    qint16 SHO = 0;
-    qint16 SV = 0;
-    qint16 IPOuts = 0;
-    qint16 OppHits = 0;
-    qint16 OppHR = 0;
-    qint16 ER = 0;
-    qint16 OppBB = 0;
-    qint16 OppSO = 0;
     double OppAvg = 0; // OppHits / OppAB, 0 when either is 0
-    double ERA = 0;
-    qint16 OppIBB = 0;
-    qint16 WP = 0;
-    qint16 OppHBP = 0;
-    qint16 OppRuns = 0;
-    qint16 OppAB = 0;
-    qint16 BF = 0;
-    double WHIP = 0;
-    qint16 PitcherAutoOuts = 0; // 0 when stored as Null
 
     qint16 Inactive = 0;
     qint16 NoLongerWithTeam = 0;
-    quint8 PitcherRestDays = 0; // season rest; 0 in a post-season
-    quint8 TourneyPitcherRestDays = 0; // only when the tournament rows are laid over
-    qint16 PitchedOnDay = 0; // season day; 0 in a post-season
-    qint16 TourneyPitchedOnDay = 0; // only when the tournament rows are laid over
-    quint8 IPOutsToday = 0;
-    QString InjuryDate; // " " when injuries are not in use
-    qint16 InjuryNbrDate = 0;
-    qint16 InjuredDays = 0;
-    qint16 InjuredDaysRemaining = 0;
     QString ImagePath; // the picture's full path when the file exists, else empty
     QString ImageFile; // the stored file name
 };

@@ -187,7 +187,7 @@ void MergeImportedBatterLines(
         BatterSeasonRow& row = rowOf(data.batters, record->PlayerID, teamId);
         PostedBatterLine line = postedLine(*record);
         line.CombinedPlayerID = row.record.CombinedPlayerID;
-        BatterRecord& b = row.record;
+        BatterPostingFields& b = row.record;
         if (!counted.contains(b.playerID)) {
             addCount(b.G, 1);
             counted.insert(b.playerID);
@@ -227,7 +227,7 @@ void MergeImportedPitcherLines(
         PitcherSeasonRow& row = rowOf(data.pitchers, record->PlayerID, teamId);
         PostedPitcherLine line = postedLine(*record);
         line.CombinedPlayerID = row.record.CombinedPlayerID;
-        PitcherRecord& p = row.record;
+        PitcherPostingFields& p = row.record;
         addPitcherLine(line, p);
         row.statsChanged = true;
         const bool ownBatting = line.Position.trimmed() == QLatin1String("B");

@@ -20,7 +20,7 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         {"AnimationMemory", sizeof(AnimationMemory), 32},
         {"Tendencies", sizeof(Tendencies), 7},
         {"BatterRecord", sizeof(BatterRecord), 2640},
-        {"PitcherRecord", sizeof(PitcherRecord), 2432},
+        {"PitcherRecord", sizeof(PitcherRecord), 2448},
         {"LineupRecord", sizeof(LineupRecord), 1024},
         {"GameBatterEntry", sizeof(GameBatterEntry), 168},
         {"GameFielderEntry", sizeof(GameFielderEntry), 104},
