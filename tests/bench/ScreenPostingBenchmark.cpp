@@ -1,23 +1,25 @@
 // Processor time and disk syncs of finishing a game as the game-over window does, on a copy of a
 // fixture season (quickplay_fixture) or an imported one:
 //     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]
-//         [--nothing-kept] [--statements]
+//         [--nothing-kept] [--no-read-ahead] [--statements]
 // plays GAMES games (20 by default) with the computer and finishes each as a person's Finished
 // would (GameOverRunner::finish, Save Stats on): only that step is measured, in all and apart for
-// a club's first game of the run (which reads the club's rows) and for games of clubs posted
-// before (whose rows the postings kept). The syncs are the xSync calls SQLite makes on its files
-// (database, log or journal), counted by a VFS that wraps the system's. --files also writes the
-// score sheet and box score in the settings' format; --journal keeps the season in a rollback
-// journal instead of the write-ahead log the program uses; --nothing-kept drops the rows the last
-// posting kept before each game, as if each were the first posted. --statements lists the
-// statements the step ran on the season, by SQL text, with how many a game and their share of
-// SQLite's time. Built with the tests, not run by ctest.
+// a club's first game of the run and for games of clubs posted before (whose rows the postings
+// kept). Before each game is finished, the rows its posting will take are read ahead, as the game
+// screen reads them when the game starts; that read is measured on its own. The syncs are the xSync calls SQLite makes
+// on its files (database, log or journal), counted by a VFS that wraps the system's. --files also writes the score
+// sheet and box score in the settings' format; --journal keeps the season in a rollback journal instead of the
+// write-ahead log the program uses; --nothing-kept drops the rows the last posting kept before each game, as if each
+// were the first posted; --no-read-ahead leaves the reading to the posting. --statements lists the statements the step
+// ran on the season, by SQL text, with how many a game and their share of SQLite's time. Built with the tests, not run
+// by ctest.
 #include "support/FakeServices.h"
 
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
 #include "data/roster/TeamList.h"
 #include "game/gameover/GameOverRunner.h"
+#include "game/posting/PostingDriver.h"
 #include "game/pregame/ScheduleList.h"
 #include "game/seams/GameFiles.h"
 #include "game/season/SeasonRunner.h"
@@ -257,6 +259,7 @@ struct Options {
     bool journal = false;
     bool statements = false;
     bool nothingKept = false;
+    bool readAhead = true;
 };
 
 void report(const char* what, std::vector<double> values, const char* unit)
@@ -282,6 +285,8 @@ int main(int argc, char* argv[])
             options.journal = true;
         else if (text == QLatin1String("--nothing-kept"))
             options.nothingKept = true;
+        else if (text == QLatin1String("--no-read-ahead"))
+            options.readAhead = false;
         else if (text == QLatin1String("--statements"))
             options.statements = true;
         else if (text == QLatin1String("--season") && arg + 1 < argc)
@@ -294,7 +299,7 @@ int main(int argc, char* argv[])
     if (options.folder.isEmpty() || options.games <= 0) {
         std::fprintf(stderr,
             "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal] "
-            "[--nothing-kept] [--statements]\n");
+            "[--nothing-kept] [--no-read-ahead] [--statements]\n");
         return 2;
     }
     try {
@@ -334,6 +339,7 @@ int main(int argc, char* argv[])
         std::vector<double> cpu;
         std::vector<double> system;
         std::vector<double> syncs;
+        std::vector<double> readAhead;
         // A posting keeps the clubs' rows for the next one: a club's first game of the run reads them.
         std::vector<double> firstOfAClub;
         std::vector<double> clubsKept;
@@ -343,6 +349,11 @@ int main(int argc, char* argv[])
         runner.run([&](const PlayedGame&) {
             if (options.nothingKept)
                 program.season.KeptRows.reset();
+            if (options.readAhead) {
+                const double readStart = processCpuMs();
+                ReadAheadPostingRows(program);
+                readAhead.push_back(processCpuMs() - readStart);
+            }
             const long syncsBefore = counting::syncs;
             const double start = processCpuMs();
             const double systemStart = systemCpuMs();
@@ -371,6 +382,8 @@ int main(int argc, char* argv[])
             report("  first", firstOfAClub, "ms");
             report("  kept", clubsKept, "ms");
         }
+        if (!readAhead.empty())
+            report("read ahead", readAhead, "ms");
         report("system", system, "ms");
         report("syncs", syncs, "");
         if (options.statements)

@@ -44,7 +44,10 @@ const char* const FieldingTotals = "GamesAtPos, PutOuts, Assists, Errors, Double
 
 QString rowKey(std::int32_t playerId, const QString& position, const QString& type)
 {
-    return QString::number(playerId) + u'|' + position + u'|' + type;
+    QString key = QString::number(playerId);
+    key.reserve(key.size() + position.size() + type.size() + 2);
+    key.append(u'|').append(position).append(u'|').append(type);
+    return key;
 }
 
 // The club's rows, or only those of the players given (a JSON array of their IDs) when no other
@@ -187,6 +190,12 @@ void PostFieldingLine(const PostingContext& ctx, const QString& teamId, const Ga
 {
     FieldingRows rows = readFieldingRows(ctx, teamId);
     addToFieldingRow(ctx, teamId, line, rows);
+}
+
+void holdClubFieldingRows(const PostingContext& ctx, const QString& teamId)
+{
+    if (ctx.held->fielding.count(teamId) == 0)
+        ctx.held->fielding.emplace(teamId, readFieldingRows(ctx, teamId));
 }
 
 void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held)

@@ -25,5 +25,8 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
 // Raises DbError.
 void PostFieldingLine(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& line);
 
+// The club's fielding rows read into the held rows (ctx.held), unless held already. Raises DbError.
+void holdClubFieldingRows(const PostingContext& ctx, const QString& teamId);
+
 // Writes the held fielding rows that changed (leaving them marked changed). Raises DbError.
 void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held);

@@ -274,6 +274,42 @@ PostingContext postingContext(Program& program)
 
 } // namespace
 
+void ReadAheadPostingRows(Program& program)
+{
+    if (program.rules.TourneyMode != 0 || !program.season.SeasonDb)
+        return;
+    KeptPostingRows& kept = keptRows(program);
+    ForgottenUnlessPosted keptGuard(&kept);
+    try {
+        PostingContext ctx = postingContext(program);
+        const ContentStamp now = ctx.db.contentStamp();
+        if (!kept.postedAt.sameContentAs(now))
+            kept.rows.clear();
+        const GameState& game = program.game;
+        if (!combinedRowMayBeHeld(kept.rows, game)) {
+            ctx.held = &kept.rows;
+            for (Side s : BothSides) {
+                const std::int32_t teamIdx = game.side(s).TeamIdx;
+                auto team = kept.rows.teams.find(teamIdx);
+                if (team == kept.rows.teams.end()) {
+                    std::optional<TeamSeasonRow> row = readTeamRow(ctx, teamIdx);
+                    if (!row)
+                        continue; // the posting refuses the game
+                    team = kept.rows.teams.emplace(teamIdx, std::move(*row)).first;
+                }
+                holdClubPlayerRows(ctx, team->second.teamID);
+                holdClubFieldingRows(ctx, team->second.teamID);
+                if (kept.rows.playedGames.count(teamIdx) == 0)
+                    kept.rows.playedGames.emplace(teamIdx, ReadTeamResults(ctx.db, teamIdx));
+            }
+        }
+        kept.postedAt = now;
+        keptGuard.posted();
+    } catch (const DbError&) {
+        // The posting reads them itself.
+    }
+}
+
 void WriteHeldRows(Program& program, HeldRows& held)
 {
     WriteHeldRows(postingContext(program), held);

@@ -36,5 +36,12 @@ struct PostingOutcome {
 // uses them only if nothing changed the season in between, and reads them again otherwise.
 PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {}, HeldRows* held = nullptr);
 
+// For a game about to be played and then posted on its own, outside tournament mode: both clubs'
+// rows that PostGameStats keeps between postings (the team row, the player and fielding rows and
+// the latest games) read now unless they are kept already, so that the posting takes them from
+// memory. They count as the season is now: anything written before the posting has them read
+// again. Writes nothing; a failure to read leaves them to the posting.
+void ReadAheadPostingRows(Program& program);
+
 // Writes the held player and fielding rows that changed into the active season. Raises DbError.
 void WriteHeldRows(Program& program, HeldRows& held);

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <limits>
 #include <span>
 
 namespace {
@@ -114,7 +115,10 @@ qint16 countAt(const Recordset& rs, int index)
 
 qint16 countAt(const QueryRow& row, int index)
 {
-    return Value(row.wholeOr(index, 0)).toInteger();
+    const qint64 whole = row.wholeOr(index, 0);
+    if (whole >= std::numeric_limits<qint16>::min() && whole <= std::numeric_limits<qint16>::max())
+        return qint16(whole);
+    return Value(whole).toInteger(); // raises, as reading the field would
 }
 
 template <class Record> bool injuredInThisGame(const Record& record, const QDate& gameDate)
@@ -311,31 +315,48 @@ bool writeRow(const PostingContext& ctx, const QString& table, const SeasonRow<R
     return true;
 }
 
+const auto noRest = [](const QueryRow&, int, B&) {};
+
+// A pitcher's rest into the mode's fields.
+auto readRest(bool tourney)
+{
+    return [tourney](const QueryRow& rs, int index, P& p) {
+        const quint8 rest = rs.field(index).orIfNull(0).toByte();
+        const qint16 pitchedOn = rs.field(index + 1).orIfNull(0).toInteger();
+        (tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays) = rest;
+        (tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay) = pitchedOn;
+        p.IPOutsToday = rs.field(index + 2).orIfNull(0).toByte();
+    };
+}
+
 } // namespace
 
 bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std::vector<BatterRecord>& roster,
     const QSet<qint32>& playing, std::vector<BatterSeasonRow>& rows)
 {
-    return readRows(
-        ctx, ctx.tables.batters, teamId, roster, playing, BatterCounts, std::span<const RateColumn<B>>(), batterSql(),
-        QString(), [](const QueryRow&, int, B&) {}, ctx.held ? &ctx.held->batters : nullptr, rows);
+    return readRows(ctx, ctx.tables.batters, teamId, roster, playing, BatterCounts, std::span<const RateColumn<B>>(),
+        batterSql(), QString(), noRest, ctx.held ? &ctx.held->batters : nullptr, rows);
 }
 
 bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
     const QSet<qint32>& playing, std::vector<PitcherSeasonRow>& rows)
 {
-    const bool tourney = ctx.tourney;
-    return readRows(
-        ctx, ctx.tables.pitchers, teamId, roster, playing, PitcherCounts,
-        std::span<const RateColumn<P>>(PitcherKeptRates), pitcherSql(), RestSelect,
-        [tourney](const QueryRow& rs, int index, P& p) {
-            const quint8 rest = rs.field(index).orIfNull(0).toByte();
-            const qint16 pitchedOn = rs.field(index + 1).orIfNull(0).toInteger();
-            (tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays) = rest;
-            (tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay) = pitchedOn;
-            p.IPOutsToday = rs.field(index + 2).orIfNull(0).toByte();
-        },
+    return readRows(ctx, ctx.tables.pitchers, teamId, roster, playing, PitcherCounts,
+        std::span<const RateColumn<P>>(PitcherKeptRates), pitcherSql(), RestSelect, readRest(ctx.tourney),
         ctx.held ? &ctx.held->pitchers : nullptr, rows);
+}
+
+void holdClubPlayerRows(const PostingContext& ctx, const QString& teamId)
+{
+    HeldRows& held = *ctx.held;
+    if (held.batters.count(teamId) == 0)
+        held.batters.emplace(teamId,
+            readHeldRows(ctx, ctx.tables.batters, teamId, BatterCounts, std::span<const RateColumn<B>>(), batterSql(),
+                QString(), noRest));
+    if (held.pitchers.count(teamId) == 0)
+        held.pitchers.emplace(teamId,
+            readHeldRows(ctx, ctx.tables.pitchers, teamId, PitcherCounts,
+                std::span<const RateColumn<P>>(PitcherKeptRates), pitcherSql(), RestSelect, readRest(ctx.tourney)));
 }
 
 bool writeBatterRow(const PostingContext& ctx, const BatterSeasonRow& row)

@@ -57,6 +57,9 @@ void holdWrittenBatterRows(const PostingContext& ctx, const QString& teamId, con
 void holdWrittenPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherSeasonRow>& rows,
     const std::vector<WrittenPlayerRow>& written);
 void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held);
+// The club's rows of both player tables read into the held rows (ctx.held), unless held already.
+// Raises DbError.
+void holdClubPlayerRows(const PostingContext& ctx, const QString& teamId);
 
 // A combined-statistics row (team "998"), found by its playerID alone in ZOLTBatters or
 // ZOLTPitchers: its statistics into `stats` (false when there is no such row), and back. Its

@@ -310,6 +310,8 @@ void SeasonRunner::playGame(PlayedGame& played)
     }
     for (const Prompt& notice : load.notices)
         played.notes << notice.text;
+    if (!batch_ && options_.finish.SaveStats)
+        ReadAheadPostingRows(program_);
 
     game.GameOverPending = false;
     game.Modes.QuickPlayStopReached = false;

@@ -3,6 +3,7 @@
 
 #include "game/play/PlayDice.h"
 #include "game/play/PlayResolution.h"
+#include "game/posting/PostingDriver.h"
 #include "game/record/BoxScore.h"
 #include "game/setup/GameScreenLoad.h"
 #include "game/windows/WindowPacer.h"
@@ -246,6 +247,8 @@ bool frmGame::startGame(GameSeams seams)
     }
     for (const Prompt& notice : load.notices)
         engine_->seams().prompter->inform(notice);
+    // Read while the game is played, so that finishing it posts from memory.
+    ReadAheadPostingRows(program_);
     if (program_.rules.TourneyMode != 0 && !pregame.PlayToActive)
         lblStandings->setText(QStringLiteral("Tournament Results"));
     SetGamePlayScreen();

@@ -1,8 +1,10 @@
-// A game posted on its own keeps the season rows it read and wrote for the next posting. The next
-// game posts as it would with nothing kept, whatever changed the season in between.
+// A game posted on its own keeps the season rows it read and wrote for the next posting, and the
+// game screen reads them ahead when a game starts. The next game posts as it would with nothing
+// kept, whatever changed the season in between.
 #include "EngineGameSeason.h"
 
 #include "data/TeamStreaks.h"
+#include "game/posting/HeldRows.h"
 #include "game/posting/PostingDriver.h"
 #include "support/DatabaseDump.h"
 
@@ -40,6 +42,8 @@ protected:
     }
 };
 
+enum class Kept { FromTheLastPosting, ReadAheadOnly, Nothing };
+
 // Played out of schedule order, so that a game's result goes before results already posted.
 TEST_F(KeptRows, GamesPostedOneAfterAnotherLeaveTheSeasonPostingsWithNothingKeptLeave)
 {
@@ -47,17 +51,24 @@ TEST_F(KeptRows, GamesPostedOneAfterAnotherLeaveTheSeasonPostingsWithNothingKept
     std::vector<qint32> games;
     for (const char* day : {"05/10/1985", "05/11/1985", "05/12/1985", "05/13/1985", "05/14/1985"})
         games.push_back(schedule.addScheduledGame(day, visitors.teamIdx, home.teamIdx));
-    const QString copy = db().path() + QStringLiteral(".copy");
-    db().execute("VACUUM INTO ?", {copy});
-
-    const auto postAll = [&](bool keep) {
+    const QString original = db().path();
+    const auto postAll = [&](Kept kept) {
+        const QString copy = original + QString::number(int(kept));
+        Database::open(original)->execute("VACUUM INTO ?", {copy});
+        program->season.SeasonDb = Database::open(copy);
+        program->season.KeptRows.reset();
         program->gameOver = GameOver{};
         std::uint64_t seed = 7;
         for (qint32 gameId : {games[2], games[0], games[4], games[1], games[3]}) {
             SCOPED_TRACE(gameId);
             play(gameId, ++seed);
-            if (!keep)
+            if (kept != Kept::FromTheLastPosting)
                 program->season.KeptRows.reset();
+            if (kept == Kept::ReadAheadOnly) {
+                ReadAheadPostingRows(*program);
+                ASSERT_TRUE(program->season.KeptRows);
+                EXPECT_EQ(program->season.KeptRows->rows.batters.size(), 2u);
+            }
             ASSERT_TRUE(PostGameStats(*program).posted());
             for (qint32 teamIdx : {visitors.teamIdx, home.teamIdx}) {
                 const auto [posted, recount] = streaksAndRecount(teamIdx);
@@ -65,16 +76,18 @@ TEST_F(KeptRows, GamesPostedOneAfterAnotherLeaveTheSeasonPostingsWithNothingKept
             }
         }
     };
-    postAll(true);
-    const QString withKeptRows = dumpDatabase(db());
-    program->season.SeasonDb = Database::open(copy);
-    postAll(false);
-    EXPECT_EQ(dumpDatabase(db()), withKeptRows);
+    postAll(Kept::Nothing);
+    const QString withNothingKept = dumpDatabase(db());
+    for (Kept kept : {Kept::FromTheLastPosting, Kept::ReadAheadOnly}) {
+        postAll(kept);
+        EXPECT_EQ(dumpDatabase(db()), withNothingKept) << int(kept);
+    }
 }
 
-// Between two postings the season is changed by this program's connection or by another one
-// (another program, or a window with its own): the next posting adds its game to the changed
-// rows, and the streaks count a game marked played in between.
+// Between two postings, or while a game whose rows were read ahead is played, the season is changed
+// by this program's connection or by another one (another program, or a window with its own): the
+// next posting adds its game to the changed rows, and the streaks count a game marked played in
+// between.
 TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
 {
     SeasonBuilder schedule(db());
@@ -82,8 +95,16 @@ TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
     ASSERT_TRUE(PostGameStats(*program).posted());
     const auto other = Database::open(db().path());
     std::uint64_t seed = 1;
-    for (Database* editor : {&db(), other.get()}) {
+    for (Database* editor : {&db(), other.get(), &db(), other.get()}) {
+        const bool readAhead = seed > 2;
         SCOPED_TRACE(editor == other.get() ? "another connection" : "the program's connection");
+        SCOPED_TRACE(readAhead ? "rows read ahead" : "rows kept by the last posting");
+        if (readAhead) {
+            program->season.KeptRows.reset();
+            ReadAheadPostingRows(*program);
+            ASSERT_TRUE(program->season.KeptRows);
+            ASSERT_EQ(program->season.KeptRows->rows.fielding.size(), 2u);
+        }
         SeasonBuilder editing(*editor);
         const QString day = QStringLiteral("05/%1/1985").arg(11 + 2 * seed);
         const qint32 next = editing.addScheduledGame(day, visitors.teamIdx, home.teamIdx);

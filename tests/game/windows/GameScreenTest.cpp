@@ -5,6 +5,7 @@
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"
 
+#include "game/posting/HeldRows.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmReminder.h"
 #include "platform/forms/Colors.h"
@@ -116,6 +117,11 @@ TEST_F(GameScreen, OpensAtTheTopOfTheFirstWithThePanelsFilled)
     EXPECT_EQ(screen->lblVisitorPlayerName->text(), "VIS CF CF  (R)");
     EXPECT_EQ(screen->lblHomePlayerName->text(), "HOM Starter 1 (R)");
     EXPECT_EQ(screen->grdHomePlayer->grid().text(2, 1), "1") << "G of this game";
+    // The rows the game's posting will take are read while it is played.
+    const auto& kept = fixture.program().season.KeptRows;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rows.teams.size(), 2u);
+    EXPECT_EQ(kept->rows.batters.size(), 2u);
 }
 
 TEST_F(GameScreen, TheChartShowsItsParkAndYearRowsWhole)
