@@ -2,14 +2,13 @@
 #include "game/posting/ResultsLog.h"
 
 #include "game/posting/PostingContext.h"
+#include "game/posting/PostingSql.h"
 #include "game/posting/SidePostingData.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 
 #include <QStringList>
 
-#include <array>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -107,35 +106,24 @@ template <class Line> void appendInjuryAndMode(const PostingContext& ctx, const 
 // statements cost more than the rows. The sizes are powers of two, so that few texts are kept.
 constexpr int RowsPerInsert[] = {8, 4, 2, 1};
 
-// The INSERTs of each log for each combination of injuries (first index), tournament mode and
-// size (an index of RowsPerInsert).
-using LogSql = std::array<std::array<std::array<QString, std::size(RowsPerInsert)>, 2>, 2>;
-
-template <class Line, size_t N>
-LogSql logSql(const QString& table, const LogColumn<Line> (&counters)[N], const QStringList& more)
-{
-    LogSql sql;
-    for (bool injuries : {false, true})
-        for (bool tourney : {false, true})
-            for (size_t size = 0; size < std::size(RowsPerInsert); ++size)
-                sql[injuries][tourney][size] = insertSql(injuries, tourney, table, counters, more, RowsPerInsert[size]);
-    return sql;
-}
-
-// Appends the lines in order, in the fewest statements the sizes allow; `append` puts one line's
-// values after those of the lines before it in the statement.
-template <class Line, class Append>
-void insertLines(const PostingContext& ctx, const LogSql& sqls, const std::vector<Line>& lines, Append append)
+// Appends the lines to `table` in order, in the fewest statements the sizes allow; `append` puts
+// one line's values after those of the lines before it in the statement. A statement's text is
+// built the first time it is run.
+template <class Line, size_t N, class Append>
+void insertLines(const PostingContext& ctx, const QString& table, const LogColumn<Line> (&counters)[N],
+    const QStringList& more, const std::vector<Line>& lines, Append append)
 {
     size_t next = 0;
-    for (size_t size = 0; size < std::size(RowsPerInsert); ++size) {
-        const size_t rows = size_t(RowsPerInsert[size]);
+    for (const int size : RowsPerInsert) {
+        const size_t rows = size_t(size);
         while (lines.size() - next >= rows) {
             Params values;
             values.reserve(rows * 64);
             for (size_t k = 0; k < rows; ++k)
                 append(lines[next + k], values);
-            ctx.db.execute(sqls[ctx.injuries][ctx.tourney][size], values);
+            const QString& text = sqlOnce(sqlKey(table, ctx.injuries, ctx.tourney) + QString::number(size),
+                [&] { return insertSql(ctx.injuries, ctx.tourney, table, counters, more, size); });
+            ctx.db.execute(text, values);
             next += rows;
         }
     }
@@ -145,25 +133,24 @@ void insertLines(const PostingContext& ctx, const LogSql& sqls, const std::vecto
 
 void AppendBatterLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
-    static const LogSql sqls = logSql(QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {});
-    insertLines(ctx, sqls, data.batterLines, [&](const PostedBatterLine& line, Params& values) {
-        appendKeys(ctx, teamId, line, BatterColumns, values);
-        const bool placed = !line.Position.isEmpty();
-        values.emplace_back(placed ? line.Position : QStringLiteral(" "));
-        appendFielding(line, placed, values);
-        appendInjuryAndMode(ctx, line, values);
-    });
+    insertLines(ctx, QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {}, data.batterLines,
+        [&](const PostedBatterLine& line, Params& values) {
+            appendKeys(ctx, teamId, line, BatterColumns, values);
+            const bool placed = !line.Position.isEmpty();
+            values.emplace_back(placed ? line.Position : QStringLiteral(" "));
+            appendFielding(line, placed, values);
+            appendInjuryAndMode(ctx, line, values);
+        });
 }
 
 void AppendPitcherLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
-    static const LogSql sqls
-        = logSql(QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")});
-    insertLines(ctx, sqls, data.pitcherLines, [&](const PostedPitcherLine& line, Params& values) {
-        appendKeys(ctx, teamId, line, PitcherColumns, values);
-        values.emplace_back(line.PitcherRestDays);
-        values.emplace_back(line.Position.isEmpty() ? QStringLiteral("P ") : line.Position);
-        appendFielding(line, true, values);
-        appendInjuryAndMode(ctx, line, values);
-    });
+    insertLines(ctx, QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")},
+        data.pitcherLines, [&](const PostedPitcherLine& line, Params& values) {
+            appendKeys(ctx, teamId, line, PitcherColumns, values);
+            values.emplace_back(line.PitcherRestDays);
+            values.emplace_back(line.Position.isEmpty() ? QStringLiteral("P ") : line.Position);
+            appendFielding(line, true, values);
+            appendInjuryAndMode(ctx, line, values);
+        });
 }
