@@ -231,23 +231,24 @@ KeptPostingRows& keptRows(Program& program)
     return *kept;
 }
 
-// Drops the kept rows when a posting ends without being saved: they may hold what it undid.
-class ForgottenUnlessPosted {
+// Drops the kept rows unless told to keep them: a posting that ends without being saved may have
+// left in them what it undid, and a read that failed may have left them part read.
+class ForgottenUnlessKept {
 public:
-    explicit ForgottenUnlessPosted(KeptPostingRows* kept)
+    explicit ForgottenUnlessKept(KeptPostingRows* kept)
         : kept_(kept)
     {
     }
-    ~ForgottenUnlessPosted()
+    ~ForgottenUnlessKept()
     {
         if (kept_) {
             kept_->rows.clear();
             kept_->postedAt = {};
         }
     }
-    ForgottenUnlessPosted(const ForgottenUnlessPosted&) = delete;
-    ForgottenUnlessPosted& operator=(const ForgottenUnlessPosted&) = delete;
-    void posted() { kept_ = nullptr; }
+    ForgottenUnlessKept(const ForgottenUnlessKept&) = delete;
+    ForgottenUnlessKept& operator=(const ForgottenUnlessKept&) = delete;
+    void keep() { kept_ = nullptr; }
 
 private:
     KeptPostingRows* kept_;
@@ -279,7 +280,7 @@ void ReadAheadPostingRows(Program& program)
     if (program.rules.TourneyMode != 0 || !program.season.SeasonDb)
         return;
     KeptPostingRows& kept = keptRows(program);
-    ForgottenUnlessPosted keptGuard(&kept);
+    ForgottenUnlessKept keptGuard(&kept);
     try {
         PostingContext ctx = postingContext(program);
         const ContentStamp now = ctx.db.contentStamp();
@@ -304,7 +305,7 @@ void ReadAheadPostingRows(Program& program)
             }
         }
         kept.postedAt = now;
-        keptGuard.posted();
+        keptGuard.keep();
     } catch (const DbError&) {
         // The posting reads them itself.
     }
@@ -328,7 +329,7 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
     const bool tourney = program.rules.TourneyMode != 0;
     // Tournament rows are not held: the set-up lays them over the season's from the table.
     KeptPostingRows* const kept = tourney || held ? nullptr : &keptRows(program);
-    ForgottenUnlessPosted keptGuard(kept);
+    ForgottenUnlessKept keptGuard(kept);
     try {
         PostingContext ctx = postingContext(program);
         const GameState& game = program.game;
@@ -369,7 +370,7 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
         transaction.commit();
         if (kept) {
             kept->postedAt = ctx.db.contentStamp();
-            keptGuard.posted();
+            keptGuard.keep();
         } else if (ctx.held) {
             holdPosted(ctx, game, sides);
         }

@@ -247,7 +247,7 @@ bool frmGame::startGame(GameSeams seams)
     }
     for (const Prompt& notice : load.notices)
         engine_->seams().prompter->inform(notice);
-    // Read while the game is played, so that finishing it posts from memory.
+    // Read now, so that finishing the game posts from memory.
     ReadAheadPostingRows(program_);
     if (program_.rules.TourneyMode != 0 && !pregame.PlayToActive)
         lblStandings->setText(QStringLiteral("Tournament Results"));
