@@ -43,11 +43,6 @@ char16_t foldedBeyondAscii(char16_t unit)
     return c.unicode();
 }
 
-[[gnu::always_inline]] inline char16_t unitOf(char c)
-{
-    return char16_t(static_cast<unsigned char>(c));
-}
-
 [[gnu::always_inline]] inline char16_t unitOf(QLatin1Char c)
 {
     return char16_t(static_cast<unsigned char>(c.toLatin1()));

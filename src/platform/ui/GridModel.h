@@ -112,6 +112,8 @@ public:
     // The tooltip of a cell; empty where the rule gives none.
     QString toolTip(int row, int col) const;
 
+    // The view's sort (by Qt's order) stays the base class's, which leaves the rows as they are.
+    using QAbstractTableModel::sort;
     // Sorts the rows below the fixed ones by the given key columns, the first deciding first.
     // The sort is stable, and each row keeps its formats.
     void sort(const std::vector<int>& keyCols, GridSort order);
