@@ -193,7 +193,7 @@ std::uint32_t colorNumberOfRgb(std::uint32_t rgb)
 }
 
 bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, const QString& partName,
-    std::vector<XlsxCellStyle>& styles, QString& error)
+    std::vector<XlsxCellStyle>& styles, QString& error, QString& damage)
 {
     pugi::xml_document document;
     if (!parse(document, stylesXml, partName, error))
@@ -260,6 +260,11 @@ bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, c
             read.color = colors.resolve(child(patternFill, "bgColor"));
         fills.push_back(read);
     }
+    const auto lacks = [&](const char* what, std::size_t index) {
+        if (damage.isEmpty())
+            damage
+                = QStringLiteral("its part %1 names %2 %3, which it does not have").arg(partName).arg(what).arg(index);
+    };
     for (auto xf : child(styleSheet, "cellXfs").children()) {
         if (!named(xf, "xf"))
             continue;
@@ -267,10 +272,14 @@ bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, c
         const auto fontId = std::size_t(xf.attribute("fontId").as_uint(0));
         if (fontId < fonts.size())
             style = fonts[fontId];
+        else if (xf.attribute("fontId"))
+            lacks("font", fontId);
         const auto fillId = std::size_t(xf.attribute("fillId").as_uint(0));
         if (fillId < fills.size()) {
             style.fillPattern = fills[fillId].pattern;
             style.fill = fills[fillId].color;
+        } else if (xf.attribute("fillId")) {
+            lacks("fill", fillId);
         }
         const auto borderId = std::size_t(xf.attribute("borderId").as_uint(0));
         if (borderId < borders.size()) {
@@ -278,6 +287,8 @@ bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, c
             style.bottom = borders[borderId][1];
             style.left = borders[borderId][2];
             style.right = borders[borderId][3];
+        } else if (xf.attribute("borderId")) {
+            lacks("border", borderId);
         }
         style.horizontal = text(attribute(child(xf, "alignment"), "horizontal"));
         style.numberFormat = formatCodes.value(xf.attribute("numFmtId").as_int(0));

@@ -186,7 +186,9 @@ bool XlsxWorkbook::readWorkbook(QString& error)
                 themePart = target;
         }
     }
-    if (!stylesPart.isEmpty() && package_->has(stylesPart) && !readStyles(stylesPart, themePart, error))
+    if (stylesPart.isEmpty() || !package_->has(stylesPart))
+        stylesDamage_ = QStringLiteral("it has no styles part");
+    else if (!readStyles(stylesPart, themePart, error))
         return false;
     if (sharedStringsPart.isEmpty() && package_->has(QStringLiteral("xl/sharedStrings.xml")))
         sharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
@@ -236,7 +238,7 @@ bool XlsxWorkbook::readStyles(const QString& partName, const QString& themePart,
         theme = readThemeColors(*themeBytes);
     }
     const auto bytes = package_->read(partName, error);
-    return bytes && readCellStyles(*bytes, theme, partName, cellStyles_, error);
+    return bytes && readCellStyles(*bytes, theme, partName, cellStyles_, error, stylesDamage_);
 }
 
 const XlsxSheet* XlsxWorkbook::sheet(const QString& name, QString& error)
@@ -354,10 +356,30 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
         if (named(brk, "brk"))
             sheet.pageSetup_.pageBreaks.push_back(brk.attribute("id").as_int(0) + 1);
     std::sort(sheet.pageSetup_.pageBreaks.begin(), sheet.pageSetup_.pageBreaks.end());
+    sheet.styleProblem_ = styleProblemOf(sheet);
     if (!readLinks(partName, worksheet, sheet, error))
         return false;
     const auto drawing = child(worksheet, "drawing");
     return !drawing || readPictures(partName, text(attribute(drawing, "id")), sheet, error);
+}
+
+QString XlsxWorkbook::styleProblemOf(const XlsxSheet& sheet) const
+{
+    std::vector<int> named;
+    for (int index : sheet.styleIndexes_)
+        named.push_back(index);
+    for (int index : sheet.rowStyles_)
+        named.push_back(index);
+    for (const auto& columns : sheet.columnStyles_)
+        named.push_back(columns.style);
+    if (named.empty())
+        return {};
+    for (int index : named)
+        if (index < 0 || std::size_t(index) >= cellStyles_.size())
+            return stylesDamage_.isEmpty()
+                ? QStringLiteral("it names style %1, which the workbook does not have").arg(index)
+                : stylesDamage_;
+    return stylesDamage_;
 }
 
 bool XlsxWorkbook::readLinks(

@@ -80,6 +80,10 @@ public:
     // a cell without a link.
     QString hyperlink(int row, int column) const { return hyperlinks_.value(key(row, column)); }
     const XlsxPageSetup& pageSetup() const { return pageSetup_; }
+    // Why the sheet's styles, and so its colours, cannot be trusted: a style its cells, rows or
+    // columns name that the workbook lacks, or styles that are missing or name parts they lack.
+    // Empty when the styles are sound (a sheet that names no style has nothing to miss).
+    const QString& styleProblem() const { return styleProblem_; }
     // The highest row and column that hold a cell; 0 for an empty sheet.
     int lastRow() const { return lastRow_; }
     int lastColumn() const { return lastColumn_; }
@@ -104,6 +108,7 @@ private:
     std::vector<std::pair<std::pair<int, int>, double>> columnWidths_; // first and last column, width
     QHash<quint64, QString> hyperlinks_;
     XlsxPageSetup pageSetup_;
+    QString styleProblem_;
     int lastRow_ = 0;
     int lastColumn_ = 0;
 };
@@ -126,6 +131,7 @@ private:
     bool readSharedStrings(const QString& partName, QString& error);
     bool readStyles(const QString& partName, const QString& themePart, QString& error);
     bool readSheet(const QString& partName, XlsxSheet& sheet, QString& error);
+    QString styleProblemOf(const XlsxSheet& sheet) const;
     bool readPictures(const QString& sheetPart, const QString& relationshipId, XlsxSheet& sheet, QString& error);
     bool readLinks(const QString& sheetPart, const pugi::xml_node& worksheet, XlsxSheet& sheet, QString& error);
 
@@ -135,5 +141,6 @@ private:
     QHash<int, QString> printAreas_; // by index in sheetNames_
     QStringList sharedStrings_;
     std::vector<XlsxCellStyle> cellStyles_; // by the cells' style index
+    QString stylesDamage_; // what is wrong with the styles part, or that there is none
     std::map<int, XlsxSheet> loaded_; // by index in sheetNames_
 };

@@ -2,7 +2,9 @@
 #include "transfer/excel/ChartTallies.h"
 
 #include "charts/vocabulary/ChartNumbers.h"
+#include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ImportedRow.h"
+#include "transfer/excel/SheetCellReads.h"
 #include "transfer/excel/SheetColors.h"
 
 #include <QStringList>
@@ -39,3 +41,19 @@ void storeChartChances(ImportedRow& row, const QString& prefix, const ChartTalli
         if (tally != 0)
             row.set(prefix + QLatin1String(field), double(tally) / ChartWeightTotal);
 }
+
+template <std::size_t N>
+void storeWrittenChances(ImportedRow& row, const QString& prefix, const std::array<const char*, N>& fields,
+    const XlsxSheet& sheet, int sheetRow, double base)
+{
+    for (std::size_t at = 0; at < N; ++at) {
+        const int column = chartSheet::FirstChanceColumn + int(at);
+        if (const auto count = numericCell(sheet, sheetRow, column))
+            row.set(prefix + QLatin1String(fields[at]), count->toDouble() / base, {sheetRow, column});
+    }
+}
+
+template void storeWrittenChances(
+    ImportedRow&, const QString&, const std::array<const char*, 6>&, const XlsxSheet&, int, double);
+template void storeWrittenChances(
+    ImportedRow&, const QString&, const std::array<const char*, 8>&, const XlsxSheet&, int, double);

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class ImportedRow;
+class XlsxSheet;
 
 struct ChartTallies {
     int SinglesWeight = 0;
@@ -25,3 +27,9 @@ void tallyChartCell(ChartTallies& tallies, const QString& value, std::uint32_t f
 // Stores each tally that is not 0 as a fraction of 216 in the prefix's chance fields
 // (`vsLSinglesChance`, ..., `BatSOChance`); a tally of 0 leaves its field unwritten.
 void storeChartChances(ImportedRow& row, const QString& prefix, const ChartTallies& tallies);
+
+// The chances the chart workbook writes right of a chart (ChartSheetColumns.h), as counts of
+// `base`: each that a cell gives as a number replaces the one counted from the chart.
+template <std::size_t N>
+void storeWrittenChances(ImportedRow& row, const QString& prefix, const std::array<const char*, N>& fields,
+    const XlsxSheet& sheet, int sheetRow, double base);

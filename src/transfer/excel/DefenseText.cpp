@@ -1,6 +1,8 @@
 // The defence text reader.
 #include "transfer/excel/DefenseText.h"
 
+#include "transfer/excel/WrittenDefenseText.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -179,6 +181,16 @@ private:
     ParsedDefense parsed_;
 };
 
+void setCatcherMarks(ImportedRow& row, bool catcherI, bool catcherO, CatcherMarkFields marks)
+{
+    if (marks == CatcherMarkFields::None)
+        return;
+    if (catcherI)
+        row.set(QStringLiteral("CatcherIRating"), true);
+    if (catcherO)
+        row.set(QStringLiteral("CatcherORating"), true);
+}
+
 } // namespace
 
 ParsedDefense ParseBatterDefenseText(const QString& text, CatcherMarks before)
@@ -191,7 +203,8 @@ ParsedDefense ParseDefenseText(const QString& text, CatcherMarks before)
     return Scan(text, Variant::Pitcher, before).run();
 }
 
-void writeDefensePositions(ImportedRow& row, const ParsedDefense& defense, int slotCount, SheetCell cell)
+void writeDefensePositions(
+    ImportedRow& row, const ParsedDefense& defense, int slotCount, SheetCell cell, CatcherMarkFields marks)
 {
     const int written = std::min(int(defense.positions.size()), slotCount);
     for (int slot = 1; slot <= written; ++slot) {
@@ -199,8 +212,22 @@ void writeDefensePositions(ImportedRow& row, const ParsedDefense& defense, int s
         row.set(QStringLiteral("Pos%1").arg(slot), position.Position, cell);
         row.set(QStringLiteral("Pos%1Rating").arg(slot), position.Rating, cell);
     }
-    if (defense.catcherI)
-        row.set(QStringLiteral("CatcherIRating"), true);
-    if (defense.catcherO)
-        row.set(QStringLiteral("CatcherORating"), true);
+    setCatcherMarks(row, defense.catcherI, defense.catcherO, marks);
+}
+
+bool writeWrittenDefense(ImportedRow& row, const QString& text, int slotCount, SheetCell cell, CatcherMarkFields marks)
+{
+    const auto written = readWrittenDefenseText(text);
+    if (!written || int(written->positions.size()) > slotCount)
+        return false;
+    for (std::size_t at = 0; at < written->positions.size(); ++at) {
+        const WrittenPosition& position = written->positions[at];
+        const int slot = int(at) + 1;
+        row.set(QStringLiteral("Pos%1").arg(slot), position.position, cell);
+        row.set(QStringLiteral("Pos%1Rating").arg(slot), position.rating, cell);
+        if (position.errorLetter)
+            row.set(QStringLiteral("Pos%1ErrorRating").arg(slot), *position.errorLetter, cell);
+    }
+    setCatcherMarks(row, written->catcherI, written->catcherO, marks);
+    return true;
 }

@@ -38,6 +38,16 @@ ParsedDefense ParseDefenseText(const QString& text, CatcherMarks before = {});
 inline constexpr int BatterPositionSlots = 8;
 inline constexpr int PitcherPositionSlots = 4;
 
+// Whether the row's table has the catcher mark fields: a batter's has, a pitcher's has not.
+enum class CatcherMarkFields { Written, None };
+
 // Writes the first `slotCount` positions into Pos1.. and Pos1Rating.. of the row, and sets
-// CatcherIRating and CatcherORating where the text marked them (a parse never clears a mark).
-void writeDefensePositions(ImportedRow& row, const ParsedDefense& defense, int slotCount, SheetCell cell);
+// CatcherIRating and CatcherORating where the text marked them (a parse never clears a mark) and
+// the row has them.
+void writeDefensePositions(
+    ImportedRow& row, const ParsedDefense& defense, int slotCount, SheetCell cell, CatcherMarkFields marks);
+
+// When the text is the chart workbook's own (WrittenDefenseText.h), writes its positions into
+// Pos1.. with their ratings and error letters and sets the catcher marks it carries, and answers
+// true; any other text writes nothing.
+bool writeWrittenDefense(ImportedRow& row, const QString& text, int slotCount, SheetCell cell, CatcherMarkFields marks);

@@ -74,3 +74,24 @@ RowBlocks FindRowBlocks(const XlsxSheet& sheet)
             blocks.RelieverEndRow = white - 1;
     return blocks;
 }
+
+QString sheetColoursProblem(const XlsxSheet& sheet)
+{
+    if (sheet.styleProblem().isEmpty())
+        return {};
+    return QStringLiteral("The colours of this worksheet cannot be read: %1. Its batter and pitcher rows, found by "
+                          "the colours of their name cells, could not be found, and its charts' colours cannot be "
+                          "imported. Save the workbook again in your spreadsheet program and retry.")
+        .arg(sheet.styleProblem());
+}
+
+QString rowBlocksProblem(const XlsxSheet& sheet, const RowBlocks& found)
+{
+    if (QString problem = sheetColoursProblem(sheet); !problem.isEmpty())
+        return problem;
+    if (found.BatterStartRow != 0 || found.StarterStartRow != 0)
+        return {};
+    return QStringLiteral("No batter or pitcher rows were found on this worksheet: no name cell in column B has the "
+                          "colour of a batter's or pitcher's row. Enter the rows in the boxes, or colour the name "
+                          "cells, and import again.");
+}

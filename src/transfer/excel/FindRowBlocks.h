@@ -1,6 +1,8 @@
 // Finding an import worksheet's batter, starter and reliever rows by the fill colours of column B.
 #pragma once
 
+#include <QString>
+
 class XlsxSheet;
 
 // Worksheet rows, 1-based; 0 where a block or its end was not found.
@@ -21,3 +23,12 @@ struct RowBlocks {
 // column C holds exactly "D". A scan that finds nothing within its rows (1000 for the batters, 500
 // for each pitcher scan) leaves 0 and the next scan goes on below the rows it tested.
 RowBlocks FindRowBlocks(const XlsxSheet& sheet);
+
+// Why the sheet's colours cannot be read, in the words of the import window: its styles are
+// missing or damaged, so the blocks could not be found and the charts' colours would be wrong.
+// Empty when its styles are sound.
+QString sheetColoursProblem(const XlsxSheet& sheet);
+
+// What the window says after the blocks were looked for: the colours problem, or that no
+// batter and no starter block was found; empty when a block was found.
+QString rowBlocksProblem(const XlsxSheet& sheet, const RowBlocks& found);

@@ -9,8 +9,10 @@
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/DbError.h"
+#include "platform/xlsx/XlsxWorkbook.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "transfer/excel/FindRowBlocks.h"
 #include "transfer/excel/ImportSheetBatters.h"
 #include "transfer/excel/ImportSheetPitchers.h"
 
@@ -117,6 +119,8 @@ QString ExcelSeasonImport::chooseSeason(const QString& name)
 ImportOutcome ExcelSeasonImport::ImportTeamSheet(
     const XlsxSheet& sheet, const ImportEntries& entries, const std::function<int()>& roll216)
 {
+    if (const QString problem = sheetColoursProblem(sheet); !problem.isEmpty())
+        return {failure(problem), {}};
     RowBlocks rows;
     if (auto refused = checkImportRows(entries, rows))
         return {refused, {}};

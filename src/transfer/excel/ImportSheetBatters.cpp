@@ -3,6 +3,8 @@
 
 #include "charts/vocabulary/ChartNumbers.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ChartSheetColumns.h"
+#include "transfer/excel/ChartTallies.h"
 #include "transfer/excel/DefenseText.h"
 #include "transfer/excel/OutCells.h"
 #include "transfer/excel/SheetCellReads.h"
@@ -15,7 +17,6 @@ namespace {
 constexpr int RunColumn = 1; // first row: run rating and bunt colours; second row: steal rating
 constexpr int NameColumn = 2; // first row: name and batting hand; second row: defence text
 constexpr int RatingColumn = 34; // AH: walks in the first row, strikeouts in the second
-constexpr int PowerColumn = 36; // AJ, first row only
 constexpr int DefaultSBRating = 14;
 
 struct ChartRow {
@@ -43,7 +44,7 @@ void storeChart(ImportedRow& batter, const QString& side, const ChartRow& chart,
     for (int column = FirstChartColumn; column <= LastChartColumn; ++column) {
         const std::size_t at = std::size_t(column - FirstChartColumn);
         const QString field = side + QString::number(chartNumberOfColumn(column));
-        batter.set(field, chart.cells[at], {row, column});
+        batter.set(field, storedChartCell(chart.cells[at]), {row, column});
         batter.set(field + QStringLiteral("Color"), qint64(chart.colors[at]));
     }
 }
@@ -61,12 +62,16 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
     ChartRow chart = readChartRow(sheet, row);
     if (side == QLatin1String("vsL")) {
         setRating(batter, QStringLiteral("BBRating"), sheet, row, RatingColumn);
-        setRating(batter, QStringLiteral("vsLPowerRating"), sheet, row, PowerColumn);
+        setRating(batter, QStringLiteral("vsLPowerRating"), sheet, row, chartSheet::PowerColumn);
     } else {
         setRating(batter, QStringLiteral("SORating"), sheet, row, RatingColumn);
-        setRating(batter, QStringLiteral("vsRPowerRating"), sheet, firstRow, PowerColumn);
+        // The chart workbook writes the power against right-handers in the second row; a sheet
+        // made by hand gives one power rating, in the first.
+        const bool ownPower = numericCell(sheet, row, chartSheet::PowerColumn).has_value();
+        setRating(batter, QStringLiteral("vsRPowerRating"), sheet, ownPower ? row : firstRow, chartSheet::PowerColumn);
     }
     storeChartChances(batter, side, chart.tallies);
+    storeWrittenChances(batter, side, chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
     OutQuotas quotas = outQuotas(chart.tallies, runRating);
     FillOutCells(chart.cells, chart.colors, quotas, roll216);
     storeChart(batter, side, chart, row);
@@ -80,8 +85,12 @@ ImportedRow importBatter(
     batter.set(QStringLiteral("teamID"), teamID);
     batter.set(QStringLiteral("bats"), qint64(NormalizeSheetColor(sheet.interiorColor(firstRow, NameColumn))));
     const int runRating = byteCell(sheet, firstRow, RunColumn);
-    const bool buntA = marksBuntA(
-        sheet.fontColor(firstRow, RunColumn), sheet.interiorColor(firstRow, RunColumn), PaleGreenFonts::Count);
+    // The chart workbook marks the bunt rating in the second row's first cell; a sheet made by
+    // hand by the colours of the run cell.
+    const auto buntMark = writtenBuntMark(sheet, secondRow, RunColumn);
+    const bool buntA = buntMark ? *buntMark == QLatin1String("A")
+                                : marksBuntA(sheet.fontColor(firstRow, RunColumn),
+                                    sheet.interiorColor(firstRow, RunColumn), PaleGreenFonts::Count);
     batter.set(QStringLiteral("BuntRating"), buntA ? QStringLiteral("A") : QStringLiteral("B"));
     batter.set(QStringLiteral("playerName"), importedBatterName(sheetValue(sheet, firstRow, NameColumn).text()),
         {firstRow, NameColumn});
@@ -91,10 +100,20 @@ ImportedRow importBatter(
 
     const QString defenseText = sheetValue(sheet, secondRow, NameColumn).text();
     batter.set(QStringLiteral("DefText"), defenseText, {secondRow, NameColumn});
-    const auto steals = numericCell(sheet, secondRow, RunColumn);
-    batter.set(QStringLiteral("SBRating"), steals.value_or(Value(DefaultSBRating)), {secondRow, RunColumn});
+    // A steal rating in the first cell (a sheet made by hand), else where the chart workbook
+    // writes it.
+    SheetCell stealCell{secondRow, RunColumn};
+    auto steals = numericCell(sheet, secondRow, RunColumn);
+    if (!steals) {
+        stealCell = {secondRow, chartSheet::StealColumn};
+        steals = numericCell(sheet, secondRow, chartSheet::StealColumn);
+    }
+    batter.set(QStringLiteral("SBRating"), steals.value_or(Value(DefaultSBRating)), stealCell);
     importChartSide(batter, QStringLiteral("vsR"), sheet, secondRow, firstRow, runRating, roll216);
-    writeDefensePositions(batter, ParseBatterDefenseText(defenseText), BatterPositionSlots, {secondRow, NameColumn});
+    const SheetCell defenseCell{secondRow, NameColumn};
+    if (!writeWrittenDefense(batter, defenseText, BatterPositionSlots, defenseCell, CatcherMarkFields::Written))
+        writeDefensePositions(
+            batter, ParseBatterDefenseText(defenseText), BatterPositionSlots, defenseCell, CatcherMarkFields::Written);
     return batter;
 }
 

@@ -3,11 +3,14 @@
 
 #include "charts/vocabulary/ChartNumbers.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ChartTallies.h"
 #include "transfer/excel/DefenseText.h"
 #include "transfer/excel/SheetCellReads.h"
 #include "transfer/excel/SheetColors.h"
 #include "transfer/excel/SheetSearch.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -21,10 +24,11 @@ constexpr int TiredColumn = 33; // AG
 constexpr int SecondWindColumn = 34; // AH
 constexpr int StarterFieldingColumn = 37; // AK
 constexpr int RelieverFieldingColumn = 38; // AL
+constexpr int BattingBuntMarkColumn = 33; // AG, where the chart workbook marks the bunt rating
 constexpr int BattingWalkColumn = 34; // AH
 constexpr int BattingStrikeoutColumn = 35; // AI
-constexpr int BattingPowerColumn = 36; // AJ
-constexpr int BattingStealColumn = 37; // AK
+constexpr int BattingPowerColumn = chartSheet::PowerColumn;
+constexpr int BattingStealColumn = chartSheet::StealColumn;
 constexpr int LastSearchedRow = 150;
 constexpr int MostBattingRows = 1001; // a batting row for each of the most starters and relievers
 constexpr int DefaultSBRating = 14;
@@ -68,10 +72,12 @@ void countPitchingCell(PitchingCounters& counters, const QString& value, std::ui
         counters.SO += weight;
 }
 
+// A pitching chart's chances are fractions of 210, as the chart editor and the generator count
+// them.
 void setChance(ImportedRow& row, const char* field, int counter)
 {
     if (counter != 0)
-        row.set(QLatin1String(field), double(counter) / ChartWeightTotal);
+        row.set(QLatin1String(field), double(counter) / chartSheet::PitchingChanceBase);
 }
 
 void readPitchingChart(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
@@ -80,7 +86,7 @@ void readPitchingChart(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
     for (int column = FirstChartColumn; column <= LastChartColumn; ++column) {
         const int chartNumber = chartNumberOfColumn(column);
         const QString field = QStringLiteral("pitch") + QString::number(chartNumber);
-        pitcher.set(field, chartCellText(sheet, row, column), {row, column});
+        pitcher.set(field, storedChartCell(chartCellText(sheet, row, column)), {row, column});
         const std::uint32_t fill = sheet.interiorColor(row, column);
         std::uint32_t stored = greenNormalized(fill);
         if (chartNumber >= FirstLightYellowChartNumber && stored == LightYellow)
@@ -96,6 +102,7 @@ void readPitchingChart(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
     setChance(pitcher, "RunnerAdvanceChance", counters.RunnerAdvance);
     setChance(pitcher, "OutChance", counters.Out);
     setChance(pitcher, "SOChance", counters.SO);
+    storeWrittenChances(pitcher, QString(), chartSheet::PitchingChances, sheet, row, chartSheet::PitchingChanceBase);
 }
 
 void setNumeric(ImportedRow& row, const QString& field, const XlsxSheet& sheet, int sheetRow, int column)
@@ -136,19 +143,36 @@ void importBlock(std::vector<ImportedRow>& pitchers, const XlsxSheet& sheet, int
     }
 }
 
-void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
+// The part of a batting row's name cell after the pitcher's name and the two blanks the chart
+// workbook puts between them; nothing when the cell does not begin so.
+std::optional<QString> textAfterName(const QString& nameCell, const QString& name)
 {
+    const QString lead = name + QStringLiteral("  ");
+    if (name.isEmpty() || !nameCell.startsWith(lead, Qt::CaseInsensitive))
+        return std::nullopt;
+    return nameCell.mid(lead.size());
+}
+
+void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row, const QString& name)
+{
+    const SheetCell nameCell{row, NameColumn};
     pitcher.set(QStringLiteral("bats"), qint64(NormalizeSheetColor(sheet.interiorColor(row, NameColumn))));
-    const auto defense = pitcherDefenseText(sheetValue(sheet, row, NameColumn).text());
+    const QString cellText = sheetValue(sheet, row, NameColumn).text();
+    const auto written = textAfterName(cellText, name);
+    const bool writtenDefense
+        = written && writeWrittenDefense(pitcher, *written, PitcherPositionSlots, nameCell, CatcherMarkFields::None);
+    const auto defense = writtenDefense ? written : pitcherDefenseText(cellText);
     if (defense)
-        pitcher.set(QStringLiteral("DefText"), *defense, {row, NameColumn});
+        pitcher.set(QStringLiteral("DefText"), *defense, nameCell);
     pitcher.set(QStringLiteral("runRating"), byteCell(sheet, row, RunColumn), {row, RunColumn});
 
     const auto steals = numericCell(sheet, row, BattingStealColumn);
     pitcher.set(QStringLiteral("SBRating"), steals.value_or(Value(DefaultSBRating)), {row, BattingStealColumn});
-    const bool buntA = marksBuntA(sheet.fontColor(row, BattingStealColumn),
-                           sheet.interiorColor(row, BattingStealColumn), PaleGreenFonts::DoNotCount)
-        || sheet.cell(row, BattingStealColumn).text() == QLatin1String("A");
+    const auto buntMark = writtenBuntMark(sheet, row, BattingBuntMarkColumn);
+    const bool buntA = buntMark ? *buntMark == QLatin1String("A")
+                                : (marksBuntA(sheet.fontColor(row, BattingStealColumn),
+                                       sheet.interiorColor(row, BattingStealColumn), PaleGreenFonts::DoNotCount)
+                                    || sheet.cell(row, BattingStealColumn).text() == QLatin1String("A"));
     pitcher.set(QStringLiteral("BuntRating"), buntA ? QStringLiteral("A") : QStringLiteral("B"));
     const auto power = numericCell(sheet, row, BattingPowerColumn);
     pitcher.set(QStringLiteral("PowerRating"), power.value_or(Value(0)), {row, BattingPowerColumn});
@@ -159,15 +183,18 @@ void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
     for (int column = FirstChartColumn; column <= LastChartColumn; ++column) {
         const int chartNumber = chartNumberOfColumn(column);
         const QString field = QStringLiteral("Bat") + QString::number(chartNumber);
-        pitcher.set(field, chartCellText(sheet, row, column), {row, column});
+        pitcher.set(field, storedChartCell(chartCellText(sheet, row, column)), {row, column});
         const std::uint32_t fill = sheet.interiorColor(row, column);
         pitcher.set(field + QStringLiteral("Color"), qint64(NormalizeSheetColor(fill)));
         tallyChartCell(tallies, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumber));
     }
     storeChartChances(pitcher, QStringLiteral("Bat"), tallies);
+    storeWrittenChances(
+        pitcher, QStringLiteral("Bat"), chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
 
-    writeDefensePositions(
-        pitcher, ParseDefenseText(defense.value_or(QStringLiteral("  "))), PitcherPositionSlots, {row, NameColumn});
+    if (!writtenDefense)
+        writeDefensePositions(pitcher, ParseDefenseText(defense.value_or(QStringLiteral("  "))), PitcherPositionSlots,
+            nameCell, CatcherMarkFields::None);
 }
 
 // Where a batting row's defence text begins: its first "+" or "-" that follows a blank; -1 when
@@ -198,12 +225,22 @@ std::optional<QString> pitcherDefenseText(const QString& nameCell)
     return nameCell.mid(start);
 }
 
-std::optional<int> findPitcherBattingRow(const XlsxSheet& sheet, int fromRow, int toRow, const QString& name)
+std::optional<int> findPitcherBattingRow(
+    const XlsxSheet& sheet, int fromRow, int toRow, const QString& name, int nameNumber)
 {
     if (name.isEmpty() || fromRow < 1 || toRow < fromRow)
         return std::nullopt;
+    const auto writtenFor = [&](int row) {
+        const QString cell = sheet.cell(row, NameColumn).text();
+        return (cell.compare(name, Qt::CaseInsensitive) == 0 || textAfterName(cell, name))
+            && sheet.cell(row, chartSheet::NameNumberColumn).toNumber() == double(nameNumber);
+    };
+    for (int row = fromRow; row <= toRow; ++row)
+        if (writtenFor(row))
+            return row;
     const auto isNamed = [&](int row) {
-        return battingRowName(sheet.cell(row, NameColumn).text()).compare(name, Qt::CaseInsensitive) == 0;
+        const QString cell = sheet.cell(row, NameColumn).text();
+        return textAfterName(cell, name) || battingRowName(cell).compare(name, Qt::CaseInsensitive) == 0;
     };
     for (int row = fromRow + 1; row <= toRow; ++row)
         if (isNamed(row))
@@ -218,13 +255,15 @@ void ImportPitcherBatting(const XlsxSheet& sheet, const RowBlocks& rows, std::ve
     const int lastPitcherRow = rows.RelieverEndRow > 0 ? rows.RelieverEndRow : rows.StarterEndRow;
     const int fromRow = lastPitcherRow + 1;
     const int toRow = std::max(LastSearchedRow, std::min(sheet.lastRow(), fromRow + MostBattingRows));
+    QHash<QString, int> namesSeen;
     for (ImportedRow& pitcher : pitchers) {
         const Value* stored = pitcher.find(QStringLiteral("playerName"));
         QString name = stored ? stored->toText() : QString();
         while (name.endsWith(QLatin1Char(' ')))
             name.chop(1);
-        if (const auto row = findPitcherBattingRow(sheet, fromRow, toRow, name))
-            importBattingRow(pitcher, sheet, *row);
+        const int nameNumber = ++namesSeen[name.toCaseFolded()];
+        if (const auto row = findPitcherBattingRow(sheet, fromRow, toRow, name, nameNumber))
+            importBattingRow(pitcher, sheet, *row, name);
     }
 }
 

@@ -25,10 +25,13 @@ std::vector<ImportedRow> ImportSheetPitchers(const XlsxSheet& sheet, const RowBl
 // is found nowhere keeps his row as it is.
 void ImportPitcherBatting(const XlsxSheet& sheet, const RowBlocks& rows, std::vector<ImportedRow>& pitchers);
 
-// The row of a pitcher's batting row: in search order, the first cell whose name (its text
-// before the defence text) is the pitcher's name, letter case aside; else the first cell that
-// holds the name anywhere.
-std::optional<int> findPitcherBattingRow(const XlsxSheet& sheet, int fromRow, int toRow, const QString& name);
+// The row of a pitcher's batting row, the `nameNumber`-th pitching row of his name (1 for the
+// first): the row the chart workbook wrote for him (his name, alone or followed by two blanks,
+// and that number beside it); else, in search order, the first cell whose name (its text before
+// the defence text) is the pitcher's name, letter case aside; else the first cell that holds the
+// name anywhere.
+std::optional<int> findPitcherBattingRow(
+    const XlsxSheet& sheet, int fromRow, int toRow, const QString& name, int nameNumber = 1);
 
 // The defence text of a batting row's name cell: from the first "+" or "-" that follows a blank
 // to the end; nothing when there is none (a hyphen inside a name is no sign).

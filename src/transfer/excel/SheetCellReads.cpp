@@ -29,6 +29,21 @@ QString chartCellText(const XlsxSheet& sheet, int row, int column)
     return text;
 }
 
+QString storedChartCell(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+std::optional<QString> writtenBuntMark(const XlsxSheet& sheet, int row, int column)
+{
+    const XlsxCell cell = sheetValue(sheet, row, column);
+    if (cell.kind != XlsxCell::Kind::Text)
+        return std::nullopt;
+    if (cell.text() == QLatin1String("A") || cell.text() == QLatin1String("B"))
+        return cell.text();
+    return std::nullopt;
+}
+
 std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column)
 {
     const XlsxCell cell = sheetValue(sheet, row, column);

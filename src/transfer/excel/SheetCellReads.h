@@ -33,6 +33,12 @@ XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column);
 // cellLengthRefusal with the cell's chart number.
 QString chartCellText(const XlsxSheet& sheet, int row, int column);
 
+// A chart cell's text as the season stores it: an empty cell as the one blank of a blank cell.
+QString storedChartCell(const QString& text);
+
+// The bunt mark the chart workbook writes ("A" or "B", exactly); nothing for any other cell.
+std::optional<QString> writtenBuntMark(const XlsxSheet& sheet, int row, int column);
+
 // A rating cell's value when it is a number (and not empty); nothing otherwise.
 std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column);
 

@@ -1,6 +1,7 @@
 // The chart rows of one team's sheet of the chart workbook: two rows for every batter (against
 // left- and right-handed pitchers), one pitching row for every starter and reliever, and one
 // batting row for every pitcher, with a heading and a page break wherever a printed page fills.
+// Right of the printed area each row carries what the import needs besides (ChartSheetColumns.h).
 #pragma once
 
 #include "state/roster/BatterRecord.h"
@@ -26,5 +27,6 @@ struct ChartSheetWriting {
 // when none is written) and PageRowCount raised by the same 6.
 void WriteBatterCharts(ChartSheetWriting& writing, const std::vector<BatterRecord>& batters);
 // Below the batters: the starters, the relievers, then one batting row per pitcher (a reliever
-// whose name already has a batting row gets none). Leaves ExportRow at the last row written.
+// whose name already has the same batting row gets none). Leaves ExportRow at the last row
+// written.
 void WritePitcherCharts(ChartSheetWriting& writing, const std::vector<PitcherRecord>& pitchers);

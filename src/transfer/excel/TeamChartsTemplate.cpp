@@ -1,6 +1,8 @@
 // The template sheet of the team chart workbook, laid out in code.
 #include "transfer/excel/TeamChartsTemplate.h"
 
+#include "transfer/excel/ChartSheetColumns.h"
+
 namespace {
 
 using namespace chartTemplate;
@@ -46,6 +48,19 @@ void heading(SheetSim& sheet, int row, const QString& title, const QStringList& 
             sheet.setText(row, AG + at, tail[at]);
 }
 
+// The captions of the columns right of the printed area that the row kinds below a heading fill.
+template <std::size_t N> void dataCaptions(SheetSim& sheet, int row, const std::array<const char*, N>& chances)
+{
+    for (std::size_t at = 0; at < N; ++at)
+        sheet.setText(row, chartSheet::FirstChanceColumn + int(at), QLatin1String(chances[at]));
+}
+
+void ratingCaptions(SheetSim& sheet, int row)
+{
+    sheet.setText(row, chartSheet::PowerColumn, QStringLiteral("Power"));
+    sheet.setText(row, chartSheet::StealColumn, QStringLiteral("SB"));
+}
+
 void dataRow(SheetSim& sheet, int row)
 {
     for (int column = 1; column <= AI; ++column)
@@ -89,6 +104,14 @@ SheetSim teamChartsTemplate()
         {QStringLiteral("Bunt"), QStringLiteral("BB"), QStringLiteral("SO")}, AI);
     sheet.setText(BattingHeadingRow, 1, QStringLiteral("Run"));
     dataRow(sheet, BattingDataRow);
+
+    ratingCaptions(sheet, BatterHeadingRow);
+    dataCaptions(sheet, BatterHeadingRow, chartSheet::BattingChanceCaptions);
+    dataCaptions(sheet, PitcherHeadingRow, chartSheet::PitchingChanceCaptions);
+    dataCaptions(sheet, RelieverHeadingRow, chartSheet::PitchingChanceCaptions);
+    ratingCaptions(sheet, BattingHeadingRow);
+    dataCaptions(sheet, BattingHeadingRow, chartSheet::BattingChanceCaptions);
+    sheet.setText(BattingHeadingRow, chartSheet::NameNumberColumn, QStringLiteral("Name no."));
 
     mark(sheet, BuntMarkB, QStringLiteral("B"));
     mark(sheet, BuntMarkA, QStringLiteral("A"), true);

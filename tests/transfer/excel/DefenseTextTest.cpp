@@ -1,6 +1,7 @@
 // The defence text reader of the workbook import, batter and pitcher variants, over the texts
-// that show each rule of its scan.
+// that show each rule of its scan; and the text the chart workbook writes, read back.
 #include "transfer/excel/DefenseText.h"
+#include "transfer/excel/WrittenDefenseText.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +100,67 @@ TEST(ImportDefenseText, LongTextsKeepEveryEntry)
         text += QStringLiteral("SS+1  ");
     EXPECT_GT(text.size(), 248);
     EXPECT_EQ(ParseBatterDefenseText(text).positions.size(), 70u);
+}
+
+TEST(WrittenDefenseText, TheWorkbooksTextReadsBackSlotForSlot)
+{
+    const auto blanks = [](std::initializer_list<const char*> texts) {
+        std::vector<QString> out;
+        for (const char* text : texts)
+            out.push_back(QString::fromLatin1(text));
+        return out;
+    };
+    const struct {
+        std::vector<QString> positions;
+        std::vector<qint16> ratings;
+        std::vector<QString> letters;
+        bool catcherI;
+        bool catcherO;
+        const char* text;
+    } cases[] = {
+        {blanks({"SS", "2B", "  ", "  "}), {2, 0, 0, 0}, blanks({"B", "C", " ", " "}), false, false, "SS+2B, 2B C"},
+        {blanks({"1B", "C ", "LF"}), {-3, -12, 15}, blanks({"A", "Z", "V"}), true, true, "1B-3A, C -12(I)(O)Z, LF+15V"},
+        // Marks without a catcher stand after the first position; a gap between slots closes.
+        {blanks({"  ", "P ", "  ", "RF"}), {0, 4, 0, 0}, blanks({" ", "E", " ", "G"}), false, true, "P +4(O)E, RF G"},
+        {blanks({"  ", "  "}), {0, 0}, blanks({" ", " "}), true, false, ""},
+    };
+    for (const auto& written : cases) {
+        SCOPED_TRACE(written.text);
+        const QString text = writtenDefenseText(
+            written.positions, written.ratings, written.letters, written.catcherI, written.catcherO);
+        EXPECT_EQ(text, written.text);
+        if (text.isEmpty()) {
+            EXPECT_FALSE(readWrittenDefenseText(text));
+            continue;
+        }
+        const auto read = readWrittenDefenseText(text);
+        ASSERT_TRUE(read);
+        std::size_t entry = 0;
+        for (std::size_t slot = 0; slot < written.positions.size(); ++slot) {
+            if (written.positions[slot].trimmed().isEmpty())
+                continue;
+            ASSERT_LT(entry, read->positions.size());
+            const WrittenPosition& back = read->positions[entry++];
+            EXPECT_EQ(back.position, written.positions[slot].trimmed());
+            EXPECT_EQ(back.rating, written.ratings[slot]);
+            EXPECT_EQ(back.errorLetter, written.letters[slot]);
+        }
+        EXPECT_EQ(entry, read->positions.size());
+        EXPECT_EQ(read->catcherI, written.catcherI);
+        EXPECT_EQ(read->catcherO, written.catcherO);
+    }
+}
+
+TEST(WrittenDefenseText, TextsTypedForTheImportAreLeftToItsScan)
+{
+    for (const char* typed : {"SS+3  2B-1  OF", "C-2 I  1B+12", "OF", "SS", "ss+3", "C I  3B", "-1  OF+2", "+2"})
+        EXPECT_FALSE(readWrittenDefenseText(spaced(typed))) << typed;
+    // Where a typed text has the workbook's form it reads as the scan reads it, and a slot
+    // without a letter keeps none; an older export's "1B+9,3B-2" reads too.
+    const auto typed = readWrittenDefenseText(QStringLiteral("SS+3"));
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->positions, (std::vector<WrittenPosition>{{"SS", 3, std::nullopt}}));
+    const auto older = readWrittenDefenseText(QStringLiteral("1B+9,3B-2"));
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->positions, (std::vector<WrittenPosition>{{"1B", 9, std::nullopt}, {"3B", -2, std::nullopt}}));
 }

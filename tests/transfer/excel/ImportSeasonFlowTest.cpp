@@ -4,7 +4,9 @@
 
 #include "ImportWorkbookFixture.h"
 #include "data/SeasonActivation.h"
+#include "league/ArchiveFiles.h"
 #include "platform/db/Database.h"
+#include "platform/zip/ZipWriter.h"
 #include "support/DatabaseDump.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -13,8 +15,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace sheetColor;
 
@@ -246,4 +252,125 @@ TEST_F(ExcelImportFlow, ADamagedSheetOrAFailingWriteChangesNothing)
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.refusal->message, "Error with value of Excel cell Row: 6 Column: 2\nCannot continue with Import");
     EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTBatters"), 0);
+}
+
+namespace {
+
+// The workbook's package written again with each part passed through `change` (a part changed to
+// nothing is left out).
+QString rewrittenPackage(const QString& from, const QString& to,
+    const std::function<std::optional<QByteArray>(const QString& part, const QByteArray& bytes)>& change)
+{
+    ZipWriter writer;
+    for (const auto& [part, bytes] : archiveEntries(from))
+        if (const auto changed = change(part, bytes))
+            writer.addData(part, *changed);
+    EXPECT_EQ(writer.write(to), std::nullopt);
+    return to;
+}
+
+QByteArray replaced(QByteArray bytes, const QRegularExpression& pattern, const QString& with)
+{
+    return QString::fromUtf8(bytes).replace(pattern, with).toUtf8();
+}
+
+} // namespace
+
+TEST_F(ExcelImportFlow, AWorkbookWhoseColoursCannotBeReadIsRefusedWithWhy)
+{
+    book.written();
+    const auto stylesPart = [](const QString& part) { return part == QLatin1String("xl/styles.xml"); };
+    const auto sheetPart = [](const QString& part) { return part.startsWith(QLatin1String("xl/worksheets/sheet")); };
+    using Change = std::function<std::optional<QByteArray>(const QString&, const QByteArray&)>;
+    const struct {
+        const char* damage;
+        Change change;
+        const char* why; // what the refusal names
+    } cases[] = {
+        {"no styles part",
+            [&](const QString& part, const QByteArray& bytes) -> std::optional<QByteArray> {
+                if (stylesPart(part))
+                    return std::nullopt;
+                return bytes;
+            },
+            "it has no styles part"},
+        {"no relationship to the styles",
+            [](const QString& part, const QByteArray& bytes) -> std::optional<QByteArray> {
+                if (part == QLatin1String("xl/_rels/workbook.xml.rels"))
+                    return replaced(bytes, QRegularExpression(QStringLiteral("<Relationship [^>]*styles[^>]*/>")), {});
+                return bytes;
+            },
+            "it has no styles part"},
+        {"the cell styles emptied",
+            [&](const QString& part, const QByteArray& bytes) -> std::optional<QByteArray> {
+                if (stylesPart(part))
+                    return replaced(bytes, QRegularExpression(QStringLiteral("<cellXfs.*</cellXfs>")),
+                        QStringLiteral("<cellXfs count=\"0\"/>"));
+                return bytes;
+            },
+            "which the workbook does not have"},
+        {"the fills taken out",
+            [&](const QString& part, const QByteArray& bytes) -> std::optional<QByteArray> {
+                if (stylesPart(part))
+                    return replaced(bytes, QRegularExpression(QStringLiteral("<fills.*</fills>")), {});
+                return bytes;
+            },
+            "names fill"},
+        {"a cell naming a style there is not",
+            [&](const QString& part, const QByteArray& bytes) -> std::optional<QByteArray> {
+                if (sheetPart(part))
+                    return replaced(bytes, QRegularExpression(QStringLiteral(R"(<c r="B4" s="\d+")")),
+                        QStringLiteral("<c r=\"B4\" s=\"999\""));
+                return bytes;
+            },
+            "it names style 999"},
+    };
+    const QStringList files = data08Files();
+    const QStringList folders = QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
+    const QString before = dumpDatabase(*season);
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        const QString path = rewrittenPackage(
+            book.path(), QFileInfo(book.path()).dir().filePath(QStringLiteral("damaged.xlsx")), damaged.change);
+        QString error;
+        auto workbook = XlsxWorkbook::open(path, error);
+        ASSERT_TRUE(workbook) << error.toStdString();
+        const XlsxSheet* sheet = workbook->sheet(QStringLiteral("Team"), error);
+        ASSERT_TRUE(sheet) << error.toStdString();
+        const RowBlocks rows = FindRowBlocks(*sheet);
+        const QString problem = rowBlocksProblem(*sheet, rows);
+        EXPECT_TRUE(problem.startsWith("The colours of this worksheet cannot be read: ")) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QLatin1String(damaged.why))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains("batter and pitcher rows")) << problem.toStdString();
+
+        // Rows typed by hand do not get it past the import either, into a new season or one there.
+        const RowBlocks typed{4, 7, 10, 11, 13, 13};
+        for (const char* into : {"Teams1977", "1985 Season"}) {
+            const ImportOutcome outcome = import.ImportTeamSheet(*sheet, entriesFor(typed, "STL", into), lowThrow);
+            ASSERT_FALSE(outcome.ok());
+            EXPECT_EQ(outcome.refusal->message, problem);
+        }
+    }
+    EXPECT_EQ(data08Files(), files);
+    EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 0);
+    EXPECT_EQ(dumpDatabase(*season), before);
+
+    // A styles part that is no XML stops the workbook from opening, and the window names it.
+    const QString garbled = rewrittenPackage(book.path(), QFileInfo(book.path()).dir().filePath("garbled.xlsx"),
+        [&](const QString& part, const QByteArray& bytes) -> std::optional<QByteArray> {
+            return stylesPart(part) ? bytes.left(bytes.size() / 2) : bytes;
+        });
+    QString error;
+    EXPECT_EQ(XlsxWorkbook::open(garbled, error), nullptr);
+    EXPECT_EQ(error, "its part xl/styles.xml is damaged");
+
+    // A sheet whose styles are sound but whose name cells carry no colour: no rows are found, and
+    // the window says so.
+    ImportWorkbookFixture plain;
+    plain.text(4, 2, QStringLiteral("Smith, Ozzie"));
+    const XlsxSheet& uncoloured = plain.written();
+    EXPECT_TRUE(rowBlocksProblem(uncoloured, FindRowBlocks(uncoloured)).startsWith("No batter or pitcher rows"));
+    EXPECT_TRUE(rowBlocksProblem(book.written(), FindRowBlocks(book.written())).isEmpty());
 }

@@ -72,7 +72,7 @@ void layOutBatter(ImportWorkbookFixture& book)
     book.text(6, 2, QStringLiteral("SS+3  2B-1  OF"));
     book.text(6, col(10), QStringLiteral("2"));
     book.number(6, 34, 5);
-    book.number(6, 36, 9); // not read
+    book.number(6, 36, 9); // the power against right-handers, as the chart workbook writes it
 }
 
 } // namespace
@@ -94,7 +94,7 @@ TEST(ImportSheetBatters, ABattersTwoRows)
     EXPECT_EQ(number(batter, "BBRating"), 7);
     EXPECT_EQ(number(batter, "SORating"), 5);
     EXPECT_EQ(number(batter, "vsLPowerRating"), 3);
-    EXPECT_EQ(number(batter, "vsRPowerRating"), 3) << "both from the first row";
+    EXPECT_EQ(number(batter, "vsRPowerRating"), 9) << "the second row's own";
 
     EXPECT_EQ(text(batter, "vsL10"), "1");
     EXPECT_EQ(text(batter, "vsL35"), "1");
@@ -229,13 +229,13 @@ TEST(ImportSheetPitchers, StartersRelieversAndTheirBattingRows)
     EXPECT_EQ(number(tudor, "pitch12Color"), LightYellow);
     EXPECT_EQ(number(tudor, "pitch20Color"), Yellow);
     EXPECT_EQ(number(tudor, "pitch30Color"), Green);
-    EXPECT_DOUBLE_EQ(number(tudor, "AllowHitChance"), 4.0 / 216);
-    EXPECT_DOUBLE_EQ(number(tudor, "BBorHBPChance"), 8.0 / 216);
-    EXPECT_DOUBLE_EQ(number(tudor, "GreenKChance"), 6.0 / 216);
-    EXPECT_DOUBLE_EQ(number(tudor, "RunnerAdvanceChance"), 9.0 / 216);
-    EXPECT_DOUBLE_EQ(number(tudor, "OutChance"), 12.0 / 216);
-    EXPECT_DOUBLE_EQ(number(tudor, "SOChance"), 15.0 / 216);
-    EXPECT_DOUBLE_EQ(number(tudor, "HRIncreaseChance"), 3.0 / 216);
+    EXPECT_DOUBLE_EQ(number(tudor, "AllowHitChance"), 4.0 / 210);
+    EXPECT_DOUBLE_EQ(number(tudor, "BBorHBPChance"), 8.0 / 210);
+    EXPECT_DOUBLE_EQ(number(tudor, "GreenKChance"), 6.0 / 210);
+    EXPECT_DOUBLE_EQ(number(tudor, "RunnerAdvanceChance"), 9.0 / 210);
+    EXPECT_DOUBLE_EQ(number(tudor, "OutChance"), 12.0 / 210);
+    EXPECT_DOUBLE_EQ(number(tudor, "SOChance"), 15.0 / 210);
+    EXPECT_DOUBLE_EQ(number(tudor, "HRIncreaseChance"), 3.0 / 210);
     EXPECT_FALSE(tudor.has(QStringLiteral("HRReduceChance")));
     EXPECT_EQ(number(tudor, "tiredRating"), 5);
     EXPECT_EQ(number(tudor, "secondWindRating"), 2);
@@ -307,4 +307,99 @@ TEST(ImportSheetPitchers, ABattingRowBelowRow150IsFound)
     EXPECT_EQ(number(pitchers[1], "runRating"), 3);
     EXPECT_EQ(number(pitchers[1], "Pos1Rating"), 1);
     EXPECT_FALSE(pitchers[0].has(QStringLiteral("runRating")));
+}
+
+TEST(ImportSheetBatters, TheChartWorkbooksCellsAndAHandMadeSheets)
+{
+    // Rows 5 and 6 as the chart workbook writes them: the bunt mark, power against right-handers
+    // and steals in the second row, the chances right of each chart, the defence text of the
+    // slots. Rows 7 and 8 as made by hand: one power rating, the steal rating in column A.
+    ImportWorkbookFixture book;
+    for (int row = 5; row <= 8; ++row)
+        for (int chart = 10; chart <= 39; ++chart)
+            book.text(row, col(chart), chart == 10 ? QStringLiteral("1") : QStringLiteral("G"));
+    book.text(5, 2, QStringLiteral("Boggs"));
+    book.number(5, 1, 2);
+    book.number(5, 36, 4);
+    book.number(5, 39, 36); // 36/216 singles, where the chart counts 2
+    book.number(5, 44, 0); // no strikeouts
+    book.text(6, 1, QStringLiteral("A"));
+    book.text(6, 2, QStringLiteral("C -2(I)(O)B, 1B+3"));
+    book.number(6, 36, 7);
+    book.number(6, 37, 12);
+    book.number(6, 40, 6.5);
+    book.text(7, 2, QStringLiteral("Rice"));
+    book.number(7, 36, 5);
+    book.number(8, 1, 11);
+    book.text(8, 2, QStringLiteral("C I  OF"));
+    const auto batters = ImportSheetBatters(book.written(), 5, 8, QStringLiteral("NEW"), alwaysLow);
+    ASSERT_EQ(batters.size(), 2u);
+
+    const ImportedRow& written = batters[0];
+    EXPECT_EQ(text(written, "BuntRating"), "A") << "the mark, though the run cell is not green";
+    EXPECT_EQ(number(written, "SBRating"), 12);
+    EXPECT_EQ(number(written, "vsLPowerRating"), 4);
+    EXPECT_EQ(number(written, "vsRPowerRating"), 7);
+    EXPECT_DOUBLE_EQ(number(written, "vsLSinglesChance"), 36.0 / 216);
+    EXPECT_EQ(number(written, "vsLSOChance"), 0);
+    EXPECT_DOUBLE_EQ(number(written, "vsRSinglesChance"), 2.0 / 216) << "no count written: the chart's";
+    EXPECT_DOUBLE_EQ(number(written, "vsRDoublesChance"), 6.5 / 216);
+    EXPECT_EQ(text(written, "vsL11"), "G");
+    EXPECT_EQ(text(written, "Pos1"), "C");
+    EXPECT_EQ(number(written, "Pos1Rating"), -2);
+    EXPECT_EQ(text(written, "Pos1ErrorRating"), "B");
+    EXPECT_EQ(text(written, "Pos2"), "1B");
+    EXPECT_EQ(number(written, "Pos2Rating"), 3);
+    EXPECT_FALSE(written.has(QStringLiteral("Pos2ErrorRating")));
+    EXPECT_FALSE(written.has(QStringLiteral("Pos3")));
+    EXPECT_EQ(number(written, "CatcherIRating"), 1);
+    EXPECT_EQ(number(written, "CatcherORating"), 1);
+
+    const ImportedRow& handMade = batters[1];
+    EXPECT_EQ(text(handMade, "BuntRating"), "B");
+    EXPECT_EQ(number(handMade, "SBRating"), 11);
+    EXPECT_EQ(number(handMade, "vsRPowerRating"), 5) << "the first row's";
+    EXPECT_EQ(text(handMade, "Pos1"), "C");
+    EXPECT_EQ(text(handMade, "Pos2"), "LF");
+    EXPECT_FALSE(handMade.has(QStringLiteral("Pos1ErrorRating")));
+    EXPECT_EQ(number(handMade, "CatcherIRating"), 1);
+}
+
+TEST(ImportSheetPitchers, EachRecordOfANameTakesItsOwnBattingRow)
+{
+    // A starter and a reliever of one name with batting rows that differ, told apart by the
+    // number beside them; the chances written right of a pitching chart are in 210ths.
+    ImportWorkbookFixture book;
+    for (int row : {20, 22}) {
+        book.text(row, 2, QStringLiteral("Tudor"));
+        book.text(row, col(16), QStringLiteral("1+"));
+    }
+    book.number(20, 39, 9); // the first chance column: strikeouts
+    book.text(23, 2, QStringLiteral("Dayley"));
+    book.text(27, 2, QStringLiteral("Tudor  P -1A"));
+    book.number(27, 45, 2);
+    book.text(27, 33, QStringLiteral("A"));
+    book.text(28, 2, QStringLiteral("Tudor  P +2B, C  Z"));
+    book.number(28, 45, 1);
+    book.text(28, 33, QStringLiteral("B"));
+    book.text(28, 37, QStringLiteral("A")); // a hand-made sheet's bunt mark gives way to the workbook's
+    book.text(29, 2, QStringLiteral("Dayley  +1  C I"));
+    const auto pitchers = ImportSheetPitchers(book.written(), {0, 0, 20, 20, 22, 24}, QStringLiteral("NEW"));
+    ASSERT_EQ(pitchers.size(), 3u);
+    const ImportedRow& starter = pitchers[0];
+    EXPECT_DOUBLE_EQ(number(starter, "SOChance"), 9.0 / 210);
+    EXPECT_DOUBLE_EQ(number(starter, "AllowHitChance"), 4.0 / 210);
+    EXPECT_EQ(number(starter, "Pos1Rating"), 2);
+    EXPECT_EQ(text(starter, "Pos2"), "C");
+    EXPECT_EQ(text(starter, "Pos2ErrorRating"), "Z");
+    EXPECT_EQ(text(starter, "BuntRating"), "B");
+    const ImportedRow& reliever = pitchers[1];
+    EXPECT_EQ(text(reliever, "pitcherType"), "R");
+    EXPECT_EQ(number(reliever, "Pos1Rating"), -1);
+    EXPECT_EQ(text(reliever, "Pos1ErrorRating"), "A");
+    EXPECT_EQ(text(reliever, "BuntRating"), "A");
+    // A pitcher's row has no catcher marks to set: the mark his text carries is passed over.
+    const ImportedRow& dayley = pitchers[2];
+    EXPECT_EQ(text(dayley, "Pos2"), "C");
+    EXPECT_FALSE(dayley.has(QStringLiteral("CatcherIRating")));
 }

@@ -262,6 +262,8 @@ void frmImportExcel::worksheetChosen()
     txtTeamShortName->setText(item->text());
     OLEWorkSheet->setEnabled(true);
     txtTeamID->setFocus();
+    if (const QString problem = rowBlocksProblem(*sheet_, rows_); !problem.isEmpty())
+        warn(problem, ExcelImportTitle);
 }
 
 void frmImportExcel::seasonChosen(int index)
