@@ -2,6 +2,7 @@
 #include "app/DataFolderSetup.h"
 
 #include "data/schema/DatabaseFiles.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 
@@ -13,6 +14,8 @@
 namespace {
 
 const char* const dataFolders[] = {Data08Folder, "Sound Files", "Ballpark Images", "Player Images", "Team Images"};
+// The program's own start-up sound, among the sounds it ships.
+constexpr char ShippedIntroSound[] = "Intro.wav";
 
 bool copyTree(const QString& from, const QString& to, QString& error)
 {
@@ -51,6 +54,10 @@ DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const Q
     const QString data08 = partial + QLatin1Char('/') + QLatin1String(Data08Folder) + QLatin1Char('/');
     try {
         createCommonDatabase(data08 + QLatin1String(CommonDbFileName));
+        if (QFileInfo::exists(partial + QStringLiteral("/Sound Files/") + QLatin1String(ShippedIntroSound)))
+            Database::open(data08 + QLatin1String(CommonDbFileName))
+                ->execute(
+                    QStringLiteral("UPDATE GameSettings SET IntroSound = ?"), {QString::fromLatin1(ShippedIntroSound)});
         createSeasonDatabase(data08 + QLatin1String(BaseDbFileName));
     } catch (const DbError& dbError) {
         return fail(dbError.message());

@@ -14,6 +14,8 @@ struct DataFolderSetupResult {
 
 // When the data folder does not exist, builds it whole: DATA08 with a new common database (its
 // settings rows, no season) and the season template, the picture and sound folders, and the
-// files shipped under programFolder's "datafolder". It is built beside the target and renamed
-// into place, so a failure leaves no half-made folder. A folder that exists is never touched.
+// files shipped under programFolder's "datafolder" (the game's sounds among them; when the shipped
+// "Sound Files" hold the intro, the settings name it as the start-up sound). It is built beside
+// the target and renamed into place, so a failure leaves no half-made folder. A folder that
+// exists is never touched.
 DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder);

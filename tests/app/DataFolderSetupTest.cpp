@@ -37,9 +37,27 @@ TEST(DataFolderSetup, AFirstStartBuildsTheWholeFolder)
     EXPECT_TRUE(QFile::exists(data + "/Ballpark Images/Park.jpg"));
     auto common = Database::open(data + "/DATA08/ZOLT Common.mdb");
     EXPECT_TRUE(common->tableExists("GameSettings"));
+    EXPECT_EQ(common->scalar("SELECT IntroSound FROM GameSettings").toText(), "") << "no intro is shipped here";
     auto base = Database::open(data + "/DATA08/ZOLT Base.mdb");
     EXPECT_TRUE(base->tableExists("LeagueRules"));
     EXPECT_FALSE(QFileInfo::exists(data + ".partial"));
+}
+
+TEST(DataFolderSetup, TheShippedSoundsComeWithTheIntroNamedAsTheStartUpSound)
+{
+    QTemporaryDir dir;
+    const QString assets = dir.filePath("assets");
+    writeFile(assets + "/datafolder/Sound Files/Intro.wav", "RIFF");
+    writeFile(assets + "/datafolder/Sound Files/thunk.wav", "RIFF");
+    const QString data = dir.filePath("Tarquel Baseball Files");
+
+    ASSERT_TRUE(createDataFolderIfMissing(data, assets).created);
+    EXPECT_TRUE(QFile::exists(data + "/Sound Files/Intro.wav"));
+    EXPECT_TRUE(QFile::exists(data + "/Sound Files/thunk.wav"));
+    auto common = Database::open(data + "/DATA08/ZOLT Common.mdb");
+    EXPECT_EQ(common->scalar("SELECT IntroSound FROM GameSettings").toText(), "Intro.wav");
+    EXPECT_EQ(common->scalar("SELECT MiscSounds FROM GameSettings").toFlag(), -1);
+    EXPECT_EQ(common->scalar("SELECT GameSounds FROM GameSettings").toFlag(), -1);
 }
 
 TEST(DataFolderSetup, AnExistingFolderIsNeverTouched)

@@ -1,5 +1,6 @@
 // The program's own sound files in the data folder's "Sound Files", and the bands of a 1..50
-// throw by which a sound is picked among several.
+// throw by which a sound is picked among several. The files ship with the program
+// (tools/sounds synthesizes them at build time).
 #pragma once
 
 #include <initializer_list>
@@ -26,6 +27,15 @@ inline constexpr char Boos[] = "boos1.wav";
 inline constexpr char CrowdDown[] = "crowd down.wav";
 inline constexpr char HitCrowdCheer[] = "hitcrowdcheer2.wav";
 inline constexpr char Thunk[] = "thunk.wav";
+inline constexpr char DiceA[] = "DiceA.wav";
+inline constexpr char DiceB[] = "DiceB.wav";
+inline constexpr char ChatBeep[] = "chatbeep.mp3";
+inline constexpr char GameBeep[] = "Gamebeep.wav";
+
+// Every file above: what the program ships in "Sound Files".
+inline constexpr const char* All[] = {BallHit2, BallHitSolid1, BallHitSolid2, BallHitSolid3, BaseHit, BaseSlide,
+    BuntOrTip, CatchBall1, CatchBall2, CatchBall3, Catcher1, Catcher2, CheerMed, CheerWithHorn, CheeringLarge,
+    CrowdCheering, Swing, Boos, CrowdDown, HitCrowdCheer, Thunk, DiceA, DiceB, ChatBeep, GameBeep};
 } // namespace BuiltInSound
 
 // The throws up to `upTo` (from the band before) play `file`; a null file plays nothing.

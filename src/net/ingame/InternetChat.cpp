@@ -1,6 +1,7 @@
 // Chat lines and notices between the two copies of an internet game.
 #include "net/ingame/InternetChat.h"
 
+#include "game/sounds/BuiltInSounds.h"
 #include "net/protocol/MessageCodec.h"
 #include "net/session/NetSession.h"
 #include "program/Program.h"
@@ -27,10 +28,10 @@ InternetChat::InternetChat(Program& program, NetSession& session)
     , session_(session)
 {
     session_.setHandler(MessageCode::CW, [this](const Message& m, const QByteArray&) {
-        lineArrived(chatWindow_, std::get<TextMessageFields>(m).text, chatWindowLineArrived, "chatbeep.mp3");
+        lineArrived(chatWindow_, std::get<TextMessageFields>(m).text, chatWindowLineArrived, BuiltInSound::ChatBeep);
     });
     session_.setHandler(MessageCode::CL, [this](const Message& m, const QByteArray&) {
-        lineArrived(lineupScreen_, std::get<TextMessageFields>(m).text, lineupLineArrived, "chatbeep.mp3");
+        lineArrived(lineupScreen_, std::get<TextMessageFields>(m).text, lineupLineArrived, BuiltInSound::ChatBeep);
     });
     session_.hooks.messageDelivered = [this](MessageCode code) {
         const bool makesWay = code == MessageCode::RCG || code == MessageCode::GPR || code == MessageCode::LVL
@@ -81,7 +82,7 @@ bool InternetChat::noticeWaits(const QString& notice)
 
 void InternetChat::showNotice(const QString& notice)
 {
-    sound("Gamebeep.wav");
+    sound(BuiltInSound::GameBeep);
     opponentActions_.add(notice);
     if (noticeShown)
         noticeShown(notice, noticeWaits(notice));

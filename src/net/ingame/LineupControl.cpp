@@ -1,6 +1,7 @@
 // Requests and grants of lineup control between the two copies.
 #include "net/ingame/LineupControl.h"
 
+#include "game/sounds/BuiltInSounds.h"
 #include "net/ingame/ControlRule.h"
 #include "net/session/NetSession.h"
 #include "program/Program.h"
@@ -70,7 +71,8 @@ void LineupControl::granted()
         return;
     program_.net.InternetControl = ownLetter(program_.app.InternetHost);
     if (program_.settings.SoundWhenMsgReceived != 0 && playSound)
-        playSound(QDir(program_.app.DataPath).filePath(QStringLiteral("Sound Files/Gamebeep.wav")));
+        playSound(QDir(program_.app.DataPath)
+                      .filePath(QStringLiteral("Sound Files/") + QLatin1String(BuiltInSound::GameBeep)));
     if (changed)
         changed(true);
 }
