@@ -15,7 +15,7 @@ namespace {
 void useLogWithRoom(Database& db)
 {
     setDatabaseFileSync(true);
-    const bool inMode = useWriteAheadLog(db);
+    const bool inMode = useWriteAheadLog(db).inMode;
     setDatabaseFileSync(false);
     ASSERT_TRUE(inMode);
 }
