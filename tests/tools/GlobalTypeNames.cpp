@@ -187,7 +187,8 @@ void scan(const std::string& file, const std::string& text, std::map<std::string
     std::vector<Scope> scopes; // Global for an extern "C" block, which leaves its types global
     std::vector<Token> head;
     std::set<std::string> seen;
-    const auto global = [&] { return std::all_of(scopes.begin(), scopes.end(), [](Scope s) { return s == Scope::Global; }); };
+    const auto global
+        = [&] { return std::all_of(scopes.begin(), scopes.end(), [](Scope s) { return s == Scope::Global; }); };
     for (const Token& token : all) {
         if (token.text == "{") {
             Scope scope = Scope::Other;
