@@ -1,6 +1,7 @@
 // The Baseball Reference import: the file read and checked whole, then written in one transaction.
 #include "charts/fromstats/BBRefImport.h"
 
+#include "league/seasons/FaultList.h"
 #include "platform/db/Database.h"
 #include "transfer/lahman/CsvRecords.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int HeaderMarkItem = 5;
 constexpr double WholeMax = 32767;
 constexpr double MostOuts = 32767; // what the program keeps of a pitcher's innings
-constexpr int RefusalsShown = 20;
 
 const QString PlayersStillToCreate = QStringLiteral(
     "Players must still be imported to team charts using the Create Players from Baseball Reference button from the "
@@ -273,17 +273,13 @@ ReadRecords readRecords(
     return read;
 }
 
-// The failures as one refusal: the first of them, then how many more.
+// The failures as one refusal: the first of them, or the list of all.
 QString failureText(const QStringList& failures)
 {
     if (failures.size() == 1)
         return failures.front();
-    QStringList lines{QStringLiteral("The file has values that cannot be imported; correct them and import again:")};
-    for (int i = 0; i < failures.size() && i < RefusalsShown; ++i)
-        lines << failures[i];
-    if (failures.size() > RefusalsShown)
-        lines << QStringLiteral("... and %1 more.").arg(failures.size() - RefusalsShown);
-    return lines.join(QLatin1Char('\n'));
+    return faultListText(
+        QStringLiteral("The file has values that cannot be imported; correct them and import again:"), failures);
 }
 
 QString insertSql(const BBRefLayout& layout)
