@@ -17,13 +17,18 @@
 
 namespace {
 
+struct OpenedSeason {
+    std::unique_ptr<Database> db;
+    bool lowOnDiskSpace = false; // the disk has not the room its log takes
+};
+
 // The season played in is kept in write-ahead-log mode: posting a game then waits for the disk
 // once. A file that cannot take the mode (read-only media) is used as it is.
-std::unique_ptr<Database> openSeasonDatabase(const QString& path)
+OpenedSeason openSeasonDatabase(const QString& path)
 {
-    auto db = Database::open(path);
-    useWriteAheadLog(*db);
-    return db;
+    OpenedSeason opened{Database::open(path)};
+    opened.lowOnDiskSpace = useWriteAheadLog(*opened.db).lowOnDiskSpace;
+    return opened;
 }
 
 void showSeason(Program& program)
@@ -98,7 +103,7 @@ bool OpenSeasonByName(Program& program, const QString& seasonName)
         return false;
     SeasonState& season = program.season;
     season.SeasonDb.reset();
-    season.SeasonDb = openSeasonDatabase(path);
+    season.SeasonDb = openSeasonDatabase(path).db;
     season.SeasonDbPath = path;
     season.SeasonDbTempPath = path.chopped(4) + QStringLiteral("Temp.mdb");
     season.SeasonDbOpen = true;
@@ -162,8 +167,11 @@ ActivationOutcome CheckActiveSeason(Program& program)
     }
 
     season.SeasonDb.reset();
+    bool lowOnDiskSpace = false;
     try {
-        season.SeasonDb = openSeasonDatabase(path);
+        OpenedSeason opened = openSeasonDatabase(path);
+        season.SeasonDb = std::move(opened.db);
+        lowOnDiskSpace = opened.lowOnDiskSpace;
     } catch (const DbError&) {
         try {
             unmarkSeason(program, leagueId);
@@ -191,5 +199,10 @@ ActivationOutcome CheckActiveSeason(Program& program)
         return ActivationOutcome::LoadFailed;
     }
     showSeason(program);
+    if (lowOnDiskSpace)
+        seasonWarning(program,
+            QStringLiteral("There is not enough disk space left on the drive of the season %1: free some space "
+                           "before playing, or its next changes may not be saved.")
+                .arg(name));
     return ActivationOutcome::Opened;
 }

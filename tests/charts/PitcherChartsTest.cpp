@@ -30,9 +30,9 @@ EraRatesRecord era()
 }
 
 // A line of a pitcher at the era's rates: 30 games, 432 batters faced.
-PitchingLine averageLine()
+PitchingStatLine averageLine()
 {
-    PitchingLine line;
+    PitchingStatLine line;
     line.IPOuts = 600;
     line.G = 30;
     line.CG = 0;
@@ -45,7 +45,7 @@ PitchingLine averageLine()
     return line;
 }
 
-PitchingCounts counts(const PitchingLine& line, const EraRatesRecord& rates = era())
+PitchingCounts counts(const PitchingStatLine& line, const EraRatesRecord& rates = era())
 {
     QStringList notes;
     return computePitchingCounts(line, rates, 1.0, notes);
@@ -66,14 +66,14 @@ TEST(PitchingCounts, WalksCountedWithoutIntentionalOnesAndCapped)
         {10, 20, 432, 30, -5}, // more intentional walks than walks
     };
     for (const auto& c : cases) {
-        PitchingLine line = averageLine();
+        PitchingStatLine line = averageLine();
         line.BB = c.bb;
         line.IBB = c.ibb;
         line.BFP = c.bfp;
         line.G = c.g;
         EXPECT_EQ(counts(line).BBorHBP216, c.walks216);
     }
-    PitchingLine capped = averageLine();
+    PitchingStatLine capped = averageLine();
     capped.BB = 108;
     PitcherRecord work;
     setPitchingChances(work, counts(capped));
@@ -82,7 +82,7 @@ TEST(PitchingCounts, WalksCountedWithoutIntentionalOnesAndCapped)
 
 TEST(PitchingCounts, StrikeoutsAndOutsMeasureTheDistanceFromTheEra)
 {
-    PitchingLine line = averageLine();
+    PitchingStatLine line = averageLine();
     EXPECT_EQ(counts(line).SO216, 0);
     EXPECT_EQ(counts(line).Out216, 0);
     EXPECT_EQ(counts(line).AllowHit216, 0);
@@ -105,7 +105,7 @@ TEST(PitchingCounts, HitsAboveTheEraAreDampedAndCapped)
         int allowHit;
     } cases[] = {{9, 8}, {3.6, 4}, {36, 28}}; // 10 -> 7.75 -> 8; 4 stays; 40 -> 31 -> 28
     for (auto c : cases) {
-        PitchingLine line = averageLine();
+        PitchingStatLine line = averageLine();
         line.BFP = 216;
         line.H = c.hits;
         EXPECT_EQ(counts(line, rates).AllowHit216, c.allowHit) << c.hits;
@@ -115,7 +115,7 @@ TEST(PitchingCounts, HitsAboveTheEraAreDampedAndCapped)
 
 TEST(PitchingCounts, HomeRunsEitherWay)
 {
-    PitchingLine line = averageLine();
+    PitchingStatLine line = averageLine();
     line.HR = 0.05 * 432;
     EXPECT_EQ(counts(line).HRIncrease216, 6); // 0.03 x 210 = 6.3
     EXPECT_EQ(counts(line).HRReduce216, 0);
@@ -126,7 +126,7 @@ TEST(PitchingCounts, HomeRunsEitherWay)
 
 TEST(PitchingCounts, NoGamesOrNoBattersFacedGiveNoCellsInsteadOfADivisionByZero)
 {
-    PitchingLine line = averageLine();
+    PitchingStatLine line = averageLine();
     line.G = 0;
     line.BFP = std::nullopt;
     QStringList notes;

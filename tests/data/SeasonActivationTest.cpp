@@ -3,11 +3,14 @@
 #include "OlderLayouts.h"
 #include "data/schema/DatabaseFiles.h"
 #include "data/schema/SeasonSchema.h"
+#include "platform/db/FileSync.h"
+#include "platform/db/FreeDiskSpace.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,27 @@ TEST_F(ActivationTest, AGoodSeasonOpensWithItsRules)
     EXPECT_TRUE(program->roster.LeagueList.empty());
     EXPECT_EQ(menu.seasonShown, 1);
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ActivationTest, ASeasonOnANearlyFullDiskOpensWithAWarning)
+{
+    folder.addSeason("1985 Season", true);
+    // Where commits wait for the disk, as the program runs; 2 MB free.
+    setDatabaseFileSync(true);
+    setFreeDiskSpaceForTests(2 * 1024 * 1024);
+    const ActivationOutcome outcome = CheckActiveSeason(*program);
+    setFreeDiskSpaceForTests(std::nullopt);
+    setDatabaseFileSync(false);
+    EXPECT_EQ(outcome, ActivationOutcome::Opened);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
+    EXPECT_TRUE(isActive("1985 Season"));
+    EXPECT_LT(QFileInfo(folder.seasonDbPath("1985 Season") + "-wal").size(), 1024 * 1024) << "no room taken";
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.startsWith(
+        "There is not enough disk space left on the drive of the season 1985 Season: free some space"))
+        << messages()[0].text.toStdString();
+    EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
 }
 
 TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)

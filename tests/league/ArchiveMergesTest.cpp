@@ -40,7 +40,7 @@ QString eraLine(bool tagged, qint64 eraId, const QString& name, int year, double
     ExportRecordWriter record;
     if (tagged)
         record.whole(YearEffectExportTag);
-    auto write = [&](const ExportField& field, bool tail) {
+    auto write = [&](const SeasonExportField& field, bool tail) {
         if (field.name == "EraId")
             record.whole(eraId);
         else if (field.name == "EraName")

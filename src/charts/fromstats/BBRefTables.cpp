@@ -19,7 +19,17 @@ BBRefColumn text(const char* name, int size, int item)
 
 BBRefColumn whole(const char* name, int at, Empty empty = Empty::StoresZero)
 {
-    return item(name, FieldType::Integer, at, Conv::Whole, empty);
+    BBRefColumn column = item(name, FieldType::Integer, at, Conv::Whole, empty);
+    column.count = true;
+    return column;
+}
+
+// A count the table keeps as a double.
+BBRefColumn decimalCount(const char* name, int at)
+{
+    BBRefColumn column = item(name, FieldType::Double, at, Conv::Decimal);
+    column.count = true;
+    return column;
 }
 
 BBRefColumn decimal(const char* name, int at, Empty empty = Empty::StoresZero)
@@ -42,6 +52,7 @@ BBRefLayout battingLayout()
     layout.kindName = QStringLiteral("batting");
     layout.skippedFirstItems = {QStringLiteral("Rk")};
     layout.needsLeague = true;
+    layout.onePlayerARecord = true;
     layout.columns = {
         item("PlayerID", FieldType::Long, 1, Conv::Whole, Empty::FailsFile),
         team("TeamID", FieldType::Text, 3, BBRefSource::TeamID),
@@ -89,6 +100,7 @@ BBRefLayout pitchingLayout()
     layout.kindName = QStringLiteral("pitching");
     layout.skippedFirstItems = {QString(), QStringLiteral("Rk")};
     layout.needsLeague = true;
+    layout.onePlayerARecord = true;
     layout.columns = {
         item("PlayerID", FieldType::Long, 1, Conv::Whole, Fails),
         team("TeamID", FieldType::Text, 3, BBRefSource::TeamID),
@@ -106,7 +118,7 @@ BBRefLayout pitchingLayout()
         whole("GS", 10, Fails),
         whole("CG", 12, Fails),
         whole("BF", 26, Fails),
-        decimal("IP", 15, Fails),
+        item("IP", FieldType::Double, 15, Conv::Innings, Fails),
         whole("H", 16, Fails),
         whole("HR", 19, Fails),
         whole("R", 17, Fails),
@@ -160,9 +172,9 @@ BBRefLayout fieldingLayout()
         decimal("RdrsYr", 16),
         decimal("RF9", 17),
         decimal("RFG", 18),
-        decimal("PB", 19),
-        decimal("SB", 21),
-        decimal("CS", 22),
+        decimalCount("PB", 19),
+        decimalCount("SB", 21),
+        decimalCount("CS", 22),
         text("POSSummary", 50, 25),
     };
     return layout;

@@ -18,6 +18,7 @@ enum class BBRefConversion {
     Text, // as read
     Whole, // the nearest whole number, a half going to the even one, within 16 bits
     Decimal, // a double-precision number
+    Innings, // innings and thirds written the baseball way (200.2), within 16 bits of outs
 };
 
 // What an empty item of a number field does.
@@ -33,6 +34,7 @@ struct BBRefColumn {
     int item = 0; // counted from 1 within the record, for BBRefSource::Item
     BBRefConversion conversion = BBRefConversion::Text;
     BBRefEmptyItem empty = BBRefEmptyItem::StoresZero;
+    bool count = false; // a count of things: below 0 is refused
 };
 
 struct BBRefLayout {
@@ -47,6 +49,8 @@ struct BBRefLayout {
     bool skipsUnconvertible = false;
     // Batting and pitching rows carry the league's short name, so its Leagues row must exist.
     bool needsLeague = false;
+    // Batting and pitching files list a player once: his rows are found by his name.
+    bool onePlayerARecord = false;
     std::vector<BBRefColumn> columns; // in the table's stored order
 };
 

@@ -64,7 +64,7 @@ QString seasonsText(const Value& value)
     return seasons && *seasons > 0 ? text : QString();
 }
 
-BatterSideCounts sideCounts(const Recordset& row, const QString& prefix)
+PanelSideCounts sideCounts(const Recordset& row, const QString& prefix)
 {
     const auto at = [&](const char* column) { return number(row.field(prefix + QLatin1String(column))); };
     return {at("AB"), at("H"), at("2B"), at("3B"), at("HR"), at("BB"), at("SO"), at("HBP")};
@@ -112,8 +112,9 @@ void loadPitcher(Database& season, const PanelPlayer& player, const YearAverages
         return;
     load.StatsFound = true;
     load.yearAndStint = std::pair{pitching.field("yearID").toInteger(), pitching.field("stint").toInteger()};
-    PitchingCounts counts{number(pitching.field("BFP")), number(pitching.field("BB")), number(pitching.field("SO")),
-        number(pitching.field("H")), number(pitching.field("HR")), optionalNumber(pitching.field("IBB"))};
+    PanelPitchingCounts counts{number(pitching.field("BFP")), number(pitching.field("BB")),
+        number(pitching.field("SO")), number(pitching.field("H")), number(pitching.field("HR")),
+        optionalNumber(pitching.field("IBB"))};
     const PitchingTargets targets = pitchingTargets(counts, year);
     load.chart1 = std::array<int, 6>{
         targets.singles, targets.homeRunsMinus, targets.homeRunsPlus, targets.strikeouts, targets.outs, targets.walks};
@@ -207,7 +208,7 @@ double unintentionalWalkFactor(double BB, std::optional<double> IBB)
     return DefaultWalkFactor;
 }
 
-BatterSideTargets batterSideTargets(const BatterSideCounts& counts, double walkFactor, const YearAverages& year)
+BatterSideTargets batterSideTargets(const PanelSideCounts& counts, double walkFactor, const YearAverages& year)
 {
     if (!(counts.AB > 0))
         return {};
@@ -226,7 +227,7 @@ BatterSideTargets batterSideTargets(const BatterSideCounts& counts, double walkF
     return targets;
 }
 
-PitchingTargets pitchingTargets(const PitchingCounts& counts, const YearAverages& year)
+PitchingTargets pitchingTargets(const PanelPitchingCounts& counts, const YearAverages& year)
 {
     PitchingTargets targets;
     const double B = counts.BFP;
@@ -254,7 +255,7 @@ PitchingTargets pitchingTargets(const PitchingCounts& counts, const YearAverages
     return targets;
 }
 
-BatterSideTargets pitcherBattingTargets(const BatterSideCounts& counts, const YearAverages& year)
+BatterSideTargets pitcherBattingTargets(const PanelSideCounts& counts, const YearAverages& year)
 {
     if (counts.AB == 0)
         return {.singles = 19, .doubles = 2, .strikeouts = 88};

@@ -64,7 +64,7 @@ std::optional<qint32> leagueEraID(Database& season, int lgIdx);
 std::optional<YearAverages> loadYearAverages(Database& common, qint32 eraID);
 
 // A batter's counts against one hand, and his targets against it.
-struct BatterSideCounts {
+struct PanelSideCounts {
     double AB = 0, H = 0, doubles = 0, triples = 0, HR = 0, BB = 0, SO = 0, HBP = 0;
 };
 struct BatterSideTargets {
@@ -76,10 +76,10 @@ struct BatterSideTargets {
 // The share of a batter's walks that were not intentional: BB / (BB + IBB) when both are above 0,
 // else 0.94.
 double unintentionalWalkFactor(double BB, std::optional<double> IBB);
-BatterSideTargets batterSideTargets(const BatterSideCounts& counts, double walkFactor, const YearAverages& year);
+BatterSideTargets batterSideTargets(const PanelSideCounts& counts, double walkFactor, const YearAverages& year);
 
 // A pitcher's pitching line, and the targets of his pitching chart.
-struct PitchingCounts {
+struct PanelPitchingCounts {
     double BFP = 0, BB = 0, SO = 0, H = 0, HR = 0;
     std::optional<double> IBB;
 };
@@ -87,10 +87,10 @@ struct PitchingTargets {
     int strikeouts = 0, outs = 0, singles = 0, homeRunsPlus = 0, homeRunsMinus = 0, walks = 0;
     bool operator==(const PitchingTargets&) const = default;
 };
-PitchingTargets pitchingTargets(const PitchingCounts& counts, const YearAverages& year);
+PitchingTargets pitchingTargets(const PanelPitchingCounts& counts, const YearAverages& year);
 
 // A pitcher's own batting targets (no hit-by-pitch target: walks stand for both).
-BatterSideTargets pitcherBattingTargets(const BatterSideCounts& counts, const YearAverages& year);
+BatterSideTargets pitcherBattingTargets(const PanelSideCounts& counts, const YearAverages& year);
 
 // The innings a count of outs shows: 136 "45.1", 137 "45.2", 135 "45", 0 "0".
 QString inningsText(double IPOuts);

@@ -38,7 +38,7 @@ int aboveEra(double x)
 
 } // namespace
 
-PitchingLine readPitchingLine(const Recordset& rs)
+PitchingStatLine readPitchingLine(const Recordset& rs)
 {
     const auto value = [&](const char* name) { return statistic(rs.field(QLatin1String(name))); };
     return {value("IPOuts"), value("G"), value("CG"), value("BFP"), value("IBB"), value("BB"), value("SO"), value("H"),
@@ -46,7 +46,7 @@ PitchingLine readPitchingLine(const Recordset& rs)
 }
 
 PitchingCounts computePitchingCounts(
-    const PitchingLine& line, const EraRatesRecord& era, double pitcherOutFactor, QStringList& notes)
+    const PitchingStatLine& line, const EraRatesRecord& era, double pitcherOutFactor, QStringList& notes)
 {
     PitchingCounts counts;
     const double outs = required(line.IPOuts, "IPOuts");

@@ -11,10 +11,10 @@ struct EraRatesRecord;
 struct PitcherRecord;
 
 // The first LahmanPitching row's fields the chart needs; nothing for a Null.
-struct PitchingLine {
+struct PitchingStatLine {
     Statistic IPOuts, G, CG, BFP, IBB, BB, SO, H, HR;
 };
-PitchingLine readPitchingLine(const Recordset& rs);
+PitchingStatLine readPitchingLine(const Recordset& rs);
 
 // Of Out216 and AllowHit216 at most one is above 0, and so of HRReduce216 and HRIncrease216.
 struct PitchingCounts {
@@ -33,7 +33,7 @@ struct PitchingCounts {
 // one without batters faced gets no pitching cells (every count 0); each gets a note. Raises
 // UncomputableStatistics for a missing count or a count out of the 16-bit range.
 PitchingCounts computePitchingCounts(
-    const PitchingLine& line, const EraRatesRecord& era, double pitcherOutFactor, QStringList& notes);
+    const PitchingStatLine& line, const EraRatesRecord& era, double pitcherOutFactor, QStringList& notes);
 
 // The eight chances of the work record: each count / 210; runner advance and green K 0.
 void setPitchingChances(PitcherRecord& work, const PitchingCounts& counts);

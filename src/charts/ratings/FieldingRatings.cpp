@@ -85,7 +85,7 @@ int finishRating(int rating, int games, const PositionRule& rule)
 }
 
 FieldingPositionEntry rateFieldingPosition(
-    const FieldingLine& line, const PositionRule& rule, const PositionRates& rates)
+    const FieldingRatingLine& line, const PositionRule& rule, const PositionRates& rates)
 {
     const double games = line.G;
     double dPO = line.PO / games - rates.putouts;
@@ -112,7 +112,7 @@ FieldingPositionEntry rateFieldingPosition(
     return entry;
 }
 
-CatcherArm catcherArm(const FieldingLine& line, double eraAssistRate)
+CatcherArm catcherArm(const FieldingRatingLine& line, double eraAssistRate)
 {
     const double perGame = line.A / line.G;
     CatcherArm arm;

@@ -9,7 +9,7 @@
 #include <QString>
 
 // One LahmanFielding row: a position and what the player did there.
-struct FieldingLine {
+struct FieldingRatingLine {
     QString POS;
     int G = 0;
     double PO = 0, A = 0, DP = 0, E = 0;
@@ -53,7 +53,7 @@ int finishRating(int rating, int games, const PositionRule& rule);
 
 // Rates one row. The row must have games (G > 0) and the rates an errors divisor above 0.
 FieldingPositionEntry rateFieldingPosition(
-    const FieldingLine& line, const PositionRule& rule, const PositionRates& rates);
+    const FieldingRatingLine& line, const PositionRule& rule, const PositionRates& rates);
 
 // A catcher's arm flags from his assists per game against the era's CARate: the strong arm
 // above 1.25 times it, the weak arm below 0.75 times it, neither in between.
@@ -61,4 +61,4 @@ struct CatcherArm {
     bool CatcherIRating = false;
     bool CatcherORating = false;
 };
-CatcherArm catcherArm(const FieldingLine& line, double eraAssistRate);
+CatcherArm catcherArm(const FieldingRatingLine& line, double eraAssistRate);

@@ -152,7 +152,7 @@ std::optional<std::vector<FieldingPositionEntry>> RatingsPass::rateRows(
 {
     std::vector<FieldingPositionEntry> entries;
     for (int read = 0; !rows.eof() && read < rowsRead; rows.moveNext(), ++read) {
-        FieldingLine line;
+        FieldingRatingLine line;
         line.POS = rows.field(QStringLiteral("POS")).toText();
         line.G = count(rows, "G");
         line.PO = amount(rows, "PO");

@@ -1,14 +1,14 @@
 // Running and bunting ratings of one player from his real-life batting line.
 #pragma once
 
+#include "state/roster/PlayerKind.h"
+
 #include <QString>
 
 // The counts of a batting line that the two ratings read; an empty value reads as 0.
 struct RunningLine {
     int SB = 0, CS = 0, BB = 0, SO = 0, Doubles = 0, Triples = 0, HR = 0, AB = 0, H = 0, SH = 0;
 };
-
-enum class PlayerKind { Batter, Pitcher };
 
 // The speed score from steal success, steal attempts and triples, capped at 5 and with no lower
 // bound (a batter who was often caught scores below 0). A pitcher's score is not divided by 1.5.

@@ -3,9 +3,9 @@
 
 #include "platform/db/Recordset.h"
 
-PositionSlot readPositionSlot(const Recordset& rs, int slot)
+DefenseSlot readPositionSlot(const Recordset& rs, int slot)
 {
-    PositionSlot result;
+    DefenseSlot result;
     const Value& code = rs[QStringLiteral("Pos%1").arg(slot)];
     if (code.isNull() || code.toText().trimmed().isEmpty())
         return result;
@@ -17,7 +17,7 @@ PositionSlot readPositionSlot(const Recordset& rs, int slot)
     return result;
 }
 
-QString slotDefenseText(const PositionSlot& slot, qint16 catcherIRating, qint16 catcherORating, qint16 useErrorRatings)
+QString slotDefenseText(const DefenseSlot& slot, qint16 catcherIRating, qint16 catcherORating, qint16 useErrorRatings)
 {
     QString text = slot.position + signedRatingText(slot.rating);
     const bool catcher = slot.position == QLatin1String("C ");

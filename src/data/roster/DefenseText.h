@@ -9,7 +9,7 @@
 
 class Recordset;
 
-struct PositionSlot {
+struct DefenseSlot {
     QString position = QStringLiteral("  "); // two characters; two blanks when empty
     qint16 rating = 0;
     QString errorRating = QStringLiteral(" "); // "V" for a filled slot whose letter is Null
@@ -18,10 +18,10 @@ struct PositionSlot {
 
 // Slot `slot` (1-based) of the current row: the fields PosN, PosNRating and PosNErrorRating.
 // A slot is filled when PosN holds more than blanks; its rating must then hold a value.
-PositionSlot readPositionSlot(const Recordset& rs, int slot);
+DefenseSlot readPositionSlot(const Recordset& rs, int slot);
 
 // One slot's part of a defence text: "SS+2B, ", "C -1(I)(O)A, ", "2B , ".
-QString slotDefenseText(const PositionSlot& slot, qint16 catcherIRating, qint16 catcherORating, qint16 useErrorRatings);
+QString slotDefenseText(const DefenseSlot& slot, qint16 catcherIRating, qint16 catcherORating, qint16 useErrorRatings);
 
 // Reads the position slots of the current row into the player's Position, PositionRating and
 // ErrorRating (as many slots as the record has), sets PositionCount to the filled ones and, when
@@ -33,7 +33,7 @@ void readOwnPositions(
     QString text;
     quint8 count = 0;
     for (size_t n = 0; n < player.Position.size(); ++n) {
-        const PositionSlot slot = readPositionSlot(rs, int(n) + 1);
+        const DefenseSlot slot = readPositionSlot(rs, int(n) + 1);
         player.Position[n] = slot.position;
         player.PositionRating[n] = slot.rating;
         player.ErrorRating[n] = slot.errorRating;

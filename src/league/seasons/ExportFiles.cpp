@@ -20,7 +20,7 @@ QString pictureName(const QString& dataPath, const QString& imageLoc)
     return findFileIgnoringCase(joinPath(dataPath, QStringLiteral("\\Ballpark Images")), name) ? name : QString();
 }
 
-void writeFields(ExportRecordWriter& record, Recordset* row, const std::vector<ExportField>& fields)
+void writeFields(ExportRecordWriter& record, Recordset* row, const std::vector<SeasonExportField>& fields)
 {
     for (const auto& field : fields)
         record.item(fieldOf(row, field.name), field.kind);
@@ -77,7 +77,7 @@ QString WriteYearEffectExport(Database& season, Database& common)
         record.whole(row ? eraId : 0);
         record.text(row ? row->field(QStringLiteral("EraName")).toText() : QStringLiteral(" "));
         const auto& core = yearEffectCoreFields();
-        writeFields(record, row, std::vector<ExportField>(core.begin() + 2, core.end()));
+        writeFields(record, row, std::vector<SeasonExportField>(core.begin() + 2, core.end()));
         writeFields(record, row, yearEffectTailFields());
         text += record.line();
     }

@@ -5,14 +5,14 @@
 
 namespace {
 
-void add(std::vector<ExportField>& fields, std::initializer_list<const char*> names, ItemKind kind)
+void add(std::vector<SeasonExportField>& fields, std::initializer_list<const char*> names, ItemKind kind)
 {
     for (const char* name : names)
         fields.push_back({QLatin1String(name), kind});
 }
 
 // Chart cells 10 to 39: each cell's text, then its colour.
-void addChart(std::vector<ExportField>& fields)
+void addChart(std::vector<SeasonExportField>& fields)
 {
     for (int number = FirstChartNumber; number <= LastChartNumber; ++number) {
         fields.push_back({QStringLiteral("Roll%1").arg(number), ItemKind::Text});
@@ -22,10 +22,10 @@ void addChart(std::vector<ExportField>& fields)
 
 } // namespace
 
-const std::vector<ExportField>& ballparkRecordFields()
+const std::vector<SeasonExportField>& ballparkRecordFields()
 {
-    static const std::vector<ExportField> fields = [] {
-        std::vector<ExportField> f;
+    static const std::vector<SeasonExportField> fields = [] {
+        std::vector<SeasonExportField> f;
         add(f, {"Stadium", "LOCATION"}, ItemKind::Text);
         add(f, {"Capacity"}, ItemKind::Long);
         add(f, {"yearID", "LFFence", "CFFence", "RFFence", "AlleyLF", "AlleyRF"}, ItemKind::Integer);
@@ -54,10 +54,10 @@ bool isMergedBallparkField(const QString& name)
     return !name.endsWith(QLatin1String("Avg"));
 }
 
-const std::vector<ExportField>& yearEffectCoreFields()
+const std::vector<SeasonExportField>& yearEffectCoreFields()
 {
-    static const std::vector<ExportField> fields = [] {
-        std::vector<ExportField> f;
+    static const std::vector<SeasonExportField> fields = [] {
+        std::vector<SeasonExportField> f;
         add(f, {"EraId"}, ItemKind::Integer);
         add(f, {"EraName"}, ItemKind::Text);
         add(f, {"yearID"}, ItemKind::Integer);
@@ -76,10 +76,10 @@ const std::vector<ExportField>& yearEffectCoreFields()
     return fields;
 }
 
-const std::vector<ExportField>& yearEffectTailFields()
+const std::vector<SeasonExportField>& yearEffectTailFields()
 {
-    static const std::vector<ExportField> fields = [] {
-        std::vector<ExportField> f;
+    static const std::vector<SeasonExportField> fields = [] {
+        std::vector<SeasonExportField> f;
         add(f, {"PDPRate", "CDPRate", "CPctPOSO", "1BDPRate", "3BDPRate", "OFDPRate", "SBAvg", "SHRate", "RBIAvg"},
             ItemKind::Double);
         add(f, {"AvgRPBFGame", "AvgRPIPOutsGame", "AvgSPBFGame", "AvgSPIPOutsGame"}, ItemKind::Integer);
@@ -97,7 +97,7 @@ const std::vector<QString>& yearEffectUpdatedFields()
         for (const char* name : {"EraName", "yearID", "SinglesRate", "DoublesRate", "TriplesRate", "HRRate", "HitRate",
                  "SORate", "DefAdjustment"})
             f.push_back(QLatin1String(name));
-        std::vector<ExportField> chart;
+        std::vector<SeasonExportField> chart;
         addChart(chart);
         for (const auto& cell : chart)
             f.push_back(cell.name);

@@ -1,13 +1,11 @@
 // Which player and which team a piece of season work is about, passed as arguments.
 #pragma once
 
+#include "state/roster/PlayerKind.h"
+
 #include <QString>
 
 #include <cstdint>
-
-// A batter's and a pitcher's playerID are counters of two tables: a number names a player only
-// together with his kind.
-enum class PlayerKind { Batter, Pitcher };
 
 struct PlayerRef {
     PlayerKind kind = PlayerKind::Batter;

@@ -168,12 +168,12 @@ void LineupEditor::makePitcher(int row)
     rows_[PitcherRow - 1].name = slotRow.name;
 }
 
-LineupEdit LineupEditor::drop(int targetRow, const LineupDrop& player)
+LineupEditOutcome LineupEditor::drop(int targetRow, const LineupDrop& player)
 {
     if (kind_.isEmpty())
-        return LineupEdit::Ignored;
+        return LineupEditOutcome::Ignored;
     if (!shown_)
-        return LineupEdit::ChooseLineupFirst;
+        return LineupEditOutcome::ChooseLineupFirst;
     targetRow = std::clamp(targetRow, 1, rowCount());
     const int source = kind_ == batting && player.sourceRow >= 1 && player.sourceRow <= 9 ? player.sourceRow : 0;
     LineupRecord& lineup = shown();
@@ -223,13 +223,13 @@ LineupEdit LineupEditor::drop(int targetRow, const LineupDrop& player)
         lineup.Position[k] = storedPosition(formerTarget.position);
     }
     changed_ = true;
-    return LineupEdit::Done;
+    return LineupEditOutcome::Done;
 }
 
-LineupEdit LineupEditor::removePlayer(int row)
+LineupEditOutcome LineupEditor::removePlayer(int row)
 {
     if (!shown_ || row < 1 || row > rowCount())
-        return LineupEdit::Ignored;
+        return LineupEditOutcome::Ignored;
     LineupRecord& lineup = shown();
     LineupGridRow& removed = rows_[row - 1];
     removed.playerID = 0;
@@ -250,17 +250,17 @@ LineupEdit LineupEditor::removePlayer(int row)
         }
     }
     changed_ = true;
-    return LineupEdit::Done;
+    return LineupEditOutcome::Done;
 }
 
-LineupEdit LineupEditor::choosePosition(int row, const QString& position)
+LineupEditOutcome LineupEditor::choosePosition(int row, const QString& position)
 {
     if (kind_ == QLatin1String("D")) {
         showDepthChart(position);
-        return LineupEdit::Done;
+        return LineupEditOutcome::Done;
     }
     if (kind_ != batting || row < 1 || row > PitcherRow)
-        return LineupEdit::Ignored;
+        return LineupEditOutcome::Ignored;
     LineupGridRow& chosen = rows_[row - 1];
     chosen.position = position;
     // Only the standard lineups and their slots take a chosen position; elsewhere only the cell.
@@ -273,38 +273,38 @@ LineupEdit LineupEditor::choosePosition(int row, const QString& position)
         }
     }
     changed_ = true;
-    return LineupEdit::Done;
+    return LineupEditOutcome::Done;
 }
 
-LineupEdit LineupEditor::nameLineup(const QString& name)
+LineupEditOutcome LineupEditor::nameLineup(const QString& name)
 {
     if (!versusLeft_ && !versusRight_)
-        return LineupEdit::ChooseVersusFirst;
+        return LineupEditOutcome::ChooseVersusFirst;
     if (!shown_)
-        return LineupEdit::Ignored;
+        return LineupEditOutcome::Ignored;
     LineupRecord& lineup = shown();
     lineup.LineupName = name.left(MaxNameLength);
     lineup.BattingvsL = versusLeft_ ? -1 : 0;
     lineup.BattingvsR = versusLeft_ ? 0 : -1;
     changed_ = true;
-    return LineupEdit::Done;
+    return LineupEditOutcome::Done;
 }
 
-LineupEdit LineupEditor::checkCopy(const QString& nameBox) const
+LineupEditOutcome LineupEditor::checkCopy(const QString& nameBox) const
 {
     if (chosenLineupID_ == 0)
-        return LineupEdit::NoLineupToCopy;
+        return LineupEditOutcome::NoLineupToCopy;
     if (nameBox.isEmpty())
-        return LineupEdit::NoNamedLineupToCopy;
-    return LineupEdit::Done;
+        return LineupEditOutcome::NoNamedLineupToCopy;
+    return LineupEditOutcome::Done;
 }
 
-LineupEdit LineupEditor::copyLineup()
+LineupEditOutcome LineupEditor::copyLineup()
 {
     const auto source = std::find_if(lineups_.begin(), lineups_.end(),
         [&](const LineupRecord& lineup) { return lineup.lineupID == chosenLineupID_; });
     if (chosenLineupID_ == 0 || source == lineups_.end())
-        return LineupEdit::NoLineupToCopy;
+        return LineupEditOutcome::NoLineupToCopy;
     const LineupRecord copied = *source;
     auto target = std::find_if(lineups_.begin(), lineups_.end(), [](const LineupRecord& lineup) {
         return lineup.LineupType == batting && (lineup.LineupName.isEmpty() || lineup.LineupName == QLatin1String(" "));
@@ -323,5 +323,5 @@ LineupEdit LineupEditor::copyLineup()
     target->playerIDP = copied.playerIDP;
     target->DH = copied.DH;
     changed_ = true;
-    return LineupEdit::Done;
+    return LineupEditOutcome::Done;
 }

@@ -38,7 +38,7 @@ struct LineupChoice {
     qint32 lineupID = 0;
 };
 
-enum class LineupEdit {
+enum class LineupEditOutcome {
     Done,
     Ignored,
     ChooseLineupFirst, // a drop while no record is shown
@@ -84,15 +84,15 @@ public:
     // Every batting lineup, numbered by its place among the team's records.
     std::vector<LineupChoice> lineupChoices() const;
 
-    LineupEdit drop(int targetRow, const LineupDrop& player);
-    LineupEdit removePlayer(int row);
+    LineupEditOutcome drop(int targetRow, const LineupDrop& player);
+    LineupEditOutcome removePlayer(int row);
     // The position list's choice for a row of a batting lineup.
-    LineupEdit choosePosition(int row, const QString& position);
-    LineupEdit nameLineup(const QString& name);
+    LineupEditOutcome choosePosition(int row, const QString& position);
+    LineupEditOutcome nameLineup(const QString& name);
     // The checks before the copy is confirmed, then the copy of the chosen lineup into the first
     // unnamed one (or a new record), with its name followed by " (copy)".
-    LineupEdit checkCopy(const QString& nameBox) const;
-    LineupEdit copyLineup();
+    LineupEditOutcome checkCopy(const QString& nameBox) const;
+    LineupEditOutcome copyLineup();
 
     QString playerName(qint32 playerID, const QString& playerType) const;
 

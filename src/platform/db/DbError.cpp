@@ -34,6 +34,8 @@ int DbError::number() const
         return 3163;
     case DbErrorCode::Constraint:
         return 3022;
+    case DbErrorCode::DiskFull:
+        return 3026;
     case DbErrorCode::General:
         break;
     }

@@ -19,6 +19,7 @@ enum class DbErrorCode {
     Overflow,
     FieldTooSmall, // text longer than its Text(n) field
     Constraint,
+    DiskFull, // the disk has no room for the write
 };
 
 class DbError : public std::runtime_error {

@@ -31,12 +31,17 @@ sqlite3_vfs* below = nullptr;
 sqlite3_vfs vfs{};
 sqlite3_io_methods methods{};
 
-// The database files open, by the name SQLite opened them by: a log's name leads to it.
-std::mutex openLock;
-std::map<const char*, File*>& openDatabases()
+// The database files open, by the name SQLite opened them by: a log's name leads to it. Never
+// destroyed: a database may close after the statics are gone (a program freed by a routine that
+// runs inside ~QApplication), and its close still looks here.
+struct OpenDatabases {
+    std::mutex lock;
+    std::map<const char*, File*> byName;
+};
+OpenDatabases& openDatabases()
 {
-    static std::map<const char*, File*> files;
-    return files;
+    static OpenDatabases* const files = new OpenDatabases;
+    return *files;
 }
 
 File* fileOf(sqlite3_file* f)
@@ -72,7 +77,8 @@ int fileClose(sqlite3_file* f)
     File* file = fileOf(f);
     int rc = flush(file);
     {
-        const std::lock_guard<std::mutex> guard(openLock);
+        OpenDatabases& files = openDatabases();
+        const std::lock_guard<std::mutex> guard(files.lock);
         if (file->database)
             file->database->log = nullptr;
         if (file->log) {
@@ -81,9 +87,9 @@ int fileClose(sqlite3_file* f)
             file->log->database = nullptr;
         }
         if (file->name) {
-            const auto found = openDatabases().find(file->name);
-            if (found != openDatabases().end() && found->second == file)
-                openDatabases().erase(found);
+            const auto found = files.byName.find(file->name);
+            if (found != files.byName.end() && found->second == file)
+                files.byName.erase(found);
         }
     }
     const int closed = file->inner->pMethods ? innerMethods(file).xClose(file->inner) : SQLITE_OK;
@@ -265,13 +271,14 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
         return rc;
     }
     f->pMethods = &methods;
-    const std::lock_guard<std::mutex> guard(openLock);
+    OpenDatabases& files = openDatabases();
+    const std::lock_guard<std::mutex> guard(files.lock);
     if ((flags & SQLITE_OPEN_MAIN_DB) && name) {
         file->name = name;
-        openDatabases()[name] = file;
+        files.byName[name] = file;
     } else if ((flags & SQLITE_OPEN_WAL) && name) {
-        const auto found = openDatabases().find(sqlite3_filename_database(name));
-        if (found != openDatabases().end() && !found->second->log) {
+        const auto found = files.byName.find(sqlite3_filename_database(name));
+        if (found != files.byName.end() && !found->second->log) {
             file->database = found->second;
             found->second->log = file;
         }

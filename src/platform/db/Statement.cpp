@@ -9,7 +9,9 @@
 void raiseSqliteError(sqlite3* db, const QString& context)
 {
     const int code = sqlite3_errcode(db);
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString message = (code & 0xff) == SQLITE_FULL
+        ? QStringLiteral("Not enough disk space for the database's changes")
+        : QString::fromUtf8(sqlite3_errmsg(db));
     const QString text = context.isEmpty() ? message : message + QLatin1String(" [") + context + QLatin1Char(']');
     if (message.startsWith(QLatin1String("no such table")))
         throw DbError(DbErrorCode::TableNotFound, text);
@@ -17,6 +19,8 @@ void raiseSqliteError(sqlite3* db, const QString& context)
         throw DbError(DbErrorCode::FieldNotFound, text);
     if (message.startsWith(QLatin1String("duplicate column name")))
         throw DbError(DbErrorCode::FieldExists, text);
+    if ((code & 0xff) == SQLITE_FULL)
+        throw DbError(DbErrorCode::DiskFull, text);
     if ((code & 0xff) == SQLITE_CONSTRAINT)
         throw DbError(DbErrorCode::Constraint, text);
     if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_NOTADB)

@@ -5,12 +5,20 @@
 
 class Database;
 
+struct WriteAheadLogUse {
+    bool inMode = false; // the file is in write-ahead-log mode
+    // The disk has no room for the log to grow as long as it does before a checkpoint: no room was
+    // made ahead, and the season's next writes may find the disk full.
+    bool lowOnDiskSpace = false;
+};
+
 // Switches the database to write-ahead logging: a commit then writes and syncs one log file
 // instead of a journal and the database. Where commits wait for the disk, the log is given room
-// ahead for the frames it takes before a checkpoint, so that a commit does not lengthen it. Returns
-// false, leaving the mode as it was, when the file cannot take it (read-only, or another program
-// holds it).
-bool useWriteAheadLog(Database& db);
+// ahead for the frames it takes before a checkpoint, so that a commit does not lengthen it, when
+// the disk keeps as much again free after it; a write of the room that fails gives it back. Not in
+// the mode, leaving the mode as it was, when the file cannot take it (read-only, or another
+// program holds it).
+WriteAheadLogUse useWriteAheadLog(Database& db);
 
 // Writes everything a write-ahead log beside the file holds into the file itself and empties
 // the log, so that the file alone is whole and can be copied or packed. Returns an empty text

@@ -27,7 +27,7 @@ bool markerInUse(const BallparkData& park, const FieldMarker& marker)
     return park.*marker.top > 0 && park.*marker.left > 0;
 }
 
-MarkerPlace droppedMarkerPlace(std::int32_t x, std::int32_t y)
+DroppedMarkerPlace droppedMarkerPlace(std::int32_t x, std::int32_t y)
 {
     return {y - 100, x - 500};
 }

@@ -24,8 +24,8 @@ bool markerInUse(const BallparkData& park, const FieldMarker& marker);
 
 // Where a marker let go at (x, y) of the picture lands: 100 twips above and 500 left of the
 // point; 0 or less leaves it unplaced.
-struct MarkerPlace {
+struct DroppedMarkerPlace {
     std::int32_t top = 0;
     std::int32_t left = 0;
 };
-MarkerPlace droppedMarkerPlace(std::int32_t x, std::int32_t y);
+DroppedMarkerPlace droppedMarkerPlace(std::int32_t x, std::int32_t y);

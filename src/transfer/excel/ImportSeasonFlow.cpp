@@ -116,7 +116,7 @@ QString ExcelSeasonImport::chooseSeason(const QString& name)
     return opening.error;
 }
 
-ImportOutcome ExcelSeasonImport::ImportTeamSheet(
+SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
     const XlsxSheet& sheet, const ImportEntries& entries, const std::function<int()>& roll216)
 {
     if (const QString problem = sheetColoursProblem(sheet); !problem.isEmpty())

@@ -13,7 +13,7 @@
 class XlsxSheet;
 struct Program;
 
-struct ImportOutcome {
+struct SheetImportOutcome {
     std::optional<ImportRefusal> refusal; // nothing when the team was imported
     QString message; // the success message
     bool ok() const { return !refusal.has_value(); }
@@ -43,7 +43,7 @@ public:
     // head-to-head rows written in one transaction. A season made here is built aside and put in
     // place, with its SeasonsDB row, only once its first team is written. On any refusal or
     // failure the seasons are as they were.
-    ImportOutcome ImportTeamSheet(
+    SheetImportOutcome ImportTeamSheet(
         const XlsxSheet& sheet, const ImportEntries& entries, const std::function<int()>& roll216);
 
 private:

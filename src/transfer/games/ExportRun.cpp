@@ -59,7 +59,7 @@ ExportOutcome failed(const QString& why)
 
 } // namespace
 
-ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, const ExportProgress& progress)
+ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, const GameExportProgress& progress)
 {
     const QString part = request.archivePath + QStringLiteral(".part");
     ExportOutcome outcome;

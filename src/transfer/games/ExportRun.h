@@ -20,7 +20,7 @@ struct ExportRequest {
     QString archivePath; // ExportZipPath
 };
 
-struct ExportProgress {
+struct GameExportProgress {
     // Before each game: how many are done, and "Exporting Game <entry> please wait ...".
     std::function<void(int done, const QString& text)> game;
     // While the archive is written: the share written (0 to 1).
@@ -38,4 +38,4 @@ struct ExportOutcome {
 // result files, the three files and the logos into "<archivePath>.part", then, in one
 // transaction, marks the games Exported and renames the part over the archive's path. Any
 // failure deletes the part, marks nothing and leaves a file at the archive's path as it was.
-ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, const ExportProgress& progress = {});
+ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, const GameExportProgress& progress = {});

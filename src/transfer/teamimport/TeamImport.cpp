@@ -3,7 +3,9 @@
 
 #include "data/roster/TeamVsTeam.h"
 #include "league/moves/PlayerRowWriter.h"
+#include "league/seasons/FaultList.h"
 #include "platform/db/Database.h"
+#include "transfer/teamimport/TeamSourceCheck.h"
 
 namespace {
 
@@ -142,6 +144,15 @@ TeamImportOutcome CopyTeamFromSeason(
     if (source.scalar(QStringLiteral("SELECT 1 FROM ZOLTTeams WHERE teamID = ? LIMIT 1"), {sourceTeamID}).isNull()) {
         outcome.result = ActionResult::refusal(QStringLiteral("Team data error - contact Tarquel"),
             QLatin1String(ImportTeamTitle), QStringLiteral("cmbSeason"));
+        return outcome;
+    }
+    if (const QStringList faults = checkSourceTeam(source, sourceTeamID); !faults.isEmpty()) {
+        outcome.result = ActionResult::refusal(
+            faultListText(QStringLiteral("The team %1 of that season has values the import cannot copy; correct them "
+                                         "in that season and import again:")
+                              .arg(sourceTeamID),
+                faults),
+            QLatin1String(ImportTeamTitle), QStringLiteral("grdTeams"));
         return outcome;
     }
 

@@ -73,8 +73,9 @@ struct TeamImportOutcome {
 
 inline constexpr char ImportTeamTitle[] = "Import Team to Season";
 
-// Checks the new team against the target season (the checks of adding a team) and that the
-// source team is there, then copies it: team rows, batters, pitchers, real-life statistics,
+// Checks the new team against the target season (the checks of adding a team), that the source
+// team is there and that its rows can be copied as they are (checkSourceTeam, the faults listed
+// in the refusal), then copies it: team rows, batters, pitchers, real-life statistics,
 // lineups, head-to-head rows, in one transaction. A refusal writes nothing; a database error
 // leaves the target as it was and passes on.
 TeamImportOutcome CopyTeamFromSeason(

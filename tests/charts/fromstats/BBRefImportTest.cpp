@@ -165,7 +165,7 @@ TEST_F(BBRefImportTest, FieldingRowsSkipLinesWhoseNumbersDoNotConvert)
     const QString emptyAssists
         = QStringLiteral("Ozzie Guillen,21,150,140,130,1250,700,220,,12,80,.980,3,2,,,,,,,,,,,SS\n");
     const BBRefImportOutcome outcome = import(BBRefKind::Fielding,
-        FieldingHeader + FiskFielding + noAge + FieldingHeader + emptyAssists + "Rk,1,2,3,4,,,,,,,,,,,,,,,,,,,,X\n");
+        FieldingHeader + FiskFielding + noAge + FieldingHeader + emptyAssists + "Rk,1,2,3,4,,,,,,,,,,,,,,,,,,,,1B\n");
     ASSERT_TRUE(outcome.result.ok()) << outcome.result.message.toStdString();
     EXPECT_EQ(outcome.rowsWritten, 3); // Fisk, Guillen, and "Rk" with numbers that convert
     EXPECT_EQ(outcome.recordsSkipped, 2);
@@ -226,6 +226,61 @@ TEST_F(BBRefImportTest, ADamagedFileIsRefusedWithItsLineAndNothingChanges)
         EXPECT_EQ(outcome.result.title, BBRefCsvImportTitle);
         EXPECT_EQ(dumpDatabase(*db), before) << c.says;
     }
+}
+
+// Values no season line can hold are refused by line and field, as the Lahman import refuses its
+// rows: counts below 0 or not whole, innings that are not thirds, a line that is not possible, a
+// position that is none, a player listed twice.
+TEST_F(BBRefImportTest, ValuesNoSeasonCanHoldAreRefusedByLineAndField)
+{
+    const QString before = dumpDatabase(*db);
+    const struct {
+        BBRefKind kind;
+        QString content;
+        const char* says;
+    } cases[] = {
+        {BBRefKind::Batting, BattingHeader + QString(Fisk).replace(",37,107,", ",-5,107,"),
+            "Line 2 of the file cannot be imported: the HR item (item 12), -5, is below 0."},
+        {BBRefKind::Batting, BattingHeader + QString(Fisk).replace(",37,107,", ",3.5,107,"),
+            "Line 2 of the file cannot be imported: the HR item (item 12), 3.5, is not a whole number."},
+        {BBRefKind::Batting, BattingHeader + QString(Fisk).replace(",543,85,129,", ",120,85,129,"),
+            "the H item (item 9), 129, is more than the 120 at-bats."},
+        {BBRefKind::Batting, BattingHeader + Fisk + Baines + QString(Fisk).replace("1,C,", "3,DH,"),
+            "Line 4 of the file cannot be imported: Carlton Fisk is listed again, as at line 2."},
+        {BBRefKind::Pitching, PitchingHeader + QString(Seaver).replace(",238.2,", ",123.5,"),
+            "the IP item (item 15), 123.5, is not innings and thirds (a whole number, .1 or .2)."},
+        {BBRefKind::Pitching, PitchingHeader + QString(Seaver).replace(",238.2,", ",-3,"),
+            "the IP item (item 15), -3, is below 0."},
+        {BBRefKind::Pitching, PitchingHeader + QString(Seaver).replace(",238.2,", ",99999999,"),
+            "the IP item (item 15), 99999999, is more than 10922.1 innings."},
+        {BBRefKind::Pitching, PitchingHeader + QString(Seaver).replace(",1002,", ",0,"),
+            "the BF item (item 26), 0, is fewer than the 432 batters his hits, walks, hit batsmen and strikeouts "
+            "make."},
+        {BBRefKind::Pitching, PitchingHeader + Seaver + Spillner + QString(Seaver).replace("1,SP,", "3,RP,"),
+            "Line 4 of the file cannot be imported: Tom Seaver is listed again, as at line 2."},
+        {BBRefKind::Fielding, FieldingHeader + QString(FiskFielding).replace("C-DH", "ZZ-<b>"),
+            "the POSSummary item (item 25), \"ZZ-<b>\", names no position: \"ZZ\"."},
+        {BBRefKind::Fielding, FieldingHeader + QString(FiskFielding).replace(",10,,85,", ",-1,,85,"),
+            "the PB item (item 19), -1, is below 0."},
+    };
+    for (const auto& c : cases) {
+        const BBRefImportOutcome outcome = import(c.kind, c.content);
+        EXPECT_FALSE(outcome.result.ok()) << c.says;
+        EXPECT_TRUE(outcome.result.message.contains(QString::fromUtf8(c.says))) << outcome.result.message.toStdString();
+        EXPECT_EQ(dumpDatabase(*db), before) << c.says;
+    }
+
+    // Every fault of a file is told, each with its line and field.
+    const BBRefImportOutcome outcome = import(BBRefKind::Batting,
+        BattingHeader + QString(Fisk).replace(",37,107,", ",-5,107,") + QString(Baines).replace(",22,", ",2.5,"));
+    EXPECT_EQ(outcome.result.message,
+        "The file has values that cannot be imported; correct them and import again:\n"
+        "Line 2 of the file cannot be imported: the HR item (item 12), -5, is below 0.\n"
+        "Line 3 of the file cannot be imported: the HR item (item 12), 2.5, is not a whole number.\n"
+        "Nothing was imported.");
+    // Innings and thirds the file writes as they are meant stay accepted.
+    ASSERT_TRUE(
+        import(BBRefKind::Pitching, PitchingHeader + QString(Seaver).replace(",238.2,", ",10922.1,")).result.ok());
 }
 
 TEST_F(BBRefImportTest, ATeamWithoutItsLeagueRowImportsNoBattingOrPitchingButFielding)

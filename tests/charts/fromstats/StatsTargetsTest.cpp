@@ -46,7 +46,7 @@ TEST(StatsTargets, APitchersTargetsAreCappedAsTheChartAllows)
     // Unintentional walks a quarter of his batters faced: 54 is held to 42.
     EXPECT_EQ(pitchingTargets({.BFP = 400, .BB = 100, .SO = 0, .H = 0, .HR = 0, .IBB = 0}, year()).walks, 42);
     // Without IBB, 0.92 of the walks count: 216 x 0.92 x 40 / 800 = 9.936.
-    PitchingCounts typical{.BFP = 800, .BB = 40, .SO = 160, .H = 192, .HR = 20, .IBB = std::nullopt};
+    PanelPitchingCounts typical{.BFP = 800, .BB = 40, .SO = 160, .H = 192, .HR = 20, .IBB = std::nullopt};
     const PitchingTargets targets = pitchingTargets(typical, year());
     EXPECT_EQ(targets.walks, 10);
     EXPECT_EQ(targets.strikeouts, 13); // (0.2 - 0.15) / 0.75 x 200 = 13.33

@@ -30,7 +30,7 @@ RatingEraRates testEra()
     return era;
 }
 
-FieldingPositionEntry rate(PlayerKind kind, const FieldingLine& line, const RatingEraRates& era = testEra())
+FieldingPositionEntry rate(PlayerKind kind, const FieldingRatingLine& line, const RatingEraRates& era = testEra())
 {
     const PositionRule* rule = positionRule(kind, line.POS);
     EXPECT_NE(rule, nullptr) << line.POS.toStdString();
@@ -102,8 +102,8 @@ TEST(FieldingRatings, FewGamesWithoutErrorsTakeTheLeaguesRate)
 
 TEST(FieldingRatings, BattingCentreFieldersAreMeasuredAgainstMoreErrors)
 {
-    const FieldingLine left{"LF", 120, 250, 8, 2, 6};
-    FieldingLine centre = left;
+    const FieldingRatingLine left{"LF", 120, 250, 8, 2, 6};
+    FieldingRatingLine centre = left;
     centre.POS = QStringLiteral("CF");
     const auto lf = rate(PlayerKind::Batter, left);
     const auto cf = rate(PlayerKind::Batter, centre);

@@ -29,16 +29,27 @@ constexpr int PitcherWalk = 20;
 constexpr int PitcherStrikeout = 16;
 constexpr int PitcherSwing = 33;
 
-class RecordingNetLink : public NetLink {
-public:
+// What a link was told, kept by the test: the screen that owns the link frees it as it closes.
+struct NetLinkRecord {
     QStringList sent;
     bool closed = false;
+};
+
+class RecordingNetLink : public NetLink {
+public:
+    explicit RecordingNetLink(NetLinkRecord& record)
+        : record_(record)
+    {
+    }
     bool live() const override { return true; }
     bool holdsControl() const override { return true; }
     bool manages(Side) const override { return true; }
-    void send(const QString& message) override { sent << message; }
-    void close() override { closed = true; }
+    void send(const QString& message) override { record_.sent << message; }
+    void close() override { record_.closed = true; }
     std::optional<QString> receive() override { return std::nullopt; }
+
+private:
+    NetLinkRecord& record_;
 };
 
 // A pause that runs a step of the test while the engine is inside a play.
@@ -81,6 +92,7 @@ protected:
     QString battingOrder(int row, int col) { return screen->grdPlayers->grid().text(row, col); }
     QString lineScore(int row, int col) { return screen->grdScoreBoard->grid().text(row, col); }
 
+    NetLinkRecord sentTo; // first, so that it outlives every window that holds a link to it
     FixtureGame fixture;
     FakeGameSeams fakes;
     std::unique_ptr<NetLink> net;
@@ -345,9 +357,7 @@ TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
 {
     RecordingMainMenu menu;
     fixture.program().mainMenu = &menu;
-    auto link = std::make_unique<RecordingNetLink>();
-    RecordingNetLink* sentTo = link.get();
-    net = std::move(link);
+    net = std::make_unique<RecordingNetLink>(sentTo);
     int closedWindows = 0;
     GameScreenLinks links;
     links.closeGameWindows = [&] { ++closedWindows; };
@@ -368,8 +378,8 @@ TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
     EXPECT_FALSE(game().Modes.SpectatorMode);
     EXPECT_EQ(fixture.program().settings.CompRoadMgrGame, settings.CompRoadMgrGame);
     EXPECT_FALSE(game().InGameLineupChange);
-    EXPECT_EQ(sentTo->sent, QStringList{"QG,Opponent has quit session."});
-    EXPECT_TRUE(sentTo->closed);
+    EXPECT_EQ(sentTo.sent, QStringList{"QG,Opponent has quit session."});
+    EXPECT_TRUE(sentTo.closed);
     EXPECT_TRUE(fakes.files->files.empty()) << "no saved game";
 }
 

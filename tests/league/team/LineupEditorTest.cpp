@@ -123,7 +123,7 @@ TEST_F(LineupEditorTest, DropsIntoABattingLineup)
         editor.setUseDH(c.useDH);
         editor.clearChanged();
         chooseFirst();
-        EXPECT_EQ(editor.drop(c.target, c.drop), LineupEdit::Done);
+        EXPECT_EQ(editor.drop(c.target, c.drop), LineupEditOutcome::Done);
         EXPECT_TRUE(editor.changed());
         for (const auto& [number, slot] : c.expected) {
             const std::size_t k = static_cast<std::size_t>(number - 1);
@@ -150,10 +150,10 @@ TEST_F(LineupEditorTest, OnePlayerMayFillTwoSlots)
 TEST_F(LineupEditorTest, ADropNeedsAShownRecord)
 {
     const std::vector<LineupRecord> before = lineups;
-    EXPECT_EQ(editor.drop(1, {101, "Catcher", 0, true}), LineupEdit::Ignored) << "no kind chosen yet";
+    EXPECT_EQ(editor.drop(1, {101, "Catcher", 0, true}), LineupEditOutcome::Ignored) << "no kind chosen yet";
     editor.showKind("S");
     editor.showKind("L");
-    EXPECT_EQ(editor.drop(1, {101, "Catcher", 0, true}), LineupEdit::ChooseLineupFirst);
+    EXPECT_EQ(editor.drop(1, {101, "Catcher", 0, true}), LineupEditOutcome::ChooseLineupFirst);
     EXPECT_FALSE(editor.changed());
     EXPECT_EQ(lineups[50].playerID, before[50].playerID) << "the rotation shown before is left alone";
 }
@@ -201,7 +201,7 @@ TEST_F(LineupEditorTest, DelClearsASlotAndThePitcher)
         chooseFirst();
         editor.drop(10, {201, "Starter", 0, false});
         editor.setUseDH(c.useDH);
-        EXPECT_EQ(editor.removePlayer(c.row), LineupEdit::Done);
+        EXPECT_EQ(editor.removePlayer(c.row), LineupEditOutcome::Done);
         EXPECT_EQ(lineups[0].playerIDP, 0);
         EXPECT_EQ(editor.row(LineupEditor::PitcherRow).name, "");
         EXPECT_EQ(lineups[0].playerID[8] == 0, c.slot9Cleared);
@@ -214,7 +214,7 @@ TEST_F(LineupEditorTest, DelClearsASlotAndThePitcher)
     }
     editor.showKind("L");
     editor.clearChanged();
-    EXPECT_EQ(editor.removePlayer(3), LineupEdit::Ignored) << "no lineup shown";
+    EXPECT_EQ(editor.removePlayer(3), LineupEditOutcome::Ignored) << "no lineup shown";
     EXPECT_FALSE(editor.changed());
 }
 
@@ -238,7 +238,7 @@ TEST_F(LineupEditorTest, ThePositionList)
     for (std::size_t i = 0; i < 50; ++i)
         lineups[i].LineupName = "named";
     editor.chooseLineup(lineups[0].lineupID);
-    ASSERT_EQ(editor.copyLineup(), LineupEdit::Done);
+    ASSERT_EQ(editor.copyLineup(), LineupEditOutcome::Done);
     editor.chooseLineup(0);
     ASSERT_EQ(editor.shownRecord(), 63u) << "an unsaved copy is chosen by its LineupID 0";
     editor.clearChanged();
@@ -251,10 +251,10 @@ TEST_F(LineupEditorTest, ThePositionList)
 TEST_F(LineupEditorTest, NamingALineupNeedsAHand)
 {
     chooseFirst();
-    EXPECT_EQ(editor.nameLineup("Everyday"), LineupEdit::ChooseVersusFirst);
+    EXPECT_EQ(editor.nameLineup("Everyday"), LineupEditOutcome::ChooseVersusFirst);
     EXPECT_TRUE(lineups[0].LineupName.trimmed().isEmpty());
     editor.setVersus(false);
-    EXPECT_EQ(editor.nameLineup("Everyday"), LineupEdit::Done);
+    EXPECT_EQ(editor.nameLineup("Everyday"), LineupEditOutcome::Done);
     EXPECT_EQ(lineups[0].LineupName, "Everyday");
     EXPECT_EQ(lineups[0].BattingvsL, 0);
     EXPECT_EQ(lineups[0].BattingvsR, -1);
@@ -263,15 +263,15 @@ TEST_F(LineupEditorTest, NamingALineupNeedsAHand)
 
 TEST_F(LineupEditorTest, CopyingALineup)
 {
-    EXPECT_EQ(editor.checkCopy("vs Left"), LineupEdit::NoLineupToCopy);
+    EXPECT_EQ(editor.checkCopy("vs Left"), LineupEditOutcome::NoLineupToCopy);
     editor.chooseLineup(lineups[1].lineupID);
-    EXPECT_EQ(editor.checkCopy(""), LineupEdit::NoNamedLineupToCopy);
-    EXPECT_EQ(editor.checkCopy("vs Left"), LineupEdit::Done);
+    EXPECT_EQ(editor.checkCopy(""), LineupEditOutcome::NoNamedLineupToCopy);
+    EXPECT_EQ(editor.checkCopy("vs Left"), LineupEditOutcome::Done);
 
     lineups[1].playerID[0] = 101;
     lineups[1].playerIDP = 201;
     const qint32 firstId = lineups[0].lineupID;
-    ASSERT_EQ(editor.copyLineup(), LineupEdit::Done);
+    ASSERT_EQ(editor.copyLineup(), LineupEditOutcome::Done);
     EXPECT_EQ(lineups[0].lineupID, firstId) << "the first unnamed lineup keeps its row";
     EXPECT_EQ(lineups[0].LineupName, "vs Left (copy)");
     EXPECT_EQ(lineups[0].BattingvsL, -1);
@@ -281,14 +281,14 @@ TEST_F(LineupEditorTest, CopyingALineup)
 
     // An unnamed lineup that is the first unnamed one is its own target.
     editor.chooseLineup(lineups[2].lineupID);
-    ASSERT_EQ(editor.copyLineup(), LineupEdit::Done);
+    ASSERT_EQ(editor.copyLineup(), LineupEditOutcome::Done);
     EXPECT_EQ(lineups[2].LineupName, " (copy)");
     EXPECT_EQ(lineups.size(), 63u);
 
     for (std::size_t i = 0; i < 50; ++i)
         lineups[i].LineupName = QString(48, 'x');
     editor.chooseLineup(lineups[1].lineupID);
-    ASSERT_EQ(editor.copyLineup(), LineupEdit::Done);
+    ASSERT_EQ(editor.copyLineup(), LineupEditOutcome::Done);
     ASSERT_EQ(lineups.size(), 64u);
     EXPECT_EQ(lineups[63].lineupID, 0);
     EXPECT_EQ(lineups[63].LineupType, "L");

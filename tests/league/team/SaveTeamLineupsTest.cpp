@@ -61,7 +61,7 @@ TEST_F(SaveTeamLineupsTest, ACopyIsAddedOnceAndUpdatedByTheNextSave)
             lineup.LineupName = "named";
     LineupEditor editor(lineups, batters, pitchers);
     editor.chooseLineup(visitors.lineupIds[0]);
-    ASSERT_EQ(editor.copyLineup(), LineupEdit::Done);
+    ASSERT_EQ(editor.copyLineup(), LineupEditOutcome::Done);
     ASSERT_TRUE(SaveTeamLineups(db(), "VIS", lineups));
     const qint32 added = lineups.back().lineupID;
     EXPECT_NE(added, 0);

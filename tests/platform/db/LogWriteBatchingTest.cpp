@@ -15,12 +15,26 @@ namespace {
 void useLogWithRoom(Database& db)
 {
     setDatabaseFileSync(true);
-    const bool inMode = useWriteAheadLog(db);
+    const bool inMode = useWriteAheadLog(db).inMode;
     setDatabaseFileSync(false);
     ASSERT_TRUE(inMode);
 }
 
+// Destroyed after every static made while the program runs, as a database freed by a routine that
+// runs inside ~QApplication is.
+std::unique_ptr<Database> closedAfterTheStatics;
+
 } // namespace
+
+// The close itself is the test: a sanitizer build tells of a read of anything freed by then.
+TEST_F(LogWriteBatching, ADatabaseClosedAfterTheStaticsAreGoneClosesCleanly)
+{
+    ASSERT_TRUE(installLogWriteBatching());
+    createPlayers();
+    useLogWithRoom(*db);
+    db->execute("INSERT INTO Players (playerName) VALUES ('Late')");
+    closedAfterTheStatics = std::move(db);
+}
 
 TEST_F(LogWriteBatching, EveryCommitIsSeenAtOnceByAnotherConnectionAndByACopyOfTheFiles)
 {

@@ -105,7 +105,7 @@ TEST_F(ExcelImportFlow, ANewSeasonIsMadeWithItsFirstTeam)
     const RowBlocks rows = FindRowBlocks(sheet);
     EXPECT_EQ(rows, (RowBlocks{4, 7, 10, 11, 13, 13}));
     const QStringList before = data08Files();
-    const ImportOutcome outcome = import.ImportTeamSheet(sheet, entriesFor(rows, "STL", "Teams1977"), lowThrow);
+    const SheetImportOutcome outcome = import.ImportTeamSheet(sheet, entriesFor(rows, "STL", "Teams1977"), lowThrow);
     ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
     EXPECT_EQ(outcome.message, "Cardinals have been imported to Teams1977 season.");
     EXPECT_EQ(data08Files(), before) << "nothing is left beside the seasons";
@@ -205,7 +205,7 @@ TEST_F(ExcelImportFlow, EntryChecksInTheirOrder)
     for (const auto& c : cases) {
         ImportEntries entries = entriesFor(rows, "STL", "1985 Season");
         c.change(entries);
-        const ImportOutcome outcome = import.ImportTeamSheet(sheet, entries, lowThrow);
+        const SheetImportOutcome outcome = import.ImportTeamSheet(sheet, entries, lowThrow);
         ASSERT_FALSE(outcome.ok());
         if (c.message)
             EXPECT_EQ(outcome.refusal->message, c.message);
@@ -224,7 +224,7 @@ TEST_F(ExcelImportFlow, ADamagedSheetOrAFailingWriteChangesNothing)
     const QStringList files = data08Files();
     const QStringList folders = QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 
-    ImportOutcome outcome = import.ImportTeamSheet(damaged, entriesFor(rows, "STL", "Teams1977"), lowThrow);
+    SheetImportOutcome outcome = import.ImportTeamSheet(damaged, entriesFor(rows, "STL", "Teams1977"), lowThrow);
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.refusal->message,
         "Error with length of Excel cell value Row: 17 Column: 27\nCannot continue with Import");
@@ -347,7 +347,7 @@ TEST_F(ExcelImportFlow, AWorkbookWhoseColoursCannotBeReadIsRefusedWithWhy)
         // Rows typed by hand do not get it past the import either, into a new season or one there.
         const RowBlocks typed{4, 7, 10, 11, 13, 13};
         for (const char* into : {"Teams1977", "1985 Season"}) {
-            const ImportOutcome outcome = import.ImportTeamSheet(*sheet, entriesFor(typed, "STL", into), lowThrow);
+            const SheetImportOutcome outcome = import.ImportTeamSheet(*sheet, entriesFor(typed, "STL", into), lowThrow);
             ASSERT_FALSE(outcome.ok());
             EXPECT_EQ(outcome.refusal->message, problem);
         }

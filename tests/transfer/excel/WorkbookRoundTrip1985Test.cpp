@@ -99,7 +99,7 @@ TEST(WorkbookRoundTrip1985, EveryClubComesBackRowForRow)
         entries.TeamShortName = team.sheetName;
         entries.TeamFullName = team.fullName;
         entries.SeasonName = QStringLiteral("Round Trip");
-        const ImportOutcome outcome = import.ImportTeamSheet(*sheet, entries, failingThrow);
+        const SheetImportOutcome outcome = import.ImportTeamSheet(*sheet, entries, failingThrow);
         ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
     }
     Database& copy = import.season()->db();

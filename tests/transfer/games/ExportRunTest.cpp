@@ -44,7 +44,7 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
     writeFile(resultsFolder() + "/notes.gif", "not a logo");
 
     std::vector<std::pair<int, QString>> steps;
-    ExportProgress progress;
+    GameExportProgress progress;
     progress.game = [&](int done, const QString& text) { steps.emplace_back(done, text); };
     const ExportRequest asked = request({first, second}, true);
     const ExportOutcome outcome = OpenGameExportFiles(db(), asked, progress);

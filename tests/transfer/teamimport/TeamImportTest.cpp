@@ -199,6 +199,51 @@ TEST_F(TeamImportTest, AnImportIsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(again.made.teamPairs, 16);
 }
 
+// A damaged source team is refused with every player and field named, before anything is
+// written: a chart with a Null cell would stop a game, a count out of its range or not whole
+// would be stored as something else.
+TEST_F(TeamImportTest, ADamagedSourceTeamIsRefusedWithThePlayerAndFieldNamed)
+{
+    const QString before = dumpDatabase(*target);
+    const QString batter = QStringLiteral("Batter Batter 3 (playerID %1)").arg(batters[2]);
+    const QString pitcher = QStringLiteral("Pitcher Pitcher 2 (playerID %1)").arg(pitchers[1]);
+    const struct {
+        QString damage;
+        Params params;
+        QString says;
+    } cases[] = {
+        {"UPDATE ZOLTBatters SET vsL15 = NULL WHERE playerID = ?", {batters[2]}, batter + ", vsL15 is empty."},
+        {"UPDATE ZOLTPitchers SET pitch20Color = NULL, Bat31 = NULL WHERE playerID = ?", {pitchers[1]},
+            pitcher + ", pitch20Color is empty.\n" + pitcher + ", Bat31 is empty."},
+        {"UPDATE ZOLTBatters SET runRating = 300 WHERE playerID = ?", {batters[2]},
+            batter + ", runRating: \"300\" is outside the range 0 to 255."},
+        {"UPDATE ZOLTBatters SET playerName = ? WHERE playerID = ?", {QString(30, u'x'), batters[0]},
+            "is longer than 25 characters."},
+        {"UPDATE LahmanBatting SET AB = 9223372036854775807, HR = -99999 WHERE stint = ?", {1},
+            "Real-life batting line of bat1, stint 1, AB: \"9223372036854775807\" is outside the range 0 to "
+            "32767.\nReal-life batting line of bat1, stint 1, HR: \"-99999\" is below 0."},
+        {"UPDATE LahmanBatting SET AB = 'abc' WHERE playerID = ? AND stint = 2", {"bat1"},
+            "Real-life batting line of bat1, stint 2, AB: \"abc\" is not a whole number."},
+        {"UPDATE LahmanPitching SET IPouts = 3.5 WHERE playerID = ?", {"pit1"},
+            "Real-life pitching line of pit1, stint 1, IPOuts: \"3.5\" is not a whole number."},
+        {"UPDATE LahmanFielding SET E = -1 WHERE POS = ?", {"SS"}, "Real-life fielding line of bat1, stint 1, SS, E: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage.toStdString());
+        const QString sourceBefore = dumpDatabase(*source);
+        Transaction damage(*source); // rolled back after the case
+        source->execute(c.damage, c.params);
+        const auto outcome = import();
+        EXPECT_TRUE(outcome.result.message.startsWith("The team SLN of that season has values the import cannot "
+                                                      "copy; correct them in that season and import again:\n"))
+            << outcome.result.message.toStdString();
+        EXPECT_TRUE(outcome.result.message.contains(c.says)) << outcome.result.message.toStdString();
+        EXPECT_EQ(outcome.result.title, "Import Team to Season");
+        EXPECT_EQ(outcome.result.focus, "grdTeams");
+        EXPECT_EQ(dumpDatabase(*target), before);
+    }
+}
+
 TEST_F(TeamImportTest, AFailureAtAnyWriteLeavesTheSeasonAsItWas)
 {
     for (const char* table : {"ZOLTTeams", "ComputerManager", "ZOLTBatters", "ZOLTPitchers", "LahmanBatting",

@@ -326,7 +326,7 @@ void TeamLineupPanel::cmbPos_Click(int index)
     if (index < 0)
         return;
     const QString kind = editor_.kind();
-    const LineupEdit edit = editor_.choosePosition(grdLineups->row(), cmbPos->itemText(index));
+    const LineupEditOutcome edit = editor_.choosePosition(grdLineups->row(), cmbPos->itemText(index));
     if (kind == Depth) {
         filterRosterByDepth();
         showGrid();
@@ -335,20 +335,20 @@ void TeamLineupPanel::cmbPos_Click(int index)
     const int row = grdLineups->row();
     showGrid();
     grdLineups->setRow(row);
-    if (edit == LineupEdit::Done)
+    if (edit == LineupEditOutcome::Done)
         edited();
 }
 
 void TeamLineupPanel::chkSaveLineupName_Click()
 {
-    const LineupEdit edit = editor_.nameLineup(txtLineupName->text());
-    if (edit == LineupEdit::ChooseVersusFirst) {
+    const LineupEditOutcome edit = editor_.nameLineup(txtLineupName->text());
+    if (edit == LineupEditOutcome::ChooseVersusFirst) {
         warn(QStringLiteral("Please specify versus left or versus right to save lineup name."),
             QStringLiteral("Save Lineup Name"));
         txtLineupName->setFocus();
         return;
     }
-    if (edit != LineupEdit::Done)
+    if (edit != LineupEditOutcome::Done)
         return;
     BuildTeamLineupsCombo();
     edited();
@@ -356,13 +356,14 @@ void TeamLineupPanel::chkSaveLineupName_Click()
 
 void TeamLineupPanel::chkCopyLineup_Click()
 {
-    const auto refuse = [this](LineupEdit edit) {
+    const auto refuse = [this](LineupEditOutcome edit) {
         QApplication::beep();
-        warn(edit == LineupEdit::NoNamedLineupToCopy ? QStringLiteral("Please select a lineup that has a saved name.")
-                                                     : QStringLiteral("Please select a lineup to copy."),
+        warn(edit == LineupEditOutcome::NoNamedLineupToCopy
+                ? QStringLiteral("Please select a lineup that has a saved name.")
+                : QStringLiteral("Please select a lineup to copy."),
             CopyTitle);
     };
-    if (const LineupEdit check = editor_.checkCopy(txtLineupName->text()); check != LineupEdit::Done) {
+    if (const LineupEditOutcome check = editor_.checkCopy(txtLineupName->text()); check != LineupEditOutcome::Done) {
         refuse(check);
         return;
     }
@@ -373,7 +374,7 @@ void TeamLineupPanel::chkCopyLineup_Click()
         MsgButtons::YesNo, MsgIcon::Question, CopyTitle);
     if (answer != MsgAnswer::Yes)
         return;
-    if (const LineupEdit copy = editor_.copyLineup(); copy != LineupEdit::Done) {
+    if (const LineupEditOutcome copy = editor_.copyLineup(); copy != LineupEditOutcome::Done) {
         refuse(copy);
         return;
     }
@@ -448,10 +449,10 @@ void TeamLineupPanel::dropOn(int row, const LineupDrop& player)
         return;
     }
     playIfOn(program_, program_.settings.LineupDropSound);
-    const LineupEdit edit = editor_.drop(row, player);
+    const LineupEditOutcome edit = editor_.drop(row, player);
     team_.DragSourceRow = 0;
     showGrid();
-    if (edit == LineupEdit::Done) {
+    if (edit == LineupEditOutcome::Done) {
         program_.roster.CurrentPlayerID = player.playerID;
         edited();
     }
@@ -464,7 +465,7 @@ void TeamLineupPanel::deletePressed()
     editor_.setUseDH(program_.flags.UseDH);
     playIfOn(program_, program_.settings.LineupRemoveSound);
     const int row = grdLineups->row();
-    if (editor_.removePlayer(row) != LineupEdit::Done)
+    if (editor_.removePlayer(row) != LineupEditOutcome::Done)
         return;
     showGrid();
     grdLineups->setRow(row);

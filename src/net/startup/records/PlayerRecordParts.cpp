@@ -24,7 +24,7 @@ DefenceSummary defenceSummary(const std::array<QString, N>& positions, const std
     for (std::size_t n = 0; n < N; ++n) {
         if (positions[n].trimmed().isEmpty())
             continue;
-        PositionSlot slot;
+        DefenseSlot slot;
         slot.position = positions[n];
         slot.rating = ratings[n];
         slot.errorRating = errors[n];

@@ -332,7 +332,7 @@ void frmSettingsPark::dropMarker(int marker, QPoint twipsInPicture)
     if (marker < 0 || marker >= int(markers.size()) || !markers[size_t(marker)]->isVisible())
         return;
     const FieldMarker& field = fieldMarkers()[size_t(marker)];
-    const MarkerPlace place = droppedMarkerPlace(twipsInPicture.x(), twipsInPicture.y());
+    const DroppedMarkerPlace place = droppedMarkerPlace(twipsInPicture.x(), twipsInPicture.y());
     park_.*field.top = place.top;
     park_.*field.left = place.left;
     markers[size_t(marker)]->move(aicPark->pos() + QPoint(twipsToPixels(place.left), twipsToPixels(place.top)));

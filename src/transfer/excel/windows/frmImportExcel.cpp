@@ -334,7 +334,7 @@ void frmImportExcel::importTeam()
     showProgress(QStringLiteral("Importing ") + typed.TeamShortName + QStringLiteral(" data - Please Wait ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Dice& dice = program_.dice();
-    const ImportOutcome outcome
+    const SheetImportOutcome outcome
         = import_->ImportTeamSheet(*sheet_, typed, [&dice] { return int(RandomRoll216(dice)); });
     QApplication::restoreOverrideCursor();
     lblProgress->hide();

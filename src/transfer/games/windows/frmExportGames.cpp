@@ -212,7 +212,7 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
     progressWindow->ProgBar1->setValue(0);
     progressWindow->show();
 
-    ExportProgress progress;
+    GameExportProgress progress;
     progress.game = [this, &games, window = progressWindow.get()](int done, const QString& text) {
         window->ProgBar1->setValue(done);
         if (done < int(games.size())) {

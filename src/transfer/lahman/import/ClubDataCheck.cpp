@@ -1,6 +1,7 @@
 // The check of the chosen clubs' Lahman rows before an import.
 #include "transfer/lahman/import/ClubDataCheck.h"
 
+#include "league/seasons/FaultList.h"
 #include "platform/db/Database.h"
 #include "transfer/lahman/StagingPlaces.h"
 
@@ -205,11 +206,7 @@ ClubDataCheck checkClubData(Database& lahman, const LahmanTeamList& list)
 
 QString clubDataRefusalText(const QStringList& refusals, int shown)
 {
-    QStringList lines{QStringLiteral("The Lahman database has values the import cannot take; correct them and "
-                                     "import again:")};
-    for (int i = 0; i < refusals.size() && i < shown; ++i)
-        lines << refusals[i];
-    if (refusals.size() > shown)
-        lines << QStringLiteral("... and %1 more.").arg(refusals.size() - shown);
-    return lines.join(QLatin1Char('\n'));
+    return faultListText(QStringLiteral("The Lahman database has values the import cannot take; correct them and "
+                                        "import again:"),
+        refusals, shown);
 }
