@@ -71,13 +71,13 @@ protected:
     QString standingAfter(std::int32_t gameID)
     {
         std::map<qint64, int> wins;
-        Recordset games = db().openRecordset(
-            "SELECT VisitorTeamIndex, HomeTeamIndex, VisitorScore, HomeScore FROM TourneySchedule "
-            "WHERE Played <> 0 AND GameID <= ?",
-            {gameID});
+        Recordset games
+            = db().openRecordset("SELECT VisitorTeamIndex, HomeTeamIndex, VisitorScore, HomeScore FROM TourneySchedule "
+                                 "WHERE Played <> 0 AND GameID <= ?",
+                {gameID});
         for (; !games.eof(); games.moveNext())
             ++wins[games.field(2).toInteger() > games.field(3).toInteger() ? games.field(0).toInt64()
-                                                                               : games.field(1).toInt64()];
+                                                                           : games.field(1).toInt64()];
         const int vis = wins[fixture.visitors.teamIdx];
         const int hom = wins[fixture.home.teamIdx];
         const QString leader = vis > hom ? fixture.visitors.teamId : fixture.home.teamId;
