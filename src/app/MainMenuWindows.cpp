@@ -129,7 +129,19 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
                         organiser.BuildTeamAlignments();
                         organiser.returnToOrganiser();
                     },
-                .parkEditor = openParkEditorFromTeamInfo});
+                .parkEditor =
+                    [&organiser](Program& opened, frmTeamInfo& teamInfo) {
+                        // The organiser is out of sight while the editor is open, and back (still
+                        // disabled under the team settings) when it closes.
+                        QPointer<QWidget> leagues(dynamic_cast<QWidget*>(&organiser));
+                        if (leagues)
+                            leagues->hide();
+                        return new frmSettingsPark(opened, {.returnToOpener = [&teamInfo, leagues] {
+                            if (leagues)
+                                leagues->show();
+                            teamInfo.returnFromParkEditor();
+                        }});
+                    }});
     };
     links.windows[QStringLiteral("frmDupePlayer")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmDupePlayer(program, [&organiser] { organiser.returnToOrganiser(); });
