@@ -80,10 +80,7 @@ TEST_F(ChartEditorRow, TheTeamScreenOpenedFromTheEditorOffersNoMovesNoOtherTeamA
     emit editor->grdTeams->cellClicked(rowOf(editor->grdTeams, 4, "Baltimore Orioles"), 4);
     emit editor->grdPlayers->cellClicked(1, 2);
     editor->chkTeam->click();
-    frmTeam* screen = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<frmTeam*>(widget); shown && shown->isVisible())
-            screen = shown;
+    frmTeam* screen = shownTopLevel<frmTeam>(QStringLiteral("frmTeam"));
     ASSERT_TRUE(screen);
     EXPECT_FALSE(editor->isEnabled());
     const auto enabled = [&](const char* name) {
@@ -105,10 +102,7 @@ TEST_F(ChartEditorRow, TheTeamScreenOpenedFromTheEditorOffersNoMovesNoOtherTeamA
 
     // From the menu's Team Management the same team's screen offers them all.
     window->runCommand(MenuGrid::Leagues, 2);
-    screen = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<frmTeam*>(widget); shown && shown->isVisible())
-            screen = shown;
+    screen = shownTopLevel<frmTeam>(QStringLiteral("frmTeam"));
     ASSERT_TRUE(screen);
     for (const char* offered :
         {"chkRelease", "chkTrade", "chkDraft", "chkExportCompMgr", "chkImportCompMgr", "chkCompMgr", "cmbTeams"})

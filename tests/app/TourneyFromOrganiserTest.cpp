@@ -24,14 +24,6 @@
 namespace tourney_from_organiser_tests {
 namespace {
 
-template <typename T> T* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return qobject_cast<T*>(widget);
-    return nullptr;
-}
-
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -47,7 +39,7 @@ void clickRow(GridView* grid, int row)
 frmLeagues* openOrganiser(MainWindowRig& rig)
 {
     rig.window->runCommand(MenuGrid::Leagues, 1);
-    return shownWindow<frmLeagues>(QStringLiteral("frmLeagues"));
+    return shownTopLevel<frmLeagues>(QStringLiteral("frmLeagues"));
 }
 
 TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResultsOpenedFromTheOrganiser)
@@ -76,7 +68,7 @@ TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResu
     frmLeagues* organiser = openOrganiser(rig);
     ASSERT_TRUE(organiser);
     organiser->chkSched->click();
-    auto* editor = shownWindow<frmScheduler>(QStringLiteral("frmScheduler"));
+    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
     ASSERT_TRUE(editor);
     boxes.answerNext(MsgAnswer::Yes);
     boxes.answerNext(MsgAnswer::Yes);
@@ -85,7 +77,7 @@ TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResu
 
     // Setup Tournament: four teams dragged onto the bracket, one game a round, Finish.
     editor->chkTourneySetup->click();
-    auto* setup = shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
     ASSERT_TRUE(setup);
     EXPECT_FALSE(editor->isVisible());
     setup->cmbNbrTeams->setCurrentIndex(1);
@@ -115,7 +107,7 @@ TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResu
     // Play Tournament Game(s): Play Thru the first day's games, then Cancel.
     EXPECT_EQ(rig.window->grdGamePlay->grid().text(0, 0), "Play Tournament Game(s)");
     rig.window->runCommand(MenuGrid::GamePlay, 0);
-    auto* games = shownWindow<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
+    auto* games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
     ASSERT_TRUE(games);
     games->Calendar->setSelectedDate(QDate(1985, 10, 1));
     clickRow(games->grdSched, 1);
@@ -133,14 +125,14 @@ TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResu
     organiser = openOrganiser(rig);
     ASSERT_TRUE(organiser);
     organiser->chkSched->click();
-    setup = shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
     ASSERT_TRUE(setup);
     if (!setup->resultsView())
         setup->chkResults->click();
     ASSERT_TRUE(setup->resultsView());
     ASSERT_TRUE(setup->lblGameResults->isEnabled());
     emit setup->lblGameResults->clicked();
-    QWidget* report = shownWindow<QWidget>(QStringLiteral("frmGameResults"));
+    QWidget* report = shownTopLevel<QWidget>(QStringLiteral("frmGameResults"));
     ASSERT_TRUE(report) << "the link opens the tournament's game results";
     EXPECT_FALSE(setup->isVisible());
     report->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
