@@ -65,16 +65,19 @@ TeamScreenLinks teamScreenLinks()
 
 // The schedule editor's "Setup Tournament": the tournament window, which shows the editor again
 // when it closes.
-std::function<void(QWidget*)> tourneySetupFromEditor(Program& program)
+std::function<void(QWidget*)> tourneySetupFromEditor(Program& program, ReportWindows& reports)
 {
-    return [&program](QWidget* editor) {
+    return [&program, &reports](QWidget* editor) {
         QPointer<QWidget> back(editor);
-        auto* window = new frmTourneySetup(program, {.returnToOpener = [back] {
-            if (back) {
-                back->setEnabled(true);
-                back->show();
-            }
-        }});
+        auto* window = new frmTourneySetup(program,
+            {.returnToOpener =
+                    [back] {
+                        if (back) {
+                            back->setEnabled(true);
+                            back->show();
+                        }
+                    },
+                .reports = &reports});
         window->show();
     };
 }
@@ -88,24 +91,27 @@ QWidget* openParkEditorFromTeamInfo(Program& program, frmTeamInfo& teamInfo)
     return new frmSettingsPark(program, {.returnToOpener = [&teamInfo] { teamInfo.returnFromParkEditor(); }});
 }
 
-OrganiserLinks organiserLinks()
+OrganiserLinks organiserLinks(ReportWindows& reports)
 {
     OrganiserLinks links;
-    links.windows[QStringLiteral("frmScheduler")] = [](Program& program, LeagueOrganiser& organiser) {
+    links.windows[QStringLiteral("frmScheduler")] = [&reports](Program& program, LeagueOrganiser& organiser) {
         return new frmScheduler(program,
             {.returnToLeagues =
                     [&organiser] {
                         organiser.BuildTeamAlignments();
                         organiser.returnToOrganiser();
                     },
-                .openTourneySetup = tourneySetupFromEditor(program),
+                .openTourneySetup = tourneySetupFromEditor(program, reports),
                 .ResetLeagueStats = ResetLeagueStats});
     };
-    links.windows[QStringLiteral("frmTourneySetup")] = [](Program& program, LeagueOrganiser& organiser) {
-        return new frmTourneySetup(program, {.returnToOpener = [&organiser] {
-            organiser.CheckForPlayedSchedGames();
-            organiser.returnToOrganiser();
-        }});
+    links.windows[QStringLiteral("frmTourneySetup")] = [&reports](Program& program, LeagueOrganiser& organiser) {
+        return new frmTourneySetup(program,
+            {.returnToOpener =
+                    [&organiser] {
+                        organiser.CheckForPlayedSchedGames();
+                        organiser.returnToOrganiser();
+                    },
+                .reports = &reports});
     };
     links.windows[QStringLiteral("frmExportGames")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
@@ -123,7 +129,19 @@ OrganiserLinks organiserLinks()
                         organiser.BuildTeamAlignments();
                         organiser.returnToOrganiser();
                     },
-                .parkEditor = openParkEditorFromTeamInfo});
+                .parkEditor =
+                    [&organiser](Program& opened, frmTeamInfo& teamInfo) {
+                        // The organiser is out of sight while the editor is open, and back (still
+                        // disabled under the team settings) when it closes.
+                        QPointer<QWidget> leagues(dynamic_cast<QWidget*>(&organiser));
+                        if (leagues)
+                            leagues->hide();
+                        return new frmSettingsPark(opened, {.returnToOpener = [&teamInfo, leagues] {
+                            if (leagues)
+                                leagues->show();
+                            teamInfo.returnFromParkEditor();
+                        }});
+                    }});
     };
     links.windows[QStringLiteral("frmDupePlayer")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmDupePlayer(program, [&organiser] { organiser.returnToOrganiser(); });
@@ -196,7 +214,7 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
         (new frmInternetHost(program, std::move(net)))->show();
     };
     links.resumeSavedGame = [lineups = links.lineups](Program& program) { openResumedGame(program, lineups); };
-    links.editSchedule = [](Program& program, frmPreSchedGame& window) {
+    links.editSchedule = [&reports](Program& program, frmPreSchedGame& window) {
         QPointer<frmPreSchedGame> opener(&window);
         auto* editor = new frmScheduler(program,
             {.returnToScheduledGames =
@@ -204,7 +222,7 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
                         if (opener)
                             opener->returnFromEditor();
                     },
-                .openTourneySetup = tourneySetupFromEditor(program),
+                .openTourneySetup = tourneySetupFromEditor(program, reports),
                 .ResetLeagueStats = ResetLeagueStats});
         editor->show();
     };
@@ -250,8 +268,9 @@ void registerMainMenuWindows(frmMain& main)
     main.setWindowFactory(
         QStringLiteral("frmAbout"), [&main](Program& program) { return new aboutdialog(program, &main); });
     main.setWindowFactory(QStringLiteral("frmSeasons"), [](Program& program) { return new frmSeasons(program); });
-    main.setWindowFactory(
-        QStringLiteral("frmLeagues"), [](Program& program) { return new frmLeagues(program, organiserLinks()); });
+    ReportWindows& reports = reportWindowsOf(main);
+    main.setWindowFactory(QStringLiteral("frmLeagues"),
+        [&reports](Program& program) { return new frmLeagues(program, organiserLinks(reports)); });
     main.setWindowFactory(
         QStringLiteral("frmTeam"), [](Program& program) { return new frmTeam(program, teamScreenLinks()); });
     main.setWindowFactory(QStringLiteral("frmTeamInfo"),
@@ -269,7 +288,6 @@ void registerMainMenuWindows(frmMain& main)
     });
     main.setWindowFactory(QStringLiteral("frmLahmanImport2"),
         [](Program& program) { return startLahmanImport(program, standardSeasonGenerators); });
-    ReportWindows& reports = reportWindowsOf(main);
     main.setWindowFactory(QStringLiteral("frmPreSchedGame"), [&reports, &main](Program& program) {
         return new frmPreSchedGame(program, preGameLinks(program, reports, internetHomeOf(main, program)));
     });

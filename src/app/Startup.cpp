@@ -106,6 +106,13 @@ bool OpenCommonFile(Program& program)
     } catch (const DbError& error) {
         return startupError(program, QStringLiteral("OpenZOLTCommon"), error, commonDbProblem(program, error));
     }
+    // A season import killed between putting the season in place and listing it leaves a season
+    // no window can list or delete.
+    try {
+        removeUnlistedSeasonBuilds(program.app.DataPath, *program.CommonDb);
+    } catch (const DbError&) {
+        // A common database without its seasons list fails the activation, which says so.
+    }
     return true;
 }
 

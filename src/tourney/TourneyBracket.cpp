@@ -1,9 +1,9 @@
 // Filling the bracket model from a tournament.
 #include "tourney/TourneyBracket.h"
 
+#include "data/TourneyText.h"
 #include "platform/db/Database.h"
 #include "tourney/TourneyTeamList.h"
-#include "tourney/TourneyText.h"
 
 #include <functional>
 

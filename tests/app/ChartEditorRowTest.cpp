@@ -1,11 +1,15 @@
 // "Team Chart Design/Editor" opens the chart editor from the main menu, as the program registers
-// it; its Cancel gives the menu back with the active season open again.
+// it; its Cancel gives the menu back with the active season open again. Its "Go To Team
+// Management" opens the team screen on the editor's team alone.
 #include "MainWindowRig.h"
 
 #include "app/MainMenuWindows.h"
 #include "charts/editor/windows/frmChartEditor.h"
 #include "league/seasons/SeasonContext.h"
+#include "league/team/windows/frmTeam.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
 
 #include <QApplication>
@@ -28,7 +32,8 @@ struct ChartEditorRow : ::testing::Test, MainWindowRig {
         auto db = Database::open(folder.addSeason("1985", true));
         SeasonBuilder season(*db);
         season.addLeague(1, "American League", "AL");
-        season.addTeam("BAL", "Baltimore Orioles", {{"lgIdx", 1}});
+        addGameReadyTeam(*db, "BAL", "Baltimore Orioles", {{"lgIdx", 1}});
+        addGameReadyTeam(*db, "BOS", "Boston Red Sox", {{"lgIdx", 1}});
         registerMainMenuWindows(*window);
     }
 };
@@ -56,6 +61,54 @@ TEST_F(ChartEditorRow, TheMenuRowOpensTheEditorAndCancelGivesTheMenuAndItsSeason
     EXPECT_TRUE(window->isEnabled());
     ASSERT_TRUE(program->season.SeasonDb);
     EXPECT_TRUE(program->season.SeasonDb->isOpen());
+}
+
+TEST_F(ChartEditorRow, TheTeamScreenOpenedFromTheEditorOffersNoMovesNoOtherTeamAndNoManagerExchange)
+{
+    ASSERT_TRUE(start());
+    window->runCommand(MenuGrid::Charts, 3);
+    frmChartEditor* editor = shownEditor();
+    ASSERT_TRUE(editor);
+    editor->cmbSeason->setCurrentIndex(0);
+    emit editor->cmbSeason->activated(0);
+    const auto rowOf = [](GridView* grid, int column, const QString& text) {
+        for (int row = 1; row < grid->grid().rows(); ++row)
+            if (grid->grid().text(row, column).startsWith(text))
+                return row;
+        return -1;
+    };
+    emit editor->grdTeams->cellClicked(rowOf(editor->grdTeams, 4, "Baltimore Orioles"), 4);
+    emit editor->grdPlayers->cellClicked(1, 2);
+    editor->chkTeam->click();
+    frmTeam* screen = shownTopLevel<frmTeam>(QStringLiteral("frmTeam"));
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(editor->isEnabled());
+    const auto enabled = [&](const char* name) {
+        auto* control = screen->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_TRUE(control) << name;
+        return control && control->isEnabled();
+    };
+    for (const char* offered : {"chkPlayerInfo", "chkActInact", "cmdCancel"})
+        EXPECT_TRUE(enabled(offered)) << offered;
+    for (const char* withheld :
+        {"chkRelease", "chkTrade", "chkDraft", "chkExportCompMgr", "chkImportCompMgr", "chkCompMgr", "cmbTeams"})
+        EXPECT_FALSE(enabled(withheld)) << withheld;
+
+    screen->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor->isEnabled());
+    editor->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // From the menu's Team Management the same team's screen offers them all.
+    window->runCommand(MenuGrid::Leagues, 2);
+    screen = shownTopLevel<frmTeam>(QStringLiteral("frmTeam"));
+    ASSERT_TRUE(screen);
+    for (const char* offered :
+        {"chkRelease", "chkTrade", "chkDraft", "chkExportCompMgr", "chkImportCompMgr", "chkCompMgr", "cmbTeams"})
+        EXPECT_TRUE(enabled(offered)) << offered;
+    screen->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -5,7 +5,19 @@
 #include "app/frmMain.h"
 #include "support/TestDataFolder.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
+
+// The window of that object name shown on the screen, as a T; null when none is.
+template <typename T> T* shownTopLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            if (auto* window = qobject_cast<T*>(widget))
+                return window;
+    return nullptr;
+}
 
 struct MainWindowRig {
     TestDataFolder folder;

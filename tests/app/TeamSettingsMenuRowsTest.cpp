@@ -1,5 +1,6 @@
 // "Team Settings" opens from the main menu and from the league organiser's button; each gives
-// its opener back when cancelled, the organiser with its lists rebuilt.
+// its opener back when cancelled, the organiser with its lists rebuilt. Its Ballpark Editor hides
+// the organiser while it is open.
 #include "MainWindowRig.h"
 
 #include "app/MainMenuWindows.h"
@@ -9,6 +10,7 @@
 #include "support/SeasonBuilder.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -61,6 +63,21 @@ TEST(TeamSettingsMenuRows, TheMainMenuAndTheOrganiserOpenTheTeamSettings)
     settings = shownWindow(QStringLiteral("frmTeamInfo"));
     ASSERT_TRUE(settings);
     EXPECT_FALSE(organiser->isEnabled());
+    // Its Ballpark Editor takes the organiser out of sight until the editor is left.
+    auto* parks = settings->findChild<QComboBox*>(QStringLiteral("cmbParks"));
+    ASSERT_GT(parks->count(), 0);
+    parks->setCurrentIndex(0);
+    emit parks->activated(0);
+    settings->findChild<CommandButton*>(QStringLiteral("chkBallparkEditor"))->click();
+    QWidget* editor = shownWindow(QStringLiteral("frmSettingsPark"));
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(organiser->isVisible());
+    EXPECT_FALSE(settings->isEnabled());
+    editor->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(organiser->isVisible());
+    EXPECT_FALSE(organiser->isEnabled()) << "the team settings are still open";
+    EXPECT_TRUE(settings->isEnabled());
     auto* name = settings->findChild<QLineEdit*>(QStringLiteral("txtName"));
     name->setText(QStringLiteral("Anaheim Angels"));
     emit name->textEdited(name->text());

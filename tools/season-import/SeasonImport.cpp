@@ -179,6 +179,7 @@ int run(const QCommandLineParser& options)
     program.app.DataPath = dataFolder;
     program.CommonDb
         = Database::open(joinPath(dataFolder, QStringLiteral("\\DATA08\\")) + QLatin1String(CommonDbFileName));
+    removeUnlistedSeasonBuilds(dataFolder, *program.CommonDb);
     const QString seasonName = options.value(QStringLiteral("season"));
 
     SeasonRoadRequest request;

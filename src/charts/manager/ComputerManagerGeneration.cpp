@@ -10,6 +10,7 @@
 #include "charts/manager/Tendencies.h"
 
 #include "data/DataErrors.h"
+#include "platform/db/Database.h"
 #include "platform/ui/MessageBoxes.h"
 
 ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& team, ManagerOptions& options)
@@ -59,16 +60,21 @@ ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& tea
 ManagerReport generateComputerManagerPasses(
     Database& season, ComputerManagerTeam& team, DHLineupChoice choice, ManagerOptions options)
 {
+    // Both passes and the manager row are one unit of work: a pass that cannot be written, or a
+    // failure of the database, leaves the team's lineups and tendencies as they were.
+    Transaction transaction(season);
     options.GenDHLineups = choice != DHLineupChoice::NoDHLineups;
     options.GenLineupNbr = 1;
     ManagerReport report = GenerateComputerManager(season, team, options);
-    if (choice != DHLineupChoice::DHAndNoDHLineups || report.outcome != ManagerOutcome::Generated)
-        return report;
-    options.GenLineupNbr = 3;
-    options.GenDHLineups = false;
-    const QStringList firstProblems = report.problems;
-    report = GenerateComputerManager(season, team, options);
-    report.problems = firstProblems + report.problems;
+    if (choice == DHLineupChoice::DHAndNoDHLineups && report.outcome == ManagerOutcome::Generated) {
+        options.GenLineupNbr = 3;
+        options.GenDHLineups = false;
+        const QStringList firstProblems = report.problems;
+        report = GenerateComputerManager(season, team, options);
+        report.problems = firstProblems + report.problems;
+    }
+    if (report.outcome == ManagerOutcome::Generated)
+        transaction.commit();
     return report;
 }
 

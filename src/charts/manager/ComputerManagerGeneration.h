@@ -22,10 +22,12 @@ inline constexpr char ManagerDataErrorTitle[] = "Computer Manager";
 // DbError for a failure of the database itself.
 ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& team, ManagerOptions& options);
 
-// The passes both callers run: one with the lineup kind chosen, and for "DH and No DH Lineups" a
-// second for the lineups without the designated hitter (records 3 and 4), with GenBasedOnUsage
-// as the first left it. The second is not run after a failed first. Returns the last pass's
-// report with the problems of both.
+// The passes the computer manager's window runs: one with the lineup kind chosen, and for "DH
+// and No DH Lineups" a second for the lineups without the designated hitter (records 3 and 4),
+// with GenBasedOnUsage as the first left it. The second is not run after a failed first. All of
+// it is one transaction: unless the outcome is Generated (a lineup row gone, the ComputerManager
+// row missing) or a DbError is raised, nothing of it is written. Returns the last pass's report
+// with the problems of both.
 ManagerReport generateComputerManagerPasses(
     Database& season, ComputerManagerTeam& team, DHLineupChoice choice, ManagerOptions options);
 

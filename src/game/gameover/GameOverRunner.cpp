@@ -132,7 +132,9 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
     }
 
     if (someOutput && named.failure.isEmpty()) {
-        const ResultGame result = resultGameOf(program_, logos, today_);
+        // A tournament game's box scores carry its series' standing as the posting left it.
+        const QString series = program_.rules.TourneyMode != 0 ? program_.pregame.SeriesStatusText : QString();
+        const ResultGame result = resultGameOf(program_, logos, today_, series);
         const ResultFilesOutcome written = WriteResultFiles(result, named.names, *format, scoreSheet, boxScore, files_);
         outcome.problems << written.notWritten;
         if (outcome.posted())

@@ -3,6 +3,7 @@
 
 #include "data/ScheduleDates.h"
 #include "data/TeamStreaks.h"
+#include "data/TourneyText.h"
 #include "game/posting/BracketAdvance.h"
 #include "game/posting/CombinedRows.h"
 #include "game/posting/FieldingPosting.h"
@@ -201,6 +202,17 @@ void keepPosted(Program& program, SidePostingData (&sides)[2])
     }
 }
 
+// The standing of the game's series with the game posted, for the box scores written next.
+// Empty when it cannot be read: the game is posted all the same.
+QString postedSeriesText(Program& program)
+{
+    try {
+        return seriesTextOfGame(*program.season.SeasonDb, program.pregame.CurrentGameID).value_or(QString());
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
 PostingOutcome notPosted(Program& program, Prompt reason)
 {
     program.pregame.PlayToActive = false;
@@ -382,7 +394,9 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
                 SaveGameStats));
     }
     keepPosted(program, sides);
-    if (tourney)
+    if (tourney) {
         program.flags.ReportFromTourney = false; // the series text is built with its round's name
+        program.pregame.SeriesStatusText = postedSeriesText(program);
+    }
     return {PostingOutcome::Status::Posted, {}};
 }

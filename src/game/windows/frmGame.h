@@ -97,6 +97,8 @@ public:
     void SetDefaultMarkerPositions();
     void SetGamePlayScreen();
     void SetGameCaption();
+    // The series standing a tournament game's caption ends with; empty for any other game.
+    QString seriesCaptionText();
     void BuildColWidths();
     void RefreshGameScreen();
     bool gridShowsVisitor() const { return GridShowsVisitor; }

@@ -2,8 +2,11 @@
 // choose, the caption, and the scaling that follows the window's size.
 #include "game/windows/frmGame.h"
 
+#include "data/DataErrors.h"
+#include "data/TourneyText.h"
 #include "game/windows/FieldLabelLayout.h"
 #include "game/windows/anim/FieldAnimation.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -13,6 +16,7 @@
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Palette.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QComboBox>
@@ -392,7 +396,35 @@ void frmGame::SetGameCaption()
         + QStringLiteral(" @ ") + game.Home.TeamName + record(game.Home);
     if (exhibition)
         caption += QStringLiteral(" (Exhibition Game)");
+    const QString series = seriesCaptionText();
+    if (!series.isEmpty())
+        caption += QStringLiteral("   ") + series;
     setWindowTitle(caption);
+}
+
+QString frmGame::seriesCaptionText()
+{
+    PreGame& pregame = program_.pregame;
+    if (pregame.ExhibitionGame)
+        return QString();
+    if (program_.app.InternetGuest) // the host's text, sent with the game
+        return pregame.SeriesStatusText == QLatin1String("NADA") ? QString() : pregame.SeriesStatusText;
+    if (program_.rules.TourneyMode == 0)
+        return QString();
+    program_.flags.ReportFromTourney = false;
+    pregame.SeriesStatusText.clear();
+    try {
+        const std::optional<QString> text = seriesTextOfGame(seasonDatabase(program_), pregame.CurrentGameID);
+        if (!text) {
+            program_.messages().msgBox(QString::fromLatin1(TeamDataErrorText), MsgButtons::OKOnly, MsgIcon::Exclamation,
+                QStringLiteral("Get Tourney Text"));
+            return QString();
+        }
+        pregame.SeriesStatusText = *text;
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("SetGameCaption")), error);
+    }
+    return pregame.SeriesStatusText;
 }
 
 void frmGame::BuildColWidths()

@@ -250,6 +250,7 @@ void StartupReceiver::receiveHeader(const StartupRecord& record)
     pregame.LeagueCount = h.leagueCount;
     pregame.SelectedEraID = h.eraID;
     pregame.ExhibitionGame = h.exhibition;
+    pregame.SeriesStatusText = h.seriesText;
     if (h.resume)
         pregame.ResumingSavedGame = true;
     program_.net.GuestTeamSide = QString(h.guestSide);

@@ -37,6 +37,9 @@ struct PreGame {
     bool ResumingSavedGame = false;
     bool InternetResume = false;
     SeriesValues Series;
+    // The standing of a tournament game's series: going into the game for its caption, with the
+    // game once it is posted for its box scores; the host's text on an internet guest.
+    QString SeriesStatusText;
 
     // The schedule in date order; ListedGameCount is its size.
     std::vector<ScheduleListEntry> ScheduleList;

@@ -107,6 +107,12 @@ TEST_F(StatsPanelWindow, ABattersStatisticsAndTargetsAreShown)
     EXPECT_TRUE(control<QLineEdit>("txtPAFactor")->isVisible());
     EXPECT_FALSE(control<QLineEdit>("txtER")->isVisible());
     EXPECT_EQ(control<QLabel>("lblStatsRow1")->text(), QStringLiteral("Batting vsL"));
+    EXPECT_TRUE(control<QLabel>("lblPlayerStats")->isVisible());
+    EXPECT_EQ(control<QLabel>("lblPlayerStats")->text(), QStringLiteral("Actual Player Stats: Cal Ripken (BAL)"));
+    // The year's factor has more digits than its box shows: the box shows its start.
+    QLineEdit* factor = control<QLineEdit>("txtPAFactor");
+    ASSERT_GT(factor->fontMetrics().horizontalAdvance(factor->text()), factor->width());
+    EXPECT_EQ(factor->cursorPosition(), 0);
     // Targets beside the counts, "NA" for a player without statistics.
     EXPECT_FALSE(window->lblVar[0]->text().contains("NA"));
     EXPECT_FALSE(window->chartChanged());
@@ -117,6 +123,7 @@ TEST_F(StatsPanelWindow, ABattersStatisticsAndTargetsAreShown)
     EXPECT_EQ(box(1)->text(), QStringLiteral("86"));
     EXPECT_EQ(control<QLineEdit>("txtER")->text(), QStringLiteral("45"));
     EXPECT_EQ(control<QLabel>("lblStat1")->text(), QStringLiteral("IP"));
+    EXPECT_EQ(control<QLabel>("lblPlayerStats")->text(), QStringLiteral("Actual Player Stats: Mike Flanagan (BAL)"));
     EXPECT_TRUE(control<QLineEdit>("txtPitcherOut")->isVisible());
     // No batting row: the batting chart's targets are not known.
     EXPECT_TRUE(window->lblVar[6]->text().contains("NA"));

@@ -78,7 +78,7 @@ TEST_F(ManagerSave, ALineupRowGoneSinceTheTeamWasLoadedWritesNothingAndSaysSo)
     EXPECT_EQ(tendency("Bunting").toByte(), 2); // the ComputerManager row is not written either
 }
 
-TEST_F(ManagerSave, AMissingOrDoubledManagerRowKeepsTheSavedLineupsAndReportsTheDataError)
+TEST_F(ManagerSave, AMissingOrDoubledManagerRowWritesNothingAndReportsTheDataError)
 {
     for (const char* change :
         {"DELETE FROM ComputerManager", "INSERT INTO ComputerManager (teamID) VALUES ('AAA'), ('AAA')"}) {
@@ -86,6 +86,13 @@ TEST_F(ManagerSave, AMissingOrDoubledManagerRowKeepsTheSavedLineupsAndReportsThe
         const auto report = generate(everything());
         EXPECT_EQ(report.outcome, ManagerOutcome::ManagerRowMissing) << change;
         EXPECT_EQ(report.error, "Computer Manager data error - contact Tarquel");
+        EXPECT_EQ(savedLineups()[0].LineupName, "") << "the lineups go with the manager row";
+        // The single pass the import runs keeps the lineups it saved.
+        auto roster = team();
+        ManagerOptions options = everything();
+        options.GenDHLineups = true;
+        options.GenLineupNbr = 1;
+        EXPECT_EQ(GenerateComputerManager(*db, roster, options).outcome, ManagerOutcome::ManagerRowMissing);
         EXPECT_EQ(savedLineups()[0].LineupName, "#1 vs Left DH");
         db->execute("DELETE FROM Lineups");
     }

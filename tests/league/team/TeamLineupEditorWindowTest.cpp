@@ -115,10 +115,15 @@ TEST_F(TeamLineupEditorTest, ALineupIsEditedByDragDropDelAndThePositionListAndSa
 {
     EXPECT_TRUE(editor().fraLineupType->isVisible());
     EXPECT_FALSE(editor().grdLineups->isVisible()) << "idle until an option is chosen";
+    EXPECT_FALSE(editor().Image2->isVisible());
     EXPECT_FALSE(team->chkSave->isEnabled());
 
     editor().optLineups->click();
     EXPECT_TRUE(editor().grdLineups->isVisible());
+    // The drop label's picture beside it, inside the label's row.
+    EXPECT_TRUE(editor().Image2->isVisible());
+    EXPECT_FALSE(editor().Image2->pixmap().isNull());
+    EXPECT_TRUE(editor().lblDrop->geometry().contains(editor().Image2->geometry()));
     EXPECT_TRUE(editor().cmbTeamLineups->isVisible());
     EXPECT_TRUE(team->cmbShowByPos->isVisible()) << "the roster filter on a batter tab";
     EXPECT_EQ(editor().cmbTeamLineups->count(), 50);

@@ -1,8 +1,10 @@
 // The computer manager's settings: the seven tendencies stored and read back, the generation's
-// box rules, and a generation that writes what the charts' generator writes.
+// box rules, a generation that writes what the charts' generator writes, and one that is refused
+// a write writing nothing.
 #include "settings/schedule/ComputerManagerSettings.h"
 
 #include "charts/manager/ComputerManagerGeneration.h"
+#include "platform/db/DbError.h"
 #include "support/DatabaseDump.h"
 #include "support/GameReadyTeam.h"
 #include "support/TestDataFolder.h"
@@ -137,4 +139,58 @@ TEST(ComputerManagerSettings, GenerateForATeamWithoutItsRowSaysSo)
     choices.NoDH = true;
     const ManagerReport report = GenerateComputerManagerFor(*season.db, QStringLiteral("BAL"), choices, {});
     EXPECT_EQ(report.outcome, ManagerOutcome::ManagerRowMissing);
+}
+
+TEST(ComputerManagerSettings, AFaultAtAnyWriteOfAGenerationLeavesTheTeamAsItWas)
+{
+    // Every write of the lineups and of the manager row is counted; the k-th one is refused, for
+    // k = 1, 2, ... until a generation gets through.
+    ManagerSeason season;
+    Database& db = *season.db;
+    db.execute("CREATE TABLE writes (n INTEGER, refused INTEGER)");
+    db.execute("INSERT INTO writes VALUES (0, 0)");
+    for (const char* write : {"UPDATE ON Lineups", "INSERT ON Lineups", "DELETE ON Lineups",
+             "UPDATE ON ComputerManager", "INSERT ON ComputerManager", "DELETE ON ComputerManager"})
+        db.execute(QStringLiteral("CREATE TRIGGER count_%1 BEFORE %2 BEGIN UPDATE writes SET n = n + 1; "
+                                  "SELECT RAISE(ABORT, 'refused') WHERE (SELECT n = refused FROM writes); END")
+                       .arg(QString::fromLatin1(write).replace(' ', '_'), QLatin1String(write)));
+    const auto teamRows = [&] {
+        QString rows;
+        for (const char* table : {"Lineups", "ComputerManager", "writes"}) {
+            Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+            for (; !rs.eof(); rs.moveNext())
+                for (int field = 0; field < rs.fieldCount(); ++field)
+                    rows += rs.field(field).toText() + u'|';
+        }
+        return rows;
+    };
+    GenerateChoices choices;
+    choices.DHAndNoDH = true;
+    choices.GenBasedOnUsage = false;
+    int refused = 0;
+    for (;;) {
+        db.execute("UPDATE writes SET n = 0, refused = ?", {++refused});
+        const QString before = teamRows();
+        try {
+            const ManagerReport report = GenerateComputerManagerFor(db, QStringLiteral("BAL"), choices, {});
+            ASSERT_EQ(report.outcome, ManagerOutcome::Generated);
+            break;
+        } catch (const DbError&) {
+            EXPECT_EQ(db.transactionDepth(), 0) << "write " << refused;
+            EXPECT_EQ(teamRows(), before) << "write " << refused;
+        }
+        ASSERT_LT(refused, 1000);
+    }
+    // Both passes' lineups and both manager rows were among the writes refused.
+    EXPECT_GT(refused, 4);
+    EXPECT_EQ(db.scalar("SELECT n FROM writes").toInt64(), refused - 1);
+
+    // Without its manager row the team keeps its lineups too.
+    db.execute("UPDATE writes SET refused = 0");
+    db.execute("UPDATE Lineups SET LineupName = 'Kept'");
+    db.execute("DELETE FROM ComputerManager");
+    const QString withoutRow = teamRows();
+    EXPECT_EQ(
+        GenerateComputerManagerFor(db, QStringLiteral("BAL"), choices, {}).outcome, ManagerOutcome::ManagerRowMissing);
+    EXPECT_EQ(teamRows(), withoutRow);
 }

@@ -226,7 +226,7 @@ void frmChartEditor::layOut()
     optNone->setGeometry(twipsRect(2400, 300, 1100, 400));
     for (size_t slot = 0; slot < 8; ++slot) {
         const int left = Left + int(slot % 4) * 3060;
-        const int top = 6000 + int(slot / 4) * 540;
+        const int top = 5850 + int(slot / 4) * 540;
         lblDRPos[slot]->setGeometry(twipsRect(left, top + 45, 600, 270));
         cmbPosition[slot]->setGeometry(twipsRect(left + 600, top, 780, 360));
         cmbDR[slot]->setGeometry(twipsRect(left + 1440, top, 780, 360));

@@ -118,6 +118,7 @@ public:
     CommandButton* const cmdCancel;
 
     // The statistics panel and the generation commands (frmChartEditorStats.cpp).
+    QLabel* lblPlayerStats = nullptr; // "Actual Player Stats: <name> (<club>)"
     QLabel* lblStatsRow1 = nullptr;
     QLabel* lblStatsRow2 = nullptr;
     QLabel* lblStatsRow3 = nullptr;

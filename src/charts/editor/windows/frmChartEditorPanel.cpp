@@ -143,6 +143,7 @@ void frmChartEditor::showPanel(PlayerKind kind)
     CountChart2Results();
     const QString tail = teamTextTail(ChosenTeamName);
     lblChartEffects->setText(QStringLiteral("ZOLT Chart Setup: ") + CurrentPlayerName + u' ' + tail);
+    lblPlayerStats->setText(QStringLiteral("Actual Player Stats: ") + CurrentPlayerName + u' ' + tail);
     const size_t shownEntries = kind == PlayerKind::Batter ? BatterSlots : PitcherSlots;
     for (size_t slot = 0; slot < 8; ++slot)
         for (QWidget* control :

@@ -75,6 +75,7 @@ bool positiveNumber(const QString& text)
 
 void frmChartEditor::buildStatsPanel()
 {
+    lblPlayerStats = caption(QStringLiteral("lblPlayerStats"), QStringLiteral("Actual Player Stats:"), this);
     lblStatsRow1 = caption(QStringLiteral("lblStatsRow1"), QStringLiteral("Batting vsL"), this);
     lblStatsRow2 = caption(QStringLiteral("lblStatsRow2"), QStringLiteral("Batting vsR"), this);
     lblStatsRow3 = caption(QStringLiteral("lblStatsRow3"), QStringLiteral("Other Stats"), this);
@@ -125,6 +126,7 @@ void frmChartEditor::buildStatsPanel()
 
 void frmChartEditor::layOutStatsPanel()
 {
+    lblPlayerStats->setGeometry(twipsRect(Left, rowTop(0) - 300, 9000, 270));
     const std::array<QLabel*, 3> rowLabels{lblStatsRow1, lblStatsRow2, lblStatsRow3};
     for (int row = 0; row < 3; ++row)
         rowLabels[size_t(row)]->setGeometry(twipsRect(Left, rowTop(row) + RowCaption, RowLabelWidth, BoxHeight));
@@ -200,8 +202,8 @@ void frmChartEditor::LoadYearEffectList()
 
 void frmChartEditor::showStatsPanel(bool shown)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             lblStatsRow1, lblStatsRow2, lblStatsRow3, lblNbrSeasons, txtNbrSeasons, lblEra1, cmbEra1, chkGenerate})
+    for (QWidget* control : std::initializer_list<QWidget*>{lblPlayerStats, lblStatsRow1, lblStatsRow2, lblStatsRow3,
+             lblNbrSeasons, txtNbrSeasons, lblEra1, cmbEra1, chkGenerate})
         control->setVisible(shown);
     for (int box = 0; box < StatBoxCount; ++box) {
         lblStat[size_t(box)]->setVisible(shown);
@@ -274,8 +276,10 @@ void frmChartEditor::LoadYearEffectAverages(PlayerKind kind, int lgIdx)
     }
     if (const int entry = cmbEra1->findData(year_.EraID); entry >= 0)
         cmbEra1->setCurrentIndex(entry);
-    if (kind == PlayerKind::Batter)
+    if (kind == PlayerKind::Batter) {
         txtPAFactor->setText(panelText(year_.PAFactor));
+        txtPAFactor->setCursorPosition(0); // the factor's first digits in view, not its last
+    }
 }
 
 void frmChartEditor::loadPanelStatistics(

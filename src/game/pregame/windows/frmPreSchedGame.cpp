@@ -3,6 +3,7 @@
 #include "game/pregame/windows/frmPreSchedGame.h"
 
 #include "data/SeasonCaption.h"
+#include "data/TourneyMenus.h"
 #include "data/roster/RosterLoading.h"
 #include "game/pregame/ProbableStarters.h"
 #include "game/pregame/windows/PreGameButtons.h"
@@ -467,6 +468,9 @@ void frmPreSchedGame::closeEvent(QCloseEvent* event)
         return;
     }
     if (!leaving_ && program_.mainMenu) {
+        // Games played here (by Play Thru) may be the tournament's first: its results row follows.
+        if (program_.rules.TourneyMode != 0)
+            guarded("closeEvent", [this] { SetTourneyMenus(program_); });
         program_.mainMenu->BuildCommandGrids();
         program_.mainMenu->returnToMainMenu();
     }

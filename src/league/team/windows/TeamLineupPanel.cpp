@@ -8,6 +8,7 @@
 #include "league/team/TeamLineupDetails.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/BaseballPicture.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -100,6 +101,7 @@ TeamLineupPanel::TeamLineupPanel(Program& program, frmTeam& team)
     , optRelievers(option("optRelievers", QStringLiteral("Relievers"), fraLineupType))
     , optCloser(option("optCloser", QStringLiteral("Closers"), fraLineupType))
     , lblDrop(label("lblDrop", QStringLiteral("Drop Player Name Here"), &team))
+    , Image2(label("Image2", QString(), &team))
     , grdLineups(named(new GridView(&team), "grdLineups"))
     , lblPos(label("lblPos", QStringLiteral("Select Position"), &team))
     , cmbPos(named(new QComboBox(&team), "cmbPos"))
@@ -136,6 +138,9 @@ void TeamLineupPanel::layOut()
     place(optRelievers, 1380, 520, 1200, 255);
     place(optCloser, 120, 800, 1200, 255);
     place(lblDrop, 120, 2000, 2640, 255);
+    place(Image2, 2505, 2000, 255, 255);
+    Image2->setPixmap(baseballPicture(48));
+    Image2->setScaledContents(true);
     place(grdLineups, 120, 2280, 2640, 2790);
     place(lblPos, 120, 5160, 1300, 255);
     place(cmbPos, 1440, 5130, 1320, 315);
@@ -189,7 +194,7 @@ void TeamLineupPanel::reset()
 {
     editor_.reset();
     clearChoice(kinds_);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{lblDrop, grdLineups, lblPos, cmbPos, fraVersus,
+    for (QWidget* hidden : std::initializer_list<QWidget*>{lblDrop, Image2, grdLineups, lblPos, cmbPos, fraVersus,
              lblLineupName, txtLineupName, chkSaveLineupName, lblModifyLineup, cmbTeamLineups, chkViewDetails})
         hidden->hide();
     fraLineupType->show();
@@ -290,6 +295,7 @@ void TeamLineupPanel::showGrid()
     grdLineups->applySizes();
     highlightedRow_ = 0;
     lblDrop->show();
+    Image2->show();
     grdLineups->show();
 }
 

@@ -45,6 +45,7 @@ public:
     QRadioButton* const optRelievers;
     QRadioButton* const optCloser;
     QLabel* const lblDrop;
+    QLabel* const Image2; // a small ball beside the drop label
     GridView* const grdLineups;
     QLabel* const lblPos;
     QComboBox* const cmbPos;

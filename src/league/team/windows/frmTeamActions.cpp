@@ -104,14 +104,18 @@ void frmTeam::createRosterActions()
 
 void frmTeam::enableRosterActions(bool hasTeams)
 {
-    const bool moves = hasTeams && program_.rules.TourneyMode == 0;
+    // Opened from the chart editor the screen works on the editor's team alone: no moves between
+    // teams, no other team, and its computer manager is not exchanged.
+    const bool fromChartEditor = program_.flags.TeamFromChartEditor;
+    const bool moves = hasTeams && program_.rules.TourneyMode == 0 && !fromChartEditor;
     chkPlayerInfo->setEnabled(hasTeams && bool(links_.playerInfo));
     chkActInact->setEnabled(hasTeams);
     chkRelease->setEnabled(moves);
     chkTrade->setEnabled(moves);
     chkDraft->setEnabled(moves);
-    chkExportCompMgr->setEnabled(hasTeams);
-    chkImportCompMgr->setEnabled(hasTeams);
+    chkExportCompMgr->setEnabled(hasTeams && !fromChartEditor);
+    chkImportCompMgr->setEnabled(hasTeams && !fromChartEditor);
+    cmbTeams->setEnabled(!fromChartEditor);
 }
 
 bool frmTeam::batterShown() const

@@ -84,6 +84,7 @@ frmScheduler::frmScheduler(Program& program, SchedulerLinks links, QWidget* pare
     , UrlLabel1(new UrlLabel(program, QStringLiteral("UrlLabel1"), this))
     , program_(program)
     , links_(std::move(links))
+    , openedFromLeagues_(program.flags.OpenedFromLeagues)
 {
     setObjectName(QStringLiteral("frmScheduler"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -356,10 +357,11 @@ void frmScheduler::cancelClicked()
 {
     SchedulerLinks links = links_;
     Program& program = program_;
+    const bool toLeagues = openedFromLeagues_;
     close();
-    if (program.flags.OpenedFromLeagues && links.returnToLeagues)
+    if (toLeagues && links.returnToLeagues)
         links.returnToLeagues();
-    else if (!program.flags.OpenedFromLeagues && links.returnToScheduledGames)
+    else if (!toLeagues && links.returnToScheduledGames)
         links.returnToScheduledGames();
     else if (program.mainMenu)
         program.mainMenu->returnToMainMenu();

@@ -98,6 +98,9 @@ private:
 
     Program& program_;
     SchedulerLinks links_;
+    // The leagues window opened the editor: Cancel goes back to it even after a tournament set-up
+    // from here has cleared the return flags.
+    bool openedFromLeagues_ = false;
 
     qint32 SchedVisitorIdx = 0;
     qint32 SchedHomeIdx = 0;

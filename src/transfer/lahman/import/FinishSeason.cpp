@@ -181,7 +181,16 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
             return outcome;
         }
         record.commit();
+        build.confirmListed();
     } catch (const std::exception& error) {
+        // A season swapped in whose listing was rolled back goes too.
+        if (build.swappedIn()) {
+            try {
+                removeUnlistedSeasonBuilds(program.app.DataPath, *program.CommonDb);
+            } catch (const std::exception&) {
+                // The next start takes it away.
+            }
+        }
         build.discard();
         outcome.error = QString::fromUtf8(error.what());
         return outcome;

@@ -1,12 +1,20 @@
 // tarquel-season-import as a user runs it: it refuses a data folder that another copy holds,
-// tells a failure and leaves nothing, and names a season as it was typed.
+// tells a failure and leaves nothing, names a season as it was typed, and a run killed once its
+// season is in place but not yet listed leaves nothing that the next start keeps.
 #include "../LahmanTestSupport.h"
 
+#include "app/Startup.h"
 #include "platform/db/Database.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "program/Program.h"
 #include "support/TestDataFolder.h"
+#include "transfer/lahman/road/SeasonRoad.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +80,67 @@ TEST(SeasonImportTool, NamesTheSeasonAsTypedAndGivesItItsDataSources)
     const QString text = QString::fromUtf8(sources.readAll());
     EXPECT_TRUE(text.startsWith("Data sources of Run %2 %1\n"));
     EXPECT_TRUE(text.contains("Retrosheet at www.retrosheet.org."));
+}
+
+// Runs the tool and kills it between putting the season's database in place and listing it: once
+// its finish has begun, a read of the common database keeps the listing's commit waiting, and the
+// kill comes as soon as the season's file is there.
+void killBeforeTheListing(const QString& dataFolder, const QString& seasonName)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT),
+        {"--data-folder", dataFolder, "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), "--year", "1985",
+            "--season", seasonName, "--seed", "7"});
+    EXPECT_TRUE(tool.waitForStarted());
+    QString out;
+    const QString finishLine = QLatin1String(RoadStepFinish) + QStringLiteral(" ...");
+    while (!out.contains(finishLine)) {
+        ASSERT_TRUE(tool.waitForReadyRead(60000)) << out.toStdString();
+        out += QString::fromUtf8(tool.readAllStandardOutput());
+    }
+    auto reader = Database::open(dataFolder + QStringLiteral("/DATA08/ZOLT Common.mdb"));
+    reader->execute(QStringLiteral("BEGIN"));
+    reader->scalar(QStringLiteral("SELECT count(*) FROM SeasonsDB"));
+    const QString seasonFile = dataFolder + QStringLiteral("/DATA08/%1/ZOLT %1.mdb").arg(seasonName);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(seasonFile) && tool.state() == QProcess::Running && waited.elapsed() < 60000)
+        QThread::msleep(2);
+    tool.kill();
+    tool.waitForFinished(60000);
+    reader->execute(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(QFileInfo::exists(seasonFile)) << "killed before the season was in place";
+}
+
+qint64 listed(const QString& dataFolder, const QString& seasonName)
+{
+    return Database::open(dataFolder + QStringLiteral("/DATA08/ZOLT Common.mdb"))
+        ->scalar("SELECT count(*) FROM SeasonsDB WHERE LeagueName = ?", {seasonName})
+        .toInt64();
+}
+
+TEST(SeasonImportTool, ASeasonInPlaceButNotListedWhenTheRunWasKilledGoesAtTheNextStart)
+{
+    TestDataFolder folder;
+    const QString seasonFolder = folder.data08() + QStringLiteral("/1985 Season");
+
+    // The program's start takes it away.
+    killBeforeTheListing(folder.path(), "1985 Season");
+    EXPECT_TRUE(QFileInfo::exists(seasonFolder));
+    EXPECT_EQ(listed(folder.path(), "1985 Season"), 0);
+    {
+        Program program(FakeServices::make(folder.fakes));
+        program.app.DataPath = folder.path();
+        ASSERT_TRUE(OpenCommonFile(program));
+    }
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder));
+
+    // The tool's start takes it away too, and the season is built.
+    killBeforeTheListing(folder.path(), "1985 Season");
+    const ToolRun rerun = runTool(folder.path(), "1985 Season", QString());
+    EXPECT_EQ(rerun.exitCode, 0) << rerun.err.toStdString();
+    EXPECT_EQ(listed(folder.path(), "1985 Season"), 1);
+    EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList({"Data sources.txt", "ZOLT 1985 Season.mdb"}));
 }
 
 } // namespace seasonimporttool

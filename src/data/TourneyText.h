@@ -49,3 +49,9 @@ struct TourneyGame {
 // the text. Nothing (the caller warns "Team data error - contact Tarquel") when the visitors have
 // no row, or more than one. Raises DbError for a season without the table or an empty count.
 std::optional<QString> GetTourneyText(Database& db, const TourneyGame& game);
+
+// The standing of the series that the TourneySchedule game `gameID` belongs to, with its round's
+// name, counted from the series' played games: before the game for its caption, after it once it
+// is posted. Empty when the season has no such game; nothing when its visitors have no single
+// TourneyTeams row. Raises DbError as GetTourneyText does.
+std::optional<QString> seriesTextOfGame(Database& db, std::int32_t gameID);

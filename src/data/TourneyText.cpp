@@ -1,5 +1,5 @@
 // Composing a tournament series' standing.
-#include "tourney/TourneyText.h"
+#include "data/TourneyText.h"
 
 #include "data/TourneySeriesRecord.h"
 #include "data/TourneyTables.h"
@@ -37,7 +37,7 @@ QString seriesPart(const TourneyTextInput& in)
     const QString length = lengthWords(g);
     if (w > l) {
         if (g == 1)
-            return in.visitorShortName + QStringLiteral(" Win 1 Game series ") + score(w, l);
+            return in.visitorShortName + QStringLiteral(" Win 1 Game Series ") + score(w, l);
         if (w == g)
             return in.visitorShortName + QStringLiteral(" Win Best of ") + length + score(w, l);
         return in.visitorShortName + QStringLiteral(" lead Best of ") + length + score(w, l);
@@ -110,4 +110,30 @@ std::optional<QString> GetTourneyText(Database& db, const TourneyGame& game)
     input.visitorShortName = game.visitorShortName;
     input.homeShortName = game.homeShortName;
     return tourneyText(input);
+}
+
+std::optional<QString> seriesTextOfGame(Database& db, std::int32_t gameID)
+{
+    // A season whose tournament tables predate the losers' bracket gains its fields first.
+    appendMissingTourneyFields(db);
+    Recordset game = db.openRecordset(
+        QStringLiteral("SELECT s.VisitorTeamIndex, s.TourneyRound, s.GamesNeededToWin, s.LosersBracket, s.NbrOfRounds, "
+                       "s.SeriesNbr, "
+                       "(SELECT shortName FROM TourneyTeams WHERE TeamIdx = s.VisitorTeamIndex LIMIT 1), "
+                       "(SELECT shortName FROM TourneyTeams WHERE TeamIdx = s.HomeTeamIndex LIMIT 1) "
+                       "FROM TourneySchedule s WHERE s.GameID = ? LIMIT 1"),
+        {gameID});
+    if (game.empty())
+        return QString();
+    game.moveFirst();
+    TourneyGame values;
+    values.visitorTeamIdx = game.field(0).orIfNull(0).toLong();
+    values.tourneyRound = game.field(1).orIfNull(0).toInteger();
+    values.gamesNeededToWin = game.field(2).orIfNull(0).toInteger();
+    values.losersBracket = game.field(3).orIfNull(false).toBool();
+    values.nbrOfRounds = game.field(4).orIfNull(0).toInteger();
+    values.seriesNbr = game.field(5).orIfNull(0).toInteger();
+    values.visitorShortName = game.field(6).toText();
+    values.homeShortName = game.field(7).toText();
+    return GetTourneyText(db, values);
 }

@@ -1,5 +1,5 @@
 // The standing of a tournament series as the game's caption and the bracket show it.
-#include "tourney/TourneyText.h"
+#include "data/TourneyText.h"
 
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -22,7 +22,7 @@ TEST(TourneyText, StandingsAndRoundNames)
         {1, 1, 1, 3, 3, true, "Best of 5 Series tied 1-1 (Quarter-Finals)"},
         {0, 0, 1, 2, 4, true, "Game 1 of a Best of 3 Series  (First Round)"},
         {0, 0, 1, 1, 1, true, "Game 1 of a 1 Game Series  (Finals)"},
-        {1, 0, 1, 1, 1, true, "Hawks Win 1 Game series 1-0 (Finals)"},
+        {1, 0, 1, 1, 1, true, "Hawks Win 1 Game Series 1-0 (Finals)"}, // one text for either side
         {0, 1, 1, 1, 1, true, "Owls Win 1 Game Series 1-0 (Finals)"},
         {1, 3, 1, 4, 4, true, "Owls lead Best of 7 Series 3-1 (First Round)"},
         {3, 2, 2, 4, 2, false, "Hawks lead Best of 7 Series 3-2"},

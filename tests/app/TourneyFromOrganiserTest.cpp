@@ -1,0 +1,151 @@
+// A tournament as a person makes and plays it: set up from the league organiser's schedule editor,
+// back to the organiser, its first games played through from the main menu, its results row
+// added on the way back, and its results opened from the organiser with their report links.
+#include "MainWindowRig.h"
+
+#include "app/MainMenuWindows.h"
+#include "data/roster/TeamVsTeam.h"
+#include "game/pregame/windows/frmPreSchedGame.h"
+#include "league/organiser/windows/frmLeagues.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
+#include "reports/windows/ReportLinkLabel.h"
+#include "settings/schedule/windows/frmScheduler.h"
+#include "support/ChartRecipes.h"
+#include "support/GameReadyTeam.h"
+#include "tourney/windows/frmTourneySetup.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+namespace tourney_from_organiser_tests {
+namespace {
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void clickRow(GridView* grid, int row)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+frmLeagues* openOrganiser(MainWindowRig& rig)
+{
+    rig.window->runCommand(MenuGrid::Leagues, 1);
+    return shownTopLevel<frmLeagues>(QStringLiteral("frmLeagues"));
+}
+
+TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResultsOpenedFromTheOrganiser)
+{
+    MainWindowRig rig;
+    {
+        auto season = Database::open(rig.folder.addSeason("1985", true));
+        SeasonBuilder builder(*season);
+        builder.addLeague(1, "Test League", "TL");
+        std::vector<GameReadyTeam> teams;
+        for (const char* id : {"ONE", "TWO", "THR", "FOU"}) {
+            teams.push_back(addGameReadyTeam(*season, id, QStringLiteral("Club %1").arg(id), {{"ParkID", 3}}));
+            giveLeagueAverageCharts(*season, id);
+        }
+        // A season begun: one game played, one to come.
+        builder.addScheduledGame("09/01/1985", teams[0].teamIdx, teams[1].teamIdx, {{"Played", 1}});
+        builder.addScheduledGame("09/02/1985", teams[2].teamIdx, teams[3].teamIdx);
+        RebuildTeamVsTeam(*season);
+    }
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    rig.program->settings.SaveStats = -1;
+    RecordingMessageBoxes& boxes = *rig.fakes.messages;
+
+    // Work with League or Teams, League Schedule, Remove All Games: Yes, and Yes to the reset.
+    frmLeagues* organiser = openOrganiser(rig);
+    ASSERT_TRUE(organiser);
+    organiser->chkSched->click();
+    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    ASSERT_TRUE(editor);
+    boxes.answerNext(MsgAnswer::Yes);
+    boxes.answerNext(MsgAnswer::Yes);
+    editor->chkRemoveAll->click();
+    ASSERT_TRUE(editor->chkTourneySetup->isVisible());
+
+    // Setup Tournament: four teams dragged onto the bracket, one game a round, Finish.
+    editor->chkTourneySetup->click();
+    auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    EXPECT_FALSE(editor->isVisible());
+    setup->cmbNbrTeams->setCurrentIndex(1);
+    for (int slot = 0; slot < 4; ++slot) {
+        setup->dragFromList(0);
+        setup->dropOnSlot(slot);
+    }
+    setup->cmbNbrGames[0]->setCurrentIndex(0);
+    setup->cmbNbrGames[1]->setCurrentIndex(0);
+    setup->Calendar->setSelectedDate(QDate(1985, 10, 1));
+    setup->chkFinish->click();
+    settle();
+    EXPECT_EQ(boxes.last().text, "Tournament setup is completed.");
+    ASSERT_TRUE(editor->isVisible());
+
+    // The editor's Cancel gives the organiser back, live.
+    editor->cmdCancel->click();
+    settle();
+    ASSERT_TRUE(organiser->isVisible());
+    EXPECT_TRUE(organiser->isEnabled());
+    organiser->cmdCancel->click();
+    settle();
+    ASSERT_TRUE(rig.window->isVisible());
+    EXPECT_TRUE(rig.window->isEnabled());
+    EXPECT_EQ(rig.window->grdReports->grid().rows(), 10) << "no tournament game played yet";
+
+    // Play Tournament Game(s): Play Thru the first day's games, then Cancel.
+    EXPECT_EQ(rig.window->grdGamePlay->grid().text(0, 0), "Play Tournament Game(s)");
+    rig.window->runCommand(MenuGrid::GamePlay, 0);
+    auto* games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
+    ASSERT_TRUE(games);
+    games->Calendar->setSelectedDate(QDate(1985, 10, 1));
+    clickRow(games->grdSched, 1);
+    ASSERT_NE(games->selection().SelGameID, 0);
+    boxes.answerNext(MsgAnswer::Yes);
+    games->chkPlayTo->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !games->playToRunning(); }, 60000));
+    games->cmdCancel->click();
+    settle();
+    ASSERT_TRUE(rig.window->isVisible());
+    ASSERT_EQ(rig.window->grdReports->grid().rows(), 11);
+    EXPECT_EQ(rig.window->grdReports->grid().text(10, 0), "Tournament Results");
+
+    // From the organiser, League Schedule is the tournament: its results and their report links.
+    organiser = openOrganiser(rig);
+    ASSERT_TRUE(organiser);
+    organiser->chkSched->click();
+    setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    if (!setup->resultsView())
+        setup->chkResults->click();
+    ASSERT_TRUE(setup->resultsView());
+    ASSERT_TRUE(setup->lblGameResults->isEnabled());
+    emit setup->lblGameResults->clicked();
+    QWidget* report = shownTopLevel<QWidget>(QStringLiteral("frmGameResults"));
+    ASSERT_TRUE(report) << "the link opens the tournament's game results";
+    EXPECT_FALSE(setup->isVisible());
+    report->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+    settle();
+    ASSERT_TRUE(setup->isVisible());
+    setup->chkCancel->click();
+    settle();
+    ASSERT_TRUE(organiser->isVisible());
+    EXPECT_TRUE(organiser->isEnabled());
+    organiser->cmdCancel->click();
+    settle();
+    EXPECT_TRUE(rig.window->isVisible());
+}
+
+} // namespace
+} // namespace tourney_from_organiser_tests
