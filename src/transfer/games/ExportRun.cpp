@@ -18,7 +18,8 @@
 
 namespace {
 
-const char* const ExportFileNames[] = {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName};
+const char* const ExportFileNames[]
+    = {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName, PlayerStateExportFileName};
 
 bool isExportFileName(const QString& name)
 {
@@ -64,7 +65,8 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
     const QString part = request.archivePath + QStringLiteral(".part");
     ExportOutcome outcome;
     try {
-        QString schedule, batters, pitchers;
+        QString schedule, batters, pitchers, states;
+        std::vector<ScheduleExportRecord> records;
         ZipWriter zip;
         std::unordered_set<std::int32_t> gameIds;
         for (const ExportGameEntry& game : request.games)
@@ -77,6 +79,7 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
                 progress.game(int(i), QStringLiteral("Exporting Game %1 please wait ...").arg(game.text));
             const ScheduleExportRecord record = readScheduleExportRecord(db, request.tourneyMode, game.GameID);
             schedule += exportLine(record);
+            records.push_back(record);
             addResultFile(zip, request.gameResultsFolder, record.ResultsFile1, outcome.missingFiles);
             addResultFile(zip, request.gameResultsFolder, record.ResultsFile2, outcome.missingFiles);
             if (const auto found = lines.batters.find(game.GameID); found != lines.batters.end())
@@ -86,15 +89,18 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
                 for (const PitcherExportRecord& line : found->second)
                     pitchers += exportLine(line);
         }
+        for (const PlayerStateExportRecord& state : readPlayerStates(db, request.tourneyMode, records))
+            states += exportLine(state);
         if (progress.game)
             progress.game(int(request.games.size()), QString());
 
-        const QByteArray files[] = {schedule.toUtf8(), batters.toUtf8(), pitchers.toUtf8()};
+        const QByteArray files[] = {schedule.toUtf8(), batters.toUtf8(), pitchers.toUtf8(), states.toUtf8()};
         // What the other copy will read must read here first.
-        const ImportedGameFiles check = readGameExportFiles(files[0], files[1], files[2], request.tourneyMode);
+        const ImportedGameFiles check
+            = readGameExportFiles(files[0], files[1], files[2], request.tourneyMode, files[3]);
         if (check.fault)
             return failed(QStringLiteral("the export files do not read back (%1)").arg(check.fault->describe()));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             zip.addData(QLatin1String(ExportFileNames[i]), files[i]);
         if (request.includeLogos)
             addLogos(zip, request.gameResultsFolder);

@@ -154,6 +154,25 @@ QString linesMismatch(SeasonLookup& season, const std::vector<Line>& lines, std:
     return {};
 }
 
+QString statesMismatch(SeasonLookup& season, const std::vector<PlayerStateExportRecord>& states, std::int32_t gameId,
+    const QString& visitorID, const QString& homeID)
+{
+    for (const PlayerStateExportRecord& state : states) {
+        if (state.GameID != gameId)
+            continue;
+        if (state.TeamID != visitorID && state.TeamID != homeID)
+            return QStringLiteral("a player's injury and rest are for team %1, which does not play in it")
+                .arg(state.TeamID);
+        const bool pitcher = state.PlayerType == QLatin1String("P");
+        if (!season.hasOnePlayerRow(pitcher, state.PlayerID, state.TeamID))
+            return QStringLiteral("%1 %2 of team %3 is not one player of this season")
+                .arg(pitcher ? QStringLiteral("pitcher") : QStringLiteral("batter"))
+                .arg(state.PlayerID)
+                .arg(state.TeamID);
+    }
+    return {};
+}
+
 } // namespace
 
 bool acceptableResultFileName(const QString& name)
@@ -162,7 +181,8 @@ bool acceptableResultFileName(const QString& name)
         return true;
     if (!isBareEntryName(name) || name.trimmed() != name)
         return false;
-    for (const char* exportName : {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName})
+    for (const char* exportName :
+        {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName, PlayerStateExportFileName})
         if (name.compare(QLatin1String(exportName), Qt::CaseInsensitive) == 0)
             return false;
     for (const char* extension : {".htm", ".html", ".txt", ".xls", ".xlsx"})
@@ -208,6 +228,8 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
         QString why = linesMismatch(season, files.ImportedBatterLines, game.GameID, false, *visitorID, *homeID);
         if (why.isEmpty())
             why = linesMismatch(season, files.ImportedPitcherLines, game.GameID, true, *visitorID, *homeID);
+        if (why.isEmpty())
+            why = statesMismatch(season, files.ImportedPlayerStates, game.GameID, *visitorID, *homeID);
         if (why.isEmpty())
             for (const QString* name : {&game.ResultsFile1, &game.ResultsFile2})
                 if (!acceptableResultFileName(name->trimmed().isEmpty() ? QString() : *name))

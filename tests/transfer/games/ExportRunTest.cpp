@@ -37,6 +37,14 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
     batterLine(second, "04/09/1985", "CAL", 21, 3);
     batterLine(first, "04/08/1985", "CAL", 22, 5);
     pitcherLine(first, "04/08/1985", "BOS", 31, 27);
+    // The players' injury and rest as the teams' last posted games left them: BOS's is the first
+    // game, CAL's the later one of its rows (the first game's, stored last).
+    SeasonBuilder players(db());
+    const qint32 hurt = players.addBatter("BOS", "Hurt",
+        {{"InjuryDate", "04/08/1985"}, {"InjuryNbrDate", 98}, {"InjuredDays", 5}, {"InjuredDaysRemaining", 4}});
+    const qint32 rested = players.addPitcher(
+        "BOS", "Rested", {{"PitcherRestDays", 4}, {"PitchedOnDay", 98}, {"IPOutsToday", 27}, {"InjuryDate", "0"}});
+    players.addBatter("CAL", "Angel");
     writeFile(resultsFolder() + "/boxscorebos@cal1.HTM", "box score"); // found whatever its letter case
     writeFile(resultsFolder() + "/GameResultsBOS@CAL2.xlsx", "workbook");
     writeFile(resultsFolder() + "/BOS.JPG", "logo");
@@ -57,7 +65,7 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
 
     EXPECT_EQ(unpack(asked.archivePath),
         (QStringList{"BOS.JPG", "BoxScoreBOS@CAL1.htm", "CAL.png", "GameResultsBOS@CAL2.xlsx", "ZOLT Batter Export.txt",
-            "ZOLT Pitcher Export.txt", "ZOLT Schedule Export.txt"}));
+            "ZOLT Pitcher Export.txt", "ZOLT Player State Export.txt", "ZOLT Schedule Export.txt"}));
     EXPECT_EQ(readFile(unpacked.filePath("BoxScoreBOS@CAL1.htm")), "box score");
     const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
     ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
@@ -76,6 +84,21 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
     ASSERT_EQ(files.ImportedPitcherLines.size(), 1u);
     EXPECT_EQ(files.ImportedPitcherLines[0].IPOuts, 27);
     EXPECT_EQ(files.ImportedPitcherLines[0].Position, QStringLiteral("P "));
+    ASSERT_EQ(files.ImportedPlayerStates.size(), 3u);
+    const PlayerStateExportRecord& injured = files.ImportedPlayerStates[0];
+    EXPECT_EQ(injured.GameID, first);
+    EXPECT_EQ(injured.PlayerID, hurt);
+    EXPECT_EQ(injured.PlayerType, "B");
+    EXPECT_EQ(injured.InjuryDate, "04/08/1985");
+    EXPECT_EQ(injured.InjuredDaysRemaining, 4);
+    const PlayerStateExportRecord& arm = files.ImportedPlayerStates[1];
+    EXPECT_EQ(arm.PlayerID, rested);
+    EXPECT_EQ(arm.PlayerType, "P");
+    EXPECT_EQ(arm.PitcherRestDays, 4);
+    EXPECT_EQ(arm.PitchedOnDay, 98);
+    EXPECT_EQ(arm.IPOutsToday, 27);
+    EXPECT_EQ(files.ImportedPlayerStates[2].TeamID, "CAL");
+    EXPECT_EQ(files.ImportedPlayerStates[2].GameID, first);
     Q_UNUSED(unplayed);
 }
 
@@ -88,7 +111,8 @@ TEST_F(ExportRunTest, WithoutLogosNoPictureGoesAndNullsExportAsZero)
     const ExportRequest asked = request({game});
     ASSERT_TRUE(OpenGameExportFiles(db(), asked).exported);
     EXPECT_EQ(unpack(asked.archivePath),
-        (QStringList{"ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt", "ZOLT Schedule Export.txt"}));
+        (QStringList{"ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt", "ZOLT Player State Export.txt",
+            "ZOLT Schedule Export.txt"}));
     const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
     ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
     EXPECT_EQ(files.ImportedGames[0].VisitorGreatDefensivePlays, 0);

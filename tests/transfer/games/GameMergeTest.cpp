@@ -65,7 +65,7 @@ protected:
         const ImportPlan plan = BuildImportPlan(db(), tourney, files);
         ASSERT_EQ(plan.games.size(), 1u) << (plan.leftOut.empty() ? "" : plan.leftOut[0].reason.toStdString());
         Transaction transaction(db());
-        MergeImportedGame(db(), program->rules, tourney, plan.games[0], files, {QStringLiteral("Box.htm"), {}});
+        MergeImportedGame(db(), program->rules, tourney, plan.games[0], files);
         transaction.commit();
     }
 
@@ -150,8 +150,9 @@ TEST_F(GameMergeTest, AGameCountsOnceForEachPlayerAndKeepsWhatItsLinesDoNotCarry
 
     auto row = db().openRecordset("SELECT * FROM Schedule WHERE GameID = ?", {game.GameID});
     EXPECT_TRUE(row["Played"].toBool() && row["Imported"].toBool() && row["Exported"].toBool());
-    EXPECT_EQ(row["ResultsFile1"].toText(), "Box.htm");
-    EXPECT_EQ(row["ResultsFile2"].toText(), " ");
+    // The import names the result files once they are in place, not the merge.
+    EXPECT_TRUE(row["ResultsFile1"].toText().trimmed().isEmpty());
+    EXPECT_TRUE(row["ResultsFile2"].toText().trimmed().isEmpty());
     EXPECT_EQ(row["VisitorAB"].toLong(), 7);
     EXPECT_TRUE(row["DivGame"].toBool());
 
