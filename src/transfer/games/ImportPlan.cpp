@@ -154,6 +154,80 @@ QString linesMismatch(SeasonLookup& season, const std::vector<Line>& lines, std:
     return {};
 }
 
+// What one side's lines add up to.
+struct SideLines {
+    int batterLines = 0;
+    int pitchingLines = 0;
+    int AB = 0, R = 0, H = 0;
+    int outs = 0;
+};
+
+SideLines sideLines(const ImportedGameFiles& files, std::int32_t gameId, const QString& teamId)
+{
+    SideLines side;
+    for (const BatterExportRecord& line : files.ImportedBatterLines)
+        if (line.GameID == gameId && line.TeamID == teamId) {
+            ++side.batterLines;
+            side.AB += line.AB;
+            side.R += line.R;
+            side.H += line.H;
+        }
+    for (const PitcherExportRecord& line : files.ImportedPitcherLines)
+        if (line.GameID == gameId && line.TeamID == teamId) {
+            side.AB += line.AB;
+            side.R += line.R;
+            side.H += line.H;
+            if (line.Position.trimmed() != QLatin1String("B")) {
+                ++side.pitchingLines;
+                side.outs += line.IPOuts;
+            }
+        }
+    return side;
+}
+
+// Why the game's parts do not agree, so that posting it would leave wrong books: a side without
+// batter or pitching lines, batter lines whose at-bats, runs or hits are not the side's totals and
+// score, pitchers' outs that are not the side's or do not fit the innings. Empty when they agree.
+QString booksMismatch(
+    const ImportedGameFiles& files, const ScheduleExportRecord& game, const QString& visitorID, const QString& homeID)
+{
+    const struct {
+        const QString& team;
+        std::int64_t AB, H, score, outs;
+    } sides[] = {{visitorID, game.VisitorAB, game.VisitorH, game.VisitorScore, game.VisitorIPOuts},
+        {homeID, game.HomeAB, game.HomeH, game.HomeScore, game.HomeIPOuts}};
+    const int mostOuts = 3 * game.Innings;
+    for (const auto& side : sides) {
+        const SideLines lines = sideLines(files, game.GameID, side.team);
+        if (lines.batterLines == 0)
+            return QStringLiteral("it has no batter line of %1").arg(side.team);
+        if (lines.pitchingLines == 0)
+            return QStringLiteral("it has no pitcher line of %1").arg(side.team);
+        const struct {
+            const char* what;
+            std::int64_t lines, game;
+        } totals[] = {{"at-bats", lines.AB, side.AB}, {"hits", lines.H, side.H}, {"runs", lines.R, side.score}};
+        for (const auto& total : totals)
+            if (total.lines != total.game)
+                return QStringLiteral("the lines of %1 hold %2 %3, the game %4")
+                    .arg(side.team)
+                    .arg(total.lines)
+                    .arg(QLatin1String(total.what))
+                    .arg(total.game);
+        if (lines.outs != side.outs)
+            return QStringLiteral("the pitchers of %1 record %2 outs, the game %3")
+                .arg(side.team)
+                .arg(lines.outs)
+                .arg(side.outs);
+        if (side.outs > mostOuts || side.outs < mostOuts - 3)
+            return QStringLiteral("the pitchers of %1 record %2 outs in a game of %3 innings")
+                .arg(side.team)
+                .arg(side.outs)
+                .arg(game.Innings);
+    }
+    return {};
+}
+
 QString statesMismatch(SeasonLookup& season, const std::vector<PlayerStateExportRecord>& states, std::int32_t gameId,
     const QString& visitorID, const QString& homeID)
 {
@@ -228,6 +302,8 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
         QString why = linesMismatch(season, files.ImportedBatterLines, game.GameID, false, *visitorID, *homeID);
         if (why.isEmpty())
             why = linesMismatch(season, files.ImportedPitcherLines, game.GameID, true, *visitorID, *homeID);
+        if (why.isEmpty())
+            why = booksMismatch(files, game, *visitorID, *homeID);
         if (why.isEmpty())
             why = statesMismatch(season, files.ImportedPlayerStates, game.GameID, *visitorID, *homeID);
         if (why.isEmpty())
