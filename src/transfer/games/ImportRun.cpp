@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +37,14 @@ bool stage(const QString& from, const QString& to, const QString& name, std::vec
         return false;
     const QString part = partPath(to, name);
     QFile::remove(part);
-    if (!QFile::copy(*source, part))
-        throw std::runtime_error(QStringLiteral("%1 could not be copied into %2").arg(name, to).toStdString());
+    errno = 0;
+    if (!QFile::copy(*source, part)) {
+        const QString why = systemErrorText(errno);
+        QFile::remove(part);
+        throw std::runtime_error(QStringLiteral("%1 could not be copied into %2%3")
+                                     .arg(name, QDir::toNativeSeparators(to), why.isEmpty() ? QString() : ": " + why)
+                                     .toStdString());
+    }
     staged.push_back({name, part});
     return true;
 }

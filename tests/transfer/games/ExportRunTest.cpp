@@ -4,6 +4,8 @@
 
 #include "transfer/games/ExportRun.h"
 #include "transfer/games/GameExportFiles.h"
+#include "transfer/games/GameExportJournal.h"
+#include "transfer/games/TransferRecovery.h"
 
 #include "platform/db/TableDef.h"
 
@@ -163,6 +165,68 @@ TEST_F(ExportRunTest, AFailureMarksNothingAndLeavesTheEarlierArchive)
         EXPECT_EQ(exportedGames(), QStringList()) << c.failure;
         EXPECT_FALSE(QFile::exists(asked.archivePath + ".part")) << c.failure;
         EXPECT_EQ(readFile(request({game}).archivePath), "the earlier archive") << c.failure;
+    }
+}
+
+namespace {
+
+struct Killed { }; // the run stops where it is, as a kill stops it: no handler of the run sees it
+
+} // namespace
+
+TEST_F(ExportRunTest, AKillAtAnyPointLeavesTheArchiveAndTheMarksToAgree)
+{
+    const qint32 first = playedGame("04/08/1985");
+    const qint32 second = playedGame("04/09/1985");
+    batterLine(first, "04/08/1985", "BOS", 11, 4);
+    batterLine(second, "04/09/1985", "CAL", 21, 3);
+    const QString both = QStringLiteral("%1 %2").arg(first).arg(second);
+    const struct {
+        ExportStep killedAt;
+        bool exported; // where the next start leaves the export: done, or undone
+    } cases[] = {
+        {ExportStep::PartWritten, false},
+        {ExportStep::JournalWritten, false},
+        {ExportStep::GamesMarked, true},
+        {ExportStep::ArchiveInPlace, true},
+    };
+    for (const auto& kill : cases) {
+        SCOPED_TRACE(int(kill.killedAt));
+        db().execute("UPDATE Schedule SET Exported = 0");
+        ExportRequest asked = request({first, second});
+        writeFile(asked.archivePath, "the earlier archive");
+        asked.reached = [&](ExportStep step) {
+            if (step == kill.killedAt)
+                throw Killed{};
+        };
+        EXPECT_THROW(OpenGameExportFiles(db(), asked), Killed);
+
+        // The next start finishes or undoes the run, and removes the copies a stopped import left.
+        writeFile(resultsFolder() + "/.BoxScore.htm.part", "an import's copy");
+        RecoverGameTransfers(db(), seasonFolder());
+        EXPECT_FALSE(QFile::exists(resultsFolder() + "/.BoxScore.htm.part"));
+        EXPECT_FALSE(QFileInfo::exists(gameExportJournalPath(seasonFolder())));
+        if (kill.exported) {
+            EXPECT_EQ(exportedGames().join(' '), both);
+            unpack(asked.archivePath);
+            const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
+            ASSERT_FALSE(files.fault);
+            ASSERT_EQ(files.ImportedGames.size(), 2u);
+            EXPECT_FALSE(QFile::exists(asked.archivePath + ".part"));
+        } else {
+            EXPECT_EQ(exportedGames(), QStringList());
+            EXPECT_EQ(readFile(asked.archivePath), "the earlier archive");
+        }
+
+        // The next export sends what is not marked and leaves no part behind (a complete one that
+        // the kill left, or the temporary file of its writing).
+        if (!kill.exported) {
+            writeFile(asked.archivePath + ".part.Ab12Cd", "a writer's temporary file");
+            const ExportOutcome next = OpenGameExportFiles(db(), request({first, second}));
+            EXPECT_TRUE(next.exported) << next.failure.toStdString();
+            EXPECT_EQ(exportedGames().join(' '), both);
+        }
+        EXPECT_EQ(QDir(seasonFolder()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

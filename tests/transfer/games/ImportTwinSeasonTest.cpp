@@ -168,6 +168,11 @@ TEST_F(ImportTwinSeason, TheImportedGamesLeaveTheTwinAsPostingLeftTheSeason)
     ASSERT_EQ(plan.leftOut.size(), 0u) << plan.leftOut.front().reason.toStdString();
     ASSERT_EQ(plan.games.size(), std::size_t(GamesPlayed));
 
+    // A copy an import stopped by a kill left goes first.
+    ASSERT_TRUE(QDir().mkpath(results));
+    QFile left(results + "/.BoxScore.htm.part");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
     const ImportOutcome outcome = importAll(files, plan);
     ASSERT_EQ(outcome.failure.toStdString(), "");
     EXPECT_EQ(outcome.imported, GamesPlayed);
