@@ -49,7 +49,7 @@ int markedCount(Database& db, const PendingGameExport& pending)
     for (std::int32_t id : pending.gameIds)
         marked += db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GameID = ? AND IFNULL(Exported, 0) <> 0")
                                 .arg(scheduleTable(pending.tourneyMode)),
-                           {id})
+                        {id})
                       .toInt64()
             > 0;
     return marked;
@@ -59,7 +59,8 @@ void unmark(Database& db, const PendingGameExport& pending)
 {
     Transaction transaction(db);
     for (std::int32_t id : pending.gameIds)
-        db.execute(QStringLiteral("UPDATE %1 SET Exported = 0 WHERE GameID = ?").arg(scheduleTable(pending.tourneyMode)),
+        db.execute(
+            QStringLiteral("UPDATE %1 SET Exported = 0 WHERE GameID = ?").arg(scheduleTable(pending.tourneyMode)),
             {id});
     transaction.commit();
 }
@@ -78,7 +79,7 @@ bool writeGameExportJournal(const QString& seasonFolder, const PendingGameExport
         ids << QString::number(id);
     const QByteArray text = (QStringList{pending.tourneyMode ? QStringLiteral("tourney") : QStringLiteral("season"),
                                  pending.archivePath, ids.join(QLatin1Char(','))}
-                                    .join(QLatin1Char('\n'))
+                                 .join(QLatin1Char('\n'))
         + QLatin1Char('\n'))
                                 .toUtf8();
     QSaveFile file(gameExportJournalPath(seasonFolder));
@@ -107,7 +108,8 @@ void removeLeftExportPart(const QString& archivePath)
     // The archive's writer goes through "<part>.XXXXXX" beside it.
     const QFileInfo info(part);
     QDir folder = info.dir();
-    for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
+    for (const QString& name :
+        folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
         folder.remove(name);
 }
 
@@ -133,8 +135,8 @@ QString FinishInterruptedGameExport(Database& db, const QString& seasonFolder)
         removeLeftExportPart(pending->archivePath);
     } else if (QFileInfo::exists(part)) {
         std::error_code error;
-        std::filesystem::rename(QFile::encodeName(part).constData(),
-            QFile::encodeName(pending->archivePath).constData(), error);
+        std::filesystem::rename(
+            QFile::encodeName(part).constData(), QFile::encodeName(pending->archivePath).constData(), error);
         if (error) {
             unmark(db, *pending);
             removeLeftExportPart(pending->archivePath);

@@ -135,13 +135,31 @@ QString scheduleMismatch(const Recordset& row, const ScheduleExportRecord& game,
     return {};
 }
 
+// Each game's lines and player states, gathered once for the whole plan.
+struct GameParts {
+    std::vector<const BatterExportRecord*> batters;
+    std::vector<const PitcherExportRecord*> pitchers;
+    std::vector<const PlayerStateExportRecord*> states;
+};
+
+std::unordered_map<std::int32_t, GameParts> partsByGame(const ImportedGameFiles& files)
+{
+    std::unordered_map<std::int32_t, GameParts> parts;
+    for (const BatterExportRecord& line : files.ImportedBatterLines)
+        parts[line.GameID].batters.push_back(&line);
+    for (const PitcherExportRecord& line : files.ImportedPitcherLines)
+        parts[line.GameID].pitchers.push_back(&line);
+    for (const PlayerStateExportRecord& state : files.ImportedPlayerStates)
+        parts[state.GameID].states.push_back(&state);
+    return parts;
+}
+
 template <class Line>
-QString linesMismatch(SeasonLookup& season, const std::vector<Line>& lines, std::int32_t gameId, bool pitchers,
+QString linesMismatch(SeasonLookup& season, const std::vector<const Line*>& lines, bool pitchers,
     const QString& visitorID, const QString& homeID)
 {
-    for (const Line& line : lines) {
-        if (line.GameID != gameId)
-            continue;
+    for (const Line* at : lines) {
+        const Line& line = *at;
         if (line.TeamID != visitorID && line.TeamID != homeID)
             return QStringLiteral("a %1 line is for team %2, which does not play in it")
                 .arg(pitchers ? QStringLiteral("pitcher") : QStringLiteral("batter"), line.TeamID);
@@ -162,24 +180,24 @@ struct SideLines {
     int outs = 0;
 };
 
-SideLines sideLines(const ImportedGameFiles& files, std::int32_t gameId, const QString& teamId)
+SideLines sideLines(const GameParts& parts, const QString& teamId)
 {
     SideLines side;
-    for (const BatterExportRecord& line : files.ImportedBatterLines)
-        if (line.GameID == gameId && line.TeamID == teamId) {
+    for (const BatterExportRecord* line : parts.batters)
+        if (line->TeamID == teamId) {
             ++side.batterLines;
-            side.AB += line.AB;
-            side.R += line.R;
-            side.H += line.H;
+            side.AB += line->AB;
+            side.R += line->R;
+            side.H += line->H;
         }
-    for (const PitcherExportRecord& line : files.ImportedPitcherLines)
-        if (line.GameID == gameId && line.TeamID == teamId) {
-            side.AB += line.AB;
-            side.R += line.R;
-            side.H += line.H;
-            if (line.Position.trimmed() != QLatin1String("B")) {
+    for (const PitcherExportRecord* line : parts.pitchers)
+        if (line->TeamID == teamId) {
+            side.AB += line->AB;
+            side.R += line->R;
+            side.H += line->H;
+            if (line->Position.trimmed() != QLatin1String("B")) {
                 ++side.pitchingLines;
-                side.outs += line.IPOuts;
+                side.outs += line->IPOuts;
             }
         }
     return side;
@@ -189,7 +207,7 @@ SideLines sideLines(const ImportedGameFiles& files, std::int32_t gameId, const Q
 // batter or pitching lines, batter lines whose at-bats, runs or hits are not the side's totals and
 // score, pitchers' outs that are not the side's or do not fit the innings. Empty when they agree.
 QString booksMismatch(
-    const ImportedGameFiles& files, const ScheduleExportRecord& game, const QString& visitorID, const QString& homeID)
+    const GameParts& parts, const ScheduleExportRecord& game, const QString& visitorID, const QString& homeID)
 {
     const struct {
         const QString& team;
@@ -198,7 +216,7 @@ QString booksMismatch(
         {homeID, game.HomeAB, game.HomeH, game.HomeScore, game.HomeIPOuts}};
     const int mostOuts = 3 * game.Innings;
     for (const auto& side : sides) {
-        const SideLines lines = sideLines(files, game.GameID, side.team);
+        const SideLines lines = sideLines(parts, side.team);
         if (lines.batterLines == 0)
             return QStringLiteral("it has no batter line of %1").arg(side.team);
         if (lines.pitchingLines == 0)
@@ -228,12 +246,11 @@ QString booksMismatch(
     return {};
 }
 
-QString statesMismatch(SeasonLookup& season, const std::vector<PlayerStateExportRecord>& states, std::int32_t gameId,
+QString statesMismatch(SeasonLookup& season, const std::vector<const PlayerStateExportRecord*>& states,
     const QString& visitorID, const QString& homeID)
 {
-    for (const PlayerStateExportRecord& state : states) {
-        if (state.GameID != gameId)
-            continue;
+    for (const PlayerStateExportRecord* at : states) {
+        const PlayerStateExportRecord& state = *at;
         if (state.TeamID != visitorID && state.TeamID != homeID)
             return QStringLiteral("a player's injury and rest are for team %1, which does not play in it")
                 .arg(state.TeamID);
@@ -269,11 +286,14 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
 {
     SeasonLookup season(db, tourneyMode);
     const std::vector<TeamListEntry> teams = readAllTeams(db, tourneyMode ? -1 : 0);
+    const std::unordered_map<std::int32_t, GameParts> parts = partsByGame(files);
     ImportPlan plan;
     QSet<std::int32_t> seen;
     for (std::size_t i = 0; i < files.ImportedGames.size(); ++i) {
         const ScheduleExportRecord& game = files.ImportedGames[i];
-        auto leaveOut = [&](const QString& reason) { plan.leftOut.push_back({game.GameID, reason}); };
+        auto leaveOut = [&](const QString& reason, bool damaged = false) {
+            plan.leftOut.push_back({game.GameID, reason, game.GameDate, damaged});
+        };
         if (seen.contains(game.GameID)) {
             leaveOut(QStringLiteral("it is in the archive twice"));
             continue;
@@ -299,13 +319,21 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
             leaveOut(QStringLiteral("both its teams are %1 here").arg(*visitorID));
             continue;
         }
-        QString why = linesMismatch(season, files.ImportedBatterLines, game.GameID, false, *visitorID, *homeID);
+        static const GameParts none;
+        const auto found = parts.find(game.GameID);
+        const GameParts& own = found == parts.end() ? none : found->second;
+        QString why = linesMismatch(season, own.batters, false, *visitorID, *homeID);
         if (why.isEmpty())
-            why = linesMismatch(season, files.ImportedPitcherLines, game.GameID, true, *visitorID, *homeID);
-        if (why.isEmpty())
-            why = booksMismatch(files, game, *visitorID, *homeID);
-        if (why.isEmpty())
-            why = statesMismatch(season, files.ImportedPlayerStates, game.GameID, *visitorID, *homeID);
+            why = linesMismatch(season, own.pitchers, true, *visitorID, *homeID);
+        if (why.isEmpty()) {
+            why = booksMismatch(own, game, *visitorID, *homeID);
+            if (why.isEmpty())
+                why = statesMismatch(season, own.states, *visitorID, *homeID);
+            if (!why.isEmpty()) {
+                leaveOut(why, true);
+                continue;
+            }
+        }
         if (why.isEmpty())
             for (const QString* name : {&game.ResultsFile1, &game.ResultsFile2})
                 if (!acceptableResultFileName(name->trimmed().isEmpty() ? QString() : *name))
@@ -326,4 +354,22 @@ QString leftOutNotice(const ImportPlan& plan)
         return {};
     return QStringLiteral("Games left out (not in this season's schedule, already played, or not matching it): %1")
         .arg(plan.leftOut.size());
+}
+
+QString damagedGamesNotice(const ImportPlan& plan)
+{
+    constexpr int MostNamed = 12;
+    QStringList named;
+    int damaged = 0;
+    for (const LeftOutGame& game : plan.leftOut) {
+        if (!game.damaged)
+            continue;
+        if (++damaged <= MostNamed)
+            named << QStringLiteral("Game %1 of %2: %3.").arg(game.GameID).arg(game.date, game.reason);
+    }
+    if (damaged == 0)
+        return {};
+    if (damaged > MostNamed)
+        named << QStringLiteral("... and %1 more.").arg(damaged - MostNamed);
+    return QStringLiteral("These games of the archive do not add up and are left out:\n") + named.join(u'\n');
 }

@@ -29,6 +29,8 @@ struct ImportGameEntry {
 struct LeftOutGame {
     std::int32_t GameID = 0;
     QString reason;
+    QString date; // the record's
+    bool damaged = false; // its parts do not agree: the archive is at fault, not the season
 };
 
 struct ImportPlan {
@@ -56,3 +58,7 @@ bool acceptableResultFileName(const QString& name);
 // "Games left out (not in this season's schedule, already played, or not matching it): N", or
 // nothing when no game was left out.
 QString leftOutNotice(const ImportPlan& plan);
+
+// The games left out because their parts do not agree, each named with why ("Game 12 of
+// 04/08/1985: ..."), for the user to be told; nothing when there is none.
+QString damagedGamesNotice(const ImportPlan& plan);

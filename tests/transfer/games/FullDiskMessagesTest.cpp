@@ -77,8 +77,8 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
         std::function<QString()> write; // the failure's message
         QString names;
     } cases[] = {
-        {"a workbook or report written whole",
-            [&] { return writeWholeFile(dir.filePath("Teams.xlsx"), big).error; }, dir.filePath("Teams.xlsx")},
+        {"a workbook or report written whole", [&] { return writeWholeFile(dir.filePath("Teams.xlsx"), big).error; },
+            dir.filePath("Teams.xlsx")},
         {"a copied file", [&] { return copyFile(source, dir.filePath("copy.bin")).error; }, dir.filePath("copy.bin")},
         {"a game archive",
             [&] {

@@ -126,6 +126,24 @@ protected:
     std::array<qint32, 2> arms{};
 };
 
+TEST_F(ImportWindowTest, AGameWhoseLinesDoNotAddUpIsLeftOutAndNamed)
+{
+    unpacked({game(first, "04/08/1985"), game(second, "04/09/1985")});
+    // The schedule file gives the first game a score its batters did not make.
+    ScheduleExportRecord swapped = game(first, "04/08/1985");
+    std::swap(swapped.VisitorScore, swapped.HomeScore);
+    writeFile(
+        temp() + "/ZOLT Schedule Export.txt", (exportLine(swapped) + exportLine(game(second, "04/09/1985"))).toUtf8());
+    open();
+    EXPECT_EQ(listed(), QStringList{"04/09/1985 Boston Red Sox 5, California Angels 0"});
+    EXPECT_EQ(lastMessage().text,
+        QStringLiteral("These games of the archive do not add up and are left out:\nGame %1 of 04/08/1985: the lines "
+                       "of BOS hold 5 runs, the game 0.")
+            .arg(first));
+    EXPECT_TRUE(window->lblLeftOut->toolTip().contains(QStringLiteral("Game %1: the lines of BOS").arg(first)));
+    EXPECT_FALSE(played(first));
+}
+
 TEST_F(ImportWindowTest, ImportsTheChosenGamesThenTheRestAndCloses)
 {
     program->screens.IncludeLogosResults = 1;
