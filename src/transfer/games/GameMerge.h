@@ -7,13 +7,6 @@
 
 struct LeagueRules;
 
-// The result files of an imported game: the record's names of the files that were found and
-// put in place, empty for the others.
-struct ImportedResultFiles {
-    QString resultsFile1;
-    QString resultsFile2;
-};
-
 // Writes the game into the season, inside the caller's transaction, on the posting's own steps:
 // the schedule row (scores, innings, both sides' statistics, Played, Imported and Exported,
 // DivGame outside tournament mode, the bracket fields in it; no result file, which the caller

@@ -4,6 +4,7 @@
 #include "transfer/games/GameMerge.h"
 
 #include "data/TeamStreaks.h"
+#include "game/gameover/ResultFileRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
@@ -71,26 +72,6 @@ QStringList putInPlace(const QString& folder, const std::vector<StagedFile>& sta
     return failed;
 }
 
-// Names the result files now in place in the game's schedule row; a file that is not named no
-// row names.
-void nameResultFiles(Database& db, bool tourneyMode, std::int32_t gameId, const ImportedResultFiles& files)
-{
-    QStringList assignments;
-    Params values;
-    for (const auto& [column, name] :
-        {std::pair{"ResultsFile1", &files.resultsFile1}, std::pair{"ResultsFile2", &files.resultsFile2}})
-        if (!name->isEmpty()) {
-            assignments << QLatin1String(column) + QStringLiteral(" = ?");
-            values.emplace_back(*name);
-        }
-    if (assignments.isEmpty())
-        return;
-    values.emplace_back(gameId);
-    const QString table = tourneyMode ? QStringLiteral("TourneySchedule") : QStringLiteral("Schedule");
-    db.execute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE GameID = ?").arg(table, assignments.join(QStringLiteral(", "))), values);
-}
-
 QString failureText(const ImportGameEntry& game, const QString& cause)
 {
     return QStringLiteral("Game %1 could not be imported: %2. Nothing of that game was changed; the games before it "
@@ -142,7 +123,7 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
             progress(int(i), QStringLiteral("Importing Game %1 please wait ...").arg(game.text));
         const ScheduleExportRecord& record = files.ImportedGames.at(game.record);
         std::vector<StagedFile> staged;
-        ImportedResultFiles names;
+        ResultFileNames names; // the record's names of the files found and put in place
         try {
             for (auto [from, to] : {std::pair{&record.ResultsFile1, &names.resultsFile1},
                      std::pair{&record.ResultsFile2, &names.resultsFile2}}) {
@@ -174,7 +155,7 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
                                  .arg(name, game.text, request.gameResultsFolder);
         }
         try {
-            nameResultFiles(db, request.tourneyMode, game.GameID, names);
+            RecordResultFileNames(db, request.tourneyMode, game.GameID, names);
         } catch (const DbError& error) {
             outcome.notes << QStringLiteral("The result files of game %1 are in %2, but the game does not name them: "
                                             "%3.")
