@@ -8,6 +8,7 @@
 #include "app/frmSplash.h"
 #include "data/SeasonActivation.h"
 #include "data/TourneyMenus.h"
+#include "league/seasons/SeasonPaths.h"
 #include "platform/db/Compaction.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "transfer/games/TransferRecovery.h"
 #include "ui/controls/UrlLabel.h"
 #include "ui/services/DetermineExcel.h"
 #include "ui/services/SoundPlayback.h"
@@ -310,6 +312,7 @@ bool frmMain::startUp(QSize screenPixels)
         buildSeasonOnFirstStart(program_, firstStartBuilder_);
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
         program_.app.StartupFailed = true;
+    recoverGameTransfers();
     BuildCommandGrids();
     if (program_.app.StartupFailed) {
         unloadMain();
@@ -318,6 +321,19 @@ bool frmMain::startUp(QSize screenPixels)
     showSplash();
     showMainWindow();
     return true;
+}
+
+void frmMain::recoverGameTransfers()
+{
+    if (!program_.season.SeasonDb)
+        return;
+    const QStringList told = RecoverGameTransfers(
+        *program_.season.SeasonDb, seasonFolderPath(program_.app.DataPath, program_.season.ActiveSeasonName));
+    if (told.isEmpty())
+        return;
+    program_.messages().setDialogColors(DialogScheme::Success);
+    program_.messages().msgBox(
+        told.join(QLatin1Char('\n')), MsgButtons::OKOnly, MsgIcon::Information, QStringLiteral("Export Games"));
 }
 
 void frmMain::showMenuPicture()

@@ -109,6 +109,9 @@ private:
     void loadPictures();
     // The menu picture the settings name now (MainMenuImage, else the default).
     void showMenuPicture();
+    // Finishes or undoes a game export of the active season that a kill stopped, clears what a
+    // stopped import left, and tells what was done.
+    void recoverGameTransfers();
     void showSplash();
     void cmdExitClick();
     void openHelp();

@@ -34,10 +34,17 @@ GameArchiveCheck CheckImportFile(const QString& zipPath, const QString& extractF
     unzip.MaxOtherEntryBytes = GameArchiveLimits::OtherFileBytes;
     unzip.RefuseCaseTwins = true;
     unzip.RefuseUnusualEntries = true;
-    if (unzip.Unzip() != UnzipResult::Ok) {
+    if (const qint32 result = unzip.Unzip(); result != UnzipResult::Ok) {
         // An archive that did not unpack whole is refused whole: none of its files is read.
         check.unzipMessage = unzip.GetLastMessage();
         emptyGameImportFolder(extractFolder);
+        if (result == UnzipResult::WriteFailed) {
+            QString why = unzip.GetLastMessage().trimmed().section(QLatin1Char('\n'), -1);
+            why.remove(QStringLiteral("unzip error: "));
+            check.writeFailure = QStringLiteral("The games could not be taken from %1: %2.")
+                                     .arg(QDir::toNativeSeparators(zipPath), why);
+            return check;
+        }
     }
 
     check.valid = true;

@@ -19,6 +19,9 @@ inline constexpr qint64 OtherFileBytes = qint64(16) << 20; // result files and l
 struct GameArchiveCheck {
     bool valid = false; // the three export files are in the folder
     std::optional<QString> unzipMessage; // the extraction's message when it did not succeed
+    // The archive may be sound but a file of it could not be written (a full disk): which file
+    // and why, in place of calling the archive not valid.
+    std::optional<QString> writeFailure;
 };
 
 // Deletes every file of the folder; a missing or empty folder is no error.
@@ -29,5 +32,5 @@ void emptyGameImportFolder(const QString& folder);
 // their case, or with an encrypted or unusually packed entry is refused), then looks for "ZOLT
 // Schedule Export.txt", "ZOLT Batter Export.txt" and "ZOLT Pitcher Export.txt" there (without
 // regard to case). An extraction that fails is reported and leaves the folder empty, so the
-// archive is not valid.
+// archive is not valid; one that fails for want of writing a file says which and why instead.
 GameArchiveCheck CheckImportFile(const QString& zipPath, const QString& extractFolder);

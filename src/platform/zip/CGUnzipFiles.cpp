@@ -13,8 +13,10 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -184,7 +186,9 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
         // Written beside its final name, then renamed over it: a link there is replaced, never
         // followed.
         QTemporaryFile part(target.filePath(QStringLiteral(".unzip-XXXXXX")));
+        errno = 0;
         bool whole = part.open();
+        int writeError = errno; // Qt says "Unknown error" for a full disk; the system says why
         char buffer[65536];
         zip_int64_t got = 0;
         qint64 entryBytes = 0;
@@ -198,7 +202,9 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
                 || (entryBytes > RatioFreeBytes && entryBytes / std::max<qint64>(packed, 1) > MaxExpansion);
             if (overLimit)
                 break;
+            errno = 0;
             whole = part.write(buffer, got) == got;
+            writeError = errno;
         }
         if (overLimit) {
             zip_fclose(entry);
@@ -208,12 +214,20 @@ qint32 CGUnzipFiles::Unzip(const QString& archive, const QString& targetFolder)
             lastMessage_ += tooLarge();
             return UnzipResult::TooLarge;
         }
-        whole = whole && got == 0 && part.flush();
+        if (whole && got == 0) {
+            errno = 0;
+            whole = part.flush();
+            writeError = errno;
+        }
         const QString entryError = QString::fromLocal8Bit(zip_file_strerror(entry));
         whole = zip_fclose(entry) == 0 && whole;
         if (!whole) {
-            lastMessage_
-                += QStringLiteral("unzip error: %1: %2\n").arg(name, got < 0 ? entryError : part.errorString());
+            const QString written = writeError != 0
+                ? QString::fromStdString(std::generic_category().message(writeError))
+                : part.errorString();
+            lastMessage_ += got < 0 ? QStringLiteral("unzip error: %1: %2\n").arg(name, entryError)
+                                    : QStringLiteral("unzip error: %1 cannot be written into %2: %3\n")
+                                          .arg(name, QDir::toNativeSeparators(ExtractDir), written);
             return got < 0 ? UnzipResult::EntryFailed : UnzipResult::WriteFailed;
         }
         part.close();

@@ -340,7 +340,7 @@ private:
         for (const auto& [name, source] : copies) {
             if (const WriteStatus status = copyFile(source, dir.filePath(name)); !status) {
                 run.failedReport = name;
-                run.error = QStringLiteral("the result file %1 could not be copied").arg(name);
+                run.error = status.error;
                 return;
             }
             run.files << name;

@@ -1,6 +1,8 @@
 // Files written whole through QSaveFile, and plain copies.
 #include "reports/kit/FileWrite.h"
 
+#include "platform/sys/WriteFailure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,18 +14,24 @@ WriteStatus writeWholeFile(const QString& path, const QByteArray& bytes)
         return {false, QStringLiteral("no file was named")};
     if (QFileInfo(path).isDir())
         return {false, QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path))};
+    const auto notWritten = [&](const QSaveFile& file, int error) {
+        return WriteStatus{false,
+            QStringLiteral("%1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(path), writeFailureReason(file, error))};
+    };
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return {
-            false, QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
+        return notWritten(file, errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
         file.cancelWriting();
-        return {false, QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why)};
+        return notWritten(file, error);
     }
+    errno = 0;
     if (!file.commit())
-        return {
-            false, QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+        return notWritten(file, errno);
     return {true, {}};
 }
 
@@ -35,16 +43,26 @@ WriteStatus copyFile(const QString& source, const QString& target)
     // A link of that name is replaced, never written through.
     QFile::remove(target);
     QFile out(target);
+    errno = 0;
     if (!out.open(QIODevice::NewOnly))
-        return {
-            false, QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(target), out.errorString())};
+        return {false,
+            QStringLiteral("%1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(target), writeFailureReason(out, errno))};
     char buffer[65536];
     qint64 got = 0;
     bool copied = true;
-    while (copied && (got = in.read(buffer, sizeof buffer)) > 0)
+    int error = 0;
+    while (copied && (got = in.read(buffer, sizeof buffer)) > 0) {
+        errno = 0;
         copied = out.write(buffer, got) == got;
-    copied = copied && got == 0 && out.flush();
-    const QString why = copied ? QString() : (got < 0 ? in.errorString() : out.errorString());
+        error = errno;
+    }
+    if (copied && got == 0) {
+        errno = 0;
+        copied = out.flush();
+        error = errno;
+    }
+    const QString why = copied ? QString() : (got < 0 ? in.errorString() : writeFailureReason(out, error));
     out.close();
     if (copied && out.error() == QFileDevice::NoError)
         return {true, {}};

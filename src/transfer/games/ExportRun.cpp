@@ -3,6 +3,7 @@
 
 #include "transfer/games/GameExportCodec.h"
 #include "transfer/games/GameExportFiles.h"
+#include "transfer/games/GameExportJournal.h"
 #include "transfer/games/SeasonExportRecords.h"
 
 #include "platform/db/Database.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -18,7 +20,8 @@
 
 namespace {
 
-const char* const ExportFileNames[] = {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName};
+const char* const ExportFileNames[]
+    = {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName, PlayerStateExportFileName};
 
 bool isExportFileName(const QString& name)
 {
@@ -57,26 +60,77 @@ ExportOutcome failed(const QString& why)
     return outcome;
 }
 
+QString scheduleTableOf(bool tourneyMode)
+{
+    return tourneyMode ? QStringLiteral("TourneySchedule") : QStringLiteral("Schedule");
+}
+
+QString markSql(bool tourneyMode, int value)
+{
+    return QStringLiteral("UPDATE %1 SET Exported = %2 WHERE GameID = ?").arg(scheduleTableOf(tourneyMode)).arg(value);
+}
+
+void reach(const ExportRequest& request, ExportStep step)
+{
+    if (request.reached)
+        request.reached(step);
+}
+
 } // namespace
+
+QString exportSeasonFolder(const ExportRequest& request)
+{
+    return QFileInfo(request.gameResultsFolder).absolutePath();
+}
 
 ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, const GameExportProgress& progress)
 {
-    const QString part = request.archivePath + QStringLiteral(".part");
+    const QString part = exportPartPath(request.archivePath);
+    const QString seasonFolder = exportSeasonFolder(request);
     ExportOutcome outcome;
+    const auto failedWith = [&](const QString& why) {
+        ExportOutcome failure = failed(why);
+        failure.notes = outcome.notes;
+        return failure;
+    };
+    bool journalWritten = false;
     try {
-        QString schedule, batters, pitchers;
+        // An earlier run that was stopped is finished or undone first; what it left of this
+        // archive goes.
+        const QString finished = FinishInterruptedGameExport(db, seasonFolder);
+        if (!finished.isEmpty())
+            outcome.notes << finished;
+        removeLeftExportPart(request.archivePath);
+        // Games that finishing put into the earlier archive are not sent twice.
+        std::vector<ExportGameEntry> chosen;
+        for (const ExportGameEntry& game : request.games)
+            if (db.scalar(QStringLiteral("SELECT IFNULL(Exported, 0) FROM %1 WHERE GameID = ?")
+                              .arg(scheduleTableOf(request.tourneyMode)),
+                      {game.GameID})
+                    .orIfNull(0)
+                    .toInt64()
+                == 0)
+                chosen.push_back(game);
+        if (chosen.empty() && !request.games.empty()) {
+            outcome.exported = true; // the finished archive holds them all
+            return outcome;
+        }
+
+        QString schedule, batters, pitchers, states;
+        std::vector<ScheduleExportRecord> records;
         ZipWriter zip;
         std::unordered_set<std::int32_t> gameIds;
-        for (const ExportGameEntry& game : request.games)
+        for (const ExportGameEntry& game : chosen)
             gameIds.insert(game.GameID);
         // A game's log rows belong to its mode: a tournament game's number may also be a season game's.
         const GameLogLines lines = readGameLogLines(db, request.tourneyMode, gameIds);
-        for (std::size_t i = 0; i < request.games.size(); ++i) {
-            const ExportGameEntry& game = request.games[i];
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            const ExportGameEntry& game = chosen[i];
             if (progress.game)
                 progress.game(int(i), QStringLiteral("Exporting Game %1 please wait ...").arg(game.text));
             const ScheduleExportRecord record = readScheduleExportRecord(db, request.tourneyMode, game.GameID);
             schedule += exportLine(record);
+            records.push_back(record);
             addResultFile(zip, request.gameResultsFolder, record.ResultsFile1, outcome.missingFiles);
             addResultFile(zip, request.gameResultsFolder, record.ResultsFile2, outcome.missingFiles);
             if (const auto found = lines.batters.find(game.GameID); found != lines.batters.end())
@@ -86,41 +140,75 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
                 for (const PitcherExportRecord& line : found->second)
                     pitchers += exportLine(line);
         }
+        for (const PlayerStateExportRecord& state : readPlayerStates(db, request.tourneyMode, records))
+            states += exportLine(state);
         if (progress.game)
-            progress.game(int(request.games.size()), QString());
+            progress.game(int(chosen.size()), QString());
 
-        const QByteArray files[] = {schedule.toUtf8(), batters.toUtf8(), pitchers.toUtf8()};
+        const QByteArray files[] = {schedule.toUtf8(), batters.toUtf8(), pitchers.toUtf8(), states.toUtf8()};
         // What the other copy will read must read here first.
-        const ImportedGameFiles check = readGameExportFiles(files[0], files[1], files[2], request.tourneyMode);
+        const ImportedGameFiles check
+            = readGameExportFiles(files[0], files[1], files[2], request.tourneyMode, files[3]);
         if (check.fault)
-            return failed(QStringLiteral("the export files do not read back (%1)").arg(check.fault->describe()));
-        for (int i = 0; i < 3; ++i)
+            return failedWith(QStringLiteral("the export files do not read back (%1)").arg(check.fault->describe()));
+        for (int i = 0; i < 4; ++i)
             zip.addData(QLatin1String(ExportFileNames[i]), files[i]);
         if (request.includeLogos)
             addLogos(zip, request.gameResultsFolder);
 
         if (const auto why = zip.write(part, progress.archive)) {
-            QFile::remove(part);
-            return failed(*why);
+            removeLeftExportPart(request.archivePath);
+            return failedWith(*why);
         }
+        reach(request, ExportStep::PartWritten);
 
-        Transaction transaction(db);
-        const QString mark
-            = QStringLiteral("UPDATE %1 SET Exported = 1 WHERE GameID = ?")
-                  .arg(request.tourneyMode ? QStringLiteral("TourneySchedule") : QStringLiteral("Schedule"));
-        for (const ExportGameEntry& game : request.games)
-            db.execute(mark, {game.GameID});
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(QFile::encodeName(part).toStdString()),
-            std::filesystem::path(QFile::encodeName(request.archivePath).toStdString()), error);
-        if (error) {
-            QFile::remove(part);
-            return failed(QStringLiteral("%1: %2").arg(request.archivePath, QString::fromLocal8Bit(error.message())));
+        // The record of where the archive goes is written before the games are marked, and
+        // goes once the archive is in place: a run stopped anywhere between is finished or undone
+        // by the next (FinishInterruptedGameExport).
+        PendingGameExport pending{request.tourneyMode, request.archivePath, {}};
+        for (const ExportGameEntry& game : chosen)
+            pending.gameIds.push_back(game.GameID);
+        QString why;
+        if (!writeGameExportJournal(seasonFolder, pending, why)) {
+            removeLeftExportPart(request.archivePath);
+            return failedWith(why);
         }
-        transaction.commit();
+        journalWritten = true;
+        reach(request, ExportStep::JournalWritten);
+        {
+            Transaction transaction(db);
+            for (const ExportGameEntry& game : chosen)
+                db.execute(markSql(request.tourneyMode, 1), {game.GameID});
+            transaction.commit();
+        }
+        reach(request, ExportStep::GamesMarked);
+        std::error_code error;
+        std::filesystem::rename(
+            QFile::encodeName(part).constData(), QFile::encodeName(request.archivePath).constData(), error);
+        if (error) {
+            Transaction transaction(db);
+            for (const ExportGameEntry& game : chosen)
+                db.execute(markSql(request.tourneyMode, 0), {game.GameID});
+            transaction.commit();
+            removeLeftExportPart(request.archivePath);
+            removeGameExportJournal(seasonFolder);
+            return failedWith(
+                QStringLiteral("%1: %2").arg(request.archivePath, QString::fromLocal8Bit(error.message())));
+        }
+        reach(request, ExportStep::ArchiveInPlace);
+        removeGameExportJournal(seasonFolder);
     } catch (const std::exception& error) {
-        QFile::remove(part);
-        return failed(QString::fromUtf8(error.what()));
+        if (journalWritten) {
+            // The marks rolled back, or stand with the part: the record decides which, now or, when
+            // that fails too, at the next run.
+            try {
+                FinishInterruptedGameExport(db, seasonFolder);
+            } catch (const std::exception&) {
+            }
+        }
+        if (!QFileInfo::exists(gameExportJournalPath(seasonFolder)))
+            removeLeftExportPart(request.archivePath);
+        return failedWith(QString::fromUtf8(error.what()));
     }
     outcome.exported = true;
     return outcome;

@@ -12,12 +12,17 @@
 
 class Database;
 
+// The points an export run passes once its archive is written; a test stops a run at one as a
+// kill would.
+enum class ExportStep { PartWritten, JournalWritten, GamesMarked, ArchiveInPlace };
+
 struct ExportRequest {
     bool tourneyMode = false; // the games are TourneySchedule's
     std::vector<ExportGameEntry> games; // the chosen games, in the list's order
     QString gameResultsFolder; // the season's "Game Results"
     bool includeLogos = false; // IncludeLogosResults = 1: the folder's .jpg and .png files go too
     QString archivePath; // ExportZipPath
+    std::function<void(ExportStep)> reached; // told as each step is done; nothing by default
 };
 
 struct GameExportProgress {
@@ -31,11 +36,18 @@ struct ExportOutcome {
     bool exported = false;
     QString failure; // why nothing was exported
     QStringList missingFiles; // result files named by a game but not found; the archive lacks them
+    QStringList notes; // what was done about an earlier export that was stopped
 };
 
-// Builds the three export files in memory, one line per game and one per log row of the game's
-// mode (in the order the rows were stored), reads them back with the import's reader, writes the
-// result files, the three files and the logos into "<archivePath>.part", then, in one
-// transaction, marks the games Exported and renames the part over the archive's path. Any
-// failure deletes the part, marks nothing and leaves a file at the archive's path as it was.
+// First finishes or undoes an earlier run of the season that was stopped (GameExportJournal.h)
+// and removes a part an earlier run left at this archive's path. Then builds the export files in
+// memory, one line per game and one per log row of the game's mode (in the order the rows were
+// stored), and the player states of the teams whose last posted games they are; reads them back
+// with the import's reader; writes the result files, the files and the logos into
+// "<archivePath>.part"; records in the season's folder (the one holding gameResultsFolder) where
+// the archive goes and which games it holds; marks the games Exported in one transaction; renames
+// the part over the archive's path; and removes the record. A failure before the marks deletes
+// the part, marks nothing and leaves a file at the archive's path as it was; a rename that fails
+// unmarks the games again. A run stopped anywhere (a kill) leaves the archive and the marks for
+// the next run, or the next start, to bring into agreement.
 ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, const GameExportProgress& progress = {});

@@ -266,6 +266,11 @@ QString exportLine(const PitcherExportRecord& record)
     return formatLine(record);
 }
 
+QString exportLine(const PlayerStateExportRecord& record)
+{
+    return formatLine(record);
+}
+
 QString ExportFileFault::describe() const
 {
     QString where = line > 0 ? QStringLiteral("%1, line %2").arg(file).arg(line) : file;
@@ -287,4 +292,9 @@ ExportFileRead<BatterExportRecord> readBatterExportFile(const QByteArray& bytes)
 ExportFileRead<PitcherExportRecord> readPitcherExportFile(const QByteArray& bytes)
 {
     return readFile<PitcherExportRecord>(bytes, PitcherExportFileName);
+}
+
+ExportFileRead<PlayerStateExportRecord> readPlayerStateExportFile(const QByteArray& bytes)
+{
+    return readFile<PlayerStateExportRecord>(bytes, PlayerStateExportFileName);
 }

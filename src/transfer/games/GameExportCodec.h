@@ -17,6 +17,7 @@
 QString exportLine(const ScheduleExportRecord& record);
 QString exportLine(const BatterExportRecord& record);
 QString exportLine(const PitcherExportRecord& record);
+QString exportLine(const PlayerStateExportRecord& record);
 
 // Why a file cannot be read: the file, the line (from 1; 0 for the file as a whole) and, when one
 // is to blame, the item (from 1) with its name.
@@ -42,3 +43,4 @@ template <class Record> struct ExportFileRead {
 ExportFileRead<ScheduleExportRecord> readScheduleExportFile(const QByteArray& bytes);
 ExportFileRead<BatterExportRecord> readBatterExportFile(const QByteArray& bytes);
 ExportFileRead<PitcherExportRecord> readPitcherExportFile(const QByteArray& bytes);
+ExportFileRead<PlayerStateExportRecord> readPlayerStateExportFile(const QByteArray& bytes);

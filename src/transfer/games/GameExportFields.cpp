@@ -271,6 +271,25 @@ const std::array<ExportField<Rec>, PitcherExportItems> fields = {
 static_assert(aggregateFieldCount<Rec>() == PitcherExportItems);
 } // namespace pitcher
 
+namespace playerState {
+using Rec = PlayerStateExportRecord;
+const std::array<ExportField<Rec>, PlayerStateExportItems> fields = {
+    ITEM(GameNumber, GameID),
+    ITEM(Date, GameDate),
+    ITEM(TeamCode, TeamID),
+    ITEM(Position, PlayerType),
+    ITEM(Index, PlayerID),
+    ITEM(InjuryDate, InjuryDate),
+    ITEM(DayNumber, InjuryNbrDate),
+    ITEM(DayNumber, InjuredDays),
+    ITEM(DayNumber, InjuredDaysRemaining),
+    ITEM(Byte, PitcherRestDays),
+    ITEM(DayNumber, PitchedOnDay),
+    ITEM(Byte, IPOutsToday),
+};
+static_assert(aggregateFieldCount<Rec>() == PlayerStateExportItems);
+} // namespace playerState
+
 #undef ITEM
 #undef NAMED
 
@@ -324,4 +343,9 @@ std::span<const ExportField<BatterExportRecord>> exportFields(const BatterExport
 std::span<const ExportField<PitcherExportRecord>> exportFields(const PitcherExportRecord*)
 {
     return pitcher::fields;
+}
+
+std::span<const ExportField<PlayerStateExportRecord>> exportFields(const PlayerStateExportRecord*)
+{
+    return playerState::fields;
 }

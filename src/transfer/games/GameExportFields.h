@@ -45,10 +45,12 @@ template <class Record> struct ExportField {
 inline constexpr int ScheduleExportItems = 100;
 inline constexpr int BatterExportItems = 57;
 inline constexpr int PitcherExportItems = 56;
+inline constexpr int PlayerStateExportItems = 12;
 
 std::span<const ExportField<ScheduleExportRecord>> exportFields(const ScheduleExportRecord*);
 std::span<const ExportField<BatterExportRecord>> exportFields(const BatterExportRecord*);
 std::span<const ExportField<PitcherExportRecord>> exportFields(const PitcherExportRecord*);
+std::span<const ExportField<PlayerStateExportRecord>> exportFields(const PlayerStateExportRecord*);
 
 // The fields of a record type: exportFieldsOf<BatterExportRecord>().
 template <class Record> std::span<const ExportField<Record>> exportFieldsOf()

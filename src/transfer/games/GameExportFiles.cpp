@@ -49,8 +49,8 @@ template <class Line> void setModeFlags(const std::vector<Line>& lines, bool tou
 
 } // namespace
 
-ImportedGameFiles readGameExportFiles(
-    const QByteArray& schedule, const QByteArray& batters, const QByteArray& pitchers, bool tourneyMode)
+ImportedGameFiles readGameExportFiles(const QByteArray& schedule, const QByteArray& batters, const QByteArray& pitchers,
+    bool tourneyMode, const std::optional<QByteArray>& playerStates)
 {
     auto games = readScheduleExportFile(schedule);
     if (games.fault)
@@ -61,6 +61,12 @@ ImportedGameFiles readGameExportFiles(
     auto pitcherLines = readPitcherExportFile(pitchers);
     if (pitcherLines.fault)
         return faulty(*pitcherLines.fault);
+    ExportFileRead<PlayerStateExportRecord> states;
+    if (playerStates) {
+        states = readPlayerStateExportFile(*playerStates);
+        if (states.fault)
+            return faulty(*states.fault);
+    }
 
     std::unordered_map<std::int32_t, const ScheduleExportRecord*> byId;
     for (std::size_t i = 0; i < games.records.size(); ++i) {
@@ -73,6 +79,14 @@ ImportedGameFiles readGameExportFiles(
         return faulty(*fault);
     if (auto fault = checkLines(pitcherLines.records, PitcherExportFileName, byId))
         return faulty(*fault);
+    if (auto fault = checkLines(states.records, PlayerStateExportFileName, byId))
+        return faulty(*fault);
+    for (std::size_t i = 0; i < states.records.size(); ++i) {
+        const QString& type = states.records[i].PlayerType;
+        if (type != QLatin1String("B") && type != QLatin1String("P"))
+            return faulty({QString::fromLatin1(PlayerStateExportFileName), int(i + 1), 4, QStringLiteral("PlayerType"),
+                QStringLiteral("\"B\" or \"P\" was expected, found \"%1\"").arg(type)});
+    }
 
     ImportedGameFiles files;
     setModeFlags(batterLines.records, tourneyMode, files);
@@ -80,18 +94,23 @@ ImportedGameFiles readGameExportFiles(
     files.ImportedGames = std::move(games.records);
     files.ImportedBatterLines = std::move(batterLines.records);
     files.ImportedPitcherLines = std::move(pitcherLines.records);
+    files.ImportedPlayerStates = std::move(states.records);
     return files;
 }
 
 ImportedGameFiles ReadGameExportFiles(const QString& folder, bool tourneyMode)
 {
-    QByteArray contents[3];
-    const char* const names[] = {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName};
-    for (int i = 0; i < 3; ++i) {
+    std::optional<QByteArray> contents[4];
+    const char* const names[]
+        = {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName, PlayerStateExportFileName};
+    for (int i = 0; i < 4; ++i) {
         const QString name = QString::fromLatin1(names[i]);
         const auto path = findFileIgnoringCase(folder, name);
-        if (!path)
+        if (!path) {
+            if (i == 3)
+                break;
             return faulty({name, 0, 0, QString(), QStringLiteral("the file is missing")});
+        }
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly))
             return faulty({name, 0, 0, QString(), QStringLiteral("the file cannot be read: ") + file.errorString()});
@@ -99,5 +118,5 @@ ImportedGameFiles ReadGameExportFiles(const QString& folder, bool tourneyMode)
         if (file.error() != QFileDevice::NoError)
             return faulty({name, 0, 0, QString(), QStringLiteral("the file cannot be read: ") + file.errorString()});
     }
-    return readGameExportFiles(contents[0], contents[1], contents[2], tourneyMode);
+    return readGameExportFiles(*contents[0], *contents[1], *contents[2], tourneyMode, contents[3]);
 }

@@ -1,6 +1,6 @@
-// The three records of a game export archive: one game's schedule row, one batter's and one
-// pitcher's game line. Fields carry the stored names (a leading digit spelt out: 2B is Doubles)
-// and are declared in the records' own order, which is not the order of the lines in the files.
+// The records of a game export archive: one game's schedule row, one batter's and one pitcher's
+// game line, and a player's injury and rest once a game is posted. Fields carry the stored names (a leading digit spelt
+// out: 2B is Doubles) and are declared in the records' own order, which is not the order of the lines in the files.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,8 @@
 inline constexpr char ScheduleExportFileName[] = "ZOLT Schedule Export.txt";
 inline constexpr char BatterExportFileName[] = "ZOLT Batter Export.txt";
 inline constexpr char PitcherExportFileName[] = "ZOLT Pitcher Export.txt";
+// Added to what older copies write and read: an archive without it imports without it.
+inline constexpr char PlayerStateExportFileName[] = "ZOLT Player State Export.txt";
 
 struct ScheduleExportRecord {
     std::int32_t GameID = 0;
@@ -239,4 +241,23 @@ struct PitcherExportRecord {
     std::int16_t GreatDefensivePlays = 0;
     std::int16_t PitcherAutoOuts = 0;
     std::int16_t TourneyGame = 0;
+};
+
+// A player's injury, rest and the outs he pitched on the day, as his row holds them once the game
+// is posted: written for every player of a team whose last posted game it is, so that the copy
+// that imports the game has its players as the one that posted it. PlayerType is "B" for a row of
+// the batter table, "P" for one of the pitcher table; a batter's rest is 0.
+struct PlayerStateExportRecord {
+    std::int32_t GameID = 0;
+    QString GameDate;
+    QString TeamID;
+    QString PlayerType;
+    std::int32_t PlayerID = 0;
+    QString InjuryDate;
+    std::int16_t InjuryNbrDate = 0;
+    std::int16_t InjuredDays = 0;
+    std::int16_t InjuredDaysRemaining = 0;
+    std::uint8_t PitcherRestDays = 0;
+    std::int16_t PitchedOnDay = 0;
+    std::uint8_t IPOutsToday = 0;
 };

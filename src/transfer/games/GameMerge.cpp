@@ -65,13 +65,11 @@ void addSideStatistics(const Rec& game, const SideStatistics& s, TeamSeasonRow& 
 }
 
 // The schedule row takes the game unless it was played or imported meanwhile.
-void writeScheduleRow(const PostingContext& ctx, const Rec& game, const ImportedResultFiles& files)
+void writeScheduleRow(const PostingContext& ctx, const Rec& game)
 {
-    QStringList assignments{QStringLiteral("VisitorScore = ?"), QStringLiteral("HomeScore = ?"),
-        QStringLiteral("Innings = ?"), QStringLiteral("ResultsFile1 = ?"), QStringLiteral("ResultsFile2 = ?")};
-    const auto storedName = [](const QString& name) { return name.isEmpty() ? QStringLiteral(" ") : name; };
-    Params values{game.VisitorScore, game.HomeScore, game.Innings, storedName(files.resultsFile1),
-        storedName(files.resultsFile2)};
+    QStringList assignments{
+        QStringLiteral("VisitorScore = ?"), QStringLiteral("HomeScore = ?"), QStringLiteral("Innings = ?")};
+    Params values{game.VisitorScore, game.HomeScore, game.Innings};
     for (const ExportField<Rec>& field : exportFieldsOf<Rec>()) {
         if (field.kind != ExportItemKind::Count)
             continue;
@@ -139,7 +137,7 @@ std::vector<const Line*> linesOf(const std::vector<Line>& lines, std::int32_t ga
 } // namespace
 
 void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode, const ImportGameEntry& entry,
-    const ImportedGameFiles& files, const ImportedResultFiles& resultFiles)
+    const ImportedGameFiles& files)
 {
     const Rec& game = files.ImportedGames.at(entry.record);
     const QDate date = scheduleDate(game.GameDate);
@@ -153,13 +151,18 @@ void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode,
     const PostingContext ctx{db, rules, tourneyMode, false, PostingTables::forMode(tourneyMode), game.GameID, date,
         scheduleDateText(date), std::int16_t(date.dayOfYear()), series};
 
-    writeScheduleRow(ctx, game, resultFiles);
+    writeScheduleRow(ctx, game);
     const GameResult visitorResult = mergeTeam(ctx, game, Visitor, false, entry.visitorIdx, entry.homeIdx);
     const GameResult homeResult = mergeTeam(ctx, game, Home, true, entry.homeIdx, entry.visitorIdx);
     for (const QString& teamId : {entry.visitorID, entry.homeID}) {
         MergeImportedBatterLines(ctx, teamId, linesOf(files.ImportedBatterLines, game.GameID, teamId));
         MergeImportedPitcherLines(ctx, teamId, linesOf(files.ImportedPitcherLines, game.GameID, teamId));
     }
+    std::vector<const PlayerStateExportRecord*> states;
+    for (const PlayerStateExportRecord& state : files.ImportedPlayerStates)
+        if (state.GameID == game.GameID)
+            states.push_back(&state);
+    MergeImportedPlayerStates(ctx, states);
     if (!tourneyMode)
         return;
     const auto winsOf = [&](GameResult result, std::int32_t teamIdx) {

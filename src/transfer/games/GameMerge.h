@@ -7,24 +7,16 @@
 
 struct LeagueRules;
 
-// The result files of a game as the merge names them in its schedule row: the record's names of
-// the files that were found and staged, empty for the others.
-struct ImportedResultFiles {
-    QString resultsFile1;
-    QString resultsFile2;
-};
-
 // Writes the game into the season, inside the caller's transaction, on the posting's own steps:
 // the schedule row (scores, innings, both sides' statistics, Played, Imported and Exported,
-// DivGame outside tournament mode, the bracket fields in it, the result file names given, " " for
-// none); each team's row (the record's statistics for its side, the result, the home, division or
-// round record, the shutout when the other side scored nothing, the rates) and, outside tournament
-// mode, the winner's head-to-head win; each line's player row (counts and rates, G once per
-// player and game, the line's injury and, for a pitcher, its rest), log row, fielding row (lines
-// at a position other than "PH", "DH", "PR" or a pitcher's "B") and, outside tournament mode,
-// combined-statistics row; then in tournament mode the bracket of a series the game decided.
-// Ties count as the posting counts them: no win and no loss. Raises DbError, which leaves the
-// caller to roll the game back: also when the schedule row was played or imported meanwhile, or a
-// team or player row the plan found is gone.
+// DivGame outside tournament mode, the bracket fields in it; no result file, which the caller
+// names once the files are in place); each team's row (the record's statistics for its side, the result, the home,
+// division or round record, the shutout when the other side scored nothing, the rates) and, outside tournament mode,
+// the winner's head-to-head win; each line's player row (counts and rates, G once per player and game, the line's
+// injury and, for a pitcher, its rest), log row, fielding row (lines at a position other than "PH", "DH", "PR" or a
+// pitcher's "B") and, outside tournament mode, combined-statistics row; then the players' injuries and rest the archive
+// carries for the game (ImportedPlayerStates); then in tournament mode the bracket of a series the game decided. Ties
+// count as the posting counts them: no win and no loss. Raises DbError, which leaves the caller to roll the game back:
+// also when the schedule row was played or imported meanwhile, or a team or player row the plan found is gone.
 void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode, const ImportGameEntry& game,
-    const ImportedGameFiles& files, const ImportedResultFiles& resultFiles);
+    const ImportedGameFiles& files);

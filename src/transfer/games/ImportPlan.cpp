@@ -135,13 +135,31 @@ QString scheduleMismatch(const Recordset& row, const ScheduleExportRecord& game,
     return {};
 }
 
+// Each game's lines and player states, gathered once for the whole plan.
+struct GameParts {
+    std::vector<const BatterExportRecord*> batters;
+    std::vector<const PitcherExportRecord*> pitchers;
+    std::vector<const PlayerStateExportRecord*> states;
+};
+
+std::unordered_map<std::int32_t, GameParts> partsByGame(const ImportedGameFiles& files)
+{
+    std::unordered_map<std::int32_t, GameParts> parts;
+    for (const BatterExportRecord& line : files.ImportedBatterLines)
+        parts[line.GameID].batters.push_back(&line);
+    for (const PitcherExportRecord& line : files.ImportedPitcherLines)
+        parts[line.GameID].pitchers.push_back(&line);
+    for (const PlayerStateExportRecord& state : files.ImportedPlayerStates)
+        parts[state.GameID].states.push_back(&state);
+    return parts;
+}
+
 template <class Line>
-QString linesMismatch(SeasonLookup& season, const std::vector<Line>& lines, std::int32_t gameId, bool pitchers,
+QString linesMismatch(SeasonLookup& season, const std::vector<const Line*>& lines, bool pitchers,
     const QString& visitorID, const QString& homeID)
 {
-    for (const Line& line : lines) {
-        if (line.GameID != gameId)
-            continue;
+    for (const Line* at : lines) {
+        const Line& line = *at;
         if (line.TeamID != visitorID && line.TeamID != homeID)
             return QStringLiteral("a %1 line is for team %2, which does not play in it")
                 .arg(pitchers ? QStringLiteral("pitcher") : QStringLiteral("batter"), line.TeamID);
@@ -154,6 +172,98 @@ QString linesMismatch(SeasonLookup& season, const std::vector<Line>& lines, std:
     return {};
 }
 
+// What one side's lines add up to.
+struct SideLines {
+    int batterLines = 0;
+    int pitchingLines = 0;
+    int AB = 0, R = 0, H = 0;
+    int outs = 0;
+};
+
+SideLines sideLines(const GameParts& parts, const QString& teamId)
+{
+    SideLines side;
+    for (const BatterExportRecord* line : parts.batters)
+        if (line->TeamID == teamId) {
+            ++side.batterLines;
+            side.AB += line->AB;
+            side.R += line->R;
+            side.H += line->H;
+        }
+    for (const PitcherExportRecord* line : parts.pitchers)
+        if (line->TeamID == teamId) {
+            side.AB += line->AB;
+            side.R += line->R;
+            side.H += line->H;
+            if (line->Position.trimmed() != QLatin1String("B")) {
+                ++side.pitchingLines;
+                side.outs += line->IPOuts;
+            }
+        }
+    return side;
+}
+
+// Why the game's parts do not agree, so that posting it would leave wrong books: a side without
+// batter or pitching lines, batter lines whose at-bats, runs or hits are not the side's totals and
+// score, pitchers' outs that are not the side's or do not fit the innings. Empty when they agree.
+QString booksMismatch(
+    const GameParts& parts, const ScheduleExportRecord& game, const QString& visitorID, const QString& homeID)
+{
+    const struct {
+        const QString& team;
+        std::int64_t AB, H, score, outs;
+    } sides[] = {{visitorID, game.VisitorAB, game.VisitorH, game.VisitorScore, game.VisitorIPOuts},
+        {homeID, game.HomeAB, game.HomeH, game.HomeScore, game.HomeIPOuts}};
+    const int mostOuts = 3 * game.Innings;
+    for (const auto& side : sides) {
+        const SideLines lines = sideLines(parts, side.team);
+        if (lines.batterLines == 0)
+            return QStringLiteral("it has no batter line of %1").arg(side.team);
+        if (lines.pitchingLines == 0)
+            return QStringLiteral("it has no pitcher line of %1").arg(side.team);
+        const struct {
+            const char* what;
+            std::int64_t lines, game;
+        } totals[] = {{"at-bats", lines.AB, side.AB}, {"hits", lines.H, side.H}, {"runs", lines.R, side.score}};
+        for (const auto& total : totals)
+            if (total.lines != total.game)
+                return QStringLiteral("the lines of %1 hold %2 %3, the game %4")
+                    .arg(side.team)
+                    .arg(total.lines)
+                    .arg(QLatin1String(total.what))
+                    .arg(total.game);
+        if (lines.outs != side.outs)
+            return QStringLiteral("the pitchers of %1 record %2 outs, the game %3")
+                .arg(side.team)
+                .arg(lines.outs)
+                .arg(side.outs);
+        if (side.outs > mostOuts || side.outs < mostOuts - 3)
+            return QStringLiteral("the pitchers of %1 record %2 outs in a game of %3 innings")
+                .arg(side.team)
+                .arg(side.outs)
+                .arg(game.Innings);
+    }
+    return {};
+}
+
+QString statesMismatch(SeasonLookup& season, const std::vector<const PlayerStateExportRecord*>& states,
+    const QString& visitorID, const QString& homeID)
+{
+    for (const PlayerStateExportRecord* at : states) {
+        const PlayerStateExportRecord& state = *at;
+        if (state.TeamID != visitorID && state.TeamID != homeID)
+            return QStringLiteral("a player's injury and rest are for team %1, which does not play in it")
+                .arg(state.TeamID);
+        const bool pitcher = state.PlayerType == QLatin1String("P");
+        if (!season.hasOnePlayerRow(pitcher, state.PlayerID, state.TeamID))
+            return QStringLiteral("%1 %2 of team %3 is not one player of this season")
+                .arg(pitcher ? QStringLiteral("pitcher") : QStringLiteral("batter"))
+                .arg(state.PlayerID)
+                .arg(state.TeamID);
+    }
+    return {};
+}
+
 } // namespace
 
 bool acceptableResultFileName(const QString& name)
@@ -162,7 +272,8 @@ bool acceptableResultFileName(const QString& name)
         return true;
     if (!isBareEntryName(name) || name.trimmed() != name)
         return false;
-    for (const char* exportName : {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName})
+    for (const char* exportName :
+        {ScheduleExportFileName, BatterExportFileName, PitcherExportFileName, PlayerStateExportFileName})
         if (name.compare(QLatin1String(exportName), Qt::CaseInsensitive) == 0)
             return false;
     for (const char* extension : {".htm", ".html", ".txt", ".xls", ".xlsx"})
@@ -175,11 +286,14 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
 {
     SeasonLookup season(db, tourneyMode);
     const std::vector<TeamListEntry> teams = readAllTeams(db, tourneyMode ? -1 : 0);
+    const std::unordered_map<std::int32_t, GameParts> parts = partsByGame(files);
     ImportPlan plan;
     QSet<std::int32_t> seen;
     for (std::size_t i = 0; i < files.ImportedGames.size(); ++i) {
         const ScheduleExportRecord& game = files.ImportedGames[i];
-        auto leaveOut = [&](const QString& reason) { plan.leftOut.push_back({game.GameID, reason}); };
+        auto leaveOut = [&](const QString& reason, bool damaged = false) {
+            plan.leftOut.push_back({game.GameID, reason, game.GameDate, damaged});
+        };
         if (seen.contains(game.GameID)) {
             leaveOut(QStringLiteral("it is in the archive twice"));
             continue;
@@ -205,9 +319,21 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
             leaveOut(QStringLiteral("both its teams are %1 here").arg(*visitorID));
             continue;
         }
-        QString why = linesMismatch(season, files.ImportedBatterLines, game.GameID, false, *visitorID, *homeID);
+        static const GameParts none;
+        const auto found = parts.find(game.GameID);
+        const GameParts& own = found == parts.end() ? none : found->second;
+        QString why = linesMismatch(season, own.batters, false, *visitorID, *homeID);
         if (why.isEmpty())
-            why = linesMismatch(season, files.ImportedPitcherLines, game.GameID, true, *visitorID, *homeID);
+            why = linesMismatch(season, own.pitchers, true, *visitorID, *homeID);
+        if (why.isEmpty()) {
+            why = booksMismatch(own, game, *visitorID, *homeID);
+            if (why.isEmpty())
+                why = statesMismatch(season, own.states, *visitorID, *homeID);
+            if (!why.isEmpty()) {
+                leaveOut(why, true);
+                continue;
+            }
+        }
         if (why.isEmpty())
             for (const QString* name : {&game.ResultsFile1, &game.ResultsFile2})
                 if (!acceptableResultFileName(name->trimmed().isEmpty() ? QString() : *name))
@@ -228,4 +354,22 @@ QString leftOutNotice(const ImportPlan& plan)
         return {};
     return QStringLiteral("Games left out (not in this season's schedule, already played, or not matching it): %1")
         .arg(plan.leftOut.size());
+}
+
+QString damagedGamesNotice(const ImportPlan& plan)
+{
+    constexpr int MostNamed = 12;
+    QStringList named;
+    int damaged = 0;
+    for (const LeftOutGame& game : plan.leftOut) {
+        if (!game.damaged)
+            continue;
+        if (++damaged <= MostNamed)
+            named << QStringLiteral("Game %1 of %2: %3.").arg(game.GameID).arg(game.date, game.reason);
+    }
+    if (damaged == 0)
+        return {};
+    if (damaged > MostNamed)
+        named << QStringLiteral("... and %1 more.").arg(damaged - MostNamed);
+    return QStringLiteral("These games of the archive do not add up and are left out:\n") + named.join(u'\n');
 }

@@ -29,6 +29,8 @@ struct ImportGameEntry {
 struct LeftOutGame {
     std::int32_t GameID = 0;
     QString reason;
+    QString date; // the record's
+    bool damaged = false; // its parts do not agree: the archive is at fault, not the season
 };
 
 struct ImportPlan {
@@ -41,9 +43,12 @@ struct ImportPlan {
 // record's date with the record's teams (in tournament mode also its series, targets, games needed,
 // bracket and round, with both teams known); each team has one row in the mode's team table; every
 // batter and pitcher line of the game is for one of the two teams and for a player who has exactly
-// one row of that team in the mode's batter or pitcher table; and each result file the record
-// names is a bare name ending in .htm, .html, .txt, .xls or .xlsx. A second record of a game
-// already listed is left out. Reads only. Raises DbError.
+// one row of that team in the mode's batter or pitcher table; the game's parts agree: each side has
+// batter and pitching lines, its lines' at-bats, hits and runs are its totals and score, its
+// pitchers' outs are its outs and fit the innings (the last inning may be cut short); the player
+// states are for the game's teams and players; and each result file the record names is a bare
+// name ending in .htm, .html, .txt, .xls or .xlsx. A second record of a game already listed is
+// left out. Reads only. Raises DbError.
 ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFiles& files);
 
 // Whether a result file named by an imported record may be copied into "Game Results": empty, or
@@ -53,3 +58,7 @@ bool acceptableResultFileName(const QString& name);
 // "Games left out (not in this season's schedule, already played, or not matching it): N", or
 // nothing when no game was left out.
 QString leftOutNotice(const ImportPlan& plan);
+
+// The games left out because their parts do not agree, each named with why ("Game 12 of
+// 04/08/1985: ..."), for the user to be told; nothing when there is none.
+QString damagedGamesNotice(const ImportPlan& plan);

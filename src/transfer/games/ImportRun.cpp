@@ -4,9 +4,11 @@
 #include "transfer/games/GameMerge.h"
 
 #include "data/TeamStreaks.h"
+#include "game/gameover/ResultFileRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@ struct StagedFile {
 
 QString partPath(const QString& folder, const QString& name)
 {
-    return QDir(folder).filePath(QLatin1Char('.') + name + QStringLiteral(".part"));
+    return QDir(folder).filePath(QLatin1Char('.') + name + ImportPartSuffix);
 }
 
 // Copies the folder's file of that name (found without regard to case) to its part; false when
@@ -36,8 +38,14 @@ bool stage(const QString& from, const QString& to, const QString& name, std::vec
         return false;
     const QString part = partPath(to, name);
     QFile::remove(part);
-    if (!QFile::copy(*source, part))
-        throw std::runtime_error(QStringLiteral("%1 could not be copied into %2").arg(name, to).toStdString());
+    errno = 0;
+    if (!QFile::copy(*source, part)) {
+        const QString why = systemErrorText(errno);
+        QFile::remove(part);
+        throw std::runtime_error(QStringLiteral("%1 could not be copied into %2%3")
+                                     .arg(name, QDir::toNativeSeparators(to), why.isEmpty() ? QString() : ": " + why)
+                                     .toStdString());
+    }
     staged.push_back({name, part});
     return true;
 }
@@ -62,16 +70,6 @@ QStringList putInPlace(const QString& folder, const std::vector<StagedFile>& sta
         }
     }
     return failed;
-}
-
-// Takes a name that is not in the results folder out of the game's schedule row.
-void unname(Database& db, bool tourneyMode, std::int32_t gameId, const QString& name)
-{
-    const QString table = tourneyMode ? QStringLiteral("TourneySchedule") : QStringLiteral("Schedule");
-    for (const char* column : {"ResultsFile1", "ResultsFile2"})
-        db.execute(
-            QStringLiteral("UPDATE %1 SET %2 = ' ' WHERE GameID = ? AND %2 = ?").arg(table, QLatin1String(column)),
-            {gameId, name});
 }
 
 QString failureText(const ImportGameEntry& game, const QString& cause)
@@ -101,10 +99,19 @@ void copyLogos(const ImportRequest& request, ImportOutcome& outcome)
 
 } // namespace
 
+void clearLeftImportParts(const QString& gameResultsFolder)
+{
+    QDir folder(gameResultsFolder);
+    for (const QString& name : folder.entryList(
+             {QStringLiteral(".*") + ImportPartSuffix}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        folder.remove(name);
+}
+
 ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const ImportedGameFiles& files,
     const ImportRequest& request, const GameImportProgress& progress)
 {
     ImportOutcome outcome;
+    clearLeftImportParts(request.gameResultsFolder);
     if (!QDir().mkpath(request.gameResultsFolder)) {
         outcome.failure
             = QStringLiteral("The folder %1 could not be made; no game was imported.").arg(request.gameResultsFolder);
@@ -116,8 +123,8 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
             progress(int(i), QStringLiteral("Importing Game %1 please wait ...").arg(game.text));
         const ScheduleExportRecord& record = files.ImportedGames.at(game.record);
         std::vector<StagedFile> staged;
+        ResultFileNames names; // the record's names of the files found and put in place
         try {
-            ImportedResultFiles names;
             for (auto [from, to] : {std::pair{&record.ResultsFile1, &names.resultsFile1},
                      std::pair{&record.ResultsFile2, &names.resultsFile2}}) {
                 const QString name = from->trimmed().isEmpty() ? QString() : *from;
@@ -126,7 +133,7 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
                     *to = name;
             }
             Transaction transaction(db);
-            MergeImportedGame(db, rules, request.tourneyMode, game, files, names);
+            MergeImportedGame(db, rules, request.tourneyMode, game, files);
             transaction.commit();
         } catch (const DbError& error) {
             discard(staged);
@@ -138,15 +145,21 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
             break;
         }
         ++outcome.imported;
+        // The schedule row names a result file only once it is in its place.
         for (const QString& name : putInPlace(request.gameResultsFolder, staged)) {
-            QString named = QStringLiteral("the game does not name it");
-            try {
-                unname(db, request.tourneyMode, game.GameID, name);
-            } catch (const DbError& error) {
-                named = QStringLiteral("the game still names it (%1)").arg(error.message());
-            }
-            outcome.notes << QStringLiteral("The result file %1 of game %2 could not be put into %3; %4.")
-                                 .arg(name, game.text, request.gameResultsFolder, named);
+            for (QString* named : {&names.resultsFile1, &names.resultsFile2})
+                if (*named == name)
+                    named->clear();
+            outcome.notes << QStringLiteral("The result file %1 of game %2 could not be put into %3; the game does "
+                                            "not name it.")
+                                 .arg(name, game.text, request.gameResultsFolder);
+        }
+        try {
+            RecordResultFileNames(db, request.tourneyMode, game.GameID, names);
+        } catch (const DbError& error) {
+            outcome.notes << QStringLiteral("The result files of game %1 are in %2, but the game does not name them: "
+                                            "%3.")
+                                 .arg(game.text, request.gameResultsFolder, error.message());
         }
     }
     if (progress)

@@ -32,13 +32,21 @@ struct ImportOutcome {
 // Before each game: how many are done and "Importing Game <line> please wait ...".
 using GameImportProgress = std::function<void(int done, const QString& text)>;
 
-// For each game in order: its result files found in the temporary folder (without regard to
-// case) are copied beside their places in "Game Results" as ".<name>.part"; the game is merged in
-// one transaction (GameMerge.h); once it is committed the copies replace the files of those
-// names. A failure rolls the game back, removes its copies and stops the run. Then, once any game
-// was imported, the streaks of every team are recomputed in their own transaction and, with
-// includeLogos, the folder's pictures copied the same way. A result file that is not in the
-// folder is not named in the schedule row; one whose copy cannot be put in place afterwards is
-// taken out of the row again and noted. Raises nothing.
+// The name a result file is copied to beside its place in "Game Results" before it replaces the
+// file of its name: "." + name + this.
+inline const QString ImportPartSuffix = QStringLiteral(".part");
+
+// Removes the copies an import that was stopped (a kill, a crash) left in the folder.
+void clearLeftImportParts(const QString& gameResultsFolder);
+
+// First the copies an earlier run left are removed. For each game in order: its result files
+// found in the temporary folder (without regard to case) are copied beside their places in "Game
+// Results" as ".<name>.part"; the game is merged in one transaction (GameMerge.h); once it is
+// committed the copies replace the files of those names, and then the schedule row names the
+// files that are in place, so a row never names a file that is not there. A failure rolls the
+// game back, removes its copies and stops the run. Then, once any game was imported, the streaks
+// of every team are recomputed in their own transaction and, with includeLogos, the folder's
+// pictures copied the same way. A result file that is not in the temporary folder, or whose copy
+// cannot be put in place, is not named (the latter noted). Raises nothing.
 ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const ImportedGameFiles& files,
     const ImportRequest& request, const GameImportProgress& progress = {});

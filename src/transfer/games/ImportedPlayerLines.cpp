@@ -250,3 +250,27 @@ void MergeImportedPitcherLines(
     if (!ctx.tourney)
         PostCombinedPitcherRows(ctx, data);
 }
+
+void MergeImportedPlayerStates(const PostingContext& ctx, const std::vector<const PlayerStateExportRecord*>& states)
+{
+    const QString injury
+        = QStringLiteral("InjuryDate = ?, InjuryNbrDate = ?, InjuredDays = ?, InjuredDaysRemaining = ?");
+    const QString batterUpdate = QStringLiteral("UPDATE %1 SET %2 WHERE playerID = ? AND teamID = ?")
+                                     .arg(quoteIdentifier(ctx.tables.batters), injury);
+    const QString pitcherUpdate
+        = QStringLiteral("UPDATE %1 SET %2, PitcherRestDays = ?, PitchedOnDay = ?, IPOutsToday = ? WHERE "
+                         "playerID = ? AND teamID = ?")
+              .arg(quoteIdentifier(ctx.tables.pitchers), injury);
+    for (const PlayerStateExportRecord* state : states) {
+        const bool pitcher = state->PlayerType == QLatin1String("P");
+        Params values{state->InjuryDate, state->InjuryNbrDate, state->InjuredDays, state->InjuredDaysRemaining};
+        if (pitcher)
+            values.insert(values.end(), {state->PitcherRestDays, state->PitchedOnDay, state->IPOutsToday});
+        values.insert(values.end(), {state->PlayerID, state->TeamID});
+        if (ctx.db.execute(pitcher ? pitcherUpdate : batterUpdate, values) != 1)
+            throw DbError(DbErrorCode::NoCurrentRecord,
+                QStringLiteral("player %1 of team %2 is not one player of this season")
+                    .arg(state->PlayerID)
+                    .arg(state->TeamID));
+    }
+}

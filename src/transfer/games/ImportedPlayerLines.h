@@ -22,3 +22,9 @@ void MergeImportedBatterLines(
 // and injury, and a line at "B" (his batting) has no fielding.
 void MergeImportedPitcherLines(
     const PostingContext& ctx, const QString& teamId, const std::vector<const PitcherExportRecord*>& lines);
+
+// The players' injuries and rest as the copy that posted the game left them (the states of its
+// game, each for a player of one of its teams): each replaces those fields of the player's row of
+// the mode's batter or pitcher table. Raises DbError when a player has not exactly one row of
+// his team.
+void MergeImportedPlayerStates(const PostingContext& ctx, const std::vector<const PlayerStateExportRecord*>& states);

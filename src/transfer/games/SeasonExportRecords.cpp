@@ -5,8 +5,10 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/QueryRow.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -101,6 +103,81 @@ ScheduleExportRecord readScheduleExportRecord(Database& db, bool tourneyMode, st
     record.ResultsFile1 = bareName(record.ResultsFile1);
     record.ResultsFile2 = bareName(record.ResultsFile2);
     return record;
+}
+
+namespace {
+
+// Each team's last posted game of the mode: the game of its latest row in the batter log (rows are
+// appended as games are posted), or in the pitcher log for a team without batter rows.
+std::unordered_map<QString, std::int32_t> lastPostedGames(Database& db, bool tourneyMode)
+{
+    std::unordered_map<QString, std::int32_t> games;
+    for (const char* log : {"ZOLTPitcherResultsLog", "ZOLTBatterResultsLog"}) {
+        std::unordered_map<QString, std::int32_t> latest;
+        db.forEachRow(QStringLiteral("SELECT TeamID, GameID FROM %1 WHERE (IFNULL(TourneyGame, 0) <> 0) = ? AND "
+                                     "GameID IS NOT NULL ORDER BY rowid")
+                          .arg(QLatin1String(log)),
+            {tourneyMode}, [&](const QueryRow& row) { latest[row.field(0).toText()] = row.field(1).toLong(); });
+        for (const auto& [team, game] : latest)
+            games[team] = game;
+    }
+    return games;
+}
+
+std::optional<QString> teamIdOf(Database& db, bool tourneyMode, std::int32_t teamIdx)
+{
+    Recordset rs
+        = db.openRecordset(QStringLiteral("SELECT teamID FROM %1 WHERE TeamIdx = ?")
+                               .arg(tourneyMode ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams")),
+            {teamIdx});
+    if (rs.recordCount() != 1)
+        return std::nullopt;
+    return rs.field(0).toText();
+}
+
+void addTeamStates(Database& db, bool tourneyMode, const ScheduleExportRecord& game, const QString& teamId,
+    std::vector<PlayerStateExportRecord>& states)
+{
+    const QString batters = tourneyMode ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
+    const QString pitchers = tourneyMode ? QStringLiteral("TourneyPitchers") : QStringLiteral("ZOLTPitchers");
+    for (const auto& [table, type] : {std::pair{batters, "B"}, std::pair{pitchers, "P"}}) {
+        const bool pitcher = qstrcmp(type, "P") == 0;
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE teamID = ? ORDER BY playerID").arg(table), {teamId});
+        for (; !rs.eof(); rs.moveNext()) {
+            PlayerStateExportRecord state
+                = recordFrom<PlayerStateExportRecord>(rs, game.GameID, [pitcher](const char* name) {
+                      return pitcher
+                          || (qstrcmp(name, "PitcherRestDays") != 0 && qstrcmp(name, "PitchedOnDay") != 0
+                              && qstrcmp(name, "IPOutsToday") != 0);
+                  });
+            state.GameID = game.GameID;
+            state.GameDate = game.GameDate;
+            state.TeamID = teamId;
+            state.PlayerType = QLatin1String(type);
+            state.PlayerID = rs.field(QStringLiteral("playerID")).orIfNull(0).toLong();
+            states.push_back(std::move(state));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<PlayerStateExportRecord> readPlayerStates(
+    Database& db, bool tourneyMode, const std::vector<ScheduleExportRecord>& games)
+{
+    const std::unordered_map<QString, std::int32_t> last = lastPostedGames(db, tourneyMode);
+    std::vector<PlayerStateExportRecord> states;
+    for (const ScheduleExportRecord& game : games)
+        for (std::int32_t teamIdx : {game.VisitorTeamIndex, game.HomeTeamIndex}) {
+            const auto teamId = teamIdOf(db, tourneyMode, teamIdx);
+            if (!teamId)
+                continue;
+            const auto found = last.find(*teamId);
+            if (found != last.end() && found->second == game.GameID)
+                addTeamStates(db, tourneyMode, game, *teamId, states);
+        }
+    return states;
 }
 
 GameLogLines readGameLogLines(Database& db, bool tourneyMode, const std::unordered_set<std::int32_t>& gameIds)

@@ -25,3 +25,10 @@ struct GameLogLines {
     std::unordered_map<std::int32_t, std::vector<PitcherExportRecord>> pitchers;
 };
 GameLogLines readGameLogLines(Database& db, bool tourneyMode, const std::unordered_set<std::int32_t>& gameIds);
+
+// The injury and rest of every batter and pitcher of each team whose last posted game (the game
+// of its latest game-log row of the mode) is one of `games`, tagged with that game, in the order
+// of the games and then of the players' numbers. A team whose last posted game is not among them
+// gives nothing: its rows hold what a later game left. Raises DbError as above.
+std::vector<PlayerStateExportRecord> readPlayerStates(
+    Database& db, bool tourneyMode, const std::vector<ScheduleExportRecord>& games);

@@ -4,6 +4,8 @@
 
 #include "transfer/games/ExportRun.h"
 #include "transfer/games/GameExportFiles.h"
+#include "transfer/games/GameExportJournal.h"
+#include "transfer/games/TransferRecovery.h"
 
 #include "platform/db/TableDef.h"
 
@@ -37,6 +39,14 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
     batterLine(second, "04/09/1985", "CAL", 21, 3);
     batterLine(first, "04/08/1985", "CAL", 22, 5);
     pitcherLine(first, "04/08/1985", "BOS", 31, 27);
+    // The players' injury and rest as the teams' last posted games left them: BOS's is the first
+    // game, CAL's the later one of its rows (the first game's, stored last).
+    SeasonBuilder players(db());
+    const qint32 hurt = players.addBatter("BOS", "Hurt",
+        {{"InjuryDate", "04/08/1985"}, {"InjuryNbrDate", 98}, {"InjuredDays", 5}, {"InjuredDaysRemaining", 4}});
+    const qint32 rested = players.addPitcher(
+        "BOS", "Rested", {{"PitcherRestDays", 4}, {"PitchedOnDay", 98}, {"IPOutsToday", 27}, {"InjuryDate", "0"}});
+    players.addBatter("CAL", "Angel");
     writeFile(resultsFolder() + "/boxscorebos@cal1.HTM", "box score"); // found whatever its letter case
     writeFile(resultsFolder() + "/GameResultsBOS@CAL2.xlsx", "workbook");
     writeFile(resultsFolder() + "/BOS.JPG", "logo");
@@ -57,7 +67,7 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
 
     EXPECT_EQ(unpack(asked.archivePath),
         (QStringList{"BOS.JPG", "BoxScoreBOS@CAL1.htm", "CAL.png", "GameResultsBOS@CAL2.xlsx", "ZOLT Batter Export.txt",
-            "ZOLT Pitcher Export.txt", "ZOLT Schedule Export.txt"}));
+            "ZOLT Pitcher Export.txt", "ZOLT Player State Export.txt", "ZOLT Schedule Export.txt"}));
     EXPECT_EQ(readFile(unpacked.filePath("BoxScoreBOS@CAL1.htm")), "box score");
     const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
     ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
@@ -76,6 +86,21 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
     ASSERT_EQ(files.ImportedPitcherLines.size(), 1u);
     EXPECT_EQ(files.ImportedPitcherLines[0].IPOuts, 27);
     EXPECT_EQ(files.ImportedPitcherLines[0].Position, QStringLiteral("P "));
+    ASSERT_EQ(files.ImportedPlayerStates.size(), 3u);
+    const PlayerStateExportRecord& injured = files.ImportedPlayerStates[0];
+    EXPECT_EQ(injured.GameID, first);
+    EXPECT_EQ(injured.PlayerID, hurt);
+    EXPECT_EQ(injured.PlayerType, "B");
+    EXPECT_EQ(injured.InjuryDate, "04/08/1985");
+    EXPECT_EQ(injured.InjuredDaysRemaining, 4);
+    const PlayerStateExportRecord& arm = files.ImportedPlayerStates[1];
+    EXPECT_EQ(arm.PlayerID, rested);
+    EXPECT_EQ(arm.PlayerType, "P");
+    EXPECT_EQ(arm.PitcherRestDays, 4);
+    EXPECT_EQ(arm.PitchedOnDay, 98);
+    EXPECT_EQ(arm.IPOutsToday, 27);
+    EXPECT_EQ(files.ImportedPlayerStates[2].TeamID, "CAL");
+    EXPECT_EQ(files.ImportedPlayerStates[2].GameID, first);
     Q_UNUSED(unplayed);
 }
 
@@ -88,7 +113,8 @@ TEST_F(ExportRunTest, WithoutLogosNoPictureGoesAndNullsExportAsZero)
     const ExportRequest asked = request({game});
     ASSERT_TRUE(OpenGameExportFiles(db(), asked).exported);
     EXPECT_EQ(unpack(asked.archivePath),
-        (QStringList{"ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt", "ZOLT Schedule Export.txt"}));
+        (QStringList{"ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt", "ZOLT Player State Export.txt",
+            "ZOLT Schedule Export.txt"}));
     const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
     ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
     EXPECT_EQ(files.ImportedGames[0].VisitorGreatDefensivePlays, 0);
@@ -139,6 +165,68 @@ TEST_F(ExportRunTest, AFailureMarksNothingAndLeavesTheEarlierArchive)
         EXPECT_EQ(exportedGames(), QStringList()) << c.failure;
         EXPECT_FALSE(QFile::exists(asked.archivePath + ".part")) << c.failure;
         EXPECT_EQ(readFile(request({game}).archivePath), "the earlier archive") << c.failure;
+    }
+}
+
+namespace {
+
+struct Killed { }; // the run stops where it is, as a kill stops it: no handler of the run sees it
+
+} // namespace
+
+TEST_F(ExportRunTest, AKillAtAnyPointLeavesTheArchiveAndTheMarksToAgree)
+{
+    const qint32 first = playedGame("04/08/1985");
+    const qint32 second = playedGame("04/09/1985");
+    batterLine(first, "04/08/1985", "BOS", 11, 4);
+    batterLine(second, "04/09/1985", "CAL", 21, 3);
+    const QString both = QStringLiteral("%1 %2").arg(first).arg(second);
+    const struct {
+        ExportStep killedAt;
+        bool exported; // where the next start leaves the export: done, or undone
+    } cases[] = {
+        {ExportStep::PartWritten, false},
+        {ExportStep::JournalWritten, false},
+        {ExportStep::GamesMarked, true},
+        {ExportStep::ArchiveInPlace, true},
+    };
+    for (const auto& kill : cases) {
+        SCOPED_TRACE(int(kill.killedAt));
+        db().execute("UPDATE Schedule SET Exported = 0");
+        ExportRequest asked = request({first, second});
+        writeFile(asked.archivePath, "the earlier archive");
+        asked.reached = [&](ExportStep step) {
+            if (step == kill.killedAt)
+                throw Killed{};
+        };
+        EXPECT_THROW(OpenGameExportFiles(db(), asked), Killed);
+
+        // The next start finishes or undoes the run, and removes the copies a stopped import left.
+        writeFile(resultsFolder() + "/.BoxScore.htm.part", "an import's copy");
+        RecoverGameTransfers(db(), seasonFolder());
+        EXPECT_FALSE(QFile::exists(resultsFolder() + "/.BoxScore.htm.part"));
+        EXPECT_FALSE(QFileInfo::exists(gameExportJournalPath(seasonFolder())));
+        if (kill.exported) {
+            EXPECT_EQ(exportedGames().join(' '), both);
+            unpack(asked.archivePath);
+            const ImportedGameFiles files = ReadGameExportFiles(unpacked.path(), false);
+            ASSERT_FALSE(files.fault);
+            ASSERT_EQ(files.ImportedGames.size(), 2u);
+            EXPECT_FALSE(QFile::exists(asked.archivePath + ".part"));
+        } else {
+            EXPECT_EQ(exportedGames(), QStringList());
+            EXPECT_EQ(readFile(asked.archivePath), "the earlier archive");
+        }
+
+        // The next export sends what is not marked and leaves no part behind (a complete one that
+        // the kill left, or the temporary file of its writing).
+        if (!kill.exported) {
+            writeFile(asked.archivePath + ".part.Ab12Cd", "a writer's temporary file");
+            const ExportOutcome next = OpenGameExportFiles(db(), request({first, second}));
+            EXPECT_TRUE(next.exported) << next.failure.toStdString();
+            EXPECT_EQ(exportedGames().join(' '), both);
+        }
+        EXPECT_EQ(QDir(seasonFolder()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

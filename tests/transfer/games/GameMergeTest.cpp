@@ -59,13 +59,22 @@ protected:
         return line;
     }
 
-    // The game planned and merged in a transaction of its own.
+    // The game merged in a transaction of its own, as the plan matches it to the season (the
+    // merge's own cases need not add up as a whole game's books do).
     void merge(const ImportedGameFiles& files, bool tourney = false)
     {
-        const ImportPlan plan = BuildImportPlan(db(), tourney, files);
-        ASSERT_EQ(plan.games.size(), 1u) << (plan.leftOut.empty() ? "" : plan.leftOut[0].reason.toStdString());
+        const ScheduleExportRecord& record = files.ImportedGames.at(0);
+        const auto teamId = [&](qint32 teamIdx) {
+            return db()
+                .scalar(QStringLiteral("SELECT teamID FROM %1 WHERE TeamIdx = ?")
+                            .arg(tourney ? QStringLiteral("TourneyTeams") : QStringLiteral("ZOLTTeams")),
+                    {teamIdx})
+                .toText();
+        };
+        const ImportGameEntry entry{record.GameID, QString(), 0, record.VisitorTeamIndex, record.HomeTeamIndex,
+            teamId(record.VisitorTeamIndex), teamId(record.HomeTeamIndex)};
         Transaction transaction(db());
-        MergeImportedGame(db(), program->rules, tourney, plan.games[0], files, {QStringLiteral("Box.htm"), {}});
+        MergeImportedGame(db(), program->rules, tourney, entry, files);
         transaction.commit();
     }
 
@@ -150,8 +159,9 @@ TEST_F(GameMergeTest, AGameCountsOnceForEachPlayerAndKeepsWhatItsLinesDoNotCarry
 
     auto row = db().openRecordset("SELECT * FROM Schedule WHERE GameID = ?", {game.GameID});
     EXPECT_TRUE(row["Played"].toBool() && row["Imported"].toBool() && row["Exported"].toBool());
-    EXPECT_EQ(row["ResultsFile1"].toText(), "Box.htm");
-    EXPECT_EQ(row["ResultsFile2"].toText(), " ");
+    // The import names the result files once they are in place, not the merge.
+    EXPECT_TRUE(row["ResultsFile1"].toText().trimmed().isEmpty());
+    EXPECT_TRUE(row["ResultsFile2"].toText().trimmed().isEmpty());
     EXPECT_EQ(row["VisitorAB"].toLong(), 7);
     EXPECT_TRUE(row["DivGame"].toBool());
 

@@ -26,7 +26,8 @@ protected:
             }
     }
 
-    // Three games with a line for each player and a result file each, as an archive holds them.
+    // Three games with a line for each player and a result file each, as an archive holds them:
+    // each side's lines add up to its totals and score.
     void makeFiles()
     {
         QString schedule, batterFile, pitcherFile;
@@ -40,11 +41,11 @@ protected:
             game.VisitorScore = std::uint8_t(3 + g);
             game.HomeScore = std::uint8_t(4 - g);
             game.Innings = 9;
-            game.VisitorAB = game.HomeAB = 30;
             game.ResultsFile1 = QStringLiteral("BoxScore%1.htm").arg(game.GameID);
-            schedule += exportLine(game);
             writeFile(temp.filePath(game.ResultsFile1), "box score");
             for (const char* team : {"BOS", "CAL"}) {
+                const bool visiting = (g == 1) == (QLatin1String(team) == QLatin1String("CAL"));
+                std::int16_t hits = 0;
                 for (qint32 id : batters[team]) {
                     BatterExportRecord line;
                     line.GameID = game.GameID;
@@ -53,6 +54,9 @@ protected:
                     line.PlayerID = id;
                     line.AB = 4;
                     line.H = std::int16_t(id % 3);
+                    hits += line.H;
+                    if (id == batters[team].front())
+                        line.R = visiting ? game.VisitorScore : game.HomeScore;
                     line.Position = QStringLiteral("SS");
                     batterFile += exportLine(line);
                 }
@@ -67,7 +71,11 @@ protected:
                     line.Position = QStringLiteral("P");
                     pitcherFile += exportLine(line);
                 }
+                (visiting ? game.VisitorAB : game.HomeAB) = std::int16_t(4 * batters[team].size());
+                (visiting ? game.VisitorH : game.HomeH) = hits;
+                (visiting ? game.VisitorIPOuts : game.HomeIPOuts) = std::int16_t(9 * pitchers[team].size());
             }
+            schedule += exportLine(game);
         }
         files[0] = schedule.toUtf8();
         files[1] = batterFile.toUtf8();
@@ -112,6 +120,11 @@ TEST_F(ImportMutationTest, MutatedArchivesAreRefusedLeftOutOrMergedWhole)
         ASSERT_EQ(number("SELECT COUNT(*) FROM Schedule WHERE Played <> 0"), outcome.imported) << "round " << round;
         ASSERT_EQ(number("SELECT SUM(W) FROM ZOLTTeams"), number("SELECT SUM(L) FROM ZOLTTeams")) << "round " << round;
         ASSERT_EQ(number("SELECT SUM(RF) FROM ZOLTTeams"), number("SELECT SUM(RA) FROM ZOLTTeams"))
+            << "round " << round;
+        // The books of what was merged prove: the batters' runs and at-bats are the teams'.
+        ASSERT_EQ(number("SELECT IFNULL(SUM(R), 0) FROM ZOLTBatters"), number("SELECT SUM(RF) FROM ZOLTTeams"))
+            << "round " << round;
+        ASSERT_EQ(number("SELECT IFNULL(SUM(AB), 0) FROM ZOLTBatters"), number("SELECT SUM(AB) FROM ZOLTTeams"))
             << "round " << round;
         ASSERT_EQ(number("SELECT COUNT(*) FROM ZOLTBatterResultsLog WHERE GameID NOT IN "
                          "(SELECT GameID FROM Schedule WHERE Played <> 0)"),

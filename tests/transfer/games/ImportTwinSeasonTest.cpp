@@ -168,6 +168,11 @@ TEST_F(ImportTwinSeason, TheImportedGamesLeaveTheTwinAsPostingLeftTheSeason)
     ASSERT_EQ(plan.leftOut.size(), 0u) << plan.leftOut.front().reason.toStdString();
     ASSERT_EQ(plan.games.size(), std::size_t(GamesPlayed));
 
+    // A copy an import stopped by a kill left goes first.
+    ASSERT_TRUE(QDir().mkpath(results));
+    QFile left(results + "/.BoxScore.htm.part");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
     const ImportOutcome outcome = importAll(files, plan);
     ASSERT_EQ(outcome.failure.toStdString(), "");
     EXPECT_EQ(outcome.imported, GamesPlayed);
@@ -279,6 +284,99 @@ TEST_F(ImportTwinSeason, ArchivesAndGamesTheSeasonCannotTakeAreRefusedAndChangeN
     EXPECT_TRUE(outcome.failure.endsWith("Nothing of that game was changed; the games before it were imported."));
     EXPECT_EQ(dumpDatabase(*twin), withoutHim);
     EXPECT_TRUE(QDir(results).entryList({".*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file less its last `count` lines.
+QByteArray withoutLastLines(const QByteArray& bytes, int count)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    lines.resize(std::max<qsizetype>(0, lines.size() - count));
+    return lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n';
+}
+
+// The first line of the file with one item replaced (items counted from 1).
+QByteArray withItem(const QByteArray& bytes, int item, const QByteArray& value)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> items = lines[0].trimmed().split(',');
+    items[item - 1] = value;
+    lines[0] = items.join(',') + '\r';
+    return lines.join('\n');
+}
+
+} // namespace
+
+TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
+{
+    ASSERT_TRUE(CheckImportFile(shared->work.filePath("games.zip"), temp).valid);
+    const QByteArray schedule = fileBytes(temp + "/ZOLT Schedule Export.txt");
+    const QByteArray batters = fileBytes(temp + "/ZOLT Batter Export.txt");
+    const QByteArray pitchers = fileBytes(temp + "/ZOLT Pitcher Export.txt");
+    const QByteArray states = fileBytes(temp + "/ZOLT Player State Export.txt");
+    ASSERT_FALSE(states.isEmpty());
+    const auto firstGame = [&] { return QString::fromLatin1(schedule.left(schedule.indexOf(','))).toInt(); };
+    const auto item = [&](int n) { return schedule.left(schedule.indexOf('\n')).split(',')[n - 1]; };
+    const QString before = dumpDatabase(*twin);
+
+    const struct {
+        const char* damage;
+        QByteArray schedule, batters, pitchers;
+        std::optional<QByteArray> states;
+        const char* refusal; // the reader's fault, or
+        std::vector<const char*> leftOut; // the reasons of the games left out, in order
+    } cases[] = {
+        {"an archive from an older copy, without the players' injuries and rest", schedule, batters, pitchers,
+            std::nullopt, nullptr, {}},
+        {"the batter file cut at a line end", schedule, withoutLastLines(batters, 30), pitchers, states, nullptr,
+            {"the lines of", "it has no batter line of"}},
+        {"the first game's scores swapped", withItem(withItem(schedule, 5, item(6)), 6, item(5)), batters, pitchers,
+            states, nullptr, {"runs, the game"}},
+        {"the first game's visitors' pitching outs changed", withItem(schedule, 31, "7"), batters, pitchers, states,
+            nullptr, {"outs, the game 7"}},
+        {"the pitcher file cut at a line end", schedule, batters, withoutLastLines(pitchers, 8), states, nullptr,
+            {"it has no pitcher line of"}},
+        {"a player's rest for a player of no team here", schedule, batters, pitchers, withItem(states, 5, "987654"),
+            nullptr, {"987654"}},
+        {"a player state of no kind", schedule, batters, pitchers, withItem(states, 4, "\"X\""),
+            "ZOLT Player State Export.txt, line 1, item 4 (PlayerType): \"B\" or \"P\" was expected, found \"X\"", {}},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        const ImportedGameFiles files
+            = readGameExportFiles(damaged.schedule, damaged.batters, damaged.pitchers, false, damaged.states);
+        if (damaged.refusal) {
+            ASSERT_TRUE(files.fault);
+            EXPECT_EQ(files.fault->describe().toStdString(), damaged.refusal);
+            continue;
+        }
+        ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
+        const ImportPlan plan = BuildImportPlan(*twin, false, files);
+        ASSERT_EQ(plan.leftOut.size(), damaged.leftOut.size());
+        for (std::size_t at = 0; at < plan.leftOut.size(); ++at)
+            EXPECT_TRUE(plan.leftOut[at].reason.contains(QLatin1String(damaged.leftOut[at])))
+                << plan.leftOut[at].reason.toStdString();
+        if (QByteArray(damaged.damage).contains("first game"))
+            EXPECT_EQ(plan.leftOut.at(0).GameID, firstGame());
+        // The games that prove are imported whole and the books agree; the others stay unplayed.
+        Transaction undone(*twin);
+        const ImportOutcome outcome = importAll(files, plan);
+        EXPECT_EQ(outcome.failure.toStdString(), "");
+        EXPECT_EQ(outcome.imported, int(plan.games.size()));
+        EXPECT_EQ(SeasonBookFaults(*twin, outcome.imported).join('\n').toStdString(), "");
+        for (const LeftOutGame& game : plan.leftOut)
+            EXPECT_EQ(twin->scalar("SELECT Played FROM Schedule WHERE GameID = ?", {game.GameID}).toLong(), 0);
+    }
+    EXPECT_EQ(dumpDatabase(*twin), before);
 }
 
 } // namespace

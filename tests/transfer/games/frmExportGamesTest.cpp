@@ -139,8 +139,8 @@ TEST_F(ExportWindowTest, ExportingSomeGamesKeepsTheRestAndTheLastExportClosesThe
     EXPECT_EQ(lastMessage().text, QStringLiteral("Selected Games Have Been Exported."));
     EXPECT_EQ(exportedGames().size(), 2);
     EXPECT_EQ(unpack(archive()),
-        (QStringList{
-            "BoxScoreBOS@CAL1.htm", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt", "ZOLT Schedule Export.txt"}));
+        (QStringList{"BoxScoreBOS@CAL1.htm", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt",
+            "ZOLT Player State Export.txt", "ZOLT Schedule Export.txt"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
     EXPECT_EQ(organiser.returns, 1);

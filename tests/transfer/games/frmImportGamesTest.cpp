@@ -31,6 +31,8 @@ protected:
     {
         SeasonBuilder season(db());
         hitter = season.addBatter("BOS", "Hal Hitter");
+        catcher = season.addBatter("CAL", "Cal Catcher");
+        arms = {season.addPitcher("BOS", "Bo Arm"), season.addPitcher("CAL", "Cal Arm")};
         first = season.addScheduledGame("04/08/1985", bos, cal);
         second = season.addScheduledGame("04/09/1985", bos, cal);
         QDir().mkpath(temp());
@@ -55,30 +57,50 @@ protected:
         record.HomeTeamIndex = cal;
         record.VisitorScore = 5;
         record.Innings = std::uint8_t(innings);
+        record.VisitorAB = 4;
+        record.HomeAB = 3;
+        record.VisitorIPOuts = record.HomeIPOuts = std::int16_t(3 * innings);
         record.ResultsFile1 = QStringLiteral("Box%1.htm").arg(id);
         return record;
     }
 
-    // The three export files in the season's Temp folder, as the organiser leaves them.
+    // The three export files in the season's Temp folder, as the organiser leaves them: each game
+    // a batter and a pitcher of each side whose lines add up to its record.
     void unpacked(const std::vector<ScheduleExportRecord>& games, int tourneyGame = 0)
     {
-        QString schedule, batters;
+        QString schedule, batters, pitchers;
         for (const ScheduleExportRecord& g : games) {
             schedule += exportLine(g);
-            BatterExportRecord line;
-            line.GameID = g.GameID;
-            line.GameDate = g.GameDate;
-            line.TeamID = QStringLiteral("BOS");
-            line.PlayerID = hitter;
-            line.AB = 4;
-            line.Position = QStringLiteral("CF");
-            line.TourneyGame = std::int16_t(tourneyGame);
-            batters += exportLine(line);
+            for (const auto& [team, player, ab, runs] : {std::tuple{"BOS", hitter, g.VisitorAB, g.VisitorScore},
+                     std::tuple{"CAL", catcher, g.HomeAB, g.HomeScore}}) {
+                BatterExportRecord line;
+                line.GameID = g.GameID;
+                line.GameDate = g.GameDate;
+                line.TeamID = QLatin1String(team);
+                line.PlayerID = player;
+                line.AB = ab;
+                line.R = runs;
+                line.Position = QStringLiteral("CF");
+                line.TourneyGame = std::int16_t(tourneyGame);
+                batters += exportLine(line);
+            }
+            for (const auto& [team, player, outs] :
+                {std::tuple{"BOS", arms[0], g.VisitorIPOuts}, std::tuple{"CAL", arms[1], g.HomeIPOuts}}) {
+                PitcherExportRecord line;
+                line.GameID = g.GameID;
+                line.GameDate = g.GameDate;
+                line.TeamID = QLatin1String(team);
+                line.PlayerID = player;
+                line.IPOuts = outs;
+                line.Position = QStringLiteral("P");
+                line.TourneyGame = std::int16_t(tourneyGame);
+                pitchers += exportLine(line);
+            }
             writeFile(temp() + "/" + g.ResultsFile1, "box score");
         }
         writeFile(temp() + "/ZOLT Schedule Export.txt", schedule.toUtf8());
         writeFile(temp() + "/ZOLT Batter Export.txt", batters.toUtf8());
-        writeFile(temp() + "/ZOLT Pitcher Export.txt", {});
+        writeFile(temp() + "/ZOLT Pitcher Export.txt", pitchers.toUtf8());
         writeFile(temp() + "/Logo.JPG", "logo");
     }
 
@@ -100,8 +122,27 @@ protected:
 
     RecordingOrganiser organiser;
     QPointer<frmImportGames> window;
-    qint32 hitter = 0, first = 0, second = 0;
+    qint32 hitter = 0, catcher = 0, first = 0, second = 0;
+    std::array<qint32, 2> arms{};
 };
+
+TEST_F(ImportWindowTest, AGameWhoseLinesDoNotAddUpIsLeftOutAndNamed)
+{
+    unpacked({game(first, "04/08/1985"), game(second, "04/09/1985")});
+    // The schedule file gives the first game a score its batters did not make.
+    ScheduleExportRecord swapped = game(first, "04/08/1985");
+    std::swap(swapped.VisitorScore, swapped.HomeScore);
+    writeFile(
+        temp() + "/ZOLT Schedule Export.txt", (exportLine(swapped) + exportLine(game(second, "04/09/1985"))).toUtf8());
+    open();
+    EXPECT_EQ(listed(), QStringList{"04/09/1985 Boston Red Sox 5, California Angels 0"});
+    EXPECT_EQ(lastMessage().text,
+        QStringLiteral("These games of the archive do not add up and are left out:\nGame %1 of 04/08/1985: the lines "
+                       "of BOS hold 5 runs, the game 0.")
+            .arg(first));
+    EXPECT_TRUE(window->lblLeftOut->toolTip().contains(QStringLiteral("Game %1: the lines of BOS").arg(first)));
+    EXPECT_FALSE(played(first));
+}
 
 TEST_F(ImportWindowTest, ImportsTheChosenGamesThenTheRestAndCloses)
 {

@@ -238,6 +238,10 @@ void frmLeagues::importClicked()
     if (!chosen)
         return;
     const GameArchiveCheck check = CheckImportFile(*chosen, gameImportFolder(program_.app.DataPath, season));
+    if (check.writeFailure) {
+        organiserWarning(program_, *check.writeFailure, QStringLiteral("Tarquel PC Baseball Import Games"));
+        return;
+    }
     if (check.unzipMessage)
         plainMessage(program_, *check.unzipMessage);
     if (!check.valid) {

@@ -3,6 +3,7 @@
 
 #include "transfer/games/ExportRun.h"
 #include "transfer/games/MailTo.h"
+#include "transfer/games/TransferRecovery.h"
 #include "transfer/games/windows/ExportMessages.h"
 #include "transfer/games/windows/GameTransferLook.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
@@ -106,9 +107,18 @@ frmExportGames::frmExportGames(Program& program, LeagueOrganiser& organiser, QWi
 
     centreOnScreen(*this);
     RemoveCloseMenu(this);
+    // An export of this season that a kill stopped is finished or undone before its games are listed.
+    const QStringList recovered = RecoverGameTransfers(seasonDatabase(program_), seasonFolder());
+    if (!recovered.isEmpty())
+        exportNotice(program_, recovered.join(QLatin1Char('\n')), QLatin1String(ExportTitle));
     BuildExportGameList();
     LoadExportRecipients();
     setWindowPicture(*this, QStringLiteral("greenish_yellow.jpg"));
+}
+
+QString frmExportGames::seasonFolder() const
+{
+    return joinPath(program_.app.DataPath, QStringLiteral("\\DATA08\\") + program_.season.ActiveSeasonName);
 }
 
 void frmExportGames::reportError(const char* event, const std::exception& error)
@@ -235,8 +245,7 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
     ExportRequest request;
     request.tourneyMode = program_.rules.TourneyMode != 0;
     request.games = games;
-    request.gameResultsFolder = joinPath(
-        program_.app.DataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(program_.season.ActiveSeasonName));
+    request.gameResultsFolder = gameResultsFolderOf(seasonFolder());
     request.includeLogos = program_.screens.IncludeLogosResults == 1;
     request.archivePath = exportZipPath_;
     ExportOutcome outcome;
@@ -256,6 +265,8 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
         return;
     }
     QString notice = QStringLiteral("Selected Games Have Been Exported.");
+    if (!outcome.notes.isEmpty())
+        notice += QStringLiteral("\n\n") + outcome.notes.join(QLatin1Char('\n'));
     if (!outcome.missingFiles.isEmpty())
         notice += QStringLiteral("\n\nThese result files were not found and are not in the archive:\n")
             + outcome.missingFiles.join(QLatin1Char('\n'));

@@ -55,6 +55,7 @@ private:
     void emailClicked();
     void leave();
     void reportError(const char* event, const std::exception& error);
+    QString seasonFolder() const; // the active season's, in DATA08
 
     Program& program_;
     LeagueOrganiser& organiser_;

@@ -110,6 +110,8 @@ void frmImportGames::loadArchive()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     BuildImportGameList();
     QApplication::restoreOverrideCursor();
+    if (const QString damaged = damagedGamesNotice(plan_); !damaged.isEmpty())
+        exportWarning(program_, damaged, title);
     setWindowTitle(
         QStringLiteral("Tarquel PC Baseball - Import Games to %1 Season").arg(program_.season.ActiveSeasonName));
 }
