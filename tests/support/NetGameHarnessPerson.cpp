@@ -59,7 +59,7 @@ DraggedPlayer batter(std::int32_t playerID)
 void NetGameHarness::actAtRandom()
 {
     if (!whims_) {
-        whims_.emplace();
+        whims_ = std::array<Whims, 2>{};
         for (std::size_t i = 0; i < 2; ++i) {
             Whims& whims = (*whims_)[i];
             whims.stream.seed(gameSeed(variant_.seed, std::int32_t(505 + i)));

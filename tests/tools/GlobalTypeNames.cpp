@@ -90,8 +90,9 @@ std::vector<Token> tokens(const std::string& text)
             i = stop;
             continue;
         }
-        if (c == '"' || (c == '\'' && !(i > 0 && inName(text[i - 1])))) {
-            // A literal (a quote after a digit separates the digits of a number).
+        if (c == '"' || c == '\'') {
+            // A literal: a prefix (u'x', L"x") was read as a name before it, and a quote that
+            // separates the digits of a number was read with the number.
             for (++i; i < n && text[i] != c; ++i)
                 if (text[i] == '\\')
                     ++i;

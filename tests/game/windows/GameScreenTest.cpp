@@ -370,6 +370,8 @@ TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
     game().Modes.SpectatorMode = true;
 
     QTest::keyClick(screen->grdActiveChart, Qt::Key_Escape);
+    // The fakes go with the screen's engine.
+    EXPECT_TRUE(fakes.files->files.empty()) << "no saved game";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen) << "the screen closed";
     EXPECT_EQ(menu.returns, 1);
@@ -380,7 +382,6 @@ TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
     EXPECT_FALSE(game().InGameLineupChange);
     EXPECT_EQ(sentTo.sent, QStringList{"QG,Opponent has quit session."});
     EXPECT_TRUE(sentTo.closed);
-    EXPECT_TRUE(fakes.files->files.empty()) << "no saved game";
 }
 
 TEST_F(GameScreen, EscapeDuringAPlayWaitsForThePlayToEnd)
