@@ -54,7 +54,8 @@ void CountedRun::report(const std::vector<Figure>& figures, int expectedExit) co
         functions << figure.functions;
     functions.removeDuplicates();
     QString error;
-    const QString log = QDir::temp().filePath(QStringLiteral("callgrind-run-%1.log").arg(QCoreApplication::applicationPid()));
+    const QString log
+        = QDir::temp().filePath(QStringLiteral("callgrind-run-%1.log").arg(QCoreApplication::applicationPid()));
     const auto counts = countInstructions(program_, arguments, functions, error, expectedExit, log);
     if (!counts)
         throw std::runtime_error("the instructions were not counted: " + error.toStdString());
