@@ -137,6 +137,7 @@ int main(int argc, char** argv)
     const int resultFiles = int(QDir(season.resultsFolder).entryList(QDir::Files).size());
     std::printf("%s: %d teams, %d games played, %d result files\n", qPrintable(season.seasonName),
         int(season.teams.size()), posted, resultFiles);
+    std::printf("peak before the exports %.1f MB\n", peakMegabytes());
     QTemporaryDir scratch;
     const QDir out(scratch.path());
     for (const auto& [name, form] :

@@ -71,13 +71,15 @@ const QString& RecordsetTexts::find(Kept& kept, const std::vector<bool>& fields,
     return kept.back().second;
 }
 
-const QString& RecordsetTexts::updateRow(const QueryColumns& columns, const QString& table, const std::vector<bool>& fields)
+const QString& RecordsetTexts::updateRow(
+    const QueryColumns& columns, const QString& table, const std::vector<bool>& fields)
 {
     forTable(table);
     return find(updates_, fields, updateText, columns, table);
 }
 
-const QString& RecordsetTexts::insertRow(const QueryColumns& columns, const QString& table, const std::vector<bool>& fields)
+const QString& RecordsetTexts::insertRow(
+    const QueryColumns& columns, const QString& table, const std::vector<bool>& fields)
 {
     forTable(table);
     return find(inserts_, fields, insertText, columns, table);

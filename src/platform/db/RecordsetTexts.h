@@ -22,8 +22,8 @@ public:
 private:
     using Kept = std::vector<std::pair<std::vector<bool>, QString>>;
     void forTable(const QString& table);
-    static const QString& find(Kept& kept, const std::vector<bool>& fields, QString (*build)(const QString&, const QStringList&),
-        const QueryColumns& columns, const QString& table);
+    static const QString& find(Kept& kept, const std::vector<bool>& fields,
+        QString (*build)(const QString&, const QStringList&), const QueryColumns& columns, const QString& table);
 
     QString table_; // the texts are this table's
     QString select_;
