@@ -2,8 +2,11 @@
 // text file, and the web site built and then rebuilt, in processor and wall-clock seconds. Either on the real 1985
 // season (26 teams) built here with a number of its games played, or on a season of a data folder
 // played beforehand (the whole 1985 season, say, played by tarquel-quickplay --results settings).
-// Usage: export_reports_benchmark [games, default 300]
-//        export_reports_benchmark --data-folder DIR --season NAME
+// Usage: export_reports_benchmark [games, default 300] [--instructions]
+//        export_reports_benchmark --data-folder DIR --season NAME [--instructions]
+// Each export also prints the process's peak memory after it (the workbook goes first, so its
+// figure is the workbook's own peak). --instructions also prints each export's instructions,
+// counted by callgrind (valgrind must be installed).
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
 #include "data/roster/LeaguesAndDivisions.h"
@@ -18,6 +21,8 @@
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
+#include "CountedRun.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +32,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -34,6 +40,22 @@ struct Seconds {
     double cpu = 0;
     double wall = 0;
 };
+
+// The most memory the process has held so far, in megabytes.
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Each export, apart, for callgrind to count.
+[[gnu::noinline]] ExportRun exportAs(
+    const ExportSeason& season, const ExportChoices& every, ExportForm form, const QString& path)
+{
+    ExportProgress progress;
+    return exportReports(season, every, form, path, progress);
+}
 
 Seconds timed(const std::function<void()>& work)
 {
@@ -86,7 +108,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    CountedRun counted(argc, argv);
+    const QStringList args = QStringList{app.arguments().value(0)} + counted.arguments();
     TestDataFolder folder;
     std::unique_ptr<Program> program;
     if (args.size() == 5 && args[1] == QLatin1String("--data-folder") && args[3] == QLatin1String("--season"))
@@ -114,18 +137,16 @@ int main(int argc, char** argv)
     const int resultFiles = int(QDir(season.resultsFolder).entryList(QDir::Files).size());
     std::printf("%s: %d teams, %d games played, %d result files\n", qPrintable(season.seasonName),
         int(season.teams.size()), posted, resultFiles);
+    std::printf("peak before the exports %.1f MB\n", peakMegabytes());
     QTemporaryDir scratch;
     const QDir out(scratch.path());
     for (const auto& [name, form] :
         {std::pair{"workbook", ExportForm::Excel}, {"HTML", ExportForm::Html}, {"text", ExportForm::Text}}) {
-        ExportProgress progress;
         ExportRun written;
-        const Seconds seconds = timed([&] {
-            written
-                = exportReports(season, every, form, out.filePath(QStringLiteral("stats.%1").arg(int(form))), progress);
-        });
-        std::printf("every report as %-9s %7.3f s CPU %7.3f s wall%s\n", name, seconds.cpu, seconds.wall,
-            written.written ? "" : " (failed)");
+        const Seconds seconds = timed(
+            [&] { written = exportAs(season, every, form, out.filePath(QStringLiteral("stats.%1").arg(int(form)))); });
+        std::printf("every report as %-9s %7.3f s CPU %7.3f s wall, peak %.1f MB%s\n", name, seconds.cpu, seconds.wall,
+            peakMegabytes(), written.written ? "" : " (failed)");
     }
     for (const char* build : {"web site", "rebuilt"}) {
         ExportProgress progress;
@@ -134,6 +155,13 @@ int main(int argc, char** argv)
             = timed([&] { site = buildWebSite(season, every, out.filePath(QStringLiteral("Website")), progress); });
         std::printf("%-8s (%d files) %7.3f s CPU %7.3f s wall%s\n", build, int(site.files.size()), seconds.cpu,
             seconds.wall, site.written ? "" : " (failed)");
+    }
+    try {
+        counted.report({{QStringLiteral("the three exports"), {QStringLiteral("(anonymous namespace)::exportAs")}, 1},
+            {QStringLiteral("the web site twice"), {QStringLiteral("buildWebSite")}, 1}});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
     }
     return 0;
 }

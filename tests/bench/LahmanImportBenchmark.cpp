@@ -1,6 +1,8 @@
 // Time to build the 1985 season from its Lahman files: all 26 clubs read, imported with the
 // default filters and finished (leagues, divisions and the program's generators), then put in
-// place. Built with the tests, not run by ctest: ./build/lahman_import_benchmark
+// place. Built with the tests, not run by ctest: ./build/lahman_import_benchmark [--instructions]
+// --instructions also prints the instructions of a build, counted by callgrind (valgrind must be
+// installed).
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
@@ -8,6 +10,8 @@
 #include "transfer/lahman/import/SeasonGenerators.h"
 
 #include <QElapsedTimer>
+
+#include "CountedRun.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -74,8 +78,9 @@ bool buildOnce(Timing& timing)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    CountedRun counted(argc, argv);
     std::vector<Timing> timings;
     for (int run = 0; run < Runs; ++run) {
         Timing timing;
@@ -87,5 +92,12 @@ int main()
     const Timing& median = timings[timings.size() / 2];
     std::printf("1985 season, 26 clubs, median of %d runs: read %.3f s, import %.3f s, finish %.3f s, total %.3f s\n",
         Runs, median.read, median.import, median.finish, median.total());
+    std::printf("fastest %.3f s, slowest %.3f s\n", timings.front().total(), timings.back().total());
+    try {
+        counted.report({{QStringLiteral("a build"), {QStringLiteral("(anonymous namespace)::buildOnce")}, Runs}});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
     return 0;
 }

@@ -2,10 +2,18 @@
 // played by the season runner alone as the tool plays them (its own list, each game posted at
 // once), on two copies of a season (quickplay_fixture's "Fixture" by default):
 //     QT_QPA_PLATFORM=offscreen ./build/playto_window_benchmark /tmp/qp1 /tmp/qp2 [GAMES] [--season NAME]
+//         [--defaults] [--instructions]
 // plays the first GAMES games (all by default) in each, with no pause between the window's games,
-// and prints the processor milliseconds per game of both and the window's own share. Built with
-// the tests, not run by ctest.
+// and prints the processor milliseconds per game of both, the window's own share and the disk
+// syncs a game. Stats are posted and no result file is written, unless --defaults: then the run
+// is the program's Play Thru as it ships, the game settings as the data folder holds them (a new
+// one's: result files on) and the window's pause between games. --instructions also prints the
+// instructions a game of both, counted by callgrind on copies of the folders as they were
+// (valgrind must be installed). Built with the tests, not run by ctest.
 #include "support/FakeServices.h"
+
+#include "CountedRun.h"
+#include "SyncCount.h"
 
 #include "app/Startup.h"
 #include "app/TarquelApplication.h"
@@ -21,6 +29,7 @@
 #include "program/Program.h"
 
 #include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <cstdio>
@@ -41,6 +50,7 @@ struct Opened {
 };
 
 QString seasonName = QStringLiteral("Fixture");
+bool asShipped = false;
 
 Opened openFixture(const QString& folder)
 {
@@ -53,8 +63,10 @@ Opened openFixture(const QString& folder)
     if (!OpenSeasonByName(program, seasonName))
         throw std::runtime_error("no season of that name there");
     program.season.ActiveSeasonName = seasonName;
-    program.settings.SaveStats = -1;
-    program.settings.SaveScoreSheet = program.settings.SaveBoxScore = 0;
+    if (!asShipped) {
+        program.settings.SaveStats = -1;
+        program.settings.SaveScoreSheet = program.settings.SaveBoxScore = 0;
+    }
     DiskGameFiles files;
     program.roster.TeamList = readAllTeams(*program.season.SeasonDb, 0);
     GetSchedData(program.pregame, *program.season.SeasonDb, false,
@@ -62,14 +74,35 @@ Opened openFixture(const QString& folder)
     return opened;
 }
 
-// The window's run through the game-th game of the list; answers its processor time.
-double windowRun(const QString& folder, int game, int& played)
+struct Spent {
+    double cpuMs = 0;
+    double wallMs = 0;
+    long syncs = 0;
+};
+
+// Everything that happens from the click on "Play Thru" to the run's end.
+[[gnu::noinline]] void playThrough(frmPreSchedGame& window)
+{
+    window.chkPlayTo->click();
+    while (window.playToRunning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The season runner's run, as the tool makes it.
+[[gnu::noinline]] void runAlone(SeasonRunner& runner)
+{
+    runner.run();
+}
+
+// The window's run through the game-th game of the list.
+Spent windowRun(const QString& folder, int game, int& played)
 {
     Opened opened = openFixture(folder);
     Program& program = *opened.program;
     const ScheduleListEntry last = program.pregame.ScheduleList[size_t(game - 1)];
     PreGameLinks links;
-    links.playToPauseMs = 0;
+    if (!asShipped)
+        links.playToPauseMs = 0;
     links.playToSeed = 1;
     auto* window = new frmPreSchedGame(program, std::move(links));
     window->show();
@@ -81,18 +114,19 @@ double windowRun(const QString& folder, int game, int& played)
             QTest::mouseClick(window->grdSched->viewport(), Qt::LeftButton, {}, cell.center());
         }
     opened.fakes.messages->answerNext(MsgAnswer::Yes);
+    const long syncs = diskSyncs();
+    QElapsedTimer wall;
+    wall.start();
     const double start = processCpuMs();
-    window->chkPlayTo->click();
-    while (window->playToRunning())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double spent = processCpuMs() - start;
+    playThrough(*window);
+    const Spent spent{processCpuMs() - start, double(wall.nsecsElapsed()) / 1e6, diskSyncs() - syncs};
     played = window->playToGamesPlayed();
     window->close();
     return spent;
 }
 
 // The same games played by the season runner alone, keeping its own list as the tool does.
-double plainRun(const QString& folder, int game, int& played)
+Spent plainRun(const QString& folder, int game, int& played)
 {
     Opened opened = openFixture(folder);
     Program& program = *opened.program;
@@ -101,11 +135,14 @@ double plainRun(const QString& folder, int game, int& played)
     options.runSeed = 1;
     options.finish = GameOverDefaults(program);
     options.rereadLists = false;
+    const long syncs = diskSyncs();
+    QElapsedTimer wall;
+    wall.start();
     const double start = processCpuMs();
     SeasonRunner runner(program, options);
-    runner.run();
+    runAlone(runner);
     played = runner.gamesPlayed();
-    return processCpuMs() - start;
+    return {processCpuMs() - start, double(wall.nsecsElapsed()) / 1e6, diskSyncs() - syncs};
 }
 
 } // namespace
@@ -114,31 +151,48 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TarquelApplication application(argc, argv);
+    CountedRun counted(argc, argv);
     QStringList folders;
     int games = 0;
-    for (int arg = 1; arg < argc; ++arg) {
-        const QString text = QString::fromLocal8Bit(argv[arg]);
-        if (text == QLatin1String("--season") && arg + 1 < argc)
-            seasonName = QString::fromLocal8Bit(argv[++arg]);
+    const QStringList& arguments = counted.arguments();
+    for (qsizetype arg = 0; arg < arguments.size(); ++arg) {
+        const QString& text = arguments[arg];
+        if (text == QLatin1String("--season") && arg + 1 < arguments.size())
+            seasonName = arguments[++arg];
+        else if (text == QLatin1String("--defaults"))
+            asShipped = true;
         else if (folders.size() < 2)
             folders << text;
         else
             games = text.toInt();
     }
     if (folders.size() < 2) {
-        std::fprintf(stderr, "usage: playto_window_benchmark WINDOW-FOLDER PLAIN-FOLDER [GAMES] [--season NAME]\n");
+        std::fprintf(stderr,
+            "usage: playto_window_benchmark WINDOW-FOLDER PLAIN-FOLDER [GAMES] [--season NAME] [--defaults] "
+            "[--instructions]\n");
         return 2;
     }
     try {
+        counted.keepFolders(folders);
         if (games <= 0)
             games = openFixture(folders[0]).program->pregame.ListedGameCount();
         int windowGames = 0;
         int plainGames = 0;
-        const double window = windowRun(folders[0], games, windowGames);
-        const double plain = plainRun(folders[1], games, plainGames);
-        std::printf("window: %d games, %.2f ms processor time a game\n", windowGames, window / windowGames);
-        std::printf("runner: %d games, %.2f ms processor time a game\n", plainGames, plain / plainGames);
-        std::printf("the window's own: %.2f ms a game\n", window / windowGames - plain / plainGames);
+        const Spent window = windowRun(folders[0], games, windowGames);
+        const Spent plain = plainRun(folders[1], games, plainGames);
+        const auto print = [](const char* what, int played, const Spent& spent) {
+            const double n = std::max(played, 1);
+            std::printf("%s: %d games, %.2f ms processor time a game, %.2f ms wall, %.2f disk syncs\n", what, played,
+                spent.cpuMs / n, spent.wallMs / n, double(spent.syncs) / n);
+        };
+        print("window", windowGames, window);
+        print("runner", plainGames, plain);
+        std::printf("the window's own: %.2f ms a game\n",
+            window.cpuMs / std::max(windowGames, 1) - plain.cpuMs / std::max(plainGames, 1));
+        counted.report({{QStringLiteral("window a game"), {QStringLiteral("(anonymous namespace)::playThrough")},
+                            double(std::max(windowGames, 1))},
+            {QStringLiteral("runner a game"), {QStringLiteral("(anonymous namespace)::runAlone")},
+                double(std::max(plainGames, 1))}});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playto_window_benchmark: %s\n", error.what());
         return 1;

@@ -1,7 +1,7 @@
 // Processor time and disk syncs of finishing a game as the game-over window does, on a copy of a
 // fixture season (quickplay_fixture) or an imported one:
 //     ./build/screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal]
-//         [--nothing-kept] [--no-read-ahead] [--statements]
+//         [--nothing-kept] [--no-read-ahead] [--statements] [--instructions]
 // plays GAMES games (20 by default) with the computer and finishes each as a person's Finished
 // would (GameOverRunner::finish, Save Stats on): only that step is measured, in all and apart for
 // a club's first game of the run and for games of clubs posted before (whose rows the postings
@@ -12,8 +12,13 @@
 // write-ahead log the program uses; --nothing-kept drops the rows the last posting kept before each game, as if each
 // were the first posted; --no-read-ahead leaves the reading to the posting. --statements lists the statements the step
 // ran on the season, by SQL text, with how many a game and their share of SQLite's time. Built with the tests, not run
-// by ctest.
+// by ctest. --instructions also prints the instructions a game of the step and of the read ahead, counted by callgrind
+// on a copy of FOLDER as it was (valgrind must be installed), and "every sync" counts the syncs of every file the step
+// wrote, result files included.
 #include "support/FakeServices.h"
+
+#include "CountedRun.h"
+#include "SyncCount.h"
 
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
@@ -276,9 +281,10 @@ int main(int argc, char* argv[])
 {
     counting::install();
     QCoreApplication application(argc, argv);
+    CountedRun counted(argc, argv);
     Options options;
-    for (int arg = 1; arg < argc; ++arg) {
-        const QString text = QString::fromLocal8Bit(argv[arg]);
+    bool nextIsSeason = false;
+    for (const QString& text : counted.arguments()) {
         if (text == QLatin1String("--files"))
             options.files = true;
         else if (text == QLatin1String("--journal"))
@@ -289,9 +295,12 @@ int main(int argc, char* argv[])
             options.readAhead = false;
         else if (text == QLatin1String("--statements"))
             options.statements = true;
-        else if (text == QLatin1String("--season") && arg + 1 < argc)
-            options.season = QString::fromLocal8Bit(argv[++arg]);
-        else if (options.folder.isEmpty())
+        else if (text == QLatin1String("--season"))
+            nextIsSeason = true;
+        else if (nextIsSeason) {
+            options.season = text;
+            nextIsSeason = false;
+        } else if (options.folder.isEmpty())
             options.folder = text;
         else
             options.games = text.toInt();
@@ -299,10 +308,11 @@ int main(int argc, char* argv[])
     if (options.folder.isEmpty() || options.games <= 0) {
         std::fprintf(stderr,
             "usage: screen_posting_benchmark FOLDER [GAMES] [--season NAME] [--files] [--journal] "
-            "[--nothing-kept] [--no-read-ahead] [--statements]\n");
+            "[--nothing-kept] [--no-read-ahead] [--statements] [--instructions]\n");
         return 2;
     }
     try {
+        counted.keepFolders({options.folder});
         FakeServices fakes;
         Program program(FakeServices::make(fakes));
         program.app.DataPath = options.folder;
@@ -339,6 +349,7 @@ int main(int argc, char* argv[])
         std::vector<double> cpu;
         std::vector<double> system;
         std::vector<double> syncs;
+        std::vector<double> everySync;
         std::vector<double> readAhead;
         // A posting keeps the clubs' rows for the next one: a club's first game of the run reads them.
         std::vector<double> firstOfAClub;
@@ -355,6 +366,7 @@ int main(int argc, char* argv[])
                 readAhead.push_back(processCpuMs() - readStart);
             }
             const long syncsBefore = counting::syncs;
+            const long everyBefore = diskSyncs();
             const double start = processCpuMs();
             const double systemStart = systemCpuMs();
             statements::on = true;
@@ -368,6 +380,7 @@ int main(int argc, char* argv[])
             clubsPosted.insert(std::begin(teams), std::end(teams));
             system.push_back(systemCpuMs() - systemStart);
             syncs.push_back(double(counting::syncs - syncsBefore));
+            everySync.push_back(double(diskSyncs() - everyBefore));
             if (!outcome.posted())
                 ++refused;
         });
@@ -386,8 +399,12 @@ int main(int argc, char* argv[])
             report("read ahead", readAhead, "ms");
         report("system", system, "ms");
         report("syncs", syncs, "");
+        report("every sync", everySync, "");
         if (options.statements)
             statements::report(cpu.size());
+        const double games = double(cpu.size());
+        counted.report({{QStringLiteral("finishing a game"), {QStringLiteral("GameOverRunner::finish")}, games},
+            {QStringLiteral("reading ahead"), {QStringLiteral("ReadAheadPostingRows")}, games}});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "screen_posting_benchmark: %s\n", error.what());
         return 1;

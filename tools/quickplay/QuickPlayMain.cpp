@@ -1,6 +1,7 @@
 // tarquel-quickplay: plays and posts the next unplayed games of a season's schedule with nobody
 // watching, through the same season runner as play-to, and prints how fast it went and what the
 // season's leagues look like afterwards.
+#include "CallgrindCount.h"
 #include "ConsoleServices.h"
 #include "LeagueFigures.h"
 
@@ -13,6 +14,7 @@
 #include "game/seams/GameFiles.h"
 #include "game/seams/GameRandom.h"
 #include "game/season/SeasonRunner.h"
+#include "league/seasons/SeasonFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/SingleInstanceLock.h"
@@ -26,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -101,6 +104,33 @@ std::optional<QString> throughGameProblem(const PreGame& pregame, std::int32_t g
     return std::nullopt;
 }
 
+// The run's instructions a game as callgrind counts them, split as the times are: set-up (from
+// the schedule's entry to the first throw), play, posting (with the batches' commits) and the
+// rest of the run (the proofs, the list kept).
+struct GameInstructions {
+    double setUp = 0;
+    double play = 0;
+    double posting = 0;
+    double total = 0;
+};
+
+const QStringList CountedFunctions = {QStringLiteral("SeasonRunner::run"), QStringLiteral("SeasonRunner::startGame"),
+    QStringLiteral("SeasonRunner::playGame"), QStringLiteral("GameEngine::start"),
+    QStringLiteral("SeasonRunner::finishGame"), QStringLiteral("SeasonRunner::commitBatch")};
+
+GameInstructions perGame(const CallgrindCounts& counts, int games)
+{
+    const auto of = [&](const char* name) { return double(counts.functions.at(QLatin1String(name))); };
+    const double n = std::max(games, 1);
+    GameInstructions figures;
+    figures.play = of("GameEngine::start") / n;
+    figures.posting = (of("SeasonRunner::finishGame") + of("SeasonRunner::commitBatch")) / n;
+    figures.setUp = (of("SeasonRunner::startGame") + of("SeasonRunner::playGame")) / n - figures.play
+        - of("SeasonRunner::finishGame") / n;
+    figures.total = of("SeasonRunner::run") / n;
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -126,7 +156,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption noPost(QStringLiteral("no-post"), QStringLiteral("Play without posting."));
     const QCommandLineOption json(
         QStringLiteral("json"), QStringLiteral("Also write the figures as JSON."), QStringLiteral("FILE"));
-    parser.addOptions({dataFolder, seasonName, games, through, all, seed, results, noPost, json});
+    const QCommandLineOption instructions(QStringLiteral("instructions"),
+        QStringLiteral("Also count the run's instructions a game with valgrind's callgrind, playing the same games "
+                       "again on a copy of the data folder as it was before the run."));
+    parser.addOptions({dataFolder, seasonName, games, through, all, seed, results, noPost, json, instructions});
     parser.process(application);
 
     if (!parser.isSet(dataFolder) || !parser.isSet(seasonName))
@@ -162,6 +195,16 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("the lock beside %1 cannot be written, so the season cannot be kept from "
                                    "another copy of the program; nothing was played")
                         .arg(dataPath));
+    }
+
+    // The copy the same games are played again on, under callgrind.
+    QTemporaryDir countedCopy;
+    const QString countedFolder = countedCopy.filePath(QStringLiteral("data"));
+    if (parser.isSet(instructions)) {
+        if (!countedCopy.isValid())
+            return fail(QStringLiteral("no temporary folder for the copy counted under callgrind"));
+        if (const SeasonResult copied = copyFolderTree(dataPath, countedFolder); !copied.ok())
+            return fail(copied.error);
     }
 
     Program program(consoleServices());
@@ -229,6 +272,27 @@ int main(int argc, char* argv[])
     std::printf("games/s: %.1f\n", seconds > 0 ? totals.games / seconds : 0.0);
     std::printf("CPU ms per game: set-up %.3f, play %.3f, posting %.3f, total %.3f\n", totals.setUpMs / n,
         totals.playMs / n, totals.postingMs / n, (totals.setUpMs + totals.playMs + totals.postingMs) / n);
+    std::optional<GameInstructions> counted;
+    if (parser.isSet(instructions)) {
+        QStringList arguments{QStringLiteral("--data-folder"), countedFolder, QStringLiteral("--season"),
+            parser.value(seasonName), QStringLiteral("--seed"), QString::number(run.runSeed),
+            QStringLiteral("--results"), resultsChoice};
+        if (parser.isSet(games))
+            arguments << QStringLiteral("--games") << parser.value(games);
+        if (parser.isSet(through))
+            arguments << QStringLiteral("--through") << parser.value(through);
+        if (parser.isSet(noPost))
+            arguments << QStringLiteral("--no-post");
+        QString error;
+        const auto counts = countInstructions(QCoreApplication::applicationFilePath(), arguments, CountedFunctions,
+            error, totals.violations > 0 || failed(end) ? 1 : 0);
+        if (!counts)
+            return fail(QStringLiteral("the instructions were not counted: %1").arg(error));
+        counted = perGame(*counts, totals.games);
+        std::printf("instructions per game (callgrind): set-up %s, play %s, posting %s, total %s\n",
+            qPrintable(instructionText(counted->setUp)), qPrintable(instructionText(counted->play)),
+            qPrintable(instructionText(counted->posting)), qPrintable(instructionText(counted->total)));
+    }
     std::printf("invariant violations: %d\n", totals.violations);
     std::printf("run ended: %s\n", qPrintable(endText(end)));
     if (message && !message->text.isEmpty())
@@ -257,6 +321,12 @@ int main(int argc, char* argv[])
         out[QStringLiteral("playMsPerGame")] = totals.playMs / n;
         out[QStringLiteral("postingMsPerGame")] = totals.postingMs / n;
         out[QStringLiteral("violations")] = totals.violations;
+        if (counted) {
+            out[QStringLiteral("setUpInstructionsPerGame")] = counted->setUp;
+            out[QStringLiteral("playInstructionsPerGame")] = counted->play;
+            out[QStringLiteral("postingInstructionsPerGame")] = counted->posting;
+            out[QStringLiteral("instructionsPerGame")] = counted->total;
+        }
         out[QStringLiteral("end")] = endText(end);
         QJsonArray leagueArray;
         for (const LeagueFigures& league : leagues)

@@ -2,10 +2,15 @@
 // from the command line by the same road as the first start's 1985 season.
 //
 // Usage: tarquel-season-import --data-folder DIR --lahman SOURCE --year YYYY --season NAME
-//                              [--game-log FILE] [--seed S]
+//                              [--game-log FILE] [--seed S] [--instructions]
 // SOURCE is a Lahman CSV folder (or its Teams.csv), a SQLite or an Access file. A data folder that
-// does not exist is created as the program's first start creates it.
+// does not exist is created as the program's first start creates it. --instructions also counts
+// the build's instructions with valgrind's callgrind, building the same season again in a copy of
+// the data folder as it was before.
+#include "CallgrindCount.h"
+
 #include "app/DataFolderSetup.h"
+#include "league/seasons/SeasonFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sound/SoundOutput.h"
@@ -25,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <exception>
@@ -134,6 +140,31 @@ QString lahmanFile(const QString& source)
     return QDir(source).filePath(QStringLiteral("Teams.csv"));
 }
 
+const QStringList CountedSteps
+    = {QStringLiteral("buildSeasonFromLahman"), QStringLiteral("checkRetroFile"), QStringLiteral("importLahmanSeason"),
+        QStringLiteral("ImportRetroGameLogSchedule"), QStringLiteral("finishLahmanSeason")};
+
+// The same build again under callgrind, in `copy` (the data folder as it was before), and its
+// instructions printed.
+bool printInstructions(const QCommandLineParser& options, const QString& copy)
+{
+    QStringList arguments{QStringLiteral("--data-folder"), copy};
+    for (const char* name : {"lahman", "year", "season", "game-log", "seed"})
+        if (options.isSet(QLatin1String(name)))
+            arguments << QStringLiteral("--") + QLatin1String(name) << options.value(QLatin1String(name));
+    QString error;
+    const auto counts = countInstructions(QCoreApplication::applicationFilePath(), arguments, CountedSteps, error);
+    if (!counts) {
+        fail(QStringLiteral("the instructions were not counted: %1").arg(error));
+        return false;
+    }
+    QStringList parts;
+    for (const QString& step : CountedSteps)
+        parts << step + QLatin1Char(' ') + instructionText(double(counts->functions.at(step)));
+    print(QStringLiteral("Instructions (callgrind): ") + parts.join(QStringLiteral(", ")));
+    return true;
+}
+
 int run(const QCommandLineParser& options)
 {
     const QString dataFolder = QFileInfo(options.value(QStringLiteral("data-folder"))).absoluteFilePath();
@@ -163,6 +194,19 @@ int run(const QCommandLineParser& options)
             fail(QStringLiteral("the lock of %1 cannot be taken: the folder that holds it cannot be written")
                      .arg(dataFolder));
         return 1;
+    }
+    QTemporaryDir countedCopy;
+    const QString countedFolder = countedCopy.filePath(QStringLiteral("data"));
+    if (options.isSet(QStringLiteral("instructions"))) {
+        if (!countedCopy.isValid()) {
+            fail(QStringLiteral("no temporary folder for the copy counted under callgrind"));
+            return 1;
+        }
+        if (QFileInfo(dataFolder).isDir())
+            if (const SeasonResult copied = copyFolderTree(dataFolder, countedFolder); !copied.ok()) {
+                fail(copied.error);
+                return 1;
+            }
     }
     const DataFolderSetupResult setup = createDataFolderIfMissing(dataFolder, programFolder());
     if (!setup.error.isEmpty()) {
@@ -239,6 +283,8 @@ int run(const QCommandLineParser& options)
     // The name is the user's: it is put in once, not run through a second substitution.
     print(QStringLiteral("Season \"%1\" is active: %2 teams, %3 scheduled games.")
               .arg(outcome.seasonName, QString::number(teams), QString::number(outcome.scheduledGames)));
+    if (options.isSet(QStringLiteral("instructions")) && !printInstructions(options, countedFolder))
+        return 1;
     return 0;
 }
 
@@ -259,6 +305,7 @@ int main(int argc, char** argv)
         {QStringLiteral("season"), QStringLiteral("The new season's name."), QStringLiteral("NAME")},
         {QStringLiteral("game-log"), QStringLiteral("A Retrosheet game log for the schedule."), QStringLiteral("FILE")},
         {QStringLiteral("seed"), QStringLiteral("Seeds the dice, so that a run repeats."), QStringLiteral("S")},
+        {QStringLiteral("instructions"), QStringLiteral("Also count the build's instructions with callgrind.")},
     });
     options.process(application);
     for (const char* required : {"data-folder", "lahman", "year", "season"})

@@ -157,10 +157,12 @@ void GameOverRunner::recordWrittenFiles(
         !scoreSheet.isEmpty(), !boxScore.isEmpty(), format == ResultFormat::Excel, excel, scoreSheet, boxScore);
     try {
         // The posting's own commit has waited for the disk; this one need not: lost with the
-        // machine, it leaves a posted game that names no file, as a stop before it would.
-        Database& season = seasonDatabase(program_);
-        const UnwaitedCommits unwaited(season);
-        RecordResultFileNames(season, program_.rules.TourneyMode != 0, program_.pregame.CurrentGameID, stored);
+        // machine, it leaves a posted game that names no file, as a stop before it would. The
+        // names are none of the rows the posting kept for the next.
+        WriteKeepingPostingRows(program_, [&](Database& season) {
+            const UnwaitedCommits unwaited(season);
+            RecordResultFileNames(season, program_.rules.TourneyMode != 0, program_.pregame.CurrentGameID, stored);
+        });
     } catch (const DbError& error) {
         outcome.problems << QStringLiteral("The game was posted, but the names of its result files could not be "
                                            "kept with it: %1")

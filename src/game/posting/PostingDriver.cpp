@@ -323,6 +323,16 @@ void ReadAheadPostingRows(Program& program)
     }
 }
 
+void WriteKeepingPostingRows(Program& program, const std::function<void(Database&)>& write)
+{
+    Database& season = seasonDatabase(program);
+    KeptPostingRows* const kept = program.season.KeptRows.get();
+    const bool current = kept && kept->postedAt.sameContentAs(season.contentStamp());
+    write(season);
+    if (current)
+        kept->postedAt = season.contentStamp();
+}
+
 void WriteHeldRows(Program& program, HeldRows& held)
 {
     WriteHeldRows(postingContext(program), held);

@@ -5,6 +5,9 @@
 #include "game/posting/SchedulePosting.h"
 #include "game/seams/Prompter.h"
 
+#include <functional>
+
+class Database;
 struct HeldRows;
 struct Program;
 
@@ -42,6 +45,11 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {}
 // memory. They count as the season is now: anything written before the posting has them read
 // again. Writes nothing; a failure to read leaves them to the posting.
 void ReadAheadPostingRows(Program& program);
+
+// Runs `write` on the active season, a write that changes none of the rows PostGameStats keeps
+// (the result-file names of a schedule row): rows kept as the season stood before it are still
+// used by the next posting after it. Raises what `write` raises.
+void WriteKeepingPostingRows(Program& program, const std::function<void(Database&)>& write);
 
 // Writes the held player and fielding rows that changed into the active season. Raises DbError.
 void WriteHeldRows(Program& program, HeldRows& held);

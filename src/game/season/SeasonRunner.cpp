@@ -181,11 +181,13 @@ std::optional<PlayedGame> SeasonRunner::playNext()
             return endRun(RunEnd::StopRequested);
         if (passedOverDate_.isValid() && entry.GameDate > passedOverDate_)
             return endRun(RunEnd::HumanManagedDay);
+        const double startStart = cpuMs();
         if (!startGame(k_)) {
             if (ended())
                 return std::nullopt;
             continue; // passed over: a team a person always manages
         }
+        const double startMs = cpuMs() - startStart;
 
         if (options_.postingBatch > 1 && !batch_)
             batch_ = std::make_unique<Transaction>(*program_.season.SeasonDb);
@@ -193,6 +195,7 @@ std::optional<PlayedGame> SeasonRunner::playNext()
         played.listIndex = k_;
         played.GameID = pregame.CurrentGameID;
         played.seed = gameSeed(options_.runSeed, pregame.CurrentGameID);
+        played.setUpMs = startMs;
         try {
             playGame(played);
         } catch (const std::exception& failure) {
@@ -322,7 +325,7 @@ void SeasonRunner::playGame(PlayedGame& played)
     GameEngine engine(program_, std::move(seams));
     registerPlayResolution(engine);
     const double playStart = cpuMs();
-    played.setUpMs = playStart - setUpStart;
+    played.setUpMs += playStart - setUpStart;
     engine.start();
     const double finishStart = cpuMs();
     played.playMs = finishStart - playStart;

@@ -164,7 +164,7 @@ void writePitchers(XlsxOutSheet& sheet, const ResultGame& result, const GameSide
         const int base = NameColumn + block * PitcherBlockWidth;
         if (block > 0 && int(k) % PitchersPerBlock == 0)
             for (int offset = 0; offset < PitcherBlockWidth; ++offset)
-                if (const XlsxOutCell* heading = sheet.cell(headingRow, NameColumn + offset)) {
+                if (const auto heading = sheet.cell(headingRow, NameColumn + offset)) {
                     const XlsxOutCell copy = *heading;
                     sheet.setText(headingRow, base + offset, copy.text);
                     sheet.style(headingRow, base + offset) = copy.style;

@@ -98,7 +98,7 @@ void writeSide(XlsxOutSheet& sheet, const ResultGame& result, Side side, int top
         const int baseColumn = NameColumn + block * BlockWidth;
         if (block > 0 && (k - 1) % PitchersPerBlock == 0)
             for (int col = 0; col < PitchingColumns; ++col)
-                if (const XlsxOutCell* heading = sheet.cell(headingRow, NameColumn + col)) {
+                if (const auto heading = sheet.cell(headingRow, NameColumn + col)) {
                     XlsxOutCell copy = *heading;
                     sheet.setText(headingRow, baseColumn + col, copy.text);
                     sheet.style(headingRow, baseColumn + col) = copy.style;

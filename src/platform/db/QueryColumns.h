@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/FieldType.h"
+#include "platform/db/RecordsetTexts.h"
 #include "platform/db/Value.h"
 
 #include <QLatin1StringView>
@@ -45,6 +46,9 @@ public:
     void readInPlace(int index, Value& stored) const;
     Value toStored(int index, const Value& value) const;
 
+    // The statements of a recordset of these columns, built once for them.
+    RecordsetTexts& recordsetTexts() const { return texts_; }
+
 private:
     template <typename Name> std::optional<int> find(Name name) const;
 
@@ -52,4 +56,5 @@ private:
     // Open addressing over the names' case-folded hashes: each slot a column, or -1 when empty.
     std::vector<int> slots_;
     std::vector<std::uint32_t> hashes_; // per column
+    mutable RecordsetTexts texts_;
 };

@@ -7,8 +7,6 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TableDef.h"
 
-#include <QStringList>
-
 namespace {
 
 [[noreturn]] void noCurrentRecord()
@@ -164,12 +162,7 @@ void Recordset::setField(const QString& name, const Value& value)
 
 std::vector<Value> Recordset::fetchRow(qint64 rowId) const
 {
-    QStringList names;
-    for (int i = 0; i < columns_->count(); ++i)
-        names << quoteIdentifier(columns_->at(i).origin);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
-                            .arg(names.join(QLatin1String(", ")), quoteIdentifier(baseTable_));
-    const auto statement = db_->statement(sql, {rowId});
+    const auto statement = db_->statement(columns_->recordsetTexts().selectRow(*columns_, baseTable_), {rowId});
     std::vector<Value> row;
     if (statement->step())
         for (int i = 0; i < columns_->count(); ++i)
@@ -183,42 +176,28 @@ void Recordset::update()
 {
     if (mode_ == Mode::None)
         throw DbError(DbErrorCode::NotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    QStringList names;
+    std::vector<bool> fields(size_t(columns_->count()), false);
     Params values;
     for (int i = 0; i < columns_->count(); ++i) {
         const size_t at = size_t(i);
         if (changed_[at] || (mode_ == Mode::AddNew && !buffer_[at].isNull())) {
-            names << quoteIdentifier(columns_->at(i).origin);
+            fields[at] = true;
             values.push_back(columns_->toStored(i, buffer_[at]));
         }
     }
-    const QString table = quoteIdentifier(baseTable_);
+    RecordsetTexts& texts = columns_->recordsetTexts();
     if (mode_ == Mode::Edit) {
         mode_ = Mode::None;
-        if (names.isEmpty())
+        if (values.empty())
             return;
-        QStringList assignments;
-        for (const auto& name : names)
-            assignments << name + QLatin1String(" = ?");
         values.push_back(rowIds_[size_t(position_)]);
-        db_->execute(
-            QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(table, assignments.join(QLatin1String(", "))),
-            values);
+        db_->execute(texts.updateRow(*columns_, baseTable_, fields), values);
         rows_[size_t(position_)] = fetchRow(rowIds_[size_t(position_)]);
         lastModified_ = position_;
         return;
     }
     mode_ = Mode::None;
-    if (names.isEmpty()) {
-        db_->execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
-    } else {
-        QStringList marks;
-        for (int i = 0; i < names.size(); ++i)
-            marks << QStringLiteral("?");
-        db_->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-            values);
-    }
+    db_->execute(texts.insertRow(*columns_, baseTable_, fields), values);
     const qint64 rowId = db_->lastInsertRowId();
     const bool atEof = !deleted_ && position_ >= int(rows_.size());
     rows_.push_back(fetchRow(rowId));

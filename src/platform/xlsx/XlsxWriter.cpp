@@ -8,6 +8,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <climits>
+#include <numeric>
 
 namespace {
 
@@ -174,7 +176,34 @@ bool setPageBreaks(lxw_worksheet* sheet, const std::vector<int>& rowsBeginningPa
 
 XlsxOutCell& XlsxOutSheet::at(int row, int column)
 {
-    return cells_[{row, column}];
+    const auto [found, made] = cells_.try_emplace({row, column});
+    if (made)
+        if (const Paint* paint = paintOver(row, column)) {
+            found->second.style.fill = paint->fill;
+            found->second.style.fontColor = paint->fontColor;
+        }
+    return found->second;
+}
+
+const XlsxOutSheet::Paint* XlsxOutSheet::paintOver(int row, int column) const
+{
+    for (auto paint = paints_.rbegin(); paint != paints_.rend(); ++paint)
+        if (paint->covers(row, column))
+            return &*paint;
+    return nullptr;
+}
+
+void XlsxOutSheet::paint(int top, int left, int bottom, int right, std::uint32_t fill, std::uint32_t fontColor)
+{
+    if (top > bottom || left > right)
+        return;
+    paints_.push_back({top, left, bottom, right, fill, fontColor});
+    for (int row = top; row <= bottom; ++row)
+        for (auto cell = cells_.lower_bound({row, left}); cell != cells_.end() && cell->first <= std::pair{row, right};
+             ++cell) {
+            cell->second.style.fill = fill;
+            cell->second.style.fontColor = fontColor;
+        }
 }
 
 void XlsxOutSheet::setText(int row, int column, const QString& text)
@@ -211,10 +240,66 @@ XlsxStyle& XlsxOutSheet::style(int row, int column)
     return at(row, column).style;
 }
 
-const XlsxOutCell* XlsxOutSheet::cell(int row, int column) const
+std::optional<XlsxOutCell> XlsxOutSheet::cell(int row, int column) const
 {
-    const auto found = cells_.find({row, column});
-    return found == cells_.end() ? nullptr : &found->second;
+    if (const auto found = cells_.find({row, column}); found != cells_.end())
+        return found->second;
+    const Paint* paint = paintOver(row, column);
+    if (!paint)
+        return std::nullopt;
+    XlsxOutCell painted;
+    painted.style.fill = paint->fill;
+    painted.style.fontColor = paint->fontColor;
+    return painted;
+}
+
+void XlsxOutSheet::forEachCell(const std::function<void(int row, int column, const XlsxOutCell& cell)>& visit) const
+{
+    std::vector<size_t> byTop(paints_.size());
+    std::iota(byTop.begin(), byTop.end(), size_t(0));
+    std::stable_sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) { return paints_[a].top < paints_[b].top; });
+    size_t started = 0;
+    std::vector<size_t> over; // the paints over the row, in the order they were made
+    auto next = cells_.begin();
+    XlsxOutCell painted;
+    for (int row = 1;; ++row) {
+        std::erase_if(over, [&](size_t paint) { return paints_[paint].bottom < row; });
+        if (over.empty()) {
+            // Nothing painted here: on to the next row that holds anything.
+            const int nextCell = next == cells_.end() ? INT_MAX : next->first.first;
+            const int nextPaint = started == byTop.size() ? INT_MAX : paints_[byTop[started]].top;
+            row = std::max(row, std::min(nextCell, nextPaint));
+            if (row == INT_MAX)
+                return;
+        }
+        for (; started < byTop.size() && paints_[byTop[started]].top <= row; ++started)
+            over.insert(std::upper_bound(over.begin(), over.end(), byTop[started]), byTop[started]);
+        std::erase_if(over, [&](size_t paint) { return paints_[paint].bottom < row; });
+        int right = 0;
+        for (size_t paint : over)
+            right = std::max(right, paints_[paint].right);
+        int column = 1;
+        // The painted cells from `column` up to the one before `before`.
+        const auto paintTo = [&](int before) {
+            for (; column < before && column <= right; ++column) {
+                const Paint* last = nullptr;
+                for (auto paint = over.rbegin(); paint != over.rend() && !last; ++paint)
+                    if (paints_[*paint].left <= column && column <= paints_[*paint].right)
+                        last = &paints_[*paint];
+                if (!last)
+                    continue;
+                painted.style.fill = last->fill;
+                painted.style.fontColor = last->fontColor;
+                visit(row, column, painted);
+            }
+        };
+        for (; next != cells_.end() && next->first.first == row; ++next) {
+            paintTo(next->first.second);
+            visit(row, next->first.second, next->second);
+            column = std::max(column, next->first.second + 1);
+        }
+        paintTo(right + 1);
+    }
 }
 
 QString xlsxSheetName(const QString& wanted, const QStringList& taken)
@@ -259,6 +344,9 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
     const QByteArray tmpdir = QFile::encodeName(folder.path());
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(tmpdir.constData());
+    // Each row goes to the sheet's file when the next begins instead of every cell of every sheet
+    // being held to the end; texts are then written in their cells, not as shared strings.
+    options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
     if (!workbook) {
         result.error = QStringLiteral("the workbook could not be started");
@@ -287,11 +375,11 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
                 lxw_row_t(area->lastRow - 1), lxw_col_t(area->lastColumn - 1));
         for (const auto& [column, width] : out.columnWidths())
             worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
-        for (const auto& [position, cell] : out.cells()) {
-            const lxw_error error = writeCell(sheet, position.first, position.second, cell, formats.of(cell.style));
+        out.forEachCell([&](int row, int column, const XlsxOutCell& cell) {
+            const lxw_error error = writeCell(sheet, row, column, cell, formats.of(cell.style));
             if (error != LXW_NO_ERROR && failure == LXW_NO_ERROR)
                 failure = error;
-        }
+        });
         for (const XlsxPicture& picture : out.pictures())
             if (!insertPicture(sheet, picture))
                 result.picturesLeftOut << picture.path;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -53,7 +54,9 @@ struct XlsxPicture {
     double heightPoints = 0;
 };
 
-// One worksheet. Rows and columns count from 1 (A1 is row 1, column 1).
+// One worksheet. Rows and columns count from 1 (A1 is row 1, column 1). A cell written or styled
+// on its own is held on its own; a painted range is held as the range, however many cells it
+// covers.
 class XlsxOutSheet {
 public:
     explicit XlsxOutSheet(QString name)
@@ -70,8 +73,13 @@ public:
     void setUrl(int row, int column, const QString& url, const QString& text);
     // The cell's style; a cell not written yet becomes a blank one.
     XlsxStyle& style(int row, int column);
-    // The cell, or nullptr when nothing was written there.
-    const XlsxOutCell* cell(int row, int column) const;
+    // Gives every cell from top-left to bottom-right this fill and font colour, keeping the rest of
+    // its style: a cell not written yet becomes a blank one.
+    void paint(int top, int left, int bottom, int right, std::uint32_t fill, std::uint32_t fontColor);
+    // The cell as it will be written, or nothing when nothing was written, styled or painted there.
+    std::optional<XlsxOutCell> cell(int row, int column) const;
+    // Every cell that will be written, row by row and left to right, each as cell() gives it.
+    void forEachCell(const std::function<void(int row, int column, const XlsxOutCell& cell)>& visit) const;
 
     void setColumnWidth(int column, double characters) { columnWidths_[column] = characters; }
     void addPicture(const XlsxPicture& picture) { pictures_.push_back(picture); }
@@ -92,6 +100,7 @@ public:
         int lastColumn = 1;
     };
 
+    // The cells written or styled on their own (a painted range's other cells are not among them).
     const std::map<std::pair<int, int>, XlsxOutCell>& cells() const { return cells_; }
     const std::map<int, double>& columnWidths() const { return columnWidths_; }
     const std::vector<XlsxPicture>& pictures() const { return pictures_; }
@@ -101,10 +110,22 @@ public:
     const std::optional<PrintArea>& printArea() const { return printArea_; }
 
 private:
+    struct Paint {
+        int top, left, bottom, right;
+        std::uint32_t fill, fontColor;
+        bool covers(int row, int column) const
+        {
+            return row >= top && row <= bottom && column >= left && column <= right;
+        }
+    };
+
     XlsxOutCell& at(int row, int column);
+    // The last paint over the cell, or nullptr.
+    const Paint* paintOver(int row, int column) const;
 
     QString name_;
     std::map<std::pair<int, int>, XlsxOutCell> cells_;
+    std::vector<Paint> paints_; // in the order they were made: a later one paints over an earlier
     std::map<int, double> columnWidths_;
     std::vector<XlsxPicture> pictures_;
     bool landscape_ = false;
@@ -127,7 +148,8 @@ struct XlsxWriteResult {
     QStringList picturesLeftOut; // pictures whose file could not be read as PNG, JPEG, BMP or GIF
 };
 
-// The sheets, in order, as the bytes of an .xlsx workbook. Each sheet is named through
+// The sheets, in order, as the bytes of an .xlsx workbook, each sheet's cells written row by row
+// (texts in their cells, not as shared strings). Each sheet is named through
 // xlsxSheetName, so no name refuses the workbook. A picture that cannot be read is left out (and
 // named in picturesLeftOut); the rest of the workbook is still written.
 XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets);

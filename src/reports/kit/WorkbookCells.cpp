@@ -19,12 +19,7 @@ void colourBand(XlsxOutSheet& sheet, const CellRange& range, const ReportColours
 {
     const std::uint32_t back = rgbOfColorNumber(colours.back);
     const std::uint32_t fore = rgbOfColorNumber(colours.fore);
-    for (int row = range.top; row <= range.bottom; ++row)
-        for (int column = range.left; column <= range.right; ++column) {
-            XlsxStyle& style = sheet.style(row, column);
-            style.fill = inverted ? fore : back;
-            style.fontColor = inverted ? back : fore;
-        }
+    sheet.paint(range.top, range.left, range.bottom, range.right, inverted ? fore : back, inverted ? back : fore);
 }
 
 void settleLastCell(XlsxOutSheet& sheet)

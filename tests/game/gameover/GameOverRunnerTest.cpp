@@ -6,6 +6,8 @@
 
 #include "game/engine/GameEngine.h"
 #include "game/play/PlayResolution.h"
+#include "game/posting/HeldRows.h"
+#include "game/posting/PostingDriver.h"
 #include "game/seams/GameFiles.h"
 #include "game/setup/GameScreenLoad.h"
 #include "game/setup/GameSetup.h"
@@ -225,6 +227,26 @@ TEST_F(GameOverRun, ThePostedRowNamesOnlyResultFilesThatAreThere)
     const QString scoreSheet = row["ResultsFile2"].toText();
     EXPECT_TRUE(scoreSheet.startsWith("ScoreSheet")) << scoreSheet.toStdString();
     EXPECT_TRUE(watched.exists(program->app.DataPath + "/DATA08/Replay/Game Results/" + scoreSheet));
+}
+
+// Naming the result files in the schedule row leaves the rows the posting kept for the next game
+// in use; a write by anyone else before the names still has them read again.
+TEST_F(GameOverRun, TheRowsThePostingKeptOutliveTheResultFileNames)
+{
+    ASSERT_TRUE(GameOverRunner(*program, files).finish(htmlOptions(true)).posted());
+    const Recordset row = db().openRecordset("SELECT ResultsFile1 FROM Schedule WHERE GameID = ?", {gameId});
+    EXPECT_TRUE(row["ResultsFile1"].toText().startsWith("BoxScore"));
+    const auto& kept = program->season.KeptRows;
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->rows.batters.empty());
+    EXPECT_TRUE(kept->postedAt.sameContentAs(db().contentStamp()));
+
+    const auto other = Database::open(db().path());
+    other->execute("UPDATE ZOLTBatters SET G = G + 1 WHERE teamID = ?", {visitors.teamId});
+    WriteKeepingPostingRows(*program, [&](Database& season) {
+        season.execute("UPDATE Schedule SET ResultsFile2 = 'ScoreSheet.html' WHERE GameID = ?", {gameId});
+    });
+    EXPECT_FALSE(kept->postedAt.sameContentAs(db().contentStamp()));
 }
 
 TEST_F(GameOverRun, AResumedGameWhoseBoxScoreDoesNotAddUpIsPostedOnlyWhenThePersonSaysSo)

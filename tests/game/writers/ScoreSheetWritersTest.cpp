@@ -23,7 +23,7 @@ QString blanks(int count)
     return QString(count, QLatin1Char(' '));
 }
 
-const XlsxOutCell* cellAt(const XlsxOutSheet& sheet, const char* reference)
+std::optional<XlsxOutCell> cellAt(const XlsxOutSheet& sheet, const char* reference)
 {
     const auto position = parseCellReference(QString::fromLatin1(reference));
     return sheet.cell(position->row, position->column);
@@ -31,7 +31,7 @@ const XlsxOutCell* cellAt(const XlsxOutSheet& sheet, const char* reference)
 
 QString valueAt(const XlsxOutSheet& sheet, const char* reference)
 {
-    const XlsxOutCell* cell = cellAt(sheet, reference);
+    const auto cell = cellAt(sheet, reference);
     if (!cell)
         return QStringLiteral("<none>");
     return cell->kind == XlsxOutCell::Kind::Number ? QString::number(cell->number) : cell->text;

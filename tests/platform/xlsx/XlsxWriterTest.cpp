@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace xlsx_writer_tests {
 namespace {
 
@@ -81,6 +83,56 @@ TEST_F(XlsxWriterRoundTrip, ValuesAndStylesReadBackAsWritten)
     EXPECT_EQ(date.fontColor, 0x003F40u);
     EXPECT_EQ(read->style(500, 52).fill, 0x112233u);
     EXPECT_FALSE(read->style(1, 2).fill.has_value());
+}
+
+// A painted range colours every cell of it, written before or after, the latest paint over the
+// earlier ones, and keeps the rest of a cell's own style; cells outside it stay as they were.
+TEST_F(XlsxWriterRoundTrip, PaintedRangesColourTheirCellsAsCellByCellStylesWould)
+{
+    XlsxOutSheet sheet(QStringLiteral("Painted"));
+    sheet.setText(2, 2, QStringLiteral("before"));
+    sheet.style(2, 2).bold = true;
+    sheet.paint(1, 1, 500, 26, 0x003F40, 0xFFFFFF);
+    sheet.paint(3, 1, 3, 4, 0xFFFFFF, 0x003F40); // a heading row inverted over the background
+    sheet.setNumber(3, 2, 7);
+    sheet.style(3, 2).numberFormat = QStringLiteral("#0.0");
+    sheet.setText(600, 1, QStringLiteral("below"));
+    sheet.paint(5, 3, 4, 3, 0x123456, 0x123456); // an empty range paints nothing
+
+    const struct {
+        int row, column;
+        std::optional<std::uint32_t> fill, fontColor;
+    } cases[] = {{1, 1, 0x003F40, 0xFFFFFF}, {500, 26, 0x003F40, 0xFFFFFF}, {2, 2, 0x003F40, 0xFFFFFF},
+        {3, 2, 0xFFFFFF, 0x003F40}, {3, 5, 0x003F40, 0xFFFFFF}, {1, 27, {}, {}}, {501, 1, {}, {}}, {600, 1, {}, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
+        const auto cell = sheet.cell(c.row, c.column);
+        EXPECT_EQ(cell.has_value(), c.fill.has_value() || (c.row == 600));
+        if (cell) {
+            EXPECT_EQ(cell->style.fill, c.fill);
+            EXPECT_EQ(cell->style.fontColor, c.fontColor);
+        }
+    }
+    EXPECT_TRUE(sheet.cell(2, 2)->style.bold);
+    EXPECT_EQ(sheet.cell(3, 2)->number, 7);
+    EXPECT_EQ(sheet.cells().size(), 3u) << "painted cells are not held one by one";
+
+    std::vector<std::pair<int, int>> visited;
+    sheet.forEachCell([&](int row, int column, const XlsxOutCell&) { visited.emplace_back(row, column); });
+    EXPECT_EQ(visited.size(), 500u * 26u + 1u);
+    EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end())) << "row by row, left to right";
+    EXPECT_EQ(visited.back(), std::pair(600, 1));
+
+    const XlsxSheet* read = writeAndRead({sheet}, QStringLiteral("Painted"));
+    ASSERT_TRUE(read);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "read back " << c.row << "," << c.column);
+        EXPECT_EQ(read->style(c.row, c.column).fill, c.fill);
+    }
+    EXPECT_TRUE(read->style(2, 2).bold);
+    EXPECT_EQ(read->style(3, 2).numberFormat, QStringLiteral("#0.0"));
+    EXPECT_EQ(read->cell(u"A600").text(), QStringLiteral("below"));
+    EXPECT_EQ(read->cell(u"B2").text(), QStringLiteral("before"));
 }
 
 TEST_F(XlsxWriterRoundTrip, PicturesAreDrawnAtTheirSizeInPointsAndAnUnreadableOneIsLeftOut)

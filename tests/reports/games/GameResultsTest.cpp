@@ -233,12 +233,12 @@ TEST(GameResultsWriters, SheetHasTheHeadingLinksWidthsAndColours)
         EXPECT_EQ(sheet.cell(1, 5)->style.fontColor, 0xFF0000u);
         EXPECT_EQ(sheet.cell(500, 26)->style.fill, 0xFF0000u);
         EXPECT_EQ(sheet.cell(1, 26)->style.fill, place == Place::Export ? 0xFFFFFFu : 0xFF0000u);
-        EXPECT_EQ(sheet.cell(1, 52) != nullptr, place == Place::Export);
+        EXPECT_EQ(sheet.cell(1, 52).has_value(), place == Place::Export);
     }
     XlsxOutSheet plain("Game Results");
     writeGameResultsXlsx({}, Place::Window, std::nullopt, plain);
     EXPECT_EQ(plain.cell(1, 2)->text, "Visitors");
-    EXPECT_EQ(plain.cell(2, 1), nullptr);
+    EXPECT_FALSE(plain.cell(2, 1));
     EXPECT_FALSE(plain.cell(1, 1)->style.fill == 0xFF0000u);
 }
 

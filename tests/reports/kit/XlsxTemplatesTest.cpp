@@ -85,7 +85,7 @@ TEST(XlsxTemplates, BracketSheetsDrawTheSlotsTheBracketUses)
         for (const auto& round : cells.roundSlots)
             slotRows.insert(round.begin(), round.end());
         for (const auto& [row, column] : slotRows) {
-            const XlsxOutCell* cell = sheet.cell(row, column);
+            const auto cell = sheet.cell(row, column);
             ASSERT_TRUE(cell) << row << "," << column;
             EXPECT_TRUE(cell->style.fill.has_value());
             EXPECT_EQ(cell->style.top, XlsxStyle::Border::Medium);

@@ -128,7 +128,7 @@ TEST(LeaderXlsx, BandsOfAtLeastTenRowsWithTitlesNumbersAndFormats)
     writeLeadersXlsx(boards, LeaderKind::Batting, Place::Window, 3, std::nullopt, sheet);
 
     const auto text = [&](int row, int column) {
-        const XlsxOutCell* cell = sheet.cell(row, column);
+        const auto cell = sheet.cell(row, column);
         return cell ? cell->text : QString();
     };
     // Title rows 1, 13 and 25.
@@ -146,12 +146,12 @@ TEST(LeaderXlsx, BandsOfAtLeastTenRowsWithTitlesNumbersAndFormats)
     EXPECT_EQ(sheet.style(2, 1).align, XlsxStyle::Align::Left);
     EXPECT_EQ(text(2, 2), "AAA");
     EXPECT_EQ(sheet.style(2, 2).align, XlsxStyle::Align::Center);
-    const XlsxOutCell* hits = sheet.cell(2, 3);
+    const auto hits = sheet.cell(2, 3);
     ASSERT_TRUE(hits);
     EXPECT_EQ(hits->kind, XlsxOutCell::Kind::Number);
     EXPECT_EQ(hits->number, 190);
     EXPECT_EQ(hits->style.numberFormat, "");
-    const XlsxOutCell* average = sheet.cell(14, 7);
+    const auto average = sheet.cell(14, 7);
     ASSERT_TRUE(average);
     EXPECT_DOUBLE_EQ(average->number, 0.325);
     EXPECT_EQ(average->style.numberFormat, "#.000");

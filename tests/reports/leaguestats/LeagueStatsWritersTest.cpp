@@ -317,18 +317,16 @@ TEST(LeagueStatsForms, TextHtmlAndWorkbookShowTheSameFigures)
     }
 }
 
-const XlsxOutCell& cellAt(const XlsxOutSheet& sheet, int row, int column)
+XlsxOutCell cellAt(const XlsxOutSheet& sheet, int row, int column)
 {
-    static const XlsxOutCell none;
-    const XlsxOutCell* cell = sheet.cell(row, column);
-    return cell ? *cell : none;
+    return sheet.cell(row, column).value_or(XlsxOutCell{});
 }
 
 TEST(LeagueStatsXlsx, RowsNumbersAndFormatsFromRowTwo)
 {
     XlsxOutSheet sheet("S League Stats");
     writeLeagueStatsXlsx(model(), Place::Window, std::nullopt, sheet);
-    EXPECT_EQ(sheet.cell(1, 1), nullptr);
+    EXPECT_FALSE(sheet.cell(1, 1));
     EXPECT_EQ(cellAt(sheet, 2, 1).text, "AL Batting");
     EXPECT_EQ(cellAt(sheet, 2, 2).text, "AB");
     EXPECT_EQ(cellAt(sheet, 2, 21).text, "GIDP");
@@ -341,7 +339,7 @@ TEST(LeagueStatsXlsx, RowsNumbersAndFormatsFromRowTwo)
     EXPECT_EQ(cellAt(sheet, 3, 15).style.numberFormat, "##0.0");
     EXPECT_EQ(cellAt(sheet, 4, 1).text, "Batting Totals");
     EXPECT_NEAR(cellAt(sheet, 4, 12).number, 205.0 / 555, 1e-12);
-    EXPECT_EQ(sheet.cell(5, 1), nullptr);
+    EXPECT_FALSE(sheet.cell(5, 1));
     EXPECT_EQ(cellAt(sheet, 6, 1).text, "AL Pitching");
     EXPECT_EQ(cellAt(sheet, 7, 1).style.align, XlsxStyle::Align::General);
     EXPECT_EQ(cellAt(sheet, 7, 12).number, 485.2);
@@ -381,7 +379,7 @@ TEST(LeagueStatsXlsx, ColoursReverseHeadingsAndSpanTotalsByPlace)
     writeLeagueStatsXlsx(model(), Place::Export, colours, full);
     EXPECT_EQ(cellAt(full, 2, 21).style.fill, fore); // batting heading reversed to U
     EXPECT_EQ(cellAt(full, 2, 22).style.fill, back); // V keeps the paint
-    EXPECT_EQ(full.cell(12, 52), nullptr);
+    EXPECT_FALSE(full.cell(12, 52));
     EXPECT_TRUE(cellAt(full, 12, 10).style.bold); // fielding totals template to J
     EXPECT_FALSE(cellAt(full, 12, 11).style.bold);
     EXPECT_EQ(cellAt(full, 12, 11).number, 2);

@@ -126,13 +126,13 @@ TEST(StandingsHtml, PageFramesTheTables)
 
 QString textAt(const XlsxOutSheet& sheet, int row, int column)
 {
-    const XlsxOutCell* cell = sheet.cell(row, column);
+    const auto cell = sheet.cell(row, column);
     return cell && cell->kind == XlsxOutCell::Kind::Text ? cell->text : QString();
 }
 
 std::optional<double> numberAt(const XlsxOutSheet& sheet, int row, int column)
 {
-    const XlsxOutCell* cell = sheet.cell(row, column);
+    const auto cell = sheet.cell(row, column);
     if (cell && cell->kind == XlsxOutCell::Kind::Number)
         return cell->number;
     return std::nullopt;
@@ -179,7 +179,7 @@ TEST(StandingsXlsx, ColoursReverseTheHeadingsAndPaintTheWindowsArea)
     XlsxOutSheet exported("1985 Standings");
     writeStandingsXlsx(model, Place::Export, colours, exported);
     EXPECT_EQ(exported.style(1, 1).fill, rgbOfColorNumber(colours.fore));
-    EXPECT_EQ(exported.cell(100, 26), nullptr);
+    EXPECT_FALSE(exported.cell(100, 26));
 }
 
 } // namespace

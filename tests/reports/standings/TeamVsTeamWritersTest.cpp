@@ -114,7 +114,7 @@ TEST(TeamVsTeamHtml, PageFramesTheTables)
 
 QString textAt(const XlsxOutSheet& sheet, int row, int column)
 {
-    const XlsxOutCell* cell = sheet.cell(row, column);
+    const auto cell = sheet.cell(row, column);
     return cell && cell->kind == XlsxOutCell::Kind::Text ? cell->text : QString();
 }
 
@@ -141,11 +141,11 @@ TEST(TeamVsTeamXlsx, MatricesTakeTheirRowsWithCountsUnderTheirCodes)
     }
     EXPECT_EQ(textAt(sheet, 3, 1), "Team 1 (T1)");
     EXPECT_EQ(sheet.style(3, 1).align, XlsxStyle::Align::Left);
-    const XlsxOutCell* count = sheet.cell(3, 2);
+    const auto count = sheet.cell(3, 2);
     ASSERT_TRUE(count && count->kind == XlsxOutCell::Kind::Number);
     EXPECT_EQ(count->number, 1);
     EXPECT_EQ(sheet.style(3, 2).numberFormat, "#0");
-    EXPECT_EQ(sheet.cell(3, 3), nullptr) << "no count, no cell";
+    EXPECT_FALSE(sheet.cell(3, 3)) << "no count, no cell";
     EXPECT_EQ(sheet.cells().rbegin()->first.first, 26); // the next matrix would start at 28
 }
 

@@ -188,11 +188,9 @@ XlsxOutSheet writtenSheet(
     return sheet;
 }
 
-const XlsxOutCell& cellAt(const XlsxOutSheet& sheet, int row, int column)
+XlsxOutCell cellAt(const XlsxOutSheet& sheet, int row, int column)
 {
-    static const XlsxOutCell blank;
-    const XlsxOutCell* cell = sheet.cell(row, column);
-    return cell ? *cell : blank;
+    return sheet.cell(row, column).value_or(XlsxOutCell{});
 }
 
 TEST(TeamStatsXlsx, BlocksStandOnTheirRowsAndReadBack)
@@ -280,7 +278,7 @@ TEST(TeamStatsXlsx, ColoursAndTheLogoBannerByPlace)
     EXPECT_EQ(cellAt(withLogo, 3, 5).style.fontSize, 14);
     const XlsxOutSheet windowNoFile = writtenSheet(Place::Window, {false, true}, std::nullopt);
     EXPECT_EQ(cellAt(windowNoFile, 7, 1).text, "Batters");
-    EXPECT_EQ(windowNoFile.cell(3, 5), nullptr);
+    EXPECT_FALSE(windowNoFile.cell(3, 5));
     EXPECT_TRUE(windowNoFile.pictures().empty());
     const XlsxOutSheet exportNoFile = writtenSheet(Place::Export, {false, true}, std::nullopt);
     EXPECT_EQ(cellAt(exportNoFile, 3, 5).text, "Boston Team Stats");

@@ -70,13 +70,13 @@ std::vector<BatterRecord> batters(int count)
 
 QString text(const SheetSim& sheet, int row, int column)
 {
-    const XlsxOutCell* cell = sheet.cell(row, column);
+    const auto cell = sheet.cell(row, column);
     return cell ? cell->text : QString();
 }
 
 QString text(const XlsxOutSheet& sheet, int row, int column)
 {
-    const XlsxOutCell* cell = sheet.cell(row, column);
+    const auto cell = sheet.cell(row, column);
     return cell ? cell->text : QString();
 }
 
@@ -127,7 +127,7 @@ TEST(BatterChartRows, PagesFillAtThirtyRows)
         EXPECT_EQ(writing.sheet.pageBreaks(), test.breaks);
         if (test.firstNameRow == 0) {
             EXPECT_EQ(text(writing.sheet, 4, 2), QString());
-            ASSERT_NE(writing.sheet.cell(4, 2), nullptr); // the data row's format stays
+            ASSERT_TRUE(writing.sheet.cell(4, 2)); // the data row's format stays
             EXPECT_EQ(writing.sheet.cell(4, 2)->style.top, XlsxStyle::Border::Thin);
         } else {
             EXPECT_EQ(text(writing.sheet, test.firstNameRow, 2), test.excludeInactive ? "Batter 2" : "Batter 1");
@@ -148,7 +148,7 @@ TEST(BatterChartRows, SixteenthBatterOpensTheSecondPage)
     EXPECT_EQ(text(sheet, 36, 2), "SS-16");
     // The first row: run rating, name filled by the batting side, the chart against left-handers
     // in its colours, "BB" and the walk rating yellow on black.
-    ASSERT_NE(sheet.cell(35, 1), nullptr);
+    ASSERT_TRUE(sheet.cell(35, 1));
     EXPECT_EQ(sheet.cell(35, 1)->number, 12);
     EXPECT_EQ(sheet.cell(35, 2)->style.fill, 0xFF0000u); // 255 (red) as the workbook's 0xRRGGBB
     EXPECT_EQ(text(sheet, 35, 3), "1B");

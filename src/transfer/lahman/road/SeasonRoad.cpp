@@ -20,7 +20,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
+#include <map>
 #include <optional>
 
 namespace {
@@ -100,6 +102,26 @@ std::vector<TeamListEntry> clubsOf(const LahmanTeamList& teams)
     return clubs;
 }
 
+// The checked games of `clubs` (as clubsOf numbered them) with the TeamIdx of the same clubs in
+// the built season; nothing when a club is not there under its teamID.
+std::optional<std::vector<NewGame>> gamesOfSeasonClubs(
+    std::vector<NewGame> games, const std::vector<TeamListEntry>& clubs, const std::vector<TeamListEntry>& season)
+{
+    std::map<qint32, qint32> seasonIndex;
+    for (const TeamListEntry& club : clubs) {
+        const auto found = std::find_if(
+            season.begin(), season.end(), [&](const TeamListEntry& team) { return team.teamID == club.teamID; });
+        if (found == season.end())
+            return std::nullopt;
+        seasonIndex[club.TeamIdx] = found->TeamIdx;
+    }
+    for (NewGame& game : games) {
+        game.VisitorTeamIndex = seasonIndex.at(game.VisitorTeamIndex);
+        game.HomeTeamIndex = seasonIndex.at(game.HomeTeamIndex);
+    }
+    return games;
+}
+
 // The rules of a season name the road takes: the options page's, its length, and no season of
 // that name (in SeasonsDB or as a folder with its database).
 QString seasonNameProblem(Program& program, const QString& name)
@@ -166,15 +188,19 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
     if (!read)
         return outcome;
 
+    // The game log is read and checked once, before anything is built, and its games scheduled.
+    std::vector<TeamListEntry> checkedClubs;
+    RetroScheduleCheck checkedLog;
     const bool checked = road.run(RoadStepCheck, [&] {
         if (const QString problem = seasonNameProblem(program, request.seasonName); !problem.isEmpty())
             return problem;
         if (request.gameLog.isEmpty())
             return QString();
-        const RetroScheduleCheck games
-            = checkRetroFile(request.gameLog, clubsOf(teams), RetroFileKind::GameLog, request.year);
-        if (!games.message.isEmpty())
-            return QStringLiteral("the game log %1: %2").arg(QDir::toNativeSeparators(request.gameLog), games.message);
+        checkedClubs = clubsOf(teams);
+        checkedLog = checkRetroFile(request.gameLog, checkedClubs, RetroFileKind::GameLog, request.year);
+        if (!checkedLog.message.isEmpty())
+            return QStringLiteral("the game log %1: %2")
+                .arg(QDir::toNativeSeparators(request.gameLog), checkedLog.message);
         return QString();
     });
     if (!checked)
@@ -203,8 +229,14 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
     if (!request.gameLog.isEmpty()) {
         const bool scheduled = road.run(RoadStepSchedule, [&] {
             Database& season = build->db();
+            const std::vector<TeamListEntry> seasonTeams = readAllTeams(season, 0);
+            if (const auto games = gamesOfSeasonClubs(checkedLog.games, checkedClubs, seasonTeams)) {
+                replaceSchedule(season, *games);
+                outcome.scheduledGames = int(games->size());
+                return QString();
+            }
             const ScheduleImportResult result
-                = ImportRetroGameLogSchedule(season, readAllTeams(season, 0), request.gameLog, request.year);
+                = ImportRetroGameLogSchedule(season, seasonTeams, request.gameLog, request.year);
             if (!result.succeeded)
                 return result.message;
             outcome.scheduledGames = result.games;
