@@ -244,6 +244,14 @@ void Database::rollback()
     // Counted off first: when SQLite has already rolled the whole transaction back (after a
     // full disk or an ON CONFLICT ROLLBACK), the savepoint is gone and these statements fail.
     const int depth = transactionDepth_--;
+    if (depth == 1) {
+        // The outermost savepoint is the transaction itself. Its RELEASE would commit, which a
+        // busy database refuses after a failed commit, leaving the transaction open for good;
+        // ROLLBACK ends it whatever state it is in.
+        if (sqlite3_get_autocommit(connection()) == 0)
+            execute(QStringLiteral("ROLLBACK"));
+        return;
+    }
     execute(QStringLiteral("ROLLBACK TO trans%1").arg(depth));
     execute(QStringLiteral("RELEASE trans%1").arg(depth));
 }

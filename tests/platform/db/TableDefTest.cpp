@@ -3,6 +3,8 @@
 
 #include "platform/db/DbError.h"
 
+#include <sqlite3.h>
+
 using TableDefs = ScratchDatabase;
 
 TEST_F(TableDefs, AMissingTableIsADistinctError)
@@ -87,6 +89,28 @@ TEST_F(TableDefs, ATransactionThatSqliteRolledBackLeavesNoneOpen)
         db->execute("INSERT INTO Keys VALUES (2)");
     }
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Keys").toInt64(), 0) << "the next transaction rolls back as well";
+}
+
+TEST_F(TableDefs, ACommitRefusedByABusyDatabaseRollsBackAndLeavesNoneOpen)
+{
+    db->execute("CREATE TABLE Keys (Id Long)");
+    sqlite3_busy_timeout(db->handle(), 0);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Keys;", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Transaction transaction(*db);
+        db->execute("INSERT INTO Keys VALUES (1)");
+        EXPECT_THROW(transaction.commit(), DbError) << "another connection still reads the file";
+    }
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_EQ(db->transactionDepth(), 0);
+    EXPECT_NE(sqlite3_get_autocommit(db->handle()), 0) << "no transaction is left open on the connection";
+    db->execute("INSERT INTO Keys VALUES (2)");
+    db.reset();
+    const auto again = Database::open(path);
+    EXPECT_EQ(again->scalar("SELECT group_concat(Id) FROM Keys").toText(), "2") << "the later write is committed";
 }
 
 TEST_F(TableDefs, RowsComeInTheOrderOfTheirKey)
