@@ -2,6 +2,7 @@
 #include "game/cm/PlayerAvailability.h"
 
 #include "game/engine/GameEngine.h"
+#include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -24,8 +25,7 @@ bool refusedByRoll(GameEngine& engine, int tendency)
 
 bool actualUsageInForce(GameEngine& engine)
 {
-    const GameState& game = engine.game();
-    return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && engine.program().rules.FactorActualUsage != 0;
+    return ActualUsageInForce(engine.game(), engine.program().rules);
 }
 
 // Whether `count` per team game exceeds the real-life `actual` / 154 after the first three games.

@@ -1,6 +1,7 @@
 // The starting pitcher of a side.
 #include "game/setup/StartingPitcher.h"
 
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 #include "state/season/LeagueRules.h"
@@ -105,7 +106,7 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
 
     const auto rotation = std::find_if(side.Lineups.begin(), side.Lineups.end(),
         [](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String("S"); });
-    const bool usageRule = game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && rules.FactorActualUsage != 0;
+    const bool usageRule = ActualUsageInForce(game, rules);
     if (rotation != side.Lineups.end()) {
         for (size_t slot = 0; slot < 5; ++slot) {
             const std::int32_t id = rotation->playerID[slot];
