@@ -67,6 +67,11 @@ struct ActualStatsRecord {
     // characters ("C "), empty where there is none, and the games played there.
     std::array<QString, 8> POS;
     std::array<qint16, 8> POSG{};
+    // For a season built with a game log: the games started against left- and right-handed
+    // starters (index 0 and 1), those as the designated hitter, and those at each position of POS.
+    std::array<qint16, 2> Starts{};
+    std::array<qint16, 2> DHStarts{};
+    std::array<std::array<qint16, 2>, 8> POSStarts{};
 };
 
 // One LahmanPitching row; counts per season except SV, OppAvg from the stored line.
