@@ -8,6 +8,7 @@
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
 #include "game/setup/ActualUsageLines.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/PitcherRest.h"
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
@@ -147,6 +148,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
         team.Lineups.clear();
         return std::nullopt;
     }
+    CountStealUsage(team);
     TakeTeamLineups(team.Lineups, season, team.Team.teamID, memory);
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
@@ -167,4 +169,5 @@ void ReloadSidePlayers(Program& program, Side side, RunMemory* memory)
 void ReloadActualUsage(GameState& game, GameSide& side, Database& season)
 {
     readActualUsage(game, side, season);
+    CountStealUsage(side);
 }

@@ -12,8 +12,9 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        {"GameState", sizeof(GameState), 11912},
-        {"GameSide", sizeof(GameSide), 4712},
+        {"GameState", sizeof(GameState), 11960},
+        // With the steal usage counted from the real-life lines, which a resumed game loads again.
+        {"GameSide", sizeof(GameSide), 4736},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
         {"Play", sizeof(Play), 760},

@@ -36,18 +36,16 @@ struct People {
 
     explicit People(Database& staging)
     {
-        Recordset rs
-            = staging.openRecordset(QStringLiteral("SELECT playerID, nameFirst, nameLast, throws, retroID FROM Master"));
+        Recordset rs = staging.openRecordset(
+            QStringLiteral("SELECT playerID, nameFirst, nameLast, throws, retroID FROM Master"));
         for (; !rs.eof(); rs.moveNext()) {
             const QString playerID = rs.field(0).toText();
-            nameOf[playerID] = (rs.field(1).toText().trimmed() + QLatin1Char(' ')
-                + rs.field(2).toText().trimmed())
-                                   .simplified();
+            nameOf[playerID]
+                = (rs.field(1).toText().trimmed() + QLatin1Char(' ') + rs.field(2).toText().trimmed()).simplified();
             const QString retroID = rs.field(4).toText().trimmed().toLower();
             if (!retroID.isEmpty())
-                byRetroID[retroID] = {playerID,
-                    rs.field(3).toText().trimmed().compare(QLatin1String("L"), Qt::CaseInsensitive)
-                        == 0};
+                byRetroID[retroID]
+                    = {playerID, rs.field(3).toText().trimmed().compare(QLatin1String("L"), Qt::CaseInsensitive) == 0};
         }
     }
 };
@@ -66,8 +64,7 @@ public:
         : people_(people)
     {
         Recordset lines = season.openRecordset(
-            QStringLiteral("SELECT playerID, ZOLTTeamID FROM LahmanBatting WHERE yearID = ? ORDER BY _rowid_"),
-            {year});
+            QStringLiteral("SELECT playerID, ZOLTTeamID FROM LahmanBatting WHERE yearID = ? ORDER BY _rowid_"), {year});
         for (; !lines.eof(); lines.moveNext()) {
             const LineKey key{lines.field(0).toText(), lines.field(1).toText()};
             if (lines_.emplace(key, Starts()).second) {
@@ -129,8 +126,8 @@ private:
 
 void writeStarts(Database& season, const std::map<LineKey, Starts>& lines, int year)
 {
-    season.execute(QStringLiteral("UPDATE LahmanBatting SET GSvsL = 0, GSvsR = 0, DHvsL = 0, DHvsR = 0 WHERE yearID = ?"),
-        {year});
+    season.execute(
+        QStringLiteral("UPDATE LahmanBatting SET GSvsL = 0, GSvsR = 0, DHvsL = 0, DHvsR = 0 WHERE yearID = ?"), {year});
     season.execute(QStringLiteral("UPDATE LahmanFielding SET GSvsL = 0, GSvsR = 0 WHERE yearID = ?"), {year});
     for (const auto& [key, starts] : lines) {
         if (starts.all[0] + starts.all[1] == 0)
