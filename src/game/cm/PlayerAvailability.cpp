@@ -55,6 +55,8 @@ Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerI
         return Unavailable::NoLongerWithTeam;
     if (test == AvailabilityTest::Relaxed || !actualUsageInForce(engine))
         return Unavailable::None;
+    if (BatterPastClubShare(team, *batter))
+        return Unavailable::OverActualUsage;
     const auto actual = std::find_if(team.ActualStats.begin(), team.ActualStats.end(),
         [&](const ActualBattingUsage& line) { return line.playerID == batter->LahmanPlayerID; });
     const int actualAB = actual == team.ActualStats.end() ? 0 : actual->AB;
@@ -94,6 +96,8 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         return Unavailable::Inactive;
     if (pitcher->NoLongerWithTeam != 0)
         return Unavailable::NoLongerWithTeam;
+    if (strict && actualUsageInForce(engine) && PitcherPastClubShare(team, *pitcher, false))
+        return Unavailable::OverActualUsage;
     if (!strict || team.LineupDetails.PitcherActualOutsPerGame == 0 || !actualUsageInForce(engine))
         return Unavailable::None;
     const auto actual = std::find_if(team.ActualPitchingStats.begin(), team.ActualPitchingStats.end(),

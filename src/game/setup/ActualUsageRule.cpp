@@ -3,6 +3,7 @@
 
 #include "state/game/GameState.h"
 #include "state/roster/BatterRecord.h"
+#include "state/roster/PitcherRecord.h"
 #include "state/season/LeagueRules.h"
 
 #include <algorithm>
@@ -10,6 +11,55 @@
 bool ActualUsageInForce(const GameState& game, const LeagueRules& rules)
 {
     return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && rules.FactorActualUsage != 0;
+}
+
+bool PastClubShare(const GameSide& side, int used, int real)
+{
+    if (side.ActualTeamGames <= 0 || real < 0)
+        return false;
+    return qint64(used) * side.ActualTeamGames >= qint64(real) * (side.SeasonGamesPlayed + 1);
+}
+
+const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID)
+{
+    if (lahmanPlayerID.isEmpty())
+        return nullptr;
+    for (const ActualBattingUsage& line : side.ActualStats)
+        if (line.playerID == lahmanPlayerID)
+            return line.OtherClub ? &line : nullptr;
+    return nullptr;
+}
+
+const ActualPitchingUsage* TwoClubPitchingLine(const GameSide& side, const QString& lahmanPlayerID)
+{
+    if (lahmanPlayerID.isEmpty())
+        return nullptr;
+    for (const ActualPitchingUsage& line : side.ActualPitchingStats)
+        if (line.playerID == lahmanPlayerID)
+            return line.OtherClub ? &line : nullptr;
+    return nullptr;
+}
+
+bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter)
+{
+    const ActualBattingUsage* line = TwoClubBattingLine(side, batter.LahmanPlayerID);
+    return line && PastClubShare(side, batter.G, line->G);
+}
+
+bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter)
+{
+    const ActualPitchingUsage* line = TwoClubPitchingLine(side, pitcher.LahmanPlayerID);
+    if (!line)
+        return false;
+    // A pitcher who started and relieved has a record for each.
+    int games = 0;
+    int starts = 0;
+    for (const PitcherRecord& record : side.Pitchers)
+        if (record.LahmanPlayerID == pitcher.LahmanPlayerID) {
+            games += record.Games;
+            starts += record.GS;
+        }
+    return asStarter ? PastClubShare(side, starts, line->GS) : PastClubShare(side, games, line->G);
 }
 
 void CountStealUsage(GameSide& side)

@@ -120,18 +120,26 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
             }
             const PitcherRecord* pitcher = findPitcher(side, id);
             if (resting || !pitcher || pitcher->InjuredDaysRemaining > 0 || pitcher->Inactive != 0
-                || pitcher->NoLongerWithTeam != 0 || (usageRule && overUsed(side, *pitcher)))
+                || pitcher->NoLongerWithTeam != 0
+                || (usageRule && (overUsed(side, *pitcher) || PitcherPastClubShare(side, *pitcher, true))))
                 continue;
             return chosen(id, choice.scheduledLineupIdx);
         }
     }
 
+    // Any rested starter; with actual usage first one who has not had his share as a player of two
+    // clubs.
     const bool tourneyMode = rules.TourneyMode != 0;
-    for (const PitcherRecord& pitcher : side.Pitchers) {
-        const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
-        if (pitcher.pitcherType == QLatin1String("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
-            && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0)
-            return chosen(pitcher.playerID, choice.scheduledLineupIdx);
+    for (const bool shareKept : {usageRule, false}) {
+        for (const PitcherRecord& pitcher : side.Pitchers) {
+            const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
+            if (pitcher.pitcherType == QLatin1String("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
+                && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0
+                && !(shareKept && PitcherPastClubShare(side, pitcher, true)))
+                return chosen(pitcher.playerID, choice.scheduledLineupIdx);
+        }
+        if (!usageRule)
+            break;
     }
 
     choice.outcome = StarterOutcome::NoStarter;

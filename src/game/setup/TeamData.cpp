@@ -89,6 +89,7 @@ void readActualUsage(GameState& game, GameSide& team, Database& season, RunMemor
     const ActualStatsSet& actual = memory ? memory->actualStats(season, team.Team.teamID) : read;
     game.ActualTeamAB = actual.ActualTeamAB;
     game.ActualTeamIPOuts = actual.ActualTeamIPOuts;
+    team.ActualTeamGames = std::int16_t(actual.ActualTeamGames);
     if (actual.ActualTeamAB < 1 || actual.ActualTeamIPOuts < 1)
         return;
     for (const ActualStatsRecord& line : actual.ActualStats)

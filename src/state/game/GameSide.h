@@ -52,6 +52,7 @@ struct GameSide {
     // and their real times on first (1B + BB + HBP), element r + 1 for those of run rating r.
     std::int32_t ActualStealAttempts = 0;
     OneBased<std::int32_t, 6> ActualTimesOnFirst;
+    std::int16_t ActualTeamGames = 0; // the club's real games, which share out a player of two clubs
     std::int16_t LineupIdx = 0; // the saved lineup in use: Lineups[LineupIdx - 1]; 0 for none
     std::int16_t StartLineupIdx = 0;
     ::LineupDetails LineupDetails;

@@ -1,6 +1,7 @@
 // The computer manager's choice of a reliever and bringing him in, the position check of a side
 // taking the field and the limits on its pitcher.
 #include "game/cm/PitcherLimits.h"
+#include "game/cm/PlayerAvailability.h"
 #include "game/cm/PositionCheck.h"
 #include "game/cm/Relief.h"
 
@@ -130,6 +131,49 @@ TEST_F(ActualUsageRelief, OutsideASaveSituationTheClosersComeInOnlyWhenNeededAnd
     EXPECT_EQ(ChooseReliever(*engine, Side::Home, {0, ReliefNeed::Needed}), home.relievers[2]);
     program->rules.FactorActualUsage = 0;
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]) << "without actual usage";
+}
+
+TEST_F(ActualUsageRelief, APlayerOfTwoClubsIsRefusedOnceHeHasHadHisShareOfTheClubsGames)
+{
+    GameSide& side = game().Home;
+    side.ActualTeamGames = 162;
+    side.SeasonGamesPlayed = side.GamesPlayed = 80;
+    // Reliever 3 pitched 40 of the club's 162 real games: 20 is his share of its first 81.
+    PitcherRecord& reliever = *std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& p) { return p.playerID == home.relievers[3]; });
+    reliever.LahmanPlayerID = QStringLiteral("mover01");
+    ActualPitchingUsage arm;
+    arm.playerID = reliever.LahmanPlayerID;
+    arm.G = 40;
+    arm.OtherClub = true;
+    side.ActualPitchingStats.push_back(arm);
+    // The shortstop played 81 of them.
+    BatterRecord& batter = *std::find_if(side.Batters.begin(), side.Batters.end(),
+        [&](const BatterRecord& b) { return b.playerID == home.batters["SS"]; });
+    batter.LahmanPlayerID = QStringLiteral("mover02");
+    ActualBattingUsage bat;
+    bat.playerID = batter.LahmanPlayerID;
+    bat.G = 81;
+    bat.OtherClub = true;
+    side.ActualStats.push_back(bat);
+    game().Home.GameBatters.clear();
+
+    const struct {
+        int games;
+        Unavailable expected;
+    } cases[] = {{19, Unavailable::None}, {20, Unavailable::OverActualUsage}};
+    for (const auto& c : cases) {
+        reliever.Games = std::int16_t(c.games);
+        batter.G = std::int16_t(2 * c.games + 1);
+        EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, reliever.playerID), c.expected) << c.games;
+        EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID), c.expected) << c.games;
+    }
+    EXPECT_EQ(
+        CheckPitcherAvailable(*engine, Side::Home, reliever.playerID, AvailabilityTest::Relaxed), Unavailable::None);
+    EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID, AvailabilityTest::Relaxed), Unavailable::None);
+    program->rules.FactorActualUsage = 0;
+    EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, reliever.playerID), Unavailable::None);
+    EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID), Unavailable::None);
 }
 
 TEST_F(ReliefChoice, NobodyAfterTenPitchers)
