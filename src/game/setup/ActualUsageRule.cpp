@@ -20,24 +20,29 @@ bool PastClubShare(const GameSide& side, int used, int real)
     return qint64(used) * side.ActualTeamGames >= qint64(real) * (side.SeasonGamesPlayed + 1);
 }
 
-const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID)
+namespace {
+
+// The player's first line when it marks him as a player of two clubs.
+template <typename Line> const Line* twoClubLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
 {
     if (lahmanPlayerID.isEmpty())
         return nullptr;
-    for (const ActualBattingUsage& line : side.ActualStats)
+    for (const Line& line : lines)
         if (line.playerID == lahmanPlayerID)
             return line.OtherClub ? &line : nullptr;
     return nullptr;
 }
 
+} // namespace
+
+const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID)
+{
+    return twoClubLine(side.ActualStats, lahmanPlayerID);
+}
+
 const ActualPitchingUsage* TwoClubPitchingLine(const GameSide& side, const QString& lahmanPlayerID)
 {
-    if (lahmanPlayerID.isEmpty())
-        return nullptr;
-    for (const ActualPitchingUsage& line : side.ActualPitchingStats)
-        if (line.playerID == lahmanPlayerID)
-            return line.OtherClub ? &line : nullptr;
-    return nullptr;
+    return twoClubLine(side.ActualPitchingStats, lahmanPlayerID);
 }
 
 bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter)
