@@ -190,6 +190,100 @@ def replay_figures(paths):
     return regular_hits, regular_count, save_hits, save_count
 
 
+def outing_fit(lines):
+    """Batters faced per start and per relief outing: the least-squares s and r of
+    BF = s * GS + r * (G - GS) over the pitchers' (G, GS, BF) lines."""
+    a = b = c = y1 = y2 = 0.0
+    for games, starts, batters in lines:
+        relief = games - starts
+        a += starts * starts
+        b += starts * relief
+        c += relief * relief
+        y1 += starts * batters
+        y2 += relief * batters
+    det = a * c - b * b
+    if not det:
+        return float("nan"), float("nan")
+    return (y1 * c - y2 * b) / det, (a * y2 - b * y1) / det
+
+
+def pitcher_usage(paths):
+    """Real and replayed (mean) batters faced per start and per relief outing, the saves
+    leaders' share of their club's saves, and the players of two clubs."""
+    first = open_db(paths[0])
+    real_lines = [(r["G"] or 0, r["GS"] or 0, r["BFP"] or 0)
+                  for r in first.execute("SELECT sum(G) G, sum(GS) GS, sum(BFP) BFP FROM LahmanPitching "
+                                         "GROUP BY playerID, ZOLTTeamID")]
+    real_fit = outing_fit(real_lines)
+    fits = []
+    for path in paths:
+        db = open_db(path)
+        fits.append(outing_fit([(r["Games"] or 0, r["GS"] or 0, r["BF"] or 0)
+                                for r in db.execute("SELECT Games, GS, BF FROM ZOLTPitchers")]))
+    replay_fit = tuple(sum(f[k] for f in fits) / len(fits) for k in range(2))
+    return real_fit, replay_fit
+
+
+def save_shares(paths):
+    """Per club with a saves leader (15 or more): the leader's real share of the club's saves and
+    his replayed share (all replays summed)."""
+    first = open_db(paths[0])
+    real = collections.defaultdict(int)
+    for r in first.execute("SELECT playerID, ZOLTTeamID, SV FROM LahmanPitching"):
+        real[(r["ZOLTTeamID"], r["playerID"])] += r["SV"] or 0
+    club_real = collections.Counter()
+    leaders = {}
+    for (team, pid), sv in real.items():
+        club_real[team] += sv
+        if sv >= 15 and sv > leaders.get(team, (None, 0))[1]:
+            leaders[team] = (pid, sv)
+    replayed = collections.Counter()
+    club_replayed = collections.Counter()
+    for path in paths:
+        for r in open_db(path).execute("SELECT teamID, LahmanPlayerID, SV FROM ZOLTPitchers"):
+            replayed[(r["teamID"], r["LahmanPlayerID"])] += r["SV"] or 0
+            club_replayed[r["teamID"]] += r["SV"] or 0
+    shares = []
+    for team, (pid, sv) in sorted(leaders.items()):
+        shares.append((team, pid, sv / club_real[team], replayed[(team, pid)] / club_replayed[team] if club_replayed[team] else 0.0))
+    return shares
+
+
+def two_club_players(paths):
+    """Players with real lines on two or more of the season's clubs: per player and club, the
+    real games (and starts) with the club and the replayed mean."""
+    first = open_db(paths[0])
+    clubs = collections.defaultdict(set)
+    real = {}
+    for r in first.execute("SELECT playerID, ZOLTTeamID, sum(G) G, sum(GS) GS FROM LahmanPitching GROUP BY playerID, ZOLTTeamID"):
+        clubs[("P", r["playerID"])].add(r["ZOLTTeamID"])
+        real[("P", r["playerID"], r["ZOLTTeamID"])] = (r["G"] or 0, r["GS"] or 0)
+    pitchers = {key[1] for key in clubs}
+    for r in first.execute("SELECT playerID, ZOLTTeamID, sum(G) G FROM LahmanBatting GROUP BY playerID, ZOLTTeamID"):
+        if r["playerID"] in pitchers:
+            continue
+        clubs[("B", r["playerID"])].add(r["ZOLTTeamID"])
+        real[("B", r["playerID"], r["ZOLTTeamID"])] = (r["G"] or 0, 0)
+    movers = {key for key, teams in clubs.items() if len(teams) > 1}
+    replayed = collections.defaultdict(lambda: [0, 0])
+    for path in paths:
+        db = open_db(path)
+        for r in db.execute("SELECT LahmanPlayerID, teamID, Games, GS FROM ZOLTPitchers"):
+            entry = replayed[("P", r["LahmanPlayerID"], r["teamID"])]
+            entry[0] += r["Games"] or 0
+            entry[1] += r["GS"] or 0
+        for r in db.execute("SELECT LahmanPlayerID, teamID, G FROM ZOLTBatters"):
+            entry = replayed[("B", r["LahmanPlayerID"], r["teamID"])]
+            entry[0] += r["G"] or 0
+    rows = []
+    for kind, player in sorted(movers):
+        for team in sorted(clubs[(kind, player)]):
+            games, starts = real[(kind, player, team)]
+            got = replayed.get((kind, player, team), [0, 0])
+            rows.append((kind, player, team, games, starts, got[0] / len(paths), got[1] / len(paths)))
+    return rows
+
+
 def percent(a, b):
     return f"{100.0 * a / b:.1f}%" if b else "n/a"
 
@@ -240,6 +334,28 @@ def main():
               f"{regular_hits} of {regular_count} ({percent(regular_hits, regular_count)})")
         print(f"Replayed: saves leaders (>= 15 saves) within 30% of their real saves "
               f"{save_hits} of {save_count} ({percent(save_hits, save_count)})")
+        real_fit, replay_fit = pitcher_usage(args.replayed)
+        print(f"Batters faced per start (fit over the pitchers' lines): real {real_fit[0]:.2f}, replayed "
+              f"{replay_fit[0]:.2f} ({replay_fit[0] / real_fit[0] - 1:+.1%}); per relief outing: real "
+              f"{real_fit[1]:.2f}, replayed {replay_fit[1]:.2f} ({replay_fit[1] / real_fit[1] - 1:+.1%})")
+        shares = save_shares(args.replayed)
+        gaps = [abs(replayed - real) for _, _, real, replayed in shares]
+        print(f"Saves leaders' share of their club's saves: real mean {sum(s[2] for s in shares) / len(shares):.2f}, "
+              f"replayed mean {sum(s[3] for s in shares) / len(shares):.2f}, mean |gap| {sum(gaps) / len(gaps):.3f}")
+        if args.verbose:
+            for team, pid, real, replayed in shares:
+                print(f"  {team} {pid}: real {real:.2f}, replayed {replayed:.2f}")
+        movers = two_club_players(args.replayed)
+        over = [row for row in movers if row[3] >= 5 and row[5] > 1.2 * row[3] + 2]
+        total_real = sum(row[3] for row in movers)
+        total_replayed = sum(row[5] for row in movers)
+        start_rows = [row for row in movers if row[0] == "P" and row[4] >= 5]
+        print(f"Players of two clubs: {len({(r[0], r[1]) for r in movers})}; games with their clubs replayed "
+              f"{total_replayed:.0f} against {total_real} real ({total_replayed / total_real - 1:+.1%}); "
+              f"starts {sum(r[6] for r in start_rows):.0f} against {sum(r[4] for r in start_rows)} real; "
+              f"(player, club) over 120% of real games: {len(over)}")
+        for kind, player, team, games, starts, got_games, got_starts in sorted(over, key=lambda r: r[3] - r[5])[:8]:
+            print(f"  {player} {team}: {games} G {starts} GS real, {got_games:.1f} G {got_starts:.1f} GS replayed")
     return 0
 
 

@@ -178,6 +178,49 @@ def league_figures(real, replays):
     return misses
 
 
+def steal_attempts(real, replays):
+    """Steal attempts (SB + CS) per club against its real ones, and per time on first (1B + BB +
+    HBP) per league."""
+    misses = []
+    within = 0
+    for code, row in real.teams.items():
+        real_attempts = number(row.get("SB")) + number(row.get("CS"))
+        replayed = sum((r.teams[code]["SB"] or 0) + (r.teams[code]["CS"] or 0) for r in replays) / len(replays)
+        within += bool(real_attempts) and abs(replayed - real_attempts) <= 0.15 * real_attempts
+    share = within / len(real.teams)
+    print(f"clubs' steal attempts within 15% of real: {within} of {len(real.teams)} ({share:.0%})")
+    for league in real.leagues():
+        codes = [code for code, row in real.teams.items() if row["lgID"] == league]
+
+        def on_first(rows):
+            return sum(number(t["H"]) - number(t["2B"]) - number(t["3B"]) - number(t["HR"]) + number(t["BB"])
+                       + number(t["HBP"]) for t in rows)
+
+        real_rate = ratio(sum(number(real.teams[c]["SB"]) + number(real.teams[c]["CS"]) for c in codes),
+                          on_first([real.teams[c] for c in codes]))
+        rates = [ratio(sum((r.teams[c]["SB"] or 0) + (r.teams[c]["CS"] or 0) for c in codes),
+                       on_first([r.teams[c] for c in codes])) for r in replays]
+        replayed = sum(rates) / len(rates)
+        print(f"{league} steal attempts per time on first: real {real_rate:.4f}, replayed {replayed:.4f} "
+              f"({ratio(replayed - real_rate, real_rate):+.1%})")
+    return misses
+
+
+def books(replays, paths):
+    """The season's books: wins and losses, and what the clubs did against what they allowed."""
+    faults = []
+    pairs = [("W", "L"), ("RF", "RA"), ("H", "oppH"), ("HR", "OppHR"), ("BB", "OppBB"), ("SO", "OppSO"),
+             ("HBP", "OppHBP"), ("SB", "OpponentSB"), ("CS", "OpponentCS")]
+    for replay, path in zip(replays, paths):
+        for done, allowed in pairs:
+            a = sum(t[done] or 0 for t in replay.teams.values())
+            b = sum(t[allowed] or 0 for t in replay.teams.values())
+            if a != b:
+                faults.append(f"{path}: {done} {a} against {allowed} {b}")
+    print("books balanced in every replay" if not faults else "books NOT balanced:\n  " + "\n  ".join(faults))
+    return ["books"] if faults else []
+
+
 def wins(real, replays):
     misses = []
     order = sorted(real.teams)
@@ -265,17 +308,30 @@ def run(arguments, work):
         violations = re.search(r"invariant violations: (\d+)", output)
         ended = re.search(r"run ended: (.*)", output)
         notes = [line for line in output.splitlines() if line.startswith("game ")]
+        usage = [line for line in output.splitlines() if line.startswith(("tired share", "batters faced"))]
         databases = [os.path.join(root, name) for root, _, names in os.walk(folder) for name in names
                      if name == f"ZOLT {season}.mdb"]
-        return seed, databases[0], int(violations.group(1)) if violations else -1, ended.group(1) if ended else "?", notes
+        return seed, databases[0], int(violations.group(1)) if violations else -1, ended.group(1) if ended else "?", notes + usage
 
     seeds = range(arguments.first_seed, arguments.first_seed + arguments.replays)
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
         results = list(pool.map(replay, seeds))
+    tired = []
+    outings = []
     for seed, _, violations, ended, notes in results:
         print(f"seed {seed}: {violations} rule violation(s); {ended}")
         for note in notes:
-            print(f"  {note}")
+            if note.startswith("tired share"):
+                tired.append(float(note.split(":")[1].split()[0]))
+            elif note.startswith("batters faced"):
+                outings.append([float(x) for x in re.findall(r": ([0-9.]+)", note)])
+            else:
+                print(f"  {note}")
+    if tired:
+        print(f"tired share of pitcher's-chart throws (mean of the replays): {sum(tired) / len(tired):.4f}")
+    if outings:
+        print(f"batters faced per start {sum(o[0] for o in outings) / len(outings):.2f}, per relief outing "
+              f"{sum(o[1] for o in outings) / len(outings):.2f} (mean of the replays)")
     return [database for _, database, _, _, _ in results]
 
 
@@ -307,7 +363,8 @@ def main():
         sys.exit(f"teams not in {arguments.lahman}/Teams.csv: {', '.join(sorted(missing))}")
 
     print(f"{len(replays)} replay(s) of {len(real.teams)} teams of {arguments.year}")
-    misses = league_figures(real, replays) + wins(real, replays) + players(replays)
+    misses = league_figures(real, replays) + steal_attempts(real, replays) + wins(real, replays) + players(replays)
+    misses += books(replays, databases)
     print("all goals met" if not misses else "goals missed: " + ", ".join(misses))
     return 1 if misses else 0
 

@@ -5,8 +5,9 @@ Usage: tools/ship-sample-data.py LAHMAN_1985_FOLDER GAME_LOG_FILE ASSETS_FOLDER
 
 The Lahman CSV files keep only the tables and columns the Lahman import reads (header names as
 the source spells them, rows in source order); the game log keeps the date, game number, day,
-teams, their game numbers and the score of each game, and leaves its other 150 items empty, so it
-still has the game log's 161 items a game. Both stay under their licences (see the README files
+teams, their game numbers and the score of each game, the IDs of both starting pitchers and of
+both starting nines with their positions, and leaves its other items empty, so it still has the
+game log's 161 items a game. Both stay under their licences (see the README files
 this writes beside them).
 """
 import csv
@@ -24,10 +25,13 @@ COLUMNS = {
     "Fielding.csv": ["playerID", "yearID", "stint", "teamID", "lgID", "POS", "G", "PO", "A", "E", "DP", "PB"],
     "FieldingOF.csv": ["playerID", "yearID", "stint", "Glf", "Gcf", "Grf"],
     "FieldingOFsplit.csv": ["playerID", "yearID", "stint", "POS", "G"],
-    "People.csv": ["playerID", "nameFirst", "nameLast", "bats", "throws"],
+    "People.csv": ["playerID", "nameFirst", "nameLast", "bats", "throws", "retroID"],
 }
 GAME_LOG_ITEMS = 161
 GAME_LOG_KEPT = 11
+# From 0: the starting pitchers' IDs, and each starting nine as (ID, name, position) from 105.
+STARTING_PITCHER_ITEMS = (101, 103)
+LINEUP_ITEMS = range(105, 159)
 
 
 def pick(header, wanted):
@@ -61,9 +65,18 @@ def ship_game_log(source, target):
             line = line.rstrip("\r\n")
             if not line:
                 continue
-            # The items kept hold no quoted commas, so a plain split finds them.
-            kept = line.split(",")[:GAME_LOG_KEPT]
-            lines.append(",".join(kept + [""] * (GAME_LOG_ITEMS - GAME_LOG_KEPT)))
+            items = next(csv.reader([line]))
+            kept = [""] * GAME_LOG_ITEMS
+            # The first items hold no quoted commas: they keep their own spelling.
+            kept[:GAME_LOG_KEPT] = line.split(",")[:GAME_LOG_KEPT]
+            for i in STARTING_PITCHER_ITEMS:
+                kept[i] = f'"{items[i]}"'
+            for i in LINEUP_ITEMS:
+                if (i - LINEUP_ITEMS.start) % 3 == 0:
+                    kept[i] = f'"{items[i]}"'  # the player's ID; his name is left out
+                elif (i - LINEUP_ITEMS.start) % 3 == 2:
+                    kept[i] = items[i]  # his position
+            lines.append(",".join(kept))
     with open(target, "w", newline="", encoding="latin-1") as file:
         file.write("\r\n".join(lines) + "\r\n")
 

@@ -47,6 +47,8 @@ TEST_F(SeasonUpgradeTest, EachSeasonTableGainsItsFieldsFromItsOlderLayout)
         {"ZOLTPitchers", 222, {"PitcherAutoOuts", "PowerRating", "SBRating"}},
         {"ZOLTPitcherResultsLog", 56, {"GreatDefensivePlays", "PitcherAutoOuts", "TourneyGame"}},
         {"ZOLTBatterResultsLog", 58, {"GreatDefensivePlays", "TourneyGame"}},
+        {"LahmanBatting", 49, {"GSvsL", "GSvsR", "DHvsL", "DHvsR"}},
+        {"LahmanFielding", 13, {"GSvsL", "GSvsR"}},
     };
     for (const auto& c : cases)
         createTableWithFields(*db, c.table, c.count);

@@ -4,6 +4,7 @@
 #include "CallgrindCount.h"
 #include "ConsoleServices.h"
 #include "LeagueFigures.h"
+#include "UsageTally.h"
 
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
@@ -237,7 +238,16 @@ int main(int argc, char* argv[])
     run.endWhenNotPosted = false;
     run.rereadLists = false;
     run.postingBatch = PostingBatch;
-    run.proveGame = FinishedGameFaults;
+    UsageTally usage;
+    run.seams = [&](std::uint64_t gameSeed) {
+        GameSeams seams = GameSeams::headless(gameSeed);
+        seams.random = std::make_unique<TallyingRandom>(std::move(seams.random), program.game, usage);
+        return seams;
+    };
+    run.proveGame = [&usage](const GameState& game) {
+        usage.addGame(game);
+        return FinishedGameFaults(game);
+    };
 
     std::printf("seed %llu\n", static_cast<unsigned long long>(run.runSeed));
     Totals totals;
@@ -297,6 +307,13 @@ int main(int argc, char* argv[])
     std::printf("run ended: %s\n", qPrintable(endText(end)));
     if (message && !message->text.isEmpty())
         std::printf("  %s\n", qPrintable(message->text));
+
+    const auto share = [](long long part, long long whole) { return whole > 0 ? double(part) / whole : 0.0; };
+    std::printf("tired share of pitcher's-chart throws: %.4f (%lld of %lld)\n",
+        share(usage.tiredThrows, usage.pitcherThrows), usage.tiredThrows, usage.pitcherThrows);
+    std::printf("batters faced per start: %.2f; per relief outing: %.2f (%lld starts, %lld relief outings)\n",
+        share(usage.starterBatters, usage.starts), share(usage.relieverBatters, usage.reliefOutings), usage.starts,
+        usage.reliefOutings);
 
     std::vector<LeagueFigures> leagues;
     try {

@@ -156,8 +156,10 @@ public:
             } else {
                 const ActualStatsRecord* line = work_.actual.findBatting(b.LahmanPlayerID);
                 writeUsageRow(grid_, row, b, line);
-                if (line)
+                if (line) {
                     lines_[b.playerID] = line;
+                    startsKnown_ = startsKnown_ || line->Starts[0] + line->Starts[1] > 0;
+                }
             }
         }
     }
@@ -166,6 +168,7 @@ public:
     int build(LineupRecord& lineup, Hand hand)
     {
         lineup_ = &lineup;
+        hand_ = hand == Hand::Left ? 0 : 1;
         positions_ = lineupPositions(work_.options.GenDHLineups);
         picks_ = 0;
         dhPlayer_.reset();
@@ -194,22 +197,45 @@ private:
 
     // In the usage layout the club's regulars against the hand are considered first: the slot
     // statistics of a batter with a few dozen plate appearances are mostly noise. Each regular
-    // with his plate appearances against the hand.
+    // with what he played against the hand.
     std::map<qint32, int> regularsAgainst(Hand hand, int places) const
     {
         std::vector<PlateAppearances> batters;
         for (const auto& [playerId, line] : lines_)
-            batters.push_back({playerId, hand == Hand::Left ? line->vsLeft.PA : line->vsRight.PA});
+            batters.push_back({playerId, playedAgainst(*line, hand)});
         std::map<qint32, int> regulars;
         for (qint32 playerId : regularBatters(batters, places))
-            regulars[playerId] = hand == Hand::Left ? lines_.at(playerId)->vsLeft.PA : lines_.at(playerId)->vsRight.PA;
+            regulars[playerId] = playedAgainst(*lines_.at(playerId), hand);
         return regulars;
+    }
+
+    // What ranks a regular against the hand: the games he started against it when the season
+    // knows the club's starts (a season built with a game log), else his plate appearances
+    // against it.
+    int playedAgainst(const ActualStatsRecord& line, Hand hand) const
+    {
+        if (startsKnown_)
+            return line.Starts[hand == Hand::Left ? 0 : 1];
+        return hand == Hand::Left ? line.vsLeft.PA : line.vsRight.PA;
+    }
+
+    // The games he played at his k-th position: started there against the hand being built when
+    // the starts are known, else in the season.
+    int playedAt(const ActualStatsRecord& line, size_t k) const
+    {
+        return startsKnown_ ? line.POSStarts[k][size_t(hand_)] : line.POSG[k];
     }
 
     bool wasDesignatedHitter(qint32 playerId) const
     {
         const auto line = lines_.find(playerId);
-        return line != lines_.end() && playedMostlyAsDesignatedHitter(*line->second);
+        if (line == lines_.end())
+            return false;
+        if (startsKnown_) {
+            const int asDH = line->second->DHStarts[size_t(hand_)];
+            return asDH > line->second->Starts[size_t(hand_)] - asDH;
+        }
+        return playedMostlyAsDesignatedHitter(*line->second);
     }
 
     // Whether another regular still without a place played `position` in more games than
@@ -221,7 +247,7 @@ private:
                 continue;
             const ActualStatsRecord& line = *lines_.at(other);
             for (size_t k = 0; k < line.POS.size(); ++k)
-                if (line.POS[k] == position && line.POSG[k] > games)
+                if (line.POS[k] == position && playedAt(line, k) > games)
                     return true;
         }
         return false;
@@ -234,7 +260,7 @@ private:
         for (size_t k = 0; k < line.POS.size(); ++k) {
             const bool open = std::any_of(positions_.begin(), positions_.end(),
                 [&](const LineupPosition& p) { return !p.Used && p.Name == line.POS[k]; });
-            if (open && !heldByAnotherRegular(playerId, line.POS[k], line.POSG[k]))
+            if (open && !heldByAnotherRegular(playerId, line.POS[k], playedAt(line, k)))
                 return true;
         }
         return false;
@@ -322,8 +348,12 @@ private:
         const int count = held == 0 ? 8 : held;
         GridModel& positions = work_.grids.grdPositions;
         resetGrid(positions, count, poscol::Count);
+        const auto line = lines_.find(cellWhole(grid_, row, batcol::PlayerID));
         for (int k = 0; k < count; ++k) {
-            positions.setText(k + 1, poscol::Key, grid_.text(row, batcol::RatingsPosRating + k));
+            if (layout_ == Layout::Usage && startsKnown_ && line != lines_.end())
+                positions.setText(k + 1, poscol::Key, QString::number(playedAt(*line->second, size_t(k))));
+            else
+                positions.setText(k + 1, poscol::Key, grid_.text(row, batcol::RatingsPosRating + k));
             positions.setText(k + 1, poscol::Position, grid_.text(row, batcol::RatingsPosition + k));
             if (layout_ == Layout::Usage) {
                 positions.setText(k + 1, poscol::ChartRating, grid_.text(row, batcol::UsagePosRating + k));
@@ -422,6 +452,9 @@ private:
     int picks_ = 0;
     std::optional<DesignatedHitterPick> dhPlayer_;
     std::map<qint32, const ActualStatsRecord*> lines_; // usage layout: each batter's actual line
+    // Usage layout: the club's lines hold the games started against each hand (a game log's).
+    bool startsKnown_ = false;
+    int hand_ = 0; // the hand being built: 0 left, 1 right
     // Usage layout: the regulars against the hand being built who have no place yet, with their
     // plate appearances against it.
     std::map<qint32, int> unplacedRegulars_;

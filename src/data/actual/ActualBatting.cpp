@@ -14,6 +14,7 @@ namespace {
 struct FieldingLine {
     QString position;
     qint16 games = 0;
+    std::array<qint16, 2> starts{}; // against left- and right-handed starters
 };
 
 // The season team's fielding lines by player, year and stint, in stored order.
@@ -28,12 +29,15 @@ QString fieldingKey(const Value& playerId, const Value& yearId, const Value& sti
 FieldingLines readFieldingLines(Database& season, const QString& teamId)
 {
     FieldingLines lines;
-    auto rs = season.openRecordset(QStringLiteral("SELECT playerID, yearID, stint, POS, G FROM LahmanFielding "
-                                                  "WHERE ZOLTTeamID = ? ORDER BY _rowid_"),
-        {teamId});
-    for (; !rs.eof(); rs.moveNext())
-        lines[fieldingKey(rs.field(0), rs.field(1), rs.field(2))].push_back(
-            FieldingLine{fixedText(rs.field(3).toText(), 2), countOf(rs.field(4))});
+    auto rs = season.openRecordset(
+        QStringLiteral("SELECT * FROM LahmanFielding WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {teamId});
+    const bool starts = rs.hasField("GSvsL") && rs.hasField("GSvsR");
+    for (; !rs.eof(); rs.moveNext()) {
+        FieldingLine line{fixedText(rs.field("POS").toText(), 2), countOf(rs.field("G")), {}};
+        if (starts)
+            line.starts = {countOf(rs.field("GSvsL")), countOf(rs.field("GSvsR"))};
+        lines[fieldingKey(rs.field("playerID"), rs.field("yearID"), rs.field("stint"))].push_back(line);
+    }
     return lines;
 }
 
@@ -132,7 +136,13 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
         for (size_t k = 0; k < lines->size() && k < record.POS.size(); ++k) {
             record.POS[k] = (*lines)[k].position;
             record.POSG[k] = (*lines)[k].games;
+            record.POSStarts[k] = (*lines)[k].starts;
         }
+    record.OtherClub = rs.field("OtherClub").orIfNull(0).toInt64() != 0;
+    if (rs.hasField("GSvsL") && rs.hasField("DHvsR")) {
+        record.Starts = {count("GSvsL"), count("GSvsR")};
+        record.DHStarts = {count("DHvsL"), count("DHvsR")};
+    }
     return record;
 }
 
@@ -141,9 +151,11 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
 void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set)
 {
     auto rs = readsAllTeams(currentTeamId, allTeams)
-        ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanBatting ORDER BY _rowid_"))
-        : season.openRecordset(
-            QStringLiteral("SELECT * FROM LahmanBatting WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {currentTeamId});
+        ? season.openRecordset(QStringLiteral("SELECT *, %1 FROM LahmanBatting ORDER BY _rowid_")
+                                   .arg(otherClubColumn(QStringLiteral("LahmanBatting"))))
+        : season.openRecordset(QStringLiteral("SELECT *, %1 FROM LahmanBatting WHERE ZOLTTeamID = ? ORDER BY _rowid_")
+                                   .arg(otherClubColumn(QStringLiteral("LahmanBatting"))),
+            {currentTeamId});
     if (rs.empty())
         return;
     // Positions come from the current team's fielding lines, also when every team is read.

@@ -2,6 +2,7 @@
 #include "data/actual/ActualStats.h"
 
 #include "data/actual/ActualStatsReading.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
 #include <cmath>
@@ -44,6 +45,13 @@ bool readsAllTeams(const QString& currentTeamId, bool allTeams)
     return allTeams || currentTeamId == QLatin1String(FreeAgentTeamID);
 }
 
+QString otherClubColumn(const QString& table)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 o WHERE o.playerID = %1.playerID AND o.yearID = %1.yearID AND "
+                          "o.ZOLTTeamID <> %1.ZOLTTeamID AND o.ZOLTTeamID <> '%2') AS OtherClub")
+        .arg(table, QLatin1String(FreeAgentTeamID));
+}
+
 } // namespace actualstats
 
 ActualStatsSet LoadActualStats(Database& season, const QString& currentTeamId, bool allTeams)
@@ -51,6 +59,13 @@ ActualStatsSet LoadActualStats(Database& season, const QString& currentTeamId, b
     ActualStatsSet set;
     actualstats::loadBattingLines(season, currentTeamId, allTeams, set);
     actualstats::loadPitchingLines(season, currentTeamId, allTeams, set);
+    if (!actualstats::readsAllTeams(currentTeamId, allTeams) && season.tableExists(QStringLiteral("ZOLTTeams")))
+        set.ActualTeamGames = qint32(season
+                                         .scalar(QStringLiteral("SELECT total(ActualWins) + total(ActualLosses) FROM "
+                                                                "ZOLTTeams WHERE teamID = ?"),
+                                             {currentTeamId})
+                                         .orIfNull(0)
+                                         .toInt64());
     return set;
 }
 

@@ -67,6 +67,12 @@ struct ActualStatsRecord {
     // characters ("C "), empty where there is none, and the games played there.
     std::array<QString, 8> POS;
     std::array<qint16, 8> POSG{};
+    // For a season built with a game log: the games started against left- and right-handed
+    // starters (index 0 and 1), those as the designated hitter, and those at each position of POS.
+    std::array<qint16, 2> Starts{};
+    std::array<qint16, 2> DHStarts{};
+    std::array<std::array<qint16, 2>, 8> POSStarts{};
+    bool OtherClub = false; // the season holds a line of his year with another club
 };
 
 // One LahmanPitching row; counts per season except SV, OppAvg from the stored line.
@@ -94,6 +100,7 @@ struct ActualPitchingRecord {
     qint16 HBP = 0;
     qint16 R = 0;
     double WHIP = 0;
+    bool OtherClub = false; // the season holds a line of his year with another club
 };
 
 // What one load found. The team sums are of the stored lines, before any division by seasons;
@@ -105,6 +112,8 @@ struct ActualStatsSet {
     qint32 ActualTeamSB = 0;
     qint32 ActualTeamSH = 0;
     qint32 ActualTeamIPOuts = 0;
+    // The club's real games (ActualWins + ActualLosses of its team row); 0 when every team is read.
+    qint32 ActualTeamGames = 0;
 
     // The first line of the player, or null.
     const ActualStatsRecord* findBatting(const QString& lahmanPlayerId) const;

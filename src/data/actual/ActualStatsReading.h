@@ -23,6 +23,9 @@ double seasonsOf(const Value& text);
 qint16 perSeason(qint16 count, double seasons);
 // Whether the load reads every team's lines.
 bool readsAllTeams(const QString& currentTeamId, bool allTeams);
+// The result column "OtherClub" of a select from `table`: 1 when the season holds a line of the
+// same player and year with another club (the free-agent pool is none), else 0.
+QString otherClubColumn(const QString& table);
 
 void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set);
 void loadPitchingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set);

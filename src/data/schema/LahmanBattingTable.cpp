@@ -1,5 +1,7 @@
 // LahmanBatting: real-life batting lines of the season's players, one row per player, year,
-// stint and team, with the line split against left- and right-handed pitching.
+// stint and team, with the line split against left- and right-handed pitching and, for a season
+// built with a game log, the games he started against left- and right-handed starters, and of
+// them those as the designated hitter.
 #include "data/schema/SeasonSchema.h"
 
 namespace {
@@ -28,5 +30,7 @@ TableSchema lahmanBattingTable()
     for (const char* side : {"vsLeft", "vsRight"})
         for (const char* count : splitCounts)
             f.push_back(integerField(QLatin1String(side) + QLatin1String(count), 0));
+    for (const char* starts : {"GSvsL", "GSvsR", "DHvsL", "DHvsR"})
+        f.push_back(integerField(QString::fromLatin1(starts), 0));
     return table;
 }

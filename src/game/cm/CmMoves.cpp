@@ -6,6 +6,7 @@
 #include "game/cm/Relief.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/WhoDecides.h"
+#include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -54,8 +55,7 @@ bool pinchRunnerWanted(GameEngine& engine, Side side)
 
 bool actualUsageInForce(GameEngine& engine)
 {
-    const GameState& game = engine.game();
-    return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && engine.program().rules.FactorActualUsage != 0;
+    return ActualUsageInForce(engine.game(), engine.program().rules);
 }
 
 bool pitcherSlotRule(GameEngine& engine, Side side)

@@ -51,7 +51,7 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     }
     if (game.Roles.side(side).Subs && mayChange == ComputerMayChange::Yes) {
         team.CloserSituation = false;
-        NewPitcher(engine, side, NextChart::LeftToCaller);
+        NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Needed);
         return;
     }
     if (game.LineupScreenOpen)

@@ -3,6 +3,7 @@
 
 #include "game/engine/GameEngine.h"
 #include "game/play/WhoDecides.h"
+#include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -52,6 +53,24 @@ bool badOuting(const UsedPitcherSlot& p, bool relieverIn)
         || (p.OppRuns >= 5 && p.IPOuts < 9) || p.OppRuns >= 6;
 }
 
+bool saveSituation(const GameState& game, int lead)
+{
+    return game.Inning >= SaveInning && lead >= 1 && lead <= 3;
+}
+
+// The real outing, with actual usage: a tired pitcher who has gone past his real outs per game, or
+// a reliever who has faced his real batters per game, is done; so the staff works its real share
+// of the innings. In a save situation the save rule decides instead.
+bool pastRealOuting(const GameState& game, const GameSide& team, const UsedPitcherSlot& pitcher, int opponentRuns)
+{
+    const LineupDetails& own = team.LineupDetails;
+    if (saveSituation(game, team.Runs - opponentRuns))
+        return false;
+    const bool reliever = team.UsedPitchers.size() > 1;
+    return (own.PitcherTired && pitcher.IPOuts > own.PitcherActualOutsPerGame)
+        || (reliever && own.PitcherActualBFPerGame > 0 && pitcher.BF >= own.PitcherActualBFPerGame);
+}
+
 } // namespace
 
 PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
@@ -75,12 +94,16 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
     const bool knownTendency = ru >= 1 && ru <= 3;
     const bool starterIn = team.UsedPitchers.size() == 1;
     const LineupDetails& own = team.LineupDetails;
+    const bool actualUsage = own.PitcherActualOutsPerGame > 0 && ActualUsageInForce(game, program.rules);
     int roll = RandomPercent(*engine.seams().random);
-    if (knownTendency && own.PitcherActualOutsPerGame > 0 && game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0
-        && program.rules.FactorActualUsage != 0 && pitcher->IPOuts > own.PitcherActualOutsPerGame)
+    if (knownTendency && actualUsage && pitcher->IPOuts > own.PitcherActualOutsPerGame)
         roll = ScaledRoll(roll, starterIn ? ActualUsage[ru - 1].starter : ActualUsage[ru - 1].reliever);
 
     if (pitcher->OppRuns >= RunsAlwaysChanged || pitcher->IPOuts >= OutsAlwaysChanged)
+        return PitchingDecision::Change;
+    // The real outing: a tired pitcher who has lasted his real outs per game goes, so that
+    // pitchers work their real share of the innings; late innings are the save rule's.
+    if (actualUsage && pastRealOuting(game, team, *pitcher, opponent.Runs))
         return PitchingDecision::Change;
     if (starterIn && pitcher->IPOuts >= StarterOutsForTendencyOne)
         return ru == 1 ? PitchingDecision::Change : PitchingDecision::Keep;
@@ -102,7 +125,7 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
     }
 
     const int lead = team.Runs - opponent.Runs;
-    if (game.Inning >= SaveInning && lead >= 1 && lead <= 3) {
+    if (saveSituation(game, lead)) {
         const bool clean = pitcher->OppRuns == 0 && pitcher->OppHits == 0;
         if (team.CloserIn && clean)
             return PitchingDecision::Keep;

@@ -2,6 +2,7 @@
 #include "game/cm/PlayerAvailability.h"
 
 #include "game/engine/GameEngine.h"
+#include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -24,8 +25,7 @@ bool refusedByRoll(GameEngine& engine, int tendency)
 
 bool actualUsageInForce(GameEngine& engine)
 {
-    const GameState& game = engine.game();
-    return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && engine.program().rules.FactorActualUsage != 0;
+    return ActualUsageInForce(engine.game(), engine.program().rules);
 }
 
 // Whether `count` per team game exceeds the real-life `actual` / 154 after the first three games.
@@ -55,6 +55,8 @@ Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerI
         return Unavailable::NoLongerWithTeam;
     if (test == AvailabilityTest::Relaxed || !actualUsageInForce(engine))
         return Unavailable::None;
+    if (BatterPastClubShare(team, *batter))
+        return Unavailable::OverActualUsage;
     const auto actual = std::find_if(team.ActualStats.begin(), team.ActualStats.end(),
         [&](const ActualBattingUsage& line) { return line.playerID == batter->LahmanPlayerID; });
     const int actualAB = actual == team.ActualStats.end() ? 0 : actual->AB;
@@ -94,6 +96,8 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         return Unavailable::Inactive;
     if (pitcher->NoLongerWithTeam != 0)
         return Unavailable::NoLongerWithTeam;
+    if (strict && actualUsageInForce(engine) && PitcherPastClubShare(team, *pitcher, false))
+        return Unavailable::OverActualUsage;
     if (!strict || team.LineupDetails.PitcherActualOutsPerGame == 0 || !actualUsageInForce(engine))
         return Unavailable::None;
     const auto actual = std::find_if(team.ActualPitchingStats.begin(), team.ActualPitchingStats.end(),

@@ -19,7 +19,9 @@ enum class Unavailable {
     NoLongerWithTeam,
     Resting, // a pitcher owing rest days
     Overworked, // a pitcher with more games than 0.65 times his team's
-    OverActualUsage, // used more than in real life, refused by the computer manager's roll
+    // used more than in real life: refused by the computer manager's roll, or a player of two clubs
+    // who has had his share of this club's games
+    OverActualUsage,
 };
 
 // How strictly a candidate is tested. Relaxed leaves out the rules of rest and usage (resting,
@@ -32,7 +34,8 @@ enum class AvailabilityTest { Strict, Relaxed };
 // league factors real-life usage and the team's real-life at-bats and outs are known), a batter
 // whose at-bats per team game exceed his real-life at-bats / 154 after the team's first three
 // games is refused when a percent roll is at most 50, 60 or 70 for the PinchHitting tendency 1, 2
-// or 3 (the roll is drawn only then).
+// or 3 (the roll is drawn only then); before that, a player of two clubs who has had his share of
+// the club's games (BatterPastClubShare) is refused without a roll.
 Unavailable CheckBenchPlayer(
     GameEngine& engine, Side side, std::int32_t playerID, AvailabilityTest test = AvailabilityTest::Strict);
 
@@ -42,6 +45,7 @@ Unavailable CheckBenchPlayer(
 // 0.65 times the team's after its first three, injured, inactive, no longer with the team; then,
 // with the actual-usage rule in force and the current pitcher's real-life outs per game known,
 // games per team game above his real-life games / 154 refuse him on a roll of at most 50, 60 or
-// 70 for the RelieverUsage tendency 1, 2 or 3.
+// 70 for the RelieverUsage tendency 1, 2 or 3. With the actual-usage rule in force a player of two
+// clubs who has had his share of the club's games is refused before that, without a roll.
 Unavailable CheckPitcherAvailable(
     GameEngine& engine, Side side, std::int32_t playerID, AvailabilityTest test = AvailabilityTest::Strict);

@@ -36,7 +36,7 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
             return false;
         const int margin = team.Runs - game.side(opposite(side)).Runs;
         team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin;
-        return NewPitcher(engine, side, NextChart::LeftToCaller);
+        return NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Needed);
     }
     game.ReplacementRequired = true;
     engine.seams().prompter->inform(PositionsIncompletePrompt(side));

@@ -7,6 +7,7 @@
 #include "game/cm/PositionCheck.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/PlayerLookup.h"
+#include "game/setup/ActualUsageRule.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 
@@ -48,13 +49,26 @@ std::vector<Candidate> rankedPitchers(const GameSide& side)
     return table;
 }
 
+bool onList(const LineupRecord* list, std::int32_t playerID)
+{
+    if (list == nullptr || playerID == 0)
+        return false;
+    for (int k = 0; k < ListEntries; ++k)
+        if (list->playerID[std::size_t(k)] == playerID)
+            return true;
+    return false;
+}
+
 class ReliefSearch {
 public:
-    ReliefSearch(GameEngine& engine, Side side)
+    ReliefSearch(GameEngine& engine, Side side, const ReliefRequest& request)
         : engine_(engine)
         , side_(side)
         , team_(engine.game().side(side))
         , table_(rankedPitchers(team_))
+        , request_(request)
+        , closers_(FirstLineupOfType(team_, QStringLiteral("C")))
+        , closersSpared_(!team_.CloserSituation && ActualUsageInForce(engine.game(), engine.program().rules))
     {
     }
 
@@ -66,7 +80,8 @@ public:
         const bool starterIn = team_.UsedPitchers.size() <= 1;
         const bool spareStarters = team_.AvailableStarters > 2;
         if (team_.CloserSituation) {
-            if (!tryList(QStringLiteral("C"), true))
+            const bool drawn = onList(closers_, request_.drawnCloser) && tryOne(request_.drawnCloser, true);
+            if (!drawn && !tryList(QStringLiteral("C"), true))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (closeAndLate) {
             if (!tryList(QStringLiteral("R"), false))
@@ -86,8 +101,10 @@ public:
                     return !isType(c, "S") || (spareStarters && starterRank > StartersKeptForRotation);
                 });
         }
-        if (chosen_ == 0)
+        if (chosen_ == 0) {
+            closersSpared_ = closersSpared_ && request_.need == ReliefNeed::Wanted;
             tryRows([&](const Candidate& c, int) { return !isType(c, "S") || spareStarters; });
+        }
         return chosen_;
     }
 
@@ -106,6 +123,8 @@ private:
 
     bool tryOne(std::int32_t playerID, bool fromCloserList)
     {
+        if (closersSpared_ && onList(closers_, playerID))
+            return false;
         if (CheckPitcherAvailable(engine_, side_, playerID) != Unavailable::None)
             return false;
         chosen_ = playerID;
@@ -143,8 +162,27 @@ private:
     const Side side_;
     GameSide& team_;
     const std::vector<Candidate> table_;
+    const ReliefRequest request_;
+    const LineupRecord* const closers_;
+    // With actual usage the closers are kept for save situations: outside one they come in only
+    // when a pitcher is needed and nobody else can.
+    bool closersSpared_;
     std::int32_t chosen_ = 0;
 };
+
+// The real saves of the side's pitcher `playerID`, by his real-life line; 0 without one.
+int realSaves(const GameSide& team, std::int32_t playerID)
+{
+    for (const PitcherRecord& p : team.Pitchers) {
+        if (p.playerID != playerID)
+            continue;
+        for (const ActualPitchingUsage& line : team.ActualPitchingStats)
+            if (!p.LahmanPlayerID.isEmpty() && line.playerID == p.LahmanPlayerID)
+                return std::max<int>(line.SV, 0);
+        return 0;
+    }
+    return 0;
+}
 
 // One line of the closer log: "05/10/1985, Home, HOM, name, Inning:9, Outs:1, Score: VIS:2, HOM:3".
 void logCloser(GameEngine& engine, Side side, const QString& name)
@@ -182,21 +220,46 @@ int pitcherSlot(const LineupRecord& lineup, bool useDH)
 
 } // namespace
 
-std::int32_t ChooseReliever(GameEngine& engine, Side side)
+std::int32_t DrawCloser(GameEngine& engine, Side side)
+{
+    const GameSide& team = engine.game().side(side);
+    const LineupRecord* list = FirstLineupOfType(team, QStringLiteral("C"));
+    if (list == nullptr || !ActualUsageInForce(engine.game(), engine.program().rules))
+        return 0;
+    std::vector<std::pair<std::int32_t, int>> closers; // each listed closer with his real saves
+    int saves = 0;
+    for (int k = 0; k < ListEntries && list->playerID[std::size_t(k)] != 0; ++k) {
+        closers.emplace_back(list->playerID[std::size_t(k)], realSaves(team, list->playerID[std::size_t(k)]));
+        saves += closers.back().second;
+    }
+    if (saves == 0)
+        return 0;
+    const int roll = RandomPercent(*engine.seams().random);
+    int upTo = 0;
+    for (const auto& [playerID, closerSaves] : closers) {
+        upTo += closerSaves;
+        if (roll * saves <= 100 * upTo)
+            return playerID;
+    }
+    return closers.back().first;
+}
+
+std::int32_t ChooseReliever(GameEngine& engine, Side side, const ReliefRequest& request)
 {
     const GameState& game = engine.game();
     const GameSide& team = game.side(side);
     if ((game.HalfInning == Side::Visitor && game.Outs == 3) || int(team.UsedPitchers.size()) >= MaxPitchersPerGame)
         return 0;
-    return ReliefSearch(engine, side).run();
+    return ReliefSearch(engine, side, request).run();
 }
 
-bool NewPitcher(GameEngine& engine, Side side, NextChart next)
+bool NewPitcher(GameEngine& engine, Side side, NextChart next, ReliefNeed need)
 {
     GameState& game = engine.game();
     Program& program = engine.program();
     GameSide& team = game.side(side);
-    const std::int32_t reliever = ChooseReliever(engine, side);
+    const std::int32_t reliever
+        = ChooseReliever(engine, side, {team.CloserSituation ? DrawCloser(engine, side) : 0, need});
     LineupRecord* lineup = LineupInUse(team);
     if (reliever == 0 || lineup == nullptr)
         return false;

@@ -24,11 +24,13 @@ ActualBattingUsage actualBattingUsage(const ActualStatsRecord& line)
     kept.PA = line.PA;
     kept.FieldingPOS = line.POS;
     kept.FieldingG = line.POSG;
+    kept.OtherClub = line.OtherClub;
     return kept;
 }
 
 ActualPitchingUsage actualPitchingUsage(const ActualPitchingRecord& line)
 {
     return {line.playerID, line.G, line.GS, line.IPOuts, line.BFP, line.W, line.L, line.CG, line.SV, line.SHO, line.H,
-        line.BB, line.SO, line.R, line.ER, line.HR, line.HBP, line.Pct, line.ERA, line.WHIP, line.teamID, line.OppAvg};
+        line.BB, line.SO, line.R, line.ER, line.HR, line.HBP, line.Pct, line.ERA, line.WHIP, line.teamID, line.OppAvg,
+        line.OtherClub};
 }

@@ -2,6 +2,7 @@
 #include "game/setup/ComputerLineup.h"
 
 #include "game/seams/GameRandom.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
@@ -73,9 +74,14 @@ bool overRealLifeUsage(const GameSide& side, const BatterRecord& batter)
 }
 
 // Puts a substitute in the slot: the first usable entry of the position's depth chart, or, for a
-// forced replacement, the first usable batter of the roster in no slot. Answers whether one was.
-bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced)
+// forced replacement, the first usable batter of the roster in no slot. With `sharesKept` (actual
+// usage) a player of two clubs who has had his share of the club's games is passed over, unless a
+// forced replacement finds nobody else. Answers whether one was.
+bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, bool sharesKept)
 {
+    const auto usableHere = [&](const BatterRecord* batter) {
+        return usable(batter) && !(sharesKept && BatterPastClubShare(side, *batter));
+    };
     const QString position = lineup.Position[slot];
     if (position.trimmed().isEmpty() || position.trimmed() == QLatin1String("P"))
         return false;
@@ -85,7 +91,7 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced)
             continue;
         for (size_t entry = 0; entry < 5; ++entry) {
             const std::int32_t id = depth.playerID[entry];
-            if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id) || !usable(findBatter(side, id)))
+            if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id) || !usableHere(findBatter(side, id)))
                 continue;
             lineup.playerID[slot] = id;
             return true;
@@ -94,11 +100,16 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced)
     }
     if (!forced)
         return false;
-    for (const BatterRecord& batter : side.Batters)
-        if (usable(&batter) && !inOtherSlot(lineup, NoSlot, batter.playerID)) {
-            lineup.playerID[slot] = batter.playerID;
-            return true;
-        }
+    for (const bool kept : {sharesKept, false}) {
+        for (const BatterRecord& batter : side.Batters)
+            if (usable(&batter) && !(kept && BatterPastClubShare(side, batter))
+                && !inOtherSlot(lineup, NoSlot, batter.playerID)) {
+                lineup.playerID[slot] = batter.playerID;
+                return true;
+            }
+        if (!sharesKept)
+            break;
+    }
     return false;
 }
 
@@ -182,13 +193,13 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
                     PreGameLineupsTitle));
         }
         if (!forced && !scheduled && rules.FactorActualUsage != 0)
-            forced = overRealLifeUsage(side, *regular);
+            forced = overRealLifeUsage(side, *regular) || BatterPastClubShare(side, *regular);
         if (!forced) {
             const int roll = RestDayRoll(RandomPercent(random), side.Tendencies.PinchHitting, scheduled);
             if (KeepsPlace(int(slot) + 1, lineup.Position[slot], roll))
                 continue;
         }
-        replace(side, lineup, slot, forced);
+        replace(side, lineup, slot, forced, !scheduled && rules.FactorActualUsage != 0);
     }
     writeStarter(lineup, side.StarterID, useDH);
     return notices;

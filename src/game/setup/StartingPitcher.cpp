@@ -1,6 +1,7 @@
 // The starting pitcher of a side.
 #include "game/setup/StartingPitcher.h"
 
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 #include "state/season/LeagueRules.h"
@@ -105,7 +106,7 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
 
     const auto rotation = std::find_if(side.Lineups.begin(), side.Lineups.end(),
         [](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String("S"); });
-    const bool usageRule = game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && rules.FactorActualUsage != 0;
+    const bool usageRule = ActualUsageInForce(game, rules);
     if (rotation != side.Lineups.end()) {
         for (size_t slot = 0; slot < 5; ++slot) {
             const std::int32_t id = rotation->playerID[slot];
@@ -119,18 +120,26 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
             }
             const PitcherRecord* pitcher = findPitcher(side, id);
             if (resting || !pitcher || pitcher->InjuredDaysRemaining > 0 || pitcher->Inactive != 0
-                || pitcher->NoLongerWithTeam != 0 || (usageRule && overUsed(side, *pitcher)))
+                || pitcher->NoLongerWithTeam != 0
+                || (usageRule && (overUsed(side, *pitcher) || PitcherPastClubShare(side, *pitcher, true))))
                 continue;
             return chosen(id, choice.scheduledLineupIdx);
         }
     }
 
+    // Any rested starter; with actual usage first one who has not had his share as a player of two
+    // clubs.
     const bool tourneyMode = rules.TourneyMode != 0;
-    for (const PitcherRecord& pitcher : side.Pitchers) {
-        const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
-        if (pitcher.pitcherType == QLatin1String("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
-            && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0)
-            return chosen(pitcher.playerID, choice.scheduledLineupIdx);
+    for (const bool shareKept : {usageRule, false}) {
+        for (const PitcherRecord& pitcher : side.Pitchers) {
+            const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
+            if (pitcher.pitcherType == QLatin1String("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
+                && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0
+                && !(shareKept && PitcherPastClubShare(side, pitcher, true)))
+                return chosen(pitcher.playerID, choice.scheduledLineupIdx);
+        }
+        if (!usageRule)
+            break;
     }
 
     choice.outcome = StarterOutcome::NoStarter;

@@ -8,6 +8,7 @@
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
 #include "game/setup/ActualUsageLines.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/PitcherRest.h"
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
@@ -88,6 +89,7 @@ void readActualUsage(GameState& game, GameSide& team, Database& season, RunMemor
     const ActualStatsSet& actual = memory ? memory->actualStats(season, team.Team.teamID) : read;
     game.ActualTeamAB = actual.ActualTeamAB;
     game.ActualTeamIPOuts = actual.ActualTeamIPOuts;
+    team.ActualTeamGames = std::int16_t(actual.ActualTeamGames);
     if (actual.ActualTeamAB < 1 || actual.ActualTeamIPOuts < 1)
         return;
     for (const ActualStatsRecord& line : actual.ActualStats)
@@ -147,6 +149,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
         team.Lineups.clear();
         return std::nullopt;
     }
+    CountStealUsage(team);
     TakeTeamLineups(team.Lineups, season, team.Team.teamID, memory);
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);
@@ -167,4 +170,5 @@ void ReloadSidePlayers(Program& program, Side side, RunMemory* memory)
 void ReloadActualUsage(GameState& game, GameSide& side, Database& season)
 {
     readActualUsage(game, side, season);
+    CountStealUsage(side);
 }

@@ -3,16 +3,28 @@
 
 #include "game/engine/GameEngine.h"
 #include "game/play/DecisionChoices.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/steal/StealSheet.h"
 #include "program/Program.h"
 
 #include <QStringList>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 constexpr int MaxRating = 5;
+
+// Steal attempts per time on first base (1B + BB + HBP) of a runner of run rating 0 to 5 when his
+// club follows the BaseStealing tendency 1, 2 or 3 in all its steal decisions: the mean of four
+// replays each of the 1985 and 1998 seasons with every club in the class, the computer managing
+// from actual usage. They differ by rating much more than by season.
+constexpr double ClassAttemptRates[3][6] = {
+    {0.011, 0.084, 0.199, 0.323, 0.494, 0.534},
+    {0.0005, 0.011, 0.088, 0.185, 0.327, 0.480},
+    {0.0005, 0.0006, 0.012, 0.082, 0.191, 0.288},
+};
 
 int roundHalfEven(double value)
 {
@@ -103,10 +115,33 @@ bool chooseSecondOrHome(GameEngine& engine, const StealChoice& second, const Ste
     return true;
 }
 
+// The tendency this decision follows: the side's own, or with actual usage the class drawn for the
+// club's real attempts; 0 for no steal.
+int decidingTendency(GameEngine& engine, Side batting)
+{
+    const GameSide& side = engine.game().side(batting);
+    int timesOnFirst = 0;
+    std::array<double, 3> classRates{};
+    for (int rating = 0; rating < 6; ++rating) {
+        const int count = side.ActualTimesOnFirst[rating + 1];
+        timesOnFirst += count;
+        for (size_t k = 0; k < classRates.size(); ++k)
+            classRates[k] += count * ClassAttemptRates[k][rating];
+    }
+    if (!ActualUsageInForce(engine.game(), engine.program().rules) || timesOnFirst <= 0)
+        return side.Tendencies.BaseStealing;
+    for (double& rate : classRates)
+        rate /= timesOnFirst;
+    const double realRate = double(side.ActualStealAttempts) / timesOnFirst;
+    return StealTendencyForRate(realRate, classRates, RandomPercent(*engine.seams().random));
+}
+
 bool computerSteals(GameEngine& engine, Side batting, StealSituation situation, const StealChoice& choice)
 {
     const GameState& game = engine.game();
-    const int tendency = game.side(batting).Tendencies.BaseStealing;
+    const int tendency = decidingTendency(engine, batting);
+    if (tendency == 0)
+        return false;
     const int roll = RandomPercent(*engine.seams().random);
     const int modified = situation == StealSituation::Home
         ? roll
@@ -116,6 +151,22 @@ bool computerSteals(GameEngine& engine, Side batting, StealSituation situation, 
 }
 
 } // namespace
+
+int StealTendencyForRate(double realRate, const std::array<double, 3>& classRates, int roll)
+{
+    constexpr int Classes = 3;
+    if (realRate >= classRates[0])
+        return 1;
+    for (int upper = 0; upper < Classes; ++upper) {
+        const double lowerRate = upper + 1 < Classes ? classRates[size_t(upper + 1)] : 0;
+        if (realRate < lowerRate || classRates[size_t(upper)] <= lowerRate)
+            continue;
+        const double share = (realRate - lowerRate) / (classRates[size_t(upper)] - lowerRate);
+        const int lower = upper + 1 < Classes ? upper + 2 : 0; // below the last class: no steal
+        return roll <= int(std::lround(100 * share)) ? upper + 1 : lower;
+    }
+    return 0;
+}
 
 StealSituation stealSituationOf(std::uint8_t first, std::uint8_t second, std::uint8_t third)
 {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -32,6 +33,15 @@ int modifiedStealRoll(int roll, const GameState& game, Side batting, bool stealO
 // The roll the computer must beat to steal `target` ("2", "3", "H") with the rating for the
 // BaseStealing tendency 1..3; nothing when no roll suffices.
 std::optional<int> stealThreshold(const QString& target, int tendency, int rating);
+
+// With actual usage in force a club's computer manager follows, in each steal decision, the
+// tendency this answers for the club's real attempts per time on first (`realRate`), the attempts
+// per time on first its runners make in each class (`classRates`, tendency 1 first: the replayed
+// rates of each run rating weighted by the runners' real times on first) and a roll of 1..100:
+// of the two neighbouring classes whose rates bracket the real one, the faster with the share
+// that makes the expected attempts the real ones; 1 above the fastest class, and below the
+// slowest a share of its decisions and no steal (0) in the others.
+int StealTendencyForRate(double realRate, const std::array<double, 3>& classRates, int roll);
 
 // The batting side's steal decision before a plate appearance: a person's (asked; the choice
 // window for first and third) after the Steal button or when the computer does not make the

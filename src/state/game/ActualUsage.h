@@ -34,6 +34,7 @@ struct ActualBattingUsage {
     // none, and the games played there.
     std::array<QString, 8> FieldingPOS;
     std::array<std::int16_t, 8> FieldingG{};
+    bool OtherClub = false; // the season holds a line of his year with another club
 };
 
 // One LahmanPitching line of a player; counts per season.
@@ -47,4 +48,5 @@ struct ActualPitchingUsage {
     double Pct = 0, ERA = 0, WHIP = 0;
     QString teamID;
     double OppAvg = 0; // H / OppAB, 0.999 when either is missing or 0
+    bool OtherClub = false; // the season holds a line of his year with another club
 };

@@ -7,6 +7,7 @@
 #include "state/game/GameTeamRecord.h"
 #include "state/game/LineupDetails.h"
 #include "state/game/Tendencies.h"
+#include "state/gamedata/OneBased.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/LineupRecord.h"
 #include "state/roster/PitcherRecord.h"
@@ -47,6 +48,11 @@ struct GameSide {
     // Real-life usage lines; empty unless the team has real-life batting and pitching.
     std::vector<ActualBattingUsage> ActualStats;
     std::vector<ActualPitchingUsage> ActualPitchingStats;
+    // With real-life lines: the real steal attempts (SB + CS) of the club's batters on the roster
+    // and their real times on first (1B + BB + HBP), element r + 1 for those of run rating r.
+    std::int32_t ActualStealAttempts = 0;
+    OneBased<std::int32_t, 6> ActualTimesOnFirst;
+    std::int16_t ActualTeamGames = 0; // the club's real games, which share out a player of two clubs
     std::int16_t LineupIdx = 0; // the saved lineup in use: Lineups[LineupIdx - 1]; 0 for none
     std::int16_t StartLineupIdx = 0;
     ::LineupDetails LineupDetails;

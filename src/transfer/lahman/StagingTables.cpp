@@ -38,6 +38,9 @@ std::vector<StagingTable> buildTables()
 {
     StagingColumn teamIdRetro = text("teamIDretro");
     teamIdRetro.optional = true;
+    // The Retrosheet ID finds a player of a game log's lineups.
+    StagingColumn retroId = text("retroID");
+    retroId.optional = true;
     // The R package spells 2B and 3B as X2B and X3B; the Databank's Fielding spells Pos as POS.
     return {
         {"Teams", {},
@@ -67,8 +70,9 @@ std::vector<StagingTable> buildTables()
         {"FieldingOFSplit", {}, {text("playerID"), whole("yearID"), whole("stint"), text("POS", {"Pos"}), whole("G")},
             true, {{"yearID", "stint", "playerID"}}},
         // Named People since the 2017 releases.
-        {"Master", {"People"}, {text("playerID"), text("nameFirst"), text("nameLast"), text("bats"), text("throws")},
-            false, {{"playerID"}}},
+        {"Master", {"People"},
+            {text("playerID"), text("nameFirst"), text("nameLast"), text("bats"), text("throws"), retroId}, false,
+            {{"playerID"}}},
     };
 }
 

@@ -164,6 +164,32 @@ TEST_F(ActualStats, APlayerWithTwoStintsIsFoundByHisFirstLine)
     EXPECT_EQ(set.findBatting("Traded"), nullptr); // the comparison is exact
 }
 
+TEST_F(ActualStats, APlayerWithALineOfAnotherClubIsMarkedAndTheClubsRealGamesAreRead)
+{
+    addBattingLine("mover", {{"AB", 100}});
+    addBattingLine("mover", {{"AB", 200}, {"stint", 2}}, "BBB");
+    addBattingLine("back", {{"AB", 100}});
+    addBattingLine("back", {{"AB", 50}, {"stint", 2}}); // traded away and back: one club
+    addBattingLine("pooled", {{"AB", 100}});
+    addBattingLine("pooled", {{"AB", 50}, {"stint", 2}}, "999"); // the pool is no club
+    addBattingLine("older", {{"AB", 100}});
+    addBattingLine("older", {{"AB", 50}}, "BBB");
+    db->execute("UPDATE LahmanBatting SET yearID = 1984 WHERE playerID = 'older' AND ZOLTTeamID = 'BBB'");
+    addPitchingLine("mover", {{"G", 10}});
+    addPitchingLine("mover", {{"G", 20}, {"stint", 2}}, "BBB");
+    addPitchingLine("arm", {{"G", 30}});
+    db->execute("UPDATE ZOLTTeams SET ActualWins = 90, ActualLosses = 72 WHERE teamID = 'AAA'");
+
+    const auto set = LoadActualStats(*db, "AAA");
+    EXPECT_TRUE(set.findBatting("mover")->OtherClub);
+    for (const char* player : {"back", "pooled", "older"})
+        EXPECT_FALSE(set.findBatting(player)->OtherClub) << player;
+    EXPECT_TRUE(set.findPitching("mover")->OtherClub);
+    EXPECT_FALSE(set.findPitching("arm")->OtherClub);
+    EXPECT_EQ(set.ActualTeamGames, 162);
+    EXPECT_EQ(LoadActualStats(*db, "AAA", true).ActualTeamGames, 0) << "every team read";
+}
+
 TEST_F(ActualStats, APitchingLineOverSeveralSeasonsIsPerSeasonExceptSavesAndERA)
 {
     addPitchingLine("three",

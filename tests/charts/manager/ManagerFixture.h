@@ -63,9 +63,9 @@ protected:
         return season.addPitcher("AAA", name, row);
     }
 
-    void addPitchingLine(const QString& lahmanId, const Fields& more)
+    void addPitchingLine(const QString& lahmanId, const Fields& more, const QString& teamId = "AAA")
     {
-        Fields row{{"playerID", lahmanId}, {"yearID", 1985}, {"teamID", "AAA"}, {"ZOLTTeamID", "AAA"}};
+        Fields row{{"playerID", lahmanId}, {"yearID", 1985}, {"teamID", teamId}, {"ZOLTTeamID", teamId}};
         row.insert(row.end(), more.begin(), more.end());
         insertRow("LahmanPitching", row);
     }

@@ -230,4 +230,38 @@ TEST_F(StandardLineups, ActualUsageFieldsTheRegularsAtTheirOwnPositions)
     }
 }
 
+TEST_F(StandardLineups, AGameLogsStartsRankTheRegularsAgainstEachHand)
+{
+    // A platoon in left field: by plate appearances against either hand the right-hander's man
+    // leads, but the left-hander's man started every game against left-handers. With starts known
+    // each hand gets its own, at the position he started at against it.
+    auto regular = [&](const QString& name, const char* position, int ab, std::array<int, 2> starts) {
+        batter(name, .25, .02, 1, {{position, 1}});
+        addBattingLine(name.toLower(),
+            {{"G", starts[0] + starts[1]}, {"AB", ab}, {"vsLeftAB", ab / 4}, {"vsRightAB", ab - ab / 4},
+                {"GSvsL", starts[0]}, {"GSvsR", starts[1]}});
+        season.addFielding(name.toLower(), "AAA", position, starts[0] + starts[1]);
+        db->execute("UPDATE LahmanFielding SET GSvsL = ?, GSvsR = ? WHERE playerID = ? AND POS = ?",
+            {starts[0], starts[1], name.toLower(), QString::fromLatin1(position)});
+    };
+    for (const char* position : {"C", "1B", "2B", "3B", "SS", "CF", "RF"})
+        regular(position, position, 550, {50, 110});
+    regular("Platoon", "LF", 170, {50, 0});
+    regular("Everyday", "LF", 420, {0, 110});
+    regular("Spare", "1B", 250, {0, 0}); // no starts: he is nobody's regular
+
+    ManagerOptions options;
+    options.GenLineups = true;
+    options.GenBasedOnUsage = true;
+    auto roster = team();
+    GenerateComputerManager(*db, roster, options);
+    const QStringList left = describe(roster.TeamLineups[0]);
+    const QStringList right = describe(roster.TeamLineups[1]);
+    EXPECT_TRUE(left.contains("Platoon LF")) << left.join(", ").toStdString();
+    EXPECT_TRUE(right.contains("Everyday LF")) << right.join(", ").toStdString();
+    EXPECT_FALSE(left.join(' ').contains("Everyday")) << "he did not start against left-handers";
+    EXPECT_FALSE(right.join(' ').contains("Platoon"));
+    EXPECT_FALSE((left + right).join(' ').contains("Spare"));
+}
+
 } // namespace

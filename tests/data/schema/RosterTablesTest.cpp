@@ -23,7 +23,7 @@ TEST(RosterTables, ANewSeasonHasTheCurrentLayouts)
         {"TeamVsTeam", 3, {}},
         {"Leagues", 4, {}},
         {"Divisions", 3, {}},
-        {"LahmanFielding", 13, {}},
+        {"LahmanFielding", 15, {13}},
     };
     for (const auto& c : cases) {
         const int count = db->fieldCount(c.table);

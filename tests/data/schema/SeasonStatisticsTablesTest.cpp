@@ -22,7 +22,7 @@ TEST_F(SeasonTables, ANewSeasonHasTheTablesWithTheirTypes)
     const struct {
         const char* table;
         int fields;
-    } counts[] = {{"LahmanBatting", 49}, {"LahmanPitching", 29}, {"LahmanFielding", 13}, {"ComputerManager", 8},
+    } counts[] = {{"LahmanBatting", 53}, {"LahmanPitching", 29}, {"LahmanFielding", 15}, {"ComputerManager", 8},
         {"Schedule", 99}};
     for (const auto& c : counts)
         EXPECT_EQ(db->fieldCount(c.table), c.fields) << c.table;

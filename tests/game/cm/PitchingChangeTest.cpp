@@ -64,5 +64,59 @@ TEST_F(PitchingChangeRules, DecideByRunsOutsScoreTendencyAndRoll)
     }
 }
 
+// With actual usage, a tired pitcher past his real outs per game and a reliever who has faced his
+// real batters per game are changed, whatever the roll; a save situation is the save rule's.
+TEST_F(PitchingChangeRules, RealOutingWithActualUsage)
+{
+    struct Case {
+        const char* name;
+        int inning;
+        int visitorRuns, homeRuns;
+        bool reliever, tired;
+        int pitcherOuts, faced;
+        int realOuts, realFaced;
+        bool usageRule;
+        PitchingDecision expected;
+    };
+    const Case cases[] = {
+        {"a tired starter past his real outs", 6, 2, 3, false, true, 19, 24, 18, 25, true, PitchingDecision::Change},
+        {"a tired starter at his real outs", 6, 2, 3, false, true, 17, 22, 17, 25, true, PitchingDecision::Keep},
+        {"a fresh starter past his real outs", 6, 2, 3, false, false, 17, 22, 15, 21, true, PitchingDecision::Keep},
+        {"a reliever who has faced his real batters", 6, 2, 3, true, false, 3, 5, 4, 5, true, PitchingDecision::Change},
+        {"a reliever short of his real batters", 6, 2, 3, true, false, 3, 4, 4, 5, true, PitchingDecision::Keep},
+        {"a reliever without real batters faced", 6, 2, 3, true, false, 3, 4, 4, 0, true, PitchingDecision::Keep},
+        {"the 9th, tied", 9, 3, 3, true, false, 3, 5, 3, 4, true, PitchingDecision::Change},
+        {"the 9th, leading by 2: the save rule keeps a clean closer", 9, 1, 3, true, true, 5, 6, 3, 4, true,
+            PitchingDecision::Keep},
+        {"the 7th, leading by 2", 7, 1, 3, true, true, 5, 6, 3, 4, true, PitchingDecision::Change},
+        {"without actual usage", 6, 2, 3, true, true, 5, 6, 3, 4, false, PitchingDecision::Keep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game().Inning = std::uint8_t(c.inning);
+        game().HalfInning = Side::Visitor;
+        game().Outs = 1;
+        game().HalfInningRuns = 0;
+        game().ActualTeamAB = 5000;
+        game().ActualTeamIPOuts = 4300;
+        program->rules.FactorActualUsage = c.usageRule ? -1 : 0;
+        score(c.visitorRuns, c.homeRuns);
+        GameSide& home = game().Home;
+        home.UsedPitchers.resize(1);
+        if (c.reliever) {
+            addReliever(Side::Home, home.Pitchers.back().playerID);
+            home.CloserIn = true;
+        }
+        pitcher(Side::Home, c.pitcherOuts, 0, 0, c.faced);
+        home.PitcherBattedInning = 0;
+        home.LineupDetails.PitcherTired = c.tired;
+        home.LineupDetails.PitcherActualOutsPerGame = std::uint8_t(c.realOuts);
+        home.LineupDetails.PitcherActualBFPerGame = std::uint8_t(c.realFaced);
+        fakes.random->script.clear();
+        fakes.random->then(100, 1); // a roll that changes nobody
+        EXPECT_EQ(DecidePitchingChange(*engine, Side::Home), c.expected);
+    }
+}
+
 } // namespace
 } // namespace cm_tests

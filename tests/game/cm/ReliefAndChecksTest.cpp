@@ -1,6 +1,7 @@
 // The computer manager's choice of a reliever and bringing him in, the position check of a side
 // taking the field and the limits on its pitcher.
 #include "game/cm/PitcherLimits.h"
+#include "game/cm/PlayerAvailability.h"
 #include "game/cm/PositionCheck.h"
 #include "game/cm/Relief.h"
 
@@ -54,6 +55,125 @@ TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyEl
     for (std::size_t k = 0; k < 3; ++k)
         rest(home.relievers[k]);
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "the fallback takes him";
+}
+
+// With actual usage: the closer list holds relievers 2 and 1 with 30 and 10 real saves.
+class ActualUsageRelief : public ReliefChoice {
+protected:
+    void SetUp() override
+    {
+        ReliefChoice::SetUp();
+        game().ActualTeamAB = 5500;
+        game().ActualTeamIPOuts = 4300;
+        program->rules.FactorActualUsage = -1;
+        GameSide& side = game().Home;
+        const std::pair<std::int32_t, int> saves[] = {{home.relievers[2], 30}, {home.relievers[1], 10}};
+        for (const auto& [id, sv] : saves) {
+            for (PitcherRecord& p : side.Pitchers)
+                if (p.playerID == id)
+                    p.LahmanPlayerID = QStringLiteral("closer%1").arg(id);
+            ActualPitchingUsage line;
+            line.playerID = QStringLiteral("closer%1").arg(id);
+            line.G = 60;
+            line.SV = std::int16_t(sv);
+            side.ActualPitchingStats.push_back(line);
+        }
+        for (LineupRecord& lineup : side.Lineups) {
+            if (lineup.LineupType == "C") {
+                lineup.playerID.fill(0);
+                lineup.playerID[0] = saves[0].first;
+                lineup.playerID[1] = saves[1].first;
+            }
+            if (lineup.LineupType == "R")
+                lineup.playerID.fill(0); // the ranking decides
+        }
+        side.AvailableStarters = 2;
+    }
+};
+
+TEST_F(ActualUsageRelief, TheCloserIsDrawnByHisShareOfTheClosersRealSaves)
+{
+    const std::pair<int, int> draws[] = {{1, 2}, {75, 2}, {76, 1}, {100, 1}}; // roll, reliever
+    for (const auto& [roll, reliever] : draws) {
+        fakes.random->script.clear();
+        fakes.random->then(100, roll);
+        EXPECT_EQ(DrawCloser(*engine, Side::Home), home.relievers[std::size_t(reliever)]) << roll;
+    }
+    program->rules.FactorActualUsage = 0;
+    fakes.random->drawn.clear();
+    EXPECT_EQ(DrawCloser(*engine, Side::Home), 0) << "without actual usage";
+    EXPECT_TRUE(fakes.random->drawn.empty());
+    program->rules.FactorActualUsage = -1;
+    for (ActualPitchingUsage& line : game().Home.ActualPitchingStats)
+        line.SV = 0;
+    EXPECT_EQ(DrawCloser(*engine, Side::Home), 0) << "closers without real saves";
+}
+
+TEST_F(ActualUsageRelief, ASaveSituationTriesTheDrawnCloserThenTheListInOrder)
+{
+    game().Inning = 9;
+    GameSide& side = game().Home;
+    side.CloserSituation = true;
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {home.relievers[1]}), home.relievers[1]);
+    EXPECT_TRUE(side.CloserIn);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {home.relievers[3]}), home.relievers[2]) << "not a listed closer";
+    rest(home.relievers[1]);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {home.relievers[1]}), home.relievers[2]) << "the list order";
+}
+
+TEST_F(ActualUsageRelief, OutsideASaveSituationTheClosersComeInOnlyWhenNeededAndNobodyElseIs)
+{
+    game().Inning = 6;
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[0]) << "both closers passed over";
+    rest(home.relievers[0]);
+    rest(home.relievers[3]);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), 0);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {0, ReliefNeed::Needed}), home.relievers[2]);
+    program->rules.FactorActualUsage = 0;
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]) << "without actual usage";
+}
+
+TEST_F(ActualUsageRelief, APlayerOfTwoClubsIsRefusedOnceHeHasHadHisShareOfTheClubsGames)
+{
+    GameSide& side = game().Home;
+    side.ActualTeamGames = 162;
+    side.SeasonGamesPlayed = side.GamesPlayed = 80;
+    // Reliever 3 pitched 40 of the club's 162 real games: 20 is his share of its first 81.
+    PitcherRecord& reliever = *std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& p) { return p.playerID == home.relievers[3]; });
+    reliever.LahmanPlayerID = QStringLiteral("mover01");
+    ActualPitchingUsage arm;
+    arm.playerID = reliever.LahmanPlayerID;
+    arm.G = 40;
+    arm.OtherClub = true;
+    side.ActualPitchingStats.push_back(arm);
+    // The shortstop played 81 of them.
+    BatterRecord& batter = *std::find_if(side.Batters.begin(), side.Batters.end(),
+        [&](const BatterRecord& b) { return b.playerID == home.batters["SS"]; });
+    batter.LahmanPlayerID = QStringLiteral("mover02");
+    ActualBattingUsage bat;
+    bat.playerID = batter.LahmanPlayerID;
+    bat.G = 81;
+    bat.OtherClub = true;
+    side.ActualStats.push_back(bat);
+    game().Home.GameBatters.clear();
+
+    const struct {
+        int games;
+        Unavailable expected;
+    } cases[] = {{19, Unavailable::None}, {20, Unavailable::OverActualUsage}};
+    for (const auto& c : cases) {
+        reliever.Games = std::int16_t(c.games);
+        batter.G = std::int16_t(2 * c.games + 1);
+        EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, reliever.playerID), c.expected) << c.games;
+        EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID), c.expected) << c.games;
+    }
+    EXPECT_EQ(
+        CheckPitcherAvailable(*engine, Side::Home, reliever.playerID, AvailabilityTest::Relaxed), Unavailable::None);
+    EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID, AvailabilityTest::Relaxed), Unavailable::None);
+    program->rules.FactorActualUsage = 0;
+    EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, reliever.playerID), Unavailable::None);
+    EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID), Unavailable::None);
 }
 
 TEST_F(ReliefChoice, NobodyAfterTenPitchers)

@@ -12,8 +12,10 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        {"GameState", sizeof(GameState), 11912},
-        {"GameSide", sizeof(GameSide), 4712},
+        {"GameState", sizeof(GameState), 11976},
+        // With the steal usage and the club's real games, from the real-life lines, which a resumed
+        // game loads again.
+        {"GameSide", sizeof(GameSide), 4744},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
         {"Play", sizeof(Play), 760},
@@ -26,8 +28,8 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         {"GameFielderEntry", sizeof(GameFielderEntry), 104},
         {"UsedPitcherSlot", sizeof(UsedPitcherSlot), 96},
         // The real-life lines: a resumed game loads them again, the file keeps them as the original did.
-        {"ActualBattingUsage", sizeof(ActualBattingUsage), 496},
-        {"ActualPitchingUsage", sizeof(ActualPitchingUsage), 112},
+        {"ActualBattingUsage", sizeof(ActualBattingUsage), 504},
+        {"ActualPitchingUsage", sizeof(ActualPitchingUsage), 120},
     };
     for (const auto& s : structs)
         EXPECT_EQ(s.size, s.known) << s.name << " changed: save its new fields with the game";

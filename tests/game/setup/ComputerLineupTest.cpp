@@ -145,3 +145,24 @@ TEST_F(ComputerLineupTest, ARestDayGoesToTheDepthChartOrNowhere)
     EXPECT_EQ(slotPlayer(4), visitors.batters["RF"]) << "the outfielder is in the lineup already";
     EXPECT_EQ(slotPlayer(8), visitors.batters["C2"]);
 }
+
+TEST_F(ComputerLineupTest, APlayerOfTwoClubsSitsOnceHeHasHadHisShareOfTheClubsGames)
+{
+    program->rules.FactorActualUsage = -1;
+    BatterRecord& shortstop = *std::find_if(visitor().Batters.begin(), visitor().Batters.end(),
+        [&](const BatterRecord& b) { return b.playerID == visitors.batters["SS"]; });
+    shortstop.LahmanPlayerID = QStringLiteral("mover01");
+    ActualBattingUsage line;
+    line.playerID = shortstop.LahmanPlayerID;
+    line.G = 30; // of the club's 162 real games: 7.6 of its first 41
+    line.OtherClub = true;
+    visitor().ActualStats = {line};
+    visitor().ActualTeamGames = 162;
+    visitor().SeasonGamesPlayed = 40;
+    shortstop.G = 7;
+    choose(8);
+    EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "within his share";
+    shortstop.G = 8;
+    choose(7);
+    EXPECT_EQ(slotPlayer(2), visitors.batters["IF"]) << "his share is had: the depth chart's next";
+}

@@ -62,6 +62,21 @@ public:
         find(A).GS = 3;
         side().ActualPitchingStats = {{"acepi01", 30, 15, 600, 800}};
     }
+    // The ace, a player of two clubs, made 20 starts of this club's 162 real games: 4 starts are his
+    // share of its first 32 games (3.95), not yet over his real-life starts per game (0.13).
+    void useTwoClubShare(qint16 gamesPlayed, qint16 starts = 4)
+    {
+        rules.FactorActualUsage = -1;
+        game.ActualTeamAB = 5000;
+        game.ActualTeamIPOuts = 4000;
+        side().SeasonGamesPlayed = gamesPlayed;
+        side().ActualTeamGames = 162;
+        find(A).LahmanPlayerID = "mover01";
+        find(A).GS = starts;
+        find(A).Games = starts;
+        side().ActualPitchingStats = {{"mover01", 20, 20, 400, 560}};
+        side().ActualPitchingStats[0].OtherClub = true;
+    }
     void rest(qint32 id)
     {
         find(id).PitcherRestDays = 3;
@@ -97,6 +112,22 @@ TEST_F(StartingPitcherTest, TheRotationGivesItsFirstAvailablePitcherElseARestedS
             B},
         {"over his real-life starts", {A, B}, [](auto& t) { t.useRealLifeStarts(10); }, B},
         {"the usage rule waits for four games", {A, B}, [](auto& t) { t.useRealLifeStarts(3); }, A},
+        {"a player of two clubs within his share", {A, B}, [](auto& t) { t.useTwoClubShare(31, 3); }, A},
+        {"a player of two clubs who has had his share", {A, B}, [](auto& t) { t.useTwoClubShare(31); }, B},
+        {"nor any rested starter in his place", {A},
+            [](auto& t) {
+                t.useTwoClubShare(31);
+                t.rest(B);
+            },
+            C},
+        {"unless nobody else is rested", {A},
+            [](auto& t) {
+                t.useTwoClubShare(31);
+                t.rest(B);
+                t.rest(C);
+                t.rest(D);
+            },
+            A},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -182,6 +182,59 @@ TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
     EXPECT_FALSE(StealDecision(*engine, false)) << "four ahead in the 8th: no roll";
 }
 
+TEST(StealRules, ActualUsageDrawsTheClassesThatBracketTheClubsRealAttempts)
+{
+    const std::array<double, 3> rates{0.20, 0.10, 0.04};
+    const struct {
+        double realRate;
+        int roll;
+        int tendency;
+    } cases[] = {
+        {0.25, 100, 1}, // above the fastest class: always it
+        {0.15, 50, 1}, // halfway between classes 1 and 2: half of the decisions each
+        {0.15, 51, 2},
+        {0.10, 1, 2}, // exactly class 2: never class 1
+        {0.10, 100, 2},
+        {0.07, 50, 2},
+        {0.07, 51, 3},
+        {0.01, 25, 3}, // below the slowest class: a quarter of its decisions, else no steal
+        {0.01, 26, 0},
+        {0.0, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StealTendencyForRate(c.realRate, rates, c.roll), c.tendency) << c.realRate << " " << c.roll;
+    EXPECT_EQ(StealTendencyForRate(0.1, {0.1, 0.1, 0.1}, 100), 1) << "classes of one rate";
+}
+
+TEST_F(Steals, WithActualUsageTheClubsRealAttemptsChooseTheClassOfEachDecision)
+{
+    game().Roles.Visitor.Game = true;
+    game().Visitor.Tendencies.BaseStealing = 3; // "Conservative" never runs a 2 against this roll
+    game().Inning = 3;
+    lineup(Side::Visitor).RunRating[1] = 2;
+    lineup(Side::Visitor).BatterUp = 2;
+    setBases(Side::Visitor, "1 - -");
+    game().ActualTeamAB = 5500;
+    game().ActualTeamIPOuts = 4300;
+    program.rules.FactorActualUsage = -1;
+    // Runners of rating 2 only, who attempted as often as the fastest class would send them.
+    game().Visitor.ActualTimesOnFirst.fill(0);
+    game().Visitor.ActualTimesOnFirst[3] = 1000;
+    game().Visitor.ActualStealAttempts = 400;
+    fakes.random->then(100, 100).then(100, 90); // the class drawn, then the steal roll
+    ASSERT_TRUE(StealDecision(*engine, false));
+    EXPECT_EQ(play().StealTarget.toStdString(), "2");
+
+    play().CompStealChosen = false;
+    game().Visitor.ActualStealAttempts = 0; // a club that never ran
+    fakes.random->then(100, 1).then(100, 100);
+    EXPECT_FALSE(StealDecision(*engine, false));
+
+    program.rules.FactorActualUsage = 0; // without actual usage the tendency decides
+    fakes.random->then(100, 100);
+    EXPECT_FALSE(StealDecision(*engine, false));
+}
+
 TEST_F(Steals, APersonIsAskedAndTheStealOfHomeIsPutInForce)
 {
     game().Visitor.Runs = 10;

@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonRemoval.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/TextFiles.h"
 #include "program/Program.h"
 #include "settings/schedule/RetroScheduleImport.h"
 #include "transfer/lahman/LahmanSource.h"
@@ -15,6 +16,7 @@
 #include "transfer/lahman/import/LahmanImport.h"
 #include "transfer/lahman/import/YearEffectLists.h"
 #include "transfer/lahman/import/YearEffectRows.h"
+#include "transfer/lahman/road/GameLogStarts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -233,13 +235,22 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
             if (const auto games = gamesOfSeasonClubs(checkedLog.games, checkedClubs, seasonTeams)) {
                 replaceSchedule(season, *games);
                 outcome.scheduledGames = int(games->size());
-                return QString();
+            } else {
+                const ScheduleImportResult result
+                    = ImportRetroGameLogSchedule(season, seasonTeams, request.gameLog, request.year);
+                if (!result.succeeded)
+                    return result.message;
+                outcome.scheduledGames = result.games;
             }
-            const ScheduleImportResult result
-                = ImportRetroGameLogSchedule(season, seasonTeams, request.gameLog, request.year);
-            if (!result.succeeded)
-                return result.message;
-            outcome.scheduledGames = result.games;
+            // The check read the same file: it is there and whole.
+            const RetroGames log
+                = readRetroGames(readTextFile(request.gameLog).value_or(QString()), RetroFileKind::GameLog);
+            const GameLogStartsCount starts = writeGameLogStarts(season, source->db(), log, request.year);
+            if (starts.unmatched > 0)
+                outcome.problems << QStringLiteral("%1 places of the game log's starting lineups belong to batters "
+                                                   "without a batting line with their club (players the import left "
+                                                   "out); they count for nobody.")
+                                        .arg(starts.unmatched);
             return QString();
         });
         if (!scheduled)

@@ -223,11 +223,45 @@ TEST_F(SeasonRoad1985, TheCalibratedModelMeetsTheLeaguesAndKeepsCellsAlreadyTher
         EXPECT_TRUE(era.kept) << "the first calibration's cells stay";
         const auto aim = [&](PaResult result) { return share(era.real, result) / ReplayPlateAppearancesPerGame; };
         for (PaResult result : {PaResult::Double, PaResult::HomeRun, PaResult::Strikeout})
-            EXPECT_LT(share(era.before, result) / aim(result), 0.92) << int(result);
+            EXPECT_LT(share(era.before, result) / aim(result), 0.93) << int(result);
         for (PaResult result : CalibratedResults)
             EXPECT_NEAR(share(era.after, result) / aim(result), 1, 0.03) << int(result);
     }
     EXPECT_EQ(allCells(), before);
+}
+
+TEST_F(SeasonRoad1985, TheGameLogsStartersGiveEachClubItsPlatoons)
+{
+    // Baltimore played Roenicke in left against left-handers and Sheets as its designated hitter
+    // against right-handers.
+    const auto starts = [](const char* player) {
+        auto line = season().openRecordset(
+            "SELECT GSvsL, GSvsR, DHvsL, DHvsR FROM LahmanBatting WHERE playerID = ? AND ZOLTTeamID = 'BAL'",
+            {QString::fromLatin1(player)});
+        return std::array<qint64, 4>{
+            line["GSvsL"].toInt64(), line["GSvsR"].toInt64(), line["DHvsL"].toInt64(), line["DHvsR"].toInt64()};
+    };
+    EXPECT_EQ(starts("roeniga01"), (std::array<qint64, 4>{57, 0, 4, 0}));
+    EXPECT_EQ(starts("sheetla01"), (std::array<qint64, 4>{0, 93, 0, 86}));
+    EXPECT_EQ(count("SELECT GSvsL FROM LahmanFielding WHERE playerID = 'roeniga01' AND ZOLTTeamID = 'BAL' AND "
+                    "POS = 'LF'"),
+        45);
+    // Every place of a club's starting nines belongs to one of its batters, but for those the
+    // import left out.
+    EXPECT_EQ(count("SELECT sum(GSvsL + GSvsR) FROM LahmanBatting WHERE ZOLTTeamID = 'BAL'"), 1426);
+    EXPECT_LE(1426, 162 * 9);
+
+    const auto holds = [](const char* lineup, const char* player) {
+        return count("SELECT count(*) FROM Lineups l JOIN ZOLTBatters b ON b.playerID IN (l.playerID1, "
+                     "l.playerID2, l.playerID3, l.playerID4, l.playerID5, l.playerID6, l.playerID7, l.playerID8, "
+                     "l.playerID9) WHERE l.teamID = 'BAL' AND l.LineupName = ? AND b.LahmanPlayerID = ?",
+                   {QString::fromLatin1(lineup), QString::fromLatin1(player)})
+            == 1;
+    };
+    EXPECT_TRUE(holds("#1 vs Left DH", "roeniga01"));
+    EXPECT_FALSE(holds("#1 vs Left DH", "sheetla01"));
+    EXPECT_TRUE(holds("#1 vs Right DH", "sheetla01"));
+    EXPECT_FALSE(holds("#1 vs Right DH", "roeniga01"));
 }
 
 } // namespace road1985

@@ -1,0 +1,84 @@
+// The actual-usage rule.
+#include "game/setup/ActualUsageRule.h"
+
+#include "state/game/GameState.h"
+#include "state/roster/BatterRecord.h"
+#include "state/roster/PitcherRecord.h"
+#include "state/season/LeagueRules.h"
+
+#include <algorithm>
+
+bool ActualUsageInForce(const GameState& game, const LeagueRules& rules)
+{
+    return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && rules.FactorActualUsage != 0;
+}
+
+bool PastClubShare(const GameSide& side, int used, int real)
+{
+    if (side.ActualTeamGames <= 0 || real < 0)
+        return false;
+    return qint64(used) * side.ActualTeamGames >= qint64(real) * (side.SeasonGamesPlayed + 1);
+}
+
+namespace {
+
+// The player's first line when it marks him as a player of two clubs.
+template <typename Line> const Line* twoClubLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
+{
+    if (lahmanPlayerID.isEmpty())
+        return nullptr;
+    for (const Line& line : lines)
+        if (line.playerID == lahmanPlayerID)
+            return line.OtherClub ? &line : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID)
+{
+    return twoClubLine(side.ActualStats, lahmanPlayerID);
+}
+
+const ActualPitchingUsage* TwoClubPitchingLine(const GameSide& side, const QString& lahmanPlayerID)
+{
+    return twoClubLine(side.ActualPitchingStats, lahmanPlayerID);
+}
+
+bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter)
+{
+    const ActualBattingUsage* line = TwoClubBattingLine(side, batter.LahmanPlayerID);
+    return line && PastClubShare(side, batter.G, line->G);
+}
+
+bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter)
+{
+    const ActualPitchingUsage* line = TwoClubPitchingLine(side, pitcher.LahmanPlayerID);
+    if (!line)
+        return false;
+    // A pitcher who started and relieved has a record for each.
+    int games = 0;
+    int starts = 0;
+    for (const PitcherRecord& record : side.Pitchers)
+        if (record.LahmanPlayerID == pitcher.LahmanPlayerID) {
+            games += record.Games;
+            starts += record.GS;
+        }
+    return asStarter ? PastClubShare(side, starts, line->GS) : PastClubShare(side, games, line->G);
+}
+
+void CountStealUsage(GameSide& side)
+{
+    side.ActualStealAttempts = 0;
+    side.ActualTimesOnFirst.fill(0);
+    for (const ActualBattingUsage& line : side.ActualStats) {
+        const auto batter = std::find_if(side.Batters.begin(), side.Batters.end(),
+            [&](const BatterRecord& b) { return !b.LahmanPlayerID.isEmpty() && b.LahmanPlayerID == line.playerID; });
+        if (batter == side.Batters.end())
+            continue;
+        const int onFirst = line.H - line.Doubles - line.Triples - line.HR + line.BB + line.HBP;
+        side.ActualStealAttempts += line.SB + line.CS;
+        side.ActualTimesOnFirst[std::min<int>(batter->runRating, side.ActualTimesOnFirst.size() - 1) + 1]
+            += std::max(onFirst, 0);
+    }
+}

@@ -1,0 +1,36 @@
+// Whether the computer managers follow the clubs' real-life usage in this game: the league's
+// "Computer Mgr Factors Actual Usage" rule is on and the game's real-life totals are there.
+#pragma once
+
+#include <QString>
+
+struct ActualBattingUsage;
+struct ActualPitchingUsage;
+struct BatterRecord;
+struct GameSide;
+struct GameState;
+struct PitcherRecord;
+struct LeagueRules;
+
+bool ActualUsageInForce(const GameState& game, const LeagueRules& rules);
+
+// A player of two clubs (his real-life line with this club has OtherClub set) has had his real
+// games with the club as a share of its real games: his `used` games (or starts) with the club so
+// far against `real` of them in its real `ActualTeamGames`, over the club's `SeasonGamesPlayed`
+// and this game. False without that share (no such line, no real games of the club).
+bool PastClubShare(const GameSide& side, int used, int real);
+
+// The real-life line of the batter or pitcher `lahmanPlayerID` with the side when he has one with
+// another club too; null otherwise.
+const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID);
+const ActualPitchingUsage* TwoClubPitchingLine(const GameSide& side, const QString& lahmanPlayerID);
+
+// Whether the batter (his games), or the pitcher (his games, or as the game's starter his starts,
+// over all his records with the side), has had his share of the side's games as a player of two
+// clubs.
+bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter);
+bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter);
+
+// The side's ActualStealAttempts and ActualTimesOnFirst from its real-life lines and its roster:
+// each line of a batter on the roster counts by his run rating (above 5 as 5); 0 without lines.
+void CountStealUsage(GameSide& side);
