@@ -5,19 +5,31 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/WrappingCheckBox.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -214,6 +226,212 @@ QString screenFitProblem(const QWidget& window)
             .arg(SmallScreenRoom.height());
     }
     return controlOutside(window);
+}
+
+namespace {
+
+QString shortText(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+}
+
+// A rule of a scroll bar: whether the grid shows what lies beyond its edge only by scrolling.
+bool scrollsTo(const QScrollBar& bar, Qt::ScrollBarPolicy policy)
+{
+    return policy != Qt::ScrollBarAlwaysOff && bar.maximum() > 0;
+}
+
+void gridProblems(const QTableView& grid, QStringList& problems)
+{
+    const QAbstractItemModel* model = grid.model();
+    if (!model)
+        return;
+    const int line = grid.showGrid() ? 1 : 0;
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (grid.isRowHidden(row) || grid.rowHeight(row) == 0)
+            continue;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (grid.isColumnHidden(col) || grid.columnWidth(col) == 0)
+                continue;
+            const QModelIndex index = model->index(row, col);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty())
+                continue;
+            // The delegate's own measure: the cell's font and the style's margins about the text.
+            const int needed = grid.itemDelegateForIndex(index)->sizeHint(option, index).width();
+            const int room = grid.columnWidth(col) - line;
+            if (needed > room)
+                problems << QStringLiteral("%1: cell %2,%3 \"%4\" is elided (%5 in %6)")
+                                .arg(nameOf(grid))
+                                .arg(row)
+                                .arg(col)
+                                .arg(shortText(text))
+                                .arg(needed)
+                                .arg(room);
+        }
+    }
+    const QWidget* viewport = grid.viewport();
+    if (!scrollsTo(*grid.verticalScrollBar(), grid.verticalScrollBarPolicy()))
+        for (int row = model->rowCount() - 1; row >= 0; --row) {
+            if (grid.isRowHidden(row) || grid.rowHeight(row) == 0)
+                continue;
+            const int bottom = grid.rowViewportPosition(row) + grid.rowHeight(row) - line;
+            if (bottom > viewport->height())
+                problems << QStringLiteral("%1: row %2 is cut at the grid's foot (%3 of %4 pixels shown)")
+                                .arg(nameOf(grid))
+                                .arg(row)
+                                .arg(std::max(0, viewport->height() - grid.rowViewportPosition(row)))
+                                .arg(grid.rowHeight(row));
+            break;
+        }
+    if (!scrollsTo(*grid.horizontalScrollBar(), grid.horizontalScrollBarPolicy()))
+        for (int col = model->columnCount() - 1; col >= 0; --col) {
+            if (grid.isColumnHidden(col) || grid.columnWidth(col) == 0)
+                continue;
+            const int right = grid.columnViewportPosition(col) + grid.columnWidth(col) - line;
+            if (right > viewport->width())
+                problems << QStringLiteral("%1: column %2 is cut at the grid's edge (%3 of %4 pixels shown)")
+                                .arg(nameOf(grid))
+                                .arg(col)
+                                .arg(std::max(0, viewport->width() - grid.columnViewportPosition(col)))
+                                .arg(grid.columnWidth(col));
+            break;
+        }
+}
+
+// The room a label's text takes, in the label's coordinates.
+QRect labelTextRect(const QLabel& label)
+{
+    const QRect contents = label.contentsRect();
+    QSize text = label.sizeHint() - QSize(label.width() - contents.width(), label.height() - contents.height());
+    if (label.wordWrap())
+        text = QSize(contents.width(), label.heightForWidth(label.width()));
+    return QStyle::alignedRect(label.layoutDirection(), label.alignment(), text.boundedTo(contents.size()), contents);
+}
+
+void labelProblems(const QLabel& label, QStringList& problems)
+{
+    const int slack = label.fontMetrics().height() / 4;
+    const QSize needed
+        = label.wordWrap() ? QSize(label.width(), label.heightForWidth(label.width())) : label.sizeHint();
+    if (needed.width() > label.width() || needed.height() - label.height() > slack)
+        problems << QStringLiteral("%1: \"%2\" is cut (%3x%4 in %5x%6)")
+                        .arg(nameOf(label), shortText(label.text()))
+                        .arg(needed.width())
+                        .arg(needed.height())
+                        .arg(label.width())
+                        .arg(label.height());
+}
+
+// A text on the window: where it is drawn, in the window's coordinates.
+struct PlacedText {
+    const QWidget* control;
+    QString text;
+    QRect at;
+    int blank; // the width of a blank in its font
+};
+
+bool isTextLabel(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label && !label->text().trimmed().isEmpty() && label->pixmap().isNull();
+}
+
+bool isSolidControl(const QWidget& control)
+{
+    return qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QAbstractItemView*>(&control)
+        || qobject_cast<const QComboBox*>(&control) || qobject_cast<const QLineEdit*>(&control)
+        || qobject_cast<const QTabBar*>(&control) || isTextLabel(control);
+}
+
+std::optional<PlacedText> placedText(const QWidget& control, const QWidget& window)
+{
+    const QPoint corner = control.mapTo(&window, QPoint(0, 0));
+    const int blank = control.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && isTextLabel(*label))
+        return PlacedText{&control, label->text(), labelTextRect(*label).translated(corner), blank};
+    const auto* box = qobject_cast<const QAbstractButton*>(&control);
+    if (box && (qobject_cast<const QCheckBox*>(box) || qobject_cast<const QRadioButton*>(box))
+        && !box->text().isEmpty()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QStyle::SubElement element
+            = qobject_cast<const QCheckBox*>(box) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        QRect caption = box->style()->subElementRect(element, &option, box);
+        caption.setWidth(std::min(
+            caption.width(), box->fontMetrics().horizontalAdvance(QString(box->text()).remove(QLatin1Char('&')))));
+        caption.setLeft(0); // the box and its caption
+        return PlacedText{&control, box->text(), caption.translated(corner), blank};
+    }
+    return std::nullopt;
+}
+
+bool related(const QWidget& one, const QWidget& other)
+{
+    return one.isAncestorOf(&other) || other.isAncestorOf(&one);
+}
+
+void crowdingProblems(const std::vector<const QWidget*>& controls, const QWidget& window, QStringList& problems)
+{
+    std::vector<PlacedText> texts;
+    for (const QWidget* control : controls)
+        if (auto text = placedText(*control, window))
+            texts.push_back(*text);
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        const PlacedText& text = texts[at];
+        for (const QWidget* other : controls) {
+            if (other == text.control || related(*other, *text.control) || !isSolidControl(*other))
+                continue;
+            const QRect otherAt(other->mapTo(&window, QPoint(0, 0)), other->size());
+            const auto otherText = std::find_if(
+                texts.begin(), texts.end(), [other](const PlacedText& each) { return each.control == other; });
+            if (otherText != texts.end()) {
+                if (otherText <= texts.begin() + std::ptrdiff_t(at))
+                    continue; // each pair of texts once
+                const bool sameLine = text.at.top() < otherText->at.bottom() && otherText->at.top() < text.at.bottom();
+                const int gap = std::max(text.at.left(), otherText->at.left())
+                    - std::min(text.at.right(), otherText->at.right()) - 1;
+                if (text.at.intersects(otherText->at) || (sameLine && gap < std::min(text.blank, otherText->blank)))
+                    problems << QStringLiteral("%1 \"%2\" and %3 \"%4\" touch")
+                                    .arg(nameOf(*text.control), shortText(text.text), nameOf(*other),
+                                        shortText(otherText->text));
+            } else if (text.at.intersects(otherAt)) {
+                problems << QStringLiteral("%1: \"%2\" runs under %3")
+                                .arg(nameOf(*text.control), shortText(text.text), nameOf(*other));
+            }
+        }
+    }
+}
+
+} // namespace
+
+QStringList unreadableTexts(const QWidget& window)
+{
+    QStringList problems;
+    std::vector<const QWidget*> shown;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->window() != &window || insideScrolledContent(*control, window))
+            continue;
+        shown.push_back(control);
+        if (const auto* grid = qobject_cast<const QTableView*>(control))
+            gridProblems(*grid, problems);
+        else if (const auto* label = qobject_cast<const QLabel*>(control); label && isTextLabel(*label))
+            labelProblems(*label, problems);
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(control);
+                 tabs && tabs->count() > 1 && tabs->sizeHint().width() > tabs->width())
+            problems << QStringLiteral("%1: its tabs are squeezed (%2 in %3)")
+                            .arg(nameOf(*tabs))
+                            .arg(tabs->sizeHint().width())
+                            .arg(tabs->width());
+    }
+    crowdingProblems(shown, window, problems);
+    return problems;
 }
 
 void watchWindows(QApplication& app)

@@ -1,5 +1,6 @@
 // What every window the tests open must pass: its button captions fit their buttons, and the
-// window fits the smallest screen the program accepts.
+// window fits the smallest screen the program accepts; and what the windows that a test asks
+// about must pass besides: every text reads whole.
 #pragma once
 
 #include <QSize>
@@ -25,6 +26,13 @@ QStringList clippedCaptions(const QWidget& window);
 // maximised one larger than its screen, or a visible control that reaches outside the window.
 // Empty when it fits.
 QString screenFitProblem(const QWidget& window);
+
+// The texts of the window that cannot be read whole where they stand: a grid cell whose text is
+// wider than its column (drawn elided), a row or column cut off at the edge of a grid that does
+// not scroll to it, a label's text larger than the label, tabs squeezed into their bar, and a
+// caption that runs under another control or touches another caption on its line. Each as
+// "name: text (why)"; empty when every text reads.
+QStringList unreadableTexts(const QWidget& window);
 
 // From now on every window shown (and every button shown in a visible window) is checked when it
 // appears and when it is hidden, and the running test fails on a clipped caption or a window that

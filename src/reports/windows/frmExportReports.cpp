@@ -193,7 +193,7 @@ frmExportReports::frmExportReports(Program& program, ReportWindows& reports)
     for (QCheckBox* ticked : {chkStandings, chkTeamVsTeam, chkBattingLeaders, chkPitchingLeaders})
         ticked->setChecked(true);
     Label1->setWordWrap(true);
-    place(Label1, 6600, 2880, 2175, 450);
+    place(Label1, 6600, 2790, 2175, 540); // two lines of the default font
     txtWebFolderName->setObjectName(QStringLiteral("txtWebFolderName"));
     txtWebFolderName->setMaxLength(WebFolderNameLength);
     txtWebFolderName->setFont(windowsFont(QStringLiteral("Calibri"), 9.75, false));

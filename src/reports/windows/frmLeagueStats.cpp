@@ -75,6 +75,7 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     lblStatsHeader->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Bold));
     place(lblStatsHeader, 120, 1800, 9000, 285);
     grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    grdPlayers->setColumnFit(GridView::ColumnFit::AtLeastText);
     QFont cells = grdPlayers->font();
     cells.setPointSize(program.settings.ReportsFontSize > 0 ? program.settings.ReportsFontSize : 8);
     grdPlayers->setFont(cells);

@@ -1,0 +1,202 @@
+// Every report window on the real 1985 season, played in part, on the smallest screen the program
+// runs on: no cell, caption or link that cannot be read whole, in any of the window's tabs.
+#include "reports/windows/frmExportReports.h"
+#include "reports/windows/frmGameLogs.h"
+#include "reports/windows/frmGameResults.h"
+#include "reports/windows/frmInjuryReport.h"
+#include "reports/windows/frmLeadersBatting.h"
+#include "reports/windows/frmLeadersPitching.h"
+#include "reports/windows/frmLeagueStats.h"
+#include "reports/windows/frmStandings.h"
+#include "reports/windows/frmTeamStats.h"
+#include "reports/windows/frmTeamVsTeam.h"
+
+#include "platform/forms/GridView.h"
+#include "reports/windows/TabRows.h"
+
+#include "league/seasons/SeasonPaths.h"
+#include "platform/db/Recordset.h"
+#include "program/Program.h"
+#include "support/CheckedSeasonRun.h"
+#include "support/RecordingMainMenu.h"
+#include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
+#include "transfer/lahman/import/SeasonGenerators.h"
+#include "transfer/lahman/road/SeasonRoad.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int GamesPlayed = 100;
+int pictured = 0;
+
+template <typename Window>
+void registerWindow(ReportWindows& reports, ReportKind kind)
+{
+    reports.registerWindow(kind, [](Program& p, ReportWindows& r) -> ReportWindow* { return new Window(p, r); });
+}
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+// The problems of the window as it stands, each once, named by where the window was.
+void collect(const QWidget& window, const QString& where, QStringList& problems)
+{
+    for (const QString& problem : unreadableTexts(window))
+        if (!problems.contains(where + problem))
+            problems << where + problem;
+}
+
+// The window as it stands, and then in every tab of its tab bar (or rows of tabs).
+void walkTabs(QWidget& window, const QString& where, QStringList& problems)
+{
+    const auto check = [&](int tab) {
+        settle();
+        const QString at = QStringLiteral("%1 %2 tab %3").arg(window.objectName(), where).arg(tab);
+        collect(window, at + QStringLiteral(": "), problems);
+        if (const QString pictures = qEnvironmentVariable("TARQUEL_WINDOW_PICTURES"); !pictures.isEmpty())
+            window.grab().save(QDir(pictures).filePath(QStringLiteral("%1 (%2).png").arg(at).arg(++pictured)));
+    };
+    if (auto* tabs = window.findChild<QTabBar*>(); tabs && tabs->isVisibleTo(&window) && tabs->count() > 1) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            check(tab);
+        }
+    } else if (auto* rows = window.findChild<TabRows*>(); rows && rows->isVisibleTo(&window)) {
+        for (int tab = 0; tab < rows->count(); ++tab) {
+            rows->setCurrentIndex(tab);
+            check(tab);
+        }
+    } else {
+        check(0);
+    }
+}
+
+// Every choice of the combo box, each in every tab.
+void walkChoices(QWidget& window, const char* comboName, QStringList& problems)
+{
+    auto* combo = window.findChild<QComboBox*>(QLatin1String(comboName));
+    if (!combo || !combo->isVisibleTo(&window))
+        return;
+    for (int choice = 0; choice < combo->count(); ++choice) {
+        combo->setCurrentIndex(choice);
+        emit combo->activated(choice);
+        walkTabs(window, QStringLiteral("%1 %2").arg(QLatin1String(comboName)).arg(choice), problems);
+    }
+}
+
+void walk(QWidget& window, QStringList& problems)
+{
+    walkTabs(window, QStringLiteral("as opened"), problems);
+    walkChoices(window, "cmbTeams", problems);
+    walkChoices(window, "cmbNotableGames", problems);
+    if (auto* logs = qobject_cast<frmGameLogs*>(&window)) {
+        logs->cmbTeams->setCurrentIndex(0);
+        settle();
+        emit logs->grdPlayers->cellClicked(1, 0);
+        walkTabs(window, QStringLiteral("a player's log"), problems);
+    }
+}
+
+// The counts of the games played made as large as a whole season's: every count (no key, rate,
+// flag, colour or day) of the teams, players, fielders and team-versus-team rows times 17 (some 150
+// games), an odd factor that keeps half games behind.
+void wholeSeasonFigures(Database& db)
+{
+    static const QRegularExpression notACount(
+        QStringLiteral("(ID|Id|Idx|idx|Index|Clr|Nbr|Date|Day|Days|Rest|Streak|Injur|Active|bats|Throws|Type)"));
+    for (const char* table : {"ZOLTTeams", "ZOLTBatters", "ZOLTPitchers", "FieldingStats", "TeamVsTeam"}) {
+        QStringList counts;
+        for (Recordset columns = db.openRecordset(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)));
+             !columns.eof(); columns.moveNext()) {
+            const QString name = columns.field(u"name").toText();
+            const QString type = columns.field(u"type").toText().toUpper();
+            if ((type.contains("INT") || type == "LONG") && !notACount.match(name).hasMatch())
+                counts << QStringLiteral("[%1] = [%1] * 17").arg(name);
+        }
+        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(QLatin1String(table), counts.join(", ")));
+    }
+}
+
+TEST(SmallScreenReports, EveryReportWindowReadsWhole)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    SeasonRoadRequest request;
+    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+    request.year = 1985;
+    request.seasonName = QStringLiteral("1985 Season");
+    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
+    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    ASSERT_TRUE(built.built) << built.error.toStdString();
+    program->settings.ResultsFormat = QStringLiteral("H");
+    CheckedRunOptions options;
+    options.runSeed = 85;
+    options.resultFiles = true;
+    options.gameLimit = GamesPlayed;
+    ASSERT_EQ(PlayCheckedSeason(*program, options).posted, GamesPlayed);
+    wholeSeasonFigures(seasonDatabase(*program));
+
+    RecordingMainMenu menu;
+    program->mainMenu = &menu;
+    ReportWindows reports;
+    registerWindow<frmStandings>(reports, ReportKind::Standings);
+    registerWindow<frmTeamVsTeam>(reports, ReportKind::TeamVsTeam);
+    registerWindow<frmTeamStats>(reports, ReportKind::TeamStats);
+    registerWindow<frmLeadersBatting>(reports, ReportKind::BattingLeaders);
+    registerWindow<frmLeadersPitching>(reports, ReportKind::PitchingLeaders);
+    registerWindow<frmLeagueStats>(reports, ReportKind::LeagueStats);
+    registerWindow<frmGameResults>(reports, ReportKind::GameResults);
+    registerWindow<frmInjuryReport>(reports, ReportKind::InjuryReport);
+    registerWindow<frmGameLogs>(reports, ReportKind::GameLogs);
+    registerWindow<frmExportReports>(reports, ReportKind::ExportReports);
+
+    QStringList problems;
+    for (ReportKind kind : {ReportKind::Standings, ReportKind::TeamVsTeam, ReportKind::TeamStats,
+             ReportKind::BattingLeaders, ReportKind::PitchingLeaders, ReportKind::LeagueStats, ReportKind::GameResults,
+             ReportKind::InjuryReport, ReportKind::GameLogs, ReportKind::ExportReports}) {
+        ReportWindow* window = reports.show(*program, kind);
+        ASSERT_NE(window, nullptr);
+        settle();
+        walk(*window, problems);
+        if (auto* standings = qobject_cast<frmStandings*>(window)) {
+            // The tables grow to their rows and columns: a division or the whole list of clubs
+            // fits without scrolling.
+            const auto unscrolled = [&](const char* view) {
+                for (const GridView* grid : standings->grdStandings)
+                    if (grid->isVisible() && (grid->horizontalScrollBar()->maximum() > 0
+                                                 || grid->verticalScrollBar()->maximum() > 0))
+                        problems << QStringLiteral("%1 scrolls %2").arg(grid->objectName(), QLatin1String(view));
+            };
+            unscrolled("by division");
+            standings->chkOneLeague->setChecked(true);
+            walk(*window, problems);
+            unscrolled("as one league");
+            standings->chkExpanded->setChecked(false);
+            walk(*window, problems);
+        }
+        if (auto* matrices = qobject_cast<frmTeamVsTeam*>(window)) {
+            matrices->chkInterLeague->setChecked(true);
+            walk(*window, problems);
+            matrices->chkShowReport->setChecked(true);
+            walk(*window, problems);
+        }
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
