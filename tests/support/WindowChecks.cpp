@@ -4,6 +4,7 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/WrappingCheckBox.h"
+#include "platform/ui/GridModel.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
@@ -263,8 +264,31 @@ void gridProblems(const QTableView& grid, QStringList& problems)
             if (text.trimmed().isEmpty())
                 continue;
             // The delegate's own measure: the cell's font and the style's margins about the text.
-            const int needed = grid.itemDelegateForIndex(index)->sizeHint(option, index).width();
+            const QAbstractItemDelegate& delegate = *grid.itemDelegateForIndex(index);
+            int needed = delegate.sizeHint(option, index).width();
             const int room = grid.columnWidth(col) - line;
+            if (grid.wordWrap()) {
+                // Wrapped, a text needs its longest word across and its lines down.
+                QFont font = grid.font();
+                font.setBold(index.data(GridModel::BoldRole).toBool());
+                const QFontMetrics metrics(font);
+                int longest = 0;
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    longest = std::max(longest, metrics.horizontalAdvance(word));
+                needed += longest - metrics.horizontalAdvance(text);
+                QStyleOptionViewItem wrapped = option;
+                wrapped.features |= QStyleOptionViewItem::WrapText;
+                wrapped.rect = QRect(0, 0, grid.columnWidth(col), grid.rowHeight(row));
+                const int high = delegate.sizeHint(wrapped, index).height();
+                if (high > grid.rowHeight(row) - line)
+                    problems << QStringLiteral("%1: cell %2,%3 \"%4\" is cut at its foot (%5 in %6)")
+                                    .arg(nameOf(grid))
+                                    .arg(row)
+                                    .arg(col)
+                                    .arg(shortText(text))
+                                    .arg(high)
+                                    .arg(grid.rowHeight(row) - line);
+            }
             if (needed > room)
                 problems << QStringLiteral("%1: cell %2,%3 \"%4\" is elided (%5 in %6)")
                                 .arg(nameOf(grid))

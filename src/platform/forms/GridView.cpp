@@ -119,12 +119,49 @@ void GridView::fitColumnsToText()
         for (int row = 0; row < shown.rows(); ++row) {
             const QModelIndex index = model()->index(row, col);
             if (!isRowHidden(row) && !index.data(Qt::DisplayRole).toString().isEmpty())
-                widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+                widest = std::max(widest, textWidth(option, index));
         }
         if (columnFit_ == ColumnFit::Text && widest > 0)
             setColumnWidth(col, widest + line);
         else if (widest + line > columnWidth(col))
             setColumnWidth(col, widest + line);
+    }
+    if (wordWrap())
+        fitRowsToWrappedText(option);
+}
+
+int GridView::textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int whole = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    if (!wordWrap())
+        return whole;
+    QFont cellFont = font();
+    cellFont.setBold(index.data(GridModel::BoldRole).toBool());
+    const QFontMetrics metrics(cellFont);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    int longest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    return whole - metrics.horizontalAdvance(text) + longest;
+}
+
+void GridView::fitRowsToWrappedText(QStyleOptionViewItem option)
+{
+    const GridModel& shown = grid();
+    const int line = showGrid() ? 1 : 0;
+    for (int row = 0; row < shown.rows(); ++row) {
+        if (isRowHidden(row))
+            continue;
+        int highest = 0;
+        for (int col = 0; col < shown.cols(); ++col) {
+            const QModelIndex index = model()->index(row, col);
+            if (isColumnHidden(col) || index.data(Qt::DisplayRole).toString().isEmpty())
+                continue;
+            option.rect = QRect(0, 0, columnWidth(col), std::max(1, rowHeight(row)));
+            highest = std::max(highest, itemDelegateForIndex(index)->sizeHint(option, index).height());
+        }
+        if (highest + line > rowHeight(row))
+            setRowHeight(row, highest + line);
     }
 }
 

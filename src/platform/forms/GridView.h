@@ -32,7 +32,9 @@ public:
     int mouseCol() const { return mouseCol_; }
 
     // How the shown columns take the widths of the model: as they are, widened where the widest
-    // text of a column needs more (no cell is drawn elided), or exactly as wide as that text.
+    // text of a column needs more (no cell is drawn elided), or exactly as wide as that text. In
+    // a grid that wraps its texts a column needs its longest word, and a row grows to the lines
+    // its texts wrap onto.
     enum class ColumnFit { Model, AtLeastText, Text };
     // Applies the model's column widths and row heights, as the column fit says; called when they
     // change. Key columns, and columns narrower than a pixel in the model, are hidden.
@@ -69,6 +71,8 @@ protected:
 private:
     void setUp();
     void fitColumnsToText();
+    int textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void fitRowsToWrappedText(QStyleOptionViewItem option);
 
     GridModel* model_ = nullptr;
     GridTableModel* table_ = nullptr;

@@ -39,8 +39,7 @@ namespace {
 constexpr int GamesPlayed = 100;
 int pictured = 0;
 
-template <typename Window>
-void registerWindow(ReportWindows& reports, ReportKind kind)
+template <typename Window> void registerWindow(ReportWindows& reports, ReportKind kind)
 {
     reports.registerWindow(kind, [](Program& p, ReportWindows& r) -> ReportWindow* { return new Window(p, r); });
 }
@@ -176,8 +175,8 @@ TEST(SmallScreenReports, EveryReportWindowReadsWhole)
             // fits without scrolling.
             const auto unscrolled = [&](const char* view) {
                 for (const GridView* grid : standings->grdStandings)
-                    if (grid->isVisible() && (grid->horizontalScrollBar()->maximum() > 0
-                                                 || grid->verticalScrollBar()->maximum() > 0))
+                    if (grid->isVisible()
+                        && (grid->horizontalScrollBar()->maximum() > 0 || grid->verticalScrollBar()->maximum() > 0))
                         problems << QStringLiteral("%1 scrolls %2").arg(grid->objectName(), QLatin1String(view));
             };
             unscrolled("by division");
