@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -125,6 +126,10 @@ private:
         if (!window.isMaximized())
             if (const QString problem = screenFitProblem(window); !problem.isEmpty())
                 ADD_FAILURE() << qPrintable(nameOf(window)) << ": " << qPrintable(problem);
+        if (shown || !window.testAttribute(Qt::WA_DeleteOnClose))
+            for (const QString& live : disabledButtonsDrawnLive(window))
+                ADD_FAILURE() << qPrintable(nameOf(window)) << ": " << qPrintable(live)
+                              << " is disabled but drawn as when it is enabled";
         savePicture(window);
     }
 
@@ -230,6 +235,43 @@ QString screenFitProblem(const QWidget& window)
 }
 
 namespace {
+
+int colourDistance(QRgb one, QRgb other)
+{
+    return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other))
+        + std::abs(qBlue(one) - qBlue(other));
+}
+
+// The colours a button's caption is drawn in, within the room its style gives the caption: the
+// face (the commonest colour there) and the ink (of the colours drawn in more than a few pixels,
+// the one farthest from the face).
+struct DrawnColours {
+    QRgb face = 0;
+    QRgb ink = 0;
+};
+
+DrawnColours drawnColours(const QImage& picture, const QRect& caption)
+{
+    QHash<QRgb, int> counts;
+    const QRect area = caption.intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    DrawnColours drawn;
+    int most = 0;
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each)
+        if (each.value() > most) {
+            drawn.face = each.key();
+            most = each.value();
+        }
+    int farthest = -1;
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each)
+        if (each.value() >= 3 && colourDistance(each.key(), drawn.face) > farthest) {
+            drawn.ink = each.key();
+            farthest = colourDistance(each.key(), drawn.face);
+        }
+    return drawn;
+}
 
 QString shortText(QString text)
 {
@@ -434,6 +476,28 @@ void crowdingProblems(const std::vector<const QWidget*>& controls, const QWidget
 }
 
 } // namespace
+
+QStringList disabledButtonsDrawnLive(QWidget& window)
+{
+    QStringList live;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        // Only a button disabled itself, in a part of the window that is not: enabled for a moment,
+        // its face or its caption must take another colour.
+        if (!button->isVisibleTo(&window) || !button->testAttribute(Qt::WA_ForceDisabled)
+            || !button->parentWidget()->isEnabled() || button->text().isEmpty())
+            continue;
+        const QRect caption = captionRoom(*button);
+        const DrawnColours disabled = drawnColours(button->grab().toImage(), caption);
+        button->setEnabled(true);
+        const DrawnColours enabled = drawnColours(button->grab().toImage(), caption);
+        button->setEnabled(false);
+        // A difference the eye sees, not the few levels of a frame.
+        constexpr int Seen = 48;
+        if (colourDistance(disabled.face, enabled.face) < Seen && colourDistance(disabled.ink, enabled.ink) < Seen)
+            live << QStringLiteral("%1 \"%2\"").arg(nameOf(*button), button->text());
+    }
+    return live;
+}
 
 QStringList unreadableTexts(const QWidget& window)
 {

@@ -34,7 +34,12 @@ QString screenFitProblem(const QWidget& window);
 // "name: text (why)"; empty when every text reads.
 QStringList unreadableTexts(const QWidget& window);
 
+// The visible buttons of the window that are disabled but drawn as they are when enabled (a
+// coloured button without a disabled look). Each is enabled for a moment to compare.
+QStringList disabledButtonsDrawnLive(QWidget& window);
+
 // From now on every window shown (and every button shown in a visible window) is checked when it
-// appears and when it is hidden, and the running test fails on a clipped caption or a window that
-// does not fit. TARQUEL_WINDOW_PICTURES names a folder to save a picture of each window into.
+// appears and when it is hidden, and the running test fails on a clipped caption, a window that
+// does not fit or (as it appears) a disabled button drawn live. TARQUEL_WINDOW_PICTURES names a folder to save a
+// picture of each window into.
 void watchWindows(QApplication& app);

@@ -106,3 +106,29 @@ TEST(WindowChecks, TextsThatCannotBeReadWholeAreFound)
     EXPECT_FALSE(unreadableTexts(window).join(QLatin1Char('\n')).contains(QStringLiteral("foot")))
         << "rows a scroll bar reaches";
 }
+
+TEST(WindowChecks, ADisabledButtonMustNotBeDrawnAsAnEnabledOne)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* coloured = new CommandButton(QStringLiteral("cmdColoured"), QStringLiteral("&Next"), &window);
+    coloured->setGeometry(10, 10, 100, 40);
+    coloured->setColors(0x800000, 0xFFFFFF);
+    coloured->setEnabled(false);
+    auto* plain = new CommandButton(QStringLiteral("cmdPlain"), QStringLiteral("Cancel"), &window);
+    plain->setGeometry(10, 60, 100, 40);
+    plain->setEnabled(false);
+    auto* textOnly = new CommandButton(QStringLiteral("cmdTextOnly"), QStringLiteral("E&xit"), &window);
+    textOnly->setGeometry(10, 110, 100, 40);
+    textOnly->setForeColor(0x0000C0);
+    textOnly->setEnabled(false);
+    auto* live = new CommandButton(QStringLiteral("cmdLive"), QStringLiteral("Play"), &window);
+    live->setGeometry(10, 160, 100, 40);
+    live->setColors(0x800000, 0xFFFFFF);
+    window.show();
+
+    EXPECT_EQ(disabledButtonsDrawnLive(window), QStringList()) << "each draws dimmed";
+    EXPECT_FALSE(coloured->isEnabled()) << "the check leaves it disabled";
+    coloured->setColors(0x0000FF, 0xFFFFFF);
+    EXPECT_EQ(disabledButtonsDrawnLive(window), QStringList()) << "new colours, dimmed too";
+}
