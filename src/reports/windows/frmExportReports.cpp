@@ -336,6 +336,8 @@ void frmExportReports::exportAs(ExportForm form)
     const ExportSeason read = exportSeason();
     const ExportRun run
         = running([&](ExportProgress& progress) { return exportReports(read, chosen, form, *path, progress); });
+    if (run.written)
+        showExportWritten(program_, spec.command, *path);
     showFailure(spec.command, run, false);
 }
 
