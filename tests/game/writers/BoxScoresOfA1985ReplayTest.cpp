@@ -1,10 +1,12 @@
 // The box scores of the real 1985 season's first games, replayed with their result files: every
 // figure of every batting and pitching line of each HTML box score equals the game's posted log
-// rows of that player.
+// rows of that player. With TARQUEL_REPORTS_SEASON="DATA-FOLDER|SEASON" the box scores of a
+// season played beforehand with its HTML result files are read instead, by hand.
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Recordset.h"
 #include "program/Program.h"
 #include "support/CheckedSeasonRun.h"
+#include "support/ReportsFixtureSeason.h"
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
@@ -24,8 +26,8 @@ constexpr int GamesPlayed = 120;
 
 // A box score's batting columns after the name, in order, with the log field each equals (the
 // position is compared apart).
-const char* const BattingFields[] = {"AB", "R", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "SB", "CS", "HBP", "SH",
-    "SF", "PutOuts", "Assists", "DoublePlays", "Errors", "GIDP"};
+const char* const BattingFields[] = {"AB", "R", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "SB", "CS", "HBP", "SH", "SF",
+    "PutOuts", "Assists", "DoublePlays", "Errors", "GIDP"};
 constexpr int FieldingFrom = 14; // PutOuts: the first figure of the fielding line
 constexpr int GdpColumn = 18;
 // The pitching columns: IP H BB SO HR HBP R ER AO.
@@ -57,8 +59,8 @@ void add(Figures& into, const Figures& more)
 // The batting and pitching tables of a box score page, by the team their heading names.
 void readBoxScore(const QString& page, TeamFigures& batting, TeamFigures& pitching)
 {
-    static const QRegularExpression row(QStringLiteral("<tr>(.*?)(?=<tr>|</table>)"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression row(
+        QStringLiteral("<tr>(.*?)(?=<tr>|</table>)"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
     QString team;
     bool pitchers = false;
@@ -98,8 +100,8 @@ void readLogRows(Database& db, qint32 gameId, TeamFigures& batting, TeamFigures&
 {
     const QString team = QStringLiteral("(SELECT shortName FROM ZOLTTeams t WHERE t.teamID = l.TeamID) AS Club");
     for (Recordset rs = db.openRecordset(QStringLiteral("SELECT l.*, b.playerName, ") + team
-             + QStringLiteral(" FROM ZOLTBatterResultsLog l JOIN ZOLTBatters b ON b.playerID = l.PlayerID "
-                              "WHERE l.GameID = ?"),
+                 + QStringLiteral(" FROM ZOLTBatterResultsLog l JOIN ZOLTBatters b ON b.playerID = l.PlayerID "
+                                  "WHERE l.GameID = ?"),
              {gameId});
          !rs.eof(); rs.moveNext()) {
         Figures figures;
@@ -108,8 +110,8 @@ void readLogRows(Database& db, qint32 gameId, TeamFigures& batting, TeamFigures&
         add(batting[rs.field(u"Club").toText()][rs.field(u"playerName").toText()], figures);
     }
     for (Recordset rs = db.openRecordset(QStringLiteral("SELECT l.*, p.playerName, ") + team
-             + QStringLiteral(" FROM ZOLTPitcherResultsLog l JOIN ZOLTPitchers p ON p.playerID = l.PlayerID "
-                              "WHERE l.GameID = ?"),
+                 + QStringLiteral(" FROM ZOLTPitcherResultsLog l JOIN ZOLTPitchers p ON p.playerID = l.PlayerID "
+                                  "WHERE l.GameID = ?"),
              {gameId});
          !rs.eof(); rs.moveNext()) {
         const QString club = rs.field(u"Club").toText();
@@ -142,19 +144,31 @@ TEST(BoxScoresOfA1985Replay, EveryFigureOfEveryLineEqualsThePostedLogRows)
 {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
-    SeasonRoadRequest request;
-    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-    request.year = 1985;
-    request.seasonName = QStringLiteral("1985 Season");
-    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
-    ASSERT_TRUE(built.built) << built.error.toStdString();
-    program->settings.ResultsFormat = QStringLiteral("H");
-    CheckedRunOptions options;
-    options.runSeed = 1985;
-    options.resultFiles = true;
-    options.gameLimit = GamesPlayed;
-    ASSERT_EQ(PlayCheckedSeason(*program, options).posted, GamesPlayed);
+    std::unique_ptr<ReportsFixtureSeason> opened;
+    int played = GamesPlayed;
+    if (const QStringList named = qEnvironmentVariable("TARQUEL_REPORTS_SEASON").split(QLatin1Char('|'));
+        named.size() == 2) {
+        opened = openReportsSeason(named[0], named[1]);
+        ASSERT_TRUE(opened) << "TARQUEL_REPORTS_SEASON names no season";
+        program = std::move(opened->program);
+        played = int(seasonDatabase(*program)
+                         .scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE Played <> 0"))
+                         .toLong());
+    } else {
+        SeasonRoadRequest request;
+        request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+        request.year = 1985;
+        request.seasonName = QStringLiteral("1985 Season");
+        request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
+        const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+        ASSERT_TRUE(built.built) << built.error.toStdString();
+        program->settings.ResultsFormat = QStringLiteral("H");
+        CheckedRunOptions options;
+        options.runSeed = 1985;
+        options.resultFiles = true;
+        options.gameLimit = GamesPlayed;
+        ASSERT_EQ(PlayCheckedSeason(*program, options).posted, GamesPlayed);
+    }
 
     Database& db = seasonDatabase(*program);
     const QDir results(gameResultsPath(program->app.DataPath, program->season.ActiveSeasonName));
@@ -186,9 +200,9 @@ TEST(BoxScoresOfA1985Replay, EveryFigureOfEveryLineEqualsThePostedLogRows)
                 EXPECT_EQ(figuresText(figures), figuresText(postedPitching[club][name]))
                     << boxName.toStdString() << " pitching " << name.toStdString();
     }
-    EXPECT_EQ(games, GamesPlayed);
-    EXPECT_GT(lines, 20 * GamesPlayed);
-    EXPECT_GT(doublePlays, GamesPlayed / 2) << "double plays grounded into are shown";
+    EXPECT_EQ(games, played);
+    EXPECT_GT(lines, 20 * played);
+    EXPECT_GT(doublePlays, played / 2) << "double plays grounded into are shown";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Every report window on the real 1985 season, played in part, on the smallest screen the program
-// runs on: no cell, caption or link that cannot be read whole, in any of the window's tabs.
+// runs on: no cell, caption or link that cannot be read whole, in any of the window's tabs. With
+// TARQUEL_REPORTS_SEASON="DATA-FOLDER|SEASON" the windows read a season played beforehand instead
+// (a whole season played by tarquel-quickplay, say), by hand.
 #include "reports/windows/frmExportReports.h"
 #include "reports/windows/frmGameLogs.h"
 #include "reports/windows/frmGameResults.h"
@@ -19,6 +21,7 @@
 #include "program/Program.h"
 #include "support/CheckedSeasonRun.h"
 #include "support/RecordingMainMenu.h"
+#include "support/ReportsFixtureSeason.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
@@ -129,24 +132,39 @@ void wholeSeasonFigures(Database& db)
     }
 }
 
-TEST(SmallScreenReports, EveryReportWindowReadsWhole)
+// The real 1985 season, its first games played and its counts made a whole season's; or the season
+// TARQUEL_REPORTS_SEASON names.
+std::unique_ptr<ReportsFixtureSeason> readSeason()
 {
-    TestDataFolder folder;
-    std::unique_ptr<Program> program = folder.makeProgram();
+    const QStringList named = qEnvironmentVariable("TARQUEL_REPORTS_SEASON").split(QLatin1Char('|'));
+    if (named.size() == 2)
+        return openReportsSeason(named[0], named[1]);
+    auto season = std::make_unique<ReportsFixtureSeason>();
+    season->program = season->folder.makeProgram();
+    Program* program = season->program.get();
     SeasonRoadRequest request;
     request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
     request.year = 1985;
     request.seasonName = QStringLiteral("1985 Season");
     request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
-    ASSERT_TRUE(built.built) << built.error.toStdString();
+    if (!buildSeasonFromLahman(*program, request, *standardSeasonGenerators()).built)
+        return nullptr;
     program->settings.ResultsFormat = QStringLiteral("H");
     CheckedRunOptions options;
     options.runSeed = 85;
     options.resultFiles = true;
     options.gameLimit = GamesPlayed;
-    ASSERT_EQ(PlayCheckedSeason(*program, options).posted, GamesPlayed);
+    if (PlayCheckedSeason(*program, options).posted != GamesPlayed)
+        return nullptr;
     wholeSeasonFigures(seasonDatabase(*program));
+    return season;
+}
+
+TEST(SmallScreenReports, EveryReportWindowReadsWhole)
+{
+    const std::unique_ptr<ReportsFixtureSeason> season = readSeason();
+    ASSERT_TRUE(season) << "the season could not be built, played or opened";
+    Program* program = season->program.get();
 
     RecordingMainMenu menu;
     program->mainMenu = &menu;
