@@ -285,6 +285,26 @@ bool scrollsTo(const QScrollBar& bar, Qt::ScrollBarPolicy policy)
     return policy != Qt::ScrollBarAlwaysOff && bar.maximum() > 0;
 }
 
+// The last shown row (or column) of a grid that does not scroll to it, when it reaches past the
+// grid's `extent` (its lines included).
+void lastSectionCut(const QTableView& grid, const QHeaderView& sections, const QScrollBar& bar,
+    Qt::ScrollBarPolicy policy, int extent, const QString& why, QStringList& problems)
+{
+    if (scrollsTo(bar, policy))
+        return;
+    for (int at = sections.count() - 1; at >= 0; --at) {
+        if (sections.isSectionHidden(at) || sections.sectionSize(at) == 0)
+            continue;
+        const int start = sections.sectionViewportPosition(at);
+        if (start + sections.sectionSize(at) > extent)
+            problems << QStringLiteral("%1: %2 (%3 of %4 pixels shown)")
+                            .arg(nameOf(grid), why.arg(at))
+                            .arg(std::max(0, extent - start))
+                            .arg(sections.sectionSize(at));
+        return;
+    }
+}
+
 void gridProblems(const QTableView& grid, QStringList& problems)
 {
     const QAbstractItemModel* model = grid.model();
@@ -341,33 +361,10 @@ void gridProblems(const QTableView& grid, QStringList& problems)
                                 .arg(room);
         }
     }
-    const QWidget* viewport = grid.viewport();
-    if (!scrollsTo(*grid.verticalScrollBar(), grid.verticalScrollBarPolicy()))
-        for (int row = model->rowCount() - 1; row >= 0; --row) {
-            if (grid.isRowHidden(row) || grid.rowHeight(row) == 0)
-                continue;
-            const int bottom = grid.rowViewportPosition(row) + grid.rowHeight(row) - line;
-            if (bottom > viewport->height())
-                problems << QStringLiteral("%1: row %2 is cut at the grid's foot (%3 of %4 pixels shown)")
-                                .arg(nameOf(grid))
-                                .arg(row)
-                                .arg(std::max(0, viewport->height() - grid.rowViewportPosition(row)))
-                                .arg(grid.rowHeight(row));
-            break;
-        }
-    if (!scrollsTo(*grid.horizontalScrollBar(), grid.horizontalScrollBarPolicy()))
-        for (int col = model->columnCount() - 1; col >= 0; --col) {
-            if (grid.isColumnHidden(col) || grid.columnWidth(col) == 0)
-                continue;
-            const int right = grid.columnViewportPosition(col) + grid.columnWidth(col) - line;
-            if (right > viewport->width())
-                problems << QStringLiteral("%1: column %2 is cut at the grid's edge (%3 of %4 pixels shown)")
-                                .arg(nameOf(grid))
-                                .arg(col)
-                                .arg(std::max(0, viewport->width() - grid.columnViewportPosition(col)))
-                                .arg(grid.columnWidth(col));
-            break;
-        }
+    lastSectionCut(grid, *grid.verticalHeader(), *grid.verticalScrollBar(), grid.verticalScrollBarPolicy(),
+        grid.viewport()->height() + line, QStringLiteral("row %1 is cut at the grid's foot"), problems);
+    lastSectionCut(grid, *grid.horizontalHeader(), *grid.horizontalScrollBar(), grid.horizontalScrollBarPolicy(),
+        grid.viewport()->width() + line, QStringLiteral("column %1 is cut at the grid's edge"), problems);
 }
 
 // The room a label's text takes, in the label's coordinates.

@@ -20,12 +20,11 @@
 #include "platform/db/Recordset.h"
 #include "program/Program.h"
 #include "support/CheckedSeasonRun.h"
+#include "support/Real1985Season.h"
 #include "support/RecordingMainMenu.h"
 #include "support/ReportsFixtureSeason.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
-#include "transfer/lahman/import/SeasonGenerators.h"
-#include "transfer/lahman/road/SeasonRoad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,12 +141,7 @@ std::unique_ptr<ReportsFixtureSeason> readSeason()
     auto season = std::make_unique<ReportsFixtureSeason>();
     season->program = season->folder.makeProgram();
     Program* program = season->program.get();
-    SeasonRoadRequest request;
-    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-    request.year = 1985;
-    request.seasonName = QStringLiteral("1985 Season");
-    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    if (!buildSeasonFromLahman(*program, request, *standardSeasonGenerators()).built)
+    if (!buildReal1985Season(*program, QStringLiteral(TARQUEL_TEST_DATA)).built)
         return nullptr;
     program->settings.ResultsFormat = QStringLiteral("H");
     CheckedRunOptions options;

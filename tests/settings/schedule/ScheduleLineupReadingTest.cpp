@@ -4,10 +4,9 @@
 
 #include "data/roster/RosterLoading.h"
 #include "program/Program.h"
+#include "support/Real1985Season.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
-#include "transfer/lahman/import/SeasonGenerators.h"
-#include "transfer/lahman/road/SeasonRoad.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,12 +17,7 @@ TEST(ScheduleLineupWindowReading, EveryClubsGamesAndLineupsReadWhole)
 {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
-    SeasonRoadRequest road;
-    road.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-    road.year = 1985;
-    road.seasonName = QStringLiteral("1985 Season");
-    road.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, road, *standardSeasonGenerators());
+    const SeasonRoadOutcome built = buildReal1985Season(*program, QStringLiteral(TARQUEL_TEST_DATA));
     ASSERT_TRUE(built.built) << built.error.toStdString();
     LoadAllTeams(*program);
     program->roster.CurrentTeamID = program->roster.TeamList.front().teamID;
