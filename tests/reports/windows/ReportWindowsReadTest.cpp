@@ -67,6 +67,14 @@ void walkTabs(QWidget& window, const QString& where, QStringList& problems)
         settle();
         const QString at = QStringLiteral("%1 %2 tab %3").arg(window.objectName(), where).arg(tab);
         collect(window, at + QStringLiteral(": "), problems);
+        // The league statistics end on a whole row, the totals included, whether they scroll or not.
+        if (const auto* stats = qobject_cast<const frmLeagueStats*>(&window)) {
+            const GridView& grid = *stats->grdPlayers;
+            const int foot = grid.viewport()->height();
+            if (const int row = grid.rowAt(foot - 1);
+                row >= 0 && grid.rowViewportPosition(row) + grid.rowHeight(row) > foot)
+                problems << at + QStringLiteral(": grdPlayers: row %1 is cut at the grid's foot").arg(row);
+        }
         if (const QString pictures = qEnvironmentVariable("TARQUEL_WINDOW_PICTURES"); !pictures.isEmpty())
             window.grab().save(QDir(pictures).filePath(QStringLiteral("%1 (%2).png").arg(at).arg(++pictured)));
     };
