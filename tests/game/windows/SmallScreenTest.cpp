@@ -61,6 +61,7 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     expectMaximisedAndWhole(window);
     if (window)
         window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
 TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlInside)
@@ -84,6 +85,7 @@ TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlIns
     sheet->cmdBoxScore->click();
     expectMaximisedAndWhole(sheet->boxScore());
     screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
 TEST(SmallScreen, TheScoreSheetAndBoxScoreOfAWholeGameReadWhole)
@@ -117,6 +119,7 @@ TEST(SmallScreen, TheScoreSheetAndBoxScoreOfAWholeGameReadWhole)
     EXPECT_TRUE(unreadableTexts(*sheet->boxScore()).isEmpty())
         << qPrintable(unreadableTexts(*sheet->boxScore()).join('\n'));
     screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
 } // namespace smallscreen
