@@ -1,5 +1,6 @@
-// Every report window on the real 1985 season, played in part, on the smallest screen the program
-// runs on: no cell, caption or link that cannot be read whole, in any of the window's tabs. With
+// Every report window on the real 1985 season, played whole, on the smallest screen the program
+// runs on (ctest's "report_windows_on_a_small_screen"; skipped on the usual test screen): no cell,
+// caption or link that cannot be read whole, in any of the window's tabs. With
 // TARQUEL_REPORTS_SEASON="DATA-FOLDER|SEASON" the windows read a season played beforehand instead
 // (a whole season played by tarquel-quickplay, say), by hand.
 #include "reports/windows/frmExportReports.h"
@@ -16,8 +17,6 @@
 #include "platform/forms/GridView.h"
 #include "reports/windows/TabRows.h"
 
-#include "league/seasons/SeasonPaths.h"
-#include "platform/db/Recordset.h"
 #include "program/Program.h"
 #include "support/CheckedSeasonRun.h"
 #include "support/Real1985Season.h"
@@ -30,7 +29,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int GamesPlayed = 100;
+constexpr int GamesWithFiles = 30;
 int pictured = 0;
 
 template <typename Window> void registerWindow(ReportWindows& reports, ReportKind kind)
@@ -119,27 +119,7 @@ void walk(QWidget& window, QStringList& problems)
     }
 }
 
-// The counts of the games played made as large as a whole season's: every count (no key, rate,
-// flag, colour or day) of the teams, players, fielders and team-versus-team rows times 17 (some 150
-// games), an odd factor that keeps half games behind.
-void wholeSeasonFigures(Database& db)
-{
-    static const QRegularExpression notACount(
-        QStringLiteral("(ID|Id|Idx|idx|Index|Clr|Nbr|Date|Day|Days|Rest|Streak|Injur|Active|bats|Throws|Type)"));
-    for (const char* table : {"ZOLTTeams", "ZOLTBatters", "ZOLTPitchers", "FieldingStats", "TeamVsTeam"}) {
-        QStringList counts;
-        for (Recordset columns = db.openRecordset(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)));
-             !columns.eof(); columns.moveNext()) {
-            const QString name = columns.field(u"name").toText();
-            const QString type = columns.field(u"type").toText().toUpper();
-            if ((type.contains("INT") || type == "LONG") && !notACount.match(name).hasMatch())
-                counts << QStringLiteral("[%1] = [%1] * 17").arg(name);
-        }
-        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(QLatin1String(table), counts.join(", ")));
-    }
-}
-
-// The real 1985 season, its first games played and its counts made a whole season's; or the season
+// The real 1985 season played whole (its first games with their result files); or the season
 // TARQUEL_REPORTS_SEASON names.
 std::unique_ptr<ReportsFixtureSeason> readSeason()
 {
@@ -155,15 +135,23 @@ std::unique_ptr<ReportsFixtureSeason> readSeason()
     CheckedRunOptions options;
     options.runSeed = 85;
     options.resultFiles = true;
-    options.gameLimit = GamesPlayed;
-    if (PlayCheckedSeason(*program, options).posted != GamesPlayed)
+    options.gameLimit = GamesWithFiles;
+    if (PlayCheckedSeason(*program, options).posted != GamesWithFiles)
         return nullptr;
-    wholeSeasonFigures(seasonDatabase(*program));
+    // The rest of the season without result files, in batches.
+    options.resultFiles = false;
+    options.gameLimit = 0;
+    options.postingBatch = 100;
+    const CheckedRunResult rest = PlayCheckedSeason(*program, options);
+    if (rest.posted == 0 || !rest.violations.isEmpty())
+        return nullptr;
     return season;
 }
 
 TEST(SmallScreenReports, EveryReportWindowReadsWhole)
 {
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768))
+        GTEST_SKIP() << "for a 1024 x 768 screen";
     const std::unique_ptr<ReportsFixtureSeason> season = readSeason();
     ASSERT_TRUE(season) << "the season could not be built, played or opened";
     Program* program = season->program.get();
