@@ -39,7 +39,7 @@ FirstStartBuilder standardFirstStartBuilder()
     };
 }
 
-void buildSeasonOnFirstStart(Program& program, const FirstStartBuilder& builder)
+void buildSeasonOnFirstStart(Program& program, const FirstStartBuilder& builder, frmSplash& splash)
 {
     try {
         if (!program.CommonDb || !listsNoSeason(*program.CommonDb))
@@ -47,8 +47,6 @@ void buildSeasonOnFirstStart(Program& program, const FirstStartBuilder& builder)
     } catch (const std::exception&) {
         return; // the activation that follows reports an unreadable seasons list
     }
-    frmSplash splash(program.app.ScreenWidth, program.app.ScreenHeight);
-    splash.show();
     splash.showStatus(QString::fromUtf8(FirstStartCaption));
     SeasonRoadProgress progress;
     progress.lahman.yieldToEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
@@ -58,7 +56,11 @@ void buildSeasonOnFirstStart(Program& program, const FirstStartBuilder& builder)
     } catch (const std::exception& failure) {
         outcome.error = QString::fromUtf8(failure.what());
     }
-    splash.close();
-    if (!outcome.built)
+    splash.showStatus(QString());
+    if (!outcome.built) {
+        splash.hide();
         reportFailure(program, outcome.error);
+        splash.show();
+        splash.repaint();
+    }
 }

@@ -308,8 +308,13 @@ bool frmMain::startUp(QSize screenPixels)
         return false;
     }
     loadPictures();
-    if (folderCreated)
-        buildSeasonOnFirstStart(program_, firstStartBuilder_);
+    // A first start keeps one splash up from the season's build to the menu.
+    std::unique_ptr<frmSplash> splash;
+    if (folderCreated) {
+        splash = std::make_unique<frmSplash>(program_.app.ScreenWidth, program_.app.ScreenHeight);
+        splash->show();
+        buildSeasonOnFirstStart(program_, firstStartBuilder_, *splash);
+    }
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
         program_.app.StartupFailed = true;
     recoverGameTransfers();
@@ -318,7 +323,7 @@ bool frmMain::startUp(QSize screenPixels)
         unloadMain();
         return false;
     }
-    showSplash();
+    showSplash(std::move(splash));
     showMainWindow();
     return true;
 }
@@ -357,15 +362,16 @@ void frmMain::loadPictures()
     }
 }
 
-void frmMain::showSplash()
+void frmMain::showSplash(std::unique_ptr<frmSplash> shown)
 {
-    frmSplash splash(program_.app.ScreenWidth, program_.app.ScreenHeight);
-    splash.show();
-    splash.repaint();
+    std::unique_ptr<frmSplash> splash
+        = shown ? std::move(shown) : std::make_unique<frmSplash>(program_.app.ScreenWidth, program_.app.ScreenHeight);
+    splash->show();
+    splash->repaint();
     if (!program_.settings.IntroSound.isEmpty() && program_.settings.MiscSounds != 0)
         PlaySoundFile(program_, program_.settings.IntroSound, 0);
     program_.waits().wait(2.0, false);
-    splash.close();
+    splash->close();
 }
 
 void frmMain::showMainWindow()

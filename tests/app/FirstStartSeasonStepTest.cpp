@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,27 @@ QString splashStatus()
     return QString();
 }
 
+// Counts the splash windows shown, and how often one of them was hidden while the start went on.
+class SplashWatch : public QObject {
+public:
+    SplashWatch() { QApplication::instance()->installEventFilter(this); }
+    ~SplashWatch() override { QApplication::instance()->removeEventFilter(this); }
+    QSet<const QObject*> shown;
+    int hidden = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (qobject_cast<frmSplash*>(watched)) {
+            if (event->type() == QEvent::Show)
+                shown.insert(watched);
+            else if (event->type() == QEvent::Hide)
+                ++hidden;
+        }
+        return false;
+    }
+};
+
 TEST(FirstStartSeasonStep, TheShippedSeasonIsBuiltOnTheSplashAndActiveOnTheMenu)
 {
     FirstStartRig rig;
@@ -48,7 +70,10 @@ TEST(FirstStartSeasonStep, TheShippedSeasonIsBuiltOnTheSplashAndActiveOnTheMenu)
         return standard(program, progress);
     });
 
+    SplashWatch splashes;
     ASSERT_TRUE(rig.window->startUp(QSize(1280, 1024)));
+    EXPECT_EQ(splashes.shown.size(), 1) << "one splash from the build to the menu";
+    EXPECT_EQ(splashes.hidden, 1) << "hidden once, as the menu comes";
     EXPECT_EQ(caption, QString::fromUtf8("Building the 1985 season \u2026"));
     EXPECT_TRUE(rig.fakes.messages->shown.empty()) << rig.fakes.messages->shown[0].text.toStdString();
     EXPECT_EQ(rig.window->lblActiveSeason->text(), "Active Season: 1985 Season");

@@ -314,8 +314,8 @@ TEST_F(SchedulerWindowTest, ExportAsksBeforeReplacingAFileAndReportsAFailedWrite
         "No.");
     EXPECT_EQ(contents(path), "keep");
 
-    ASSERT_TRUE(QDir(files.path()).mkdir("folder"));
-    dialogs().choices.push_back(files.filePath("folder"));
+    ASSERT_TRUE(QDir(files.path()).mkdir("folder.txt"));
+    dialogs().choices.push_back(files.filePath("folder.txt"));
     boxes().answerNext(MsgAnswer::Yes);
     press(window->chkExport);
     EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Warning));

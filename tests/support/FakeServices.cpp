@@ -43,10 +43,13 @@ std::optional<QString> RecordingFileDialogs::openFile(
     return next({QStringLiteral("open"), title, folder, filter});
 }
 
-std::optional<QString> RecordingFileDialogs::saveFile(
+std::optional<FileDialogs::SaveChoice> RecordingFileDialogs::askSaveFile(
     const QString& title, const QString& folder, const QString& filter)
 {
-    return next({QStringLiteral("save"), title, folder, filter});
+    const std::optional<QString> chosen = next({QStringLiteral("save"), title, folder, filter});
+    if (!chosen)
+        return std::nullopt;
+    return SaveChoice{*chosen, {}};
 }
 
 std::optional<QString> RecordingFileDialogs::chooseFolder(const QString& title, const QString& folder)

@@ -24,7 +24,8 @@ protected:
     MsgAnswer present(const MessageBoxRequest& request) override;
 };
 
-// Answers file choices from a script; an empty script cancels.
+// Answers file choices from a script; an empty script cancels. A save takes the filter's first
+// type.
 class RecordingFileDialogs : public FileDialogs {
 public:
     struct Request {
@@ -37,8 +38,10 @@ public:
     std::deque<std::optional<QString>> choices;
 
     std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
+
+protected:
+    std::optional<SaveChoice> askSaveFile(const QString& title, const QString& folder, const QString& filter) override;
 
 private:
     std::optional<QString> next(Request request);

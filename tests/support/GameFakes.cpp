@@ -40,6 +40,8 @@ int ScriptedRandom::roll(int range)
 PromptAnswer RecordingPrompter::ask(const Prompt& prompt)
 {
     asked.push_back(prompt);
+    if (whileAsked)
+        whileAsked(prompt);
     if (!answers.empty()) {
         const PromptAnswer answer = answers.front();
         answers.pop_front();

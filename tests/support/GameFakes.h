@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -58,6 +59,8 @@ public:
     std::vector<Prompt> asked;
     std::deque<PromptAnswer> answers;
     std::deque<Choice> choices;
+    // Runs as each question is put, while it would be on the screen.
+    std::function<void(const Prompt&)> whileAsked;
     PromptAnswer ask(const Prompt& prompt) override;
     Choice choose(const ChoiceRequest& request) override;
 };

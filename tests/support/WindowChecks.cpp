@@ -4,20 +4,34 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/WrappingCheckBox.h"
+#include "platform/ui/GridModel.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -112,6 +126,10 @@ private:
         if (!window.isMaximized())
             if (const QString problem = screenFitProblem(window); !problem.isEmpty())
                 ADD_FAILURE() << qPrintable(nameOf(window)) << ": " << qPrintable(problem);
+        if (shown || !window.testAttribute(Qt::WA_DeleteOnClose))
+            for (const QString& live : disabledButtonsDrawnLive(window))
+                ADD_FAILURE() << qPrintable(nameOf(window)) << ": " << qPrintable(live)
+                              << " is disabled but drawn as when it is enabled";
         savePicture(window);
     }
 
@@ -214,6 +232,291 @@ QString screenFitProblem(const QWidget& window)
             .arg(SmallScreenRoom.height());
     }
     return controlOutside(window);
+}
+
+namespace {
+
+int colourDistance(QRgb one, QRgb other)
+{
+    return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other))
+        + std::abs(qBlue(one) - qBlue(other));
+}
+
+// The colours a button's caption is drawn in, within the room its style gives the caption: the
+// face (the commonest colour there) and the ink (of the colours drawn in more than a few pixels,
+// the one farthest from the face).
+struct DrawnColours {
+    QRgb face = 0;
+    QRgb ink = 0;
+};
+
+DrawnColours drawnColours(const QImage& picture, const QRect& caption)
+{
+    QHash<QRgb, int> counts;
+    const QRect area = caption.intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    DrawnColours drawn;
+    int most = 0;
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each)
+        if (each.value() > most) {
+            drawn.face = each.key();
+            most = each.value();
+        }
+    int farthest = -1;
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each)
+        if (each.value() >= 3 && colourDistance(each.key(), drawn.face) > farthest) {
+            drawn.ink = each.key();
+            farthest = colourDistance(each.key(), drawn.face);
+        }
+    return drawn;
+}
+
+QString shortText(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+}
+
+// A rule of a scroll bar: whether the grid shows what lies beyond its edge only by scrolling.
+bool scrollsTo(const QScrollBar& bar, Qt::ScrollBarPolicy policy)
+{
+    return policy != Qt::ScrollBarAlwaysOff && bar.maximum() > 0;
+}
+
+// The last shown row (or column) of a grid that does not scroll to it, when it reaches past the
+// grid's `extent` (its lines included).
+void lastSectionCut(const QTableView& grid, const QHeaderView& sections, const QScrollBar& bar,
+    Qt::ScrollBarPolicy policy, int extent, const QString& why, QStringList& problems)
+{
+    if (scrollsTo(bar, policy))
+        return;
+    for (int at = sections.count() - 1; at >= 0; --at) {
+        if (sections.isSectionHidden(at) || sections.sectionSize(at) == 0)
+            continue;
+        const int start = sections.sectionViewportPosition(at);
+        if (start + sections.sectionSize(at) > extent)
+            problems << QStringLiteral("%1: %2 (%3 of %4 pixels shown)")
+                            .arg(nameOf(grid), why.arg(at))
+                            .arg(std::max(0, extent - start))
+                            .arg(sections.sectionSize(at));
+        return;
+    }
+}
+
+void gridProblems(const QTableView& grid, QStringList& problems)
+{
+    const QAbstractItemModel* model = grid.model();
+    if (!model)
+        return;
+    const int line = grid.showGrid() ? 1 : 0;
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (grid.isRowHidden(row) || grid.rowHeight(row) == 0)
+            continue;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (grid.isColumnHidden(col) || grid.columnWidth(col) == 0)
+                continue;
+            const QModelIndex index = model->index(row, col);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty())
+                continue;
+            // The delegate's own measure: the cell's font and the style's margins about the text.
+            const QAbstractItemDelegate& delegate = *grid.itemDelegateForIndex(index);
+            int needed = delegate.sizeHint(option, index).width();
+            const int room = grid.columnWidth(col) - line;
+            if (grid.wordWrap()) {
+                // Wrapped, a text needs its longest word across and its lines down.
+                QFont font = grid.font();
+                font.setBold(index.data(GridModel::BoldRole).toBool());
+                const QFontMetrics metrics(font);
+                int longest = 0;
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    longest = std::max(longest, metrics.horizontalAdvance(word));
+                needed += longest - metrics.horizontalAdvance(text);
+                QStyleOptionViewItem wrapped = option;
+                wrapped.features |= QStyleOptionViewItem::WrapText;
+                wrapped.rect = QRect(0, 0, grid.columnWidth(col), grid.rowHeight(row));
+                const int high = delegate.sizeHint(wrapped, index).height();
+                if (high > grid.rowHeight(row) - line)
+                    problems << QStringLiteral("%1: cell %2,%3 \"%4\" is cut at its foot (%5 in %6)")
+                                    .arg(nameOf(grid))
+                                    .arg(row)
+                                    .arg(col)
+                                    .arg(shortText(text))
+                                    .arg(high)
+                                    .arg(grid.rowHeight(row) - line);
+            }
+            if (needed > room)
+                problems << QStringLiteral("%1: cell %2,%3 \"%4\" is elided (%5 in %6)")
+                                .arg(nameOf(grid))
+                                .arg(row)
+                                .arg(col)
+                                .arg(shortText(text))
+                                .arg(needed)
+                                .arg(room);
+        }
+    }
+    lastSectionCut(grid, *grid.verticalHeader(), *grid.verticalScrollBar(), grid.verticalScrollBarPolicy(),
+        grid.viewport()->height() + line, QStringLiteral("row %1 is cut at the grid's foot"), problems);
+    lastSectionCut(grid, *grid.horizontalHeader(), *grid.horizontalScrollBar(), grid.horizontalScrollBarPolicy(),
+        grid.viewport()->width() + line, QStringLiteral("column %1 is cut at the grid's edge"), problems);
+}
+
+// The room a label's text takes, in the label's coordinates.
+QRect labelTextRect(const QLabel& label)
+{
+    const QRect contents = label.contentsRect();
+    QSize text = label.sizeHint() - QSize(label.width() - contents.width(), label.height() - contents.height());
+    if (label.wordWrap())
+        text = QSize(contents.width(), label.heightForWidth(label.width()));
+    return QStyle::alignedRect(label.layoutDirection(), label.alignment(), text.boundedTo(contents.size()), contents);
+}
+
+void labelProblems(const QLabel& label, QStringList& problems)
+{
+    const int slack = label.fontMetrics().height() / 4;
+    const QSize needed
+        = label.wordWrap() ? QSize(label.width(), label.heightForWidth(label.width())) : label.sizeHint();
+    if (needed.width() > label.width() || needed.height() - label.height() > slack)
+        problems << QStringLiteral("%1: \"%2\" is cut (%3x%4 in %5x%6)")
+                        .arg(nameOf(label), shortText(label.text()))
+                        .arg(needed.width())
+                        .arg(needed.height())
+                        .arg(label.width())
+                        .arg(label.height());
+}
+
+// A text on the window: where it is drawn, in the window's coordinates.
+struct PlacedText {
+    const QWidget* control;
+    QString text;
+    QRect at;
+    int blank; // the width of a blank in its font
+};
+
+bool isTextLabel(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label && !label->text().trimmed().isEmpty() && label->pixmap().isNull();
+}
+
+bool isSolidControl(const QWidget& control)
+{
+    return qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QAbstractItemView*>(&control)
+        || qobject_cast<const QComboBox*>(&control) || qobject_cast<const QLineEdit*>(&control)
+        || qobject_cast<const QTabBar*>(&control) || isTextLabel(control);
+}
+
+std::optional<PlacedText> placedText(const QWidget& control, const QWidget& window)
+{
+    const QPoint corner = control.mapTo(&window, QPoint(0, 0));
+    const int blank = control.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && isTextLabel(*label))
+        return PlacedText{&control, label->text(), labelTextRect(*label).translated(corner), blank};
+    const auto* box = qobject_cast<const QAbstractButton*>(&control);
+    if (box && (qobject_cast<const QCheckBox*>(box) || qobject_cast<const QRadioButton*>(box))
+        && !box->text().isEmpty()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QStyle::SubElement element
+            = qobject_cast<const QCheckBox*>(box) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        QRect caption = box->style()->subElementRect(element, &option, box);
+        caption.setWidth(std::min(
+            caption.width(), box->fontMetrics().horizontalAdvance(QString(box->text()).remove(QLatin1Char('&')))));
+        caption.setLeft(0); // the box and its caption
+        return PlacedText{&control, box->text(), caption.translated(corner), blank};
+    }
+    return std::nullopt;
+}
+
+bool related(const QWidget& one, const QWidget& other)
+{
+    return one.isAncestorOf(&other) || other.isAncestorOf(&one);
+}
+
+void crowdingProblems(const std::vector<const QWidget*>& controls, const QWidget& window, QStringList& problems)
+{
+    std::vector<PlacedText> texts;
+    for (const QWidget* control : controls)
+        if (auto text = placedText(*control, window))
+            texts.push_back(*text);
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        const PlacedText& text = texts[at];
+        for (const QWidget* other : controls) {
+            if (other == text.control || related(*other, *text.control) || !isSolidControl(*other))
+                continue;
+            const QRect otherAt(other->mapTo(&window, QPoint(0, 0)), other->size());
+            const auto otherText = std::find_if(
+                texts.begin(), texts.end(), [other](const PlacedText& each) { return each.control == other; });
+            if (otherText != texts.end()) {
+                if (otherText <= texts.begin() + std::ptrdiff_t(at))
+                    continue; // each pair of texts once
+                const bool sameLine = text.at.top() < otherText->at.bottom() && otherText->at.top() < text.at.bottom();
+                const int gap = std::max(text.at.left(), otherText->at.left())
+                    - std::min(text.at.right(), otherText->at.right()) - 1;
+                if (text.at.intersects(otherText->at) || (sameLine && gap < std::min(text.blank, otherText->blank)))
+                    problems << QStringLiteral("%1 \"%2\" and %3 \"%4\" touch")
+                                    .arg(nameOf(*text.control), shortText(text.text), nameOf(*other),
+                                        shortText(otherText->text));
+            } else if (text.at.intersects(otherAt)) {
+                problems << QStringLiteral("%1: \"%2\" runs under %3")
+                                .arg(nameOf(*text.control), shortText(text.text), nameOf(*other));
+            }
+        }
+    }
+}
+
+} // namespace
+
+QStringList disabledButtonsDrawnLive(QWidget& window)
+{
+    QStringList live;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        // Only a button disabled itself, in a part of the window that is not: enabled for a moment,
+        // its face or its caption must take another colour.
+        if (!button->isVisibleTo(&window) || !button->testAttribute(Qt::WA_ForceDisabled)
+            || !button->parentWidget()->isEnabled() || button->text().isEmpty())
+            continue;
+        const QRect caption = captionRoom(*button);
+        const DrawnColours disabled = drawnColours(button->grab().toImage(), caption);
+        button->setEnabled(true);
+        const DrawnColours enabled = drawnColours(button->grab().toImage(), caption);
+        button->setEnabled(false);
+        // A difference the eye sees, not the few levels of a frame.
+        constexpr int Seen = 48;
+        if (colourDistance(disabled.face, enabled.face) < Seen && colourDistance(disabled.ink, enabled.ink) < Seen)
+            live << QStringLiteral("%1 \"%2\"").arg(nameOf(*button), button->text());
+    }
+    return live;
+}
+
+QStringList unreadableTexts(const QWidget& window)
+{
+    QStringList problems;
+    std::vector<const QWidget*> shown;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->window() != &window || insideScrolledContent(*control, window))
+            continue;
+        shown.push_back(control);
+        if (const auto* grid = qobject_cast<const QTableView*>(control))
+            gridProblems(*grid, problems);
+        else if (const auto* label = qobject_cast<const QLabel*>(control); label && isTextLabel(*label))
+            labelProblems(*label, problems);
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(control);
+                 tabs && tabs->count() > 1 && tabs->sizeHint().width() > tabs->width())
+            problems << QStringLiteral("%1: its tabs are squeezed (%2 in %3)")
+                            .arg(nameOf(*tabs))
+                            .arg(tabs->sizeHint().width())
+                            .arg(tabs->width());
+    }
+    crowdingProblems(shown, window, problems);
+    return problems;
 }
 
 void watchWindows(QApplication& app)

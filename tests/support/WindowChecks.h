@@ -1,5 +1,6 @@
 // What every window the tests open must pass: its button captions fit their buttons, and the
-// window fits the smallest screen the program accepts.
+// window fits the smallest screen the program accepts; and what the windows that a test asks
+// about must pass besides: every text reads whole.
 #pragma once
 
 #include <QSize>
@@ -26,7 +27,19 @@ QStringList clippedCaptions(const QWidget& window);
 // Empty when it fits.
 QString screenFitProblem(const QWidget& window);
 
+// The texts of the window that cannot be read whole where they stand: a grid cell whose text is
+// wider than its column (drawn elided), a row or column cut off at the edge of a grid that does
+// not scroll to it, a label's text larger than the label, tabs squeezed into their bar, and a
+// caption that runs under another control or touches another caption on its line. Each as
+// "name: text (why)"; empty when every text reads.
+QStringList unreadableTexts(const QWidget& window);
+
+// The visible buttons of the window that are disabled but drawn as they are when enabled (a
+// coloured button without a disabled look). Each is enabled for a moment to compare.
+QStringList disabledButtonsDrawnLive(QWidget& window);
+
 // From now on every window shown (and every button shown in a visible window) is checked when it
-// appears and when it is hidden, and the running test fails on a clipped caption or a window that
-// does not fit. TARQUEL_WINDOW_PICTURES names a folder to save a picture of each window into.
+// appears and when it is hidden, and the running test fails on a clipped caption, a window that
+// does not fit or (as it appears) a disabled button drawn live. TARQUEL_WINDOW_PICTURES names a folder to save a
+// picture of each window into.
 void watchWindows(QApplication& app);

@@ -34,8 +34,13 @@ public:
 class NoFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+
+protected:
+    std::optional<SaveChoice> askSaveFile(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 };
 
 class NoShell : public Shell {

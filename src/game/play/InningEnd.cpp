@@ -90,6 +90,10 @@ void changeSides(GameEngine& engine, Side batted)
         if (game.Inning > ScoreSheetInnings)
             AddScoreSheetInningColumn(game.scoreSheet, game);
     }
+    // The screen shows the new half-inning (no runners, the next side's batter at the plate)
+    // before a question about the side taking the field.
+    engine.seams().view->scoreboardChanged();
+    engine.seams().view->labelsChanged();
     ValidatePositions(engine, batted);
     CheckPitcherLimit(engine, batted);
     if (engine.program().rules.PitcherStamina != 0)

@@ -140,6 +140,16 @@ PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, Play
     return prompt;
 }
 
+bool stealPossible(const GameState& game)
+{
+    return runnersOn(game);
+}
+
+bool buntPossible(const GameState& game)
+{
+    return runnersOn(game) && game.Outs < 2;
+}
+
 bool lineupButtonEnabled(
     const GameState& game, Side shown, const GameSettings& settings, PlayStanding standing, bool managesShown)
 {

@@ -39,6 +39,11 @@ struct PlayPrompt {
 // The prompt the sheet in force (play.SheetCode) sets when it is put in force.
 PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing);
 
+// What the bases and outs allow whatever the sheet: a steal with a runner on, a bunt with a
+// runner on and fewer than two outs.
+bool stealPossible(const GameState& game);
+bool buntPossible(const GameState& game);
+
 // Whether the Lineup button may open the lineup window for the side the batting order shows: on
 // the pitcher's chart, for a side this machine manages whose substitutions a person makes or
 // whose computer's changes are shown, while this machine holds control, and not while the other

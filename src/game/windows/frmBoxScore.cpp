@@ -31,6 +31,7 @@ GridView* boxGrid(const char* name, GridModel& model, const QRect& twips, QWidge
     view->setBackColorBkg(DarkOlive);
     view->setGridColor(ReportWhite);
     view->setSelectionColors(DarkOlive, ReportWhite);
+    view->setColumnFit(GridView::ColumnFit::AtLeastText);
     return view;
 }
 

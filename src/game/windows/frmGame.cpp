@@ -1,6 +1,8 @@
 // The game screen: its controls, the start of a game, leaving it, and what the engine reports.
 #include "game/windows/frmGame.h"
 
+#include "game/windows/PlayPrompt.h"
+
 #include "game/play/PlayDice.h"
 #include "game/play/PlayResolution.h"
 #include "game/posting/PostingDriver.h"
@@ -439,6 +441,9 @@ void frmGame::labelsChanged()
     SetFielderLabels();
     SetPlayerLabels();
     BuildTeamLineup(program_.game.battingSide());
+    // Runners gone, a steal or bunt waits for the next runner, whatever sheet is in force.
+    chkSteal->setEnabled(chkSteal->isEnabled() && stealPossible(program_.game));
+    chkBunt->setEnabled(chkBunt->isEnabled() && buntPossible(program_.game));
 }
 
 void frmGame::panelsChanged()

@@ -27,17 +27,18 @@ GridView* sheetGrid(const char* name, GridModel& model, const QRect& twips, QWid
     auto* view = new GridView(parent, &model);
     view->setObjectName(QLatin1String(name));
     view->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    view->setColumnFit(GridView::ColumnFit::AtLeastText);
     return view;
 }
 
+// The grid as wide as its columns from `fromCol` on, once they have widened to their marks.
 void setWidth(GridView& view, int extraTwips, int fromCol = 0)
 {
-    const GridModel& model = view.grid();
-    int width = extraTwips;
-    for (int col = fromCol; col < model.cols(); ++col)
-        width += model.colWidth(col);
-    view.setFixedWidth(twipsToPixels(width));
     view.applySizes();
+    int width = twipsToPixels(extraTwips);
+    for (int col = fromCol; col < view.grid().cols(); ++col)
+        width += view.isColumnHidden(col) ? 0 : view.columnWidth(col);
+    view.setFixedWidth(width);
 }
 
 void applyLook(GridView& view, const ScoreSheetGridLook& look)

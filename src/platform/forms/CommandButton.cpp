@@ -2,10 +2,20 @@
 #include "platform/forms/CommandButton.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/sys/ColorContrast.h"
 
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+namespace {
+
+// A disabled button's face and caption: half way towards this grey, and its caption half way from
+// that face to its own colour.
+constexpr std::uint32_t DisabledGrey = 0xC0C0C0;
+constexpr double DisabledFade = 0.5;
+
+} // namespace
 
 CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
@@ -48,6 +58,14 @@ void CommandButton::setForeColor(std::uint32_t fore)
     QString sheet = QStringLiteral("QPushButton { color: %1;").arg(winColor(fore).name());
     if (hasBack_)
         sheet += QStringLiteral(" background-color: %1;").arg(winColor(back_).name());
+    sheet += QStringLiteral(" }");
+    // Disabled, the colours fade towards grey, so that a button that does nothing looks it.
+    const std::uint32_t back = hasBack_ ? back_ : winColorNumber(palette().color(QPalette::Button));
+    const std::uint32_t dimBack = hasBack_ ? blendedColor(back, DisabledGrey, DisabledFade) : back;
+    sheet += QStringLiteral(" QPushButton:disabled { color: %1;")
+                 .arg(winColor(blendedColor(dimBack, fore, DisabledFade)).name());
+    if (hasBack_)
+        sheet += QStringLiteral(" background-color: %1;").arg(winColor(dimBack).name());
     sheet += QStringLiteral(" }");
     setStyleSheet(sheet);
 }

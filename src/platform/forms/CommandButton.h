@@ -16,7 +16,8 @@ public:
     void setDefaultRole();
     // Esc anywhere in the window presses this button.
     void setCancelRole();
-    // Back and text colours as colour numbers (0x00BBGGRR).
+    // Back and text colours as colour numbers (0x00BBGGRR); disabled, the button draws them faded
+    // towards grey.
     void setColors(std::uint32_t back, std::uint32_t fore);
     void setForeColor(std::uint32_t fore);
 

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -95,6 +96,98 @@ void GridView::applySizes()
     }
     for (int row = 0; row < shown.rows(); ++row)
         setRowHeight(row, twipsToPixels(shown.rowHeight(row)));
+    if (columnFit_ != ColumnFit::Model)
+        fitColumnsToText();
+}
+
+void GridView::setColumnFit(ColumnFit fit)
+{
+    columnFit_ = fit;
+    applySizes();
+}
+
+void GridView::fitColumnsToText()
+{
+    const GridModel& shown = grid();
+    const int line = showGrid() ? 1 : 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int col = 0; col < shown.cols(); ++col) {
+        if (isColumnHidden(col))
+            continue;
+        int widest = 0;
+        for (int row = 0; row < shown.rows(); ++row) {
+            const QModelIndex index = model()->index(row, col);
+            if (!isRowHidden(row) && !index.data(Qt::DisplayRole).toString().isEmpty())
+                widest = std::max(widest, textWidth(option, index));
+        }
+        if (columnFit_ == ColumnFit::Text && widest > 0)
+            setColumnWidth(col, widest + line);
+        else if (widest + line > columnWidth(col))
+            setColumnWidth(col, widest + line);
+    }
+    if (wordWrap())
+        fitRowsToWrappedText(option);
+}
+
+int GridView::textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int whole = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    if (!wordWrap())
+        return whole;
+    QFont cellFont = font();
+    cellFont.setBold(index.data(GridModel::BoldRole).toBool());
+    const QFontMetrics metrics(cellFont);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    int longest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    return whole - metrics.horizontalAdvance(text) + longest;
+}
+
+void GridView::fitRowsToWrappedText(QStyleOptionViewItem option)
+{
+    const GridModel& shown = grid();
+    const int line = showGrid() ? 1 : 0;
+    for (int row = 0; row < shown.rows(); ++row) {
+        if (isRowHidden(row))
+            continue;
+        int highest = 0;
+        for (int col = 0; col < shown.cols(); ++col) {
+            const QModelIndex index = model()->index(row, col);
+            if (isColumnHidden(col) || index.data(Qt::DisplayRole).toString().isEmpty())
+                continue;
+            option.rect = QRect(0, 0, columnWidth(col), std::max(1, rowHeight(row)));
+            highest = std::max(highest, itemDelegateForIndex(index)->sizeHint(option, index).height());
+        }
+        if (highest + line > rowHeight(row))
+            setRowHeight(row, highest + line);
+    }
+}
+
+QSize GridView::wholeSize() const
+{
+    int width = 2 * frameWidth();
+    for (int col = 0; col < model()->columnCount(); ++col)
+        if (!isColumnHidden(col))
+            width += columnWidth(col);
+    int height = 2 * frameWidth();
+    for (int row = 0; row < model()->rowCount(); ++row)
+        if (!isRowHidden(row))
+            height += rowHeight(row);
+    return {width, height};
+}
+
+void GridView::fitWithin(const QPoint& limit)
+{
+    const QSize whole = wholeSize();
+    const QSize room(std::max(1, limit.x() - x()), std::max(1, limit.y() - y()));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool down = whole.height() > room.height();
+    const bool across = whole.width() + (down ? bar : 0) > room.width();
+    down = down || (across && whole.height() + bar > room.height());
+    const QSize size(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0));
+    resize(size.boundedTo(room));
 }
 
 void GridView::setGridColor(std::uint32_t color)

@@ -31,9 +31,20 @@ public:
     int mouseRow() const { return mouseRow_; }
     int mouseCol() const { return mouseCol_; }
 
-    // Applies the model's column widths and row heights; called when they change. Key columns,
-    // and columns narrower than a pixel, are hidden.
+    // How the shown columns take the widths of the model: as they are, widened where the widest
+    // text of a column needs more (no cell is drawn elided), or exactly as wide as that text. In
+    // a grid that wraps its texts a column needs its longest word, and a row grows to the lines
+    // its texts wrap onto.
+    enum class ColumnFit { Model, AtLeastText, Text };
+    // Applies the model's column widths and row heights, as the column fit says; called when they
+    // change. Key columns, and columns narrower than a pixel in the model, are hidden.
     void applySizes();
+    void setColumnFit(ColumnFit fit);
+    // The size that shows every row and column without scroll bars, the frame included.
+    QSize wholeSize() const;
+    // Sized to show every row and column, but reaching no farther than `limit` (a point of the
+    // parent): what does not fit then scrolls, with room kept for the scroll bar.
+    void fitWithin(const QPoint& limit);
     // Lines between cells in a colour number.
     void setGridColor(std::uint32_t color);
     // Back colour of the area beyond the cells.
@@ -59,6 +70,9 @@ protected:
 
 private:
     void setUp();
+    void fitColumnsToText();
+    int textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void fitRowsToWrappedText(QStyleOptionViewItem option);
 
     GridModel* model_ = nullptr;
     GridTableModel* table_ = nullptr;
@@ -67,4 +81,5 @@ private:
     int pressedRow_ = -1;
     int pressedCol_ = -1;
     bool hasSelectionColors_ = false;
+    ColumnFit columnFit_ = ColumnFit::Model;
 };

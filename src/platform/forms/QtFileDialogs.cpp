@@ -32,11 +32,16 @@ std::optional<QString> QtFileDialogs::openFile(const QString& title, const QStri
     return chosen(QFileDialog::getOpenFileName(parent_, title, folder, qtFileFilter(filter)));
 }
 
-std::optional<QString> QtFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
+std::optional<FileDialogs::SaveChoice> QtFileDialogs::askSaveFile(
+    const QString& title, const QString& folder, const QString& filter)
 {
     // The callers ask their own question about a file that exists.
-    return chosen(QFileDialog::getSaveFileName(
-        parent_, title, folder, qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite));
+    QString type;
+    const QString path = QFileDialog::getSaveFileName(
+        parent_, title, folder, qtFileFilter(filter), &type, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return SaveChoice{path, type};
 }
 
 std::optional<QString> QtFileDialogs::chooseFolder(const QString& title, const QString& folder)

@@ -12,8 +12,10 @@ public:
     {
     }
     std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
+
+protected:
+    std::optional<SaveChoice> askSaveFile(const QString& title, const QString& folder, const QString& filter) override;
 
 private:
     QWidget* parent_;

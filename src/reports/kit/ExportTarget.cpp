@@ -51,12 +51,12 @@ ExportWrite writeExportFile(const QString& path, const std::function<ExportBytes
     try {
         made = make();
     } catch (const std::exception&) {
-        return {false, {}, std::current_exception()};
+        return {false, {}, std::current_exception(), path};
     }
     if (!made.bytes)
-        return {false, made.error, nullptr};
+        return {false, made.error, nullptr, path};
     const WriteStatus written = writeWholeFile(path, *made.bytes);
-    return {written.written, written.error, nullptr};
+    return {written.written, written.error, nullptr, path};
 }
 
 void reportExportWrite(Program& program, const ExportSpec& spec, const ExportWrite& write)
@@ -69,7 +69,9 @@ void reportExportWrite(Program& program, const ExportSpec& spec, const ExportWri
         }
         return;
     }
-    if (!write.written)
+    if (write.written)
+        showExportWritten(program, spec.command, write.path);
+    else
         showExportFailure(program, spec.command, write.failure);
 }
 
@@ -86,4 +88,11 @@ void showExportFailure(Program& program, const QString& command, const QString& 
     program.messages().setDialogColors(DialogScheme::Warning);
     program.messages().msgBox(
         QStringLiteral("Export failed: ") + reason, MsgButtons::OKOnly, MsgIcon::Exclamation, command);
+}
+
+void showExportWritten(Program& program, const QString& command, const QString& path)
+{
+    program.messages().setDialogColors(DialogScheme::Success);
+    program.messages().msgBox(QStringLiteral("Written to ") + QDir::toNativeSeparators(path), MsgButtons::OKOnly,
+        MsgIcon::Information, command);
 }

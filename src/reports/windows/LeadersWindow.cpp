@@ -85,6 +85,7 @@ LeadersWindow::LeadersWindow(Program& program, ReportWindows& reports, LeaderKin
         GridView*& grid = grdLeaders[std::size_t(board)];
         grid = new GridView(this, tables[std::size_t(board)]);
         grid->setObjectName(QStringLiteral("grdLeaders%1").arg(board));
+        grid->setColumnFit(GridView::ColumnFit::AtLeastText);
         grid->setFont(boardFont);
         applyGridColours(*grid);
         place(grid, left, top + 300, 3150, 2580);

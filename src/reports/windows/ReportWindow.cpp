@@ -19,11 +19,14 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 // What a window in its normal state may take of the smallest screen the program runs on.
 constexpr QSize NormalRoom{1024, 738};
+// Twips between a caption and the command it stands beside.
+constexpr int CaptionGap = 120;
 
 std::uint8_t stateNumber(Qt::WindowStates state)
 {
@@ -247,17 +250,62 @@ void ReportWindow::settleState()
     program_.screens.*frame_.savedState = settled;
 }
 
-void ReportWindow::layOutControls()
+QRect ReportWindow::laidOutRect(const QWidget* control) const
 {
     const QSize design = twipsSize(frame_.design.width(), frame_.design.height());
-    if (design.isEmpty())
-        return;
+    const auto known = std::find_if(
+        placed_.begin(), placed_.end(), [control](const Placed& each) { return each.control == control; });
+    if (design.isEmpty() || known == placed_.end())
+        return control->geometry();
     const double across = double(width()) / design.width();
     const double down = double(height()) / design.height();
-    for (const Placed& each : placed_) {
-        const QRect at = twipsRect(each.twips.left(), each.twips.top(), each.twips.width(), each.twips.height());
-        each.control->setGeometry(int(at.left() * across), int(at.top() * down), std::max(1, int(at.width() * across)),
-            std::max(1, int(at.height() * down)));
+    const QRect at = twipsRect(known->twips.left(), known->twips.top(), known->twips.width(), known->twips.height());
+    return {int(at.left() * across), int(at.top() * down), std::max(1, int(at.width() * across)),
+        std::max(1, int(at.height() * down))};
+}
+
+void ReportWindow::keepClearOfCommands(const std::vector<QWidget*>& controls)
+{
+    const int gap = twipsToPixels(CaptionGap);
+    std::vector<QRect> places;
+    int shift = 0;
+    for (const QWidget* control : controls) {
+        QRect at = laidOutRect(control);
+        at.setWidth(std::max(at.width(), control->sizeHint().width()));
+        for (const QAbstractButton* command : commands_) {
+            const QRect commandAt = command->geometry().adjusted(-gap, 0, 0, 0);
+            if (command->isVisibleTo(this) && at.intersects(commandAt))
+                shift = std::max(shift, at.right() - commandAt.left() + 1);
+        }
+        places.push_back(at);
+    }
+    for (std::size_t at = 0; at < controls.size(); ++at) {
+        const QRect& place = places[at];
+        controls[at]->setGeometry(place.translated(-std::min(shift, place.left() - gap), 0));
+    }
+}
+
+void ReportWindow::layOutControls()
+{
+    for (const Placed& each : placed_)
+        each.control->setGeometry(laidOutRect(each.control));
+    layOutLinks();
+}
+
+// The links as wide and high as their captions, and one under another where they stand in a
+// column: a window smaller than its design must not make them touch.
+void ReportWindow::layOutLinks()
+{
+    std::vector<ReportLinkLabel*> column(links_.begin(), links_.end());
+    std::sort(column.begin(), column.end(), [](const ReportLinkLabel* one, const ReportLinkLabel* other) {
+        return std::pair(one->x(), one->y()) < std::pair(other->x(), other->y());
+    });
+    const ReportLinkLabel* above = nullptr;
+    for (ReportLinkLabel* link : column) {
+        link->resize(link->size().expandedTo(link->sizeHint()));
+        if (above && above->x() == link->x() && link->y() < above->geometry().bottom() + 1)
+            link->move(link->x(), above->geometry().bottom() + 1);
+        above = link;
     }
 }
 

@@ -72,6 +72,12 @@ protected:
         const QString& name, const QString& caption, std::function<void()> action, bool available, int left, int top);
     // A command of the window: disabled, with every other, while one runs.
     void addCommand(QAbstractButton* command);
+    // Where the frame lays the control out now: its design place in proportion to the window.
+    QRect laidOutRect(const QWidget* control) const;
+    // Controls with captions beside the command buttons (check boxes under one another) as wide
+    // as their captions, moved left together where one would run under a command; after the frame
+    // has laid them out.
+    void keepClearOfCommands(const std::vector<QWidget*>& controls);
 
     // The report colours on a grid: back, fixed, selection, empty area and lines in the back
     // colour, text in the fore colour.
@@ -109,6 +115,7 @@ private:
     class Busy;
 
     void layOutControls();
+    void layOutLinks();
     void settleState();
     void linkHovered(ReportLinkLabel* link);
 

@@ -193,7 +193,7 @@ frmExportReports::frmExportReports(Program& program, ReportWindows& reports)
     for (QCheckBox* ticked : {chkStandings, chkTeamVsTeam, chkBattingLeaders, chkPitchingLeaders})
         ticked->setChecked(true);
     Label1->setWordWrap(true);
-    place(Label1, 6600, 2880, 2175, 450);
+    place(Label1, 6600, 2790, 2175, 540); // two lines of the default font
     txtWebFolderName->setObjectName(QStringLiteral("txtWebFolderName"));
     txtWebFolderName->setMaxLength(WebFolderNameLength);
     txtWebFolderName->setFont(windowsFont(QStringLiteral("Calibri"), 9.75, false));
@@ -336,6 +336,8 @@ void frmExportReports::exportAs(ExportForm form)
     const ExportSeason read = exportSeason();
     const ExportRun run
         = running([&](ExportProgress& progress) { return exportReports(read, chosen, form, *path, progress); });
+    if (run.written)
+        showExportWritten(program_, spec.command, *path);
     showFailure(spec.command, run, false);
 }
 

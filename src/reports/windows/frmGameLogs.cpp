@@ -68,10 +68,12 @@ frmGameLogs::frmGameLogs(Program& program, ReportWindows& reports)
     place(cmbTeams, 300, 1770, 3000, 345);
     place(lblSelectPlayer, 300, 2280, 2535, 255);
     grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    grdPlayers->setColumnFit(GridView::ColumnFit::AtLeastText);
     place(grdPlayers, 360, 2550, 3000, 2415);
     grdPlayers->hide();
     place(lblPlayerGameLog, 4200, 1080, 5415, 255);
     grdResults->setObjectName(QStringLiteral("grdResults"));
+    grdResults->setColumnFit(GridView::ColumnFit::AtLeastText);
     applyGridColours(*grdResults);
     QFont gridFont = grdResults->font();
     gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));

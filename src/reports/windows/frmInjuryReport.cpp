@@ -46,6 +46,7 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
     lblInjuryHeader->setFont(windowsFont(QStringLiteral("Arial Narrow"), 9.75, true));
     place(lblInjuryHeader, 2400, 1080, 3000, 255);
     grdInjuries->setObjectName(QStringLiteral("grdInjuries"));
+    grdInjuries->setColumnFit(GridView::ColumnFit::AtLeastText);
     applyGridColours(*grdInjuries);
     QFont gridFont = grdInjuries->font();
     gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));

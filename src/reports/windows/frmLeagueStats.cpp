@@ -75,6 +75,7 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     lblStatsHeader->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Bold));
     place(lblStatsHeader, 120, 1800, 9000, 285);
     grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    grdPlayers->setColumnFit(GridView::ColumnFit::AtLeastText);
     QFont cells = grdPlayers->font();
     cells.setPointSize(program.settings.ReportsFontSize > 0 ? program.settings.ReportsFontSize : 8);
     grdPlayers->setFont(cells);
@@ -207,10 +208,18 @@ void frmLeagueStats::fitGrid()
     for (int row = 0; row < table->grid().rows(); ++row)
         height += grdPlayers->rowHeight(row);
     // A scroll bar takes room from the other side.
-    if (width > gridRoom_.width())
-        height += grdPlayers->horizontalScrollBar()->sizeHint().height();
-    if (height > gridRoom_.height())
+    const int across = width > gridRoom_.width() ? grdPlayers->horizontalScrollBar()->sizeHint().height() : 0;
+    height += across;
+    if (height > gridRoom_.height()) {
         width += grdPlayers->verticalScrollBar()->sizeHint().width();
+        // Rows that scroll are shown whole: the last one in view is never cut in half.
+        height = frame + across;
+        for (int row = 0; row < table->grid().rows(); ++row) {
+            if (height + grdPlayers->rowHeight(row) > gridRoom_.height())
+                break;
+            height += grdPlayers->rowHeight(row);
+        }
+    }
     grdPlayers->resize(std::min(width, gridRoom_.width()), std::min(height, gridRoom_.height()));
 }
 

@@ -5,6 +5,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
 #include "program/Program.h"
@@ -17,11 +18,16 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 // Design places of the four blocks: title label, then grid.
 constexpr QPoint LabelAt[4] = {{300, 1080}, {7920, 1080}, {300, 5400}, {7920, 5400}};
 constexpr QPoint GridAt[4] = {{360, 1440}, {7920, 1440}, {360, 5640}, {7920, 5640}};
+// Twips between one block and the next, and between the blocks and the controls below them.
+constexpr int BlockGap = 120;
 
 QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -64,6 +70,7 @@ frmStandings::frmStandings(Program& program, ReportWindows& reports)
         tables[at] = new GridTableModel(this);
         grdStandings[at] = new GridView(this, tables[at]);
         grdStandings[at]->setObjectName(QStringLiteral("grdStandings%1").arg(at));
+        grdStandings[at]->setColumnFit(GridView::ColumnFit::Text);
         applyGridColours(*grdStandings[at]);
         place(grdStandings[at], GridAt[at].x(), GridAt[at].y(), 6015, 3615);
         lblDivision[at]->hide();
@@ -141,6 +148,66 @@ void frmStandings::refresh()
         tables[at]->show(standingsGrid(model.blocks[at], expanded, numbered, colours));
         grdStandings[at]->applySizes();
     }
+    arrangeBlocks();
+}
+
+// Each block's grid as large as its columns and rows: the blocks on the right stand clear of those
+// on the left, the upper blocks end above the lower ones' titles, and every block above the
+// controls at the foot of the window; only what does not fit scrolls.
+void frmStandings::arrangeBlocks()
+{
+    const int gap = twipsToPixels(BlockGap);
+    const int foot = chkUseGameSettingsReportColors->y() - gap;
+    const bool lowerShown = grdStandings[2]->isVisibleTo(this) || grdStandings[3]->isVisibleTo(this);
+    const int leftShift = shareColumnWidths(gap);
+    for (std::size_t at = 0; at < grdStandings.size(); ++at) {
+        GridView* grid = grdStandings[at];
+        QLabel* title = lblDivision[at];
+        if (!grid->isVisibleTo(this))
+            continue;
+        QRect gridAt = laidOutRect(grid);
+        QRect titleAt = laidOutRect(title);
+        const GridView* left = at % 2 == 1 ? grdStandings[at - 1] : nullptr;
+        const int shift = left && left->isVisibleTo(this)
+            ? std::max(-leftShift, left->geometry().right() + gap - gridAt.left())
+            : -leftShift;
+        gridAt.translate(shift, 0);
+        titleAt.translate(shift, 0);
+        title->setGeometry(titleAt.left(), titleAt.top(), std::max(titleAt.width(), title->sizeHint().width()),
+            std::max(titleAt.height(), title->sizeHint().height()));
+        grid->move(gridAt.left(), std::max(gridAt.top(), title->geometry().bottom() + 1));
+        const int bottom = at < 2 && lowerShown ? laidOutRect(lblDivision[2]).top() - gap : foot;
+        grid->fitWithin(QPoint(width() - gap, bottom));
+    }
+    keepClearOfCommands({chkUseGameSettingsReportColors, chkExpanded, chkOneLeague});
+}
+
+// One width for a column in every block, so that the blocks read as one table; what room the
+// blocks side by side leave is shared among the columns, up to a blank each. Answers how far the
+// blocks on the left move left of their design place when two blocks side by side need it.
+int frmStandings::shareColumnWidths(int gap)
+{
+    std::vector<int> widths;
+    for (const GridView* grid : grdStandings)
+        if (grid->isVisibleTo(this))
+            for (int col = 0; col < grid->model()->columnCount(); ++col) {
+                widths.resize(std::max(widths.size(), std::size_t(col + 1)));
+                widths[std::size_t(col)] = std::max(widths[std::size_t(col)], grid->columnWidth(col));
+            }
+    if (widths.empty())
+        return 0;
+    const GridView& first = *grdStandings[0];
+    const int across = grdStandings[1]->isVisibleTo(this) || grdStandings[3]->isVisibleTo(this) ? 2 : 1;
+    const int table = std::accumulate(widths.begin(), widths.end(), 2 * first.frameWidth());
+    const int left = laidOutRect(&first).left();
+    const int spare = width() - gap - left - across * table - (across - 1) * gap;
+    const int blank = first.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int extra = std::clamp(spare / (across * int(widths.size())), 0, blank);
+    for (GridView* grid : grdStandings)
+        if (grid->isVisibleTo(this))
+            for (int col = 0; col < grid->model()->columnCount(); ++col)
+                grid->setColumnWidth(col, widths[std::size_t(col)] + extra);
+    return spare < 0 ? std::min(left - gap, -spare) : 0;
 }
 
 void frmStandings::exportAs(ExportKind kind)

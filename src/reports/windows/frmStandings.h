@@ -47,6 +47,8 @@ protected:
 private:
     enum class ExportKind { Excel, Html, Text };
     void refresh();
+    void arrangeBlocks();
+    int shareColumnWidths(int gap);
     void exportAs(ExportKind kind);
     void print();
     QString seasonName() const;

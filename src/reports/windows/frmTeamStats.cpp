@@ -91,6 +91,7 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
     lblStatsHeader->setFont(bold);
     place(lblStatsHeader, 120, 1560, 3000, 255);
     grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    grdPlayers->setColumnFit(GridView::ColumnFit::AtLeastText);
     grdPlayers->setFont(
         QFont(QStringLiteral("Arial"), program.settings.ReportsFontSize > 0 ? program.settings.ReportsFontSize : 8));
     applyGridColours(*grdPlayers);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 
 namespace {
@@ -71,12 +72,14 @@ frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
         tables[at] = new GridTableModel(this);
         grdTeamVsTeam[at] = new GridView(this, tables[at]);
         grdTeamVsTeam[at]->setObjectName(QStringLiteral("grdTeamVsTeam%1").arg(at));
+        grdTeamVsTeam[at]->setColumnFit(GridView::ColumnFit::AtLeastText);
         applyGridColours(*grdTeamVsTeam[at]);
         place(grdTeamVsTeam[at], GridAt[at].x(), GridAt[at].y(), 6015, GridHeight);
         lblLeague[at]->hide();
         grdTeamVsTeam[at]->hide();
     }
     grdReport->setObjectName(QStringLiteral("grdReport"));
+    grdReport->setColumnFit(GridView::ColumnFit::AtLeastText);
     place(grdReport, 5700, 1440, 4500, 5400);
     grdReport->hide();
     lblAnother->setObjectName(QStringLiteral("lblAnother"));
@@ -165,9 +168,34 @@ void frmTeamVsTeam::refresh()
         place(grdTeamVsTeam[at], GridAt[at].x(), GridAt[at].y(), teamVsTeamGridWidth(columns), GridHeight);
         grdTeamVsTeam[at]->applySizes();
     }
+    for (std::size_t at = 0; at < model_.matrices.size() && at < grdTeamVsTeam.size(); ++at)
+        fitToCells(*grdTeamVsTeam[at], int(model_.matrices[at].columnIds.size()) + 1);
     reportTable->show(teamVsTeamReportGrid(model_.report));
     grdReport->applySizes();
     showView();
+}
+
+// A matrix as wide as the columns it shows before it scrolls, once they have widened to their
+// codes, and one without scroll bars as high as its rows; a matrix on the right moves clear of the
+// one on its left.
+void frmTeamVsTeam::fitToCells(GridView& grid, int columns)
+{
+    const int shown = std::min(columns, TeamVsTeamVisibleColumns);
+    int width = 2 * grid.frameWidth();
+    for (int col = 0; col < shown; ++col)
+        width += grid.columnWidth(col);
+    int height = grid.height();
+    if (columns > TeamVsTeamVisibleColumns)
+        width += grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    else
+        height = std::max(height, grid.wholeSize().height());
+    grid.resize(std::max(grid.width(), width), height);
+    const auto at = std::size_t(std::find(grdTeamVsTeam.begin(), grdTeamVsTeam.end(), &grid) - grdTeamVsTeam.begin());
+    if (at % 2 == 1) {
+        const int shift = std::max(0, grdTeamVsTeam[at - 1]->geometry().right() + twipsToPixels(120) - grid.x());
+        grid.move(grid.x() + shift, grid.y());
+        lblLeague[at]->move(lblLeague[at]->x() + shift, lblLeague[at]->y());
+    }
 }
 
 void frmTeamVsTeam::showView()

@@ -51,6 +51,7 @@ protected:
 private:
     enum class ExportKind { Excel, Html, Text };
     void refresh();
+    void fitToCells(GridView& grid, int columns);
     void showView();
     void showReportFor(const QString& teamId);
     void exportAs(ExportKind kind);

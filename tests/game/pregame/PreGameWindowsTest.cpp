@@ -22,6 +22,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
+#include "ui/controls/frmProgress2.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -147,6 +148,36 @@ TEST_F(PreGameWindows, AScheduledGameIsPlayedFromTheWindowWithBothSidesTheComput
     lineups->cmdPlay->click();
     EXPECT_TRUE(finished) << "the game was played to its end and posted";
     EXPECT_EQ(playedCount(), 1);
+}
+
+TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
+{
+    const qint32 first = addGame(QStringLiteral("05/01/1985"), visitors, home);
+    addGame(QStringLiteral("05/02/1985"), home, visitors);
+    setRoles(0);
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 7;
+    frmPreSchedGame* window = nullptr;
+    QStringList shown;
+    links.playToSeams = [&](std::uint64_t seed) {
+        shown << window->progress->windowTitle() + QStringLiteral(" | ") + window->progress->lblProgress->text();
+        return GameSeams::headless(seed);
+    };
+    window = openScheduled(std::move(links));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 2));
+    clickRow(window->grdSched, 1);
+    ASSERT_NE(window->selection().SelGameID, first);
+    boxes().answerNext(MsgAnswer::Yes);
+    window->chkPlayTo->click();
+    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(window->playToRunning());
+    EXPECT_EQ(shown,
+        QStringList({"Tarquel PC Baseball Quick Play: VIS@HOM  05/01/1985 | Running Quick Play Visiting Club @ Home "
+                     "Club  05/01/1985 - Please Wait ... ",
+            "Tarquel PC Baseball Quick Play: HOM@VIS  05/02/1985 | Running Quick Play Home Club @ Visiting Club  "
+            "05/02/1985 - Please Wait ... "}));
 }
 
 TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)

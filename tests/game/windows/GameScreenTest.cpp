@@ -415,3 +415,47 @@ TEST_F(GameScreen, AParkThatCannotBeReadStopsTheGame)
 }
 
 } // namespace gamescreen
+
+namespace gamescreen {
+
+TEST_F(GameScreen, TheNewHalfInningIsShownBeforeTheQuestionAboutAnIncompleteLineup)
+{
+    open();
+    // Two out in the top of the first, a runner on first; the visitors, whom a person manages,
+    // have two left fielders and no right fielder to take the field with.
+    game().Outs = 2;
+    game().Visitor.LineupDetails.RunnerOnFirst = 1;
+    game().Visitor.LineupDetails.BatterUp = 2;
+    game().Visitor.LineupDetails.Position[4] = QStringLiteral("LF");
+    screen->labelsChanged();
+    screen->sheetChanged(ChartSheet::Pitcher);
+    ASSERT_TRUE(screen->lblBR1->isVisible());
+    ASSERT_TRUE(screen->chkSteal->isEnabled());
+    const QString visitorsBatter = screen->lblLH->isVisible() ? screen->lblLH->text() : screen->lblRH->text();
+
+    struct Seen {
+        bool runnerShown = true;
+        bool stealEnabled = true;
+        QString batter;
+        QString lineScore;
+    };
+    std::optional<Seen> seen;
+    fakes.prompter->whileAsked = [&](const Prompt& prompt) {
+        if (prompt.id != QLatin1String("PositionsIncomplete"))
+            return;
+        seen = Seen{screen->lblBR1->isVisible(), screen->chkSteal->isEnabled(),
+            screen->lblLH->isVisible() ? screen->lblLH->text() : screen->lblRH->text(), lineScore(1, 1)};
+    };
+    script(PitcherStrikeout);
+    press();
+    ASSERT_TRUE(seen) << "the question was put";
+    EXPECT_FALSE(seen->runnerShown) << "the bases are cleared";
+    EXPECT_FALSE(seen->stealEnabled);
+    EXPECT_EQ(seen->batter, screen->lblLH->isVisible() ? screen->lblLH->text() : screen->lblRH->text())
+        << "the home team's batter is up";
+    EXPECT_NE(seen->batter, visitorsBatter);
+    EXPECT_EQ(seen->lineScore, "0") << "the visitors' first inning is written";
+    EXPECT_EQ(lineScore(1, 1), "0");
+}
+
+} // namespace gamescreen

@@ -10,8 +10,10 @@
 #include "game/windows/frmBoxScore.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
+#include "game/windows/frmReminder.h"
 #include "game/windows/frmScoreSheet.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
 #include "program/Program.h"
 
 #include <QGuiApplication>
@@ -59,6 +61,7 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     expectMaximisedAndWhole(window);
     if (window)
         window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
 TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlInside)
@@ -82,6 +85,41 @@ TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlIns
     sheet->cmdBoxScore->click();
     expectMaximisedAndWhole(sheet->boxScore());
     screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
+TEST(SmallScreen, TheScoreSheetAndBoxScoreOfAWholeGameReadWhole)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    GameSeams seams = FakeGameSeams::make(fakes);
+    fakes.prompter->answers.assign(100, PromptAnswer::No);
+    seams.random = std::make_unique<SeededGameRandom>(9);
+    bool over = false;
+    GameScreenLinks links;
+    links.gameOver = [&over](frmGame&) { over = true; };
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, true, true};
+    QPointer<frmGame> screen = fixture.open(roles, std::move(seams), std::move(links));
+    for (int presses = 0; screen && !over && presses < 2000; ++presses) {
+        if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
+            reminder->cmdOK->click();
+        screen->cmdPlay->click();
+    }
+    ASSERT_TRUE(screen && over);
+    screen->chkScore->click();
+    frmScoreSheet* sheet = screen->scoreSheetWindow();
+    ASSERT_TRUE(sheet);
+    settle();
+    EXPECT_TRUE(unreadableTexts(*sheet).isEmpty()) << qPrintable(unreadableTexts(*sheet).join('\n'));
+    sheet->cmdBoxScore->click();
+    settle();
+    EXPECT_TRUE(unreadableTexts(*sheet->boxScore()).isEmpty())
+        << qPrintable(unreadableTexts(*sheet->boxScore()).join('\n'));
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
 } // namespace smallscreen

@@ -3,6 +3,7 @@
 #include "platform/forms/Colors.h"
 
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,4 +86,41 @@ TEST(GridView, HidesKeyAndOneTwipColumnsAndFollowsTheGridItsTableModelShows)
 
     view.grid().setColWidth(3, 10);
     EXPECT_TRUE(view.isColumnHidden(3)) << "narrower than a pixel";
+}
+
+TEST(GridView, ColumnsFitTheirTextsAndTheGridItsCellsWithinALimit)
+{
+    QWidget parent;
+    parent.resize(600, 400);
+    auto* view = new GridView(&parent);
+    view->grid().setCols(3);
+    view->grid().setRows(4);
+    for (int col = 0; col < 3; ++col)
+        view->grid().setColWidth(col, 1500); // 100 pixels
+    view->grid().setText(1, 0, QStringLiteral("San Francisco Giants, a name longer than its column"));
+    view->grid().setText(1, 1, QStringLiteral("W"));
+    view->applySizes();
+    EXPECT_EQ(view->columnWidth(1), 100);
+
+    view->setColumnFit(GridView::ColumnFit::AtLeastText);
+    const int name = view->columnWidth(0);
+    EXPECT_GT(name, 100) << "widened to its text";
+    EXPECT_EQ(view->columnWidth(1), 100) << "a wide enough column keeps its width";
+    EXPECT_EQ(view->columnWidth(2), 100) << "an empty column too";
+    view->setColumnFit(GridView::ColumnFit::Text);
+    EXPECT_EQ(view->columnWidth(0), name);
+    EXPECT_LT(view->columnWidth(1), 40) << "as narrow as its text";
+    view->setColumnFit(GridView::ColumnFit::AtLeastText);
+    view->grid().setColWidth(0, 300);
+    view->applySizes();
+    EXPECT_EQ(view->columnWidth(0), name) << "a model's width applied again is widened again";
+
+    view->move(10, 10);
+    view->fitWithin(QPoint(590, 390));
+    EXPECT_EQ(view->size(), view->wholeSize()) << "every cell shown";
+    view->fitWithin(QPoint(200, 40));
+    const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    EXPECT_EQ(view->size(), QSize(190, 30)) << "held to the limit, scrolling";
+    view->fitWithin(QPoint(590, 40));
+    EXPECT_EQ(view->size(), QSize(view->wholeSize().width() + bar, 30)) << "room for the scroll bar beside the rows";
 }

@@ -100,20 +100,28 @@ TEST_F(ExportTargetTest, AnExistingFileIsReplacedOnlyAfterTheQuestion)
 
 TEST_F(ExportTargetTest, AFolderOfTheChosenNameIsRefused)
 {
-    folder.fakes.files->choices = {spec.folder};
+    const QString named = spec.folder + "/Standings.xlsx";
+    QDir().mkpath(named);
+    folder.fakes.files->choices = {named};
     EXPECT_FALSE(chooseExportFile(*program, spec));
     ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
     EXPECT_TRUE(folder.fakes.messages->last().text.startsWith("Export failed: "));
     EXPECT_EQ(folder.fakes.messages->last().colors, schemeColors(DialogScheme::Warning));
-    EXPECT_TRUE(QFileInfo(spec.folder).isDir());
+    EXPECT_TRUE(QFileInfo(named).isDir());
 }
 
-TEST_F(ExportTargetTest, AWrittenExportSaysNothing)
+TEST_F(ExportTargetTest, TheProposedNameTakesTheTypesExtensionAndAWrittenExportSaysWhereItWent)
 {
-    const QString path = existingFile("old");
-    EXPECT_TRUE(writeExport(*program, spec, path, [] { return ExportBytes{QByteArray("new"), {}}; }));
-    EXPECT_EQ(contents(path), "new");
-    EXPECT_TRUE(folder.fakes.messages->shown.empty());
+    folder.fakes.files->choices = {spec.folder + "/" + spec.proposedName};
+    const std::optional<QString> path = chooseExportFile(*program, spec);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, spec.folder + "/1985 Season_Standings.xlsx");
+    EXPECT_TRUE(writeExport(*program, spec, *path, [] { return ExportBytes{QByteArray("new"), {}}; }));
+    EXPECT_EQ(contents(*path), "new");
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(*path));
+    EXPECT_EQ(folder.fakes.messages->last().title, "Export Standings");
+    EXPECT_EQ(folder.fakes.messages->last().colors, schemeColors(DialogScheme::Success));
 }
 
 TEST_F(ExportTargetTest, AFailedExportKeepsTheOldFileAndSaysSoOnce)

@@ -18,6 +18,7 @@
 #include "support/TestDataFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -261,7 +262,7 @@ TEST_F(ReportWindowTest, TheGridTakesTheReportColoursAndSortsAboveItsTotals)
 TEST_F(ReportWindowTest, AnExportAsksOnceWorksBusyAndWritesTheFileWhole)
 {
     frmTestReport* window = open();
-    const QString path = folder.path() + "/Test_Report";
+    const QString path = folder.path() + "/Test_Report.txt";
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old lines");
@@ -291,7 +292,8 @@ TEST_F(ReportWindowTest, AnExportAsksOnceWorksBusyAndWritesTheFileWhole)
     window->chkExportText->click();
     EXPECT_TRUE(busy);
     EXPECT_EQ(contents(path), "Able\t12\r\nBaker\t30\r\nCole\t7\r\n");
-    EXPECT_EQ(messages().shown.size(), 2u) << "the question alone: success says nothing";
+    ASSERT_EQ(messages().shown.size(), 3u) << "the question, then where the file went";
+    EXPECT_EQ(messages().last().text, "Written to " + QDir::toNativeSeparators(path));
     EXPECT_FALSE(window->lblProgress->isVisible());
     EXPECT_TRUE(window->chkExportText->isEnabled());
     EXPECT_TRUE(window->cmdCancel->isEnabled());

@@ -130,7 +130,8 @@ TEST_F(ExportWindow, HtmlExportAsksBeforeReplacingAFileAndWritesTheDocument)
     EXPECT_TRUE(text.startsWith("<HTML>\r\n<BODY>\r\n<H3><CENTER>1985 Season Standings</CENTER></H3>\r\n"));
     EXPECT_TRUE(text.contains("<H3><CENTER>1985 Season Game Results</CENTER></H3>"));
     EXPECT_TRUE(text.endsWith("</BODY>\r\n</HTML>\r\n"));
-    EXPECT_EQ(folder.fakes.messages->shown.size(), 2u) << "no message after a finished export";
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 3u) << "the question, then where the document went";
+    EXPECT_EQ(folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(path));
     EXPECT_TRUE(window->chkExportHTML->isEnabled());
     EXPECT_FALSE(window->cmdStop->isVisible());
 }

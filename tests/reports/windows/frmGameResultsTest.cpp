@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -103,9 +104,10 @@ TEST_F(GameResultsWindow, ListsThePlayedGamesAndOpensAFileOnItsClick)
     window->chkExportText->click();
     EXPECT_TRUE(folder.fakes.files->asked.at(0).folder.endsWith("/DATA08/1985 Season/Chicago _Game_Results"));
     EXPECT_EQ(folder.fakes.files->asked.at(0).filter, "Tarquel Baseball Export Game Results (*.txt)|*.txt");
-    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(folder.fakes.messages->last().title, "Export Game Results");
-    EXPECT_EQ(folder.fakes.messages->last().text,
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 2u) << "the question, then where the file went";
+    EXPECT_EQ(folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(path));
+    EXPECT_EQ(folder.fakes.messages->shown[0].title, "Export Game Results");
+    EXPECT_EQ(folder.fakes.messages->shown[0].text,
         "Do you wish to override the existing file?\nClick Yes to Export Game Results to an existing file, otherwise "
         "Click No.");
     ResultLines expected;

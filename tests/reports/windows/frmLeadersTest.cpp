@@ -157,7 +157,8 @@ TEST_F(LeadersWindows, ExportsWriteTheBoardsAsShownUnderTheTabsName)
     writeLeadersPage(window->shownBoards(), LeaderKind::Batting, "League 1", 3, std::nullopt, expectedPage);
     EXPECT_EQ(read(html), expectedPage.bytes());
     EXPECT_TRUE(read(workbook).startsWith("PK"));
-    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "success says nothing";
+    for (const MessageBoxRequest& shown : folder.fakes.messages->shown)
+        EXPECT_TRUE(shown.text.startsWith("Written to ")) << "each export says where it went";
 }
 
 TEST_F(LeadersWindows, OneLeagueHasNoTabsAndItsPageAndWorkbookCarryTheLeague)

@@ -234,7 +234,8 @@ TEST_F(LeagueStatsWindow, ExportsEveryPassWhicheverTabIsShown)
     EXPECT_NEAR(sheet->columnWidth(1).value_or(0), 23.29, 0.01);
     EXPECT_EQ(sheet->cell(2, 1).text(), "AL Batting");
     EXPECT_EQ(sheet->style(3, 11).numberFormat, "#.000");
-    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "success says nothing";
+    for (const MessageBoxRequest& shown : folder.fakes.messages->shown)
+        EXPECT_TRUE(shown.text.startsWith("Written to ")) << "each export says where it went";
 }
 
 TEST_F(LeagueStatsWindow, PrintsLandscapeWithoutItsCommandsTabsAndHeading)

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTabBar>
@@ -118,7 +119,29 @@ TEST_F(StandingsWindow, TabsShowOneLeagueAndItsExportIsNamedForIt)
     const QByteArray written = file.readAll();
     EXPECT_EQ(written, expected.bytes());
     EXPECT_TRUE(written.startsWith("National League Division 4   \tWon"));
-    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "success says nothing";
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(path));
+}
+
+TEST_F(StandingsWindow, ExportsUnderTheOfferedNameTakeTheirTypesExtensionAndKeepApart)
+{
+    season(2);
+    frmStandings* window = open();
+    const QString offered = folder.path() + "/DATA08/1985 Season/1985 Season_Standings";
+    for (CommandButton* command : {window->chkExportHTML, window->chkExportText, window->chkExportExcel}) {
+        if (!command->isEnabled())
+            continue;
+        folder.fakes.files->choices = {offered}; // the offered name, accepted as it is
+        command->click();
+    }
+    EXPECT_TRUE(QFile::exists(offered + ".htm"));
+    EXPECT_TRUE(QFile::exists(offered + ".txt"));
+    EXPECT_EQ(QFile::exists(offered + ".xlsx"), window->chkExportExcel->isEnabled());
+    EXPECT_FALSE(QFile::exists(offered)) << "no file without its type";
+    for (const MessageBoxRequest& shown : folder.fakes.messages->shown)
+        EXPECT_TRUE(shown.text.startsWith("Written to ")) << "no question: each file is new";
+    ASSERT_FALSE(folder.fakes.messages->shown.empty());
+    EXPECT_EQ(folder.fakes.messages->shown[0].text, "Written to " + QDir::toNativeSeparators(offered + ".htm"));
 }
 
 TEST_F(StandingsWindow, HtmlAndWorkbookExportsWriteWholeFiles)

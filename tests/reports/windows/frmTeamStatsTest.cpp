@@ -174,7 +174,8 @@ TEST_F(TeamStatsWindow, ExportsWriteTheWritersFilesWithTheLogoBesideThem)
     ASSERT_EQ(folder.fakes.files->asked.size(), 3u);
     EXPECT_TRUE(folder.fakes.files->asked[0].folder.endsWith("/DATA08/1985 Season/Boston _Team_Stats"));
     EXPECT_EQ(folder.fakes.files->asked[2].filter, "Tarquel PC Baseball Export Team Stats (*.xlsx)|*.xlsx");
-    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "success says nothing";
+    for (const MessageBoxRequest& shown : folder.fakes.messages->shown)
+        EXPECT_TRUE(shown.text.startsWith("Written to ")) << "each export says where it went";
 
     ResultLines expected;
     writeTeamStatsText(window->model(), Place::Window, {false, true}, expected);

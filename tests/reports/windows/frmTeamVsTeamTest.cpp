@@ -151,7 +151,8 @@ TEST_F(TeamVsTeamWindow, ReportViewListsEveryTeamOrTheChosenOneAndExportsStillWr
     EXPECT_TRUE(text.startsWith("American League "));
     EXPECT_TRUE(text.contains("NL vs AL "));
     EXPECT_TRUE(folder.fakes.files->asked[0].folder.endsWith("/DATA08/1985 Season/1985 Season_TeamVsTeam"));
-    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << "success says nothing";
+    for (const MessageBoxRequest& shown : folder.fakes.messages->shown)
+        EXPECT_TRUE(shown.text.startsWith("Written to ")) << "each export says where it went";
 }
 
 TEST_F(TeamVsTeamWindow, ThreeLeaguesTakeATabEachAndTheExportIsNamedForIt)

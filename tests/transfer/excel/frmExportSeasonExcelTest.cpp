@@ -97,7 +97,8 @@ TEST_F(ExportSeasonExcelWindow, ExportsTheChosenTeamsOfAnotherSeason)
     ASSERT_EQ(folder.fakes.files->asked.size(), 1u);
     EXPECT_EQ(folder.fakes.files->asked[0].title, "Specify Export File");
     EXPECT_TRUE(folder.fakes.files->asked[0].folder.endsWith("1985 Season/ZOLT_1985 Season.xlsx"));
-    EXPECT_TRUE(folder.fakes.messages->shown.empty()) << lastMessage().toStdString();
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), "Written to " + QDir::toNativeSeparators(exportPath()));
 
     QString error;
     const auto workbook = XlsxWorkbook::open(exportPath(), error);

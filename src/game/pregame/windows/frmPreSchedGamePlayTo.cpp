@@ -2,6 +2,8 @@
 // of the event loop, with its progress window and "Quit QuickPlay".
 #include "game/pregame/windows/frmPreSchedGame.h"
 
+#include "data/roster/TeamList.h"
+
 #include "data/ScheduleDates.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/windows/PreGameButtons.h"
@@ -110,12 +112,20 @@ void frmPreSchedGame::showGameProgress()
 {
     if (!progress)
         return;
+    // The caption and the text name one game: each club's code and name from one entry of the run's
+    // team list, found by the club the game being set up holds.
     const GameState& game = program_.game;
+    const auto club = [this](const GameSide& side) {
+        const TeamListEntry* entry = findTeamByIndex(program_.roster.TeamList, side.TeamIdx);
+        return entry ? std::pair(entry->teamID, entry->fullName) : std::pair(side.Team.teamID, side.TeamName);
+    };
+    const auto [visitorsID, visitors] = club(game.Visitor);
+    const auto [homeID, home] = club(game.Home);
     const QString date = scheduleDateText(program_.pregame.GameDate);
-    progress->setWindowTitle(QStringLiteral("Tarquel PC Baseball Quick Play: ") + game.Visitor.Team.teamID
-        + QStringLiteral("@") + game.Home.Team.teamID + QStringLiteral("  ") + date);
-    progress->showProgressText(QStringLiteral("Running Quick Play ") + game.Visitor.TeamName + QStringLiteral(" @ ")
-        + game.Home.TeamName + QStringLiteral("  ") + date + QStringLiteral(" - Please Wait ... "));
+    progress->setWindowTitle(QStringLiteral("Tarquel PC Baseball Quick Play: ") + visitorsID + QStringLiteral("@")
+        + homeID + QStringLiteral("  ") + date);
+    progress->showProgressText(QStringLiteral("Running Quick Play ") + visitors + QStringLiteral(" @ ") + home
+        + QStringLiteral("  ") + date + QStringLiteral(" - Please Wait ... "));
     if (program_.pregame.PlayToMinimized) {
         showMinimized();
         progress->showMinimized();

@@ -35,6 +35,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +53,8 @@ constexpr int DateCol = 2;
 constexpr int OpponentCol = 3;
 constexpr int ScheduledCol = 4;
 constexpr int PitcherRow = 10;
+// Twips between the games and the controls on their right.
+constexpr int ColumnGap = 210;
 
 const QString ScheduleTitle = QStringLiteral("Team Management - Schedule a Lineup");
 const QString ImportTitle = QStringLiteral("Import Scheduled Lineups");
@@ -193,6 +198,38 @@ void frmScheduleLineup::layOut()
     place(chkScheduleLineup, 750, 6300, 1500, 600);
     place(chkCancel, 3150, 6300, 1500, 600);
     chkCancel->setCancelRole();
+    grdSchedLineup->setColumnFit(GridView::ColumnFit::AtLeastText);
+    grdLineups->setColumnFit(GridView::ColumnFit::AtLeastText);
+    UrlLabel2->resize(std::max(UrlLabel2->width(), UrlLabel2->lblText->sizeHint().width()), UrlLabel2->height());
+    // The instructions on as many lines as they need, the rest of the window moved down under them.
+    const int below = Label2->heightForWidth(Label2->width()) - Label2->height();
+    if (below > 0) {
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != Label2)
+                control->move(control->x(), control->y() + below);
+        Label2->resize(Label2->width(), Label2->height() + below);
+        setFixedHeight(height() + below);
+    }
+}
+
+// The grids as wide as their columns once these have widened to their texts; the controls on the
+// right move clear of the games and the window grows to hold them (it never shrinks while open).
+void frmScheduleLineup::fitToTexts()
+{
+    const int bar = grdSchedLineup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdSchedLineup);
+    for (GridView* grid : {grdSchedLineup, grdLineups})
+        grid->resize(
+            std::max(grid->width(), grid->wholeSize().width() + (grid == grdSchedLineup ? bar : 0)), grid->height());
+    const int shift = std::max(0, grdSchedLineup->geometry().right() + twipsToPixels(ColumnGap) - grdLineups->x());
+    int right = 0;
+    for (QWidget* control :
+        std::initializer_list<QWidget*>{grdLineups, fraVersus, lblChooseLineup, cmbTeamLineups, lblAnother, cmbTeams}) {
+        control->move(control->x() + shift, control->y());
+        right = std::max(right, control->geometry().right());
+    }
+    right = std::max(right, grdLineups->geometry().right()) + twipsToPixels(ColumnGap);
+    if (right > width())
+        setFixedWidth(right);
 }
 
 void frmScheduleLineup::applyCaption()
@@ -276,6 +313,7 @@ void frmScheduleLineup::ListTeamGames()
     }
     grdSchedLineup->applySizes();
     grdSchedLineup->show();
+    fitToTexts();
 }
 
 void frmScheduleLineup::LoadTeamList()
@@ -365,6 +403,7 @@ void frmScheduleLineup::ShowChosenLineup()
     }
     grdLineups->applySizes();
     grdLineups->show();
+    fitToTexts();
 }
 
 void frmScheduleLineup::teamChosen(int index)

@@ -54,6 +54,7 @@ protected:
 
 private:
     void layOut();
+    void fitToTexts();
     void SetScheduleGridColumns();
     void LoadTeamGames();
     void ListTeamGames();
