@@ -97,15 +97,12 @@ bool fillBatting(GridModel& grid, const GameSide& team, int slotCount)
                 line.SO, line.SB, line.CS, line.HBP, line.SH, line.SF};
             for (int i = 0; i < 14; ++i)
                 write(grid, row, 2 + i, figures[i]);
-            // The fielding of the line's position, when the game has it, then the double plays he
-            // grounded into.
             if (const GameFielderEntry* fielding = fieldingLineOf(team, line)) {
-                const int fieldingFigures[]
-                    = {fielding->PutOuts, fielding->Assists, fielding->DoublePlays, fielding->Errors};
-                for (int i = 0; i < 4; ++i)
+                const int fieldingFigures[] = {fielding->PutOuts, fielding->Assists, fielding->DoublePlays,
+                    fielding->Errors, fielding->GreatDefensivePlays};
+                for (int i = 0; i < 5; ++i)
                     write(grid, row, 16 + i, fieldingFigures[i]);
             }
-            write(grid, row, 20, line.GIDP);
         }
     return rows > BattingRowsWithoutScroll;
 }

@@ -121,15 +121,10 @@ void writeBatting(XlsxOutSheet& sheet, const ResultGame& result, const GameSide&
         int column = NameColumn + 2;
         for (int count : counts)
             sheet.setNumber(row, column++, count);
-        // The fielding of the line's position, when the game has it, then the double plays he
-        // grounded into.
-        const GameFielderEntry* fielder = matchingFielder(team, *line);
-        if (fielder)
-            for (int count : {fielder->PutOuts, fielder->Assists, fielder->DoublePlays, fielder->Errors})
+        if (const GameFielderEntry* fielder = matchingFielder(team, *line))
+            for (int count : {fielder->PutOuts, fielder->Assists, fielder->DoublePlays, fielder->Errors,
+                     fielder->GreatDefensivePlays})
                 sheet.setText(row, column++, QString::number(count));
-        else
-            column += 4;
-        sheet.setText(row, column, QString::number(line->GIDP));
         if (result.withSeasonFigures())
             if (const BattingCounts* record = battingRecordOf(team, *line)) {
                 sheet.setNumber(row, LastBlockColumn, record->Avg);

@@ -48,15 +48,10 @@ QString battingCells(const ResultGame& result, const GameSide& team, const GameB
         for (int count : {line.Doubles, line.Triples, line.HR, line.RBI, line.BB, line.SO, line.SB, line.CS, line.HBP,
                  line.SH, line.SF})
             cells += figureCell(count);
-        // The fielding of the line's position, when the game has it, then the double plays he
-        // grounded into.
-        if (const GameFielderEntry* fielder = matchingFielder(team, line)) {
-            for (int count : {fielder->PutOuts, fielder->Assists, fielder->DoublePlays, fielder->Errors})
+        if (const GameFielderEntry* fielder = matchingFielder(team, line))
+            for (int count : {fielder->PutOuts, fielder->Assists, fielder->DoublePlays, fielder->Errors,
+                     fielder->GreatDefensivePlays})
                 cells += figureCell(count);
-        } else {
-            cells += figureCell(QString()).repeated(4);
-        }
-        cells += figureCell(line.GIDP);
     } else {
         cells += figureCell(line.RBI);
     }

@@ -173,26 +173,20 @@ TEST(BoxScoresWithoutSeasonFigures, AnExhibitionOrTheGuestsCopyShowsNoAveragesNo
     EXPECT_TRUE(textBoxScore(g.result).text().contains(QStringLiteral("HR:Slugger (9) Homer (4) \r\n")));
 }
 
-TEST(BoxScoreBattingLines, ALineWithoutItsFieldingLineHasNoFieldingFiguresButItsDoublePlaysGroundedInto)
+TEST(BoxScoreBattingLines, ALineWithoutItsFieldingLineHasNoFieldingFigures)
 {
     WriterGame g;
     GameBatterEntry& pinch = g.bat(Side::Home, 5, QStringLiteral("Pinch"), QStringLiteral("PH"), 3);
     pinch.AB = 1;
-    pinch.GIDP = 1;
     g.game.Home.GameFielders.back().Position = QStringLiteral("LF");
-    g.game.Home.GameFielders.back().GreatDefensivePlays = 2; // a great play is no double play grounded into
     g.batterRecord(Side::Home, 5, .25);
     g.bat(Side::Home, 6, QStringLiteral("Fielder"), QStringLiteral("LF"), 4);
     g.batterRecord(Side::Home, 6, 1);
 
     const QString html = htmlBoxScore(g.result).text();
-    EXPECT_TRUE(
-        html.contains(QStringLiteral("<td width='1%'>0</td>") + QStringLiteral("<td width='1%'></td>").repeated(4)
-            + QStringLiteral("<td width='1%'>1</td><td width='1%'>.250</td></tr>")))
-        << "PO, A, DP and E empty, GDP his";
+    EXPECT_TRUE(html.contains(QStringLiteral("<td width='1%'>0</td><td width='1%'>.250</td></tr>")));
     EXPECT_EQ(lineStarting(textBoxScore(g.result).text(), QStringLiteral("Pinch")),
-        QStringLiteral("Pinch                  \tPH  1  0  0  0  0  0  0   0  0  0  0  0   0  0  ") + QString(12, ' ')
-            + QStringLiteral("1   \t.250"));
+        QStringLiteral("Pinch                  \tPH  1  0  0  0  0  0  0   0  0  0  0  0   0  0  \t.250"));
     EXPECT_EQ(lineStarting(textBoxScore(g.result).text(), QStringLiteral("Fielder")),
         QStringLiteral(
             "Fielder                \tLF  0  0  0  0  0  0  0   0  0  0  0  0   0  0  0  0  0  0  0   \t1.000"));

@@ -26,9 +26,9 @@ constexpr int GamesPlayed = 120;
 // A box score's batting columns after the name, in order, with the log field each equals (the
 // position is compared apart).
 const char* const BattingFields[] = {"AB", "R", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "SB", "CS", "HBP", "SH", "SF",
-    "PutOuts", "Assists", "DoublePlays", "Errors", "GIDP"};
+    "PutOuts", "Assists", "DoublePlays", "Errors", "GreatDefensivePlays"};
 constexpr int FieldingFrom = 14; // PutOuts: the first figure of the fielding line
-constexpr int GdpColumn = 18;
+constexpr int GreatPlaysColumn = 18;
 // The pitching columns: IP H BB SO HR HBP R ER AO.
 const char* const PitchingFields[]
     = {"IPOuts", "OppHits", "OppBB", "OppSO", "OppHR", "OppHBP", "OppRuns", "ER", "PitcherAutoOuts"};
@@ -119,7 +119,7 @@ void readLogRows(Database& db, qint32 gameId, TeamFigures& batting, TeamFigures&
         Figures figures(std::size(BattingFields), 0);
         const bool battingRow = rs.field(u"Position").toText() == QLatin1String("B");
         for (int at = 0; at < int(std::size(BattingFields)); ++at)
-            if (battingRow == (at < FieldingFrom || at == GdpColumn))
+            if (battingRow == (at < FieldingFrom))
                 figures[std::size_t(at)] = int(rs.field(QLatin1String(BattingFields[at])).toLong());
         add(batting[club][name], figures);
         if (!battingRow) {
@@ -166,7 +166,7 @@ TEST(BoxScoresOfA1985Replay, EveryFigureOfEveryLineEqualsThePostedLogRows)
 
     Database& db = seasonDatabase(*program);
     const QDir results(gameResultsPath(program->app.DataPath, program->season.ActiveSeasonName));
-    int games = 0, lines = 0, doublePlays = 0;
+    int games = 0, lines = 0, greatPlays = 0;
     for (Recordset played = db.openRecordset(QStringLiteral(
              "SELECT GameID, ResultsFile1, ResultsFile2 FROM Schedule WHERE Played <> 0 ORDER BY GameID"));
          !played.eof(); played.moveNext()) {
@@ -184,7 +184,7 @@ TEST(BoxScoresOfA1985Replay, EveryFigureOfEveryLineEqualsThePostedLogRows)
         for (const auto& [club, players] : shownBatting)
             for (const auto& [name, figures] : players) {
                 ++lines;
-                doublePlays += figures[GdpColumn];
+                greatPlays += figures[GreatPlaysColumn];
                 const Figures& posted = postedBatting[club][name];
                 EXPECT_EQ(figuresText(figures), figuresText(posted))
                     << boxName.toStdString() << " " << name.toStdString() << " (" << club.toStdString() << ")";
@@ -196,7 +196,7 @@ TEST(BoxScoresOfA1985Replay, EveryFigureOfEveryLineEqualsThePostedLogRows)
     }
     EXPECT_EQ(games, played);
     EXPECT_GT(lines, 20 * played);
-    EXPECT_GT(doublePlays, played / 2) << "double plays grounded into are shown";
+    EXPECT_GT(greatPlays, 0) << "the great defensive plays are shown";
 }
 
 } // namespace
