@@ -29,6 +29,15 @@ bool pumpUntil(ManualTimers& timers, const std::function<bool()>& done)
     return true;
 }
 
+// Handles socket events for a while, as a person's question open on the host does.
+void handleEventsFor(qint64 ms)
+{
+    QElapsedTimer open;
+    open.start();
+    while (open.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 struct Copies {
     Copies() { QDir(folder.path()).mkpath(QStringLiteral("DATA08")); }
     std::unique_ptr<NetCopy> copy() { return std::make_unique<NetCopy>(timers, folder.path(), NetTimings{}); }
@@ -134,10 +143,7 @@ TEST(HostAndJoin, TheHelloSentWhileThePersonIsStillAskedStartsTheStartUpAfterYes
     // The person takes a while to answer: the guest's hello reaches the host's socket meanwhile.
     listener.acceptGuest = [&] {
         EXPECT_TRUE(pumpUntil(copies.timers, [&] { return guest->session.channel(NetChannel::Main).lastComplete(); }));
-        QElapsedTimer arrival;
-        arrival.start();
-        while (arrival.elapsed() < 200)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        handleEventsFor(200);
         return true;
     };
     ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
@@ -168,10 +174,7 @@ TEST(HostAndJoin, ACallerGoneOrSilentIsNotKeptAndTheNextOneIsAsked)
     std::unique_ptr<TcpTransport> gone = TcpTransport::connectTo(QStringLiteral("127.0.0.1"), port);
     whileAsked = [&] {
         gone->close();
-        QElapsedTimer left;
-        left.start();
-        while (left.elapsed() < 200)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        handleEventsFor(200);
     };
     ASSERT_TRUE(pumpUntil(copies.timers, [&] { return asked == 1; }));
     EXPECT_TRUE(pumpUntil(copies.timers, [&] { return !listener.mainTaken(); }));

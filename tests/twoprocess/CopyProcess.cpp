@@ -17,8 +17,8 @@ CopyProcess::CopyProcess(bool host, QString folder, quint16 port)
     QDir().mkpath(folder_);
     process_.setWorkingDirectory(folder_);
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.setStandardOutputFile(folder_ + (host_ ? QStringLiteral("/host.out") : QStringLiteral("/guest.out")),
-        QIODevice::Append);
+    process_.setStandardOutputFile(
+        folder_ + (host_ ? QStringLiteral("/host.out") : QStringLiteral("/guest.out")), QIODevice::Append);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TARQUEL_DATA_DIR"),
         folder_ + (host_ ? QStringLiteral("/host-data") : QStringLiteral("/guest-data")));
@@ -84,7 +84,8 @@ QStringList CopyProcess::journalTexts(const QString& kind) const
 
 QString CopyProcess::result(const QString& name) const
 {
-    QFile file(folder_ + (host_ ? QStringLiteral("/host-") : QStringLiteral("/guest-")) + name + QStringLiteral(".txt"));
+    QFile file(
+        folder_ + (host_ ? QStringLiteral("/host-") : QStringLiteral("/guest-")) + name + QStringLiteral(".txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

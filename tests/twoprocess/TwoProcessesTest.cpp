@@ -81,7 +81,8 @@ StartupTimes startupTimes(const CopyProcess& guest)
 // The posting of one game: both clubs one game more, one of them a win and the other a loss.
 void expectPostedOnce(const QString& posted)
 {
-    EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|Games=1\\n"))), 2) << "posted once";
+    EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|Games=1\\n"))), 2)
+        << "posted once";
     EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|W=1\\n"))), 1);
     EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|L=1\\n"))), 1);
     EXPECT_TRUE(posted.contains(QRegularExpression(QStringLiteral("\\+ Schedule\\|\\d+\\|Played=-1\\n"))));
@@ -149,8 +150,8 @@ TEST_F(TwoProcesses, AHostAndAGuestPlayAWholeGameWithTheSameBoxScoreAndOnePostin
     EXPECT_EQ(withoutResultFiles(guest.result(QStringLiteral("posted"))), withoutResultFiles(posted));
 
     const StartupTimes times = startupTimes(guest);
-    std::printf("start-up: %d records in %.3f s, %.2f ms a message\n", times.records, times.seconds,
-        times.medianMsPerMessage);
+    std::printf(
+        "start-up: %d records in %.3f s, %.2f ms a message\n", times.records, times.seconds, times.medianMsPerMessage);
     EXPECT_GT(times.records, 100) << "the 1985 season's clubs and their real-life lines travel";
 }
 

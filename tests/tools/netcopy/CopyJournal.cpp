@@ -20,8 +20,7 @@ void CopyJournal::write(const QString& kind, const QString& text)
     QString flat = text;
     flat.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QString());
     flat.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    const QByteArray line
-        = QStringLiteral("%1\t%2\t%3\n").arg(monotonicMicros() / 1000).arg(kind, flat).toUtf8();
+    const QByteArray line = QStringLiteral("%1\t%2\t%3\n").arg(monotonicMicros() / 1000).arg(kind, flat).toUtf8();
     file_.write(line);
     file_.flush();
 }

@@ -30,7 +30,8 @@ QString seasonDump(Program& program)
     // changed, whatever else the two copies' seasons hold (their first-start charts differ).
     Database& db = seasonDatabase(program);
     QStringList out;
-    Recordset tables = db.openRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    Recordset tables
+        = db.openRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     for (int t = 0; t < tables.recordCount(); ++t) {
         tables.moveTo(t);
         const QString name = tables.field(0).toText();

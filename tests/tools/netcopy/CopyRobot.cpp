@@ -4,9 +4,9 @@
 
 #include "app/MainMenuCommands.h"
 #include "app/frmMain.h"
-#include "net/session/NetSession.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/windows/frmGameLineups.h"
+#include "net/session/NetSession.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
 #include "support/LineupWindowDrag.h"
@@ -57,7 +57,8 @@ void CopyRobot::tapSession(NetSession& session)
     for (NetChannel kind : {NetChannel::Main, NetChannel::Side}) {
         Channel& channel = session.channel(kind);
         channel.frameReceived = [this, kind, received = std::move(channel.frameReceived)](const QByteArray& frame) {
-            journal_.write(QStringLiteral("received"), QStringLiteral("%1 %2 %3")
+            journal_.write(QStringLiteral("received"),
+                QStringLiteral("%1 %2 %3")
                     .arg(CopyJournal::monotonicMicros())
                     .arg(kind == NetChannel::Main ? QStringLiteral("main") : QStringLiteral("side"))
                     .arg(QString::fromUtf8(frame.left(60))));
@@ -101,8 +102,9 @@ void CopyRobot::noteWhatIsShown()
         if (!window->isVisible())
             continue;
         if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
-            window->grab().save(plan_.outFolder + QStringLiteral("/%1-%2.png")
-                    .arg(plan_.host ? QStringLiteral("host") : QStringLiteral("guest"), window->objectName()));
+            window->grab().save(plan_.outFolder
+                + QStringLiteral("/%1-%2.png")
+                      .arg(plan_.host ? QStringLiteral("host") : QStringLiteral("guest"), window->objectName()));
         QStringList buttons;
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             if (button->isVisible())
@@ -196,8 +198,8 @@ bool CopyRobot::answerBoxes()
             noteWhatIsShown();
         pendingBox_ = box;
         boxShown_.start();
-        journal_.write(QStringLiteral("box"), box->windowTitle() + QStringLiteral(" | ") + box->text()
-                + QStringLiteral(" | ") + buttonsOf(*box));
+        journal_.write(QStringLiteral("box"),
+            box->windowTitle() + QStringLiteral(" | ") + box->text() + QStringLiteral(" | ") + buttonsOf(*box));
     }
     const bool accepting = box->text().startsWith(QLatin1String("A request has been received to join"));
     if (boxShown_.elapsed() < (accepting ? plan_.acceptDelayMs : plan_.boxDelayMs))
@@ -279,8 +281,9 @@ void CopyRobot::noteGame()
             QStringList park;
             for (int k = 1; k <= 30; ++k)
                 park << program_.gameData.ParkRoll[k];
-            journal_.write(QStringLiteral("effects"), program_.gameData.EraName + QStringLiteral(" | ")
-                    + cells.join(u',') + QStringLiteral(" | ") + park.join(u','));
+            journal_.write(QStringLiteral("effects"),
+                program_.gameData.EraName + QStringLiteral(" | ") + cells.join(u',') + QStringLiteral(" | ")
+                    + park.join(u','));
         }
     }
     if (QWidget* screen = shown("frmGame"))
@@ -288,8 +291,8 @@ void CopyRobot::noteGame()
             const QString shownText = text->toPlainText();
             if (shownText.size() != narrativeShown_.size() || shownText != narrativeShown_) {
                 // The lines new since the last look (the newest may be at either end).
-                const QString added = shownText.startsWith(narrativeShown_) ? shownText.mid(narrativeShown_.size())
-                                                                            : shownText;
+                const QString added
+                    = shownText.startsWith(narrativeShown_) ? shownText.mid(narrativeShown_.size()) : shownText;
                 narrativeShown_ = shownText;
                 journal_.write(QStringLiteral("narrative"), added.left(400));
             }
@@ -382,7 +385,7 @@ bool CopyRobot::lineupWindowStep()
         });
         return true;
     }
-    if (choosePitcher(*lineupWindow))
+    if (choosePitcher(*lineupWindow) || changeStep(*lineupWindow))
         return true;
     return press(window->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGameLineups"));
 }
@@ -462,7 +465,8 @@ void CopyRobot::finish()
     finished_ = true;
     timer_.stop();
     if (plan_.host)
-        writeText(plan_.outFolder + QStringLiteral("/host-posted.txt"), dumpDifference(seasonBefore_, seasonDump(program_)));
+        writeText(
+            plan_.outFolder + QStringLiteral("/host-posted.txt"), dumpDifference(seasonBefore_, seasonDump(program_)));
     journal_.write(QStringLiteral("done"));
     press(menu_.findChild<QWidget*>(QStringLiteral("cmdExit")), QStringLiteral("frmMain"));
 }

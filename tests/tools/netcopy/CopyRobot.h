@@ -36,6 +36,7 @@ struct CopyPlan {
     int boxDelayMs = 200; // how long a person takes to answer a box
     int acceptDelayMs = 1500; // and the host's question whether to take the caller
     quint8 opponentWait = 0; // the setting's seconds before the holder may play again
+    bool injuries = false; // every yellow X hurts a player
 };
 
 class CopyRobot : public QObject {
@@ -58,6 +59,9 @@ private:
     bool joinWindowStep();
     bool lineupWindowStep();
     bool choosePitcher(frmGameLineups& window);
+    // One step of the change the game asks for during play (CopyRobotLineups.cpp); false when
+    // only Play is left to press.
+    bool changeStep(frmGameLineups& window);
     bool gameScreenStep();
     bool gameOverStep();
     bool press(QWidget* button, const QString& what);

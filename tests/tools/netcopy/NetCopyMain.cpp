@@ -2,26 +2,20 @@
 // data folder builds the 1985 season), its windows, sessions and TCP transport, driven by a person
 // of CopyRobot. Not run by ctest itself: the TwoProcesses tests of net_tests start two of them.
 //
-//   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted]
+//   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
 #include "CopyRobot.h"
 
-#include "app/RealServices.h"
-#include "app/TarquelApplication.h"
+#include "app/ProgramRun.h"
 #include "app/frmMain.h"
 #include "net/windows/InternetLinks.h"
-#include "platform/forms/Fonts.h"
-#include "program/ErrorLog.h"
 #include "program/Program.h"
 
-#include <QDir>
 #include <QFile>
-#include <QScreen>
 #include <QTemporaryDir>
 
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -55,6 +49,8 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.guestSide = QString::fromLocal8Bit(argv[++i]);
         } else if (is("--scripted")) {
             plan.scripted = true;
+        } else if (is("--injuries")) {
+            plan.injuries = true;
         } else {
             return false;
         }
@@ -77,30 +73,33 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     qputenv("SDL_AUDIODRIVER", "dummy");
 
-    TarquelApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Tarquel PC Baseball"));
-    installFontSubstitutions();
-    QApplication::setQuitOnLastWindowClosed(false);
-    Program program(realServices());
-    application.setErrorReport(
-        [&program](const QString& location, const std::exception& error) { WriteErrorLog(program, location, error); });
-    frmMain window(program);
-    if (!window.startUp(QApplication::primaryScreen()->size()))
-        return 1;
-    program.settings.InternetLocalPort = plan.port;
-    // The pace of the game screen, as a person sets it in Game Play Settings and Sound
-    // Preferences: the chart shown in place of the field, no animation, no game sounds, no delay
-    // after a result and no wait for the opponent's eyes, so that a whole game takes a minute.
-    // Every other setting is the new data folder's.
-    program.settings.ChartMode = -1;
-    program.settings.GameSounds = 0;
-    program.settings.GameAnimation = 0;
-    program.settings.BaseRunnerAnimation = 0;
-    program.settings.PlayResultDelay = 0;
-    program.settings.InternetPauseTime = plan.opponentWait;
-    CopyRobot robot(program, window, plan);
-    robot.tapSession(*internetHomeOf(window, program).links().session);
-    robot.start();
-    return QApplication::exec();
+    return runProgram(argc, argv, [&plan](Program& program, frmMain& window) {
+        program.settings.InternetLocalPort = plan.port;
+        // The pace of the game screen, as a person sets it in Game Play Settings and Sound
+        // Preferences: the chart shown in place of the field, no animation, no game sounds, no
+        // delay after a result and no wait for the opponent's eyes, so that a whole game takes a
+        // minute. Every other setting is the new data folder's.
+        program.settings.ChartMode = -1;
+        program.settings.GameSounds = 0;
+        program.settings.GameAnimation = 0;
+        program.settings.BaseRunnerAnimation = 0;
+        program.settings.PlayResultDelay = 0;
+        program.settings.InternetPauseTime = plan.opponentWait;
+        // Both copies' yellow-X chart hurts a player for a day at every yellow X: a game with
+        // injuries to change for (both copies read the same shipped chart).
+        if (plan.injuries) {
+            QStringList cells;
+            for (int chart = 10; chart <= 39; ++chart)
+                cells << QStringLiteral("Roll%1 = '%2', Roll%1Color = 255").arg(chart);
+            const QString sets = cells.join(QStringLiteral(", "));
+            program.CommonDb->execute(QStringLiteral("UPDATE ZOLTYellowXChartInjuries SET ")
+                + sets.arg(QStringLiteral("I")) + QStringLiteral(" WHERE ChartRowID = 1"));
+            program.CommonDb->execute(QStringLiteral("UPDATE ZOLTYellowXChartInjuries SET ")
+                + sets.arg(QStringLiteral("1")) + QStringLiteral(" WHERE ChartRowID = 3"));
+        }
+        auto* robot = new CopyRobot(program, window, plan);
+        robot->setParent(&window);
+        robot->tapSession(*internetHomeOf(window, program).links().session);
+        robot->start();
+    });
 }
