@@ -1,15 +1,9 @@
 // The program's entry: one Program, its main window, the event loop.
-#include "app/RealServices.h"
-#include "app/TarquelApplication.h"
-#include "app/frmMain.h"
-#include "platform/forms/Fonts.h"
-#include "program/ErrorLog.h"
-#include "program/Program.h"
+#include "app/ProgramRun.h"
 #include "transfer/lahman/AccessConversion.h"
 
-#include <QScreen>
+#include <QString>
 
-#include <clocale>
 #include <cstring>
 
 int main(int argc, char** argv)
@@ -17,22 +11,5 @@ int main(int argc, char** argv)
     // Re-run as the reader of an Access file: no window, no event loop (see AccessConversion.h).
     if (argc == 4 && std::strcmp(argv[1], accessConversionArgument) == 0)
         return runAccessConversion(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-
-    TarquelApplication application(argc, argv);
-    // Qt takes the C library's locale from the environment; numbers that libraries write with
-    // printf and read with strtod must keep a decimal point whatever the user's language.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Tarquel PC Baseball"));
-    installFontSubstitutions();
-    // The main window ends the program when it closes; a window the menu opened may close while
-    // the main window is hidden, which must not end it.
-    QApplication::setQuitOnLastWindowClosed(false);
-    Program program(realServices());
-    application.setErrorReport(
-        [&program](const QString& location, const std::exception& error) { WriteErrorLog(program, location, error); });
-    frmMain window(program);
-    const QScreen* screen = QApplication::primaryScreen();
-    if (!window.startUp(screen ? screen->size() : QSize()))
-        return 0;
-    return QApplication::exec();
+    return runProgram(argc, argv);
 }

@@ -29,6 +29,15 @@ bool pumpUntil(ManualTimers& timers, const std::function<bool()>& done)
     return true;
 }
 
+// Handles socket events for a while, as a person's question open on the host does.
+void handleEventsFor(qint64 ms)
+{
+    QElapsedTimer open;
+    open.start();
+    while (open.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 struct Copies {
     Copies() { QDir(folder.path()).mkpath(QStringLiteral("DATA08")); }
     std::unique_ptr<NetCopy> copy() { return std::make_unique<NetCopy>(timers, folder.path(), NetTimings{}); }
@@ -87,7 +96,7 @@ TEST(HostAndJoin, TheGuestConnectsBothChannelsAndSaysHelloAfterTheHostSaysYes)
     host->session.startHosting(QStringLiteral("Release 13.4"));
     guest->session.startJoining(QStringLiteral("Release 13.4"));
 
-    HostListener listener(host->session);
+    HostListener listener(host->session, copies.timers);
     int asked = 0;
     listener.acceptGuest = [&] {
         ++asked;
@@ -123,6 +132,75 @@ TEST(HostAndJoin, TheGuestConnectsBothChannelsAndSaysHelloAfterTheHostSaysYes)
     EXPECT_EQ(host->guestHellos, 1);
 }
 
+TEST(HostAndJoin, TheHelloSentWhileThePersonIsStillAskedStartsTheStartUpAfterYes)
+{
+    Copies copies;
+    auto host = copies.copy();
+    auto guest = copies.copy();
+    host->session.startHosting(QStringLiteral("Release 13.4"));
+    guest->session.startJoining(QStringLiteral("Release 13.4"));
+    HostListener listener(host->session, copies.timers);
+    // The person takes a while to answer: the guest's hello reaches the host's socket meanwhile.
+    listener.acceptGuest = [&] {
+        EXPECT_TRUE(pumpUntil(copies.timers, [&] { return guest->session.channel(NetChannel::Main).lastComplete(); }));
+        handleEventsFor(200);
+        return true;
+    };
+    ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
+    GuestJoin join(guest->session, copies.timers);
+    join.join(QStringLiteral("127.0.0.1"), listener.mainPort());
+    EXPECT_TRUE(pumpUntil(copies.timers, [&] { return host->guestHellos == 1; }))
+        << "the hello that came before Yes was dropped";
+}
+
+TEST(HostAndJoin, ACallerGoneOrSilentIsNotKeptAndTheNextOneIsAsked)
+{
+    Copies copies;
+    auto host = copies.copy();
+    host->session.startHosting(QStringLiteral("Release 13.4"));
+    HostListener listener(host->session, copies.timers);
+    int asked = 0;
+    std::function<void()> whileAsked;
+    listener.acceptGuest = [&] {
+        ++asked;
+        if (whileAsked)
+            whileAsked();
+        return true;
+    };
+    ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
+    const quint16 port = listener.mainPort();
+
+    // A caller that hangs up while the person is asked is not taken.
+    std::unique_ptr<TcpTransport> gone = TcpTransport::connectTo(QStringLiteral("127.0.0.1"), port);
+    whileAsked = [&] {
+        gone->close();
+        handleEventsFor(200);
+    };
+    ASSERT_TRUE(pumpUntil(copies.timers, [&] { return asked == 1; }));
+    EXPECT_TRUE(pumpUntil(copies.timers, [&] { return !listener.mainTaken(); }));
+    EXPECT_FALSE(host->session.channel(NetChannel::Main).attached());
+    whileAsked = nullptr;
+
+    // A caller that says nothing is let go at the hello's deadline.
+    std::unique_ptr<TcpTransport> silent = TcpTransport::connectTo(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(pumpUntil(copies.timers, [&] { return listener.mainTaken(); }));
+    EXPECT_EQ(asked, 2);
+    copies.timers.advance(HostListener::kHelloSeconds - 1);
+    EXPECT_TRUE(listener.mainTaken());
+    copies.timers.advance(1);
+    EXPECT_FALSE(listener.mainTaken());
+    EXPECT_FALSE(host->session.channel(NetChannel::Main).connected());
+
+    // A real guest is asked next and joins.
+    auto guest = copies.copy();
+    guest->session.startJoining(QStringLiteral("Release 13.4"));
+    GuestJoin join(guest->session, copies.timers);
+    join.join(QStringLiteral("127.0.0.1"), port);
+    EXPECT_TRUE(pumpUntil(copies.timers, [&] { return host->guestHellos == 1; }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(host->session.channel(NetChannel::Side).connected());
+}
+
 TEST(HostAndJoin, NoClosesEverythingAndTheGuestStaysUnanswered)
 {
     Copies copies;
@@ -130,7 +208,7 @@ TEST(HostAndJoin, NoClosesEverythingAndTheGuestStaysUnanswered)
     auto guest = copies.copy();
     host->session.startHosting(QStringLiteral("Release 13.4"));
     guest->session.startJoining(QStringLiteral("Release 13.4"));
-    HostListener listener(host->session);
+    HostListener listener(host->session, copies.timers);
     listener.acceptGuest = [] { return false; };
     bool declined = false;
     listener.declined = [&] { declined = true; };
@@ -152,7 +230,7 @@ TEST(HostAndJoin, AnotherProtocolVersionIsRefusedWithItsReason)
     auto guest = copies.copy();
     host->session.startHosting(QStringLiteral("Release 13.4"));
     guest->session.startJoining(QStringLiteral("Release 13.4"));
-    HostListener listener(host->session);
+    HostListener listener(host->session, copies.timers);
     listener.acceptGuest = [] { return true; };
     ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
 
@@ -195,7 +273,7 @@ TEST(HostAndJoin, APortInUseIsReported)
     ASSERT_TRUE(busy.listen(QHostAddress::LocalHost, 0));
     Copies copies;
     auto host = copies.copy();
-    HostListener listener(host->session);
+    HostListener listener(host->session, copies.timers);
     const auto message = listener.listen(QHostAddress::LocalHost, quint16(busy.port() - 1));
     ASSERT_TRUE(message.has_value());
     EXPECT_TRUE(message->startsWith(QStringLiteral("Unable to listen on port "))) << message->toStdString();

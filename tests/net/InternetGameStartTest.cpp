@@ -9,6 +9,8 @@
 
 #include "game/lineup/LineupGrid.h"
 #include "game/rostergrids/RosterView.h"
+#include "game/save/SavedGame.h"
+#include "game/seams/GameFiles.h"
 #include "game/setup/GameScreenLoad.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameOver.h"
@@ -36,6 +38,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +227,8 @@ TEST_F(InternetGameStart, BothCopiesShowTheLineupWindowOfTheSameGameWithTheirOwn
 
 TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEachSessionsOwnLink)
 {
+    // The guest's own park of that number is not the host's: the game is played in the host's.
+    guest.program().CommonDb->execute("UPDATE ZOLTBallparks SET Stadium = 'The Guest''s Own Park', LFFence = 250");
     startFromTheWindows();
     ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
     chooseLineup(*guest.lineupWindow);
@@ -239,8 +244,13 @@ TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEa
         EXPECT_TRUE(screen.shapInternetControl->isVisible());
     }
     EXPECT_EQ(gameRecordText(host.program().game).toStdString(), gameRecordText(guest.program().game).toStdString());
+    EXPECT_EQ(guest.program().gameData.ParkStadium, host.program().gameData.ParkStadium);
+    EXPECT_EQ(guest.program().gameData.ParkLFFence, host.program().gameData.ParkLFFence);
 
-    // A lost connection in play: the host's game screen and lineup window close after the box.
+    // A lost connection in play: the host's game screen and lineup window close after the box,
+    // the game kept as the box says, so that hosting it again resumes it.
+    const QString saved = SavedGamePath(host.program());
+    EXPECT_FALSE(QFile::exists(saved));
     host.copy.session.state().ReasonCode = QStringLiteral("GP");
     host.copy.session.InternetConnectionError();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -248,6 +258,12 @@ TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEa
     EXPECT_TRUE(host.lineupWindow.isNull());
     EXPECT_EQ(host.menu.returns, 1);
     EXPECT_FALSE(host.program().app.InternetHost);
+    ASSERT_TRUE(QFile::exists(saved));
+    host.program().pregame.InternetResume = true;
+    DiskGameFiles files;
+    const ResumeOutcome resumed = ResumeSavedGame(host.program(), files);
+    ASSERT_TRUE(resumed.resumed) << resumed.message.toStdString();
+    EXPECT_EQ(host.program().net.GuestTeamSide, "H") << "the side the guest managed";
 }
 
 // The guest, which manages the visitors, asks for lineup control while the host's Play is on its

@@ -74,6 +74,30 @@ TEST(InternetGame, BothCopiesKeepTheSameGameThrowByThrow)
     EXPECT_GT(decisions["ExtraBase"], 0);
 }
 
+TEST(InternetGame, UnderOneClickResultsTheBattersChartWaitsForItsPersonAndTheGameStaysTheSame)
+{
+    // The setting a new data folder has, on both copies.
+    TwoCopies copies;
+    copies.connect(7, RunnerChoices::Given, QStringLiteral("H"));
+    for (GameCopy* copy : {&copies.host, &copies.guest})
+        copy->program->settings.ComputerMgrAutoClick = -1;
+    copies.start();
+    copies.settle();
+    // The batter's chart put in force by the other copy's pitch is thrown by a press, not by itself.
+    bool batterWaited = false;
+    for (int moves = 0; moves < 300 && !batterWaited; ++moves) {
+        ASSERT_TRUE(copies.move()) << copies.stuck().toStdString();
+        copies.settle();
+        for (GameCopy* copy : {&copies.host, &copies.guest})
+            batterWaited = batterWaited
+                || (copy->play->holdsControl() && copy->game().play.SheetCode == ChartSheet::Batter
+                    && copy->engine->nextInput().kind == NextInput::Kind::Throw);
+    }
+    EXPECT_TRUE(batterWaited);
+    copies.playToTheEnd();
+    EXPECT_TRUE(EndOfGameFaults(copies.host.game()).isEmpty());
+}
+
 TEST(InternetGame, APlayThatArrivesWhileAStepRunsWaitsForItsEnd)
 {
     TwoCopies copies;

@@ -7,7 +7,9 @@
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 
+#include "net/connect/HostListener.h"
 #include "net/session/InternetLog.h"
+#include "net/startup/InternetStartup.h"
 #include "net/windows/frmInternetGuest.h"
 #include "net/windows/frmInternetHost.h"
 #include "platform/forms/CommandButton.h"
@@ -295,6 +297,48 @@ TEST_F(InternetWindows, AHostThatNeverAnswersIsReportedAfterTheTimeOutAndJoinWor
     EXPECT_EQ(guest.menu.returns, 1);
     timers.advance(GuestJoin::kAnswerSeconds);
     EXPECT_EQ(guest.boxes().shown.size(), 1u) << "a cancelled call is not reported";
+}
+
+TEST_F(InternetWindows, AHostGoneInTheStartUpIsToldOnceAndJoinWorksAgain)
+{
+    Copy& host = newCopy();
+    Copy& guest = newCopy();
+    InternetStartup guestStartup(*guest.program, guest.session);
+    guest.links.startup = &guestStartup;
+    host.session.startHosting(QStringLiteral("Release"));
+    HostListener listener(host.session, timers);
+    listener.acceptGuest = [] { return true; };
+    ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
+    // The host goes away as the start-up begins.
+    host.session.hooks.guestHello = [&] {
+        ++host.hellos;
+        host.session.endInternetSession(SessionEnd::UserLeft);
+    };
+
+    auto join = joinWindow(guest, listener.mainPort());
+    join->txtIPAddress->setText(QStringLiteral("127.0.0.1"));
+    join->chkJoin->click();
+    ASSERT_TRUE(pumpUntil([&] { return join->chkJoin->isEnabled(); })) << "the guest waits for ever";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(guest.boxes().shown.size(), 1u);
+    EXPECT_TRUE(guest.boxes().last().text.startsWith(
+        "An error has occurred with the Internet connection. Error resulting from: (Connection Lost) "))
+        << guest.boxes().last().text.toStdString();
+    EXPECT_EQ(guest.ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+    EXPECT_FALSE(guest.program->app.InternetGuest);
+
+    // A new Join calls again, and is taken by the next host.
+    Copy& second = newCopy();
+    second.session.startHosting(QStringLiteral("Release"));
+    HostListener secondListener(second.session, timers);
+    secondListener.acceptGuest = [] { return true; };
+    ASSERT_EQ(secondListener.listen(QHostAddress::LocalHost, 0), std::nullopt);
+    guest.program->settings.InternetLocalPort = secondListener.mainPort();
+    join->chkJoin->click();
+    EXPECT_TRUE(guest.program->app.InternetGuest);
+    ASSERT_TRUE(pumpUntil([&] { return second.hellos == 1; }));
+    EXPECT_EQ(guest.boxes().shown.size(), 1u) << "the lost host is told once";
+    join->close(); // before the start-up it uses goes
 }
 
 TEST_F(InternetWindows, TheHostsAddressIsCheckedBeforeAnythingIsCalled)

@@ -259,6 +259,8 @@ TEST_P(ResumedGameOverTheSession, TheGuestSavesWhatTheHostSavesAndBothPlayOnAsTh
     auto guest = resumedCopy(saved[0].first);
     guest->pregame.ResumingSavedGame = false;
     guest->pregame.UseDH = c.leagueDH == 0;
+    // A guest started afresh holds none of the charts a game plays with until the game comes.
+    static_cast<CommonCharts&>(guest->gameData) = CommonCharts{};
     auto host = hostThroughStartup(bytes, *guest);
     EXPECT_EQ(host->pregame.UseDH, c.leagueDH != 0);
     EXPECT_EQ(guest->pregame.UseDH, c.leagueDH != 0);

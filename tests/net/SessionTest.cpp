@@ -109,8 +109,11 @@ TEST(Session, AStartupRecordNothingHereTakesIsRefusedNotAcknowledged)
     EXPECT_EQ(log.count(QStringLiteral("\nS1,")), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("\nS1,[^\n]*,Data Arrival Error  "))))
         << log.toStdString();
-    ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 1u); // the error report
-    EXPECT_TRUE(pair.guest->fakes.messages->last().text.contains(QStringLiteral("S1")));
+    // The error report, then the host that gave up is told once, and the guest's session ends.
+    ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 2u);
+    EXPECT_TRUE(pair.guest->fakes.messages->shown[0].text.contains(QStringLiteral("S1")));
+    EXPECT_TRUE(pair.guest->fakes.messages->last().text.contains(QStringLiteral(" (Connection Lost) ")));
+    EXPECT_EQ(pair.guest->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
 }
 
 TEST(Session, ALateOrStrayAcknowledgementCompletesNothing)

@@ -244,7 +244,7 @@ TEST(StartupRecords, BadFieldsAreRefusedWithTheirNumber)
     const StartupRecord rules = encodeLeagueRules(LeagueRules{}, false);
     const Case cases[] = {
         {"a flag other than Y or N", 1, QStringLiteral("y")},
-        {"a negative out-of-position count", 11, QStringLiteral("-1")},
+        {"an out-of-position penalty past 16 bits", 11, QStringLiteral("-32769")},
         {"a count past its range", 10, QStringLiteral("40000")},
         {"a rating that is no letter", 23, QStringLiteral("7")},
         {"a Long that is not a number", 31, QStringLiteral("x")},
@@ -259,6 +259,20 @@ TEST(StartupRecords, BadFieldsAreRefusedWithTheirNumber)
     StartupRecord emptyLetter = rules;
     emptyLetter.fields[22].clear();
     EXPECT_EQ(decodeLeagueRules(emptyLetter, LeagueRules{})->rules.OFOutOfPosErrorRating, QStringLiteral(" "));
+
+    // The out-of-position values are penalties: a new season's rules hold them below zero.
+    LeagueRules penalties;
+    penalties.OFOutOfPos = -3;
+    penalties.CFOutOfPos = -5;
+    penalties.IFOutOfPos = -5;
+    penalties.FirstBaseOutOfPos = -2;
+    penalties.COutOfPos = -32768;
+    const auto arrived = decodeLeagueRules(encodeLeagueRules(penalties, true), LeagueRules{});
+    ASSERT_TRUE(arrived.ok()) << arrived.error().describe().toStdString();
+    EXPECT_EQ(arrived->rules.OFOutOfPos, -3);
+    EXPECT_EQ(arrived->rules.CFOutOfPos, -5);
+    EXPECT_EQ(arrived->rules.FirstBaseOutOfPos, -2);
+    EXPECT_EQ(arrived->rules.COutOfPos, -32768);
 }
 
 TEST(StartupRecords, EveryRecordCutShortIsRefused)

@@ -130,3 +130,16 @@ void LoadYellowXChartBasic(Database& common, CommonCharts& charts)
         charts.YellowXRollColor[k] = rs[QStringLiteral("Roll%1Color").arg(k + 9)].toLong();
     }
 }
+
+void LoadPlayCharts(Database& common, CommonCharts& charts, bool yellowXInjuries)
+{
+    LoadMgrDecChart(common, charts);
+    LoadBuntChart(common, charts);
+    LoadStolenBaseChart(common, charts);
+    LoadErrorRatingChart(common, charts);
+    LoadFieldingChart(common, charts);
+    if (yellowXInjuries)
+        LoadYellowXChartInjuries(common, charts);
+    else
+        LoadYellowXChartBasic(common, charts);
+}

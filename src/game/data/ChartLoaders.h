@@ -17,3 +17,6 @@ void LoadFieldingChart(Database& common, CommonCharts& charts);
 void LoadYellowXChartInjuries(Database& common, CommonCharts& charts);
 // Loads the first row only; raises DbError as well when the table has no row.
 void LoadYellowXChartBasic(Database& common, CommonCharts& charts);
+// The charts a game plays with: the manager-decision, bunt, steal, error-rating and fielding
+// charts, and the yellow-X chart the rules name (the one with injuries, or the basic one).
+void LoadPlayCharts(Database& common, CommonCharts& charts, bool yellowXInjuries);

@@ -101,7 +101,13 @@ void BatterSheet::putInForce(GameEngine& engine)
     chart.setHeader(
         play.SheetCode, play.PitcherModifier, program.rules.PitcherStamina != 0, program.rules.BatterBBSORating != 0);
     chart.grid().setText(0, 31, QString());
-    if (game.Modes.QuickPlayActive || program.settings.ComputerMgrAutoClick != 0) {
+    // In an internet game only the walk-or-strikeout chart is thrown at once, and only by the
+    // copy that holds control; the batter's own chart waits for its person's press.
+    const NetLink& net = *engine.seams().net;
+    const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
+    const bool atOnce
+        = net.live() ? oneClick && subChart && net.holdsControl() : game.Modes.QuickPlayActive || oneClick;
+    if (atOnce) {
         play.IntentionalWalkPending = false;
         engine.requestAutoThrow();
     } else if (game.Roles.side(game.battingSide()).Game) {

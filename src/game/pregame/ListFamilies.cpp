@@ -61,5 +61,5 @@ std::optional<int> findComboEntry(const std::vector<ComboEntry>& entries, std::i
 QString teamNameOfEntry(const QString& text)
 {
     const int bracket = text.indexOf(QLatin1Char('('));
-    return bracket < 0 ? text : text.left(bracket);
+    return bracket < 0 ? text : trimmedRight(text.left(bracket));
 }

@@ -34,5 +34,5 @@ std::vector<ComboEntry> LoadBallparkList(Database& common);
 // none has it.
 std::optional<int> findComboEntry(const std::vector<ComboEntry>& entries, std::int32_t itemData);
 
-// A team entry's name: its text before the first "(", the blank before it included.
+// A team entry's name: its text before the blank and the first "(".
 QString teamNameOfEntry(const QString& text);

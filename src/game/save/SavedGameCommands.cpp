@@ -265,16 +265,8 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     if (program.rules.DefChartEraID == 1)
         if (auto era = LoadDefensiveEra(common, pregame.SelectedEraID))
             static_cast<DefensiveEraData&>(program.gameData) = *era;
-    LoadMgrDecChart(common, program.gameData);
-    LoadBuntChart(common, program.gameData);
-    LoadStolenBaseChart(common, program.gameData);
-    LoadErrorRatingChart(common, program.gameData);
-    LoadFieldingChart(common, program.gameData);
+    LoadPlayCharts(common, program.gameData, program.rules.UseYellowXInjuryChart != 0);
     LoadGamePlaySounds(common, program.gameData);
-    if (program.rules.UseYellowXInjuryChart != 0)
-        LoadYellowXChartInjuries(common, program.gameData);
-    else
-        LoadYellowXChartBasic(common, program.gameData);
     if (program.season.SeasonDb) {
         for (Side side : BothSides)
             ReloadActualUsage(game, game.side(side), *program.season.SeasonDb);

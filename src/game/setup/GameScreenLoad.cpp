@@ -94,16 +94,8 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
     BuildScoreSheetGrids(game.scoreSheet, game, pregame.UseDH, rules.CatcherORating != 0);
 
     if (charts == PlayCharts::Load) {
-        LoadMgrDecChart(common, program.gameData);
-        LoadBuntChart(common, program.gameData);
-        LoadStolenBaseChart(common, program.gameData);
-        LoadErrorRatingChart(common, program.gameData);
-        LoadFieldingChart(common, program.gameData);
+        LoadPlayCharts(common, program.gameData, rules.UseYellowXInjuryChart != 0);
         LoadGamePlaySounds(common, program.gameData);
-        if (rules.UseYellowXInjuryChart != 0)
-            LoadYellowXChartInjuries(common, program.gameData);
-        else
-            LoadYellowXChartBasic(common, program.gameData);
     }
 
     game.BetweenInningsSoundPlayed.assign(BetweenInningsSoundCount, false);

@@ -240,7 +240,9 @@ bool frmGame::startGame(GameSeams seams)
 
     GameLoading = true;
     loadPopups();
-    const GameScreenLoad load = LoadGameScreenData(program_, false);
+    // An internet guest plays on the host's park and year effect, which the start-up brought.
+    const bool guest = program_.app.InternetGuest;
+    const GameScreenLoad load = LoadGameScreenData(program_, guest);
     if (load.refusal) {
         program_.messages().setDialogColors(DialogScheme::GameWarning);
         program_.messages().msgBox(load.refusal->text, MsgButtons::OKOnly, MsgIcon::Exclamation, load.refusal->title);
@@ -249,8 +251,9 @@ bool frmGame::startGame(GameSeams seams)
     }
     for (const Prompt& notice : load.notices)
         engine_->seams().prompter->inform(notice);
-    // Read now, so that finishing the game posts from memory.
-    ReadAheadPostingRows(program_);
+    // Read now, so that finishing the game posts from memory (the guest posts nothing).
+    if (!guest)
+        ReadAheadPostingRows(program_);
     if (program_.rules.TourneyMode != 0 && !pregame.PlayToActive)
         lblStandings->setText(QStringLiteral("Tournament Results"));
     SetGamePlayScreen();
@@ -331,6 +334,14 @@ void frmGame::runEngine(const std::function<void()>& call)
     }
 }
 
+void frmGame::leaveGameAfter(std::function<void()> first)
+{
+    if (left_)
+        return;
+    beforeLeaving_ = std::move(first);
+    leaveGame();
+}
+
 void frmGame::leaveGame()
 {
     if (left_)
@@ -340,6 +351,8 @@ void frmGame::leaveGame()
         leaveRequested_ = true;
         return;
     }
+    if (auto first = std::exchange(beforeLeaving_, nullptr))
+        first();
     left_ = true;
     if (engine_) {
         GameSeams& seams = engine_->seams();

@@ -63,6 +63,8 @@ public:
     // and closed, the game's windows and this screen close, and the main menu shows again. While
     // a play is being settled the leave waits for it.
     void leaveGame();
+    // The same, with `first` run once the game is at rest, just before it is left.
+    void leaveGameAfter(std::function<void()> first);
 
     // Quits at the press of Quit Game: asks whether to save (or, on an internet guest, whether to
     // give up the connection), saves the game (SaveGame) or deletes its saved file, and leaves the
@@ -293,6 +295,7 @@ private:
     bool ResizeInProgress = false;
     bool previousShown_ = false;
     bool leaveRequested_ = false;
+    std::function<void()> beforeLeaving_;
     bool left_ = false;
     bool gameOverHandedOver_ = false;
     double FieldScaleX = 1;

@@ -1,18 +1,25 @@
 #include "net/connect/HostListener.h"
 
 #include "net/session/NetSession.h"
+#include "net/session/Timers.h"
 
-HostListener::HostListener(NetSession& session)
+HostListener::HostListener(NetSession& session, Timers& timers)
     : session_(session)
+    , timers_(timers)
 {
     main_.accepted = [this](std::unique_ptr<TcpTransport> transport) { mainCalled(std::move(transport)); };
     side_.accepted = [this](std::unique_ptr<TcpTransport> transport) { sideCalled(std::move(transport)); };
 }
 
+HostListener::~HostListener()
+{
+    close();
+}
+
 std::optional<QString> HostListener::listen(const QHostAddress& address, quint16 port)
 {
     close();
-    mainTaken_ = sideTaken_ = false;
+    mainTaken_ = sideTaken_ = helloHeard_ = false;
     guestAddress_.clear();
     QString error;
     quint16 failedPort = port;
@@ -35,6 +42,9 @@ quint16 HostListener::mainPort() const
 
 void HostListener::close()
 {
+    timers_.cancel(helloDeadline_);
+    helloDeadline_ = 0;
+    session_.guestHelloHeard = nullptr;
     main_.close();
     side_.close();
     heldSide_.clear();
@@ -42,7 +52,7 @@ void HostListener::close()
 
 void HostListener::mainCalled(std::unique_ptr<TcpTransport> transport)
 {
-    // One guest only: a caller while the question is open, or after, is closed at once.
+    // One guest at a time: a caller while the question is open, or after, is closed at once.
     if (asking_ || mainTaken_)
         return;
     asking_ = true;
@@ -54,16 +64,43 @@ void HostListener::mainCalled(std::unique_ptr<TcpTransport> transport)
             declined();
         return;
     }
-    main_.close();
+    // A caller that left while the person was asked is not taken; the next one is asked again.
+    if (!transport->connected())
+        return;
     mainTaken_ = true;
     guestAddress_ = transport->peerAddress();
+    // What the caller said while the question was open waits in its connection (its hello).
+    session_.guestHelloHeard = [this] { helloHeard(); };
     session_.attach(NetChannel::Main, std::move(transport));
+    helloDeadline_ = timers_.start(kHelloSeconds, [this] {
+        helloDeadline_ = 0;
+        dropSilentCaller();
+    });
     auto held = std::exchange(heldSide_, {});
     for (auto& caller : held)
         if (!sideTaken_ && caller->connected() && caller->peerAddress() == guestAddress_)
             takeSide(std::move(caller));
     if (sideTaken_ && connected)
         connected();
+}
+
+void HostListener::helloHeard()
+{
+    timers_.cancel(helloDeadline_);
+    helloDeadline_ = 0;
+    helloHeard_ = true;
+    main_.close();
+    if (sideTaken_)
+        side_.close();
+}
+
+void HostListener::dropSilentCaller()
+{
+    session_.guestHelloHeard = nullptr;
+    session_.channel(NetChannel::Main).close();
+    session_.channel(NetChannel::Side).close();
+    mainTaken_ = sideTaken_ = false;
+    guestAddress_.clear();
 }
 
 void HostListener::sideCalled(std::unique_ptr<TcpTransport> transport)
@@ -85,7 +122,8 @@ void HostListener::sideCalled(std::unique_ptr<TcpTransport> transport)
 
 void HostListener::takeSide(std::unique_ptr<TcpTransport> transport)
 {
-    side_.close();
     sideTaken_ = true;
+    if (helloHeard_)
+        side_.close();
     session_.attach(NetChannel::Side, std::move(transport));
 }

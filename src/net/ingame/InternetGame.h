@@ -5,8 +5,11 @@
 #include "net/ingame/InternetPlay.h"
 #include "net/ingame/LineupControl.h"
 #include "net/ingame/LineupExchange.h"
+#include "net/session/NetSession.h"
 
 #include <QObject>
+
+#include <functional>
 
 class InternetGame : public QObject {
 public:
@@ -16,4 +19,6 @@ public:
     InternetPlay play;
     LineupExchange lineups;
     LineupControl control;
+    // Told how the session ended, just before these parts are let go.
+    std::function<void(SessionEnd)> sessionEnded;
 };

@@ -47,6 +47,7 @@ void InternetPlay::detach()
     hooks.setPitcherSheet = nullptr;
     hooks.sendPitcherSheet = nullptr;
     hooks.sendSanityResult = nullptr;
+    hooks.gameOver = nullptr;
     session_.setHandler(MessageCode::RCG, nullptr);
     session_.setHandler(MessageCode::GCY, nullptr);
     // What the game screen plugged in goes with it.
@@ -78,6 +79,10 @@ void InternetPlay::attach(GameEngine& engine)
     };
     hooks.sendPitcherSheet = [this] { sendPitcherSheet(); };
     hooks.sendSanityResult = [this] { sendSanityResult(); };
+    hooks.gameOver = [this] {
+        const NextInput::Kind next = engine_ ? engine_->nextInput().kind : NextInput::Kind::Throw;
+        return next == NextInput::Kind::GameOver || next == NextInput::Kind::GameOverPending;
+    };
     session_.setHandler(MessageCode::RCG, [this](const Message&, const QByteArray&) { controlRequested(); });
     session_.setHandler(MessageCode::GCY, [this](const Message&, const QByteArray&) { controlGranted(); });
 }

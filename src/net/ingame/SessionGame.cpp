@@ -8,8 +8,11 @@ SessionGame::SessionGame(Program& program, NetSession& session)
 {
     session_.hooks.sessionEnded
         = [this, alive = std::weak_ptr<bool>(alive_), told = std::move(session_.hooks.sessionEnded)](SessionEnd how) {
-              if (!alive.expired())
+              if (!alive.expired()) {
+                  if (current_ && current_->sessionEnded)
+                      current_->sessionEnded(how);
                   end();
+              }
               if (told)
                   told(how);
           };

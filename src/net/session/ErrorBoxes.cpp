@@ -31,6 +31,7 @@ const Reason reasons[] = {
     {"IW", " (Internet Previous Result) ", false, true},
     {"PE", " (Protocol Error) ", true, false},
     {"PV", " (Protocol Version) ", true, false},
+    {"LC", " (Connection Lost) ", true, false},
 };
 
 QString reasonText(const QString& code, bool connection)

@@ -79,6 +79,12 @@ void NetSession::wireChannel(Channel& channel)
             InternetConnectionError();
         });
     };
+    // The other copy going away is told once, after whatever it sent before it went.
+    if (kind == NetChannel::Main)
+        channel.closed = [this] {
+            inbound_.push_back({NetChannel::Main, {}, true});
+            scheduleDelivery();
+        };
 }
 
 void NetSession::startHosting(const QString& releaseText, const QDateTime& now)
@@ -497,6 +503,10 @@ std::optional<QString> NetSession::takeEngineMessage()
 
 void NetSession::dispatch(const Inbound& item)
 {
+    if (item.peerClosed) {
+        peerLost();
+        return;
+    }
     auto decoded = decodeMessage(item.channel, item.frame);
     if (!decoded) {
         recover(item, decoded.error());
@@ -590,8 +600,26 @@ void NetSession::hostReceivedHello(const Message& message)
         InternetConnectionError();
         return;
     }
+    if (auto heard = std::exchange(guestHelloHeard, nullptr))
+        heard();
     if (hooks.guestHello)
         hooks.guestHello();
+}
+
+void NetSession::peerLost()
+{
+    // Nothing to tell once the opponent has quit, the session has ended, or the game is over (each
+    // copy then ends its own session as its finished game is left).
+    if (ending_ || state_.OpponentQuit || !(program_.app.InternetHost || program_.app.InternetGuest))
+        return;
+    if (hooks.gameOver && hooks.gameOver())
+        return;
+    afterBoxes([this] {
+        if (ending_)
+            return;
+        state_.ReasonCode = QStringLiteral("LC");
+        InternetConnectionError();
+    });
 }
 
 // ---- Boxes and the end ----
@@ -675,6 +703,7 @@ void NetSession::endInternetSession(SessionEnd how)
     if (ending_)
         return;
     ending_ = true;
+    endedRoles_ = Roles{program_.app.InternetHost, state_.GuestTeamSide, state_.InternetControl};
     log_.close();
     main_.close();
     side_.close();

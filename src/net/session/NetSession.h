@@ -55,6 +55,15 @@ public:
         std::function<void()> beep;
         // A queued message is about to be handled (after its decoding, before its handler).
         std::function<void(MessageCode)> messageDelivered;
+        // The game between the copies has ended here: the other copy leaving it is no error.
+        std::function<bool()> gameOver;
+    };
+
+    // Who this copy was in the session that ended last, as it stood at the end.
+    struct Roles {
+        bool host = false;
+        QString guestTeamSide;
+        QString control;
     };
 
     NetSession(Program& program, Timers& timers, NetTimings timings = {});
@@ -63,6 +72,8 @@ public:
     NetSession& operator=(const NetSession&) = delete;
 
     Hooks hooks;
+    // The host's listener hears of the guest's hello (of this protocol's version) here, once.
+    std::function<void()> guestHelloHeard;
     NetState& state() { return state_; }
     const NetTimings& timings() const { return timings_; }
     Channel& channel(NetChannel kind) { return kind == NetChannel::Main ? main_ : side_; }
@@ -107,6 +118,7 @@ public:
     void ShowStartupTimeout();
     // The one way out of an internet session.
     void endInternetSession(SessionEnd how);
+    const Roles& endedRoles() const { return endedRoles_; }
 
     // Waits for the earlier main-channel sends (sequence n - 1 down to n - 5), then calls `next`.
     void WaitForInternetReply(std::function<void()> next);
@@ -118,6 +130,7 @@ private:
     struct Inbound {
         NetChannel channel;
         QByteArray frame;
+        bool peerClosed = false; // the other copy closed the main channel after what came before
     };
 
     void start(const QString& header);
@@ -131,6 +144,7 @@ private:
     void route(const CatalogueEntry& entry, const Message& message, const QByteArray& frame);
     void recover(const Inbound& item, const ProtocolError& error);
     void hostReceivedHello(const Message& message);
+    void peerLost();
     void ShowOpponentQuit();
 
     void runStep(quint64 id);
@@ -173,6 +187,7 @@ private:
     int boxes_ = 0;
     std::vector<std::function<void()>> afterBoxes_;
     std::optional<QString> engineMessage_;
+    Roles endedRoles_;
     std::optional<LeagueRules> savedGuestRules_; // the guest's own, while the host's are in force
     // The guest's own play settings, which the internet game may change, put back at its end.
     struct SavedPlaySettings {

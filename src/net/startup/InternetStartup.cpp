@@ -14,10 +14,20 @@ InternetStartup::InternetStartup(Program& program, NetSession& session)
     : program_(program)
     , session_(session)
 {
+    session_.hooks.sessionEnded
+        = [this, alive = std::weak_ptr<bool>(alive_), told = std::move(session_.hooks.sessionEnded)](SessionEnd how) {
+              // A copy: the window told may stop this start-up.
+              if (!alive.expired())
+                  if (auto ended = ended_)
+                      ended(how);
+              if (told)
+                  told(how);
+          };
 }
 
 InternetStartup::~InternetStartup()
 {
+    alive_.reset();
     stop();
 }
 
@@ -28,6 +38,7 @@ void InternetStartup::host(Hooks hooks)
     sender_->hooks.progress = std::move(hooks.progress);
     sender_->hooks.finished = std::move(hooks.finished);
     sender_->hooks.stopped = std::move(hooks.stopped);
+    ended_ = std::move(hooks.ended);
     // A season that cannot give its pages leaves them out; the game goes on without them.
     sender_->hooks.reportPages = [this] {
         try {
@@ -59,6 +70,7 @@ void InternetStartup::join(Hooks hooks)
     receiver_ = std::make_unique<StartupReceiver>(program_, session_);
     receiver_->hooks.progress = std::move(hooks.progress);
     receiver_->hooks.finished = std::move(hooks.finished);
+    ended_ = std::move(hooks.ended);
 }
 
 void InternetStartup::stop()
@@ -67,4 +79,5 @@ void InternetStartup::stop()
         session_.hooks.guestHello = nullptr;
     sender_.reset();
     receiver_.reset();
+    ended_ = nullptr;
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+enum class SessionEnd;
+
 class NetSession;
 struct Program;
 
@@ -19,6 +21,9 @@ public:
         std::function<void(const QString&)> progress;
         std::function<void()> finished; // "Done," sent or received
         std::function<void()> stopped; // the host's transfer ended unacknowledged
+        // The session ended while this start-up was the window's (the other copy went away, a
+        // box ended it).
+        std::function<void(SessionEnd)> ended;
     };
 
     InternetStartup(Program& program, NetSession& session);
@@ -41,6 +46,8 @@ private:
 
     Program& program_;
     NetSession& session_;
+    std::function<void(SessionEnd)> ended_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<StartupSender> sender_;
     std::unique_ptr<StartupReceiver> receiver_;
 };

@@ -1,6 +1,7 @@
 #include "net/startup/StartupReceiver.h"
 
 #include "data/roster/DefenseGrid.h"
+#include "game/data/ChartLoaders.h"
 #include "net/session/NetSession.h"
 #include "net/startup/records/ActualUsageRecord.h"
 #include "net/startup/records/BallparkRecord.h"
@@ -11,6 +12,7 @@
 #include "net/startup/records/YearEffectRecord.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
+#include "state/gamedata/GameSounds.h"
 
 #include <algorithm>
 #include <set>
@@ -452,6 +454,10 @@ void StartupReceiver::receiveDone()
             orderDefenceByRealLifeGames(*side, program_.rules.UseErrorRatings);
     if (resumed_) {
         applyResumedGame(game, *resumed_);
+        // A new game reads the charts it plays with as its screen opens; a resumed one as it is
+        // read back, which on the guest is now: the same shipped tables as the host's.
+        LoadPlayCharts(*program_.CommonDb, program_.gameData, program_.rules.UseYellowXInjuryChart != 0);
+        LoadGamePlaySounds(*program_.CommonDb, program_.gameData);
         // The host resumes with the DH its saved game had, whatever its league's rule says now.
         if (resumed_->state.useDH)
             program_.pregame.UseDH = *resumed_->state.useDH;

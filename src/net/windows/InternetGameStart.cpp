@@ -20,14 +20,45 @@
 
 namespace {
 
+// The host's game lost with its connection is saved as the connection-error box says, so that
+// hosting the scheduled game again resumes it where it stood; the game's roles, which the end of
+// the session has cleared, go into the saved game as they were.
+void keepLostGame(Program& program, frmGame& screen, const NetSession::Roles& roles)
+{
+    if (program.game.GameIsOver || program.game.GameOverPending)
+        return;
+    const bool host = std::exchange(program.app.InternetHost, roles.host);
+    const QString side = std::exchange(program.net.GuestTeamSide, roles.guestTeamSide);
+    const QString control = std::exchange(program.net.InternetControl, roles.control);
+    const SaveOutcome saved = SaveGame(program, screen.engine().seams());
+    program.app.InternetHost = host;
+    program.net.GuestTeamSide = side;
+    program.net.InternetControl = control;
+    if (!saved.saved) {
+        program.messages().setDialogColors(DialogScheme::GameWarning);
+        program.messages().msgBox(
+            saved.message, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball Game Play"));
+    }
+}
+
 // The game's windows once its parts have gone: the game screen leaves (taking the lineup window
-// with it), or the lineup window before the game closes as its Cancel does.
-void closeGameLeftOpen(const QPointer<frmGameLineups>& window)
+// with it; a game the host lost with its connection saved first), or the lineup window before the
+// game closes as its Cancel does.
+void closeGameLeftOpen(
+    Program& program, const QPointer<frmGameLineups>& window, const std::optional<NetSession::Roles>& lostHere)
 {
     if (!window)
         return;
     if (frmGame* screen = window->gameScreen()) {
-        screen->leaveGame();
+        if (lostHere && lostHere->host) {
+            QPointer<frmGame> lost(screen);
+            screen->leaveGameAfter([&program, lost, roles = *lostHere] {
+                if (lost)
+                    keepLostGame(program, *lost, roles);
+            });
+        } else {
+            screen->leaveGame();
+        }
         return;
     }
     if (window->isVisible())
@@ -63,12 +94,19 @@ InternetGame& beginGame(const InternetLinks& links, LineupWindowLinks& lineupLin
 }
 
 // The lineup window's chat and internet controls, and its close when the game's parts go.
-void followGame(frmGameLineups* window, const InternetLinks& links, InternetGame& game)
+void followGame(Program& program, frmGameLineups* window, const InternetLinks& links, InternetGame& game)
 {
     if (links.chat)
         plugLineupChat(*window, *links.chat);
     QPointer<frmGameLineups> opened(window);
-    QObject::connect(&game, &QObject::destroyed, window, [opened] { closeGameLeftOpen(opened); });
+    auto lost = std::make_shared<std::optional<NetSession::Roles>>();
+    NetSession* session = links.session;
+    game.sessionEnded = [lost, session](SessionEnd how) {
+        if (how == SessionEnd::ConnectionBox)
+            *lost = session->endedRoles();
+    };
+    QObject::connect(
+        &game, &QObject::destroyed, window, [&program, opened, lost] { closeGameLeftOpen(program, opened, *lost); });
     if (links.lineupWindowOpened)
         links.lineupWindowOpened(*window, game);
 }
@@ -80,7 +118,7 @@ frmGameLineups* openInternetLineups(Program& program, const InternetLinks& links
     InternetGame& game = beginGame(links, lineupLinks);
     const Side front = game.play.manages(Side::Visitor) ? Side::Visitor : Side::Home;
     frmGameLineups* window = openInternetGameLineups(program, front, std::move(lineupLinks));
-    followGame(window, links, game);
+    followGame(program, window, links, game);
     return window;
 }
 
@@ -110,7 +148,7 @@ frmGameLineups* openInternetResumedGame(
     // copy that resumes it (until then the control letter is lineup control's).
     window->openResumeFace(
         std::move(seams), resumed.chartInForce, game.play.manages(Side::Visitor) ? Side::Visitor : Side::Home);
-    followGame(window, links, game);
+    followGame(program, window, links, game);
     return window;
 }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -141,7 +142,31 @@ void frmInternetGuest::armStartup()
 {
     if (!links_.startup)
         return;
-    links_.startup->join(startupWindowHooks(*this, *lblProgress, links_));
+    InternetStartup::Hooks hooks = startupWindowHooks(*this, *lblProgress, links_);
+    // The host went away, or a box ended the session, before the lineups: a new Join may follow.
+    QPointer<frmInternetGuest> window(this);
+    hooks.ended = [window](SessionEnd) {
+        if (window)
+            window->sessionEnded();
+    };
+    links_.startup->join(std::move(hooks));
+}
+
+void frmInternetGuest::sessionEnded()
+{
+    if (leaving_ || !sessionStarted_)
+        return;
+    sessionStarted_ = false;
+    if (join_)
+        join_->cancel();
+    // The join in hand is dropped once the session's end has returned to the event loop.
+    QTimer::singleShot(0, this, [this] {
+        if (!sessionStarted_)
+            join_.reset();
+    });
+    lblProgress->setText(QString());
+    chkJoin->setEnabled(true);
+    chkInternetLog->setEnabled(internetLogExists(program_));
 }
 
 void frmInternetGuest::stopStartup()

@@ -46,6 +46,8 @@ private:
     void joinFailed(const QString& message);
     void armStartup();
     void stopStartup();
+    // The session ended before the lineups: Join starts a new one.
+    void sessionEnded();
     void warn(const QString& text);
 
     Program& program_;

@@ -208,7 +208,7 @@ void frmInternetHost::chkHost_Click()
     const bool copy = optLocal->isChecked() || optExternal->isChecked() || optHamachi->isChecked();
 
     NetSession& session = *links_.session;
-    listener_ = std::make_unique<HostListener>(session);
+    listener_ = std::make_unique<HostListener>(session, *links_.timers);
     listener_->acceptGuest = [this] { return askToAcceptGuest(); };
     listener_->declined = [this] { declined(); };
     listener_->connected = [this] {
@@ -251,6 +251,11 @@ void frmInternetHost::armStartup()
     // sender that tells it has returned.
     QPointer<frmInternetHost> window(this);
     hooks.stopped = [window] {
+        if (window)
+            QTimer::singleShot(0, window.data(), [window] { window->close(); });
+    };
+    // The guest went away, or a box ended the session, before the lineups: the same way back.
+    hooks.ended = [window](SessionEnd) {
         if (window)
             QTimer::singleShot(0, window.data(), [window] { window->close(); });
     };

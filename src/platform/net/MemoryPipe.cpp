@@ -96,7 +96,8 @@ bool MemoryPipe::pump()
             from.outgoing.clear();
             continue;
         }
-        const QByteArray bytes = std::exchange(from.outgoing, {});
+        // As in a socket, bytes wait until the other end has someone to take them.
+        const QByteArray bytes = to.events.received ? std::exchange(from.outgoing, {}) : QByteArray();
         const qsizetype step = chunkSize > 0 ? chunkSize : std::max<qsizetype>(bytes.size(), 1);
         for (qsizetype at = 0; at < bytes.size() && !to.closing; at += step) {
             happened = true;
@@ -109,8 +110,14 @@ bool MemoryPipe::pump()
             if (from.events.written)
                 from.events.written(from.written);
         }
-        if (from.closing)
+        if (from.closing) {
             from.open = false;
+            // As a socket tells of the other end's close, once what it sent has arrived.
+            if (to.open && !to.closing && to.events.closed) {
+                happened = true;
+                to.events.closed();
+            }
+        }
     }
     return happened;
 }

@@ -1,6 +1,7 @@
 // Two transports joined in memory, for tests: what one end writes the other receives when the
-// pipe is pumped, in pieces of `chunkSize` bytes (0: as written). A frame can be lost on the
-// way, completions held back, and the connection broken.
+// pipe is pumped, in pieces of `chunkSize` bytes (0: as written); bytes wait until the other end
+// has a receiver, and an end closed tells the other once what it wrote has arrived, as a socket
+// does. A frame can be lost on the way, completions held back, and the connection broken.
 #pragma once
 
 #include "platform/net/Transport.h"

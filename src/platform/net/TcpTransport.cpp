@@ -2,16 +2,13 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 TcpTransport::TcpTransport(QTcpSocket* socket)
     : socket_(socket)
     , context_(std::make_unique<QObject>())
 {
-    QObject::connect(socket_, &QTcpSocket::readyRead, context_.get(), [this] {
-        const QByteArray bytes = socket_->readAll();
-        if (!closed_ && !bytes.isEmpty() && events_.received)
-            events_.received(bytes);
-    });
+    QObject::connect(socket_, &QTcpSocket::readyRead, context_.get(), [this] { deliverWaiting(); });
     QObject::connect(socket_, &QTcpSocket::bytesWritten, context_.get(), [this](qint64 count) {
         written_ += count;
         if (!closed_ && events_.written)
@@ -54,6 +51,20 @@ std::unique_ptr<TcpTransport> TcpTransport::connectTo(const QString& host, quint
 void TcpTransport::setEvents(Events events)
 {
     events_ = std::move(events);
+    // What came before anyone took the connection (the hello while the host's person is still
+    // asked) waits in the socket; it is handed on at the next turn, not inside this call.
+    if (events_.received && socket_->bytesAvailable() > 0)
+        QTimer::singleShot(0, context_.get(), [this] { deliverWaiting(); });
+}
+
+void TcpTransport::deliverWaiting()
+{
+    // Without a receiver the bytes stay in the socket until one is set.
+    if (closed_ || !events_.received)
+        return;
+    const QByteArray bytes = socket_->readAll();
+    if (!bytes.isEmpty())
+        events_.received(bytes);
 }
 
 bool TcpTransport::connected() const

@@ -26,6 +26,8 @@ public:
     QString peerAddress() const override;
 
 private:
+    void deliverWaiting();
+
     QTcpSocket* socket_;
     std::unique_ptr<QObject> context_; // the receiver of the socket's signals
     Events events_;

@@ -19,7 +19,7 @@ TEST(ListFamilies, TeamsShowNameAndCodeWithTheirIndex)
     EXPECT_EQ(byCode, (std::vector<ComboEntry>{{"Apes (AP)", apes}, {"Zebras (ZB)", zebras}}));
     EXPECT_EQ(findComboEntry(byCode, zebras), 1);
     EXPECT_EQ(findComboEntry(byCode, 999), std::nullopt);
-    EXPECT_EQ(teamNameOfEntry("Zebras (ZB)"), "Zebras ");
+    EXPECT_EQ(teamNameOfEntry("Zebras (ZB)"), "Zebras");
 }
 
 TEST(ListFamilies, ParksOfAYearLeadWithABlankAndAveragesSaySo)

@@ -132,7 +132,7 @@ TEST_F(PreGameWindows, AScheduledGameIsPlayedFromTheWindowWithBothSidesTheComput
 
     clickRow(window->grdSched, 1);
     EXPECT_EQ(window->selection().SelGameID, gameID);
-    EXPECT_EQ(program->game.Visitor.TeamName, "Visiting Club ") << "the name keeps the blank before its record";
+    EXPECT_EQ(program->game.Visitor.TeamName, "Visiting Club") << "the name without the blank before its record";
     ASSERT_TRUE(window->chkNext->isEnabled());
     EXPECT_TRUE(window->roles.computer[0]->isChecked());
     EXPECT_FALSE(window->chkHostInternet->isEnabled()) << "no internet play";
@@ -380,7 +380,7 @@ TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
     EXPECT_EQ(window->cmbParks->itemData(window->cmbParks->currentIndex()).toInt(), 3) << "the list follows the team";
     EXPECT_EQ(next(), QString());
     EXPECT_TRUE(program->pregame.ExhibitionGame);
-    EXPECT_EQ(program->game.Visitor.TeamName, "Third Club ");
+    EXPECT_EQ(program->game.Visitor.TeamName, "Third Club");
     ASSERT_TRUE(openWindow<frmGameLineups>("frmGameLineups")) << "the lineup window takes over";
 }
 

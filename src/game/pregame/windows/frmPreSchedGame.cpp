@@ -301,8 +301,9 @@ void frmPreSchedGame::grdSched_Click(int row)
     PreGame& pregame = program_.pregame;
     const auto teamName = [&](int col) {
         const QString text = grid.text(row, col);
-        return text.isEmpty() || text == QLatin1String("None scheduled") ? QString()
-                                                                         : text.section(QLatin1Char('('), 0, 0);
+        return text.isEmpty() || text == QLatin1String("None scheduled")
+            ? QString()
+            : text.section(QLatin1Char('('), 0, 0).trimmed();
     };
     selected_.SelVisitorTeamIdx = game.Visitor.TeamIdx = cellNumber(grid, row, 0);
     selected_.SelVisitorLineupNbr = game.Visitor.LineupNbr = std::int16_t(cellNumber(grid, row, 1));

@@ -47,7 +47,7 @@ ProtocolResult<LeagueRulesMessage> decodeLeagueRules(const StartupRecord& record
         LeagueRulesMessage m{kept};
         qint16 autoClick = 0;
         visitRules(
-            m.rules, [&](qint16& v) { v = r.flag(); }, [&](qint16& v) { v = qint16(r.number(0, 32767)); },
+            m.rules, [&](qint16& v) { v = r.flag(); }, [&](qint16& v) { v = r.integer16(); },
             [&](QString& v) { v = r.letterOrBlank(); }, [&](qint32& v) { v = r.integer32(); }, &autoClick);
         m.opponentAutoClick = autoClick != 0;
         return m;

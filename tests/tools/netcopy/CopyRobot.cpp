@@ -1,0 +1,472 @@
+#include "CopyRobot.h"
+
+#include "CopyResults.h"
+
+#include "app/MainMenuCommands.h"
+#include "app/frmMain.h"
+#include "game/lineup/LineupGrid.h"
+#include "game/windows/frmGameLineups.h"
+#include "net/session/NetSession.h"
+#include "platform/forms/GridView.h"
+#include "program/Program.h"
+#include "support/LineupWindowDrag.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int kTickMs = 20;
+constexpr int kPressMs = 40; // between two presses of the person
+constexpr int kWindowMs = 400; // a window looked at before its first press
+
+bool usable(QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+QString buttonsOf(QMessageBox& box)
+{
+    QStringList names;
+    for (QAbstractButton* button : box.buttons())
+        names << button->text();
+    return names.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+CopyRobot::CopyRobot(Program& program, frmMain& menu, CopyPlan plan)
+    : program_(program)
+    , menu_(menu)
+    , plan_(std::move(plan))
+    , journal_(plan_.outFolder + (plan_.host ? QStringLiteral("/host.journal") : QStringLiteral("/guest.journal")))
+{
+    timer_.setInterval(kTickMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+}
+
+void CopyRobot::tapSession(NetSession& session)
+{
+    // Every frame received, with the time it came, for whoever reads the journal.
+    for (NetChannel kind : {NetChannel::Main, NetChannel::Side}) {
+        Channel& channel = session.channel(kind);
+        channel.frameReceived = [this, kind, received = std::move(channel.frameReceived)](const QByteArray& frame) {
+            journal_.write(QStringLiteral("received"),
+                QStringLiteral("%1 %2 %3")
+                    .arg(CopyJournal::monotonicMicros())
+                    .arg(kind == NetChannel::Main ? QStringLiteral("main") : QStringLiteral("side"))
+                    .arg(QString::fromUtf8(frame.left(60))));
+            if (received)
+                received(frame);
+        };
+    }
+}
+
+void CopyRobot::start()
+{
+    journal_.write(QStringLiteral("start"), plan_.host ? QStringLiteral("host") : QStringLiteral("guest"));
+    if (plan_.host)
+        seasonBefore_ = seasonDump(program_);
+    sinceAction_.start();
+    timer_.start();
+}
+
+QWidget* CopyRobot::shown(const char* objectName) const
+{
+    const qint64 now = CopyJournal::monotonicMicros() / 1000;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == QLatin1String(objectName)
+            && now - windowsSeen_.value(window, now) >= kWindowMs)
+            return window;
+    return nullptr;
+}
+
+QWidget* CopyRobot::screenWindow() const
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("frmGame"))
+            return window;
+    return nullptr;
+}
+
+void CopyRobot::noteWhatIsShown()
+{
+    QStringList parts;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
+            window->grab().save(plan_.outFolder
+                + QStringLiteral("/%1-%2.png")
+                      .arg(plan_.host ? QStringLiteral("host") : QStringLiteral("guest"), window->objectName()));
+        QStringList buttons;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                buttons << button->objectName() + (button->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+        parts << window->objectName() + (window->isEnabled() ? QStringLiteral("[") : QStringLiteral("(disabled)["))
+                + buttons.join(QLatin1Char(' ')) + QLatin1Char(']');
+    }
+    journal_.write(QStringLiteral("shown"), parts.join(QStringLiteral(" ; ")));
+}
+
+bool CopyRobot::press(QWidget* button, const QString& what)
+{
+    auto* clickable = qobject_cast<QAbstractButton*>(button);
+    if (!clickable || !usable(clickable))
+        return false;
+    journal_.write(QStringLiteral("press"), what + QLatin1Char(' ') + clickable->text());
+    QPointer<QAbstractButton> pressed(clickable);
+    act([pressed] {
+        if (pressed)
+            pressed->click();
+    });
+    return true;
+}
+
+void CopyRobot::act(std::function<void()> action)
+{
+    // Run from a turn of its own: a press that opens a box or pauses runs an event loop, and this
+    // person's timer is not called again while its own call is running.
+    sinceAction_.restart();
+    acting_ = true;
+    QTimer::singleShot(0, this, [this, action = std::move(action)] {
+        action();
+        acting_ = false;
+        sinceAction_.restart();
+    });
+}
+
+void CopyRobot::tick()
+{
+    if (finished_)
+        return;
+    noteWindows();
+    if (answerBoxes() || answerChoice())
+        return;
+    // A press runs the game, which may pause and show boxes: those are answered from inside it,
+    // but nothing else is pressed until it returns, as a person's clicks wait for the screen.
+    if (acting_ || QApplication::activeModalWidget())
+        return;
+    noteGame();
+    if (gameOverStep() || gameScreenStep() || lineupWindowStep() || hostWindowStep() || joinWindowStep()
+        || preGameStep() || mainMenuStep())
+        return;
+    // Nothing to press for a while: what the person sees, for whoever reads the journal.
+    const qint64 now = CopyJournal::monotonicMicros() / 1000;
+    if (sinceAction_.elapsed() > 5000 && now - lastStuckNote_ > 5000) {
+        lastStuckNote_ = now;
+        noteWhatIsShown();
+    }
+}
+
+void CopyRobot::noteWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) {
+            windowsSeen_.remove(window);
+            continue;
+        }
+        if (window->objectName().isEmpty() || windowsSeen_.contains(window))
+            continue;
+        windowsSeen_.insert(window, CopyJournal::monotonicMicros() / 1000);
+        journal_.write(QStringLiteral("window"), window->objectName() + QLatin1Char(' ') + window->windowTitle());
+        // A saved game as the start-up brought it, before anyone plays on.
+        if (auto* lineups = qobject_cast<frmGameLineups*>(window); lineups && lineups->resumeFace()) {
+            writeGameRecord(program_, prefix() + QStringLiteral("-resumed"));
+            journal_.write(QStringLiteral("resumed"));
+        }
+    }
+}
+
+bool CopyRobot::answerBoxes()
+{
+    // The box in front: the innermost modal one, else any shown.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<QMessageBox*>(window); !box && found && found->isVisible())
+            box = found;
+    if (!box)
+        return false;
+    if (pendingBox_ != box) {
+        if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
+            noteWhatIsShown();
+        pendingBox_ = box;
+        boxShown_.start();
+        journal_.write(QStringLiteral("box"),
+            box->windowTitle() + QStringLiteral(" | ") + box->text() + QStringLiteral(" | ") + buttonsOf(*box));
+    }
+    const bool accepting = box->text().startsWith(QLatin1String("A request has been received to join"));
+    if (boxShown_.elapsed() < (accepting ? plan_.acceptDelayMs : plan_.boxDelayMs))
+        return true;
+    const QString answer = answerFor(*box);
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text().remove(QLatin1Char('&')) != answer)
+            continue;
+        journal_.write(QStringLiteral("answer"), answer);
+        pendingBox_ = nullptr;
+        sinceAction_.restart();
+        QTimer::singleShot(0, button, &QAbstractButton::click);
+        return true;
+    }
+    journal_.write(QStringLiteral("fault"), QStringLiteral("no button ") + answer);
+    return true;
+}
+
+QString CopyRobot::answerFor(QMessageBox& box)
+{
+    const QString text = box.text();
+    const QStringList buttons = buttonsOf(box).remove(QLatin1Char('&')).split(QLatin1Char('/'));
+    const auto has = [&buttons](const char* name) { return buttons.contains(QLatin1String(name)); };
+    if (text.startsWith(QLatin1String("A request has been received to join")))
+        return QStringLiteral("Yes");
+    if (text.startsWith(QLatin1String("A Timeout Error has occurred"))) {
+        journal_.write(QStringLiteral("fault"), QStringLiteral("time-out box"));
+        return QStringLiteral("No");
+    }
+    if (text.startsWith(QLatin1String("An error has occurred with the Internet connection"))) {
+        journal_.write(QStringLiteral("lost"), text.section(QLatin1Char('\n'), 0, 0));
+        // The game as it stood when the connection went: what a resumed game must go on from.
+        if (screenWindow())
+            writeGameRecord(program_, prefix() + QStringLiteral("-lost"));
+    }
+    if (text.startsWith(QLatin1String("Run Time Error Occurred")))
+        journal_.write(QStringLiteral("fault"), QStringLiteral("recovery box"));
+    if (has("Yes") && has("No")) {
+        if (!plan_.scripted) {
+            QAbstractButton* standard = box.defaultButton();
+            return standard ? standard->text().remove(QLatin1Char('&')) : QStringLiteral("Yes");
+        }
+        // The scripted person says Yes twice, then No, and again.
+        return (scriptStep_++ % 3 == 2) ? QStringLiteral("No") : QStringLiteral("Yes");
+    }
+    if (has("OK"))
+        return QStringLiteral("OK");
+    return buttons.value(0);
+}
+
+bool CopyRobot::answerChoice()
+{
+    QWidget* choice = shown("frmChoice");
+    if (!choice)
+        return false;
+    if (!ready(plan_.boxDelayMs))
+        return true;
+    // The first move the window offers (the sacrifice, the steal of the next base).
+    press(choice->findChild<QWidget*>(QStringLiteral("chkBase")), QStringLiteral("frmChoice"));
+    return true;
+}
+
+void CopyRobot::noteGame()
+{
+    const GameState& game = program_.game;
+    const QString state = QStringLiteral("%1 %2 outs %3 score %4-%5")
+                              .arg(game.Inning)
+                              .arg(game.HalfInning == Side::Visitor ? QStringLiteral("V") : QStringLiteral("H"))
+                              .arg(game.Outs)
+                              .arg(game.Visitor.Runs)
+                              .arg(game.Home.Runs);
+    if (shown("frmGame") && state != lastState_) {
+        lastState_ = state;
+        journal_.write(QStringLiteral("state"), state);
+        if (qEnvironmentVariableIsSet("NET_COPY_EFFECTS")) {
+            QStringList cells;
+            for (int k = 1; k <= 30; ++k)
+                cells << program_.gameData.EraRoll[k];
+            QStringList park;
+            for (int k = 1; k <= 30; ++k)
+                park << program_.gameData.ParkRoll[k];
+            journal_.write(QStringLiteral("effects"),
+                program_.gameData.EraName + QStringLiteral(" | ") + cells.join(u',') + QStringLiteral(" | ")
+                    + park.join(u','));
+        }
+    }
+    if (QWidget* screen = shown("frmGame"))
+        if (auto* text = screen->findChild<QPlainTextEdit*>(QStringLiteral("txtPlayByPlay"))) {
+            const QString shownText = text->toPlainText();
+            if (shownText.size() != narrativeShown_.size() || shownText != narrativeShown_) {
+                // The lines new since the last look (the newest may be at either end).
+                const QString added
+                    = shownText.startsWith(narrativeShown_) ? shownText.mid(narrativeShown_.size()) : shownText;
+                narrativeShown_ = shownText;
+                journal_.write(QStringLiteral("narrative"), added.left(400));
+            }
+        }
+}
+
+bool CopyRobot::mainMenuStep()
+{
+    if (!shown("frmMain") || !menu_.isEnabled() || !ready(kWindowMs))
+        return false;
+    if (gamePlayed_) {
+        finish();
+        return true;
+    }
+    journal_.write(QStringLiteral("menu"), plan_.host ? QStringLiteral("host a game") : QStringLiteral("join a game"));
+    act([this] { menu_.runCommand(MenuGrid::GamePlay, plan_.host ? 0 : 2); });
+    return true;
+}
+
+bool CopyRobot::preGameStep()
+{
+    QWidget* window = shown("frmPreSchedGame");
+    if (!window || !window->isEnabled() || !ready(kWindowMs))
+        return false;
+    auto* host = window->findChild<QWidget*>(QStringLiteral("chkHostInternet"));
+    if (usable(host))
+        return press(host, QStringLiteral("frmPreSchedGame"));
+    auto* grid = window->findChild<GridView*>(QStringLiteral("grdSched"));
+    if (!grid || grid->model()->rowCount() < 2)
+        return false;
+    journal_.write(QStringLiteral("press"), QStringLiteral("frmPreSchedGame row 1 ") + grid->grid().text(1, 2));
+    QPointer<GridView> clicked(grid);
+    act([clicked] {
+        if (clicked)
+            QTest::mouseClick(
+                clicked->viewport(), Qt::LeftButton, {}, clicked->visualRect(clicked->model()->index(1, 2)).center());
+    });
+    return true;
+}
+
+bool CopyRobot::hostWindowStep()
+{
+    QWidget* window = shown("frmInternetHost");
+    if (!window || !ready(kWindowMs))
+        return false;
+    auto* side = window->findChild<QAbstractButton*>(
+        plan_.guestSide == QLatin1String("V") ? QStringLiteral("optVisitorTeam") : QStringLiteral("optHomeTeam"));
+    if (usable(side) && !side->isChecked())
+        return press(side, QStringLiteral("frmInternetHost"));
+    auto* local = window->findChild<QAbstractButton*>(QStringLiteral("optLocal"));
+    if (usable(local) && !local->isChecked())
+        return press(local, QStringLiteral("frmInternetHost"));
+    if (press(window->findChild<QWidget*>(QStringLiteral("chkHost")), QStringLiteral("frmInternetHost"))) {
+        hosted_ = true;
+        return true;
+    }
+    return false;
+}
+
+bool CopyRobot::joinWindowStep()
+{
+    QWidget* window = shown("frmInternetGuest");
+    if (!window || !ready(kWindowMs))
+        return false;
+    auto* join = window->findChild<QWidget*>(QStringLiteral("chkJoin"));
+    if (!usable(join))
+        return false;
+    if (auto* address = window->findChild<QLineEdit*>(QStringLiteral("txtIPAddress")))
+        address->setText(QStringLiteral("127.0.0.1"));
+    joined_ = true;
+    return press(join, QStringLiteral("frmInternetGuest"));
+}
+
+bool CopyRobot::lineupWindowStep()
+{
+    QWidget* window = shown("frmGameLineups");
+    if (!usable(window) || !ready(kWindowMs))
+        return false;
+    auto* lineupWindow = static_cast<frmGameLineups*>(window);
+    // The side's first saved lineup, as the person chooses it from the list.
+    auto* lineups = window->findChild<QComboBox*>(QStringLiteral("cmbTeamLineups"));
+    if (usable(lineups) && lineups->currentIndex() < 0 && lineups->count() > 0) {
+        journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups lineup ") + lineups->itemText(0));
+        QPointer<QComboBox> list(lineups);
+        act([list] {
+            if (!list)
+                return;
+            list->setCurrentIndex(0);
+            emit list->activated(0);
+        });
+        return true;
+    }
+    if (choosePitcher(*lineupWindow) || changeStep(*lineupWindow))
+        return true;
+    return press(window->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGameLineups"));
+}
+
+bool CopyRobot::choosePitcher(frmGameLineups& window)
+{
+    // Before the game the person drags a starter onto the empty pitcher's row of a lineup with
+    // the designated hitter: the first starter of the side's staff.
+    if (window.gameScreen() || !usable(window.grdLineups)
+        || !window.grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed().isEmpty())
+        return false;
+    const bool guestHome = program_.net.GuestTeamSide == QLatin1String("H");
+    const Side own = guestHome == program_.app.InternetGuest ? Side::Home : Side::Visitor;
+    QString starter;
+    for (const PitcherRecord& pitcher : program_.game.side(own).Pitchers)
+        if (pitcher.pitcherType == QLatin1String("S")) {
+            starter = pitcher.playerName;
+            break;
+        }
+    GridView* roster = rosterShown(window);
+    if (starter.isEmpty() || rosterRow(roster, starter) < 1)
+        return false;
+    journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups starter ") + starter);
+    QPointer<frmGameLineups> shownWindow(&window);
+    act([shownWindow, starter] {
+        if (shownWindow)
+            dragToLineup(*shownWindow, rosterShown(*shownWindow), starter, LineupPitcherRow);
+    });
+    return true;
+}
+
+bool CopyRobot::gameScreenStep()
+{
+    if (QWidget* reminder = shown("frmReminder"); usable(reminder) && ready(plan_.boxDelayMs))
+        return press(reminder->findChild<QWidget*>(QStringLiteral("cmdOK")), QStringLiteral("frmReminder"));
+    QWidget* screen = shown("frmGame");
+    if (!usable(screen) || !ready(kPressMs))
+        return false;
+    return press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame"));
+}
+
+bool CopyRobot::gameOverStep()
+{
+    QWidget* window = shown("frmGameOver");
+    if (!usable(window) || !ready(kWindowMs))
+        return false;
+    if (!gameOverSeen_) {
+        gameOverSeen_ = true;
+        writeResults(*window);
+    }
+    if (press(window->findChild<QWidget*>(QStringLiteral("chkFinished")), QStringLiteral("frmGameOver"))) {
+        gamePlayed_ = true;
+        return true;
+    }
+    return false;
+}
+
+QString CopyRobot::prefix() const
+{
+    return plan_.outFolder + (plan_.host ? QStringLiteral("/host") : QStringLiteral("/guest"));
+}
+
+void CopyRobot::writeResults(QWidget&)
+{
+    const QString prefix = this->prefix();
+    writeGameRecord(program_, prefix);
+    if (QWidget* screen = screenWindow())
+        if (auto* text = screen->findChild<QPlainTextEdit*>(QStringLiteral("txtPlayByPlay")))
+            writeText(prefix + QStringLiteral("-narrative.txt"), text->toPlainText());
+    if (!plan_.host)
+        writeText(prefix + QStringLiteral("-posted.txt"), postingInScratchCopy(program_, plan_.outFolder));
+    journal_.write(QStringLiteral("results"));
+}
+
+void CopyRobot::finish()
+{
+    finished_ = true;
+    timer_.stop();
+    if (plan_.host)
+        writeText(
+            plan_.outFolder + QStringLiteral("/host-posted.txt"), dumpDifference(seasonBefore_, seasonDump(program_)));
+    journal_.write(QStringLiteral("done"));
+    press(menu_.findChild<QWidget*>(QStringLiteral("cmdExit")), QStringLiteral("frmMain"));
+}

@@ -1,0 +1,98 @@
+// The person at one copy of the two-process internet test: it looks at the copy's windows every
+// few milliseconds, as a person looks at the screen, and presses their buttons by control name.
+// Every message box and decision window is answered through the real dialog, after a delay. The
+// host's person picks the first scheduled game of the season and hosts it; the guest's joins
+// 127.0.0.1. In the game one person presses play whenever its copy may throw and takes each
+// question's default answer, as the computer manager would play on by itself; the other presses
+// the same buttons but answers from a fixed script. What each does goes into the journal, and at
+// the end of the game the game record, the play-by-play and the posted rows go beside it.
+#pragma once
+
+#include "CopyJournal.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class NetSession;
+class QMessageBox;
+class QWidget;
+class frmGameLineups;
+class frmMain;
+struct Program;
+
+struct CopyPlan {
+    bool host = true;
+    quint16 port = 0;
+    QString outFolder; // the journal and the results
+    QString guestSide = QStringLiteral("H"); // the side the guest manages
+    bool scripted = false; // answers from the script, else each question's default
+    int boxDelayMs = 200; // how long a person takes to answer a box
+    int acceptDelayMs = 1500; // and the host's question whether to take the caller
+    quint8 opponentWait = 0; // the setting's seconds before the holder may play again
+    bool injuries = false; // every yellow X hurts a player
+};
+
+class CopyRobot : public QObject {
+public:
+    CopyRobot(Program& program, frmMain& menu, CopyPlan plan);
+
+    void start();
+    void tapSession(NetSession& session);
+
+private:
+    void tick();
+    bool answerBoxes();
+    QString answerFor(QMessageBox& box);
+    bool answerChoice();
+    void noteWindows();
+    void noteGame();
+    bool mainMenuStep();
+    bool preGameStep();
+    bool hostWindowStep();
+    bool joinWindowStep();
+    bool lineupWindowStep();
+    bool choosePitcher(frmGameLineups& window);
+    // One step of the change the game asks for during play (CopyRobotLineups.cpp); false when
+    // only Play is left to press.
+    bool changeStep(frmGameLineups& window);
+    bool gameScreenStep();
+    bool gameOverStep();
+    bool press(QWidget* button, const QString& what);
+    void act(std::function<void()> action);
+    void writeResults(QWidget& gameOver);
+    QString prefix() const; // of the result files of this copy
+    void finish();
+    // The window of that name, shown for long enough to be looked at.
+    QWidget* shown(const char* objectName) const;
+    void noteWhatIsShown();
+    QWidget* screenWindow() const; // the game screen, shown or not
+    bool ready(int afterMs) const { return sinceAction_.elapsed() >= afterMs; }
+
+    Program& program_;
+    frmMain& menu_;
+    CopyPlan plan_;
+    CopyJournal journal_;
+    QTimer timer_;
+    QElapsedTimer sinceAction_;
+    bool acting_ = false;
+    QPointer<QWidget> pendingBox_;
+    QElapsedTimer boxShown_;
+    QHash<QWidget*, qint64> windowsSeen_; // when each window was first seen
+    qint64 lastStuckNote_ = 0;
+    int scriptStep_ = 0;
+    QString lastState_;
+    QString narrativeShown_;
+    bool hosted_ = false;
+    bool joined_ = false;
+    bool gameOverSeen_ = false;
+    bool gamePlayed_ = false;
+    bool finished_ = false;
+    QString seasonBefore_; // the host's season before the game
+};

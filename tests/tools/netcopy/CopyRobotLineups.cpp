@@ -1,0 +1,129 @@
+// The person at the lineup window the game opens during play: the change the game asks for (a
+// player hurt, a pitcher who must go, a pinch player left without a fielding position), made
+// one step at a time through the window's own grids and lists, as a person drags and chooses.
+#include "CopyRobot.h"
+
+#include "game/engine/GameEngine.h"
+#include "game/lineup/LineupGrid.h"
+#include "game/rostergrids/RosterView.h"
+#include "game/windows/frmGame.h"
+#include "game/windows/frmGameLineups.h"
+#include "platform/forms/GridView.h"
+#include "program/Program.h"
+#include "support/LineupWindowDrag.h"
+#include "support/NetGameHarness.h"
+
+#include <QComboBox>
+#include <QTabBar>
+
+namespace {
+
+const QStringList FieldingPositions{QStringLiteral("C"), QStringLiteral("1B"), QStringLiteral("2B"),
+    QStringLiteral("3B"), QStringLiteral("SS"), QStringLiteral("LF"), QStringLiteral("CF"), QStringLiteral("RF")};
+
+QString cell(frmGameLineups& window, int row, int col)
+{
+    return window.grdLineups->grid().text(row, col).trimmed();
+}
+
+QString batterName(const GameSide& team, std::int32_t id)
+{
+    for (const BatterRecord& batter : team.Batters)
+        if (batter.playerID == id)
+            return batter.playerName;
+    return {};
+}
+
+QString pitcherName(const GameSide& team, std::int32_t id)
+{
+    for (const PitcherRecord& pitcher : team.Pitchers)
+        if (pitcher.playerID == id)
+            return pitcher.playerName;
+    return {};
+}
+
+} // namespace
+
+bool CopyRobot::changeStep(frmGameLineups& window)
+{
+    frmGame* screen = window.gameScreen();
+    if (!screen || window.resumeFace())
+        return false;
+    const Side side = window.sideShown();
+    const GameSide& team = program_.game.side(side);
+    const bool useDH = program_.pregame.UseDH;
+    const NextInput next = screen->engine().nextInput();
+
+    // A slot left empty (a player hurt): a man from the bench takes it.
+    for (int row = 1; row <= 9; ++row)
+        if (cell(window, row, LineupNameCol).isEmpty()) {
+            const QString name = batterName(team, benchBatter(team));
+            if (name.isEmpty())
+                return false;
+            journal_.write(
+                QStringLiteral("press"), QStringLiteral("frmGameLineups bench %1 to slot %2").arg(name).arg(row));
+            QPointer<frmGameLineups> shownWindow(&window);
+            act([shownWindow, name, row] {
+                if (!shownWindow)
+                    return;
+                shownWindow->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+                dragToLineup(*shownWindow, rosterShown(*shownWindow), name, row);
+            });
+            return true;
+        }
+
+    // The pitcher gone, or one who must come out: a rested man from the bullpen.
+    const bool pitcherGone = useDH ? cell(window, LineupPitcherRow, LineupNameCol).isEmpty() : [&] {
+        for (int row = 1; row <= 9; ++row)
+            if (cell(window, row, LineupPosCol) == QLatin1String("P"))
+                return false;
+        return true;
+    }();
+    const bool mustGo = next.kind == NextInput::Kind::LineupChange && next.reason == LineupChangeReason::PitcherLimit
+        && cell(window, LineupPitcherRow, LineupNameCol) == team.LineupDetails.PitcherName.trimmed();
+    if (pitcherGone || mustGo) {
+        const QString name = pitcherName(team, restedPitcher(team));
+        if (name.isEmpty())
+            return false;
+        journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups reliever ") + name);
+        QPointer<frmGameLineups> shownWindow(&window);
+        act([shownWindow, name] {
+            if (!shownWindow)
+                return;
+            shownWindow->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+            dragToLineup(*shownWindow, rosterShown(*shownWindow), name, LineupPitcherRow);
+        });
+        return true;
+    }
+
+    // A player without a fielding position takes the one nobody holds.
+    QStringList open = FieldingPositions;
+    if (useDH)
+        open << QStringLiteral("DH");
+    else
+        open << QStringLiteral("P");
+    int unplaced = 0;
+    for (int row = 1; row <= 9; ++row) {
+        const QString position = cell(window, row, LineupPosCol);
+        if (open.contains(position))
+            open.removeOne(position);
+        else
+            unplaced = row;
+    }
+    if (unplaced != 0 && !open.isEmpty() && window.cmbPos->findText(open.front()) >= 0) {
+        const QString position = open.front();
+        journal_.write(QStringLiteral("press"),
+            QStringLiteral("frmGameLineups position %1 for slot %2").arg(position).arg(unplaced));
+        QPointer<frmGameLineups> shownWindow(&window);
+        act([shownWindow, position, unplaced] {
+            if (!shownWindow)
+                return;
+            shownWindow->grdLineups->setCurrentIndex(shownWindow->grdLineups->model()->index(unplaced, LineupPosCol));
+            const int index = shownWindow->cmbPos->findText(position);
+            shownWindow->cmbPos->setCurrentIndex(index);
+            emit shownWindow->cmbPos->activated(index);
+        });
+        return true;
+    }
+    return false;
+}

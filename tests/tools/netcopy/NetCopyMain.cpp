@@ -1,0 +1,105 @@
+// One copy of the program for the two-process internet test: the program's own start-up (a new
+// data folder builds the 1985 season), its windows, sessions and TCP transport, driven by a person
+// of CopyRobot. Not run by ctest itself: the TwoProcesses tests of net_tests start two of them.
+//
+//   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
+//
+// The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
+// results into FOLDER and leaves through the main menu's exit once its game is over.
+#include "CopyRobot.h"
+
+#include "app/ProgramRun.h"
+#include "app/frmMain.h"
+#include "net/windows/InternetLinks.h"
+#include "program/Program.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The offscreen platform's default screen is smaller than the start-up accepts.
+QByteArray offscreenPlatform(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("offscreen.json"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "Copy", "x": 0, "y": 0, "width": 1280, "height": 1024,
+            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    return "offscreen:configfile=" + path.toUtf8();
+}
+
+bool readPlan(int argc, char** argv, CopyPlan& plan)
+{
+    bool role = false;
+    for (int i = 1; i < argc; ++i) {
+        const auto is = [&](const char* name) { return std::strcmp(argv[i], name) == 0; };
+        const bool valued = i + 1 < argc;
+        if (is("--host") || is("--guest")) {
+            plan.host = is("--host");
+            role = true;
+        } else if (is("--port") && valued) {
+            plan.port = quint16(QString::fromLocal8Bit(argv[++i]).toUInt());
+        } else if (is("--out") && valued) {
+            plan.outFolder = QString::fromLocal8Bit(argv[++i]);
+        } else if (is("--guest-side") && valued) {
+            plan.guestSide = QString::fromLocal8Bit(argv[++i]);
+        } else if (is("--scripted")) {
+            plan.scripted = true;
+        } else if (is("--injuries")) {
+            plan.injuries = true;
+        } else {
+            return false;
+        }
+    }
+    return role && plan.port != 0 && !plan.outFolder.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CopyPlan plan;
+    if (!readPlan(argc, argv, plan)) {
+        std::fprintf(stderr, "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted]\n");
+        return 2;
+    }
+    QTemporaryDir runtime;
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(runtime));
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+
+    return runProgram(argc, argv, [&plan](Program& program, frmMain& window) {
+        program.settings.InternetLocalPort = plan.port;
+        // The pace of the game screen, as a person sets it in Game Play Settings and Sound
+        // Preferences: the chart shown in place of the field, no animation, no game sounds, no
+        // delay after a result and no wait for the opponent's eyes, so that a whole game takes a
+        // minute. Every other setting is the new data folder's.
+        program.settings.ChartMode = -1;
+        program.settings.GameSounds = 0;
+        program.settings.GameAnimation = 0;
+        program.settings.BaseRunnerAnimation = 0;
+        program.settings.PlayResultDelay = 0;
+        program.settings.InternetPauseTime = plan.opponentWait;
+        // Both copies' yellow-X chart hurts a player for a day at every yellow X: a game with
+        // injuries to change for (both copies read the same shipped chart).
+        if (plan.injuries) {
+            QStringList cells;
+            for (int chart = 10; chart <= 39; ++chart)
+                cells << QStringLiteral("Roll%1 = '%2', Roll%1Color = 255").arg(chart);
+            const QString sets = cells.join(QStringLiteral(", "));
+            program.CommonDb->execute(QStringLiteral("UPDATE ZOLTYellowXChartInjuries SET ")
+                + sets.arg(QStringLiteral("I")) + QStringLiteral(" WHERE ChartRowID = 1"));
+            program.CommonDb->execute(QStringLiteral("UPDATE ZOLTYellowXChartInjuries SET ")
+                + sets.arg(QStringLiteral("1")) + QStringLiteral(" WHERE ChartRowID = 3"));
+        }
+        auto* robot = new CopyRobot(program, window, plan);
+        robot->setParent(&window);
+        robot->tapSession(*internetHomeOf(window, program).links().session);
+        robot->start();
+    });
+}
