@@ -54,6 +54,7 @@ bool BeginThrow(GameEngine& engine)
         }
     play.BatterInjured = false;
     if (!engine.throwFromPeer()) {
+        PlayDiceSound(engine);
         RollPlayDice(*engine.seams().random, play.Dice);
         NetLink& net = *engine.seams().net;
         if (net.live() && !play.IntentionalWalkPending && !net.aboutToSettle(play))

@@ -2,6 +2,7 @@
 #include "game/sounds/EngineSounds.h"
 
 #include "game/engine/GameEngine.h"
+#include "game/sounds/BuiltInSounds.h"
 #include "game/sounds/CrowdSound.h"
 #include "game/sounds/ResultSound.h"
 #include "platform/sys/Paths.h"
@@ -10,6 +11,8 @@
 namespace {
 
 const QString SoundFolder = QStringLiteral("\\Sound Files");
+constexpr double DiceSoundSeconds = 1.5;
+constexpr int DiceAThrows = 25; // of 50: the first cup of dice, the rest the second
 
 } // namespace
 
@@ -56,6 +59,15 @@ void EngineSoundPlayer::playPath(const QString& path, int seconds)
 void EngineSoundPlayer::wait(double seconds)
 {
     engine_.seams().pacer->pause(seconds, PauseKind::Sound);
+}
+
+void PlayDiceSound(GameEngine& engine)
+{
+    if (engine.program().settings.DiceRollSounds == 0 || engine.game().Modes.QuickPlayActive)
+        return;
+    const int roll = engine.seams().presentation->roll(50);
+    EngineSoundPlayer(engine).playFile(QLatin1String(roll <= DiceAThrows ? BuiltInSound::DiceA : BuiltInSound::DiceB));
+    engine.seams().pacer->pause(DiceSoundSeconds, PauseKind::Dice);
 }
 
 void PlayResultSound(GameEngine& engine)

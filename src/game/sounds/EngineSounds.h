@@ -34,6 +34,9 @@ private:
     GameEngine& engine_;
 };
 
+// The dice heard at a throw this machine makes, and the pause they take; nothing in quick play
+// or with the dice sounds off.
+void PlayDiceSound(GameEngine& engine);
 // The sounds of the settled result when the field animation is off and the chart is shown, with
 // the game's sounds on; marks the result's sound as played. Nothing in quick play.
 void PlayResultSound(GameEngine& engine);

@@ -108,3 +108,28 @@ TEST_F(EngineSounds, TheChangeOfSidesPlaysTheBetweenInningsSound)
         roll(21);
     EXPECT_EQ(fakes.sound->played.size(), 1) << "not in spectator mode";
 }
+
+TEST_F(EngineSounds, EachThrowOfThisMachineIsHeardAsDiceWithTheirPause)
+{
+    program.settings.GameSounds = 0;
+    program.settings.DiceRollSounds = -1;
+    roll(21);
+    ASSERT_FALSE(heard().isEmpty());
+    EXPECT_TRUE(heard().front() == "DiceA.wav" || heard().front() == "DiceB.wav") << heard().front().toStdString();
+    EXPECT_EQ(fakes.pacer->asked.front(), std::make_pair(1.5, PauseKind::Dice)) << "before the play is settled";
+
+    const struct {
+        qint16 diceSounds;
+        bool quickPlay;
+        bool heard;
+    } cases[] = {{-1, false, true}, {0, false, false}, {-1, true, false}};
+    for (const auto& c : cases) {
+        program.settings.DiceRollSounds = c.diceSounds;
+        game().Modes.QuickPlayActive = c.quickPlay;
+        fakes.sound->played.clear();
+        fakes.pacer->asked.clear();
+        PlayDiceSound(*engine);
+        EXPECT_EQ(!heard().isEmpty(), c.heard) << c.diceSounds << " " << c.quickPlay;
+        EXPECT_EQ(!fakes.pacer->asked.empty(), c.heard) << c.diceSounds << " " << c.quickPlay;
+    }
+}

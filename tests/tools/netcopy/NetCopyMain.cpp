@@ -76,11 +76,12 @@ int main(int argc, char** argv)
     return runProgram(argc, argv, [&plan](Program& program, frmMain& window) {
         program.settings.InternetLocalPort = plan.port;
         // The pace of the game screen, as a person sets it in Game Play Settings and Sound
-        // Preferences: the chart shown in place of the field, no animation, no game sounds, no
+        // Preferences: the chart shown in place of the field, no animation, no game or dice sounds, no
         // delay after a result and no wait for the opponent's eyes, so that a whole game takes a
         // minute. Every other setting is the new data folder's.
         program.settings.ChartMode = -1;
         program.settings.GameSounds = 0;
+        program.settings.DiceRollSounds = 0;
         program.settings.GameAnimation = 0;
         program.settings.BaseRunnerAnimation = 0;
         program.settings.PlayResultDelay = 0;
