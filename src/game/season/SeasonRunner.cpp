@@ -347,8 +347,7 @@ void SeasonRunner::playGame(PlayedGame& played)
 
 void SeasonRunner::finishGame(PlayedGame& played)
 {
-    DiskGameFiles files;
-    GameOverRunner runner(program_, files, options_.today);
+    GameOverRunner runner(program_, resultFiles_, options_.today);
     runner.setHeldRows(batch_ ? &held_ : nullptr);
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
