@@ -79,6 +79,7 @@ SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
     sheet.kept = options_.finish.SaveScoreSheet;
     if (!sheet.kept)
         sheet.reset();
+    program_.game.activeChart.shown = false;
 }
 
 SeasonRunner::~SeasonRunner()
@@ -105,6 +106,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     message_ = std::move(message);
     commitBatch();
     program_.game.scoreSheet.kept = true;
+    program_.game.activeChart.shown = true;
     program_.game.Roles = rolesBefore_;
     program_.pregame.PlayToActive = false;
     program_.pregame.PlayToGameIdx = 0;

@@ -40,7 +40,8 @@ BoundStatement& BoundStatement::operator<<(std::nullptr_t)
 int BoundStatement::execute()
 {
     if (next_ != count_ + 1)
-        throw DbError(DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(statement_->sql()));
+        throw DbError(
+            DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(statement_->sql()));
     while (statement_->step()) { }
     return sqlite3_changes(db_);
 }
