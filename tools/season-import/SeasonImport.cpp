@@ -145,9 +145,8 @@ QString lahmanFile(const QString& source)
     return QDir(source).filePath(QStringLiteral("Teams.csv"));
 }
 
-const QStringList CountedSteps
-    = {QStringLiteral("buildSeasonFromLahman"), QStringLiteral("checkRetroFile"), QStringLiteral("importLahmanSeason"),
-        QStringLiteral("ImportRetroGameLogSchedule"), QStringLiteral("finishLahmanSeason")};
+const QStringList CountedSteps = {QStringLiteral("buildSeasonFromLahman"), QStringLiteral("readRetroGames"),
+    QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason")};
 
 // The same build again under callgrind, in `copy` (the data folder as it was before), and its
 // instructions printed.

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -13,14 +14,6 @@ namespace {
 bool sortable(const Value& value)
 {
     return value.isNull() || value.isNumber();
-}
-
-// Whether `a` comes before `b` in a descending order.
-bool descending(const Value& a, const Value& b)
-{
-    if (a.isNull() || b.isNull())
-        return !a.isNull() && b.isNull();
-    return a.toDouble() > b.toDouble();
 }
 
 bool isSet(const Value& flag)
@@ -71,7 +64,25 @@ LeaderBoard::Row LeaderBoard::readRow(const Recordset& rs)
     row.inHRList = !rs.field(9).isNull() && rs.field(9).toInt64() != 0;
     row.withTeam = !rs.field(10).isNull() && rs.field(10).toInt64() != 0;
     row.teamID = rs.field(11).toText();
+    setKeys(row);
     return row;
+}
+
+void LeaderBoard::setKeys(Row& row)
+{
+    row.sortable = true;
+    for (int f = 0; f < FigureCount; ++f) {
+        const Value& figure = row.*Figures[f];
+        row.sortable = row.sortable && sortable(figure);
+        row.keys[f]
+            = figure.isNull() || !figure.isNumber() ? -std::numeric_limits<double>::infinity() : figure.toDouble();
+    }
+}
+
+void LeaderBoard::replaceRow(size_t index, Row row)
+{
+    unsortableRows_ += (row.sortable ? 0 : 1) - (rows_[index].sortable ? 0 : 1);
+    rows_[index] = std::move(row);
 }
 
 LeaderBoard::Sql LeaderBoard::sqlFor(bool tourneyTables)
@@ -94,12 +105,14 @@ void LeaderBoard::readAll(Database& season)
     byRowId_.clear();
     byPlayer_.clear();
     ordered_ = false;
+    unsortableRows_ = 0;
     for (Recordset rs = season.openRecordset(sql_.allRows); !rs.eof(); rs.moveNext()) {
         byRowId_.insert(rs.field(0).toInt64(), rows_.size());
         Row row = readRow(rs);
         const QString key = rowKey(row.teamID, row.playerID);
         if (!byPlayer_.contains(key))
             byPlayer_.insert(key, rows_.size());
+        unsortableRows_ += row.sortable ? 0 : 1;
         rows_.push_back(std::move(row));
     }
     reorder({});
@@ -107,18 +120,15 @@ void LeaderBoard::readAll(Database& season)
 
 bool LeaderBoard::before(Figure figure, size_t a, size_t b) const
 {
-    const Value& first = rows_[a].*Figures[figure];
-    const Value& second = rows_[b].*Figures[figure];
-    if (descending(first, second))
-        return true;
-    return !descending(second, first) && a < b;
+    // Descending, a Null after every number; ties in the order the rows are stored.
+    const double first = rows_[a].keys[figure];
+    const double second = rows_[b].keys[figure];
+    return first > second || (first == second && a < b);
 }
 
 void LeaderBoard::reorder(const std::vector<size_t>& changed)
 {
-    const bool allSortable = std::all_of(rows_.begin(), rows_.end(),
-        [](const Row& row) { return sortable(row.Avg) && sortable(row.SLG) && sortable(row.HR); });
-    if (!allSortable) {
+    if (unsortableRows_ != 0) {
         ordered_ = false;
         return;
     }
@@ -180,7 +190,7 @@ bool LeaderBoard::reread(Database& season, const std::vector<QString>& teamIDs,
             if (found == byRowId_.constEnd()) {
                 same = false;
             } else {
-                rows_[*found] = readRow(rs);
+                replaceRow(*found, readRow(rs));
                 changed.push_back(*found);
             }
         }
@@ -215,7 +225,7 @@ bool LeaderBoard::takeWritten(
         const auto found = byPlayer_.constFind(rowKey(w.teamID, w.playerID));
         if (found == byPlayer_.constEnd())
             return false;
-        Row& row = rows_[*found];
+        Row row = rows_[*found];
         row.Avg = Value(w.Avg);
         row.SLG = Value(w.SLG);
         row.AB = Value(qint64(w.AB));
@@ -223,6 +233,8 @@ bool LeaderBoard::takeWritten(
         row.HBP = Value(qint64(w.HBP));
         row.HR = Value(qint64(w.HR));
         row.inHRList = w.HR > 0 && row.withTeam;
+        setKeys(row);
+        replaceRow(*found, std::move(row));
         changed.push_back(*found);
     }
     readTeams(season);
@@ -234,8 +246,7 @@ bool LeaderBoard::takeWritten(
 
 bool LeaderBoard::readsSeason() const
 {
-    return std::any_of(rows_.begin(), rows_.end(),
-        [](const Row& row) { return !sortable(row.Avg) || !sortable(row.SLG) || !sortable(row.HR); });
+    return unsortableRows_ != 0;
 }
 
 std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const

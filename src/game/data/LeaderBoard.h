@@ -58,7 +58,14 @@ private:
         bool inHRList = false; // HR > 0 and NoLongerWithTeam = 0, as the season's query asks
         bool withTeam = false; // NoLongerWithTeam = 0
         QString teamID;
+        // Each figure as it orders the rows, a Null lowest; whether all three are a number or Null.
+        double keys[3] = {};
+        bool sortable = true;
     };
+    // The row's keys, from its figures.
+    static void setKeys(Row& row);
+    // Puts `row` at `index`, keeping the count of rows that cannot be ordered.
+    void replaceRow(size_t index, Row row);
     static QString rowKey(const QString& teamID, std::int32_t playerID);
 
     // The three figures the lists are ordered by, each with the rows' order by it.
@@ -91,6 +98,7 @@ private:
     // Each figure's order of rows_, best first, ties in stored order; kept while `ordered_`.
     std::vector<size_t> orders_[FigureCount];
     bool ordered_ = false;
+    int unsortableRows_ = 0;
     QHash<qint64, size_t> byRowId_;
     QHash<QString, size_t> byPlayer_; // by rowKey: a club's row of a player, the first when there are two
     std::int16_t gamesPlayed_ = 0;

@@ -103,7 +103,7 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
 
     NamedResults named;
     if (someOutput) {
-        named = NameResultFiles(program_, *format, scoreSheet, boxScore, options.IncludeLogosResults);
+        named = NameResultFiles(program_, files_, *format, scoreSheet, boxScore, options.IncludeLogosResults);
         if (!named.failure.isEmpty())
             outcome.problems << named.failure;
     }
@@ -111,7 +111,7 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
     if (format && *format != ResultFormat::Text && options.IncludeLogosResults) {
         const QString folder = joinPath(
             program_.app.DataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(program_.season.ActiveSeasonName));
-        logos = CopyResultLogos(folder, program_.game.Visitor.Team.LogoPath, program_.game.Home.Team.LogoPath);
+        logos = CopyResultLogos(files_, folder, program_.game.Visitor.Team.LogoPath, program_.game.Home.Team.LogoPath);
     }
 
     if (posting) {

@@ -108,7 +108,8 @@ void FillPitcherRow(GameEngine& engine)
         return;
     ActiveChart& chart = game.activeChart;
     const int row = chart.currentRow;
-    chart.setRowLabel(row, record->playerName + QStringLiteral(" (") + record->pitcherType + QLatin1Char(')'));
+    if (chart.shown)
+        chart.setRowLabel(row, record->playerName + QStringLiteral(" (") + record->pitcherType + QLatin1Char(')'));
     int first = 10;
     if (rules.DefChartEraID == 1) {
         SetDefensiveEraCells(engine);

@@ -86,18 +86,17 @@ void updateFieldingRow(const PostingContext& ctx, const HeldFieldingRow& row)
 {
     double pct = 0;
     fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
-    Params values;
-    for (std::int64_t total : row.totals)
-        values.emplace_back(total);
-    values.emplace_back(pct);
-    values.emplace_back(row.rowId);
     const QString& text = sqlOnce(ctx.tables.fielding, [&] {
         return QStringLiteral("UPDATE %1 SET GamesAtPos = ?, PutOuts = ?, Assists = ?, Errors = ?, DoublePlays = ?, "
                               "PassBalls = ?, OpponentSB = ?, OpponentCS = ?, GreatDefensivePlays = ?, "
                               "FieldingPct = ? WHERE rowid = ?")
             .arg(quoteIdentifier(ctx.tables.fielding));
     });
-    ctx.db.execute(text, values);
+    BoundStatement update = ctx.db.bound(text);
+    for (std::int64_t total : row.totals)
+        update << total;
+    update << pct << row.rowId;
+    update.execute();
 }
 
 // The club's rows: those held, or read. Without held rows only the rows of the game's fielders are
@@ -132,16 +131,17 @@ void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const Ga
     if (found == rows.end()) {
         double pct = 0;
         fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
-        Params values{f.PlayerID, teamId, f.PlayerType, f.PlayerName, f.Position};
-        for (std::int64_t total : row.totals)
-            values.emplace_back(total);
-        values.emplace_back(pct);
         const QString& text = sqlOnce(ctx.tables.fielding, [&] {
             return QStringLiteral("INSERT INTO %1 (playerID, TeamID, playerType, playerName, Position, %2, "
                                   "FieldingPct) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(quoteIdentifier(ctx.tables.fielding), QLatin1String(FieldingTotals));
         });
-        ctx.db.execute(text, values);
+        BoundStatement insert = ctx.db.bound(text);
+        insert << f.PlayerID << teamId << f.PlayerType << f.PlayerName << f.Position;
+        for (std::int64_t total : row.totals)
+            insert << total;
+        insert << pct;
+        insert.execute();
         row.rowId = ctx.db.lastInsertRowId();
     } else if (ctx.held) {
         row.changed = true;

@@ -147,11 +147,9 @@ void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, Sid
     for (size_t i = 0; i < data.batters.size(); ++i)
         if (writeBatterRow(ctx, data.batters[i]))
             data.writtenBatters.push_back({i, data.batters[i].statsChanged});
-    AppendBatterLog(ctx, team.teamID, data);
     for (size_t i = 0; i < data.pitchers.size(); ++i)
         if (writePitcherRow(ctx, data.pitchers[i]))
             data.writtenPitchers.push_back({i, data.pitchers[i].statsChanged});
-    AppendPitcherLog(ctx, team.teamID, data);
     if (!ctx.tourney) {
         PostCombinedBatterRows(ctx, data);
         PostCombinedPitcherRows(ctx, data);
@@ -374,6 +372,11 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             return notPosted(program, std::move(*problem));
         PostSideStats(ctx, game, Side::Visitor, sides[int(Side::Visitor)], sides[int(Side::Home)]);
         PostSideStats(ctx, game, Side::Home, sides[int(Side::Home)], sides[int(Side::Visitor)]);
+        // Both sides' lines, the visitors' first, in one statement for each log.
+        const LoggedSide logged[] = {{&sides[int(Side::Visitor)].team.teamID, &sides[int(Side::Visitor)]},
+            {&sides[int(Side::Home)].team.teamID, &sides[int(Side::Home)]}};
+        AppendBatterLog(ctx, logged);
+        AppendPitcherLog(ctx, logged);
         PostScheduleResult(
             ctx, game, sides[int(Side::Visitor)].team.divIdx == sides[int(Side::Home)].team.divIdx, files);
         if (tourney) {

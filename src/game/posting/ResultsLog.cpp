@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -45,12 +46,12 @@ const LogColumn<PL> PitcherColumns[] = {{"Games", &PL::Games}, {"GS", &PL::GS}, 
 const char* const FieldingColumns[]
     = {"PutOuts", "Assists", "Errors", "DoublePlays", "PassBalls", "OpponentSB", "OpponentCS", "GreatDefensivePlays"};
 
-template <class Line> void appendFielding(const Line& line, bool withCounters, Params& values)
+template <class Line> void bindFielding(const Line& line, bool withCounters, BoundStatement& insert)
 {
     const std::int16_t counters[] = {line.PutOuts, line.Assists, line.Errors, line.DoublePlays, line.PassBalls,
         line.OpponentSB, line.OpponentCS, line.GreatDefensivePlays};
     for (std::int16_t counter : counters)
-        values.emplace_back(withCounters ? counter : 0);
+        insert << (withCounters ? counter : std::int16_t(0));
 }
 
 // The INSERT of `rows` log rows: for each, the game keys, the line's counters, the position and
@@ -82,75 +83,79 @@ QString insertSql(bool injuries, bool tourney, const QString& table, const LogCo
 }
 
 template <class Line, size_t N>
-void appendKeys(const PostingContext& ctx, const QString& teamId, const Line& line,
-    const LogColumn<Line> (&counters)[N], Params& values)
+void bindKeys(const PostingContext& ctx, const QString& teamId, const Line& line, const LogColumn<Line> (&counters)[N],
+    BoundStatement& insert)
 {
-    values.insert(values.end(), {ctx.gameId, ctx.gameDateText, line.PlayerID, teamId});
+    insert << ctx.gameId << ctx.gameDateText << line.PlayerID << teamId;
     for (const auto& c : counters)
-        values.emplace_back(line.*c.member);
+        insert << line.*c.member;
 }
 
-template <class Line> void appendInjuryAndMode(const PostingContext& ctx, const Line& line, Params& values)
+template <class Line> void bindInjuryAndMode(const PostingContext& ctx, const Line& line, BoundStatement& insert)
 {
-    if (ctx.injuries) {
-        values.emplace_back(line.InjuryDate);
-        values.emplace_back(line.InjuryNbrDate);
-        values.emplace_back(line.InjuredDays);
-        values.emplace_back(line.InjuredDaysRemaining);
-    }
+    if (ctx.injuries)
+        insert << line.InjuryDate << line.InjuryNbrDate << line.InjuredDays << line.InjuredDaysRemaining;
     if (ctx.tourney)
-        values.emplace_back(true);
+        insert << true;
 }
 
-// A side's rows go in a few statements of several rows each rather than one statement a row: the
-// statements cost more than the rows. The sizes are powers of two, so that few texts are kept.
-constexpr int RowsPerInsert[] = {8, 4, 2, 1};
-
-// Appends the lines to `table` in order, in the fewest statements the sizes allow; `append` puts
-// one line's values after those of the lines before it in the statement. A statement's text is
-// built the first time it is run.
-template <class Line, size_t N, class Append>
+// Appends the sides' lines to `table` in order, in one statement; `bind` binds one line's values
+// after those of the lines before it. A statement's text is built the first time a game has that
+// many lines.
+template <class Line, size_t N, class Bind>
 void insertLines(const PostingContext& ctx, const QString& table, const LogColumn<Line> (&counters)[N],
-    const QStringList& more, const std::vector<Line>& lines, Append append)
+    const QStringList& more, std::span<const LoggedSide> sides, const std::vector<Line> SidePostingData::*lines,
+    Bind bind)
 {
-    size_t next = 0;
-    for (const int size : RowsPerInsert) {
-        const size_t rows = size_t(size);
-        while (lines.size() - next >= rows) {
-            Params values;
-            values.reserve(rows * 64);
-            for (size_t k = 0; k < rows; ++k)
-                append(lines[next + k], values);
-            const QString& text = sqlOnce(sqlKey(table, ctx.injuries, ctx.tourney) + QString::number(size),
-                [&] { return insertSql(ctx.injuries, ctx.tourney, table, counters, more, size); });
-            ctx.db.execute(text, values);
-            next += rows;
-        }
-    }
+    int rows = 0;
+    for (const LoggedSide& side : sides)
+        rows += int((side.data->*lines).size());
+    if (rows == 0)
+        return;
+    const QString& text = sqlOnce(sqlKey(table, ctx.injuries, ctx.tourney) + QString::number(rows),
+        [&] { return insertSql(ctx.injuries, ctx.tourney, table, counters, more, rows); });
+    BoundStatement insert = ctx.db.bound(text);
+    for (const LoggedSide& side : sides)
+        for (const Line& line : side.data->*lines)
+            bind(*side.teamId, line, insert);
+    insert.execute();
 }
 
 } // namespace
 
+void AppendBatterLog(const PostingContext& ctx, std::span<const LoggedSide> sides)
+{
+    insertLines(ctx, QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {}, sides, &SidePostingData::batterLines,
+        [&](const QString& teamId, const PostedBatterLine& line, BoundStatement& insert) {
+            bindKeys(ctx, teamId, line, BatterColumns, insert);
+            const bool placed = !line.Position.isEmpty();
+            insert << (placed ? QStringView(line.Position) : QStringView(u" "));
+            bindFielding(line, placed, insert);
+            bindInjuryAndMode(ctx, line, insert);
+        });
+}
+
+void AppendPitcherLog(const PostingContext& ctx, std::span<const LoggedSide> sides)
+{
+    insertLines(ctx, QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")},
+        sides, &SidePostingData::pitcherLines,
+        [&](const QString& teamId, const PostedPitcherLine& line, BoundStatement& insert) {
+            bindKeys(ctx, teamId, line, PitcherColumns, insert);
+            insert << line.PitcherRestDays;
+            insert << (line.Position.isEmpty() ? QStringView(u"P ") : QStringView(line.Position));
+            bindFielding(line, true, insert);
+            bindInjuryAndMode(ctx, line, insert);
+        });
+}
+
 void AppendBatterLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
-    insertLines(ctx, QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {}, data.batterLines,
-        [&](const PostedBatterLine& line, Params& values) {
-            appendKeys(ctx, teamId, line, BatterColumns, values);
-            const bool placed = !line.Position.isEmpty();
-            values.emplace_back(placed ? line.Position : QStringLiteral(" "));
-            appendFielding(line, placed, values);
-            appendInjuryAndMode(ctx, line, values);
-        });
+    const LoggedSide side{&teamId, &data};
+    AppendBatterLog(ctx, std::span(&side, 1));
 }
 
 void AppendPitcherLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)
 {
-    insertLines(ctx, QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")},
-        data.pitcherLines, [&](const PostedPitcherLine& line, Params& values) {
-            appendKeys(ctx, teamId, line, PitcherColumns, values);
-            values.emplace_back(line.PitcherRestDays);
-            values.emplace_back(line.Position.isEmpty() ? QStringLiteral("P ") : line.Position);
-            appendFielding(line, true, values);
-            appendInjuryAndMode(ctx, line, values);
-        });
+    const LoggedSide side{&teamId, &data};
+    AppendPitcherLog(ctx, std::span(&side, 1));
 }

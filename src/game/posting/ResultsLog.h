@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <span>
+
 struct PostingContext;
 struct SidePostingData;
 
@@ -14,3 +16,12 @@ void AppendBatterLog(const PostingContext& ctx, const QString& teamId, const Sid
 // The same for the posted pitcher lines in ZOLTPitcherResultsLog; a line without a position is
 // logged at "P ".
 void AppendPitcherLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data);
+
+// A side whose lines are logged: its team and its posted lines.
+struct LoggedSide {
+    const QString* teamId;
+    const SidePostingData* data;
+};
+// The lines of several sides, in their order, each log in one statement.
+void AppendBatterLog(const PostingContext& ctx, std::span<const LoggedSide> sides);
+void AppendPitcherLog(const PostingContext& ctx, std::span<const LoggedSide> sides);

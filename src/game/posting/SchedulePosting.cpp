@@ -122,16 +122,17 @@ void PostScheduleResult(
         return QStringLiteral("UPDATE %1 SET %2 WHERE GameID = ?")
             .arg(quoteIdentifier(ctx.tables.schedule), assignments.join(QStringLiteral(", ")));
     });
-    Params values{game.Visitor.Runs, game.Home.Runs, game.Inning};
+    BoundStatement update = ctx.db.bound(text);
+    update << game.Visitor.Runs << game.Home.Runs << game.Inning;
     for (const GameSide* side : {&game.Visitor, &game.Home})
         for (const SideSum& sum : sideSums(*side))
-            values.emplace_back(sum.amount);
+            update << sum.amount;
     if (!ctx.tourney)
-        values.emplace_back(divisionGame);
+        update << divisionGame;
     if (file1)
-        values.emplace_back(files.resultsFile1);
+        update << files.resultsFile1;
     if (file2)
-        values.emplace_back(files.resultsFile2);
-    values.emplace_back(ctx.gameId);
-    ctx.db.execute(text, values);
+        update << files.resultsFile2;
+    update << ctx.gameId;
+    update.execute();
 }

@@ -288,30 +288,25 @@ bool writeRow(const PostingContext& ctx, const QString& table, const SeasonRow<R
     if (ctx.held)
         return true; // written with the held rows
     const Record& r = row.record;
-    Params values;
-    values.reserve(N + M + 10);
-    if (row.statsChanged) {
-        for (const auto& c : counts)
-            values.emplace_back(r.*c.member);
-        for (const auto& rate : rates)
-            values.emplace_back(r.*rate.member);
-    }
-    if (ctx.injuries) {
-        values.emplace_back(r.InjuryDate);
-        values.emplace_back(r.InjuryNbrDate);
-        values.emplace_back(r.InjuredDays);
-        values.emplace_back(r.InjuredDaysRemaining);
-    }
-    if (row.statsChanged)
-        bindExtra(r, values);
-    values.emplace_back(row.rowId);
     const QString& text = sqlOnce(sqlKey(table, row.statsChanged, ctx.injuries), [&] {
         const QString assignments = row.statsChanged
             ? sql.write + (ctx.injuries ? InjuryAssign : QString()) + extraAssignments
             : InjuryAssign.mid(2);
         return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(table), assignments);
     });
-    ctx.db.execute(text, values);
+    BoundStatement update = ctx.db.bound(text);
+    if (row.statsChanged) {
+        for (const auto& c : counts)
+            update << r.*c.member;
+        for (const auto& rate : rates)
+            update << r.*rate.member;
+    }
+    if (ctx.injuries)
+        update << r.InjuryDate << r.InjuryNbrDate << r.InjuredDays << r.InjuredDaysRemaining;
+    if (row.statsChanged)
+        bindExtra(r, update);
+    update << row.rowId;
+    update.execute();
     return true;
 }
 
@@ -361,18 +356,17 @@ void holdClubPlayerRows(const PostingContext& ctx, const QString& teamId)
 
 bool writeBatterRow(const PostingContext& ctx, const BatterSeasonRow& row)
 {
-    return writeRow(
-        ctx, ctx.tables.batters, row, BatterCounts, BatterRates, batterSql(), QString(), [](const B&, Params&) {});
+    return writeRow(ctx, ctx.tables.batters, row, BatterCounts, BatterRates, batterSql(), QString(),
+        [](const B&, BoundStatement&) {});
 }
 
 bool writePitcherRow(const PostingContext& ctx, const PitcherSeasonRow& row)
 {
     const bool tourney = ctx.tourney;
     return writeRow(ctx, ctx.tables.pitchers, row, PitcherCounts, PitcherRates, pitcherSql(), RestAssign,
-        [tourney](const P& p, Params& values) {
-            values.emplace_back(tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays);
-            values.emplace_back(tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay);
-            values.emplace_back(p.IPOutsToday);
+        [tourney](const P& p, BoundStatement& update) {
+            update << (tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays)
+                   << (tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay) << p.IPOutsToday;
         });
 }
 

@@ -176,27 +176,27 @@ void computeTeamPitchingAndFieldingRates(TeamSeasonRow& row)
 
 void writeTeamRow(const PostingContext& ctx, std::int32_t teamIdx, const TeamSeasonRow& row)
 {
-    Params values;
-    for (const auto& c : Totals) {
-        if (!keptInMode(c, ctx.tourney))
-            continue;
-        requireFits(row.*c.member, c.width, c.name);
-        values.emplace_back(row.*c.member);
-    }
-    if (ctx.tourney) {
-        for (std::int64_t counter : row.Rounds) {
+    for (const auto& c : Totals)
+        if (keptInMode(c, ctx.tourney))
+            requireFits(row.*c.member, c.width, c.name);
+    if (ctx.tourney)
+        for (std::int64_t counter : row.Rounds)
             requireFits(counter, FieldWidth::Byte, "a round's record");
-            values.emplace_back(counter);
-        }
-    }
-    for (const auto& r : Rates)
-        values.emplace_back(row.*r.member);
-    values.emplace_back(teamIdx);
     const QString& text = sqlOnce(sqlKey(ctx.tables.teams, ctx.tourney), [&] {
         return QStringLiteral("UPDATE %1 SET %2 WHERE TeamIdx = ?")
             .arg(quoteIdentifier(ctx.tables.teams), teamSql(ctx.tourney).assign);
     });
-    ctx.db.execute(text, values);
+    BoundStatement update = ctx.db.bound(text);
+    for (const auto& c : Totals)
+        if (keptInMode(c, ctx.tourney))
+            update << row.*c.member;
+    if (ctx.tourney)
+        for (std::int64_t counter : row.Rounds)
+            update << counter;
+    for (const auto& r : Rates)
+        update << row.*r.member;
+    update << teamIdx;
+    update.execute();
 }
 
 void creditHeadToHeadWin(const PostingContext& ctx, std::int32_t winnerIdx, std::int32_t loserIdx)

@@ -3,9 +3,14 @@
 
 #include "platform/sys/Paths.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <atomic>
+#include <cstdio>
 
 bool DiskGameFiles::write(const QString& path, const QByteArray& bytes)
 {
@@ -17,6 +22,74 @@ bool DiskGameFiles::write(const QString& path, const QByteArray& bytes)
         return false;
     }
     return file.commit();
+}
+
+bool GameFiles::makeFolder(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+bool GameFiles::copyUnlessThere(const QString& source, const QString& copy)
+{
+    if (!QFileInfo::exists(copy))
+        QFile::copy(source, copy);
+    return QFileInfo(copy).isFile();
+}
+
+namespace {
+
+// The bytes in a hidden temporary file beside `path`, renamed over it; false, with `path` as it
+// was and no temporary left, when that fails. The temporary is made as any new file is (its
+// permissions from the process's mask), under a name no other copy or writer uses.
+bool writeThroughTemporary(const QString& path, const QByteArray& bytes)
+{
+    static std::atomic<unsigned> written{0};
+    const QFileInfo target(path);
+    const QString temporary = target.dir().filePath(
+        QStringLiteral(".%1.%2-%3").arg(target.fileName()).arg(QCoreApplication::applicationPid()).arg(written++));
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool whole = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (whole && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    QFile::remove(temporary);
+    return false;
+}
+
+} // namespace
+
+bool DiskGameFiles::writeRemakeable(const QString& path, const QByteArray& bytes)
+{
+    if (writeThroughTemporary(path, bytes))
+        return true;
+    // A folder made earlier in the run may have been taken away since.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!folders_.remove(folder) || !makeFolder(folder))
+        return false;
+    return writeThroughTemporary(path, bytes);
+}
+
+bool DiskGameFiles::makeFolder(const QString& path)
+{
+    const QString folder = QFileInfo(path).absoluteFilePath();
+    if (folders_.contains(folder))
+        return true;
+    if (!GameFiles::makeFolder(folder))
+        return false;
+    folders_.insert(folder);
+    return true;
+}
+
+bool DiskGameFiles::copyUnlessThere(const QString& source, const QString& copy)
+{
+    if (copies_.contains(copy))
+        return true;
+    if (!GameFiles::copyUnlessThere(source, copy))
+        return false;
+    copies_.insert(copy);
+    return true;
 }
 
 std::optional<QByteArray> DiskGameFiles::read(const QString& path)

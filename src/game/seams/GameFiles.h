@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -17,14 +18,32 @@ public:
     virtual std::optional<QByteArray> read(const QString& path) = 0;
     virtual bool exists(const QString& path) = 0;
     virtual bool remove(const QString& path) = 0;
+    // Writes a file that can be made again (a result file): whole, through a temporary file
+    // renamed into place, so never torn, but without waiting for the disk. As write() unless a
+    // kind of files says otherwise.
+    virtual bool writeRemakeable(const QString& path, const QByteArray& bytes) { return write(path, bytes); }
+    // Makes the folder, and the folders above it, when they are not there; false when it cannot.
+    virtual bool makeFolder(const QString& path);
+    // Copies `source` to `copy` unless `copy` is there already (an older file of that name stays);
+    // true when `copy` is a file afterwards.
+    virtual bool copyUnlessThere(const QString& source, const QString& copy);
 };
 
+// Files on disk. The folders it made or found and the copies it made or found are remembered for
+// as long as it lives (a run of games), and not looked for again.
 class DiskGameFiles : public GameFiles {
 public:
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QByteArray> read(const QString& path) override;
     bool exists(const QString& path) override;
     bool remove(const QString& path) override;
+    bool writeRemakeable(const QString& path, const QByteArray& bytes) override;
+    bool makeFolder(const QString& path) override;
+    bool copyUnlessThere(const QString& source, const QString& copy) override;
+
+private:
+    QSet<QString> folders_;
+    QSet<QString> copies_;
 };
 
 // The saved game of a season's game: "SaveGame<GameID>.txt" in the season's folder, or

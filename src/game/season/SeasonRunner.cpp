@@ -79,6 +79,7 @@ SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
     sheet.kept = options_.finish.SaveScoreSheet;
     if (!sheet.kept)
         sheet.reset();
+    program_.game.activeChart.shown = false;
 }
 
 SeasonRunner::~SeasonRunner()
@@ -105,6 +106,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     message_ = std::move(message);
     commitBatch();
     program_.game.scoreSheet.kept = true;
+    program_.game.activeChart.shown = true;
     program_.game.Roles = rolesBefore_;
     program_.pregame.PlayToActive = false;
     program_.pregame.PlayToGameIdx = 0;
@@ -347,8 +349,7 @@ void SeasonRunner::playGame(PlayedGame& played)
 
 void SeasonRunner::finishGame(PlayedGame& played)
 {
-    DiskGameFiles files;
-    GameOverRunner runner(program_, files, options_.today);
+    GameOverRunner runner(program_, resultFiles_, options_.today);
     runner.setHeldRows(batch_ ? &held_ : nullptr);
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/posting/HeldRows.h"
+#include "game/seams/GameFiles.h"
 #include "game/seams/GameSeams.h"
 #include "game/seams/Prompter.h"
 #include "game/setup/RunMemory.h"
@@ -131,5 +132,6 @@ private:
     RunMemory memory_; // what the games read of the season, kept from one game to the next
     std::unique_ptr<Transaction> batch_; // the postings not yet committed
     HeldRows held_; // the batch's rows, read once and written at its commit
+    DiskGameFiles resultFiles_; // remembers the results folder and the logo copies for the run
     int gamesInBatch_ = 0;
 };

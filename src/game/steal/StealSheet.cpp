@@ -35,7 +35,8 @@ void StealSheet::putInForce(GameEngine& engine)
     chart.startSheet(2, ChartColumns);
     chart.currentRow = 1;
     const StolenBaseChartRecord& row = program.gameData.StolenBaseChart[std::clamp<int>(play.StealChartColumn, 1, 18)];
-    chart.setRowLabel(1, QStringLiteral("Steal of %1 Chart").arg(stealBaseWord(play.StealTarget)));
+    if (chart.shown)
+        chart.setRowLabel(1, QStringLiteral("Steal of %1 Chart").arg(stealBaseWord(play.StealTarget)));
     chart.setCells<std::int32_t>(1, FirstChartNumber, row.Roll.span(), row.RollColor.span());
     chart.setExtraColumn(1, 31, row.RunRating, ChartColour::White);
     chart.setHeader(ChartSheet::Steal, QString(), false, false);

@@ -23,7 +23,7 @@ ExcelResultsOutcome WriteExcelResults(
         outcome.error = workbook.error;
         return outcome;
     }
-    outcome.written = files.write(path, *workbook.bytes);
+    outcome.written = files.writeRemakeable(path, *workbook.bytes);
     if (!outcome.written)
         outcome.error = QStringLiteral("the file cannot be written");
     return outcome;

@@ -9,64 +9,70 @@
 
 namespace {
 
-const QString TableTag = QStringLiteral("<table border='0' width='75%' id='table1'>");
+const char* const TableTag = "<table border='0' width='75%' id='table1'>";
 
-QString figureCell(const QString& value)
+void figureCell(ResultLines& out, const QString& value)
 {
-    return QStringLiteral("<td width='1%'>") + value + QStringLiteral("</td>");
+    out << "<td width='1%'>" << value << "</td>";
 }
 
-QString figureCell(int value)
+void figureCell(ResultLines& out, int value)
 {
-    return figureCell(QString::number(value));
+    out << "<td width='1%'>" << value << "</td>";
 }
 
 const char* const FullHeadings[] = {"POS", "AB", "R", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "SB", "CS", "HBP", "SH",
     "SF", "PO", "A", "DP", "E", "GDP"};
 const char* const CondensedHeadings[] = {"POS", "AB", "R", "H", "RBI"};
 
-QString headings(const HtmlBoxCells& cells, const QString& shortName, BoxLayout layout)
+void headings(ResultLines& out, const HtmlBoxCells& cells, const QString& shortName, BoxLayout layout)
 {
-    QString row = cells.nameHeading(shortName);
+    cells.nameHeading(out, shortName);
     if (layout == BoxLayout::Full)
         for (const char* heading : FullHeadings)
-            row += cells.figureHeading(QLatin1String(heading));
+            cells.figureHeading(out, heading);
     else
         for (const char* heading : CondensedHeadings)
-            row += cells.figureHeading(QLatin1String(heading));
+            cells.figureHeading(out, heading);
     if (cells.result.withSeasonFigures())
-        row += cells.figureHeading(QStringLiteral("AVG"));
-    return row;
+        cells.figureHeading(out, "AVG");
 }
 
 // A batting row's cells, without "<tr>" and "</tr>".
-QString battingCells(const ResultGame& result, const GameSide& team, const GameBatterEntry& line, BoxLayout layout)
+void battingCells(
+    ResultLines& out, const ResultGame& result, const GameSide& team, const GameBatterEntry& line, BoxLayout layout)
 {
-    QString cells = QStringLiteral("<td width='10%'>") + htmlEscaped(line.PlayerName) + QStringLiteral("</td>")
-        + figureCell(htmlEscaped(line.Position)) + figureCell(line.AB) + figureCell(line.R) + figureCell(line.H);
+    out << "<td width='10%'>";
+    out.escaped(line.PlayerName) << "</td><td width='1%'>";
+    out.escaped(line.Position) << "</td>";
+    for (int count : {line.AB, line.R, line.H})
+        figureCell(out, count);
     if (layout == BoxLayout::Full) {
         for (int count : {line.Doubles, line.Triples, line.HR, line.RBI, line.BB, line.SO, line.SB, line.CS, line.HBP,
                  line.SH, line.SF})
-            cells += figureCell(count);
+            figureCell(out, count);
         if (const GameFielderEntry* fielder = matchingFielder(team, line))
             for (int count : {fielder->PutOuts, fielder->Assists, fielder->DoublePlays, fielder->Errors,
                      fielder->GreatDefensivePlays})
-                cells += figureCell(count);
+                figureCell(out, count);
     } else {
-        cells += figureCell(line.RBI);
+        figureCell(out, line.RBI);
     }
     if (result.withSeasonFigures())
         if (const BattingCounts* record = battingRecordOf(team, line))
-            cells += figureCell(averageText(record->Avg));
-    return cells;
+            figureCell(out, averageText(record->Avg));
 }
 
-std::vector<QString> battingRows(const ResultGame& result, Side side, BoxLayout layout)
+// Each batting row, "<tr>" and its cells.
+std::vector<ResultLines> battingRows(const ResultGame& result, Side side, BoxLayout layout)
 {
     const GameSide& team = result.game->side(side);
-    std::vector<QString> rows;
-    for (const GameBatterEntry* line : linesInBattingOrder(team, result.useDH))
-        rows.push_back(QStringLiteral("<tr>") + battingCells(result, team, *line, layout));
+    std::vector<ResultLines> rows;
+    for (const GameBatterEntry* line : linesInBattingOrder(team, result.useDH)) {
+        ResultLines& row = rows.emplace_back();
+        row << "<tr>";
+        battingCells(row, result, team, *line, layout);
+    }
     return rows;
 }
 
@@ -74,71 +80,92 @@ std::vector<QString> battingRows(const ResultGame& result, Side side, BoxLayout 
 
 const QString HtmlSpacerCell = QStringLiteral("<td width='3%'><b> </b></td>");
 
-QString HtmlBoxCells::nameHeading(const QString& shortName) const
+void HtmlBoxCells::colouredOpening(ResultLines& out, const char* opening) const
 {
-    if (result.look.colours)
-        return colouredCell(colours, QStringLiteral("<td width='10%'  bgcolor=#"),
-            QStringLiteral("<b>") + htmlEscaped(shortName) + QStringLiteral("</b></font></td>"));
-    return QStringLiteral("<td width='10%'><b>") + htmlEscaped(shortName) + QStringLiteral("</b></td>");
+    out << opening << colours.text << "><font color=#" << colours.back << ">";
 }
 
-QString HtmlBoxCells::figureHeading(const QString& figure) const
+void HtmlBoxCells::nameHeading(ResultLines& out, const QString& shortName) const
 {
     if (result.look.colours)
-        return colouredCell(colours, QStringLiteral("<td width='1%'  bgcolor=#"),
-            QStringLiteral("<b>") + figure + QStringLiteral("</b></font></td>"));
-    return QStringLiteral("<td width='1%'><b>") + figure + QStringLiteral("</b></td>");
+        colouredOpening(out, "<td width='10%'  bgcolor=#");
+    else
+        out << "<td width='10%'>";
+    out << "<b>";
+    out.escaped(shortName) << (result.look.colours ? "</b></font></td>" : "</b></td>");
 }
 
-QString HtmlBoxCells::spacerHeading() const
+void HtmlBoxCells::figureHeading(ResultLines& out, const char* figure) const
 {
     if (result.look.colours)
-        return colouredCell(
-            colours, QStringLiteral("<td width='3%'  bgcolor=#"), QStringLiteral("<b>   </b></font></td>"));
-    return HtmlSpacerCell;
+        colouredOpening(out, "<td width='1%'  bgcolor=#");
+    else
+        out << "<td width='1%'>";
+    out << "<b>" << figure << (result.look.colours ? "</b></font></td>" : "</b></td>");
+}
+
+void HtmlBoxCells::spacerHeading(ResultLines& out) const
+{
+    if (result.look.colours) {
+        colouredOpening(out, "<td width='3%'  bgcolor=#");
+        out << "<b>   </b></font></td>";
+    } else {
+        out << HtmlSpacerCell;
+    }
 }
 
 void writeTeamBatting(ResultLines& lines, const HtmlBoxCells& cells, Side side)
 {
     const ResultGame& result = cells.result;
-    lines.line(TableTag + QStringLiteral("<tr>")
-        + headings(cells, result.game->side(side).Team.shortName, BoxLayout::Full) + QStringLiteral("</tr>"));
-    for (const QString& row : battingRows(result, side, BoxLayout::Full))
-        lines.line(row + QStringLiteral("</tr>"));
+    lines << TableTag << "<tr>";
+    headings(lines, cells, result.game->side(side).Team.shortName, BoxLayout::Full);
+    lines << "</tr>";
+    lines.endLine();
+    for (const ResultLines& row : battingRows(result, side, BoxLayout::Full)) {
+        lines << row << "</tr>";
+        lines.endLine();
+    }
 }
 
 void writeCondensedBatting(ResultLines& lines, const HtmlBoxCells& cells)
 {
     const ResultGame& result = cells.result;
     const GameState& game = *result.game;
-    lines.line(TableTag + QStringLiteral("<tr>") + headings(cells, game.Visitor.Team.shortName, BoxLayout::Condensed)
-        + cells.spacerHeading() + headings(cells, game.Home.Team.shortName, BoxLayout::Condensed)
-        + QStringLiteral("</tr>"));
+    lines << TableTag << "<tr>";
+    headings(lines, cells, game.Visitor.Team.shortName, BoxLayout::Condensed);
+    cells.spacerHeading(lines);
+    headings(lines, cells, game.Home.Team.shortName, BoxLayout::Condensed);
+    lines << "</tr>";
+    lines.endLine();
 
-    const std::vector<QString> visitors = battingRows(result, Side::Visitor, BoxLayout::Condensed);
+    const std::vector<ResultLines> visitors = battingRows(result, Side::Visitor, BoxLayout::Condensed);
     const GameSide& home = game.Home;
     const auto homeLines = linesInBattingOrder(home, result.useDH);
     const int blankFigures = result.withSeasonFigures() ? 6 : 5;
     for (std::size_t k = 0; k < homeLines.size(); ++k) {
-        QString row;
         if (k < visitors.size()) {
-            row = visitors[k];
+            lines << visitors[k];
         } else {
-            row = QStringLiteral("<tr><td width='10%'> </td>");
+            lines << "<tr><td width='10%'> </td>";
             for (int cell = 0; cell < blankFigures; ++cell)
-                row += figureCell(QStringLiteral(" "));
+                lines << "<td width='1%'> </td>";
         }
-        lines.line(row + HtmlSpacerCell + battingCells(result, home, *homeLines[k], BoxLayout::Condensed)
-            + QStringLiteral("</tr>"));
+        lines << HtmlSpacerCell;
+        battingCells(lines, result, home, *homeLines[k], BoxLayout::Condensed);
+        lines << "</tr>";
+        lines.endLine();
     }
-    for (std::size_t k = homeLines.size(); k < visitors.size(); ++k)
-        lines.line(visitors[k] + QStringLiteral("</tr>"));
+    for (std::size_t k = homeLines.size(); k < visitors.size(); ++k) {
+        lines << visitors[k] << "</tr>";
+        lines.endLine();
+    }
 }
 
 void writeNotes(ResultLines& lines, const ResultGame& result, NotesOf whose)
 {
     const GameState& game = *result.game;
-    lines.line(TableTag);
+    lines << TableTag;
+    lines.endLine();
     bool first = true;
     for (const NoteCategory& category : noteCategories()) {
         QString entries;

@@ -37,43 +37,42 @@ QString nameWithDecision(
     return withDecision(htmlEscaped(pitcher.PitcherName), pitcher, marksOf(style, result.withSeasonFigures()), record);
 }
 
-QString figureCell(const QString& value)
+void figureCell(ResultLines& out, const QString& value)
 {
-    return QStringLiteral("<td width='1%'>") + value + QStringLiteral("</td>");
+    out << "<td width='1%'>" << value << "</td>";
 }
 
-QString pitcherCells(
-    const ResultGame& result, const GameSide& team, const UsedPitcherSlot& pitcher, BoxLayout layout, MarkStyle style)
+void pitcherCells(ResultLines& out, const ResultGame& result, const GameSide& team, const UsedPitcherSlot& pitcher,
+    BoxLayout layout, MarkStyle style)
 {
-    QString cells = QStringLiteral("<td width='10%'>") + nameWithDecision(result, team, pitcher, style)
-        + QStringLiteral("</td>") + figureCell(inningsText(pitcher.IPOuts));
-    const bool full = layout == BoxLayout::Full;
-    const std::vector<int> figures = full
-        ? std::vector<int>{pitcher.OppHits, pitcher.OppBB, pitcher.OppSO, pitcher.OppHR, pitcher.OppHBP,
-            pitcher.OppRuns, pitcher.ER, pitcher.PitcherAutoOuts}
-        : std::vector<int>{pitcher.OppHits, pitcher.OppBB, pitcher.OppSO, pitcher.OppRuns, pitcher.ER};
-    for (int figure : figures)
-        cells += figureCell(QString::number(figure));
+    out << "<td width='10%'>" << nameWithDecision(result, team, pitcher, style) << "</td>";
+    figureCell(out, inningsText(pitcher.IPOuts));
+    const auto figure = [&](int value) { out << "<td width='1%'>" << value << "</td>"; };
+    if (layout == BoxLayout::Full)
+        for (int value : {pitcher.OppHits, pitcher.OppBB, pitcher.OppSO, pitcher.OppHR, pitcher.OppHBP, pitcher.OppRuns,
+                 pitcher.ER, pitcher.PitcherAutoOuts})
+            figure(value);
+    else
+        for (int value : {pitcher.OppHits, pitcher.OppBB, pitcher.OppSO, pitcher.OppRuns, pitcher.ER})
+            figure(value);
     if (result.withSeasonFigures())
         if (const PitcherRecord* record = pitcherRecordOf(team, pitcher.PitcherID))
-            cells += figureCell(eraText(record->ERA));
-    return cells;
+            figureCell(out, eraText(record->ERA));
 }
 
-QString headings(const HtmlBoxCells& cells, const QString& shortName, BoxLayout layout)
+void headings(ResultLines& out, const HtmlBoxCells& cells, const QString& shortName, BoxLayout layout)
 {
     static const char* const full[] = {"IP", "H", "BB", "SO", "HR", "HBP", "R", "ER", "AO"};
     static const char* const condensed[] = {"IP", "H", "BB", "SO", "R", "ER"};
-    QString row = cells.nameHeading(shortName);
+    cells.nameHeading(out, shortName);
     if (layout == BoxLayout::Full)
         for (const char* heading : full)
-            row += cells.figureHeading(QLatin1String(heading));
+            cells.figureHeading(out, heading);
     else
         for (const char* heading : condensed)
-            row += cells.figureHeading(QLatin1String(heading));
+            cells.figureHeading(out, heading);
     if (cells.result.withSeasonFigures())
-        row += cells.figureHeading(QStringLiteral("ERA"));
-    return row;
+        cells.figureHeading(out, "ERA");
 }
 
 } // namespace
@@ -82,12 +81,17 @@ void writeTeamPitching(ResultLines& lines, const HtmlBoxCells& cells, Side side)
 {
     const ResultGame& result = cells.result;
     const GameSide& team = result.game->side(side);
-    lines.line(QStringLiteral("<table border='0' width='50%' id='table1'><tr>")
-        + headings(cells, team.Team.shortName, BoxLayout::Full) + QStringLiteral("</tr>"));
+    lines << "<table border='0' width='50%' id='table1'><tr>";
+    headings(lines, cells, team.Team.shortName, BoxLayout::Full);
+    lines << "</tr>";
+    lines.endLine();
     const MarkStyle style = side == Side::Visitor ? MarkStyle::Visitors : MarkStyle::FullHome;
-    for (const UsedPitcherSlot& pitcher : team.UsedPitchers)
-        lines.line(QStringLiteral("<tr>") + pitcherCells(result, team, pitcher, BoxLayout::Full, style)
-            + QStringLiteral("</tr>"));
+    for (const UsedPitcherSlot& pitcher : team.UsedPitchers) {
+        lines << "<tr>";
+        pitcherCells(lines, result, team, pitcher, BoxLayout::Full, style);
+        lines << "</tr>";
+        lines.endLine();
+    }
     lines.line(QStringLiteral("</table>"));
     lines.line(QStringLiteral("<BR>"));
 }
@@ -97,29 +101,35 @@ void writeCondensedPitching(ResultLines& lines, const HtmlBoxCells& cells)
     const ResultGame& result = cells.result;
     const GameSide& visitors = result.game->Visitor;
     const GameSide& home = result.game->Home;
-    lines.line(QStringLiteral("<table border='0' width='75%' id='table1'><tr>")
-        + headings(cells, visitors.Team.shortName, BoxLayout::Condensed) + cells.spacerHeading()
-        + headings(cells, home.Team.shortName, BoxLayout::Condensed) + QStringLiteral("</tr>"));
+    lines << "<table border='0' width='75%' id='table1'><tr>";
+    headings(lines, cells, visitors.Team.shortName, BoxLayout::Condensed);
+    cells.spacerHeading(lines);
+    headings(lines, cells, home.Team.shortName, BoxLayout::Condensed);
+    lines << "</tr>";
+    lines.endLine();
 
-    std::vector<QString> visitorRows;
+    std::vector<ResultLines> visitorRows;
     for (const UsedPitcherSlot& pitcher : visitors.UsedPitchers)
-        visitorRows.push_back(pitcherCells(result, visitors, pitcher, BoxLayout::Condensed, MarkStyle::Visitors));
+        pitcherCells(visitorRows.emplace_back(), result, visitors, pitcher, BoxLayout::Condensed, MarkStyle::Visitors);
     const int blankFigures = result.withSeasonFigures() ? 7 : 6;
     for (std::size_t k = 0; k < home.UsedPitchers.size(); ++k) {
-        QString row = QStringLiteral("<tr>");
+        lines << "<tr>";
         if (k < visitorRows.size()) {
-            row += visitorRows[k];
+            lines << visitorRows[k];
         } else {
-            row += QStringLiteral("<td width='10%'> </td>");
+            lines << "<td width='10%'> </td>";
             for (int cell = 0; cell < blankFigures; ++cell)
-                row += figureCell(QStringLiteral(" "));
+                lines << "<td width='1%'> </td>";
         }
-        lines.line(row + HtmlSpacerCell
-            + pitcherCells(result, home, home.UsedPitchers[k], BoxLayout::Condensed, MarkStyle::CondensedHome)
-            + QStringLiteral("</tr>"));
+        lines << HtmlSpacerCell;
+        pitcherCells(lines, result, home, home.UsedPitchers[k], BoxLayout::Condensed, MarkStyle::CondensedHome);
+        lines << "</tr>";
+        lines.endLine();
     }
-    for (std::size_t k = home.UsedPitchers.size(); k < visitorRows.size(); ++k)
-        lines.line(QStringLiteral("<tr>") + visitorRows[k] + QStringLiteral("</tr>"));
+    for (std::size_t k = home.UsedPitchers.size(); k < visitorRows.size(); ++k) {
+        lines << "<tr>" << visitorRows[k] << "</tr>";
+        lines.endLine();
+    }
     lines.line(QStringLiteral("</table>"));
     lines.line(QStringLiteral("<BR>"));
 }

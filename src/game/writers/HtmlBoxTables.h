@@ -16,9 +16,11 @@ struct HtmlBoxCells {
     HtmlColours colours;
 
     // A team's name heading (10% wide); a figure's heading; the spacer between two halves.
-    QString nameHeading(const QString& shortName) const;
-    QString figureHeading(const QString& figure) const;
-    QString spacerHeading() const;
+    void nameHeading(ResultLines& out, const QString& shortName) const;
+    void figureHeading(ResultLines& out, const char* figure) const;
+    void spacerHeading(ResultLines& out) const;
+    // A coloured cell's opening ("<td ... bgcolor=#"), its colours and its font.
+    void colouredOpening(ResultLines& out, const char* opening) const;
 };
 
 // The plain spacer between the halves of a condensed row.

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString number(int value)
-{
-    return QString::number(value);
-}
-
 QString teamCell(const ResultGame& result, const HtmlColours& colours, const LineScoreOpenings& openings, Side side)
 {
     const GameTeamRecord& team = result.game->side(side).Team;
@@ -40,31 +35,40 @@ QString teamCell(const ResultGame& result, const HtmlColours& colours, const Lin
     return opening + name + QStringLiteral("</td>");
 }
 
-QString figureCell(
-    const ResultGame& result, const HtmlColours& colours, const QString& colouredOpening, const QString& figure)
+// A figure's cell, coloured after `colouredOpening` or plain.
+template <class Figure>
+void figureCell(ResultLines& out, const ResultGame& result, const HtmlColours& colours, const QString& colouredOpening,
+    const Figure& figure)
 {
     if (result.look.colours)
-        return colouredCell(
-            colours, colouredOpening, QStringLiteral("<b>") + figure + QStringLiteral("</b></font></td>"));
-    return QStringLiteral("<td width='1%'>") + figure + QStringLiteral("</td>");
+        out << colouredOpening << colours.text << "><font color=#" << colours.back << "><b>" << figure
+            << "</b></font></td>";
+    else
+        out << "<td width='1%'>" << figure << "</td>";
 }
 
-QString teamRow(const ResultGame& result, const HtmlColours& colours, const LineScoreOpenings& openings, Side side)
+const char* const TotalOpening = "<td width='1%'  align ='center' bgcolor=#";
+
+void teamRow(ResultLines& out, const ResultGame& result, const HtmlColours& colours, const LineScoreOpenings& openings,
+    Side side)
 {
     const GameState& game = *result.game;
     const GameSide& team = game.side(side);
     const int at = side == Side::Visitor ? 0 : 1;
-    const QString totalOpening = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");
-    QString row = QStringLiteral("<tr>") + teamCell(result, colours, openings, side);
+    const QString totalOpening = QLatin1String(TotalOpening);
+    out << "<tr>" << teamCell(result, colours, openings, side);
     for (int inning = 1; inning <= game.Inning; ++inning) {
         const bool notPlayed = side == Side::Home && inning == 9 && game.HomeNinthNotPlayed;
-        row += figureCell(result, colours, openings.rowInning[at],
-            notPlayed ? QStringLiteral("x") : number(team.runsInInning(inning)));
+        if (notPlayed)
+            figureCell(out, result, colours, openings.rowInning[at], "x");
+        else
+            figureCell(out, result, colours, openings.rowInning[at], team.runsInInning(inning));
     }
     for (int total : {int(team.Runs), int(team.Hits), int(team.Errors)})
-        row += figureCell(result, colours, totalOpening, number(total));
-    row += figureCell(result, colours, openings.rowLob[at], number(team.LOB));
-    return row + QStringLiteral("</tr>");
+        figureCell(out, result, colours, totalOpening, total);
+    figureCell(out, result, colours, openings.rowLob[at], int(team.LOB));
+    out << "</tr>";
+    out.endLine();
 }
 
 } // namespace
@@ -91,21 +95,26 @@ void writeLineScore(ResultLines& lines, const ResultGame& result, const LineScor
 {
     const HtmlColours colours = htmlColoursOf(result.look);
     const bool coloured = result.look.colours;
-    const QString totalOpening = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");
-    QString heading = openings.tableTag + QStringLiteral("<tr>");
-    heading += coloured ? colouredCell(colours, QStringLiteral("<td width='%1'  bgcolor=#").arg(openings.nameWidth),
-                   QStringLiteral("<b>  </b></font></td>"))
-                        : QStringLiteral("<td width='%1'><b>    </b></td>").arg(openings.nameWidth);
-    const auto headingCell = [&](const QString& opening, const QString& text) {
-        return coloured
-            ? colouredCell(colours, opening, QStringLiteral("<b>") + text + QStringLiteral("</b></font></td>"))
-            : QStringLiteral("<td width='1%'><b>") + text + QStringLiteral("</b></td>");
+    lines << openings.tableTag << "<tr>";
+    if (coloured)
+        lines << "<td width='" << openings.nameWidth << "'  bgcolor=#" << colours.text << "><font color=#"
+              << colours.back << "><b>  </b></font></td>";
+    else
+        lines << "<td width='" << openings.nameWidth << "'><b>    </b></td>";
+    const auto headingCell = [&](const QString& opening, const auto& text) {
+        if (coloured)
+            lines << opening << colours.text << "><font color=#" << colours.back << "><b>" << text
+                  << "</b></font></td>";
+        else
+            lines << "<td width='1%'><b>" << text << "</b></td>";
     };
     for (int inning = 1; inning <= result.game->Inning; ++inning)
-        heading += headingCell(openings.headingInning, number(inning));
+        headingCell(openings.headingInning, inning);
+    const QString totalOpening = QLatin1String(TotalOpening);
     for (const char* total : {"R", "H", "E", "LOB"})
-        heading += headingCell(totalOpening, QLatin1String(total));
-    lines.line(heading + QStringLiteral("</tr>"));
+        headingCell(totalOpening, total);
+    lines << "</tr>";
+    lines.endLine();
     for (Side side : BothSides)
-        lines.line(teamRow(result, colours, openings, side));
+        teamRow(lines, result, colours, openings, side);
 }

@@ -13,57 +13,64 @@ constexpr int NameColumn = 5;
 constexpr int FirstShownColumn = 2; // the player ID and the slot are left out
 constexpr int NameWidth = 23;
 
-const QString BattingTableTag
-    = QStringLiteral("<table border='1' width='75%' bordercolorlight='#000000' bordercolordark='#000000' id='table1'>");
-const QString PitchingTableTag
-    = QStringLiteral("<table border='1' width='30%' bordercolorlight='#000000' bordercolordark='#000000' id='table1'>");
+const char* const BattingTableTag
+    = "<table border='1' width='75%' bordercolorlight='#000000' bordercolordark='#000000' id='table1'>";
+const char* const PitchingTableTag
+    = "<table border='1' width='30%' bordercolorlight='#000000' bordercolordark='#000000' id='table1'>";
 
-QString headingCell(const ResultGame& result, const HtmlColours& colours, const QString& width, const QString& text)
+void headingCell(
+    ResultLines& out, const ResultGame& result, const HtmlColours& colours, const char* width, const QString& text)
 {
     if (result.look.colours)
-        return colouredCell(colours, QStringLiteral("<td width='%1'  bgcolor=#").arg(width),
-            QStringLiteral("<b>") + htmlEscaped(text) + QStringLiteral("</b></font></td>"));
-    return QStringLiteral("<td width='%1'><b>").arg(width) + htmlEscaped(text) + QStringLiteral("</b></td>");
+        out << "<td width='" << width << "'  bgcolor=#" << colours.text << "><font color=#" << colours.back << "><b>";
+    else
+        out << "<td width='" << width << "'><b>";
+    out.escaped(text) << (result.look.colours ? "</b></font></td>" : "</b></td>");
 }
 
 void writeBatting(ResultLines& lines, const ResultGame& result, const HtmlColours& colours, Side side)
 {
     const GridModel& grid = result.game->scoreSheet.batters(side);
-    QString heading = BattingTableTag + QStringLiteral("<tr>");
+    lines << BattingTableTag << "<tr>";
     for (int col = FirstShownColumn; col < headedColumns(grid); ++col)
-        heading += headingCell(
-            result, colours, col == NameColumn ? QStringLiteral("6%") : QStringLiteral("1%"), grid.text(0, col));
-    lines.line(heading + QStringLiteral("</tr>"));
+        headingCell(lines, result, colours, col == NameColumn ? "6%" : "1%", grid.text(0, col));
+    lines << "</tr>";
+    lines.endLine();
     const int last = lastUsedRow(grid);
     for (int row = 1; row <= last; ++row) {
-        QString line = QStringLiteral("<tr>");
+        lines << "<tr>";
         for (int col = FirstShownColumn; col < headedColumns(grid); ++col) {
-            if (col == NameColumn)
-                line += QStringLiteral("<td width='6%'>") + htmlScoreSheetNames(grid.text(row, col))
-                    + QStringLiteral("</td>");
-            else
-                line += QStringLiteral("<td width='1%'>") + htmlEscaped(grid.text(row, col)) + QStringLiteral("</td>");
+            if (col == NameColumn) {
+                lines << "<td width='6%'>" << htmlScoreSheetNames(grid.text(row, col)) << "</td>";
+            } else {
+                lines << "<td width='1%'>";
+                lines.escaped(grid.text(row, col)) << "</td>";
+            }
         }
-        lines.line(line + QStringLiteral("</tr>"));
+        lines << "</tr>";
+        lines.endLine();
     }
 }
 
 void writePitching(ResultLines& lines, const ResultGame& result, const HtmlColours& colours, Side side)
 {
     const GridModel& grid = result.game->scoreSheet.pitchers(side);
-    QString heading = PitchingTableTag + QStringLiteral("<tr>")
-        + headingCell(result, colours, QStringLiteral("6%"), result.game->side(side).Team.shortName);
+    lines << PitchingTableTag << "<tr>";
+    headingCell(lines, result, colours, "6%", result.game->side(side).Team.shortName);
     for (const char* figure : {"IP", "H", "BB", "SO", "R", "ER"})
-        heading += headingCell(result, colours, QStringLiteral("1%"), QLatin1String(figure));
-    lines.line(heading + QStringLiteral("</tr>"));
+        headingCell(lines, result, colours, "1%", QLatin1String(figure));
+    lines << "</tr>";
+    lines.endLine();
     const int last = lastUsedRow(grid);
     const int cols = headedColumns(grid);
     for (int row = 1; row <= last; ++row) {
-        QString line = QStringLiteral("<tr>");
-        for (int col = 0; col < cols; ++col)
-            line += (col == 0 ? QStringLiteral("<td width='6%'>") : QStringLiteral("<td width='1%'>"))
-                + htmlEscaped(grid.text(row, col)) + QStringLiteral("</td>");
-        lines.line(line + QStringLiteral("</tr>"));
+        lines << "<tr>";
+        for (int col = 0; col < cols; ++col) {
+            lines << (col == 0 ? "<td width='6%'>" : "<td width='1%'>");
+            lines.escaped(grid.text(row, col)) << "</td>";
+        }
+        lines << "</tr>";
+        lines.endLine();
     }
 }
 
@@ -94,8 +101,8 @@ ResultLines htmlScoreSheet(const ResultGame& result)
     ResultLines lines;
     writePageHead(lines, result, QStringLiteral("Score Sheet"), false);
     const QString twoBlanks = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");
-    const LineScoreOpenings openings{BattingTableTag, QStringLiteral("6%"), twoBlanks, {twoBlanks, twoBlanks},
-        {QStringLiteral("<td width='1%'   align ='center' bgcolor=#"), twoBlanks}};
+    const LineScoreOpenings openings{QLatin1String(BattingTableTag), QStringLiteral("6%"), twoBlanks,
+        {twoBlanks, twoBlanks}, {QStringLiteral("<td width='1%'   align ='center' bgcolor=#"), twoBlanks}};
     writeLineScore(lines, result, openings);
     lines.line(QStringLiteral("</table>"));
     lines.line(QStringLiteral("<BR>"));

@@ -5,5 +5,5 @@
 
 bool writeResultFile(GameFiles& files, const QString& path, const ResultLines& lines)
 {
-    return !path.isEmpty() && files.write(path, lines.bytes());
+    return !path.isEmpty() && files.writeRemakeable(path, lines.bytes());
 }

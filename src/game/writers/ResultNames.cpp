@@ -1,6 +1,8 @@
 // Naming a finished game's result files and copying the team logos beside them.
 #include "game/writers/ResultNames.h"
 
+#include "game/seams/GameFiles.h"
+
 #include "data/roster/TeamList.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
@@ -52,15 +54,13 @@ QString logoFileName(const QString& logoPath)
     return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
 }
 
-void copyLogo(const QString& folder, const QString& source, QString& path, QString& file)
+void copyLogo(GameFiles& files, const QString& folder, const QString& source, QString& path, QString& file)
 {
     const QString name = logoFileName(source);
     if (name.isEmpty())
         return;
     const QString copy = QDir(folder).filePath(name);
-    if (!QFileInfo::exists(copy))
-        QFile::copy(source, copy);
-    if (!QFileInfo(copy).isFile())
+    if (!files.copyUnlessThere(source, copy))
         return;
     path = copy;
     file = name;
@@ -128,17 +128,18 @@ ResultNames resultNamesFor(const ResultNaming& naming)
     return names;
 }
 
-ResultLogos CopyResultLogos(const QString& folder, const QString& visitorLogo, const QString& homeLogo)
+ResultLogos CopyResultLogos(
+    GameFiles& files, const QString& folder, const QString& visitorLogo, const QString& homeLogo)
 {
-    QDir().mkpath(folder);
+    files.makeFolder(folder);
     ResultLogos logos;
-    copyLogo(folder, visitorLogo, logos.VisitorLogoPath, logos.VisitorLogoFile);
-    copyLogo(folder, homeLogo, logos.HomeLogoPath, logos.HomeLogoFile);
+    copyLogo(files, folder, visitorLogo, logos.VisitorLogoPath, logos.VisitorLogoFile);
+    copyLogo(files, folder, homeLogo, logos.HomeLogoPath, logos.HomeLogoFile);
     return logos;
 }
 
 NamedResults NameResultFiles(
-    Program& program, ResultFormat format, bool saveScoreSheet, bool saveBoxScore, bool includeLogos)
+    Program& program, GameFiles& files, ResultFormat format, bool saveScoreSheet, bool saveBoxScore, bool includeLogos)
 {
     NamedResults named;
     if (!saveScoreSheet && !saveBoxScore)
@@ -160,7 +161,7 @@ NamedResults NameResultFiles(
     naming.saveBoxScore = saveBoxScore;
     named.names = resultNamesFor(naming);
 
-    if (!QDir().mkpath(named.names.folder)) {
+    if (!files.makeFolder(named.names.folder)) {
         named.failure
             = QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(named.names.folder));
         return named;
@@ -168,8 +169,8 @@ NamedResults NameResultFiles(
     const bool guestLogos
         = guest && includeLogos && (format == ResultFormat::Excel || (format == ResultFormat::Html && saveScoreSheet));
     if (guestLogos)
-        named.logos
-            = CopyResultLogos(named.names.folder, program.game.Visitor.Team.LogoPath, program.game.Home.Team.LogoPath);
+        named.logos = CopyResultLogos(
+            files, named.names.folder, program.game.Visitor.Team.LogoPath, program.game.Home.Team.LogoPath);
 
     if (naming.exhibition) {
         try {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+class GameFiles;
 struct Program;
 
 enum class ResultFormat { Excel, Html, Text };
@@ -67,8 +68,10 @@ struct ResultLogos {
 // Copies each team's logo (a full path) into the folder under its own file name, unless a file
 // of that name is there already; the folder is made when missing. A team's path and name are set
 // only when its logo is in the folder afterwards; they stay empty for a logo that is missing or
-// could not be copied, and the result files then show no picture for that team.
-ResultLogos CopyResultLogos(const QString& folder, const QString& visitorLogo, const QString& homeLogo);
+// could not be copied, and the result files then show no picture for that team. Through `files`,
+// which may remember the folder and the copies of earlier games.
+ResultLogos CopyResultLogos(
+    GameFiles& files, const QString& folder, const QString& visitorLogo, const QString& homeLogo);
 
 struct NamedResults {
     ResultNames names;
@@ -82,6 +85,7 @@ struct NamedResults {
 // LeagueRules.NextResultsFile as its number, and the counter then goes up by one in memory and
 // in the season. The internet guest's logos are copied into its folder for a workbook, or for an
 // HTML score sheet, when logos are asked for. Nothing happens when neither file is asked for.
-// A failure (the folder cannot be made, the counter cannot be saved) is said in `failure`.
+// A failure (the folder cannot be made, the counter cannot be saved) is said in `failure`. The
+// folder is made and the logos copied through `files`.
 NamedResults NameResultFiles(
-    Program& program, ResultFormat format, bool saveScoreSheet, bool saveBoxScore, bool includeLogos);
+    Program& program, GameFiles& files, ResultFormat format, bool saveScoreSheet, bool saveBoxScore, bool includeLogos);

@@ -102,6 +102,11 @@ StatementCache::Lease Database::statement(const QString& sql, const Params& para
     return statements_.take(connection(), sql, params);
 }
 
+BoundStatement Database::bound(const QString& sql)
+{
+    return BoundStatement(db_, statements_.takeUnbound(connection(), sql));
+}
+
 int Database::execute(const QString& sql, const Params& params)
 {
     const auto running = statement(sql, params);

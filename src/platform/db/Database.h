@@ -1,6 +1,7 @@
 // An open database file: statements, recordsets, table definitions and transactions.
 #pragma once
 
+#include "platform/db/BoundStatement.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/QueryRow.h"
 #include "platform/db/Recordset.h"
@@ -56,6 +57,8 @@ public:
     // Statements are prepared once per SQL text and kept for the next run with new parameters.
     // Runs one statement with bound parameters; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
+    // The kept statement of that text, for its parameters to be bound one after another and run.
+    BoundStatement bound(const QString& sql);
     // The first column of the first row, or Null when there is no row.
     Value scalar(const QString& sql, const Params& params = {});
     // All rows of a query, read at once, read-only: the query runs as it is written.

@@ -29,6 +29,18 @@ void raiseSqliteError(sqlite3* db, const QString& context)
 }
 
 Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
+    : Statement(db, sql, Unbound{})
+{
+    try {
+        bind(params);
+    } catch (const DbError&) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw;
+    }
+}
+
+Statement::Statement(sqlite3* db, const QString& sql, Unbound)
     : db_(db)
     , sql_(sql)
 {
@@ -47,13 +59,6 @@ Statement::Statement(sqlite3* db, const QString& sql, const Params& params)
             stmt_ = nullptr;
             throw DbError(DbErrorCode::General, QStringLiteral("More than one statement in: %1").arg(sql));
         }
-    }
-    try {
-        bind(params);
-    } catch (const DbError&) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-        throw;
     }
 }
 
@@ -82,6 +87,62 @@ void Statement::bind(const Params& params)
             throw DbError(DbErrorCode::General,
                 QString::fromUtf8(sqlite3_errmsg(db_)) + QLatin1String(" [") + sql_ + QLatin1Char(']'));
     }
+}
+
+void Statement::restart()
+{
+    sqlite3_reset(stmt_);
+}
+
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(stmt_);
+}
+
+namespace {
+
+void checkBound(sqlite3* db, int rc, const QString& sql)
+{
+    if (rc != SQLITE_OK)
+        throw DbError(
+            DbErrorCode::General, QString::fromUtf8(sqlite3_errmsg(db)) + QLatin1String(" [") + sql + QLatin1Char(']'));
+}
+
+} // namespace
+
+void Statement::bindAt(int slot, qint64 number)
+{
+    checkBound(db_, sqlite3_bind_int64(stmt_, slot, number), sql_);
+}
+
+void Statement::bindAt(int slot, double number)
+{
+    checkBound(db_, sqlite3_bind_double(stmt_, slot, number), sql_);
+}
+
+void Statement::bindAt(int slot, QStringView text)
+{
+    // The short plain texts a posting binds (IDs, dates, positions) need no conversion buffer.
+    char ascii[64];
+    if (text.size() <= qsizetype(sizeof ascii)) {
+        bool plain = true;
+        for (qsizetype i = 0; i < text.size() && plain; ++i) {
+            const char16_t unit = text[i].unicode();
+            plain = unit < 0x80;
+            ascii[i] = char(unit);
+        }
+        if (plain) {
+            checkBound(db_, sqlite3_bind_text(stmt_, slot, ascii, int(text.size()), SQLITE_TRANSIENT), sql_);
+            return;
+        }
+    }
+    const QByteArray bytes = text.toUtf8();
+    checkBound(db_, sqlite3_bind_text(stmt_, slot, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT), sql_);
+}
+
+void Statement::bindNullAt(int slot)
+{
+    checkBound(db_, sqlite3_bind_null(stmt_, slot), sql_);
 }
 
 void Statement::reset()

@@ -19,8 +19,21 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // Prepared with its parameters left to be bound one by one (bindAt), as BoundStatement does.
+    struct Unbound { };
+    Statement(sqlite3* db, const QString& sql, Unbound);
+
     // Starts the statement again with new parameters; raises DbError when they do not fit.
     void bind(const Params& params);
+    // Back before its first row, for its parameters to be bound one by one: every one must be,
+    // since the last run's stay bound.
+    void restart();
+    int parameterCount() const;
+    // Binds parameter `slot` (from 1); raises DbError when SQLite refuses it.
+    void bindAt(int slot, qint64 number);
+    void bindAt(int slot, double number);
+    void bindAt(int slot, QStringView text);
+    void bindNullAt(int slot);
     // Back before its first row, parameters cleared: ready to be kept for another run.
     void reset();
     const QString& sql() const { return sql_; }

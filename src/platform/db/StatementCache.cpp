@@ -3,11 +3,14 @@
 
 #include "platform/db/DbError.h"
 
-StatementCache::Lease StatementCache::take(sqlite3* db, const QString& sql, const Params& params)
+// The kept statement of that text made ready by `ready`, or one made by `make` when none is kept
+// or the kept one is in use.
+template <class Make, class Ready>
+StatementCache::Lease StatementCache::lease(const QString& sql, Make make, Ready ready)
 {
     const auto found = bySql_.find(sql);
     if (found == bySql_.end()) {
-        auto statement = std::make_unique<Statement>(db, sql, params);
+        std::unique_ptr<Statement> statement = make();
         Entry& entry = **bySql_.insert(sql, std::make_shared<Entry>());
         entry.lastUsed = ++clock_;
         if (int(bySql_.size()) > capacity_)
@@ -17,16 +20,30 @@ StatementCache::Lease StatementCache::take(sqlite3* db, const QString& sql, cons
     Entry& entry = **found;
     entry.lastUsed = ++clock_;
     if (!entry.idle)
-        return Lease(*this, nullptr, std::make_unique<Statement>(db, sql, params));
+        return Lease(*this, nullptr, make());
     std::unique_ptr<Statement> statement = std::move(entry.idle);
     try {
-        statement->bind(params);
+        ready(*statement);
     } catch (const DbError&) {
         statement->reset();
         entry.idle = std::move(statement);
         throw;
     }
     return Lease(*this, &entry, std::move(statement));
+}
+
+StatementCache::Lease StatementCache::take(sqlite3* db, const QString& sql, const Params& params)
+{
+    return lease(
+        sql, [&] { return std::make_unique<Statement>(db, sql, params); },
+        [&](Statement& statement) { statement.bind(params); });
+}
+
+StatementCache::Lease StatementCache::takeUnbound(sqlite3* db, const QString& sql)
+{
+    return lease(
+        sql, [&] { return std::make_unique<Statement>(db, sql, Statement::Unbound{}); },
+        [](Statement& statement) { statement.restart(); });
 }
 
 void StatementCache::giveBack(Entry* entry, std::uint64_t generation, std::unique_ptr<Statement> statement)

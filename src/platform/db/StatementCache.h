@@ -36,6 +36,8 @@ public:
         ~Lease() { cache_->giveBack(entry_, generation_, std::move(statement_)); }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
+        // The moved-from lease gives nothing back.
+        Lease(Lease&& other) noexcept = default;
         Statement& operator*() const { return *statement_; }
         Statement* operator->() const { return statement_.get(); }
 
@@ -49,6 +51,8 @@ public:
     // The statement of that text bound to the parameters: the kept one when it is not in use,
     // else a new one. Raises DbError as Statement does.
     Lease take(sqlite3* db, const QString& sql, const Params& params);
+    // The same, its parameters left for the caller to bind one by one.
+    Lease takeUnbound(sqlite3* db, const QString& sql);
     // Finalizes every kept statement (before the connection closes); statements in use are
     // finalized when their leases end.
     void clear();
@@ -63,6 +67,7 @@ private:
     };
 
     void giveBack(Entry* entry, std::uint64_t generation, std::unique_ptr<Statement> statement);
+    template <class Make, class Ready> Lease lease(const QString& sql, Make make, Ready ready);
     void dropLeastRecentlyUsed();
 
     int capacity_;

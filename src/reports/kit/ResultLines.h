@@ -1,16 +1,46 @@
-// A report's or result file's text, gathered line by line in memory and written whole.
+// A report's or result file's text, gathered line by line in memory as UTF-8 and written whole.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 class ResultLines {
 public:
-    void line(const QString& text) { text_ += text + QStringLiteral("\r\n"); }
+    // A whole line: the text, then CR LF.
+    void line(const QString& text)
+    {
+        append(text);
+        endLine();
+    }
+    // The line being built, piece by piece, without a text object for each piece: markup, texts,
+    // whole numbers in decimal, and texts as a page shows them (htmlEscaped).
+    ResultLines& operator<<(const char* ascii)
+    {
+        bytes_.append(ascii);
+        return *this;
+    }
+    ResultLines& operator<<(QStringView text)
+    {
+        append(text);
+        return *this;
+    }
+    ResultLines& operator<<(const QString& text) { return *this << QStringView(text); }
+    ResultLines& operator<<(int number);
+    ResultLines& operator<<(const ResultLines& piece)
+    {
+        bytes_.append(piece.bytes_);
+        return *this;
+    }
+    ResultLines& escaped(QStringView text);
+    void endLine() { bytes_.append("\r\n", 2); }
+
     // UTF-8, every line ended by CR LF.
-    QByteArray bytes() const { return text_.toUtf8(); }
-    const QString& text() const { return text_; }
+    const QByteArray& bytes() const { return bytes_; }
+    QString text() const { return QString::fromUtf8(bytes_); }
 
 private:
-    QString text_;
+    void append(QStringView text);
+
+    QByteArray bytes_;
 };

@@ -61,6 +61,8 @@ void ActiveChart::startSheet(int rows, int cols)
 void ActiveChart::setHeader(
     ChartSheet sheet, const QString& pitcherModifier, bool pitcherStamina, bool batterBBSORating)
 {
+    if (!shown)
+        return;
     grid_.writeRow<std::uint32_t>(0, 1, chartNumberTexts(), {}, GridAlign::CenterCenter);
     const auto centred = [&](int col, const char* text) {
         grid_.setText(0, col, QLatin1String(text));
@@ -83,7 +85,8 @@ void ActiveChart::setParkEffectRow(const BallparkData& park)
         parkLabelStadium_ = park.ParkStadium;
         parkLabel_ = QStringLiteral("%1 %2 Effect").arg(park.ParkYearID).arg(park.ParkStadium);
     }
-    writeLabel(grid_, 2, parkLabel_);
+    if (shown)
+        writeLabel(grid_, 2, parkLabel_);
     setCells<std::int32_t>(2, FirstChartNumber, park.ParkRoll.span(), park.ParkRollColor.span());
 }
 
@@ -94,13 +97,15 @@ void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffect
         yearLabelEra_ = era.EraName;
         yearLabel_ = era.EraName + QStringLiteral(" Year Effect");
     }
-    writeLabel(grid_, row, yearLabel_);
+    if (shown)
+        writeLabel(grid_, row, yearLabel_);
     setCells<std::int32_t>(row, FirstChartNumber, era.EraRoll.span(), era.EraRollColor.span());
 }
 
 void ActiveChart::setRowLabel(int row, const QString& label)
 {
-    writeLabel(grid_, row, label);
+    if (shown)
+        writeLabel(grid_, row, label);
 }
 
 void ActiveChart::setCell(int row, int chartNumber, const QString& text, std::uint32_t colour)
@@ -117,6 +122,8 @@ void ActiveChart::setExtraColumn(
 
 void ActiveChart::showRolledColumn(int chartNumber)
 {
+    if (!shown)
+        return;
     std::array<std::uint32_t, ChartColumns> colours = WhiteHeader;
     const int rolled = chartNumber - FirstChartNumber;
     if (rolled >= 0 && rolled < ChartColumns)

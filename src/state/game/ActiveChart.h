@@ -25,6 +25,10 @@ public:
     ChartCellGrid& grid() { return grid_; }
     const ChartCellGrid& grid() const { return grid_; }
     int currentRow = 1;
+    // Whether a window may show the chart. Without one (a play-to run) what only a person reads
+    // is not written: the header's chart numbers and its rolled column, and the row labels. The
+    // cells the rules read are written either way.
+    bool shown = true;
 
     // Empties the grid and sizes it for a sheet: rows include the header; the header cells of
     // the chart numbers are white again.

@@ -75,4 +75,29 @@ TEST_F(PostedEngineGame, EveryFactOfAPostedGameHolds)
 }
 
 } // namespace
+// A game whose chart no window shows (a play-to run) leaves out only what a person reads of the
+// chart, the header's chart numbers and the row labels: it plays and posts as one shown.
+TEST_F(PostedEngineGame, AChartShownNowherePlaysAndPostsAsAShownOne)
+{
+    const qint32 gameId = SeasonBuilder(db()).addScheduledGame("05/10/1985", visitors.teamIdx, home.teamIdx);
+    const QString original = db().path();
+    std::map<bool, QString> dumps;
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        const QString copy = original + (shown ? "-shown" : "-hidden");
+        Database::open(original)->execute("VACUUM INTO ?", {copy});
+        program->season.SeasonDb = Database::open(copy);
+        program->gameOver = GameOver{};
+        game().activeChart.shown = shown;
+        play(gameId, 5);
+        const ChartCellGrid& chart = game().activeChart.grid();
+        EXPECT_EQ(chart.text(0, 1).isEmpty(), !shown) << "the chart number over the first column";
+        EXPECT_EQ(chart.text(1, 0).isEmpty(), !shown) << "the first row's label";
+        ASSERT_TRUE(PostGameStats(*program).posted());
+        dumps[shown] = dumpDatabase(db());
+    }
+    game().activeChart.shown = true;
+    EXPECT_EQ(dumps[false], dumps[true]);
+}
+
 } // namespace posting_tests

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 TEST(Seams, PromptsBecomeMessageBoxesOfTheirKind)
@@ -75,6 +77,40 @@ TEST(Seams, AGameFileIsWrittenWholeOrLeftAsItWas)
     EXPECT_EQ(files.read(path), std::nullopt);
     EXPECT_TRUE(SavedGameFile("/data", "1985 Season", 12, false).endsWith("/DATA08/1985 Season/SaveGame12.txt"));
     EXPECT_TRUE(SavedGameFile("/data", "1985 Season", 12, true).endsWith("/DATA08/1985 Season/ExhGame.txt"));
+}
+
+// A result file is written whole through a hidden temporary and renamed, without a disk sync; a
+// results folder taken away during a run is made again; a logo copy already there is kept.
+TEST(Seams, AResultFileIsWrittenWholeAndTheRunRemembersItsFolderAndCopies)
+{
+    QTemporaryDir dir;
+    DiskGameFiles files;
+    const QString folder = dir.path() + "/Game Results";
+    ASSERT_TRUE(files.makeFolder(folder));
+    const QString path = folder + "/BoxScoreAAA@BBB1.htm";
+    ASSERT_TRUE(files.writeRemakeable(path, "first"));
+    ASSERT_TRUE(files.writeRemakeable(path, "second"));
+    EXPECT_EQ(files.read(path), QByteArray("second"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"BoxScoreAAA@BBB1.htm"});
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_TRUE(files.writeRemakeable(path, "third")) << "the folder is made again";
+    EXPECT_EQ(files.read(path), QByteArray("third"));
+    ASSERT_TRUE(QDir().mkpath(folder + "/taken"));
+    EXPECT_FALSE(files.writeRemakeable(folder + "/taken", "lost")) << "a folder of that name stays";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"BoxScoreAAA@BBB1.htm"})
+        << "no temporary file left";
+
+    const QString logo = dir.path() + "/logo.png";
+    QFile source(logo);
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("picture");
+    source.close();
+    const QString copy = folder + "/logo.png";
+    ASSERT_TRUE(files.writeRemakeable(copy, "older"));
+    EXPECT_TRUE(files.copyUnlessThere(logo, copy));
+    EXPECT_EQ(files.read(copy), QByteArray("older"));
+    EXPECT_FALSE(files.copyUnlessThere(dir.path() + "/none.png", folder + "/none.png"));
 }
 
 TEST(Seams, AGameSeedRepeatsItsGameAndNoOther)

@@ -143,7 +143,7 @@ TEST_F(ResultGoldens, EachFormatOfOneSeededGameIsAsItsGoldenFile)
     compareWithGolden(QStringLiteral("BoxScoreCondensed.txt"), textBoxScore(condensed).bytes());
 
     DiskGameFiles files;
-    const NamedResults named = NameResultFiles(*program, ResultFormat::Excel, true, true, false);
+    const NamedResults named = NameResultFiles(*program, files, ResultFormat::Excel, true, true, false);
     ASSERT_TRUE(named.failure.isEmpty());
     const ResultFilesOutcome written = WriteResultFiles(plain, named.names, ResultFormat::Excel, true, true, files);
     ASSERT_TRUE(written.allWritten()) << written.notWritten.join('\n').toStdString();
@@ -155,7 +155,7 @@ TEST_F(ResultGoldens, AFinishedGameWritesEveryFileItsFormatAsksForIntoTheSeasons
     DiskGameFiles files;
     const ResultGame plain = result(false, false, false);
     for (ResultFormat format : {ResultFormat::Html, ResultFormat::Text}) {
-        const NamedResults named = NameResultFiles(*program, format, true, true, false);
+        const NamedResults named = NameResultFiles(*program, files, format, true, true, false);
         const ResultFilesOutcome written = WriteResultFiles(plain, named.names, format, true, true, files);
         EXPECT_TRUE(written.allWritten());
     }

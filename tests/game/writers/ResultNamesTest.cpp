@@ -1,6 +1,8 @@
 // Result file names by mode, the results folder, the exhibition counter and the guest's logos.
 #include "game/writers/ResultNames.h"
 
+#include "game/seams/GameFiles.h"
+
 #include "data/roster/TeamList.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -128,6 +130,7 @@ protected:
 
     TestDataFolder folder;
     std::unique_ptr<Program> program;
+    DiskGameFiles diskFiles;
 };
 
 TEST_F(NamingResultFiles, AnExhibitionTakesTheCounterWhichGoesUpInMemoryAndInTheSeason)
@@ -136,7 +139,7 @@ TEST_F(NamingResultFiles, AnExhibitionTakesTheCounterWhichGoesUpInMemoryAndInThe
     program->rules.NextResultsFile = 12;
     program->season.SeasonDb->execute("UPDATE LeagueRules SET NextResultsFile = 12");
 
-    const NamedResults named = NameResultFiles(*program, ResultFormat::Text, false, true, false);
+    const NamedResults named = NameResultFiles(*program, diskFiles, ResultFormat::Text, false, true, false);
 
     EXPECT_TRUE(named.failure.isEmpty()) << named.failure.toStdString();
     EXPECT_EQ(bare(named.names.TextBoxScorePath), QStringLiteral("BoxScoreAAA@BBB12.txt"));
@@ -150,10 +153,11 @@ TEST_F(NamingResultFiles, AnExhibitionTakesTheCounterWhichGoesUpInMemoryAndInThe
 TEST_F(NamingResultFiles, AScheduledGameOrNothingAskedForLeavesTheCounter)
 {
     program->rules.NextResultsFile = 12;
-    EXPECT_EQ(bare(NameResultFiles(*program, ResultFormat::Html, true, true, false).names.HtmlScoreSheetPath),
+    EXPECT_EQ(
+        bare(NameResultFiles(*program, diskFiles, ResultFormat::Html, true, true, false).names.HtmlScoreSheetPath),
         QStringLiteral("ScoreSheetAAA@BBB57.htm"));
     program->pregame.ExhibitionGame = true;
-    EXPECT_TRUE(NameResultFiles(*program, ResultFormat::Html, false, false, true).names.folder.isEmpty());
+    EXPECT_TRUE(NameResultFiles(*program, diskFiles, ResultFormat::Html, false, false, true).names.folder.isEmpty());
     EXPECT_EQ(program->rules.NextResultsFile, 12);
 }
 
@@ -173,11 +177,11 @@ TEST_F(NamingResultFiles, TheGuestCopiesTheLogosOnceForAPageOrWorkbookWithLogos)
     program->game.Visitor.Team.LogoPath = visitorLogo;
     program->game.Home.Team.LogoPath = homeLogo;
 
-    const NamedResults text = NameResultFiles(*program, ResultFormat::Text, true, true, true);
+    const NamedResults text = NameResultFiles(*program, diskFiles, ResultFormat::Text, true, true, true);
     EXPECT_TRUE(text.logos.VisitorLogoFile.isEmpty()) << "text files show no logos";
     EXPECT_EQ(bare(text.names.TextScoreSheetPath), QStringLiteral("ScoreSheetVIS@HOM57.txt"));
 
-    const NamedResults page = NameResultFiles(*program, ResultFormat::Html, true, false, true);
+    const NamedResults page = NameResultFiles(*program, diskFiles, ResultFormat::Html, true, false, true);
     const QString guestFolder = folder.data08() + QStringLiteral("/Internet Guest Game Results");
     EXPECT_EQ(page.logos.VisitorLogoFile, QStringLiteral("visitors.png"));
     EXPECT_EQ(page.logos.HomeLogoPath, guestFolder + QStringLiteral("/home.png"));
@@ -187,7 +191,7 @@ TEST_F(NamingResultFiles, TheGuestCopiesTheLogosOnceForAPageOrWorkbookWithLogos)
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
     copy.write("kept");
     copy.close();
-    NameResultFiles(*program, ResultFormat::Excel, true, true, true);
+    NameResultFiles(*program, diskFiles, ResultFormat::Excel, true, true, true);
     QFile again(page.logos.VisitorLogoPath);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), QByteArray("kept")) << "a copy already there is not replaced";

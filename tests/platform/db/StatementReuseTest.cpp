@@ -21,6 +21,46 @@ int preparedCount(Database& db, const char* sql)
 
 } // namespace
 
+// Parameters bound one by one store what the same values in a list store, the statement is kept,
+// and a run with a parameter short or one too many is refused, leaving the statement usable.
+TEST_F(StatementReuse, ParametersBoundOneByOneStoreWhatAListStores)
+{
+    createPlayers();
+    const char* insert = "INSERT INTO Players (playerName, Active, Age, oppH, AVG, Notes) VALUES (?, ?, ?, ?, ?, ?)";
+    const QString names[] = {QStringLiteral("Ripken"),
+        QStringLiteral("Mu\u00f1oz \u2013 a name well past sixty-four "
+                       "characters, which is bound through UTF-8")};
+    for (const QString& name : names) {
+        db->execute(insert, {name, true, 24, qint16(-3), 0.282, nullptr});
+        BoundStatement bound = db->bound(insert);
+        bound << name << true << 24 << qint16(-3) << 0.282 << nullptr;
+        EXPECT_EQ(bound.execute(), 1);
+    }
+    EXPECT_EQ(preparedCount(*db, insert), 1);
+    Recordset rows = db->openRecordset(
+        "SELECT count(*), count(DISTINCT playerName || Active || Age || oppH || AVG || ifnull(Notes, 'null')) "
+        "FROM Players WHERE PlayerID > 2 GROUP BY playerName");
+    ASSERT_EQ(rows.recordCount(), 2);
+    for (; !rows.eof(); rows.moveNext()) {
+        EXPECT_EQ(rows.field(0).toInt64(), 2);
+        EXPECT_EQ(rows.field(1).toInt64(), 1) << "the two rows of a name are alike";
+    }
+    EXPECT_EQ(
+        db->scalar("SELECT count(*) FROM Players WHERE playerName = ? AND Notes IS NULL", {names[1]}).toInt64(), 2);
+
+    BoundStatement shortOne = db->bound(insert);
+    shortOne << QStringLiteral("Short") << false;
+    EXPECT_THROW(shortOne.execute(), DbError);
+    BoundStatement longOne = db->bound("SELECT ?");
+    longOne << 1;
+    EXPECT_THROW(longOne << 2, DbError);
+    const qint64 before = db->scalar("SELECT count(*) FROM Players").toInt64();
+    BoundStatement again = db->bound(insert);
+    again << QStringLiteral("Again") << false << 30 << 0 << 0.0 << QStringLiteral("notes");
+    EXPECT_EQ(again.execute(), 1);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), before + 1);
+}
+
 TEST_F(StatementReuse, AStatementIsPreparedOnceAndFollowsTheTableItReads)
 {
     createPlayers();

@@ -9,6 +9,7 @@
 #include "game/pregame/windows/PreGameLinks.h"
 #include "ui/controls/frmProgress2.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -99,5 +100,8 @@ private:
     int SelRow = 0;
     std::unique_ptr<SeasonRunner> runner_;
     int runGames_ = 0;
+    // When a run last showed its games in the list: at most every ShowGamesEveryMs, however fast
+    // the games go.
+    QElapsedTimer listShown_;
     bool leaving_ = false; // closed for a game: the main menu is not shown again
 };

@@ -24,6 +24,10 @@ namespace {
 
 constexpr std::uint32_t ProgressBack = Palette::MenuGreen;
 constexpr std::uint32_t ProgressText = Palette::LightGreen;
+// A run shows its games in the list no more often than this: the games go faster than anyone reads
+// them, and listing the day again costs more than playing a game. The progress window's one line
+// names every game.
+constexpr qint64 ShowGamesEveryMs = 200;
 
 const QString NoBallparkText = QStringLiteral("Home Team does not have a ballpark defined.\n"
                                               "Go to Organize Teams and choose ballpark for Home Team.");
@@ -86,6 +90,7 @@ void frmPreSchedGame::startRun()
     runner_ = std::make_unique<SeasonRunner>(program_, std::move(options));
     program_.pregame.PlayToMinimized = chkQuickPlayMinimized->isChecked();
     runGames_ = 0;
+    listShown_.invalidate();
 
     progress = new frmProgress2({}, nullptr);
     progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -153,11 +158,14 @@ void frmPreSchedGame::playToStep()
             program_, windowErrorLocation(QStringLiteral("frmPreSchedGame"), QStringLiteral("chkPlayTo_Click")), error);
         return;
     }
-    relistDay();
-    showCounter();
     if (runner_->ended()) {
         endRun();
         return;
+    }
+    if (!listShown_.isValid() || listShown_.elapsed() >= ShowGamesEveryMs) {
+        relistDay();
+        showCounter();
+        listShown_.start();
     }
     QTimer::singleShot(links_.playToPauseMs, this, [this] { playToStep(); });
 }

@@ -192,6 +192,7 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
 
     // The game log is read and checked once, before anything is built, and its games scheduled.
     std::vector<TeamListEntry> checkedClubs;
+    RetroGames readLog;
     RetroScheduleCheck checkedLog;
     const bool checked = road.run(RoadStepCheck, [&] {
         if (const QString problem = seasonNameProblem(program, request.seasonName); !problem.isEmpty())
@@ -199,7 +200,12 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
         if (request.gameLog.isEmpty())
             return QString();
         checkedClubs = clubsOf(teams);
-        checkedLog = checkRetroFile(request.gameLog, checkedClubs, RetroFileKind::GameLog, request.year);
+        const std::optional<QString> text = readTextFile(request.gameLog);
+        if (!text)
+            return QStringLiteral("the game log %1: Import file could not be read - Import Aborted")
+                .arg(QDir::toNativeSeparators(request.gameLog));
+        readLog = readRetroGames(*text, RetroFileKind::GameLog);
+        checkedLog = checkRetroGames(readLog, checkedClubs, RetroFileKind::GameLog, request.year);
         if (!checkedLog.message.isEmpty())
             return QStringLiteral("the game log %1: %2")
                 .arg(QDir::toNativeSeparators(request.gameLog), checkedLog.message);
@@ -242,10 +248,7 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
                     return result.message;
                 outcome.scheduledGames = result.games;
             }
-            // The check read the same file: it is there and whole.
-            const RetroGames log
-                = readRetroGames(readTextFile(request.gameLog).value_or(QString()), RetroFileKind::GameLog);
-            const GameLogStartsCount starts = writeGameLogStarts(season, source->db(), log, request.year);
+            const GameLogStartsCount starts = writeGameLogStarts(season, source->db(), readLog, request.year);
             if (starts.unmatched > 0)
                 outcome.problems << QStringLiteral("%1 places of the game log's starting lineups belong to batters "
                                                    "without a batting line with their club (players the import left "

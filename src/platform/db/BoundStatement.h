@@ -1,0 +1,43 @@
+// A kept statement whose parameters are bound one after another straight from the caller's
+// values: for statements run again and again with many values (a posting's rows), no list of
+// values is built first.
+#pragma once
+
+#include "platform/db/StatementCache.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <concepts>
+
+class BoundStatement {
+public:
+    BoundStatement(const BoundStatement&) = delete;
+    BoundStatement& operator=(const BoundStatement&) = delete;
+
+    // The next parameter, as a Value of it binds: whole numbers (a flag as 1 or 0), real numbers,
+    // texts, Null. Raises DbError when SQLite refuses it or there is no parameter left.
+    template <std::integral T> BoundStatement& operator<<(T number)
+    {
+        statement_->bindAt(slot(), qint64(number));
+        return *this;
+    }
+    BoundStatement& operator<<(double number);
+    BoundStatement& operator<<(QStringView text);
+    BoundStatement& operator<<(const QString& text) { return *this << QStringView(text); }
+    BoundStatement& operator<<(std::nullptr_t);
+
+    // Runs it to its end; returns the number of rows it changed. Raises DbError when a parameter
+    // was left unbound or the statement fails.
+    int execute();
+
+private:
+    friend class Database;
+    BoundStatement(sqlite3* db, StatementCache::Lease statement);
+    int slot();
+
+    sqlite3* db_;
+    StatementCache::Lease statement_;
+    int next_ = 1;
+    int count_;
+};
