@@ -3,15 +3,17 @@
 is no test.
 
 Per league it prints real, replayed (the mean of the replays) and the difference for AVG, R/G,
-HR/G, 2B/G, 3B/G, SO/G, (BB-IBB)/G, SB/G, SB% and HBP/G, with the goal of each; then the
+HR/G, 2B/G, 3B/G, SO/G, (BB-IBB)/G, SB/G, SB%, HBP/G and SF/G, with the goal of each; then the
 correlation of the teams' mean wins with their real wins, the regulars' (400 AB or more) mean
 |AVG - real|, the pitchers' (150 IP or more) mean |ERA - real|, and the regulars' home runs by
 thirds of real power. Walks are compared less intentional walks: the computer managers never
 walk a batter on purpose.
 
-Import a year and replay it N times (each replay in its own copy of the imported data folder):
-  tools/replay-fidelity.py --lahman DIR --year YYYY --game-log GLYYYY.TXT --replays 5
-      [--first-seed 1] [--jobs 2] [--build build] [--work DIR]
+Import a year and replay it N times (each replay in its own copy of the imported data folder),
+the import's calibration passes and their time printed; with --import-seeds the year is imported
+once per seed (the charts' layouts differ) and replayed N times each, all replays averaged:
+  tools/replay-fidelity.py --lahman DIR --year YYYY --game-log GLYYYY.TXT [--replays 10]
+      [--import-seeds 7[,8]] [--first-seed 1] [--jobs 2] [--build build] [--work DIR]
 Compare season databases that were replayed already (one per seed):
   tools/replay-fidelity.py --lahman DIR --year YYYY SEASON_DB [SEASON_DB ...]
 
@@ -42,7 +44,8 @@ TEAM_RATES = [
     ("SO/G", "SO", 0.03),
     ("BB-IBB/G", None, 0.03),
     ("SB/G", "SB", 0.10),
-    ("HBP/G", "HBP", 0.25),
+    ("HBP/G", "HBP", 0.20),
+    ("SF/G", "SF", 0.10),
 ]
 
 
@@ -89,7 +92,7 @@ class Real:
             if int(row["yearID"]) != year:
                 continue
             sums = self.batting.setdefault(row["lgID"], {})
-            for column in ("AB", "H", "2B", "3B", "HR", "BB", "IBB", "SO", "HBP", "SB", "CS", "R"):
+            for column in ("AB", "H", "2B", "3B", "HR", "BB", "IBB", "SO", "HBP", "SB", "CS", "R", "SF"):
                 sums[column] = sums.get(column, 0) + number(row.get(column))
 
     def games(self, league):
@@ -285,19 +288,32 @@ def players(replays):
 def run(arguments, work):
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
     build = os.path.abspath(arguments.build)
-    imported = os.path.join(work, "imported")
     season = f"{arguments.year} Season"
-    command = [
-        os.path.join(build, "tarquel-season-import"), "--data-folder", imported, "--lahman", arguments.lahman,
-        "--year", str(arguments.year), "--season", season, "--game-log", arguments.game_log, "--seed", "7",
-    ]
-    result = subprocess.run(command, env=environment, capture_output=True, text=True)
-    print("\n".join(line for line in result.stdout.splitlines() if line.startswith(("Year-effect", "Season"))))
-    if result.returncode != 0:
-        sys.exit(f"the import failed:\n{result.stdout}{result.stderr}")
+    import_seeds = [int(s) for s in arguments.import_seeds.split(",")]
+    jobs = []
+    for import_seed in import_seeds:
+        imported = os.path.join(work, "imported" if len(import_seeds) == 1 else f"imported-{import_seed}")
+        command = [
+            os.path.join(build, "tarquel-season-import"), "--data-folder", imported, "--lahman", arguments.lahman,
+            "--year", str(arguments.year), "--season", season, "--game-log", arguments.game_log,
+            "--seed", str(import_seed),
+        ]
+        result = subprocess.run(command, env=environment, capture_output=True, text=True)
+        lines = result.stdout.splitlines()
+        print(f"import seed {import_seed}:")
+        print("\n".join(line for line in lines if line.startswith(("Year-effect", "Season", "Calibration"))))
+        calibration = sum(float(m.group(1)) for line in lines
+                          if (m := re.search(r"(?:Replaying the Season|Placing the Batters).*: ([0-9.]+) s$", line)))
+        total = next((line.split(":")[1].strip() for line in lines if line.strip().startswith("Total")), "?")
+        print(f"calibration by replay: {calibration:.2f} s of the import's {total}")
+        if result.returncode != 0:
+            sys.exit(f"the import failed:\n{result.stdout}{result.stderr}")
+        prefix = "replay" if len(import_seeds) == 1 else f"replay-{import_seed}"
+        for seed in range(arguments.first_seed, arguments.first_seed + arguments.replays):
+            jobs.append((imported, os.path.join(work, f"{prefix}-{seed}"), seed))
 
-    def replay(seed):
-        folder = os.path.join(work, f"replay-{seed}")
+    def replay(job):
+        imported, folder, seed = job
         shutil.copytree(imported, folder)
         played = subprocess.run(
             [os.path.join(build, "tarquel-quickplay"), "--data-folder", folder, "--season", season, "--all",
@@ -313,9 +329,8 @@ def run(arguments, work):
                      if name == f"ZOLT {season}.mdb"]
         return seed, databases[0], int(violations.group(1)) if violations else -1, ended.group(1) if ended else "?", notes + usage
 
-    seeds = range(arguments.first_seed, arguments.first_seed + arguments.replays)
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-        results = list(pool.map(replay, seeds))
+        results = list(pool.map(replay, jobs))
     tired = []
     outings = []
     for seed, _, violations, ended, notes in results:
@@ -340,7 +355,8 @@ def main():
     parser.add_argument("--lahman", required=True, help="the year's full Lahman CSV folder")
     parser.add_argument("--year", required=True, type=int)
     parser.add_argument("--game-log", help="the year's Retrosheet game log: import and replay")
-    parser.add_argument("--replays", type=int, default=5)
+    parser.add_argument("--replays", type=int, default=10, help="replays of each import")
+    parser.add_argument("--import-seeds", default="7", help="the imports' seeds, comma-separated")
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--build", default="build")

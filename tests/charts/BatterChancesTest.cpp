@@ -54,6 +54,20 @@ TEST(BatterChances, WalksHitByPitchStrikeoutsOutsAndRunsBattedInAgainstTheEra)
     EXPECT_EQ(side.errors, 4);
 }
 
+TEST(BatterChances, HitBattersAreTheExcessOverWhatTheYellowXDelivers)
+{
+    ScriptedThrows dice;
+    dice.percent({65, 65});
+    EraRatesRecord rates = era();
+    rates.YellowXHitBatterRate = 0.0015; // a Yellow X that hits 0.15% of the batters
+    // (0.018 - 0.0015) x 216 = 3.564
+    EXPECT_EQ(
+        batterSideCounts(split(100, 25, 5, 0, 5, 10, 20, 2, 15), 0.94, 1.0, rates, 25, dice.throws).hitByPitch, 4);
+    rates.YellowXHitBatterRate = -1; // not known: the era's rate
+    EXPECT_EQ(
+        batterSideCounts(split(100, 25, 5, 0, 5, 10, 20, 2, 15), 0.94, 1.0, rates, 25, dice.throws).hitByPitch, 3);
+}
+
 TEST(BatterChances, WalkExcessIsCappedAbove)
 {
     ScriptedThrows dice;

@@ -216,6 +216,20 @@ TEST(OutCells, CountsAreSharesOfTheOuts)
     }
 }
 
+TEST(OutCells, TheCalibrationScalesTheSacrificeFliesAloneUpToAShareOfTheOuts)
+{
+    const struct {
+        double scale;
+        int flies;
+    } cases[] = {{1, 18}, {2, 36}, {0.5, 9}, {4, 45}};
+    for (const auto& c : cases) {
+        const OutCounts counts = outCounts(100, 0.12, 0.11, 5, c.scale);
+        EXPECT_EQ(counts.sacrificeFlies, c.flies) << c.scale;
+        EXPECT_EQ(counts.flyOrStarGround, 18) << c.scale;
+        EXPECT_EQ(counts.doublePlays, 10) << c.scale;
+    }
+}
+
 TEST(OutCells, EachTakenCellThrowsForItsSymbolAndTheFillLeavesNoCellFree)
 {
     TestChart left;
@@ -291,4 +305,16 @@ TEST(FillBatterChart, CompletesBothChartsAndTheirChancesMatchTheirCells)
         EXPECT_LE(work.vsRTriplesChance * 216, rightAsked.triples + 1);
         EXPECT_LE(work.vsLSOChance * 216, leftAsked.strikeouts);
     }
+}
+
+TEST(FillBatterChart, HitBattersTakeTheLightNumbersBeforeSinglesAndWalks)
+{
+    BatterRecord work;
+    ScriptedThrows dice;
+    BatterSideCounts side{60, 0, 0, 0, 20, 2, 30, 104, 3, 0.1};
+    FillBatterChart(work, side, side, 0.11, 3, dice.throws);
+    TestChart chart;
+    chart.texts = work.vsLCell;
+    chart.colours = work.vsLColor;
+    EXPECT_EQ(chart.cellsWith(QStringLiteral("H")), (std::vector<int>{10})) << "2/216, as asked";
 }

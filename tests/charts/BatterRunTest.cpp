@@ -58,6 +58,30 @@ TEST_F(BatterRun, WritesExactlyTheChartFieldsOfEachGeneratedBatter)
     EXPECT_EQ(rs.field("BBRating").toInteger(), 40); // 96 walks in 600 at-bats is above the era
 }
 
+TEST_F(BatterRun, TheSacrificeFliesFollowTheScaleOfTheEraOrTheOneTried)
+{
+    const qint32 id = season.addBatter("BOS", "Rich Gedman", "gedmari01", 1, {{"runRating", 1}, {"Pos1", "C"}});
+    season.addBatting("gedmari01", "BOS", battingLine(400, 100, 20, 2, 10, 30, 60));
+    const auto sacrificeFlyWeight = [&] {
+        auto rs = season.season().openTable("ZOLTBatters", {.where = "playerID = ?", .params = {id}});
+        int weight = 0;
+        for (int number = 10; number <= 39; ++number)
+            if (rs[QStringLiteral("vsR%1").arg(number)].toText().contains(QStringLiteral("SF")))
+                weight += chartNumberWeight(number);
+        return weight;
+    };
+    season.common().execute("UPDATE ZOLTYears SET SFScale = 1 WHERE EraName = '1985 AL'");
+    ASSERT_EQ(season.generateBatters({.GenPAFactor = 0.892}).generated, 1);
+    const int asWritten = sacrificeFlyWeight();
+    ChartRunInputs tried{.GenPAFactor = 0.892};
+    tried.SacrificeFlyScales[season.eraId(QStringLiteral("1985 AL"))] = 2.5;
+    ASSERT_EQ(season.generateBatters(tried).generated, 1);
+    EXPECT_GE(sacrificeFlyWeight(), 2 * asWritten);
+    season.common().execute("UPDATE ZOLTYears SET SFScale = 2.5 WHERE EraName = '1985 AL'");
+    ASSERT_EQ(season.generateBatters({.GenPAFactor = 0.892}).generated, 1);
+    EXPECT_GE(sacrificeFlyWeight(), 2 * asWritten) << "the era's own scale";
+}
+
 TEST_F(BatterRun, LeavesBattersWithoutALineForTheirTeamOrAYearEffectForTheirLeague)
 {
     const qint32 traded = season.addBatter("NYA", "Traded Player", "tradepl01", 1);

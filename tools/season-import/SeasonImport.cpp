@@ -13,13 +13,10 @@
 #include "league/seasons/SeasonFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/sound/SoundOutput.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/Shell.h"
 #include "platform/sys/SingleInstanceLock.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/ui/Waits.h"
+#include "program/HeadlessServices.h"
 #include "program/Program.h"
 #include "transfer/lahman/import/SeasonBuild.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
@@ -70,26 +67,6 @@ public:
     }
 };
 
-class NoFileDialogs : public FileDialogs {
-public:
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-
-protected:
-    std::optional<SaveChoice> askSaveFile(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-};
-
-class NoShell : public Shell {
-public:
-    bool openUrl(const QString&) override { return false; }
-    bool openDocument(const QString&) override { return false; }
-    bool openMail(const QStringList&, const QString&, const QString&) override { return false; }
-    bool openWorkbook(const QString&) override { return false; }
-};
-
 // A PCG generator from a seed, so that a run can be repeated.
 class SeededDice : public Dice {
 public:
@@ -114,17 +91,7 @@ private:
 
 Services consoleServices(std::optional<std::uint64_t> seed)
 {
-    Services services;
-    services.messages = std::make_unique<ConsoleMessages>();
-    services.files = std::make_unique<NoFileDialogs>();
-    services.shell = std::make_unique<NoShell>();
-    services.sound = std::make_unique<SilentSoundOutput>();
-    services.waits = std::make_unique<ClockWaits>();
-    if (seed)
-        services.dice = std::make_unique<SeededDice>(*seed);
-    else
-        services.dice = std::make_unique<ClockDice>();
-    return services;
+    return headlessServices(std::make_unique<ConsoleMessages>(), seed ? std::make_unique<SeededDice>(*seed) : nullptr);
 }
 
 // "caption: 1.23 s", the caption padded to `width` so that the times line up.
@@ -271,6 +238,8 @@ int run(const QCommandLineParser& options)
     print(QStringLiteral("  ") + timedLine(QStringLiteral("Total"), 40, total.elapsed()));
     if (!outcome.yearEffectsAdded.isEmpty())
         print(QStringLiteral("Year effects added: ") + outcome.yearEffectsAdded.join(QStringLiteral(", ")));
+    for (const QString& line : outcome.calibrationPasses)
+        print(QStringLiteral("Calibration: ") + line);
     for (const QString& line : outcome.yearEffectCells)
         print(QStringLiteral("Year-effect cells of ") + line);
     if (!outcome.problems.isEmpty()) {

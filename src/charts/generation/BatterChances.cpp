@@ -84,8 +84,10 @@ BatterSideCounts batterSideCounts(const BattingSplit& split, double walkFactor, 
     side.walks = std::min(wholeCount(walksRate * 216), WalkExcessCap);
     const double strikeoutsRate = required(split.SO, "SO") / atBats * era.PAFactor;
     side.strikeouts = wholeCount(strikeoutsRate * 216);
-    // A missing hit-by-pitch count is no excess over the era, as for a pitcher's batting line.
-    const double hitByPitchRate = split.HBP ? *split.HBP / atBats * era.PAFactor - era.HBPRate : 0;
+    // A missing hit-by-pitch count is no excess, as for a pitcher's batting line. The excess is
+    // over what the Yellow X delivers to everyone, when that is known.
+    const double deliveredHitBatters = era.YellowXHitBatterRate >= 0 ? era.YellowXHitBatterRate : era.HBPRate;
+    const double hitByPitchRate = split.HBP ? *split.HBP / atBats * era.PAFactor - deliveredHitBatters : 0;
     side.hitByPitch = wholeCount(hitByPitchRate * 216);
     const double outsRate
         = 1 - (doublesRate + singlesRate + triplesRate + homeRunsRate + walksRate + strikeoutsRate + hitByPitchRate);

@@ -1,6 +1,8 @@
 // The era averages a chart run measures players against.
 #include "charts/generation/EraRates.h"
 
+#include "charts/generation/ChartRollWeight.h"
+#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -40,7 +42,34 @@ std::optional<EraRatesRecord> loadEraRates(Database& common, qint16 eraId)
     era.AvgHRBFP = number(rs, "AvgHRBFP");
     era.AvgRPBFGame = rs.field(QStringLiteral("AvgRPBFGame")).orIfNull(0).toInteger();
     era.AvgSPBFGame = rs.field(QStringLiteral("AvgSPBFGame")).orIfNull(0).toInteger();
+    if (rs.hasField("SFScale"))
+        era.SFScale = rs.field(QStringLiteral("SFScale")).orIfNull(1.0).toDouble();
     return era;
+}
+
+double yellowXHitBatterShare(Database& common, bool injuryChart)
+{
+    const QString table
+        = injuryChart ? QStringLiteral("ZOLTYellowXChartInjuries") : QStringLiteral("ZOLTYellowXChartBasic");
+    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY ChartRowID LIMIT 1").arg(table));
+    if (rs.eof())
+        return 0;
+    int weight = 0;
+    for (int number = FirstChartNumber; number <= LastChartNumber; ++number)
+        if (rs.field(QStringLiteral("Roll%1").arg(number)).orIfNull(QString()).toText().trimmed() == QLatin1String("H"))
+            weight += GetChartRollWeight(number, 0);
+    return weight / 216.0;
+}
+
+double yellowXHitBatterRate(Database& season, Database& common)
+{
+    const QString table = QStringLiteral("ZOLTYellowXChartInjuries");
+    if (!common.tableExists(table) || !common.tableExists(QStringLiteral("ZOLTYellowXChartBasic"))
+        || !season.tableExists(QStringLiteral("LeagueRules")))
+        return -1;
+    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
+    return yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool())
+        * GetChartRollWeight(YellowXChartNumber, 0) / 216.0;
 }
 
 LeagueEraRates loadLeagueEraRates(Database& season, Database& common)

@@ -24,6 +24,11 @@ struct EraRatesRecord {
     double AvgHRBFP = 0;
     qint16 AvgRPBFGame = 0;
     qint16 AvgSPBFGame = 0;
+    // The hit batters per plate appearance that the Yellow X delivers (its "H" share times the X
+    // cell's weight): a batter's "H" cells hold only his excess over it. A negative value: not
+    // known, his excess over HBPRate.
+    double YellowXHitBatterRate = -1;
+    double SFScale = 1; // the calibration's scale of the sacrifice flies' share of outs
 };
 
 // The leagues of a season whose era was found, in the stored order of Leagues (at most three).
@@ -42,3 +47,11 @@ LeagueEraRates loadLeagueEraRates(Database& season, Database& common);
 
 // The era of that EraID, or nothing when ZOLTYears has no such row.
 std::optional<EraRatesRecord> loadEraRates(Database& common, qint16 eraId);
+
+// The share of the Yellow X chart's throws that hit the batter: row 1 of the injury chart, or of
+// the basic chart when the season plays without it; 0 when the chart has no row. Raises DbError.
+double yellowXHitBatterShare(Database& common, bool injuryChart);
+// The hit batters per plate appearance the Yellow X of the season's rules delivers: its share
+// times the weight of the X cell (chart number 38); -1 when the charts or the rules are missing.
+// Raises DbError.
+double yellowXHitBatterRate(Database& season, Database& common);

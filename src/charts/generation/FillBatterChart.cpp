@@ -10,19 +10,21 @@
 #include "state/roster/BatterRecord.h"
 
 void FillBatterChart(BatterRecord& work, BatterSideCounts& vsL, BatterSideCounts& vsR, double eraRbiAverage,
-    std::optional<int> runRating, GenerationThrows& throws)
+    std::optional<int> runRating, GenerationThrows& throws, double sacrificeFlyScale)
 {
     WorkChart left(work.vsLCell, work.vsLColor);
     WorkChart right(work.vsRCell, work.vsRColor);
+    // Hit batters first: their few cells need the light chart numbers that the many singles and
+    // walks would otherwise take.
+    placeHitByPitch(left, vsL.hitByPitch, throws);
+    placeHitByPitch(right, vsR.hitByPitch, throws);
     placeSingles(left, ChartSide::VsL, vsL.singles, throws);
     placeSingles(right, ChartSide::VsR, vsR.singles, throws);
     placeWalks(left, ChartSide::VsL, vsL.walks, throws);
     placeWalks(right, ChartSide::VsR, vsR.walks, throws);
-    placeHitByPitch(left, vsL.hitByPitch, throws);
-    placeHitByPitch(right, vsR.hitByPitch, throws);
     placeStrikeouts(left, ChartSide::VsL, vsL.strikeouts, throws);
     placeStrikeouts(right, ChartSide::VsR, vsR.strikeouts, throws);
-    placeOutCells(left, right, vsL, vsR, eraRbiAverage, runRating, throws);
+    placeOutCells(left, right, vsL, vsR, eraRbiAverage, runRating, throws, sacrificeFlyScale);
 
     const ChartChances leftChances = recountChartChances(work.vsLCell, work.vsLColor);
     work.vsLSinglesChance = leftChances.singles;

@@ -13,4 +13,4 @@ struct BatterSideCounts;
 // chances of each chart into the work record. No cell of either chart is free afterwards. The
 // walk, hit-by-pitch and strikeout counts are run down.
 void FillBatterChart(BatterRecord& work, BatterSideCounts& vsL, BatterSideCounts& vsR, double eraRbiAverage,
-    std::optional<int> runRating, GenerationThrows& throws);
+    std::optional<int> runRating, GenerationThrows& throws, double sacrificeFlyScale = 1);

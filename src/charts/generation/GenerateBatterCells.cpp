@@ -39,7 +39,7 @@ ChartRunResult GenerateBatterCells(
               work.BBRating = chances.BBRating;
               work.SORating = chances.SORating;
               placeDriverSymbols(work, chances.vsL, chances.vsR, throws);
-              FillBatterChart(work, chances.vsL, chances.vsR, era.RBIAvg, runRatingOf(row), throws);
+              FillBatterChart(work, chances.vsL, chances.vsR, era.RBIAvg, runRatingOf(row), throws, era.SFScale);
               storeBatterChart(row, work);
               notes << chances.notes;
               return PlayerOutcome::Generated;

@@ -7,12 +7,15 @@
 #include "platform/sys/Rounding.h"
 #include "state/game/ActiveChart.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr double HighRbiShare = 0.18;
 constexpr double LowRbiShare = 0.09;
+// However far a calibration scales it, the sacrifice flies leave room for the other outs.
+constexpr double MostSacrificeFlyShare = 0.45;
 // The double-play share of the outs by running rating 0..5.
 constexpr std::array<double, 6> DoublePlayShares = {0.25, 0.225, 0.185, 0.17, 0.135, 0.1};
 constexpr int SymbolSplit = 108; // a 216 throw up to this gives the first symbol
@@ -25,11 +28,12 @@ int share(int outs, double fraction)
 
 } // namespace
 
-OutCounts outCounts(int outs, double rbiRate, double eraRbiAverage, std::optional<int> runRating)
+OutCounts outCounts(
+    int outs, double rbiRate, double eraRbiAverage, std::optional<int> runRating, double sacrificeFlyScale)
 {
     OutCounts counts;
     const double flyShare = rbiRate > eraRbiAverage ? HighRbiShare : LowRbiShare;
-    counts.sacrificeFlies = share(outs, flyShare);
+    counts.sacrificeFlies = share(outs, std::clamp(flyShare * sacrificeFlyScale, 0.0, MostSacrificeFlyShare));
     counts.flyOrStarGround = share(outs, flyShare);
     if (runRating && *runRating >= 0 && *runRating < int(DoublePlayShares.size()))
         counts.doublePlays = share(outs, DoublePlayShares[size_t(*runRating)]);
@@ -37,10 +41,10 @@ OutCounts outCounts(int outs, double rbiRate, double eraRbiAverage, std::optiona
 }
 
 void placeOutCells(WorkChart& left, WorkChart& right, const BatterSideCounts& vsL, const BatterSideCounts& vsR,
-    double eraRbiAverage, std::optional<int> runRating, GenerationThrows& throws)
+    double eraRbiAverage, std::optional<int> runRating, GenerationThrows& throws, double sacrificeFlyScale)
 {
-    OutCounts leftCounts = outCounts(vsL.outs, vsL.rbiRate, eraRbiAverage, runRating);
-    OutCounts rightCounts = outCounts(vsR.outs, vsR.rbiRate, eraRbiAverage, runRating);
+    OutCounts leftCounts = outCounts(vsL.outs, vsL.rbiRate, eraRbiAverage, runRating, sacrificeFlyScale);
+    OutCounts rightCounts = outCounts(vsR.outs, vsR.rbiRate, eraRbiAverage, runRating, sacrificeFlyScale);
 
     const CellMark sacrificeFly{{}, ChartColour::Red,
         [&] { return throws.chart216() <= SymbolSplit ? QStringLiteral("SF") : QStringLiteral("(SF)"); }};

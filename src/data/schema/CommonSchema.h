@@ -38,6 +38,11 @@ TableSchema yellowXChartInjuriesTable();
 
 // Year effects and their baselines; ballparks.
 TableSchema yearsTable();
+// The last fields of ZOLTYears, which a common database of an earlier layout lacks (its readers
+// take 1 for them, the calibration appends them): the scale of the out-cell rule's sacrifice-fly
+// share of outs and of the base-stealing classes' attempt rates that the calibration by replay
+// found for the era, both 1 by default.
+std::vector<FieldDef> yearEffectCalibrationFields();
 TableSchema ballparksTable();
 
 TableSchema gamePlaySoundsTable();

@@ -1,11 +1,14 @@
 // ZOLTYears: year effects, one row per season or span of seasons, with the era's league averages
 // per plate appearance, fielding rates per game, pitcher usage, factors against the baseline and
-// the year-effect chart. The shipped rows are the baselines: the averages of all seasons (the
-// built-in defaults) and the real averages of 1985, computed at build time from the shipped
-// Lahman files (ShippedYearEffects.h). Their charts ship blank: the import of a season fills its
-// leagues' with cells fitted to the season's charts (transfer/lahman/calibration).
+// the year-effect chart, and the scales the calibration by replay found for the era's charts. The
+// shipped rows are the baselines: the averages of all seasons (the built-in defaults) and the
+// real averages of 1985, computed at build time from the shipped Lahman files
+// (ShippedYearEffects.h). The 1985 leagues' charts and scales are those the calibration by replay
+// found for the 1985 season built from the shipped data (ShippedCalibration.h), which a first
+// start keeps; the import of another season fills its leagues' (transfer/lahman/calibration).
 #include "data/schema/ChartSeed.h"
 #include "data/schema/CommonSchema.h"
+#include "data/schema/ShippedCalibration.h"
 #include "data/schema/ShippedYearEffects.h"
 
 #include <utility>
@@ -26,7 +29,42 @@ QStringList fieldingRateFields()
 
 using Fields = std::vector<std::pair<const char*, Value>>;
 
+void setValue(SeedRow& row, const QString& name, const Value& value)
+{
+    for (auto& [field, stored] : row.values)
+        if (field == name) {
+            stored = value;
+            return;
+        }
+    row.values.emplace_back(name, value);
+}
+
+// A shipped era's cells and scales as its calibration by replay found them.
+void applyShippedCalibration(SeedRow& row)
+{
+    QString name;
+    for (const auto& [field, value] : row.values)
+        if (field == QLatin1String("EraName"))
+            name = value.toText();
+    for (const ShippedCalibration& calibration : shippedCalibrations()) {
+        if (name != QLatin1String(calibration.EraName))
+            continue;
+        for (int k = 0; k < int(calibration.cells.size()); ++k) {
+            const QString field = QStringLiteral("Roll%1").arg(FirstChartNumber + k);
+            setValue(row, field, QString::fromLatin1(calibration.cells[size_t(k)].text));
+            setValue(row, field + QStringLiteral("Color"), qint64(calibration.cells[size_t(k)].colour));
+        }
+        setValue(row, QStringLiteral("SFScale"), calibration.SFScale);
+        setValue(row, QStringLiteral("StealScale"), calibration.StealScale);
+    }
+}
+
 } // namespace
+
+std::vector<FieldDef> yearEffectCalibrationFields()
+{
+    return {doubleField(QStringLiteral("SFScale"), 1), doubleField(QStringLiteral("StealScale"), 1)};
+}
 
 TableSchema yearsTable()
 {
@@ -57,6 +95,8 @@ TableSchema yearsTable()
         fields.push_back(textField(QStringLiteral("Roll%1").arg(number), 10, QStringLiteral(" ")));
         fields.push_back(longField(QStringLiteral("Roll%1Color").arg(number), Green));
     }
+    for (const FieldDef& field : yearEffectCalibrationFields())
+        fields.push_back(field);
 
     const std::vector<Fields> rows = {
         // the baseline of every season: the built-in averages, factors 1
@@ -84,7 +124,9 @@ TableSchema yearsTable()
             seed.values.emplace_back(QString::fromLatin1(name), value);
         table.rows.push_back(std::move(seed));
     }
-    for (auto& row : shippedYearEffectRows())
+    for (auto& row : shippedYearEffectRows()) {
+        applyShippedCalibration(row);
         table.rows.push_back(std::move(row));
+    }
     return table;
 }

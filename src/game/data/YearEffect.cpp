@@ -145,3 +145,14 @@ bool LoadYearEffects(
     loadBaseline(common, era, baseline);
     return true;
 }
+
+double eraStealScale(Database& common, std::int16_t eraID)
+{
+    if (eraID == 0)
+        return 1;
+    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {eraID});
+    if (rs.recordCount() != 1 || !rs.hasField("StealScale"))
+        return 1;
+    const double scale = rs["StealScale"].orIfNull(1.0).toDouble();
+    return scale > 0 ? scale : 1;
+}

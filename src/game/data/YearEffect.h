@@ -30,3 +30,8 @@ inline const GameDataMessage YearEffectNotFound{
 // read is Null.
 bool LoadYearEffects(
     Database& common, bool useYearEffects, std::int16_t SelectedEraID, YearEffectData& era, BaselineAverages& baseline);
+
+// The scale of the base-stealing classes' attempt rates that the calibration by replay found for
+// the era (ZOLTYears.StealScale); 1 for an era not found, or a common database without the field.
+// Raises DbError.
+double eraStealScale(Database& common, std::int16_t eraID);

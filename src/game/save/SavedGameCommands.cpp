@@ -268,8 +268,10 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     LoadPlayCharts(common, program.gameData, program.rules.UseYellowXInjuryChart != 0);
     LoadGamePlaySounds(common, program.gameData);
     if (program.season.SeasonDb) {
-        for (Side side : BothSides)
+        for (Side side : BothSides) {
             ReloadActualUsage(game, game.side(side), *program.season.SeasonDb);
+            ReloadStealScale(program, game.side(side));
+        }
     }
     if (saved.version < 2) {
         // The original keeps neither the lineup details nor the computer manager's state.

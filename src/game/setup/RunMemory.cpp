@@ -149,6 +149,11 @@ const std::optional<BallparkLoad>& RunMemory::ballpark(Database& common, const Q
     return keptOrRead(ballparks_, parkID, [&] { return LoadBallpark(common, dataPath, parkID); });
 }
 
+double RunMemory::stealScale(Database& common, std::int16_t eraID)
+{
+    return keptOrRead(stealScales_, eraID, [&] { return eraStealScale(common, eraID); });
+}
+
 const RunMemory::YearEffectLoad* RunMemory::yearEffect(Database& common, std::int16_t eraID)
 {
     auto found = yearEffects_.find(eraID);

@@ -80,6 +80,8 @@ public:
     };
     const std::optional<BallparkLoad>& ballpark(Database& common, const QString& dataPath, std::int16_t parkID);
     const YearEffectLoad* yearEffect(Database& common, std::int16_t eraID);
+    // An era's steal scale (eraStealScale), from the common database the first time.
+    double stealScale(Database& common, std::int16_t eraID);
     // A defensive era, from the common database the first time; one not found is not kept.
     const DefensiveEraData* defensiveEra(Database& common, std::int16_t eraID);
 
@@ -116,6 +118,7 @@ private:
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
+    std::map<std::int16_t, double> stealScales_;
     std::map<std::int16_t, DefensiveEraData> defensiveEras_;
     std::optional<LeaderBoard> leaders_;
     std::function<void(const QString& teamID)> beforeReadingPlayers_;

@@ -7,6 +7,7 @@
 #include "data/roster/Lineups.h"
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
+#include "game/data/YearEffect.h"
 #include "game/setup/ActualUsageLines.h"
 #include "game/setup/ActualUsageRule.h"
 #include "game/setup/PitcherRest.h"
@@ -98,6 +99,16 @@ void readActualUsage(GameState& game, GameSide& team, Database& season, RunMemor
         team.ActualPitchingStats.push_back(actualPitchingUsage(line));
 }
 
+// The steal scale of the era of the club's league; 1 without one.
+double readStealScale(Program& program, Database& season, std::uint8_t lgIdx, RunMemory* memory)
+{
+    if (!program.CommonDb)
+        return 1;
+    const LeagueSetupRow league = memory ? memory->league(season, lgIdx) : readLeagueSetupRow(season, lgIdx);
+    return memory ? memory->stealScale(*program.CommonDb, league.EraID)
+                  : eraStealScale(*program.CommonDb, league.EraID);
+}
+
 void readPlayers(Program& program, Database& season, GameSide& team, RunMemory* memory)
 {
     const RosterLoadRules rules = rosterLoadRules(program);
@@ -141,6 +152,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
     SetGamesPlayed(team, program.pregame.ExhibitionGame);
 
     readActualUsage(game, team, season, memory);
+    team.StealScale = readStealScale(program, season, team.Team.lgIdx, memory);
 
     team.Batters.clear();
     team.Pitchers.clear();
@@ -171,4 +183,9 @@ void ReloadActualUsage(GameState& game, GameSide& side, Database& season)
 {
     readActualUsage(game, side, season);
     CountStealUsage(side);
+}
+
+void ReloadStealScale(Program& program, GameSide& side)
+{
+    side.StealScale = readStealScale(program, seasonDatabase(program), side.Team.lgIdx, nullptr);
 }

@@ -131,7 +131,7 @@ int decidingTendency(GameEngine& engine, Side batting)
     if (!ActualUsageInForce(engine.game(), engine.program().rules) || timesOnFirst <= 0)
         return side.Tendencies.BaseStealing;
     for (double& rate : classRates)
-        rate /= timesOnFirst;
+        rate *= side.StealScale / timesOnFirst;
     const double realRate = double(side.ActualStealAttempts) / timesOnFirst;
     return StealTendencyForRate(realRate, classRates, RandomPercent(*engine.seams().random));
 }

@@ -53,6 +53,9 @@ struct GameSide {
     std::int32_t ActualStealAttempts = 0;
     OneBased<std::int32_t, 6> ActualTimesOnFirst;
     std::int16_t ActualTeamGames = 0; // the club's real games, which share out a player of two clubs
+    // The scale of the base-stealing classes' rates that the calibration found for the era of the
+    // club's league.
+    double StealScale = 1;
     std::int16_t LineupIdx = 0; // the saved lineup in use: Lineups[LineupIdx - 1]; 0 for none
     std::int16_t StartLineupIdx = 0;
     ::LineupDetails LineupDetails;

@@ -226,10 +226,20 @@ TEST_F(Steals, WithActualUsageTheClubsRealAttemptsChooseTheClassOfEachDecision)
     EXPECT_EQ(play().StealTarget.toStdString(), "2");
 
     play().CompStealChosen = false;
-    game().Visitor.ActualStealAttempts = 0; // a club that never ran
-    fakes.random->then(100, 1).then(100, 100);
+    game().Visitor.ActualStealAttempts = 0; // a club that never ran: no steal roll is drawn
+    fakes.random->then(100, 1);
     EXPECT_FALSE(StealDecision(*engine, false));
 
+    // A tenth of his times on first: the fastest class in a tenth of the decisions, with his
+    // league's classes as replayed; where the calibration found them at half those rates, always.
+    game().Visitor.ActualStealAttempts = 100;
+    fakes.random->then(100, 50).then(100, 90);
+    EXPECT_FALSE(StealDecision(*engine, false));
+    game().Visitor.StealScale = 0.5;
+    fakes.random->then(100, 50).then(100, 90);
+    EXPECT_TRUE(StealDecision(*engine, false));
+
+    play().CompStealChosen = false;
     program.rules.FactorActualUsage = 0; // without actual usage the tendency decides
     fakes.random->then(100, 100);
     EXPECT_FALSE(StealDecision(*engine, false));

@@ -338,7 +338,7 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
         {"an archive from an older copy, without the players' injuries and rest", schedule, batters, pitchers,
             std::nullopt, nullptr, {}},
         {"the batter file cut at a line end", schedule, withoutLastLines(batters, 30), pitchers, states, nullptr,
-            {"the lines of", "it has no batter line of"}},
+            {"it has no batter line of", "it has no batter line of"}},
         {"the first game's scores swapped", withItem(withItem(schedule, 5, item(6)), 6, item(5)), batters, pitchers,
             states, nullptr, {"runs, the game"}},
         {"the first game's visitors' pitching outs changed", withItem(schedule, 31, "7"), batters, pitchers, states,

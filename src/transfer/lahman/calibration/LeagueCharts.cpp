@@ -222,18 +222,3 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
     }
     return league;
 }
-
-double yellowXHitBatterShare(Database& common, bool injuryChart)
-{
-    const QString table
-        = injuryChart ? QStringLiteral("ZOLTYellowXChartInjuries") : QStringLiteral("ZOLTYellowXChartBasic");
-    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY ChartRowID LIMIT 1").arg(table));
-    if (rs.eof())
-        return 0;
-    const ChartCellSet cells = readCells(rs, QStringLiteral("Roll"));
-    int weight = 0;
-    for (int k = 0; k < ChartNumbers; ++k)
-        if (cells.text[size_t(k)] == QLatin1String("H"))
-            weight += GetChartRollWeight(FirstChartNumber + k, 0);
-    return weight / 216.0;
-}

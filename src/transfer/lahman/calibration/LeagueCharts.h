@@ -64,7 +64,3 @@ PaShares batterChartShares(const ChartCellSet& cells);
 // team's automatic outs come from the defensive ratings of its "#1" lineups and its pitchers.
 // Raises DbError.
 LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs);
-
-// The share of the Yellow X chart's throws that hit the batter: row 1 of the injury chart, or of
-// the basic chart when the season plays without it. Raises DbError.
-double yellowXHitBatterShare(Database& common, bool injuryChart);

@@ -127,17 +127,26 @@ CellResults cellResults(const QString& text, qint64 colour, int number, bool aut
     CellResults cell;
     PaShares& r = cell.results;
     const auto swing = [&](PitcherWord word) { r = batterChart(mix.cells, word, year); };
+    // A swing the pitcher's chart passes on: the year's "1+" makes it a single.
+    const auto plainSwing = [&] {
+        if (year == YearCode::Single)
+            r = only(PaResult::Single);
+        else
+            swing(PitcherWord::None);
+    };
     const bool blank = text.isEmpty();
-    if (colour == ChartColour::Green) {
+    if (year == YearCode::Ground && colour != ChartColour::Red && colour != ChartColour::Blue) {
+        r = only(PaResult::Out);
+    } else if (colour == ChartColour::Green) {
         if (text == QLatin1String("D") && number <= LastDefenceNumber) {
             if (automaticOut)
                 r = only(PaResult::Out);
             else if (tired)
                 r = only(PaResult::Single);
             else
-                swing(PitcherWord::None);
+                plainSwing();
         } else if (blank && year != YearCode::Strikeout) {
-            swing(PitcherWord::None);
+            plainSwing();
         } else if (text == QLatin1String("1+")) {
             r = only(PaResult::Single);
         } else if (text == QLatin1String("K") || year == YearCode::Strikeout) {
@@ -147,7 +156,7 @@ CellResults cellResults(const QString& text, qint64 colour, int number, bool aut
         } else if (text == QLatin1String("HR")) {
             swing(PitcherWord::HRIncreased);
         } else {
-            swing(PitcherWord::None);
+            plainSwing();
         }
     } else if (colour == ChartColour::Blue) {
         if (tired) {
@@ -158,7 +167,7 @@ CellResults cellResults(const QString& text, qint64 colour, int number, bool aut
         }
     } else if (colour == ChartColour::Red) {
         if (tired && number > LastDefenceNumber)
-            swing(PitcherWord::None);
+            plainSwing();
         else
             r = only(PaResult::Out);
     } else if (colour == ChartColour::Yellow) {
@@ -176,7 +185,7 @@ CellResults cellResults(const QString& text, qint64 colour, int number, bool aut
     } else if (colour == ChartColour::White && text == QLatin1String("E")) {
         r = only(PaResult::Error);
     } else {
-        swing(PitcherWord::None);
+        plainSwing();
     }
     return cell;
 }
@@ -202,6 +211,10 @@ QString yearCodeText(YearCode code)
         return EffectCode::FewerTriples;
     case YearCode::Strikeout:
         return EffectCode::Strikeout;
+    case YearCode::Single:
+        return EffectCode::Single;
+    case YearCode::Ground:
+        return EffectCode::YearOut;
     }
     return EffectCode::Blank;
 }

@@ -8,12 +8,24 @@
 
 #include <array>
 
-// The year-effect codes the calibration places.
-enum class YearCode { Blank, HomeRun, FewerHomeRuns, Double, FewerDoubles, Triple, FewerTriples, Strikeout };
-inline constexpr std::size_t YearCodeCount = 8;
+// The year-effect codes the calibration places. "1+" makes a swing on the pitcher's chart a single;
+// "G" makes any of his cells but a red or blue one a ground out.
+enum class YearCode {
+    Blank,
+    HomeRun,
+    FewerHomeRuns,
+    Double,
+    FewerDoubles,
+    Triple,
+    FewerTriples,
+    Strikeout,
+    Single,
+    Ground
+};
+inline constexpr std::size_t YearCodeCount = 10;
 using YearRow = std::array<YearCode, ChartNumbers>; // chart numbers 10 to 39
 
-// The cell text of a code: "HR", "(HR)", "2", "(2)", "3", "(3)", "K"; a blank " ".
+// The cell text of a code: "HR", "(HR)", "2", "(2)", "3", "(3)", "K", "1+", "G"; a blank " ".
 QString yearCodeText(YearCode code);
 
 class PlateAppearanceModel {

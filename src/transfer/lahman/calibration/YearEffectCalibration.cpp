@@ -3,6 +3,9 @@
 
 #include "charts/effects/EffectCounts.h"
 #include "charts/generation/ChartRollWeight.h"
+#include "charts/generation/EraRates.h"
+#include "data/UpgradeStep.h"
+#include "data/schema/CommonSchema.h"
 #include "platform/db/Database.h"
 #include "state/game/ActiveChart.h"
 
@@ -30,6 +33,10 @@ YearCode opposite(YearCode code)
         return YearCode::FewerTriples;
     case YearCode::FewerTriples:
         return YearCode::Triple;
+    case YearCode::Single:
+        return YearCode::Ground;
+    case YearCode::Ground:
+        return YearCode::Single;
     default:
         return YearCode::Blank;
     }
@@ -78,18 +85,40 @@ bool isEraOfTheSeason(Database& common, Database& season, qint32 eraId, const st
     return true;
 }
 
-void writeRow(Database& common, qint32 eraId, const YearRow& row)
+void writeRow(Database& common, const EraCalibration& calibration)
 {
-    auto era = common.openTable(QStringLiteral("ZOLTYears"), {.where = QStringLiteral("EraId = ?"), .params = {eraId}});
+    auto era = common.openTable(
+        QStringLiteral("ZOLTYears"), {.where = QStringLiteral("EraId = ?"), .params = {calibration.EraId}});
     if (era.eof())
         return;
     era.edit();
     for (int k = 0; k < ChartNumbers; ++k) {
         const QString field = QStringLiteral("Roll%1").arg(FirstChartNumber + k);
-        era.setField(field, yearCodeText(row[size_t(k)]));
+        era.setField(field, yearCodeText(calibration.row[size_t(k)]));
         era.setField(field + QStringLiteral("Color"), qint64(ChartColour::Green));
     }
+    era.setField(QStringLiteral("SFScale"), calibration.sfScale);
+    era.setField(QStringLiteral("StealScale"), calibration.stealScale);
     era.update();
+}
+
+PlateAppearanceModel modelOf(Database& common, Database& season, const std::vector<int>& lgIdxs)
+{
+    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
+    const double hitBatter = yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool());
+    return PlateAppearanceModel(loadLeagueCharts(season, lgIdxs), hitBatter, ReplayTiredShare);
+}
+
+std::vector<QString> clubLeagues(Database& season, const std::vector<int>& lgIdxs)
+{
+    std::vector<QString> ids;
+    for (int lgIdx : lgIdxs) {
+        Recordset rs = season.openRecordset(
+            QStringLiteral("SELECT DISTINCT lgID FROM ZOLTTeams WHERE lgIdx = ? ORDER BY lgID"), {lgIdx});
+        for (; !rs.eof(); rs.moveNext())
+            ids.push_back(rs.field(0).toText().trimmed());
+    }
+    return ids;
 }
 
 } // namespace
@@ -169,7 +198,8 @@ std::optional<PaShares> eraResults(Database& common, qint32 eraId)
     return real;
 }
 
-std::vector<EraCalibration> calibrateSeasonYearEffects(Database& common, Database& season)
+std::vector<EraCalibration> calibrateSeasonYearEffects(
+    Database& common, Database& season, const std::vector<LeagueTotals>& realTotals)
 {
     std::map<qint32, std::vector<int>> leaguesOfEra;
     Recordset leagues = season.openRecordset(QStringLiteral("SELECT lgIdx, EraID FROM Leagues ORDER BY lgIdx"));
@@ -178,9 +208,6 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(Database& common, Databas
         if (eraId > 0)
             leaguesOfEra[eraId].push_back(leagues["lgIdx"].toLong());
     }
-    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
-    const double hitBatter = yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool());
-
     std::vector<EraCalibration> eras;
     for (const auto& [eraId, lgIdxs] : leaguesOfEra) {
         if (!isEraOfTheSeason(common, season, eraId, lgIdxs))
@@ -188,20 +215,26 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(Database& common, Databas
         const std::optional<PaShares> real = eraResults(common, eraId);
         if (!real)
             continue;
-        const PlateAppearanceModel model(loadLeagueCharts(season, lgIdxs), hitBatter, ReplayTiredShare);
+        const PlateAppearanceModel model = modelOf(common, season, lgIdxs);
         if (model.empty())
             continue;
         EraCalibration era;
         era.EraId = eraId;
         era.EraName = common.scalar(QStringLiteral("SELECT EraName FROM ZOLTYears WHERE EraId = ?"), {eraId}).toText();
+        era.lgIdxs = lgIdxs;
+        era.lgIDs = clubLeagues(season, lgIdxs);
         era.real = *real;
         YearRow blank;
         blank.fill(YearCode::Blank);
         era.before = model.expected(blank);
-        PaShares aims = *real;
-        for (double& aim : aims)
+        era.aims = *real;
+        for (double& aim : era.aims)
             aim /= ReplayPlateAppearancesPerGame;
-        era.row = calibrateYearRow(model, aims);
+        // The computer walks nobody on purpose: it aims at the unintentional walks.
+        const LeagueTotals totals = totalsOf(realTotals, era.lgIDs);
+        if (totals.BB > 0)
+            share(era.aims, PaResult::Walk) *= (totals.BB - totals.IBB) / totals.BB;
+        era.row = calibrateYearRow(model, era.aims);
         era.after = model.expected(era.row);
         era.kept = !chartIsBlank(common, eraId);
         eras.push_back(era);
@@ -209,11 +242,26 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(Database& common, Databas
     return eras;
 }
 
+void recalibrateEra(Database& common, Database& season, EraCalibration& era)
+{
+    const PlateAppearanceModel model = modelOf(common, season, era.lgIdxs);
+    if (model.empty())
+        return;
+    era.row = calibrateYearRow(model, era.aims);
+    era.after = model.expected(era.row);
+}
+
 void writeYearEffectCells(Database& common, const std::vector<EraCalibration>& eras)
 {
+    if (common.tableExists(QStringLiteral("ZOLTYears"))) {
+        std::vector<FieldDef> fields;
+        for (const FieldDef& field : yearEffectCalibrationFields())
+            fields.push_back(appendedField(field.name, field.type));
+        appendStepFields(common, QStringLiteral("ZOLTYears"), fields);
+    }
     for (const EraCalibration& era : eras)
         if (!era.kept)
-            writeRow(common, era.EraId, era.row);
+            writeRow(common, era);
 }
 
 QStringList describeCalibration(const std::vector<EraCalibration>& eras)

@@ -5,6 +5,7 @@
 // finds, cell by cell at what each cell really converts.
 #pragma once
 
+#include "transfer/lahman/calibration/LeagueTotals.h"
 #include "transfer/lahman/calibration/PlateAppearanceModel.h"
 
 #include <QString>
@@ -22,9 +23,9 @@ inline constexpr double ReplayTiredShare = 0.30;
 // with rates per plate appearance that much lower.
 inline constexpr double ReplayPlateAppearancesPerGame = 1.016;
 
-// The results the calibration aims at: doubles, triples, home runs and strikeouts.
+// The results the calibration aims at: singles, doubles, triples, home runs, strikeouts and walks.
 inline constexpr PaResult CalibratedResults[]
-    = {PaResult::Double, PaResult::Triple, PaResult::HomeRun, PaResult::Strikeout};
+    = {PaResult::Single, PaResult::Double, PaResult::Triple, PaResult::HomeRun, PaResult::Strikeout, PaResult::Walk};
 
 // The year row, from blank, whose expected results come closest to `aims` (the relative
 // differences of the calibrated results, squared and added): one cell at a time, the code and
@@ -35,10 +36,15 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
 struct EraCalibration {
     qint32 EraId = 0;
     QString EraName;
+    std::vector<int> lgIdxs; // the season's leagues that play in the era
+    std::vector<QString> lgIDs; // their clubs' lgID
     PaShares real{}; // per plate appearance settled on the charts (sacrifice hits left out)
+    PaShares aims{}; // what the model's cells aim at: the real shares, corrected by the replays
     PaShares before{}; // the model without year-effect cells
     PaShares after{}; // with the cells
     YearRow row{};
+    double sfScale = 1; // the scale of the out-cell rule's sacrifice-fly share of outs
+    double stealScale = 1; // the scale of the base-stealing classes' attempt rates
     bool kept = false; // the era's chart holds cells already (an earlier calibration's or the user's)
 };
 
@@ -48,13 +54,20 @@ std::optional<PaShares> eraResults(Database& common, qint32 eraId);
 
 // For each year effect that the leagues of the season database use (Leagues.EraID) and that is
 // their own season's (one year, the year of all their teams), models the plate appearance on the
-// season's charts of those leagues and calibrates a year row against the era's averages. Eras
-// of a span of years, baselines among them, and other seasons' eras are left out. Writes
-// nothing. Raises DbError.
-std::vector<EraCalibration> calibrateSeasonYearEffects(Database& common, Database& season);
+// season's charts of those leagues and calibrates a year row against the era's averages: the
+// real shares of its results, fewer by ReplayPlateAppearancesPerGame, the walks without the
+// intentional ones when `realTotals` (by lgID) has the leagues. Eras of a span of years,
+// baselines among them, and other seasons' eras are left out. Writes nothing. Raises DbError.
+std::vector<EraCalibration> calibrateSeasonYearEffects(
+    Database& common, Database& season, const std::vector<LeagueTotals>& realTotals = {});
 
-// Writes each calibrated row into its era's chart in ZOLTYears, in the caller's transaction;
-// an era marked kept is left as it is. Raises DbError.
+// Models the era's plate appearance on the season's charts again (a calibration's pass may have
+// placed them anew) and calibrates its row against its aims. Raises DbError.
+void recalibrateEra(Database& common, Database& season, EraCalibration& era);
+
+// Writes each calibrated row into its era's chart in ZOLTYears, with its sacrifice-fly and steal
+// scales (the fields appended when the table lacks them), in the caller's transaction; an era
+// marked kept is left as it is. Raises DbError.
 void writeYearEffectCells(Database& common, const std::vector<EraCalibration>& eras);
 
 // One line per era for the user: its name and the cells placed, as "HR on 27/216".

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 
 #include <array>
 #include <optional>
@@ -34,6 +35,8 @@ struct GenerationInputs {
     double SplitRHBvsLHP = 0;
     double GenPAFactor = 0.915;
     double GenPitcherOutFactor = 1;
+    // By EraID, the sacrifice-fly scale a calibration by replay is trying (instead of the era's).
+    std::map<qint16, double> SacrificeFlyScales;
 };
 
 struct FinishProblem {

@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "transfer/lahman/calibration/ReplayCalibration.h"
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 #include "transfer/lahman/import/LeagueAlignment.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
@@ -53,6 +54,8 @@ public:
     }
 
     bool failed() const { return !failure.isEmpty(); }
+    void report(const QString& caption) const { progress_.report({caption, 0, 0}); }
+    void yield() const { progress_.yield(); }
 
     QStringList problems;
     QString failure;
@@ -67,6 +70,53 @@ private:
     SeasonBuild& build_;
     const LahmanProgress& progress_;
 };
+
+// Each pass replays the season once, its schedule in two halves side by side where two processors
+// can play them; a fixed number, so that a build with --seed calibrates the same on any machine.
+constexpr int ReplayParts = 2;
+
+// The calibration by replay of the eras the model calibrated, on copies of the season built and
+// of the common database; what it could not do is one of the run's problems. Returns the figures
+// of each pass for the user.
+QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun& run, GenerationContext& context,
+    SeasonGenerators& generators, std::vector<EraCalibration>& eras)
+{
+    int pass = 0;
+    ReplayCalibrationRequest request;
+    request.realTotals = build.realTotals;
+    request.replay = [&](const std::vector<EraCalibration>& tried) {
+        run.report(QStringLiteral("Replaying the Season to Calibrate (%1 of %2) ... Please Wait")
+                       .arg(++pass)
+                       .arg(MostReplayPasses));
+        SeasonReplayRequest replay;
+        replay.seasonName = QStringLiteral("Calibration");
+        replay.seeds = {std::uint64_t(pass)};
+        replay.parts = ReplayParts;
+        replay.prepareCommon = [&](Database& copy) { writeYearEffectCells(copy, tried); };
+        replay.whileWaiting = [&] { run.yield(); };
+        return replaySeason(build.db(), *program.CommonDb, replay);
+    };
+    request.placeBatterCharts = [&](const std::vector<EraCalibration>& tried) {
+        GenerationContext scaled = context;
+        for (const EraCalibration& era : tried)
+            scaled.inputs.SacrificeFlyScales[qint16(era.EraId)] = era.sfScale;
+        run.step(QStringLiteral("Placing the Batters' Charts Again ... Please Wait"),
+            {[&] { return generators.generateBatterCells(scaled); }});
+    };
+    request.recalibrate = [&](EraCalibration& era) { recalibrateEra(*program.CommonDb, build.db(), era); };
+    QStringList lines;
+    try {
+        const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+        for (const CalibrationPass& done : outcome.passes)
+            lines << describePass(done);
+        if (!outcome.error.isEmpty())
+            run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1").arg(outcome.error);
+    } catch (const std::exception& error) {
+        run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1")
+                            .arg(QString::fromUtf8(error.what()));
+    }
+    return lines;
+}
 
 void GenerateComputerManagers(
     FinishRun& run, GenerationContext& context, SeasonGenerators& generators, const FinishOptions& options)
@@ -158,10 +208,13 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
     std::vector<EraCalibration> calibration;
     if (options.chkGenBatterPitcherCells)
         run.step(QStringLiteral("Calibrating the Year Effects ... Please Wait"), {[&] {
-            calibration = calibrateSeasonYearEffects(*program.CommonDb, season);
+            calibration = calibrateSeasonYearEffects(*program.CommonDb, season, build.realTotals);
             switchOnYearEffects(season);
             return GeneratorReport{};
         }});
+    // A replay needs the computer managers.
+    if (options.chkGenBatterPitcherCells && options.chkGenComputerMgr && !run.failed() && !build.realTotals.empty())
+        outcome.calibrationPasses = calibrateByReplaying(program, build, run, context, generators, calibration);
     outcome.problems = run.problems;
     outcome.problems.removeDuplicates();
     if (run.failed()) {

@@ -18,6 +18,7 @@ struct FinishOutcome {
     QString error; // when not finished: why; an existing season of the name is as it was
     QStringList problems; // what the steps could not do, one line each, without repeats
     QStringList yearEffectCells; // the calibrated cells of each year effect, for the user
+    QStringList calibrationPasses; // what each replay of the calibration made of each year effect
 
     bool ok() const { return finished; }
 };

@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonNames.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "transfer/lahman/calibration/LeagueTotals.h"
 #include "transfer/lahman/import/ClubDataCheck.h"
 #include "transfer/lahman/import/ImportRun.h"
 #include "transfer/lahman/import/PlayableClubs.h"
@@ -152,6 +153,11 @@ LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const
         // are computed from the same data.
         for (int year : build->sources.years)
             build->noteAddedYearEffects(*program.CommonDb, addMissingYearEffects(*program.CommonDb, lahman, year));
+        std::vector<TotalsClub> clubs;
+        for (const auto& entry : build->teams)
+            if (entry.Selected)
+                clubs.push_back({entry.yearID, entry.lgID, entry.teamID, entry.W, entry.L});
+        build->realTotals = realLeagueTotals(lahman, clubs);
         outcome.build = std::move(build);
     } catch (const std::exception& error) {
         QString cause = QString::fromUtf8(error.what());

@@ -3,6 +3,7 @@
 // an existing season of that name is untouched, and a build that is given up leaves nothing.
 #pragma once
 
+#include "transfer/lahman/calibration/LeagueTotals.h"
 #include "transfer/lahman/import/DataSources.h"
 #include "transfer/lahman/import/ImportOptions.h"
 #include "transfer/lahman/import/LahmanTeamList.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class Database;
 
@@ -76,6 +78,8 @@ public:
     // the Lahman database and any game log. A text set in dataSourcesText is written instead.
     DataSourcesFacts sources;
     QString dataSourcesText;
+    // The imported clubs' real batting totals by league, which the calibration by replay aims at.
+    std::vector<LeagueTotals> realTotals;
     // Set when the finish starts, so that it runs once.
     bool finishStarted = false;
 

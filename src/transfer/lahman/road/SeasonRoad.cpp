@@ -276,6 +276,7 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
         if (!result.ok())
             return result.error;
         outcome.yearEffectCells = result.yearEffectCells;
+        outcome.calibrationPasses = result.calibrationPasses;
         return QString();
     });
     build.reset();

@@ -44,6 +44,7 @@ struct SeasonRoadOutcome {
     QStringList problems; // what the import and the generators could not do, for the user
     QStringList yearEffectsAdded; // kept only when built
     QStringList yearEffectCells; // the calibrated cells of each year effect, for the user
+    QStringList calibrationPasses; // what each replay of the calibration made of each year effect
     std::vector<SeasonRoadStep> steps; // the steps run, with their times
     int scheduledGames = 0;
 };

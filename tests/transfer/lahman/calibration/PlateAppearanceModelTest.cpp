@@ -122,6 +122,33 @@ TEST(PlateAppearanceModel, YearCellsConvertWhatTheyReachOnTheBatterChart)
     EXPECT_NEAR(share(strikeout, PaResult::HomeRun), 0, Tolerance);
 }
 
+TEST(PlateAppearanceModel, YearSinglesTakeTheSwingsAndYearOutsEveryCellButRedAndBlue)
+{
+    ChartCellSet cells = filled(QString(), ChartColour::Green);
+    set(cells, 30, QString(), ChartColour::Blue);
+    set(cells, 31, QStringLiteral("G"), ChartColour::Red);
+    set(cells, 32, QStringLiteral("HR"), ChartColour::Green);
+    set(cells, 33, QString(), ChartColour::Yellow);
+    const PlateAppearanceModel fresh(league(cells), 0, 0);
+    const PlateAppearanceModel tired(league(cells), 0, 1);
+    // "1+": the batter's chart is not read where the pitcher's passes a plain swing on; a swing
+    // with the pitcher's own word ("HR") reads it, and the blue and red cells keep theirs.
+    const auto singleOn = [&](const PlateAppearanceModel& model, int number) {
+        return share(model.change(number, YearCode::Single), PaResult::Single);
+    };
+    EXPECT_NEAR(singleOn(fresh, 25), weight(25) * (1 - 108.0 / 216), Tolerance);
+    EXPECT_NEAR(singleOn(fresh, 32), 0, Tolerance);
+    EXPECT_NEAR(singleOn(fresh, 30), 0, Tolerance);
+    EXPECT_NEAR(singleOn(fresh, 31), 0, Tolerance);
+    EXPECT_NEAR(singleOn(tired, 31), weight(31) * (1 - 108.0 / 216), Tolerance) << "a tired pitcher's red cell";
+    // "G": an out on the green and yellow cells, the walk included; blue and red keep theirs.
+    const auto outOn = [&](int number) { return share(fresh.change(number, YearCode::Ground), PaResult::Out); };
+    EXPECT_NEAR(outOn(25), weight(25) * (1 - 68.0 / 216), Tolerance);
+    EXPECT_NEAR(share(fresh.change(33, YearCode::Ground), PaResult::Walk), -weight(33), Tolerance);
+    EXPECT_NEAR(outOn(30), 0, Tolerance);
+    EXPECT_NEAR(outOn(31), 0, Tolerance);
+}
+
 TEST(PlateAppearanceModel, PitcherCellsSettleOrPassOnAsTheRulesSay)
 {
     ChartCellSet cells = filled(QString(), ChartColour::Green);

@@ -76,6 +76,26 @@ TEST(YearEffectCalibration, MakesUpEachShortfallAndStaysOffTheReservedNumbers)
     }
 }
 
+TEST(YearEffectCalibration, SinglesShortGetYearSinglesAndWalksOverGetYearOuts)
+{
+    const PlateAppearanceModel model = plainLeague();
+    const PaShares charts = model.expected(blankRow());
+    const auto has
+        = [](const YearRow& row, YearCode code) { return std::find(row.begin(), row.end(), code) != row.end(); };
+    PaShares aims = charts;
+    share(aims, PaResult::Single) *= 1.08;
+    const YearRow more = calibrateYearRow(model, aims);
+    EXPECT_TRUE(has(more, YearCode::Single));
+    EXPECT_FALSE(has(more, YearCode::Ground)) << "a row raises singles or lowers them, never both";
+    EXPECT_GT(share(model.expected(more), PaResult::Single), share(charts, PaResult::Single));
+    aims = charts;
+    share(aims, PaResult::Single) *= 0.95;
+    share(aims, PaResult::Double) *= 0.95;
+    share(aims, PaResult::HomeRun) *= 0.95;
+    share(aims, PaResult::Strikeout) *= 0.95;
+    EXPECT_TRUE(has(calibrateYearRow(model, aims), YearCode::Ground));
+}
+
 TEST(YearEffectCalibration, ChartsThatMeetTheLeagueGetNoCells)
 {
     const PlateAppearanceModel model = plainLeague();
@@ -86,7 +106,8 @@ TEST(YearEffectCalibration, CodesAreTheEditorsTexts)
 {
     const std::pair<YearCode, const char*> codes[] = {{YearCode::Blank, " "}, {YearCode::HomeRun, "HR"},
         {YearCode::FewerHomeRuns, "(HR)"}, {YearCode::Double, "2"}, {YearCode::FewerDoubles, "(2)"},
-        {YearCode::Triple, "3"}, {YearCode::FewerTriples, "(3)"}, {YearCode::Strikeout, "K"}};
+        {YearCode::Triple, "3"}, {YearCode::FewerTriples, "(3)"}, {YearCode::Strikeout, "K"}, {YearCode::Single, "1+"},
+        {YearCode::Ground, "G"}};
     for (const auto& [code, text] : codes)
         EXPECT_EQ(yearCodeText(code), QLatin1String(text));
 }

@@ -106,9 +106,10 @@ TEST_F(WizardTest, The1985SeasonIsBuiltFromTheMenuAndTheMenuComesBackWithTheActi
     EXPECT_TRUE(generatorCalls.contains("manager MIL 1 DH"));
     EXPECT_TRUE(generatorCalls.contains("manager MIL 3 No DH"));
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text,
+    EXPECT_EQ(messages()[0].text.toStdString(),
         QStringLiteral("The season \"1985\" was created in %1.")
-            .arg(QDir::toNativeSeparators(folder.data08() + "/1985")));
+            .arg(QDir::toNativeSeparators(folder.data08() + "/1985"))
+            .toStdString());
 
     // The new season is in its place and listed, not active.
     auto season = Database::open(folder.seasonDbPath("1985"));
