@@ -5,6 +5,7 @@
 #include "game/remote/RemotePlay.h"
 #include "game/remote/SecondBuntAnswer.h"
 #include "net/ingame/InternetChat.h"
+#include "net/protocol/InternetLogLines.h"
 #include "net/protocol/MessageCodec.h"
 #include "net/session/NetSession.h"
 #include "program/ErrorLog.h"
@@ -432,6 +433,9 @@ void InternetPlay::replayEnded()
     // Control handed back stays with the other copy only until its play has been settled here:
     // a play that ends the half-inning must let this copy take control as the fielding side.
     ControlHandedOver = false;
+    // The play received goes into the log as the catalogue says, with the result it gave here.
+    session_.writeLog(
+        receivedInPlayLine(replayedWire_.toUtf8(), QTime::currentTime(), program_.game.play.ResultCode));
     if (messageShown)
         messageShown(QStringLiteral("R:") + replayedWire_ + program_.game.play.ResultCode);
     if (replayChanged)

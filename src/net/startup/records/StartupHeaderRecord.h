@@ -8,9 +8,10 @@
 #include <QDate>
 #include <QString>
 
-// The most entries a list of the header may announce: far above any club, low enough that a
-// peer cannot make the guest allocate without bound.
-inline constexpr int kMaxStartupListCount = 1000;
+// The most entries a list of the header may announce (batters, pitchers, saved lineups, the
+// real-life lines): a byte's worth, far above any club, so that a peer cannot make the guest
+// allocate without bound.
+inline constexpr int kMaxStartupListCount = 255;
 
 struct StartupHeader {
     struct Team {
