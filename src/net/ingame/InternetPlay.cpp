@@ -434,8 +434,7 @@ void InternetPlay::replayEnded()
     // a play that ends the half-inning must let this copy take control as the fielding side.
     ControlHandedOver = false;
     // The play received goes into the log as the catalogue says, with the result it gave here.
-    session_.writeLog(
-        receivedInPlayLine(replayedWire_.toUtf8(), QTime::currentTime(), program_.game.play.ResultCode));
+    session_.writeLog(receivedInPlayLine(replayedWire_.toUtf8(), QTime::currentTime(), program_.game.play.ResultCode));
     if (messageShown)
         messageShown(QStringLiteral("R:") + replayedWire_ + program_.game.play.ResultCode);
     if (replayChanged)
@@ -461,8 +460,10 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
     try {
         switch (code) {
         case MessageCode::GPR:
+            // Only the copy that holds control throws the dice: the other copy's play would be
+            // settled over this copy's own, and a play sent again would be settled twice.
             if (holdsControl())
-                session_.writeLog(QStringLiteral("desync: ") + wire);
+                throw RemoteMismatch("a play from the copy that does not hold control");
             replaying_ = true;
             replayedWire_ = wire;
             if (replayChanged)
@@ -520,6 +521,8 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             break;
         }
         case MessageCode::IBB:
+            if (holdsControl())
+                throw RemoteMismatch("an intentional walk from the copy that does not hold control");
             ApplyIntentionalWalk(engine);
             break;
         case MessageCode::CG: {
