@@ -68,10 +68,12 @@ QStringList capFaults(const Program& program, const StartupReceiver& receiver)
     QStringList faults;
     for (Side side : BothSides) {
         const GameSide& s = program.game.side(side);
-        for (std::size_t size :
-            {s.Batters.size(), s.Pitchers.size(), s.Lineups.size(), s.ActualStats.size(), s.ActualPitchingStats.size()})
+        for (std::size_t size : {s.Batters.size(), s.Pitchers.size(), s.Lineups.size()})
             if (size > std::size_t(kMaxStartupListCount))
                 faults << QStringLiteral("a list of %1 entries").arg(size);
+        for (std::size_t size : {s.ActualStats.size(), s.ActualPitchingStats.size()})
+            if (size > std::size_t(kMaxStartupActualCount))
+                faults << QStringLiteral("%1 real-life lines").arg(size);
         if (const auto& header = receiver.header()) {
             const StartupHeader::Team& t = side == Side::Visitor ? header->visitor : header->home;
             if (s.Batters.size() != std::size_t(t.batters) || s.Pitchers.size() != std::size_t(t.pitchers)
