@@ -16,16 +16,18 @@
 
 namespace {
 
-// What the receiver stores into the guest's program, as text.
-QByteArray stored(const Program& program, const StartupReceiver& receiver)
+// What the receiver stores into the guest's program, as text. The session's own state (the
+// host's rules in force, the roles) is left out when asked: an ended session puts it back.
+QByteArray stored(const Program& program, const StartupReceiver& receiver, bool withSessionState = true)
 {
     QByteArray text;
     const auto add = [&](const QString& item) { text += item.toUtf8() + '|'; };
     const LeagueRules& rules = program.rules;
-    add(QStringLiteral("rules %1 %2 %3")
-            .arg(rules.UseYearEffects)
-            .arg(rules.UseErrorRatings)
-            .arg(rules.RelieverMaxIPOuts));
+    if (withSessionState)
+        add(QStringLiteral("rules %1 %2 %3")
+                .arg(rules.UseYearEffects)
+                .arg(rules.UseErrorRatings)
+                .arg(rules.RelieverMaxIPOuts));
     for (Side side : BothSides) {
         const GameSide& s = program.game.side(side);
         add(QStringLiteral("side %1 %2 %3").arg(s.TeamIdx).arg(s.Team.fullName, s.Team.LogoPath));
@@ -50,7 +52,8 @@ QByteArray stored(const Program& program, const StartupReceiver& receiver)
             .arg(storedFlag(pregame.ResumingSavedGame))
             .arg(pregame.CurrentGameID));
     add(program.gameData.ParkStadium + program.gameData.EraName);
-    add(program.net.GuestTeamSide + program.net.InternetControl);
+    if (withSessionState)
+        add(program.net.GuestTeamSide + program.net.InternetControl);
     for (const QString& page : program.net.GuestPages)
         add(page);
     add(QStringLiteral("ab %1 ip %2 done %3")
@@ -65,10 +68,12 @@ QStringList capFaults(const Program& program, const StartupReceiver& receiver)
     QStringList faults;
     for (Side side : BothSides) {
         const GameSide& s = program.game.side(side);
-        for (std::size_t size :
-            {s.Batters.size(), s.Pitchers.size(), s.Lineups.size(), s.ActualStats.size(), s.ActualPitchingStats.size()})
+        for (std::size_t size : {s.Batters.size(), s.Pitchers.size(), s.Lineups.size()})
             if (size > std::size_t(kMaxStartupListCount))
                 faults << QStringLiteral("a list of %1 entries").arg(size);
+        for (std::size_t size : {s.ActualStats.size(), s.ActualPitchingStats.size()})
+            if (size > std::size_t(kMaxStartupActualCount))
+                faults << QStringLiteral("%1 real-life lines").arg(size);
         if (const auto& header = receiver.header()) {
             const StartupHeader::Team& t = side == Side::Visitor ? header->visitor : header->home;
             if (s.Batters.size() != std::size_t(t.batters) || s.Pitchers.size() != std::size_t(t.pitchers)
@@ -128,6 +133,7 @@ FuzzOutcome fuzzStartup(const QByteArray& bytes)
     // After an error a few frames more show whether anything is still taken.
     int framesAfterError = 3;
     QByteArray before = stored(program, receiver);
+    QByteArray beforeWithoutSession = stored(program, receiver, false);
     for (const QByteArray& frame : splitFrames(bytes)) {
         if ((refusedEarlier || ended) && framesAfterError-- == 0)
             break;
@@ -139,12 +145,14 @@ FuzzOutcome fuzzStartup(const QByteArray& bytes)
             break;
         }
         const QByteArray after = stored(program, receiver);
+        const QByteArray afterWithoutSession = stored(program, receiver, false);
+        const bool endedNow = !ended && !program.app.InternetGuest;
         const bool acknowledged = answered.count("ACK,\n") > acks;
         const bool accepted = acknowledged || (!wasFinished && receiver.finished());
         const QString shown = QString::fromUtf8(frame.left(60).toPercentEncoding());
         if (accepted)
             ++outcome.accepted;
-        else if (after != before)
+        else if (endedNow ? afterWithoutSession != beforeWithoutSession : after != before)
             outcome.faults << QStringLiteral("not taken, yet stored: ") + shown;
         if (accepted && (refusedEarlier || ended))
             outcome.faults << QStringLiteral("taken after an error: ") + shown;
@@ -157,6 +165,7 @@ FuzzOutcome fuzzStartup(const QByteArray& bytes)
         if (!outcome.faults.isEmpty())
             break;
         before = after;
+        beforeWithoutSession = afterWithoutSession;
     }
     return outcome;
 }

@@ -134,6 +134,9 @@ TEST(InternetGame, AMessageThatDoesNotFitTheGameEndsTheSessionAndChangesNothing)
         {"GSR,P,V,1,4,1,0,0,0,N,N,0,0,0,0,0,0,0,", false}, // malformed: four outs
         {"GPR,23,P,2,1,1,50,50,50,20,50,50,50,50,1,20,20,,,", false}, // malformed: dice against chart number
         {"GMD,7,1,", false}, // malformed: a row outside the chart
+        // Well formed, but from the copy that does not hold control: the guest fields first.
+        {"GPR,23,P,2,1,2,50,50,50,20,50,50,50,50,1,20,20,,,", true},
+        {"IBB,", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wire);

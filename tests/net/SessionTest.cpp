@@ -267,7 +267,21 @@ TEST(Session, ABadFieldIsNeverHalfAppliedAndTheRecoveryRuns)
     EXPECT_TRUE(pair.guest->logText().contains(
         QStringLiteral("GPR,27,B,2,3,5,1,1,1,10,1,1,1,1,1,10,10,,,Data Arrival Error  ")));
 
-    // A start-up record that fails is not acknowledged, so the host's wait runs out.
+    // A second fault of the session ends it once, whatever it was: no second recovery box.
+    pair.host->session.send(StartupRecord{MessageCode::SLR, {QStringLiteral("too few")}});
+    pair.settle();
+    EXPECT_TRUE(pair.guest->handled.empty());
+    ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 2u);
+    EXPECT_TRUE(pair.guest->fakes.messages->last().text.contains(QStringLiteral(" (Protocol Error) ")));
+    EXPECT_EQ(pair.guest->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+    EXPECT_TRUE(pair.guest->logText().contains(QStringLiteral("SLR,too few,Data Arrival Error")));
+    EXPECT_EQ(pair.host->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox}) << "told the guest has gone";
+}
+
+TEST(Session, AStartupRecordRefusedIsNotAcknowledgedAndTheHostsWaitRunsOut)
+{
+    SessionPair pair;
+    pair.guest->recordEveryCode();
     pair.host->session.send(StartupRecord{MessageCode::SLR, {QStringLiteral("too few")}});
     pair.settle();
     EXPECT_TRUE(pair.guest->handled.empty());

@@ -89,6 +89,10 @@ TEST(StartupRecords, HeaderRoundTripsAndRefusesWhatCannotHold)
     ASSERT_TRUE(got.ok()) << got.error().describe().toStdString();
     EXPECT_EQ(*got, sent);
 
+    StartupRecord fullest = record;
+    fullest.fields[7] = fullest.fields[8] = fullest.fields[9] = QStringLiteral("255");
+    EXPECT_TRUE(decodeStartupHeader(fullest).ok()) << "a byte's worth of each list";
+
     StartupRecord blankAnthem = record;
     blankAnthem.fields[23].clear();
     EXPECT_EQ(decodeStartupHeader(blankAnthem)->anthemType, QStringLiteral(" "));
@@ -106,6 +110,9 @@ TEST(StartupRecords, HeaderRoundTripsAndRefusesWhatCannotHold)
     const Case cases[] = {
         {"a logo outside its folder", 7, QStringLiteral("../../x.jpg")},
         {"more batters than any club", 8, QStringLiteral("100000")},
+        {"256 batters", 8, QStringLiteral("256")},
+        {"1000 pitchers", 9, QStringLiteral("1000")},
+        {"256 saved lineups", 10, QStringLiteral("256")},
         {"a negative lineup count", 28, QStringLiteral("-1")},
         {"a date that does not exist", 32, QStringLiteral("02/30/1998")},
         {"a day number not the date's", 33, QStringLiteral("12")},

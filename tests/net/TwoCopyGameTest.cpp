@@ -96,9 +96,7 @@ void expectLogLines(const NetGameHarness& copies)
         const char* received; // the receiver's prefix; null: not logged
         bool receivedChecked;
     } codes[] = {
-        // A received play result is left unchecked: its "R:" line with the result code is not
-        // written yet.
-        {"GPR,", "S:", nullptr, false},
+        {"GPR,", "S:", "R:", true},
         {"GDV,", "S:", "R:", true},
         {"GDH,", "S:", "R:", true},
         {"SVB,", nullptr, "", true},

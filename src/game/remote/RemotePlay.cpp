@@ -15,6 +15,10 @@
 #include "game/running/MgrDecisionSheet.h"
 #include "program/Program.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace {
 
 void require(bool holds, const char* what)
@@ -63,6 +67,52 @@ void putSheetAgain(GameEngine& engine, ChartSheet code)
     if (code == ChartSheet::PitcherStamina || code == ChartSheet::WalkStrikeout || code == ChartSheet::None)
         return;
     engine.putSheet(code);
+}
+
+// One base of a side: its runner's batting slot (0 for empty) and whether he reached on an error.
+struct BaseRunner {
+    std::uint8_t slot = 0;
+    bool reachedOnError = false;
+};
+
+std::array<BaseRunner, 3> basesOf(const LineupDetails& details)
+{
+    return {BaseRunner{details.RunnerOnFirst, details.RunnerOnFirstReachedOnError},
+        BaseRunner{details.RunnerOnSecond, details.RunnerOnSecondReachedOnError},
+        BaseRunner{details.RunnerOnThird, details.RunnerOnThirdReachedOnError}};
+}
+
+void setBases(LineupDetails& details, const std::array<BaseRunner, 3>& bases)
+{
+    details.RunnerOnFirst = bases[0].slot;
+    details.RunnerOnFirstReachedOnError = bases[0].reachedOnError;
+    details.RunnerOnSecond = bases[1].slot;
+    details.RunnerOnSecondReachedOnError = bases[1].reachedOnError;
+    details.RunnerOnThird = bases[2].slot;
+    details.RunnerOnThirdReachedOnError = bases[2].reachedOnError;
+}
+
+// The occupied bases of both hold the same runners, none of them on two bases.
+bool sameRunners(const std::array<BaseRunner, 3>& held, const std::array<BaseRunner, 3>& sent)
+{
+    const auto occupied = [](const std::array<BaseRunner, 3>& bases) {
+        std::vector<std::uint8_t> onBase;
+        for (const BaseRunner& base : bases)
+            if (base.slot != 0)
+                onBase.push_back(base.slot);
+        std::sort(onBase.begin(), onBase.end());
+        return onBase;
+    };
+    const std::vector<std::uint8_t> sentSlots = occupied(sent);
+    return std::adjacent_find(sentSlots.begin(), sentSlots.end()) == sentSlots.end() && sentSlots == occupied(held);
+}
+
+bool reachedOnError(const std::array<BaseRunner, 3>& bases, std::uint8_t slot)
+{
+    for (const BaseRunner& base : bases)
+        if (base.slot == slot)
+            return base.reachedOnError;
+    return false;
 }
 
 } // namespace
@@ -154,14 +204,26 @@ void ApplyBaseRunners(GameEngine& engine, int onThird, int onSecond, int onFirst
         "base runners nobody waits for");
     for (int slot : {onThird, onSecond, onFirst})
         require(slot >= 0 && slot <= 9, "a runner's batting slot");
-    endRemoteWait(engine);
     const Side batting = game.battingSide();
-    HoldExtraBaseRunners(engine, batting);
-    // The other machine's bases stand where they differ from the rule's.
     LineupDetails& details = game.side(batting).LineupDetails;
-    details.RunnerOnThird = std::uint8_t(onThird);
-    details.RunnerOnSecond = std::uint8_t(onSecond);
-    details.RunnerOnFirst = std::uint8_t(onFirst);
+    const LineupDetails before = details;
+    const QString runnerChoice = play.RunnerChoice;
+    HoldExtraBaseRunners(engine, batting);
+    // The other machine's bases stand where they differ from the rule's, but they hold the same
+    // runners (those the pitchers answer for), each on one base; a runner who reached on an error
+    // keeps that mark on the base he is put on.
+    const std::array<BaseRunner, 3> held = basesOf(details);
+    std::array<BaseRunner, 3> sent
+        = {BaseRunner{std::uint8_t(onFirst)}, BaseRunner{std::uint8_t(onSecond)}, BaseRunner{std::uint8_t(onThird)}};
+    if (!sameRunners(held, sent)) {
+        details = before;
+        play.RunnerChoice = runnerChoice;
+        throw RemoteMismatch("base runners that do not follow from the play");
+    }
+    endRemoteWait(engine);
+    for (BaseRunner& runner : sent)
+        runner.reachedOnError = reachedOnError(held, runner.slot);
+    setBases(details, sent);
     closeDeferredPlay(engine);
 }
 

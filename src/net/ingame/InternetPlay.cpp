@@ -5,6 +5,7 @@
 #include "game/remote/RemotePlay.h"
 #include "game/remote/SecondBuntAnswer.h"
 #include "net/ingame/InternetChat.h"
+#include "net/protocol/InternetLogLines.h"
 #include "net/protocol/MessageCodec.h"
 #include "net/session/NetSession.h"
 #include "program/ErrorLog.h"
@@ -432,6 +433,8 @@ void InternetPlay::replayEnded()
     // Control handed back stays with the other copy only until its play has been settled here:
     // a play that ends the half-inning must let this copy take control as the fielding side.
     ControlHandedOver = false;
+    // The play received goes into the log as the catalogue says, with the result it gave here.
+    session_.writeLog(receivedInPlayLine(replayedWire_.toUtf8(), QTime::currentTime(), program_.game.play.ResultCode));
     if (messageShown)
         messageShown(QStringLiteral("R:") + replayedWire_ + program_.game.play.ResultCode);
     if (replayChanged)
@@ -457,8 +460,10 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
     try {
         switch (code) {
         case MessageCode::GPR:
+            // Only the copy that holds control throws the dice: the other copy's play would be
+            // settled over this copy's own, and a play sent again would be settled twice.
             if (holdsControl())
-                session_.writeLog(QStringLiteral("desync: ") + wire);
+                throw RemoteMismatch("a play from the copy that does not hold control");
             replaying_ = true;
             replayedWire_ = wire;
             if (replayChanged)
@@ -516,6 +521,8 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             break;
         }
         case MessageCode::IBB:
+            if (holdsControl())
+                throw RemoteMismatch("an intentional walk from the copy that does not hold control");
             ApplyIntentionalWalk(engine);
             break;
         case MessageCode::CG: {

@@ -7,13 +7,15 @@ QString timed(const QString& text, const QTime& time)
     return text + QStringLiteral("  ") + time.toString(QStringLiteral("HH:mm:ss"));
 }
 
-// A peer's bytes go into the log as one line, whatever they hold.
+// A peer's bytes go into the log as one line, whatever they hold, and no longer than its first
+// kMaxLoggedWireChars characters.
 QString wireText(const QByteArray& wire)
 {
     static const char digits[] = "0123456789ABCDEF";
     QByteArray safe;
-    safe.reserve(wire.size());
-    for (char ch : wire) {
+    const QByteArray kept = wire.left(kMaxLoggedWireChars);
+    safe.reserve(kept.size());
+    for (char ch : kept) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F)
             safe.append('%').append(digits[c >> 4]).append(digits[c & 0x0F]);

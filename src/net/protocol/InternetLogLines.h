@@ -1,11 +1,14 @@
 // The lines of the internet log: a header when hosting or joining starts, then one line per
-// logged message (its wire text), each ending in two blanks and the time "HH:mm:ss".
+// logged message (its wire text, cut to its first kMaxLoggedWireChars characters), each ending
+// in two blanks and the time "HH:mm:ss".
 #pragma once
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+
+inline constexpr qsizetype kMaxLoggedWireChars = 200;
 
 QString hostHeaderLine(const QDateTime& now, const QString& releaseText);
 QString guestHeaderLine(const QDateTime& now, const QString& releaseText);

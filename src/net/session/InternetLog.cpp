@@ -26,6 +26,11 @@ void InternetLog::write(const QString& line)
     file_->flush();
 }
 
+qint64 InternetLog::size() const
+{
+    return file_ ? file_->size() : 0;
+}
+
 void InternetLog::close()
 {
     file_.reset();

@@ -15,6 +15,8 @@ public:
     // header line. False when the file cannot be opened.
     bool open(const QString& path, const QString& headerLine);
     bool isOpen() const { return file_ != nullptr; }
+    // The file's size in bytes (0 while closed).
+    qint64 size() const;
     void write(const QString& line);
     void close();
 

@@ -109,6 +109,7 @@ void NetSession::startJoining(const QString& releaseText, const QDateTime& now)
 void NetSession::start(const QString& header)
 {
     ending_ = false;
+    protocolFaults_ = 0;
     state_.OpponentQuit = false;
     state_.StartupAborted = false;
     state_.InternetErrorActive = false;
@@ -408,13 +409,13 @@ void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
         return; // empty, or no comma: not a message
     const CatalogueEntry* entry = findCatalogueEntry(kind, code);
     if (!entry) {
-        writeLog(invalidCommandLine(frame, now()));
+        writeBadFrame(invalidCommandLine(frame, now()));
         return;
     }
     switch (entry->delivery) {
     case Delivery::Immediate:
         if (!decodeMessage(kind, frame)) {
-            writeLog(dataArrivalErrorLine(frame, now()));
+            writeBadFrame(dataArrivalErrorLine(frame, now()));
             return;
         }
         acknowledgementArrived(frame);
@@ -422,7 +423,7 @@ void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
     case Delivery::Passive: {
         auto decoded = decodeMessage(kind, frame);
         if (!decoded) {
-            writeLog(dataArrivalErrorLine(frame, now()));
+            writeBadFrame(dataArrivalErrorLine(frame, now()));
             return;
         }
         writeLog(receivedLine(frame, now()));
@@ -431,15 +432,15 @@ void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
         return;
     }
     case Delivery::Queued:
-        if (inbound_.size() >= kMaxQueuedMessages) {
+        if (inbound_.size() >= kMaxQueuedMessages
+            || inboundBytes_ + frame.size() + kQueuedMessageCost > kMaxQueuedBytes) {
             inbound_.clear();
-            afterBoxes([this] {
-                state_.ReasonCode = QStringLiteral("PE");
-                InternetConnectionError();
-            });
+            inboundBytes_ = 0;
+            endForProtocolError();
             return;
         }
         inbound_.push_back({kind, frame});
+        inboundBytes_ += frame.size() + kQueuedMessageCost;
         scheduleDelivery();
         return;
     }
@@ -448,7 +449,7 @@ void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
 void NetSession::acknowledgementArrived(const QByteArray& frame)
 {
     if (ackQueue_.empty()) {
-        writeLog(unexpectedAckLine(frame, now()));
+        writeBadFrame(unexpectedAckLine(frame, now()));
         return;
     }
     const quint64 id = ackQueue_.front();
@@ -487,6 +488,7 @@ void NetSession::deliverOne()
     }
     const Inbound item = inbound_.front();
     inbound_.pop_front();
+    inboundBytes_ -= item.frame.size() + (item.peerClosed ? 0 : kQueuedMessageCost);
     const std::shared_ptr<bool> alive = alive_;
     dispatching_ = true;
     dispatch(item);
@@ -524,7 +526,7 @@ void NetSession::dispatch(const Inbound& item)
             if (program_.app.InternetHost)
                 hostReceivedHello(message);
             else
-                writeLog(invalidCommandLine(item.frame, now()));
+                writeBadFrame(invalidCommandLine(item.frame, now()));
             return;
         case MessageCode::QG:
             ShowOpponentQuit();
@@ -546,7 +548,7 @@ void NetSession::dispatch(const Inbound& item)
     } catch (const ProtocolFailure& failure) {
         recover(item, failure.error());
     } catch (const std::exception& error) {
-        writeLog(dataArrivalErrorLine(item.frame, now()));
+        writeBadFrame(dataArrivalErrorLine(item.frame, now()));
         WriteErrorLog(program_, QStringLiteral("Winsock Data Arrival"), error);
     }
 }
@@ -572,9 +574,33 @@ void NetSession::route(const CatalogueEntry& entry, const Message& message, cons
         main_.send(encodeMessage(BareMessage{MessageCode::ACK}), false);
 }
 
+void NetSession::writeBadFrame(const QString& line)
+{
+    // A peer sending nothing but bad frames cannot fill the disk.
+    if (log_.size() < kMaxLogBytesForBadFrames)
+        writeLog(line);
+}
+
+void NetSession::endForProtocolError()
+{
+    afterBoxes([this] {
+        if (ending_)
+            return;
+        state_.ReasonCode = QStringLiteral("PE");
+        InternetConnectionError();
+    });
+}
+
 void NetSession::recover(const Inbound& item, const ProtocolError& error)
 {
-    writeLog(dataArrivalErrorLine(item.frame, now()));
+    writeBadFrame(dataArrivalErrorLine(item.frame, now()));
+    // The first fault of a session is told and recovered from; a second one ends the session.
+    if (++protocolFaults_ > 1) {
+        inbound_.clear();
+        inboundBytes_ = 0;
+        endForProtocolError();
+        return;
+    }
     const CatalogueEntry* entry = findCatalogueEntry(item.channel, receivedCode(item.frame));
     program_.app.ErrorLocation = QStringLiteral("Winsock Data Arrival,") + error.describe();
     if (entry && entry->startup) {
@@ -716,6 +742,7 @@ void NetSession::endInternetSession(SessionEnd how)
         timers_.cancel(wait.deadline);
     earlierWaits_.clear();
     inbound_.clear();
+    inboundBytes_ = 0;
     if (deliveryScheduled_) {
         timers_.cancel(deliveryTimer_);
         deliveryScheduled_ = false;

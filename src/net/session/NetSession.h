@@ -34,8 +34,13 @@ class NetSession {
 public:
     // How soon a message that the busy game could not take is offered again.
     static constexpr double kBusyRetrySeconds = 0.05;
-    // More received messages than this waiting at once is a peer out of step: the session ends.
+    // More received messages than this waiting at once, or more bytes of them (each counted with
+    // kQueuedMessageCost for its keeping), is a peer out of step: the session ends.
     static constexpr std::size_t kMaxQueuedMessages = 10000;
+    static constexpr qsizetype kMaxQueuedBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype kQueuedMessageCost = 64;
+    // Once the log holds this many bytes, a peer's bad frames are no longer written to it.
+    static constexpr qint64 kMaxLogBytesForBadFrames = 8 * 1024 * 1024;
 
     using Handler = std::function<void(const Message&, const QByteArray& wire)>;
     using Done = std::function<void(bool completed)>;
@@ -108,6 +113,7 @@ public:
     // finished a step).
     void deliverQueued();
     std::size_t queuedCount() const { return inbound_.size(); }
+    qsizetype queuedBytes() const { return inboundBytes_; }
 
     // This copy holds control now.
     bool holdsControl() const;
@@ -143,6 +149,8 @@ private:
     void dispatch(const Inbound& item);
     void route(const CatalogueEntry& entry, const Message& message, const QByteArray& frame);
     void recover(const Inbound& item, const ProtocolError& error);
+    void writeBadFrame(const QString& line);
+    void endForProtocolError();
     void hostReceivedHello(const Message& message);
     void peerLost();
     void ShowOpponentQuit();
@@ -179,6 +187,8 @@ private:
     quint64 nextEarlierWait_ = 1;
 
     std::deque<Inbound> inbound_;
+    qsizetype inboundBytes_ = 0;
+    int protocolFaults_ = 0; // of this session: the first is shown, the second ends it
     Timers::Id deliveryTimer_ = 0;
     bool deliveryScheduled_ = false;
     bool dispatching_ = false;

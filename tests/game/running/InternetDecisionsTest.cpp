@@ -2,6 +2,7 @@
 // other one, which waits; the computer manager never decides there.
 #include "RunningFixture.h"
 
+#include "game/remote/RemotePlay.h"
 #include "game/running/ExtraBase.h"
 #include "game/running/RunnerAdvance.h"
 
@@ -104,4 +105,43 @@ TEST_F(InternetDecisions, TheMachineHoldingControlAnnouncesAnIntentionalWalk)
     engine->playControl({PlayControl::Kind::IntentionalWalk});
     EXPECT_EQ(net->sent.join('|').toStdString(), "IBB,|CG,Opponent has issued intentional walk");
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "1 - -");
+}
+
+TEST_F(InternetDecisions, TheOtherMachinesRunnersAreTakenOnlyWhenTheyAreThePlaysRunners)
+{
+    // A single with a runner on first who was held: the rule puts him on second, the batter on first.
+    const struct {
+        int onThird, onSecond, onFirst;
+        const char* bases; // after, or null: refused, nothing changed
+    } cases[] = {
+        {0, 3, 9, "9 3e -"},
+        {3, 0, 9, "9 - 3e"}, // placed otherwise, the same runners; the error mark goes with its runner
+        {0, 3, 3, nullptr}, // one runner on two bases
+        {4, 3, 9, nullptr}, // a runner from nowhere
+        {0, 0, 9, nullptr}, // the runner from first gone
+        {0, 3, 0, nullptr}, // the batter not on base
+        {9, 3, 9, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.onThird << "," << c.onSecond << "," << c.onFirst);
+        game().Outs = 0;
+        game().Visitor.LineupDetails.BatterUp = 9;
+        setBases(Side::Visitor, "3e - -");
+        settled("(1+)");
+        play().SheetCode = ChartSheet::Batter;
+        net->managesVisitors = false;
+        ExtraBaseDecision(*engine, Side::Visitor);
+        ASSERT_TRUE(play().AwaitingRemoteDecision);
+        if (!c.bases) {
+            EXPECT_THROW(ApplyBaseRunners(*engine, c.onThird, c.onSecond, c.onFirst), RemoteMismatch);
+            EXPECT_EQ(bases(Side::Visitor).toStdString(), "3e - -");
+            EXPECT_TRUE(play().AwaitingRemoteDecision);
+            play().AwaitingRemoteDecision = false;
+            engine->awaitRemoteDecision(false);
+            continue;
+        }
+        ApplyBaseRunners(*engine, c.onThird, c.onSecond, c.onFirst);
+        EXPECT_EQ(bases(Side::Visitor).toStdString(), c.bases);
+        EXPECT_FALSE(play().AwaitingRemoteDecision);
+    }
 }

@@ -34,9 +34,9 @@ void readCounts(RecordReader& r, StartupHeader::Team& t)
     t.L = qint16(r.number(0, 32767));
 }
 
-int readListCount(RecordReader& r)
+int readActualCount(RecordReader& r)
 {
-    return int(r.number(0, kMaxStartupListCount));
+    return int(r.number(0, kMaxStartupActualCount));
 }
 } // namespace
 
@@ -63,10 +63,10 @@ ProtocolResult<StartupHeader> decodeStartupHeader(const StartupRecord& record)
         StartupHeader h;
         readTeamStart(r, h.visitor);
         readCounts(r, h.visitor);
-        h.visitor.actualBatting = readListCount(r);
-        h.visitor.actualPitching = readListCount(r);
-        h.home.actualBatting = readListCount(r);
-        h.home.actualPitching = readListCount(r);
+        h.visitor.actualBatting = readActualCount(r);
+        h.visitor.actualPitching = readActualCount(r);
+        h.home.actualBatting = readActualCount(r);
+        h.home.actualPitching = readActualCount(r);
         readTeamStart(r, h.home);
         h.anthemType = r.letterOrBlank();
         h.homeDH = r.flag() != 0;

@@ -8,9 +8,11 @@
 #include <QDate>
 #include <QString>
 
-// The most entries a list of the header may announce: far above any club, low enough that a
-// peer cannot make the guest allocate without bound.
-inline constexpr int kMaxStartupListCount = 1000;
+// The most entries a list of the header may announce, so that a peer cannot make the guest
+// allocate without bound: a byte's worth of batters, pitchers and saved lineups, far above any
+// club, and of the club's real-life batting and pitching lines.
+inline constexpr int kMaxStartupListCount = 255;
+inline constexpr int kMaxStartupActualCount = 2000;
 
 struct StartupHeader {
     struct Team {
