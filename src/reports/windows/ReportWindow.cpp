@@ -201,6 +201,15 @@ bool ReportWindow::runExport(
     return write.written;
 }
 
+void ReportWindow::connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text,
+    CommandButton* print, std::function<void(ExportKind)> exportAs, std::function<void()> printCommand)
+{
+    for (auto [button, kind] :
+        {std::pair{excel, ExportKind::Excel}, {html, ExportKind::Html}, {text, ExportKind::Text}})
+        connect(button, &QPushButton::clicked, this, [exportAs, kind = kind] { exportAs(kind); });
+    connect(print, &QPushButton::clicked, this, std::move(printCommand));
+}
+
 PrintOutcome ReportWindow::runPrint(const QString& command, const PrintSpec& spec)
 {
     PrintResult result;

@@ -90,6 +90,10 @@ protected:
     // The same for a file whose bytes depend on where it goes (a logo copied beside it).
     bool runExport(const ExportSpec& spec, const QString& progressText,
         const std::function<ExportBytes(const QString& path)>& make);
+    enum class ExportKind { Excel, Html, Text };
+    // The three export buttons call `exportAs` with their kind, the print button `print`.
+    void connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text, CommandButton* print,
+        std::function<void(ExportKind)> exportAs, std::function<void()> printCommand);
     // The print command: the window's image through the print dialog in the print settings' orientation
     // and scale; a failure is shown, titled `command`.
     PrintOutcome runPrint(const QString& command, const PrintSpec& spec);

@@ -123,10 +123,9 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
 
     connect(tabLeagueStats, &TabRows::currentChanged, this, &frmLeagueStats::tabClicked);
     connect(grdPlayers, &GridView::cellClicked, this, &frmLeagueStats::sortClicked);
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &frmLeagueStats::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 }
 
 QString frmLeagueStats::seasonName() const
