@@ -19,23 +19,15 @@ struct ExtraValue {
 
 // Reads each field of the extras from the name=value lines; a name not in the file leaves the
 // field as it is, and a value of the wrong kind or out of range is a fault.
-struct ExtrasReader {
+struct ExtrasReader : ExtraNames {
     const std::map<QString, ExtraValue>& values;
     SaveLineReader& in;
-    QString prefix;
 
     template <typename N, typename T> void operator()(const N& name, T& value)
     {
         read(prefix + extraName(name), value);
     }
     template <typename N> void flag(const N& name, bool& value) { read(prefix + extraName(name), value); }
-    template <typename F> void prefixed(const char* more, F&& visit)
-    {
-        const QString kept = prefix;
-        prefix += QLatin1String(more);
-        visit();
-        prefix = kept;
-    }
 
 private:
     const ExtraValue* find(const QString& name)
@@ -189,7 +181,7 @@ std::optional<SavedChart> readChartInForce(const std::map<QString, ExtraValue>& 
 void readSavedExtras(SaveLineReader& in, GameState& game, SavedGame& saved)
 {
     const std::map<QString, ExtraValue> values = readExtraLines(in);
-    ExtrasReader extras{values, in, {}};
+    ExtrasReader extras{{}, values, in};
     visitGameExtras(extras, game);
     for (Side side : BothSides) {
         GameSide& s = game.side(side);

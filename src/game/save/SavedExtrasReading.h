@@ -5,9 +5,6 @@
 
 class SaveLineReader;
 
-// The innings of runs the fixed lines hold; a longer game names the rest among the extras.
-inline constexpr int RecordedInnings = 30;
-
 // Reads the rest of the file as name=value lines into the game and the saved game; a name not in
 // the file leaves its field as it is, and a value of the wrong kind or out of range is a fault.
 void readSavedExtras(SaveLineReader& in, GameState& game, SavedGame& saved);

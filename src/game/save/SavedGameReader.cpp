@@ -4,6 +4,7 @@
 #include "charts/vocabulary/ChartNumbers.h"
 #include "game/save/SaveFileLines.h"
 #include "game/save/SavedExtrasReading.h"
+#include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
 #include "game/save/SavedPlayerLines.h"
 #include "program/GameSettings.h"
