@@ -162,6 +162,16 @@ ReportLinkLabel* ReportWindow::addLink(
     return link;
 }
 
+ReportLinkLabel* ReportWindow::addStandingsLink(int left, int top)
+{
+    if (program_.rules.TourneyMode == 0)
+        return addReportLink(
+            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, left, top);
+    return addLink(
+        QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
+        [this] { reports_.openTourneyWindow(program_); }, reports_.hasTourneyWindow(), left, top);
+}
+
 void ReportWindow::addCommand(QAbstractButton* command)
 {
     commands_.push_back(command);

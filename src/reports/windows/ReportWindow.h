@@ -70,6 +70,9 @@ protected:
     // A link with its own action.
     ReportLinkLabel* addLink(
         const QString& name, const QString& caption, std::function<void()> action, bool available, int left, int top);
+    // lblStandings: in tournament mode "Tournament Results", which opens the tournament window,
+    // else the link to the standings.
+    ReportLinkLabel* addStandingsLink(int left, int top);
     // A command of the window: disabled, with every other, while one runs.
     void addCommand(QAbstractButton* command);
     // Where the frame lays the control out now: its design place in proportion to the window.

@@ -96,20 +96,13 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     place(cmdCancel, 9600, 9600, 1500, 600);
     place(lblProgress, 2400, 9150, 6000, 255);
 
-    // In tournament mode the standings are the tournament's results, and the team statistics
-    // show the tournament's rows over the season's.
-    const bool tourneyMode = program.rules.TourneyMode != 0;
-    if (tourneyMode)
-        lblStandings = addLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
-            [this] { reports_.openTourneyWindow(program_); }, reports.hasTourneyWindow(), 11700, 9340);
-    else
-        lblStandings = addReportLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, 11700, 9340);
+    lblStandings = addStandingsLink(11700, 9340);
     lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),
         ReportKind::BattingLeaders, 11700, 9600);
     lblLeadersPitching = addReportLink(QStringLiteral("lblLeadersPitching"), QStringLiteral("Pitching Leaders"),
         ReportKind::PitchingLeaders, 11700, 9840);
+    // In tournament mode the team statistics show the tournament's rows over the season's.
+    const bool tourneyMode = program.rules.TourneyMode != 0;
     lblTeamStats = addLink(
         QStringLiteral("lblTeamStats"), QStringLiteral("Team Stats"),
         [this, tourneyMode] {

@@ -110,14 +110,7 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
     chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
     chkIncludeTeamLogo->setChecked(program.screens.IncludeLogosTeamStats == 1);
 
-    const bool tourney = program.rules.TourneyMode != 0;
-    if (tourney)
-        lblStandings = addLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
-            [this] { reports_.openTourneyWindow(program_); }, reports.hasTourneyWindow(), 12300, 9660);
-    else
-        lblStandings = addReportLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, 12300, 9660);
+    lblStandings = addStandingsLink(12300, 9660);
     lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),
         ReportKind::BattingLeaders, 12300, 9900);
     lblLeadersPitching = addReportLink(QStringLiteral("lblLeadersPitching"), QStringLiteral("Pitching Leaders"),
