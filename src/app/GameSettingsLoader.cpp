@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
+#include "program/GameSettingsFields.h"
 #include "program/InternetPort.h"
 #include "program/Program.h"
 
@@ -14,65 +15,6 @@
 namespace {
 
 using G = GameSettings;
-
-struct FlagField {
-    const char* name;
-    qint16 G::*member;
-};
-
-const FlagField flagFields[] = {
-    {"ChartMode", &G::ChartMode},
-    {"DisplayChances", &G::DisplayChances},
-    {"QuickPlayMode", &G::QuickPlayMode},
-    {"DisplayCompMgrChanges", &G::DisplayCompMgrChanges},
-    {"GameAnimation", &G::GameAnimation},
-    {"BaseRunnerAnimation", &G::BaseRunnerAnimation},
-    {"PitcherRestWarning", &G::PitcherRestWarning},
-    {"PitcherBatterWarning", &G::PitcherBatterWarning},
-    {"ManualDiceRolls", &G::ManualDiceRolls},
-    {"PromptSpectatorMode", &G::PromptSpectatorMode},
-    {"CompRoadMgrLineups", &G::CompRoadMgrLineups},
-    {"CompRoadMgrSubs", &G::CompRoadMgrSubs},
-    {"CompRoadMgrGame", &G::CompRoadMgrGame},
-    {"CompHomeMgrLineups", &G::CompHomeMgrLineups},
-    {"CompHomeMgrSubs", &G::CompHomeMgrSubs},
-    {"CompHomeMgrGame", &G::CompHomeMgrGame},
-    {"SaveBoxScore", &G::SaveBoxScore},
-    {"SaveScoreSheet", &G::SaveScoreSheet},
-    {"SaveStats", &G::SaveStats},
-    {"MiscSounds", &G::MiscSounds},
-    {"GameSounds", &G::GameSounds},
-    {"DiceRollSounds", &G::DiceRollSounds},
-    {"BetweenInningsSounds", &G::BetweenInningsSounds},
-    {"BetweeInnRandom", &G::BetweeInnRandom},
-    {"SoundWhenMsgReceived", &G::SoundWhenMsgReceived},
-};
-
-// Read only from a row whose DBVersion is above 1.
-const FlagField laterFlagFields[] = {
-    {"HideChartDuringGame", &G::HideChartDuringGame},
-    {"PlayByPlayResults", &G::PlayByPlayResults},
-    {"PlayByPlayAndZOLTResults", &G::PlayByPlayAndZOLTResults},
-    {"ComputerMgrAutoClick", &G::ComputerMgrAutoClick},
-    {"AuxChartsAutoClick", &G::AuxChartsAutoClick},
-    {"UserGamePlaySounds", &G::UserGamePlaySounds},
-};
-
-struct ColorField {
-    const char* name;
-    qint32 G::*member;
-};
-
-const ColorField colorFields[] = {
-    {"ScoreBoardBackColor", &G::ScoreBoardBackColor},
-    {"ScoreBoardForeColor", &G::ScoreBoardForeColor},
-    {"PlayByPlayBackColor", &G::PlayByPlayBackColor},
-    {"PlayByPlayForeColor", &G::PlayByPlayForeColor},
-    {"ReportGridsBackColor", &G::ReportGridsBackColor},
-    {"ReportGridsForeColor", &G::ReportGridsForeColor},
-    {"MainGridsBackColor", &G::MainGridsBackColor},
-    {"MainGridsForeColor", &G::MainGridsForeColor},
-};
 
 struct SoundField {
     const char* name;
@@ -153,17 +95,19 @@ void LoadGameSettings(Program& program)
     rs.moveFirst();
     GameSettings& s = program.settings;
 
-    for (const auto& flag : flagFields)
-        s.*flag.member = required(rs, field(flag.name)).toFlag();
+    for (const auto& flag : SettingsFlagFields)
+        if (flag.use != SettingsFlagUse::Later)
+            s.*flag.member = required(rs, field(flag.name)).toFlag();
     s.PlayResultDelay = required(rs, QStringLiteral("PlayResultDelay")).toByte();
     s.DefaultChartType = oneCharacter(rs, "DefaultChartType");
     s.ResultsFormat = oneCharacter(rs, "ResultsFormat");
-    for (const auto& colour : colorFields)
-        s.*colour.member = required(rs, field(colour.name)).toLong();
+    for (const auto& colour : SettingsColorPairs) {
+        s.*colour.backMember = required(rs, field(colour.back)).toLong();
+        s.*colour.foreMember = required(rs, field(colour.fore)).toLong();
+    }
     s.PlayByPlayFontSize = withDefault(rs, "PlayByPlayFontSize", 9).toInteger();
     s.ScoreBoardFontSize = withDefault(rs, "ScoreBoardFontSize", 9).toInteger();
     s.ReportsFontSize = withDefault(rs, "ReportsFontSize", 8).toInteger();
-    s.GameAnimationLite = required(rs, QStringLiteral("GameAnimationLite")).toFlag();
     s.UseReportColors = s.GameAnimationLite;
     s.ShowBanner = required(rs, QStringLiteral("FieldZ")).toLong() == 1 ? -1 : 0;
     s.MainMenuImage = bareFileName(rs.field(QStringLiteral("MainMenuImage")).toText());
@@ -179,8 +123,9 @@ void LoadGameSettings(Program& program)
 
     s.DBVersion = required(rs, QStringLiteral("DBVersion")).toInteger();
     if (s.DBVersion > 1) {
-        for (const auto& flag : laterFlagFields)
-            s.*flag.member = required(rs, field(flag.name)).toFlag();
+        for (const auto& flag : SettingsFlagFields)
+            if (flag.use == SettingsFlagUse::Later)
+                s.*flag.member = required(rs, field(flag.name)).toFlag();
         s.GameAniSpeed2 = required(rs, QStringLiteral("GameAniSpeed2")).toDouble();
         s.InternetLocalPort = required(rs, QStringLiteral("InternetLocalPort")).toLong();
         const qint32 usable = usableInternetPort(s.InternetLocalPort);

@@ -144,13 +144,10 @@ BatterRecord readBatter(const Recordset& rs, const BatterCharts& charts, const R
 std::vector<BatterRecord> readTeamBatters(
     Database& db, const QString& teamId, const RosterLoadRules& rules, const std::vector<ActualFieldingEntry>& actual)
 {
-    auto rs = openTeamPlayers(db, QStringLiteral("ZOLTBatters"), teamId, rules);
-    std::vector<BatterRecord> batters;
-    batters.reserve(size_t(rs.recordCount()));
-    PlayerPictureFolder pictures(rules.DataPath);
-    const BatterCharts charts(rs);
-    for (; !rs.eof(); rs.moveNext())
-        batters.push_back(readBatter(rs, charts, rules, actual, pictures));
+    std::vector<BatterRecord> batters = readTeamPlayers<BatterCharts>(db, QStringLiteral("ZOLTBatters"), teamId, rules,
+        [&](const Recordset& rs, const BatterCharts& charts, PlayerPictureFolder& pictures) {
+            return readBatter(rs, charts, rules, actual, pictures);
+        });
     if (rules.overlaysTournament())
         overlayByPlayerID(
             db, QStringLiteral("TourneyBatters"), teamId, batters, [&](const Recordset& row, BatterRecord& b) {

@@ -152,13 +152,10 @@ PitcherRecord readPitcher(
 
 std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId, const RosterLoadRules& rules)
 {
-    auto rs = openTeamPlayers(db, QStringLiteral("ZOLTPitchers"), teamId, rules);
-    std::vector<PitcherRecord> pitchers;
-    pitchers.reserve(size_t(rs.recordCount()));
-    PlayerPictureFolder pictures(rules.DataPath);
-    const PitcherCharts charts(rs);
-    for (; !rs.eof(); rs.moveNext())
-        pitchers.push_back(readPitcher(rs, charts, rules, pictures));
+    std::vector<PitcherRecord> pitchers = readTeamPlayers<PitcherCharts>(db, QStringLiteral("ZOLTPitchers"), teamId,
+        rules, [&](const Recordset& rs, const PitcherCharts& charts, PlayerPictureFolder& pictures) {
+            return readPitcher(rs, charts, rules, pictures);
+        });
     if (rules.overlaysTournament())
         overlayByPlayerID(
             db, QStringLiteral("TourneyPitchers"), teamId, pitchers, [&](const Recordset& row, PitcherRecord& p) {

@@ -70,6 +70,21 @@ template <typename Record> void keepWrittenInjury(const Record& written, Record&
 // the rules choose.
 Recordset openTeamPlayers(Database& db, const QString& table, const QString& teamId, const RosterLoadRules& rules);
 
+// Every row of the team's players in `table`, each read by `read(rs, charts, pictures)`: `Charts`
+// finds the table's chart columns once for the query.
+template <typename Charts, typename Read>
+auto readTeamPlayers(Database& db, const QString& table, const QString& teamId, const RosterLoadRules& rules, Read read)
+{
+    auto rs = openTeamPlayers(db, table, teamId, rules);
+    PlayerPictureFolder pictures(rules.DataPath);
+    const Charts charts(rs);
+    std::vector<decltype(read(rs, charts, pictures))> players;
+    players.reserve(size_t(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext())
+        players.push_back(read(rs, charts, pictures));
+    return players;
+}
+
 // ImageFile as stored (empty for none) and the picture's full path when that file is in the
 // picture folder (else empty).
 void readPicture(const Recordset& rs, PlayerPictureFolder& pictures, QString& imageFile, QString& imagePath);

@@ -305,6 +305,25 @@ PlayAnimator::Pair PlayAnimator::scaled(Pair pair, double divisor)
     return {whole(pair.top / divisor), whole(pair.left / divisor)};
 }
 
+void PlayAnimator::moveRunners(double first, double second, double third)
+{
+    MarkerState& r1 = at(Marker::Runner1);
+    MarkerState& r2 = at(Marker::Runner2);
+    MarkerState& r3 = at(Marker::Runner3);
+    if (Runner1On != 0 && first != 0)
+        moveTop(r1, first, FirstToSecond.top);
+    if (Runner2On != 0 && second != 0)
+        moveTop(r2, second, SecondToThird.top);
+    if (Runner3On != 0 && third != 0)
+        moveTop(r3, third, ThirdToHome.top);
+    if (Runner1On != 0 && first != 0)
+        moveLeft(r1, first, FirstToSecond.left);
+    if (Runner2On != 0 && second != 0)
+        moveLeft(r2, second, SecondToThird.left);
+    if (Runner3On != 0 && third != 0)
+        moveLeft(r3, third, ThirdToHome.left);
+}
+
 void PlayAnimator::wait()
 {
     steps_.wait(field_, StepDelay);

@@ -77,9 +77,6 @@ void PlayAnimator::playAtSecond(const QString& position)
             = errorThrow && (throwC ? position == QLatin1String("3B") || position == QLatin1String("1B") : true);
         const bool downTwice
             = errorThrow && throwC && (position == QLatin1String("P") || position == QLatin1String("C"));
-        MarkerState& r1 = at(Marker::Runner1);
-        MarkerState& r2 = at(Marker::Runner2);
-        MarkerState& r3 = at(Marker::Runner3);
         for (int step = 1; step <= n; ++step) {
             moveLeft(ball(), BallStepLeft);
             if (throwC && doublePlay)
@@ -88,18 +85,7 @@ void PlayAnimator::playAtSecond(const QString& position)
                 moveLeft(ball(), BallStepLeft);
             if (play_.BaseRunnerAnimation) {
                 moveLeft(batter(), HomeToFirst.left);
-                if (Runner1On != 0 && throwKind->first != 0)
-                    moveTop(r1, throwKind->first, FirstToSecond.top);
-                if (Runner2On != 0)
-                    moveTop(r2, throwKind->second, SecondToThird.top);
-                if (Runner3On != 0)
-                    moveTop(r3, throwKind->third, ThirdToHome.top);
-                if (Runner1On != 0 && throwKind->first != 0)
-                    moveLeft(r1, throwKind->first, FirstToSecond.left);
-                if (Runner2On != 0)
-                    moveLeft(r2, throwKind->second, SecondToThird.left);
-                if (Runner3On != 0)
-                    moveLeft(r3, throwKind->third, ThirdToHome.left);
+                moveRunners(throwKind->first, throwKind->second, throwKind->third);
                 moveTop(batter(), HomeToFirst.top);
                 if (throwC && batterArrived(HomeToFirst.top, FirstBase.top))
                     HomeToFirst = {};
@@ -160,26 +146,12 @@ void PlayAnimator::throwHome()
     BallStepLeft = whole(double(HomePlate.left - ball().left) / n);
     if (name() == QLatin1String("BatterErrorGround2"))
         n += 12;
-    MarkerState& r1 = at(Marker::Runner1);
-    MarkerState& r2 = at(Marker::Runner2);
-    MarkerState& r3 = at(Marker::Runner3);
     for (int step = 1; step <= n; ++step) {
         moveTop(ball(), ThrowStep);
         if (play_.BaseRunnerAnimation) {
             HomeToFirst = {whole(HomeToFirst.top * BatterSlowing), whole(HomeToFirst.left * BatterSlowing)};
             moveLeft(batter(), HomeToFirst.left);
-            if (Runner1On != 0)
-                moveTop(r1, 0.7, FirstToSecond.top);
-            if (Runner2On != 0)
-                moveTop(r2, 0.5, SecondToThird.top);
-            if (Runner3On != 0)
-                moveTop(r3, 0.3, ThirdToHome.top);
-            if (Runner1On != 0)
-                moveLeft(r1, 0.7, FirstToSecond.left);
-            if (Runner2On != 0)
-                moveLeft(r2, 0.5, SecondToThird.left);
-            if (Runner3On != 0)
-                moveLeft(r3, 0.3, ThirdToHome.left);
+            moveRunners(0.7, 0.5, 0.3);
             moveTop(batter(), HomeToFirst.top);
         }
         wait();

@@ -113,25 +113,11 @@ void PlayAnimator::fieldingLeg(const QString& position)
     SecondToThird = scaled(SecondToThird, m * 1.7);
     ThirdToHome = scaled(ThirdToHome, m * 1.7);
 
-    MarkerState& r1 = at(Marker::Runner1);
-    MarkerState& r2 = at(Marker::Runner2);
-    MarkerState& r3 = at(Marker::Runner3);
     for (int step = 1; step <= n; ++step) {
         moveTop(ball(), -RollStep);
         if (play_.BaseRunnerAnimation) {
             moveTop(batter(), HomeToFirst.top);
-            if (Runner1On != 0)
-                moveTop(r1, 0.7, FirstToSecond.top);
-            if (Runner2On != 0)
-                moveTop(r2, 0.7, SecondToThird.top);
-            if (Runner3On != 0)
-                moveTop(r3, 0.3, ThirdToHome.top);
-            if (Runner1On != 0)
-                moveLeft(r1, 0.7, FirstToSecond.left);
-            if (Runner2On != 0)
-                moveLeft(r2, 0.7, SecondToThird.left);
-            if (Runner3On != 0)
-                moveLeft(r3, 0.3, ThirdToHome.left);
+            moveRunners(0.7, 0.7, 0.3);
             moveLeft(batter(), HomeToFirst.left);
         }
         wait();

@@ -62,6 +62,9 @@ private:
     {
         marker.left = whole(marker.left + fraction * by);
     }
+    // Each runner on base moves his share of his step along his way, every top before every
+    // left; a runner whose share is 0 stays.
+    void moveRunners(double first, double second, double third);
     void wait();
     void waitSeconds(double seconds);
     int roll50();

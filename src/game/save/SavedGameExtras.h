@@ -16,6 +16,22 @@ inline QString extraName(const QString& name)
     return name;
 }
 
+// The innings of runs the fixed lines hold; a longer game names the rest among the extras.
+inline constexpr int RecordedInnings = 30;
+
+// The prefix a visitor puts before each name; `prefixed` lengthens it while it visits a part.
+struct ExtraNames {
+    QString prefix;
+
+    template <typename F> void prefixed(const char* more, F&& visit)
+    {
+        const QString kept = prefix;
+        prefix += QLatin1String(more);
+        visit();
+        prefix = kept;
+    }
+};
+
 // Calls v(name, field) for every field kept by name. `v` takes QString, ChartSheet (by its code),
 // the integer types, double, bool and OneBased arrays of them (named "name.1" ... by the visitor);
 // v.flag(name, field) takes the game's flags, which the file keeps as -1 and 0 (a bool of v(...) is

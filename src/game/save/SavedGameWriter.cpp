@@ -12,25 +12,15 @@
 
 namespace {
 
-constexpr int RecordedInnings = 30;
-
 // Writes each field of the extras as a name=value line.
-struct ExtrasWriter {
+struct ExtrasWriter : ExtraNames {
     SaveLineWriter& out;
-    QString prefix;
 
     template <typename N, typename T> void operator()(const N& name, T& value)
     {
         write(prefix + extraName(name), value);
     }
     template <typename N> void flag(const N& name, bool& value) { write(prefix + extraName(name), storedFlag(value)); }
-    template <typename F> void prefixed(const char* more, F&& visit)
-    {
-        const QString kept = prefix;
-        prefix += QLatin1String(more);
-        visit();
-        prefix = kept;
-    }
 
 private:
     void write(const QString& name, const QString& value) { out.name(name).text(value), out.endLine(); }
@@ -329,7 +319,7 @@ void writeChartInForce(SaveLineWriter& out, const ActiveChart& chart)
 // The game's state by name.
 void writeGameStateLines(SaveLineWriter& out, GameState& game)
 {
-    ExtrasWriter extras{out, {}};
+    ExtrasWriter extras{{}, out};
     visitGameExtras(extras, game);
     for (Side side : BothSides) {
         const GameSide& s = game.side(side);

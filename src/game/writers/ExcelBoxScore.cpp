@@ -85,12 +85,7 @@ void writeHeadings(XlsxOutSheet& sheet, const Layout& layout)
 void writeLineScore(XlsxOutSheet& sheet, const ResultGame& result, int top)
 {
     const GameState& game = *result.game;
-    const int totals = game.Inning <= RegularInnings ? TotalsColumn : game.Inning + FirstInningColumn;
-    if (game.Inning > RegularInnings) {
-        const char* headings[] = {"R", "H", "E", "LOB"};
-        for (int k = 0; k < 4; ++k)
-            headingText(sheet, top + 2, totals + k, QLatin1String(headings[k]));
-    }
+    const int totals = lineScoreTotalsColumn(sheet, game, top + 2, RegularInnings, FirstInningColumn, TotalsColumn);
     for (Side side : BothSides) {
         const GameSide& team = game.side(side);
         const int row = top + (side == Side::Visitor ? 3 : 4);
@@ -185,18 +180,6 @@ void writePitchers(XlsxOutSheet& sheet, const ResultGame& result, const GameSide
     }
 }
 
-void writeLogos(XlsxOutSheet& sheet, const ResultGame& result)
-{
-    sheet.setText(4, NameColumn, QStringLiteral(" vs "));
-    XlsxStyle& vs = sheet.style(4, NameColumn);
-    vs.align = XlsxStyle::Align::Right;
-    vs.fontSize = 14;
-    vs.bold = true;
-    logoPicture(sheet, 1, 2, result.logos.VisitorLogoPath);
-    settleLastCell(sheet);
-    logoPicture(sheet, 1, 5, result.logos.HomeLogoPath);
-}
-
 } // namespace
 
 XlsxOutSheet excelBoxScore(const ResultGame& result, bool filled)
@@ -236,6 +219,6 @@ XlsxOutSheet excelBoxScore(const ResultGame& result, bool filled)
         QStringLiteral("Time to play: ")
             + playTimeText(result.playTimeHours, result.playTimeMinutes, result.playTimeSeconds));
     if (look.logos)
-        writeLogos(sheet, result);
+        logoHeading(sheet, result, NameColumn, XlsxStyle::Align::Right, 5);
     return sheet;
 }

@@ -57,12 +57,7 @@ void writeLineScore(XlsxOutSheet& sheet, const ResultGame& result, int top)
 {
     const GameState& game = *result.game;
     const GridModel& teams = game.scoreSheet.Teams;
-    const int totals = game.Inning <= RegularInnings ? TotalsColumn : game.Inning + FirstInningColumn;
-    if (game.Inning > RegularInnings) {
-        const char* headings[] = {"R", "H", "E", "LOB"};
-        for (int k = 0; k < 4; ++k)
-            headingText(sheet, top + 2, totals + k, QLatin1String(headings[k]));
-    }
+    const int totals = lineScoreTotalsColumn(sheet, game, top + 2, RegularInnings, FirstInningColumn, TotalsColumn);
     for (Side side : BothSides) {
         const GameSide& team = game.side(side);
         const int row = top + (side == Side::Visitor ? 3 : 4);
@@ -109,18 +104,6 @@ void writeSide(XlsxOutSheet& sheet, const ResultGame& result, Side side, int top
     }
 }
 
-void writeLogos(XlsxOutSheet& sheet, const ResultGame& result)
-{
-    sheet.setText(4, NameColumn, QStringLiteral(" vs "));
-    XlsxStyle& vs = sheet.style(4, NameColumn);
-    vs.align = XlsxStyle::Align::Center;
-    vs.fontSize = 14;
-    vs.bold = true;
-    logoPicture(sheet, 1, 2, result.logos.VisitorLogoPath);
-    settleLastCell(sheet);
-    logoPicture(sheet, 1, 6, result.logos.HomeLogoPath);
-}
-
 } // namespace
 
 XlsxOutSheet excelScoreSheet(const ResultGame& result, bool filled)
@@ -152,6 +135,6 @@ XlsxOutSheet excelScoreSheet(const ResultGame& result, bool filled)
     for (Side side : BothSides)
         writeSide(sheet, result, side, top);
     if (look.logos)
-        writeLogos(sheet, result);
+        logoHeading(sheet, result, NameColumn, XlsxStyle::Align::Center, 6);
     return sheet;
 }

@@ -160,10 +160,9 @@ LeadersWindow::LeadersWindow(Program& program, ReportWindows& reports, LeaderKin
 
     connect(tabLeagues, &QTabBar::currentChanged, this, &LeadersWindow::selectTab);
     connect(cmbNbrLeaders, &QComboBox::currentIndexChanged, this, &LeadersWindow::chooseNumber);
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &LeadersWindow::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 }
 
 QString LeadersWindow::seasonName() const

@@ -50,8 +50,6 @@ public:
     ReportLinkLabel* lblLeagueStats;
 
 private:
-    enum class ExportKind { Excel, Html, Text };
-
     void selectTab(int tab);
     void chooseNumber();
     void buildBoards();

@@ -162,6 +162,16 @@ ReportLinkLabel* ReportWindow::addLink(
     return link;
 }
 
+ReportLinkLabel* ReportWindow::addStandingsLink(int left, int top)
+{
+    if (program_.rules.TourneyMode == 0)
+        return addReportLink(
+            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, left, top);
+    return addLink(
+        QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
+        [this] { reports_.openTourneyWindow(program_); }, reports_.hasTourneyWindow(), left, top);
+}
+
 void ReportWindow::addCommand(QAbstractButton* command)
 {
     commands_.push_back(command);
@@ -199,6 +209,15 @@ bool ReportWindow::runExport(
     }
     reportExportWrite(program_, spec, write);
     return write.written;
+}
+
+void ReportWindow::connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text,
+    CommandButton* print, std::function<void(ExportKind)> exportAs, std::function<void()> printCommand)
+{
+    for (auto [button, kind] :
+        {std::pair{excel, ExportKind::Excel}, {html, ExportKind::Html}, {text, ExportKind::Text}})
+        connect(button, &QPushButton::clicked, this, [exportAs, kind = kind] { exportAs(kind); });
+    connect(print, &QPushButton::clicked, this, std::move(printCommand));
 }
 
 PrintOutcome ReportWindow::runPrint(const QString& command, const PrintSpec& spec)

@@ -70,6 +70,9 @@ protected:
     // A link with its own action.
     ReportLinkLabel* addLink(
         const QString& name, const QString& caption, std::function<void()> action, bool available, int left, int top);
+    // lblStandings: in tournament mode "Tournament Results", which opens the tournament window,
+    // else the link to the standings.
+    ReportLinkLabel* addStandingsLink(int left, int top);
     // A command of the window: disabled, with every other, while one runs.
     void addCommand(QAbstractButton* command);
     // Where the frame lays the control out now: its design place in proportion to the window.
@@ -90,6 +93,10 @@ protected:
     // The same for a file whose bytes depend on where it goes (a logo copied beside it).
     bool runExport(const ExportSpec& spec, const QString& progressText,
         const std::function<ExportBytes(const QString& path)>& make);
+    enum class ExportKind { Excel, Html, Text };
+    // The three export buttons call `exportAs` with their kind, the print button `print`.
+    void connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text, CommandButton* print,
+        std::function<void(ExportKind)> exportAs, std::function<void()> printCommand);
     // The print command: the window's image through the print dialog in the print settings' orientation
     // and scale; a failure is shown, titled `command`.
     PrintOutcome runPrint(const QString& command, const PrintSpec& spec);

@@ -95,10 +95,9 @@ frmGameResults::frmGameResults(Program& program, ReportWindows& reports)
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmGameResults::teamChosen);
     connect(grdResults, &GridView::cellClicked, this, &frmGameResults::cellClicked);
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &frmGameResults::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 }
 
 GameResultsModel frmGameResults::shownGames() const

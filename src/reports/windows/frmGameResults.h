@@ -34,7 +34,6 @@ public:
     CommandButton* chkPrint;
 
 private:
-    enum class ExportKind { Excel, Html, Text };
     void buildGrid();
     void teamChosen(int index);
     void cellClicked(int row, int col);

@@ -70,10 +70,9 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
     injuries_ = buildInjuries(seasonDatabase(program), source());
     showTab(0);
     connect(tabInjuries, &QTabBar::currentChanged, this, &frmInjuryReport::showTab);
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &frmInjuryReport::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 }
 
 void frmInjuryReport::showTab(int tab)

@@ -32,7 +32,6 @@ public:
     CommandButton* chkPrint;
 
 private:
-    enum class ExportKind { Excel, Html, Text };
     void showTab(int tab);
     void exportAs(ExportKind kind);
     void print();

@@ -96,20 +96,13 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     place(cmdCancel, 9600, 9600, 1500, 600);
     place(lblProgress, 2400, 9150, 6000, 255);
 
-    // In tournament mode the standings are the tournament's results, and the team statistics
-    // show the tournament's rows over the season's.
-    const bool tourneyMode = program.rules.TourneyMode != 0;
-    if (tourneyMode)
-        lblStandings = addLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
-            [this] { reports_.openTourneyWindow(program_); }, reports.hasTourneyWindow(), 11700, 9340);
-    else
-        lblStandings = addReportLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, 11700, 9340);
+    lblStandings = addStandingsLink(11700, 9340);
     lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),
         ReportKind::BattingLeaders, 11700, 9600);
     lblLeadersPitching = addReportLink(QStringLiteral("lblLeadersPitching"), QStringLiteral("Pitching Leaders"),
         ReportKind::PitchingLeaders, 11700, 9840);
+    // In tournament mode the team statistics show the tournament's rows over the season's.
+    const bool tourneyMode = program.rules.TourneyMode != 0;
     lblTeamStats = addLink(
         QStringLiteral("lblTeamStats"), QStringLiteral("Team Stats"),
         [this, tourneyMode] {
@@ -123,10 +116,9 @@ frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
 
     connect(tabLeagueStats, &TabRows::currentChanged, this, &frmLeagueStats::tabClicked);
     connect(grdPlayers, &GridView::cellClicked, this, &frmLeagueStats::sortClicked);
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &frmLeagueStats::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 }
 
 QString frmLeagueStats::seasonName() const

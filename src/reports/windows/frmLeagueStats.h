@@ -41,7 +41,6 @@ protected:
     void laidOut() override;
 
 private:
-    enum class ExportKind { Excel, Html, Text };
     // The tabs' captions and how many stand in a row.
     QStringList tabCaptions(int& perRow);
     void tabClicked(int tab);

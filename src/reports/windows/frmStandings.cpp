@@ -5,6 +5,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
@@ -29,13 +30,6 @@ constexpr QPoint GridAt[4] = {{360, 1440}, {7920, 1440}, {360, 5640}, {7920, 564
 // Twips between one block and the next, and between the blocks and the controls below them.
 constexpr int BlockGap = 120;
 
-QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 } // namespace
 
 frmStandings::frmStandings(Program& program, ReportWindows& reports)
@@ -46,10 +40,10 @@ frmStandings::frmStandings(Program& program, ReportWindows& reports)
             QSize(15510, 10935), &ScreenSettings::StandingsS})
     , lblHeader(new QLabel(program.season.ActiveSeasonName + QStringLiteral(" Standings"), this))
     , tabStandings(new QTabBar(this))
-    , chkUseGameSettingsReportColors(checkBox(
-          QStringLiteral("chkUseGameSettingsReportColors"), QStringLiteral("Use Report Grid Colors for Export"), this))
-    , chkExpanded(checkBox(QStringLiteral("chkExpanded"), QStringLiteral("Expanded Standings"), this))
-    , chkOneLeague(checkBox(QStringLiteral("chkOneLeague"), QStringLiteral("Show as 1-league Standings"), this))
+    , chkUseGameSettingsReportColors(named(
+          new QCheckBox(QStringLiteral("Use Report Grid Colors for Export"), this), "chkUseGameSettingsReportColors"))
+    , chkExpanded(named(new QCheckBox(QStringLiteral("Expanded Standings"), this), "chkExpanded"))
+    , chkOneLeague(named(new QCheckBox(QStringLiteral("Show as 1-league Standings"), this), "chkOneLeague"))
     , chkExportExcel(new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export to &Excel"), this))
     , chkExportHTML(new CommandButton(QStringLiteral("chkExportHTML"), QStringLiteral("Export to &HTML"), this))
     , chkExportText(new CommandButton(QStringLiteral("chkExportText"), QStringLiteral("Export to &Text"), this))
@@ -112,10 +106,9 @@ frmStandings::frmStandings(Program& program, ReportWindows& reports)
     connect(tabStandings, &QTabBar::currentChanged, this, &frmStandings::refresh);
     connect(chkExpanded, &QCheckBox::toggled, this, &frmStandings::refresh);
     connect(chkOneLeague, &QCheckBox::toggled, this, &frmStandings::refresh);
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &frmStandings::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 }
 
 QString frmStandings::seasonName() const

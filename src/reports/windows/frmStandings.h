@@ -45,7 +45,6 @@ protected:
     void laidOut() override { refresh(); }
 
 private:
-    enum class ExportKind { Excel, Html, Text };
     void refresh();
     void arrangeBlocks();
     int shareColumnWidths(int gap);

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
 #include "program/Program.h"
@@ -22,13 +23,6 @@
 #include <QTabBar>
 
 namespace {
-
-QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
 
 QLabel* label(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -67,11 +61,11 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
     , table(new GridTableModel(this))
     , grdPlayers(new GridView(this, table))
     , lblNoLongerWithTeam(label(QStringLiteral("lblNoLongerWithTeam"), QStringLiteral("* - No Longer with Team"), this))
-    , chkShowPitcherBat(checkBox(QStringLiteral("chkShowPitcherBat"), QStringLiteral("Show Pitcher Batting"), this))
-    , chkUseGameSettingsReportColors(checkBox(
-          QStringLiteral("chkUseGameSettingsReportColors"), QStringLiteral("Use Report Grid Colors for Export"), this))
+    , chkShowPitcherBat(named(new QCheckBox(QStringLiteral("Show Pitcher Batting"), this), "chkShowPitcherBat"))
+    , chkUseGameSettingsReportColors(named(
+          new QCheckBox(QStringLiteral("Use Report Grid Colors for Export"), this), "chkUseGameSettingsReportColors"))
     , chkIncludeTeamLogo(
-          checkBox(QStringLiteral("chkIncludeTeamLogo"), QStringLiteral("Include Team Logo in Export"), this))
+          named(new QCheckBox(QStringLiteral("Include Team Logo in Export"), this), "chkIncludeTeamLogo"))
     , lblAnother(label(QStringLiteral("lblAnother"), QStringLiteral("Select another Team"), this))
     , cmbTeams(new QComboBox(this))
     , chkExportExcel(new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export to &Excel"), this))
@@ -116,14 +110,7 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
     chkUseGameSettingsReportColors->setChecked(program.settings.UseReportColors != 0);
     chkIncludeTeamLogo->setChecked(program.screens.IncludeLogosTeamStats == 1);
 
-    const bool tourney = program.rules.TourneyMode != 0;
-    if (tourney)
-        lblStandings = addLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Tournament Results"),
-            [this] { reports_.openTourneyWindow(program_); }, reports.hasTourneyWindow(), 12300, 9660);
-    else
-        lblStandings = addReportLink(
-            QStringLiteral("lblStandings"), QStringLiteral("Standings"), ReportKind::Standings, 12300, 9660);
+    lblStandings = addStandingsLink(12300, 9660);
     lblLeadersBatting = addReportLink(QStringLiteral("lblLeadersBatting"), QStringLiteral("Batting Leaders"),
         ReportKind::BattingLeaders, 12300, 9900);
     lblLeadersPitching = addReportLink(QStringLiteral("lblLeadersPitching"), QStringLiteral("Pitching Leaders"),
@@ -145,10 +132,9 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
     connect(chkIncludeTeamLogo, &QCheckBox::toggled, this,
         [this](bool on) { program_.screens.IncludeLogosTeamStats = on ? 1 : 0; });
     connect(grdPlayers, &GridView::cellClicked, this, &frmTeamStats::sortByColumn);
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &frmTeamStats::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 
     lblNoLongerWithTeam->hide();
     if (cmbTeams->count() > 0)

@@ -49,7 +49,6 @@ public:
     ReportLinkLabel* lblLeagueStats;
 
 private:
-    enum class ExportKind { Excel, Html, Text };
     void selectTeam(int index);
     void showView();
     void sortByColumn(int row, int col);

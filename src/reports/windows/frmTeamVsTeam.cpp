@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
@@ -27,13 +28,6 @@ constexpr QPoint LabelAt[4] = {{300, 1080}, {7920, 1080}, {300, 5400}, {7920, 54
 constexpr QPoint GridAt[4] = {{240, 1440}, {7920, 1440}, {300, 5640}, {7920, 5640}};
 constexpr int GridHeight = 3615;
 
-QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 } // namespace
 
 frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
@@ -48,10 +42,10 @@ frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
     , grdReport(new GridView(this, reportTable))
     , lblAnother(new QLabel(QStringLiteral("Select a Team"), this))
     , cmbTeams(new QComboBox(this))
-    , chkUseGameSettingsReportColors(checkBox(
-          QStringLiteral("chkUseGameSettingsReportColors"), QStringLiteral("Use Report Grid Colors for Export"), this))
-    , chkInterLeague(checkBox(QStringLiteral("chkInterLeague"), QStringLiteral("Show Inter-League"), this))
-    , chkShowReport(checkBox(QStringLiteral("chkShowReport"), QStringLiteral("Show as Report Format"), this))
+    , chkUseGameSettingsReportColors(named(
+          new QCheckBox(QStringLiteral("Use Report Grid Colors for Export"), this), "chkUseGameSettingsReportColors"))
+    , chkInterLeague(named(new QCheckBox(QStringLiteral("Show Inter-League"), this), "chkInterLeague"))
+    , chkShowReport(named(new QCheckBox(QStringLiteral("Show as Report Format"), this), "chkShowReport"))
     , chkExportExcel(new CommandButton(QStringLiteral("chkExportExcel"), QStringLiteral("Export to &Excel"), this))
     , chkExportHTML(new CommandButton(QStringLiteral("chkExportHTML"), QStringLiteral("Export to &HTML"), this))
     , chkExportText(new CommandButton(QStringLiteral("chkExportText"), QStringLiteral("Export to &Text"), this))
@@ -127,10 +121,9 @@ frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
     });
     connect(cmbTeams, &QComboBox::activated, this,
         [this](int index) { showReportFor(cmbTeams->itemData(index).toString()); });
-    connect(chkExportExcel, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Excel); });
-    connect(chkExportHTML, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Html); });
-    connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportKind::Text); });
-    connect(chkPrint, &QPushButton::clicked, this, &frmTeamVsTeam::print);
+    connectExportAndPrint(
+        chkExportExcel, chkExportHTML, chkExportText, chkPrint, [this](ExportKind kind) { exportAs(kind); },
+        [this] { print(); });
 }
 
 double frmTeamVsTeam::columnScale() const

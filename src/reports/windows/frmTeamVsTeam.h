@@ -49,7 +49,6 @@ protected:
     void laidOut() override { refresh(); }
 
 private:
-    enum class ExportKind { Excel, Html, Text };
     void refresh();
     void fitToCells(GridView& grid, int columns);
     void showView();

@@ -1,6 +1,7 @@
 // Storing the game-play settings.
 #include "settings/game/SaveGameSettings.h"
 
+#include "program/GameSettingsFields.h"
 #include "program/InternetPort.h"
 
 #include "platform/db/Database.h"
@@ -13,10 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
-
-using G = GameSettings;
 
 qint16 flag(bool on)
 {
@@ -29,63 +29,7 @@ ColorPair storedColors(const ColorPair& shown, ColorSample sample)
     return shown == builtInColors(sample) ? ColorPair{} : shown;
 }
 
-struct FlagField {
-    const char* name;
-    qint16 G::*member;
-};
-
-// The Yes/No fields this window writes, each from its mirror.
-const FlagField writtenFlags[] = {
-    {"ManualDiceRolls", &G::ManualDiceRolls},
-    {"ComputerMgrAutoClick", &G::ComputerMgrAutoClick},
-    {"AuxChartsAutoClick", &G::AuxChartsAutoClick},
-    {"PromptSpectatorMode", &G::PromptSpectatorMode},
-    {"SoundWhenMsgReceived", &G::SoundWhenMsgReceived},
-    {"SaveBoxScore", &G::SaveBoxScore},
-    {"SaveScoreSheet", &G::SaveScoreSheet},
-    {"SaveStats", &G::SaveStats},
-    {"MiscSounds", &G::MiscSounds},
-    {"GameSounds", &G::GameSounds},
-    {"DisplayChances", &G::DisplayChances},
-    {"DisplayCompMgrChanges", &G::DisplayCompMgrChanges},
-    {"QuickPlayMode", &G::QuickPlayMode},
-    {"DiceRollSounds", &G::DiceRollSounds},
-    {"BetweenInningsSounds", &G::BetweenInningsSounds},
-    {"BetweeInnRandom", &G::BetweeInnRandom},
-    {"GameAnimation", &G::GameAnimation},
-    {"BaseRunnerAnimation", &G::BaseRunnerAnimation},
-    {"PitcherRestWarning", &G::PitcherRestWarning},
-    {"PitcherBatterWarning", &G::PitcherBatterWarning},
-    {"UserGamePlaySounds", &G::UserGamePlaySounds},
-    {"HideChartDuringGame", &G::HideChartDuringGame},
-    {"PlayByPlayResults", &G::PlayByPlayResults},
-    {"PlayByPlayAndZOLTResults", &G::PlayByPlayAndZOLTResults},
-    {"GameAnimationLite", &G::GameAnimationLite},
-};
-
-const FlagField roleFlags[] = {
-    {"CompRoadMgrLineups", &G::CompRoadMgrLineups},
-    {"CompRoadMgrSubs", &G::CompRoadMgrSubs},
-    {"CompRoadMgrGame", &G::CompRoadMgrGame},
-    {"CompHomeMgrLineups", &G::CompHomeMgrLineups},
-    {"CompHomeMgrSubs", &G::CompHomeMgrSubs},
-    {"CompHomeMgrGame", &G::CompHomeMgrGame},
-};
-
-struct ColorField {
-    const char* back;
-    const char* fore;
-    qint32 G::*backMember;
-    qint32 G::*foreMember;
-};
-
-// In the order of ColorSample.
-const ColorField colorFields[ColorSampleCount] = {
-    {"ScoreBoardBackColor", "ScoreBoardForeColor", &G::ScoreBoardBackColor, &G::ScoreBoardForeColor},
-    {"PlayByPlayBackColor", "PlayByPlayForeColor", &G::PlayByPlayBackColor, &G::PlayByPlayForeColor},
-    {"ReportGridsBackColor", "ReportGridsForeColor", &G::ReportGridsBackColor, &G::ReportGridsForeColor},
-    {"MainGridsBackColor", "MainGridsForeColor", &G::MainGridsBackColor, &G::MainGridsForeColor},
-};
+static_assert(std::size(SettingsColorPairs) == ColorSampleCount);
 
 // The settings in memory once the form is saved.
 GameSettings settingsAfter(const GameSettings& before, const GameSettingsForm& form, bool rolesStand)
@@ -133,8 +77,8 @@ GameSettings settingsAfter(const GameSettings& before, const GameSettingsForm& f
         s.InternetPauseTime = quint8(*form.InternetPauseTime);
     for (int i = 0; i < ColorSampleCount; ++i) {
         const ColorPair stored = storedColors(form.Colors[size_t(i)], ColorSample(i));
-        s.*colorFields[i].backMember = stored.back;
-        s.*colorFields[i].foreMember = stored.fore;
+        s.*SettingsColorPairs[i].backMember = stored.back;
+        s.*SettingsColorPairs[i].foreMember = stored.fore;
     }
     if (form.GameAniSpeed2)
         s.GameAniSpeed2 = *form.GameAniSpeed2;
@@ -160,10 +104,9 @@ void writeRow(Database& common, const GameSettings& s, bool rolesStand)
         throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("The GameSettings row is missing."));
     rs.moveFirst();
     rs.edit();
-    for (const auto& field : writtenFlags)
-        rs.setField(QLatin1String(field.name), s.*field.member != 0);
-    if (rolesStand)
-        for (const auto& field : roleFlags)
+    for (const auto& field : SettingsFlagFields)
+        if (field.use == SettingsFlagUse::Always || field.use == SettingsFlagUse::Later
+            || (field.use == SettingsFlagUse::Roles && rolesStand))
             rs.setField(QLatin1String(field.name), s.*field.member != 0);
     if (!s.MainMenuImage.isEmpty())
         rs.setField(QStringLiteral("MainMenuImage"), s.MainMenuImage);
@@ -172,7 +115,7 @@ void writeRow(Database& common, const GameSettings& s, bool rolesStand)
     rs.setField(QStringLiteral("GameAniSpeed2"), s.GameAniSpeed2);
     rs.setField(QStringLiteral("PlayResultDelay"), int(s.PlayResultDelay));
     rs.setField(QStringLiteral("InternetPauseTime"), int(s.InternetPauseTime));
-    for (const auto& colour : colorFields) {
+    for (const auto& colour : SettingsColorPairs) {
         rs.setField(QLatin1String(colour.back), s.*colour.backMember);
         rs.setField(QLatin1String(colour.fore), s.*colour.foreMember);
     }

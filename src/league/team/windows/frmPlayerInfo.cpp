@@ -2,6 +2,7 @@
 #include "league/team/windows/frmPlayerInfo.h"
 
 #include "league/team/PlayerSettings.h"
+#include "league/team/windows/TeamWindowParts.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -31,15 +32,6 @@ namespace {
 constexpr int KindRole = Qt::UserRole + 1;
 
 const QString Caption = QStringLiteral("Tarquel PC Baseball - Player Information:  ");
-
-QLabel* whiteLabel(const QString& text, QRect place, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setFont(windowsFont(QStringLiteral("Verdana"), 8.25, true));
-    setForeColor(*label, Palette::White);
-    return label;
-}
 
 QString pictureFolder(const Program& program)
 {

@@ -6,6 +6,7 @@
 #include "data/actual/ActualStats.h"
 #include "data/roster/RosterLoading.h"
 #include "league/team/windows/TeamLineupPanel.h"
+#include "league/team/windows/TeamWindowParts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -344,12 +345,7 @@ void frmTeam::cmdCancel_Click()
     if (!confirmLeavingLineups())
         return;
     setLineupsChanged(false);
-    if (program_.flags.OpenedFromMainMenu) {
-        if (program_.mainMenu)
-            program_.mainMenu->returnToMainMenu();
-    } else if (links_.returnToOpener) {
-        links_.returnToOpener();
-    }
+    returnToOpener(program_, links_.returnToOpener);
     close();
 }
 

@@ -4,6 +4,7 @@
 #include "game/pregame/ListFamilies.h"
 #include "league/team/PlayerSettings.h"
 #include "league/team/TeamSettings.h"
+#include "league/team/windows/TeamWindowParts.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ColorPickButton.h"
 #include "platform/forms/Colors.h"
@@ -33,15 +34,6 @@ namespace {
 const QString Caption = QStringLiteral("Tarquel PC Baseball - Team Settings:  ");
 const QString SwitchCaption = QStringLiteral("Tarquel PC Baseball Team Settings:  ");
 const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
-
-QLabel* whiteLabel(const QString& text, QRect place, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setFont(windowsFont(QStringLiteral("Verdana"), 8.25, true));
-    setForeColor(*label, Palette::White);
-    return label;
-}
 
 QString teamImageFolder(const Program& program)
 {
@@ -464,11 +456,6 @@ void frmTeamInfo::cancelClicked()
     if (!confirmLeaving())
         return;
     setChanged(false);
-    if (program_.flags.OpenedFromMainMenu) {
-        if (program_.mainMenu)
-            program_.mainMenu->returnToMainMenu();
-    } else if (links_.returnToOpener) {
-        links_.returnToOpener();
-    }
+    returnToOpener(program_, links_.returnToOpener);
     close();
 }

@@ -6,6 +6,7 @@
 #include "transfer/games/TransferRecovery.h"
 #include "transfer/games/windows/ExportMessages.h"
 #include "transfer/games/windows/GameTransferLook.h"
+#include "transfer/games/windows/GamesProgress.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 
 #include "league/organiser/LeagueOrganiser.h"
@@ -20,13 +21,11 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
-#include "ui/controls/ProgBar.h"
-#include "ui/controls/frmProgress.h"
 #include "ui/services/RemoveCloseMenu.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -169,20 +168,14 @@ void frmExportGames::recipientChosen(int index)
 
 void frmExportGames::setAllSelected(bool selected)
 {
-    if (selected)
-        lstGames->selectAll();
-    else
-        lstGames->clearSelection();
+    selectAllGames(*lstGames, selected);
 }
 
 void frmExportGames::exportClicked()
 {
     if (running_)
         return;
-    std::vector<ExportGameEntry> chosen;
-    for (int row = 0; row < lstGames->count(); ++row)
-        if (lstGames->item(row)->isSelected())
-            chosen.push_back(games_[std::size_t(row)]);
+    const std::vector<ExportGameEntry> chosen = selectedGames(*lstGames, games_);
     if (chosen.empty()) {
         exportWarning(program_, QStringLiteral("There are no games selected for Export"), QLatin1String(ExportTitle));
         return;
@@ -213,30 +206,13 @@ void frmExportGames::exportClicked()
 void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
 {
     running_ = true;
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto progressWindow = std::make_unique<frmProgress>();
-    progressWindow->setWindowTitle(QStringLiteral("Tarquel Baseball - Export Games"));
-    progressWindow->ProgBar1->setMin(0);
-    progressWindow->ProgBar1->setMax(int(games.size()));
-    progressWindow->ProgBar1->setValue(0);
-    progressWindow->show();
-
+    GamesProgress shown(*this, *lstGames, QStringLiteral("Tarquel Baseball - Export Games"), gameIdsOf(games));
     GameExportProgress progress;
-    progress.game = [this, &games, window = progressWindow.get()](int done, const QString& text) {
-        window->ProgBar1->setValue(done);
-        if (done < int(games.size())) {
-            for (int row = 0; row < lstGames->count(); ++row)
-                if (lstGames->item(row)->data(Qt::UserRole).toInt() == games[std::size_t(done)].GameID)
-                    lstGames->setCurrentRow(row, QItemSelectionModel::NoUpdate);
-            window->showProgressText(text);
-        }
-        QCoreApplication::processEvents();
-    };
+    progress.game = [&shown](int done, const QString& text) { shown.showGame(done, text); };
     bool writingShown = false;
-    progress.archive = [this, &writingShown, window = progressWindow.get()](double) {
+    progress.archive = [this, &writingShown, &shown](double) {
         if (!writingShown) {
-            window->showProgressText(QStringLiteral("Writing %1 please wait ...").arg(exportZipName_));
+            shown.showText(QStringLiteral("Writing %1 please wait ...").arg(exportZipName_));
             writingShown = true;
         }
         QCoreApplication::processEvents();
@@ -254,9 +230,7 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
     } catch (const DbError& error) {
         outcome.failure = error.message();
     }
-    progressWindow.reset();
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
+    shown.finish();
     running_ = false;
     lblProgress->hide();
 

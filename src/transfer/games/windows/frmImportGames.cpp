@@ -4,6 +4,7 @@
 #include "transfer/games/ImportRun.h"
 #include "transfer/games/windows/ExportMessages.h"
 #include "transfer/games/windows/GameTransferLook.h"
+#include "transfer/games/windows/GamesProgress.h"
 
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/LeagueOrganiser.h"
@@ -18,8 +19,6 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
-#include "ui/controls/ProgBar.h"
-#include "ui/controls/frmProgress.h"
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
@@ -147,20 +146,14 @@ void frmImportGames::BuildImportGameList()
 
 void frmImportGames::setAllSelected(bool selected)
 {
-    if (selected)
-        lstGames->selectAll();
-    else
-        lstGames->clearSelection();
+    selectAllGames(*lstGames, selected);
 }
 
 void frmImportGames::importClicked()
 {
     if (running_)
         return;
-    std::vector<ImportGameEntry> chosen;
-    for (int row = 0; row < lstGames->count(); ++row)
-        if (lstGames->item(row)->isSelected())
-            chosen.push_back(plan_.games[std::size_t(row)]);
+    const std::vector<ImportGameEntry> chosen = selectedGames(*lstGames, plan_.games);
     if (chosen.empty()) {
         exportWarning(
             program_, QStringLiteral("There are no games selected for Import"), QLatin1String(GameImportTitle));
@@ -172,24 +165,8 @@ void frmImportGames::importClicked()
 void frmImportGames::ImportSelectedGames(const std::vector<ImportGameEntry>& games)
 {
     running_ = true;
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto progressWindow = std::make_unique<frmProgress>();
-    progressWindow->setWindowTitle(QStringLiteral("Tarquel Baseball - Import Games"));
-    progressWindow->ProgBar1->setMin(0);
-    progressWindow->ProgBar1->setMax(int(games.size()));
-    progressWindow->ProgBar1->setValue(0);
-    progressWindow->show();
-    const GameImportProgress progress = [this, &games, window = progressWindow.get()](int done, const QString& text) {
-        window->ProgBar1->setValue(done);
-        if (done < int(games.size())) {
-            for (int row = 0; row < lstGames->count(); ++row)
-                if (lstGames->item(row)->data(Qt::UserRole).toInt() == games[std::size_t(done)].GameID)
-                    lstGames->setCurrentRow(row, QItemSelectionModel::NoUpdate);
-            window->showProgressText(text);
-        }
-        QCoreApplication::processEvents();
-    };
+    GamesProgress shown(*this, *lstGames, QStringLiteral("Tarquel Baseball - Import Games"), gameIdsOf(games));
+    const GameImportProgress progress = [&shown](int done, const QString& text) { shown.showGame(done, text); };
 
     ImportRequest request;
     request.tourneyMode = program_.rules.TourneyMode != 0;
@@ -201,9 +178,7 @@ void frmImportGames::ImportSelectedGames(const std::vector<ImportGameEntry>& gam
     const ImportOutcome outcome
         = ::ImportSelectedGames(seasonDatabase(program_), program_.rules, files_, request, progress);
 
-    progressWindow.reset();
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
+    shown.finish();
     running_ = false;
     lblProgress->hide();
 

@@ -1,0 +1,214 @@
+// The main window's start-up, from the data folder to the menu shown, and its exit.
+#include "app/frmMain.h"
+
+#include "app/GameSettingsLoader.h"
+#include "app/ScreenSettingsStore.h"
+#include "app/Startup.h"
+#include "app/frmSplash.h"
+#include "data/SeasonActivation.h"
+#include "league/seasons/SeasonPaths.h"
+#include "platform/db/Compaction.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/SingleInstanceLock.h"
+#include "program/ErrorLog.h"
+#include "program/Program.h"
+#include "transfer/games/TransferRecovery.h"
+#include "ui/controls/UrlLabel.h"
+#include "ui/services/DetermineExcel.h"
+#include "ui/services/SoundPlayback.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QUrl>
+
+bool frmMain::startUp(QSize screenPixels)
+{
+    hide();
+    program_.app.StartupFailed = false;
+    CompactOnExit = true;
+    DetermineExcel(program_);
+    if (!DetermineDataPath(program_))
+        return false;
+    // Taken before anything in the data folder is touched: a second copy, even of a first start
+    // still building the folder, is refused here.
+    instanceLock_ = std::make_unique<SingleInstanceLock>(program_.app.DataPath);
+    if (!instanceLock_->tryLock() && instanceLock_->heldByAnotherCopy()) {
+        reportSecondCopy(program_);
+        CompactOnExit = false;
+        unloadMain();
+        return false;
+    }
+    bool folderCreated = false;
+    if (!CreateDataFolder(program_, &folderCreated))
+        return false;
+    program_.app.InternetHost = false;
+    program_.app.InternetGuest = false;
+    CommonDbPath = commonDbPath(program_);
+    CommonDbTempPath = commonDbTempPath(program_);
+    if (!OpenCommonFile(program_)) {
+        unloadMain();
+        return false;
+    }
+    if (!CheckDataFolderWritable(program_)) {
+        CompactOnExit = false;
+        unloadMain();
+        return false;
+    }
+    if (!checkScreenSize(program_, screenPixels)) {
+        CompactOnExit = false;
+        unloadMain();
+        return false;
+    }
+    program_.app.HelpFile = programFolder() + QStringLiteral("/TARQUELPCBASEBALL.html");
+    UrlLabel1->setUrl(QUrl::fromLocalFile(program_.app.HelpFile).toString());
+    if (!loadSettings(program_)) {
+        unloadMain();
+        return false;
+    }
+    loadPictures();
+    // A first start keeps one splash up from the season's build to the menu.
+    std::unique_ptr<frmSplash> splash;
+    if (folderCreated) {
+        splash = std::make_unique<frmSplash>(program_.app.ScreenWidth, program_.app.ScreenHeight);
+        splash->show();
+        buildSeasonOnFirstStart(program_, firstStartBuilder_, *splash);
+    }
+    if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
+        program_.app.StartupFailed = true;
+    recoverGameTransfers();
+    BuildCommandGrids();
+    if (program_.app.StartupFailed) {
+        unloadMain();
+        return false;
+    }
+    showSplash(std::move(splash));
+    showMainWindow();
+    return true;
+}
+
+void frmMain::recoverGameTransfers()
+{
+    if (!program_.season.SeasonDb)
+        return;
+    const QStringList told = RecoverGameTransfers(
+        *program_.season.SeasonDb, seasonFolderPath(program_.app.DataPath, program_.season.ActiveSeasonName));
+    if (told.isEmpty())
+        return;
+    program_.messages().setDialogColors(DialogScheme::Success);
+    program_.messages().msgBox(
+        told.join(QLatin1Char('\n')), MsgButtons::OKOnly, MsgIcon::Information, QStringLiteral("Export Games"));
+}
+
+void frmMain::showMenuPicture()
+{
+    const QPixmap menuPicture(mainMenuPicturePath(program_));
+    imgMain->setPixmap(menuPicture);
+    imgMain->setVisible(!menuPicture.isNull());
+}
+
+void frmMain::loadPictures()
+{
+    // Missing pictures leave the window's own colours.
+    showMenuPicture();
+    if (const auto background = findFileIgnoringCase(programFolder(), QStringLiteral("background_12.jpg")))
+        background_ = QPixmap(*background);
+    if (!background_.isNull()) {
+        QPalette colours = client->palette();
+        colours.setBrush(QPalette::Window, QBrush(background_));
+        client->setPalette(colours);
+        client->setAutoFillBackground(true);
+    }
+}
+
+void frmMain::showSplash(std::unique_ptr<frmSplash> shown)
+{
+    std::unique_ptr<frmSplash> splash
+        = shown ? std::move(shown) : std::make_unique<frmSplash>(program_.app.ScreenWidth, program_.app.ScreenHeight);
+    splash->show();
+    splash->repaint();
+    if (!program_.settings.IntroSound.isEmpty() && program_.settings.MiscSounds != 0)
+        PlaySoundFile(program_, program_.settings.IntroSound, 0);
+    program_.waits().wait(2.0, false);
+    splash->close();
+}
+
+void frmMain::showMainWindow()
+{
+    menuShown_ = true;
+    // Unless maximised the window is centred, so that a minimised one comes back in the middle.
+    if (program_.screens.MainS != 2)
+        move((program_.app.ScreenWidth - width()) / 2, (program_.app.ScreenHeight - height()) / 2);
+    switch (program_.screens.MainS) {
+    case 2:
+        showMaximized();
+        break;
+    case 1:
+        showMinimized();
+        break;
+    default:
+        showNormal();
+        break;
+    }
+}
+
+// Exit
+
+void frmMain::cmdExitClick()
+{
+    try {
+        SaveScreenSettings(program_);
+    } catch (const DbError& error) {
+        WriteErrorLog(
+            program_, windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("cmdExit_Click")), error.number());
+    }
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    unloadMain();
+    event->accept();
+    // The program ends with its main window, also while other windows are still open.
+    QCoreApplication::quit();
+}
+
+void frmMain::unloadMain()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (menuShown_) {
+        // The windows the menu opened close first, while the databases they may save to on
+        // closing are still open.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this && window->isVisible() && !qobject_cast<frmMain*>(window))
+                windows << window;
+        for (const auto& window : windows)
+            if (window)
+                window->close();
+    }
+    if (CompactOnExit && !program_.app.StartupFailed && program_.CommonDb) {
+        program_.CommonDb.reset();
+        compact(CommonDbPath, CommonDbTempPath);
+    }
+    if (program_.season.SeasonDbOpen && CompactOnExit) {
+        program_.season.SeasonDb.reset();
+        compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
+    }
+    program_.season.SeasonDbOpen = false;
+    instanceLock_.reset();
+}
+
+void frmMain::compact(const QString& path, const QString& tempPath)
+{
+    const CompactResult result = compactDatabase(path, tempPath);
+    if (result.ok)
+        return;
+    program_.app.ErrorLocation
+        = windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("Form_Unload")) + result.error;
+    WriteErrorLog(program_);
+}

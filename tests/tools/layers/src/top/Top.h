@@ -1,0 +1,4 @@
+#pragma once
+#include "../middle/Middle.h"
+#include "ground/Ground.h"
+#include "middle/Middle.h"
