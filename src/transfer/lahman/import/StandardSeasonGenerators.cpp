@@ -6,6 +6,10 @@
 #include "charts/manager/ComputerManagerTeam.h"
 #include "charts/ratings/GenerateSplits.h"
 #include "charts/ratings/PlayerRatings.h"
+#include "data/actual/ActualStats.h"
+#include "data/roster/Lineups.h"
+
+#include <optional>
 
 #include <stdexcept>
 
@@ -60,7 +64,16 @@ public:
     GeneratorReport generateComputerManager(
         GenerationContext& context, const QString& teamId, ManagerInputs& inputs) override
     {
-        ComputerManagerTeam team = loadComputerManagerTeam(context.season, teamId);
+        const bool secondPass = inputs.GenLineupNbr > 1 && loaded_ && loaded_->season == &context.season
+            && loaded_->team.teamID == teamId;
+        ComputerManagerTeam team;
+        if (secondPass) {
+            team = loaded_->team;
+            team.TeamLineups = readTeamLineups(context.season, teamId);
+        } else {
+            team = loadComputerManagerTeam(context.season, teamId);
+            loaded_ = LoadedTeam{&context.season, team, std::nullopt};
+        }
         ManagerOptions options;
         options.GenBasedOnUsage = inputs.GenBasedOnUsage;
         options.GenLineups = inputs.GenLineups;
@@ -71,13 +84,29 @@ public:
         options.GenClosers = inputs.GenClosers;
         options.GenRelievers = inputs.GenRelievers;
         options.GenIgnoreInactive = inputs.GenIgnoreInactive;
-        const ManagerReport report = GenerateComputerManager(context.season, team, options);
+        if (options.GenBasedOnUsage && !loaded_->actual)
+            loaded_->actual = LoadActualStats(context.season, teamId);
+        const ManagerReport report = GenerateComputerManager(
+            context.season, team, options, options.GenBasedOnUsage ? &*loaded_->actual : nullptr);
+        if (secondPass)
+            loaded_.reset();
         if (report.failed())
             throw std::runtime_error(report.error.toStdString());
         inputs.GenBasedOnUsage = options.GenBasedOnUsage;
         inputs.GenLineupNbr = options.GenLineupNbr;
         return {report.problems};
     }
+
+private:
+    // The two passes of "DH and No DH" work on one roster: the second, from lineup 3, takes the
+    // batters, pitchers and actual statistics the first read, which no pass changes, and reads
+    // only the lineups again.
+    struct LoadedTeam {
+        const Database* season = nullptr;
+        ComputerManagerTeam team;
+        std::optional<ActualStatsSet> actual;
+    };
+    std::optional<LoadedTeam> loaded_;
 };
 
 } // namespace
