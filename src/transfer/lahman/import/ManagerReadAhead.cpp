@@ -129,5 +129,6 @@ void ManagerReadAhead::finish()
     const QString mode = season_.scalar(QStringLiteral("PRAGMA journal_mode = %1").arg(journalMode_)).toText();
     if (mode.compare(journalMode_, Qt::CaseInsensitive) != 0)
         throw DbError(DbErrorCode::General,
-            QStringLiteral("The season's journal could not be set back to %1 after its clubs were read.").arg(journalMode_));
+            QStringLiteral("The season's journal could not be set back to %1 after its clubs were read.")
+                .arg(journalMode_));
 }
