@@ -94,7 +94,11 @@ int main(int argc, char** argv)
         Runs, median.read, median.import, median.finish, median.total());
     std::printf("fastest %.3f s, slowest %.3f s\n", timings.front().total(), timings.back().total());
     try {
-        counted.report({{QStringLiteral("a build"), {QStringLiteral("(anonymous namespace)::buildOnce")}, Runs}});
+        // buildOnce itself is inlined into main: its steps are counted.
+        counted.report({{QStringLiteral("a build"),
+            {QStringLiteral("openLahmanSource"), QStringLiteral("LoadLahmanTeams"),
+                QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason")},
+            Runs}});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

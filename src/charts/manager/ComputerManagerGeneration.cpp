@@ -13,7 +13,10 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBoxes.h"
 
-ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& team, ManagerOptions& options)
+#include <optional>
+
+ManagerReport GenerateComputerManager(
+    Database& season, ComputerManagerTeam& team, ManagerOptions& options, const ActualStatsSet* actual)
 {
     ManagerReport report;
     if (options.MakeFreeAgents) {
@@ -23,7 +26,7 @@ ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& tea
     ManagerWork work(season, team, options);
     std::optional<ActualTeamTotals> usage;
     if (options.GenBasedOnUsage) {
-        work.actual = LoadActualStats(season, team.teamID);
+        work.actual = actual ? *actual : LoadActualStats(season, team.teamID);
         usage = ActualTeamTotals{work.actual.ActualTeamSB, work.actual.ActualTeamSH};
     }
     report.tendencies = rosterTendencies(team.TeamBatters, usage, report.tendencies);
@@ -65,12 +68,16 @@ ManagerReport generateComputerManagerPasses(
     Transaction transaction(season);
     options.GenDHLineups = choice != DHLineupChoice::NoDHLineups;
     options.GenLineupNbr = 1;
-    ManagerReport report = GenerateComputerManager(season, team, options);
+    // Both passes read the same actual statistics.
+    std::optional<ActualStatsSet> actual;
+    if (options.GenBasedOnUsage && !options.MakeFreeAgents)
+        actual = LoadActualStats(season, team.teamID);
+    ManagerReport report = GenerateComputerManager(season, team, options, actual ? &*actual : nullptr);
     if (choice == DHLineupChoice::DHAndNoDHLineups && report.outcome == ManagerOutcome::Generated) {
         options.GenLineupNbr = 3;
         options.GenDHLineups = false;
         const QStringList firstProblems = report.problems;
-        report = GenerateComputerManager(season, team, options);
+        report = GenerateComputerManager(season, team, options, actual ? &*actual : nullptr);
         report.problems = firstProblems + report.problems;
     }
     if (report.outcome == ManagerOutcome::Generated)

@@ -6,6 +6,7 @@
 #include "charts/manager/ManagerOptions.h"
 
 class Database;
+struct ActualStatsSet;
 class MessageBoxes;
 
 // The title of the message shown when the team's ComputerManager row is missing or doubled
@@ -19,8 +20,10 @@ inline constexpr char ManagerDataErrorTitle[] = "Computer Manager";
 // lists, and the seven tendencies are written to the team's ComputerManager row. Returns the
 // tendencies, what could not be done (report.problems), and an outcome: a lineup row that is gone
 // writes nothing of the pass; a missing ComputerManager row leaves the saved lineups. Raises
-// DbError for a failure of the database itself.
-ManagerReport GenerateComputerManager(Database& season, ComputerManagerTeam& team, ManagerOptions& options);
+// DbError for a failure of the database itself. `actual`, when given, are the team's actual
+// statistics as LoadActualStats reads them, read before.
+ManagerReport GenerateComputerManager(
+    Database& season, ComputerManagerTeam& team, ManagerOptions& options, const ActualStatsSet* actual = nullptr);
 
 // The passes the computer manager's window runs: one with the lineup kind chosen, and for "DH
 // and No DH Lineups" a second for the lineups without the designated hitter (records 3 and 4),

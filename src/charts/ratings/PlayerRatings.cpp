@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <limits>
@@ -31,6 +32,25 @@ double amount(const Recordset& rs, const char* field)
     return rs.field(QString::fromLatin1(field)).orIfNull(0).toDouble();
 }
 
+// A player's rows of a Lahman table are found as "playerID = ? AND ZOLTTeamID = ?" finds them,
+// both columns compared without case, but from the table read once for the pass instead of once
+// for each player. Nothing for a Null.
+std::optional<QString> playerClubKey(const Value& playerId, const Value& teamId)
+{
+    if (playerId.isNull() || teamId.isNull())
+        return std::nullopt;
+    QString key = playerId.toText() + QChar(0) + teamId.toText();
+    for (QChar& c : key)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return key;
+}
+
+std::optional<QString> playerClubKey(const Recordset& rows, const char* playerColumn, const char* teamColumn)
+{
+    return playerClubKey(rows.field(QString::fromLatin1(playerColumn)), rows.field(QString::fromLatin1(teamColumn)));
+}
+
 // The run's players, its era slots, and what it could not do.
 class RatingsPass {
 public:
@@ -53,11 +73,11 @@ private:
     const RatingEraRates* eraOf(const Recordset& player) const;
     void notRated(const Recordset& player, PlayerKind kind, const QString& why);
     std::optional<RunningLine> battingLine(const Recordset& player);
-    Recordset fieldingRows(const Recordset& player);
+    const std::vector<FieldingRatingLine>& fieldingRows(const Recordset& player);
     // The entries of a player's fielding rows, read up to `rowsRead`; nothing (and a problem
     // named) when the era cannot rate one of them.
-    std::optional<std::vector<FieldingPositionEntry>> rateRows(Recordset& rows, const Recordset& player,
-        PlayerKind kind, const RatingEraRates& era, int rowsRead, CatcherArm* arm);
+    std::optional<std::vector<FieldingPositionEntry>> rateRows(const std::vector<FieldingRatingLine>& rows,
+        const Recordset& player, PlayerKind kind, const RatingEraRates& era, int rowsRead, CatcherArm* arm);
     void storePositions(Recordset& player, const std::vector<FieldingPositionEntry>& entries, int fields);
 
     Database& season_;
@@ -65,6 +85,10 @@ private:
     RatingEraSlots slots_;
     QString missingEraReason_;
     QSet<QString> named_;
+    // Each player's first batting line and his fielding rows in stored order, by playerClubKey;
+    // read at their first use.
+    std::optional<QHash<QString, RunningLine>> battingLines_;
+    std::optional<QHash<QString, std::vector<FieldingRatingLine>>> fieldingLines_;
 };
 
 Recordset RatingsPass::openPlayers(PlayerKind kind)
@@ -97,24 +121,33 @@ void RatingsPass::notRated(const Recordset& player, PlayerKind kind, const QStri
 
 std::optional<RunningLine> RatingsPass::battingLine(const Recordset& player)
 {
-    auto rs = season_.openRecordset(QStringLiteral("SELECT SB, CS, BB, SO, \"2B\", \"3B\", HR, AB, H, SH "
-                                                   "FROM LahmanBatting WHERE playerID = ? AND ZOLTTeamID = ? "
-                                                   "ORDER BY _rowid_ LIMIT 1"),
-        {player.field(QStringLiteral("LahmanPlayerID")), player.field(QStringLiteral("teamID"))});
-    if (rs.eof())
+    if (!battingLines_) {
+        battingLines_.emplace();
+        auto rs = season_.openRecordset(QStringLiteral("SELECT playerID, ZOLTTeamID, SB, CS, BB, SO, \"2B\", \"3B\", "
+                                                       "HR, AB, H, SH FROM LahmanBatting ORDER BY _rowid_"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const auto key = playerClubKey(rs, "playerID", "ZOLTTeamID");
+            if (!key || battingLines_->contains(*key))
+                continue;
+            RunningLine line;
+            line.SB = count(rs, "SB");
+            line.CS = count(rs, "CS");
+            line.BB = count(rs, "BB");
+            line.SO = count(rs, "SO");
+            line.Doubles = count(rs, "2B");
+            line.Triples = count(rs, "3B");
+            line.HR = count(rs, "HR");
+            line.AB = count(rs, "AB");
+            line.H = count(rs, "H");
+            line.SH = count(rs, "SH");
+            battingLines_->insert(*key, line);
+        }
+    }
+    const auto key = playerClubKey(player, "LahmanPlayerID", "teamID");
+    const auto found = key ? battingLines_->constFind(*key) : battingLines_->cend();
+    if (found == battingLines_->cend())
         return std::nullopt;
-    RunningLine line;
-    line.SB = count(rs, "SB");
-    line.CS = count(rs, "CS");
-    line.BB = count(rs, "BB");
-    line.SO = count(rs, "SO");
-    line.Doubles = count(rs, "2B");
-    line.Triples = count(rs, "3B");
-    line.HR = count(rs, "HR");
-    line.AB = count(rs, "AB");
-    line.H = count(rs, "H");
-    line.SH = count(rs, "SH");
-    return line;
+    return *found;
 }
 
 void RatingsPass::rateRunning(PlayerKind kind)
@@ -139,26 +172,30 @@ void RatingsPass::rateRunning(PlayerKind kind)
     }
 }
 
-Recordset RatingsPass::fieldingRows(const Recordset& player)
+const std::vector<FieldingRatingLine>& RatingsPass::fieldingRows(const Recordset& player)
 {
-    // Stored order: the import writes a player's rows from the most games down.
-    return season_.openRecordset(QStringLiteral("SELECT POS, G, PO, A, DP, E FROM LahmanFielding "
-                                                "WHERE playerID = ? AND ZOLTTeamID = ? ORDER BY _rowid_"),
-        {player.field(QStringLiteral("LahmanPlayerID")), player.field(QStringLiteral("teamID"))});
+    if (!fieldingLines_) {
+        fieldingLines_.emplace();
+        // Stored order: the import writes a player's rows from the most games down.
+        auto rs = season_.openRecordset(
+            QStringLiteral("SELECT playerID, ZOLTTeamID, POS, G, PO, A, DP, E FROM LahmanFielding ORDER BY _rowid_"));
+        for (; !rs.eof(); rs.moveNext())
+            if (const auto key = playerClubKey(rs, "playerID", "ZOLTTeamID"))
+                (*fieldingLines_)[*key].push_back({rs.field(QStringLiteral("POS")).toText(), count(rs, "G"),
+                    amount(rs, "PO"), amount(rs, "A"), amount(rs, "DP"), amount(rs, "E")});
+    }
+    static const std::vector<FieldingRatingLine> none;
+    const auto key = playerClubKey(player, "LahmanPlayerID", "teamID");
+    const auto found = key ? fieldingLines_->constFind(*key) : fieldingLines_->cend();
+    return found == fieldingLines_->cend() ? none : *found;
 }
 
-std::optional<std::vector<FieldingPositionEntry>> RatingsPass::rateRows(
-    Recordset& rows, const Recordset& player, PlayerKind kind, const RatingEraRates& era, int rowsRead, CatcherArm* arm)
+std::optional<std::vector<FieldingPositionEntry>> RatingsPass::rateRows(const std::vector<FieldingRatingLine>& rows,
+    const Recordset& player, PlayerKind kind, const RatingEraRates& era, int rowsRead, CatcherArm* arm)
 {
     std::vector<FieldingPositionEntry> entries;
-    for (int read = 0; !rows.eof() && read < rowsRead; rows.moveNext(), ++read) {
-        FieldingRatingLine line;
-        line.POS = rows.field(QStringLiteral("POS")).toText();
-        line.G = count(rows, "G");
-        line.PO = amount(rows, "PO");
-        line.A = amount(rows, "A");
-        line.DP = amount(rows, "DP");
-        line.E = amount(rows, "E");
+    for (int read = 0; read < int(rows.size()) && read < rowsRead; ++read) {
+        const FieldingRatingLine& line = rows[size_t(read)];
         const PositionRule* rule = positionRule(kind, line.POS);
         // A row without games says nothing per game; it is passed over like an unrated position.
         if (!rule || line.G <= 0 || int(entries.size()) == FieldingPositionsKept)
@@ -196,8 +233,8 @@ void RatingsPass::rateBatterFielding()
 {
     auto batters = openPlayers(PlayerKind::Batter);
     for (; !batters.eof(); batters.moveNext()) {
-        auto rows = fieldingRows(batters);
-        if (rows.eof())
+        const auto& rows = fieldingRows(batters);
+        if (rows.empty())
             continue; // no fielding rows: the batter keeps his positions and flags
         const RatingEraRates* era = eraOf(batters);
         if (!era) {
@@ -223,9 +260,9 @@ void RatingsPass::ratePitcherFielding()
 {
     auto pitchers = openPlayers(PlayerKind::Pitcher);
     for (; !pitchers.eof(); pitchers.moveNext()) {
-        auto rows = fieldingRows(pitchers);
+        const auto& rows = fieldingRows(pitchers);
         std::vector<FieldingPositionEntry> entries;
-        if (rows.eof()) {
+        if (rows.empty()) {
             // A pitcher without fielding rows pitches, at the league's error rate.
             entries.push_back({QStringLiteral("P"), 0, 27, QLatin1Char('V')});
         } else {

@@ -63,6 +63,9 @@ TEST_F(PlayerRatings, RunningAndBuntingOfBattersAndPitchers)
     addBattingLine("fast01", "NYA", fastLine); // 0.9 x 5 / 550 = 0.0082 sacrifices: "A"
     const qint32 idle = addBatter("idle01");
     addBattingLine("idle01", "NYA", {{"AB", 300}, {"H", 80}, {"SH", 2}}); // 0.006: "B"
+    addBattingLine("idle01", "NYA", fastLine); // a second line: the first counts
+    const qint32 otherCase = addBatter("case01");
+    addBattingLine("CASE01", "nya", fastLine); // the season's IDs compare without case
     const qint32 unseen = addBatter("none01");
     addBattingLine("none01", "BOS", fastLine); // another team's line
     const qint32 arm = addPitcher("arm01");
@@ -78,6 +81,7 @@ TEST_F(PlayerRatings, RunningAndBuntingOfBattersAndPitchers)
     } cases[] = {
         {batter(fast, "runRating"), batter(fast, "BuntRating"), 4, "A"},
         {batter(idle, "runRating"), batter(idle, "BuntRating"), 0, "B"},
+        {batter(otherCase, "runRating"), batter(otherCase, "BuntRating"), 4, "A"},
         {batter(unseen, "runRating"), batter(unseen, "BuntRating"), 0, "B"},
         {pitcher(arm, "runRating"), pitcher(arm, "BuntRating"), 5, "A"},
         {pitcher(noBat, "runRating"), pitcher(noBat, "BuntRating"), 0, "B"},
@@ -140,6 +144,9 @@ TEST_F(PlayerRatings, BatterPositionsFromTheFirstEightRowsInStoredOrder)
     addFieldingLine("dh01", "NYA", "DH", 40);
     addFieldingLine("dh01", "NYA", "OF", 40, 80);
     const qint32 unfielded = addBatter("none01", {{"Pos1", "RF"}, {"Pos1Rating", 4}});
+    addFieldingLine("none01", "BOS", "SS", 150, 240, 450, 95, 12); // another club's row
+    const qint32 otherCase = addBatter("case01");
+    addFieldingLine("Case01", "nyA", "SS", 150, 240, 450, 95, 12);
 
     rate();
     EXPECT_EQ(batter(shortstop, "Pos1").toText(), "SS");
@@ -159,6 +166,7 @@ TEST_F(PlayerRatings, BatterPositionsFromTheFirstEightRowsInStoredOrder)
     EXPECT_TRUE(batter(benched, "CatcherORating").toBool());
     EXPECT_EQ(batter(unfielded, "Pos1").toText(), "RF");
     EXPECT_EQ(batter(unfielded, "Pos1Rating").toLong(), 4);
+    EXPECT_EQ(batter(otherCase, "Pos1").toText(), "SS");
 }
 
 TEST_F(PlayerRatings, CatcherArmFlagsAreSetAndNeverCleared)

@@ -125,18 +125,20 @@ void GenerateComputerManagers(
     auto rows = context.season.openRecordset(QStringLiteral("SELECT teamID FROM ZOLTTeams ORDER BY TeamIdx"));
     for (; !rows.eof(); rows.moveNext())
         teams << rows.field(0).toText();
+    ManagerInputs first;
+    bool bothKinds = false;
+    if (options.chkIncludeDH)
+        first.GenDHLineups = true;
+    else if (options.chkNoDH)
+        first.GenDHLineups = false;
+    else if (options.chkDHAndNoDH)
+        first.GenDHLineups = bothKinds = true;
+    first.GenBasedOnUsage = options.chkGenBasedOnUsage;
+    first.GenLineupNbr = 1;
+    generators.startComputerManagers(context, teams, first);
     for (const QString& teamId : teams) {
         run.runInTransaction(QStringLiteral("Generating the computer manager of %1").arg(teamId), [&] {
-            ManagerInputs inputs;
-            bool bothKinds = false;
-            if (options.chkIncludeDH)
-                inputs.GenDHLineups = true;
-            else if (options.chkNoDH)
-                inputs.GenDHLineups = false;
-            else if (options.chkDHAndNoDH)
-                inputs.GenDHLineups = bothKinds = true;
-            inputs.GenBasedOnUsage = options.chkGenBasedOnUsage;
-            inputs.GenLineupNbr = 1;
+            ManagerInputs inputs = first;
             GeneratorReport report = generators.generateComputerManager(context, teamId, inputs);
             if (bothKinds) {
                 inputs.GenLineupNbr = 3;
@@ -145,6 +147,13 @@ void GenerateComputerManagers(
             }
             return report;
         });
+    }
+    try {
+        generators.endComputerManagers();
+    } catch (const std::exception& error) {
+        if (!run.failed())
+            run.failure
+                = QStringLiteral("Generating the computer managers failed: %1").arg(QString::fromUtf8(error.what()));
     }
 }
 

@@ -68,7 +68,18 @@ public:
     virtual GeneratorReport generateComputerManager(
         GenerationContext& context, const QString& teamId, ManagerInputs& inputs)
         = 0;
+    // Before the computer managers of `teams` are generated, one club after another in that order
+    // and each first from `first`: a generator may read the clubs ahead. After them, also after a
+    // failure, endComputerManagers lets go of what was read ahead; it raises for a failure that
+    // ends the step. Nothing by default.
+    virtual void startComputerManagers(
+        GenerationContext& /*context*/, const QStringList& /*teams*/, const ManagerInputs& /*first*/)
+    {
+    }
+    virtual void endComputerManagers() { }
 };
 
-// The program's generators.
+// The program's generators. The clubs' computer managers are read ahead by `managerReaders`
+// threads beside the one that writes them (none: every club is read as it comes).
 std::unique_ptr<SeasonGenerators> standardSeasonGenerators();
+std::unique_ptr<SeasonGenerators> standardSeasonGeneratorsWithReaders(int managerReaders);

@@ -6,6 +6,11 @@
 #include "charts/manager/ComputerManagerTeam.h"
 #include "charts/ratings/GenerateSplits.h"
 #include "charts/ratings/PlayerRatings.h"
+#include "data/actual/ActualStats.h"
+#include "data/roster/Lineups.h"
+#include "transfer/lahman/import/ManagerReadAhead.h"
+
+#include <optional>
 
 #include <stdexcept>
 
@@ -25,6 +30,11 @@ GeneratorReport chartReport(const ChartRunResult& result)
 
 class StandardSeasonGenerators : public SeasonGenerators {
 public:
+    explicit StandardSeasonGenerators(int managerReaders)
+        : managerReaders_(managerReaders)
+    {
+    }
+
     GeneratorReport generateSplits(GenerationContext& context, const SplitOptions& options) override
     {
         SplitsRun run;
@@ -60,7 +70,15 @@ public:
     GeneratorReport generateComputerManager(
         GenerationContext& context, const QString& teamId, ManagerInputs& inputs) override
     {
-        ComputerManagerTeam team = loadComputerManagerTeam(context.season, teamId);
+        const bool secondPass
+            = inputs.GenLineupNbr > 1 && read_ && readFrom_ == &context.season && read_->roster.teamID == teamId;
+        if (!secondPass) {
+            std::optional<ClubReading> ahead = readAhead_ ? readAhead_->take(teamId) : std::nullopt;
+            read_ = ahead ? std::move(*ahead) : readClubForManager(context.season, teamId, inputs.GenBasedOnUsage);
+            readFrom_ = &context.season;
+        }
+        ComputerManagerTeam team = read_->roster;
+        team.TeamLineups = readTeamLineups(context.season, teamId);
         ManagerOptions options;
         options.GenBasedOnUsage = inputs.GenBasedOnUsage;
         options.GenLineups = inputs.GenLineups;
@@ -71,18 +89,52 @@ public:
         options.GenClosers = inputs.GenClosers;
         options.GenRelievers = inputs.GenRelievers;
         options.GenIgnoreInactive = inputs.GenIgnoreInactive;
-        const ManagerReport report = GenerateComputerManager(context.season, team, options);
+        if (options.GenBasedOnUsage && !read_->actual)
+            read_->actual = LoadActualStats(context.season, teamId);
+        const ManagerReport report = GenerateComputerManager(
+            context.season, team, options, options.GenBasedOnUsage ? &*read_->actual : nullptr);
+        if (secondPass)
+            read_.reset();
         if (report.failed())
             throw std::runtime_error(report.error.toStdString());
         inputs.GenBasedOnUsage = options.GenBasedOnUsage;
         inputs.GenLineupNbr = options.GenLineupNbr;
         return {report.problems};
     }
+
+    void startComputerManagers(
+        GenerationContext& context, const QStringList& teams, const ManagerInputs& first) override
+    {
+        try {
+            readAhead_ = ManagerReadAhead::start(context.season, teams, first.GenBasedOnUsage, managerReaders_);
+        } catch (const std::exception&) {
+            readAhead_.reset(); // every club is read as it comes
+        }
+    }
+    void endComputerManagers() override
+    {
+        if (auto ahead = std::move(readAhead_))
+            ahead->finish();
+    }
+
+private:
+    const int managerReaders_;
+    std::unique_ptr<ManagerReadAhead> readAhead_;
+    // The two passes of "DH and No DH" work on one roster: the second, from lineup 3, takes the
+    // batters, pitchers and actual statistics the first read, which no pass changes, and reads
+    // only the lineups again.
+    const Database* readFrom_ = nullptr;
+    std::optional<ClubReading> read_;
 };
 
 } // namespace
 
 std::unique_ptr<SeasonGenerators> standardSeasonGenerators()
 {
-    return std::make_unique<StandardSeasonGenerators>();
+    return standardSeasonGeneratorsWithReaders(defaultManagerReaders());
+}
+
+std::unique_ptr<SeasonGenerators> standardSeasonGeneratorsWithReaders(int managerReaders)
+{
+    return std::make_unique<StandardSeasonGenerators>(managerReaders);
 }

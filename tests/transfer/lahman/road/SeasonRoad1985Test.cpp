@@ -1,6 +1,7 @@
 // The whole road on the real 1985 files: the Lahman import, the finish with the program's
 // generators, the season made active, parks and the designated hitter, the game-log schedule,
-// then the first scheduled game started. The season is built once per test program run.
+// then the first scheduled game started. The season is built once per test program run, its
+// computer managers read ahead on two threads.
 #include "transfer/lahman/import/TeamHomeSettings.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
@@ -51,15 +52,19 @@ protected:
     {
         folder_ = new TestDataFolder;
         program_ = folder_->makeProgram().release();
+        SeasonRoadProgress progress;
+        progress.stepStarted = [](const QString& caption) { captions_ << caption; };
+        outcome_ = new SeasonRoadOutcome(
+            buildSeasonFromLahman(*program_, request(), *standardSeasonGeneratorsWithReaders(2), progress));
+    }
+    static SeasonRoadRequest request()
+    {
         SeasonRoadRequest request;
         request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
         request.year = 1985;
         request.seasonName = QStringLiteral("1985 Season");
         request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-        SeasonRoadProgress progress;
-        progress.stepStarted = [](const QString& caption) { captions_ << caption; };
-        outcome_
-            = new SeasonRoadOutcome(buildSeasonFromLahman(*program_, request, *standardSeasonGenerators(), progress));
+        return request;
     }
     static void TearDownTestSuite()
     {
@@ -266,6 +271,34 @@ TEST_F(SeasonRoad1985, TheGameLogsStartersGiveEachClubItsPlatoons)
     EXPECT_FALSE(holds("#1 vs Left DH", "sheetla01"));
     EXPECT_TRUE(holds("#1 vs Right DH", "sheetla01"));
     EXPECT_FALSE(holds("#1 vs Right DH", "roeniga01"));
+}
+
+// Every row of the table, in stored order, one text a row.
+QStringList rowsOf(Database& db, const QString& table)
+{
+    QStringList rows;
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY _rowid_").arg(table));
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList fields;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            fields << (rs.field(i).isNull() ? QStringLiteral("<null>") : rs.field(i).toText());
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+TEST_F(SeasonRoad1985, ComputerManagersReadAheadOnThreadsAreThoseReadOneClubAfterAnother)
+{
+    TestDataFolder folder;
+    const auto program = folder.makeProgram();
+    const SeasonRoadOutcome alone = buildSeasonFromLahman(*program, request(), *standardSeasonGeneratorsWithReaders(0));
+    ASSERT_TRUE(alone.built) << alone.error.toStdString();
+    for (const char* table : {"Lineups", "ComputerManager"}) {
+        const QStringList threaded = rowsOf(season(), QLatin1String(table));
+        EXPECT_GE(threaded.size(), 26); // a row or more a club
+        EXPECT_EQ(rowsOf(*program->season.SeasonDb, QLatin1String(table)), threaded) << table;
+    }
+    EXPECT_EQ(alone.problems, outcome_->problems);
 }
 
 } // namespace road1985
