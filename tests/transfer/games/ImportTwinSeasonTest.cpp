@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace import_twin_tests {
@@ -333,12 +335,14 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
         QByteArray schedule, batters, pitchers;
         std::optional<QByteArray> states;
         const char* refusal; // the reader's fault, or
-        std::vector<const char*> leftOut; // the reasons of the games left out, in order
+        // The reasons of the games left out, in order; where the seeded season's lineups decide
+        // which of two it is, both, split by '|'.
+        std::vector<const char*> leftOut;
     } cases[] = {
         {"an archive from an older copy, without the players' injuries and rest", schedule, batters, pitchers,
             std::nullopt, nullptr, {}},
         {"the batter file cut at a line end", schedule, withoutLastLines(batters, 30), pitchers, states, nullptr,
-            {"it has no batter line of", "it has no batter line of"}},
+            {"it has no batter line of|the lines of", "it has no batter line of|the lines of"}},
         {"the first game's scores swapped", withItem(withItem(schedule, 5, item(6)), 6, item(5)), batters, pitchers,
             states, nullptr, {"runs, the game"}},
         {"the first game's visitors' pitching outs changed", withItem(schedule, 31, "7"), batters, pitchers, states,
@@ -362,9 +366,12 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
         ASSERT_FALSE(files.fault) << files.fault->describe().toStdString();
         const ImportPlan plan = BuildImportPlan(*twin, false, files);
         ASSERT_EQ(plan.leftOut.size(), damaged.leftOut.size());
-        for (std::size_t at = 0; at < plan.leftOut.size(); ++at)
-            EXPECT_TRUE(plan.leftOut[at].reason.contains(QLatin1String(damaged.leftOut[at])))
-                << plan.leftOut[at].reason.toStdString();
+        for (std::size_t at = 0; at < plan.leftOut.size(); ++at) {
+            const QStringList reasons = QString::fromLatin1(damaged.leftOut[at]).split(QLatin1Char('|'));
+            EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString& reason) {
+                return plan.leftOut[at].reason.contains(reason);
+            })) << plan.leftOut[at].reason.toStdString();
+        }
         if (QByteArray(damaged.damage).contains("first game"))
             EXPECT_EQ(plan.leftOut.at(0).GameID, firstGame());
         // The games that prove are imported whole and the books agree; the others stay unplayed.

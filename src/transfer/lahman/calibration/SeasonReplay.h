@@ -16,7 +16,9 @@ struct SeasonReplayRequest {
     QString seasonName;
     std::vector<std::uint64_t> seeds; // one replay each, on copies of their own, side by side
     // Each replay's schedule shared out in this many runs of days, each played on a copy of its
-    // own beside the others: a replay in less time, on as many processors.
+    // own beside the others: a replay in less time, on as many processors. A later part starts
+    // its clubs afresh (nothing played, everyone rested), so its figures are not quite those of
+    // the same days in a whole season.
     int parts = 1;
     // Called on each copy of the common database before its replay (the year effects to try).
     std::function<void(Database& common)> prepareCommon;

@@ -71,9 +71,12 @@ private:
     const LahmanProgress& progress_;
 };
 
-// Each pass replays the season once, its schedule in two halves side by side where two processors
-// can play them; a fixed number, so that a build with --seed calibrates the same on any machine.
-constexpr int ReplayParts = 2;
+// Each pass replays the whole season twice, side by side where two processors can play them: one
+// replay of a season moves a league's figures by a point or two, which the passes would chase.
+// Never the schedule in parts: a later part starts its clubs afresh (no games played, every
+// pitcher rested), and its games score more runs than the same days of a whole season. A fixed
+// number, so that a build with --seed calibrates the same on any machine.
+constexpr int ReplaysPerPass = 2;
 
 // The calibration by replay of the eras the model calibrated, on copies of the season built and
 // of the common database; what it could not do is one of the run's problems. Returns the figures
@@ -90,8 +93,8 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
                        .arg(MostReplayPasses));
         SeasonReplayRequest replay;
         replay.seasonName = QStringLiteral("Calibration");
-        replay.seeds = {std::uint64_t(pass)};
-        replay.parts = ReplayParts;
+        for (int k = 1; k <= ReplaysPerPass; ++k)
+            replay.seeds.push_back(std::uint64_t((pass - 1) * ReplaysPerPass + k));
         replay.prepareCommon = [&](Database& copy) { writeYearEffectCells(copy, tried); };
         replay.whileWaiting = [&] { run.yield(); };
         return replaySeason(build.db(), *program.CommonDb, replay);
