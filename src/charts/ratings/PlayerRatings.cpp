@@ -5,6 +5,7 @@
 #include "charts/ratings/RatingEraRates.h"
 #include "charts/ratings/RunningRatings.h"
 #include "platform/db/Database.h"
+#include "platform/db/NoCaseKey.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QHash>
@@ -39,11 +40,7 @@ std::optional<QString> playerClubKey(const Value& playerId, const Value& teamId)
 {
     if (playerId.isNull() || teamId.isNull())
         return std::nullopt;
-    QString key = playerId.toText() + QChar(0) + teamId.toText();
-    for (QChar& c : key)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return key;
+    return noCaseKey(playerId.toText() + QChar(0) + teamId.toText());
 }
 
 std::optional<QString> playerClubKey(const Recordset& rows, const char* playerColumn, const char* teamColumn)

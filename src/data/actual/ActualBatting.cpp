@@ -138,7 +138,6 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
             record.POSG[k] = (*lines)[k].games;
             record.POSStarts[k] = (*lines)[k].starts;
         }
-    record.OtherClub = rs.field("OtherClub").orIfNull(0).toInt64() != 0;
     if (rs.hasField("GSvsL") && rs.hasField("DHvsR")) {
         record.Starts = {count("GSvsL"), count("GSvsR")};
         record.DHStarts = {count("DHvsL"), count("DHvsR")};
@@ -151,18 +150,19 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
 void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set)
 {
     auto rs = readsAllTeams(currentTeamId, allTeams)
-        ? season.openRecordset(QStringLiteral("SELECT *, %1 FROM LahmanBatting ORDER BY _rowid_")
-                                   .arg(otherClubColumn(QStringLiteral("LahmanBatting"))))
-        : season.openRecordset(QStringLiteral("SELECT *, %1 FROM LahmanBatting WHERE ZOLTTeamID = ? ORDER BY _rowid_")
-                                   .arg(otherClubColumn(QStringLiteral("LahmanBatting"))),
-            {currentTeamId});
+        ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanBatting ORDER BY _rowid_"))
+        : season.openRecordset(
+            QStringLiteral("SELECT * FROM LahmanBatting WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {currentTeamId});
     if (rs.empty())
         return;
     // Positions come from the current team's fielding lines, also when every team is read.
     const FieldingLines fielding = readFieldingLines(season, currentTeamId);
     set.ActualStats.reserve(size_t(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext())
+    const OtherClubs otherClubs(season, QStringLiteral("LahmanBatting"));
+    for (; !rs.eof(); rs.moveNext()) {
         set.ActualStats.push_back(readBattingLine(rs, fielding, set));
+        set.ActualStats.back().OtherClub = otherClubs.of(rs);
+    }
 }
 
 } // namespace actualstats

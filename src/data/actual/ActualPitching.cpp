@@ -42,7 +42,6 @@ ActualPitchingRecord readPitchingLine(const Recordset& rs, ActualStatsSet& set)
     record.HR = count("HR");
     record.SO = count("SO");
     record.BB = count("BB");
-    record.OtherClub = rs.field(QStringLiteral("OtherClub")).orIfNull(0).toInt64() != 0;
 
     const double seasons = seasonsOf(rs.field(QStringLiteral("EPC")));
     for (qint16* value : {&record.W, &record.L, &record.CG, &record.SHO, &record.H, &record.HR, &record.SO, &record.BB,
@@ -61,14 +60,15 @@ ActualPitchingRecord readPitchingLine(const Recordset& rs, ActualStatsSet& set)
 void loadPitchingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set)
 {
     auto rs = readsAllTeams(currentTeamId, allTeams)
-        ? season.openRecordset(QStringLiteral("SELECT *, %1 FROM LahmanPitching ORDER BY _rowid_")
-                                   .arg(otherClubColumn(QStringLiteral("LahmanPitching"))))
-        : season.openRecordset(QStringLiteral("SELECT *, %1 FROM LahmanPitching WHERE ZOLTTeamID = ? ORDER BY _rowid_")
-                                   .arg(otherClubColumn(QStringLiteral("LahmanPitching"))),
-            {currentTeamId});
+        ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanPitching ORDER BY _rowid_"))
+        : season.openRecordset(
+            QStringLiteral("SELECT * FROM LahmanPitching WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {currentTeamId});
     set.ActualPitchingStats.reserve(size_t(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext())
+    const OtherClubs otherClubs(season, QStringLiteral("LahmanPitching"));
+    for (; !rs.eof(); rs.moveNext()) {
         set.ActualPitchingStats.push_back(readPitchingLine(rs, set));
+        set.ActualPitchingStats.back().OtherClub = otherClubs.of(rs);
+    }
 }
 
 } // namespace actualstats

@@ -4,9 +4,13 @@
 #include "data/actual/ActualStatsReading.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NoCaseKey.h"
+#include "platform/db/QueryRow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace actualstats {
 
@@ -45,11 +49,43 @@ bool readsAllTeams(const QString& currentTeamId, bool allTeams)
     return allTeams || currentTeamId == QLatin1String(FreeAgentTeamID);
 }
 
-QString otherClubColumn(const QString& table)
+namespace {
+
+// A player-year's key; nothing when the comparison would find no row (a Null).
+std::optional<QString> playerYearKey(const Value& playerId, const Value& yearId)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 o WHERE o.playerID = %1.playerID AND o.yearID = %1.yearID AND "
-                          "o.ZOLTTeamID <> %1.ZOLTTeamID AND o.ZOLTTeamID <> '%2') AS OtherClub")
-        .arg(table, QLatin1String(FreeAgentTeamID));
+    if (playerId.isNull() || yearId.isNull())
+        return std::nullopt;
+    const QString year = yearId.isNumber() ? QString::number(yearId.toDouble(), 'g', 17) : yearId.toText();
+    return noCaseKey(playerId.toText()) + QChar(0) + year;
+}
+
+} // namespace
+
+OtherClubs::OtherClubs(Database& season, const QString& table)
+{
+    season.forEachRow(
+        QStringLiteral("SELECT playerID, yearID, ZOLTTeamID FROM %1").arg(table), {}, [&](const QueryRow& row) {
+            const Value club = row.field(2);
+            if (club.isNull())
+                return;
+            if (const auto key = playerYearKey(row.field(0), row.field(1)))
+                clubs_[*key] << noCaseKey(club.toText());
+        });
+}
+
+bool OtherClubs::of(const Recordset& line) const
+{
+    const Value& club = line.field(QStringLiteral("ZOLTTeamID"));
+    const auto key = playerYearKey(line.field(QStringLiteral("playerID")), line.field(QStringLiteral("yearID")));
+    if (club.isNull() || !key)
+        return false;
+    const QString own = noCaseKey(club.toText());
+    const QString pool = noCaseKey(QLatin1String(FreeAgentTeamID));
+    const auto clubs = clubs_.constFind(*key);
+    return clubs != clubs_.cend() && std::any_of(clubs->cbegin(), clubs->cend(), [&](const QString& other) {
+        return other != own && other != pool;
+    });
 }
 
 } // namespace actualstats

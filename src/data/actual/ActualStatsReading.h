@@ -3,12 +3,15 @@
 
 #include "platform/db/Value.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 struct ActualStatsSet;
 class Database;
+class Recordset;
 
 namespace actualstats {
 
@@ -23,9 +26,19 @@ double seasonsOf(const Value& text);
 qint16 perSeason(qint16 count, double seasons);
 // Whether the load reads every team's lines.
 bool readsAllTeams(const QString& currentTeamId, bool allTeams);
-// The result column "OtherClub" of a select from `table`: 1 when the season holds a line of the
-// same player and year with another club (the free-agent pool is none), else 0.
-QString otherClubColumn(const QString& table);
+// Whether the season holds a line of a line's player and year with another club (the free-agent
+// pool is none), as "EXISTS (SELECT 1 FROM table o WHERE o.playerID = playerID AND o.yearID =
+// yearID AND o.ZOLTTeamID <> ZOLTTeamID AND o.ZOLTTeamID <> '999')" finds it, from the table's
+// player-years and clubs read once instead of once a line.
+class OtherClubs {
+public:
+    OtherClubs(Database& season, const QString& table);
+    bool of(const Recordset& line) const;
+
+private:
+    // The clubs of each player-year, by key.
+    QHash<QString, QStringList> clubs_;
+};
 
 void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set);
 void loadPitchingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set);

@@ -175,6 +175,10 @@ TEST_F(ActualStats, APlayerWithALineOfAnotherClubIsMarkedAndTheClubsRealGamesAre
     addBattingLine("older", {{"AB", 100}});
     addBattingLine("older", {{"AB", 50}}, "BBB");
     db->execute("UPDATE LahmanBatting SET yearID = 1984 WHERE playerID = 'older' AND ZOLTTeamID = 'BBB'");
+    addBattingLine("cased", {{"AB", 100}});
+    addBattingLine("CASED", {{"AB", 50}, {"stint", 2}}, "BBB"); // IDs compare without case
+    addBattingLine("home", {{"AB", 100}});
+    addBattingLine("home", {{"AB", 50}, {"stint", 2}}, "aaa"); // the same club
     addPitchingLine("mover", {{"G", 10}});
     addPitchingLine("mover", {{"G", 20}, {"stint", 2}}, "BBB");
     addPitchingLine("arm", {{"G", 30}});
@@ -182,7 +186,8 @@ TEST_F(ActualStats, APlayerWithALineOfAnotherClubIsMarkedAndTheClubsRealGamesAre
 
     const auto set = LoadActualStats(*db, "AAA");
     EXPECT_TRUE(set.findBatting("mover")->OtherClub);
-    for (const char* player : {"back", "pooled", "older"})
+    EXPECT_TRUE(set.findBatting("cased")->OtherClub);
+    for (const char* player : {"back", "pooled", "older", "home"})
         EXPECT_FALSE(set.findBatting(player)->OtherClub) << player;
     EXPECT_TRUE(set.findPitching("mover")->OtherClub);
     EXPECT_FALSE(set.findPitching("arm")->OtherClub);
