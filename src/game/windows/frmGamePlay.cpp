@@ -49,7 +49,7 @@ void frmGame::connectControls()
     chkSettings->setEnabled(bool(links_.gameSettings));
     connect(chkSettings, &QPushButton::clicked, this, [this] {
         if (links_.gameSettings)
-            links_.gameSettings(*this);
+            gameSettings_ = links_.gameSettings(*this);
     });
     connectPopups();
     grdActiveChart->installEventFilter(this);
