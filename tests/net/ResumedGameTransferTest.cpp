@@ -210,8 +210,8 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
 
 // What the start-up does not carry (the players' league, team and injury date, the real-life link
 // that travels as "xyz" when no real-life lines do, the clubs' divisions, the defence text each
-// copy writes in its own form) and the copy's own role,
-// taken from the host, so that the two saved games can be compared whole.
+// copy writes in its own form) and the copy's own role, taken from the host, so that the two
+// saved games can be compared whole.
 void takeWhatDoesNotTravel(Program& guest, const Program& host)
 {
     for (Side side : BothSides) {

@@ -78,15 +78,15 @@ StartupTimes startupTimes(const CopyProcess& guest)
     return times;
 }
 
-// The posting of one game: both clubs one game more, one of them a win and the other a loss.
+// The posting of one game: both clubs one start more (their Games count the pitchers used), one
+// of them a win and the other a loss.
 void expectPostedOnce(const QString& posted)
 {
-    EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|Games=1\\n"))), 2)
-        << "posted once";
+    EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|GS=1\\n"))), 2) << "posted once";
     EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|W=1\\n"))), 1);
     EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|L=1\\n"))), 1);
     EXPECT_TRUE(posted.contains(QRegularExpression(QStringLiteral("\\+ Schedule\\|\\d+\\|Played=-1\\n"))));
-    EXPECT_FALSE(posted.contains(QLatin1String("Games=2")));
+    EXPECT_FALSE(posted.contains(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|(GS|W|L)=2\\n"))));
 }
 
 void expectNoFaults(const CopyProcess& copy)
