@@ -15,7 +15,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(fuzz_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
     add_executable(fuzz_frames ${fuzz_dir}/FuzzFrames.cpp)
     target_link_libraries(fuzz_frames PRIVATE net_protocol)
-    add_executable(fuzz_export_reader ${fuzz_dir}/FuzzExportReader.cpp)
+    add_executable(fuzz_export_reader ${fuzz_dir}/FuzzExportReader.cpp ${fuzz_dir}/ExportReaderFuzz.cpp)
+    target_include_directories(fuzz_export_reader PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(fuzz_export_reader PRIVATE transfer_games)
     # The start-up and in-game entries are the ones net_tests runs on the corpus and its seeded
     # mutations; the targets only hand them libFuzzer's inputs.

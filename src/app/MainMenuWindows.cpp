@@ -192,7 +192,8 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
 {
     PreGameLinks links;
     plugReportLinks(links.lineups.screen, running, reports);
-    links.lineups.screen.gameSettings = [&running](frmGame& screen) { frmSettingsGame::openFromGame(running, screen); };
+    links.lineups.screen.gameSettings
+        = [&running](frmGame& screen) -> QWidget* { return frmSettingsGame::openFromGame(running, screen); };
     links.hostInternetGame = [&internet, lineups = links.lineups](Program& program) {
         std::optional<ResumedGameStart> resumed;
         if (program.pregame.ResumingSavedGame)
@@ -325,7 +326,8 @@ void registerMainMenuWindows(frmMain& main)
         InternetLinks net = internetHomeOf(main, program).links();
         LineupWindowLinks lineups;
         plugReportLinks(lineups.screen, program, reports);
-        lineups.screen.gameSettings = [&program](frmGame& screen) { frmSettingsGame::openFromGame(program, screen); };
+        lineups.screen.gameSettings
+            = [&program](frmGame& screen) -> QWidget* { return frmSettingsGame::openFromGame(program, screen); };
         net.startupDone = [&program, net, lineups](QWidget& window) {
             // The header told whether the host resumed a saved game; its state came with the records.
             if (program.pregame.ResumingSavedGame)

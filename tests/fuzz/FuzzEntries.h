@@ -31,3 +31,8 @@ FuzzOutcome fuzzIngame(IngameFixture fixture, const QByteArray& bytes);
 QByteArray ingameHeldBack(IngameFixture fixture);
 // The same frames at every fixture.
 FuzzOutcome fuzzIngame(const QByteArray& bytes);
+
+// The bytes are the three game export files, split at their first two form feeds (the odd
+// lengths read in tournament mode): a file refused leaves no records, and the records read are
+// written back and read back the same.
+FuzzOutcome fuzzExportReader(const QByteArray& bytes);

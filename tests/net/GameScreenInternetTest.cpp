@@ -14,13 +14,16 @@
 #include "platform/net/MemoryPipe.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
+#include "settings/game/windows/frmSettingsGame.h"
 #include "support/CheckedGameSeams.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/GameRecordText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,6 +64,8 @@ struct ScreenCopy {
         GameScreenLinks links;
         plugGameScreenInternet(links, session, timers, [this] { ++beeps; });
         plugGameScreenChat(links, chat);
+        links.gameSettings
+            = [&program](frmGame& shown) -> QWidget* { return frmSettingsGame::openFromGame(program, shown); };
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<RecordingRandom>(diceSeed);
         auto link = std::make_unique<InternetPlay>(program, session);
@@ -220,6 +225,31 @@ TEST(GameScreenInternet, WhileAPlayResultIsOnItsWayTheHolderWaitsForTheOpponent)
     copies.settle();
     EXPECT_FALSE(host.lblInternetWait->isVisible());
     EXPECT_TRUE(host.findChild<QAction*>(QStringLiteral("mnuSynch"))->isEnabled());
+    EXPECT_EQ(gameRecord(copies.host.game()), gameRecord(copies.guest.game()));
+}
+
+TEST(GameScreenInternet, TheOpponentsPlayClosesGamePlaySettingsUnsaved)
+{
+    TwoScreens copies{QStringLiteral("V")};
+    copies.settle();
+    frmGame& guest = *copies.guest.screen;
+    const std::uint8_t delay = copies.guest.program().settings.PlayResultDelay;
+    guest.chkSettings->click();
+    QPointer<frmSettingsGame> settings;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmSettingsGame*>(window); shown && shown->isVisible())
+            settings = shown;
+    ASSERT_TRUE(settings);
+    settings->cmbResultDelay->setCurrentIndex(delay == 3 ? 4 : 3);
+    ASSERT_FALSE(guest.isEnabled());
+    ASSERT_TRUE(copies.host.screen->cmdPlay->isEnabled()) << "the host fields first";
+    copies.host.screen->cmdPlay->click();
+    copies.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(settings);
+    EXPECT_TRUE(guest.isEnabled());
+    EXPECT_EQ(copies.guest.program().settings.PlayResultDelay, delay) << "nothing saved";
+    EXPECT_TRUE(copies.guest.boxes().shown.empty()) << "nobody asked";
     EXPECT_EQ(gameRecord(copies.host.game()), gameRecord(copies.guest.game()));
 }
 

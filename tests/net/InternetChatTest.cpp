@@ -16,8 +16,8 @@ struct ChatCopies {
         : hostChat(pair.host->program, pair.host->session)
         , guestChat(pair.guest->program, pair.guest->session)
     {
-        for (auto [chat, sounds] : {std::pair{&hostChat, &hostSounds}, std::pair{&guestChat, &guestSounds}})
-            chat->playSound = [sounds](const QString& file) { sounds->push_back(file); };
+        for (auto [chat, heard] : {std::pair{&hostChat, &hostSounds}, std::pair{&guestChat, &guestSounds}})
+            chat->playSound = [sounds = heard](const QString& file) { sounds->push_back(file); };
         guestChat.chatWindowLineArrived = [this](const QString& line) { guestWindowTold.push_back(line); };
         guestChat.lineupLineArrived = [this](const QString& line) { guestLineupTold.push_back(line); };
     }

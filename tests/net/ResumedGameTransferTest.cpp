@@ -209,8 +209,9 @@ TEST_F(ResumedGameTransfer, TheGuestStandsWhereTheHostStandsAndBothPlayOnAsTheUn
 }
 
 // What the start-up does not carry (the players' league, team and injury date, the real-life link
-// that travels as "xyz" when no real-life lines do, the clubs' divisions) and the copy's own role,
-// taken from the host, so that the two saved games can be compared whole.
+// that travels as "xyz" when no real-life lines do, the clubs' divisions, the defence text each
+// copy writes in its own form) and the copy's own role, taken from the host, so that the two
+// saved games can be compared whole.
 void takeWhatDoesNotTravel(Program& guest, const Program& host)
 {
     for (Side side : BothSides) {
@@ -224,6 +225,7 @@ void takeWhatDoesNotTravel(Program& guest, const Program& host)
                 players[i].teamID = hosts[i].teamID;
                 players[i].InjuryDate = hosts[i].InjuryDate;
                 players[i].LahmanPlayerID = hosts[i].LahmanPlayerID;
+                players[i].DefText = hosts[i].DefText; // the guest writes its own form
             }
         };
         take(to.Batters, from.Batters);

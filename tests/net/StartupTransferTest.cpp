@@ -134,7 +134,6 @@ void expectSameSide(const GameSide& got, const GameSide& sent, bool visitor)
         const BatterRecord& g = got.Batters[i];
         const BatterRecord& s = sent.Batters[i];
         EXPECT_EQ(encodeBatter(MessageCode::SVB, 1, g, true), encodeBatter(MessageCode::SVB, 1, s, false));
-        EXPECT_EQ(g.DefText, s.DefText);
         EXPECT_EQ(g.PositionCount, s.PositionCount);
         EXPECT_EQ(g.ImagePath, s.ImagePath);
     }
@@ -144,7 +143,6 @@ void expectSameSide(const GameSide& got, const GameSide& sent, bool visitor)
         const PitcherRecord& s = sent.Pitchers[i];
         EXPECT_EQ(
             encodePitcher(MessageCode::SVP, 1, g, true, false), encodePitcher(MessageCode::SVP, 1, s, false, false));
-        EXPECT_EQ(g.DefText, s.DefText);
     }
     ASSERT_EQ(got.Lineups.size(), sent.Lineups.size());
     for (std::size_t i = 0; i < sent.Lineups.size(); ++i) {
@@ -302,7 +300,7 @@ TEST_F(StartupTransfer, APlayerTwiceOnOneSideOrDoneBeforeEverythingIsRefused)
     EXPECT_TRUE(g.net.InternetControl.isEmpty());
 }
 
-TEST_F(StartupTransfer, RealLifeLinesTravelWhenBothSidesHaveThemAndOrderTheGuestsDefenceTexts)
+TEST_F(StartupTransfer, RealLifeLinesTravelWhenBothSidesHaveThemAndTheGuestsDefenceTextKeepsTheSlotOrder)
 {
     Program& h = host.program();
     Program& g = guest.program();
@@ -356,7 +354,11 @@ TEST_F(StartupTransfer, RealLifeLinesTravelWhenBothSidesHaveThemAndOrderTheGuest
     }
     EXPECT_EQ(g.game.ActualTeamAB, 2 * (300 + 301));
     EXPECT_EQ(g.game.ActualTeamIPOuts, 1000);
-    EXPECT_EQ(g.game.Home.Batters[0].DefText, hostText.text);
+    // The guest's own form, in the order of the slots.
+    const QString guestText = g.game.Home.Batters[0].DefText;
+    EXPECT_TRUE(guestText.startsWith(QStringLiteral("1B")) && guestText.contains(QStringLiteral(", C +2"))
+        && guestText.endsWith(QStringLiteral(", ")))
+        << guestText.toStdString();
     EXPECT_EQ(g.game.Home.Batters[0].PositionCount, hostText.count);
     EXPECT_TRUE(host.progress.contains(QStringLiteral("Sending Home Team actual data to guest - please wait ..  ")));
     EXPECT_TRUE(guest.progress.contains(

@@ -41,7 +41,11 @@ void FixtureGame::setUp(Services services)
     program_->pregame.GameDayNbr = std::int16_t(date.dayOfYear());
 }
 
-FixtureGame::~FixtureGame() = default;
+FixtureGame::~FixtureGame()
+{
+    for (const QPointer<frmGame>& screen : screens_)
+        delete screen.data();
+}
 
 QPointer<frmGame> FixtureGame::open(
     const ManagerRoles& roles, GameSeams seams, GameScreenLinks links, std::uint64_t setupSeed)
@@ -54,6 +58,7 @@ QPointer<frmGame> FixtureGame::open(
         throw std::runtime_error("the fixture game could not be set up");
     auto* screen = new frmGame(*program_, std::move(links));
     QPointer<frmGame> opened(screen);
+    screens_.push_back(opened);
     screen->startGame(std::move(seams));
     return opened;
 }

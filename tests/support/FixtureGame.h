@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class frmGame;
 struct Program;
@@ -32,7 +33,7 @@ public:
 
     // Sets the game up with the computer's lineups for both sides (throws from `setupSeed`) and
     // the given roles, and opens the game screen on it with `seams`. The screen deletes itself
-    // when it closes; the pointer then reads null.
+    // when it closes; the pointer then reads null. One still open goes with the fixture.
     QPointer<frmGame> open(
         const ManagerRoles& roles, GameSeams seams, GameScreenLinks links = {}, std::uint64_t setupSeed = 1);
 
@@ -44,4 +45,6 @@ private:
 
     TestDataFolder folder_;
     std::unique_ptr<Program> program_;
+    // The screens opened: those still open go before the program they show.
+    std::vector<QPointer<frmGame>> screens_;
 };

@@ -39,6 +39,7 @@ void CopyProcess::start()
         QString::number(port_), QStringLiteral("--out"), folder_};
     if (!host_)
         arguments << QStringLiteral("--scripted");
+    arguments << options;
     process_.start(QStringLiteral(TARQUEL_NET_COPY), arguments);
     process_.waitForStarted(30000);
 }

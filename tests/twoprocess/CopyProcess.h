@@ -20,8 +20,10 @@ public:
     CopyProcess(bool host, QString folder, quint16 port);
     ~CopyProcess();
 
-    // Starts the copy (again after a kill: the same data folder, the journal goes on).
+    // Starts the copy (again after a kill: the same data folder, the journal goes on), with
+    // `options` of net_copy besides its role, port and folder.
     void start();
+    QStringList options;
     // SIGKILL, as a crash or a pulled plug ends a program.
     void kill();
     bool finished() const { return process_.state() == QProcess::NotRunning; }

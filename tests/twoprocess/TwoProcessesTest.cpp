@@ -78,15 +78,15 @@ StartupTimes startupTimes(const CopyProcess& guest)
     return times;
 }
 
-// The posting of one game: both clubs one game more, one of them a win and the other a loss.
+// The posting of one game: both clubs one start more (their Games count the pitchers used), one
+// of them a win and the other a loss.
 void expectPostedOnce(const QString& posted)
 {
-    EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|Games=1\\n"))), 2)
-        << "posted once";
+    EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|GS=1\\n"))), 2) << "posted once";
     EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|W=1\\n"))), 1);
     EXPECT_EQ(posted.count(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|L=1\\n"))), 1);
     EXPECT_TRUE(posted.contains(QRegularExpression(QStringLiteral("\\+ Schedule\\|\\d+\\|Played=-1\\n"))));
-    EXPECT_FALSE(posted.contains(QLatin1String("Games=2")));
+    EXPECT_FALSE(posted.contains(QRegularExpression(QStringLiteral("\\+ ZOLTTeams\\|\\d+\\|(GS|W|L)=2\\n"))));
 }
 
 void expectNoFaults(const CopyProcess& copy)
@@ -130,6 +130,10 @@ protected:
 TEST_F(TwoProcesses, AHostAndAGuestPlayAWholeGameWithTheSameBoxScoreAndOnePosting)
 {
     ASSERT_NE(port, 0);
+    // Yellow X's that hurt players, so that the game has lineup changes to make and to tell; the
+    // guest looks at the host's standings once through the game screen's link.
+    host.options << QStringLiteral("--injuries");
+    guest.options << QStringLiteral("--injuries") << QStringLiteral("--report-link");
     host.start();
     guest.start();
     ASSERT_TRUE(bothFinished(kGameSeconds)) << tails();
@@ -148,6 +152,20 @@ TEST_F(TwoProcesses, AHostAndAGuestPlayAWholeGameWithTheSameBoxScoreAndOnePostin
     const QString posted = host.result(QStringLiteral("posted"));
     expectPostedOnce(posted);
     EXPECT_EQ(withoutResultFiles(guest.result(QStringLiteral("posted"))), withoutResultFiles(posted));
+
+    // The guest read the host's standings page, not the warning that it is missing.
+    EXPECT_EQ(guest.journalTexts(QStringLiteral("window")).filter(QStringLiteral("frmGuestReportPage")).size(), 1)
+        << tails();
+    EXPECT_TRUE(guest.journalTexts(QStringLiteral("box")).filter(QStringLiteral("Report not available")).isEmpty());
+    // The players hurt were replaced at the lineup window, and the other copy was told.
+    const QStringList notices
+        = host.journalTexts(QStringLiteral("notice")) + guest.journalTexts(QStringLiteral("notice"));
+    EXPECT_FALSE(notices.filter(QStringLiteral("Opponent is viewing the Game Play Lineups screen.")).isEmpty())
+        << tails();
+    EXPECT_FALSE((host.journalTexts(QStringLiteral("press")) + guest.journalTexts(QStringLiteral("press")))
+                     .filter(QRegularExpression(QStringLiteral("^frmGameLineups (bench|reliever|position) ")))
+                     .isEmpty())
+        << tails();
 
     const StartupTimes times = startupTimes(guest);
     std::printf(

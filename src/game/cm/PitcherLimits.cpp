@@ -56,10 +56,12 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     }
     if (game.LineupScreenOpen)
         return;
-    engine.seams().prompter->inform(Prompt{QStringLiteral("PitcherFatigue"),
-        side == Side::Visitor ? QStringLiteral("Visitors Pitcher has thrown Max Allowed Innings - Must be replaced.")
-                              : QStringLiteral("Home Pitcher has thrown Max Allowed Innings - Must be replaced."),
-        QStringLiteral("Pitcher Fatigue"), PromptButtons::OK, PromptTone::GameWarning});
+    if (engine.seams().net->manages(side))
+        engine.seams().prompter->inform(Prompt{QStringLiteral("PitcherFatigue"),
+            side == Side::Visitor
+                ? QStringLiteral("Visitors Pitcher has thrown Max Allowed Innings - Must be replaced.")
+                : QStringLiteral("Home Pitcher has thrown Max Allowed Innings - Must be replaced."),
+            QStringLiteral("Pitcher Fatigue"), PromptButtons::OK, PromptTone::GameWarning});
     line.MustBeReplaced = true;
     RequireLineupChange(engine, side, LineupChangeReason::PitcherLimit);
 }

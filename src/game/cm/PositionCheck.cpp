@@ -39,7 +39,10 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
         return NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Needed);
     }
     game.ReplacementRequired = true;
-    engine.seams().prompter->inform(PositionsIncompletePrompt(side));
+    // In an internet game only the machine that manages the side is told; the other waits for
+    // its lineup message.
+    if (engine.seams().net->manages(side))
+        engine.seams().prompter->inform(PositionsIncompletePrompt(side));
     if (!game.LineupScreenOpen)
         RequireLineupChange(engine, side, LineupChangeReason::Positions);
     return false;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double NoticeLeadSeconds = 1.5;
 constexpr double NoticeTrailSeconds = 2.5;
+constexpr double LineupNoticeSeconds = 2.5;
 
 } // namespace
 
@@ -53,4 +54,15 @@ void NoticeToOpponent(GameEngine& engine, const char* text)
     seams.pacer->pause(NoticeLeadSeconds, PauseKind::Internet);
     seams.net->send(QStringLiteral("CG,") + QLatin1String(text));
     seams.pacer->pause(NoticeTrailSeconds, PauseKind::Internet);
+}
+
+void LineupNoticeToOpponent(GameEngine& engine, LineupChangeReason reason)
+{
+    GameSeams& seams = engine.seams();
+    if (!seams.net->live())
+        return;
+    const bool viewing = reason == LineupChangeReason::LineupButton || reason == LineupChangeReason::Injury;
+    seams.net->send(viewing ? QStringLiteral("CG,Opponent is viewing the Game Play Lineups screen.")
+                            : QStringLiteral("CG,Opponent pending Lineup Change"));
+    seams.pacer->pause(LineupNoticeSeconds, PauseKind::Internet);
 }

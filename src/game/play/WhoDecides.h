@@ -2,6 +2,7 @@
 // rolls, and the notice and hand-over of an internet game.
 #pragma once
 
+#include "game/seams/GameView.h"
 #include "state/game/Side.h"
 
 class GameEngine;
@@ -28,3 +29,9 @@ bool LeftToOpponent(GameEngine& engine, Side side, bool pitchShown);
 // In an internet game, the chat-line notice `text` between the two pauses that let the other
 // machine see it; nothing outside one.
 void NoticeToOpponent(GameEngine& engine, const char* text);
+
+// In an internet game, the notice that this machine's manager is at the lineup screen for
+// `reason` ("Opponent is viewing the Game Play Lineups screen." for the Lineup button and an
+// injury, "Opponent pending Lineup Change" for empty positions and a pitcher who must go), then
+// the pause after it; nothing outside one.
+void LineupNoticeToOpponent(GameEngine& engine, LineupChangeReason reason);

@@ -299,6 +299,10 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
             details.PitcherID = 0;
             details.PitcherPositionRating = 0;
             details.PitcherThrows = 0;
+            // The lineup in use gives the lineup window its pitcher: he leaves it too, so that the
+            // window asks for a new one instead of sending the hurt man back.
+            if (lineup)
+                lineup->playerIDP = 0;
             recordPitcherInjury(engine, team, name);
         }
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QWidget;
 class frmGame;
 
 // The report links of the game screen, in the order they stand under "Reports".
@@ -19,7 +20,7 @@ struct GameScreenLinks {
     // screen.refreshAll()).
     std::function<void(frmGame& screen, Side side, LineupChangeReason reason)> openLineupScreen;
     // The Game Settings window. It disables the screen while it is open.
-    std::function<void(frmGame& screen)> gameSettings;
+    std::function<QWidget*(frmGame& screen)> gameSettings; // returns the window opened
     // The report windows of the links under "Reports"; without it the links are disabled. The
     // screen has minimised itself and set ReportFromGame; the report window's close calls
     // screen.returnFromReport().

@@ -75,6 +75,9 @@ public:
     // After a report window opened from a link closes: ReportFromGame cleared and the screen
     // back in the state it had when the link was clicked.
     void returnFromReport();
+    // The Game Play Settings window opened from this screen is closed without saving or asking
+    // (the other copy's play has arrived), and the screen is enabled again.
+    void closeGameSettings();
     // The game's reminder and score sheet windows (loaded with the game, hidden until needed).
     frmReminder* reminderWindow() const;
     frmScoreSheet* scoreSheetWindow() const;
@@ -286,6 +289,7 @@ private:
     std::map<QWidget*, QRect> design_; // each control's place at scale 1, in twips
     QPointer<frmReminder> reminder_;
     QPointer<frmScoreSheet> scoreSheet_;
+    QPointer<QWidget> gameSettings_; // opened from this screen
     Qt::WindowStates GameWindowState; // the state the screen had when a report link was clicked
 
     // The screen's own state, as the game names it.

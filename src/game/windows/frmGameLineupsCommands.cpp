@@ -4,6 +4,7 @@
 
 #include "game/lineup/InGameChange.h"
 #include "game/lineup/LineupWindowStart.h"
+#include "game/play/WhoDecides.h"
 #include "game/seams/GameRandom.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/SetupMessages.h"
@@ -166,6 +167,7 @@ void frmGameLineups::openForChange(frmGame& screen, Side side, LineupChangeReaso
         screen.lblPleaseWait->show();
         return;
     }
+    LineupNoticeToOpponent(screen.engine(), reason);
     screen.setEnabled(false);
     cmdCancel->setText(reason == LineupChangeReason::LineupButton ? QStringLiteral("Cancel") : QStringLiteral("Undo"));
     cmdPlay->setText(QStringLiteral("Play"));

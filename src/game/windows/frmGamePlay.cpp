@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int ChartColumns = 30;
-constexpr double LineupNoticeSeconds = 2.5; // the pause after telling the opponent
 
 // A copy of the chart in force for the screen to show; the chart itself stays the engine's.
 std::unique_ptr<GridModel> copyOf(const ChartCellGrid& chart)
@@ -49,7 +48,7 @@ void frmGame::connectControls()
     chkSettings->setEnabled(bool(links_.gameSettings));
     connect(chkSettings, &QPushButton::clicked, this, [this] {
         if (links_.gameSettings)
-            links_.gameSettings(*this);
+            gameSettings_ = links_.gameSettings(*this);
     });
     connectPopups();
     grdActiveChart->installEventFilter(this);
@@ -304,11 +303,8 @@ void frmGame::chkLineup_Click()
     }
     if (reminder_)
         reminder_->hide();
-    if (seams.net->live()) {
-        seams.net->send(QStringLiteral("CG,Opponent is viewing the Game Play Lineups screen."));
-        seams.pacer->pause(LineupNoticeSeconds, PauseKind::Internet);
-    }
-    // The game waits for the lineup window, which ends the wait with its Play or Cancel.
+    // The game waits for the lineup window, which ends the wait with its Play or Cancel (and tells
+    // the opponent as it opens).
     engine_->requestLineupChange(side, LineupChangeReason::LineupButton);
 }
 

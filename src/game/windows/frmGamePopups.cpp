@@ -287,7 +287,12 @@ void frmGame::reportLinkClicked(ReportLink link)
     showMinimized();
     ReturnFlags& flags = program_.flags;
     if (program_.app.InternetGuest) {
-        // The host's pages of the reports have not reached this machine.
+        // The guest reads the host's pages of the reports that came with the start-up; the
+        // opener says so when a page is not there.
+        if (links_.openReport) {
+            links_.openReport(*this, link);
+            return;
+        }
         program_.messages().setDialogColors(DialogScheme::GameWarning);
         program_.messages().msgBox(QStringLiteral("Report not available to Internet Guest - file not found"),
             MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Game Play Reports"));
@@ -306,6 +311,14 @@ void frmGame::reportLinkClicked(ReportLink link)
     flags.ReportFromGame = true;
     if (links_.openReport)
         links_.openReport(*this, link);
+}
+
+void frmGame::closeGameSettings()
+{
+    if (!gameSettings_ || !gameSettings_->isVisible())
+        return;
+    gameSettings_->close();
+    setEnabled(true);
 }
 
 void frmGame::returnFromReport()

@@ -464,6 +464,8 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             // settled over this copy's own, and a play sent again would be settled twice.
             if (holdsControl())
                 throw RemoteMismatch("a play from the copy that does not hold control");
+            if (opponentPlayArrived)
+                opponentPlayArrived();
             replaying_ = true;
             replayedWire_ = wire;
             if (replayChanged)
@@ -523,6 +525,8 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
         case MessageCode::IBB:
             if (holdsControl())
                 throw RemoteMismatch("an intentional walk from the copy that does not hold control");
+            if (opponentPlayArrived)
+                opponentPlayArrived();
             ApplyIntentionalWalk(engine);
             break;
         case MessageCode::CG: {

@@ -72,6 +72,8 @@ public:
     // the text and, for a play, the result it gave).
     std::function<void(bool sending)> resultSending;
     std::function<void(bool replaying)> replayChanged;
+    // The other copy's play or intentional walk is about to be settled here.
+    std::function<void()> opponentPlayArrived;
     std::function<void()> decisionSent;
     std::function<void(const QString& line)> messageShown;
     // A message of the other copy has been handed to the game and the game has run on from it.

@@ -1,6 +1,5 @@
 #include "net/startup/StartupReceiver.h"
 
-#include "data/roster/DefenseGrid.h"
 #include "game/data/ChartLoaders.h"
 #include "net/session/NetSession.h"
 #include "net/startup/records/ActualUsageRecord.h"
@@ -59,32 +58,6 @@ template <typename Players> void checkNewPlayer(const Players& players, std::siz
     for (std::size_t i = 0; i < players.size(); ++i)
         if (i != slot && players[i].playerID == id)
             refuse(code, 4, QStringLiteral("player twice on one side"));
-}
-
-// The host's roster loader orders a batter's defence text by his real-life games at each
-// position; the guest does the same once the real-life lines have come.
-void orderDefenceByRealLifeGames(GameSide& side, qint16 useErrorRatings)
-{
-    std::vector<ActualFieldingEntry> fielding;
-    for (const ActualBattingUsage& line : side.ActualStats) {
-        if (std::any_of(fielding.begin(), fielding.end(),
-                [&](const ActualFieldingEntry& entry) { return entry.playerID == line.playerID; }))
-            continue;
-        ActualFieldingEntry entry{line.playerID};
-        for (std::size_t k = 0; k < entry.FieldingPos.size(); ++k) {
-            if (!line.FieldingPOS[k].isEmpty())
-                entry.FieldingPos[k] = line.FieldingPOS[k];
-            entry.FieldingGames[k] = line.FieldingG[k];
-        }
-        fielding.push_back(entry);
-    }
-    for (BatterRecord& batter : side.Batters) {
-        const GridDefense fromGrid = gridDefenseText(BuildDefenseGrid(batter, fielding, useErrorRatings));
-        if (!fromGrid.text.isEmpty()) {
-            batter.DefText = fromGrid.text;
-            batter.PositionCount = fromGrid.count;
-        }
-    }
 }
 
 // The side of the host's game afresh: nothing of an earlier game of the guest's stays in it.
@@ -449,9 +422,6 @@ void StartupReceiver::receiveDone()
     take(MessageCode::Done);
     finished_ = true;
     GameState& game = program_.game;
-    if (header_->actualRowsTravel())
-        for (GameSide* side : {&game.Visitor, &game.Home})
-            orderDefenceByRealLifeGames(*side, program_.rules.UseErrorRatings);
     if (resumed_) {
         applyResumedGame(game, *resumed_);
         // A new game reads the charts it plays with as its screen opens; a resumed one as it is

@@ -54,6 +54,7 @@ GameScreenInternet::GameScreenInternet(frmGame& screen, InternetPlay& play, Time
     play.gridShowsVisitor = [this] { return screen_.gridShowsVisitor(); };
     play.resultSending = [this](bool sending) { resultSending(sending); };
     play.replayChanged = [this](bool replaying) { replayChanged(replaying); };
+    play.opponentPlayArrived = [this] { screen_.closeGameSettings(); };
     play.decisionSent = [this] { screen_.lblPleaseWait->show(); };
     play.messageShown = [this](const QString& line) { showMessage(line); };
     // The other copy's last play ends the game here too.

@@ -29,12 +29,13 @@ qint16 RatingsFixture::addEra(const Fields& overrides)
         {"2BDPRate", 0.6}, {"3BErrorsRate", 0.12}, {"3BPORate", 0.7}, {"3BARate", 1.75}, {"3BDPRate", 0.16},
         {"SSErrorsRate", 0.1}, {"SSPORate", 1.6}, {"SSARate", 2.8}, {"SSDPRate", 0.55}, {"OFErrorsRate", 0.04},
         {"OFPORate", 2.0}, {"OFARate", 0.06}, {"OFDPRate", 0.01}};
-    for (const auto& [name, value] : overrides) {
-        auto same = std::find_if(rates.begin(), rates.end(), [&](const auto& rate) { return rate.first == name; });
+    for (const auto& field : overrides) {
+        auto same
+            = std::find_if(rates.begin(), rates.end(), [&](const auto& rate) { return rate.first == field.first; });
         if (same != rates.end())
-            same->second = value;
+            same->second = field.second;
         else
-            rates.emplace_back(name, value);
+            rates.push_back(field);
     }
     insert(*common, QStringLiteral("ZOLTYears"), rates);
     return qint16(common->lastInsertRowId());

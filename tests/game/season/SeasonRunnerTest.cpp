@@ -223,7 +223,9 @@ TEST_F(PlayToRun, TheScoreSheetIsWrittenOnlyWhenItsResultFileIsAskedFor)
     readLists();
     const ScoreSheet& sheet = game().scoreSheet;
 
-    for (const auto& [lastGame, saveScoreSheet] : {std::pair{first, true}, std::pair{second, false}}) {
+    for (const auto& c : {std::pair{first, true}, std::pair{second, false}}) {
+        const auto lastGame = c.first;
+        const bool saveScoreSheet = c.second;
         SCOPED_TRACE(saveScoreSheet);
         SeasonRunOptions run = options(lastGame);
         run.finish.SaveScoreSheet = saveScoreSheet;

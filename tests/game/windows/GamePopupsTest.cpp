@@ -371,6 +371,15 @@ TEST_F(GamePopups, ReportLinksOpenTheirReportOverTheMinimisedScreen)
     EXPECT_FALSE(program().flags.ReportFromGame);
     EXPECT_FALSE(screen->isMinimized());
 
+    // An internet guest's link goes to the opener too, which shows the host's page.
+    opened.clear();
+    program().app.InternetGuest = true;
+    clickLabel(screen->lblStandings);
+    program().app.InternetGuest = false;
+    EXPECT_EQ(opened, std::vector<ReportLink>{ReportLink::Standings});
+    EXPECT_FALSE(program().flags.ReportFromGame);
+    screen->returnFromReport();
+
     moveMouse(screen->lblStandings, QPoint(1, 1));
     moveMouse(screen->lblTeamStats, QPoint(1, 1));
     moveMouse(screen, QPoint(1, 1));

@@ -52,12 +52,13 @@ protected:
     {
         Fields fields{
             {"GameID", gameId}, {"GameDate", "05/01/1985"}, {"VisitorTeamIndex", boston}, {"HomeTeamIndex", newYork}};
-        for (const auto& [name, value] : more) {
-            auto same = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == name; });
+        for (const auto& field : more) {
+            auto same
+                = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == field.first; });
             if (same != fields.end())
-                same->second = value;
+                same->second = field.second;
             else
-                fields.emplace_back(name, value);
+                fields.push_back(field);
         }
         insert("Schedule", fields);
     }

@@ -268,7 +268,8 @@ struct GameFollowsSettings : ::testing::Test {
         GameScreenLinks links;
         links.animate = [this](frmGame&, const AnimationRequest&) { ++animations; };
         links.gameOver = [this](frmGame&) { over = true; };
-        links.gameSettings = [this](frmGame& shown) { frmSettingsGame::openFromGame(program(), shown); };
+        links.gameSettings
+            = [this](frmGame& shown) -> QWidget* { return frmSettingsGame::openFromGame(program(), shown); };
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(28);
         screen = fixture.open(ManagerRoles::all(true), std::move(seams), std::move(links));

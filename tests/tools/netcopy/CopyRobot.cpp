@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -286,6 +287,16 @@ void CopyRobot::noteGame()
                     + park.join(u','));
         }
     }
+    if (QWidget* screen = screenWindow())
+        if (auto* notices = screen->findChild<QPlainTextEdit*>(QStringLiteral("txtChatMsg"))) {
+            // The newest notice stands on top.
+            const QString newest = notices->toPlainText().section(QLatin1Char('\n'), 0, 0);
+            if (newest != noticeShown_) {
+                noticeShown_ = newest;
+                if (!newest.isEmpty())
+                    journal_.write(QStringLiteral("notice"), newest);
+            }
+        }
     if (QWidget* screen = shown("frmGame"))
         if (auto* text = screen->findChild<QPlainTextEdit*>(QStringLiteral("txtPlayByPlay"))) {
             const QString shownText = text->toPlainText();
@@ -421,10 +432,31 @@ bool CopyRobot::gameScreenStep()
 {
     if (QWidget* reminder = shown("frmReminder"); usable(reminder) && ready(plan_.boxDelayMs))
         return press(reminder->findChild<QWidget*>(QStringLiteral("cmdOK")), QStringLiteral("frmReminder"));
+    if (QWidget* page = shown("frmGuestReportPage"); usable(page) && ready(kWindowMs))
+        return press(page->findChild<QWidget*>(QStringLiteral("cmdClose")), QStringLiteral("frmGuestReportPage"));
     QWidget* screen = shown("frmGame");
     if (!usable(screen) || !ready(kPressMs))
         return false;
+    if (reportLinkStep(*screen))
+        return true;
     return press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame"));
+}
+
+bool CopyRobot::reportLinkStep(QWidget& screen)
+{
+    if (!plan_.reportLink || reportLinkClicked_ || !ready(kWindowMs))
+        return false;
+    auto* link = screen.findChild<QLabel*>(QStringLiteral("lblStandings"));
+    if (!usable(link))
+        return false;
+    reportLinkClicked_ = true;
+    journal_.write(QStringLiteral("press"), QStringLiteral("frmGame lblStandings ") + link->text());
+    QPointer<QLabel> clicked(link);
+    act([clicked] {
+        if (clicked)
+            QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    });
+    return true;
 }
 
 bool CopyRobot::gameOverStep()

@@ -37,6 +37,7 @@ struct CopyPlan {
     int acceptDelayMs = 1500; // and the host's question whether to take the caller
     quint8 opponentWait = 0; // the setting's seconds before the holder may play again
     bool injuries = false; // every yellow X hurts a player
+    bool reportLink = false; // looks at the standings through the game screen's link once
 };
 
 class CopyRobot : public QObject {
@@ -63,6 +64,8 @@ private:
     // only Play is left to press.
     bool changeStep(frmGameLineups& window);
     bool gameScreenStep();
+    // The standings link clicked once, and the page window it opens closed again.
+    bool reportLinkStep(QWidget& screen);
     bool gameOverStep();
     bool press(QWidget* button, const QString& what);
     void act(std::function<void()> action);
@@ -89,6 +92,8 @@ private:
     int scriptStep_ = 0;
     QString lastState_;
     QString narrativeShown_;
+    QString noticeShown_; // the newest line of the game screen's Opponent Actions
+    bool reportLinkClicked_ = false;
     bool hosted_ = false;
     bool joined_ = false;
     bool gameOverSeen_ = false;

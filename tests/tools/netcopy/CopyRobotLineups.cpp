@@ -79,8 +79,10 @@ bool CopyRobot::changeStep(frmGameLineups& window)
                 return false;
         return true;
     }();
+    // The man who must go is the last one used (the window may already show his successor).
     const bool mustGo = next.kind == NextInput::Kind::LineupChange && next.reason == LineupChangeReason::PitcherLimit
-        && cell(window, LineupPitcherRow, LineupNameCol) == team.LineupDetails.PitcherName.trimmed();
+        && !team.UsedPitchers.empty() && team.UsedPitchers.back().MustBeReplaced
+        && cell(window, LineupPitcherRow, LineupNameCol) == team.UsedPitchers.back().PitcherName.trimmed();
     if (pitcherGone || mustGo) {
         const QString name = pitcherName(team, restedPitcher(team));
         if (name.isEmpty())

@@ -3,6 +3,7 @@
 // of CopyRobot. Not run by ctest itself: the TwoProcesses tests of net_tests start two of them.
 //
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
+//           [--report-link]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -11,6 +12,7 @@
 #include "app/ProgramRun.h"
 #include "app/frmMain.h"
 #include "net/windows/InternetLinks.h"
+#include "platform/ui/Palette.h"
 #include "program/Program.h"
 
 #include <QFile>
@@ -51,6 +53,8 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.scripted = true;
         } else if (is("--injuries")) {
             plan.injuries = true;
+        } else if (is("--report-link")) {
+            plan.reportLink = true;
         } else {
             return false;
         }
@@ -64,7 +68,9 @@ int main(int argc, char** argv)
 {
     CopyPlan plan;
     if (!readPlan(argc, argv, plan)) {
-        std::fprintf(stderr, "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted]\n");
+        std::fprintf(stderr,
+            "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
+            "[--injuries] [--report-link]\n");
         return 2;
     }
     QTemporaryDir runtime;
@@ -86,9 +92,13 @@ int main(int argc, char** argv)
         program.settings.BaseRunnerAnimation = 0;
         program.settings.PlayResultDelay = 0;
         program.settings.InternetPauseTime = plan.opponentWait;
-        // Both copies' yellow-X chart hurts a player for a day at every yellow X: a game with
-        // injuries to change for (both copies read the same shipped chart).
+        // Both copies' yellow-X chart hurts a player for a day at every yellow X, and the host's
+        // pitchers (whose charts the guest plays with) throw a yellow X at chart number 25: a game
+        // with injuries to change for (both copies read the same shipped chart).
         if (plan.injuries) {
+            if (plan.host && program.season.SeasonDb)
+                program.season.SeasonDb->execute(
+                    QStringLiteral("UPDATE ZOLTPitchers SET pitch25 = 'X', pitch25Color = %1").arg(Palette::Yellow));
             QStringList cells;
             for (int chart = 10; chart <= 39; ++chart)
                 cells << QStringLiteral("Roll%1 = '%2', Roll%1Color = 255").arg(chart);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace export_samples {
 template <class Record> Record distinctRecord(int seed)
 {
     Record record;
-    int n = seed;
+    std::int64_t n = seed; // wide: a seed may be the largest game number
     for (const ExportField<Record>& field : exportFieldsOf<Record>()) {
         ++n;
         std::visit(

@@ -14,8 +14,8 @@ struct BatterMessage {
 // `code` is SVB for the visitors, SHB for the home side. Without `sendLahmanLinks` (a game in
 // which a side lacks actual statistics) "xyz" stands in for the real-life link.
 StartupRecord encodeBatter(MessageCode code, int index, const BatterRecord& batter, bool sendLahmanLinks);
-// The index must lie in 1..count. The defence text and position count are built as the roster
-// loader builds them, under the league's error-rating rule; the picture is looked up by its bare
+// The index must lie in 1..count. The defence text (`defenceSummary`) and position count are
+// built from the positions received, under the league's error-rating rule; the picture is looked up by its bare
 // name in the guest's own picture folder. lgIdx, teamID, CombinedPlayerID, the power and steal
 // ratings, IBB and the injury dates do not travel and stay cleared.
 ProtocolResult<BatterMessage> decodeBatter(

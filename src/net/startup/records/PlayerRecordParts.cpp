@@ -1,6 +1,6 @@
 #include "net/startup/records/PlayerRecordParts.h"
 
-#include "data/roster/DefenseText.h"
+#include "state/roster/FieldReads.h"
 
 void writeChart(RecordWriter& w, const std::array<QString, 30>& cells, const std::array<qint32, 30>& colours)
 {
@@ -24,16 +24,18 @@ DefenceSummary defenceSummary(const std::array<QString, N>& positions, const std
     for (std::size_t n = 0; n < N; ++n) {
         if (positions[n].trimmed().isEmpty())
             continue;
-        DefenseSlot slot;
-        slot.position = positions[n];
-        slot.rating = ratings[n];
-        slot.errorRating = errors[n];
-        slot.filled = true;
-        summary.text += slotDefenseText(slot, catcherI, catcherO, useErrorRatings);
+        summary.text += positions[n] + signedRatingText(ratings[n]);
+        if (positions[n] == QLatin1String("C ")) {
+            if (catcherI != 0)
+                summary.text += QLatin1String(" I");
+            if (catcherO != 0)
+                summary.text += QLatin1String(" O");
+        }
+        if (useErrorRatings != 0)
+            summary.text += errors[n];
+        summary.text += QLatin1String(", ");
         ++summary.count;
     }
-    if (!summary.text.isEmpty())
-        summary.text.chop(2);
     return summary;
 }
 

@@ -34,8 +34,10 @@ void readPositions(
 void writeChart(RecordWriter& w, const std::array<QString, 30>& cells, const std::array<qint32, 30>& colours);
 void readChart(RecordReader& r, std::array<QString, 30>& cells, std::array<qint32, 30>& colours);
 
-// The defence text and the count of filled slots, built as the roster loader builds them from a
-// player's own positions, so that both copies show the same text.
+// The guest's defence text of a player and the count of his filled slots: for each filled slot in
+// order its position, its rating ("+2", "-1", or a blank for 0), for a catcher " I" and " O" as
+// his catcher ratings are set, the error letter when the league rates errors, and ", " (the last
+// one kept): "C +2 I OB, 1B-1D, ".
 struct DefenceSummary {
     QString text;
     quint8 count = 0;
