@@ -412,6 +412,22 @@ TEST_F(MenuTest, HelpOpensTheHelpPage)
     EXPECT_TRUE(QFile::exists(program->app.HelpFile));
 }
 
+// The help page is the menu's guide: a row it does not name is a row a user cannot look up.
+TEST_F(MenuTest, TheHelpPageNamesEveryRow)
+{
+    start();
+    QFile page(program->app.HelpFile);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    QStringList captions{"Play Scheduled Game(s)", "Play Tournament Game(s)", "Play Post Season Game(s)",
+        "Tournament Results", "Post Season Results"};
+    for (const auto& command : mainMenuCommands())
+        if (!command.caption.isEmpty())
+            captions << command.caption;
+    for (const QString& caption : captions)
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+}
+
 TEST_F(MenuTest, TheWorkbookImportAsksForTheFileAndHandsItOn)
 {
     folder.addSeason("1985", true);

@@ -23,14 +23,21 @@ std::optional<QString> HostListener::listen(const QHostAddress& address, quint16
     guestAddress_.clear();
     QString error;
     quint16 failedPort = port;
-    bool listening = main_.listen(address, port, &error);
-    if (listening) {
-        // Port 0 (tests) takes a free port for the main channel; the side channel goes beside it.
-        failedPort = quint16(main_.port() + 1);
-        listening = side_.listen(address, failedPort, &error);
+    // Port 0 (tests) takes a free port for the main channel and puts the side channel beside it;
+    // when another program holds that one, it takes another free port.
+    const int attempts = port == 0 ? 20 : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        failedPort = port;
+        bool listening = main_.listen(address, port, &error);
+        if (listening) {
+            failedPort = quint16(main_.port() + 1);
+            listening = side_.listen(address, failedPort, &error);
+        }
+        if (listening)
+            return std::nullopt;
+        main_.close();
+        side_.close();
     }
-    if (listening)
-        return std::nullopt;
     close();
     return QStringLiteral("Unable to listen on port %1: %2").arg(failedPort).arg(error);
 }

@@ -71,16 +71,16 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
           whiteLabel("lblBatterEnd", QStringLiteral("Input Batter Ending Row"), twipsRect(6300, 360, 1215, 495), this))
     , txtBatterEndingRow(box("txtBatterEndingRow", twipsRect(7500, 480, 615, 285), 3, this))
     , lblStarterStart(whiteLabel(
-          "lblStarterStart", QStringLiteral("Input Starters Starting Row"), twipsRect(4200, 960, 1215, 495), this))
+          "lblStarterStart", QStringLiteral("Input Starters Starting Row"), twipsRect(4200, 930, 1215, 615), this))
     , txtStarterStartingRow(box("txtStarterStartingRow", twipsRect(5400, 1080, 615, 285), 3, this))
     , lblStarterEnd(whiteLabel(
-          "lblStarterEnd", QStringLiteral("Input Starters Ending Row"), twipsRect(6240, 960, 1215, 495), this))
+          "lblStarterEnd", QStringLiteral("Input Starters Ending Row"), twipsRect(6240, 930, 1215, 615), this))
     , txtStarterEndingRow(box("txtStarterEndingRow", twipsRect(7500, 1080, 615, 285), 3, this))
     , lblRelieverStart(whiteLabel(
           "lblRelieverStart", QStringLiteral("Input Reliever Starting Row"), twipsRect(4200, 1560, 1215, 615), this))
     , txtRelieverStartingRow(box("txtRelieverStartingRow", twipsRect(5400, 1680, 615, 285), 3, this))
     , lblRelieverEnd(whiteLabel(
-          "lblRelieverEnd", QStringLiteral("Input Reliever Ending Row"), twipsRect(6300, 1560, 1215, 495), this))
+          "lblRelieverEnd", QStringLiteral("Input Reliever Ending Row"), twipsRect(6300, 1560, 1215, 615), this))
     , txtRelieverEndingRow(box("txtRelieverEndingRow", twipsRect(7500, 1680, 615, 285), 3, this))
     , lblTeamID(
           whiteLabel("lblTeamID", QStringLiteral("Team ID       (3 char)"), twipsRect(4200, 2160, 1095, 450), this))
