@@ -1,7 +1,7 @@
 // The program's real dice.
 #pragma once
 
-#include "charts/vocabulary/Dice.h"
+#include "vocabulary/Dice.h"
 
 #include <cstdint>
 

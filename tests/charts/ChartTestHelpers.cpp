@@ -1,7 +1,7 @@
 // Small charts, scripted throws and cell reading for the chart generators' tests.
 #include "charts/ChartTestHelpers.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <algorithm>
 

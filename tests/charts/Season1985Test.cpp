@@ -2,8 +2,8 @@
 // charts of a few real players against what the formulas aim at.
 #include "charts/Imported1985Season.h"
 #include "charts/generation/BatterChartChances.h"
-#include "charts/vocabulary/ChartNumbers.h"
 #include "state/game/ActiveChart.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Test doubles of the game's seams.
 #include "support/GameFakes.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/DbError.h"
+#include "vocabulary/ChartNumbers.h"
 
 ScriptedRandom& ScriptedRandom::chart(int chartNumber)
 {

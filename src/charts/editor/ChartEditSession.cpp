@@ -1,7 +1,7 @@
 // Editing a player's two charts by dropping palette codes on their cells.
 #include "charts/editor/ChartEditSession.h"
 
-#include "charts/vocabulary/ChartColours.h"
+#include "vocabulary/ChartColours.h"
 
 namespace {
 

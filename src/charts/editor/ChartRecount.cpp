@@ -1,8 +1,8 @@
 // Counting a chart again after an edit.
 #include "charts/editor/ChartRecount.h"
 
-#include "charts/vocabulary/ChartColours.h"
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartColours.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

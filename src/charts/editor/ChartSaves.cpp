@@ -4,12 +4,12 @@
 #include "charts/editor/ChartRecount.h"
 #include "charts/generation/BatterChartStore.h"
 #include "charts/generation/PitcherChartStore.h"
-#include "charts/vocabulary/ChartColours.h"
-#include "charts/vocabulary/ChartNumbers.h"
 #include "data/ExactlyOne.h"
 #include "league/seasons/PlayerRef.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
+#include "vocabulary/ChartColours.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

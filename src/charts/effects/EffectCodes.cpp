@@ -1,7 +1,7 @@
 #include "charts/effects/EffectCodes.h"
 
-#include "charts/vocabulary/ChartColours.h"
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartColours.h"
+#include "vocabulary/ChartNumbers.h"
 
 const QString& outCode(EffectEditor editor)
 {

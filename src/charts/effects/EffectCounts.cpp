@@ -1,6 +1,6 @@
 #include "charts/effects/EffectCounts.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The weight of a chart number, as the chart generators and editors ask for it.
 #include "charts/generation/ChartRollWeight.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 int GetChartRollWeight(int chartRoll, int chartRollWeight)
 {

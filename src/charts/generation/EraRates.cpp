@@ -2,8 +2,8 @@
 #include "charts/generation/EraRates.h"
 
 #include "charts/generation/ChartRollWeight.h"
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/Database.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The two throws of chart generation, drawn from the program's dice.
 #include "charts/generation/GenerationThrows.h"
 
-#include "charts/vocabulary/DiceThrows.h"
 #include "program/Dice.h"
+#include "vocabulary/DiceThrows.h"
 
 int GenerationThrows::percent()
 {

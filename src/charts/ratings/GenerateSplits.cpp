@@ -3,9 +3,9 @@
 
 #include "charts/ratings/RetrosheetSplits.h"
 #include "charts/ratings/SplitEstimate.h"
-#include "charts/vocabulary/DiceThrows.h"
 #include "platform/db/Database.h"
 #include "program/Dice.h"
+#include "vocabulary/DiceThrows.h"
 
 #include <memory>
 

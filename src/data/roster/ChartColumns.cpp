@@ -1,9 +1,9 @@
 // The fields of a 30-cell chart in a recordset, found once and read row after row.
 #include "data/roster/ChartColumns.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/Recordset.h"
 #include "state/roster/FieldReads.h"
+#include "vocabulary/ChartNumbers.h"
 
 ChartColumns::ChartColumns(const Recordset& rs, const QString& prefix)
 {

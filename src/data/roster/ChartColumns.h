@@ -1,7 +1,7 @@
 // The fields of a 30-cell chart in a recordset, found once and read row after row.
 #pragma once
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The 30 cells of a player's chart and their colours, as the player tables hold them.
 #include "data/schema/SeasonSchema.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 void appendChartCellFields(std::vector<FieldDef>& fields, const QString& prefix, qint64 colour)
 {

@@ -2,9 +2,9 @@
 // that share one cell text and colour.
 #pragma once
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "data/schema/TableSchema.h"
 #include "platform/ui/Palette.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

@@ -1,7 +1,6 @@
 // The bunt chart and the settling of its throw.
 #include "game/bunt/BuntSheet.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/bunt/BuntResolution.h"
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
@@ -10,6 +9,7 @@
 #include "game/play/ResultFrame.h"
 #include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The driver loop: one throw at a time, automatic throws as a flag the loop acts on.
 #include "game/engine/GameEngine.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <stdexcept>
 

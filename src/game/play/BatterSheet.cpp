@@ -1,10 +1,10 @@
 // Putting the batter's chart or the walk/strikeout sub-chart in force.
 #include "game/play/BatterSheet.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/BatterChartResult.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 // Putting the pitcher's chart in force.
 #include "game/play/PitcherSheet.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/PitcherChartResult.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The play dice, the error column and the dice faces.
 #include "game/play/PlayDice.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/seams/GameRandom.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <array>
 #include <vector>

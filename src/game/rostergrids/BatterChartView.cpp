@@ -1,8 +1,8 @@
 // The batters' charts: for each batter a row against left-handers, a row against right-handers
 // and a thin black spacer; the pitchers' batting charts follow when asked for.
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/rostergrids/RosterFrame.h"
 #include "game/rostergrids/RosterViewCore.h"
+#include "vocabulary/ChartNumbers.h"
 
 using namespace roster;
 

@@ -1,7 +1,6 @@
 // The manager-decision chart in force, its throw and its resolution.
 #include "game/running/MgrDecisionSheet.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
@@ -10,6 +9,7 @@
 #include "game/play/ResultFrame.h"
 #include "game/running/MgrDecisionRunners.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
 // Reading the saved-game file, version 1, 2 or 3, into a SavedGame apart from the program.
 #include "game/save/SavedGame.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/save/SaveFileLines.h"
 #include "game/save/SavedExtrasReading.h"
 #include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
 #include "game/save/SavedPlayerLines.h"
 #include "program/GameSettings.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Writing the saved-game file, version 2.
 #include "game/save/SavedGame.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/save/SaveFileLines.h"
 #include "game/save/SavedGameExtras.h"
 #include "game/save/SavedGameSeal.h"
 #include "program/Program.h"
 #include "state/game/StoredFlag.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <type_traits>
 

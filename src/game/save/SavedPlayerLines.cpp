@@ -1,8 +1,8 @@
 // Reading the players, lineups and box-score lines of a saved game, one record a call.
 #include "game/save/SavedPlayerLines.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/save/SaveFileLines.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

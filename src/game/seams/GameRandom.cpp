@@ -1,7 +1,7 @@
 // The game's random stream.
 #include "game/seams/GameRandom.h"
 
-#include "charts/vocabulary/DiceThrows.h"
+#include "vocabulary/DiceThrows.h"
 
 #include <chrono>
 

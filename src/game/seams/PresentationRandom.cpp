@@ -1,8 +1,8 @@
 // The presentation's random stream.
 #include "game/seams/PresentationRandom.h"
 
-#include "charts/vocabulary/DiceThrows.h"
 #include "game/seams/GameRandom.h"
+#include "vocabulary/DiceThrows.h"
 
 SeededPresentationRandom::SeededPresentationRandom()
     : pcg_(clockSeed())

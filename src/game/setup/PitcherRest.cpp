@@ -1,10 +1,10 @@
 // Resting pitchers and the ineffective chart.
 #include "game/setup/PitcherRest.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/setup/SetupMessages.h"
 #include "platform/ui/Palette.h"
 #include "state/game/GameState.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

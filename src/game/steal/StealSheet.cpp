@@ -1,7 +1,6 @@
 // The stolen-base chart "S": its row put in force, and the throw that settles the steal.
 #include "game/steal/StealSheet.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
@@ -10,6 +9,7 @@
 #include "game/play/ResultFrame.h"
 #include "game/steal/StealResolution.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <utility>
 

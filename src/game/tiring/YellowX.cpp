@@ -1,7 +1,6 @@
 // The Yellow X charts in force and their throws.
 #include "game/tiring/YellowX.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
@@ -9,6 +8,7 @@
 #include "game/play/ResultFrame.h"
 #include "game/tiring/Injury.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // and buttons then follow the sheet in force. Also the chart in force and the previous play.
 #include "game/windows/frmGame.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "game/running/IntentionalWalk.h"
 #include "game/windows/frmReminder.h"
 #include "platform/forms/Colors.h"
@@ -10,6 +9,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The imported player's LahmanBatting, LahmanPitching and LahmanFielding rows.
 #include "league/addplayer/ImportedStats.h"
 
-#include "charts/vocabulary/DiceThrows.h"
 #include "league/addplayer/NewPlayerRows.h"
 #include "platform/db/Database.h"
+#include "vocabulary/DiceThrows.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // A new player's rows with blank charts, and the add command's checks.
 #include "league/addplayer/NewPlayerRows.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Palette.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The field lists of the moves and of the team import.
 #include "league/moves/PlayerFieldLists.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // Export record layouts.
 #include "league/seasons/ExportLayouts.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 namespace {
 

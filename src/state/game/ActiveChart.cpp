@@ -1,9 +1,9 @@
 // The active chart's layout, effect rows and the previous play's copy.
 #include "state/game/ActiveChart.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "state/gamedata/BallparkData.h"
 #include "state/gamedata/YearEffectData.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <algorithm>
 #include <array>

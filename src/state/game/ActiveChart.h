@@ -2,11 +2,11 @@
 // year-effect rows, and the copy of the previous play's chart. A window copies it to show it.
 #pragma once
 
-#include "charts/vocabulary/ChartColours.h"
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/ui/GridModel.h"
 #include "state/game/ChartCellGrid.h"
 #include "state/game/ChartSheet.h"
+#include "vocabulary/ChartColours.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The seven common charts in memory, as the chart loaders fill them for a game.
 #pragma once
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "state/gamedata/OneBased.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

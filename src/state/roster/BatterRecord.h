@@ -1,9 +1,9 @@
 // One batter of a team in memory, as the batter loader fills it from his ZOLTBatters row.
 #pragma once
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "state/roster/BatterPostingFields.h"
 #include "state/roster/FieldReads.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // One pitcher of a team in memory, as the pitcher loader fills it from his ZOLTPitchers row.
 #pragma once
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "state/roster/FieldReads.h"
 #include "state/roster/PitcherPostingFields.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // Tallies of a batting chart row.
 #include "transfer/excel/ChartTallies.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ImportedRow.h"
 #include "transfer/excel/SheetCellReads.h"
 #include "transfer/excel/SheetColors.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QStringList>
 

@@ -1,7 +1,6 @@
 // The batter rows of an import worksheet.
 #include "transfer/excel/ImportSheetBatters.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ChartTallies.h"
@@ -9,6 +8,7 @@
 #include "transfer/excel/OutCells.h"
 #include "transfer/excel/SheetCellReads.h"
 #include "transfer/excel/SheetColors.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 // The pitcher rows of an import worksheet.
 #include "transfer/excel/ImportSheetPitchers.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ChartTallies.h"
@@ -9,6 +8,7 @@
 #include "transfer/excel/SheetCellReads.h"
 #include "transfer/excel/SheetColors.h"
 #include "transfer/excel/SheetSearch.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QHash>
 

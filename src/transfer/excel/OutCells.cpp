@@ -1,8 +1,8 @@
 // Out cells of an imported batter's chart row.
 #include "transfer/excel/OutCells.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "transfer/excel/SheetColors.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <algorithm>
 #include <cmath>

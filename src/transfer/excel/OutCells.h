@@ -2,8 +2,8 @@
 // sacrifice flies and marked outs taken from the row's out weight, then a plain ground or fly out.
 #pragma once
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "transfer/excel/ChartTallies.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

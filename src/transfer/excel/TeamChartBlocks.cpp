@@ -1,11 +1,11 @@
 // The batter, pitcher and pitcher-batting rows of a team's chart sheet.
 #include "transfer/excel/TeamChartBlocks.h"
 
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/ui/Palette.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/TeamChartsTemplate.h"
 #include "transfer/excel/WrittenDefenseText.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QHash>
 #include <QSet>

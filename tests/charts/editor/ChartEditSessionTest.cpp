@@ -4,7 +4,7 @@
 #include "charts/editor/ChartEditSession.h"
 #include "charts/editor/PositionSlots.h"
 
-#include "charts/vocabulary/ChartColours.h"
+#include "vocabulary/ChartColours.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // result codes before colours, and the lines the editor shows under each chart.
 #include "charts/editor/ChartRecount.h"
 
-#include "charts/vocabulary/ChartColours.h"
+#include "vocabulary/ChartColours.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "charts/editor/ChartSaves.h"
 
 #include "charts/editor/windows/frmChartEditor.h"
-#include "charts/vocabulary/ChartColours.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
 #include "platform/forms/ChartPaletteView.h"
@@ -10,6 +9,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "support/GameFakes.h"
+#include "vocabulary/ChartColours.h"
 
 #include <QComboBox>
 

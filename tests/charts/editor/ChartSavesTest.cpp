@@ -3,11 +3,11 @@
 // refusal and fault leaving the season as it was.
 #include "charts/editor/ChartSaves.h"
 
-#include "charts/vocabulary/ChartColours.h"
 #include "platform/db/DbError.h"
 #include "support/DatabaseDump.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "vocabulary/ChartColours.h"
 
 #include <gtest/gtest.h>
 

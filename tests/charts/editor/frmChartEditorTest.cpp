@@ -3,7 +3,6 @@
 // leaving.
 #include "charts/editor/windows/frmChartEditor.h"
 
-#include "charts/vocabulary/ChartColours.h"
 #include "league/addplayer/windows/frmAddPlayer.h"
 #include "league/organiser/windows/frmAddTeam.h"
 #include "league/seasons/SeasonContext.h"
@@ -15,6 +14,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "vocabulary/ChartColours.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 
 #include "charts/Imported1985Season.h"
 #include "charts/generation/ChartRun.h"
-#include "charts/vocabulary/Dice.h"
 #include "support/DatabaseDump.h"
+#include "vocabulary/Dice.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // The common chart loaders against the shipped tables and against the edge cases of the tables.
 #include "game/data/ChartLoaders.h"
-#include "charts/vocabulary/ChartNumbers.h"
 #include "platform/db/DbError.h"
 #include "support/TestDataFolder.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <gtest/gtest.h>
 

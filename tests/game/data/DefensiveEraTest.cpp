@@ -1,10 +1,10 @@
 // The shipped defensive eras and the era load.
 #include "game/data/DefensiveEra.h"
-#include "charts/vocabulary/ChartNumbers.h"
 #include "data/DefensiveErasFile.h"
 #include "data/schema/CommonSchema.h"
 #include "platform/sys/Paths.h"
 #include "support/TestDataFolder.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <gtest/gtest.h>
 

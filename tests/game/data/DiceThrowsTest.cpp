@@ -1,7 +1,7 @@
 // The five throws: ranges, types, the scripted seam, and the weights of the chart numbers.
-#include "charts/vocabulary/DiceThrows.h"
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/DiceThrows.h"
 #include "support/TestDataFolder.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <gtest/gtest.h>
 

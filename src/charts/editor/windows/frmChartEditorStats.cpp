@@ -9,7 +9,6 @@
 #include "charts/fromstats/PanelSplits.h"
 #include "charts/fromstats/SeasonAdjustments.h"
 #include "charts/fromstats/StatsStores.h"
-#include "charts/vocabulary/DiceThrows.h"
 #include "data/actual/ActualStats.h"
 #include "league/seasons/SeasonContext.h"
 #include "platform/db/DbError.h"
@@ -21,6 +20,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
+#include "vocabulary/DiceThrows.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 // The workbook import window.
 #include "transfer/excel/windows/frmImportExcel.h"
 
-#include "charts/vocabulary/DiceThrows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Colors.h"
@@ -20,6 +19,7 @@
 #include "transfer/excel/ImportSeasonFlow.h"
 #include "transfer/excel/SheetPreview.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "vocabulary/DiceThrows.h"
 
 #include <QApplication>
 #include <QComboBox>

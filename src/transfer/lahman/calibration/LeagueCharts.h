@@ -2,7 +2,7 @@
 // model reads from a season database.
 #pragma once
 
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // Chart numbers and their weights.
-#include "charts/vocabulary/ChartNumbers.h"
+#include "vocabulary/ChartNumbers.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The five throws, each one draw of the program's dice.
-#include "charts/vocabulary/DiceThrows.h"
+#include "vocabulary/DiceThrows.h"
 
-#include "charts/vocabulary/Dice.h"
+#include "vocabulary/Dice.h"
 
 #include <algorithm>
 
