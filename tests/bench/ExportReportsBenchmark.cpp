@@ -143,8 +143,9 @@ int main(int argc, char** argv)
     for (const auto& [name, form] :
         {std::pair{"workbook", ExportForm::Excel}, {"HTML", ExportForm::Html}, {"text", ExportForm::Text}}) {
         ExportRun written;
+        const ExportForm as = form; // a lambda takes no structured binding in clang 14
         const Seconds seconds = timed(
-            [&] { written = exportAs(season, every, form, out.filePath(QStringLiteral("stats.%1").arg(int(form)))); });
+            [&] { written = exportAs(season, every, as, out.filePath(QStringLiteral("stats.%1").arg(int(as)))); });
         std::printf("every report as %-9s %7.3f s CPU %7.3f s wall, peak %.1f MB%s\n", name, seconds.cpu, seconds.wall,
             peakMegabytes(), written.written ? "" : " (failed)");
     }

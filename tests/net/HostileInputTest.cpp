@@ -12,9 +12,17 @@
 
 namespace {
 
-// The process's peak resident memory in KiB (0 where /proc cannot be read).
+// The process's peak resident memory in KiB (0 where /proc cannot be read, and under the address
+// checker, whose quarantine keeps what the program has freed).
 qint64 peakMemoryKiB()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return 0;
+#endif
+#endif
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
