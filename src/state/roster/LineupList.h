@@ -13,7 +13,10 @@ class LineupList {
 public:
     LineupList() = default;
     LineupList(std::vector<LineupRecord> lineups);
-    LineupList(std::initializer_list<LineupRecord> lineups) : LineupList(std::vector<LineupRecord>(lineups)) {}
+    LineupList(std::initializer_list<LineupRecord> lineups)
+        : LineupList(std::vector<LineupRecord>(lineups))
+    {
+    }
 
     std::size_t size() const { return records_ ? records_->size() : 0; }
     bool empty() const { return size() == 0; }
