@@ -250,7 +250,8 @@ TEST(LineupExchange, BeforeTheGameTheGuestsLineupThenTheHostsAndTheGameStart)
     // The guest manages the home team and holds lineup control; it bats its ninth man first.
     for (GameCopy* copy : {&copies.host, &copies.guest})
         copy->program->net.InternetControl = QStringLiteral("G");
-    LineupRecord& guestLineup = copies.guest.game().Home.Lineups[std::size_t(copies.guest.game().Home.LineupIdx - 1)];
+    LineupRecord& guestLineup
+        = copies.guest.game().Home.Lineups.edit()[std::size_t(copies.guest.game().Home.LineupIdx - 1)];
     std::swap(guestLineup.playerID[0], guestLineup.playerID[8]);
     std::swap(guestLineup.Position[0], guestLineup.Position[8]);
     std::swap(guestLineup.PlayerType[0], guestLineup.PlayerType[8]);

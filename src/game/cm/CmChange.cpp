@@ -67,7 +67,7 @@ LineupRecord* LineupInUse(GameSide& side)
 {
     if (side.LineupIdx < 1 || side.LineupIdx > std::int16_t(side.Lineups.size()))
         return nullptr;
-    return &side.Lineups[std::size_t(side.LineupIdx - 1)];
+    return &side.Lineups.edit(std::size_t(side.LineupIdx - 1));
 }
 
 const LineupRecord* FirstLineupOfType(const GameSide& side, const QString& type, const QString& depthType)

@@ -76,7 +76,7 @@ void RestoreLineupBackup(GameSide& side)
 {
     side.LineupDetails = side.LineupDetailsBackup;
     if (side.LineupIdx >= 1 && side.LineupIdx <= std::int16_t(side.Lineups.size()))
-        side.Lineups[std::size_t(side.LineupIdx - 1)] = side.LineupBackup;
+        side.Lineups.edit(std::size_t(side.LineupIdx - 1)) = side.LineupBackup;
 }
 
 void CancelLineupChange(GameEngine& engine, Side side, bool closes)

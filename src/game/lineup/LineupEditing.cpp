@@ -34,7 +34,7 @@ LineupRecord* lineupInUse(GameSide& team)
 {
     if (team.LineupIdx < 1 || team.LineupIdx > std::int16_t(team.Lineups.size()))
         return nullptr;
-    return &team.Lineups[std::size_t(team.LineupIdx - 1)];
+    return &team.Lineups.edit(std::size_t(team.LineupIdx - 1));
 }
 
 // The lineup in use, made first (and chosen, as a choice from the list would) when there is none.

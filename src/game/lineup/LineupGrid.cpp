@@ -108,8 +108,8 @@ LoadedLineup GetBatterLineup(GameSide& side, std::int32_t& selectedLineupID, boo
     });
     if (found == side.Lineups.end())
         return {};
-    LineupRecord& lineup = *found;
     side.LineupIdx = std::int16_t(found - side.Lineups.begin() + 1);
+    LineupRecord& lineup = side.Lineups.edit(std::size_t(side.LineupIdx - 1));
     if (lineup.playerIDP == 0 && !inGameChange && side.StarterID != 0) {
         lineup.playerIDP = side.StarterID;
         if (!useDH) {

@@ -54,7 +54,7 @@ SavedLineupFill FillSavedLineupList(GameSide& side, Side which, LineupWindowStat
     if (state.chosenListIndex(which) != -1)
         fill.selections.push_back(state.chosenListIndex(which));
     if (side.LineupIdx == 0 && !state.inGameChange() && side.StarterID != 0 && fill.selections.empty()) {
-        for (LineupRecord& lineup : side.Lineups)
+        for (LineupRecord& lineup : side.Lineups.edit())
             if (isBattingLineup(lineup)) {
                 lineup.playerIDP = side.StarterID;
                 break;
@@ -80,7 +80,7 @@ int CreateSavedLineup(GameSide& side)
     LineupRecord lineup;
     lineup.lineupID = side.Lineups.empty() ? 1 : side.Lineups.back().lineupID + 1;
     lineup.LineupType = QStringLiteral("L");
-    side.Lineups.push_back(lineup);
+    side.Lineups.edit().push_back(lineup);
     side.LineupIdx = std::int16_t(side.Lineups.size());
     return int(SavedLineupEntries(side).size()) - 1;
 }

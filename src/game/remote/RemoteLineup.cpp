@@ -69,9 +69,9 @@ void store(Program& program, Side side, const RemoteLineup& lineup)
         LineupRecord added;
         added.lineupID = team.Lineups.empty() ? 1 : team.Lineups.back().lineupID + 1;
         added.LineupType = QStringLiteral("L");
-        team.Lineups.push_back(added);
+        team.Lineups.edit().push_back(added);
     }
-    LineupRecord& record = team.Lineups[std::size_t(lineup.index - 1)];
+    LineupRecord& record = team.Lineups.edit(std::size_t(lineup.index - 1));
     record.DH = false;
     for (std::size_t k = 0; k < 9; ++k) {
         const RemoteLineupSlot& slot = lineup.battingSlots[k];

@@ -258,10 +258,10 @@ void readFile(Reading& r)
     for (Side side : BothSides) {
         GameSide& s = game.side(side);
         for (int i = 0; i < countsOf(r, side).lineups; ++i)
-            s.Lineups.push_back(savedgame::readLineup(in, version));
+            s.Lineups.edit().push_back(savedgame::readLineup(in, version));
         // An index past the written lineups (an older writer put 2 for none) names an empty one.
         if (std::size_t(s.LineupIdx) > s.Lineups.size())
-            s.Lineups.resize(std::size_t(s.LineupIdx));
+            s.Lineups.edit().resize(std::size_t(s.LineupIdx));
         s.StartLineupIdx = s.LineupIdx;
     }
     for (Side side : BothSides)

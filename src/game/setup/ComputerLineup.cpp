@@ -177,7 +177,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     if (side.LineupIdx < 1 || size_t(side.LineupIdx) > side.Lineups.size())
         return notices;
 
-    LineupRecord& lineup = side.Lineups[size_t(side.LineupIdx - 1)];
+    LineupRecord& lineup = side.Lineups.edit(size_t(side.LineupIdx - 1));
     const bool exhibition = program.pregame.ExhibitionGame;
     const bool scheduled = side.LineupNbr != 0;
     for (size_t slot = 0; slot < 9; ++slot) {

@@ -107,7 +107,7 @@ const std::optional<Tendencies>& RunMemory::tendencies(Database& season, const Q
     return keptOrRead(tendencies_, teamID, [&] { return readTendencies(season, teamID); });
 }
 
-const std::vector<LineupRecord>& RunMemory::lineups(Database& season, const QString& teamID)
+const LineupList& RunMemory::lineups(Database& season, const QString& teamID)
 {
     return keptOrRead(lineups_, teamID, [&] { return readTeamLineups(season, teamID); });
 }
@@ -242,10 +242,8 @@ void RunMemory::postingsLost()
     playersChanged();
 }
 
-void TakeTeamLineups(std::vector<LineupRecord>& lineups, Database& season, const QString& teamID, RunMemory* memory)
+void TakeTeamLineups(LineupList& lineups, Database& season, const QString& teamID, RunMemory* memory)
 {
-    // Two separate assignments: a conditional between the kept lineups and a fresh read would copy
-    // the kept ones into a temporary first.
     if (memory)
         lineups = memory->lineups(season, teamID);
     else

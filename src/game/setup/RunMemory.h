@@ -18,6 +18,7 @@
 #include "state/gamedata/DefensiveEraData.h"
 #include "state/gamedata/YearEffectData.h"
 #include "state/roster/BatterRecord.h"
+#include "state/roster/LineupList.h"
 #include "state/roster/PitcherRecord.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ class RunMemory {
 public:
     // A club's saved lineups, real-life lines and fielding, read from the season the first time.
     // Raise DbError.
-    const std::vector<LineupRecord>& lineups(Database& season, const QString& teamID);
+    const LineupList& lineups(Database& season, const QString& teamID);
     const ActualStatsSet& actualStats(Database& season, const QString& teamID);
     const std::vector<ActualFieldingEntry>& actualFielding(Database& season, const QString& teamID);
 
@@ -106,7 +107,7 @@ private:
     std::map<std::int32_t, TeamSetupRow> teams_;
     std::map<std::uint8_t, LeagueSetupRow> leagues_;
     std::map<QString, std::optional<Tendencies>> tendencies_;
-    std::map<QString, std::vector<LineupRecord>> lineups_;
+    std::map<QString, LineupList> lineups_;
     std::map<QString, ActualStatsSet> actualStats_;
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
     // A club's players, and whether their changing fields are still those of the season.
@@ -124,6 +125,6 @@ private:
     std::function<void(const QString& teamID)> beforeReadingPlayers_;
 };
 
-// Puts a club's saved lineups into `lineups`: the run's kept ones, assigned record by record over
-// what the side holds, or without a run's memory those read from the season. Raises DbError.
-void TakeTeamLineups(std::vector<LineupRecord>& lineups, Database& season, const QString& teamID, RunMemory* memory);
+// Puts a club's saved lineups into `lineups`: the run's kept ones, shared until the side changes
+// one, or without a run's memory those read from the season. Raises DbError.
+void TakeTeamLineups(LineupList& lineups, Database& season, const QString& teamID, RunMemory* memory);

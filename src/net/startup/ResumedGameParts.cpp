@@ -19,7 +19,7 @@ void applyResumedGame(GameState& game, const ResumedGameParts& parts)
         to.LineupIdx = from.lineupIdx;
         // An index past the saved lineups names an empty one, as in the saved game.
         if (std::size_t(to.LineupIdx) > to.Lineups.size())
-            to.Lineups.resize(std::size_t(to.LineupIdx));
+            to.Lineups.edit().resize(std::size_t(to.LineupIdx));
         to.StartLineupIdx = to.LineupIdx;
         LineupDetails& d = to.LineupDetails;
         d.BatterUp = from.batterUp;

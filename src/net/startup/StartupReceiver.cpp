@@ -83,7 +83,7 @@ void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const
     side.TeamName = t.fullName;
     side.Batters.assign(std::size_t(t.batters), BatterRecord{});
     side.Pitchers.assign(std::size_t(t.pitchers), PitcherRecord{});
-    side.Lineups.assign(std::size_t(t.lineups), LineupRecord{});
+    side.Lineups.edit().assign(std::size_t(t.lineups), LineupRecord{});
     if (actualRows) {
         side.ActualStats.assign(std::size_t(t.actualBatting), ActualBattingUsage{});
         side.ActualPitchingStats.assign(std::size_t(t.actualPitching), ActualPitchingUsage{});
@@ -296,7 +296,7 @@ void StartupReceiver::receiveLineup(const StartupRecord& record)
         take(record.code);
     const SavedLineupMessage m = accepted(decodeSavedLineup(record, tally_.countOf(record.code)));
     take(record.code, m.index);
-    side.Lineups[std::size_t(m.index - 1)] = m.lineup;
+    side.Lineups.edit(std::size_t(m.index - 1)) = m.lineup;
 }
 
 void StartupReceiver::receiveActualBatting(const StartupRecord& record)

@@ -9,7 +9,7 @@
 #include "state/game/Tendencies.h"
 #include "state/gamedata/OneBased.h"
 #include "state/roster/BatterRecord.h"
-#include "state/roster/LineupRecord.h"
+#include "state/roster/LineupList.h"
 #include "state/roster/PitcherRecord.h"
 
 #include <QString>
@@ -44,7 +44,7 @@ struct GameSide {
     // The game copies of the team's players and saved lineups.
     std::vector<BatterRecord> Batters;
     std::vector<PitcherRecord> Pitchers;
-    std::vector<LineupRecord> Lineups;
+    LineupList Lineups;
     // Real-life usage lines; empty unless the team has real-life batting and pitching.
     std::vector<ActualBattingUsage> ActualStats;
     std::vector<ActualPitchingUsage> ActualPitchingStats;

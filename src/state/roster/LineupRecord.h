@@ -11,14 +11,6 @@
 // Slot arrays: element k (0..8) is slot k + 1 (the fields playerID1 .. playerID9 and so on).
 // Fixed-width texts hold blanks when empty.
 struct LineupRecord {
-    LineupRecord() = default;
-    LineupRecord(const LineupRecord&) = default;
-    LineupRecord(LineupRecord&&) noexcept = default;
-    LineupRecord& operator=(LineupRecord&&) noexcept = default;
-    // Leaves alone each text that already shares the other's: a game takes a club's lineups over
-    // the ones its side held, most often the same club's, twice a game.
-    LineupRecord& operator=(const LineupRecord& other);
-
     qint32 lineupID = 0;
     QString LineupType = QStringLiteral(" "); // "L", "D", "S", "R" or "C"
     QString DepthType = QStringLiteral("  "); // the position of a depth chart

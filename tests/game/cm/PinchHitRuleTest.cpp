@@ -80,7 +80,7 @@ TEST_F(PinchHitters, NobodyIsSentWhenTheRulesOfTheChoiceLeaveNobody)
     game().Inning = 8;
     SCOPED_TRACE("the batter up heads his position's depth chart");
     side.LineupDetails.BatterUp = 2; // the shortstop; the depth chart of "SS" holds the infielder
-    for (LineupRecord& lineup : side.Lineups)
+    for (LineupRecord& lineup : side.Lineups.edit())
         if (lineup.LineupType == "D" && lineup.DepthType == "SS")
             lineup.playerID[0] = side.LineupDetails.PlayerID[2];
     EXPECT_FALSE(PinchHitter(*engine, Side::Visitor));

@@ -48,7 +48,7 @@ TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyEl
     GameSide& side = game().Home;
     side.AvailableStarters = 2;
     // The relief list is tried first: empty it, so that the ranking decides.
-    for (LineupRecord& lineup : side.Lineups)
+    for (LineupRecord& lineup : side.Lineups.edit())
         if (lineup.LineupType == "R")
             lineup.playerID.fill(0);
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]);
@@ -78,7 +78,7 @@ protected:
             line.SV = std::int16_t(sv);
             side.ActualPitchingStats.push_back(line);
         }
-        for (LineupRecord& lineup : side.Lineups) {
+        for (LineupRecord& lineup : side.Lineups.edit()) {
             if (lineup.LineupType == "C") {
                 lineup.playerID.fill(0);
                 lineup.playerID[0] = saves[0].first;
@@ -189,7 +189,7 @@ TEST_F(ReliefChoice, TheNewPitcherTakesTheEmptiedPitchersSlotAndGetsHisLine)
     game().HalfInning = Side::Home;
     GameSide& side = game().Visitor; // in the field
     side.AvailableStarters = 4;
-    LineupRecord& inUse = side.Lineups[std::size_t(side.LineupIdx - 1)];
+    LineupRecord& inUse = side.Lineups.edit()[std::size_t(side.LineupIdx - 1)];
     inUse.playerID[8] = visitors.batters["1B2"];
     inUse.Position[8] = QStringLiteral("PH");
     inUse.PlayerType[8] = QStringLiteral("B");

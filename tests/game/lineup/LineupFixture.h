@@ -77,7 +77,7 @@ struct LineupFixture {
     }
 
     LineupEdit edit(bool useDH = false) { return LineupEdit{game, state, useDH}; }
-    LineupRecord& lineup() { return game.Visitor.Lineups[size_t(game.Visitor.LineupIdx - 1)]; }
+    LineupRecord& lineup() { return game.Visitor.Lineups.edit()[size_t(game.Visitor.LineupIdx - 1)]; }
     // A change in play of the visitors.
     void beginInGame() { state.LookupSide = Side::Visitor; }
 };

@@ -104,8 +104,8 @@ TEST(SavedLineupListFill, EntriesAreTheBattingLineupsWithTheirNumbers)
     EXPECT_EQ(entries[0].text, " 1) vs Right");
     EXPECT_EQ(entries[1].text, " 2) vs Left");
     EXPECT_EQ(entries[1].lineupID, 8);
-    f.game.Visitor.Lineups.resize(12, f.game.Visitor.Lineups[0]);
-    f.game.Visitor.Lineups[11].LineupName = "Twelve";
+    f.game.Visitor.Lineups.edit().resize(12, LineupRecord(f.game.Visitor.Lineups[0]));
+    f.game.Visitor.Lineups.edit()[11].LineupName = "Twelve";
     EXPECT_EQ(SavedLineupEntries(f.game.Visitor).back().text, " 12) Twelve");
 }
 
@@ -117,9 +117,9 @@ TEST(SavedLineupListFill, RowsNeverGivenANameOrAPlayerAreNotListed)
     unused.LineupType = "L";
     for (qint32 id = 20; id < 24; ++id) {
         unused.lineupID = id;
-        side.Lineups.push_back(unused); // records 4 to 7
+        side.Lineups.edit().push_back(unused); // records 4 to 7
     }
-    side.Lineups[4].playerID[2] = Short;
+    side.Lineups.edit()[4].playerID[2] = Short;
     const auto texts = [&side] {
         std::vector<QString> shown;
         for (const SavedLineupEntry& entry : SavedLineupEntries(side))

@@ -37,8 +37,8 @@ TEST(LineupPlayChecks, TheFirstMissingPieceIsNamed)
     for (const auto& c : cases) {
         FixtureGame fixture;
         Program& program = fixture.program();
-        program.game.Visitor.Lineups.resize(1);
-        program.game.Home.Lineups.resize(1);
+        program.game.Visitor.Lineups.edit().resize(1);
+        program.game.Home.Lineups.edit().resize(1);
         program.game.Visitor.LineupIdx = c.visitorLineup;
         program.game.Home.LineupIdx = c.homeLineup;
         program.pregame.LeagueCount = c.leagues;

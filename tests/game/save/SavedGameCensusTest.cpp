@@ -12,10 +12,10 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        {"GameState", sizeof(GameState), 11992},
+        {"GameState", sizeof(GameState), 11976},
         // With the steal usage and the club's real games, from the real-life lines, and the steal
         // scale of its league's era, which a resumed game loads again.
-        {"GameSide", sizeof(GameSide), 4752},
+        {"GameSide", sizeof(GameSide), 4744},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
         {"Play", sizeof(Play), 760},

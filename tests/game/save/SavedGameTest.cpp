@@ -151,7 +151,7 @@ TEST_F(SavedGameResume, WhatOnlyTheLaterVersionKeepsComesBack)
     g.Home.Pitchers.front().IPOutsToday = 9;
     g.Visitor.Team.fullName = QStringLiteral("The \"Big\" Club, Inc.");
     g.Home.GameBatters.front().PlayerName = QStringLiteral("O'Neil, \"Buck\"");
-    g.Visitor.Lineups.front().LineupName = QStringLiteral("vs \"L\", DH");
+    g.Visitor.Lineups.edit().front().LineupName = QStringLiteral("vs \"L\", DH");
     g.Home.LineupIdx = 0;
     g.Home.setRunsInInning(33, 2);
     ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);

@@ -101,9 +101,9 @@ TEST_F(ComputerLineupTest, WithoutTheDHTheStarterBatsInThePitchersSlotOrNinth)
     EXPECT_EQ(lineupInUse().playerIDP, visitors.starters[3]);
     EXPECT_EQ(slotPlayer(9), visitors.starters[3]);
 
-    visitor().Lineups[0].Position[8] = "DH";
-    visitor().Lineups[0].PlayerType[8] = "B";
-    visitor().Lineups[0].playerID[8] = visitors.batters["DH"];
+    visitor().Lineups.edit()[0].Position[8] = "DH";
+    visitor().Lineups.edit()[0].PlayerType[8] = "B";
+    visitor().Lineups.edit()[0].playerID[8] = visitors.batters["DH"];
     choose(9);
     EXPECT_EQ(slotPlayer(9), visitors.starters[3]) << "no pitcher's slot: the ninth";
     EXPECT_EQ(lineupInUse().Position[8], "P ");

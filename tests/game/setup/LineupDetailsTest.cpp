@@ -19,7 +19,7 @@ protected:
         }
     }
     GameSide& visitor() { return game().Visitor; }
-    LineupRecord& lineupInUse() { return visitor().Lineups[size_t(visitor().LineupIdx - 1)]; }
+    LineupRecord& lineupInUse() { return visitor().Lineups.edit()[size_t(visitor().LineupIdx - 1)]; }
     int slotOf(const char* position)
     {
         for (int slot = 1; slot <= 9; ++slot)

@@ -136,7 +136,7 @@ TEST_F(LineupValidationTest, WithTheDHTheLineupNeedsADesignatedHitterAndAPitcher
 TEST_F(LineupValidationTest, ASavedLineupOfNoneOfTheTeamsBattersIsMissingItsPlayers)
 {
     GameSide& side = game().Visitor;
-    LineupRecord& lineup = side.Lineups[0];
+    LineupRecord& lineup = side.Lineups.edit()[0];
     for (size_t k = 0; k < 9; ++k)
         lineup.playerID[k] = 9001 + qint32(k);
     const auto refused = ValidateLineup(game(), Side::Visitor, {});

@@ -40,7 +40,7 @@ public:
         side().Pitchers = {pitcher(A, "Ace", "S"), pitcher(B, "Lefty", "S"), pitcher(C, "Third", "S"),
             pitcher(D, "Fourth", "S"), pitcher(Reliever, "Closer", "R")};
         side().Lineups = {list("L", {}, 501), list("L", {}, 502), list("S", {A, B, C, D}, 560)};
-        side().Lineups[1].playerIDP = D;
+        side().Lineups.edit()[1].playerIDP = D;
         side().LineupIdx = 1;
     }
     GameSide& side() { return game.Home; }
@@ -106,7 +106,7 @@ TEST_F(StartingPitcherTest, TheRotationGivesItsFirstAvailablePitcherElseARestedS
         {"an empty slot ends the rotation: the first rested starter", {C, 0, D}, [](auto& t) { t.rest(C); }, A},
         {"no rotation row", {},
             [](auto& t) {
-                t.side().Lineups.pop_back();
+                t.side().Lineups.edit().pop_back();
                 t.rest(A);
             },
             B},
@@ -132,7 +132,7 @@ TEST_F(StartingPitcherTest, TheRotationGivesItsFirstAvailablePitcherElseARestedS
     for (const auto& c : cases) {
         SetUp();
         side().RestingPitchers.clear();
-        side().Lineups[2] = list("S", c.rotation, 560);
+        side().Lineups.edit()[2] = list("S", c.rotation, 560);
         c.arrange(*this);
         const StarterChoice choice = SetStartingPitcher(game, Side::Home, rules);
         EXPECT_EQ(choice.outcome, StarterOutcome::Chosen) << c.name;
@@ -169,7 +169,7 @@ TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
 TEST_F(StartingPitcherTest, ARelieverNamedToStartOrNobodyAvailableIsToldToThePerson)
 {
     side().LineupNbr = 502;
-    side().Lineups[1].playerIDP = Reliever;
+    side().Lineups.edit()[1].playerIDP = Reliever;
     rest(Reliever);
     StarterChoice choice = SetStartingPitcher(game, Side::Home, rules);
     EXPECT_EQ(choice.outcome, StarterOutcome::RelieverRefused);
