@@ -1,6 +1,7 @@
 // The leaders windows.
 #include "reports/windows/LeadersWindow.h"
 
+#include "data/SeasonCaption.h"
 #include "data/roster/LeaguesAndDivisions.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
@@ -43,7 +44,7 @@ ReportFrame frameOf(const Program& program, LeaderKind kind)
     const bool batting = kind == LeaderKind::Batting;
     return {batting ? ReportKind::BattingLeaders : ReportKind::PitchingLeaders,
         QStringLiteral("Tarquel PC Baseball - ") + leadersName(kind) + QStringLiteral(":  ")
-            + program.season.ActiveSeasonName + QStringLiteral(" Season") + captionSuffix(program),
+            + withSeasonWord(program.season.ActiveSeasonName) + captionSuffix(program),
         QSize(15075, 10935), batting ? &ScreenSettings::BattingLeadersS : &ScreenSettings::PitchingLeadersS};
 }
 

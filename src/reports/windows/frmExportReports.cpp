@@ -1,6 +1,7 @@
 // The export window.
 #include "reports/windows/frmExportReports.h"
 
+#include "data/SeasonCaption.h"
 #include "data/roster/LeaguesAndDivisions.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
@@ -159,8 +160,8 @@ frmExportReports::frmExportReports(Program& program, ReportWindows& reports)
     , cmdStop(command(QStringLiteral("cmdStop"), QStringLiteral("Stop"), this))
 {
     const bool tournament = source() == Source::Tournament;
-    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Export Reports:  ") + program.season.ActiveSeasonName
-        + QStringLiteral(" Season") + tourneyCaptionSuffix(source(), program.rules.TourneyType));
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Export Reports:  ")
+        + withSeasonWord(program.season.ActiveSeasonName) + tourneyCaptionSuffix(source(), program.rules.TourneyType));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));

@@ -1,6 +1,7 @@
 // The game results window.
 #include "reports/windows/frmGameResults.h"
 
+#include "data/SeasonCaption.h"
 #include "data/roster/TeamList.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
@@ -27,8 +28,8 @@ constexpr std::uint32_t OpenedFileColour = 0x000040C0; // dark orange
 
 QString captionOf(const Program& program, Source source)
 {
-    return QStringLiteral("Tarquel PC Baseball - Game Results:  ") + program.season.ActiveSeasonName
-        + QStringLiteral(" Season") + tourneyCaptionSuffix(source, program.rules.TourneyType);
+    return QStringLiteral("Tarquel PC Baseball - Game Results:  ") + withSeasonWord(program.season.ActiveSeasonName)
+        + tourneyCaptionSuffix(source, program.rules.TourneyType);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The injury report window.
 #include "reports/windows/frmInjuryReport.h"
 
+#include "data/SeasonCaption.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -32,8 +33,8 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
     , chkExportText(new CommandButton(QStringLiteral("chkExportText"), QStringLiteral("Export to &Text"), this))
     , chkPrint(new CommandButton(QStringLiteral("chkPrint"), QStringLiteral("&Print"), this))
 {
-    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Injury Report:  ") + program.season.ActiveSeasonName
-        + QStringLiteral(" Season") + tourneyCaptionSuffix(source(), program.rules.TourneyType));
+    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Injury Report:  ")
+        + withSeasonWord(program.season.ActiveSeasonName) + tourneyCaptionSuffix(source(), program.rules.TourneyType));
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
     lblHeader->setAlignment(Qt::AlignCenter);
     lblHeader->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));

@@ -1,6 +1,7 @@
 // The standings window.
 #include "reports/windows/frmStandings.h"
 
+#include "data/SeasonCaption.h"
 #include "data/roster/LeaguesAndDivisions.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
@@ -35,8 +36,7 @@ constexpr int BlockGap = 120;
 frmStandings::frmStandings(Program& program, ReportWindows& reports)
     : ReportWindow(program, reports,
         {ReportKind::Standings,
-            QStringLiteral("Tarquel PC Baseball - Standings:  ") + program.season.ActiveSeasonName
-                + QStringLiteral(" Season"),
+            QStringLiteral("Tarquel PC Baseball - Standings:  ") + withSeasonWord(program.season.ActiveSeasonName),
             QSize(15510, 10935), &ScreenSettings::StandingsS})
     , lblHeader(new QLabel(program.season.ActiveSeasonName + QStringLiteral(" Standings"), this))
     , tabStandings(new QTabBar(this))

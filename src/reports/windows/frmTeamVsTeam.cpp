@@ -1,6 +1,7 @@
 // The team-versus-team window.
 #include "reports/windows/frmTeamVsTeam.h"
 
+#include "data/SeasonCaption.h"
 #include "data/roster/LeaguesAndDivisions.h"
 #include "data/roster/TeamList.h"
 #include "league/seasons/SeasonPaths.h"
@@ -33,8 +34,7 @@ constexpr int GridHeight = 3615;
 frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
     : ReportWindow(program, reports,
         {ReportKind::TeamVsTeam,
-            QStringLiteral("Tarquel PC Baseball - Team vs Team:  ") + program.season.ActiveSeasonName
-                + QStringLiteral(" Season"),
+            QStringLiteral("Tarquel PC Baseball - Team vs Team:  ") + withSeasonWord(program.season.ActiveSeasonName),
             QSize(DesignWidth, 10740), &ScreenSettings::TeamvsTeamS})
     , lblHeader(new QLabel(program.season.ActiveSeasonName + QStringLiteral(" Team Vs Team"), this))
     , tabTeamVsTeam(new QTabBar(this))

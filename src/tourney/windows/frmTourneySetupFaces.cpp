@@ -2,6 +2,7 @@
 // a new tournament; the bracket's columns placed for each.
 #include "tourney/windows/frmTourneySetup.h"
 
+#include "data/SeasonCaption.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/Palette.h"
@@ -71,7 +72,7 @@ void frmTourneySetup::ShowResultsScreen()
     const bool postSeason = program_.flags.PostSeasonSetup;
     setWindowTitle((postSeason ? QStringLiteral("Tarquel PC Baseball Post Season Results - ")
                                : QStringLiteral("Tarquel PC Baseball Tournament Results - "))
-        + program_.season.ActiveSeasonName + QStringLiteral(" Season"));
+        + withSeasonWord(program_.season.ActiveSeasonName));
     Label1->setText(QStringLiteral("Tournament Results,  Click on the links below to see Tourney Stats"));
     paintLabel(Label1, White, ButtonText);
     placeBracket(true);
@@ -146,7 +147,7 @@ void frmTourneySetup::ShowSetupScreen()
     const bool postSeason = program_.flags.PostSeasonSetup;
     setWindowTitle((postSeason ? QStringLiteral("Tarquel PC Baseball Post Season Setup - ")
                                : QStringLiteral("Tarquel PC Baseball Tournament Setup - "))
-        + program_.season.ActiveSeasonName + QStringLiteral(" Season"));
+        + withSeasonWord(program_.season.ActiveSeasonName));
     Label1->setText(SetupInstructions);
     paintLabel(Label1, DarkGreen, White);
     setBackColor(*this, DarkGreen);

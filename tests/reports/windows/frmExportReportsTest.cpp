@@ -61,7 +61,7 @@ TEST_F(ExportWindow, SeasonModeOffersEveryBoxAndRefusesAnEmptyExport)
 {
     program->app.ExcelAvailable = false;
     frmExportReports* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season Season");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season");
     EXPECT_FALSE(window->chkExportExcel->isEnabled());
     EXPECT_TRUE(window->chkExportText->isEnabled());
     EXPECT_TRUE(window->chkStandings->isVisible());
@@ -89,7 +89,7 @@ TEST_F(ExportWindow, TournamentModeShowsTheBracketInPlaceOfTeamVersusTeam)
     program->flags.ReportFromTourney = true;
     program->rules.TourneyType = "P";
     frmExportReports* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season Season (Post Season)");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Export Reports:  1985 Season (Post Season)");
     EXPECT_FALSE(window->chkExportText->isEnabled());
     EXPECT_FALSE(window->chkStandings->isVisible());
     EXPECT_FALSE(window->chkStandings->isChecked());

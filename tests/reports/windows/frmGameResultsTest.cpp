@@ -64,7 +64,7 @@ protected:
 TEST_F(GameResultsWindow, ListsThePlayedGamesAndOpensAFileOnItsClick)
 {
     frmGameResults* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season Season");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season");
     EXPECT_EQ(window->lblHeader->text(), "1985 Season Game Results");
     const GridModel& grid = window->table->grid();
     ASSERT_EQ(grid.rows(), 3);
@@ -128,7 +128,7 @@ TEST_F(GameResultsWindow, OpenedFromTheTournamentReadsItsGamesAndReturnsThere)
     program->flags.ReportFromTourney = true;
     program->rules.TourneyType = "D";
     frmGameResults* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season Season (Tournament)");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season (Tournament)");
     ASSERT_EQ(window->table->grid().rows(), 2);
     EXPECT_EQ(window->table->grid().text(1, 2), "Chicago 2");
     window->cmdCancel->click();
@@ -166,7 +166,7 @@ TEST_F(GameResultsWindow, FromTheGameScreenOfATournamentSeasonItReadsTheSeason)
     program->rules.TourneyType = "P";
     frmGameResults* window = open();
     EXPECT_EQ(window->source(), Source::Season);
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season Season");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Game Results:  1985 Season");
     EXPECT_EQ(window->table->grid().rows(), 3);
 }
 

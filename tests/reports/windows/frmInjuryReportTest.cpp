@@ -56,7 +56,7 @@ protected:
 TEST_F(InjuryWindow, BattersThenPitchersTabAndTheExportOfBoth)
 {
     frmInjuryReport* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Injury Report:  1985 Season Season");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Injury Report:  1985 Season");
     EXPECT_EQ(window->lblHeader->text(), "1985 Season Injury Report");
     EXPECT_EQ(window->lblInjuryHeader->text(), "Injured Batters");
     const GridModel& batters = window->table->grid();
@@ -91,7 +91,7 @@ TEST_F(InjuryWindow, TournamentPlayersAndPortraitPrint)
     program->flags.ReportFromTourney = true;
     program->rules.TourneyType = "P";
     frmInjuryReport* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Injury Report:  1985 Season Season (Post Season)");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Injury Report:  1985 Season (Post Season)");
     ASSERT_EQ(window->injuries().pitchers.size(), 1u);
     EXPECT_EQ(window->injuries().pitchers[0].InjuryDate, "10/02/1985");
 

@@ -82,7 +82,7 @@ TEST_F(LeadersWindows, TabsAndTheNumberOfLeadersCutTheListsReadAtLoad)
     season(3);
     LeadersWindow* window = open();
     EXPECT_EQ(window->objectName(), "frmLeadersBatting");
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Batting Leaders:  1985 Season Season");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Batting Leaders:  1985 Season");
     EXPECT_EQ(window->lblHeader->text(), "1985 Season Batting Leaders");
     ASSERT_TRUE(window->tabLeagues->isVisibleTo(window));
     EXPECT_EQ(window->tabLeagues->count(), 4);
@@ -199,7 +199,7 @@ TEST_F(LeadersWindows, FromTheTournamentWindowItReadsTheTournamentWithoutTabs)
     program->rules.TourneyType = "P";
     LeadersWindow* window = open();
     EXPECT_EQ(window->source(), Source::Tournament);
-    EXPECT_TRUE(window->windowTitle().endsWith("1985 Season Season (Post Season)"));
+    EXPECT_TRUE(window->windowTitle().endsWith("1985 Season (Post Season)"));
     EXPECT_FALSE(window->tabLeagues->isVisibleTo(window));
     EXPECT_EQ(window->lblStandings->text(), "Tournament Results");
     EXPECT_EQ(cell(window, Hits, 0, 0), "L1 B1");

@@ -69,7 +69,7 @@ TEST_F(StandingsWindow, ShowsABlockPerDivisionExpandedOrNotAndTheOneLeagueList)
 {
     season(2);
     frmStandings* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Standings:  1985 Season Season");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Standings:  1985 Season");
     EXPECT_EQ(window->lblHeader->text(), "1985 Season Standings");
     EXPECT_FALSE(window->tabStandings->isVisibleTo(window));
     for (int at = 0; at < 4; ++at)

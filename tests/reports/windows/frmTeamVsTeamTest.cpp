@@ -93,7 +93,7 @@ TEST_F(TeamVsTeamWindow, TwoLeaguesShowTheirMatricesAndOnRequestTheInterLeagueOn
 {
     season(2, 3);
     frmTeamVsTeam* window = open();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Team vs Team:  1985 Season Season");
+    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Team vs Team:  1985 Season");
     EXPECT_EQ(window->lblHeader->text(), "1985 Season Team Vs Team");
     EXPECT_FALSE(window->tabTeamVsTeam->isVisibleTo(window));
     EXPECT_TRUE(window->chkInterLeague->isVisibleTo(window));

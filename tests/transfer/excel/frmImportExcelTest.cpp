@@ -165,7 +165,7 @@ TEST_F(ImportExcelWindow, AnExistingSeasonsTeamsAndCancel)
     open(workbookPath);
     chooseSeason(QStringLiteral("1985 Season"));
     EXPECT_EQ(window->txtSeasonName->text(), "1985 Season");
-    EXPECT_EQ(window->lblTeamsInSeason->text(), "Teams in 1985 Season Season");
+    EXPECT_EQ(window->lblTeamsInSeason->text(), "Teams in 1985 Season");
     ASSERT_EQ(window->grdTeams->grid().rows(), 1);
     EXPECT_EQ(window->grdTeams->grid().text(0, 0), "Boston Red Sox (BOS)");
 

@@ -1,6 +1,7 @@
 // The era window.
 #include "settings/rules/windows/frmSetYear.h"
 
+#include "data/SeasonCaption.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -80,7 +81,7 @@ frmSetYear::frmSetYear(Program& program, std::function<void()> returnToLeagues, 
     centreOnScreen(*this);
     RemoveCloseMenu(this);
     const EraKind kind = eraKindOf(program_.rules);
-    const QString season = program_.season.ActiveSeasonName + QStringLiteral(" Season");
+    const QString season = withSeasonWord(program_.season.ActiveSeasonName);
     if (kind == EraKind::DefensiveEras) {
         setWindowTitle(QStringLiteral("Set Defensive Era: ") + season);
         for (QLabel* label : lblEra)

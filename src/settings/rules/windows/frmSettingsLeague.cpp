@@ -1,6 +1,7 @@
 // The league rules window: its controls, their lists and the stored rules shown in them.
 #include "settings/rules/windows/frmSettingsLeague.h"
 
+#include "data/SeasonCaption.h"
 #include "data/actual/ActualStats.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -119,7 +120,7 @@ frmSettingsLeague::frmSettingsLeague(Program& program, SetYearOpener openSetYear
     FillRelieverMaxIPList();
     FillPitcherRestLists();
     ShowLeagueRules();
-    setWindowTitle(Caption + QStringLiteral(":  ") + program_.season.ActiveSeasonName + QStringLiteral(" Season"));
+    setWindowTitle(Caption + QStringLiteral(":  ") + withSeasonWord(program_.season.ActiveSeasonName));
     RulesChanged = false;
     cmdSave->setEnabled(false);
     setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg"));

@@ -1,6 +1,7 @@
 // The workbook import window.
 #include "transfer/excel/windows/frmImportExcel.h"
 
+#include "data/SeasonCaption.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Colors.h"
@@ -226,7 +227,7 @@ void frmImportExcel::LoadSeasonTeams()
     }
     teams_->show(std::move(grid));
     grdTeams->applySizes();
-    lblTeamsInSeason->setText(QStringLiteral("Teams in ") + import_->SelectedSeasonName + QStringLiteral(" Season"));
+    lblTeamsInSeason->setText(QStringLiteral("Teams in ") + withSeasonWord(import_->SelectedSeasonName));
     lblTeamsInSeason->show();
     grdTeams->show();
 }
