@@ -196,7 +196,7 @@ int modifiedBuntRoll(int roll, const GameState& game, Side batting, BuntSituatio
     const auto scale = [&value](double factor) { value = std::min(ScaledRoll(value, factor), 255); };
     if (game.Inning >= 7 && std::abs(margin) <= 2)
         scale(squeeze ? 1.15 : 1.25);
-    if (own.Position[up] == QLatin1String("P "))
+    if (own.Position[up] == TextCode("P "))
         scale(squeeze ? 1.3 : 1.5);
     if (up >= 3 && up <= 5)
         scale(0.67);
@@ -224,21 +224,21 @@ std::optional<int> buntThreshold(const QString& kind, int tendency, const QStrin
     static const int sacrifice[3][2] = {{70, 85}, {80, 90}, {88, 96}};
     static const int squeeze[3][2] = {{80, 90}, {86, 94}, {95, 98}};
     static const int twoStrikes[3][2] = {{85, 94}, {94, 98}, {Never, Never}};
-    if (tendency < 1 || tendency > 3 || (rating != QLatin1String("A") && rating != QLatin1String("B")))
+    if (tendency < 1 || tendency > 3 || (rating != TextCode("A") && rating != TextCode("B")))
         return std::nullopt;
-    const auto& table = kind == QLatin1String("Z") ? squeeze : kind == QLatin1String("2K") ? twoStrikes : sacrifice;
-    const int value = table[tendency - 1][rating == QLatin1String("A") ? 0 : 1];
+    const auto& table = kind == TextCode("Z") ? squeeze : kind == TextCode("2K") ? twoStrikes : sacrifice;
+    const int value = table[tendency - 1][rating == TextCode("A") ? 0 : 1];
     return value == Never ? std::nullopt : std::optional<int>(value);
 }
 
 int buntChartRow(const QString& buntType, const QString& rating)
 {
-    const int byRating = rating == QLatin1String("A") ? 1 : rating == QLatin1String("B") ? 2 : 0;
+    const int byRating = rating == TextCode("A") ? 1 : rating == TextCode("B") ? 2 : 0;
     if (byRating == 0)
         return 0;
-    if (buntType == QLatin1String("S"))
+    if (buntType == TextCode("S"))
         return byRating;
-    if (buntType == QLatin1String("Z"))
+    if (buntType == TextCode("Z"))
         return 2 + byRating;
     return 0;
 }

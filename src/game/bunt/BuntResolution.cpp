@@ -179,7 +179,7 @@ void ResolveBuntPlay(GameEngine& engine)
     BuntOnBases bunt(engine);
     const QString code = play.ResultCode;
     const bool missed = play.BuntPlayCode == ResultCode::Strikeout;
-    if (play.BuntType == QLatin1String("S")) {
+    if (play.BuntType == TextCode("S")) {
         if (missed) {
             // A missed sacrifice is a strike: the same batter faces the pitcher's chart, and the
             // bunt decision may come again.
@@ -188,7 +188,7 @@ void ResolveBuntPlay(GameEngine& engine)
         } else {
             bunt.sacrifice(code);
         }
-    } else if (play.BuntType == QLatin1String("Z")) {
+    } else if (play.BuntType == TextCode("Z")) {
         if (missed) {
             bunt.missedSqueeze();
             return;

@@ -52,8 +52,8 @@ void nameBuntPlay(GameState& game)
     QString& event = game.pbp.PlayByPlayEvent;
     const QString& code = play.ResultCode;
     const QString& bunt = play.BuntPlayCode;
-    const bool sacrifice = play.BuntTypeAtThrow == QLatin1String("S");
-    const bool squeeze = play.BuntTypeAtThrow == QLatin1String("Z");
+    const bool sacrifice = play.BuntTypeAtThrow == TextCode("S");
+    const bool squeeze = play.BuntTypeAtThrow == TextCode("Z");
     const auto set = [&](const char* animation, const char* key) {
         if (animation)
             play.AnimationName = QLatin1String(animation);
@@ -101,9 +101,9 @@ void BuntSheet::putInForce(GameEngine& engine)
     chart.startSheet(2, ChartColumns);
     chart.currentRow = 1;
     const BuntChartRecord& row = program.gameData.BuntChart[std::clamp<int>(play.BuntChartColumn, 1, 4)];
-    if (play.BuntType == QLatin1String("S"))
+    if (play.BuntType == TextCode("S"))
         chart.setRowLabel(1, QStringLiteral("Sacrifice Bunt Chart"));
-    else if (play.BuntType == QLatin1String("Z"))
+    else if (play.BuntType == TextCode("Z"))
         chart.setRowLabel(1, QStringLiteral("Suicide Squeeze Chart"));
     chart.setCells<std::int32_t>(1, FirstChartNumber, row.Roll.span(), row.RollColor.span());
     chart.setExtraColumn(1, 31, row.BuntRating, ChartColour::White);

@@ -4,6 +4,7 @@
 #include "game/cm/PinchHitRun.h"
 #include "game/cm/PitchingChange.h"
 #include "game/cm/Relief.h"
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/WhoDecides.h"
 #include "game/setup/ActualUsageRule.h"
@@ -116,11 +117,14 @@ bool positionPlayerRule(GameEngine& engine, Side side)
             roll = ScaledRoll(roll, OverUsedBatterFactor[pht - 1]);
     }
     const std::int32_t id = lineup.PlayerID[slot];
-    const auto leads = [id](const std::vector<std::int32_t>& leaders) {
-        return std::find(leaders.begin(), leaders.end(), id) != leaders.end();
+    // Only the first `count` places of a list name leaders.
+    const auto leads = [id](const std::vector<std::int32_t>& leaders, std::int32_t count) {
+        const auto end = leaders.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ptrdiff_t(leaders.size()));
+        return std::find(leaders.begin(), end, id) != end;
     };
     const GameDataState& data = program.gameData;
-    if (leads(data.AvgLeaders) || leads(data.SlgLeaders) || leads(data.HRLeaders))
+    if (leads(data.AvgLeaders, data.AvgLeaderCount) || leads(data.SlgLeaders, data.SlgLeaderCount)
+        || leads(data.HRLeaders, data.HRLeaderCount))
         roll = ScaledRoll(roll, LeaderFactor[pht - 1]);
     return roll >= PositionPlayerThreshold[pht - 1];
 }
@@ -136,7 +140,7 @@ bool PinchHitterWanted(GameEngine& engine, Side side)
     if (pitcher == nullptr || lineup.BatterUp < 1 || lineup.BatterUp > 9)
         return false;
     const QString& position = lineup.Position[lineup.BatterUp];
-    const bool pitcherUp = position == QLatin1String("P ");
+    const bool pitcherUp = position == TextCode("P ");
     const bool starterIn = team.UsedPitchers.size() == 1;
     if (!pitcherUp && game.Inning < LateInning)
         return false;
@@ -145,7 +149,7 @@ bool PinchHitterWanted(GameEngine& engine, Side side)
             || (starterIn && pitcher->OppRuns == 0 && pitcher->IPOuts <= 21)
             || (starterIn && pitcher->OppRuns <= 3 && pitcher->IPOuts <= 12)))
         return false;
-    if (position == QLatin1String("PH"))
+    if (position == TextCode("PH"))
         return false;
     return pitcherUp ? pitcherSlotRule(engine, side) : positionPlayerRule(engine, side);
 }

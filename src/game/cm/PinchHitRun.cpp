@@ -4,6 +4,7 @@
 #include "game/cm/CmChange.h"
 #include "game/cm/PlayerAvailability.h"
 #include "game/cm/Relief.h"
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/PlayerLookup.h"
 #include "program/Program.h"
@@ -83,7 +84,7 @@ bool PinchHitter(GameEngine& engine, Side side)
         return false;
     const QString position = lineup.Position[slot];
     std::vector<std::int32_t> candidates;
-    if (position == QLatin1String("P ")) {
+    if (position == TextCode("P ")) {
         if (ChooseReliever(engine, side) == 0)
             return false;
         if (const auto chart = depthChart(team, QStringLiteral("PH")))
@@ -99,7 +100,7 @@ bool PinchHitter(GameEngine& engine, Side side)
     for (std::int32_t candidate : candidates) {
         if (candidate == lineup.PlayerID[slot] || !available(engine, side, candidate))
             continue;
-        return sendIn(engine, side, slot, candidate, position == QLatin1String("P ") ? QStringLiteral("PH") : position,
+        return sendIn(engine, side, slot, candidate, position == TextCode("P ") ? QStringLiteral("PH") : position,
             QStringLiteral(" as a pinch hitter."));
     }
     return false;
@@ -114,7 +115,7 @@ bool PinchRunner(GameEngine& engine, Side side)
         return false;
     const QString position = lineup.Position[slot];
     std::vector<std::int32_t> candidates;
-    if (position == QLatin1String("P ")) {
+    if (position == TextCode("P ")) {
         if (ChooseReliever(engine, side) == 0)
             return false;
         for (const BatterRecord& batter : team.Batters)
@@ -135,7 +136,7 @@ bool PinchRunner(GameEngine& engine, Side side)
             return false;
         if (!available(engine, side, candidate))
             continue;
-        return sendIn(engine, side, slot, candidate, position == QLatin1String("P ") ? QStringLiteral("PR") : position,
+        return sendIn(engine, side, slot, candidate, position == TextCode("P ") ? QStringLiteral("PR") : position,
             QStringLiteral(" as a pinch runner."));
     }
     return false;

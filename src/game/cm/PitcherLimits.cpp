@@ -3,6 +3,7 @@
 
 #include "game/cm/PositionCheck.h"
 #include "game/cm/Relief.h"
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "program/Program.h"
 
@@ -12,7 +13,7 @@ void remindOfRest(GameEngine& engine, Side side, UsedPitcherSlot& line)
 {
     GameState& game = engine.game();
     const Program& program = engine.program();
-    if (line.PitcherType != QLatin1String("S") && line.PitcherType != QLatin1String("R"))
+    if (line.PitcherType != TextCode("S") && line.PitcherType != TextCode("R"))
         return;
     if (game.Roles.side(side).Subs || game.Modes.QuickPlayActive || game.LineupScreenOpen || game.Modes.SpectatorMode)
         return;
@@ -43,7 +44,7 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     UsedPitcherSlot& line = team.UsedPitchers.back();
     const int maxOuts = engine.program().rules.RelieverMaxIPOuts > 0 ? engine.program().rules.RelieverMaxIPOuts
                                                                      : DefaultRelieverMaxIPOuts;
-    if (line.PitcherType == QLatin1String("S") || line.IPOuts < maxOuts)
+    if (line.PitcherType == TextCode("S") || line.IPOuts < maxOuts)
         return;
     if (line.StarterRecordIdx > 0 && line.StarterRecordIdx <= team.Pitchers.size()) {
         team.LineupDetails.PitcherID = team.Pitchers[line.StarterRecordIdx - 1].playerID;

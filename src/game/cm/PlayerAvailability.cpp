@@ -1,6 +1,7 @@
 // The bench test and the pitcher test.
 #include "game/cm/PlayerAvailability.h"
 
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
@@ -79,8 +80,7 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         return Unavailable::AlreadyUsed;
     // A pitcher sent to the field for an injured player is in the game there.
     if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
-            return line.PlayerType == QLatin1String("P") && line.PlayerID == playerID
-                && line.Position != QLatin1String("P ");
+            return line.PlayerType == TextCode("P") && line.PlayerID == playerID && line.Position != TextCode("P ");
         }))
         return Unavailable::AlreadyUsed;
     const bool strict = test == AvailabilityTest::Strict;

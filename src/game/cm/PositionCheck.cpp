@@ -2,6 +2,7 @@
 #include "game/cm/PositionCheck.h"
 
 #include "game/cm/Relief.h"
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/InGameChange.h"
 #include "program/Program.h"
@@ -16,7 +17,7 @@ bool pitcherMissing(const LineupDetails& lineup, bool useDH)
     if (useDH)
         return lineup.PitcherID == 0;
     for (int slot = 1; slot <= 9; ++slot)
-        if (lineup.Position[slot] == QLatin1String("P "))
+        if (lineup.Position[slot] == TextCode("P "))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "game/cm/PitcherLimits.h"
 #include "game/cm/PlayerAvailability.h"
 #include "game/cm/PositionCheck.h"
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/PlayerLookup.h"
 #include "game/setup/ActualUsageRule.h"
@@ -149,7 +150,7 @@ private:
     {
         int starterRank = 0;
         for (const Candidate& c : table_) {
-            const bool starter = c.pitcherType == QLatin1String("S");
+            const bool starter = c.pitcherType == TextCode("S");
             if (starter)
                 ++starterRank;
             if (wanted(c, starter ? starterRank : 0) && tryOne(c.playerID, false))
@@ -212,7 +213,7 @@ int pitcherSlot(const LineupRecord& lineup, bool useDH)
         return 10;
     for (int slot = 1; slot <= 9; ++slot) {
         const QString& position = lineup.Position[std::size_t(slot - 1)];
-        if (position == QLatin1String("P ") || position == QLatin1String("PH") || position == QLatin1String("PR"))
+        if (position == TextCode("P ") || position == TextCode("PH") || position == TextCode("PR"))
             return slot;
     }
     return 0;

@@ -1,6 +1,7 @@
 // Lineup changes during play.
 #include "game/lineup/InGameChange.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/LineupWindowStart.h"
@@ -13,15 +14,23 @@
 
 namespace {
 
-constexpr QLatin1String Fielders[] = {QLatin1String("C "), QLatin1String("1B"), QLatin1String("2B"),
-    QLatin1String("3B"), QLatin1String("SS"), QLatin1String("LF"), QLatin1String("CF"), QLatin1String("RF")};
+// The positions a lineup must fill, each a bit of the positions held: the eight fielders, then
+// the designated hitter and the pitcher.
+constexpr TextCode Positions[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "P "};
+constexpr unsigned AllFielders = (1u << 8) - 1;
+constexpr unsigned DesignatedHitter = 1u << 8;
+constexpr unsigned Pitcher = 1u << 9;
 
-bool holds(const LineupDetails& lineup, QLatin1String position)
+unsigned positionsHeld(const LineupDetails& lineup)
 {
+    unsigned held = 0;
     for (int slot = 1; slot <= 9; ++slot)
-        if (lineup.Position[slot] == position)
-            return true;
-    return false;
+        for (unsigned k = 0; k < std::size(Positions); ++k)
+            if (lineup.Position[slot] == Positions[k]) {
+                held |= 1u << k;
+                break;
+            }
+    return held;
 }
 
 bool fieldingSideReady(GameEngine& engine)
@@ -94,11 +103,11 @@ void CancelLineupChange(GameEngine& engine, Side side, bool closes)
 
 bool PositionsComplete(const LineupDetails& lineup, bool useDH)
 {
-    const bool fielders = std::all_of(
-        std::begin(Fielders), std::end(Fielders), [&](QLatin1String position) { return holds(lineup, position); });
+    const unsigned held = positionsHeld(lineup);
+    const bool fielders = (held & AllFielders) == AllFielders;
     if (useDH)
-        return fielders && holds(lineup, QLatin1String("DH")) && lineup.PitcherID != 0;
-    return fielders && holds(lineup, QLatin1String("P "));
+        return fielders && (held & DesignatedHitter) != 0 && lineup.PitcherID != 0;
+    return fielders && (held & Pitcher) != 0;
 }
 
 Prompt PositionsIncompletePrompt(Side side)

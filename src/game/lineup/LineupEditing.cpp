@@ -1,6 +1,7 @@
 // The lineup editing operations.
 #include "game/lineup/LineupEditing.h"
 
+#include "game/codes/TextCode.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowState.h"
 #include "game/lineup/PlayerLookup.h"
@@ -67,7 +68,7 @@ void finishDrop(LineupEdit& edit, LineupRecord& lineup, int changedSlot, const D
     }
     if (edit.inGameChange()) {
         edit.state.LineupChanges.push_back(changedSlot);
-        if (player.playerType == QLatin1String("B")) {
+        if (player.playerType == TextCode("B")) {
             edit.game.Visitor.DefenseChanged = false;
             edit.game.Home.DefenseChanged = false;
         }
@@ -86,7 +87,7 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     const FormerSlot former{lineup.playerID[k], lineup.PlayerType[k], lineup.Position[k]};
     const QString originPosition = swap ? lineup.Position[std::size_t(player.originSlot - 1)] : QString();
     // A swap moves the pitcher with his slot, so the lineup keeps him.
-    const bool takesPitchersSlot = !swap && lineup.Position[k].trimmed() == QLatin1String("P") && rosterShowsBatters;
+    const bool takesPitchersSlot = !swap && lineup.Position[k].trimmed() == TextCode("P") && rosterShowsBatters;
 
     lineup.playerID[k] = player.playerID;
     if (!swap)
@@ -101,12 +102,12 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     }
 
     QString dropPosition;
-    if (!swap && blankPosition(lineup.Position[k]) && player.playerType == QLatin1String("B") && !edit.inGameChange())
+    if (!swap && blankPosition(lineup.Position[k]) && player.playerType == TextCode("B") && !edit.inGameChange())
         dropPosition = CatcherPositionText(team, player.playerID);
-    else if (!swap && player.playerType == QLatin1String("P"))
+    else if (!swap && player.playerType == TextCode("P"))
         dropPosition = QStringLiteral("P");
     if (!dropPosition.isEmpty() && !swap) {
-        if (lineup.PlayerType[k] != QLatin1String("B")) {
+        if (lineup.PlayerType[k] != TextCode("B")) {
             lineup.Position[k] = QStringLiteral("P ");
             lineup.playerIDP = lineup.playerID[k];
             if (edit.inGameChange())
@@ -122,7 +123,7 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
 EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
 {
     EditOutcome outcome;
-    if (player.playerType != QLatin1String("P")) {
+    if (player.playerType != TextCode("P")) {
         outcome.refusal = cannotPitch(ChoosePitchersTitle);
         return outcome;
     }
@@ -204,7 +205,7 @@ EditOutcome DeleteFromLineup(LineupEdit& edit, int row)
     if (row == LineupPitcherRow) {
         lineup->playerIDP = 0;
         team.StarterID = 0;
-        if (!edit.useDH && lineup->Position[8] == QLatin1String("P "))
+        if (!edit.useDH && lineup->Position[8] == TextCode("P "))
             row = 9;
         else
             row = 0;
@@ -236,7 +237,7 @@ QStringList PositionListEntries(bool useDH, bool inGameChange, const LineupDetai
 
 bool PinchHitterOutOfTurn(const LineupEdit& edit, int row, const QString& position)
 {
-    return position == QLatin1String("PH") && edit.inGameChange() && row >= 1 && row <= 9
+    return position == TextCode("PH") && edit.inGameChange() && row >= 1 && row <= 9
         && edit.team().LineupDetails.BatterUp != row;
 }
 
@@ -260,8 +261,8 @@ EditOutcome ChoosePosition(LineupEdit& edit, int row, const QString& position)
     GameSide& team = edit.team();
     if (LineupRecord* lineup = lineupInUse(team)) {
         const std::size_t k = std::size_t(row - 1);
-        const bool pitcher = position == QLatin1String("P");
-        if (pitcher && lineup->PlayerType[k] != QLatin1String("P")) {
+        const bool pitcher = position == TextCode("P");
+        if (pitcher && lineup->PlayerType[k] != TextCode("P")) {
             outcome.refusal = cannotPitch(ChoosePositionTitle);
             return outcome;
         }

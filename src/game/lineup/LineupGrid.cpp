@@ -1,6 +1,7 @@
 // The lineup grid model.
 #include "game/lineup/LineupGrid.h"
 
+#include "game/codes/TextCode.h"
 #include "game/lineup/PlayerLookup.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Palette.h"
@@ -104,7 +105,7 @@ LoadedLineup GetBatterLineup(GameSide& side, std::int32_t& selectedLineupID, boo
         if (const LineupRecord* inUse = lineupInUse(side))
             selectedLineupID = inUse->lineupID;
     const auto found = std::find_if(side.Lineups.begin(), side.Lineups.end(), [&](const LineupRecord& lineup) {
-        return lineup.LineupType == QLatin1String("L") && lineup.lineupID == selectedLineupID;
+        return lineup.LineupType == TextCode("L") && lineup.lineupID == selectedLineupID;
     });
     if (found == side.Lineups.end())
         return {};

@@ -2,6 +2,7 @@
 #include "game/lineup/LineupWindowStart.h"
 
 #include "data/RestInjuryReduction.h"
+#include "game/codes/TextCode.h"
 #include "game/data/DefensiveEra.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowState.h"
@@ -201,7 +202,7 @@ bool PlaysWithoutScreen(const Program& program)
 void PostSeasonReload(Program& program)
 {
     const LeagueRules& rules = program.rules;
-    if (rules.TourneyType != QLatin1String("P") || program.pregame.PlayToActive || rules.TourneyMode == 0)
+    if (rules.TourneyType != TextCode("P") || program.pregame.PlayToActive || rules.TourneyMode == 0)
         return;
     program.flags.ShowPostSeasonStats = true;
     for (Side side : BothSides)

@@ -1,6 +1,7 @@
 // The saved-lineup list.
 #include "game/lineup/SavedLineupList.h"
 
+#include "game/codes/TextCode.h"
 #include "game/lineup/LineupWindowState.h"
 #include "state/game/GameSide.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 bool isBattingLineup(const LineupRecord& lineup)
 {
-    return lineup.LineupType == QLatin1String("L");
+    return lineup.LineupType == TextCode("L");
 }
 
 // A team's rows hold fifty batting lineups from the start; those never given a name or a player

@@ -1,6 +1,7 @@
 // The play-by-play narrative: each event's sentence joined to the text of the play.
 #include "game/narrative/Narrative.h"
 
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/narrative/NarrativeContext.h"
 #include "game/narrative/NarrativeTable.h"
@@ -15,8 +16,8 @@ constexpr int SeparatorAlone = 62;
 bool silenced(const GameState& game, const GameSettings& settings)
 {
     const QString& event = game.pbp.PlayByPlayEvent;
-    if (game.Modes.QuickPlayStopReached || event == QLatin1String("Done")
-        || (event == QLatin1String("BuntMiss") && game.play.SheetCode == ChartSheet::Pitcher))
+    if (game.Modes.QuickPlayStopReached || event == TextCode("Done")
+        || (event == TextCode("BuntMiss") && game.play.SheetCode == ChartSheet::Pitcher))
         return true;
     if (game.pbp.NarrateUnattended)
         return false;

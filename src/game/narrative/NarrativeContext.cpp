@@ -1,6 +1,7 @@
 // The names, numbers and wording bands the narrative's sentences share.
 #include "game/narrative/NarrativeContext.h"
 
+#include "game/codes/TextCode.h"
 #include "program/Program.h"
 #include "state/game/GameState.h"
 #include "state/game/LabelName.h"
@@ -13,9 +14,9 @@ const QString PitcherPosition = QStringLiteral("P ");
 // other seven; nobody for anything else (a widened "C " included).
 QString playFielderName(const LineupDetails& fielding, const QString& position)
 {
-    if (position == QLatin1String("P"))
+    if (position == TextCode("P"))
         return pitcherNameOf(fielding);
-    if (position == QLatin1String("C"))
+    if (position == TextCode("C"))
         return fielderNameOf(fielding, QStringLiteral("C "));
     for (const char* other : {"1B", "2B", "3B", "SS", "LF", "CF", "RF"})
         if (position == QLatin1String(other))
@@ -113,7 +114,7 @@ QString NarrativeContext::pick(std::span<const int> lastOfBands, std::initialize
 
 bool NarrativeContext::infield() const
 {
-    return Pos != QLatin1String("LF") && Pos != QLatin1String("CF") && Pos != QLatin1String("RF");
+    return Pos != TextCode("LF") && Pos != TextCode("CF") && Pos != TextCode("RF");
 }
 
 QString NarrativeContext::runnerOn(int base) const

@@ -192,11 +192,11 @@ Sentence groundOutFollowUp(NarrativeContext& c)
 {
     const QString& where = c.play.AnimationName;
     QString text;
-    if (where == QLatin1String("PlayAtSecond"))
+    if (where == TextCode("PlayAtSecond"))
         text = QStringLiteral("The play goes to 2B for the force out. ");
-    else if (where == QLatin1String("PlayAtHome"))
+    else if (where == TextCode("PlayAtHome"))
         text = QStringLiteral("The throw is to the plate and the runner is out. ");
-    else if (c.Pos == QLatin1String("1B"))
+    else if (c.Pos == TextCode("1B"))
         text = c.F + " makes the play himself for the out. ";
     else
         text = QStringLiteral("The throw to 1B for the out. ");
@@ -280,15 +280,15 @@ Sentence fieldingErrorToSecondFollowUp(NarrativeContext& c)
         return c.pick(Halves,
             {F + " can't make the play. " + B + " is on second base after the error by " + F + ". ",
                 F + " drops it so " + B + " is on second and an error will be charged to " + F + ". "});
-    if (c.Pos == QLatin1String("1B"))
+    if (c.Pos == TextCode("1B"))
         return c.pick(HalvesFrom50,
             {"The ball is booted by " + F + " and " + B + " is on second with an error. ",
                 F + " can't handle it and " + B + " makes it to second base.  An error will be charged to " + F
                     + ". "});
     // A throwing error, on the force play the error spoiled or on the throw to first.
     const QString& spoiled = c.play.ErrorThrowPlay;
-    const bool second = spoiled == QLatin1String("PlayAtSecond");
-    const bool home = spoiled == QLatin1String("PlayAtHome");
+    const bool second = spoiled == TextCode("PlayAtSecond");
+    const bool home = spoiled == TextCode("PlayAtHome");
     const QString wild = second ? QStringLiteral(" makes a wild throw to 2B. ")
         : home                  ? QStringLiteral(" makes a wild throw to the Catcher. ")
                                 : QStringLiteral(" makes a wild throw to 1B. ");

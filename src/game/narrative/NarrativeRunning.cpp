@@ -11,29 +11,29 @@ namespace {
 // The bunt of the play.
 bool sacrifice(const NarrativeContext& c)
 {
-    return c.play.BuntTypeAtThrow == QLatin1String("S");
+    return c.play.BuntTypeAtThrow == TextCode("S");
 }
 
 bool squeeze(const NarrativeContext& c)
 {
-    return c.play.BuntTypeAtThrow == QLatin1String("Z");
+    return c.play.BuntTypeAtThrow == TextCode("Z");
 }
 
 // Where a bunt rolls: in front of the catcher, or towards the fielder.
 QString towards(const NarrativeContext& c)
 {
-    return c.Pos == QLatin1String("C") ? QStringLiteral(" in front of the ") : QStringLiteral(" towards ");
+    return c.Pos == TextCode("C") ? QStringLiteral(" in front of the ") : QStringLiteral(" towards ");
 }
 
 // The base a steal is tried for (0 second, 1 third, 2 home); nothing for another target.
 std::optional<int> stealBase(const NarrativeContext& c)
 {
     const QString& target = c.play.StealTarget;
-    if (target == QLatin1String("2"))
+    if (target == TextCode("2"))
         return 0;
-    if (target == QLatin1String("3"))
+    if (target == TextCode("3"))
         return 1;
-    if (target == QLatin1String("H"))
+    if (target == TextCode("H"))
         return 2;
     return std::nullopt;
 }
@@ -201,8 +201,8 @@ Sentence buntGroundOutFollowUp(NarrativeContext& c)
 {
     const QString& where = c.play.AnimationName;
     const QString& result = c.play.ResultCode;
-    const bool atSecond = where == QLatin1String("PlayAtSecond");
-    const bool atHome = where == QLatin1String("PlayAtHome");
+    const bool atSecond = where == TextCode("PlayAtSecond");
+    const bool atHome = where == TextCode("PlayAtHome");
     if (sacrifice(c)) {
         if (atSecond)
             return QStringLiteral("The play goes to 2B for the force out and the bunt attempt is not successful. ");
@@ -402,7 +402,7 @@ Sentence mgrDecisionSafeErrorAllAdvance(NarrativeContext& c)
 Sentence possibleInjury(NarrativeContext& c)
 {
     const QString& role = c.play.InjuredRole;
-    if (role == QLatin1String("Batter")) {
+    if (role == TextCode("Batter")) {
         const QString N = injuredBatter(c);
         return c.pick(Halves,
             {N + " may have been hurt. The " + c.T + " are checking to see if he is injured. ",
@@ -422,7 +422,7 @@ Sentence possibleInjuryFollowUp(NarrativeContext& c)
     const QString& role = c.play.InjuredRole;
     if (role.isEmpty())
         return std::nullopt;
-    if (role == QLatin1String("Batter")) {
+    if (role == TextCode("Batter")) {
         const QString N = injuredBatter(c);
         return c.pick(Halves,
             {"It looks like " + N + " is okay and he will be able to stay in the game. ",
@@ -438,7 +438,7 @@ Sentence injuryLastResort(NarrativeContext& c)
     const Narrative& pbp = c.game.pbp;
     const QString& position = pbp.LineupChangePosition;
     const QString role
-        = position == QLatin1String("P") ? QStringLiteral("has to pitch") : QStringLiteral("has to play ") + position;
+        = position == TextCode("P") ? QStringLiteral("has to pitch") : QStringLiteral("has to play ") + position;
     return "The " + pbp.LineupChangeTeam + " have nobody fit left to replace him, so " + pbp.LineupChangePlayer + " "
         + role + ". ";
 }

@@ -143,13 +143,13 @@ Sentence lineupChange(NarrativeContext& c)
     const QString& player = pbp.LineupChangePlayer;
     const QString& position = pbp.LineupChangePosition;
     const QString broughtIn = "The " + team + " have brought in " + player;
-    if (position == QLatin1String("PH"))
+    if (position == TextCode("PH"))
         return c.pick(Halves,
             {broughtIn + " to pinch hit. ", player + " is entering the game as a pinch hitter for the " + team + ". "});
-    if (position == QLatin1String("PR"))
+    if (position == TextCode("PR"))
         return c.pick(Halves,
             {broughtIn + " to pinch run. ", player + " is entering the game as a pinch runner for the " + team + ". "});
-    if (position == QLatin1String("P"))
+    if (position == TextCode("P"))
         return c.pick(
             Halves, {broughtIn + " to pitch. ", player + " is entering the game as reliever for the " + team + ". "});
     return c.pick(Halves,

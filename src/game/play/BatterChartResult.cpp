@@ -46,10 +46,10 @@ void CloseBatterChartPlay(GameEngine& engine, const ResultNarratives& narratives
     if (play.SheetCode == ChartSheet::Pitcher || play.SheetCode == ChartSheet::MgrDecision)
         return; // the runner advancement put its own sheet in force
     if (play.PitcherModifier == ResultCode::SwingStrikeout && result == ResultCode::Strikeout) {
-        play.Result = ResultLabel{ResultCode::Strikeout, ChartColour::Blue, 0};
+        play.Result = ResultLabel{QString(ResultCode::Strikeout), ChartColour::Blue, 0};
         play.PitcherModifier.clear();
-    } else if ((result == ResultCode::SinglePlus && play.PitcherModifier == QLatin1String("HRReduced"))
-        || (result == ResultCode::HomeRun && play.PitcherModifier == QLatin1String("HRIncreased"))) {
+    } else if ((result == ResultCode::SinglePlus && play.PitcherModifier == TextCode("HRReduced"))
+        || (result == ResultCode::HomeRun && play.PitcherModifier == TextCode("HRIncreased"))) {
         play.Result = ResultLabel{result, ChartColour::Green, 0};
     } else {
         ShowRolledCell(engine);
@@ -100,15 +100,15 @@ QString modifiedHit(const QString& cellText, const QString& park, const QString&
     if (cellText == ResultCode::HomeRun && any("HRReduced")) {
         setForWords(narratives, reduced, park, "ParkResultReduced", year, "YearResultReduced", &pitcher,
             "PitcherResultReduced");
-        return ResultCode::SinglePlus;
+        return QString(ResultCode::SinglePlus);
     }
     if (any("HRIncreased")) {
         setForWords(narratives, increased, park, "ParkResultIncreased", year, "YearResultIncreased", &pitcher,
             "PitcherResultIncreased");
-        return ResultCode::HomeRun;
+        return QString(ResultCode::HomeRun);
     }
     const struct {
-        std::initializer_list<QLatin1StringView> cells;
+        std::initializer_list<TextCode> cells;
         const char* word;
         QLatin1StringView becomes;
         bool reduces;
@@ -178,8 +178,8 @@ void SettleBatterChart(GameEngine& engine)
             narratives.set("OutIsError");
         }
         ShowErrorResult(engine);
-    } else if (colour == ChartColour::Yellow && (blank || text == ResultCode::Walk || text == QLatin1String("H"))) {
-        result = text == QLatin1String("H") ? ResultCode::HitByPitch : ResultCode::Walk;
+    } else if (colour == ChartColour::Yellow && (blank || text == ResultCode::Walk || text == TextCode("H"))) {
+        result = text == TextCode("H") ? ResultCode::HitByPitch : ResultCode::Walk;
         ProcessPlayResult(engine);
     } else if (text == ResultCode::Error) {
         result = play.FieldingPlayCode = ResultCode::Error;
@@ -207,7 +207,7 @@ void SettleWalkStrikeoutChart(GameEngine& engine)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    const bool walk = play.PitcherModifier == QLatin1String("BB");
+    const bool walk = play.PitcherModifier == TextCode("BB");
     const std::uint8_t value = subChartValue(game.activeChart);
     play.PitcherModifier.clear();
     play.BBSOThreshold = 0;

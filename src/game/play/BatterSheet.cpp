@@ -1,10 +1,12 @@
 // Putting the batter's chart or the walk/strikeout sub-chart in force.
 #include "game/play/BatterSheet.h"
 
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/BatterChartResult.h"
 #include "program/Program.h"
 #include "vocabulary/ChartNumbers.h"
+#include "vocabulary/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +35,7 @@ BatterUpChart batterUpChart(const GameState& game)
     if (!OneBased<int, 9>::contains(lineup.BatterUp))
         return chart;
     const std::int32_t id = lineup.PlayerID[lineup.BatterUp];
-    if (lineup.PlayerType[lineup.BatterUp] == QLatin1String("P")) {
+    if (lineup.PlayerType[lineup.BatterUp] == TextCode("P")) {
         const auto p = std::find_if(batting.Pitchers.begin(), batting.Pitchers.end(),
             [id](const PitcherRecord& record) { return record.playerID == id; });
         if (p == batting.Pitchers.end())
@@ -51,7 +53,7 @@ BatterUpChart batterUpChart(const GameState& game)
 
 bool subChartAsked(const Play& play)
 {
-    return play.PitcherModifier == QLatin1String("BB") || play.PitcherModifier == QLatin1String("SO");
+    return play.PitcherModifier == TextCode("BB") || play.PitcherModifier == TextCode("SO");
 }
 
 } // namespace
@@ -61,7 +63,7 @@ void SetBatterSheet(GameEngine& engine)
     Play& play = engine.game().play;
     if (subChartAsked(play)) {
         const BatterUpChart chart = batterUpChart(engine.game());
-        const std::uint8_t value = play.PitcherModifier == QLatin1String("BB") ? chart.BBRating : chart.SORating;
+        const std::uint8_t value = play.PitcherModifier == TextCode("BB") ? chart.BBRating : chart.SORating;
         if (!chart.found || value >= NoBBSOValue) {
             play.BBSOThreshold = NoBBSOValue;
             play.PitcherModifier.clear();
@@ -90,10 +92,10 @@ void BatterSheet::putInForce(GameEngine& engine)
         chart.setCells<qint32>(1, FirstChartNumber, *batter.cells, *batter.colours);
         chart.setExtraColumn(1, 31, batter.column31, ChartColour::White);
         if (subChart) {
-            if (play.PitcherModifier == QLatin1String("BB"))
-                chart.setExtraColumn(1, 32, QString::number(batter.BBRating), ChartColour::Yellow);
+            if (play.PitcherModifier == TextCode("BB"))
+                chart.setExtraColumn(1, 32, numberText(batter.BBRating), ChartColour::Yellow);
             else
-                chart.setExtraColumn(1, 32, QString::number(batter.SORating), ChartColour::Blue, ChartColour::White);
+                chart.setExtraColumn(1, 32, numberText(batter.SORating), ChartColour::Blue, ChartColour::White);
             chart.grid().setColWidth(31, SubChartColumnWidth);
             chart.grid().setColWidth(32, SubChartColumnWidth);
         }

@@ -1,6 +1,7 @@
 // Preparing the pitcher-batting reminder.
 #include "game/play/BattingReminder.h"
 
+#include "game/codes/TextCode.h"
 #include "program/GameSettings.h"
 #include "state/game/GameState.h"
 
@@ -20,7 +21,7 @@ void PrepareBattingReminder(GameState& game, Side side, const GameSettings& sett
         return;
     const QString& position = lineup.Position[lineup.BatterUp];
     const bool unattended = game.Modes.QuickPlayActive || game.Modes.SpectatorMode;
-    if (position != QLatin1String("P ") && (position != QLatin1String("P") || unattended))
+    if (position != TextCode("P ") && (position != TextCode("P") || unattended))
         return;
     UsedPitcherSlot* pitcher = team.currentPitcher();
     if (game.Inning < FirstReminderInning || settings.PitcherBatterWarning == 0 || !pitcher

@@ -1,6 +1,8 @@
 // The bunt and steal choices with runners on first and third.
 #include "game/play/DecisionChoices.h"
 
+#include "game/codes/TextCode.h"
+
 namespace {
 
 constexpr int HighestRunRating = 5;
@@ -28,9 +30,9 @@ std::optional<int> BuntChartColumnFor(Choice choice, const QString& buntRating)
     if (choice != Choice::Sacrifice && choice != Choice::Squeeze)
         return std::nullopt;
     const int squeeze = choice == Choice::Squeeze ? 2 : 0;
-    if (buntRating == QLatin1String("A"))
+    if (buntRating == TextCode("A"))
         return 1 + squeeze;
-    if (buntRating == QLatin1String("B"))
+    if (buntRating == TextCode("B"))
         return 2 + squeeze;
     return std::nullopt;
 }

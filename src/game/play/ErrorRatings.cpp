@@ -51,21 +51,21 @@ QString errorKindFor(int errorTypeRoll, bool specialErrorRule)
         switch (errorTypeRoll) {
         case 24:
         case 34:
-            return ResultCode::ErrorPlus;
+            return QString(ResultCode::ErrorPlus);
         case 12:
         case 18:
         case 39:
-            return ResultCode::ErrorPlusPlus;
+            return QString(ResultCode::ErrorPlusPlus);
         case 23:
         case 25:
         case 33:
         case 35:
-            return ResultCode::ErrorD;
+            return QString(ResultCode::ErrorD);
         default:
             break;
         }
     }
-    return ResultCode::Error;
+    return QString(ResultCode::Error);
 }
 
 int errorRatingRow(const QString& letter)
@@ -119,7 +119,7 @@ void ShowErrorResult(GameEngine& engine)
     if (!play.ErrorFielderPos.isEmpty()) {
         const bool special = !play.ErrorCode.isEmpty() && play.ErrorCode != ResultCode::Error;
         label = special ? ResultLabel{play.ErrorCode, ChartColour::Yellow, ChartColour::Blue}
-                        : ResultLabel{ResultCode::Error, ChartColour::White, Black};
+                        : ResultLabel{QString(ResultCode::Error), ChartColour::White, Black};
         return;
     }
     const bool chartSheet = play.SheetCode == ChartSheet::Pitcher || play.SheetCode == ChartSheet::Batter;

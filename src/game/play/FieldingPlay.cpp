@@ -49,11 +49,11 @@ int fieldingRow(const QString& code, ChartSheet sheet, const QString& errorCode)
 
 QString outfielderFor(const QString& fielder, int fielderPercent)
 {
-    if (fielder == QLatin1String("1B"))
+    if (fielder == TextCode("1B"))
         return QStringLiteral("RF");
-    if (fielder == QLatin1String("3B"))
+    if (fielder == TextCode("3B"))
         return QStringLiteral("LF");
-    if (fielder == QLatin1String("C") || fielder == QLatin1String("P"))
+    if (fielder == TextCode("C") || fielder == TextCode("P"))
         return QStringLiteral("CF");
     if (fielderPercent <= 50)
         return QStringLiteral("CF");
@@ -70,11 +70,11 @@ bool chooseFielder(GameEngine& engine)
         return false;
     QString fielder = engine.program().gameData.FieldingChart[row].Roll[play.Dice.FieldingRoll - 9].trimmed();
     const bool left = BatterShownLeft(game, game.battingSide());
-    if (fielder == QLatin1String("IC"))
+    if (fielder == TextCode("IC"))
         fielder = left ? QStringLiteral("1B") : QStringLiteral("3B");
-    else if (fielder == QLatin1String("IM"))
+    else if (fielder == TextCode("IM"))
         fielder = left ? QStringLiteral("2B") : QStringLiteral("SS");
-    else if (fielder == QLatin1String("OF"))
+    else if (fielder == TextCode("OF"))
         fielder = left ? QStringLiteral("RF") : QStringLiteral("LF");
     if (isOneOf(play.FieldingPlayCode,
             {ResultCode::OutfieldSingle, ResultCode::OutfieldSinglePlus, ResultCode::OutfieldDouble,
@@ -138,7 +138,7 @@ void namePlay(GameState& game)
         const bool homeRun = code == ResultCode::HomeRun;
         play.AnimationName = event = homeRun ? QStringLiteral("HomeRun") : QStringLiteral("ExtraBaseHit");
         const bool alongTheLine = play.Dice.PlayPercent2 >= 71 && play.Dice.PlayPercent2 <= 80
-            && (play.PlayFielderPos == QLatin1String("LF") || play.PlayFielderPos == QLatin1String("RF"));
+            && (play.PlayFielderPos == TextCode("LF") || play.PlayFielderPos == TextCode("RF"));
         if (alongTheLine && (homeRun || play.ResultCode != ResultCode::Triple))
             play.DownTheLineHit = true;
     }
@@ -152,14 +152,14 @@ QString followUp(const QString& event, const QString& buntCode, bool animation)
     for (const auto& [from, to] : plain)
         if (event == QLatin1String(from))
             return QLatin1String(to);
-    if (event == QLatin1String("HomeRun"))
+    if (event == TextCode("HomeRun"))
         return animation ? QStringLiteral("Done") : QStringLiteral("HomeRun2");
-    if (event == QLatin1String("BuntGroundOut"))
+    if (event == TextCode("BuntGroundOut"))
         return buntCode == ResultCode::SacrificeHitError ? QStringLiteral("BuntSingle2")
                                                          : QStringLiteral("BuntGroundOut2");
-    if (event == QLatin1String("BuntDoublePlay"))
+    if (event == TextCode("BuntDoublePlay"))
         return QStringLiteral("BuntDoublePlay2");
-    if (event == QLatin1String("BuntSingle"))
+    if (event == TextCode("BuntSingle"))
         return QStringLiteral("BuntSingle2");
     return event;
 }
@@ -197,9 +197,9 @@ void SetFieldingPlay(GameEngine& engine, FieldingMode mode)
     namePlay(game);
     PlayByPlayResults(engine);
     QString& event = game.pbp.PlayByPlayEvent;
-    if (event != QLatin1String("BuntMiss") && play.FieldingPlayCode != ResultCode::DefenceOut)
+    if (event != TextCode("BuntMiss") && play.FieldingPlayCode != ResultCode::DefenceOut)
         AnimatePlay(engine);
-    if (event == QLatin1String("BuntMiss") || play.BuntFoulOutFlag)
+    if (event == TextCode("BuntMiss") || play.BuntFoulOutFlag)
         return;
     event = followUp(event, play.BuntPlayCode, engine.program().settings.GameAnimation != 0);
     PlayByPlayResults(engine);

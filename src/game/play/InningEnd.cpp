@@ -8,6 +8,7 @@
 #include "game/narrative/Narrative.h"
 #include "game/sounds/EngineSounds.h"
 #include "program/Program.h"
+#include "vocabulary/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,11 +117,11 @@ void CheckEndOfInning(GameEngine& engine)
 
     batting.setRunsInInning(game.Inning, game.HalfInningRuns);
     const int totals = totalsColumn(game.Inning);
-    writeTeamsCell(game.scoreSheet, batted, game.Inning + 1, QString::number(game.HalfInningRuns));
-    writeTeamsCell(game.scoreSheet, batted, totals, QString::number(batting.Runs));
-    writeTeamsCell(game.scoreSheet, batted, totals + 1, QString::number(batting.Hits));
-    writeTeamsCell(game.scoreSheet, batted, totals + 2, QString::number(batting.Errors));
-    writeTeamsCell(game.scoreSheet, fieldingSide, totals + 2, QString::number(fielding.Errors));
+    writeTeamsCell(game.scoreSheet, batted, game.Inning + 1, numberText(game.HalfInningRuns));
+    writeTeamsCell(game.scoreSheet, batted, totals, numberText(batting.Runs));
+    writeTeamsCell(game.scoreSheet, batted, totals + 1, numberText(batting.Hits));
+    writeTeamsCell(game.scoreSheet, batted, totals + 2, numberText(batting.Errors));
+    writeTeamsCell(game.scoreSheet, fieldingSide, totals + 2, numberText(fielding.Errors));
 
     if (batted == Side::Home) {
         markReliefWin(game, Side::Home);
@@ -154,7 +155,7 @@ void CheckEndOfInning(GameEngine& engine)
         batting.LOB = std::int16_t(batting.LOB + pitcher.RunnersOnBase);
         pitcher.RunnersOnBase = 0;
     }
-    writeTeamsCell(game.scoreSheet, batted, totals + 3, QString::number(batting.LOB));
+    writeTeamsCell(game.scoreSheet, batted, totals + 3, numberText(batting.LOB));
     if (batted == Side::Visitor) {
         markReliefWin(game, Side::Visitor);
         if (game.Inning == RegularInnings && leads(game, Side::Home)) {

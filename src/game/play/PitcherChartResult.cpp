@@ -74,7 +74,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
             if (result == ResultCode::Ground)
                 ProcessPlayResult(engine);
         } else if (tired || ((play.ChartRoll == 13 || play.ChartRoll == 15) && intermediate && !redOrBlue)) {
-            play.Result = ResultLabel{ResultCode::SinglePlus, ChartColour::Green, 0};
+            play.Result = ResultLabel{QString(ResultCode::SinglePlus), ChartColour::Green, 0};
             play.PlayFielderPos.clear();
             result = ResultCode::SinglePlus;
             ProcessPlayResult(engine);
@@ -86,7 +86,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
         ProcessPlayResult(engine);
     } else if (green && (text == ResultCode::Strikeout || play.YearModifier == ResultCode::SwingStrikeout)) {
         play.PitcherModifier = result = ResultCode::SwingStrikeout;
-    } else if (green && (text == QLatin1String("(hr)") || text == QLatin1String("(HR)"))) {
+    } else if (green && (text == TextCode("(hr)") || text == TextCode("(HR)"))) {
         play.PitcherModifier = QStringLiteral("HRReduced");
         result = ResultCode::SwingHomeRun;
     } else if (green && text == ResultCode::HomeRun) {
@@ -95,7 +95,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     } else if (blue) {
         if (tired || intermediate) {
             play.PitcherModifier = result = ResultCode::SwingStrikeout;
-            play.Result = ResultLabel{ResultCode::Strikeout, ChartColour::Green, 0};
+            play.Result = ResultLabel{QString(ResultCode::Strikeout), ChartColour::Green, 0};
         } else if (rules.BatterBBSORating == 0 || subChartSkipped(engine, "SO")) {
             play.PitcherChartOut = true;
             result = ResultCode::Strikeout;
@@ -130,9 +130,9 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
         result = ResultCode::Walk;
         ProcessPlayResult(engine);
     } else if (yellow && isOneOf(text, {"H", "WP", "PB"})) {
-        result = text == QLatin1String("H") ? ResultCode::HitByPitch : text;
+        result = text == TextCode("H") ? QString(ResultCode::HitByPitch) : text;
         ProcessPlayResult(engine);
-    } else if (yellow && text == QLatin1String("X")) {
+    } else if (yellow && text == TextCode("X")) {
         const bool injuries = rules.UseYellowXInjuryChart != 0;
         result = injuries ? ResultCode::YellowXInjury : ResultCode::YellowX;
         engine.putSheet(injuries ? ChartSheet::YellowXInjury : ChartSheet::YellowX);
@@ -190,7 +190,7 @@ QString modifierWord(const QString& cellText, bool yearRow)
         if (cellText == QLatin1String(text))
             return QLatin1String(word);
     if (yearRow && cellText == ResultCode::Strikeout)
-        return ResultCode::SwingStrikeout;
+        return QString(ResultCode::SwingStrikeout);
     return cellText;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "vocabulary/ChartNumbers.h"
+#include "vocabulary/NumberText.h"
 
 #include <algorithm>
 
@@ -119,8 +120,8 @@ void FillPitcherRow(GameEngine& engine)
     chart.setCells<qint32>(
         row, first, std::span(record->PitchCell).subspan(skipped), std::span(record->PitchColor).subspan(skipped));
     if (rules.PitcherStamina != 0) {
-        chart.setExtraColumn(row, 31, QString::number(record->tiredRating), Palette::White);
-        chart.setExtraColumn(row, 32, QString::number(record->secondWindRating), Palette::White);
+        chart.setExtraColumn(row, 31, numberText(record->tiredRating), Palette::White);
+        chart.setExtraColumn(row, 32, numberText(record->secondWindRating), Palette::White);
         chart.grid().setColWidth(31, StaminaColumnWidth);
         chart.grid().setColWidth(32, StaminaColumnWidth);
     }

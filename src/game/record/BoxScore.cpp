@@ -154,10 +154,10 @@ private:
     void notePitcherAtBat()
     {
         const LineupDetails& lineup = batting_.LineupDetails;
-        if (game_.Roles.side(battingSide_).Lineups && batter().Position == QLatin1String("P "))
+        if (game_.Roles.side(battingSide_).Lineups && batter().Position == TextCode("P "))
             batting_.PitcherBattedInning = game_.Inning;
         const QString& position = lineup.Position[lineup.BatterUp];
-        if (position == QLatin1String("P") || position == QLatin1String("P "))
+        if (position == TextCode("P") || position == TextCode("P "))
             if (UsedPitcherSlot* own = batting_.currentPitcher())
                 own->BattingReminderShown = false;
     }
@@ -241,7 +241,7 @@ private:
         // The runner doubled off third: a second out.
         pitcherOuts(1);
         runnerPutOut();
-        if (position != QLatin1String("3B"))
+        if (position != TextCode("3B"))
             add(catcher, &GameFielderEntry::Assists);
         GameFielderEntry* third = fielderAt(QStringLiteral("3B"));
         add(third, &GameFielderEntry::PutOuts);
@@ -252,9 +252,9 @@ private:
     {
         const QString position = widenPosition(play_.PlayFielderPos);
         const QString& where = play_.AnimationName;
-        const QString covering = where == QLatin1String("PlayAtSecond") ? QStringLiteral("2B")
-            : where == QLatin1String("PlayAtHome")                      ? QStringLiteral("C ")
-                                                                        : QStringLiteral("1B");
+        const QString covering = where == TextCode("PlayAtSecond") ? QStringLiteral("2B")
+            : where == TextCode("PlayAtHome")                      ? QStringLiteral("C ")
+                                                                   : QStringLiteral("1B");
         GameFielderEntry* fielder = fielderAt(position);
         if (position != covering)
             add(fielder, &GameFielderEntry::Assists);
@@ -267,7 +267,7 @@ private:
     {
         const QString position = widenPosition(play_.PlayFielderPos);
         GameFielderEntry* fielder = nullptr;
-        if (position != QLatin1String("2B")) {
+        if (position != TextCode("2B")) {
             fielder = fielderAt(position);
             add(fielder, &GameFielderEntry::Assists);
         }
@@ -318,7 +318,7 @@ private:
         } else {
             pitcherOuts(1);
             const QString position = widenPosition(play_.PlayFielderPos);
-            if (position != QLatin1String("1B"))
+            if (position != TextCode("1B"))
                 add(fielderAt(position), &GameFielderEntry::Assists);
             add(fielderAt(QStringLiteral("1B")), &GameFielderEntry::PutOuts);
         }
@@ -329,11 +329,11 @@ private:
     std::optional<int> stealRunner() const
     {
         const QString& target = play_.StealTarget;
-        if (target == QLatin1String("2"))
+        if (target == TextCode("2"))
             return play_.StealRunnerFrom1B;
-        if (target == QLatin1String("3"))
+        if (target == TextCode("3"))
             return play_.StealRunnerFrom2B;
-        if (target == QLatin1String("H"))
+        if (target == TextCode("H"))
             return play_.StealRunnerFrom3B;
         return std::nullopt;
     }

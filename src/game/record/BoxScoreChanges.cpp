@@ -130,7 +130,7 @@ void newPitcher(GameState& game, Side side)
     entering.PitcherType = team.LineupDetails.PitcherType;
     entering.SaveFlag = saveSituation(game, side);
     pitchers.push_back(entering);
-    if (entering.PitcherType == QLatin1String("R"))
+    if (entering.PitcherType == TextCode("R"))
         FindStarterSlot(team);
 }
 
@@ -170,8 +170,8 @@ bool IsPitchingChange(const GameSide& side, int slot, bool useDH)
     if (useDH && slot == DHSlot)
         return true;
     // A pitcher sent to another position for an injured player is no pitching change.
-    return OneBased<int, 9>::contains(slot) && side.LineupDetails.PlayerType[slot] == QLatin1String("P")
-        && side.LineupDetails.Position[slot] == QLatin1String("P ");
+    return OneBased<int, 9>::contains(slot) && side.LineupDetails.PlayerType[slot] == TextCode("P")
+        && side.LineupDetails.Position[slot] == TextCode("P ");
 }
 
 void FindStarterSlot(GameSide& side)
@@ -182,7 +182,7 @@ void FindStarterSlot(GameSide& side)
     current->StarterRecordIdx = 0;
     for (std::size_t k = 0; k < side.Pitchers.size(); ++k) {
         const PitcherRecord& record = side.Pitchers[k];
-        if (record.pitcherType == QLatin1String("S") && record.playerName == current->PitcherName) {
+        if (record.pitcherType == TextCode("S") && record.playerName == current->PitcherName) {
             current->StarterRecordIdx = std::uint8_t(k + 1);
             return;
         }

@@ -37,7 +37,7 @@ void writeBatterCell(GridModel& batters, ScoreSheetGridLook& look, int row, int 
     const QString text = batters.text(row, col);
     if (text.isEmpty()) {
         batters.setText(row, col, mark);
-    } else if (text == QLatin1String("^") && mark == ResultCode::HomeRun) {
+    } else if (text == TextCode("^") && mark == ResultCode::HomeRun) {
         batters.setText(row, col, QStringLiteral("HR^"));
     } else {
         batters.setText(row, col, text + QLatin1Char(',') + mark);
@@ -57,7 +57,7 @@ void putNumber(GridModel& grid, int row, int col, const QString& text)
 
 QString scoreSheetMark(const Play& play, bool specialErrorRule)
 {
-    QString mark = play.SqueezeFlyDoubleUp ? ResultCode::DoublePlay : play.ResultCode;
+    QString mark = play.SqueezeFlyDoubleUp ? QString(ResultCode::DoublePlay) : play.ResultCode;
     if (mark == ResultCode::Error && specialErrorRule && !play.ErrorCode.isEmpty())
         mark = play.ErrorCode;
     return mark;

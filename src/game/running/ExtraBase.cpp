@@ -259,11 +259,11 @@ void showPlaySoFar(GameEngine& engine)
 ExtraBaseSituation extraBaseSituation(const QString& resultCode, const QString& errorCode, const QString& runnerChoice)
 {
     const auto byChoice = [&](ExtraBaseSituation both, ExtraBaseSituation second, ExtraBaseSituation first) {
-        if (runnerChoice == QLatin1String("B"))
+        if (runnerChoice == TextCode("B"))
             return both;
-        if (runnerChoice == QLatin1String("2"))
+        if (runnerChoice == TextCode("2"))
             return second;
-        if (runnerChoice == QLatin1String("1"))
+        if (runnerChoice == TextCode("1"))
             return first;
         return ExtraBaseSituation::None;
     };

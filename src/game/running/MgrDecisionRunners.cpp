@@ -63,7 +63,7 @@ QString tablePlay(const Play& play)
     if (isOneOf(play.ResultCode, {ResultCode::OutfieldSinglePlus, ResultCode::OutfieldSingle}))
         return play.ResultCode;
     if (play.ResultCode == ResultCode::Error && play.ErrorCode == ResultCode::ErrorD)
-        return ResultCode::ErrorD;
+        return QString(ResultCode::ErrorD);
     return play.ResultCode;
 }
 
@@ -142,17 +142,17 @@ private:
             const int base = move.at(0).digitValue();
             if (base >= 1 && base <= 3 && !bases_.on(base))
                 continue; // nobody on that base: nobody moves
-            if (move == QLatin1String("e")) {
+            if (move == TextCode("e")) {
                 ++fielding_.Errors;
                 game_.ErrorInHalfInning = true;
-            } else if (move == QLatin1String("next")) {
+            } else if (move == TextCode("next")) {
                 next = true;
-            } else if (move == QLatin1String("F")) {
+            } else if (move == TextCode("F")) {
                 play_.ResultCode = ResultCode::Fly;
-            } else if (move == QLatin1String("F0")) {
+            } else if (move == TextCode("F0")) {
                 if (play_.RunsOnPlay == 0)
                     play_.ResultCode = ResultCode::Fly;
-            } else if (move == QLatin1String("SF")) {
+            } else if (move == TextCode("SF")) {
                 play_.ResultCode = ResultCode::SacrificeFly;
             } else if (move.startsWith(QLatin1String("B>"))) {
                 bases_.batterTo(move.at(2).digitValue(), errorPlay);

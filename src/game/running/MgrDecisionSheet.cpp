@@ -77,7 +77,7 @@ QString mgrDecisionOutcome(const QString& cellText, std::uint32_t colour)
     const bool green = colour == ChartColour::Green, red = colour == ChartColour::Red;
     if (green && text.isEmpty())
         return QStringLiteral("Safe");
-    if (green && text == QLatin1String("*"))
+    if (green && text == TextCode("*"))
         return QStringLiteral("Safe*");
     if (green && text == ResultCode::Error)
         return QStringLiteral("SafeErr");
@@ -85,7 +85,7 @@ QString mgrDecisionOutcome(const QString& cellText, std::uint32_t colour)
         return QStringLiteral("Err");
     if (red && text.isEmpty())
         return QStringLiteral("Out");
-    if (red && text == QLatin1String("*"))
+    if (red && text == TextCode("*"))
         return QStringLiteral("Out*");
     return {};
 }
@@ -124,8 +124,8 @@ void SetMDThrowTarget(GameEngine& engine)
     }
     const QString& result = play.ResultCode;
     const QString& choice = play.RunnerChoice;
-    const bool lead = choice == QLatin1String("B") || choice == QLatin1String("2");
-    const bool trailing = choice == QLatin1String("1");
+    const bool lead = choice == TextCode("B") || choice == TextCode("2");
+    const bool trailing = choice == TextCode("1");
     if (result == ResultCode::OutfieldSinglePlus || (result == ResultCode::OutfieldSingle && trailing)
         || (result == ResultCode::OutfieldSacrificeFly && lead))
         play.ErrorFielderPos = QStringLiteral("3B");
@@ -162,9 +162,9 @@ void MgrDecisionSheet::settle(GameEngine& engine)
     QString& outcome = play.MgrDecisionOutcome;
     outcome = mgrDecisionOutcome(chart.cellText(1, play.ChartRoll), chart.cellColor(1, play.ChartRoll));
     bool errorIsOut = false;
-    if (outcome == QLatin1String("SafeErr")) {
+    if (outcome == TextCode("SafeErr")) {
         SetMDThrowTarget(engine);
-    } else if (outcome == QLatin1String("Err")) {
+    } else if (outcome == TextCode("Err")) {
         SetMDThrowTarget(engine);
         ApplyFielderErrorRating(engine);
         if (play.ErrorFielderPos.isEmpty()) {
@@ -173,7 +173,7 @@ void MgrDecisionSheet::settle(GameEngine& engine)
         }
         ShowErrorResult(engine);
     }
-    if (outcome == QLatin1String("Out") || outcome == QLatin1String("Out*"))
+    if (outcome == TextCode("Out") || outcome == TextCode("Out*"))
         ++game.Outs;
     ShowRolledCell(engine);
     ResultPause(engine);

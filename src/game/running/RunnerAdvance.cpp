@@ -257,7 +257,7 @@ private:
     void groundBall()
     {
         const bool thirdOut = game_.Outs >= 3;
-        const bool byFirstBaseman = play_.PlayFielderPos == QLatin1String("1B");
+        const bool byFirstBaseman = play_.PlayFielderPos == TextCode("1B");
         const bool first = bases_.on(1), second = bases_.on(2), third = bases_.on(3);
         const int percent = play_.Dice.FielderChoicePercent;
         const auto fieldersChoice = [&](const char* animation) {

@@ -1,6 +1,7 @@
 // The crowd's reaction to runs and the music between half-innings.
 #include "game/sounds/CrowdSound.h"
 
+#include "game/codes/TextCode.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "game/sounds/GameSoundPlayer.h"
 #include "game/sounds/SoundEvents.h"
@@ -29,7 +30,7 @@ int soundInOrder(Side batted, int inning)
 bool playsWhole(const QString& path)
 {
     const QString ending = path.right(3).toUpper();
-    return ending == QLatin1String("MID") || ending == QLatin1String("WAV");
+    return ending == TextCode("MID") || ending == TextCode("WAV");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Playing the game's sounds for the engine.
 #include "game/sounds/EngineSounds.h"
 
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/sounds/BuiltInSounds.h"
 #include "game/sounds/CrowdSound.h"
@@ -20,7 +21,7 @@ QString soundFilePath(const QString& dataPath, const QString& name)
 {
     const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
     const QString bare = name.mid(slash + 1).trimmed();
-    if (bare.isEmpty() || bare == QLatin1String(".") || bare == QLatin1String(".."))
+    if (bare.isEmpty() || bare == TextCode(".") || bare == TextCode(".."))
         return QString();
     const QString folder = joinPath(dataPath, SoundFolder);
     return findFileIgnoringCase(folder, bare).value_or(folder + QLatin1Char('/') + bare);

@@ -50,15 +50,15 @@ public:
     {
         const QString& code = play_.ResultCode;
         const QString& decision = play_.MgrDecisionOutcome;
-        const auto is = [&](std::initializer_list<QLatin1StringView> codes) { return isOneOf(code, codes); };
-        if (decision == QLatin1String("Safe*") || decision == QLatin1String("Safe")
-            || decision == QLatin1String("SafeErr") || decision == QLatin1String("Err")) {
+        const auto is = [&](std::initializer_list<TextCode> codes) { return isOneOf(code, codes); };
+        if (decision == TextCode("Safe*") || decision == TextCode("Safe") || decision == TextCode("SafeErr")
+            || decision == TextCode("Err")) {
             single(SoundEvent::MDSafe, BaseSlide);
             visitorsEnd();
         } else if (play_.StealError == ResultCode::Error) {
             single(SoundEvent::Error, BuntOrTip);
             visitorsEnd();
-        } else if (decision == QLatin1String("Out*") || decision == QLatin1String("Out")) {
+        } else if (decision == TextCode("Out*") || decision == TextCode("Out")) {
             step(SoundEvent::MDOut, ManagerOutBands);
             visitorsEnd();
             homeGroan(false);

@@ -1,6 +1,7 @@
 // The steal decision before a plate appearance: whether a runner goes, and for which base.
 #include "game/steal/StealDecision.h"
 
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/DecisionChoices.h"
 #include "game/setup/ActualUsageRule.h"
@@ -46,7 +47,7 @@ int chartRow(const QString& target, int rating)
 {
     if (rating < 0 || rating > MaxRating)
         return 0;
-    const int first = target == QLatin1String("H") ? 13 : target == QLatin1String("3") ? 7 : 1;
+    const int first = target == TextCode("H") ? 13 : target == TextCode("3") ? 7 : 1;
     return first + rating;
 }
 
@@ -81,7 +82,7 @@ bool askPerson(GameEngine& engine, Side batting, const StealChoice& choice)
     if (program.settings.DisplayChances != 0)
         lines << QStringLiteral("Chance for success: ") + chanceText(program, choice);
     lines << QStringLiteral("Click Yes for steal %1 attempt, otherwise Click No.")
-                 .arg(choice.target == QLatin1String("H") ? QStringLiteral("home") : base);
+                 .arg(choice.target == TextCode("H") ? QStringLiteral("home") : base);
     const Prompt prompt{QStringLiteral("StealDecision"), lines.join(QLatin1Char('\n')),
         QStringLiteral("Base Steal Decision"), PromptButtons::YesNo, PromptTone::Question};
     return engine.seams().prompter->ask(prompt) == PromptAnswer::Yes;
@@ -217,7 +218,7 @@ std::optional<int> stealThreshold(const QString& target, int tendency, int ratin
         {Never, Never, Never, Never, Never, Never}};
     if (tendency < 1 || tendency > 3 || rating < 0 || rating > MaxRating)
         return std::nullopt;
-    const auto& table = target == QLatin1String("H") ? home : target == QLatin1String("3") ? third : second;
+    const auto& table = target == TextCode("H") ? home : target == TextCode("3") ? third : second;
     const int value = table[tendency - 1][rating];
     return value == Never ? std::nullopt : std::optional<int>(value);
 }

@@ -13,7 +13,7 @@ void chargeError(GameEngine& engine, const QString& position)
 {
     GameState& game = engine.game();
     Play& play = game.play;
-    const QString fielder = position == QLatin1String("C") ? QStringLiteral("C ") : position;
+    const QString fielder = position == TextCode("C") ? QStringLiteral("C ") : position;
     play.PlayFielderPos = fielder;
     GameSide& fielding = game.fielding();
     ++fielding.Errors;
@@ -42,7 +42,7 @@ void ResolveSteal(GameEngine& engine, bool errorOnThrow)
         play.ResultCode = ResultCode::CaughtStealingError;
     };
     const QString& target = play.StealTarget;
-    if (target == QLatin1String("2")) {
+    if (target == TextCode("2")) {
         play.StealRunnerFrom1B = bases.runner(1);
         if (caught) {
             bases.out(1);
@@ -64,7 +64,7 @@ void ResolveSteal(GameEngine& engine, bool errorOnThrow)
         } else {
             play.StealRunnerFrom1B = 0;
         }
-    } else if (target == QLatin1String("3")) {
+    } else if (target == TextCode("3")) {
         play.StealRunnerFrom2B = bases.runner(2);
         if (caught) {
             bases.out(2);
@@ -86,7 +86,7 @@ void ResolveSteal(GameEngine& engine, bool errorOnThrow)
         } else {
             play.StealRunnerFrom2B = 0;
         }
-    } else if (target == QLatin1String("H")) {
+    } else if (target == TextCode("H")) {
         play.StealRunnerFrom3B = bases.runner(3);
         if (caught) {
             bases.out(3);

@@ -53,7 +53,7 @@ void StealSheet::putInForce(GameEngine& engine)
 
 QString stealBaseWord(const QString& target)
 {
-    return target == QLatin1String("H") ? QStringLiteral("Home") : target + QStringLiteral("B");
+    return target == TextCode("H") ? QStringLiteral("Home") : target + QStringLiteral("B");
 }
 
 namespace {
@@ -81,12 +81,12 @@ void classifyStealCell(GameEngine& engine)
         play.ResultCode = ResultCode::Balk;
     } else if (text == ResultCode::Error) {
         const QString& target = play.StealTarget;
-        if (target == QLatin1String("2"))
+        if (target == TextCode("2"))
             play.ErrorFielderPos
                 = BatterShownLeft(game, game.battingSide()) ? QStringLiteral("SS") : QStringLiteral("2B");
-        else if (target == QLatin1String("3"))
+        else if (target == TextCode("3"))
             play.ErrorFielderPos = QStringLiteral("3B");
-        else if (target == QLatin1String("H"))
+        else if (target == TextCode("H"))
             play.ErrorFielderPos = QStringLiteral("C ");
         ApplyFielderErrorRating(engine);
         if (!play.ErrorFielderPos.isEmpty()) {
@@ -155,7 +155,7 @@ void StealSheet::settle(GameEngine& engine)
     }
     const auto [event, animation] = firstStealEvent(play, errorOnThrow);
     if (animation && !game.Modes.QuickPlayActive
-        && (play.StealTarget != QLatin1String("H") || code == ResultCode::PickedOff))
+        && (play.StealTarget != TextCode("H") || code == ResultCode::PickedOff))
         Animate(engine, animation);
     if (event && !afterMissedSqueeze)
         Narrate(engine, event);

@@ -3,6 +3,7 @@
 
 #include "data/ScheduleDates.h"
 #include "game/cm/PlayerAvailability.h"
+#include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/InGameChange.h"
 #include "game/lineup/PlayerLookup.h"
@@ -192,14 +193,14 @@ bool replaceFielder(GameEngine& engine, Side side, const QString& position)
         if (resort.pitcher)
             type = QStringLiteral("P");
     }
-    if (chosen == 0 || !confirmed(engine, side, LookupPlayerName(team, chosen, type), type == QLatin1String("P")))
+    if (chosen == 0 || !confirmed(engine, side, LookupPlayerName(team, chosen, type), type == TextCode("P")))
         return false;
     const std::size_t k = std::size_t(*slot - 1);
     const std::int32_t injured = lineup->playerID[k];
     const QString injuredType = lineup->PlayerType[k];
     lineup->playerID[k] = chosen;
     lineup->PlayerType[k] = type;
-    if (injuredType == QLatin1String("P"))
+    if (injuredType == TextCode("P"))
         recordPitcherInjury(engine, team, LookupPlayerName(team, injured, injuredType).name);
     else
         recordBatterInjury(engine, team, injured);
@@ -271,7 +272,7 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
                 lineup->Position[std::size_t(slot - 1)] = InjuredMark;
                 lineup->playerID[std::size_t(slot - 1)] = 0;
             }
-            if (oldPosition == QLatin1String("P "))
+            if (oldPosition == TextCode("P "))
                 recordPitcherInjury(engine, team, name);
             else
                 recordBatterInjury(engine, team, id);
@@ -288,7 +289,7 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
             name = details.PlayerName[*slot];
             clearDetailsSlot(details, *slot, QStringLiteral("Inj"));
         }
-        if (position != QLatin1String("P ")) {
+        if (position != TextCode("P ")) {
             if (id != 0)
                 recordBatterInjury(engine, team, id);
         } else {
@@ -344,9 +345,9 @@ void HandleInjury(GameEngine& engine)
     GameState& game = engine.game();
     Play& play = game.play;
     QString position = play.InjuredRole;
-    if (position == QLatin1String("P") || position == QLatin1String("C"))
+    if (position == TextCode("P") || position == TextCode("C"))
         position += QLatin1Char(' ');
-    const bool batter = position == QLatin1String("Batter");
+    const bool batter = position == TextCode("Batter");
     const Side side = batter ? game.battingSide() : game.fieldingSide();
     GameSide& team = game.side(side);
     game.pbp.InjuredTeamName = team.Team.shortName;
@@ -371,9 +372,9 @@ void HandleInjury(GameEngine& engine)
 bool InjuryReplacement(GameEngine& engine, Side side)
 {
     const QString position = engine.game().play.InjuredRole;
-    if (position == QLatin1String("Batter") || position.isEmpty())
+    if (position == TextCode("Batter") || position.isEmpty())
         return false;
-    if (position == QLatin1String("P "))
+    if (position == TextCode("P "))
         return replacePitcher(engine, side);
     return replaceFielder(engine, side, position);
 }

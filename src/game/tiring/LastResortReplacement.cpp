@@ -1,6 +1,7 @@
 // The last resort of the computer's injury replacement.
 #include "game/tiring/LastResortReplacement.h"
 
+#include "game/codes/TextCode.h"
 #include "state/game/GameSide.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ bool pitcherInGame(const GameSide& team, const PitcherRecord& pitcher)
 
 bool anyoneMayPlay(const QString& position)
 {
-    return position == QLatin1String("DH") || position == QLatin1String("PH") || position == QLatin1String("PR");
+    return position == TextCode("DH") || position == TextCode("PH") || position == TextCode("PR");
 }
 
 template <class Record> std::optional<int> ratingAt(const Record& player, const QString& position)

@@ -40,8 +40,8 @@ QString rowOneResult(const QString& text, QLatin1StringView otherwise)
 {
     if (isOneOf(text, {ResultCode::WildPitch, ResultCode::PassedBall, ResultCode::Balk}))
         return text;
-    if (text == QLatin1String("H"))
-        return ResultCode::HitByPitch;
+    if (text == TextCode("H"))
+        return QString(ResultCode::HitByPitch);
     return QLatin1String(otherwise);
 }
 
@@ -108,11 +108,11 @@ void firstInjuryChartThrow(GameEngine& engine)
     ResultPause(engine);
     const QString text = game.activeChart.cellText(1, play.ChartRoll).trimmed();
     play.ResultCode = rowOneResult(text, ResultCode::YellowXInjury);
-    if (text == QLatin1String("H")) {
+    if (text == TextCode("H")) {
         play.InjuredBatterSlot = game.batting().LineupDetails.BatterUp;
         play.InjuredRole = QStringLiteral("Batter");
         play.InjuryCheckPending = true;
-    } else if (text == QLatin1String("I")) {
+    } else if (text == TextCode("I")) {
         // An injury moves nobody and settles no play: the position and length throws follow.
         play.ResultCode = ResultCode::Injury;
         play.InjuredRole.clear();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +32,13 @@ constexpr std::array<std::uint32_t, ChartColumns> WhiteHeader = [] {
     colours.fill(ChartColour::White);
     return colours;
 }();
+
+// A tag no other effect row of any chart was given.
+std::uint64_t newRowTag()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 template <typename Grid> void writeCell(Grid& grid, int row, int col, const QString& text, std::uint32_t colour)
 {
@@ -87,7 +96,7 @@ void ActiveChart::setParkEffectRow(const BallparkData& park)
     }
     if (shown)
         writeLabel(grid_, 2, parkLabel_);
-    setCells<std::int32_t>(2, FirstChartNumber, park.ParkRoll.span(), park.ParkRollColor.span());
+    parkRow_.write(grid_, 2, park.ParkRoll.span(), park.ParkRollColor.span());
 }
 
 void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffects)
@@ -99,7 +108,29 @@ void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffect
     }
     if (shown)
         writeLabel(grid_, row, yearLabel_);
-    setCells<std::int32_t>(row, FirstChartNumber, era.EraRoll.span(), era.EraRollColor.span());
+    yearRow_.write(grid_, row, era.EraRoll.span(), era.EraRollColor.span());
+}
+
+void ActiveChart::EffectRow::write(
+    ChartCellGrid& grid, int row, std::span<const QString> cells, std::span<const std::int32_t> colours)
+{
+    if (cells.size() != texts.size() || colours.size() != texts.size()) {
+        tag = 0;
+        grid.writeRow<std::int32_t>(row, 1, cells, colours, GridAlign::CenterCenter);
+        return;
+    }
+    // The same texts as last time, held in the same shared data (which the copies kept here keep
+    // from being changed or freed), and the same colours keep the tag: the grid then brings back
+    // the cells it still holds instead of writing them again. Alike objects are alike bytes.
+    static_assert(sizeof(QString) == sizeof(void*) * 3, "a QString is its data, its text and its size");
+    const bool same = tag != 0 && std::memcmp(cells.data(), texts.data(), sizeof(texts)) == 0
+        && std::memcmp(colours.data(), this->colours.data(), sizeof(this->colours)) == 0;
+    if (!same) {
+        std::copy(cells.begin(), cells.end(), texts.begin());
+        std::copy(colours.begin(), colours.end(), this->colours.begin());
+        tag = newRowTag();
+    }
+    grid.writeMarkedRow<std::int32_t>(row, 1, cells, colours, GridAlign::CenterCenter, tag);
 }
 
 void ActiveChart::setRowLabel(int row, const QString& label)

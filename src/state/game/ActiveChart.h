@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -76,8 +77,18 @@ public:
 private:
     int previousRows() const;
 
+    // An effect row's cells as last written, under the tag the grid knows them by (0: none).
+    struct EffectRow {
+        std::array<QString, ChartCells> texts;
+        std::array<std::int32_t, ChartCells> colours{};
+        std::uint64_t tag = 0;
+        void write(ChartCellGrid& grid, int row, std::span<const QString> cells, std::span<const std::int32_t> colours);
+    };
+
     ChartCellGrid grid_;
     ChartCellGrid previous_;
+    EffectRow parkRow_;
+    EffectRow yearRow_;
     QString previousPlayByPlayText_;
     // The effect rows' labels, made again only for another park or era.
     std::int16_t parkLabelYear_ = 0;

@@ -20,6 +20,7 @@ void ChartCellGrid::resize(int rows, int cols)
         detach();
     Cells& held = *cells_;
     const std::uint32_t stamp = held.stamp;
+    held.marks.clear();
     if (cols > held.stride) {
         // Wider rows than the cells are laid out for: the cells that stay move to their new places.
         std::vector<Cell> widened(size_t(rows) * size_t(cols));
@@ -86,8 +87,12 @@ void ChartCellGrid::clear(int rows, int cols)
         for (Cell& each : held.cells)
             forget(each);
         held.stamp = 1;
+        held.marks.clear();
     }
-    // Every cell is of an older stamp now: any layout of them will do.
+    // Every cell is of an older stamp now: any layout of them will do, but a wider one leaves
+    // the marked rows' cells elsewhere.
+    if (cols > held.stride)
+        held.marks.clear();
     held.stride = std::max(held.stride, cols);
     if (held.cells.size() < size_t(rows) * size_t(held.stride))
         held.cells.resize(size_t(rows) * size_t(held.stride));

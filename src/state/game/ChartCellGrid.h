@@ -95,6 +95,7 @@ public:
         if (cells_.use_count() != 1)
             detach();
         const int last = std::min(firstCol + count, cols_);
+        unmark(row, firstCol, last);
         Cell* cells = &cells_->cells[size_t(row * cells_->stride)];
         const std::uint32_t stamp = cells_->stamp;
         for (int col = firstCol; col < last; ++col) {
@@ -117,6 +118,37 @@ public:
                 each.set |= HasAlign;
             }
         }
+    }
+
+    // Writes a row as writeRow does, texts, colours and alignment, and marks it with `tag`, which
+    // the caller gives to these texts and colours alone. When the grid has been emptied since and
+    // nothing has written into these cells since they were marked, the same tag, columns
+    // and alignment bring the cells back as they were instead.
+    template <typename Colour>
+    void writeMarkedRow(int row, int firstCol, std::span<const QString> texts, std::span<const Colour> backs,
+        GridAlign align, std::uint64_t tag)
+    {
+        const int count = int(std::min(texts.size(), backs.size()));
+        if (row < 0 || row >= rows_ || firstCol < 0 || count == 0 || tag == 0)
+            return;
+        if (cells_.use_count() != 1)
+            detach();
+        const int last = std::min(firstCol + count, cols_);
+        std::vector<RowMark>& marks = cells_->marks;
+        if (size_t(row) < marks.size() && marks[size_t(row)] == RowMark{tag, firstCol, last, align}) {
+            Cell* cells = &cells_->cells[size_t(row * cells_->stride)];
+            const std::uint32_t stamp = cells_->stamp;
+            for (int col = firstCol; col < last; ++col)
+                if (cells[col].stamp != stamp) {
+                    cells[col].stamp = stamp;
+                    cells[col].set = HasText | HasBack | HasAlign;
+                }
+            return;
+        }
+        writeRow<Colour>(row, firstCol, texts.first(size_t(count)), backs.first(size_t(count)), align);
+        if (marks.size() <= size_t(row))
+            marks.resize(size_t(row) + 1);
+        marks[size_t(row)] = RowMark{tag, firstCol, last, align};
     }
 
     // Twips; a column without its own width has the grid's default.
@@ -145,10 +177,19 @@ private:
         std::uint8_t set = 0;
     };
     // Cells outside rows x cols are always of an older stamp.
+    // What a marked row's cells hold: the tag they were written with, in columns first..last-1.
+    struct RowMark {
+        std::uint64_t tag = 0;
+        int first = 0;
+        int last = 0;
+        GridAlign align = GridAlign::General;
+        bool operator==(const RowMark&) const = default;
+    };
     struct Cells {
         std::vector<Cell> cells; // row by row, `stride` to a row
         int stride = 0;
         std::uint32_t stamp = 1;
+        std::vector<RowMark> marks; // by row; writing into a mark's cells otherwise loses it
     };
 
     static const QString& noText();
@@ -172,12 +213,23 @@ private:
             return nullptr;
         if (cells_.use_count() != 1)
             detach();
+        unmark(row, col, col + 1);
         Cell& found = cells_->cells[size_t(row * cells_->stride + col)];
         if (found.stamp != cells_->stamp) {
             found.stamp = cells_->stamp;
             found.set = 0;
         }
         return &found;
+    }
+    // Cells firstCol..lastCol-1 of the row are written: a mark over any of them is lost.
+    void unmark(int row, int firstCol, int lastCol)
+    {
+        std::vector<RowMark>& marks = cells_->marks;
+        if (size_t(row) < marks.size()) {
+            RowMark& mark = marks[size_t(row)];
+            if (firstCol < mark.last && mark.first < lastCol)
+                mark.tag = 0;
+        }
     }
     void detach();
     void resize(int rows, int cols);

@@ -42,9 +42,10 @@ TEST_F(PinchHitters, TheRuleWeighsInningScorePitcherAndLeaders)
         side.LineupDetails.BatterUp = std::uint8_t(c.slot);
         pitcher(Side::Visitor, c.pitcherOuts, c.pitcherRuns);
         side.Tendencies.PinchHitting = std::uint8_t(c.pinchHitting);
-        program->gameData.AvgLeaders.clear();
-        if (c.leader)
-            program->gameData.AvgLeaders.push_back(side.LineupDetails.PlayerID[c.slot]);
+        // A list names its leaders in its first places only; the place after them is no lead.
+        program->gameData.AvgLeaders
+            = {side.LineupDetails.PlayerID[c.slot] + 1000, side.LineupDetails.PlayerID[c.slot]};
+        program->gameData.AvgLeaderCount = c.leader ? 2 : 1;
         fakes.random->script.clear();
         fakes.random->drawn.clear();
         if (c.roll != 0)

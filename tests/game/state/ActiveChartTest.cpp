@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 BallparkData park()
@@ -188,4 +191,75 @@ TEST(ChartCellGridSize, ACopyKeepsItsCellsWhenTheOriginalIsWrittenOrEmptied)
     EXPECT_EQ(copy.text(1, 5), "HR") << "widened past the cells' layout";
     EXPECT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.cols(), 31);
+}
+
+namespace {
+
+// Every cell of the chart's grid, with its formats, as one text to compare.
+std::string cellsOf(const ChartCellGrid& grid)
+{
+    std::string all;
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) {
+            all += grid.text(row, col).toStdString() + '|' + std::to_string(grid.cellBackColor(row, col).value_or(1))
+                + '|' + std::to_string(grid.cellForeColor(row, col).value_or(1)) + '|'
+                + std::to_string(int(grid.cellAlignment(row, col))) + ';';
+        }
+    return all;
+}
+
+void pitcherSheet(ActiveChart& chart, const BallparkData& ballpark, const YearEffectData& year, int cols = 31)
+{
+    chart.startSheet(4, cols);
+    chart.setCell(1, 12, "K", ChartColour::Green);
+    chart.setYearEffectRow(year, true);
+    chart.setParkEffectRow(ballpark);
+}
+
+} // namespace
+
+TEST(ActiveChart, TheEffectRowsOfEverySheetAreTheRowsOfTheParkAndEraInForce)
+{
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        ActiveChart chart;
+        chart.shown = shown;
+        BallparkData ballpark = park();
+        YearEffectData year = era();
+        const auto matchesAFreshChart = [&](int cols) {
+            ActiveChart fresh;
+            fresh.shown = shown;
+            pitcherSheet(fresh, ballpark, year, cols);
+            EXPECT_EQ(cellsOf(chart.grid()), cellsOf(fresh.grid()));
+        };
+        // Sheets one after another, each kept when the next starts, some writing over the rows.
+        const std::function<void()> steps[] = {
+            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+            [&] { chart.startSheet(2, 32), chart.setCell(1, 14, "BB", ChartColour::Yellow); },
+            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+            [&] {
+                chart.startSheet(4, 31);
+                chart.setCell(2, 14, "1B", ChartColour::Blue);
+                chart.grid().setCellForeColor(3, 30, ChartColour::Blue);
+            },
+            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+            [&] {
+                ballpark.ParkRoll[5] = "2B"; // another cell of the same park
+                year.EraRollColor[30] = 255;
+                pitcherSheet(chart, ballpark, year), matchesAFreshChart(31);
+            },
+            [&] {
+                ballpark.ParkRoll[5].replace(0, 1, QStringLiteral("3")); // changed where it is held
+                pitcherSheet(chart, ballpark, year), matchesAFreshChart(31);
+            },
+            [&] { pitcherSheet(chart, ballpark, year, 33), matchesAFreshChart(33); },
+            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+        };
+        for (const auto& step : steps) {
+            step();
+            chart.savePrevious(QString(), false);
+        }
+        EXPECT_EQ(chart.cellText(2, 14), "3B");
+    }
 }
