@@ -6,6 +6,8 @@
 #include "platform/db/TableDef.h"
 #include "platform/ui/MessageBoxes.h"
 #include "program/Program.h"
+#include "state/roster/BatterPostingFields.h"
+#include "state/roster/PitcherPostingFields.h"
 
 namespace {
 
@@ -14,9 +16,16 @@ bool hasRows(Database& season, const QString& table)
     return !season.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdentifier(table))).isNull();
 }
 
+template <class Days> void reduceDay(Days& days)
+{
+    if (days > 0)
+        --days;
+}
+
 } // namespace
 
-RestReduction reduceRestAndInjuryDays(Database& season, bool tourneyMode)
+RestReduction reduceRestAndInjuryDays(
+    Database& season, bool tourneyMode, const std::function<void(ReducedTable)>& reduced)
 {
     const QString batters = tourneyMode ? QStringLiteral("TourneyBatters") : QStringLiteral("ZOLTBatters");
     const QString pitchers = tourneyMode ? QStringLiteral("TourneyPitchers") : QStringLiteral("ZOLTPitchers");
@@ -25,6 +34,8 @@ RestReduction reduceRestAndInjuryDays(Database& season, bool tourneyMode)
     season.execute(QStringLiteral("UPDATE %1 SET InjuredDaysRemaining = InjuredDaysRemaining - 1 "
                                   "WHERE InjuredDaysRemaining > 0")
                        .arg(quoteIdentifier(batters)));
+    if (reduced)
+        reduced(ReducedTable::Batters);
     if (!hasRows(season, pitchers))
         return RestReduction::NoPitchers;
     season.execute(QStringLiteral(
@@ -34,7 +45,21 @@ RestReduction reduceRestAndInjuryDays(Database& season, bool tourneyMode)
         "ELSE InjuredDaysRemaining END "
         "WHERE PitcherRestDays > 0 OR InjuredDaysRemaining > 0")
                        .arg(quoteIdentifier(pitchers)));
+    if (reduced)
+        reduced(ReducedTable::Pitchers);
     return RestReduction::Reduced;
+}
+
+void reduceRowDays(BatterPostingFields& batter)
+{
+    reduceDay(batter.InjuredDaysRemaining);
+}
+
+void reduceRowDays(PitcherPostingFields& pitcher, bool rest)
+{
+    if (rest)
+        reduceDay(pitcher.PitcherRestDays);
+    reduceDay(pitcher.InjuredDaysRemaining);
 }
 
 void ReduceRestAndInjuries(Program& program)

@@ -86,6 +86,19 @@ void HeldRows::settle()
     streaksDue.clear();
 }
 
+void HeldRows::daysReduced(ReducedTable table)
+{
+    if (table == ReducedTable::Batters) {
+        for (auto& [teamID, club] : batters)
+            for (auto& [playerID, row] : club.rows)
+                reduceRowDays(row.stored);
+        return;
+    }
+    for (auto& [teamID, club] : pitchers)
+        for (auto& [playerID, row] : club.rows)
+            reduceRowDays(row.stored, true);
+}
+
 void HeldRows::addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game)
 {
     const auto team = playedGames.find(teamIdx);

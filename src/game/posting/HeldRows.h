@@ -6,6 +6,7 @@
 // (KeptPostingRows), written as it commits.
 #pragma once
 
+#include "data/RestInjuryReduction.h"
 #include "data/TeamStreaks.h"
 #include "game/posting/TeamRowPosting.h"
 #include "platform/db/Database.h"
@@ -72,6 +73,9 @@ struct HeldRows {
     void clear();
     // Every row as written: nothing is left to write.
     void settle();
+    // The season's table counted down (reduceRestAndInjuryDays) with the rows held: every held
+    // row of it counted down the same way, so that what it writes stays what the table would hold.
+    void daysReduced(ReducedTable table);
     // A game the team played, posted since its played games were read: the one against itself
     // counted once, as the visitors'.
     void addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game);

@@ -295,10 +295,21 @@ void SeasonRunner::playGame(PlayedGame& played)
     const UnattendedSetup setup = SetupUnattendedLineups(
         program_, *seams.random,
         [&] {
-            writeHeldRows();
-            held_.clear();
-            memory_.playersChanged();
-            reduceRestAndInjuryDays(season, tourneyMode);
+            if (tourneyMode) {
+                writeHeldRows();
+                held_.clear();
+                memory_.playersChanged();
+                reduceRestAndInjuryDays(season, tourneyMode);
+                return;
+            }
+            // The held rows and kept players are counted down with the season's tables: nothing
+            // is written or read again for it, and the held rows are still written once, as the
+            // batch commits.
+            const RosterLoadRules rules = rosterLoadRules(program_);
+            reduceRestAndInjuryDays(season, false, [&](ReducedTable table) {
+                held_.daysReduced(table);
+                memory_.daysReduced(table, rules);
+            });
         },
         &memory_);
     played.notes << setup.status;

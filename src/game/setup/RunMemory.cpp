@@ -236,6 +236,22 @@ void RunMemory::playersChanged()
         club.current = false;
 }
 
+void RunMemory::daysReduced(ReducedTable table, const RosterLoadRules& rules)
+{
+    if (table == ReducedTable::Batters) {
+        for (auto& [teamID, club] : batters_)
+            for (BatterRecord& batter : club.players)
+                reduceRowDays(batter);
+        return;
+    }
+    // The loaders read a pitcher's injury only with injuries in use (otherwise it stays 0, which
+    // the count-down leaves), and his season rest only outside a league of type "P".
+    const bool rest = rules.TourneyType != QLatin1String("P");
+    for (auto& [teamID, club] : pitchers_)
+        for (PitcherRecord& pitcher : club.players)
+            reduceRowDays(pitcher, rest);
+}
+
 void RunMemory::postingsLost()
 {
     teams_.clear();

@@ -5,6 +5,7 @@
 // each posting brings up to date. A game set up without one reads everything from the season.
 #pragma once
 
+#include "data/RestInjuryReduction.h"
 #include "data/actual/ActualStats.h"
 #include "data/roster/ActualFielding.h"
 #include "data/roster/Lineups.h"
@@ -68,6 +69,9 @@ public:
     // Something other than the run's postings wrote the players' rows (the rest and injury days
     // lowered): every club's changing fields are read again.
     void playersChanged();
+    // The season's table counted down (reduceRestAndInjuryDays): the kept players' fields that
+    // table's rows give them counted down the same way, instead of read again.
+    void daysReduced(ReducedTable table, const RosterLoadRules& rules);
     // The postings kept since the last commit are gone (a failed batch): the team rows and the
     // players' changing fields are read again.
     void postingsLost();

@@ -62,8 +62,15 @@ TEST_F(RestInjuryReductionTest, AnEmptyTableIsReportedEvenInAPlayToRun)
     EXPECT_EQ(shown().back().title, "Reduce Rest and Injuries");
     EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM ZOLTBatters"), 1) << "the batters were counted down first";
 
+    std::vector<ReducedTable> told;
+    const auto tell = [&](ReducedTable table) { told.push_back(table); };
+    EXPECT_EQ(reduceRestAndInjuryDays(db(), false, tell), RestReduction::NoPitchers);
+    EXPECT_EQ(told, std::vector<ReducedTable>{ReducedTable::Batters}) << "told of the table counted down alone";
+
     db().execute("DELETE FROM ZOLTBatters");
-    EXPECT_EQ(reduceRestAndInjuryDays(db(), false), RestReduction::NoBatters);
+    told.clear();
+    EXPECT_EQ(reduceRestAndInjuryDays(db(), false, tell), RestReduction::NoBatters);
+    EXPECT_TRUE(told.empty());
 }
 
 } // namespace

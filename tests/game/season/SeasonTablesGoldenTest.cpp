@@ -166,6 +166,29 @@ TEST_F(SeasonTablesSeason, TradedPlayersCombinedRowsComeOutAsGameByGameWhenPoste
     EXPECT_GT(batched->scalar("SELECT Games FROM ZOLTPitchers WHERE playerID = ?", {movedPitcher}).toInteger(), 0);
 }
 
+// Clubs whose starters are all tired or injured have the rest and injury days counted down
+// before their games, again and again; in batches the held rows take the count-down as the
+// season's rows do, so the season is the one played game by game.
+TEST_F(SeasonTablesSeason, DaysCountedDownWithinABatchComeOutAsGameByGame)
+{
+    LeagueRules rules = program->rules;
+    rules.UseYellowXInjuryChart = -1;
+    ASSERT_TRUE(saveActiveSeasonRules(*program, rules).ok());
+    for (size_t t = 0; t < 4; ++t) {
+        db().execute("UPDATE ZOLTPitchers SET PitcherRestDays = ? WHERE teamID = ?", {int(t) + 2, teams[t].teamId});
+        db().execute("UPDATE ZOLTPitchers SET InjuredDaysRemaining = 3, InjuryDate = '04/01/1985', InjuredDays = 3 "
+                     "WHERE teamID = ? AND pitcherType = 'S'",
+            {teams[t + 4].teamId});
+        db().execute("UPDATE ZOLTBatters SET InjuredDaysRemaining = ?, InjuryDate = '04/01/1985', InjuredDays = 9 "
+                     "WHERE playerID = ?",
+            {int(t) + 1, teams[t].batters.at("CF")});
+    }
+
+    const QStringList gameByGame = tablesAfterFreshRun(QStringLiteral(".one"), 1);
+    const QStringList inBatches = tablesAfterFreshRun(QStringLiteral(".batched"), 7);
+    EXPECT_EQ(inBatches.join(u'\n').toStdString(), gameByGame.join(u'\n').toStdString());
+}
+
 // A run leaves nothing behind in the program that plays it: the same seeded run made again in
 // the same program, on a copy of the season as it was before the first, leaves the tables a
 // program started afresh leaves. The first run played the whole season (its leaders would lead

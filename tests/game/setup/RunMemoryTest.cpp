@@ -4,6 +4,7 @@
 #include "game/setup/RunMemory.h"
 #include "SetupFixture.h"
 
+#include "data/RestInjuryReduction.h"
 #include "data/roster/BatterLoading.h"
 #include "data/roster/PitcherLoading.h"
 #include "data/roster/RosterLoading.h"
@@ -124,6 +125,39 @@ TEST_F(RunMemoryPlayers, AClubWhoseRowsChangedIsReadWhole)
     ASSERT_EQ(pitchers.size(), loadedPitchers().size()) << "a player gone from the club is gone from the memory";
     for (const PitcherRecord& p : pitchers)
         EXPECT_NE(p.playerID, visitors.relievers[0]);
+}
+
+// Three days counted down in the season and taken into the kept players leave them as a load of
+// the counted-down season reads them: above 0 down by one a day, 0 and below kept.
+TEST_F(RunMemoryPlayers, TheCountDownKeptIsWhatALoadOfTheCountedDownSeasonReads)
+{
+    const qint32 pitchers[] = {visitors.starters[0], visitors.starters[1], visitors.relievers[0]};
+    const qint32 batters[] = {visitors.batters.at("SS"), visitors.batters.at("CF"), visitors.batters.at("C")};
+    const int rest[] = {5, 2, 0};
+    const int injured[] = {6, 1, -2};
+    for (size_t i = 0; i < std::size(rest); ++i) {
+        SeasonBuilder(db()).update("ZOLTPitchers", "playerID", pitchers[i],
+            {{"PitcherRestDays", rest[i]}, {"InjuredDaysRemaining", injured[i]}});
+        SeasonBuilder(db()).update("ZOLTBatters", "playerID", batters[i], {{"InjuredDaysRemaining", injured[i]}});
+    }
+    const auto fields = [](const std::vector<BatterRecord>& b, const std::vector<PitcherRecord>& p) {
+        QStringList out;
+        for (const BatterRecord& batter : b)
+            out << QStringLiteral("%1:%2").arg(batter.playerID).arg(batter.InjuredDaysRemaining);
+        for (const PitcherRecord& pitcher : p)
+            out << QStringLiteral("%1:%2/%3")
+                       .arg(pitcher.playerID)
+                       .arg(pitcher.PitcherRestDays)
+                       .arg(pitcher.InjuredDaysRemaining);
+        return out.join(u' ').toStdString();
+    };
+    memory.batters(db(), "VIS", rules());
+    memory.pitchers(db(), "VIS", rules());
+    for (int day = 0; day < 3; ++day)
+        reduceRestAndInjuryDays(db(), false, [&](ReducedTable table) { memory.daysReduced(table, rules()); });
+    const std::string kept = fields(memory.batters(db(), "VIS", rules()), memory.pitchers(db(), "VIS", rules()));
+    EXPECT_EQ(kept, fields(loadedBatters(), loadedPitchers()));
+    EXPECT_NE(kept.find(QStringLiteral("%1:2/3").arg(pitchers[0]).toStdString()), std::string::npos) << kept;
 }
 
 TEST_F(RunMemoryPlayers, ThePostingsRowsAreKeptAsWrittenAndNothingElseIsTaken)
