@@ -147,7 +147,8 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
 
 } // namespace
 
-void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set)
+void loadBattingLines(
+    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs)
 {
     auto rs = readsAllTeams(currentTeamId, allTeams)
         ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanBatting ORDER BY _rowid_"))
@@ -158,10 +159,11 @@ void loadBattingLines(Database& season, const QString& currentTeamId, bool allTe
     // Positions come from the current team's fielding lines, also when every team is read.
     const FieldingLines fielding = readFieldingLines(season, currentTeamId);
     set.ActualStats.reserve(size_t(rs.recordCount()));
-    const OtherClubs otherClubs(season, QStringLiteral("LahmanBatting"));
+    if (!otherClubs)
+        otherClubs.emplace(season, QStringLiteral("LahmanBatting"));
     for (; !rs.eof(); rs.moveNext()) {
         set.ActualStats.push_back(readBattingLine(rs, fielding, set));
-        set.ActualStats.back().OtherClub = otherClubs.of(rs);
+        set.ActualStats.back().OtherClub = otherClubs->of(rs);
     }
 }
 

@@ -57,17 +57,19 @@ ActualPitchingRecord readPitchingLine(const Recordset& rs, ActualStatsSet& set)
 
 } // namespace
 
-void loadPitchingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set)
+void loadPitchingLines(
+    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs)
 {
     auto rs = readsAllTeams(currentTeamId, allTeams)
         ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanPitching ORDER BY _rowid_"))
         : season.openRecordset(
             QStringLiteral("SELECT * FROM LahmanPitching WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {currentTeamId});
     set.ActualPitchingStats.reserve(size_t(rs.recordCount()));
-    const OtherClubs otherClubs(season, QStringLiteral("LahmanPitching"));
+    if (!otherClubs)
+        otherClubs.emplace(season, QStringLiteral("LahmanPitching"));
     for (; !rs.eof(); rs.moveNext()) {
         set.ActualPitchingStats.push_back(readPitchingLine(rs, set));
-        set.ActualPitchingStats.back().OtherClub = otherClubs.of(rs);
+        set.ActualPitchingStats.back().OtherClub = otherClubs->of(rs);
     }
 }
 

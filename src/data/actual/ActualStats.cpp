@@ -90,11 +90,30 @@ bool OtherClubs::of(const Recordset& line) const
 
 } // namespace actualstats
 
+struct ActualStatsTables {
+    actualstats::KeptOtherClubs batting;
+    actualstats::KeptOtherClubs pitching;
+};
+
+ActualStatsReader::ActualStatsReader()
+    : tables_(std::make_unique<ActualStatsTables>())
+{
+}
+
+ActualStatsReader::~ActualStatsReader() = default;
+ActualStatsReader::ActualStatsReader(ActualStatsReader&&) noexcept = default;
+ActualStatsReader& ActualStatsReader::operator=(ActualStatsReader&&) noexcept = default;
+
 ActualStatsSet LoadActualStats(Database& season, const QString& currentTeamId, bool allTeams)
 {
+    return ActualStatsReader().load(season, currentTeamId, allTeams);
+}
+
+ActualStatsSet ActualStatsReader::load(Database& season, const QString& currentTeamId, bool allTeams)
+{
     ActualStatsSet set;
-    actualstats::loadBattingLines(season, currentTeamId, allTeams, set);
-    actualstats::loadPitchingLines(season, currentTeamId, allTeams, set);
+    actualstats::loadBattingLines(season, currentTeamId, allTeams, set, tables_->batting);
+    actualstats::loadPitchingLines(season, currentTeamId, allTeams, set, tables_->pitching);
     if (!actualstats::readsAllTeams(currentTeamId, allTeams) && season.tableExists(QStringLiteral("ZOLTTeams")))
         set.ActualTeamGames = qint32(season
                                          .scalar(QStringLiteral("SELECT total(ActualWins) + total(ActualLosses) FROM "

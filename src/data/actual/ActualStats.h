@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Database;
@@ -129,3 +130,21 @@ inline constexpr char FreeAgentTeamID[] = "999";
 // EPC above 0) has its counts divided by that number, half to even. Raises DbError for a
 // missing table or a count beyond 16 bits.
 ActualStatsSet LoadActualStats(Database& season, const QString& currentTeamId, bool allTeams = false);
+
+struct ActualStatsTables;
+
+// LoadActualStats for one club after another of a season whose real-life lines do not change
+// meanwhile: what every load reads whole (which player-years stand with more than one club) is
+// read once, on the first load that needs it.
+class ActualStatsReader {
+public:
+    ActualStatsReader();
+    ~ActualStatsReader();
+    ActualStatsReader(ActualStatsReader&&) noexcept;
+    ActualStatsReader& operator=(ActualStatsReader&&) noexcept;
+
+    ActualStatsSet load(Database& season, const QString& currentTeamId, bool allTeams = false);
+
+private:
+    std::unique_ptr<ActualStatsTables> tables_;
+};

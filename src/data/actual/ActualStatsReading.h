@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 struct ActualStatsSet;
 class Database;
@@ -40,7 +41,12 @@ private:
     QHash<QString, QStringList> clubs_;
 };
 
-void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set);
-void loadPitchingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set);
+// A table's other clubs, read the first time a load needs them and kept for the loads after.
+using KeptOtherClubs = std::optional<OtherClubs>;
+
+void loadBattingLines(
+    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs);
+void loadPitchingLines(
+    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs);
 
 } // namespace actualstats

@@ -21,19 +21,23 @@ bool isSet(const Value& flag)
     return !flag.isNull() && flag.toFlag() != 0;
 }
 
-// Walks the rows in order, appending the IDs that qualify, until the list holds more than a tenth
-// of the rows: LoadLeagueLeaders's walk over its query.
-template <typename Row, typename Qualifies>
-void fillLeaderList(
-    const std::vector<const Row*>& rows, std::vector<std::int32_t>& leaders, std::int32_t& count, Qualifies qualifies)
+// Walks the `listed` rows in `order`, appending the IDs that qualify, until the list holds more
+// than a tenth of the listed rows: LoadLeagueLeaders's walk over its query.
+template <typename Row, typename Listed, typename Qualifies>
+void fillLeaderList(const std::vector<Row>& rows, const std::vector<size_t>& order, Listed listed,
+    std::vector<std::int32_t>& leaders, std::int32_t& count, Qualifies qualifies)
 {
-    if (!rows.empty())
-        leaders.assign(rows.size(), 0);
+    const size_t listedCount = size_t(std::count_if(rows.begin(), rows.end(), listed));
+    if (listedCount != 0)
+        leaders.assign(listedCount, 0);
     count = 0;
-    const int limit = leaderListLimit(int(rows.size()));
-    for (const Row* row : rows) {
-        if (qualifies(*row))
-            leaders[size_t(count++)] = row->playerID;
+    const int limit = leaderListLimit(int(listedCount));
+    for (size_t index : order) {
+        const Row& row = rows[index];
+        if (!listed(row))
+            continue;
+        if (qualifies(row))
+            leaders[size_t(count++)] = row.playerID;
         if (count > limit)
             break;
     }
@@ -96,7 +100,10 @@ LeaderBoard::Sql LeaderBoard::sqlFor(bool tourneyTables)
             .arg(batters, where);
     };
     return {rows(QString()), rows(QStringLiteral(" WHERE teamID = ?")), rows(QStringLiteral(" WHERE playerID = ?")),
-        QStringLiteral("SELECT W, L FROM %1").arg(teams), QStringLiteral("SELECT count(*) FROM %1").arg(batters)};
+        // A tournament's postings give no team records to take: its clubs are always read.
+        QStringLiteral("SELECT %1, W, L FROM %2")
+            .arg(tourneyTables ? QStringLiteral("NULL") : QStringLiteral("TeamIdx"), teams),
+        QStringLiteral("SELECT count(*) FROM %1").arg(batters)};
 }
 
 void LeaderBoard::readAll(Database& season)
@@ -109,9 +116,7 @@ void LeaderBoard::readAll(Database& season)
     for (Recordset rs = season.openRecordset(sql_.allRows); !rs.eof(); rs.moveNext()) {
         byRowId_.insert(rs.field(0).toInt64(), rows_.size());
         Row row = readRow(rs);
-        const QString key = rowKey(row.teamID, row.playerID);
-        if (!byPlayer_.contains(key))
-            byPlayer_.insert(key, rows_.size());
+        byPlayer_[row.playerID].emplace_back(row.teamID, rows_.size());
         unsortableRows_ += row.sortable ? 0 : 1;
         rows_.push_back(std::move(row));
     }
@@ -132,6 +137,14 @@ void LeaderBoard::reorder(const std::vector<size_t>& changed)
         ordered_ = false;
         return;
     }
+    std::vector<bool> moved(rows_.size(), false);
+    std::vector<size_t> movedRows;
+    if (ordered_)
+        for (size_t index : changed)
+            if (!moved[index]) {
+                moved[index] = true;
+                movedRows.push_back(index);
+            }
     for (int f = 0; f < FigureCount; ++f) {
         const Figure figure = Figure(f);
         const auto less = [this, figure](size_t a, size_t b) { return before(figure, a, b); };
@@ -143,14 +156,12 @@ void LeaderBoard::reorder(const std::vector<size_t>& changed)
             std::sort(order.begin(), order.end(), less);
             continue;
         }
-        std::vector<bool> moved(rows_.size(), false);
-        for (size_t index : changed)
-            moved[index] = true;
-        order.erase(
-            std::remove_if(order.begin(), order.end(), [&](size_t index) { return moved[index]; }), order.end());
-        for (size_t index = 0; index < moved.size(); ++index)
-            if (moved[index])
-                order.insert(std::lower_bound(order.begin(), order.end(), index, less), index);
+        // The rows that did not move keep their order: the moved ones, ordered, are merged in.
+        const auto stayed = std::remove_if(order.begin(), order.end(), [&](size_t index) { return moved[index]; });
+        std::sort(movedRows.begin(), movedRows.end(), less);
+        std::vector<size_t> merged(order.size());
+        std::merge(order.begin(), stayed, movedRows.begin(), movedRows.end(), merged.begin(), less);
+        order.swap(merged);
     }
     ordered_ = true;
 }
@@ -159,14 +170,41 @@ void LeaderBoard::readTeams(Database& season)
 {
     Recordset rs = season.openRecordset(sql_.teams);
     gamesPlayed_ = 0;
-    for (; !rs.eof(); rs.moveNext())
-        gamesPlayed_ = std::int16_t(gamesPlayed_ + rs.field(0).toInteger() + rs.field(1).toInteger());
+    teamGames_.clear();
+    bool heldOnce = true;
+    for (; !rs.eof(); rs.moveNext()) {
+        const int games = rs.field(1).toInteger() + rs.field(2).toInteger();
+        gamesPlayed_ = std::int16_t(gamesPlayed_ + games);
+        heldOnce = heldOnce && rs.field(0).isNumber() && teamGames_.emplace(rs.field(0).toLong(), games).second;
+    }
+    if (!heldOnce)
+        teamGames_.clear();
     teamCount_ = rs.recordCount();
 }
 
-QString LeaderBoard::rowKey(const QString& teamID, std::int32_t playerID)
+bool LeaderBoard::takeTeams(const std::vector<WrittenTeam>& teams)
 {
-    return teamID + QLatin1Char('|') + QString::number(playerID);
+    for (const WrittenTeam& team : teams)
+        if (!teamGames_.contains(team.teamIdx))
+            return false;
+    for (const WrittenTeam& team : teams)
+        teamGames_[team.teamIdx] = team.W + team.L;
+    // The sum as the season's rows give it, wrapping as a 16-bit count does.
+    std::int64_t games = 0;
+    for (const auto& [teamIdx, played] : teamGames_)
+        games += played;
+    gamesPlayed_ = std::int16_t(games);
+    return true;
+}
+
+std::optional<size_t> LeaderBoard::placeOf(const QString& teamID, std::int32_t playerID) const
+{
+    const auto found = byPlayer_.find(playerID);
+    if (found != byPlayer_.end())
+        for (const auto& [club, index] : found->second)
+            if (club == teamID)
+                return index;
+    return std::nullopt;
 }
 
 void LeaderBoard::reload(Database& season)
@@ -215,15 +253,15 @@ void LeaderBoard::refresh(
         reorder(changed);
 }
 
-bool LeaderBoard::takeWritten(
-    Database& season, const std::vector<WrittenRow>& written, const std::vector<std::int32_t>& playerIDs)
+bool LeaderBoard::takeWritten(Database& season, const std::vector<WrittenRow>& written,
+    const std::vector<std::int32_t>& playerIDs, const std::vector<WrittenTeam>* teams)
 {
     if (!sameRows(season))
         return false;
     std::vector<size_t> changed;
     for (const WrittenRow& w : written) {
-        const auto found = byPlayer_.constFind(rowKey(w.teamID, w.playerID));
-        if (found == byPlayer_.constEnd())
+        const std::optional<size_t> found = placeOf(w.teamID, w.playerID);
+        if (!found)
             return false;
         Row row = rows_[*found];
         row.Avg = Value(w.Avg);
@@ -237,7 +275,8 @@ bool LeaderBoard::takeWritten(
         replaceRow(*found, std::move(row));
         changed.push_back(*found);
     }
-    readTeams(season);
+    if (!teams || !takeTeams(*teams))
+        readTeams(season);
     if (!reread(season, {}, playerIDs, changed))
         return false;
     reorder(changed);
@@ -257,25 +296,21 @@ std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const
     if (!ordered_)
         return LoadLeagueLeaders(season, tourney_);
 
-    // The rows in the order of one figure, best first, ties in the order the rows are stored.
-    const auto ordered = [&](Figure figure, bool onlyHRList) {
-        std::vector<const Row*> order;
-        order.reserve(rows_.size());
-        for (size_t index : orders_[figure])
-            if (!onlyHRList || rows_[index].inHRList)
-                order.push_back(&rows_[index]);
-        return order;
-    };
+    // The lists walk the rows in the order of one figure, best first, ties in the order the rows
+    // are stored.
     const auto enoughPlateAppearances
         = [&](const Row& row) { return hasLeaderPlateAppearances(row.AB, row.BB, row.HBP, *minimum); };
+    const auto every = [](const Row&) { return true; };
 
     LeagueLeadersData leaders;
-    fillLeaderList(ordered(AvgOrder, false), leaders.AvgLeaders, leaders.AvgLeaderCount,
+    fillLeaderList(rows_, orders_[AvgOrder], every, leaders.AvgLeaders, leaders.AvgLeaderCount,
         [&](const Row& row) { return !row.Avg.isNull() && row.Avg.toDouble() != 0 && enoughPlateAppearances(row); });
-    fillLeaderList(ordered(SlgOrder, false), leaders.SlgLeaders, leaders.SlgLeaderCount, [&](const Row& row) {
+    fillLeaderList(rows_, orders_[SlgOrder], every, leaders.SlgLeaders, leaders.SlgLeaderCount, [&](const Row& row) {
         return !row.SLG.isNull() && row.SLG.toDouble() != 0 && enoughPlateAppearances(row)
             && !isSet(row.NoLongerWithTeam);
     });
-    fillLeaderList(ordered(HROrder, true), leaders.HRLeaders, leaders.HRLeaderCount, [](const Row&) { return true; });
+    fillLeaderList(
+        rows_, orders_[HROrder], [](const Row& row) { return row.inHRList; }, leaders.HRLeaders, leaders.HRLeaderCount,
+        every);
     return leaders;
 }

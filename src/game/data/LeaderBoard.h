@@ -10,7 +10,10 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Database;
@@ -33,13 +36,19 @@ public:
         double Avg = 0, SLG = 0;
         std::int16_t AB = 0, BB = 0, HBP = 0, HR = 0;
     };
+    // A club's wins and losses as a posting wrote them into its team row.
+    struct WrittenTeam {
+        std::int32_t teamIdx = 0;
+        std::int16_t W = 0, L = 0;
+    };
     // Takes the batter rows a posting wrote as it wrote them (rows it may not have written to the
-    // season yet), reads again the rows of these players (a traded player's combined row) and
-    // every club's wins and losses. False when a written row is not one of those held, or the
-    // season's batter rows are no longer the ones held: the board must then be read whole
-    // (reload), once the rows are in the season.
-    bool takeWritten(
-        Database& season, const std::vector<WrittenRow>& written, const std::vector<std::int32_t>& playerIDs = {});
+    // season yet) and reads again the rows of these players (a traded player's combined row).
+    // Takes the clubs' wins and losses from `teams`, the only team rows written since the board
+    // last read them, or without them (or for a club not held once) reads every club's again.
+    // False when a written row is not one of those held, or the season's batter rows are no longer
+    // the ones held: the board must then be read whole (reload), once the rows are in the season.
+    bool takeWritten(Database& season, const std::vector<WrittenRow>& written,
+        const std::vector<std::int32_t>& playerIDs = {}, const std::vector<WrittenTeam>* teams = nullptr);
     void reload(Database& season);
 
     // Whether leaders() reads the season's batter rows: a figure is not a number.
@@ -66,7 +75,8 @@ private:
     static void setKeys(Row& row);
     // Puts `row` at `index`, keeping the count of rows that cannot be ordered.
     void replaceRow(size_t index, Row row);
-    static QString rowKey(const QString& teamID, std::int32_t playerID);
+    // The place of a club's row of a player as the board was read, the first when there are two.
+    std::optional<size_t> placeOf(const QString& teamID, std::int32_t playerID) const;
 
     // The three figures the lists are ordered by, each with the rows' order by it.
     enum Figure { AvgOrder, SlgOrder, HROrder, FigureCount };
@@ -80,6 +90,8 @@ private:
     bool reread(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs,
         std::vector<size_t>& changed);
     void readTeams(Database& season);
+    // Takes the clubs' wins and losses as written; false when one is not held once.
+    bool takeTeams(const std::vector<WrittenTeam>& teams);
     static Row readRow(const class Recordset& rs);
     // Brings the orders up to date after the rows at `changed` were read again (every row when
     // the orders are not kept yet); no orders are kept while a figure is not a number or Null.
@@ -100,7 +112,10 @@ private:
     bool ordered_ = false;
     int unsortableRows_ = 0;
     QHash<qint64, size_t> byRowId_;
-    QHash<QString, size_t> byPlayer_; // by rowKey: a club's row of a player, the first when there are two
+    // By playerID: the player's rows in stored order, each with its club as read.
+    std::unordered_map<std::int32_t, std::vector<std::pair<QString, size_t>>> byPlayer_;
     std::int16_t gamesPlayed_ = 0;
     int teamCount_ = 0;
+    // Each club's wins plus losses by TeamIdx; empty when a TeamIdx is not held once.
+    std::map<std::int32_t, int> teamGames_;
 };

@@ -34,3 +34,17 @@ ActualPitchingUsage actualPitchingUsage(const ActualPitchingRecord& line)
         line.BB, line.SO, line.R, line.ER, line.HR, line.HBP, line.Pct, line.ERA, line.WHIP, line.teamID, line.OppAvg,
         line.OtherClub};
 }
+
+ActualUsageLoad actualUsageOf(const ActualStatsSet& actual)
+{
+    ActualUsageLoad load{actual.ActualTeamAB, actual.ActualTeamIPOuts, actual.ActualTeamGames, {}, {}};
+    if (actual.ActualTeamAB < 1 || actual.ActualTeamIPOuts < 1)
+        return load;
+    load.batting.reserve(actual.ActualStats.size());
+    for (const ActualStatsRecord& line : actual.ActualStats)
+        load.batting.push_back(actualBattingUsage(line));
+    load.pitching.reserve(actual.ActualPitchingStats.size());
+    for (const ActualPitchingRecord& line : actual.ActualPitchingStats)
+        load.pitching.push_back(actualPitchingUsage(line));
+    return load;
+}

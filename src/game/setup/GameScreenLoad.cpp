@@ -85,10 +85,9 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
             load.refusal = YearEffectNotFound;
             return load;
         }
-        for (Side side : BothSides)
-            GetLineupDetails(program, side);
     }
-    if (rules.UseParkEffects != 0)
+    // The defence's totals with the park's and the era's adjustments.
+    if (rules.UseYearEffects != 0 || rules.UseParkEffects != 0)
         for (Side side : BothSides)
             GetLineupDetails(program, side);
     BuildScoreSheetGrids(game.scoreSheet, game, pregame.UseDH, rules.CatcherORating != 0);

@@ -91,6 +91,7 @@ const TeamSetupRow* RunMemory::team(Database& season, std::int32_t teamIdx)
 
 void RunMemory::keepTeamRecord(std::int32_t teamIdx, std::int16_t W, std::int16_t L)
 {
+    writtenTeams_.push_back({teamIdx, W, L});
     if (auto found = teams_.find(teamIdx); found != teams_.end()) {
         found->second.W = W;
         found->second.L = L;
@@ -109,12 +110,28 @@ const std::optional<Tendencies>& RunMemory::tendencies(Database& season, const Q
 
 const LineupList& RunMemory::lineups(Database& season, const QString& teamID)
 {
-    return keptOrRead(lineups_, teamID, [&] { return readTeamLineups(season, teamID); });
+    return keptOrRead(lineups_, teamID, [&] { return KeptLineups{readTeamLineups(season, teamID), {}}; }).read;
 }
 
-const ActualStatsSet& RunMemory::actualStats(Database& season, const QString& teamID)
+void RunMemory::takeLineups(LineupList& lineups, Database& season, const QString& teamID)
 {
-    return keptOrRead(actualStats_, teamID, [&] { return LoadActualStats(season, teamID); });
+    const LineupList& read = this->lineups(season, teamID);
+    KeptLineups& club = lineups_.find(teamID)->second;
+    if (!lineups.ownCopyOf(read)) {
+        for (auto& [otherID, other] : lineups_)
+            if (lineups.ownCopyOf(other.read)) {
+                other.copy = std::move(lineups);
+                break;
+            }
+        lineups = std::move(club.copy);
+        club.copy = LineupList();
+    }
+    lineups.take(read);
+}
+
+const ActualUsageLoad& RunMemory::actualUsage(Database& season, const QString& teamID)
+{
+    return keptOrRead(actualUsage_, teamID, [&] { return actualUsageOf(actualReader_.load(season, teamID)); });
 }
 
 const std::vector<ActualFieldingEntry>& RunMemory::actualFielding(Database& season, const QString& teamID)
@@ -190,6 +207,7 @@ const LeaderBoard& RunMemory::leaders(Database& season, bool tourneyTables)
 void RunMemory::posted(
     Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
 {
+    writtenTeams_.clear();
     if (leaders_)
         leaders_->refresh(season, teamIDs, playerIDs);
 }
@@ -197,7 +215,9 @@ void RunMemory::posted(
 void RunMemory::posted(
     Database& season, const std::vector<LeaderBoard::WrittenRow>& written, const std::vector<std::int32_t>& playerIDs)
 {
-    if (!leaders_ || leaders_->takeWritten(season, written, playerIDs))
+    const std::vector<LeaderBoard::WrittenTeam> teams = std::move(writtenTeams_);
+    writtenTeams_.clear();
+    if (!leaders_ || leaders_->takeWritten(season, written, playerIDs, &teams))
         return;
     if (beforeReadingPlayers_)
         beforeReadingPlayers_(QString());
@@ -255,13 +275,14 @@ void RunMemory::daysReduced(ReducedTable table, const RosterLoadRules& rules)
 void RunMemory::postingsLost()
 {
     teams_.clear();
+    writtenTeams_.clear();
     playersChanged();
 }
 
 void TakeTeamLineups(LineupList& lineups, Database& season, const QString& teamID, RunMemory* memory)
 {
     if (memory)
-        lineups = memory->lineups(season, teamID);
+        memory->takeLineups(lineups, season, teamID);
     else
         lineups = readTeamLineups(season, teamID);
 }

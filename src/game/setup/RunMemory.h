@@ -12,6 +12,7 @@
 #include "data/roster/RosterLoadRules.h"
 #include "game/data/Ballpark.h"
 #include "game/data/LeaderBoard.h"
+#include "game/setup/ActualUsageLines.h"
 #include "game/setup/TeamSetupRow.h"
 #include "state/game/GameOverState.h"
 #include "state/game/Tendencies.h"
@@ -36,12 +37,17 @@ public:
     // A club's saved lineups, real-life lines and fielding, read from the season the first time.
     // Raise DbError.
     const LineupList& lineups(Database& season, const QString& teamID);
-    const ActualStatsSet& actualStats(Database& season, const QString& teamID);
+    // Puts a club's kept lineups into a side's `lineups` (TakeTeamLineups). A side's copy of another
+    // club's is kept for that club's next game, so that a side changing one lineup a game copies
+    // each club's lineups once in the run.
+    void takeLineups(LineupList& lineups, Database& season, const QString& teamID);
+    const ActualUsageLoad& actualUsage(Database& season, const QString& teamID);
     const std::vector<ActualFieldingEntry>& actualFielding(Database& season, const QString& teamID);
 
     // A club's team row, read from the season the first time; its wins and losses after that are
-    // the ones the run's postings wrote (keepTeamRecord). Nothing (and nothing kept) when the season
-    // does not hold the row exactly once. Raise DbError.
+    // the ones the run's postings wrote (keepTeamRecord), which the leader lists take with the
+    // posting's batter rows (posted) instead of reading every club's. Nothing (and nothing kept)
+    // when the season does not hold the row exactly once. Raise DbError.
     const TeamSetupRow* team(Database& season, std::int32_t teamIdx);
     void keepTeamRecord(std::int32_t teamIdx, std::int16_t W, std::int16_t L);
     // A league's rows as the set-up reads them, and a club's computer manager's tendencies (nothing
@@ -111,8 +117,14 @@ private:
     std::map<std::int32_t, TeamSetupRow> teams_;
     std::map<std::uint8_t, LeagueSetupRow> leagues_;
     std::map<QString, std::optional<Tendencies>> tendencies_;
-    std::map<QString, LineupList> lineups_;
-    std::map<QString, ActualStatsSet> actualStats_;
+    // A club's lineups as read, and a side's copy of them given back.
+    struct KeptLineups {
+        LineupList read;
+        LineupList copy;
+    };
+    std::map<QString, KeptLineups> lineups_;
+    ActualStatsReader actualReader_;
+    std::map<QString, ActualUsageLoad> actualUsage_;
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
     // A club's players, and whether their changing fields are still those of the season.
     template <class Record> struct KeptPlayers {
@@ -126,9 +138,12 @@ private:
     std::map<std::int16_t, double> stealScales_;
     std::map<std::int16_t, DefensiveEraData> defensiveEras_;
     std::optional<LeaderBoard> leaders_;
+    // The team rows the postings wrote since the leader lists last took them.
+    std::vector<LeaderBoard::WrittenTeam> writtenTeams_;
     std::function<void(const QString& teamID)> beforeReadingPlayers_;
 };
 
 // Puts a club's saved lineups into `lineups`: the run's kept ones, shared until the side changes
-// one, or without a run's memory those read from the season. Raises DbError.
+// one (a side holding its copy of them gets the ones it changed put back), or without a run's
+// memory those read from the season. Raises DbError.
 void TakeTeamLineups(LineupList& lineups, Database& season, const QString& teamID, RunMemory* memory);

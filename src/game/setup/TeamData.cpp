@@ -84,19 +84,13 @@ void readHomeLeague(Program& program, Database& season, RunMemory* memory)
 // game's totals are this team's.
 void readActualUsage(GameState& game, GameSide& team, Database& season, RunMemory* memory = nullptr)
 {
-    team.ActualStats.clear();
-    team.ActualPitchingStats.clear();
-    const ActualStatsSet read = memory ? ActualStatsSet() : LoadActualStats(season, team.Team.teamID);
-    const ActualStatsSet& actual = memory ? memory->actualStats(season, team.Team.teamID) : read;
-    game.ActualTeamAB = actual.ActualTeamAB;
-    game.ActualTeamIPOuts = actual.ActualTeamIPOuts;
-    team.ActualTeamGames = std::int16_t(actual.ActualTeamGames);
-    if (actual.ActualTeamAB < 1 || actual.ActualTeamIPOuts < 1)
-        return;
-    for (const ActualStatsRecord& line : actual.ActualStats)
-        team.ActualStats.push_back(actualBattingUsage(line));
-    for (const ActualPitchingRecord& line : actual.ActualPitchingStats)
-        team.ActualPitchingStats.push_back(actualPitchingUsage(line));
+    const ActualUsageLoad read = memory ? ActualUsageLoad() : actualUsageOf(LoadActualStats(season, team.Team.teamID));
+    const ActualUsageLoad& actual = memory ? memory->actualUsage(season, team.Team.teamID) : read;
+    game.ActualTeamAB = actual.teamAB;
+    game.ActualTeamIPOuts = actual.teamIPOuts;
+    team.ActualTeamGames = std::int16_t(actual.teamGames);
+    team.ActualStats = actual.batting;
+    team.ActualPitchingStats = actual.pitching;
 }
 
 // The steal scale of the era of the club's league; 1 without one.

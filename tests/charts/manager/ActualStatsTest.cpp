@@ -3,6 +3,9 @@
 
 #include "data/actual/ActualStats.h"
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 using ActualStats = ManagerFixture;
@@ -193,6 +196,37 @@ TEST_F(ActualStats, APlayerWithALineOfAnotherClubIsMarkedAndTheClubsRealGamesAre
     EXPECT_FALSE(set.findPitching("arm")->OtherClub);
     EXPECT_EQ(set.ActualTeamGames, 162);
     EXPECT_EQ(LoadActualStats(*db, "AAA", true).ActualTeamGames, 0) << "every team read";
+}
+
+// A reader keeps what it read of the other clubs across its loads: each club it loads, whichever
+// comes first, gets the lines and marks a load of its own gets.
+TEST_F(ActualStats, AReaderLoadsEachClubAsALoadOfItsOwn)
+{
+    addBattingLine("mover", {{"AB", 100}});
+    addBattingLine("mover", {{"AB", 200}, {"stint", 2}}, "BBB");
+    addBattingLine("stayer", {{"AB", 120}}, "BBB");
+    addPitchingLine("mover", {{"G", 10}}, "BBB");
+    addPitchingLine("mover", {{"G", 20}, {"stint", 2}});
+    addPitchingLine("arm", {{"G", 30}}, "BBB");
+
+    const auto lines = [](const ActualStatsSet& set) {
+        std::vector<std::tuple<QString, int, bool>> found;
+        for (const ActualStatsRecord& line : set.ActualStats)
+            found.emplace_back(line.playerID, line.AB, line.OtherClub);
+        for (const ActualPitchingRecord& line : set.ActualPitchingStats)
+            found.emplace_back(line.playerID, line.G, line.OtherClub);
+        return found;
+    };
+    ActualStatsReader reader;
+    for (const char* club : {"BBB", "AAA", "BBB", "ZZZ"}) {
+        const ActualStatsSet read = reader.load(*db, club);
+        const ActualStatsSet own = LoadActualStats(*db, club);
+        EXPECT_EQ(lines(read), lines(own)) << club;
+        EXPECT_EQ(read.ActualTeamAB, own.ActualTeamAB) << club;
+        EXPECT_EQ(read.ActualTeamIPOuts, own.ActualTeamIPOuts) << club;
+    }
+    EXPECT_TRUE(reader.load(*db, "BBB").findBatting("mover")->OtherClub);
+    EXPECT_FALSE(reader.load(*db, "BBB").findBatting("stayer")->OtherClub);
 }
 
 TEST_F(ActualStats, APitchingLineOverSeveralSeasonsIsPerSeasonExceptSavesAndERA)

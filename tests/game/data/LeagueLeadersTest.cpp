@@ -184,3 +184,41 @@ TEST_F(LeagueLeaders, ARunsBoardAnswersAsTheSeasonDoesBeforeAndAfterAPosting)
     board.refresh(db(), {QStringLiteral("T")});
     sameAsTheSeason("after a row was added");
 }
+
+// After a posting a run's board takes the batter rows and the two clubs' records as the posting
+// wrote them; a record of a club it does not hold has it read every club's.
+TEST_F(LeagueLeaders, ARunsBoardTakesThePostedClubsRecordsOrReadsThemAll)
+{
+    addTeams("ZOLT", {{3, 2}, {3, 2}}); // 5 games a team: 15 plate appearances
+    addBatters("ZOLT", {{1, 14, 0, 0, 0, 0.500, 0.9}, {2, 13, 1, 1, 0, 0.400, 0.5}, {3, 20, 0, 0, 0, 0.300, 0.4}});
+    addFillers("ZOLT", 31);
+    std::vector<std::int32_t> teamIdx;
+    for (Recordset rs = db().openRecordset("SELECT TeamIdx FROM ZOLTTeams ORDER BY _rowid_"); !rs.eof(); rs.moveNext())
+        teamIdx.push_back(rs.field(0).toLong());
+    ASSERT_EQ(teamIdx.size(), 2u);
+    LeaderBoard board(db(), false);
+    const auto avgLeaders = [&] {
+        const auto leaders = board.leaders(db());
+        return leaders ? list(leaders->AvgLeaders, leaders->AvgLeaderCount) : std::vector<std::int32_t>{99};
+    };
+    ASSERT_EQ(avgLeaders(), (std::vector<std::int32_t>{2, 3}));
+
+    // 6 games a team: 19 plate appearances.
+    db().execute("UPDATE ZOLTTeams SET W = 4 WHERE TeamIdx = ?", {teamIdx[0]});
+    db().execute("UPDATE ZOLTTeams SET L = 3 WHERE TeamIdx = ?", {teamIdx[1]});
+    db().execute("UPDATE ZOLTBatters SET Avg = 0.310, AB = 22 WHERE playerID = 3");
+    const LeaderBoard::WrittenRow three{"T", 3, 0.310, 0.4, 22, 0, 0, 0};
+    std::vector<LeaderBoard::WrittenTeam> posted{{teamIdx[0], 4, 2}, {teamIdx[1], 3, 3}};
+    ASSERT_TRUE(board.takeWritten(db(), {three}, {}, &posted));
+    EXPECT_EQ(avgLeaders(), (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(avgLeaders(), list(LoadLeagueLeaders(db(), false)->AvgLeaders, 1));
+
+    // 13 games: 20 plate appearances, as the season holds them, not as the records given say.
+    db().execute("UPDATE ZOLTTeams SET W = 5 WHERE TeamIdx = ?", {teamIdx[0]});
+    posted = {{teamIdx[0], 0, 0}, {999, 1, 1}};
+    ASSERT_TRUE(board.takeWritten(db(), {three}, {}, &posted));
+    EXPECT_EQ(avgLeaders(), (std::vector<std::int32_t>{3}));
+    db().execute("UPDATE ZOLTBatters SET AB = 19 WHERE playerID = 3");
+    ASSERT_TRUE(board.takeWritten(db(), {{"T", 3, 0.310, 0.4, 19, 0, 0, 0}}));
+    EXPECT_EQ(avgLeaders(), std::vector<std::int32_t>{}) << "19 plate appearances are too few for 20";
+}

@@ -14,10 +14,10 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
     } structs[] = {
         // With the chart in force's copies of its effect rows, which it makes again when it next
         // writes them.
-        {"GameState", sizeof(GameState), 13672},
+        {"GameState", sizeof(GameState), 13752},
         // With the steal usage and the club's real games, from the real-life lines, and the steal
         // scale of its league's era, which a resumed game loads again.
-        {"GameSide", sizeof(GameSide), 4744},
+        {"GameSide", sizeof(GameSide), 4784},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
         {"Play", sizeof(Play), 760},
@@ -26,6 +26,9 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         {"BatterRecord", sizeof(BatterRecord), 2640},
         {"PitcherRecord", sizeof(PitcherRecord), 2448},
         {"LineupRecord", sizeof(LineupRecord), 1024},
+        // The records, with what a side's copy of a run's kept lineups changed: only the records
+        // are saved.
+        {"LineupList", sizeof(LineupList), 56},
         {"GameBatterEntry", sizeof(GameBatterEntry), 168},
         {"GameFielderEntry", sizeof(GameFielderEntry), 104},
         {"UsedPitcherSlot", sizeof(UsedPitcherSlot), 96},

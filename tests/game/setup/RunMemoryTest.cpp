@@ -308,3 +308,44 @@ TEST_F(RunMemoryPlayers, AComputerManagerIsReadOnceWithItsDataErrorAsTheGameRead
         EXPECT_EQ(error->id, "ComputerManagerDataError");
     }
 }
+
+// Sides change their copy of a club's lineups (the computer's pick, in-game changes) and take one
+// club after another: every side that takes a club gets its lineups as read, however the sides
+// before changed them, and a list sharing a changed copy keeps its changes.
+TEST_F(RunMemoryPlayers, ASideTakesAClubsLineupsAsReadWhateverTheSidesBeforeChanged)
+{
+    const auto names = [](const LineupList& lineups) {
+        QStringList found;
+        for (const LineupRecord& lineup : lineups)
+            found << lineup.LineupName + QString::number(lineup.playerID[3]);
+        return found;
+    };
+    const QStringList visitors = names(readTeamLineups(db(), "VIS"));
+    const QStringList home = names(readTeamLineups(db(), "HOM"));
+    ASSERT_GE(visitors.size(), 3);
+    ASSERT_NE(visitors, home);
+
+    LineupList first;
+    LineupList second;
+    for (int game = 0; game < 3; ++game) {
+        const bool swapped = game % 2 == 1;
+        TakeTeamLineups(first, db(), swapped ? "HOM" : "VIS", &memory);
+        TakeTeamLineups(second, db(), swapped ? "VIS" : "HOM", &memory);
+        EXPECT_EQ(names(first), swapped ? home : visitors) << game;
+        EXPECT_EQ(names(second), swapped ? visitors : home) << game;
+        first.edit(1).LineupName = "Picked";
+        second.edit(2).LineupName = "Picked";
+        second.edit(0).playerID[3] = 77;
+    }
+    ASSERT_EQ(second[0].playerID[3], 77);
+    const LineupList shared = second;
+    TakeTeamLineups(second, db(), "HOM", &memory);
+    EXPECT_EQ(names(second), home);
+    EXPECT_EQ(shared[2].LineupName, "Picked") << "a list sharing the copy keeps it";
+    EXPECT_EQ(shared[0].playerID[3], 77);
+
+    second.edit().push_back(LineupRecord{});
+    TakeTeamLineups(second, db(), "HOM", &memory);
+    EXPECT_EQ(names(second), home) << "a list changed whole is taken afresh";
+    EXPECT_EQ(names(memory.lineups(db(), "VIS")), visitors);
+}
