@@ -42,7 +42,13 @@ void writeBatting(ResultLines& lines, const ResultGame& result, const HtmlColour
         lines << "<tr>";
         for (int col = FirstShownColumn; col < cols; ++col) {
             if (col == NameColumn) {
-                lines << "<td width='6%'>" << htmlScoreSheetNames(grid.text(row, col)) << "</td>";
+                const QString& names = grid.text(row, col);
+                lines << "<td width='6%'>";
+                if (names.contains(QLatin1Char(',')))
+                    lines << htmlScoreSheetNames(names);
+                else
+                    lines.escaped(names); // one name, as htmlScoreSheetNames writes it
+                lines << "</td>";
             } else {
                 lines << "<td width='1%'>";
                 lines.escaped(grid.text(row, col)) << "</td>";
