@@ -31,17 +31,24 @@ void headingCell(
 void writeBatting(ResultLines& lines, const ResultGame& result, const HtmlColours& colours, Side side)
 {
     const GridModel& grid = result.game->scoreSheet.batters(side);
+    const int cols = headedColumns(grid);
     lines << BattingTableTag << "<tr>";
-    for (int col = FirstShownColumn; col < headedColumns(grid); ++col)
+    for (int col = FirstShownColumn; col < cols; ++col)
         headingCell(lines, result, colours, col == NameColumn ? "6%" : "1%", grid.text(0, col));
     lines << "</tr>";
     lines.endLine();
     const int last = lastUsedRow(grid);
     for (int row = 1; row <= last; ++row) {
         lines << "<tr>";
-        for (int col = FirstShownColumn; col < headedColumns(grid); ++col) {
+        for (int col = FirstShownColumn; col < cols; ++col) {
             if (col == NameColumn) {
-                lines << "<td width='6%'>" << htmlScoreSheetNames(grid.text(row, col)) << "</td>";
+                const QString& names = grid.text(row, col);
+                lines << "<td width='6%'>";
+                if (names.contains(QLatin1Char(',')))
+                    lines << htmlScoreSheetNames(names);
+                else
+                    lines.escaped(names); // one name, as htmlScoreSheetNames writes it
+                lines << "</td>";
             } else {
                 lines << "<td width='1%'>";
                 lines.escaped(grid.text(row, col)) << "</td>";

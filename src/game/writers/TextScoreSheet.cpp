@@ -62,14 +62,15 @@ QString spreadNames(ResultLines& lines, QString row, const QString& cell)
 
 void writeBatting(ResultLines& lines, const GridModel& grid)
 {
+    const int cols = headedColumns(grid);
     QString heading = QStringLiteral(" ");
-    for (int col = FirstShownColumn; col < headedColumns(grid); ++col)
+    for (int col = FirstShownColumn; col < cols; ++col)
         heading += (col == NameColumn ? name(grid.text(0, col)) : grid.text(0, col)) + Tab;
     lines.line(heading);
     const int last = lastUsedRow(grid);
     for (int row = 1; row <= last; ++row) {
         QString line;
-        for (int col = FirstShownColumn; col < headedColumns(grid); ++col) {
+        for (int col = FirstShownColumn; col < cols; ++col) {
             const QString cell = grid.text(row, col);
             if (col != NameColumn)
                 line += cell + Tab;

@@ -41,7 +41,7 @@ ResultLines& ResultLines::operator<<(int number)
 {
     char digits[16];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
-    bytes_.append(digits, written.ptr - digits);
+    put(digits, written.ptr - digits);
     return *this;
 }
 

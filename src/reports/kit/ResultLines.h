@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 class ResultLines {
 public:
     // A whole line: the text, then CR LF.
@@ -17,7 +19,7 @@ public:
     // whole numbers in decimal, and texts as a page shows them (htmlEscaped).
     ResultLines& operator<<(const char* ascii)
     {
-        bytes_.append(ascii);
+        put(ascii, qsizetype(std::strlen(ascii)));
         return *this;
     }
     ResultLines& operator<<(QStringView text)
@@ -33,7 +35,7 @@ public:
         return *this;
     }
     ResultLines& escaped(QStringView text);
-    void endLine() { bytes_.append("\r\n", 2); }
+    void endLine() { put("\r\n", 2); }
 
     // UTF-8, every line ended by CR LF.
     const QByteArray& bytes() const { return bytes_; }
@@ -41,6 +43,14 @@ public:
 
 private:
     void append(QStringView text);
+    // A page is a great many short pieces: each copied straight in, the array growing as a
+    // resize grows it (QByteArray::append goes the long way of an insert at the end).
+    void put(const char* data, qsizetype size)
+    {
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + size);
+        std::memcpy(bytes_.data() + at, data, std::size_t(size));
+    }
 
     QByteArray bytes_;
 };

@@ -158,6 +158,7 @@ TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
     PreGameLinks links;
     links.playToPauseMs = 0;
     links.playToSeed = 7;
+    links.playToShowEveryMs = 0;
     frmPreSchedGame* window = nullptr;
     QStringList shown;
     links.playToSeams = [&](std::uint64_t seed) {
@@ -178,6 +179,38 @@ TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
                      "Club  05/01/1985 - Please Wait ... ",
             "Tarquel PC Baseball Quick Play: HOM@VIS  05/02/1985 | Running Quick Play Home Club @ Visiting Club  "
             "05/02/1985 - Please Wait ... "}));
+}
+
+TEST_F(PreGameWindows, APlayThruNamesTheGameUnderWayNoMoreOftenThanItShowsItsGames)
+{
+    for (int day = 1; day <= 4; ++day)
+        addGame(QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')), day % 2 ? visitors : home,
+            day % 2 ? home : visitors);
+    setRoles(0);
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToShowEveryMs = 60 * 60 * 1000; // once, however slow the machine
+    links.playToSeed = 3;
+    frmPreSchedGame* window = nullptr;
+    QStringList shown;
+    links.playToSeams = [&](std::uint64_t seed) {
+        shown << window->progress->windowTitle() + QStringLiteral(" | ") + window->progress->lblProgress->text();
+        return GameSeams::headless(seed);
+    };
+    window = openScheduled(std::move(links));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 4));
+    clickRow(window->grdSched, 1);
+    boxes().answerNext(MsgAnswer::Yes);
+    window->chkPlayTo->click();
+    for (int turn = 0; turn < 40 && window->playToRunning(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(window->playToRunning());
+    EXPECT_EQ(playedCount(), 4);
+    const QString first = "Tarquel PC Baseball Quick Play: VIS@HOM  05/01/1985 | Running Quick Play Visiting Club @ "
+                          "Home Club  05/01/1985 - Please Wait ... ";
+    EXPECT_EQ(shown, QStringList({first, first, first, first})) << "caption and text together, the first game's";
+    EXPECT_EQ(window->lblResultsMsg->text().section(QLatin1Char('\n'), 1), "4 games played out of 4 scheduled")
+        << "the list at the end";
 }
 
 TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)

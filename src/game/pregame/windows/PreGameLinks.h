@@ -36,4 +36,8 @@ struct PreGameLinks {
     // The pause between the games of a play-to run, in which the list is shown again and a press
     // of "Quit QuickPlay" is taken.
     int playToPauseMs = 50;
+    // A run shows its games in the list and names the game under way in its progress window no
+    // more often than this: the games go faster than anyone reads them, and painting them costs
+    // more than playing one.
+    int playToShowEveryMs = 200;
 };

@@ -89,6 +89,7 @@ private:
     void startRun();
     void playToStep();
     void showGameProgress();
+    void nameGameInProgress();
     void endRun();
     void setRunControls(bool running);
 
@@ -100,8 +101,9 @@ private:
     int SelRow = 0;
     std::unique_ptr<SeasonRunner> runner_;
     int runGames_ = 0;
-    // When a run last showed its games in the list: at most every ShowGamesEveryMs, however fast
-    // the games go.
+    // When a run last showed its games in the list and last painted its progress window: at most
+    // every links_.playToShowEveryMs, however fast the games go.
     QElapsedTimer listShown_;
+    QElapsedTimer progressShown_;
     bool leaving_ = false; // closed for a game: the main menu is not shown again
 };

@@ -24,11 +24,6 @@ namespace {
 
 constexpr std::uint32_t ProgressBack = Palette::MenuGreen;
 constexpr std::uint32_t ProgressText = Palette::LightGreen;
-// A run shows its games in the list no more often than this: the games go faster than anyone reads
-// them, and listing the day again costs more than playing a game. The progress window's one line
-// names every game.
-constexpr qint64 ShowGamesEveryMs = 200;
-
 const QString NoBallparkText = QStringLiteral("Home Team does not have a ballpark defined.\n"
                                               "Go to Organize Teams and choose ballpark for Home Team.");
 
@@ -91,6 +86,7 @@ void frmPreSchedGame::startRun()
     program_.pregame.PlayToMinimized = chkQuickPlayMinimized->isChecked();
     runGames_ = 0;
     listShown_.invalidate();
+    progressShown_.invalidate();
 
     progress = new frmProgress2({}, nullptr);
     progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -117,6 +113,20 @@ void frmPreSchedGame::showGameProgress()
 {
     if (!progress)
         return;
+    if (!progressShown_.isValid() || progressShown_.elapsed() >= links_.playToShowEveryMs) {
+        nameGameInProgress();
+        progressShown_.start();
+    }
+    if (program_.pregame.PlayToMinimized) {
+        showMinimized();
+        progress->showMinimized();
+    } else if (!progress->isVisible()) {
+        progress->show();
+    }
+}
+
+void frmPreSchedGame::nameGameInProgress()
+{
     // The caption and the text name one game: each club's code and name from one entry of the run's
     // team list, found by the club the game being set up holds.
     const GameState& game = program_.game;
@@ -131,12 +141,6 @@ void frmPreSchedGame::showGameProgress()
         + homeID + QStringLiteral("  ") + date);
     progress->showProgressText(QStringLiteral("Running Quick Play ") + visitors + QStringLiteral(" @ ") + home
         + QStringLiteral("  ") + date + QStringLiteral(" - Please Wait ... "));
-    if (program_.pregame.PlayToMinimized) {
-        showMinimized();
-        progress->showMinimized();
-    } else if (!progress->isVisible()) {
-        progress->show();
-    }
 }
 
 void frmPreSchedGame::playToStep()
@@ -162,7 +166,7 @@ void frmPreSchedGame::playToStep()
         endRun();
         return;
     }
-    if (!listShown_.isValid() || listShown_.elapsed() >= ShowGamesEveryMs) {
+    if (!listShown_.isValid() || listShown_.elapsed() >= links_.playToShowEveryMs) {
         relistDay();
         showCounter();
         listShown_.start();
