@@ -7,9 +7,12 @@
 #include "platform/db/TableDef.h"
 
 #include <QByteArray>
-#include <QDataStream>
-#include <QIODevice>
+#include <QSysInfo>
+#include <QtEndian>
 
+#include <bit>
+#include <cstring>
+#include <string>
 #include <variant>
 
 namespace {
@@ -20,87 +23,139 @@ const QString RemoveEntry = QStringLiteral("DELETE FROM PostedRowsJournal WHERE 
 
 enum class Kind : quint8 { Null, Whole, Real, Text };
 
-QByteArray encode(const std::vector<JournalRows>& groups)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << quint32(groups.size());
-    for (const JournalRows& group : groups) {
-        out << group.table << group.columns << quint32(group.rows.size());
-        for (const JournalRows::Row& row : group.rows) {
-            out << row.rowId;
-            for (const Value& value : row.values)
-                std::visit(
-                    [&](const auto& v) {
-                        using V = std::decay_t<decltype(v)>;
-                        if constexpr (std::is_same_v<V, qint64>)
-                            out << quint8(Kind::Whole) << v;
-                        else if constexpr (std::is_same_v<V, double>)
-                            out << quint8(Kind::Real) << v;
-                        else if constexpr (std::is_same_v<V, QString>)
-                            out << quint8(Kind::Text) << v;
-                        else if constexpr (std::is_same_v<V, QByteArray>)
-                            throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("no bytes in the journal"));
-                        else
-                            out << quint8(Kind::Null);
-                    },
-                    value.variant());
-        }
+// The entry's bytes: little-endian numbers, texts as their count of UTF-16 units and the units.
+class Writer {
+public:
+    template <class T> void number(T value)
+    {
+        const T stored = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char*>(&stored), sizeof stored);
     }
-    return bytes;
-}
+    void text(const QString& value)
+    {
+        number(quint32(value.size()));
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            bytes.append(reinterpret_cast<const char*>(value.utf16()), size_t(value.size()) * 2);
+        else
+            for (QChar c : value)
+                number(quint16(c.unicode()));
+    }
+    std::string bytes;
+};
 
 DbError damaged()
 {
     return DbError(DbErrorCode::TypeMismatch, QStringLiteral("The journal of posted rows is damaged."));
 }
 
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes)
+        : at_(bytes.constData())
+        , end_(bytes.constData() + bytes.size())
+    {
+    }
+    template <class T> T number()
+    {
+        if (end_ - at_ < qsizetype(sizeof(T)))
+            throw damaged();
+        T value;
+        std::memcpy(&value, at_, sizeof value);
+        at_ += sizeof value;
+        return qFromLittleEndian(value);
+    }
+    QString text()
+    {
+        const quint32 size = number<quint32>();
+        if (quint64(end_ - at_) < quint64(size) * 2)
+            throw damaged();
+        QString value(qsizetype(size), Qt::Uninitialized);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            std::memcpy(value.data(), at_, size_t(size) * 2);
+            at_ += qsizetype(size) * 2;
+        } else {
+            for (quint32 i = 0; i < size; ++i)
+                value[qsizetype(i)] = QChar(number<quint16>());
+        }
+        return value;
+    }
+    bool atEnd() const { return at_ == end_; }
+
+private:
+    const char* at_;
+    const char* end_;
+};
+
+QByteArray encode(const std::vector<JournalRows>& groups)
+{
+    Writer out;
+    out.bytes.reserve(16384);
+    out.number(quint32(groups.size()));
+    for (const JournalRows& group : groups) {
+        out.text(group.table);
+        out.number(quint32(group.columns.size()));
+        for (const QString& column : group.columns)
+            out.text(column);
+        out.number(quint32(group.rows.size()));
+        for (const JournalRows::Row& row : group.rows) {
+            if (row.values.size() != size_t(group.columns.size()))
+                throw DbError(DbErrorCode::General, QStringLiteral("a journalled row without a value a column"));
+            out.number(row.rowId);
+            for (const Value& value : row.values)
+                std::visit(
+                    [&](const auto& v) {
+                        using V = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<V, qint64>) {
+                            out.number(quint8(Kind::Whole));
+                            out.number(v);
+                        } else if constexpr (std::is_same_v<V, double>) {
+                            out.number(quint8(Kind::Real));
+                            out.number(std::bit_cast<quint64>(v));
+                        } else if constexpr (std::is_same_v<V, QString>) {
+                            out.number(quint8(Kind::Text));
+                            out.text(v);
+                        } else if constexpr (std::is_same_v<V, QByteArray>) {
+                            throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("no bytes in the journal"));
+                        } else {
+                            out.number(quint8(Kind::Null));
+                        }
+                    },
+                    value.variant());
+        }
+    }
+    return QByteArray(out.bytes.data(), qsizetype(out.bytes.size()));
+}
+
 // Writes the rows of one club's entry.
 void writeEntry(Database& season, const QByteArray& bytes)
 {
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 groups = 0;
-    in >> groups;
-    for (quint32 g = 0; g < groups && in.status() == QDataStream::Ok; ++g) {
-        QString table;
-        QStringList columns;
-        quint32 rows = 0;
-        in >> table >> columns >> rows;
-        if (in.status() != QDataStream::Ok || columns.isEmpty())
+    Reader in(bytes);
+    const quint32 groups = in.number<quint32>();
+    for (quint32 g = 0; g < groups; ++g) {
+        const QString table = in.text();
+        const quint32 columns = in.number<quint32>();
+        if (columns == 0)
             throw damaged();
         QStringList assignments;
-        for (const QString& column : columns)
-            assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
+        for (quint32 c = 0; c < columns; ++c)
+            assignments << quoteIdentifier(in.text()) + QStringLiteral(" = ?");
         const QString text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                  .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")));
+        const quint32 rows = in.number<quint32>();
         for (quint32 r = 0; r < rows; ++r) {
-            qint64 rowId = 0;
-            in >> rowId;
+            const qint64 rowId = in.number<qint64>();
             BoundStatement update = season.bound(text);
-            for (qsizetype c = 0; c < columns.size(); ++c) {
-                quint8 kind = 0;
-                in >> kind;
-                switch (Kind(kind)) {
-                case Kind::Whole: {
-                    qint64 v = 0;
-                    in >> v;
-                    update << v;
+            for (quint32 c = 0; c < columns; ++c) {
+                switch (Kind(in.number<quint8>())) {
+                case Kind::Whole:
+                    update << in.number<qint64>();
                     break;
-                }
-                case Kind::Real: {
-                    double v = 0;
-                    in >> v;
-                    update << v;
+                case Kind::Real:
+                    update << std::bit_cast<double>(in.number<quint64>());
                     break;
-                }
-                case Kind::Text: {
-                    QString v;
-                    in >> v;
-                    update << v;
+                case Kind::Text:
+                    update << in.text();
                     break;
-                }
                 case Kind::Null:
                     update << nullptr;
                     break;
@@ -108,13 +163,11 @@ void writeEntry(Database& season, const QByteArray& bytes)
                     throw damaged();
                 }
             }
-            if (in.status() != QDataStream::Ok)
-                throw damaged();
             update << rowId;
             update.execute();
         }
     }
-    if (in.status() != QDataStream::Ok)
+    if (!in.atEnd())
         throw damaged();
 }
 
@@ -124,6 +177,12 @@ void CreateRowJournal(Database& season)
 {
     if (!season.tableExists(JournalTable))
         season.execute(QStringLiteral("CREATE TABLE %1 (Club TEXT PRIMARY KEY, Rows BLOB NOT NULL)").arg(JournalTable));
+}
+
+void ClearRowJournal(Database& season)
+{
+    static const QString clear = QStringLiteral("DELETE FROM PostedRowsJournal");
+    season.execute(clear);
 }
 
 void JournalClubRows(Database& season, const QString& club, const std::vector<JournalRows>& rows)
@@ -148,7 +207,7 @@ bool WriteJournalledRows(Database& season)
         });
     if (!any)
         return false;
-    season.execute(QStringLiteral("DELETE FROM %1").arg(JournalTable));
+    ClearRowJournal(season);
     transaction.commit();
     return true;
 }

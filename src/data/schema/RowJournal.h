@@ -31,6 +31,10 @@ void CreateRowJournal(Database& season);
 // it. Raises DbError.
 void JournalClubRows(Database& season, const QString& club, const std::vector<JournalRows>& rows);
 
+// Empties the journal, in the caller's transaction: its rows were written from what they were
+// made of. Raises DbError.
+void ClearRowJournal(Database& season);
+
 // Writes every row the journal holds into its table and empties the journal, in one transaction
 // of its own (nested in the caller's, if any). Answers whether there was anything to write. A
 // season without the journal has nothing to write. Raises DbError, the rows then left in the

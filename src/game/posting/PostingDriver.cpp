@@ -269,22 +269,35 @@ private:
 
 // The rows the postings left in the journal written into their tables; the kept rows, when they
 // are as the season stands, are then written too, and otherwise forgotten.
-// Rows kept as the season stands are in the journal only when a posting put them there; otherwise
-// the journal may hold rows of postings whose kept rows were forgotten.
-void writeJournal(KeptPostingRows& kept, Database& db)
+// The rows the postings left in the journal written into their tables. Rows kept as the season
+// stands are in the journal only when a posting put them there, and are written from memory;
+// otherwise the journal may hold rows of postings whose kept rows were forgotten, and is written
+// from what it holds, the kept rows forgotten.
+void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
 {
-    const bool current = kept.postedAt.sameContentAs(db.contentStamp());
+    const bool current = kept.postedAt.sameContentAs(ctx.db.contentStamp());
     if (current && !kept.journalled)
         return;
-    const bool written = WriteJournalledRows(db);
-    kept.journalled = false;
     if (!current) {
         kept.rows.clear();
         kept.postedAt = {};
-    } else if (written) {
-        kept.rows.settle();
-        kept.postedAt = db.contentStamp();
+        WriteJournalledRows(ctx.db);
+        kept.journalled = false;
+        return;
     }
+    try {
+        Transaction transaction(ctx.db);
+        WriteHeldRows(ctx, kept.rows);
+        ClearRowJournal(ctx.db);
+        transaction.commit();
+    } catch (...) {
+        // The journal still holds them.
+        kept.rows.clear();
+        kept.postedAt = {};
+        throw;
+    }
+    kept.journalled = false;
+    kept.postedAt = ctx.db.contentStamp();
 }
 
 // The clubs' kept rows still to be written put into the journal, made first on a season without it.
@@ -331,7 +344,7 @@ void ReadAheadPostingRows(Program& program)
         PostingContext ctx = postingContext(program);
         ContentStamp now = ctx.db.contentStamp();
         if (!kept.postedAt.sameContentAs(now)) {
-            writeJournal(kept, ctx.db);
+            writeJournal(ctx, kept);
             kept.rows.clear();
             now = ctx.db.contentStamp();
         }
@@ -373,7 +386,7 @@ void WriteKeepingPostingRows(Program& program, const std::function<void(Database
 void WriteKeptPostingRows(Program& program)
 {
     if (program.season.SeasonDb && program.season.KeptRows)
-        writeJournal(*program.season.KeptRows, *program.season.SeasonDb);
+        writeJournal(postingContext(program), *program.season.KeptRows);
 }
 
 void WriteHeldRows(Program& program, HeldRows& held)
@@ -406,7 +419,7 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
         }
         // Rows read from the tables must hold what the journal holds for them.
         if (kept && (!kept->postedAt.sameContentAs(ctx.db.contentStamp()) || combinedRowMayBeHeld(kept->rows, game)))
-            writeJournal(*kept, ctx.db);
+            writeJournal(ctx, *kept);
         Transaction transaction(ctx.db);
         if (kept) {
             if (!kept->postedAt.sameContentAs(ctx.db.contentStamp()))
