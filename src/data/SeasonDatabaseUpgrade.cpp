@@ -1,9 +1,9 @@
 // The season database upgrade.
 #include "data/SeasonDatabaseUpgrade.h"
 
-#include "data/schema/RowJournal.h"
 #include "data/TourneyTables.h"
 #include "data/UpgradeStep.h"
+#include "data/schema/RowJournal.h"
 #include "data/schema/SeasonSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"

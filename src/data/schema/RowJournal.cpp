@@ -200,8 +200,8 @@ bool WriteJournalledRows(Database& season)
         return false;
     Transaction transaction(season);
     bool any = false;
-    season.forEachRow(QStringLiteral("SELECT Rows FROM %1 ORDER BY Club").arg(JournalTable), {},
-        [&](const QueryRow& row) {
+    season.forEachRow(
+        QStringLiteral("SELECT Rows FROM %1 ORDER BY Club").arg(JournalTable), {}, [&](const QueryRow& row) {
             writeEntry(season, row.field(0).toBytes());
             any = true;
         });

@@ -1,8 +1,8 @@
 // The rows held over a batch of postings.
 #include "game/posting/HeldRows.h"
 
-#include "data/schema/RowJournal.h"
 #include "data/TeamStreaks.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/FieldingPosting.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/SeasonRows.h"

@@ -1,10 +1,10 @@
 // The posting driver and one side's posting.
 #include "game/posting/PostingDriver.h"
 
-#include "data/schema/RowJournal.h"
 #include "data/ScheduleDates.h"
 #include "data/TeamStreaks.h"
 #include "data/TourneyText.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/BracketAdvance.h"
 #include "game/posting/CombinedRows.h"
 #include "game/posting/FieldingPosting.h"

@@ -1,8 +1,8 @@
 // Reading and writing the roster players' season rows.
 #include "game/posting/SeasonRows.h"
 
-#include "data/schema/RowJournal.h"
 #include "data/ScheduleDates.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/HeldRows.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/PostingSql.h"
@@ -500,11 +500,13 @@ void journalHeldPlayerRows(
     const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out)
 {
     if (const auto club = held.batters.find(teamId); club != held.batters.end())
-        journalClub(ctx, ctx.tables.batters, club->second, BatterCounts, BatterRates, {}, [](const B&, auto&) {}, out);
+        journalClub(
+            ctx, ctx.tables.batters, club->second, BatterCounts, BatterRates, {}, [](const B&, auto&) {}, out);
     static const QStringList restColumns{
         QStringLiteral("PitcherRestDays"), QStringLiteral("PitchedOnDay"), QStringLiteral("IPOutsToday")};
     if (const auto club = held.pitchers.find(teamId); club != held.pitchers.end())
-        journalClub(ctx, ctx.tables.pitchers, club->second, PitcherCounts, PitcherRates, restColumns,
+        journalClub(
+            ctx, ctx.tables.pitchers, club->second, PitcherCounts, PitcherRates, restColumns,
             [](const P& p, std::vector<Value>& values) {
                 values.insert(values.end(), {p.PitcherRestDays, p.PitchedOnDay, p.IPOutsToday});
             },

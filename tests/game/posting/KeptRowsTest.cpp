@@ -3,9 +3,9 @@
 // kept, whatever changed the season in between.
 #include "EngineGameSeason.h"
 
-#include "data/schema/RowJournal.h"
 #include "data/SeasonDatabaseUpgrade.h"
 #include "data/TeamStreaks.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/HeldRows.h"
 #include "game/posting/PostingDriver.h"
 #include "support/DatabaseDump.h"
