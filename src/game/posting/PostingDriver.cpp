@@ -14,6 +14,7 @@
 #include "game/posting/ResultsLog.h"
 #include "game/posting/SidePostingData.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
 #include "reports/kit/ReportSource.h"
 
@@ -278,6 +279,8 @@ void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
     const bool current = kept.postedAt.sameContentAs(ctx.db.contentStamp());
     if (current && !kept.journalled)
         return;
+    // The journal is on the disk with the game: this commit, lost with the machine, leaves it there.
+    const UnwaitedCommits unwaited(ctx.db);
     if (!current) {
         kept.rows.clear();
         kept.postedAt = {};
