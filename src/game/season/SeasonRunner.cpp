@@ -307,7 +307,9 @@ void SeasonRunner::playGame(PlayedGame& played)
             }
             // The held rows and kept players are counted down with the season's tables: nothing
             // is written or read again for it, and the held rows are still written once, as the
-            // batch commits.
+            // batch commits. Games posted on their own have their rows written first.
+            if (!batch_)
+                WriteKeptPostingRows(program_);
             const RosterLoadRules rules = rosterLoadRules(program_);
             reduceRestAndInjuryDays(season, false, [&](ReducedTable table) {
                 held_.daysReduced(table);
