@@ -3,6 +3,7 @@
 
 #include "data/TourneyTables.h"
 #include "data/UpgradeStep.h"
+#include "data/schema/RowJournal.h"
 #include "data/schema/SeasonSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -116,6 +117,13 @@ qint16 UpgradeSeasonDatabase(Database& seasonDb)
     // The lookup indexes only speed the posting of games; a season without them still works.
     try {
         createMissingIndexes(seasonDb, seasonTables());
+    } catch (const DbError&) {
+    }
+    // Rows of games posted before a run was cut short reach their tables before anything reads
+    // them; a season that cannot be written keeps them for an opening that can.
+    try {
+        CreateRowJournal(seasonDb);
+        WriteJournalledRows(seasonDb);
     } catch (const DbError&) {
     }
     return tourneyMode;

@@ -6,7 +6,8 @@
 // would (GameOverRunner::finish, Save Stats on): only that step is measured, in all and apart for
 // a club's first game of the run and for games of clubs posted before (whose rows the postings
 // kept). Before each game is finished, the rows its posting will take are read ahead, as the game
-// screen reads them when the game starts; that read is measured on its own. The syncs are the xSync calls SQLite makes
+// screen reads them when the game starts; that read is measured on its own, and so is the writing of the
+// rows the posting left in the journal, which the window does as it closes. The syncs are the xSync calls SQLite makes
 // on its files (database, log or journal), counted by a VFS that wraps the system's. --files also writes the score
 // sheet and box score in the settings' format; --journal keeps the season in a rollback journal instead of the
 // write-ahead log the program uses; --nothing-kept drops the rows the last posting kept before each game, as if each
@@ -351,6 +352,7 @@ int main(int argc, char* argv[])
         std::vector<double> syncs;
         std::vector<double> everySync;
         std::vector<double> readAhead;
+        std::vector<double> closing;
         // A posting keeps the clubs' rows for the next one: a club's first game of the run reads them.
         std::vector<double> firstOfAClub;
         std::vector<double> clubsKept;
@@ -374,6 +376,10 @@ int main(int argc, char* argv[])
             const GameOverOutcome outcome = gameOver.finish(finish);
             statements::on = false;
             cpu.push_back(processCpuMs() - start);
+            // The window writes the rows the posting left in the journal as it closes.
+            const double closeStart = processCpuMs();
+            WriteKeptPostingRows(program);
+            closing.push_back(processCpuMs() - closeStart);
             const std::int32_t teams[] = {program.game.Visitor.TeamIdx, program.game.Home.TeamIdx};
             const bool kept = clubsPosted.count(teams[0]) != 0 && clubsPosted.count(teams[1]) != 0;
             (kept ? clubsKept : firstOfAClub).push_back(cpu.back());
@@ -397,6 +403,7 @@ int main(int argc, char* argv[])
         }
         if (!readAhead.empty())
             report("read ahead", readAhead, "ms");
+        report("closing", closing, "ms");
         report("system", system, "ms");
         report("syncs", syncs, "");
         report("every sync", everySync, "");
@@ -404,7 +411,9 @@ int main(int argc, char* argv[])
             statements::report(cpu.size());
         const double games = double(cpu.size());
         counted.report({{QStringLiteral("finishing a game"), {QStringLiteral("GameOverRunner::finish")}, games},
-            {QStringLiteral("reading ahead"), {QStringLiteral("ReadAheadPostingRows")}, games}});
+            {QStringLiteral("reading ahead"), {QStringLiteral("ReadAheadPostingRows")}, games},
+            {QStringLiteral("writing the rows as the window closes"), {QStringLiteral("WriteKeptPostingRows")},
+                games}});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "screen_posting_benchmark: %s\n", error.what());
         return 1;

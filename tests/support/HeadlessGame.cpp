@@ -288,6 +288,8 @@ GameReport HeadlessLeague::play(std::uint64_t seed, bool post)
     if (post && report.finished) {
         const PostingOutcome outcome = PostGameStats(program);
         report.posted = outcome.posted();
+        if (report.posted)
+            WriteKeptPostingRows(program);
         if (!report.posted)
             checks.record({QStringLiteral("not posted: ") + outcome.reason.text});
     }

@@ -2,6 +2,7 @@
 #include "data/schema/DatabaseFiles.h"
 
 #include "data/schema/CommonSchema.h"
+#include "data/schema/RowJournal.h"
 #include "data/schema/SeasonSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -10,11 +11,13 @@
 
 namespace {
 
-void createDatabase(const QString& path, const std::vector<TableSchema>& tables)
+void createDatabase(const QString& path, const std::vector<TableSchema>& tables, bool rowJournal = false)
 {
     auto db = Database::create(path);
     try {
         createTables(*db, tables);
+        if (rowJournal)
+            CreateRowJournal(*db);
     } catch (const DbError&) {
         db->close();
         QFile::remove(path);
@@ -31,5 +34,5 @@ void createCommonDatabase(const QString& path)
 
 void createSeasonDatabase(const QString& path)
 {
-    createDatabase(path, seasonTables());
+    createDatabase(path, seasonTables(), true);
 }

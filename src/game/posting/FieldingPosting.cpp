@@ -1,6 +1,7 @@
 // The fielding posting.
 #include "game/posting/FieldingPosting.h"
 
+#include "data/schema/RowJournal.h"
 #include "game/posting/Counting.h"
 #include "game/posting/HeldRows.h"
 #include "game/posting/PostingContext.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -205,4 +207,26 @@ void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held)
             for (const HeldFieldingRow& row : club->second)
                 if (row.changed)
                     updateFieldingRow(ctx, row);
+}
+
+void journalHeldFieldingRows(
+    const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out)
+{
+    const auto club = held.fielding.find(teamId);
+    if (club == held.fielding.end())
+        return;
+    JournalRows rows{ctx.tables.fielding,
+        QString::fromLatin1(FieldingTotals).split(QStringLiteral(", ")) << QStringLiteral("FieldingPct"), {}};
+    for (const HeldFieldingRow& row : club->second) {
+        if (!row.changed)
+            continue;
+        double pct = 0;
+        fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
+        JournalRows::Row journalled{row.rowId, {}};
+        journalled.values.assign(std::begin(row.totals), std::end(row.totals));
+        journalled.values.emplace_back(pct);
+        rows.rows.push_back(std::move(journalled));
+    }
+    if (!rows.rows.empty())
+        out.push_back(std::move(rows));
 }

@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <vector>
+
 struct GameFielderEntry;
 struct GameSide;
 struct HeldRows;
+struct JournalRows;
 struct PostingContext;
 struct SidePostingData;
 
@@ -30,3 +33,7 @@ void holdClubFieldingRows(const PostingContext& ctx, const QString& teamId);
 
 // Writes the held fielding rows that changed (leaving them marked changed). Raises DbError.
 void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held);
+// The club's held fielding rows still to be written, as writeHeldFieldingRows would write them,
+// for the journal.
+void journalHeldFieldingRows(
+    const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out);

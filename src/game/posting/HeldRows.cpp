@@ -2,6 +2,7 @@
 #include "game/posting/HeldRows.h"
 
 #include "data/TeamStreaks.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/FieldingPosting.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/SeasonRows.h"
@@ -106,15 +107,38 @@ void HeldRows::addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game)
         playedGames.erase(team);
 }
 
-void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
+namespace {
+
+void writeStreaks(const PostingContext& ctx, HeldRows& held)
 {
-    writeHeldPlayerRows(ctx, held);
-    writeHeldFieldingRows(ctx, held);
     for (std::int32_t teamIdx : held.streaksDue) {
         auto games = held.playedGames.find(teamIdx);
         if (games == held.playedGames.end() || !games->second.tellsStreaks())
             games = held.playedGames.insert_or_assign(teamIdx, ReadTeamResults(ctx.db, teamIdx)).first;
         WriteTeamStreaks(ctx.db, teamIdx, games->second);
     }
+}
+
+} // namespace
+
+void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
+{
+    writeHeldPlayerRows(ctx, held);
+    writeHeldFieldingRows(ctx, held);
+    writeStreaks(ctx, held);
     held.settle();
+}
+
+void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held)
+{
+    writeStreaks(ctx, held);
+    held.streaksDue.clear();
+}
+
+void JournalHeldRows(const PostingContext& ctx, const HeldRows& held, const QString& teamID)
+{
+    std::vector<JournalRows> rows;
+    journalHeldPlayerRows(ctx, held, teamID, rows);
+    journalHeldFieldingRows(ctx, held, teamID, rows);
+    JournalClubRows(ctx.db, teamID, rows);
 }

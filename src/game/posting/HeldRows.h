@@ -81,14 +81,22 @@ struct HeldRows {
     void addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game);
 };
 
-// The rows a game posted on its own keeps for the next one: held as a batch holds them, but
-// written with the posting that changed them, and trusted only while the season is as the last
-// posting left it.
+// The rows a game posted on its own keeps for the next one: held as a batch holds them and
+// trusted only while the season is as the last posting left it. Each posting writes its team rows
+// and streaks; the player and fielding rows it changed go into the season's journal of rows
+// (committed with the game) and reach their tables when they are next written from it.
 struct KeptPostingRows {
     HeldRows rows;
     ContentStamp postedAt;
+    bool journalled = false; // a posting may have left rows in the journal
+    quint64 journalMadeOn = 0; // the connection (ContentStamp::connection) that knows the journal is there
 };
 
 // Writes every held player and fielding row that changed, keeping them held, and the streaks
 // due; a failure leaves them all to be written again. Raises DbError.
 void WriteHeldRows(const PostingContext& ctx, HeldRows& held);
+// Writes the streaks due alone. Raises DbError.
+void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held);
+// Puts the club's held player and fielding rows still to be written into the season's journal, in
+// place of what it held for the club. Raises DbError.
+void JournalHeldRows(const PostingContext& ctx, const HeldRows& held, const QString& teamID);

@@ -4,6 +4,7 @@
 #include "data/ScheduleDates.h"
 #include "data/TeamStreaks.h"
 #include "data/TourneyText.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/BracketAdvance.h"
 #include "game/posting/CombinedRows.h"
 #include "game/posting/FieldingPosting.h"
@@ -13,6 +14,7 @@
 #include "game/posting/ResultsLog.h"
 #include "game/posting/SidePostingData.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
 #include "reports/kit/ReportSource.h"
 
@@ -242,7 +244,8 @@ KeptPostingRows& keptRows(Program& program)
 }
 
 // Drops the kept rows unless told to keep them: a posting that ends without being saved may have
-// left in them what it undid, and a read that failed may have left them part read.
+// left in them what it undid, and a read that failed may have left them part read. What earlier
+// postings left in the journal stays there, and is written before the rows are read again.
 class ForgottenUnlessKept {
 public:
     explicit ForgottenUnlessKept(KeptPostingRows* kept)
@@ -254,6 +257,7 @@ public:
         if (kept_) {
             kept_->rows.clear();
             kept_->postedAt = {};
+            kept_->journalMadeOn = 0; // made, perhaps, in what was undone
         }
     }
     ForgottenUnlessKept(const ForgottenUnlessKept&) = delete;
@@ -263,6 +267,54 @@ public:
 private:
     KeptPostingRows* kept_;
 };
+
+// The rows the postings left in the journal written into their tables; the kept rows, when they
+// are as the season stands, are then written too, and otherwise forgotten.
+// The rows the postings left in the journal written into their tables. Rows kept as the season
+// stands are in the journal only when a posting put them there, and are written from memory;
+// otherwise the journal may hold rows of postings whose kept rows were forgotten, and is written
+// from what it holds, the kept rows forgotten.
+void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
+{
+    const bool current = kept.postedAt.sameContentAs(ctx.db.contentStamp());
+    if (current && !kept.journalled)
+        return;
+    // The journal is on the disk with the game: this commit, lost with the machine, leaves it there.
+    const UnwaitedCommits unwaited(ctx.db);
+    if (!current) {
+        kept.rows.clear();
+        kept.postedAt = {};
+        WriteJournalledRows(ctx.db);
+        kept.journalled = false;
+        return;
+    }
+    try {
+        Transaction transaction(ctx.db);
+        WriteHeldRows(ctx, kept.rows);
+        ClearRowJournal(ctx.db);
+        transaction.commit();
+    } catch (...) {
+        // The journal still holds them.
+        kept.rows.clear();
+        kept.postedAt = {};
+        throw;
+    }
+    kept.journalled = false;
+    kept.postedAt = ctx.db.contentStamp();
+}
+
+// The clubs' kept rows still to be written put into the journal, made first on a season without it.
+void journalClubs(const PostingContext& ctx, KeptPostingRows& kept, const SidePostingData (&sides)[2])
+{
+    const quint64 connection = ctx.db.contentStamp().connection;
+    if (kept.journalMadeOn != connection) {
+        CreateRowJournal(ctx.db);
+        kept.journalMadeOn = connection;
+    }
+    kept.journalled = true;
+    for (Side s : BothSides)
+        JournalHeldRows(ctx, kept.rows, sides[int(s)].team.teamID);
+}
 
 } // namespace
 
@@ -293,9 +345,12 @@ void ReadAheadPostingRows(Program& program)
     ForgottenUnlessKept keptGuard(&kept);
     try {
         PostingContext ctx = postingContext(program);
-        const ContentStamp now = ctx.db.contentStamp();
-        if (!kept.postedAt.sameContentAs(now))
+        ContentStamp now = ctx.db.contentStamp();
+        if (!kept.postedAt.sameContentAs(now)) {
+            writeJournal(ctx, kept);
             kept.rows.clear();
+            now = ctx.db.contentStamp();
+        }
         const GameState& game = program.game;
         if (!combinedRowMayBeHeld(kept.rows, game)) {
             ctx.held = &kept.rows;
@@ -331,6 +386,12 @@ void WriteKeepingPostingRows(Program& program, const std::function<void(Database
         kept->postedAt = season.contentStamp();
 }
 
+void WriteKeptPostingRows(Program& program)
+{
+    if (program.season.SeasonDb && program.season.KeptRows)
+        writeJournal(postingContext(program), *program.season.KeptRows);
+}
+
 void WriteHeldRows(Program& program, HeldRows& held)
 {
     WriteHeldRows(postingContext(program), held);
@@ -359,6 +420,9 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             ctx.held->clear();
             ctx.held = nullptr;
         }
+        // Rows read from the tables must hold what the journal holds for them.
+        if (kept && (!kept->postedAt.sameContentAs(ctx.db.contentStamp()) || combinedRowMayBeHeld(kept->rows, game)))
+            writeJournal(ctx, *kept);
         Transaction transaction(ctx.db);
         if (kept) {
             if (!kept->postedAt.sameContentAs(ctx.db.contentStamp()))
@@ -390,7 +454,8 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
         }
         if (kept && ctx.held) {
             holdPosted(ctx, game, sides);
-            WriteHeldRows(ctx, *ctx.held);
+            WriteHeldStreaks(ctx, *ctx.held);
+            journalClubs(ctx, *kept, sides);
         }
         transaction.commit();
         if (kept) {

@@ -35,21 +35,30 @@ struct PostingOutcome {
 // fielding rows are read from those held, read once, and the player and fielding rows are written
 // by WriteHeldRows when the batch commits, with the two teams' streaks; what the posting wrote is
 // held only once it is in. Without, outside tournament mode, a posting holds the rows the same way
-// for the next (the season's KeptRows) but writes them with its own transaction; the next posting
-// uses them only if nothing changed the season in between, and reads them again otherwise.
+// for the next (the season's KeptRows) and writes the streaks with its own transaction, but puts
+// the player and fielding rows it changed into the season's journal, for WriteKeptPostingRows to
+// write; the next posting uses the kept rows only if nothing changed the season in between, and
+// otherwise writes the journal and reads them again.
 PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {}, HeldRows* held = nullptr);
 
 // For a game about to be played and then posted on its own, outside tournament mode: both clubs'
 // rows that PostGameStats keeps between postings (the team row, the player and fielding rows and
 // the latest games) read now unless they are kept already, so that the posting takes them from
 // memory. They count as the season is now: anything written before the posting has them read
-// again. Writes nothing; a failure to read leaves them to the posting.
+// again. Writes nothing but the journal's rows (WriteKeptPostingRows), when the season changed
+// since they were kept; a failure leaves them to the posting.
 void ReadAheadPostingRows(Program& program);
 
 // Runs `write` on the active season, a write that changes none of the rows PostGameStats keeps
 // (the result-file names of a schedule row): rows kept as the season stood before it are still
 // used by the next posting after it. Raises what `write` raises.
 void WriteKeepingPostingRows(Program& program, const std::function<void(Database&)>& write);
+
+// Writes the player and fielding rows that games posted on their own left in the season's
+// journal into their tables, and empties it: before anything reads those tables or copies the
+// season, at the close of the window that posted and at a run's day change. Raises DbError, the
+// rows then left in the journal.
+void WriteKeptPostingRows(Program& program);
 
 // Writes the held player and fielding rows that changed into the active season. Raises DbError.
 void WriteHeldRows(Program& program, HeldRows& held);

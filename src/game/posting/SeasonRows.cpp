@@ -2,6 +2,7 @@
 #include "game/posting/SeasonRows.h"
 
 #include "data/ScheduleDates.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/HeldRows.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/PostingSql.h"
@@ -441,6 +442,75 @@ void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held)
     writeHeldClubs(held.batters, held.clubsToWrite, [&](const BatterSeasonRow& row) { writeBatterRow(writing, row); });
     writeHeldClubs(
         held.pitchers, held.clubsToWrite, [&](const PitcherSeasonRow& row) { writePitcherRow(writing, row); });
+}
+
+namespace {
+
+const QStringList InjuryColumns{QStringLiteral("InjuryDate"), QStringLiteral("InjuryNbrDate"),
+    QStringLiteral("InjuredDays"), QStringLiteral("InjuredDaysRemaining")};
+
+template <class Record> void appendInjury(const Record& r, std::vector<Value>& values)
+{
+    values.insert(values.end(), {r.InjuryDate, r.InjuryNbrDate, r.InjuredDays, r.InjuredDaysRemaining});
+}
+
+// A club's changed rows of one table as writeRow writes them: the statistics with what goes with
+// them in one list, the injuries written alone in another.
+template <class Record, size_t N, size_t M, class Extra>
+void journalClub(const PostingContext& ctx, const QString& table, const HeldPlayers<Record>& club,
+    const CountColumn<Record> (&counts)[N], const RateColumn<Record> (&rates)[M], const QStringList& extraColumns,
+    Extra extraValues, std::vector<JournalRows>& out)
+{
+    JournalRows stats{table, {}, {}};
+    for (const auto& c : counts)
+        stats.columns << QLatin1String(c.name);
+    for (const auto& r : rates)
+        stats.columns << QLatin1String(r.name);
+    if (ctx.injuries)
+        stats.columns << InjuryColumns;
+    stats.columns << extraColumns;
+    JournalRows injuries{table, InjuryColumns, {}};
+    for (const auto& [playerID, held] : club.rows) {
+        const Record& r = held.stored;
+        if (held.statsChanged) {
+            JournalRows::Row row{held.rowId, {}};
+            row.values.reserve(size_t(stats.columns.size()));
+            for (const auto& c : counts)
+                row.values.emplace_back(r.*c.member);
+            for (const auto& rate : rates)
+                row.values.emplace_back(r.*rate.member);
+            if (ctx.injuries)
+                appendInjury(r, row.values);
+            extraValues(r, row.values);
+            stats.rows.push_back(std::move(row));
+        } else if (held.injuryChanged && ctx.injuries) {
+            JournalRows::Row row{held.rowId, {}};
+            appendInjury(r, row.values);
+            injuries.rows.push_back(std::move(row));
+        }
+    }
+    for (JournalRows* rows : {&stats, &injuries})
+        if (!rows->rows.empty())
+            out.push_back(std::move(*rows));
+}
+
+} // namespace
+
+void journalHeldPlayerRows(
+    const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out)
+{
+    if (const auto club = held.batters.find(teamId); club != held.batters.end())
+        journalClub(
+            ctx, ctx.tables.batters, club->second, BatterCounts, BatterRates, {}, [](const B&, auto&) {}, out);
+    static const QStringList restColumns{
+        QStringLiteral("PitcherRestDays"), QStringLiteral("PitchedOnDay"), QStringLiteral("IPOutsToday")};
+    if (const auto club = held.pitchers.find(teamId); club != held.pitchers.end())
+        journalClub(
+            ctx, ctx.tables.pitchers, club->second, PitcherCounts, PitcherRates, restColumns,
+            [](const P& p, std::vector<Value>& values) {
+                values.insert(values.end(), {p.PitcherRestDays, p.PitchedOnDay, p.IPOutsToday});
+            },
+            out);
 }
 
 namespace {

@@ -105,6 +105,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     end_ = why;
     message_ = std::move(message);
     commitBatch();
+    WriteKeptPostingRows(program_);
     program_.game.scoreSheet.kept = true;
     program_.game.activeChart.shown = true;
     program_.game.Roles = rolesBefore_;
@@ -130,7 +131,9 @@ void SeasonRunner::rereadLists()
 // an empty teamID) are still to be written.
 void SeasonRunner::writeHeldRows(const QString& teamID)
 {
-    if (batch_ && (teamID.isEmpty() ? held_.changed() : held_.changed(teamID)))
+    if (!batch_)
+        WriteKeptPostingRows(program_);
+    else if (teamID.isEmpty() ? held_.changed() : held_.changed(teamID))
         WriteHeldRows(program_, held_);
 }
 
@@ -304,7 +307,9 @@ void SeasonRunner::playGame(PlayedGame& played)
             }
             // The held rows and kept players are counted down with the season's tables: nothing
             // is written or read again for it, and the held rows are still written once, as the
-            // batch commits.
+            // batch commits. Games posted on their own have their rows written first.
+            if (!batch_)
+                WriteKeptPostingRows(program_);
             const RosterLoadRules rules = rosterLoadRules(program_);
             reduceRestAndInjuryDays(season, false, [&](ReducedTable table) {
                 held_.daysReduced(table);

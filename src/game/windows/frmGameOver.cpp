@@ -4,10 +4,12 @@
 #include "data/TourneyMenus.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/gameover/GameOverScoreBoard.h"
+#include "game/posting/PostingDriver.h"
 #include "game/seams/GameFiles.h"
 #include "game/seams/Prompter.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmScoreSheet.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -262,6 +264,13 @@ void frmGameOver::chkFinished_Click()
             QStringLiteral("Game Results"));
     }
 
+    // The rows the posting left in the journal reach their tables as the window closes, before
+    // anything that follows reads them.
+    try {
+        WriteKeptPostingRows(program_);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, windowErrorLocation(QStringLiteral("frmGameOver"), QStringLiteral("Finished")), error);
+    }
     const GameOverLinks links = links_;
     Program& program = program_;
     close();

@@ -20,6 +20,7 @@ TEST_F(FieldingAndCombinedRowsTest, FieldingLinesGoToTheirRowsAndTheLastOneToThe
     // The left fielder moved to first base late in the game and made a great play there.
     g.field(Side::Visitor, leftFielder, "B", "1B", {{"PutOuts", 2}, {"GreatDefensivePlays", 1}});
     ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
 
     const auto row = [this](qint32 id, const char* position) {
         return db().openRecordset(
@@ -73,6 +74,7 @@ TEST_F(FieldingAndCombinedRowsTest, APlayerWhoChangedTeamsAddsTheGameToHisCombin
     // Two batting lines of the shortstop: he left the game and came back, as a pinch runner.
     g.bat(Side::Visitor, visitors.batters.at("SS"), "B", "PR", {{"R", 0}, {"SB", 1}});
     ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
 
     const Recordset b = db().openRecordset(
         "SELECT G, AB, H, Doubles, HR, BB, SB, IBB, Avg, OBP FROM ZOLTBatters WHERE playerID = ?", {combinedBatter});

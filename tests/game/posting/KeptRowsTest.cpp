@@ -3,12 +3,15 @@
 // kept, whatever changed the season in between.
 #include "EngineGameSeason.h"
 
+#include "data/SeasonDatabaseUpgrade.h"
 #include "data/TeamStreaks.h"
+#include "data/schema/RowJournal.h"
 #include "game/posting/HeldRows.h"
 #include "game/posting/PostingDriver.h"
 #include "support/DatabaseDump.h"
 
 #include <map>
+#include <set>
 
 namespace posting_tests {
 namespace {
@@ -76,18 +79,23 @@ TEST_F(KeptRows, GamesPostedOneAfterAnotherLeaveTheSeasonPostingsWithNothingKept
             }
         }
     };
+    // The rows still in the journal are written before the season is read, as when the window that
+    // posted closes.
     postAll(Kept::Nothing);
+    WriteKeptPostingRows(*program);
     const QString withNothingKept = dumpDatabase(db());
     for (Kept kept : {Kept::FromTheLastPosting, Kept::ReadAheadOnly}) {
         postAll(kept);
+        WriteKeptPostingRows(*program);
         EXPECT_EQ(dumpDatabase(db()), withNothingKept) << int(kept);
     }
 }
 
 // Between two postings, or while a game whose rows were read ahead is played, the season is changed
-// by this program's connection or by another one (another program, or a window with its own): the
-// next posting adds its game to the changed rows, and the streaks count a game marked played in
-// between.
+// by this program's connection or by another one (another program, or a window with its own), each
+// after the rows the last posting left in the journal reached their tables (the close of the window
+// that posted, the other's opening of the season): the next posting adds its game to the changed
+// rows, and the streaks count a game marked played in between.
 TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
 {
     SeasonBuilder schedule(db());
@@ -105,6 +113,10 @@ TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
             ASSERT_TRUE(program->season.KeptRows);
             ASSERT_EQ(program->season.KeptRows->rows.fielding.size(), 2u);
         }
+        if (editor == other.get())
+            WriteJournalledRows(*other);
+        else
+            WriteKeptPostingRows(*program);
         SeasonBuilder editing(*editor);
         const QString day = QStringLiteral("05/%1/1985").arg(11 + 2 * seed);
         const qint32 next = editing.addScheduledGame(day, visitors.teamIdx, home.teamIdx);
@@ -119,6 +131,7 @@ TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
 
         play(next, ++seed);
         ASSERT_TRUE(PostGameStats(*program).posted());
+        WriteKeptPostingRows(*program);
 
         const std::map<qint64, qint64> posted[] = {values("ZOLTBatters", "G", visitors.teamId),
             values("ZOLTPitchers", "Games", home.teamId), values("FieldingStats", "GamesAtPos", visitors.teamId)};
@@ -136,6 +149,66 @@ TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
             const auto [afterPosting, recount] = streaksAndRecount(teamIdx);
             EXPECT_EQ(afterPosting.toStdString(), recount.toStdString());
         }
+    }
+}
+
+// After some of the games, what a run does between a game's commit and the next: it is killed
+// there (nothing more runs, and the season is opened again), or the window that posted closes, or
+// another copy of the program opens the season and reads it. Whichever it was, the season read
+// there and at the end is the one the window's close leaves, with the rows of several games kept
+// in the journal or of one.
+TEST_F(KeptRows, ARunKilledBetweenAGamesCommitAndTheWritingOfItsRowsLosesNothing)
+{
+    enum class After { Killed, WindowClosed, OpenedElsewhere };
+    SeasonBuilder schedule(db());
+    std::vector<qint32> games;
+    for (const char* day : {"05/10/1985", "05/11/1985", "05/12/1985", "05/13/1985"})
+        games.push_back(schedule.addScheduledGame(day, visitors.teamIdx, home.teamIdx));
+    const QString original = db().path();
+    int runs = 0;
+    const auto run = [&](const std::set<size_t>& points, After after) {
+        const QString copy = original + QStringLiteral(".run%1").arg(++runs);
+        Database::open(original)->execute("VACUUM INTO ?", {copy});
+        program->season.SeasonDb = Database::open(copy);
+        program->season.KeptRows.reset();
+        program->gameOver = GameOver{};
+        std::vector<QString> seen; // the season as read at each point, then at the end
+        std::uint64_t seed = 11;
+        for (size_t i = 0; i < games.size(); ++i) {
+            play(games[i], ++seed);
+            EXPECT_TRUE(PostGameStats(*program).posted());
+            if (!points.count(i))
+                continue;
+            EXPECT_EQ(number("SELECT count(*) FROM PostedRowsJournal"), 2) << "the game's rows are in the journal";
+            switch (after) {
+            case After::Killed:
+                program->season.SeasonDb.reset();
+                program->season.KeptRows.reset();
+                program->season.SeasonDb = Database::open(copy);
+                UpgradeSeasonDatabase(db());
+                seen.push_back(dumpDatabase(db()));
+                break;
+            case After::WindowClosed:
+                WriteKeptPostingRows(*program);
+                seen.push_back(dumpDatabase(db()));
+                break;
+            case After::OpenedElsewhere: {
+                auto other = Database::open(copy);
+                UpgradeSeasonDatabase(*other);
+                seen.push_back(dumpDatabase(*other));
+                break;
+            }
+            }
+            EXPECT_EQ(number("SELECT count(*) FROM PostedRowsJournal"), 0);
+        }
+        WriteKeptPostingRows(*program);
+        seen.push_back(dumpDatabase(db()));
+        return seen;
+    };
+    for (const std::set<size_t>& points : std::vector<std::set<size_t>>{{0, 1, 2}, {1}, {0, 2}}) {
+        const std::vector<QString> closed = run(points, After::WindowClosed);
+        EXPECT_EQ(run(points, After::Killed), closed) << *points.begin() << " of " << points.size();
+        EXPECT_EQ(run(points, After::OpenedElsewhere), closed) << *points.begin() << " of " << points.size();
     }
 }
 

@@ -40,6 +40,7 @@ TEST_F(PostGameStatsTest, APostedGameAddsExactlyItsLinesToTheSeason)
 
     const PostingOutcome outcome = PostGameStats(*program);
     ASSERT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
+    WriteKeptPostingRows(*program);
 
     const LeagueBatting after = league();
     EXPECT_EQ(after,
@@ -140,6 +141,7 @@ TEST_F(PostGameStatsTest, AGameWithoutRunsForTheLosersIsTheWinnersShutoutWhoever
         .pitch(Side::Home, home.relievers[0], {{"IPOuts", 3}, {"SV", 1}})
         .finish();
     ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
     const auto field = [this](const char* table, const char* key, qint32 id, const char* name) {
         return number(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(name, table, key), {id});
     };
@@ -162,6 +164,7 @@ TEST_F(PostGameStatsTest, ASecondPostingIsRefusedWithNothingChanged)
     auto g = newGame(gameId);
     playTypicalGame(g);
     ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
     const QString posted = dumpDatabase(db());
 
     PostingOutcome again = PostGameStats(*program);
@@ -198,12 +201,14 @@ TEST_F(PostGameStatsTest, ADoubleheaderPostedInEitherOrderLosesNothing)
     game().Visitor.UsedPitchers[1].IPOuts = 4; // the middle reliever, who pitches in both games
     game().Visitor.UsedPitchers[0].IPOuts = 20;
     ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
     EXPECT_EQ(number("SELECT PitcherRestDays FROM ZOLTPitchers WHERE playerID = ?", {visitors.relievers[1]}), 0);
 
     game().Visitor = savedVisitors;
     game().Home = savedHome;
     program->pregame.CurrentGameID = gameId;
     ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
 
     const qint32 shortstop = visitors.batters.at("SS");
     EXPECT_EQ(number("SELECT G FROM ZOLTBatters WHERE playerID = ?", {shortstop}), 2);

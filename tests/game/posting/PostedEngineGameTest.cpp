@@ -32,6 +32,7 @@ TEST_F(PostedEngineGame, EveryFactOfAPostedGameHolds)
 
         const PostingOutcome outcome = PostGameStats(*program);
         ASSERT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
+        WriteKeptPostingRows(*program);
 
         const Recordset row
             = db().openRecordset("SELECT Played, VisitorScore, HomeScore FROM Schedule WHERE GameID = ?", {gameId});
@@ -94,6 +95,7 @@ TEST_F(PostedEngineGame, AChartShownNowherePlaysAndPostsAsAShownOne)
         EXPECT_EQ(chart.text(0, 1).isEmpty(), !shown) << "the chart number over the first column";
         EXPECT_EQ(chart.text(1, 0).isEmpty(), !shown) << "the first row's label";
         ASSERT_TRUE(PostGameStats(*program).posted());
+        WriteKeptPostingRows(*program);
         dumps[shown] = dumpDatabase(db());
     }
     game().activeChart.shown = true;

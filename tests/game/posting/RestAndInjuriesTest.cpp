@@ -26,6 +26,7 @@ protected:
         g.finish();
         const PostingOutcome outcome = PostGameStats(*program);
         ASSERT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
+        WriteKeptPostingRows(*program);
     }
     struct Rest {
         qint64 days, pitchedOn, outsToday;

@@ -108,6 +108,7 @@ protected:
         ASSERT_TRUE(game().GameIsOver);
         const PostingOutcome posted = PostGameStats(*program);
         ASSERT_TRUE(posted.posted()) << posted.reason.text.toStdString();
+        WriteKeptPostingRows(*program);
 
         program->gameOver.PlayTimeHours = 1;
         program->gameOver.PlayTimeMinutes = 5;

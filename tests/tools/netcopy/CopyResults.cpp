@@ -77,6 +77,8 @@ QString postingInScratchCopy(Program& program, const QString& folder)
         const QString before = seasonDump(program);
         const bool guest = std::exchange(program.app.InternetGuest, false);
         const PostingOutcome posted = PostGameStats(program);
+        if (posted.posted())
+            WriteKeptPostingRows(program);
         program.app.InternetGuest = guest;
         const QString after = seasonDump(program);
         std::swap(program.season.SeasonDb, scratch);

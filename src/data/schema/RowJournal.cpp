@@ -1,0 +1,213 @@
+// The journal of a season's rows still to be written.
+#include "data/schema/RowJournal.h"
+
+#include "platform/db/BoundStatement.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/TableDef.h"
+
+#include <QByteArray>
+#include <QSysInfo>
+#include <QtEndian>
+
+#include <bit>
+#include <cstring>
+#include <string>
+#include <variant>
+
+namespace {
+
+const QString JournalTable = QStringLiteral("PostedRowsJournal");
+const QString ReplaceEntry = QStringLiteral("INSERT OR REPLACE INTO PostedRowsJournal (Club, Rows) VALUES (?, ?)");
+const QString RemoveEntry = QStringLiteral("DELETE FROM PostedRowsJournal WHERE Club = ?");
+
+enum class Kind : quint8 { Null, Whole, Real, Text };
+
+// The entry's bytes: little-endian numbers, texts as their count of UTF-16 units and the units.
+class Writer {
+public:
+    template <class T> void number(T value)
+    {
+        const T stored = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char*>(&stored), sizeof stored);
+    }
+    void text(const QString& value)
+    {
+        number(quint32(value.size()));
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            bytes.append(reinterpret_cast<const char*>(value.utf16()), size_t(value.size()) * 2);
+        else
+            for (QChar c : value)
+                number(quint16(c.unicode()));
+    }
+    std::string bytes;
+};
+
+DbError damaged()
+{
+    return DbError(DbErrorCode::TypeMismatch, QStringLiteral("The journal of posted rows is damaged."));
+}
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes)
+        : at_(bytes.constData())
+        , end_(bytes.constData() + bytes.size())
+    {
+    }
+    template <class T> T number()
+    {
+        if (end_ - at_ < qsizetype(sizeof(T)))
+            throw damaged();
+        T value;
+        std::memcpy(&value, at_, sizeof value);
+        at_ += sizeof value;
+        return qFromLittleEndian(value);
+    }
+    QString text()
+    {
+        const quint32 size = number<quint32>();
+        if (quint64(end_ - at_) < quint64(size) * 2)
+            throw damaged();
+        QString value(qsizetype(size), Qt::Uninitialized);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            std::memcpy(value.data(), at_, size_t(size) * 2);
+            at_ += qsizetype(size) * 2;
+        } else {
+            for (quint32 i = 0; i < size; ++i)
+                value[qsizetype(i)] = QChar(number<quint16>());
+        }
+        return value;
+    }
+    bool atEnd() const { return at_ == end_; }
+
+private:
+    const char* at_;
+    const char* end_;
+};
+
+QByteArray encode(const std::vector<JournalRows>& groups)
+{
+    Writer out;
+    out.bytes.reserve(16384);
+    out.number(quint32(groups.size()));
+    for (const JournalRows& group : groups) {
+        out.text(group.table);
+        out.number(quint32(group.columns.size()));
+        for (const QString& column : group.columns)
+            out.text(column);
+        out.number(quint32(group.rows.size()));
+        for (const JournalRows::Row& row : group.rows) {
+            if (row.values.size() != size_t(group.columns.size()))
+                throw DbError(DbErrorCode::General, QStringLiteral("a journalled row without a value a column"));
+            out.number(row.rowId);
+            for (const Value& value : row.values)
+                std::visit(
+                    [&](const auto& v) {
+                        using V = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<V, qint64>) {
+                            out.number(quint8(Kind::Whole));
+                            out.number(v);
+                        } else if constexpr (std::is_same_v<V, double>) {
+                            out.number(quint8(Kind::Real));
+                            out.number(std::bit_cast<quint64>(v));
+                        } else if constexpr (std::is_same_v<V, QString>) {
+                            out.number(quint8(Kind::Text));
+                            out.text(v);
+                        } else if constexpr (std::is_same_v<V, QByteArray>) {
+                            throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("no bytes in the journal"));
+                        } else {
+                            out.number(quint8(Kind::Null));
+                        }
+                    },
+                    value.variant());
+        }
+    }
+    return QByteArray(out.bytes.data(), qsizetype(out.bytes.size()));
+}
+
+// Writes the rows of one club's entry.
+void writeEntry(Database& season, const QByteArray& bytes)
+{
+    Reader in(bytes);
+    const quint32 groups = in.number<quint32>();
+    for (quint32 g = 0; g < groups; ++g) {
+        const QString table = in.text();
+        const quint32 columns = in.number<quint32>();
+        if (columns == 0)
+            throw damaged();
+        QStringList assignments;
+        for (quint32 c = 0; c < columns; ++c)
+            assignments << quoteIdentifier(in.text()) + QStringLiteral(" = ?");
+        const QString text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                 .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")));
+        const quint32 rows = in.number<quint32>();
+        for (quint32 r = 0; r < rows; ++r) {
+            const qint64 rowId = in.number<qint64>();
+            BoundStatement update = season.bound(text);
+            for (quint32 c = 0; c < columns; ++c) {
+                switch (Kind(in.number<quint8>())) {
+                case Kind::Whole:
+                    update << in.number<qint64>();
+                    break;
+                case Kind::Real:
+                    update << std::bit_cast<double>(in.number<quint64>());
+                    break;
+                case Kind::Text:
+                    update << in.text();
+                    break;
+                case Kind::Null:
+                    update << nullptr;
+                    break;
+                default:
+                    throw damaged();
+                }
+            }
+            update << rowId;
+            update.execute();
+        }
+    }
+    if (!in.atEnd())
+        throw damaged();
+}
+
+} // namespace
+
+void CreateRowJournal(Database& season)
+{
+    if (!season.tableExists(JournalTable))
+        season.execute(QStringLiteral("CREATE TABLE %1 (Club TEXT PRIMARY KEY, Rows BLOB NOT NULL)").arg(JournalTable));
+}
+
+void ClearRowJournal(Database& season)
+{
+    static const QString clear = QStringLiteral("DELETE FROM PostedRowsJournal");
+    season.execute(clear);
+}
+
+void JournalClubRows(Database& season, const QString& club, const std::vector<JournalRows>& rows)
+{
+    if (rows.empty()) {
+        season.execute(RemoveEntry, {club});
+        return;
+    }
+    season.execute(ReplaceEntry, {club, encode(rows)});
+}
+
+bool WriteJournalledRows(Database& season)
+{
+    if (!season.tableExists(JournalTable))
+        return false;
+    Transaction transaction(season);
+    bool any = false;
+    season.forEachRow(
+        QStringLiteral("SELECT Rows FROM %1 ORDER BY Club").arg(JournalTable), {}, [&](const QueryRow& row) {
+            writeEntry(season, row.field(0).toBytes());
+            any = true;
+        });
+    if (!any)
+        return false;
+    ClearRowJournal(season);
+    transaction.commit();
+    return true;
+}
