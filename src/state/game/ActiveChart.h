@@ -52,6 +52,10 @@ public:
     {
         grid_.writeRow<Colour>(row, firstChartNumber - FirstChartNumber + 1, texts, colours, GridAlign::CenterCenter);
     }
+    // The pitcher's chart cells in the pitcher's row, as setCells writes them; cells the grid still
+    // holds from the same pitcher's last sheet are brought back rather than written again.
+    void setPitcherCells(
+        int row, int firstChartNumber, std::span<const QString> texts, std::span<const std::int32_t> colours);
     void setExtraColumn(int row, int col, const QString& text, std::uint32_t backColour, std::uint32_t foreColour = 0);
     // Paints the header cell of the rolled chart number and the others white.
     void showRolledColumn(int chartNumber);
@@ -77,18 +81,21 @@ public:
 private:
     int previousRows() const;
 
-    // An effect row's cells as last written, under the tag the grid knows them by (0: none).
-    struct EffectRow {
+    // A row's chart cells as last written, under the tag the grid knows them by (0: none).
+    struct KeptRow {
         std::array<QString, ChartCells> texts;
         std::array<std::int32_t, ChartCells> colours{};
+        std::size_t count = 0;
         std::uint64_t tag = 0;
-        void write(ChartCellGrid& grid, int row, std::span<const QString> cells, std::span<const std::int32_t> colours);
+        void write(ChartCellGrid& grid, int row, int firstChartNumber, std::span<const QString> cells,
+            std::span<const std::int32_t> colours);
     };
 
     ChartCellGrid grid_;
     ChartCellGrid previous_;
-    EffectRow parkRow_;
-    EffectRow yearRow_;
+    KeptRow parkRow_;
+    KeptRow yearRow_;
+    KeptRow pitcherRow_;
     QString previousPlayByPlayText_;
     // The effect rows' labels, made again only for another park or era.
     std::int16_t parkLabelYear_ = 0;

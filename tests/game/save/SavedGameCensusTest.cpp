@@ -14,7 +14,7 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
     } structs[] = {
         // With the chart in force's copies of its effect rows, which it makes again when it next
         // writes them.
-        {"GameState", sizeof(GameState), 13752},
+        {"GameState", sizeof(GameState), 14624},
         // With the steal usage and the club's real games, from the real-life lines, and the steal
         // scale of its league's era, which a resumed game loads again.
         {"GameSide", sizeof(GameSide), 4784},
