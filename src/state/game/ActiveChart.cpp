@@ -113,9 +113,9 @@ void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffect
 }
 
 void ActiveChart::setPitcherCells(
-    int row, int firstChartNumber, std::span<const QString> texts, std::span<const std::int32_t> colours)
+    Side fielding, int row, int firstChartNumber, std::span<const QString> texts, std::span<const std::int32_t> colours)
 {
-    pitcherRow_.write(grid_, row, firstChartNumber, texts, colours);
+    pitcherRows_[fielding == Side::Home ? 1 : 0].write(grid_, row, firstChartNumber, texts, colours);
 }
 
 void ActiveChart::KeptRow::write(ChartCellGrid& grid, int row, int firstChartNumber, std::span<const QString> cells,

@@ -5,6 +5,7 @@
 #include "platform/ui/GridModel.h"
 #include "state/game/ChartCellGrid.h"
 #include "state/game/ChartSheet.h"
+#include "state/game/Side.h"
 #include "vocabulary/ChartColours.h"
 #include "vocabulary/ChartNumbers.h"
 
@@ -52,10 +53,11 @@ public:
     {
         grid_.writeRow<Colour>(row, firstChartNumber - FirstChartNumber + 1, texts, colours, GridAlign::CenterCenter);
     }
-    // The pitcher's chart cells in the pitcher's row, as setCells writes them; cells the grid still
-    // holds from the same pitcher's last sheet are brought back rather than written again.
-    void setPitcherCells(
-        int row, int firstChartNumber, std::span<const QString> texts, std::span<const std::int32_t> colours);
+    // The chart cells of the pitcher of side `fielding` in the pitcher's row, as setCells writes
+    // them; cells the grid still holds from the same pitcher's last sheet are brought back rather
+    // than written again.
+    void setPitcherCells(Side fielding, int row, int firstChartNumber, std::span<const QString> texts,
+        std::span<const std::int32_t> colours);
     void setExtraColumn(int row, int col, const QString& text, std::uint32_t backColour, std::uint32_t foreColour = 0);
     // Paints the header cell of the rolled chart number and the others white.
     void showRolledColumn(int chartNumber);
@@ -95,7 +97,7 @@ private:
     ChartCellGrid previous_;
     KeptRow parkRow_;
     KeptRow yearRow_;
-    KeptRow pitcherRow_;
+    std::array<KeptRow, 2> pitcherRows_; // the visitors' pitcher, the home pitcher
     QString previousPlayByPlayText_;
     // The effect rows' labels, made again only for another park or era.
     std::int16_t parkLabelYear_ = 0;

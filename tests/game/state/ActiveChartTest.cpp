@@ -224,10 +224,10 @@ PitcherCells pitcherCells(const char* strikeout)
 }
 
 void pitcherSheet(ActiveChart& chart, const BallparkData& ballpark, const YearEffectData& year,
-    const PitcherCells& pitcher, int cols = 31)
+    const PitcherCells& pitcher, int cols = 31, Side fielding = Side::Home)
 {
     chart.startSheet(4, cols);
-    chart.setPitcherCells(1, 10, pitcher.texts, pitcher.colours);
+    chart.setPitcherCells(fielding, 1, 10, pitcher.texts, pitcher.colours);
     chart.setYearEffectRow(year, true);
     chart.setParkEffectRow(ballpark);
 }
@@ -278,6 +278,12 @@ TEST(ActiveChart, EverySheetShowsThePitcherParkAndEraInForceHoweverItsCellsWereL
                 pitcher = pitcherCells("K+"); // a new pitcher
                 pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31);
             },
+            [&] {
+                // The other side's pitcher, then this one again.
+                pitcherSheet(chart, ballpark, year, pitcherCells("BB"), 31, Side::Visitor);
+                EXPECT_EQ(chart.cellText(1, 12), "BB");
+            },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
             [&] { pitcherSheet(chart, ballpark, year, pitcher, 33), matchesAFreshChart(33); },
             [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
         };
