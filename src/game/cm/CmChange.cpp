@@ -6,6 +6,7 @@
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/tiring/Stamina.h"
 #include "program/Program.h"
+#include "vocabulary/SameText.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ LineupRecord* LineupInUse(GameSide& side)
 const LineupRecord* FirstLineupOfType(const GameSide& side, const QString& type, const QString& depthType)
 {
     for (const LineupRecord& lineup : side.Lineups)
-        if (lineup.LineupType == type && (depthType.isEmpty() || lineup.DepthType == depthType))
+        if (sameText(lineup.LineupType, type) && (depthType.isEmpty() || sameText(lineup.DepthType, depthType)))
             return &lineup;
     return nullptr;
 }

@@ -10,6 +10,7 @@
 struct TextCode {
     QLatin1StringView text;
 
+    constexpr TextCode() noexcept = default; // no code: equal to no text
     constexpr TextCode(const char* code) noexcept
         : text(code)
     {

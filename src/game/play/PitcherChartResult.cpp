@@ -183,11 +183,11 @@ bool readEffectRows(GameEngine& engine)
 
 QString modifierWord(const QString& cellText, bool yearRow)
 {
-    static const std::pair<const char*, const char*> words[]
+    static const std::pair<TextCode, const char*> words[]
         = {{"2", "DoubleIncreased"}, {"(2)", "DoubleReduced"}, {"3", "TripleIncreased"}, {"(3)", "TripleReduced"},
             {"HR", "HRIncreased"}, {"(hr)", "HRReduced"}, {"(HR)", "HRReduced"}};
     for (const auto& [text, word] : words)
-        if (cellText == QLatin1String(text))
+        if (cellText == text)
             return QLatin1String(word);
     if (yearRow && cellText == ResultCode::Strikeout)
         return QString(ResultCode::SwingStrikeout);

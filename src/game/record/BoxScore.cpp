@@ -72,7 +72,7 @@ enum class FieldingCredit { None, ErrorCharged, FlyOut, GroundOut, CatcherPutOut
 // pitcher's counters (each by one), his outs, the runners he answers for (+1 a batter on base,
 // -1 a runner put out), an automatic out of his chart, and the fielders.
 struct ResultCredits {
-    std::array<QLatin1StringView, 5> codes;
+    std::array<TextCode, 5> codes;
     std::array<const SplitCounter*, 3> batter;
     bool battedIn;
     std::array<std::int16_t UsedPitcherSlot::*, 2> pitcher;
@@ -105,8 +105,8 @@ const ResultCredits PlainResults[] = {
 
 bool matches(const ResultCredits& row, const QString& code)
 {
-    return std::any_of(row.codes.begin(), row.codes.end(),
-        [&](QLatin1StringView listed) { return !listed.isNull() && code == listed; });
+    return std::any_of(
+        row.codes.begin(), row.codes.end(), [&](TextCode listed) { return !listed.text.isNull() && code == listed; });
 }
 
 std::int16_t raised(std::int16_t counter, int by)

@@ -20,7 +20,7 @@ constexpr int FirstBaseThrowMaximum = 74; // FielderChoicePercent of a force pla
 // Where the runners on third, second and first and the batter go on a hit that leaves nobody a
 // choice; Scores brings them home.
 struct HitMoves {
-    QLatin1StringView code;
+    TextCode code;
     int fromThird, fromSecond, fromFirst, batter;
 };
 constexpr HitMoves PlainHits[] = {

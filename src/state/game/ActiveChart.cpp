@@ -63,7 +63,8 @@ ActiveChart::ActiveChart()
 void ActiveChart::startSheet(int rows, int cols)
 {
     grid_.clear(rows, cols);
-    grid_.writeRow<std::uint32_t>(0, 1, {}, WhiteHeader, std::nullopt);
+    static const std::uint64_t whiteHeaderTag = newRowTag();
+    grid_.writeMarkedRow<std::uint32_t>(0, 1, {}, WhiteHeader, std::nullopt, whiteHeaderTag);
     currentRow = 1;
 }
 
@@ -96,7 +97,7 @@ void ActiveChart::setParkEffectRow(const BallparkData& park)
     }
     if (shown)
         writeLabel(grid_, 2, parkLabel_);
-    parkRow_.write(grid_, 2, park.ParkRoll.span(), park.ParkRollColor.span());
+    parkRow_.write(grid_, 2, FirstChartNumber, park.ParkRoll.span(), park.ParkRollColor.span());
 }
 
 void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffects)
@@ -108,29 +109,39 @@ void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffect
     }
     if (shown)
         writeLabel(grid_, row, yearLabel_);
-    yearRow_.write(grid_, row, era.EraRoll.span(), era.EraRollColor.span());
+    yearRow_.write(grid_, row, FirstChartNumber, era.EraRoll.span(), era.EraRollColor.span());
 }
 
-void ActiveChart::EffectRow::write(
-    ChartCellGrid& grid, int row, std::span<const QString> cells, std::span<const std::int32_t> colours)
+void ActiveChart::setPitcherCells(
+    Side fielding, int row, int firstChartNumber, std::span<const QString> texts, std::span<const std::int32_t> colours)
 {
-    if (cells.size() != texts.size() || colours.size() != texts.size()) {
+    pitcherRows_[fielding == Side::Home ? 1 : 0].write(grid_, row, firstChartNumber, texts, colours);
+}
+
+void ActiveChart::KeptRow::write(ChartCellGrid& grid, int row, int firstChartNumber, std::span<const QString> cells,
+    std::span<const std::int32_t> colours)
+{
+    const int firstCol = firstChartNumber - FirstChartNumber + 1;
+    if (cells.size() > texts.size() || colours.size() != cells.size() || cells.empty()) {
         tag = 0;
-        grid.writeRow<std::int32_t>(row, 1, cells, colours, GridAlign::CenterCenter);
+        grid.writeRow<std::int32_t>(row, firstCol, cells, colours, GridAlign::CenterCenter);
         return;
     }
     // The same texts as last time, held in the same shared data (which the copies kept here keep
     // from being changed or freed), and the same colours keep the tag: the grid then brings back
     // the cells it still holds instead of writing them again. Alike objects are alike bytes.
     static_assert(sizeof(QString) == sizeof(void*) * 3, "a QString is its data, its text and its size");
-    const bool same = tag != 0 && std::memcmp(cells.data(), texts.data(), sizeof(texts)) == 0
-        && std::memcmp(colours.data(), this->colours.data(), sizeof(this->colours)) == 0;
+    const bool same = tag != 0 && count == cells.size()
+        && std::memcmp(cells.data(), texts.data(), cells.size_bytes()) == 0
+        && std::memcmp(colours.data(), this->colours.data(), colours.size_bytes()) == 0;
     if (!same) {
         std::copy(cells.begin(), cells.end(), texts.begin());
+        std::fill(texts.begin() + std::ptrdiff_t(cells.size()), texts.end(), QString());
         std::copy(colours.begin(), colours.end(), this->colours.begin());
+        count = cells.size();
         tag = newRowTag();
     }
-    grid.writeMarkedRow<std::int32_t>(row, 1, cells, colours, GridAlign::CenterCenter, tag);
+    grid.writeMarkedRow<std::int32_t>(row, firstCol, cells, colours, GridAlign::CenterCenter, tag);
 }
 
 void ActiveChart::setRowLabel(int row, const QString& label)

@@ -5,6 +5,7 @@
 #include "platform/ui/GridModel.h"
 #include "state/game/ChartCellGrid.h"
 #include "state/game/ChartSheet.h"
+#include "state/game/Side.h"
 #include "vocabulary/ChartColours.h"
 #include "vocabulary/ChartNumbers.h"
 
@@ -52,6 +53,11 @@ public:
     {
         grid_.writeRow<Colour>(row, firstChartNumber - FirstChartNumber + 1, texts, colours, GridAlign::CenterCenter);
     }
+    // The chart cells of the pitcher of side `fielding` in the pitcher's row, as setCells writes
+    // them; cells the grid still holds from the same pitcher's last sheet are brought back rather
+    // than written again.
+    void setPitcherCells(Side fielding, int row, int firstChartNumber, std::span<const QString> texts,
+        std::span<const std::int32_t> colours);
     void setExtraColumn(int row, int col, const QString& text, std::uint32_t backColour, std::uint32_t foreColour = 0);
     // Paints the header cell of the rolled chart number and the others white.
     void showRolledColumn(int chartNumber);
@@ -77,18 +83,21 @@ public:
 private:
     int previousRows() const;
 
-    // An effect row's cells as last written, under the tag the grid knows them by (0: none).
-    struct EffectRow {
+    // A row's chart cells as last written, under the tag the grid knows them by (0: none).
+    struct KeptRow {
         std::array<QString, ChartCells> texts;
         std::array<std::int32_t, ChartCells> colours{};
+        std::size_t count = 0;
         std::uint64_t tag = 0;
-        void write(ChartCellGrid& grid, int row, std::span<const QString> cells, std::span<const std::int32_t> colours);
+        void write(ChartCellGrid& grid, int row, int firstChartNumber, std::span<const QString> cells,
+            std::span<const std::int32_t> colours);
     };
 
     ChartCellGrid grid_;
     ChartCellGrid previous_;
-    EffectRow parkRow_;
-    EffectRow yearRow_;
+    KeptRow parkRow_;
+    KeptRow yearRow_;
+    std::array<KeptRow, 2> pitcherRows_; // the visitors' pitcher, the home pitcher
     QString previousPlayByPlayText_;
     // The effect rows' labels, made again only for another park or era.
     std::int16_t parkLabelYear_ = 0;

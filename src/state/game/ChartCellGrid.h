@@ -120,35 +120,40 @@ public:
         }
     }
 
-    // Writes a row as writeRow does, texts, colours and alignment, and marks it with `tag`, which
-    // the caller gives to these texts and colours alone. When the grid has been emptied since and
-    // nothing has written into these cells since they were marked, the same tag, columns
-    // and alignment bring the cells back as they were instead.
+    // Writes a row as writeRow does (the colours, and the texts and the alignment if given) and
+    // marks it with `tag`, which the caller gives to these texts and colours alone. When the grid
+    // has been emptied since and nothing has written into these cells since they were marked, the
+    // same tag, columns and alignment bring the cells back as they were instead.
     template <typename Colour>
     void writeMarkedRow(int row, int firstCol, std::span<const QString> texts, std::span<const Colour> backs,
-        GridAlign align, std::uint64_t tag)
+        std::optional<GridAlign> align, std::uint64_t tag)
     {
-        const int count = int(std::min(texts.size(), backs.size()));
-        if (row < 0 || row >= rows_ || firstCol < 0 || count == 0 || tag == 0)
+        if (tag == 0 || backs.empty() || (!texts.empty() && texts.size() != backs.size())) {
+            writeRow<Colour>(row, firstCol, texts, backs, align);
+            return;
+        }
+        if (row < 0 || row >= rows_ || firstCol < 0)
             return;
         if (cells_.use_count() != 1)
             detach();
-        const int last = std::min(firstCol + count, cols_);
+        const int last = std::min(firstCol + int(backs.size()), cols_);
+        const std::uint8_t set = std::uint8_t(HasBack | (texts.empty() ? 0 : HasText) | (align ? HasAlign : 0));
+        const RowMark wanted{tag, firstCol, last, align.value_or(GridAlign::General), set};
         std::vector<RowMark>& marks = cells_->marks;
-        if (size_t(row) < marks.size() && marks[size_t(row)] == RowMark{tag, firstCol, last, align}) {
+        if (size_t(row) < marks.size() && marks[size_t(row)] == wanted) {
             Cell* cells = &cells_->cells[size_t(row * cells_->stride)];
             const std::uint32_t stamp = cells_->stamp;
             for (int col = firstCol; col < last; ++col)
                 if (cells[col].stamp != stamp) {
                     cells[col].stamp = stamp;
-                    cells[col].set = HasText | HasBack | HasAlign;
+                    cells[col].set = set;
                 }
             return;
         }
-        writeRow<Colour>(row, firstCol, texts.first(size_t(count)), backs.first(size_t(count)), align);
+        writeRow<Colour>(row, firstCol, texts, backs, align);
         if (marks.size() <= size_t(row))
             marks.resize(size_t(row) + 1);
-        marks[size_t(row)] = RowMark{tag, firstCol, last, align};
+        marks[size_t(row)] = wanted;
     }
 
     // Twips; a column without its own width has the grid's default.
@@ -183,6 +188,7 @@ private:
         int first = 0;
         int last = 0;
         GridAlign align = GridAlign::General;
+        std::uint8_t set = 0; // what the cells hold: HasText, HasBack, HasAlign
         bool operator==(const RowMark&) const = default;
     };
     struct Cells {

@@ -1,6 +1,8 @@
 // A side's line-score and box-score access.
 #include "state/game/GameSide.h"
 
+#include "vocabulary/SameText.h"
+
 namespace {
 
 template <typename Lines, typename Matches> std::optional<std::size_t> findActive(const Lines& lines, Matches matches)
@@ -46,7 +48,8 @@ std::optional<std::size_t> FindGameBatter(const GameSide& side, int slot)
 
 std::optional<std::size_t> FindGameFielder(const GameSide& side, const QString& position)
 {
-    return findActive(side.GameFielders, [&](const GameFielderEntry& line) { return line.Position == position; });
+    return findActive(
+        side.GameFielders, [&](const GameFielderEntry& line) { return sameText(line.Position, position); });
 }
 
 std::optional<std::size_t> FindGameFielderInSlot(const GameSide& side, int slot)

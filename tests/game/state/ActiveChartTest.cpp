@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -208,17 +209,32 @@ std::string cellsOf(const ChartCellGrid& grid)
     return all;
 }
 
-void pitcherSheet(ActiveChart& chart, const BallparkData& ballpark, const YearEffectData& year, int cols = 31)
+struct PitcherCells {
+    std::array<QString, 30> texts;
+    std::array<std::int32_t, 30> colours{};
+};
+
+PitcherCells pitcherCells(const char* strikeout)
+{
+    PitcherCells cells;
+    cells.texts.fill(QStringLiteral("G"));
+    cells.colours.fill(ChartColour::Green);
+    cells.texts[2] = QLatin1String(strikeout);
+    return cells;
+}
+
+void pitcherSheet(ActiveChart& chart, const BallparkData& ballpark, const YearEffectData& year,
+    const PitcherCells& pitcher, int cols = 31, Side fielding = Side::Home)
 {
     chart.startSheet(4, cols);
-    chart.setCell(1, 12, "K", ChartColour::Green);
+    chart.setPitcherCells(fielding, 1, 10, pitcher.texts, pitcher.colours);
     chart.setYearEffectRow(year, true);
     chart.setParkEffectRow(ballpark);
 }
 
 } // namespace
 
-TEST(ActiveChart, TheEffectRowsOfEverySheetAreTheRowsOfTheParkAndEraInForce)
+TEST(ActiveChart, EverySheetShowsThePitcherParkAndEraInForceHoweverItsCellsWereLeft)
 {
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "not shown");
@@ -226,35 +242,50 @@ TEST(ActiveChart, TheEffectRowsOfEverySheetAreTheRowsOfTheParkAndEraInForce)
         chart.shown = shown;
         BallparkData ballpark = park();
         YearEffectData year = era();
+        PitcherCells pitcher = pitcherCells("K");
         const auto matchesAFreshChart = [&](int cols) {
             ActiveChart fresh;
             fresh.shown = shown;
-            pitcherSheet(fresh, ballpark, year, cols);
+            pitcherSheet(fresh, ballpark, year, pitcher, cols);
             EXPECT_EQ(cellsOf(chart.grid()), cellsOf(fresh.grid()));
         };
         // Sheets one after another, each kept when the next starts, some writing over the rows.
         const std::function<void()> steps[] = {
-            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
-            [&] { chart.startSheet(2, 32), chart.setCell(1, 14, "BB", ChartColour::Yellow); },
-            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
+            [&] {
+                chart.startSheet(2, 32);
+                chart.setCell(1, 14, "BB", ChartColour::Yellow);
+                chart.showRolledColumn(14);
+            },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
             [&] {
                 chart.startSheet(4, 31);
                 chart.setCell(2, 14, "1B", ChartColour::Blue);
                 chart.grid().setCellForeColor(3, 30, ChartColour::Blue);
             },
-            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
-            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
             [&] {
                 ballpark.ParkRoll[5] = "2B"; // another cell of the same park
                 year.EraRollColor[30] = 255;
-                pitcherSheet(chart, ballpark, year), matchesAFreshChart(31);
+                pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31);
             },
             [&] {
                 ballpark.ParkRoll[5].replace(0, 1, QStringLiteral("3")); // changed where it is held
-                pitcherSheet(chart, ballpark, year), matchesAFreshChart(31);
+                pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31);
             },
-            [&] { pitcherSheet(chart, ballpark, year, 33), matchesAFreshChart(33); },
-            [&] { pitcherSheet(chart, ballpark, year), matchesAFreshChart(31); },
+            [&] {
+                pitcher = pitcherCells("K+"); // a new pitcher
+                pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31);
+            },
+            [&] {
+                // The other side's pitcher, then this one again.
+                pitcherSheet(chart, ballpark, year, pitcherCells("BB"), 31, Side::Visitor);
+                EXPECT_EQ(chart.cellText(1, 12), "BB");
+            },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher, 33), matchesAFreshChart(33); },
+            [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },
         };
         for (const auto& step : steps) {
             step();
