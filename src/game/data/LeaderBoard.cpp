@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -85,8 +87,12 @@ void LeaderBoard::setKeys(Row& row)
 
 void LeaderBoard::replaceRow(size_t index, Row row)
 {
-    unsortableRows_ += (row.sortable ? 0 : 1) - (rows_[index].sortable ? 0 : 1);
-    rows_[index] = std::move(row);
+    Row& held = rows_[index];
+    unsortableRows_ += (row.sortable ? 0 : 1) - (held.sortable ? 0 : 1);
+    std::copy(std::begin(held.orderedKeys), std::end(held.orderedKeys), std::begin(row.orderedKeys));
+    if (ordered_ && std::find(moved_.begin(), moved_.end(), index) == moved_.end())
+        moved_.push_back(index);
+    held = std::move(row);
 }
 
 LeaderBoard::Sql LeaderBoard::sqlFor(bool tourneyTables)
@@ -112,6 +118,7 @@ void LeaderBoard::readAll(Database& season)
     byRowId_.clear();
     byPlayer_.clear();
     ordered_ = false;
+    moved_.clear();
     unsortableRows_ = 0;
     for (Recordset rs = season.openRecordset(sql_.allRows); !rs.eof(); rs.moveNext()) {
         byRowId_.insert(rs.field(0).toInt64(), rows_.size());
@@ -120,7 +127,7 @@ void LeaderBoard::readAll(Database& season)
         unsortableRows_ += row.sortable ? 0 : 1;
         rows_.push_back(std::move(row));
     }
-    reorder({});
+    reorder();
 }
 
 bool LeaderBoard::before(Figure figure, size_t a, size_t b) const
@@ -131,38 +138,57 @@ bool LeaderBoard::before(Figure figure, size_t a, size_t b) const
     return first > second || (first == second && a < b);
 }
 
-void LeaderBoard::reorder(const std::vector<size_t>& changed)
+bool LeaderBoard::moveInOrders(const std::vector<size_t>& moved)
 {
+    for (int f = 0; f < FigureCount; ++f) {
+        const Figure figure = Figure(f);
+        std::vector<size_t>& order = orders_[f];
+        // The order as it stands holds each row by the keys it was last placed by.
+        const auto placed = [&](size_t a, size_t b) {
+            const double first = rows_[a].orderedKeys[f];
+            const double second = rows_[b].orderedKeys[f];
+            return first > second || (first == second && a < b);
+        };
+        std::vector<size_t> places;
+        for (size_t index : moved) {
+            const auto at = std::lower_bound(order.begin(), order.end(), index, placed);
+            if (at == order.end() || *at != index)
+                return false;
+            places.push_back(size_t(at - order.begin()));
+        }
+        std::sort(places.begin(), places.end(), std::greater<>());
+        for (size_t place : places)
+            order.erase(order.begin() + long(place));
+        const auto less = [this, figure](size_t a, size_t b) { return before(figure, a, b); };
+        for (size_t index : moved)
+            order.insert(std::lower_bound(order.begin(), order.end(), index, less), index);
+    }
+    return true;
+}
+
+void LeaderBoard::reorder()
+{
+    const std::vector<size_t> moved = std::move(moved_);
+    moved_.clear();
     if (unsortableRows_ != 0) {
         ordered_ = false;
         return;
     }
-    std::vector<bool> moved(rows_.size(), false);
-    std::vector<size_t> movedRows;
-    if (ordered_)
-        for (size_t index : changed)
-            if (!moved[index]) {
-                moved[index] = true;
-                movedRows.push_back(index);
-            }
+    if (ordered_ && moveInOrders(moved)) {
+        for (size_t index : moved)
+            std::copy(std::begin(rows_[index].keys), std::end(rows_[index].keys), std::begin(rows_[index].orderedKeys));
+        return;
+    }
     for (int f = 0; f < FigureCount; ++f) {
         const Figure figure = Figure(f);
-        const auto less = [this, figure](size_t a, size_t b) { return before(figure, a, b); };
         std::vector<size_t>& order = orders_[f];
-        if (!ordered_) {
-            order.resize(rows_.size());
-            for (size_t i = 0; i < order.size(); ++i)
-                order[i] = i;
-            std::sort(order.begin(), order.end(), less);
-            continue;
-        }
-        // The rows that did not move keep their order: the moved ones, ordered, are merged in.
-        const auto stayed = std::remove_if(order.begin(), order.end(), [&](size_t index) { return moved[index]; });
-        std::sort(movedRows.begin(), movedRows.end(), less);
-        std::vector<size_t> merged(order.size());
-        std::merge(order.begin(), stayed, movedRows.begin(), movedRows.end(), merged.begin(), less);
-        order.swap(merged);
+        order.resize(rows_.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [this, figure](size_t a, size_t b) { return before(figure, a, b); });
     }
+    for (Row& row : rows_)
+        std::copy(std::begin(row.keys), std::end(row.keys), std::begin(row.orderedKeys));
     ordered_ = true;
 }
 
@@ -218,8 +244,8 @@ bool LeaderBoard::sameRows(Database& season) const
     return season.scalar(sql_.rowCount).toInt64() == qint64(rows_.size());
 }
 
-bool LeaderBoard::reread(Database& season, const std::vector<QString>& teamIDs,
-    const std::vector<std::int32_t>& playerIDs, std::vector<size_t>& changed)
+bool LeaderBoard::reread(
+    Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
 {
     bool same = true;
     const auto rereadRows = [&](const QString& sql, const Value& key) {
@@ -229,7 +255,6 @@ bool LeaderBoard::reread(Database& season, const std::vector<QString>& teamIDs,
                 same = false;
             } else {
                 replaceRow(*found, readRow(rs));
-                changed.push_back(*found);
             }
         }
     };
@@ -246,11 +271,10 @@ void LeaderBoard::refresh(
     Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs)
 {
     readTeams(season);
-    std::vector<size_t> changed;
-    if (!sameRows(season) || !reread(season, teamIDs, playerIDs, changed))
+    if (!sameRows(season) || !reread(season, teamIDs, playerIDs))
         readAll(season);
     else
-        reorder(changed);
+        reorder();
 }
 
 bool LeaderBoard::takeWritten(Database& season, const std::vector<WrittenRow>& written,
@@ -258,7 +282,6 @@ bool LeaderBoard::takeWritten(Database& season, const std::vector<WrittenRow>& w
 {
     if (!sameRows(season))
         return false;
-    std::vector<size_t> changed;
     for (const WrittenRow& w : written) {
         const std::optional<size_t> found = placeOf(w.teamID, w.playerID);
         if (!found)
@@ -273,13 +296,12 @@ bool LeaderBoard::takeWritten(Database& season, const std::vector<WrittenRow>& w
         row.inHRList = w.HR > 0 && row.withTeam;
         setKeys(row);
         replaceRow(*found, std::move(row));
-        changed.push_back(*found);
     }
     if (!teams || !takeTeams(*teams))
         readTeams(season);
-    if (!reread(season, {}, playerIDs, changed))
+    if (!reread(season, {}, playerIDs))
         return false;
-    reorder(changed);
+    reorder();
     return true;
 }
 

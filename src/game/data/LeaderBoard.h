@@ -69,11 +69,14 @@ private:
         QString teamID;
         // Each figure as it orders the rows, a Null lowest; whether all three are a number or Null.
         double keys[3] = {};
+        // The keys the orders place the row by: its keys until it is read or written again.
+        double orderedKeys[3] = {};
         bool sortable = true;
     };
     // The row's keys, from its figures.
     static void setKeys(Row& row);
-    // Puts `row` at `index`, keeping the count of rows that cannot be ordered.
+    // Puts `row` at `index`, keeping the count of rows that cannot be ordered and noting it as
+    // moved in the orders.
     void replaceRow(size_t index, Row row);
     // The place of a club's row of a player as the board was read, the first when there are two.
     std::optional<size_t> placeOf(const QString& teamID, std::int32_t playerID) const;
@@ -85,17 +88,18 @@ private:
     void readAll(Database& season);
     // Whether the season holds as many batter rows as the board.
     bool sameRows(Database& season) const;
-    // Reads again the rows of these clubs and players, adding their places to `changed`; false
-    // when one is not held.
-    bool reread(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs,
-        std::vector<size_t>& changed);
+    // Reads again the rows of these clubs and players; false when one is not held.
+    bool reread(Database& season, const std::vector<QString>& teamIDs, const std::vector<std::int32_t>& playerIDs);
     void readTeams(Database& season);
     // Takes the clubs' wins and losses as written; false when one is not held once.
     bool takeTeams(const std::vector<WrittenTeam>& teams);
     static Row readRow(const class Recordset& rs);
-    // Brings the orders up to date after the rows at `changed` were read again (every row when
-    // the orders are not kept yet); no orders are kept while a figure is not a number or Null.
-    void reorder(const std::vector<size_t>& changed);
+    // Brings the orders up to date after rows were read or written again: the moved rows taken
+    // out of each order and put back in their new places, or every row sorted when the orders
+    // are not kept yet; no orders are kept while a figure is not a number or Null.
+    void reorder();
+    // Moves the rows in each order; false when a row is not where its keys placed it.
+    bool moveInOrders(const std::vector<size_t>& moved);
     bool before(Figure figure, size_t a, size_t b) const;
 
     // The statements' text, built once for the tables of the mode.
@@ -110,6 +114,8 @@ private:
     // Each figure's order of rows_, best first, ties in stored order; kept while `ordered_`.
     std::vector<size_t> orders_[FigureCount];
     bool ordered_ = false;
+    // The rows replaced since the orders were brought up to date.
+    std::vector<size_t> moved_;
     int unsortableRows_ = 0;
     QHash<qint64, size_t> byRowId_;
     // By playerID: the player's rows in stored order, each with its club as read.

@@ -1,7 +1,10 @@
 // The computer manager's readiness checks and their messages.
 #include "game/pregame/ReadinessChecks.h"
 
+#include "game/codes/TextCode.h"
+
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -33,10 +36,10 @@ std::size_t standardCount(const std::vector<LineupRecord>& lineups)
     return std::min(lineups.size(), StandardLineups);
 }
 
-const LineupRecord* firstOfType(const std::vector<LineupRecord>& lineups, const char* type)
+const LineupRecord* firstOfType(const std::vector<LineupRecord>& lineups, TextCode type)
 {
-    const auto found = std::find_if(lineups.begin(), lineups.end(),
-        [type](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String(type); });
+    const auto found = std::find_if(
+        lineups.begin(), lineups.end(), [type](const LineupRecord& lineup) { return lineup.LineupType == type; });
     return found == lineups.end() ? nullptr : &*found;
 }
 
@@ -77,7 +80,7 @@ PreGameRefusal standardLineupRefusal(PreGameWindow window, Side side, const QStr
 std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
     const std::vector<LineupRecord>& lineups, bool useDH, std::int32_t scheduledLineupNbr)
 {
-    const auto standard = std::vector<LineupRecord>(lineups.begin(), lineups.begin() + long(standardCount(lineups)));
+    const std::span<const LineupRecord> standard(lineups.data(), standardCount(lineups));
 
     const bool vsLeft = std::any_of(standard.begin(), standard.end(), [](const auto& l) { return l.BattingvsL != 0; });
     const bool vsRight = std::any_of(standard.begin(), standard.end(), [](const auto& l) { return l.BattingvsR != 0; });
@@ -145,8 +148,8 @@ std::optional<PreGameRefusal> CheckDepthCharts(Side side, const std::vector<Line
             + QStringLiteral("Computer Manager requires at least one player for each Depth Chart position.\n")
             + GoSetDepth,
         QStringLiteral("Computer Manager Substitution"));
-    const auto first = std::find_if(lineups.begin(), lineups.end(),
-        [](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String("D"); });
+    const auto first = std::find_if(
+        lineups.begin(), lineups.end(), [](const LineupRecord& lineup) { return lineup.LineupType == TextCode("D"); });
     const std::size_t rows = useDH ? 11 : 10;
     if (first == lineups.end() || std::size_t(lineups.end() - first) < rows)
         return failure;

@@ -6,6 +6,8 @@
 #include "state/roster/PitcherRecord.h"
 #include "state/season/LeagueRules.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 bool ActualUsageInForce(const GameState& game, const LeagueRules& rules)
@@ -71,11 +73,18 @@ void CountStealUsage(GameSide& side)
 {
     side.ActualStealAttempts = 0;
     side.ActualTimesOnFirst.fill(0);
+    // Each real-life player's first batter.
+    QHash<QString, const BatterRecord*> batters;
+    batters.reserve(qsizetype(side.Batters.size()));
+    for (const BatterRecord& b : side.Batters)
+        if (!b.LahmanPlayerID.isEmpty())
+            if (!batters.contains(b.LahmanPlayerID))
+                batters.insert(b.LahmanPlayerID, &b);
     for (const ActualBattingUsage& line : side.ActualStats) {
-        const auto batter = std::find_if(side.Batters.begin(), side.Batters.end(),
-            [&](const BatterRecord& b) { return !b.LahmanPlayerID.isEmpty() && b.LahmanPlayerID == line.playerID; });
-        if (batter == side.Batters.end())
+        const auto found = batters.constFind(line.playerID);
+        if (found == batters.cend())
             continue;
+        const BatterRecord* batter = *found;
         const int onFirst = line.H - line.Doubles - line.Triples - line.HR + line.BB + line.HBP;
         side.ActualStealAttempts += line.SB + line.CS;
         side.ActualTimesOnFirst[std::min<int>(batter->runRating, side.ActualTimesOnFirst.size() - 1) + 1]

@@ -1,6 +1,7 @@
 // The computer manager's tendencies and the starters it may use.
 #include "game/setup/CmTendencies.h"
 
+#include "game/codes/TextCode.h"
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "platform/db/Database.h"
@@ -81,7 +82,7 @@ std::int16_t CountAvailableStarters(GameState& game, const PreGame& pregame, Sid
     GameSide& team = game.side(side);
     std::int16_t count = 0;
     for (const PitcherRecord& starter : team.Pitchers) {
-        if (starter.pitcherType != QLatin1String("S"))
+        if (starter.pitcherType != TextCode("S"))
             continue;
         if (pregame.ExhibitionGame) {
             ++count;

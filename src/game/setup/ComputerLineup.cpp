@@ -1,6 +1,7 @@
 // The computer manager's lineup.
 #include "game/setup/ComputerLineup.h"
 
+#include "game/codes/TextCode.h"
 #include "game/seams/GameRandom.h"
 #include "game/setup/ActualUsageRule.h"
 #include "game/setup/CmTendencies.h"
@@ -83,11 +84,11 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, boo
         return usable(batter) && !(sharesKept && BatterPastClubShare(side, *batter));
     };
     const QString position = lineup.Position[slot];
-    if (position.trimmed().isEmpty() || position.trimmed() == QLatin1String("P"))
+    if (position.trimmed().isEmpty() || position.trimmed() == TextCode("P"))
         return false;
     const std::int32_t replaced = lineup.playerID[slot];
     for (const LineupRecord& depth : side.Lineups) {
-        if (depth.LineupType != QLatin1String("D") || depth.DepthType != position)
+        if (depth.LineupType != TextCode("D") || depth.DepthType != position)
             continue;
         for (size_t entry = 0; entry < 5; ++entry) {
             const std::int32_t id = depth.playerID[entry];
@@ -120,7 +121,7 @@ void writeStarter(LineupRecord& lineup, std::int32_t starterID, bool useDH)
         return;
     size_t slot = 8;
     for (size_t k = 0; k < 9; ++k)
-        if (lineup.Position[k] == QLatin1String("P ")) {
+        if (lineup.Position[k] == TextCode("P ")) {
             slot = k;
             break;
         }
@@ -143,7 +144,7 @@ int RestDayRoll(int percent, std::uint8_t pinchHitting, bool scheduledLineup)
 
 bool KeepsPlace(int slot, const QString& position, int roll)
 {
-    if (position == QLatin1String("C "))
+    if (position == TextCode("C "))
         return roll > 30;
     if (slot <= 2)
         return roll > 15;
@@ -181,7 +182,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     const bool exhibition = program.pregame.ExhibitionGame;
     const bool scheduled = side.LineupNbr != 0;
     for (size_t slot = 0; slot < 9; ++slot) {
-        if (lineup.PlayerType[slot] != QLatin1String("B"))
+        if (lineup.PlayerType[slot] != TextCode("B"))
             continue;
         const BatterRecord* regular = findBatter(side, lineup.playerID[slot]);
         bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0);

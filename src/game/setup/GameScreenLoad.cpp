@@ -105,7 +105,9 @@ GameScreenLoad LoadGameScreenData(Program& program, bool internetGuest, PlayChar
         if (program.season.SeasonDb)
             if (auto error = GetComputerMgr(game, *program.season.SeasonDb, side, memory))
                 load.notices.push_back(*error);
-        CountAvailableStarters(game, pregame, side);
+        // A run's set-up has just counted them from the same pitchers.
+        if (!memory)
+            CountAvailableStarters(game, pregame, side);
     }
     return load;
 }

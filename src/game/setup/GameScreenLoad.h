@@ -38,7 +38,8 @@ std::optional<GameDataMessage> LoadGameParkAndEra(Program& program);
 // and Yellow X charts and the play sounds, and reads the tendencies and starter counts of the
 // sides the computer manages. Raises DbError when a database fails. A run of games that loaded the
 // charts and sounds of play for its first game keeps them (`PlayCharts::Keep`): the common
-// database does not change while it runs, and takes the park and the year effect from its `memory`.
+// database does not change while it runs, and takes the park and the year effect from its `memory`;
+// its set-up (SetupUnattendedLineups) has counted the sides' available starters just before.
 enum class PlayCharts { Load, Keep };
 class RunMemory;
 GameScreenLoad LoadGameScreenData(

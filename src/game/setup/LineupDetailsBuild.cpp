@@ -1,6 +1,7 @@
 // A side's LineupDetails, DR total and automatic outs.
 #include "game/setup/LineupDetailsBuild.h"
 
+#include "game/codes/TextCode.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
@@ -91,7 +92,7 @@ PositionList positionsOf(const PitcherRecord& pitcher)
 
 bool isDHOrPH(const QString& position)
 {
-    return position == QLatin1String("DH") || position == QLatin1String("PH");
+    return position == TextCode("DH") || position == TextCode("PH");
 }
 
 // Rates slot `slot` at its position: the league's out-of-position rating of the position's
@@ -108,15 +109,15 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
         details.PositionRating[slot] = rating;
         details.ErrorRating[slot] = letter;
     };
-    if (position == QLatin1String("RF") || position == QLatin1String("LF"))
+    if (position == TextCode("RF") || position == TextCode("LF"))
         setDefault(rules.OFOutOfPos, rules.OFOutOfPosErrorRating);
-    else if (position == QLatin1String("CF"))
+    else if (position == TextCode("CF"))
         setDefault(rules.CFOutOfPos, rules.CFOutOfPosErrorRating);
-    else if (position == QLatin1String("3B") || position == QLatin1String("2B") || position == QLatin1String("SS"))
+    else if (position == TextCode("3B") || position == TextCode("2B") || position == TextCode("SS"))
         setDefault(rules.IFOutOfPos, rules.IFOutOfPosErrorRating);
-    else if (position == QLatin1String("C "))
+    else if (position == TextCode("C "))
         setDefault(rules.COutOfPos, rules.COutOfPosErrorRating);
-    else if (position == QLatin1String("1B"))
+    else if (position == TextCode("1B"))
         setDefault(rules.FirstBaseOutOfPos, rules.FirstBaseOutOfPosErrorRating);
     for (size_t n = 0; n < player.positions.size(); ++n)
         if (player.positions[n] == position) {
@@ -174,9 +175,9 @@ public:
         const LineupRecord& lineup = team_.Lineups[size_t(team_.LineupIdx - 1)];
         for (int slot = 1; slot <= 9; ++slot) {
             const size_t k = size_t(slot - 1);
-            if (lineup.PlayerType[k] == QLatin1String("B"))
+            if (lineup.PlayerType[k] == TextCode("B"))
                 total += batterSlot(slot, lineup.playerID[k], lineup.Position[k]);
-            else if (lineup.PlayerType[k] == QLatin1String("P"))
+            else if (lineup.PlayerType[k] == TextCode("P"))
                 total += pitcherSlot(slot, lineup.playerID[k], lineup.Position[k]);
         }
         if (program_.pregame.UseDH)
@@ -244,7 +245,7 @@ private:
         details_.Bats[slot] = batter->bats;
         if (actualUsage_)
             details_.ActualABPerGame[slot] = actualABPerGame(*batter);
-        if (position == QLatin1String("C ")) {
+        if (position == TextCode("C ")) {
             if (batter->CatcherIRating != 0)
                 details_.CatcherIRating = true;
             if (batter->CatcherORating != 0)
@@ -258,7 +259,7 @@ private:
         const PitcherRecord* pitcher = findPitcher(id);
         if (!pitcher)
             return 0;
-        const bool batsForHimself = position == QLatin1String("P ");
+        const bool batsForHimself = position == TextCode("P ");
         int added = 0;
         if (batsForHimself) {
             fillPitcherBlock(*pitcher);

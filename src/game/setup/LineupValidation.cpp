@@ -1,6 +1,7 @@
 // The lineup checks.
 #include "game/setup/LineupValidation.h"
 
+#include "game/codes/TextCode.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 
@@ -44,7 +45,7 @@ bool positionsComplete(const LineupDetails& details, bool useDH)
 {
     const auto has = [&](const char* position) {
         for (int slot = 1; slot <= 9; ++slot)
-            if (details.Position[slot] == QLatin1String(position))
+            if (details.Position[slot] == TextCode(position))
                 return true;
         return false;
     };
@@ -56,7 +57,7 @@ bool positionsComplete(const LineupDetails& details, bool useDH)
 int showByPosIndexOf(const QString& position)
 {
     for (size_t k = 0; k < std::size(FieldPositions); ++k)
-        if (position == QLatin1String(FieldPositions[k]))
+        if (position == TextCode(FieldPositions[k]))
             return int(k) + 1;
     return 0;
 }
@@ -85,7 +86,7 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
         if (details.PlayerID[slot] == 0)
             return refusal(LineupPlayerMissing, playerMissing);
     for (int slot = 1; slot <= 9; ++slot)
-        if (details.Position[slot] == QLatin1String("  ") || details.Position[slot].trimmed().isEmpty())
+        if (details.Position[slot] == TextCode("  ") || details.Position[slot].trimmed().isEmpty())
             return refusal(LineupPositionMissing, QStringLiteral("Position missing in %1 Lineup.").arg(words.team));
     for (int first = 1; first <= 9; ++first)
         for (int second = 1; second <= 9; ++second)
@@ -101,7 +102,7 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
             homeWithoutDH ? QStringLiteral("Home Team Lineup is Incomplete")
                           : QStringLiteral("%1 Team Lineup positions are Incomplete").arg(words.team));
     }
-    if (details.PitcherType != QLatin1String("S"))
+    if (details.PitcherType != TextCode("S"))
         return refusal(
             LineupReliefStarter, QStringLiteral("Selected %1 Relief Pitcher cannot start a game").arg(words.team));
     for (const RestingPitcherEntry& resting : side.RestingPitchers)
@@ -112,7 +113,7 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
 
     const auto batterRefusal = [&](const auto& test, const char* state) -> std::optional<LineupRefusal> {
         for (int slot = 1; slot <= 9; ++slot) {
-            if (details.PlayerType[slot] != QLatin1String("B"))
+            if (details.PlayerType[slot] != TextCode("B"))
                 continue;
             if (const BatterRecord* batter = findMatching(side.Batters, details.PlayerID[slot], test)) {
                 auto refused = refusal(LineupUnfitPlayer,

@@ -1,6 +1,7 @@
 // The starting pitcher of a side.
 #include "game/setup/StartingPitcher.h"
 
+#include "game/codes/TextCode.h"
 #include "game/setup/ActualUsageRule.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
@@ -26,7 +27,7 @@ const PitcherRecord* findPitcher(const GameSide& side, std::int32_t id)
 const PitcherRecord* findReliever(const GameSide& side, std::int32_t id)
 {
     for (const PitcherRecord& pitcher : side.Pitchers)
-        if (pitcher.playerID == id && pitcher.pitcherType == QLatin1String("R"))
+        if (pitcher.playerID == id && pitcher.pitcherType == TextCode("R"))
             return &pitcher;
     return nullptr;
 }
@@ -105,7 +106,7 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
     }
 
     const auto rotation = std::find_if(side.Lineups.begin(), side.Lineups.end(),
-        [](const LineupRecord& lineup) { return lineup.LineupType == QLatin1String("S"); });
+        [](const LineupRecord& lineup) { return lineup.LineupType == TextCode("S"); });
     const bool usageRule = ActualUsageInForce(game, rules);
     if (rotation != side.Lineups.end()) {
         for (size_t slot = 0; slot < 5; ++slot) {
@@ -133,7 +134,7 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
     for (const bool shareKept : {usageRule, false}) {
         for (const PitcherRecord& pitcher : side.Pitchers) {
             const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
-            if (pitcher.pitcherType == QLatin1String("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
+            if (pitcher.pitcherType == TextCode("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
                 && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0
                 && !(shareKept && PitcherPastClubShare(side, pitcher, true)))
                 return chosen(pitcher.playerID, choice.scheduledLineupIdx);
