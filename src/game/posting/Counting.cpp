@@ -7,13 +7,6 @@
 
 #include <limits>
 
-void addCount(std::int16_t& total, int amount)
-{
-    const std::int64_t sum = std::int64_t(total) + amount;
-    requireFits(sum, FieldWidth::Integer, "a counter");
-    total = std::int16_t(sum);
-}
-
 void requireFits(std::int64_t value, FieldWidth width, const char* field)
 {
     bool fits = true;

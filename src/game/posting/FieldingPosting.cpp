@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 namespace {
@@ -44,11 +45,32 @@ using FieldingRows = HeldFielding;
 const char* const FieldingTotals = "GamesAtPos, PutOuts, Assists, Errors, DoublePlays, PassBalls, OpponentSB, "
                                    "OpponentCS, GreatDefensivePlays";
 
+// The row's key, case-folded: "playerID|position|type". Built by hand, as the posting looks up
+// every fielder of a game: plain letters are folded as toCaseFolded folds them, any other text
+// by toCaseFolded itself.
 QString rowKey(std::int32_t playerId, const QString& position, const QString& type)
 {
-    QString key = QString::number(playerId);
-    key.reserve(key.size() + position.size() + type.size() + 2);
-    key.append(u'|').append(position).append(u'|').append(type);
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, playerId).ptr;
+    const qsizetype length = qsizetype(written - digits);
+    QString key(length + position.size() + type.size() + 2, Qt::Uninitialized);
+    QChar* out = key.data();
+    for (const char* d = digits; d != written; ++d)
+        *out++ = QLatin1Char(*d);
+    bool plain = true;
+    const auto copy = [&](const QString& text) {
+        for (const QChar c : text) {
+            const char16_t unit = c.unicode();
+            plain = plain && unit < 0x80;
+            *out++ = unit >= u'A' && unit <= u'Z' ? QChar(char16_t(unit + (u'a' - u'A'))) : c;
+        }
+    };
+    *out++ = u'|';
+    copy(position);
+    *out++ = u'|';
+    copy(type);
+    if (!plain)
+        return (QString::number(playerId) + u'|' + position + u'|' + type).toCaseFolded();
     return key;
 }
 
@@ -71,8 +93,7 @@ FieldingRows readFieldingRows(const PostingContext& ctx, const QString& teamId, 
     ctx.db.forEachRow(
         some ? playersText : text, some ? Params{teamId, playersOnly} : Params{teamId}, [&](const QueryRow& rs) {
             // Rows the lookup tells apart only by the case of their text count as one, the first.
-            const QString key
-                = rowKey(Value(rs.wholeOr(1, 0)).toLong(), rs.field(2).toText(), rs.field(3).toText()).toCaseFolded();
+            const QString key = rowKey(Value(rs.wholeOr(1, 0)).toLong(), rs.field(2).toText(), rs.field(3).toText());
             if (rows.contains(key))
                 return;
             HeldFieldingRow row;
@@ -123,7 +144,7 @@ void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const Ga
 {
     const std::int64_t game[] = {1, f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB,
         f.OpponentCS, f.GreatDefensivePlays};
-    const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType).toCaseFolded();
+    const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType);
     const auto found = rows.find(key);
     HeldFieldingRow row = found == rows.end() ? HeldFieldingRow{} : *found;
     for (size_t k = 0; k < std::size(game); ++k) {

@@ -8,15 +8,28 @@
 BoundStatement::BoundStatement(sqlite3* db, StatementCache::Lease statement)
     : db_(db)
     , statement_(std::move(statement))
+    , stmt_(statement_->handle())
     , count_(statement_->parameterCount())
 {
 }
 
-int BoundStatement::slot()
+// Whole numbers are most of what a posting binds: bound straight to SQLite.
+BoundStatement& BoundStatement::bindWhole(qint64 number)
 {
-    if (next_ > count_)
-        throw DbError(DbErrorCode::General, QStringLiteral("Too many parameters for: %1").arg(statement_->sql()));
-    return next_++;
+    if (const int rc = sqlite3_bind_int64(stmt_, slot(), number); rc != SQLITE_OK)
+        refused(rc);
+    return *this;
+}
+
+void BoundStatement::refused(int) const
+{
+    throw DbError(DbErrorCode::General,
+        QString::fromUtf8(sqlite3_errmsg(db_)) + QLatin1String(" [") + statement_->sql() + QLatin1Char(']'));
+}
+
+void BoundStatement::tooMany() const
+{
+    throw DbError(DbErrorCode::General, QStringLiteral("Too many parameters for: %1").arg(statement_->sql()));
 }
 
 BoundStatement& BoundStatement::operator<<(double number)

@@ -10,6 +10,8 @@
 
 #include <concepts>
 
+struct sqlite3_stmt;
+
 class BoundStatement {
 public:
     BoundStatement(const BoundStatement&) = delete;
@@ -17,11 +19,7 @@ public:
 
     // The next parameter, as a Value of it binds: whole numbers (a flag as 1 or 0), real numbers,
     // texts, Null. Raises DbError when SQLite refuses it or there is no parameter left.
-    template <std::integral T> BoundStatement& operator<<(T number)
-    {
-        statement_->bindAt(slot(), qint64(number));
-        return *this;
-    }
+    template <std::integral T> BoundStatement& operator<<(T number) { return bindWhole(qint64(number)); }
     BoundStatement& operator<<(double number);
     BoundStatement& operator<<(QStringView text);
     BoundStatement& operator<<(const QString& text) { return *this << QStringView(text); }
@@ -34,10 +32,19 @@ public:
 private:
     friend class Database;
     BoundStatement(sqlite3* db, StatementCache::Lease statement);
-    int slot();
+    int slot()
+    {
+        if (next_ > count_)
+            tooMany();
+        return next_++;
+    }
+    [[noreturn]] void tooMany() const;
+    BoundStatement& bindWhole(qint64 number);
+    [[noreturn]] void refused(int rc) const;
 
     sqlite3* db_;
     StatementCache::Lease statement_;
+    sqlite3_stmt* stmt_;
     int next_ = 1;
     int count_;
 };

@@ -147,8 +147,9 @@ void Statement::bindNullAt(int slot)
 
 void Statement::reset()
 {
+    // Its parameters stay bound: every run binds them all again (bind, or BoundStatement, which
+    // refuses to run with one left), so clearing them first would only cost a pass over them.
     sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
 }
 
 Statement::~Statement()

@@ -34,7 +34,8 @@ public:
     void bindAt(int slot, double number);
     void bindAt(int slot, QStringView text);
     void bindNullAt(int slot);
-    // Back before its first row, parameters cleared: ready to be kept for another run.
+    // Back before its first row, ready to be kept for another run; its parameters stay bound
+    // until the next run binds them all again.
     void reset();
     const QString& sql() const { return sql_; }
 

@@ -56,6 +56,26 @@ TEST_F(FieldingAndCombinedRowsTest, FieldingLinesGoToTheirRowsAndTheLastOneToThe
         value("SELECT Position FROM ZOLTPitcherResultsLog WHERE PlayerID = ?", {visitors.relievers[0]}).toText(), "P ");
 }
 
+// A stored row whose position and type differ from the game's only by case is the player's row:
+// the game is added to it, and the row of the same case stored after it is left alone.
+TEST_F(FieldingAndCombinedRowsTest, ARowDifferingOnlyByCaseTakesTheGame)
+{
+    const qint32 shortstop = visitors.batters.at("SS");
+    for (const char* position : {"ss", "SS"})
+        db().execute("INSERT INTO FieldingStats (playerID, TeamID, playerType, playerName, Position, GamesAtPos, "
+                     "PutOuts) VALUES (?, 'VIS', 'b', 'Short Stop', ?, 10, 15)",
+            {shortstop, position});
+    auto g = newGame(gameId);
+    playTypicalGame(g);
+    ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
+    EXPECT_EQ(value("SELECT group_concat(Position || ':' || GamesAtPos, ',') FROM FieldingStats WHERE playerID = ? "
+                    "ORDER BY rowid",
+                  {shortstop})
+                  .toText(),
+        "ss:11,SS:10");
+}
+
 TEST_F(FieldingAndCombinedRowsTest, APlayerWhoChangedTeamsAddsTheGameToHisCombinedRow)
 {
     SeasonBuilder builder(db());
