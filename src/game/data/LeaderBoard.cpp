@@ -5,7 +5,6 @@
 #include "platform/db/Database.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -141,27 +140,24 @@ bool LeaderBoard::before(Figure figure, size_t a, size_t b) const
 bool LeaderBoard::moveInOrders(const std::vector<size_t>& moved)
 {
     for (int f = 0; f < FigureCount; ++f) {
-        const Figure figure = Figure(f);
         std::vector<size_t>& order = orders_[f];
-        // The order as it stands holds each row by the keys it was last placed by.
+        // The order holds each row by the keys it was last placed by: each moved row in turn is
+        // found by those and moved to where its new ones place it, past the rows in between.
         const auto placed = [&](size_t a, size_t b) {
             const double first = rows_[a].orderedKeys[f];
             const double second = rows_[b].orderedKeys[f];
             return first > second || (first == second && a < b);
         };
-        std::vector<size_t> places;
         for (size_t index : moved) {
             const auto at = std::lower_bound(order.begin(), order.end(), index, placed);
             if (at == order.end() || *at != index)
                 return false;
-            places.push_back(size_t(at - order.begin()));
+            rows_[index].orderedKeys[f] = rows_[index].keys[f];
+            if (at != order.begin() && placed(index, *(at - 1)))
+                std::rotate(std::lower_bound(order.begin(), at, index, placed), at, at + 1);
+            else if (at + 1 != order.end() && placed(*(at + 1), index))
+                std::rotate(at, at + 1, std::lower_bound(at + 1, order.end(), index, placed));
         }
-        std::sort(places.begin(), places.end(), std::greater<>());
-        for (size_t place : places)
-            order.erase(order.begin() + long(place));
-        const auto less = [this, figure](size_t a, size_t b) { return before(figure, a, b); };
-        for (size_t index : moved)
-            order.insert(std::lower_bound(order.begin(), order.end(), index, less), index);
     }
     return true;
 }
@@ -174,11 +170,8 @@ void LeaderBoard::reorder()
         ordered_ = false;
         return;
     }
-    if (ordered_ && moveInOrders(moved)) {
-        for (size_t index : moved)
-            std::copy(std::begin(rows_[index].keys), std::end(rows_[index].keys), std::begin(rows_[index].orderedKeys));
+    if (ordered_ && moveInOrders(moved))
         return;
-    }
     for (int f = 0; f < FigureCount; ++f) {
         const Figure figure = Figure(f);
         std::vector<size_t>& order = orders_[f];

@@ -94,9 +94,9 @@ private:
     // Takes the clubs' wins and losses as written; false when one is not held once.
     bool takeTeams(const std::vector<WrittenTeam>& teams);
     static Row readRow(const class Recordset& rs);
-    // Brings the orders up to date after rows were read or written again: the moved rows taken
-    // out of each order and put back in their new places, or every row sorted when the orders
-    // are not kept yet; no orders are kept while a figure is not a number or Null.
+    // Brings the orders up to date after rows were read or written again: each moved row shifted
+    // to its new place in each order, or every row sorted when the orders are not kept yet; no
+    // orders are kept while a figure is not a number or Null.
     void reorder();
     // Moves the rows in each order; false when a row is not where its keys placed it.
     bool moveInOrders(const std::vector<size_t>& moved);
