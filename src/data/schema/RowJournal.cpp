@@ -48,6 +48,16 @@ DbError damaged()
     return DbError(DbErrorCode::TypeMismatch, QStringLiteral("The journal of posted rows is damaged."));
 }
 
+// The tables a posting leaves rows of; an entry naming any other table is damaged, so that a
+// season file's journal can write into nothing else.
+bool isPostedTable(const QString& table)
+{
+    static const QStringList posted{QStringLiteral("ZOLTBatters"), QStringLiteral("ZOLTPitchers"),
+        QStringLiteral("FieldingStats"), QStringLiteral("TourneyBatters"), QStringLiteral("TourneyPitchers"),
+        QStringLiteral("TourneyFieldingStats")};
+    return posted.contains(table, Qt::CaseInsensitive);
+}
+
 class Reader {
 public:
     explicit Reader(const QByteArray& bytes)
@@ -134,7 +144,7 @@ void writeEntry(Database& season, const QByteArray& bytes)
     for (quint32 g = 0; g < groups; ++g) {
         const QString table = in.text();
         const quint32 columns = in.number<quint32>();
-        if (columns == 0)
+        if (columns == 0 || !isPostedTable(table))
             throw damaged();
         QStringList assignments;
         for (quint32 c = 0; c < columns; ++c)

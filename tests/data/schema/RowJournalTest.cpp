@@ -17,9 +17,9 @@ struct RowJournalTest : ::testing::Test {
 
     void SetUp() override
     {
-        db->execute("CREATE TABLE Players (G INTEGER, Avg REAL, \"2B\" INTEGER, InjuryDate TEXT)");
+        db->execute("CREATE TABLE ZOLTBatters (G INTEGER, Avg REAL, \"2B\" INTEGER, InjuryDate TEXT)");
         for (int i = 0; i < 3; ++i)
-            db->execute("INSERT INTO Players VALUES (0, 0, 0, '0')");
+            db->execute("INSERT INTO ZOLTBatters VALUES (0, 0, 0, '0')");
         CreateRowJournal(*db);
     }
 
@@ -28,7 +28,7 @@ struct RowJournalTest : ::testing::Test {
     {
         QStringList out;
         Recordset rs = db->openRecordset("SELECT rowid, typeof(G) || ':' || G, typeof(Avg) || ':' || Avg, "
-                                         "typeof(\"2B\") || ':' || ifnull(\"2B\", ''), InjuryDate FROM Players");
+                                         "typeof(\"2B\") || ':' || ifnull(\"2B\", ''), InjuryDate FROM ZOLTBatters");
         for (; !rs.eof(); rs.moveNext())
             out << QStringLiteral("%1 %2 %3 %4 %5")
                        .arg(rs.field(0).toText(), rs.field(1).toText(), rs.field(2).toText(), rs.field(3).toText(),
@@ -40,7 +40,7 @@ struct RowJournalTest : ::testing::Test {
 
     static JournalRows players(std::vector<JournalRows::Row> rows)
     {
-        return {QStringLiteral("Players"), {"G", "Avg", "2B", "InjuryDate"}, std::move(rows)};
+        return {QStringLiteral("ZOLTBatters"), {"G", "Avg", "2B", "InjuryDate"}, std::move(rows)};
     }
 };
 
@@ -92,6 +92,16 @@ TEST_F(RowJournalTest, ADamagedEntryOrAMissingTableWritesNothingAndKeepsTheJourn
     EXPECT_THROW(WriteJournalledRows(*db), DbError);
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(entries(), 2);
+
+    // A table that is there but no posting writes: the journal writes into nothing else.
+    db->execute("DELETE FROM PostedRowsJournal WHERE Club = 'NYA'");
+    db->execute("CREATE TABLE Other (G INTEGER)");
+    db->execute("INSERT INTO Other VALUES (0)");
+    JournalClubRows(*db, "NYA", {{QStringLiteral("Other"), {"G"}, {{1, {1}}}}});
+    EXPECT_THROW(WriteJournalledRows(*db), DbError);
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(db->scalar("SELECT G FROM Other").toInt64(), 0);
 }
 
 TEST(RowJournalOpening, TheSeasonsOpeningGivesItTheJournalAndWritesWhatARunLeftThere)
