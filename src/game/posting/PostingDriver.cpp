@@ -268,8 +268,6 @@ private:
     KeptPostingRows* kept_;
 };
 
-// The rows the postings left in the journal written into their tables; the kept rows, when they
-// are as the season stands, are then written too, and otherwise forgotten.
 // The rows the postings left in the journal written into their tables. Rows kept as the season
 // stands are in the journal only when a posting put them there, and are written from memory;
 // otherwise the journal may hold rows of postings whose kept rows were forgotten, and is written

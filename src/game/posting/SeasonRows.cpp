@@ -100,12 +100,25 @@ const RowSql& pitcherSql()
     return sql;
 }
 
-const QString InjurySelect = QStringLiteral(",InjuryDate,InjuryNbrDate,InjuredDays,InjuredDaysRemaining");
-const QString InjuryAssign
-    = QStringLiteral(", InjuryDate = ?, InjuryNbrDate = ?, InjuredDays = ?, InjuredDaysRemaining = ?");
+// Columns read after others (",a,b") and assigned after others (", a = ?, b = ?").
+QString selectedAfter(const QStringList& columns)
+{
+    return QLatin1Char(',') + columns.join(QLatin1Char(','));
+}
+QString assignedAfter(const QStringList& columns)
+{
+    return QStringLiteral(", ") + columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?");
+}
+
+const QStringList InjuryColumns{QStringLiteral("InjuryDate"), QStringLiteral("InjuryNbrDate"),
+    QStringLiteral("InjuredDays"), QStringLiteral("InjuredDaysRemaining")};
+const QString InjurySelect = selectedAfter(InjuryColumns);
+const QString InjuryAssign = assignedAfter(InjuryColumns);
 // The pitcher's rest in the mode's table; IPOutsToday has one copy for both modes.
-const QString RestSelect = QStringLiteral(",PitcherRestDays,PitchedOnDay,IPOutsToday");
-const QString RestAssign = QStringLiteral(", PitcherRestDays = ?, PitchedOnDay = ?, IPOutsToday = ?");
+const QStringList RestColumns{
+    QStringLiteral("PitcherRestDays"), QStringLiteral("PitchedOnDay"), QStringLiteral("IPOutsToday")};
+const QString RestSelect = selectedAfter(RestColumns);
+const QString RestAssign = assignedAfter(RestColumns);
 
 // A Null in a statistic (a field an upgrade appended to older rows) reads 0.
 qint16 countAt(const Recordset& rs, int index)
@@ -446,9 +459,6 @@ void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held)
 
 namespace {
 
-const QStringList InjuryColumns{QStringLiteral("InjuryDate"), QStringLiteral("InjuryNbrDate"),
-    QStringLiteral("InjuredDays"), QStringLiteral("InjuredDaysRemaining")};
-
 template <class Record> void appendInjury(const Record& r, std::vector<Value>& values)
 {
     values.insert(values.end(), {r.InjuryDate, r.InjuryNbrDate, r.InjuredDays, r.InjuredDaysRemaining});
@@ -502,11 +512,9 @@ void journalHeldPlayerRows(
     if (const auto club = held.batters.find(teamId); club != held.batters.end())
         journalClub(
             ctx, ctx.tables.batters, club->second, BatterCounts, BatterRates, {}, [](const B&, auto&) {}, out);
-    static const QStringList restColumns{
-        QStringLiteral("PitcherRestDays"), QStringLiteral("PitchedOnDay"), QStringLiteral("IPOutsToday")};
     if (const auto club = held.pitchers.find(teamId); club != held.pitchers.end())
         journalClub(
-            ctx, ctx.tables.pitchers, club->second, PitcherCounts, PitcherRates, restColumns,
+            ctx, ctx.tables.pitchers, club->second, PitcherCounts, PitcherRates, RestColumns,
             [](const P& p, std::vector<Value>& values) {
                 values.insert(values.end(), {p.PitcherRestDays, p.PitchedOnDay, p.IPOutsToday});
             },
