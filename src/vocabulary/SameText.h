@@ -1,5 +1,5 @@
-// Two texts compared for equality in line: the short codes, positions and types the game looks
-// up many times a play.
+// Two texts compared for equality in line: the short codes, positions, types and player IDs the
+// game looks up many times a play, most of them told apart by their first character.
 #pragma once
 
 #include <QStringView>
@@ -8,5 +8,9 @@
 
 inline bool sameText(QStringView a, QStringView b) noexcept
 {
-    return a.size() == b.size() && (a.data() == b.data() || std::equal(a.utf16(), a.utf16() + a.size(), b.utf16()));
+    if (a.size() != b.size())
+        return false;
+    if (a.isEmpty() || a.data() == b.data())
+        return true;
+    return a.front() == b.front() && std::equal(a.utf16() + 1, a.utf16() + a.size(), b.utf16() + 1);
 }

@@ -12,6 +12,9 @@
 #include "platform/db/Database.h"
 #include "program/Program.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 bool runFailed(RunEnd end)
@@ -52,8 +55,9 @@ CheckedRunResult PlayCheckedSeason(Program& program, const CheckedRunOptions& op
             traced ? options.trace : std::function<void(const QString&)>());
     };
 
-    SeasonRunner runner(program, run);
-    runner.run([&](const PlayedGame& played) {
+    auto kept = std::make_unique<SeasonRunner>(program, run);
+    SeasonRunner& runner = *kept;
+    const auto tell = [&](const PlayedGame& played) {
         ++result.games;
         result.posted += played.posted ? 1 : 0;
         const QString game = QStringLiteral("seed %1 game %2").arg(options.runSeed).arg(played.GameID);
@@ -70,7 +74,16 @@ CheckedRunResult PlayCheckedSeason(Program& program, const CheckedRunOptions& op
         result.violations << violations;
         violations.clear();
         asked.clear();
-    });
+    };
+    while (!runner.ended()) {
+        if (const std::optional<PlayedGame> played = runner.playNext())
+            tell(*played);
+        if (options.killedAfter > 0 && result.games == options.killedAfter) {
+            (void)kept.release(); // never ended: nothing of it runs again
+            program.season.SeasonDb.reset();
+            return result;
+        }
+    }
     if (runFailed(runner.endReason())) {
         if (runner.endReason() != RunEnd::GameStopped) // a stopped game was counted with the game
             ++result.gamesStopped;

@@ -17,6 +17,9 @@ struct CheckedRunOptions {
     std::int32_t lastGameID = 0; // the run ends after this game; 0 for none
     int gameLimit = 0; // the run ends after this many games; 0 for no limit
     int postingBatch = 1; // games posted in one transaction (SeasonRunOptions::postingBatch)
+    // The run is killed after this many games (0: never): it is not ended, and the program's
+    // season connection is closed with the batch under way, as a program killed leaves it.
+    int killedAfter = 0;
     // Each game's box score and score sheet written to the season's "Game Results" folder in the
     // settings' format; none when false.
     bool resultFiles = false;

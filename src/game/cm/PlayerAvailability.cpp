@@ -5,6 +5,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
+#include "vocabulary/SameText.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerI
     if (BatterPastClubShare(team, *batter))
         return Unavailable::OverActualUsage;
     const auto actual = std::find_if(team.ActualStats.begin(), team.ActualStats.end(),
-        [&](const ActualBattingUsage& line) { return line.playerID == batter->LahmanPlayerID; });
+        [&](const ActualBattingUsage& line) { return sameText(line.playerID, batter->LahmanPlayerID); });
     const int actualAB = actual == team.ActualStats.end() ? 0 : actual->AB;
     if (overActualUsage(batter->AB, actualAB, team.GamesPlayed) && refusedByRoll(engine, team.Tendencies.PinchHitting))
         return Unavailable::OverActualUsage;
@@ -101,7 +102,7 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
     if (!strict || team.LineupDetails.PitcherActualOutsPerGame == 0 || !actualUsageInForce(engine))
         return Unavailable::None;
     const auto actual = std::find_if(team.ActualPitchingStats.begin(), team.ActualPitchingStats.end(),
-        [&](const ActualPitchingUsage& line) { return line.playerID == pitcher->LahmanPlayerID; });
+        [&](const ActualPitchingUsage& line) { return sameText(line.playerID, pitcher->LahmanPlayerID); });
     const int actualGames = actual == team.ActualPitchingStats.end() ? 0 : actual->G;
     if (overActualUsage(pitcher->Games, actualGames, team.GamesPlayed)
         && refusedByRoll(engine, team.Tendencies.RelieverUsage))

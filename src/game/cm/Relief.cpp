@@ -11,6 +11,7 @@
 #include "game/setup/ActualUsageRule.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
+#include "vocabulary/SameText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,7 +179,7 @@ int realSaves(const GameSide& team, std::int32_t playerID)
         if (p.playerID != playerID)
             continue;
         for (const ActualPitchingUsage& line : team.ActualPitchingStats)
-            if (!p.LahmanPlayerID.isEmpty() && line.playerID == p.LahmanPlayerID)
+            if (!p.LahmanPlayerID.isEmpty() && sameText(line.playerID, p.LahmanPlayerID))
                 return std::max<int>(line.SV, 0);
         return 0;
     }

@@ -70,6 +70,7 @@ void HeldRows::clear()
     pitchers.clear();
     fielding.clear();
     clubsToWrite.clear();
+    journalled.clear();
     streaksDue.clear();
     playedGames.clear();
 }
@@ -126,6 +127,9 @@ void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
     writeHeldPlayerRows(ctx, held);
     writeHeldFieldingRows(ctx, held);
     writeStreaks(ctx, held);
+    for (const QString& teamID : held.journalled)
+        JournalClubRows(ctx.db, teamID, {});
+    held.journalled.clear();
     held.settle();
 }
 
@@ -141,4 +145,15 @@ void JournalHeldRows(const PostingContext& ctx, const HeldRows& held, const QStr
     journalHeldPlayerRows(ctx, held, teamID, rows);
     journalHeldFieldingRows(ctx, held, teamID, rows);
     JournalClubRows(ctx.db, teamID, rows);
+}
+
+void JournalHeldRows(const PostingContext& ctx, HeldRows& held)
+{
+    if (!held.clubsToWrite.empty())
+        CreateRowJournal(ctx.db);
+    for (const QString& teamID : held.clubsToWrite) {
+        JournalHeldRows(ctx, held, teamID);
+        held.journalled.insert(teamID);
+    }
+    WriteHeldStreaks(ctx, held);
 }

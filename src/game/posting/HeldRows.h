@@ -58,6 +58,9 @@ struct HeldRows {
     std::map<QString, HeldFielding> fielding;
     // The clubs (teamID) whose player or fielding rows a posting changed since they were written.
     std::set<QString> clubsToWrite;
+    // The clubs whose rows still to be written the season's journal holds (JournalHeldRows); their
+    // entries go as the rows are written.
+    std::set<QString> journalled;
     // Teams whose streaks are worked out again when the rows are written: they depend only on the
     // team's played games, and nothing in a run reads them.
     std::set<std::int32_t> streaksDue;
@@ -93,10 +96,16 @@ struct KeptPostingRows {
 };
 
 // Writes every held player and fielding row that changed, keeping them held, and the streaks
-// due; a failure leaves them all to be written again. Raises DbError.
+// due, and takes the clubs journalled out of the journal; a failure leaves them all to be written
+// again. Raises DbError.
 void WriteHeldRows(const PostingContext& ctx, HeldRows& held);
 // Writes the streaks due alone. Raises DbError.
 void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held);
 // Puts the club's held player and fielding rows still to be written into the season's journal, in
 // place of what it held for the club. Raises DbError.
 void JournalHeldRows(const PostingContext& ctx, const HeldRows& held, const QString& teamID);
+// Puts every club's held rows still to be written into the season's journal (made first on a
+// season without it), noting the clubs as journalled, and writes the streaks due: a batch
+// committed with them is whole once the season is next opened, its wide rows still to be
+// written. Raises DbError.
+void JournalHeldRows(const PostingContext& ctx, HeldRows& held);

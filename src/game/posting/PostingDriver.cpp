@@ -395,6 +395,11 @@ void WriteHeldRows(Program& program, HeldRows& held)
     WriteHeldRows(postingContext(program), held);
 }
 
+void JournalHeldRows(Program& program, HeldRows& held)
+{
+    JournalHeldRows(postingContext(program), held);
+}
+
 PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, HeldRows* held)
 {
     GameOver& over = program.gameOver;

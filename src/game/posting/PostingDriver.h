@@ -62,3 +62,6 @@ void WriteKeptPostingRows(Program& program);
 
 // Writes the held player and fielding rows that changed into the active season. Raises DbError.
 void WriteHeldRows(Program& program, HeldRows& held);
+// Puts the held rows still to be written into the active season's journal, with the streaks due
+// written, for a batch's commit. Raises DbError.
+void JournalHeldRows(Program& program, HeldRows& held);

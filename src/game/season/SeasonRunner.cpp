@@ -4,6 +4,7 @@
 #include "data/RestInjuryReduction.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
+#include "data/schema/RowJournal.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/gameover/GameOverRunner.h"
@@ -16,6 +17,7 @@
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupMessages.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "program/Program.h"
 
 #include <ctime>
@@ -105,6 +107,11 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     end_ = why;
     message_ = std::move(message);
     commitBatch();
+    if (held_.changed()) {
+        Transaction written(*program_.season.SeasonDb);
+        WriteHeldRows(program_, held_);
+        written.commit();
+    }
     WriteKeptPostingRows(program_);
     program_.game.scoreSheet.kept = true;
     program_.game.activeChart.shown = true;
@@ -142,13 +149,19 @@ void SeasonRunner::commitBatch()
     if (!batch_)
         return;
     try {
-        WriteHeldRows(program_, held_);
+        JournalHeldRows(program_, held_);
         batch_->commit();
     } catch (...) {
-        // The batch's postings are gone with it: what the run kept of them no longer holds.
+        // The batch's postings are gone with it: what the run kept of them no longer holds, and
+        // the earlier batches' rows are written from the journal before anything reads them.
         batch_.reset();
         held_.clear();
         memory_.postingsLost();
+        try {
+            WriteJournalledRows(*program_.season.SeasonDb);
+        } catch (const DbError&) {
+            // They stay in the journal, for the season's next opening.
+        }
         throw;
     }
     batch_.reset();

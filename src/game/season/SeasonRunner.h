@@ -54,9 +54,11 @@ struct SeasonRunOptions {
     bool rereadLists = true;
     // Games posted in one transaction. A crash loses at most the games of the batch under way,
     // which stay unplayed in the season and are played again; a game is never posted in part.
-    // 1: each game is in the season as soon as it is posted. Above 1, the clubs' player and
-    // fielding rows are held from one posting to the next and written once, when the batch
-    // commits (outside tournament mode).
+    // 1: each game is in the season as soon as it is posted. Above 1 (outside tournament mode),
+    // the clubs' player and fielding rows are held from one posting to the next: each commit puts
+    // those still to be written into the season's journal of rows, and they are written into their
+    // tables once, when the run ends or before the run reads them again. A run killed in between
+    // leaves them to the season's next opening.
     int postingBatch = 1;
     // The seams of each game, from its seed; the quiet headless ones by default.
     std::function<GameSeams(std::uint64_t seed)> seams;
@@ -131,7 +133,7 @@ private:
     ManagerRoles rolesBefore_; // put back when the run ends
     RunMemory memory_; // what the games read of the season, kept from one game to the next
     std::unique_ptr<Transaction> batch_; // the postings not yet committed
-    HeldRows held_; // the batch's rows, read once and written at its commit
+    HeldRows held_; // the run's rows, read once, journalled at each commit and written at its end
     DiskGameFiles resultFiles_; // remembers the results folder and the logo copies for the run
     int gamesInBatch_ = 0;
 };

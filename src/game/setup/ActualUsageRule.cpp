@@ -5,6 +5,7 @@
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
 #include "state/season/LeagueRules.h"
+#include "vocabulary/SameText.h"
 
 #include <QHash>
 
@@ -30,7 +31,7 @@ template <typename Line> const Line* twoClubLine(const std::vector<Line>& lines,
     if (lahmanPlayerID.isEmpty())
         return nullptr;
     for (const Line& line : lines)
-        if (line.playerID == lahmanPlayerID)
+        if (sameText(line.playerID, lahmanPlayerID))
             return line.OtherClub ? &line : nullptr;
     return nullptr;
 }

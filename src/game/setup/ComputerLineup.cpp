@@ -7,6 +7,7 @@
 #include "game/setup/CmTendencies.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
+#include "vocabulary/SameText.h"
 
 #include <cmath>
 
@@ -65,7 +66,7 @@ void chooseLineupByHand(GameSide& side, std::int32_t opposingHand, bool useDH)
 bool overRealLifeUsage(const GameSide& side, const BatterRecord& batter)
 {
     for (const ActualBattingUsage& line : side.ActualStats) {
-        if (line.playerID != batter.LahmanPlayerID)
+        if (!sameText(line.playerID, batter.LahmanPlayerID))
             continue;
         const double realLife = line.AB / RealLifeSeasonGames;
         const int games = side.SeasonGamesPlayed;

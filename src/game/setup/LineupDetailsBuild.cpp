@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
+#include "vocabulary/SameText.h"
 
 #include <cmath>
 #include <span>
@@ -211,7 +212,7 @@ private:
     std::uint8_t actualABPerGame(const BatterRecord& batter) const
     {
         for (const ActualBattingUsage& line : team_.ActualStats) {
-            if (line.playerID != batter.LahmanPlayerID)
+            if (!sameText(line.playerID, batter.LahmanPlayerID))
                 continue;
             if (side_ == Side::Visitor) {
                 if (line.G > 0)
@@ -303,7 +304,7 @@ private:
         details_.PitcherActualOutsPerGame = 0;
         details_.PitcherActualBFPerGame = 0;
         for (const ActualPitchingUsage& line : team_.ActualPitchingStats) {
-            if (line.playerID != pitcher.LahmanPlayerID)
+            if (!sameText(line.playerID, pitcher.LahmanPlayerID))
                 continue;
             if (line.IPOuts > 0 && line.G > 0) {
                 details_.PitcherActualOutsPerGame = perGame(line.IPOuts, line.G);

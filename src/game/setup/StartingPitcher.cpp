@@ -6,6 +6,7 @@
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 #include "state/season/LeagueRules.h"
+#include "vocabulary/SameText.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ bool overUsed(const GameSide& side, const PitcherRecord& pitcher)
 {
     double realLife = 0;
     for (const ActualPitchingUsage& line : side.ActualPitchingStats)
-        if (line.playerID == pitcher.LahmanPlayerID) {
+        if (sameText(line.playerID, pitcher.LahmanPlayerID)) {
             realLife = line.GS / RealLifeSeasonGames;
             break;
         }

@@ -10,6 +10,7 @@
 #include "support/SeasonBuilder.h"
 
 #include "data/LeagueRulesLoader.h"
+#include "data/SeasonDatabaseUpgrade.h"
 #include "data/roster/Lineups.h"
 #include "data/roster/TeamVsTeam.h"
 #include "league/team/SaveTeamLineups.h"
@@ -187,6 +188,37 @@ TEST_F(SeasonTablesSeason, DaysCountedDownWithinABatchComeOutAsGameByGame)
     const QStringList gameByGame = tablesAfterFreshRun(QStringLiteral(".one"), 1);
     const QStringList inBatches = tablesAfterFreshRun(QStringLiteral(".batched"), 7);
     EXPECT_EQ(inBatches.join(u'\n').toStdString(), gameByGame.join(u'\n').toStdString());
+}
+
+// In batches, a commit puts the rows still to be written into the season's journal and the run
+// writes them once, at its end. A run killed after 17 games (two batches committed, a third under
+// way) leaves the season, once opened again, as a run that ended after the 14 committed games,
+// table for table; played on to the end, both seasons come out the same.
+TEST_F(SeasonTablesSeason, ARunKilledAfterABatchsCommitLeavesItsRowsToTheNextOpening)
+{
+    const QString killedPath = copySeason(QStringLiteral(".killed"));
+    auto killed = folder.makeProgram();
+    openSeason(*killed, killedPath);
+    CheckedRunOptions options;
+    options.runSeed = 46;
+    options.postingBatch = 7;
+    options.killedAfter = 17;
+    const CheckedRunResult run = PlayCheckedSeason(*killed, options);
+    ASSERT_EQ(run.games, 17) << run.endMessage.toStdString();
+    EXPECT_EQ(run.violations.mid(0, 5).join('\n').toStdString(), "");
+    const auto left = Database::open(killedPath);
+    EXPECT_GT(left->scalar("SELECT COUNT(*) FROM PostedRowsJournal").toInteger(), 0);
+    EXPECT_EQ(left->scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInteger(), 14);
+    UpgradeSeasonDatabase(*left);
+    EXPECT_EQ(left->scalar("SELECT COUNT(*) FROM PostedRowsJournal").toInteger(), 0);
+    EXPECT_EQ(SeasonBookFaults(*left, 14).join('\n').toStdString(), "");
+
+    auto ended = folder.makeProgram();
+    openSeason(*ended, copySeason(QStringLiteral(".ended")));
+    const QStringList endedTables = tablesAfterRun(*ended, 7, 14);
+    EXPECT_EQ(tableDigests(*left).join(u'\n').toStdString(), endedTables.join(u'\n').toStdString());
+    EXPECT_EQ(tablesAfterFreshRun(QStringLiteral(".killedOn"), 7, left.get()).join(u'\n').toStdString(),
+        tablesAfterFreshRun(QStringLiteral(".endedOn"), 7, ended->season.SeasonDb.get()).join(u'\n').toStdString());
 }
 
 // A run leaves nothing behind in the program that plays it: the same seeded run made again in
