@@ -107,12 +107,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     end_ = why;
     message_ = std::move(message);
     commitBatch();
-    if (held_.changed()) {
-        Transaction written(*program_.season.SeasonDb);
-        WriteHeldRows(program_, held_);
-        written.commit();
-    }
-    WriteKeptPostingRows(program_);
+    writeHeldRows();
     program_.game.scoreSheet.kept = true;
     program_.game.activeChart.shown = true;
     program_.game.Roles = rolesBefore_;
@@ -134,14 +129,23 @@ void SeasonRunner::rereadLists()
         SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files, options_.today);
 }
 
-// The held rows written before the season is read: all of them, when the club's (every club's for
-// an empty teamID) are still to be written.
+// The rows still to be written written before the season is read: those of games posted on their
+// own, and all the held ones when the club's (every club's for an empty teamID) are among them.
+// Between batches the held rows are only in the journal, and are written in a transaction of
+// their own.
 void SeasonRunner::writeHeldRows(const QString& teamID)
 {
     if (!batch_)
         WriteKeptPostingRows(program_);
-    else if (teamID.isEmpty() ? held_.changed() : held_.changed(teamID))
+    if (!(teamID.isEmpty() ? held_.changed() : held_.changed(teamID)))
+        return;
+    if (batch_) {
         WriteHeldRows(program_, held_);
+        return;
+    }
+    Transaction written(*program_.season.SeasonDb);
+    WriteHeldRows(program_, held_);
+    written.commit();
 }
 
 void SeasonRunner::commitBatch()

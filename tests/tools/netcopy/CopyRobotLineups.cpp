@@ -54,19 +54,25 @@ bool CopyRobot::changeStep(frmGameLineups& window)
     const bool useDH = program_.pregame.UseDH;
     const NextInput next = screen->engine().nextInput();
 
-    // A slot left empty (a player hurt): a man from the bench takes it.
+    // A slot left empty (a player hurt): a man from the bench takes it, or a rested pitcher once
+    // the bench is used up.
     for (int row = 1; row <= 9; ++row)
         if (cell(window, row, LineupNameCol).isEmpty()) {
-            const QString name = batterName(team, benchBatter(team));
+            QString name = batterName(team, benchBatter(team));
+            RosterViewKind roster = RosterViewKind::BatterChart;
+            if (name.isEmpty()) {
+                name = pitcherName(team, restedPitcher(team));
+                roster = RosterViewKind::PitcherChart;
+            }
             if (name.isEmpty())
                 return false;
             journal_.write(
                 QStringLiteral("press"), QStringLiteral("frmGameLineups bench %1 to slot %2").arg(name).arg(row));
             QPointer<frmGameLineups> shownWindow(&window);
-            act([shownWindow, name, row] {
+            act([shownWindow, name, row, roster] {
                 if (!shownWindow)
                     return;
-                shownWindow->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+                shownWindow->tabRoster->setCurrentIndex(int(roster));
                 dragToLineup(*shownWindow, rosterShown(*shownWindow), name, row);
             });
             return true;
