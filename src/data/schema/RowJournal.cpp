@@ -10,9 +10,9 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <string>
 #include <variant>
 
 namespace {
@@ -24,23 +24,44 @@ const QString RemoveEntry = QStringLiteral("DELETE FROM PostedRowsJournal WHERE 
 enum class Kind : quint8 { Null, Whole, Real, Text };
 
 // The entry's bytes: little-endian numbers, texts as their count of UTF-16 units and the units.
+// An entry holds some thousands of numbers, each copied in place into room made ahead.
 class Writer {
 public:
+    explicit Writer(qsizetype expected) { bytes_.resize(expected); }
     template <class T> void number(T value)
     {
         const T stored = qToLittleEndian(value);
-        bytes.append(reinterpret_cast<const char*>(&stored), sizeof stored);
+        std::memcpy(room(sizeof stored), &stored, sizeof stored);
     }
     void text(const QString& value)
     {
         number(quint32(value.size()));
-        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-            bytes.append(reinterpret_cast<const char*>(value.utf16()), size_t(value.size()) * 2);
-        else
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            const size_t size = size_t(value.size()) * 2;
+            if (size > 0)
+                std::memcpy(room(size), value.utf16(), size);
+        } else {
             for (QChar c : value)
                 number(quint16(c.unicode()));
+        }
     }
-    std::string bytes;
+    QByteArray take()
+    {
+        bytes_.truncate(qsizetype(used_));
+        return std::move(bytes_);
+    }
+
+private:
+    char* room(size_t size)
+    {
+        if (used_ + size > size_t(bytes_.size()))
+            bytes_.resize(std::max(bytes_.size() * 2, qsizetype(used_ + size)));
+        char* at = bytes_.data() + used_;
+        used_ += size;
+        return at;
+    }
+    QByteArray bytes_;
+    size_t used_ = 0;
 };
 
 DbError damaged()
@@ -98,8 +119,7 @@ private:
 
 QByteArray encode(const std::vector<JournalRows>& groups)
 {
-    Writer out;
-    out.bytes.reserve(16384);
+    Writer out(16384);
     out.number(quint32(groups.size()));
     for (const JournalRows& group : groups) {
         out.text(group.table);
@@ -133,7 +153,7 @@ QByteArray encode(const std::vector<JournalRows>& groups)
                     value.variant());
         }
     }
-    return QByteArray(out.bytes.data(), qsizetype(out.bytes.size()));
+    return out.take();
 }
 
 // Writes the rows of one club's entry.
