@@ -11,6 +11,7 @@
 #include "support/CheckedSeasonRun.h"
 
 #include "data/LeagueRulesLoader.h"
+#include "data/SeasonDatabaseUpgrade.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 
@@ -274,6 +275,9 @@ TEST_F(PlayToRun, ACrashLosesAtMostTheBatchUnderWayWhoseGamesArePlayedAgain)
     program = folder.makeProgram();
     program->season.SeasonDb = Database::open(folder.seasonDbPath(QStringLiteral("Replay")));
     program->season.ActiveSeasonName = QStringLiteral("Replay");
+    EXPECT_GT(db().scalar("SELECT COUNT(*) FROM PostedRowsJournal").toInteger(), 0);
+    UpgradeSeasonDatabase(db()); // as every opening of a season does: the journal's rows are written
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM PostedRowsJournal").toInteger(), 0);
     LoadPitcherRestRows(db(), program->rules);
     EXPECT_EQ(playedGames(), (std::vector<qint32>{games[0], games[1]}));
     EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
