@@ -166,9 +166,15 @@ void writeEntry(Database& season, const QByteArray& bytes)
         const quint32 columns = in.number<quint32>();
         if (columns == 0 || !isPostedTable(table))
             throw damaged();
+        // Only the table's own columns: not its rowid, which would move a row.
+        const TableDef def = season.tableDef(table);
         QStringList assignments;
-        for (quint32 c = 0; c < columns; ++c)
-            assignments << quoteIdentifier(in.text()) + QStringLiteral(" = ?");
+        for (quint32 c = 0; c < columns; ++c) {
+            const QString column = in.text();
+            if (!def.hasField(column))
+                throw damaged();
+            assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
+        }
         const QString text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                  .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")));
         const quint32 rows = in.number<quint32>();

@@ -236,8 +236,9 @@ void journalHeldFieldingRows(
     const auto club = held.fielding.find(teamId);
     if (club == held.fielding.end())
         return;
-    JournalRows rows{ctx.tables.fielding,
-        QString::fromLatin1(FieldingTotals).split(QStringLiteral(", ")) << QStringLiteral("FieldingPct"), {}};
+    static const QStringList columns = QString::fromLatin1(FieldingTotals).split(QStringLiteral(", "))
+        << QStringLiteral("FieldingPct");
+    JournalRows rows{ctx.tables.fielding, columns, {}};
     for (const HeldFieldingRow& row : club->second) {
         if (!row.changed)
             continue;

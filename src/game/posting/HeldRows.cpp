@@ -139,21 +139,20 @@ void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held)
     held.streaksDue.clear();
 }
 
-void JournalHeldRows(const PostingContext& ctx, const HeldRows& held, const QString& teamID)
+void JournalHeldRows(const PostingContext& ctx, HeldRows& held, const QString& teamID)
 {
     std::vector<JournalRows> rows;
     journalHeldPlayerRows(ctx, held, teamID, rows);
     journalHeldFieldingRows(ctx, held, teamID, rows);
     JournalClubRows(ctx.db, teamID, rows);
+    held.journalled.insert(teamID);
 }
 
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held)
 {
     if (!held.clubsToWrite.empty())
         CreateRowJournal(ctx.db);
-    for (const QString& teamID : held.clubsToWrite) {
+    for (const QString& teamID : held.clubsToWrite)
         JournalHeldRows(ctx, held, teamID);
-        held.journalled.insert(teamID);
-    }
     WriteHeldStreaks(ctx, held);
 }

@@ -91,7 +91,6 @@ struct HeldRows {
 struct KeptPostingRows {
     HeldRows rows;
     ContentStamp postedAt;
-    bool journalled = false; // a posting may have left rows in the journal
     quint64 journalMadeOn = 0; // the connection (ContentStamp::connection) that knows the journal is there
 };
 
@@ -102,8 +101,8 @@ void WriteHeldRows(const PostingContext& ctx, HeldRows& held);
 // Writes the streaks due alone. Raises DbError.
 void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held);
 // Puts the club's held player and fielding rows still to be written into the season's journal, in
-// place of what it held for the club. Raises DbError.
-void JournalHeldRows(const PostingContext& ctx, const HeldRows& held, const QString& teamID);
+// place of what it held for the club, noting the club as journalled. Raises DbError.
+void JournalHeldRows(const PostingContext& ctx, HeldRows& held, const QString& teamID);
 // Puts every club's held rows still to be written into the season's journal (made first on a
 // season without it), noting the clubs as journalled, and writes the streaks due: a batch
 // committed with them is whole once the season is next opened, its wide rows still to be

@@ -275,7 +275,7 @@ private:
 void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
 {
     const bool current = kept.postedAt.sameContentAs(ctx.db.contentStamp());
-    if (current && !kept.journalled)
+    if (current && kept.rows.journalled.empty())
         return;
     // The journal is on the disk with the game: this commit, lost with the machine, leaves it there.
     const UnwaitedCommits unwaited(ctx.db);
@@ -283,7 +283,6 @@ void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
         kept.rows.clear();
         kept.postedAt = {};
         WriteJournalledRows(ctx.db);
-        kept.journalled = false;
         return;
     }
     try {
@@ -297,7 +296,6 @@ void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
         kept.postedAt = {};
         throw;
     }
-    kept.journalled = false;
     kept.postedAt = ctx.db.contentStamp();
 }
 
@@ -309,7 +307,6 @@ void journalClubs(const PostingContext& ctx, KeptPostingRows& kept, const SidePo
         CreateRowJournal(ctx.db);
         kept.journalMadeOn = connection;
     }
-    kept.journalled = true;
     for (Side s : BothSides)
         JournalHeldRows(ctx, kept.rows, sides[int(s)].team.teamID);
 }

@@ -471,11 +471,16 @@ void journalClub(const PostingContext& ctx, const QString& table, const HeldPlay
     const CountColumn<Record> (&counts)[N], const RateColumn<Record> (&rates)[M], const QStringList& extraColumns,
     Extra extraValues, std::vector<JournalRows>& out)
 {
-    JournalRows stats{table, {}, {}};
-    for (const auto& c : counts)
-        stats.columns << QLatin1String(c.name);
-    for (const auto& r : rates)
-        stats.columns << QLatin1String(r.name);
+    // A record's counts and rates are its type's one table of each, so their names are made once.
+    static const QStringList countsAndRates = [&] {
+        QStringList names;
+        for (const auto& c : counts)
+            names << QLatin1String(c.name);
+        for (const auto& r : rates)
+            names << QLatin1String(r.name);
+        return names;
+    }();
+    JournalRows stats{table, countsAndRates, {}};
     if (ctx.injuries)
         stats.columns << InjuryColumns;
     stats.columns << extraColumns;

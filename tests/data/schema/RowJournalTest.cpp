@@ -102,6 +102,15 @@ TEST_F(RowJournalTest, ADamagedEntryOrAMissingTableWritesNothingAndKeepsTheJourn
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(db->scalar("SELECT G FROM Other").toInt64(), 0);
+
+    // A posted table's rowid, or a column it lacks, is no column the journal writes.
+    for (const char* column : {"rowid", "Missing"}) {
+        SCOPED_TRACE(column);
+        JournalClubRows(*db, "NYA", {{QStringLiteral("ZOLTBatters"), {"G", column}, {{1, {5, 3}}}}});
+        EXPECT_THROW(WriteJournalledRows(*db), DbError);
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(entries(), 2);
+    }
 }
 
 TEST(RowJournalOpening, TheSeasonsOpeningGivesItTheJournalAndWritesWhatARunLeftThere)
