@@ -41,8 +41,10 @@ struct ExchangeCopies : TwoCopies {
 
     // The change of `side` on the copy that manages it, as the lineup window makes it: begun, the
     // lineup edited, checked, sent, and applied here once the other copy has it.
-    // `begun`: the game asked for the change and began it.
-    void change(Side side, const std::function<void(LineupEdit&)>& edit, bool begun = false)
+    // `begun`: the game asked for the change and began it. `inTransit` runs once the change has
+    // been sent, before the copies settle.
+    void change(Side side, const std::function<void(LineupEdit&)>& edit, bool begun = false,
+        const std::function<void()>& inTransit = {})
     {
         GameCopy& copy = managing(side);
         GameEngine& engine = *copy.engine;
@@ -61,8 +63,38 @@ struct ExchangeCopies : TwoCopies {
             ASSERT_TRUE(completed);
             applied = engine.lineupChangeDone(side, state.LineupChanges);
         });
+        if (inTransit)
+            inTransit();
         settle();
         ASSERT_TRUE(applied);
+    }
+
+    // Delivers the main channel's messages, the side channel's held back, until `done`.
+    void pumpMainUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            while (mainPipe.pump() || timers.runOne()) { }
+            if (const auto next = timers.nextDue())
+                timers.now = std::max(timers.now, *next);
+        }
+    }
+
+    // When the side of a pinch hitter at `slot` takes the field, he takes `position`.
+    void fillPositionOnTakingTheField(int slot, const QString& position)
+    {
+        lineupChange = [this, slot, position](GameCopy& copy, const NextInput& next) {
+            for (GameCopy* waiting : {&host, &guest})
+                if (!waiting->play->manages(next.side)
+                    && waiting->engine->nextInput().kind == NextInput::Kind::LineupChange) {
+                    waiting->engine->lineupChangeCancelled();
+                    waiting->engine->runPending();
+                }
+            if (!copy.play->manages(next.side))
+                return true;
+            change(
+                next.side, [&](LineupEdit& edit) { ChoosePosition(edit, slot, position); }, true);
+            return true;
+        };
     }
 
     std::vector<std::unique_ptr<LineupExchange>> exchanges;
@@ -158,25 +190,51 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     // the change the game asks for on the copy that manages the side, sent to the other copy,
     // whose own wait for it closes.
     const QString replacedPosition = hostGame.side(batting).LineupDetailsBackup.Position[up];
-    bool positionFilled = false;
-    copies.lineupChange = [&](GameCopy& copy, const NextInput& next) {
-        for (GameCopy* waiting : {&copies.host, &copies.guest})
-            if (!waiting->play->manages(next.side)
-                && waiting->engine->nextInput().kind == NextInput::Kind::LineupChange) {
-                waiting->engine->lineupChangeCancelled();
-                waiting->engine->runPending();
-            }
-        if (!copy.play->manages(next.side))
-            return true;
-        copies.change(
-            next.side, [&](LineupEdit& edit) { ChoosePosition(edit, up, replacedPosition.trimmed()); }, true);
-        positionFilled = true;
-        return true;
-    };
+    copies.fillPositionOnTakingTheField(up, replacedPosition.trimmed());
     copies.playToTheEnd();
     EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
-    ASSERT_TRUE(positionFilled);
     EXPECT_EQ(hostGame.side(batting).LineupDetails.Position[up], replacedPosition);
+}
+
+TEST(LineupExchange, AfterTheBattingSidesChangeTheFieldingCopyThrowsOnlyOnceControlIsHandedBack)
+{
+    ExchangeCopies copies(23, QStringLiteral("H"));
+    copies.startGame();
+    GameState& hostGame = copies.host.game();
+    // A few plays in, at a pitch, with control where the rule puts it (nobody asked for it).
+    for (int i = 0; i < 5 || hostGame.play.SheetCode != ChartSheet::Pitcher; ++i) {
+        ASSERT_LT(i, 200);
+        ASSERT_TRUE(copies.move());
+        copies.settle();
+    }
+    const Side batting = hostGame.battingSide();
+    GameCopy& batter = copies.managing(batting);
+    GameCopy& fielder = &batter == &copies.host ? copies.guest : copies.host;
+    ASSERT_TRUE(fielder.play->holdsControl());
+
+    // The batting side sends up a pinch hitter, as after a batter hurt. Its lineup reaches the
+    // fielding copy on the main channel before the hand-back on the side channel.
+    const int up = hostGame.side(batting).LineupDetails.BatterUp;
+    const std::int32_t pinchHitter = benchBatter(hostGame.side(batting));
+    ASSERT_NE(pinchHitter, 0);
+    const auto pinchHit = [&](LineupEdit& edit) {
+        ASSERT_TRUE(DropOnLineup(edit, up, DraggedPlayer{pinchHitter, QStringLiteral("B"), {}, 0}, true).changed);
+        ASSERT_FALSE(ChoosePosition(edit, up, QStringLiteral("PH")).refusal);
+    };
+    copies.change(batting, pinchHit, false, [&] {
+        copies.pumpMainUntil([&] { return fielder.game().side(batting).LineupDetails.PlayerID[up] == pinchHitter; });
+        ASSERT_EQ(fielder.game().side(batting).LineupDetails.PlayerID[up], pinchHitter);
+        EXPECT_FALSE(fielder.play->holdsControl()) << "the fielding copy waits for control to come back";
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(fielder.play->holdsControl());
+    EXPECT_EQ(gameRecord(hostGame).toStdString(), gameRecord(copies.guest.game()).toStdString());
+
+    const QString replacedPosition = hostGame.side(batting).LineupDetailsBackup.Position[up];
+    copies.fillPositionOnTakingTheField(up, replacedPosition.trimmed());
+    copies.playToTheEnd();
+    EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
 }
 
 TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing)

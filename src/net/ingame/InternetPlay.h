@@ -85,7 +85,8 @@ public:
     bool ControlRequested = false;
     // Control was granted on request: the button reads "Return Game Con&trol".
     bool ReturnControlOffered = false;
-    // This copy gave game control away; cleared by its next throw.
+    // This copy gave game control away, or waits for the batting copy to hand it back after a
+    // lineup change; cleared by its next throw and by an arriving GCY.
     bool ControlHandedOver = false;
     // The opponent's lineup message was just applied here; cleared by this copy's next throw.
     bool LineupChangesSent = false;

@@ -250,6 +250,13 @@ void LineupExchange::lineupReceived(const LineupMessage& message)
         pendingSlots_.reset();
         pendingStamina_.reset();
         program_.net.WaitingForOpponent = false;
+        // The copy whose side bats hands game control back (GCY) once its change is through.
+        // Until that arrives the control is its own and this copy does not take it by rule: a
+        // throw made here in between would be set aside by the grant, and the copies would part.
+        if (play_ && side == program_.game.battingSide()) {
+            play_->ControlHandedOver = true;
+            program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
+        }
         engine_->runPending();
         if (play_)
             play_->LineupChangesSent = true;
