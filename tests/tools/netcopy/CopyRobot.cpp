@@ -148,6 +148,7 @@ void CopyRobot::tick()
     if (finished_)
         return;
     noteWindows();
+    noteLostGame();
     if (answerBoxes() || answerChoice())
         return;
     // A press runs the game, which may pause and show boxes: those are answered from inside it,
@@ -183,6 +184,19 @@ void CopyRobot::noteWindows()
             journal_.write(QStringLiteral("resumed"));
         }
     }
+}
+
+void CopyRobot::noteLostGame()
+{
+    // The game as the screen left it after the connection went, the play under way settled: what
+    // the host keeps and a resumed game must go on from.
+    if (!lostGameOpen_)
+        return;
+    const QWidget* screen = screenWindow();
+    if (screen && screen->isVisible())
+        return;
+    lostGameOpen_ = false;
+    writeGameRecord(program_, prefix() + QStringLiteral("-lost"));
 }
 
 bool CopyRobot::answerBoxes()
@@ -232,9 +246,8 @@ QString CopyRobot::answerFor(QMessageBox& box)
     }
     if (text.startsWith(QLatin1String("An error has occurred with the Internet connection"))) {
         journal_.write(QStringLiteral("lost"), text.section(QLatin1Char('\n'), 0, 0));
-        // The game as it stood when the connection went: what a resumed game must go on from.
-        if (screenWindow())
-            writeGameRecord(program_, prefix() + QStringLiteral("-lost"));
+        const QWidget* screen = screenWindow();
+        lostGameOpen_ = screen && screen->isVisible();
     }
     if (text.startsWith(QLatin1String("Run Time Error Occurred")))
         journal_.write(QStringLiteral("fault"), QStringLiteral("recovery box"));

@@ -53,6 +53,7 @@ private:
     QString answerFor(QMessageBox& box);
     bool answerChoice();
     void noteWindows();
+    void noteLostGame();
     void noteGame();
     bool mainMenuStep();
     bool preGameStep();
@@ -99,5 +100,7 @@ private:
     bool gameOverSeen_ = false;
     bool gamePlayed_ = false;
     bool finished_ = false;
+    // The connection went during a game: what its screen leaves behind is yet to be written.
+    bool lostGameOpen_ = false;
     QString seasonBefore_; // the host's season before the game
 };
