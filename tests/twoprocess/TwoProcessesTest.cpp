@@ -21,14 +21,21 @@ namespace {
 // Generous: a game takes a minute or two, more on a loaded machine.
 constexpr double kGameSeconds = 420;
 
+// The posted rows without the lines of the columns `columns` matches.
+QString withoutColumns(const QString& posted, const QRegularExpression& columns)
+{
+    QStringList kept;
+    for (const QString& line : posted.split(QLatin1Char('\n')))
+        if (!line.contains(columns))
+            kept << line;
+    return kept.join(QLatin1Char('\n'));
+}
+
 QString withoutResultFiles(const QString& posted)
 {
     // The guest posts into a copy of its season without writing the result files.
-    QStringList kept;
-    for (const QString& line : posted.split(QLatin1Char('\n')))
-        if (!line.contains(QLatin1String("|ResultsFile")))
-            kept << line;
-    return kept.join(QLatin1Char('\n'));
+    static const QRegularExpression resultFiles(QStringLiteral("\\|ResultsFile"));
+    return withoutColumns(posted, resultFiles);
 }
 
 // A guest started again has its players from the host's start-up records, which carry a player
@@ -38,11 +45,7 @@ QString withoutInjuries(const QString& posted)
 {
     static const QRegularExpression injury(
         QStringLiteral("\\|(InjuryDate|InjuryNbrDate|InjuredDays|InjuredDaysRemaining)="));
-    QStringList kept;
-    for (const QString& line : posted.split(QLatin1Char('\n')))
-        if (!line.contains(injury))
-            kept << line;
-    return kept.join(QLatin1Char('\n'));
+    return withoutColumns(posted, injury);
 }
 
 // The sheet in force is put again when play goes on; the rest must be as the game stood.

@@ -374,6 +374,12 @@ void InternetPlay::controlRequested()
     });
 }
 
+void InternetPlay::awaitControlBack()
+{
+    ControlHandedOver = true;
+    program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
+}
+
 void InternetPlay::controlGranted()
 {
     if (!live())

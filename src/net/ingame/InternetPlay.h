@@ -52,6 +52,9 @@ public:
     void controlRequested();
     // "GCY," arrived: this copy holds game control, granted on its request or handed back.
     void controlGranted();
+    // The opponent's lineup of the side at bat was applied: control stays with the opponent's
+    // copy until its GCY hands it back.
+    void awaitControlBack();
 
     // The last control decision, for the game screen.
     const ControlDecision& control() const { return decision_; }

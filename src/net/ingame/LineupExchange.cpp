@@ -253,10 +253,8 @@ void LineupExchange::lineupReceived(const LineupMessage& message)
         // The copy whose side bats hands game control back (GCY) once its change is through.
         // Until that arrives the control is its own and this copy does not take it by rule: a
         // throw made here in between would be set aside by the grant, and the copies would part.
-        if (play_ && side == program_.game.battingSide()) {
-            play_->ControlHandedOver = true;
-            program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
-        }
+        if (play_ && side == program_.game.battingSide())
+            play_->awaitControlBack();
         engine_->runPending();
         if (play_)
             play_->LineupChangesSent = true;
