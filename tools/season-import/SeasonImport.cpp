@@ -114,6 +114,8 @@ QString lahmanFile(const QString& source)
 
 const QStringList CountedSteps = {QStringLiteral("buildSeasonFromLahman"), QStringLiteral("readRetroGames"),
     QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason")};
+// The calibration's replays play on threads of their own, outside the steps above.
+const QString CountedReplays = QStringLiteral("replaySeasonCopy");
 
 // The same build again under callgrind, in `copy` (the data folder as it was before), and its
 // instructions printed.
@@ -124,7 +126,8 @@ bool printInstructions(const QCommandLineParser& options, const QString& copy)
         if (options.isSet(QLatin1String(name)))
             arguments << QStringLiteral("--") + QLatin1String(name) << options.value(QLatin1String(name));
     QString error;
-    const auto counts = countInstructions(QCoreApplication::applicationFilePath(), arguments, CountedSteps, error);
+    const auto counts = countInstructions(
+        QCoreApplication::applicationFilePath(), arguments, QStringList(CountedSteps) << CountedReplays, error);
     if (!counts) {
         fail(QStringLiteral("the instructions were not counted: %1").arg(error));
         return false;
@@ -132,7 +135,13 @@ bool printInstructions(const QCommandLineParser& options, const QString& copy)
     QStringList parts;
     for (const QString& step : CountedSteps)
         parts << step + QLatin1Char(' ') + instructionText(double(counts->functions.at(step)));
+    const double replays = double(counts->functions.at(CountedReplays));
     print(QStringLiteral("Instructions (callgrind): ") + parts.join(QStringLiteral(", ")));
+    print(QStringLiteral(
+        "  the calibration's replays, on their own threads: %1; the build with them: %2; the whole run: %3")
+              .arg(instructionText(replays),
+                  instructionText(double(counts->functions.at(CountedSteps.front())) + replays),
+                  instructionText(double(counts->total))));
     return true;
 }
 

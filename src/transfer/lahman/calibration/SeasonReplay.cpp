@@ -42,15 +42,11 @@ void copyInto(Database& source, const QString& path)
     source.execute(QStringLiteral("VACUUM INTO ?"), {path});
 }
 
-struct CopyResult {
-    std::vector<LeagueTotals> leagues;
-    QString error;
-};
+} // namespace
 
-// Plays every unplayed game of the copy in the data folder `dataPath`, posting them.
-CopyResult playCopy(const QString& dataPath, const QString& seasonName, std::uint64_t seed)
+SeasonCopyReplay replaySeasonCopy(const QString& dataPath, const QString& seasonName, std::uint64_t seed)
 {
-    CopyResult result;
+    SeasonCopyReplay result;
     try {
         Program program(headlessServices());
         program.app.DataPath = dataPath;
@@ -89,8 +85,10 @@ CopyResult playCopy(const QString& dataPath, const QString& seasonName, std::uin
     return result;
 }
 
+namespace {
+
 // The totals of the copies [first, first + count) together.
-std::vector<LeagueTotals> sumOf(const std::vector<CopyResult>& results, size_t first, size_t count)
+std::vector<LeagueTotals> sumOf(const std::vector<SeasonCopyReplay>& results, size_t first, size_t count)
 {
     std::vector<LeagueTotals> sum = results[first].leagues;
     for (size_t k = first + 1; k < first + count; ++k)
@@ -100,7 +98,7 @@ std::vector<LeagueTotals> sumOf(const std::vector<CopyResult>& results, size_t f
 }
 
 // The mean of the replays, each the sum of its `parts` copies.
-std::vector<LeagueTotals> meanOf(const std::vector<CopyResult>& results, size_t parts)
+std::vector<LeagueTotals> meanOf(const std::vector<SeasonCopyReplay>& results, size_t parts)
 {
     std::vector<LeagueTotals> mean = sumOf(results, 0, parts);
     for (size_t first = parts; first < results.size(); first += parts) {
@@ -239,17 +237,17 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
         return result;
     }
 
-    std::vector<std::future<CopyResult>> replays;
+    std::vector<std::future<SeasonCopyReplay>> replays;
     for (size_t k = 0; k < dataPaths.size(); ++k)
-        replays.push_back(std::async(std::launch::async, playCopy, dataPaths[k], request.seasonName, seeds[k]));
-    std::vector<CopyResult> results;
+        replays.push_back(std::async(std::launch::async, replaySeasonCopy, dataPaths[k], request.seasonName, seeds[k]));
+    std::vector<SeasonCopyReplay> results;
     for (auto& replay : replays) {
         while (replay.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
             if (request.whileWaiting)
                 request.whileWaiting();
         results.push_back(replay.get());
     }
-    for (const CopyResult& copy : results)
+    for (const SeasonCopyReplay& copy : results)
         if (!copy.error.isEmpty()) {
             result.error = copy.error;
             return result;

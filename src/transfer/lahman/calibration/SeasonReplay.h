@@ -32,6 +32,16 @@ struct SeasonReplayResult {
     std::vector<LeagueTotals> leagues; // by lgID, the mean over the replays
 };
 
+// One copy's replay, as replaySeason plays each on a thread of its own: every unplayed game of the
+// season `seasonName` in the data folder `dataPath` played and posted, the games' dice from `seed`.
+// Its leagues' totals, or why it did not reach the end of the schedule. The tools count the
+// replays' instructions by this function's name, since their threads are not the build's.
+struct SeasonCopyReplay {
+    std::vector<LeagueTotals> leagues;
+    QString error;
+};
+SeasonCopyReplay replaySeasonCopy(const QString& dataPath, const QString& seasonName, std::uint64_t seed);
+
 // Copies the season database and the common database into a temporary data folder per seed and
 // part, gives a copy without scheduled games a schedule of its own (each club plays the clubs of
 // its league, one game a day, until it has about its real games), keeps the part's days of it, and
