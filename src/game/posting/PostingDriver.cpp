@@ -439,8 +439,12 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
         // Both sides' lines, the visitors' first, in one statement for each log.
         const LoggedSide logged[] = {{&sides[int(Side::Visitor)].team.teamID, &sides[int(Side::Visitor)]},
             {&sides[int(Side::Home)].team.teamID, &sides[int(Side::Home)]}};
-        AppendBatterLog(ctx, logged);
-        AppendPitcherLog(ctx, logged);
+        // A batch's lines are logged as it commits, once this posting is in.
+        const bool logLater = held && !tourney;
+        if (!logLater) {
+            AppendBatterLog(ctx, logged);
+            AppendPitcherLog(ctx, logged);
+        }
         PostScheduleResult(
             ctx, game, sides[int(Side::Visitor)].team.divIdx == sides[int(Side::Home)].team.divIdx, files);
         if (tourney) {
@@ -458,6 +462,8 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             journalClubs(ctx, *kept, sides);
         }
         transaction.commit();
+        if (logLater)
+            KeepLogLines(ctx, logged, held->logLines);
         if (kept) {
             kept->postedAt = ctx.db.contentStamp();
             keptGuard.keep();

@@ -160,6 +160,7 @@ void SeasonRunner::commitBatch()
         // the earlier batches' rows are written from the journal before anything reads them.
         batch_.reset();
         held_.clear();
+        held_.logLines.clear();
         memory_.postingsLost();
         try {
             WriteJournalledRows(*program_.season.SeasonDb);
