@@ -15,6 +15,7 @@
 #include "game/setup/ActualUsageLines.h"
 #include "game/setup/TeamSetupRow.h"
 #include "state/game/GameOverState.h"
+#include "state/game/GameSide.h"
 #include "state/game/Tendencies.h"
 #include "state/gamedata/BaselineAverages.h"
 #include "state/gamedata/DefensiveEraData.h"
@@ -82,6 +83,10 @@ public:
     // players' changing fields are read again.
     void postingsLost();
 
+    // A side's steal usage (CountStealUsage) of its club's kept real-life lines and batters,
+    // counted once while the club's batters are the ones kept.
+    void countStealUsage(GameSide& side);
+
     // A home team's ballpark and an era's year effect with its baseline, from the common database
     // the first time (which does not change during a run). An era not found is not kept: nothing
     // is answered. Raise DbError.
@@ -132,6 +137,12 @@ private:
         bool current = true;
     };
     std::map<QString, KeptPlayers<BatterRecord>> batters_;
+    // A club's steal usage, counted from its kept batters (cleared when they are read whole).
+    struct StealUsage {
+        std::int32_t attempts = 0;
+        OneBased<std::int32_t, 6> timesOnFirst;
+    };
+    std::map<QString, StealUsage> stealUsage_;
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;

@@ -124,8 +124,15 @@ public:
         if (align)
             std::memset(&cells.aligns[at], int(*align), n);
         std::uint8_t* set = &cells.set[at];
-        if (align)
-            markCells(set, n, HasAlign);
+        const std::uint8_t aligned = align ? HasAlign : 0;
+        if (texts == colours) {
+            markCells(set, texts, std::uint8_t((texts > 0 ? HasText | HasBack : 0) | aligned));
+            if (aligned)
+                markCells(set + texts, n - texts, aligned);
+            return;
+        }
+        if (aligned)
+            markCells(set, n, aligned);
         markCells(set, texts, HasText);
         markCells(set, colours, HasBack);
     }
