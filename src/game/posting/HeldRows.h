@@ -89,13 +89,11 @@ struct HeldRows {
 };
 
 // The rows a game posted on its own keeps for the next one: held as a batch holds them and
-// trusted only while the season is as the last posting left it. Each posting writes its team rows
-// and streaks; the player and fielding rows it changed go into the season's journal of rows
-// (committed with the game) and reach their tables when they are next written from it.
+// trusted only while the season is as the last posting left it. Each posting writes its team
+// rows, its streaks and the player and fielding rows it changed with the game.
 struct KeptPostingRows {
     HeldRows rows;
     ContentStamp postedAt;
-    quint64 journalMadeOn = 0; // the connection (ContentStamp::connection) that knows the journal is there
 };
 
 // Writes every held player and fielding row that changed, keeping them held, and the streaks

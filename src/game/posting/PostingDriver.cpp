@@ -257,7 +257,6 @@ public:
         if (kept_) {
             kept_->rows.clear();
             kept_->postedAt = {};
-            kept_->journalMadeOn = 0; // made, perhaps, in what was undone
         }
     }
     ForgottenUnlessKept(const ForgottenUnlessKept&) = delete;
@@ -268,47 +267,18 @@ private:
     KeptPostingRows* kept_;
 };
 
-// The rows the postings left in the journal written into their tables. Rows kept as the season
-// stands are in the journal only when a posting put them there, and are written from memory;
-// otherwise the journal may hold rows of postings whose kept rows were forgotten, and is written
-// from what it holds, the kept rows forgotten.
+// What the season's journal holds (rows a batched run committed there) written into their tables
+// before the kept rows are trusted again: only when the season changed since the last posting,
+// the kept rows then forgotten.
 void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
 {
-    const bool current = kept.postedAt.sameContentAs(ctx.db.contentStamp());
-    if (current && kept.rows.journalled.empty())
+    if (kept.postedAt.sameContentAs(ctx.db.contentStamp()))
         return;
-    // The journal is on the disk with the game: this commit, lost with the machine, leaves it there.
+    // The journal is on the disk: this commit, lost with the machine, leaves it there.
     const UnwaitedCommits unwaited(ctx.db);
-    if (!current) {
-        kept.rows.clear();
-        kept.postedAt = {};
-        WriteJournalledRows(ctx.db);
-        return;
-    }
-    try {
-        Transaction transaction(ctx.db);
-        WriteHeldRows(ctx, kept.rows);
-        ClearRowJournal(ctx.db);
-        transaction.commit();
-    } catch (...) {
-        // The journal still holds them.
-        kept.rows.clear();
-        kept.postedAt = {};
-        throw;
-    }
-    kept.postedAt = ctx.db.contentStamp();
-}
-
-// The clubs' kept rows still to be written put into the journal, made first on a season without it.
-void journalClubs(const PostingContext& ctx, KeptPostingRows& kept, const SidePostingData (&sides)[2])
-{
-    const quint64 connection = ctx.db.contentStamp().connection;
-    if (kept.journalMadeOn != connection) {
-        CreateRowJournal(ctx.db);
-        kept.journalMadeOn = connection;
-    }
-    for (Side s : BothSides)
-        JournalHeldRows(ctx, kept.rows, sides[int(s)].team.teamID);
+    kept.rows.clear();
+    kept.postedAt = {};
+    WriteJournalledRows(ctx.db);
 }
 
 } // namespace
@@ -456,10 +426,10 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             UpdateTeamStreaks(ctx.db, game.Visitor.TeamIdx);
             UpdateTeamStreaks(ctx.db, game.Home.TeamIdx);
         }
+        // A game posted on its own writes its clubs' changed rows with it, once.
         if (kept && ctx.held) {
             holdPosted(ctx, game, sides);
-            WriteHeldStreaks(ctx, *ctx.held);
-            journalClubs(ctx, *kept, sides);
+            WriteHeldRows(ctx, *ctx.held);
         }
         transaction.commit();
         if (logLater)
