@@ -16,11 +16,16 @@ bool ActualUsageInForce(const GameState& game, const LeagueRules& rules)
     return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && rules.FactorActualUsage != 0;
 }
 
+bool AtPace(int used, int real, int clubPlayed, int clubReal)
+{
+    if (clubReal <= 0 || real < 0)
+        return false;
+    return qint64(used) * clubReal >= qint64(real) * (clubPlayed + 1);
+}
+
 bool PastClubShare(const GameSide& side, int used, int real)
 {
-    if (side.ActualTeamGames <= 0 || real < 0)
-        return false;
-    return qint64(used) * side.ActualTeamGames >= qint64(real) * (side.SeasonGamesPlayed + 1);
+    return AtPace(used, real, side.SeasonGamesPlayed, side.ActualTeamGames);
 }
 
 namespace {

@@ -14,6 +14,11 @@ struct LeagueRules;
 
 bool ActualUsageInForce(const GameState& game, const LeagueRules& rules);
 
+// Whether `used` has reached the pace of `real` in the club's `clubReal` real games, `clubPlayed`
+// of them played before this game: used / (clubPlayed + 1) >= real / clubReal. False without real
+// games to pace by.
+bool AtPace(int used, int real, int clubPlayed, int clubReal);
+
 // A player of two clubs (his real-life line with this club has OtherClub set) has had his real
 // games with the club as a share of its real games: his `used` games (or starts) with the club so
 // far against `real` of them in its real `ActualTeamGames`, over the club's `SeasonGamesPlayed`
