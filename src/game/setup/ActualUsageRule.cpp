@@ -59,20 +59,36 @@ bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter)
     return line && PastClubShare(side, batter.G, line->G);
 }
 
+PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher)
+{
+    if (pitcher.LahmanPlayerID.isEmpty())
+        return {pitcher.Games, pitcher.GS};
+    PitcherGames used;
+    for (const PitcherRecord& record : side.Pitchers)
+        if (record.LahmanPlayerID == pitcher.LahmanPlayerID) {
+            used.games += record.Games;
+            used.starts += record.GS;
+        }
+    return used;
+}
+
+const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherRecord& pitcher)
+{
+    if (pitcher.LahmanPlayerID.isEmpty())
+        return nullptr;
+    for (const ActualPitchingUsage& line : side.ActualPitchingStats)
+        if (sameText(line.playerID, pitcher.LahmanPlayerID))
+            return &line;
+    return nullptr;
+}
+
 bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter)
 {
     const ActualPitchingUsage* line = TwoClubPitchingLine(side, pitcher.LahmanPlayerID);
     if (!line)
         return false;
-    // A pitcher who started and relieved has a record for each.
-    int games = 0;
-    int starts = 0;
-    for (const PitcherRecord& record : side.Pitchers)
-        if (record.LahmanPlayerID == pitcher.LahmanPlayerID) {
-            games += record.Games;
-            starts += record.GS;
-        }
-    return asStarter ? PastClubShare(side, starts, line->GS) : PastClubShare(side, games, line->G);
+    const PitcherGames used = PitcherGamesOf(side, pitcher);
+    return asStarter ? PastClubShare(side, used.starts, line->GS) : PastClubShare(side, used.games, line->G);
 }
 
 void CountStealUsage(GameSide& side)

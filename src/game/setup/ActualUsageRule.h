@@ -30,6 +30,16 @@ bool PastClubShare(const GameSide& side, int used, int real);
 const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID);
 const ActualPitchingUsage* TwoClubPitchingLine(const GameSide& side, const QString& lahmanPlayerID);
 
+// The pitcher's games and starts with the side over all his records (one who started and relieved
+// has a record for each).
+struct PitcherGames {
+    int games = 0;
+    int starts = 0;
+};
+PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher);
+// His real-life line with the side; null without one.
+const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherRecord& pitcher);
+
 // Whether the batter (his games), or the pitcher (his games, or as the game's starter his starts,
 // over all his records with the side), has had his share of the side's games as a player of two
 // clubs.
