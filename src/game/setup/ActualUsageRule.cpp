@@ -82,6 +82,12 @@ const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherR
     return nullptr;
 }
 
+bool BatterBelowClubShare(const GameSide& side, const BatterRecord& batter)
+{
+    const ActualBattingUsage* line = TwoClubBattingLine(side, batter.LahmanPlayerID);
+    return line && side.ActualTeamGames > 0 && !PastClubShare(side, batter.G, line->G);
+}
+
 bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter)
 {
     const ActualPitchingUsage* line = TwoClubPitchingLine(side, pitcher.LahmanPlayerID);

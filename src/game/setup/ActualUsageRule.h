@@ -44,6 +44,8 @@ const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherR
 // over all his records with the side), has had his share of the side's games as a player of two
 // clubs.
 bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter);
+// Whether the batter is a player of two clubs who has not had his share of the side's games yet.
+bool BatterBelowClubShare(const GameSide& side, const BatterRecord& batter);
 bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter);
 
 // The side's ActualStealAttempts and ActualTimesOnFirst from its real-life lines and its roster:
