@@ -30,15 +30,22 @@ bool PastClubShare(const GameSide& side, int used, int real)
 
 namespace {
 
-// The player's first line when it marks him as a player of two clubs.
-template <typename Line> const Line* twoClubLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
+// The player's first line; null without one.
+template <typename Line> const Line* firstLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
 {
     if (lahmanPlayerID.isEmpty())
         return nullptr;
     for (const Line& line : lines)
         if (sameText(line.playerID, lahmanPlayerID))
-            return line.OtherClub ? &line : nullptr;
+            return &line;
     return nullptr;
+}
+
+// The player's first line when it marks him as a player of two clubs.
+template <typename Line> const Line* twoClubLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
+{
+    const Line* line = firstLine(lines, lahmanPlayerID);
+    return line && line->OtherClub ? line : nullptr;
 }
 
 } // namespace
@@ -74,12 +81,12 @@ PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher)
 
 const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherRecord& pitcher)
 {
-    if (pitcher.LahmanPlayerID.isEmpty())
-        return nullptr;
-    for (const ActualPitchingUsage& line : side.ActualPitchingStats)
-        if (sameText(line.playerID, pitcher.LahmanPlayerID))
-            return &line;
-    return nullptr;
+    return firstLine(side.ActualPitchingStats, pitcher.LahmanPlayerID);
+}
+
+const ActualBattingUsage* RealBattingLine(const GameSide& side, const BatterRecord& batter)
+{
+    return firstLine(side.ActualStats, batter.LahmanPlayerID);
 }
 
 bool BatterBelowClubShare(const GameSide& side, const BatterRecord& batter)

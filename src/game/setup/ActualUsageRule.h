@@ -37,8 +37,9 @@ struct PitcherGames {
     int starts = 0;
 };
 PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher);
-// His real-life line with the side; null without one.
+// His real-life line with the side (the first); null without one.
 const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherRecord& pitcher);
+const ActualBattingUsage* RealBattingLine(const GameSide& side, const BatterRecord& batter);
 
 // Whether the batter (his games), or the pitcher (his games, or as the game's starter his starts,
 // over all his records with the side), has had his share of the side's games as a player of two

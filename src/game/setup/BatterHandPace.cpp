@@ -3,7 +3,6 @@
 
 #include "game/setup/ActualUsageRule.h"
 #include "state/game/GameSide.h"
-#include "vocabulary/SameText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,26 +31,16 @@ BatterHandPace::BatterHandPace(const GameSide& side, const StartsByHand& played,
 {
 }
 
-const ActualBattingUsage* BatterHandPace::lineOf(const BatterRecord& batter) const
-{
-    if (batter.LahmanPlayerID.isEmpty())
-        return nullptr;
-    for (const ActualBattingUsage& line : side_.ActualStats)
-        if (sameText(line.playerID, batter.LahmanPlayerID))
-            return &line;
-    return nullptr;
-}
-
 bool BatterHandPace::atPace(const BatterRecord& batter) const
 {
-    const ActualBattingUsage* line = lineOf(batter);
+    const ActualBattingUsage* line = RealBattingLine(side_, batter);
     const auto h = std::size_t(hand_);
     return line && AtPace(played_.startsOf(batter.playerID)[h], line->Starts[h], played_.games[h], clubReal_);
 }
 
 double BatterHandPace::startsShort(const BatterRecord& batter) const
 {
-    const ActualBattingUsage* line = lineOf(batter);
+    const ActualBattingUsage* line = RealBattingLine(side_, batter);
     if (!line || clubReal_ <= 0)
         return 0;
     const auto h = std::size_t(hand_);
@@ -60,7 +49,7 @@ double BatterHandPace::startsShort(const BatterRecord& batter) const
 
 bool BatterHandPace::designatedHitterOnly(const BatterRecord& batter) const
 {
-    const ActualBattingUsage* line = lineOf(batter);
+    const ActualBattingUsage* line = RealBattingLine(side_, batter);
     return line && line->Starts[std::size_t(hand_)] > 0
         && std::all_of(line->FieldingPOS.begin(), line->FieldingPOS.end(),
             [](const QString& position) { return position.trimmed().isEmpty(); });

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 
-struct ActualBattingUsage;
 struct BatterRecord;
 struct GameSide;
 
@@ -33,7 +32,6 @@ public:
 
 private:
     BatterHandPace(const GameSide& side, const StartsByHand& played, int hand, int clubReal);
-    const ActualBattingUsage* lineOf(const BatterRecord& batter) const;
 
     const GameSide& side_;
     const StartsByHand& played_;
