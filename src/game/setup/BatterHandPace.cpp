@@ -10,17 +10,19 @@
 std::optional<BatterHandPace> BatterHandPace::of(
     const GameSide& side, const StartsByHand& played, std::int32_t opposingThrows)
 {
-    // The lines count every starting place of the club's real games; their shares by hand are
-    // the club's shares of games against each hand.
+    // The lines count every starting place of the club's games in the game log; their shares by
+    // hand are the club's shares of its games against each hand. The game log is the season's
+    // schedule, which may hold fewer games than the club's real season (one league's games).
     std::array<qint64, 2> places{};
     for (const ActualBattingUsage& line : side.ActualStats)
         for (std::size_t h = 0; h < 2; ++h)
             places[h] += std::max<int>(line.Starts[h], 0);
-    if (places[0] + places[1] <= 0 || side.ActualTeamGames <= 0)
+    const int games = played.scheduled > 0 ? played.scheduled : side.ActualTeamGames;
+    if (places[0] + places[1] <= 0 || games <= 0)
         return std::nullopt;
     const int hand = HandIndex(opposingThrows);
     const double share = double(places[std::size_t(hand)]) / double(places[0] + places[1]);
-    return BatterHandPace(side, played, hand, int(std::lround(share * side.ActualTeamGames)));
+    return BatterHandPace(side, played, hand, int(std::lround(share * games)));
 }
 
 BatterHandPace::BatterHandPace(const GameSide& side, const StartsByHand& played, int hand, int clubReal)

@@ -1,8 +1,9 @@
 // With actual usage and a season that knows its clubs' real starts by the opposing starter's hand
 // (one built with a game log), each batter's starts against a hand follow his real ones against
-// it: his real starts against the hand are his share of the club's real games against it, and he
-// is at his pace once his starts against it reach that share of the club's games against it so
-// far, this one included.
+// it: his real starts against the hand are his share of the club's games against it in the game
+// log (its scheduled games, `StartsByHand::scheduled`, by its starting places against each hand;
+// without a schedule, its real games), and he is at his pace once his starts against it reach
+// that share of the club's games against it so far, this one included.
 #pragma once
 
 #include "game/setup/StartsByHand.h"

@@ -46,14 +46,17 @@ void StartsByHand::addGame(const GameSide& side, const GameSide& opponent)
 StartsByHand ReadStartsByHand(Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules)
 {
     // The club's played games and whether each had the designated hitter.
+    StartsByHand starts;
     QHash<std::int32_t, bool> withDH;
-    auto games = season.openRecordset(QStringLiteral("SELECT s.GameID, t.HomeDH FROM Schedule s LEFT JOIN ZOLTTeams t "
-                                                     "ON t.TeamIdx = s.HomeTeamIndex WHERE s.Played <> 0 AND "
-                                                     "(s.VisitorTeamIndex = ? OR s.HomeTeamIndex = ?)"),
+    auto games = season.openRecordset(QStringLiteral("SELECT s.GameID, t.HomeDH, s.Played FROM Schedule s LEFT JOIN "
+                                                     "ZOLTTeams t ON t.TeamIdx = s.HomeTeamIndex WHERE "
+                                                     "s.VisitorTeamIndex = ? OR s.HomeTeamIndex = ?"),
         {teamIdx, teamIdx});
+    starts.scheduled = games.recordCount();
     for (; !games.eof(); games.moveNext())
-        withDH.insert(std::int32_t(games.field(0).toInt64()),
-            rules.LeagueDH != 0 || (rules.HometeamDH != 0 && games.field(1).toBool()));
+        if (games.field(2).toBool())
+            withDH.insert(std::int32_t(games.field(0).toInt64()),
+                rules.LeagueDH != 0 || (rules.HometeamDH != 0 && games.field(1).toBool()));
 
     QHash<std::int32_t, std::int32_t> throwsOf;
     auto pitchers = season.openRecordset(QStringLiteral("SELECT playerID, Throws FROM ZOLTPitchers"));
@@ -69,7 +72,6 @@ StartsByHand ReadStartsByHand(Database& season, const QString& teamID, std::int3
             handOf.insert(game, HandIndex(throwsOf.value(std::int32_t(starters.field(1).toInt64()))));
     }
 
-    StartsByHand starts;
     QHash<std::int32_t, std::size_t> linesRead; // by game
     auto lines = season.openRecordset(QStringLiteral("SELECT GameID, PlayerID FROM ZOLTBatterResultsLog WHERE "
                                                      "TeamID = ? AND TourneyGame = 0 ORDER BY LogID"),

@@ -16,6 +16,7 @@ struct LeagueRules;
 int HandIndex(std::int32_t throws);
 
 struct StartsByHand {
+    int scheduled = 0; // the club's games in the season's schedule, played or not
     std::array<int, 2> games{}; // the club's games against left- and right-handed starters
     std::map<std::int32_t, std::array<int, 2>> batters; // each batter's starts (by playerID)
 
@@ -28,5 +29,6 @@ struct StartsByHand {
 // The club's season games (not a tournament's) as its game logs hold them: each game's first
 // lines of the club's batters are its starting batters, nine under the designated hitter (the
 // home team's and the league rules' of the game) and eight without, the pitcher batting; the hand
-// is that of the other club's starting pitcher. Raises DbError.
+// is that of the other club's starting pitcher. With the club's games in the schedule. Raises
+// DbError.
 StartsByHand ReadStartsByHand(Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules);

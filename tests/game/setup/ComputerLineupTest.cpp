@@ -169,9 +169,10 @@ TEST_F(ComputerLineupTest, APlayerOfTwoClubsSitsOnceHeHasHadHisShareOfTheClubsGa
 
 namespace {
 
-// The visitors' real starts by hand (a game log's): every regular started each of the club's 54
-// real games against left-handers and 108 against right-handers, but the catcher, who caught only
-// against left-handers, and the second catcher, who caught the rest.
+// The visitors' real starts by hand (a game log's, whose 162 games are the season's schedule):
+// every regular started each of the club's 54 games against left-handers and 108 against
+// right-handers, but the catcher, who caught only against left-handers, and the second catcher,
+// who caught the rest.
 class StartsByHandTest : public ComputerLineupTest {
 protected:
     void SetUp() override
@@ -189,6 +190,8 @@ protected:
         lines["DH"].Starts = {54, 108};
         lines["C"].Starts = {54, 0};
         lines["C2"].Starts = {0, 108};
+        for (int k = 0; k < 162; ++k)
+            schedule.push_back(SeasonBuilder(db()).addScheduledGame("04/10/1985", visitors.teamIdx, home.teamIdx));
     }
     static ActualBattingUsage line(const QString& key, std::array<std::int16_t, 2> starts, const QString& position)
     {
@@ -209,12 +212,12 @@ protected:
         game().Home.LineupDetails.PitcherThrows = hand;
         choose(rolls);
     }
-    // A game of the visitors the game logs hold: the batters who started it against the home
-    // club's `starter`.
+    // The next game of the visitors' schedule played, as the game logs hold it: the batters who
+    // started it against the home club's `starter`.
     void logGame(qint32 starter, const std::vector<QString>& started)
     {
-        const qint32 gameID
-            = SeasonBuilder(db()).addScheduledGame("04/10/1985", visitors.teamIdx, home.teamIdx, {{"Played", true}});
+        const qint32 gameID = schedule[played++];
+        SeasonBuilder(db()).update("Schedule", "GameID", gameID, {{"Played", true}});
         db().execute("INSERT INTO ZOLTPitcherResultsLog (GameID, PlayerID, TeamID, Games, GS) VALUES (?, ?, ?, 1, 1)",
             {gameID, starter, home.teamId});
         for (const QString& key : started)
@@ -232,6 +235,8 @@ protected:
     static constexpr std::int32_t Left = 255;
     static constexpr std::int32_t Right = 65280;
     std::map<QString, ActualBattingUsage> lines;
+    std::vector<qint32> schedule; // the visitors' 162 games
+    size_t played = 0;
 };
 
 } // namespace
@@ -249,6 +254,11 @@ TEST_F(StartsByHandTest, EachCatcherStartsAgainstTheHandHeCaughtAgainst)
     lines["C"].Starts = {27, 0}; // half of the club's games against left-handers: ten of ten is past it
     chooseAgainst(Left, 7);
     EXPECT_EQ(slotPlayer(8), visitors.batters["C2"]) << "past his pace, and nobody else is on the depth chart";
+    db().execute("DELETE FROM Schedule WHERE Played = 0 AND GameID > ?", {schedule[80]});
+    chooseAgainst(Left, 8);
+    EXPECT_EQ(slotPlayer(8), visitors.batters["C"]) << "a schedule of 81 games: he caught all 27 against left-handers";
+    for (size_t k = 81; k < schedule.size(); ++k) // the whole season again
+        SeasonBuilder(db()).addScheduledGame("04/10/1985", visitors.teamIdx, home.teamIdx);
 
     db().execute("UPDATE Lineups SET playerID2 = ?, PlayerType2 = 'B' WHERE LineupID = ?",
         {visitors.batters["IF"], visitors.depthIds["C"]});
