@@ -7,6 +7,7 @@
 #include "platform/forms/QtFileDialogs.h"
 #include "platform/sys/ColorContrast.h"
 #include "support/SeasonBuilder.h"
+#include "support/WindowChecks.h"
 #include "ui/controls/UrlLabel.h"
 
 #include <QAction>
@@ -168,6 +169,7 @@ TEST_F(MenuTest, AboutOpensTheAboutWindowOverTheDisabledMenu)
         if (top->inherits("aboutdialog") && top->isVisible())
             about = top;
     ASSERT_TRUE(about);
+    EXPECT_TRUE(unreadableTexts(*about).isEmpty()) << qPrintable(unreadableTexts(*about).join('\n'));
     about->close();
     EXPECT_TRUE(window->isEnabled());
 }
