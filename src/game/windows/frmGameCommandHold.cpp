@@ -108,6 +108,7 @@ void frmGame::restoreCommands()
     if (!engine_ || left_)
         return;
     chkOpp->setEnabled(true);
+    chkScore->setEnabled(true);
     for (const auto& [link, kind] : reportLinks())
         showReportLink(link, reportLinkAvailable(kind));
     if (gameEnded()) {

@@ -265,6 +265,7 @@ TEST_F(WatchedGame, NoMeansQuitWithoutSavingAndNothingIsAskedOnceTheGameIsOver)
     EXPECT_EQ(gameOvers, 1);
     const std::size_t asked = fakes.prompter->asked.size();
     EXPECT_FALSE(screen->cmdQuit->isEnabled());
+    EXPECT_TRUE(screen->chkScore->isEnabled()) << "the score sheet of the finished game";
     screen->cmdQuit->click();
     screen->cmdQuit_Click();
     EXPECT_EQ(fakes.prompter->asked.size(), asked) << "no question about a game in progress";
