@@ -61,7 +61,7 @@ foreach(conf ${system_confs})
     endif()
 endforeach()
 # The extra packages' configuration files, read from where their links point, under the root.
-set(extra_root "${TARQUEL_EXTRA_FONTS_ROOT}")
+string(REGEX REPLACE "/+$" "" extra_root "${TARQUEL_EXTRA_FONTS_ROOT}")
 file(GLOB extra_links LIST_DIRECTORIES false "${extra_root}/etc/fonts/conf.d/61-urw-*.conf")
 set(more_entries ${base_entries})
 foreach(link ${extra_links})
@@ -85,7 +85,8 @@ foreach(dir ${tarquel_extra_font_dirs})
     list(APPEND more_dirs "${extra_root}/${dir}")
 endforeach()
 if(NOT TARQUEL_EXTRA_FONTS_FOUND)
-    message(WARNING "The extra font packages are not under ${extra_root}: the tests of the second font set skip")
+    message(WARNING "The extra font packages are not under ${TARQUEL_EXTRA_FONTS_ROOT}: the tests of the second "
+        "font set are disabled (scripts/setup installs them)")
 endif()
 
 set(TARQUEL_BASE_FONTS "${CMAKE_BINARY_DIR}/fonts/base/fonts.conf")
