@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <map>
 
 class Database;
 class Dice;
@@ -24,9 +23,6 @@ struct ChartRunInputs {
     double GenPAFactor = 0.915;
     // Pitchers: the factor on the strikeout and out counts (above 0; 1 leaves them unscaled).
     double GenPitcherOutFactor = 1;
-    // Batters: by EraID, the scale of the sacrifice flies' share of outs to use instead of the
-    // era's own (a calibration trying one).
-    std::map<qint16, double> SacrificeFlyScales;
 };
 
 // The seams a run reaches the outside through.

@@ -62,11 +62,8 @@ bool loadRunEras(Database& season, Database& common, const ChartRunInputs& input
         result.notes << eras.notes;
     }
     const double hitBatters = yellowXHitBatterRate(season, common);
-    for (EraRatesRecord& era : eras.leagues) {
+    for (EraRatesRecord& era : eras.leagues)
         era.YellowXHitBatterRate = hitBatters;
-        if (const auto scale = inputs.SacrificeFlyScales.find(era.EraID); scale != inputs.SacrificeFlyScales.end())
-            era.SFScale = scale->second;
-    }
     noteZeroAverages(eras.leagues, result.notes);
     return true;
 }

@@ -34,10 +34,14 @@ const PositionRule* positionRule(PlayerKind kind, const QString& pos);
 // The era's rates per game for a position.
 struct PositionRates {
     double putouts = 0, assists = 0, doublePlays = 0, errors = 0, errorsDivisor = 0;
+    double errorIndexScale = 1; // the era's scale of the error indexes at the position
     double putoutsStrikeoutShare = 0; // catchers: the share of putouts that are strikeouts
     bool catcher = false;
 };
 PositionRates positionRates(const PositionRule& rule, const RatingEraRates& era);
+
+// The error index of a fielder at the league's rate, with the era's scale of the position.
+int leagueRateErrorIndex(double errorIndexScale);
 
 struct FieldingPositionEntry {
     QString Pos;

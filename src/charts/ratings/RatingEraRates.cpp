@@ -12,6 +12,15 @@ double rate(const Recordset& rs, const char* field)
     return rs.field(QString::fromLatin1(field)).orIfNull(0).toDouble();
 }
 
+// A calibration scale: 1 when the common database predates the field, or holds none.
+double scale(const Recordset& rs, const char* field)
+{
+    if (!rs.hasField(field))
+        return 1;
+    const double value = rs.field(QString::fromLatin1(field)).orIfNull(1.0).toDouble();
+    return value > 0 ? value : 1;
+}
+
 qint16 whole(const Recordset& rs, const char* field)
 {
     return rs.field(QString::fromLatin1(field)).orIfNull(0).toInteger();
@@ -69,6 +78,13 @@ std::optional<RatingEraRates> loadRatingEraRates(Database& common, qint16 eraId)
     era.AvgRPIPOutsGame = whole(rs, "AvgRPIPOutsGame");
     era.AvgSPBFGame = whole(rs, "AvgSPBFGame");
     era.AvgRPBFGame = whole(rs, "AvgRPBFGame");
+    era.PErrorScale = scale(rs, "PErrorScale");
+    era.CErrorScale = scale(rs, "CErrorScale");
+    era.FirstBErrorScale = scale(rs, "1BErrorScale");
+    era.SecondBErrorScale = scale(rs, "2BErrorScale");
+    era.ThirdBErrorScale = scale(rs, "3BErrorScale");
+    era.SSErrorScale = scale(rs, "SSErrorScale");
+    era.OFErrorScale = scale(rs, "OFErrorScale");
     return era;
 }
 

@@ -146,13 +146,22 @@ bool LoadYearEffects(
     return true;
 }
 
-double eraStealScale(Database& common, std::int16_t eraID)
+EraPlayScales eraPlayScales(Database& common, std::int16_t eraID)
 {
+    EraPlayScales scales;
     if (eraID == 0)
-        return 1;
+        return scales;
     Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {eraID});
-    if (rs.recordCount() != 1 || !rs.hasField("StealScale"))
-        return 1;
-    const double scale = rs["StealScale"].orIfNull(1.0).toDouble();
-    return scale > 0 ? scale : 1;
+    if (rs.recordCount() != 1)
+        return scales;
+    const auto scale = [&](const char* field) {
+        if (!rs.hasField(field))
+            return 1.0;
+        const double value = rs[QLatin1String(field)].orIfNull(1.0).toDouble();
+        return value > 0 ? value : 1.0;
+    };
+    scales.StealScale = scale("StealScale");
+    scales.StealSuccessScale = scale("StealSuccessScale");
+    scales.OutErrorScale = scale("OutErrorScale");
+    return scales;
 }

@@ -1,16 +1,12 @@
 // The passes of the calibration by replay.
 #include "transfer/lahman/calibration/ReplayCalibration.h"
 
+#include "transfer/lahman/calibration/EraCorrection.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// How far one pass may move a scale: a replay of a few thousand games measures it well enough,
-// but a season with hardly any of the event must not send it anywhere.
-constexpr double SmallestScale = 0.2;
-constexpr double LargestScale = 5;
-constexpr double ScaleMoved = 0.01;
 
 struct FigureName {
     PassFigure figure;
@@ -22,51 +18,67 @@ constexpr FigureName FigureNames[]
         {PassFigure::DoublesPerGame, "2B/G", 3}, {PassFigure::TriplesPerGame, "3B/G", 3},
         {PassFigure::HomeRunsPerGame, "HR/G", 3}, {PassFigure::StrikeoutsPerGame, "SO/G", 3},
         {PassFigure::WalksPerGame, "(BB-IBB)/G", 3}, {PassFigure::SacrificeFliesPerGame, "SF/G", 3},
-        {PassFigure::StealAttemptsPerGame, "(SB+CS)/G", 3}, {PassFigure::HitBatsmenPerGame, "HBP/G", 3}};
-
-// The figure each calibrated result's aim follows.
-PassFigure figureOf(PaResult result)
-{
-    switch (result) {
-    case PaResult::Single:
-        return PassFigure::SinglesPerAB;
-    case PaResult::Double:
-        return PassFigure::DoublesPerGame;
-    case PaResult::Triple:
-        return PassFigure::TriplesPerGame;
-    case PaResult::HomeRun:
-        return PassFigure::HomeRunsPerGame;
-    case PaResult::Strikeout:
-        return PassFigure::StrikeoutsPerGame;
-    default:
-        return PassFigure::WalksPerGame;
-    }
-}
+        {PassFigure::StealAttemptsPerGame, "(SB+CS)/G", 3}, {PassFigure::StealSuccess, "SB%", 3},
+        {PassFigure::HitBatsmenPerGame, "HBP/G", 3}, {PassFigure::ErrorsPerGame, "E/G", 3}};
 
 double ratio(double part, double whole)
 {
     return whole > 0 ? part / whole : 0;
 }
 
-// real ÷ replayed of the figure; nothing when either is missing.
-std::optional<double> correction(const EraPass& pass, PassFigure figure)
+// replayed ÷ real - 1; nothing when either is missing.
+std::optional<double> offBy(double real, double replayed)
 {
-    const double real = passFigure(pass.real, figure);
-    const double replayed = passFigure(pass.replayed, figure);
     if (real <= 0 || replayed <= 0)
         return std::nullopt;
-    return real / replayed;
+    return replayed / real - 1;
 }
 
-bool within(const EraPass& pass)
+// The pass's distance of an era and whether each of its figures is within its tolerance.
+struct EraStanding {
+    double distance = 0;
+    bool within = true;
+};
+
+EraStanding standingOf(const EraPass& pass)
 {
-    for (const FigureName& named : FigureNames) {
-        const double tolerance = passTolerance(named.figure);
-        const std::optional<double> off = correction(pass, named.figure);
-        if (tolerance > 0 && off && std::abs(1 / *off - 1) > tolerance)
-            return false;
+    EraStanding standing;
+    const auto count = [&](std::optional<double> off, double tolerance) {
+        if (tolerance <= 0 || !off)
+            return;
+        standing.distance += (*off / tolerance) * (*off / tolerance);
+        standing.within = standing.within && std::abs(*off) <= tolerance;
+    };
+    for (const FigureName& named : FigureNames)
+        count(offBy(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure)),
+            passTolerance(named.figure));
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        count(offBy(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k)), PositionErrorsTolerance);
+    return standing;
+}
+
+// What a replay made of the calibrated eras.
+CalibrationPass measuredPass(int number, const std::vector<EraCalibration>& eras,
+    const ReplayCalibrationRequest& request, const SeasonReplayResult& replay)
+{
+    CalibrationPass pass;
+    pass.number = number;
+    pass.withinTolerance = true;
+    for (const EraCalibration& era : eras) {
+        if (era.kept)
+            continue;
+        pass.eras.push_back(
+            {era.EraName, totalsOf(request.realTotals, era.lgIDs), totalsOf(replay.leagues, era.lgIDs)});
+        const EraStanding standing = standingOf(pass.eras.back());
+        pass.distance += standing.distance;
+        pass.withinTolerance = pass.withinTolerance && standing.within;
     }
-    return true;
+    return pass;
+}
+
+QString signedPercent(double off)
+{
+    return (off >= 0 ? QStringLiteral("+") : QString()) + QString::number(100 * off, 'f', 1) + QLatin1Char('%');
 }
 
 } // namespace
@@ -90,14 +102,23 @@ double passFigure(const LeagueTotals& totals, PassFigure figure)
         return ratio(totals.SF, totals.games);
     case PassFigure::StealAttemptsPerGame:
         return ratio(totals.SB + totals.CS, totals.games);
+    case PassFigure::StealSuccess:
+        return ratio(totals.SB, totals.SB + totals.CS);
     case PassFigure::HitBatsmenPerGame:
         return ratio(totals.HBP, totals.games);
+    case PassFigure::ErrorsPerGame:
+        return ratio(totals.E, totals.games);
     case PassFigure::RunsPerGame:
         return ratio(totals.R, totals.games);
     case PassFigure::Average:
         return ratio(totals.H, totals.AB);
     }
     return 0;
+}
+
+double errorsPerGameAt(const LeagueTotals& totals, std::size_t position)
+{
+    return position < ErrorPositionCount ? ratio(totals.errorsAt[position], totals.games) : 0;
 }
 
 double passTolerance(PassFigure figure)
@@ -107,13 +128,17 @@ double passTolerance(PassFigure figure)
     case PassFigure::HomeRunsPerGame:
     case PassFigure::StrikeoutsPerGame:
     case PassFigure::WalksPerGame:
+    case PassFigure::StealSuccess:
         return 0.03;
     case PassFigure::DoublesPerGame:
         return 0.05;
     case PassFigure::TriplesPerGame:
     case PassFigure::SacrificeFliesPerGame:
     case PassFigure::StealAttemptsPerGame:
+    case PassFigure::ErrorsPerGame:
         return 0.10;
+    case PassFigure::HitBatsmenPerGame:
+        return 0.15;
     default:
         return 0;
     }
@@ -125,50 +150,47 @@ ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, co
     const auto calibrated = [](const EraCalibration& era) { return !era.kept; };
     if (std::none_of(eras.begin(), eras.end(), calibrated))
         return outcome;
+    // The state the pass before measured, and whether the season's rows were placed again since.
+    std::vector<EraCalibration> previous;
+    bool placedSincePrevious = false;
+    const auto takePrevious = [&](int number) {
+        eras = previous;
+        if (placedSincePrevious && request.restoreCharts)
+            request.restoreCharts();
+        outcome.kept = number;
+    };
     for (int number = 1; number <= request.passes; ++number) {
         const SeasonReplayResult replay = request.replay(eras);
         if (!replay.played) {
             outcome.error = replay.error;
+            if (number > 1)
+                takePrevious(number - 1);
             return outcome;
         }
-        CalibrationPass pass;
-        pass.number = number;
-        pass.withinTolerance = true;
-        for (const EraCalibration& era : eras) {
-            if (era.kept)
-                continue;
-            pass.eras.push_back(
-                {era.EraName, totalsOf(request.realTotals, era.lgIDs), totalsOf(replay.leagues, era.lgIDs)});
-            pass.withinTolerance = pass.withinTolerance && within(pass.eras.back());
-        }
-        outcome.passes.push_back(pass);
+        outcome.passes.push_back(measuredPass(number, eras, request, replay));
+        const CalibrationPass& pass = outcome.passes.back();
+        outcome.kept = number;
         if (pass.withinTolerance)
             break;
-
-        bool chartsToPlace = false;
-        size_t next = 0;
-        for (EraCalibration& era : eras) {
-            if (era.kept)
-                continue;
-            const EraPass& figures = pass.eras[next++];
-            // Year cells come in whole chart numbers: a full correction overshoots.
-            for (PaResult result : CalibratedResults)
-                if (const auto off = correction(figures, figureOf(result)))
-                    share(era.aims, result) *= std::sqrt(*off);
-            // The charts are placed again only for sacrifice flies out of tolerance: placing them
-            // anew moves the other results by their dice too, which a later pass must then see.
-            const auto sacrificeFlies = correction(figures, PassFigure::SacrificeFliesPerGame);
-            if (sacrificeFlies
-                && std::abs(1 / *sacrificeFlies - 1) > passTolerance(PassFigure::SacrificeFliesPerGame)) {
-                const double scale = std::clamp(era.sfScale * *sacrificeFlies, SmallestScale, LargestScale);
-                chartsToPlace = chartsToPlace || std::abs(scale - era.sfScale) > ScaleMoved;
-                era.sfScale = scale;
-            }
-            if (const auto off = correction(figures, PassFigure::StealAttemptsPerGame))
-                era.stealScale = std::clamp(era.stealScale / *off, SmallestScale, LargestScale);
+        if (number == request.passes) {
+            if (number > 1 && outcome.passes[outcome.passes.size() - 2].distance < pass.distance)
+                takePrevious(number - 1);
+            break;
         }
-        if (chartsToPlace && request.placeBatterCharts)
-            request.placeBatterCharts(eras);
+
+        previous = eras;
+        ChartsToPlace place;
+        size_t next = 0;
+        for (EraCalibration& era : eras)
+            if (!era.kept)
+                correctEra(era, pass.eras[next++], place);
+        placedSincePrevious = place.any();
+        if (placedSincePrevious) {
+            if (request.keepCharts)
+                request.keepCharts();
+            if (request.placeCharts)
+                request.placeCharts(eras, place);
+        }
         for (EraCalibration& era : eras)
             if (!era.kept)
                 request.recalibrate(era);
@@ -184,16 +206,37 @@ QStringList describePass(const CalibrationPass& pass)
         for (const FigureName& named : FigureNames) {
             const double real = passFigure(era.real, named.figure);
             const double replayed = passFigure(era.replayed, named.figure);
-            const double off = real > 0 ? replayed / real - 1 : 0;
-            figures << QStringLiteral("%1 %2 (%3, %4%5%)")
+            figures << QStringLiteral("%1 %2 (%3, %4)")
                            .arg(QLatin1String(named.name), QString::number(replayed, 'f', named.decimals),
-                               QString::number(real, 'f', named.decimals), off >= 0 ? QStringLiteral("+") : QString(),
-                               QString::number(100 * off, 'f', 1));
+                               QString::number(real, 'f', named.decimals),
+                               signedPercent(real > 0 ? replayed / real - 1 : 0));
         }
-        lines << QStringLiteral("%1, replay %2: %3")
+        QStringList positions;
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k) {
+            const double real = errorsPerGameAt(era.real, k);
+            const double replayed = errorsPerGameAt(era.replayed, k);
+            positions << QStringLiteral("%1 %2").arg(
+                QLatin1String(ErrorPositions[k]), signedPercent(real > 0 ? replayed / real - 1 : 0));
+        }
+        lines << QStringLiteral("%1, replay %2: %3; E by position %4")
                      .arg(era.EraName.trimmed())
                      .arg(pass.number)
-                     .arg(figures.join(QStringLiteral(", ")));
+                     .arg(figures.join(QStringLiteral(", ")), positions.join(QStringLiteral(", ")));
     }
     return lines;
+}
+
+QString describeKept(const ReplayCalibrationOutcome& outcome)
+{
+    if (outcome.kept == 0 || outcome.passes.empty())
+        return {};
+    const CalibrationPass& last = outcome.passes.back();
+    if (!outcome.error.isEmpty())
+        return QStringLiteral("kept replay %1, the last one played").arg(outcome.kept);
+    if (last.withinTolerance)
+        return QStringLiteral("kept replay %1, within every tolerance").arg(outcome.kept);
+    if (outcome.passes.size() == 1)
+        return QStringLiteral("kept replay %1").arg(outcome.kept);
+    const int other = outcome.kept == last.number ? outcome.passes[outcome.passes.size() - 2].number : last.number;
+    return QStringLiteral("kept replay %1, closer to the real leagues than replay %2").arg(outcome.kept).arg(other);
 }

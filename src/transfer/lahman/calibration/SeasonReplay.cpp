@@ -109,12 +109,8 @@ std::vector<LeagueTotals> meanOf(const std::vector<CopyResult>& results, size_t 
             league += totalsOf(replay, {league.lgID});
     }
     const double n = double(results.size() / parts);
-    for (LeagueTotals& league : mean) {
-        league.games /= n;
-        for (double* count : {&league.AB, &league.H, &league.Doubles, &league.Triples, &league.HR, &league.BB,
-                 &league.IBB, &league.SO, &league.HBP, &league.SF, &league.SH, &league.SB, &league.CS, &league.R})
-            *count /= n;
-    }
+    for (LeagueTotals& league : mean)
+        league.divideBy(n);
     return mean;
 }
 

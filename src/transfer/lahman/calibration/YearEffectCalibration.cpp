@@ -16,6 +16,12 @@ namespace {
 
 constexpr int MaximumRounds = 100;
 constexpr double MinimumGain = 1e-9;
+// A year cell goes only where this share of the batters faced meet a plain swing on the pitcher's
+// chart: elsewhere it would take the pitchers' own cells (a "G" over the hits allowed of the
+// worst, a "K" beside the strikeouts of the best) and pull them toward the league.
+constexpr double YearCellPlainSwingShare = 0.8;
+// The chance that an out becomes an error chance at the rules' own scale: 4 of 216.
+constexpr double OutErrorChance = 4.0 / 216;
 
 // The code that undoes `code`: a row raises or lowers each result, never both.
 YearCode opposite(YearCode code)
@@ -99,14 +105,33 @@ void writeRow(Database& common, const EraCalibration& calibration)
     }
     era.setField(QStringLiteral("SFScale"), calibration.sfScale);
     era.setField(QStringLiteral("StealScale"), calibration.stealScale);
+    era.setField(QStringLiteral("StealSuccessScale"), calibration.stealSuccessScale);
+    era.setField(QStringLiteral("WalkScale"), calibration.walkScale);
+    era.setField(QStringLiteral("HBPScale"), calibration.hbpScale);
+    era.setField(QStringLiteral("OutErrorScale"), calibration.outErrorScale);
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        era.setField(QLatin1String(ErrorPositions[k]) + QStringLiteral("ErrorScale"), calibration.errorScales[k]);
     era.update();
+}
+
+double yellowXHitBatter(Database& common, Database& season)
+{
+    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
+    return yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool());
 }
 
 PlateAppearanceModel modelOf(Database& common, Database& season, const std::vector<int>& lgIdxs)
 {
-    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
-    const double hitBatter = yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool());
-    return PlateAppearanceModel(loadLeagueCharts(season, lgIdxs), hitBatter, ReplayTiredShare);
+    return PlateAppearanceModel(loadLeagueCharts(season, lgIdxs), yellowXHitBatter(common, season), ReplayTiredShare);
+}
+
+// The share of an era's chances of an error that its outs make: the outs of a plate appearance
+// that the out-error throw may turn into chances, against them and the batters' "E" cells.
+double outErrorShareOf(const PaShares& expected)
+{
+    const double outChances = share(expected, PaResult::Out) * OutErrorChance;
+    const double chances = outChances + share(expected, PaResult::Error);
+    return chances > 0 ? outChances / chances : 0;
 }
 
 std::vector<QString> clubLeagues(Database& season, const std::vector<int>& lgIdxs)
@@ -127,7 +152,7 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
 {
     std::vector<int> numbers;
     for (int number = FirstChartNumber; number < FirstChartNumber + ChartNumbers; ++number)
-        if (holdsYearEffect(number))
+        if (holdsYearEffect(number) && model.plainSwingShare(number) >= YearCellPlainSwingShare)
             numbers.push_back(number - FirstChartNumber);
     const auto allowed = [](const YearRow& row) {
         for (YearCode code : row) {
@@ -237,6 +262,12 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(
         era.row = calibrateYearRow(model, era.aims);
         era.after = model.expected(era.row);
         era.kept = !chartIsBlank(common, eraId);
+        // A batter's hit batters above the era are met only on the throws read on his chart.
+        if (model.batterChartShare() > 0)
+            era.hbpScale = 1 / model.batterChartShare();
+        era.yellowXHitBatters = std::max(0.0, yellowXHitBatterRate(season, common));
+        era.outErrorShare = outErrorShareOf(era.before);
+        era.letterResponses = errorLetterResponses(common, season, eraId, lgIdxs);
         eras.push_back(era);
     }
     return eras;
@@ -278,8 +309,16 @@ QStringList describeCalibration(const std::vector<EraCalibration>& eras)
         QStringList placed;
         for (const CodeWeight& weight : effectCodeWeights(cells))
             placed << QStringLiteral("%1 on %2/216").arg(weight.code).arg(weight.weight);
-        lines << QStringLiteral("%1: %2").arg(
-            era.EraName.trimmed(), placed.isEmpty() ? QStringLiteral("no cells") : placed.join(QStringLiteral(", ")));
+        const auto scale = [](double value) { return QString::number(value, 'f', 3); };
+        QStringList positions;
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+            positions << QLatin1String(ErrorPositions[k]) + QLatin1Char(' ') + scale(era.errorScales[k]);
+        lines << QStringLiteral("%1: %2; scales: sacrifice flies %3, steal attempts %4, steal success %5, walks %6, "
+                                "hit batters %7, out errors %8, error indexes %9")
+                     .arg(era.EraName.trimmed(),
+                         placed.isEmpty() ? QStringLiteral("no cells") : placed.join(QStringLiteral(", ")),
+                         scale(era.sfScale), scale(era.stealScale), scale(era.stealSuccessScale), scale(era.walkScale),
+                         scale(era.hbpScale), scale(era.outErrorScale), positions.join(QStringLiteral(", ")));
     }
     return lines;
 }

@@ -5,6 +5,7 @@
 // finds, cell by cell at what each cell really converts.
 #pragma once
 
+#include "transfer/lahman/calibration/ErrorLetterResponse.h"
 #include "transfer/lahman/calibration/LeagueTotals.h"
 #include "transfer/lahman/calibration/PlateAppearanceModel.h"
 
@@ -30,7 +31,8 @@ inline constexpr PaResult CalibratedResults[]
 // The year row, from blank, whose expected results come closest to `aims` (the relative
 // differences of the calibrated results, squared and added): one cell at a time, the code and
 // chart number that bring them closest, until no cell brings them closer. Only the chart
-// numbers that hold year effects are used.
+// numbers that hold year effects are used, and of those only the ones where at least four in
+// five batters faced meet a plain swing on the pitcher's chart.
 YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims);
 
 struct EraCalibration {
@@ -45,6 +47,18 @@ struct EraCalibration {
     YearRow row{};
     double sfScale = 1; // the scale of the out-cell rule's sacrifice-fly share of outs
     double stealScale = 1; // the scale of the base-stealing classes' attempt rates
+    double stealSuccessScale = 1; // the scale of the steals' success
+    double walkScale = 1; // the scale of the pitchers' walk cells
+    double hbpScale = 1; // the scale of the batters' hit-by-pitch cells above the era
+    double outErrorScale = 1; // the scale of the chance that an out becomes an error chance
+    std::array<double, ErrorPositionCount> errorScales{1, 1, 1, 1, 1, 1, 1}; // of the error indexes, by ErrorPositions
+    // What the model says of the season's charts, for the passes' steps: the hit batters per
+    // plate appearance that the Yellow X delivers, and the share of the chances of an error that
+    // the outs make (the rest the batters' "E" cells).
+    double yellowXHitBatters = 0;
+    double outErrorShare = 0;
+    // How the errors at each position follow its error index scale.
+    std::array<ErrorLetterResponse, ErrorPositionCount> letterResponses;
     bool kept = false; // the era's chart holds cells already (an earlier calibration's or the user's)
 };
 

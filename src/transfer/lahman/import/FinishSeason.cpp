@@ -6,14 +6,18 @@
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "transfer/lahman/calibration/KeptPlayerRows.h"
 #include "transfer/lahman/calibration/ReplayCalibration.h"
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 #include "transfer/lahman/import/LeagueAlignment.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/import/TeamHomeSettings.h"
 
+#include <QTemporaryDir>
+
 #include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -79,11 +83,33 @@ private:
 constexpr int ReplaysPerPass = 2;
 
 // The calibration by replay of the eras the model calibrated, on copies of the season built and
-// of the common database; what it could not do is one of the run's problems. Returns the figures
-// of each pass for the user.
+// of the common database; what it could not do is one of the run's problems. The eras' rows and
+// scales being tried live in a working copy of the common database, which the replays copy and
+// the generators read when a pass places the season's charts or letters again; the user's own
+// common database takes the kept ones with the season's listing. Returns the figures of each
+// pass and which was kept, for the user.
 QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun& run, GenerationContext& context,
     SeasonGenerators& generators, std::vector<EraCalibration>& eras)
 {
+    QStringList lines;
+    QTemporaryDir folder;
+    std::unique_ptr<Database> working;
+    try {
+        if (!folder.isValid())
+            throw std::runtime_error("no folder for a working copy of the common database");
+        const QString path = folder.filePath(QStringLiteral("calibration.mdb"));
+        program.CommonDb->execute(QStringLiteral("VACUUM INTO ?"), {path});
+        working = Database::open(path);
+    } catch (const std::exception& error) {
+        run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1")
+                            .arg(QString::fromUtf8(error.what()));
+        return lines;
+    }
+    const auto tryEras = [&](const std::vector<EraCalibration>& tried) {
+        Transaction writing(*working);
+        writeYearEffectCells(*working, tried);
+        writing.commit();
+    };
     int pass = 0;
     ReplayCalibrationRequest request;
     request.realTotals = build.realTotals;
@@ -91,27 +117,43 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         run.report(QStringLiteral("Replaying the Season to Calibrate (%1 of %2) ... Please Wait")
                        .arg(++pass)
                        .arg(MostReplayPasses));
+        tryEras(tried);
         SeasonReplayRequest replay;
         replay.seasonName = QStringLiteral("Calibration");
         for (int k = 1; k <= ReplaysPerPass; ++k)
             replay.seeds.push_back(std::uint64_t((pass - 1) * ReplaysPerPass + k));
-        replay.prepareCommon = [&](Database& copy) { writeYearEffectCells(copy, tried); };
         replay.whileWaiting = [&] { run.yield(); };
-        return replaySeason(build.db(), *program.CommonDb, replay);
+        return replaySeason(build.db(), *working, replay);
     };
-    request.placeBatterCharts = [&](const std::vector<EraCalibration>& tried) {
-        GenerationContext scaled = context;
-        for (const EraCalibration& era : tried)
-            scaled.inputs.SacrificeFlyScales[qint16(era.EraId)] = era.sfScale;
-        run.step(QStringLiteral("Placing the Batters' Charts Again ... Please Wait"),
-            {[&] { return generators.generateBatterCells(scaled); }});
+    request.placeCharts = [&](const std::vector<EraCalibration>& tried, const ChartsToPlace& place) {
+        tryEras(tried);
+        GenerationContext scaled{
+            context.season, *working, context.dice, context.dataPath, context.seasonName, context.inputs};
+        if (place.ratings)
+            run.step(QStringLiteral("Rating the Fielders' Errors Again ... Please Wait"),
+                {[&] { return generators.generatePlayerRatings(scaled); }});
+        if (place.batters)
+            run.step(QStringLiteral("Placing the Batters' Charts Again ... Please Wait"),
+                {[&] { return generators.generateBatterCells(scaled); }});
+        if (place.pitchers)
+            run.step(QStringLiteral("Placing the Pitchers' Charts Again ... Please Wait"),
+                {[&] { return generators.generatePitcherCells(scaled); }});
+        if (run.failed())
+            throw std::runtime_error(run.failure.toStdString());
     };
-    request.recalibrate = [&](EraCalibration& era) { recalibrateEra(*program.CommonDb, build.db(), era); };
-    QStringList lines;
+    KeptPlayerRows kept(build.db());
+    request.keepCharts = [&] { kept.keep(); };
+    request.restoreCharts = [&] {
+        run.report(QStringLiteral("Keeping the Better Calibration ... Please Wait"));
+        kept.restore();
+    };
+    request.recalibrate = [&](EraCalibration& era) { recalibrateEra(*working, build.db(), era); };
     try {
         const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
         for (const CalibrationPass& done : outcome.passes)
             lines << describePass(done);
+        if (const QString kept = describeKept(outcome); !kept.isEmpty())
+            lines << kept;
         if (!outcome.error.isEmpty())
             run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1").arg(outcome.error);
     } catch (const std::exception& error) {

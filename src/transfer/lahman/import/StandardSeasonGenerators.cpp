@@ -57,7 +57,6 @@ public:
     {
         ChartRunInputs inputs;
         inputs.GenPAFactor = context.inputs.GenPAFactor;
-        inputs.SacrificeFlyScales = context.inputs.SacrificeFlyScales;
         return chartReport(GenerateBatterCells(context.season, context.common, inputs, {context.dice}));
     }
     GeneratorReport generatePitcherCells(GenerationContext& context) override
