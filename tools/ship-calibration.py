@@ -7,8 +7,10 @@ assets/lahman-1985 and assets/retrosheet-1985/GL1985.TXT).
 Usage: tools/ship-calibration.py "DATA_FOLDER/DATA08/ZOLT Common.mdb" src/data/schema/ShippedCalibration.cpp
 
 A build ships the calibration this file holds, which the import keeps: to calibrate again, build
-the season in a data folder whose 1985 eras have blank charts (set every RollNN of "1985 AL" and
-"1985 NL" in its common database to " " before the import), then run this and clang-format.
+the season with seed 7 in a data folder whose 1985 eras have blank charts and no scales (set every
+RollNN of "1985 AL" and "1985 NL" in its common database to " " and every column whose name ends
+in "Scale" to 1 before the import: the calibration starts from the scales the era holds), then run
+this and clang-format.
 
 Each league's era ("1985 AL", "1985 NL") keeps its chart cells 10 to 39 (text and colour) and every
 scale the calibration found (each column of ZOLTYears whose name ends in "Scale"); a first start

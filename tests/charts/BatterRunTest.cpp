@@ -206,3 +206,23 @@ TEST_F(BatterRun, ADatabaseFailureWritesNothingAndNamesThePlayer)
     EXPECT_TRUE(result.failure.startsWith(QStringLiteral("Refused (BOS): "))) << result.failure.toStdString();
     EXPECT_EQ(season.rowValues("ZOLTBatters", first), firstBefore);
 }
+
+TEST_F(BatterRun, WithAPlayerSeedEachBatterThrowsTheSameWhateverCameBefore)
+{
+    const qint32 first = season.addBatter("BOS", "Wade Boggs", "boggswa01", 1, {{"runRating", 3}, {"Pos1", "3B"}});
+    season.addBatting("boggswa01", "BOS", battingLine(300, 120, 20, 2, 4, 48, 20));
+    const qint32 second = season.addBatter("BOS", "Jim Rice", "riceji01", 1, {{"runRating", 1}, {"Pos1", "LF"}});
+    season.addBatting("riceji01", "BOS", battingLine(450, 130, 25, 3, 25, 50, 80));
+    ChartRunInputs seeded{.GenPAFactor = 0.892};
+    seeded.PlayerSeed = 42;
+    ASSERT_EQ(season.generateBatters(seeded).generated, 2);
+    const auto firstRow = season.rowValues("ZOLTBatters", first);
+    const auto secondRow = season.rowValues("ZOLTBatters", second);
+    season.dice.scriptDraw(0.99f); // the run's own dice are somewhere else now
+    ASSERT_EQ(season.generateBatters(seeded).generated, 2);
+    EXPECT_EQ(season.rowValues("ZOLTBatters", first), firstRow);
+    EXPECT_EQ(season.rowValues("ZOLTBatters", second), secondRow);
+    seeded.PlayerSeed = 43;
+    ASSERT_EQ(season.generateBatters(seeded).generated, 2);
+    EXPECT_NE(season.rowValues("ZOLTBatters", second), secondRow) << "another seed, another layout";
+}

@@ -3,10 +3,10 @@
 
 #include "charts/ratings/ErrorRatingLetter.h"
 #include "game/data/ChartLoaders.h"
-#include "state/gamedata/CommonCharts.h"
 #include "game/play/ErrorRatings.h"
 #include "game/play/PlayDice.h"
 #include "platform/db/Database.h"
+#include "state/gamedata/CommonCharts.h"
 #include "vocabulary/ChartColours.h"
 
 #include <utility>
@@ -15,6 +15,14 @@ namespace {
 
 constexpr int ScaleSteps = 40;
 constexpr int ErrorColumnThrows = 36;
+
+// A fielder's weight in his position's response: his chances, putouts, assists and errors, as
+// the game gives the fielders of a position chances by the balls they field, not by their games
+// (a reliever of seventy games fields less than a starter of thirty).
+double chancesOf(const FieldingRatingLine& line)
+{
+    return line.PO + line.A + line.E;
+}
 
 std::optional<std::size_t> positionOf(const QString& pos)
 {
@@ -35,7 +43,7 @@ ErrorLetterResponse::ErrorLetterResponse(
     , rows_(std::move(rows))
 {
     for (const FieldingRatingLine& line : lines_)
-        games_ += line.G;
+        chances_ += chancesOf(line);
 }
 
 double ErrorLetterResponse::standing(double scale) const
@@ -55,9 +63,9 @@ double ErrorLetterResponse::standing(double scale) const
         const FieldingPositionEntry entry = rateFieldingPosition(line, *rule, rates);
         const std::size_t row = std::size_t(errorRatingRow(QString(entry.ErrorRating)));
         if (row < rows_.size())
-            standing += line.G * rows_[row];
+            standing += chancesOf(line) * rows_[row];
     }
-    return standing / games_;
+    return standing / chances_;
 }
 
 double ErrorLetterResponse::scaleFor(double wanted, double lowest, double highest) const

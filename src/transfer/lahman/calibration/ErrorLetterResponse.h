@@ -1,6 +1,7 @@
 // How the errors of a position follow the scale of its fielders' error indexes: the share of the
 // error chart's throws on which their letters let an error stand, each fielder weighted by his
-// games there, with the letters the ratings run gives them under the scale. The calibration by
+// chances there (putouts, assists and errors), with the letters the ratings run gives them under
+// the scale. The calibration by
 // replay reads it to find the scale that lets a position's errors stand as often as it asks.
 #pragma once
 
@@ -24,7 +25,7 @@ public:
     // the batters'); `era`: the rates of their leagues' era.
     ErrorLetterResponse(std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows);
 
-    bool empty() const { return games_ <= 0; }
+    bool empty() const { return chances_ <= 0; }
     // The share of the position's error chances that stand at the scale; 0 when empty.
     double standing(double scale) const;
     // The smallest scale from `lowest` to `highest` whose standing reaches `wanted` (`highest`
@@ -35,7 +36,7 @@ private:
     std::vector<FieldingRatingLine> lines_;
     RatingEraRates era_;
     ErrorRowStanding rows_;
-    double games_ = 0;
+    double chances_ = 0;
 };
 
 // Each row's share of the throws of the error column (1..36, columns of 12, 11, 9, 3 and 1

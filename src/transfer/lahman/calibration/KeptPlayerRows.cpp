@@ -41,7 +41,7 @@ void KeptPlayerRows::keep()
     kept_ = true;
 }
 
-void KeptPlayerRows::restore()
+void KeptPlayerRows::restore(const std::vector<int>& lgIdxs)
 {
     if (!kept_)
         return;
@@ -52,9 +52,13 @@ void KeptPlayerRows::restore()
         for (const FieldDef& field : season_.tableDef(table).fields)
             columns << quoteIdentifier(field.name);
         const QString list = columns.join(QStringLiteral(", "));
-        season_.execute(QStringLiteral("DELETE FROM main.%1").arg(table));
-        season_.execute(QStringLiteral("INSERT INTO main.%1 (rowid, %2) SELECT KeptRowid, %2 FROM temp.%3")
-                            .arg(table, list, keptName(table)));
+        for (int lgIdx : lgIdxs) {
+            season_.execute(QStringLiteral("DELETE FROM main.%1 WHERE lgIdx = ?").arg(table), {lgIdx});
+            season_.execute(
+                QStringLiteral("INSERT INTO main.%1 (rowid, %2) SELECT KeptRowid, %2 FROM temp.%3 WHERE lgIdx = ?")
+                    .arg(table, list, keptName(table)),
+                {lgIdx});
+        }
     }
     restoring.commit();
 }

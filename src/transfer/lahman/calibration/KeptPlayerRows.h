@@ -2,6 +2,8 @@
 // charts and letters again, and put back when the pass before was the better one.
 #pragma once
 
+#include <vector>
+
 class Database;
 
 class KeptPlayerRows {
@@ -19,9 +21,9 @@ public:
     // the connection (a copy of the database does not carry them); a second keep replaces the
     // first. Raises DbError.
     void keep();
-    // Puts the kept rows back in place of the tables' rows, in one transaction; nothing when
-    // nothing was kept. Raises DbError.
-    void restore();
+    // Puts the kept rows of the players of the leagues `lgIdxs` back in place of theirs, in one
+    // transaction; nothing when nothing was kept. Raises DbError.
+    void restore(const std::vector<int>& lgIdxs);
 
 private:
     Database& season_;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double LastCorrectionStep = 0.5;
+
 struct FigureName {
     PassFigure figure;
     const char* name;
@@ -40,20 +42,22 @@ struct EraStanding {
     bool within = true;
 };
 
+// The errors by position count as one figure in the distance: the mean of theirs.
 EraStanding standingOf(const EraPass& pass)
 {
     EraStanding standing;
-    const auto count = [&](std::optional<double> off, double tolerance) {
+    const auto count = [&](std::optional<double> off, double tolerance, double weight) {
         if (tolerance <= 0 || !off)
             return;
-        standing.distance += (*off / tolerance) * (*off / tolerance);
+        standing.distance += weight * (*off / tolerance) * (*off / tolerance);
         standing.within = standing.within && std::abs(*off) <= tolerance;
     };
     for (const FigureName& named : FigureNames)
         count(offBy(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure)),
-            passTolerance(named.figure));
+            passTolerance(named.figure), 1);
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
-        count(offBy(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k)), PositionErrorsTolerance);
+        count(offBy(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k)), PositionErrorsTolerance,
+            1.0 / ErrorPositionCount);
     return standing;
 }
 
@@ -70,7 +74,7 @@ CalibrationPass measuredPass(int number, const std::vector<EraCalibration>& eras
         pass.eras.push_back(
             {era.EraName, totalsOf(request.realTotals, era.lgIDs), totalsOf(replay.leagues, era.lgIDs)});
         const EraStanding standing = standingOf(pass.eras.back());
-        pass.distance += standing.distance;
+        pass.eras.back().distance = standing.distance;
         pass.withinTolerance = pass.withinTolerance && standing.within;
     }
     return pass;
@@ -123,25 +127,32 @@ double errorsPerGameAt(const LeagueTotals& totals, std::size_t position)
 
 double passTolerance(PassFigure figure)
 {
+    // The figures of a few hundred events a season (sacrifice flies, steals, hit batters, errors)
+    // are aimed at within half the benchmark's goal, and the walks, which only their scale moves,
+    // within two thirds of it, so that a build's own luck keeps them inside.
+    // Runs and the batting average follow from the others; no correction aims at them, but they
+    // tell the better of two passes.
     switch (figure) {
+    case PassFigure::Average:
+    case PassFigure::RunsPerGame:
     case PassFigure::SinglesPerAB:
     case PassFigure::HomeRunsPerGame:
     case PassFigure::StrikeoutsPerGame:
-    case PassFigure::WalksPerGame:
     case PassFigure::StealSuccess:
         return 0.03;
+    case PassFigure::WalksPerGame:
+        return 0.02;
     case PassFigure::DoublesPerGame:
-        return 0.05;
-    case PassFigure::TriplesPerGame:
     case PassFigure::SacrificeFliesPerGame:
     case PassFigure::StealAttemptsPerGame:
     case PassFigure::ErrorsPerGame:
-        return 0.10;
+        return 0.05;
     case PassFigure::HitBatsmenPerGame:
-        return 0.15;
-    default:
-        return 0;
+        return 0.075;
+    case PassFigure::TriplesPerGame:
+        return 0.10;
     }
+    return 0;
 }
 
 ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, const ReplayCalibrationRequest& request)
@@ -150,40 +161,62 @@ ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, co
     const auto calibrated = [](const EraCalibration& era) { return !era.kept; };
     if (std::none_of(eras.begin(), eras.end(), calibrated))
         return outcome;
+    ChartsToPlace first;
+    for (const EraCalibration& era : eras)
+        if (!era.kept)
+            first |= era.placeFirst;
+    if (first.any() && request.placeCharts)
+        request.placeCharts(eras, first);
     // The state the pass before measured, and whether the season's rows were placed again since.
     std::vector<EraCalibration> previous;
     bool placedSincePrevious = false;
-    const auto takePrevious = [&](int number) {
-        eras = previous;
-        if (placedSincePrevious && request.restoreCharts)
-            request.restoreCharts();
-        outcome.kept = number;
+    // Each calibrated era takes the state of pass `number`, or of the pass before where `before`
+    // says so (and its leagues' rows are put back).
+    const auto keep = [&](int number, const std::function<bool(std::size_t)>& before) {
+        outcome.kept.clear();
+        std::vector<int> restored;
+        std::size_t next = 0;
+        for (std::size_t k = 0; k < eras.size(); ++k) {
+            if (eras[k].kept)
+                continue;
+            const bool earlier = before(next++);
+            if (earlier) {
+                eras[k] = previous[k];
+                restored.insert(restored.end(), eras[k].lgIdxs.begin(), eras[k].lgIdxs.end());
+            }
+            outcome.kept.push_back({eras[k].EraName, earlier ? number - 1 : number});
+        }
+        if (!restored.empty() && placedSincePrevious && request.restoreCharts)
+            request.restoreCharts(restored);
     };
     for (int number = 1; number <= request.passes; ++number) {
         const SeasonReplayResult replay = request.replay(eras);
         if (!replay.played) {
             outcome.error = replay.error;
             if (number > 1)
-                takePrevious(number - 1);
+                keep(number, [](std::size_t) { return true; });
             return outcome;
         }
         outcome.passes.push_back(measuredPass(number, eras, request, replay));
         const CalibrationPass& pass = outcome.passes.back();
-        outcome.kept = number;
-        if (pass.withinTolerance)
-            break;
-        if (number == request.passes) {
-            if (number > 1 && outcome.passes[outcome.passes.size() - 2].distance < pass.distance)
-                takePrevious(number - 1);
+        if (pass.withinTolerance || number == request.passes) {
+            const CalibrationPass* before = number > 1 ? &outcome.passes[outcome.passes.size() - 2] : nullptr;
+            keep(number, [&](std::size_t era) {
+                return !pass.withinTolerance && before && before->eras[era].distance < pass.eras[era].distance;
+            });
             break;
         }
 
         previous = eras;
         ChartsToPlace place;
         size_t next = 0;
+        // The last correction, which the last replay measures, goes half way: a whole step chases
+        // the luck of the replay before as much as its figures, and the season keeps the state
+        // of one of the two.
+        const double step = number + 1 == request.passes ? LastCorrectionStep : 1;
         for (EraCalibration& era : eras)
             if (!era.kept)
-                correctEra(era, pass.eras[next++], place);
+                correctEra(era, pass.eras[next++], place, step);
         placedSincePrevious = place.any();
         if (placedSincePrevious) {
             if (request.keepCharts)
@@ -226,17 +259,22 @@ QStringList describePass(const CalibrationPass& pass)
     return lines;
 }
 
-QString describeKept(const ReplayCalibrationOutcome& outcome)
+QStringList describeKept(const ReplayCalibrationOutcome& outcome)
 {
-    if (outcome.kept == 0 || outcome.passes.empty())
-        return {};
+    QStringList lines;
+    if (outcome.passes.empty())
+        return lines;
     const CalibrationPass& last = outcome.passes.back();
-    if (!outcome.error.isEmpty())
-        return QStringLiteral("kept replay %1, the last one played").arg(outcome.kept);
-    if (last.withinTolerance)
-        return QStringLiteral("kept replay %1, within every tolerance").arg(outcome.kept);
-    if (outcome.passes.size() == 1)
-        return QStringLiteral("kept replay %1").arg(outcome.kept);
-    const int other = outcome.kept == last.number ? outcome.passes[outcome.passes.size() - 2].number : last.number;
-    return QStringLiteral("kept replay %1, closer to the real leagues than replay %2").arg(outcome.kept).arg(other);
+    for (const KeptPass& kept : outcome.kept) {
+        QString why;
+        if (!outcome.error.isEmpty())
+            why = QStringLiteral(", the last one played");
+        else if (last.withinTolerance)
+            why = QStringLiteral(", within every tolerance");
+        else if (outcome.passes.size() > 1)
+            why = QStringLiteral(", closer to its real leagues than replay %1")
+                      .arg(kept.pass == last.number ? last.number - 1 : last.number);
+        lines << QStringLiteral("%1: kept replay %2%3").arg(kept.EraName.trimmed()).arg(kept.pass).arg(why);
+    }
+    return lines;
 }

@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-inline constexpr int MostReplayPasses = 3;
+inline constexpr int MostReplayPasses = 4;
 
 // One figure of a league, as the goals of the replay benchmark name it.
 enum class PassFigure {
@@ -46,24 +46,16 @@ struct EraPass {
     QString EraName;
     LeagueTotals real;
     LeagueTotals replayed;
+    // How far the replay is from the real leagues: each figure's difference over its tolerance,
+    // squared and added up (the positions' errors as one figure, their mean). The smaller of two
+    // passes is the better for the era.
+    double distance = 0;
 };
 
 struct CalibrationPass {
     int number = 0; // from 1
     std::vector<EraPass> eras;
     bool withinTolerance = false; // every calibrated figure of every era
-    // How far the replay is from the real leagues: each figure's difference over its tolerance,
-    // squared and added up over the eras. The smaller of two passes is the better.
-    double distance = 0;
-};
-
-// Which of the season's generated rows a correction places again.
-struct ChartsToPlace {
-    bool ratings = false; // the fielders' error letters
-    bool batters = false; // the batters' charts
-    bool pitchers = false; // the pitchers' charts
-
-    bool any() const { return ratings || batters || pitchers; }
 };
 
 struct ReplayCalibrationRequest {
@@ -74,22 +66,29 @@ struct ReplayCalibrationRequest {
     // Places the rows asked for again with the eras' scales.
     std::function<void(const std::vector<EraCalibration>&, const ChartsToPlace&)> placeCharts;
     // Keeps the season's generated rows as they are, before a correction places some of them
-    // again; restoreCharts puts the kept rows back.
+    // again; restoreCharts puts back the kept rows of the players of the leagues (lgIdx) given.
     std::function<void()> keepCharts;
-    std::function<void()> restoreCharts;
+    std::function<void(const std::vector<int>& lgIdxs)> restoreCharts;
     // Calibrates an era's row against its aims on the season's charts (recalibrateEra).
     std::function<void(EraCalibration&)> recalibrate;
     int passes = MostReplayPasses;
 };
 
+// The pass whose state a calibrated era and its leagues' rows hold.
+struct KeptPass {
+    QString EraName;
+    int pass = 0;
+};
+
 struct ReplayCalibrationOutcome {
     std::vector<CalibrationPass> passes;
-    int kept = 0; // the pass whose state the eras and the season's rows hold; 0 for none
+    std::vector<KeptPass> kept; // each calibrated era's, once a replay was played
     QString error; // a replay that could not be played: the eras keep the last state measured
 };
 
-// Runs the passes on the eras the model calibrated (those kept are left out). After each replay
-// but the last, while any figure is out of tolerance, each era is corrected:
+// Runs the passes on the eras the model calibrated (those kept are left out), first placing the
+// rows that the eras' starting scales ask for again (placeFirst). After each replay but the last,
+// while any figure is out of tolerance, each era is corrected:
 // - each calibrated result's aim is multiplied by the square root of real ÷ replayed (singles
 //   per at-bat, the others per game, walks less intentional ones);
 // - the sacrifice-fly scale, when they are out of tolerance, by real ÷ replayed sacrifice flies
@@ -98,23 +97,24 @@ struct ReplayCalibrationOutcome {
 //   ÷ replayed success;
 // - the walk scale, when walks are out of tolerance, by real ÷ replayed walks per game, and the
 //   walks' aim with it (the pitchers' charts placed again);
-// - the hit-by-pitch scale, when they are out of tolerance, by the batters' share of real ÷
-//   replayed hit batters per game, over what the Yellow X delivers (the batters' charts placed
-//   again);
+// - the hit-by-pitch scale, when they are out of tolerance, by the square root of the batters'
+//   share of real ÷ replayed hit batters per game, over what the Yellow X delivers (the
+//   batters' charts placed again);
 // - the errors, when they or a position's are out of tolerance: the error index scale of each
 //   position by real ÷ replayed errors there, held to what the letters can carry, and the
 //   out-error scale so that the chances of errors carry the rest (the letters placed again);
-// then every era is calibrated again on the season's charts. The last replay ends the passes,
-// and the eras and the season's rows take the state of the better of the last two passes.
-// Raises what the request's steps raise.
+// then every era is calibrated again on the season's charts. The last correction goes half way
+// (each factor's square root). The last replay ends the passes,
+// and each era, with the rows of its leagues' players, takes the state of the better of the last
+// two passes for it. Raises what the request's steps raise.
 ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, const ReplayCalibrationRequest& request);
 
 // The tolerance of a figure (a relative difference); 0 for one the passes do not check.
 double passTolerance(PassFigure figure);
 // The tolerance of the errors per game at each position.
-inline constexpr double PositionErrorsTolerance = 0.20;
+inline constexpr double PositionErrorsTolerance = 0.10;
 
 // One line per era of a pass for the user: real, replayed and the difference of each figure.
 QStringList describePass(const CalibrationPass& pass);
-// The line that says which pass's state the season keeps.
-QString describeKept(const ReplayCalibrationOutcome& outcome);
+// One line per era for the user: which pass's state the season keeps, and why.
+QStringList describeKept(const ReplayCalibrationOutcome& outcome);

@@ -1,6 +1,8 @@
 // Calibrating a season's year effects on its generated charts.
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 
+#include "transfer/lahman/calibration/ErrorChanceShares.h"
+
 #include "charts/effects/EffectCounts.h"
 #include "charts/generation/ChartRollWeight.h"
 #include "charts/generation/EraRates.h"
@@ -16,9 +18,13 @@ namespace {
 
 constexpr int MaximumRounds = 100;
 constexpr double MinimumGain = 1e-9;
-// A year cell goes only where this share of the batters faced meet a plain swing on the pitcher's
-// chart: elsewhere it would take the pitchers' own cells (a "G" over the hits allowed of the
-// worst, a "K" beside the strikeouts of the best) and pull them toward the league.
+// From a row already placed a change must bring the results closer by as much as a 1.6% miss of
+// one of them: a cell of 216 moves a result by 1% to 2%, and a pass's small correction is not
+// worth moving cells from one chart number to others for.
+constexpr double WarmStartMinimumGain = 2.5e-4;
+// A "G" goes only where this share of the batters faced meet a plain swing on the pitcher's
+// chart: it turns every cell but a red or blue one into an out, so elsewhere it would take the
+// hits the worst pitchers allow on their own cells and pull them toward the league.
 constexpr double YearCellPlainSwingShare = 0.8;
 // The chance that an out becomes an error chance at the rules' own scale: 4 of 216.
 constexpr double OutErrorChance = 4.0 / 216;
@@ -48,10 +54,14 @@ YearCode opposite(YearCode code)
     }
 }
 
+// The walks are not the row's to aim at: the pitchers' walk cells follow the era's walk scale,
+// and a row's "G" cells would only take back what that gives.
 double distance(const PaShares& expected, const PaShares& aims)
 {
     double sum = 0;
     for (PaResult result : CalibratedResults) {
+        if (result == PaResult::Walk)
+            continue;
         const double aim = share(aims, result);
         if (aim <= 0)
             continue;
@@ -59,6 +69,28 @@ double distance(const PaShares& expected, const PaShares& aims)
         sum += off * off;
     }
     return sum;
+}
+
+// The scales the era holds (1 for a field the common database lacks).
+void readStoredScales(Database& common, EraCalibration& era)
+{
+    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {era.EraId});
+    if (rs.eof())
+        return;
+    const auto scale = [&](const QString& field) {
+        if (!rs.hasField(field))
+            return 1.0;
+        const double value = rs[field].orIfNull(1.0).toDouble();
+        return value > 0 ? value : 1.0;
+    };
+    era.sfScale = scale(QStringLiteral("SFScale"));
+    era.stealScale = scale(QStringLiteral("StealScale"));
+    era.stealSuccessScale = scale(QStringLiteral("StealSuccessScale"));
+    era.walkScale = scale(QStringLiteral("WalkScale"));
+    era.hbpScale = scale(QStringLiteral("HBPScale"));
+    era.outErrorScale = scale(QStringLiteral("OutErrorScale"));
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        era.errorScales[k] = scale(QLatin1String(ErrorPositions[k]) + QStringLiteral("ErrorScale"));
 }
 
 bool chartIsBlank(Database& common, qint32 eraId)
@@ -148,16 +180,27 @@ std::vector<QString> clubLeagues(Database& season, const std::vector<int>& lgIdx
 
 } // namespace
 
-YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims)
+ChartsToPlace& ChartsToPlace::operator|=(const ChartsToPlace& other)
+{
+    ratings = ratings || other.ratings;
+    batters = batters || other.batters;
+    pitchers = pitchers || other.pitchers;
+    return *this;
+}
+
+YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims, const YearRow* start)
 {
     std::vector<int> numbers;
     for (int number = FirstChartNumber; number < FirstChartNumber + ChartNumbers; ++number)
-        if (holdsYearEffect(number) && model.plainSwingShare(number) >= YearCellPlainSwingShare)
+        if (holdsYearEffect(number))
             numbers.push_back(number - FirstChartNumber);
-    const auto allowed = [](const YearRow& row) {
-        for (YearCode code : row) {
+    const auto allowed = [&](const YearRow& row) {
+        for (int k = 0; k < ChartNumbers; ++k) {
+            const YearCode code = row[size_t(k)];
             const YearCode undoing = opposite(code);
             if (undoing != YearCode::Blank && std::find(row.begin(), row.end(), undoing) != row.end())
+                return false;
+            if (code == YearCode::Ground && model.plainSwingShare(FirstChartNumber + k) < YearCellPlainSwingShare)
                 return false;
         }
         return true;
@@ -165,7 +208,16 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
 
     YearRow row;
     row.fill(YearCode::Blank);
+    if (start) {
+        row = *start;
+        // A "G" where it may no longer go (the pitchers' charts placed anew) goes.
+        for (int k = 0; k < ChartNumbers; ++k)
+            if (row[size_t(k)] == YearCode::Ground
+                && model.plainSwingShare(FirstChartNumber + k) < YearCellPlainSwingShare)
+                row[size_t(k)] = YearCode::Blank;
+    }
     double current = distance(model.expected(row), aims);
+    const double minimumGain = start ? WarmStartMinimumGain : MinimumGain;
     // The best single cell first, as long as one helps; then the best pair of cells changed
     // together, which moves a code to a lighter or heavier chart number.
     for (int round = 0; round < MaximumRounds; ++round) {
@@ -173,7 +225,7 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
         double bestDistance = current;
         const auto consider = [&](const YearRow& tried) {
             const double d = distance(model.expected(tried), aims);
-            if (d < bestDistance - MinimumGain && allowed(tried)) {
+            if (d < bestDistance - minimumGain && allowed(tried)) {
                 best = tried;
                 bestDistance = d;
             }
@@ -262,11 +314,18 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(
         era.row = calibrateYearRow(model, era.aims);
         era.after = model.expected(era.row);
         era.kept = !chartIsBlank(common, eraId);
+        readStoredScales(common, era);
         // A batter's hit batters above the era are met only on the throws read on his chart.
-        if (model.batterChartShare() > 0)
+        if (model.batterChartShare() > 0) {
+            const double stored = era.hbpScale;
             era.hbpScale = 1 / model.batterChartShare();
+            era.placeFirst.batters = std::abs(era.hbpScale - stored) > 1e-9;
+        }
         era.yellowXHitBatters = std::max(0.0, yellowXHitBatterRate(season, common));
         era.outErrorShare = outErrorShareOf(era.before);
+        const ErrorChanceShares chances = errorChanceShares(common, outKinds(season, lgIdxs));
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+            era.positionOutErrorShares[k] = positionOutErrorShare(chances, k, era.outErrorShare);
         era.letterResponses = errorLetterResponses(common, season, eraId, lgIdxs);
         eras.push_back(era);
     }
@@ -278,7 +337,8 @@ void recalibrateEra(Database& common, Database& season, EraCalibration& era)
     const PlateAppearanceModel model = modelOf(common, season, era.lgIdxs);
     if (model.empty())
         return;
-    era.row = calibrateYearRow(model, era.aims);
+    const YearRow start = era.row;
+    era.row = calibrateYearRow(model, era.aims, &start);
     era.after = model.expected(era.row);
 }
 

@@ -75,12 +75,17 @@ private:
     const LahmanProgress& progress_;
 };
 
-// Each pass replays the whole season twice, side by side where two processors can play them: one
-// replay of a season moves a league's figures by a point or two, which the passes would chase.
-// Never the schedule in parts: a later part starts its clubs afresh (no games played, every
-// pitcher rested), and its games score more runs than the same days of a whole season. A fixed
-// number, so that a build with --seed calibrates the same on any machine.
+// The last two passes, one of which the season keeps, replay the whole season twice each, side by
+// side where two processors can play them: one replay of a season moves a league's figures by a
+// point or two, which the passes would chase. The passes before, whose corrections are the
+// largest, play half the season each, two quarters of it side by side, in a quarter of the time:
+// a later part starts its clubs afresh (no games played, every pitcher rested), and its games
+// score a little more than the same days of a whole season, which the later passes see. Fixed
+// numbers, so that a build with --seed calibrates the same on any machine.
 constexpr int ReplaysPerPass = 2;
+constexpr int EarlyPassParts = 4;
+constexpr int EarlyPassPlayedParts = 2;
+constexpr int EarlyPasses = MostReplayPasses - 2;
 
 // The calibration by replay of the eras the model calibrated, on copies of the season built and
 // of the common database; what it could not do is one of the run's problems. The eras' rows and
@@ -110,6 +115,9 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         writeYearEffectCells(*working, tried);
         writing.commit();
     };
+    // The passes place a player's chart with the same throws each time, so that it changes only
+    // where his counts do and a pass sees its corrections, not another layout's luck.
+    const auto playerSeed = std::uint64_t(context.dice.draw() * 16777216.0f);
     int pass = 0;
     ReplayCalibrationRequest request;
     request.realTotals = build.realTotals;
@@ -120,15 +128,21 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         tryEras(tried);
         SeasonReplayRequest replay;
         replay.seasonName = QStringLiteral("Calibration");
-        for (int k = 1; k <= ReplaysPerPass; ++k)
-            replay.seeds.push_back(std::uint64_t((pass - 1) * ReplaysPerPass + k));
+        if (pass <= EarlyPasses) {
+            replay.seeds = {std::uint64_t(pass)};
+            replay.parts = EarlyPassParts;
+            replay.playedParts = EarlyPassPlayedParts;
+        } else {
+            for (int k = 1; k <= ReplaysPerPass; ++k)
+                replay.seeds.push_back(std::uint64_t((pass - 1) * ReplaysPerPass + k));
+        }
         replay.whileWaiting = [&] { run.yield(); };
         return replaySeason(build.db(), *working, replay);
     };
     request.placeCharts = [&](const std::vector<EraCalibration>& tried, const ChartsToPlace& place) {
         tryEras(tried);
         GenerationContext scaled{
-            context.season, *working, context.dice, context.dataPath, context.seasonName, context.inputs};
+            context.season, *working, context.dice, context.dataPath, context.seasonName, context.inputs, playerSeed};
         if (place.ratings)
             run.step(QStringLiteral("Rating the Fielders' Errors Again ... Please Wait"),
                 {[&] { return generators.generatePlayerRatings(scaled); }});
@@ -143,17 +157,16 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
     };
     KeptPlayerRows kept(build.db());
     request.keepCharts = [&] { kept.keep(); };
-    request.restoreCharts = [&] {
+    request.restoreCharts = [&](const std::vector<int>& lgIdxs) {
         run.report(QStringLiteral("Keeping the Better Calibration ... Please Wait"));
-        kept.restore();
+        kept.restore(lgIdxs);
     };
     request.recalibrate = [&](EraCalibration& era) { recalibrateEra(*working, build.db(), era); };
     try {
         const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
         for (const CalibrationPass& done : outcome.passes)
             lines << describePass(done);
-        if (const QString kept = describeKept(outcome); !kept.isEmpty())
-            lines << kept;
+        lines << describeKept(outcome);
         if (!outcome.error.isEmpty())
             run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1").arg(outcome.error);
     } catch (const std::exception& error) {

@@ -36,16 +36,17 @@ TEST(ErrorLetterResponse, StandingRisesWithTheScaleUntilTheLettersReachZ)
 {
     TestDataFolder folder;
     auto program = folder.makeProgram();
-    // A shortstop at the league's rate (index 27, "V") for 150 games, one at half of it (14, "J")
-    // for 50.
-    const ErrorLetterResponse response(
-        {{"SS", 150, 240, 420, 80, 15}, {"SS", 50, 80, 140, 27, 2.5}}, shortstops(), errorRowStanding(*program->CommonDb));
+    // A shortstop at the league's rate (index 27, "V") for 150 games and 675 chances, one at half
+    // of it (14, "J") for 50 games and 222.5 chances: each weighs by his chances.
+    const ErrorLetterResponse response({{"SS", 150, 240, 420, 80, 15}, {"SS", 50, 80, 140, 27, 2.5}}, shortstops(),
+        errorRowStanding(*program->CommonDb));
+    const double first = 675, second = 222.5, all = first + second;
     const struct {
         double scale, standing;
     } cases[] = {
-        {1, (150 * 27 + 50 * 14) / 200.0 / 36}, // V and J (13.5 -> 14)
-        {0.5, (150 * 14 + 50 * 4) / 200.0 / 36}, // 13.5 -> 14 J and 6.75 -> 7 C
-        {1.4, (150 * 36 + 50 * 20) / 200.0 / 36}, // 37.8 Z and 18.9 -> 19 M
+        {1, (first * 27 + second * 14) / all / 36}, // V and J (13.5 -> 14)
+        {0.5, (first * 14 + second * 4) / all / 36}, // 13.5 -> 14 J and 6.75 -> 7 C
+        {1.4, (first * 36 + second * 20) / all / 36}, // 37.8 Z and 18.9 -> 19 M
         {3, 1}, // every letter Z
     };
     for (const auto& c : cases)

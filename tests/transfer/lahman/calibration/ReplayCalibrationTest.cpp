@@ -38,8 +38,10 @@ EraCalibration era(const char* name, const char* lgID)
     EraCalibration e;
     e.EraName = QLatin1String(name);
     e.lgIDs = {QLatin1String(lgID)};
+    e.lgIdxs = {QLatin1String(lgID) == QLatin1String("AL") ? 1 : 2};
     e.aims.fill(0.1);
     e.outErrorShare = 0.5;
+    e.positionOutErrorShares.fill(0.5);
     return e;
 }
 
@@ -50,6 +52,7 @@ struct StandIn {
     std::vector<ChartsToPlace> placed;
     int kept = 0;
     int restored = 0;
+    std::vector<int> restoredLeagues;
     int recalibrated = 0;
 
     ReplayCalibrationRequest request(const std::vector<LeagueTotals>& real)
@@ -68,7 +71,10 @@ struct StandIn {
         r.placeCharts
             = [this](const std::vector<EraCalibration>&, const ChartsToPlace& place) { placed.push_back(place); };
         r.keepCharts = [this] { ++kept; };
-        r.restoreCharts = [this] { ++restored; };
+        r.restoreCharts = [this](const std::vector<int>& lgIdxs) {
+            ++restored;
+            restoredLeagues = lgIdxs;
+        };
         r.recalibrate = [this](EraCalibration& era) {
             ++recalibrated;
             era.row[0] = YearCode(recalibrated % int(YearCodeCount)); // a mark of the state
@@ -113,7 +119,8 @@ TEST(ReplayCalibration, AimsFollowTheSquareRootOfRealOverReplayedAndScalesTheirR
     EXPECT_FALSE(replays.placed[0].ratings);
     EXPECT_EQ(replays.kept, 1) << "the measured rows are kept before they are placed again";
     EXPECT_EQ(replays.recalibrated, 1);
-    EXPECT_EQ(outcome.kept, 2);
+    ASSERT_EQ(outcome.kept.size(), 1u);
+    EXPECT_EQ(outcome.kept[0].pass, 2);
     EXPECT_NEAR(replays.tried[1].front().sfScale, 2, 1e-9) << "the second replay plays the new scales";
 }
 
@@ -132,6 +139,10 @@ TEST(ReplayCalibration, AtMostThreeReplaysTheLastOneMeasuringTheLastCorrection)
     EXPECT_EQ(outcome.passes.size(), size_t(MostReplayPasses));
     ASSERT_EQ(replays.tried.size(), size_t(MostReplayPasses));
     EXPECT_EQ(replays.recalibrated, MostReplayPasses - 1) << "no correction after the last replay";
+    const double walks = 1 / 0.95;
+    EXPECT_NEAR(replays.tried[1][0].walkScale, walks, 1e-9);
+    EXPECT_NEAR(replays.tried.back()[0].walkScale, std::pow(walks, MostReplayPasses - 1.5), 1e-9)
+        << "the last correction goes half way";
     EXPECT_EQ(eras[0].row, replays.tried.back()[0].row) << "the season keeps a state that a replay measured";
     for (const CalibrationPass& pass : outcome.passes)
         EXPECT_EQ(pass.eras.size(), 1u) << "the kept era is not reported";
@@ -186,19 +197,68 @@ TEST(ReplayCalibration, TheSeasonKeepsTheBetterOfTheLastTwoMeasuredStates)
         std::vector<EraCalibration> eras{era("AL era", "AL")};
         StandIn replays;
         replays.results = {walksShort(0.1), walksShort(0.04), walksShort(third)};
-        const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, replays.request({league("AL")}));
+        ReplayCalibrationRequest request = replays.request({league("AL")});
+        request.passes = 3;
+        const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
         ASSERT_EQ(outcome.passes.size(), 3u);
         ASSERT_EQ(replays.tried.size(), 3u);
         const bool secondBetter = third > 0.04;
-        EXPECT_EQ(outcome.kept, secondBetter ? 2 : 3);
+        ASSERT_EQ(outcome.kept.size(), 1u);
+        EXPECT_EQ(outcome.kept[0].pass, secondBetter ? 2 : 3);
         EXPECT_EQ(replays.restored, secondBetter ? 1 : 0);
         const EraCalibration& measured = replays.tried[secondBetter ? 1 : 2].front();
         EXPECT_EQ(eras.front().row, measured.row);
         EXPECT_DOUBLE_EQ(eras.front().walkScale, measured.walkScale);
         EXPECT_EQ(describeKept(outcome),
-            secondBetter ? QStringLiteral("kept replay 2, closer to the real leagues than replay 3")
-                         : QStringLiteral("kept replay 3, closer to the real leagues than replay 2"));
+            QStringList{secondBetter
+                    ? QStringLiteral("AL era: kept replay 2, closer to its real leagues than replay 3")
+                    : QStringLiteral("AL era: kept replay 3, closer to its real leagues than replay 2")});
     }
+}
+
+TEST(ReplayCalibration, EachEraKeepsItsOwnBetterStateWithItsLeaguesRows)
+{
+    std::vector<EraCalibration> eras{era("AL era", "AL"), era("NL era", "NL")};
+    StandIn replays;
+    // The AL's walks 4% short in the second replay and 8% in the third; the NL's the other way.
+    const auto replayOf = [](double american, double national) {
+        return [american, national](const LeagueTotals& real) {
+            LeagueTotals r = real;
+            r.BB -= (real.lgID == QLatin1String("AL") ? american : national) * (real.BB - real.IBB);
+            return r;
+        };
+    };
+    replays.results = {replayOf(0.1, 0.1), replayOf(0.04, 0.08), replayOf(0.08, 0.04)};
+    ReplayCalibrationRequest request = replays.request({league("AL"), league("NL")});
+    request.passes = 3;
+    const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+    ASSERT_EQ(outcome.kept.size(), 2u);
+    EXPECT_EQ(outcome.kept[0].pass, 2);
+    EXPECT_EQ(outcome.kept[1].pass, 3);
+    EXPECT_EQ(replays.restoredLeagues, std::vector<int>{1}) << "only the AL's players' rows go back";
+    EXPECT_EQ(eras[0].row, replays.tried[1][0].row);
+    EXPECT_EQ(eras[1].row, replays.tried[2][1].row);
+}
+
+TEST(ReplayCalibration, RowsGeneratedWithOtherScalesThanTheStartingOnesArePlacedBeforeTheFirstReplay)
+{
+    std::vector<EraCalibration> eras{era("AL era", "AL")};
+    eras.front().placeFirst.batters = true;
+    StandIn replays;
+    replays.results = {[](const LeagueTotals& real) { return real; }};
+    ReplayCalibrationRequest request = replays.request({league("AL")});
+    const auto played = request.replay;
+    request.replay = [&](const std::vector<EraCalibration>& tried) {
+        EXPECT_EQ(replays.placed.size(), 1u) << "placed before the replay";
+        return played(tried);
+    };
+    const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+    ASSERT_EQ(replays.placed.size(), 1u);
+    EXPECT_TRUE(replays.placed[0].batters);
+    EXPECT_FALSE(replays.placed[0].pitchers);
+    ASSERT_EQ(outcome.kept.size(), 1u);
+    EXPECT_EQ(outcome.kept[0].pass, 1);
+    EXPECT_EQ(describeKept(outcome), QStringList{QStringLiteral("AL era: kept replay 1, within every tolerance")});
 }
 
 TEST(ReplayCalibration, AReplayThatFailsLaterLeavesTheLastMeasuredState)
@@ -223,10 +283,11 @@ TEST(ReplayCalibration, AReplayThatFailsLaterLeavesTheLastMeasuredState)
     };
     const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
     EXPECT_EQ(outcome.error, QStringLiteral("the disk is full"));
-    EXPECT_EQ(outcome.kept, 1);
+    ASSERT_EQ(outcome.kept.size(), 1u);
+    EXPECT_EQ(outcome.kept[0].pass, 1);
     EXPECT_EQ(replays.restored, 1) << "the batters' charts were placed again for the second replay";
     EXPECT_DOUBLE_EQ(eras.front().sfScale, 1);
-    EXPECT_EQ(describeKept(outcome), QStringLiteral("kept replay 1, the last one played"));
+    EXPECT_EQ(describeKept(outcome), QStringList{QStringLiteral("AL era: kept replay 1, the last one played")});
 }
 
 TEST(EraCorrection, WalksHitBattersStealSuccessAndTheirRows)
@@ -236,21 +297,26 @@ TEST(EraCorrection, WalksHitBattersStealSuccessAndTheirRows)
         std::function<void(LeagueTotals&)> replayed;
         double walkScale, hbpScale, stealSuccessScale;
         bool pitchers, batters;
+        double realHitBatters = 300;
     } cases[] = {
         {"walks 4% short", [](LeagueTotals& r) { r.BB -= 0.04 * (r.BB - r.IBB); }, 1 / 0.96, 1, 1, true, false},
-        {"walks 2% short: within", [](LeagueTotals& r) { r.BB -= 0.02 * (r.BB - r.IBB); }, 1, 1, 1, false, false},
+        {"walks 1.5% short: within", [](LeagueTotals& r) { r.BB -= 0.015 * (r.BB - r.IBB); }, 1, 1, 1, false, false},
         // 300 real hit batters a thousand games, 150 of them the Yellow X's (see below); 250
         // replayed: the batters' own 100 against 150.
-        {"hit batters a sixth short", [](LeagueTotals& r) { r.HBP = 250; }, 1, 1.5, 1, false, true},
+        {"hit batters a sixth short", [](LeagueTotals& r) { r.HBP = 250; }, 1, std::sqrt(1.5), 1, false, true},
         {"hit batters by the Yellow X alone", [](LeagueTotals& r) { r.HBP = 140; }, 1, 2, 1, false, true},
+        // A league whose real hit batters are fewer than the X's, replayed at the X's rate and
+        // below: the batters get the smallest scale, never a larger one.
+        {"the Yellow X beyond the real", [](LeagueTotals& r) { r.HBP = 140; }, 1, 0.2, 1, false, true, 100},
         // 70% real success against 75% replayed
         {"steals too successful", [](LeagueTotals& r) { r.SB = 750, r.CS = 250; }, 1, 1, 0.7 / 0.75, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EraCalibration e = era("AL era", "AL");
-        const LeagueTotals real = league("AL");
-        const double plateAppearances = (real.AB + real.BB + real.HBP + real.SF + real.SH) / real.games;
+        LeagueTotals real = league("AL");
+        real.HBP = c.realHitBatters;
+        const double plateAppearances = (real.AB + real.BB + 300 + real.SF + real.SH) / real.games;
         e.yellowXHitBatters = 0.15 / plateAppearances;
         EraPass pass{e.EraName, real, real};
         c.replayed(pass.replayed);
@@ -300,11 +366,19 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     EXPECT_NEAR(catchers.outErrorScale, 1 + (catchersLevel - 1) / 0.5, 1e-9);
     EXPECT_NEAR(catchers.errorScales[1], 2 / catchersLevel, 1e-9);
     EXPECT_NEAR(catchers.errorScales[0], 1 / catchersLevel, 1e-9);
+    // Catchers whose outs make a tenth of their chances gain little from the chances' rise:
+    // their letters carry nearly all of it.
+    EraCalibration fewOuts = era("AL era", "AL");
+    fewOuts.positionOutErrorShares[1] = 0.1;
+    place = {};
+    correctEra(fewOuts, halfCatchers, place);
+    const double outErrorScale = 1 + (catchersLevel - 1) / 0.5;
+    EXPECT_NEAR(fewOuts.errorScales[1], 2 / (0.9 + 0.1 * outErrorScale), 1e-9);
 
     // Within every tolerance: nothing moves.
     EraCalibration right = era("AL era", "AL");
     place = {};
-    correctEra(right, replayedWith({1.1, 0.9, 1, 1, 1.15, 1, 0.85}), place);
+    correctEra(right, replayedWith({1.05, 0.95, 1, 1, 1.08, 1, 0.93}), place);
     EXPECT_FALSE(place.ratings);
     EXPECT_EQ(right.outErrorScale, 1);
 }
