@@ -161,10 +161,13 @@ void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& plac
     const bool walksOutside = outOfTolerance(walks, PassFigure::WalksPerGame);
     if (walksOutside)
         place.pitchers = moveScale(era.walkScale, era.walkScale * std::pow(*walks, step)) || place.pitchers;
-    // Year cells come in whole chart numbers: a full correction overshoots.
+    // Year cells come in whole chart numbers: a full correction overshoots, and a row already
+    // placed moves only for a change worth a cell, so the aims take the square root of every
+    // correction, the last one's too.
     for (PaResult result : CalibratedResults)
         if (const auto off = correction(figures, figureOf(result)))
-            share(era.aims, result) *= std::pow(*off, result == PaResult::Walk && walksOutside ? step : step / 2);
+            share(era.aims, result)
+                *= result == PaResult::Walk && walksOutside ? std::pow(*off, step) : std::sqrt(*off);
     // The charts are placed again only for a figure out of tolerance: placing them anew moves
     // the other results by their dice too, which a later pass must then see.
     const auto sacrificeFlies = correction(figures, PassFigure::SacrificeFliesPerGame);

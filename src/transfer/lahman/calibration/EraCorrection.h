@@ -9,5 +9,6 @@ inline constexpr double LargestErrorIndexScale = 3;
 
 // Corrects the era by what the replay made of its leagues (`figures`), as calibrateByReplay says,
 // and marks in `place` the rows of the season that the corrected scales place again. `step`
-// takes each correction's factor to that power: 1 the whole step, 0.5 half of it.
+// takes each scale's correction factor to that power: 1 the whole step, 0.5 half of it (the aims
+// take the square root of theirs whatever the step).
 void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& place, double step = 1);

@@ -210,9 +210,9 @@ ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, co
         previous = eras;
         ChartsToPlace place;
         size_t next = 0;
-        // The last correction, which the last replay measures, goes half way: a whole step chases
-        // the luck of the replay before as much as its figures, and the season keeps the state
-        // of one of the two.
+        // The last correction, which the last replay measures, moves the scales half way: a whole
+        // step chases the luck of the replay before as much as its figures, and the season keeps
+        // the state of one of the two.
         const double step = number + 1 == request.passes ? LastCorrectionStep : 1;
         for (EraCalibration& era : eras)
             if (!era.kept)

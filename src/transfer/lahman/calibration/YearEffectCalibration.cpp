@@ -54,14 +54,10 @@ YearCode opposite(YearCode code)
     }
 }
 
-// The walks are not the row's to aim at: the pitchers' walk cells follow the era's walk scale,
-// and a row's "G" cells would only take back what that gives.
 double distance(const PaShares& expected, const PaShares& aims)
 {
     double sum = 0;
     for (PaResult result : CalibratedResults) {
-        if (result == PaResult::Walk)
-            continue;
         const double aim = share(aims, result);
         if (aim <= 0)
             continue;
@@ -216,7 +212,13 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
                 && model.plainSwingShare(FirstChartNumber + k) < YearCellPlainSwingShare)
                 row[size_t(k)] = YearCode::Blank;
     }
-    double current = distance(model.expected(row), aims);
+    // The walks are not the row's to move: the pitchers' walk cells follow the era's walk scale,
+    // and a row's "G" would take back what that gives, its "K" or "1+" what the batters' charts
+    // walk. The row keeps them where the charts have them.
+    PaShares target = aims;
+    share(target, PaResult::Walk) = share(model.expected(row), PaResult::Walk);
+    const PaShares& aimed = target;
+    double current = distance(model.expected(row), aimed);
     const double minimumGain = start ? WarmStartMinimumGain : MinimumGain;
     // The best single cell first, as long as one helps; then the best pair of cells changed
     // together, which moves a code to a lighter or heavier chart number.
@@ -224,7 +226,7 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
         YearRow best = row;
         double bestDistance = current;
         const auto consider = [&](const YearRow& tried) {
-            const double d = distance(model.expected(tried), aims);
+            const double d = distance(model.expected(tried), aimed);
             if (d < bestDistance - minimumGain && allowed(tried)) {
                 best = tried;
                 bestDistance = d;

@@ -32,8 +32,8 @@ inline constexpr PaResult CalibratedResults[]
 // differences of the calibrated results, squared and added): one cell at a time, the code and
 // chart number that bring them closest, until no cell brings them closer. Only the chart
 // numbers that hold year effects are used, and a "G" only where at least four in five batters
-// faced meet a plain swing on the pitcher's chart. The walks are left out of the closeness: the
-// era's walk scale takes them.
+// faced meet a plain swing on the pitcher's chart. The walks are aimed at where the starting row
+// has them: the era's walk scale takes them to the league's.
 // From `start` instead of blank, it changes that row only where a change brings the results
 // closer: a pass's small correction moves the cells a little, not to another row altogether.
 YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims, const YearRow* start = nullptr);
