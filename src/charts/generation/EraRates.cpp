@@ -14,15 +14,6 @@ double number(const Recordset& rs, const char* field)
     return rs.field(QString::fromLatin1(field)).orIfNull(0).toDouble();
 }
 
-// A calibration scale: 1 when the common database predates the field, or holds none.
-double scaleField(const Recordset& rs, const char* field)
-{
-    if (!rs.hasField(field))
-        return 1;
-    const double scale = rs.field(QString::fromLatin1(field)).orIfNull(1.0).toDouble();
-    return scale > 0 ? scale : 1;
-}
-
 } // namespace
 
 const EraRatesRecord* LeagueEraRates::slotFor(int lgIdx) const
@@ -51,9 +42,9 @@ std::optional<EraRatesRecord> loadEraRates(Database& common, qint16 eraId)
     era.AvgHRBFP = number(rs, "AvgHRBFP");
     era.AvgRPBFGame = rs.field(QStringLiteral("AvgRPBFGame")).orIfNull(0).toInteger();
     era.AvgSPBFGame = rs.field(QStringLiteral("AvgSPBFGame")).orIfNull(0).toInteger();
-    era.SFScale = scaleField(rs, "SFScale");
-    era.WalkScale = scaleField(rs, "WalkScale");
-    era.HBPScale = scaleField(rs, "HBPScale");
+    era.SFScale = positiveOr(rs, u"SFScale", 1);
+    era.WalkScale = positiveOr(rs, u"WalkScale", 1);
+    era.HBPScale = positiveOr(rs, u"HBPScale", 1);
     return era;
 }
 

@@ -12,15 +12,6 @@ double rate(const Recordset& rs, const char* field)
     return rs.field(QString::fromLatin1(field)).orIfNull(0).toDouble();
 }
 
-// A calibration scale: 1 when the common database predates the field, or holds none.
-double scale(const Recordset& rs, const char* field)
-{
-    if (!rs.hasField(field))
-        return 1;
-    const double value = rs.field(QString::fromLatin1(field)).orIfNull(1.0).toDouble();
-    return value > 0 ? value : 1;
-}
-
 qint16 whole(const Recordset& rs, const char* field)
 {
     return rs.field(QString::fromLatin1(field)).orIfNull(0).toInteger();
@@ -78,13 +69,13 @@ std::optional<RatingEraRates> loadRatingEraRates(Database& common, qint16 eraId)
     era.AvgRPIPOutsGame = whole(rs, "AvgRPIPOutsGame");
     era.AvgSPBFGame = whole(rs, "AvgSPBFGame");
     era.AvgRPBFGame = whole(rs, "AvgRPBFGame");
-    era.PErrorScale = scale(rs, "PErrorScale");
-    era.CErrorScale = scale(rs, "CErrorScale");
-    era.FirstBErrorScale = scale(rs, "1BErrorScale");
-    era.SecondBErrorScale = scale(rs, "2BErrorScale");
-    era.ThirdBErrorScale = scale(rs, "3BErrorScale");
-    era.SSErrorScale = scale(rs, "SSErrorScale");
-    era.OFErrorScale = scale(rs, "OFErrorScale");
+    era.PErrorScale = positiveOr(rs, u"PErrorScale", 1);
+    era.CErrorScale = positiveOr(rs, u"CErrorScale", 1);
+    era.FirstBErrorScale = positiveOr(rs, u"1BErrorScale", 1);
+    era.SecondBErrorScale = positiveOr(rs, u"2BErrorScale", 1);
+    era.ThirdBErrorScale = positiveOr(rs, u"3BErrorScale", 1);
+    era.SSErrorScale = positiveOr(rs, u"SSErrorScale", 1);
+    era.OFErrorScale = positiveOr(rs, u"OFErrorScale", 1);
     return era;
 }
 

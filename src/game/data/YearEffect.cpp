@@ -154,14 +154,8 @@ EraPlayScales eraPlayScales(Database& common, std::int16_t eraID)
     Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {eraID});
     if (rs.recordCount() != 1)
         return scales;
-    const auto scale = [&](const char* field) {
-        if (!rs.hasField(field))
-            return 1.0;
-        const double value = rs[QLatin1String(field)].orIfNull(1.0).toDouble();
-        return value > 0 ? value : 1.0;
-    };
-    scales.StealScale = scale("StealScale");
-    scales.StealSuccessScale = scale("StealSuccessScale");
-    scales.OutErrorScale = scale("OutErrorScale");
+    scales.StealScale = positiveOr(rs, u"StealScale", 1);
+    scales.StealSuccessScale = positiveOr(rs, u"StealSuccessScale", 1);
+    scales.OutErrorScale = positiveOr(rs, u"OutErrorScale", 1);
     return scales;
 }

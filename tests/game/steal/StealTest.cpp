@@ -39,6 +39,17 @@ protected:
         PutStealSheet(*engine);
         ASSERT_EQ(play().SheetCode, ChartSheet::Steal);
     }
+    // The visitors' leadoff man of run rating `rating` alone on first in the 3rd, the computer
+    // deciding for them with the BaseStealing tendency 2.
+    void computerRunnerOnFirst(int rating)
+    {
+        game().Roles.Visitor.Game = true;
+        game().Visitor.Tendencies.BaseStealing = 2;
+        game().Inning = 3;
+        lineup(Side::Visitor).RunRating[1] = rating;
+        lineup(Side::Visitor).BatterUp = 2;
+        setBases(Side::Visitor, "1 - -");
+    }
 };
 
 } // namespace
@@ -161,12 +172,7 @@ TEST_F(Steals, CaughtStealingForTheThirdOutLeavesTheBatterToLeadOff)
 
 TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
 {
-    game().Roles.Visitor.Game = true;
-    game().Visitor.Tendencies.BaseStealing = 2;
-    game().Inning = 3;
-    lineup(Side::Visitor).RunRating[1] = 4;
-    lineup(Side::Visitor).BatterUp = 2;
-    setBases(Side::Visitor, "1 - -");
+    computerRunnerOnFirst(4);
     fakes.random->then(100, 80);
     ASSERT_TRUE(StealDecision(*engine, false));
     EXPECT_EQ(play().SheetCode, ChartSheet::Steal);
@@ -210,12 +216,7 @@ TEST_F(Steals, UnderTheErasSuccessScaleAPercentThrowPicksTheRow)
 {
     for (int rating = 0; rating <= 5; ++rating)
         program.gameData.StolenBaseChart[1 + rating].SuccessChance = 0.45 + 0.08 * rating;
-    game().Roles.Visitor.Game = true;
-    game().Visitor.Tendencies.BaseStealing = 2;
-    game().Inning = 3;
-    lineup(Side::Visitor).RunRating[1] = 4;
-    lineup(Side::Visitor).BatterUp = 2;
-    setBases(Side::Visitor, "1 - -");
+    computerRunnerOnFirst(4);
     game().Visitor.StealSuccessScale = 0.96; // 0.7392 of 0.77: 0.385 of the steals on rating 3's row
     fakes.random->then(100, 80).then(100, 39);
     ASSERT_TRUE(StealDecision(*engine, false));

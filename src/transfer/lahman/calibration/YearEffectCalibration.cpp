@@ -73,12 +73,7 @@ void readStoredScales(Database& common, EraCalibration& era)
     Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {era.EraId});
     if (rs.eof())
         return;
-    const auto scale = [&](const QString& field) {
-        if (!rs.hasField(field))
-            return 1.0;
-        const double value = rs[field].orIfNull(1.0).toDouble();
-        return value > 0 ? value : 1.0;
-    };
+    const auto scale = [&](const QString& field) { return positiveOr(rs, field, 1); };
     era.sfScale = scale(QStringLiteral("SFScale"));
     era.stealScale = scale(QStringLiteral("StealScale"));
     era.stealSuccessScale = scale(QStringLiteral("StealSuccessScale"));

@@ -19,9 +19,10 @@ TEST(KeptPlayerRows, TheKeptRowsOfALeagueComeBackWholeAndTheOtherLeagueStaysAsIt
     const qint32 smith = builder.addBatter("SLN", "Ozzie Smith", {{"lgIdx", 2}, {"vsL20", "1B"}});
     const qint32 clemens = builder.addPitcher("BOS", "Roger Clemens", {{"lgIdx", 1}, {"pitch20", "K"}});
     const auto cell = [&](const char* table, const char* field, qint32 id) {
-        return season->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE playerID = ?").arg(QLatin1String(field),
-                                  QLatin1String(table)),
-                          {id})
+        return season
+            ->scalar(
+                QStringLiteral("SELECT %1 FROM %2 WHERE playerID = ?").arg(QLatin1String(field), QLatin1String(table)),
+                {id})
             .toText();
     };
     const auto rowid = [&](qint32 id) {
