@@ -83,6 +83,14 @@ int leagueRateErrorIndex(double errorIndexScale)
     return toIndex(LeagueRateIndex * errorIndexScale);
 }
 
+int errorRatingIndex(const FieldingRatingLine& line, const PositionRates& rates)
+{
+    const double ratio = (line.E / line.G) / rates.errorsDivisor;
+    // A short season without an error says little: such a fielder is taken at the league's rate.
+    return line.G < 20 && ratio == 0 ? leagueRateErrorIndex(rates.errorIndexScale)
+                                     : toIndex(ratio * LeagueRateIndex * rates.errorIndexScale);
+}
+
 int finishRating(int rating, int games, const PositionRule& rule)
 {
     double finished = rating;
@@ -117,10 +125,7 @@ FieldingPositionEntry rateFieldingPosition(
     FieldingPositionEntry entry;
     entry.Pos = QLatin1String(rule.pos);
     entry.Rating = finishRating(toIndex(rating), line.G, rule);
-    const double ratio = (line.E / games) / rates.errorsDivisor;
-    // A short season without an error says little: such a fielder is taken at the league's rate.
-    entry.ErrorRatingIndex = line.G < 20 && ratio == 0 ? leagueRateErrorIndex(rates.errorIndexScale)
-                                                       : toIndex(ratio * LeagueRateIndex * rates.errorIndexScale);
+    entry.ErrorRatingIndex = errorRatingIndex(line, rates);
     entry.ErrorRating = GetErrorRatingLetter(entry.ErrorRatingIndex);
     return entry;
 }

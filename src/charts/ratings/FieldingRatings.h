@@ -43,6 +43,11 @@ PositionRates positionRates(const PositionRule& rule, const RatingEraRates& era)
 // The error index of a fielder at the league's rate, with the era's scale of the position.
 int leagueRateErrorIndex(double errorIndexScale);
 
+// The error index of a line at a position: 27 x his errors per game over the errors divisor, times
+// the era's scale of the position; a short season (fewer than 20 games) without an error is at
+// the league's rate.
+int errorRatingIndex(const FieldingRatingLine& line, const PositionRates& rates);
+
 struct FieldingPositionEntry {
     QString Pos;
     int Rating = 0;

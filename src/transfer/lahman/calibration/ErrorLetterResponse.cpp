@@ -9,11 +9,14 @@
 #include "state/gamedata/CommonCharts.h"
 #include "vocabulary/ChartColours.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-constexpr int ScaleSteps = 40;
+constexpr int ScaleSteps = 24;
+// The error index from which every letter is "Z" (A for 1 or less).
+constexpr int HighestLetterIndex = 36;
 constexpr int ErrorColumnThrows = 36;
 
 // A fielder's weight in his position's response: his chances, putouts, assists and errors, as
@@ -38,12 +41,23 @@ std::optional<std::size_t> positionOf(const QString& pos)
 
 ErrorLetterResponse::ErrorLetterResponse(
     std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows)
-    : lines_(std::move(lines))
-    , era_(era)
-    , rows_(std::move(rows))
 {
-    for (const FieldingRatingLine& line : lines_)
-        chances_ += chancesOf(line);
+    for (FieldingRatingLine& line : lines) {
+        const PlayerKind kind = line.POS == QLatin1String("P") ? PlayerKind::Pitcher : PlayerKind::Batter;
+        const PositionRule* rule = positionRule(kind, line.POS);
+        if (!rule || line.G <= 0)
+            continue;
+        const PositionRates rates = positionRates(*rule, era);
+        if (rates.errorsDivisor <= 0)
+            continue;
+        const double chances = chancesOf(line);
+        fielders_.push_back({std::move(line), rates, chances});
+        chances_ += fielders_.back().chances;
+    }
+    for (int index = 0; index <= HighestLetterIndex; ++index) {
+        const std::size_t row = std::size_t(errorRatingRow(QString(GetErrorRatingLetter(index))));
+        standingOfIndex_.push_back(row < rows.size() ? rows[row] : 0);
+    }
 }
 
 double ErrorLetterResponse::standing(double scale) const
@@ -51,19 +65,11 @@ double ErrorLetterResponse::standing(double scale) const
     if (empty())
         return 0;
     double standing = 0;
-    for (const FieldingRatingLine& line : lines_) {
-        const PlayerKind kind = line.POS == QLatin1String("P") ? PlayerKind::Pitcher : PlayerKind::Batter;
-        const PositionRule* rule = positionRule(kind, line.POS);
-        if (!rule)
-            continue;
-        PositionRates rates = positionRates(*rule, era_);
-        if (rates.errorsDivisor <= 0)
-            continue;
+    for (const Rated& fielder : fielders_) {
+        PositionRates rates = fielder.rates;
         rates.errorIndexScale = scale;
-        const FieldingPositionEntry entry = rateFieldingPosition(line, *rule, rates);
-        const std::size_t row = std::size_t(errorRatingRow(QString(entry.ErrorRating)));
-        if (row < rows_.size())
-            standing += chancesOf(line) * rows_[row];
+        const int index = std::clamp(errorRatingIndex(fielder.line, rates), 0, HighestLetterIndex);
+        standing += fielder.chances * standingOfIndex_[std::size_t(index)];
     }
     return standing / chances_;
 }

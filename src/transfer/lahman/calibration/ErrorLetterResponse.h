@@ -33,9 +33,14 @@ public:
     double scaleFor(double wanted, double lowest, double highest) const;
 
 private:
-    std::vector<FieldingRatingLine> lines_;
-    RatingEraRates era_;
-    ErrorRowStanding rows_;
+    // A fielder as the ratings run rates him at the position.
+    struct Rated {
+        FieldingRatingLine line;
+        PositionRates rates;
+        double chances;
+    };
+    std::vector<Rated> fielders_;
+    std::vector<double> standingOfIndex_; // by error index, from 0; the last for every larger one
     double chances_ = 0;
 };
 
