@@ -1,7 +1,7 @@
 // The calibration by replay: the season is played through with the year effects the model
 // calibrated, each era's aims and scales are corrected by what the replay made of its leagues
-// against their real totals, and the model calibrates again; at most three replays, the last one
-// measuring the last correction, while any figure is out of tolerance. The season keeps the
+// against their real totals, and the model calibrates again; at most MostReplayPasses replays,
+// the last one measuring the last correction, while any figure is out of tolerance. The season keeps the
 // better of the last two states it measured. Besides the year cells the replays fit the
 // sacrifice flies' share of outs, the base-stealing classes' attempts and the steals' success,
 // the pitchers' walk cells, the batters' hit-by-pitch cells, and the errors: the chance that an

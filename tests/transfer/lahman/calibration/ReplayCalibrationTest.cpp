@@ -124,7 +124,7 @@ TEST(ReplayCalibration, AimsFollowTheSquareRootOfRealOverReplayedAndScalesTheirR
     EXPECT_NEAR(replays.tried[1].front().sfScale, 2, 1e-9) << "the second replay plays the new scales";
 }
 
-TEST(ReplayCalibration, AtMostThreeReplaysTheLastOneMeasuringTheLastCorrection)
+TEST(ReplayCalibration, AtMostFourReplaysTheLastOneMeasuringTheLastCorrection)
 {
     std::vector<EraCalibration> eras{era("AL era", "AL"), era("NL era", "NL")};
     eras[1].kept = true; // another calibration's cells: left alone
