@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     try {
         // buildOnce itself is inlined into main: its steps are counted, and the calibration's
         // replays, which play on threads of their own.
-        const QString replays = QStringLiteral("replaySeasonCopy");
+        const QString replays = QStringLiteral("(anonymous namespace)::playCopy");
         counted.report({{QStringLiteral("a build"),
                             {QStringLiteral("openLahmanSource"), QStringLiteral("LoadLahmanTeams"),
                                 QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason"), replays},

@@ -14,10 +14,11 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
     } structs[] = {
         // With the chart in force's table of texts and the codes of the rows it wrote, which it
         // makes again as it writes its cells.
-        {"GameState", sizeof(GameState), 12200},
-        // With the steal usage and the club's real games, from the real-life lines, and the steal
-        // scale of its league's era, which a resumed game loads again.
-        {"GameSide", sizeof(GameSide), 4784},
+        {"GameState", sizeof(GameState), 12232},
+        // With the steal usage and the club's real games, from the real-life lines, and the play
+        // scales of its league's era (steal attempts and success, the out-error chance), which a
+        // resumed game loads again.
+        {"GameSide", sizeof(GameSide), 4800},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
         {"Play", sizeof(Play), 760},

@@ -42,11 +42,15 @@ void copyInto(Database& source, const QString& path)
     source.execute(QStringLiteral("VACUUM INTO ?"), {path});
 }
 
-} // namespace
+struct CopyResult {
+    std::vector<LeagueTotals> leagues;
+    QString error;
+};
 
-SeasonCopyReplay replaySeasonCopy(const QString& dataPath, const QString& seasonName, std::uint64_t seed)
+// Plays every unplayed game of the copy in the data folder `dataPath`, posting them.
+CopyResult playCopy(const QString& dataPath, const QString& seasonName, std::uint64_t seed)
 {
-    SeasonCopyReplay result;
+    CopyResult result;
     try {
         Program program(headlessServices());
         program.app.DataPath = dataPath;
@@ -85,10 +89,8 @@ SeasonCopyReplay replaySeasonCopy(const QString& dataPath, const QString& season
     return result;
 }
 
-namespace {
-
 // The totals of the copies [first, first + count) together.
-std::vector<LeagueTotals> sumOf(const std::vector<SeasonCopyReplay>& results, size_t first, size_t count)
+std::vector<LeagueTotals> sumOf(const std::vector<CopyResult>& results, size_t first, size_t count)
 {
     std::vector<LeagueTotals> sum = results[first].leagues;
     for (size_t k = first + 1; k < first + count; ++k)
@@ -98,7 +100,7 @@ std::vector<LeagueTotals> sumOf(const std::vector<SeasonCopyReplay>& results, si
 }
 
 // The mean of the replays, each the sum of its `parts` copies.
-std::vector<LeagueTotals> meanOf(const std::vector<SeasonCopyReplay>& results, size_t parts)
+std::vector<LeagueTotals> meanOf(const std::vector<CopyResult>& results, size_t parts)
 {
     std::vector<LeagueTotals> mean = sumOf(results, 0, parts);
     for (size_t first = parts; first < results.size(); first += parts) {
@@ -107,12 +109,8 @@ std::vector<LeagueTotals> meanOf(const std::vector<SeasonCopyReplay>& results, s
             league += totalsOf(replay, {league.lgID});
     }
     const double n = double(results.size() / parts);
-    for (LeagueTotals& league : mean) {
-        league.games /= n;
-        for (double* count : {&league.AB, &league.H, &league.Doubles, &league.Triples, &league.HR, &league.BB,
-                 &league.IBB, &league.SO, &league.HBP, &league.SF, &league.SH, &league.SB, &league.CS, &league.R})
-            *count /= n;
-    }
+    for (LeagueTotals& league : mean)
+        league.divideBy(n);
     return mean;
 }
 
@@ -204,11 +202,12 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
         return result;
     }
     const int parts = std::max(request.parts, 1);
+    const int played = request.playedParts > 0 ? std::min(request.playedParts, parts) : parts;
     std::vector<QString> dataPaths;
     std::vector<std::uint64_t> seeds;
     try {
-        for (size_t k = 0; k < request.seeds.size() * size_t(parts); ++k) {
-            const int part = int(k % size_t(parts));
+        for (size_t k = 0; k < request.seeds.size() * size_t(played); ++k) {
+            const int part = int(k % size_t(played)) * parts / played;
             const QString dataPath = folder.filePath(QString::number(k));
             const QString seasonPath = seasonDatabasePath(dataPath, request.seasonName);
             if (!QDir().mkpath(QFileInfo(seasonPath).absolutePath())) {
@@ -230,29 +229,29 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
             }
             dataPaths.push_back(dataPath);
             // The parts of one replay play on dice of their own.
-            seeds.push_back(request.seeds[k / size_t(parts)] * std::uint64_t(parts) + std::uint64_t(part));
+            seeds.push_back(request.seeds[k / size_t(played)] * std::uint64_t(parts) + std::uint64_t(part));
         }
     } catch (const std::exception& failure) {
         result.error = QString::fromUtf8(failure.what());
         return result;
     }
 
-    std::vector<std::future<SeasonCopyReplay>> replays;
+    std::vector<std::future<CopyResult>> replays;
     for (size_t k = 0; k < dataPaths.size(); ++k)
-        replays.push_back(std::async(std::launch::async, replaySeasonCopy, dataPaths[k], request.seasonName, seeds[k]));
-    std::vector<SeasonCopyReplay> results;
+        replays.push_back(std::async(std::launch::async, playCopy, dataPaths[k], request.seasonName, seeds[k]));
+    std::vector<CopyResult> results;
     for (auto& replay : replays) {
         while (replay.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
             if (request.whileWaiting)
                 request.whileWaiting();
         results.push_back(replay.get());
     }
-    for (const SeasonCopyReplay& copy : results)
+    for (const CopyResult& copy : results)
         if (!copy.error.isEmpty()) {
             result.error = copy.error;
             return result;
         }
-    result.leagues = meanOf(results, size_t(parts));
+    result.leagues = meanOf(results, size_t(played));
     result.played = true;
     return result;
 }

@@ -20,6 +20,9 @@ struct SeasonReplayRequest {
     // its clubs afresh (nothing played, everyone rested), so its figures are not quite those of
     // the same days in a whole season.
     int parts = 1;
+    // Of those, how many are played, spread evenly over the season (the first part, then every
+    // parts ÷ playedParts-th): a share of the season, in less time still. 0: every part.
+    int playedParts = 0;
     // Called on each copy of the common database before its replay (the year effects to try).
     std::function<void(Database& common)> prepareCommon;
     // Called every 50 ms while the replays run (a window processes its events there).
@@ -31,16 +34,6 @@ struct SeasonReplayResult {
     QString error; // when not played: why
     std::vector<LeagueTotals> leagues; // by lgID, the mean over the replays
 };
-
-// One copy's replay, as replaySeason plays each on a thread of its own: every unplayed game of the
-// season `seasonName` in the data folder `dataPath` played and posted, the games' dice from `seed`.
-// Its leagues' totals, or why it did not reach the end of the schedule. The tools count the
-// replays' instructions by this function's name, since their threads are not the build's.
-struct SeasonCopyReplay {
-    std::vector<LeagueTotals> leagues;
-    QString error;
-};
-SeasonCopyReplay replaySeasonCopy(const QString& dataPath, const QString& seasonName, std::uint64_t seed);
 
 // Copies the season database and the common database into a temporary data folder per seed and
 // part, gives a copy without scheduled games a schedule of its own (each club plays the clubs of
