@@ -2,6 +2,7 @@
 #include "game/season/SeasonRunner.h"
 
 #include "data/RestInjuryReduction.h"
+#include "data/ScheduleDates.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
 #include "data/schema/RowJournal.h"
@@ -21,6 +22,7 @@
 #include "program/Program.h"
 
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -61,6 +63,23 @@ std::vector<LeaderBoard::WrittenRow> writtenBatterFigures(const Program& program
         }
     }
     return written;
+}
+
+// The first result file of the game that could not be written, and what became of the game.
+Prompt filesNotWrittenPrompt(const Program& program, const GameOverOutcome& outcome)
+{
+    const GameState& game = program.game;
+    const QString which
+        = QStringLiteral("game %1 (%2 at %3, %4)")
+              .arg(program.pregame.CurrentGameID)
+              .arg(game.Visitor.Team.teamID, game.Home.Team.teamID, scheduleDateText(program.pregame.GameDate));
+    const QString posting = outcome.posted()
+        ? QStringLiteral("The game is posted; its schedule row names only the result files that were written.")
+        : outcome.reason.text;
+    return refusalPrompt(QStringLiteral("ResultFileNotWritten"),
+        QStringLiteral("A result file of %1 could not be written, and the run stopped there:\n%2\n%3")
+            .arg(which, outcome.filesNotWritten.first(), posting),
+        QStringLiteral("Game Results"));
 }
 
 } // namespace
@@ -193,6 +212,8 @@ std::optional<PlayedGame> SeasonRunner::playNext()
 {
     if (ended())
         return std::nullopt;
+    if (!journalWritten())
+        return std::nullopt;
     PreGame& pregame = program_.pregame;
     const bool tourneyMode = program_.rules.TourneyMode != 0;
     for (; k_ <= pregame.ListedGameCount(); ++k_) {
@@ -243,6 +264,22 @@ std::optional<PlayedGame> SeasonRunner::playNext()
         return played;
     }
     return endRun(RunEnd::EndOfList);
+}
+
+// A run builds on the player rows as the tables hold them: what the journal cannot write first
+// ends it, before it reads or posts anything.
+bool SeasonRunner::journalWritten()
+{
+    if (journalChecked_)
+        return true;
+    const UnwrittenJournal left = WritePostingJournal(program_);
+    if (left.blocksPlay()) {
+        endRun(RunEnd::JournalNotWritten,
+            refusalPrompt(QLatin1String(JournalNotWritten), left.text(), QLatin1String(UnwrittenJournalTitle)));
+        return false;
+    }
+    journalChecked_ = true;
+    return true;
 }
 
 bool SeasonRunner::startGame(int k)
@@ -387,6 +424,8 @@ void SeasonRunner::finishGame(PlayedGame& played)
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
     played.notes << outcome.problems;
+    if (!outcome.filesNotWritten.isEmpty())
+        filesNotWritten_ = filesNotWrittenPrompt(program_, outcome);
     if (outcome.posted()) {
         const GameState& game = program_.game;
         std::vector<std::int32_t> combined;
@@ -436,6 +475,10 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
             entry.VisitorScore = std::uint8_t(played.visitorRuns);
             entry.HomeScore = std::uint8_t(played.homeRuns);
         }
+    }
+    if (filesNotWritten_) {
+        endRun(RunEnd::FilesNotWritten, std::exchange(filesNotWritten_, std::nullopt));
+        return;
     }
     const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
     if (entry.GameID == options_.lastGameID) {

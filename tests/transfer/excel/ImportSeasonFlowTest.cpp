@@ -372,5 +372,7 @@ TEST_F(ExcelImportFlow, AWorkbookWhoseColoursCannotBeReadIsRefusedWithWhy)
     plain.text(4, 2, QStringLiteral("Smith, Ozzie"));
     const XlsxSheet& uncoloured = plain.written();
     EXPECT_TRUE(rowBlocksProblem(uncoloured, FindRowBlocks(uncoloured)).startsWith("No batter or pitcher rows"));
-    EXPECT_TRUE(rowBlocksProblem(book.written(), FindRowBlocks(book.written())).isEmpty());
+    // Each write of the fixture opens its workbook anew, and the sheet read before goes with it.
+    const XlsxSheet& whole = book.written();
+    EXPECT_TRUE(rowBlocksProblem(whole, FindRowBlocks(whole)).isEmpty());
 }

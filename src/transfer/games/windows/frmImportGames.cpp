@@ -6,6 +6,8 @@
 #include "transfer/games/windows/GameTransferLook.h"
 #include "transfer/games/windows/GamesProgress.h"
 
+#include "data/UnwrittenJournalBox.h"
+#include "game/posting/PostingDriver.h"
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/db/DbError.h"
@@ -159,6 +161,8 @@ void frmImportGames::importClicked()
             program_, QStringLiteral("There are no games selected for Import"), QLatin1String(GameImportTitle));
         return;
     }
+    if (!TellUnwrittenJournal(program_, seasonDatabase(program_), WritePostingJournal(program_)))
+        return;
     ImportSelectedGames(chosen);
 }
 
