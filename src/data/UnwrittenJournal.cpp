@@ -48,9 +48,10 @@ QString UnwrittenJournal::text() const
         lines << QStringLiteral("  %1: %2.").arg(clubList(refused), refusedWhy);
     lines << QStringLiteral("Reports and windows show the season without them, but no game can be played or posted in "
                             "it until %1.")
-                 .arg(refused.isEmpty()  ? QStringLiteral("the damaged entries are discarded")
-                         : damaged.empty() ? QStringLiteral("they are written")
-                                           : QStringLiteral("the damaged entries are discarded and the others written"));
+                 .arg(refused.isEmpty() ? QStringLiteral("the damaged entries are discarded")
+                         : damaged.empty()
+                         ? QStringLiteral("they are written")
+                         : QStringLiteral("the damaged entries are discarded and the others written"));
     if (!refused.isEmpty())
         lines << QStringLiteral("Make room on the disk of the season's file, or let the program write it, and the "
                                 "entries that are whole are written at the next try.");

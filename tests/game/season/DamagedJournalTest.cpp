@@ -172,8 +172,8 @@ TEST_F(DamagedJournal, IsToldOnceAndHoldsOffEveryPostingUntilDiscardedAtTheCostO
         {"a row of the other club",
             [](Database& season) {
                 QByteArray bytes = season.scalar("SELECT Rows FROM PostedRowsJournal WHERE Club = 'HOM'").toBytes();
-                const qint64 visitorsRow = season.scalar("SELECT MIN(rowid) FROM ZOLTBatters WHERE teamID = 'VIS'")
-                                               .toInt64();
+                const qint64 visitorsRow
+                    = season.scalar("SELECT MIN(rowid) FROM ZOLTBatters WHERE teamID = 'VIS'").toInt64();
                 std::memcpy(bytes.data() + firstRowIdAt(bytes), &visitorsRow, sizeof visitorsRow);
                 season.execute("UPDATE PostedRowsJournal SET Rows = ? WHERE Club = 'HOM'", {bytes});
             },
