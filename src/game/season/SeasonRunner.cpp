@@ -171,12 +171,9 @@ void SeasonRunner::commitBatch()
 {
     if (!batch_)
         return;
-    try {
-        JournalHeldRows(program_, held_);
-        batch_->commit();
-    } catch (...) {
-        // The batch's postings are gone with it: what the run kept of them no longer holds, and
-        // the earlier batches' rows are written from the journal before anything reads them.
+    // The batch's postings are gone with it: what the run kept of them no longer holds, and the
+    // earlier batches' rows are written from the journal before anything reads them.
+    const auto forgetBatch = [this] {
         batch_.reset();
         held_.clear();
         memory_.postingsLost();
@@ -185,6 +182,19 @@ void SeasonRunner::commitBatch()
         } catch (const DbError&) {
             // They stay in the journal, for the season's next opening.
         }
+    };
+    try {
+        JournalHeldRows(program_, held_);
+        batch_->commit();
+    } catch (const DbError& error) {
+        const int lost = gamesInBatch_;
+        forgetBatch();
+        throw DbError(error.code(),
+            QStringLiteral("The last %1 games played were not posted; they are played again at the next run. %2")
+                .arg(lost)
+                .arg(error.message()));
+    } catch (...) {
+        forgetBatch();
         throw;
     }
     batch_.reset();

@@ -104,6 +104,15 @@ protected:
         window->show();
         return window;
     }
+    // A game a day from May 1st, the visitors and the home club taking turns at home.
+    std::vector<qint32> addAlternatingGames(int days)
+    {
+        std::vector<qint32> games;
+        for (int day = 1; day <= days; ++day)
+            games.push_back(addGame(QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')),
+                day % 2 ? visitors : home, day % 2 ? home : visitors));
+        return games;
+    }
     int playedCount() { return int(db().scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInt64()); }
 
     TestDataFolder folder;
@@ -220,10 +229,7 @@ TEST_F(PreGameWindows, APlayThruNamesTheGameUnderWayNoMoreOftenThanItShowsItsGam
 
 TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
 {
-    std::vector<qint32> games;
-    for (int day = 1; day <= 10; ++day)
-        games.push_back(addGame(QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')),
-            day % 2 ? visitors : home, day % 2 ? home : visitors));
+    const std::vector<qint32> games = addAlternatingGames(10);
     setRoles(0);
     int started = 0;
     PreGameLinks links;
@@ -291,10 +297,7 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
 // and the game is posted whole, its schedule row naming no file.
 TEST_F(PreGameWindows, APlayThruOnADiskThatFillsSaysWhichFileAndStops)
 {
-    std::vector<qint32> games;
-    for (int day = 1; day <= 5; ++day)
-        games.push_back(addGame(QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')),
-            day % 2 ? visitors : home, day % 2 ? home : visitors));
+    const std::vector<qint32> games = addAlternatingGames(5);
     setRoles(0);
     program->settings.SaveScoreSheet = program->settings.SaveBoxScore = -1;
     program->settings.ResultsFormat = QStringLiteral("H");

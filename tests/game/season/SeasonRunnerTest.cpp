@@ -14,6 +14,7 @@
 #include "data/SeasonDatabaseUpgrade.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
+#include "platform/db/DbError.h"
 #include "platform/db/FreeDiskSpace.h"
 
 #include <QDir>
@@ -356,6 +357,32 @@ TEST_F(PlayToRun, AResultFileThatCannotBeWrittenStopsTheRunAfterItsGame)
         EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the first game's two files";
         EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
     }
+}
+
+// A batch whose commit fails (here at the journal of its rows, as a full disk fails it): none of
+// its games is posted, and the failure says so.
+TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysItsGamesWereNotPosted)
+{
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985"})
+        addGame(date, visitors, home);
+    readLists();
+    db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal BEGIN SELECT RAISE(ABORT, 'the disk is "
+                 "full'); END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 2;
+    run.rereadLists = false;
+    SeasonRunner runner(*program, run);
+    ASSERT_TRUE(runner.playNext());
+    try {
+        runner.playNext();
+        FAIL() << "the batch was committed";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().startsWith(
+            "The last 2 games played were not posted; they are played again at the next run. the disk is full"))
+            << error.message().toStdString();
+    }
+    EXPECT_TRUE(playedGames().empty());
+    EXPECT_EQ(SeasonBookFaults(db(), 0).join('\n').toStdString(), "");
 }
 
 } // namespace
