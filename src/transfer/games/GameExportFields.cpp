@@ -282,7 +282,7 @@ const std::array<ExportField<Rec>, PlayerStateExportItems> fields = {
     ITEM(InjuryDate, InjuryDate),
     ITEM(DayNumber, InjuryNbrDate),
     ITEM(InjuryDays, InjuredDays),
-    ITEM(InjuryDays, InjuredDaysRemaining),
+    ITEM(InjuryDaysLeft, InjuredDaysRemaining),
     ITEM(Byte, PitcherRestDays),
     ITEM(DayNumber, PitchedOnDay),
     ITEM(Byte, IPOutsToday),
@@ -309,6 +309,8 @@ ExportItemRange exportItemRange(ExportItemKind kind)
         return {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
     case K::InjuryDays:
         return {0, LongestInjuryDays};
+    case K::InjuryDaysLeft:
+        return {-LongestInjuryDays, LongestInjuryDays};
     case K::Byte:
         return {0, 255};
     case K::OneOrZero:

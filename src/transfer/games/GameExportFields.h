@@ -14,7 +14,10 @@ enum class ExportItemKind {
     Index, // a team's index or a player's number, 0 to 2147483647
     Count, // a statistic, 0 to 32767
     DayNumber, // an injury's or rest's day number or days, -32768 to 32767
-    InjuryDays, // a player's injury days, or those still to serve: 0 to LongestInjuryDays
+    InjuryDays, // the days of a player's injury: 0 to LongestInjuryDays
+    // the days of it still to serve, below 0 once served with days to spare (the posting leaves a
+    // pitcher's so): -LongestInjuryDays to LongestInjuryDays
+    InjuryDaysLeft,
     Byte, // 0 to 255
     OneOrZero, // 0 or 1
     Boolean, // #TRUE# or #FALSE#

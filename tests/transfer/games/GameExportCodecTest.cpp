@@ -235,7 +235,8 @@ TEST(GameExportCodec, FaultsNameTheFileLineAndItem)
 }
 
 // A player's injury days in the player-state file (a copy's own): none below 0 or beyond a season's
-// days, the fault naming the game and the player.
+// days, and those still to serve no further from 0 than that (below 0 is what the posting leaves
+// of an injury served with days to spare), the fault naming the game and the player.
 TEST(GameExportCodec, InjuryDaysOutsideASeasonAreRefusedWithTheGameAndThePlayer)
 {
     PlayerStateExportRecord state;
@@ -251,10 +252,12 @@ TEST(GameExportCodec, InjuryDaysOutsideASeasonAreRefusedWithTheGameAndThePlayer)
     } cases[] = {
         {0, 0, nullptr},
         {366, 366, nullptr},
+        {12, -5, nullptr},
+        {0, -366, nullptr},
         {-1, 0, "item 8 (InjuredDays), game 7, player 123 of BOS: -1 is outside 0 to 366"},
         {367, 12, "item 8 (InjuredDays), game 7, player 123 of BOS: 367 is outside 0 to 366"},
-        {12, -5, "item 9 (InjuredDaysRemaining), game 7, player 123 of BOS: -5 is outside 0 to 366"},
-        {12, 32767, "item 9 (InjuredDaysRemaining), game 7, player 123 of BOS: 32767 is outside 0 to 366"},
+        {12, -367, "item 9 (InjuredDaysRemaining), game 7, player 123 of BOS: -367 is outside -366 to 366"},
+        {12, 32767, "item 9 (InjuredDaysRemaining), game 7, player 123 of BOS: 32767 is outside -366 to 366"},
     };
     for (const auto& c : cases) {
         state.InjuredDays = c.days;
