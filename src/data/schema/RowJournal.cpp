@@ -186,7 +186,7 @@ TableDef postedTableDef(Database& season, const QString& table)
     } catch (const DbError& error) {
         if (error.code() != DbErrorCode::TableNotFound)
             throw;
-        throw Damage(QStringLiteral("it names the table %1, which this season does not have").arg(table));
+        throw Damage(QStringLiteral("it names the table \"%1\", which this season does not have").arg(table));
     }
 }
 
@@ -211,9 +211,11 @@ void writeEntry(Database& season, const QString& club, const QByteArray& bytes)
             const QString column = in.text();
             if (!def.hasField(column))
                 throw Damage(QStringLiteral("it names the column \"%1\", which %2 does not have").arg(column, table));
-            if (isIdentityColumn(column) || seen.contains(column, Qt::CaseInsensitive))
-                throw Damage(QStringLiteral("it would write the column %1 of %2, which no posting writes so")
+            if (isIdentityColumn(column))
+                throw Damage(QStringLiteral("it would write the column \"%1\" of %2, which says whose row it is")
                                  .arg(column, table));
+            if (seen.contains(column, Qt::CaseInsensitive))
+                throw Damage(QStringLiteral("it names the column \"%1\" of %2 twice").arg(column, table));
             seen << column;
             assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
         }
