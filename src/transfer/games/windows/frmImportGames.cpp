@@ -6,6 +6,7 @@
 #include "transfer/games/windows/GameTransferLook.h"
 #include "transfer/games/windows/GamesProgress.h"
 
+#include "data/SeasonCaption.h"
 #include "data/UnwrittenJournalBox.h"
 #include "game/posting/PostingDriver.h"
 #include "league/organiser/GameArchiveCheck.h"
@@ -114,7 +115,7 @@ void frmImportGames::loadArchive()
     if (const QString damaged = damagedGamesNotice(plan_); !damaged.isEmpty())
         exportWarning(program_, damaged, title);
     setWindowTitle(
-        QStringLiteral("Tarquel PC Baseball - Import Games to %1 Season").arg(program_.season.ActiveSeasonName));
+        QStringLiteral("Tarquel PC Baseball - Import Games to ") + withSeasonWord(program_.season.ActiveSeasonName));
 }
 
 void frmImportGames::BuildImportGameList()
