@@ -125,13 +125,40 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
         return std::nullopt;
     end_ = why;
     message_ = std::move(message);
-    commitBatch();
-    writeHeldRows();
-    program_.game.scoreSheet.kept = true;
-    program_.game.activeChart.shown = true;
-    program_.game.Roles = rolesBefore_;
-    program_.pregame.PlayToActive = false;
-    program_.pregame.PlayToGameIdx = 0;
+    const auto restoreProgram = [this] {
+        program_.game.scoreSheet.kept = true;
+        program_.game.activeChart.shown = true;
+        program_.game.Roles = rolesBefore_;
+        program_.pregame.PlayToActive = false;
+        program_.pregame.PlayToGameIdx = 0;
+    };
+    // What ended the run is told before what failed at its end (a full disk, most likely both).
+    const auto withEndMessage = [this](const QString& failure) {
+        return message_ && !message_->text.isEmpty() ? message_->text + QLatin1Char('\n') + failure : failure;
+    };
+    try {
+        commitBatch();
+    } catch (const DbError& error) {
+        restoreProgram();
+        throw DbError(error.code(), withEndMessage(error.message()));
+    } catch (...) {
+        restoreProgram();
+        throw;
+    }
+    try {
+        writeHeldRows();
+    } catch (const DbError& error) {
+        restoreProgram();
+        // The rows are in the season's journal, which its next opening writes.
+        throw DbError(error.code(),
+            withEndMessage(QStringLiteral("The games played are posted, but their players' season rows could not "
+                                          "be written now; they are written when the season is next opened. %1")
+                               .arg(error.message())));
+    } catch (...) {
+        restoreProgram();
+        throw;
+    }
+    restoreProgram();
     // Outside tournament mode a followed list is already what the season holds.
     if (options_.rereadLists && program_.rules.TourneyMode != 0)
         rereadLists();

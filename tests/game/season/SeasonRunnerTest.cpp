@@ -13,6 +13,7 @@
 
 #include "data/LeagueRulesLoader.h"
 #include "data/SeasonDatabaseUpgrade.h"
+#include "data/UnwrittenJournal.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 #include "platform/db/DbError.h"
@@ -391,6 +392,50 @@ TEST_F(PlayToRun, AResultFileThatCannotBeWrittenStopsTheRunAfterItsGame)
         EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the first game's two files";
         EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
     }
+}
+
+// A full disk stops the run at a result file, then refuses the players' rows at the run's end:
+// both are told, the games stay posted, the game's roles are the person's again, and the rows are
+// written when the season is next opened.
+TEST_F(PlayToRun, RowsThatCannotBeWrittenAtTheRunsEndAreToldAfterTheFileAndWrittenAtTheNextOpening)
+{
+    std::vector<qint32> games;
+    for (const char* date : {"05/10/1985", "05/11/1985"})
+        games.push_back(addGame(date, visitors, home));
+    readLists();
+    const ManagerRoles before = ManagerRoles::all(false);
+    program->game.Roles = before;
+    db().execute("CREATE TRIGGER full BEFORE UPDATE ON ZOLTBatters BEGIN SELECT RAISE(ABORT, 'the disk is full'); "
+                 "END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 3;
+    run.rereadLists = false;
+    run.finish.SaveBoxScore = true;
+    run.finish.Format = QStringLiteral("T");
+    SeasonRunner runner(*program, run);
+    ASSERT_TRUE(runner.playNext());
+    setFreeDiskSpaceForTests(100);
+    try {
+        runner.playNext();
+        setFreeDiskSpaceForTests(std::nullopt);
+        FAIL() << "the rows were written";
+    } catch (const DbError& error) {
+        setFreeDiskSpaceForTests(std::nullopt);
+        const QString told = error.message();
+        EXPECT_TRUE(told.contains(QStringLiteral("game %1 (VIS at HOM, 05/11/1985)").arg(games[1])))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("The games played are posted, but their players' season rows could not be "
+                                  "written now; they are written when the season is next opened. the disk is full"))
+            << told.toStdString();
+    }
+    EXPECT_EQ(runner.endReason(), RunEnd::FilesNotWritten);
+    EXPECT_EQ(program->game.Roles, before);
+    EXPECT_FALSE(program->pregame.PlayToActive);
+    EXPECT_EQ(playedGames(), games);
+
+    db().execute("DROP TRIGGER full");
+    EXPECT_FALSE(WriteLeftJournalRows(db()).blocksPlay());
+    EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
 }
 
 // A batch whose commit fails (here at the journal of its rows, as a full disk fails it): none of
