@@ -18,6 +18,7 @@
 #include "program/Program.h"
 #include "reports/kit/ReportSource.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <algorithm>
@@ -269,16 +270,25 @@ private:
 
 // What the season's journal holds (rows a batched run committed there) written into their tables
 // before the kept rows are trusted again: only when the season changed since the last posting,
-// the kept rows then forgotten.
-void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
+// the kept rows then forgotten. Answers the entries that could not be written: they stay in the
+// journal, and no posting builds on their rows.
+std::vector<DamagedJournalEntry> writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
 {
     if (kept.postedAt.sameContentAs(ctx.db.contentStamp()))
-        return;
+        return {};
     // The journal is on the disk: this commit, lost with the machine, leaves it there.
     const UnwaitedCommits unwaited(ctx.db);
     kept.rows.clear();
     kept.postedAt = {};
-    WriteJournalledRows(ctx.db);
+    return WriteJournalledRows(ctx.db).damaged;
+}
+
+Prompt journalRefusal(Database& season, std::vector<DamagedJournalEntry> damaged)
+{
+    UnwrittenJournal left;
+    left.seasonFile = QDir::toNativeSeparators(season.path());
+    left.damaged = std::move(damaged);
+    return refusal(JournalNotWritten, left.text(), SaveGameStats);
 }
 
 } // namespace
@@ -312,7 +322,8 @@ void ReadAheadPostingRows(Program& program)
         PostingContext ctx = postingContext(program);
         ContentStamp now = ctx.db.contentStamp();
         if (!kept.postedAt.sameContentAs(now)) {
-            writeJournal(ctx, kept);
+            if (!writeJournal(ctx, kept).empty())
+                return; // the posting refuses the game
             kept.rows.clear();
             now = ctx.db.contentStamp();
         }
@@ -357,6 +368,17 @@ void WriteKeptPostingRows(Program& program)
         writeJournal(postingContext(program), *program.season.KeptRows);
 }
 
+UnwrittenJournal WritePostingJournal(Program& program)
+{
+    Database& season = seasonDatabase(program);
+    try {
+        WriteKeptPostingRows(program);
+    } catch (const DbError&) {
+        // Left in the journal: the next step lists them.
+    }
+    return WriteLeftJournalRows(season);
+}
+
 void WriteHeldRows(Program& program, HeldRows& held)
 {
     WriteHeldRows(postingContext(program), held);
@@ -392,7 +414,8 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
         }
         // Rows read from the tables must hold what the journal holds for them.
         if (kept && (!kept->postedAt.sameContentAs(ctx.db.contentStamp()) || combinedRowMayBeHeld(kept->rows, game)))
-            writeJournal(ctx, *kept);
+            if (auto damaged = writeJournal(ctx, *kept); !damaged.empty())
+                return notPosted(program, journalRefusal(ctx.db, std::move(damaged)));
         Transaction transaction(ctx.db);
         if (kept) {
             if (!kept->postedAt.sameContentAs(ctx.db.contentStamp()))
