@@ -2,6 +2,7 @@
 #include "app/FirstStartSeasonStep.h"
 
 #include "app/frmSplash.h"
+#include "platform/sys/FreedMemory.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TextFiles.h"
 #include "platform/ui/MessageBoxes.h"
@@ -56,6 +57,8 @@ void buildSeasonOnFirstStart(Program& program, const FirstStartBuilder& builder,
     } catch (const std::exception& failure) {
         outcome.error = QString::fromUtf8(failure.what());
     }
+    // The build's staging databases and tables are gone; the program keeps far less than they took.
+    giveBackFreedMemory();
     splash.showStatus(QString());
     if (!outcome.built) {
         splash.hide();

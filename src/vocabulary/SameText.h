@@ -14,3 +14,9 @@ inline bool sameText(QStringView a, QStringView b) noexcept
         return true;
     return a.front() == b.front() && std::equal(a.utf16() + 1, a.utf16() + a.size(), b.utf16() + 1);
 }
+
+// The same without the blanks around each text, as trimmed() would compare them.
+inline bool sameTrimmedText(QStringView a, QStringView b) noexcept
+{
+    return sameText(a.trimmed(), b.trimmed());
+}

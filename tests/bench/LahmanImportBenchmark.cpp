@@ -2,7 +2,7 @@
 // default filters and finished (leagues, divisions and the program's generators), then put in
 // place. Built with the tests, not run by ctest: ./build/lahman_import_benchmark [--instructions]
 // --instructions also prints the instructions of a build, counted by callgrind (valgrind must be
-// installed).
+// installed), the calibration's replays on their threads with the rest.
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
@@ -94,11 +94,14 @@ int main(int argc, char** argv)
         Runs, median.read, median.import, median.finish, median.total());
     std::printf("fastest %.3f s, slowest %.3f s\n", timings.front().total(), timings.back().total());
     try {
-        // buildOnce itself is inlined into main: its steps are counted.
+        // buildOnce itself is inlined into main: its steps are counted, and the calibration's
+        // replays, which play on threads of their own.
+        const QString replays = QStringLiteral("(anonymous namespace)::playCopy");
         counted.report({{QStringLiteral("a build"),
-            {QStringLiteral("openLahmanSource"), QStringLiteral("LoadLahmanTeams"),
-                QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason")},
-            Runs}});
+                            {QStringLiteral("openLahmanSource"), QStringLiteral("LoadLahmanTeams"),
+                                QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason"), replays},
+                            Runs},
+            {QStringLiteral("of which the calibration's replays"), {replays}, Runs}});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -1,5 +1,5 @@
-// Processor time of a play-to run through the scheduled-games window against the same games
-// played by the season runner alone as the tool plays them (its own list, each game posted at
+// Processor time of a play-to run through the scheduled-games window (posting in its batches)
+// against the same games played by the season runner alone (its own list, each game posted at
 // once), on two copies of a season (quickplay_fixture's "Fixture" by default):
 //     QT_QPA_PLATFORM=offscreen ./build/playto_window_benchmark /tmp/qp1 /tmp/qp2 [GAMES] [--season NAME]
 //         [--defaults] [--instructions]

@@ -74,9 +74,9 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         [playerID](const PitcherRecord& record) { return record.playerID == playerID; });
     if (pitcher == team.Pitchers.end())
         return Unavailable::NotOnRoster;
-    const QString name = pitcher->playerName.trimmed();
+    const QStringView name = QStringView(pitcher->playerName).trimmed();
     if (std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
-            return line.PitcherID == playerID || line.PitcherName.trimmed() == name;
+            return line.PitcherID == playerID || sameTrimmedText(line.PitcherName, name);
         }))
         return Unavailable::AlreadyUsed;
     // A pitcher sent to the field for an injured player is in the game there.
@@ -86,7 +86,7 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         return Unavailable::AlreadyUsed;
     const bool strict = test == AvailabilityTest::Strict;
     if (strict && std::any_of(team.Pitchers.begin(), team.Pitchers.end(), [&](const PitcherRecord& record) {
-            return record.playerName.trimmed() == name && record.PitcherRestDays > 0;
+            return record.PitcherRestDays > 0 && sameTrimmedText(record.playerName, name);
         }))
         return Unavailable::Resting;
     if (strict && team.GamesPlayed > GamesBeforeUsageCounts && pitcher->Games > OverworkedShare * team.GamesPlayed)

@@ -37,3 +37,12 @@ inline bool operator==(QStringView text, TextCode code) noexcept
 {
     return isCode(text, code.text);
 }
+
+// The code's text as a QString made once for each code on each thread: assigning it to a field
+// shares its text instead of making one. The code's characters are compared, so any text of its
+// size and letters will do.
+const QString& textOf(QLatin1StringView code);
+inline const QString& textOf(TextCode code)
+{
+    return textOf(code.text);
+}

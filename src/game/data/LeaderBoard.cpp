@@ -3,6 +3,7 @@
 
 #include "game/data/LeagueLeaders.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 #include <algorithm>
 #include <iterator>
@@ -75,6 +76,19 @@ LeaderBoard::Row LeaderBoard::readRow(const Recordset& rs)
 
 void LeaderBoard::setKeys(Row& row)
 {
+    // What a game's lists test of the row, so that they test numbers rather than values.
+    row.plateAppearancesKnown = false;
+    try {
+        row.plateAppearances = row.AB.isNull() || row.BB.isNull() || row.HBP.isNull()
+            ? std::nullopt
+            : std::optional<std::int16_t>(std::int16_t(row.AB.toInteger() + row.BB.toInteger() + row.HBP.toInteger()));
+        row.averageListed = !row.Avg.isNull() && row.Avg.toDouble() != 0;
+        row.sluggingListed = !row.SLG.isNull() && row.SLG.toDouble() != 0;
+        row.stillWithTeam = !isSet(row.NoLongerWithTeam);
+        row.plateAppearancesKnown = true;
+    } catch (const DbError&) {
+        // The lists test the values themselves, and meet the same refusal.
+    }
     row.sortable = true;
     for (int f = 0; f < FigureCount; ++f) {
         const Value& figure = row.*Figures[f];
@@ -313,16 +327,23 @@ std::optional<LeagueLeadersData> LeaderBoard::leaders(Database& season) const
 
     // The lists walk the rows in the order of one figure, best first, ties in the order the rows
     // are stored.
-    const auto enoughPlateAppearances
-        = [&](const Row& row) { return hasLeaderPlateAppearances(row.AB, row.BB, row.HBP, *minimum); };
+    const auto enoughPlateAppearances = [&](const Row& row) {
+        return row.plateAppearancesKnown ? row.plateAppearances && *row.plateAppearances >= *minimum
+                                         : hasLeaderPlateAppearances(row.AB, row.BB, row.HBP, *minimum);
+    };
     const auto every = [](const Row&) { return true; };
 
     LeagueLeadersData leaders;
-    fillLeaderList(rows_, orders_[AvgOrder], every, leaders.AvgLeaders, leaders.AvgLeaderCount,
-        [&](const Row& row) { return !row.Avg.isNull() && row.Avg.toDouble() != 0 && enoughPlateAppearances(row); });
+    fillLeaderList(rows_, orders_[AvgOrder], every, leaders.AvgLeaders, leaders.AvgLeaderCount, [&](const Row& row) {
+        if (!row.plateAppearancesKnown)
+            return !row.Avg.isNull() && row.Avg.toDouble() != 0 && enoughPlateAppearances(row);
+        return row.averageListed && enoughPlateAppearances(row);
+    });
     fillLeaderList(rows_, orders_[SlgOrder], every, leaders.SlgLeaders, leaders.SlgLeaderCount, [&](const Row& row) {
-        return !row.SLG.isNull() && row.SLG.toDouble() != 0 && enoughPlateAppearances(row)
-            && !isSet(row.NoLongerWithTeam);
+        if (!row.plateAppearancesKnown)
+            return !row.SLG.isNull() && row.SLG.toDouble() != 0 && enoughPlateAppearances(row)
+                && !isSet(row.NoLongerWithTeam);
+        return row.sluggingListed && enoughPlateAppearances(row) && row.stillWithTeam;
     });
     fillLeaderList(
         rows_, orders_[HROrder], [](const Row& row) { return row.inHRList; }, leaders.HRLeaders, leaders.HRLeaderCount,

@@ -72,6 +72,14 @@ private:
         // The keys the orders place the row by: its keys until it is read or written again.
         double orderedKeys[3] = {};
         bool sortable = true;
+        // The figures the lists test, made once from the row's values: its plate appearances (a
+        // Null count: none), whether its average and slugging are numbers other than 0, and
+        // whether it is with its team.
+        std::optional<std::int16_t> plateAppearances;
+        bool plateAppearancesKnown = false; // false: a count that is no whole number, tested as read
+        bool averageListed = false;
+        bool sluggingListed = false;
+        bool stillWithTeam = false;
     };
     // The row's keys, from its figures.
     static void setKeys(Row& row);

@@ -17,19 +17,30 @@ namespace {
 // The positions a lineup must fill, each a bit of the positions held: the eight fielders, then
 // the designated hitter and the pitcher.
 constexpr TextCode Positions[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "P "};
+static_assert(
+    std::all_of(std::begin(Positions), std::end(Positions), [](TextCode code) { return code.text.size() == 2; }));
 constexpr unsigned AllFielders = (1u << 8) - 1;
 constexpr unsigned DesignatedHitter = 1u << 8;
 constexpr unsigned Pitcher = 1u << 9;
+
+// Every position is two letters: they are compared as they stand.
+unsigned positionBit(const QString& position)
+{
+    if (position.size() != 2)
+        return 0;
+    const char16_t first = position[0].unicode();
+    const char16_t second = position[1].unicode();
+    for (unsigned k = 0; k < std::size(Positions); ++k)
+        if (Positions[k].text[0].unicode() == first && Positions[k].text[1].unicode() == second)
+            return 1u << k;
+    return 0;
+}
 
 unsigned positionsHeld(const LineupDetails& lineup)
 {
     unsigned held = 0;
     for (int slot = 1; slot <= 9; ++slot)
-        for (unsigned k = 0; k < std::size(Positions); ++k)
-            if (lineup.Position[slot] == Positions[k]) {
-                held |= 1u << k;
-                break;
-            }
+        held |= positionBit(lineup.Position[slot]);
     return held;
 }
 

@@ -66,6 +66,6 @@ void PlayByPlayResults(GameEngine& engine)
 
 void Narrate(GameEngine& engine, const char* key)
 {
-    engine.game().pbp.PlayByPlayEvent = QLatin1String(key);
+    engine.game().pbp.PlayByPlayEvent = textOf(QLatin1StringView(key));
     PlayByPlayResults(engine);
 }

@@ -142,7 +142,7 @@ void SettleBatterChart(GameEngine& engine)
     const ActiveChart& chart = game.activeChart;
     const QString text = chart.cellText(1, play.ChartRoll);
     const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
-    const bool blank = text.trimmed().isEmpty();
+    const bool blank = QStringView(text).trimmed().isEmpty();
     play.ResultSoundPlayed = false;
     play.ErrorFielderLookup = false;
     play.AnimationName.clear();

@@ -151,7 +151,7 @@ QString followUp(const QString& event, const QString& buntCode, bool animation)
         {"Error3B", "Error3B2"}, {"Single", "Single2"}, {"ExtraBaseHit", "ExtraBaseHit2"}};
     for (const auto& [from, to] : plain)
         if (event == QLatin1String(from))
-            return QLatin1String(to);
+            return textOf(QLatin1StringView(to));
     if (event == TextCode("HomeRun"))
         return animation ? QStringLiteral("Done") : QStringLiteral("HomeRun2");
     if (event == TextCode("BuntGroundOut"))

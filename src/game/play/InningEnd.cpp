@@ -36,6 +36,13 @@ void writeTeamsCell(ScoreSheet& sheet, Side side, int col, const QString& text)
     teams.setCellAlignment(row, col, GridAlign::CenterTop);
 }
 
+// A count, as text only where the score sheet is kept.
+void writeTeamsCell(ScoreSheet& sheet, Side side, int col, int count)
+{
+    if (sheet.kept)
+        writeTeamsCell(sheet, side, col, numberText(count));
+}
+
 bool leads(const GameState& game, Side side)
 {
     return game.side(side).Runs > game.side(opposite(side)).Runs;
@@ -117,11 +124,11 @@ void CheckEndOfInning(GameEngine& engine)
 
     batting.setRunsInInning(game.Inning, game.HalfInningRuns);
     const int totals = totalsColumn(game.Inning);
-    writeTeamsCell(game.scoreSheet, batted, game.Inning + 1, numberText(game.HalfInningRuns));
-    writeTeamsCell(game.scoreSheet, batted, totals, numberText(batting.Runs));
-    writeTeamsCell(game.scoreSheet, batted, totals + 1, numberText(batting.Hits));
-    writeTeamsCell(game.scoreSheet, batted, totals + 2, numberText(batting.Errors));
-    writeTeamsCell(game.scoreSheet, fieldingSide, totals + 2, numberText(fielding.Errors));
+    writeTeamsCell(game.scoreSheet, batted, game.Inning + 1, game.HalfInningRuns);
+    writeTeamsCell(game.scoreSheet, batted, totals, batting.Runs);
+    writeTeamsCell(game.scoreSheet, batted, totals + 1, batting.Hits);
+    writeTeamsCell(game.scoreSheet, batted, totals + 2, batting.Errors);
+    writeTeamsCell(game.scoreSheet, fieldingSide, totals + 2, fielding.Errors);
 
     if (batted == Side::Home) {
         markReliefWin(game, Side::Home);
@@ -155,7 +162,7 @@ void CheckEndOfInning(GameEngine& engine)
         batting.LOB = std::int16_t(batting.LOB + pitcher.RunnersOnBase);
         pitcher.RunnersOnBase = 0;
     }
-    writeTeamsCell(game.scoreSheet, batted, totals + 3, numberText(batting.LOB));
+    writeTeamsCell(game.scoreSheet, batted, totals + 3, batting.LOB);
     if (batted == Side::Visitor) {
         markReliefWin(game, Side::Visitor);
         if (game.Inning == RegularInnings && leads(game, Side::Home)) {

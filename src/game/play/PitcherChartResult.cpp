@@ -44,7 +44,7 @@ CellOutcome applyCellRules(GameEngine& engine, ResultNarratives& narratives)
     const ActiveChart& chart = game.activeChart;
     const QString text = chart.cellText(1, play.ChartRoll);
     const std::uint32_t colour = chart.cellColor(1, play.ChartRoll);
-    const bool blank = text.trimmed().isEmpty();
+    const bool blank = QStringView(text).trimmed().isEmpty();
     const bool red = colour == ChartColour::Red, blue = colour == ChartColour::Blue;
     const bool green = colour == ChartColour::Green, yellow = colour == ChartColour::Yellow;
     const LineupDetails& pitcher = game.fielding().LineupDetails;
@@ -188,7 +188,7 @@ QString modifierWord(const QString& cellText, bool yearRow)
             {"HR", "HRIncreased"}, {"(hr)", "HRReduced"}, {"(HR)", "HRReduced"}};
     for (const auto& [text, word] : words)
         if (cellText == text)
-            return QLatin1String(word);
+            return textOf(QLatin1StringView(word));
     if (yearRow && cellText == ResultCode::Strikeout)
         return QString(ResultCode::SwingStrikeout);
     return cellText;

@@ -117,8 +117,8 @@ void FillPitcherRow(GameEngine& engine)
         first = 16;
     }
     const std::size_t skipped = std::size_t(first - FirstChartNumber);
-    chart.setPitcherCells(game.fieldingSide(), row, first, std::span(record->PitchCell).subspan(skipped),
-        std::span(record->PitchColor).subspan(skipped));
+    chart.setCells<std::int32_t>(
+        row, first, std::span(record->PitchCell).subspan(skipped), std::span(record->PitchColor).subspan(skipped));
     if (rules.PitcherStamina != 0) {
         chart.setExtraColumn(row, 31, numberText(record->tiredRating), Palette::White);
         chart.setExtraColumn(row, 32, numberText(record->secondWindRating), Palette::White);

@@ -155,4 +155,5 @@ void JournalHeldRows(const PostingContext& ctx, HeldRows& held)
     for (const QString& teamID : held.clubsToWrite)
         JournalHeldRows(ctx, held, teamID);
     WriteHeldStreaks(ctx, held);
+    AppendPendingLogLines(ctx.db, held.logLines);
 }

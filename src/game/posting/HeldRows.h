@@ -8,6 +8,7 @@
 
 #include "data/RestInjuryReduction.h"
 #include "data/TeamStreaks.h"
+#include "game/posting/ResultsLog.h"
 #include "game/posting/TeamRowPosting.h"
 #include "platform/db/Database.h"
 #include "state/roster/BatterPostingFields.h"
@@ -66,6 +67,9 @@ struct HeldRows {
     std::set<std::int32_t> streaksDue;
     // The latest played games of teams whose streaks were worked out, with the games posted since.
     std::map<std::int32_t, TeamResults> playedGames;
+    // A batch's game-log lines, appended as it commits (JournalHeldRows). Not rows read from the
+    // season: clear() keeps them.
+    PendingLogLines logLines;
 
     // Whether a held player row has this playerID (a combined row may be one of them).
     bool holdsPlayer(std::int32_t playerID) const;
@@ -85,13 +89,11 @@ struct HeldRows {
 };
 
 // The rows a game posted on its own keeps for the next one: held as a batch holds them and
-// trusted only while the season is as the last posting left it. Each posting writes its team rows
-// and streaks; the player and fielding rows it changed go into the season's journal of rows
-// (committed with the game) and reach their tables when they are next written from it.
+// trusted only while the season is as the last posting left it. Each posting writes its team
+// rows, its streaks and the player and fielding rows it changed with the game.
 struct KeptPostingRows {
     HeldRows rows;
     ContentStamp postedAt;
-    quint64 journalMadeOn = 0; // the connection (ContentStamp::connection) that knows the journal is there
 };
 
 // Writes every held player and fielding row that changed, keeping them held, and the streaks
@@ -104,7 +106,7 @@ void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held);
 // place of what it held for the club, noting the club as journalled. Raises DbError.
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held, const QString& teamID);
 // Puts every club's held rows still to be written into the season's journal (made first on a
-// season without it), noting the clubs as journalled, and writes the streaks due: a batch
-// committed with them is whole once the season is next opened, its wide rows still to be
-// written. Raises DbError.
+// season without it), noting the clubs as journalled, writes the streaks due and appends the
+// batch's game-log lines: a batch committed with them is whole once the season is next opened,
+// its wide rows still to be written. Raises DbError.
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held);

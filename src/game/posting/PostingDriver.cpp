@@ -258,7 +258,6 @@ public:
         if (kept_) {
             kept_->rows.clear();
             kept_->postedAt = {};
-            kept_->journalMadeOn = 0; // made, perhaps, in what was undone
         }
     }
     ForgottenUnlessKept(const ForgottenUnlessKept&) = delete;
@@ -269,35 +268,19 @@ private:
     KeptPostingRows* kept_;
 };
 
-// The rows the postings left in the journal written into their tables. Rows kept as the season
-// stands are in the journal only when a posting put them there, and are written from memory,
-// their clubs' entries taken out; otherwise the journal may hold rows of postings whose kept rows
-// were forgotten, and is written from what it holds, the kept rows forgotten. Answers the entries
-// that could not be written: they stay in the journal, and no posting builds on their rows.
+// What the season's journal holds (rows a batched run committed there) written into their tables
+// before the kept rows are trusted again: only when the season changed since the last posting,
+// the kept rows then forgotten. Answers the entries that could not be written: they stay in the
+// journal, and no posting builds on their rows.
 std::vector<DamagedJournalEntry> writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
 {
-    const bool current = kept.postedAt.sameContentAs(ctx.db.contentStamp());
-    if (current && kept.rows.journalled.empty())
+    if (kept.postedAt.sameContentAs(ctx.db.contentStamp()))
         return {};
-    // The journal is on the disk with the game: this commit, lost with the machine, leaves it there.
+    // The journal is on the disk: this commit, lost with the machine, leaves it there.
     const UnwaitedCommits unwaited(ctx.db);
-    if (!current) {
-        kept.rows.clear();
-        kept.postedAt = {};
-        return WriteJournalledRows(ctx.db).damaged;
-    }
-    try {
-        Transaction transaction(ctx.db);
-        WriteHeldRows(ctx, kept.rows);
-        transaction.commit();
-    } catch (...) {
-        // The journal still holds them.
-        kept.rows.clear();
-        kept.postedAt = {};
-        throw;
-    }
-    kept.postedAt = ctx.db.contentStamp();
-    return {};
+    kept.rows.clear();
+    kept.postedAt = {};
+    return WriteJournalledRows(ctx.db).damaged;
 }
 
 Prompt journalRefusal(Database& season, std::vector<DamagedJournalEntry> damaged)
@@ -306,18 +289,6 @@ Prompt journalRefusal(Database& season, std::vector<DamagedJournalEntry> damaged
     left.seasonFile = QDir::toNativeSeparators(season.path());
     left.damaged = std::move(damaged);
     return refusal(JournalNotWritten, left.text(), SaveGameStats);
-}
-
-// The clubs' kept rows still to be written put into the journal, made first on a season without it.
-void journalClubs(const PostingContext& ctx, KeptPostingRows& kept, const SidePostingData (&sides)[2])
-{
-    const quint64 connection = ctx.db.contentStamp().connection;
-    if (kept.journalMadeOn != connection) {
-        CreateRowJournal(ctx.db);
-        kept.journalMadeOn = connection;
-    }
-    for (Side s : BothSides)
-        JournalHeldRows(ctx, kept.rows, sides[int(s)].team.teamID);
 }
 
 } // namespace
@@ -461,8 +432,12 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
         // Both sides' lines, the visitors' first, in one statement for each log.
         const LoggedSide logged[] = {{&sides[int(Side::Visitor)].team.teamID, &sides[int(Side::Visitor)]},
             {&sides[int(Side::Home)].team.teamID, &sides[int(Side::Home)]}};
-        AppendBatterLog(ctx, logged);
-        AppendPitcherLog(ctx, logged);
+        // A batch's lines are logged as it commits, once this posting is in.
+        const bool logLater = held && !tourney;
+        if (!logLater) {
+            AppendBatterLog(ctx, logged);
+            AppendPitcherLog(ctx, logged);
+        }
         PostScheduleResult(
             ctx, game, sides[int(Side::Visitor)].team.divIdx == sides[int(Side::Home)].team.divIdx, files);
         if (tourney) {
@@ -474,12 +449,14 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             UpdateTeamStreaks(ctx.db, game.Visitor.TeamIdx);
             UpdateTeamStreaks(ctx.db, game.Home.TeamIdx);
         }
+        // A game posted on its own writes its clubs' changed rows with it, once.
         if (kept && ctx.held) {
             holdPosted(ctx, game, sides);
-            WriteHeldStreaks(ctx, *ctx.held);
-            journalClubs(ctx, *kept, sides);
+            WriteHeldRows(ctx, *ctx.held);
         }
         transaction.commit();
+        if (logLater)
+            KeepLogLines(ctx, logged, held->logLines);
         if (kept) {
             kept->postedAt = ctx.db.contentStamp();
             keptGuard.keep();

@@ -38,10 +38,9 @@ struct PostingOutcome {
 // fielding rows are read from those held, read once, and the player and fielding rows are written
 // by WriteHeldRows when the batch commits, with the two teams' streaks; what the posting wrote is
 // held only once it is in. Without, outside tournament mode, a posting holds the rows the same way
-// for the next (the season's KeptRows) and writes the streaks with its own transaction, but puts
-// the player and fielding rows it changed into the season's journal, for WriteKeptPostingRows to
-// write; the next posting uses the kept rows only if nothing changed the season in between, and
-// otherwise writes the journal and reads them again.
+// for the next (the season's KeptRows) and writes them with the game, each changed row once; the
+// next posting uses the kept rows only if nothing changed the season in between, and otherwise
+// writes what the season's journal holds and reads them again.
 PostingOutcome PostGameStats(Program& program, const ResultFileNames& files = {}, HeldRows* held = nullptr);
 
 // For a game about to be played and then posted on its own, outside tournament mode: both clubs'
@@ -57,10 +56,11 @@ void ReadAheadPostingRows(Program& program);
 // used by the next posting after it. Raises what `write` raises.
 void WriteKeepingPostingRows(Program& program, const std::function<void(Database&)>& write);
 
-// Writes the player and fielding rows that games posted on their own left in the season's
-// journal into their tables, and takes them out of it: before anything reads those tables or
-// copies the season, at the close of the window that posted and at a run's day change. A damaged
-// entry stays (PostGameStats then refuses, naming it). Raises DbError, the rows then left in the
+// Writes the player and fielding rows a batched run left in the season's journal into their
+// tables, and takes them out of it, when the season changed since the last posting kept its rows
+// (a game posted on its own leaves nothing there): before anything reads those tables or copies
+// the season, at the close of the window that posted and at a run's day change. A damaged entry
+// stays (PostGameStats then refuses, naming it). Raises DbError, the rows then left in the
 // journal.
 void WriteKeptPostingRows(Program& program);
 

@@ -82,70 +82,166 @@ QString insertSql(bool injuries, bool tourney, const QString& table, const LogCo
     return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(table, columns.join(u','), values.join(u','));
 }
 
+// What a log row holds beside its line's own values.
+struct RowKeys {
+    std::int32_t gameId;
+    const QString& gameDateText;
+    const QString& teamId;
+};
+
 template <class Line, size_t N>
-void bindKeys(const PostingContext& ctx, const QString& teamId, const Line& line, const LogColumn<Line> (&counters)[N],
-    BoundStatement& insert)
+void bindKeys(const RowKeys& keys, const Line& line, const LogColumn<Line> (&counters)[N], BoundStatement& insert)
 {
-    insert << ctx.gameId << ctx.gameDateText << line.PlayerID << teamId;
+    insert << keys.gameId << keys.gameDateText << line.PlayerID << keys.teamId;
     for (const auto& c : counters)
         insert << line.*c.member;
 }
 
-template <class Line> void bindInjuryAndMode(const PostingContext& ctx, const Line& line, BoundStatement& insert)
+template <class Line> void bindInjuryAndMode(bool injuries, bool tourney, const Line& line, BoundStatement& insert)
 {
-    if (ctx.injuries)
+    if (injuries)
         insert << line.InjuryDate << line.InjuryNbrDate << line.InjuredDays << line.InjuredDaysRemaining;
-    if (ctx.tourney)
+    if (tourney)
         insert << true;
 }
 
-// Appends the sides' lines to `table` in order, in one statement; `bind` binds one line's values
-// after those of the lines before it. A statement's text is built the first time a game has that
-// many lines.
+// Rows a statement at most: a game's lines go in one, a batch's in as few as that allows.
+constexpr int RowsAStatement = 50;
+
+// A log's form: its table, the counter columns and the columns between them and the position.
+template <class Line, size_t N> struct LogForm {
+    const QString& table;
+    const LogColumn<Line> (&counters)[N];
+    const QStringList& more;
+};
+
+// Appends `count` rows to the log in order, RowsAStatement a statement; `bind(k, insert)` binds
+// row k's values after those of the rows before it in the statement. A statement's text is built
+// the first time that many rows are appended.
 template <class Line, size_t N, class Bind>
-void insertLines(const PostingContext& ctx, const QString& table, const LogColumn<Line> (&counters)[N],
-    const QStringList& more, std::span<const LoggedSide> sides, const std::vector<Line> SidePostingData::*lines,
-    Bind bind)
+void appendRows(Database& db, const LogForm<Line, N>& form, bool injuries, bool tourney, int count, Bind bind)
 {
-    int rows = 0;
-    for (const LoggedSide& side : sides)
-        rows += int((side.data->*lines).size());
-    if (rows == 0)
-        return;
-    const QString& text = sqlOnce(sqlKey(table, ctx.injuries, ctx.tourney) + QString::number(rows),
-        [&] { return insertSql(ctx.injuries, ctx.tourney, table, counters, more, rows); });
-    BoundStatement insert = ctx.db.bound(text);
+    for (int first = 0; first < count; first += RowsAStatement) {
+        const int rows = std::min(RowsAStatement, count - first);
+        const QString& text = sqlOnce(sqlKey(form.table, injuries, tourney) + QString::number(rows),
+            [&] { return insertSql(injuries, tourney, form.table, form.counters, form.more, rows); });
+        BoundStatement insert = db.bound(text);
+        for (int k = first; k < first + rows; ++k)
+            bind(k, insert);
+        insert.execute();
+    }
+}
+
+const QString BatterLogTable = QStringLiteral("ZOLTBatterResultsLog");
+const QString PitcherLogTable = QStringLiteral("ZOLTPitcherResultsLog");
+const QStringList NoMoreColumns;
+const QStringList PitcherMoreColumns{QStringLiteral("PitcherRestDays")};
+const LogForm<BL, std::size(BatterColumns)> BatterLog{BatterLogTable, BatterColumns, NoMoreColumns};
+const LogForm<PL, std::size(PitcherColumns)> PitcherLog{PitcherLogTable, PitcherColumns, PitcherMoreColumns};
+
+void bindBatterLine(
+    const RowKeys& keys, const PostedBatterLine& line, bool injuries, bool tourney, BoundStatement& insert)
+{
+    bindKeys(keys, line, BatterColumns, insert);
+    const bool placed = !line.Position.isEmpty();
+    insert << (placed ? QStringView(line.Position) : QStringView(u" "));
+    bindFielding(line, placed, insert);
+    bindInjuryAndMode(injuries, tourney, line, insert);
+}
+
+void bindPitcherLine(
+    const RowKeys& keys, const PostedPitcherLine& line, bool injuries, bool tourney, BoundStatement& insert)
+{
+    bindKeys(keys, line, PitcherColumns, insert);
+    insert << line.PitcherRestDays;
+    insert << (line.Position.isEmpty() ? QStringView(u"P ") : QStringView(line.Position));
+    bindFielding(line, true, insert);
+    bindInjuryAndMode(injuries, tourney, line, insert);
+}
+
+// The sides' lines of a game, in their order: the side and the line of each.
+template <class Line> struct SideLine {
+    const QString* teamId;
+    const Line* line;
+};
+template <class Line>
+std::vector<SideLine<Line>> sideLines(
+    std::span<const LoggedSide> sides, const std::vector<Line> SidePostingData::*lines)
+{
+    std::vector<SideLine<Line>> all;
     for (const LoggedSide& side : sides)
         for (const Line& line : side.data->*lines)
-            bind(*side.teamId, line, insert);
-    insert.execute();
+            all.push_back({side.teamId, &line});
+    return all;
+}
+
+template <class Line, size_t N, class BindLine>
+void appendSideLines(const PostingContext& ctx, const LogForm<Line, N>& form, std::span<const LoggedSide> sides,
+    const std::vector<Line> SidePostingData::*lines, BindLine bindLine)
+{
+    const std::vector<SideLine<Line>> all = sideLines(sides, lines);
+    appendRows(ctx.db, form, ctx.injuries, ctx.tourney, int(all.size()), [&](int k, BoundStatement& insert) {
+        bindLine(RowKeys{ctx.gameId, ctx.gameDateText, *all[size_t(k)].teamId}, *all[size_t(k)].line, ctx.injuries,
+            ctx.tourney, insert);
+    });
+}
+
+// The pending lines appended in order, each run of lines of one mode together.
+template <class Line, size_t N, class BindLine>
+void appendPending(Database& db, const LogForm<Line, N>& form,
+    const std::vector<PendingLogLines::Logged<Line>>& pending, BindLine bindLine)
+{
+    for (size_t first = 0; first < pending.size();) {
+        const bool injuries = pending[first].injuries;
+        size_t end = first;
+        while (end < pending.size() && pending[end].injuries == injuries)
+            ++end;
+        appendRows(db, form, injuries, false, int(end - first), [&](int k, BoundStatement& insert) {
+            const PendingLogLines::Logged<Line>& logged = pending[first + size_t(k)];
+            bindLine(RowKeys{logged.gameId, logged.gameDateText, logged.teamId}, logged.line, injuries, false, insert);
+        });
+        first = end;
+    }
+}
+
+template <class Line>
+void keepLines(const PostingContext& ctx, std::span<const LoggedSide> sides,
+    const std::vector<Line> SidePostingData::*lines, std::vector<PendingLogLines::Logged<Line>>& pending)
+{
+    for (const LoggedSide& side : sides)
+        for (const Line& line : side.data->*lines)
+            pending.push_back({ctx.gameId, ctx.gameDateText, *side.teamId, ctx.injuries, line});
 }
 
 } // namespace
 
 void AppendBatterLog(const PostingContext& ctx, std::span<const LoggedSide> sides)
 {
-    insertLines(ctx, QStringLiteral("ZOLTBatterResultsLog"), BatterColumns, {}, sides, &SidePostingData::batterLines,
-        [&](const QString& teamId, const PostedBatterLine& line, BoundStatement& insert) {
-            bindKeys(ctx, teamId, line, BatterColumns, insert);
-            const bool placed = !line.Position.isEmpty();
-            insert << (placed ? QStringView(line.Position) : QStringView(u" "));
-            bindFielding(line, placed, insert);
-            bindInjuryAndMode(ctx, line, insert);
-        });
+    appendSideLines(ctx, BatterLog, sides, &SidePostingData::batterLines, bindBatterLine);
 }
 
 void AppendPitcherLog(const PostingContext& ctx, std::span<const LoggedSide> sides)
 {
-    insertLines(ctx, QStringLiteral("ZOLTPitcherResultsLog"), PitcherColumns, {QStringLiteral("PitcherRestDays")},
-        sides, &SidePostingData::pitcherLines,
-        [&](const QString& teamId, const PostedPitcherLine& line, BoundStatement& insert) {
-            bindKeys(ctx, teamId, line, PitcherColumns, insert);
-            insert << line.PitcherRestDays;
-            insert << (line.Position.isEmpty() ? QStringView(u"P ") : QStringView(line.Position));
-            bindFielding(line, true, insert);
-            bindInjuryAndMode(ctx, line, insert);
-        });
+    appendSideLines(ctx, PitcherLog, sides, &SidePostingData::pitcherLines, bindPitcherLine);
+}
+
+void PendingLogLines::clear()
+{
+    batters.clear();
+    pitchers.clear();
+}
+
+void KeepLogLines(const PostingContext& ctx, std::span<const LoggedSide> sides, PendingLogLines& pending)
+{
+    keepLines(ctx, sides, &SidePostingData::batterLines, pending.batters);
+    keepLines(ctx, sides, &SidePostingData::pitcherLines, pending.pitchers);
+}
+
+void AppendPendingLogLines(Database& db, PendingLogLines& pending)
+{
+    appendPending(db, BatterLog, pending.batters, bindBatterLine);
+    appendPending(db, PitcherLog, pending.pitchers, bindPitcherLine);
+    pending.clear();
 }
 
 void AppendBatterLog(const PostingContext& ctx, const QString& teamId, const SidePostingData& data)

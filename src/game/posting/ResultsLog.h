@@ -1,10 +1,15 @@
 // The game logs: one row per posted line of a side, appended, never changed.
 #pragma once
 
+#include "state/game/PostedLines.h"
+
 #include <QString>
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
+class Database;
 struct PostingContext;
 struct SidePostingData;
 
@@ -25,3 +30,27 @@ struct LoggedSide {
 // The lines of several sides, in their order, each log in one statement.
 void AppendBatterLog(const PostingContext& ctx, std::span<const LoggedSide> sides);
 void AppendPitcherLog(const PostingContext& ctx, std::span<const LoggedSide> sides);
+
+// The game-log lines of a batch's postings outside tournament mode, appended together as the
+// batch commits, in the order they were posted: the logs' rows and counters come out as if each
+// game had appended its own.
+struct PendingLogLines {
+    template <class Line> struct Logged {
+        std::int32_t gameId = 0;
+        QString gameDateText;
+        QString teamId;
+        bool injuries = false; // logged with its injury fields
+        Line line;
+    };
+    std::vector<Logged<PostedBatterLine>> batters;
+    std::vector<Logged<PostedPitcherLine>> pitchers;
+
+    bool empty() const { return batters.empty() && pitchers.empty(); }
+    void clear();
+};
+// The sides' lines kept in `pending`, to be logged as AppendBatterLog and AppendPitcherLog would
+// log them now, outside tournament mode.
+void KeepLogLines(const PostingContext& ctx, std::span<const LoggedSide> sides, PendingLogLines& pending);
+// Appends the pending lines to both logs, many rows a statement, and empties them. Raises DbError,
+// the lines then still pending.
+void AppendPendingLogLines(Database& db, PendingLogLines& pending);

@@ -203,6 +203,7 @@ void SeasonRunner::commitBatch()
     const auto forgetBatch = [this] {
         batch_.reset();
         held_.clear();
+        held_.logLines.clear();
         memory_.postingsLost();
         try {
             WriteJournalledRows(*program_.season.SeasonDb);

@@ -5,6 +5,7 @@
 #include "data/roster/PitcherLoading.h"
 #include "game/data/DefensiveEra.h"
 #include "game/data/YearEffect.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/CmTendencies.h"
 #include "state/game/GameState.h"
 
@@ -144,7 +145,10 @@ std::vector<BatterRecord> RunMemory::batters(Database& season, const QString& te
 {
     if (beforeReadingPlayers_ && needsReading(batters_, teamID, rules))
         beforeReadingPlayers_(teamID);
-    const auto readWhole = [&] { return readTeamBatters(season, teamID, rules, actualFielding(season, teamID)); };
+    const auto readWhole = [&] {
+        stealUsage_.erase(teamID);
+        return readTeamBatters(season, teamID, rules, actualFielding(season, teamID));
+    };
     if (rules.overlaysTournament())
         return readWhole();
     return keptPlayers(batters_, teamID, readWhole,
@@ -160,6 +164,29 @@ std::vector<PitcherRecord> RunMemory::pitchers(Database& season, const QString& 
         return readWhole();
     return keptPlayers(pitchers_, teamID, readWhole,
         [&](std::vector<PitcherRecord>& pitchers) { return rereadPitcherStatistics(season, teamID, rules, pitchers); });
+}
+
+void RunMemory::countStealUsage(GameSide& side)
+{
+    const QString& teamID = side.Team.teamID;
+    const auto kept = batters_.find(teamID);
+    const auto samePlayers = [&] {
+        const std::vector<BatterRecord>& players = kept->second.players;
+        return players.size() == side.Batters.size()
+            && std::equal(players.begin(), players.end(), side.Batters.begin(),
+                [](const BatterRecord& a, const BatterRecord& b) { return a.playerID == b.playerID; });
+    };
+    if (kept == batters_.end() || !kept->second.current || !samePlayers()) {
+        CountStealUsage(side);
+        return;
+    }
+    auto found = stealUsage_.find(teamID);
+    if (found == stealUsage_.end()) {
+        CountStealUsage(side);
+        found = stealUsage_.emplace(teamID, StealUsage{side.ActualStealAttempts, side.ActualTimesOnFirst}).first;
+    }
+    side.ActualStealAttempts = found->second.attempts;
+    side.ActualTimesOnFirst = found->second.timesOnFirst;
 }
 
 const std::optional<BallparkLoad>& RunMemory::ballpark(Database& common, const QString& dataPath, std::int16_t parkID)

@@ -17,6 +17,7 @@
 #include "game/setup/StartsByHand.h"
 #include "game/setup/TeamSetupRow.h"
 #include "state/game/GameOverState.h"
+#include "state/game/GameSide.h"
 #include "state/game/Tendencies.h"
 #include "state/gamedata/BaselineAverages.h"
 #include "state/gamedata/DefensiveEraData.h"
@@ -86,6 +87,10 @@ public:
     // players' changing fields are read again.
     void postingsLost();
 
+    // A side's steal usage (CountStealUsage) of its club's kept real-life lines and batters,
+    // counted once while the club's batters are the ones kept.
+    void countStealUsage(GameSide& side);
+
     // What a club's batters started by the opposing starter's hand, read from the season's game
     // logs the first time (ReadStartsByHand); after that the run's games count into it
     // (startsPlayed, after each game posted into the season). Raise DbError.
@@ -144,6 +149,12 @@ private:
         bool current = true;
     };
     std::map<QString, KeptPlayers<BatterRecord>> batters_;
+    // A club's steal usage, counted from its kept batters (cleared when they are read whole).
+    struct StealUsage {
+        std::int32_t attempts = 0;
+        OneBased<std::int32_t, 6> timesOnFirst;
+    };
+    std::map<QString, StealUsage> stealUsage_;
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;

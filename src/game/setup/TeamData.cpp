@@ -160,7 +160,10 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
         team.Lineups.clear();
         return std::nullopt;
     }
-    CountStealUsage(team);
+    if (memory)
+        memory->countStealUsage(team);
+    else
+        CountStealUsage(team);
     TakeTeamLineups(team.Lineups, season, team.Team.teamID, memory);
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(game, program.pregame.GameDate, program.pregame.GameDayNbr, tourneyMode);

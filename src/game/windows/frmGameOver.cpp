@@ -264,8 +264,8 @@ void frmGameOver::chkFinished_Click()
             QStringLiteral("Game Results"));
     }
 
-    // The rows the posting left in the journal reach their tables as the window closes, before
-    // anything that follows reads them.
+    // Whatever a killed run left in the season's journal reaches its tables before anything that
+    // follows reads them.
     try {
         WriteKeptPostingRows(program_);
     } catch (const DbError& error) {

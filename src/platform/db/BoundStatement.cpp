@@ -9,15 +9,17 @@ BoundStatement::BoundStatement(sqlite3* db, StatementCache::Lease statement)
     : db_(db)
     , statement_(std::move(statement))
     , stmt_(statement_->handle())
+    , held_(statement_->heldWholes())
     , count_(statement_->parameterCount())
 {
 }
 
-// Whole numbers are most of what a posting binds: bound straight to SQLite.
-BoundStatement& BoundStatement::bindWhole(qint64 number)
+BoundStatement& BoundStatement::bindWhole(int slot, qint64 number)
 {
-    if (const int rc = sqlite3_bind_int64(stmt_, slot(), number); rc != SQLITE_OK)
+    held_[slot].held = false;
+    if (const int rc = sqlite3_bind_int64(stmt_, slot, number); rc != SQLITE_OK)
         refused(rc);
+    held_[slot] = {number, true};
     return *this;
 }
 

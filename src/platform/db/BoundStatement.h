@@ -19,7 +19,16 @@ public:
 
     // The next parameter, as a Value of it binds: whole numbers (a flag as 1 or 0), real numbers,
     // texts, Null. Raises DbError when SQLite refuses it or there is no parameter left.
-    template <std::integral T> BoundStatement& operator<<(T number) { return bindWhole(qint64(number)); }
+    template <std::integral T> BoundStatement& operator<<(T number)
+    {
+        // Whole numbers are most of what a posting binds, mostly the same as the last run's (the
+        // zeros of a game's lines): those SQLite still holds are left as they are.
+        const int at = slot();
+        Statement::HeldWhole& held = held_[at];
+        if (held.held && held.number == qint64(number))
+            return *this;
+        return bindWhole(at, qint64(number));
+    }
     BoundStatement& operator<<(double number);
     BoundStatement& operator<<(QStringView text);
     BoundStatement& operator<<(const QString& text) { return *this << QStringView(text); }
@@ -39,12 +48,13 @@ private:
         return next_++;
     }
     [[noreturn]] void tooMany() const;
-    BoundStatement& bindWhole(qint64 number);
+    BoundStatement& bindWhole(int slot, qint64 number);
     [[noreturn]] void refused(int rc) const;
 
     sqlite3* db_;
     StatementCache::Lease statement_;
     sqlite3_stmt* stmt_;
+    Statement::HeldWhole* held_;
     int next_ = 1;
     int count_;
 };

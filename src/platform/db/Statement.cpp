@@ -81,6 +81,7 @@ void Statement::bind(const Params& params)
 {
     // Every parameter is bound below, so the last run's bindings need no clearing first.
     sqlite3_reset(stmt_);
+    wholes_.clear();
     if (int(params.size()) != sqlite3_bind_parameter_count(stmt_))
         throw DbError(DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(sql_));
     for (int i = 0; i < int(params.size()); ++i) {
@@ -127,16 +128,29 @@ void checkBound(sqlite3* db, int rc, const QString& sql)
 
 void Statement::bindAt(int slot, qint64 number)
 {
+    forgetHeld(slot);
     checkBound(db_, sqlite3_bind_int64(stmt_, slot, number), sql_);
+    if (HeldWhole* held = heldWholes(); slot >= 1 && slot <= parameterCount())
+        held[slot] = {number, true};
+}
+
+Statement::HeldWhole* Statement::heldWholes()
+{
+    const size_t wanted = size_t(parameterCount()) + 1;
+    if (wholes_.size() != wanted)
+        wholes_.assign(wanted, HeldWhole{});
+    return wholes_.data();
 }
 
 void Statement::bindAt(int slot, double number)
 {
+    forgetHeld(slot);
     checkBound(db_, sqlite3_bind_double(stmt_, slot, number), sql_);
 }
 
 void Statement::bindAt(int slot, QStringView text)
 {
+    forgetHeld(slot);
     // The short plain texts a posting binds (IDs, dates, positions) need no conversion buffer.
     char ascii[64];
     if (text.size() <= qsizetype(sizeof ascii)) {
@@ -157,6 +171,7 @@ void Statement::bindAt(int slot, QStringView text)
 
 void Statement::bindNullAt(int slot)
 {
+    forgetHeld(slot);
     checkBound(db_, sqlite3_bind_null(stmt_, slot), sql_);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QueryColumns;
 struct sqlite3;
@@ -39,6 +40,15 @@ public:
     void reset();
     const QString& sql() const { return sql_; }
 
+    // The whole numbers the parameters hold as bindAt bound them, by slot (from 1, one for each
+    // parameter): SQLite keeps them from one run to the next, so binding one again would change
+    // nothing. Any other binding of a slot forgets it.
+    struct HeldWhole {
+        qint64 number = 0;
+        bool held = false;
+    };
+    HeldWhole* heldWholes();
+
     // Steps to the next row; false when done. Raises DbError on failure.
     bool step();
     int columnCount() const;
@@ -59,6 +69,12 @@ private:
     std::shared_ptr<const QueryColumns> columns_;
     int columnsFirst_ = -1;
     int columnsPrepared_ = -1; // SQLite's count of preparations when columns_ was read
+    std::vector<HeldWhole> wholes_;
+    void forgetHeld(int slot)
+    {
+        if (size_t(slot) < wholes_.size())
+            wholes_[size_t(slot)].held = false;
+    }
 };
 
 // Raises the DbError that matches SQLite's last error on the connection.

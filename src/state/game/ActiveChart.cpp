@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -33,14 +31,12 @@ constexpr std::array<std::uint32_t, ChartColumns> WhiteHeader = [] {
     return colours;
 }();
 
-// A tag no other effect row of any chart was given.
-std::uint64_t newRowTag()
+void writeCell(ChartCellGrid& grid, int row, int col, const QString& text, std::uint32_t colour)
 {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
+    grid.setCell(row, col, text, colour, GridAlign::CenterCenter);
 }
 
-template <typename Grid> void writeCell(Grid& grid, int row, int col, const QString& text, std::uint32_t colour)
+void writeCell(GridModel& grid, int row, int col, const QString& text, std::uint32_t colour)
 {
     grid.setText(row, col, text);
     grid.setCellBackColor(row, col, colour);
@@ -63,8 +59,7 @@ ActiveChart::ActiveChart()
 void ActiveChart::startSheet(int rows, int cols)
 {
     grid_.clear(rows, cols);
-    static const std::uint64_t whiteHeaderTag = newRowTag();
-    grid_.writeMarkedRow<std::uint32_t>(0, 1, {}, WhiteHeader, std::nullopt, whiteHeaderTag);
+    grid_.writeCodedRow<std::uint32_t>(0, 1, {}, WhiteHeader, std::nullopt);
     currentRow = 1;
 }
 
@@ -73,7 +68,7 @@ void ActiveChart::setHeader(
 {
     if (!shown)
         return;
-    grid_.writeRow<std::uint32_t>(0, 1, chartNumberTexts(), {}, GridAlign::CenterCenter);
+    grid_.writeCodedRow<std::uint32_t>(0, 1, rowCodes_.codesOf(chartNumberTexts()), {}, GridAlign::CenterCenter);
     const auto centred = [&](int col, const char* text) {
         grid_.setText(0, col, QLatin1String(text));
         grid_.setCellAlignment(0, col, GridAlign::CenterCenter);
@@ -97,7 +92,7 @@ void ActiveChart::setParkEffectRow(const BallparkData& park)
     }
     if (shown)
         writeLabel(grid_, 2, parkLabel_);
-    parkRow_.write(grid_, 2, FirstChartNumber, park.ParkRoll.span(), park.ParkRollColor.span());
+    setCells<std::int32_t>(2, FirstChartNumber, park.ParkRoll.span(), park.ParkRollColor.span());
 }
 
 void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffects)
@@ -109,39 +104,7 @@ void ActiveChart::setYearEffectRow(const YearEffectData& era, bool useParkEffect
     }
     if (shown)
         writeLabel(grid_, row, yearLabel_);
-    yearRow_.write(grid_, row, FirstChartNumber, era.EraRoll.span(), era.EraRollColor.span());
-}
-
-void ActiveChart::setPitcherCells(
-    Side fielding, int row, int firstChartNumber, std::span<const QString> texts, std::span<const std::int32_t> colours)
-{
-    pitcherRows_[fielding == Side::Home ? 1 : 0].write(grid_, row, firstChartNumber, texts, colours);
-}
-
-void ActiveChart::KeptRow::write(ChartCellGrid& grid, int row, int firstChartNumber, std::span<const QString> cells,
-    std::span<const std::int32_t> colours)
-{
-    const int firstCol = firstChartNumber - FirstChartNumber + 1;
-    if (cells.size() > texts.size() || colours.size() != cells.size() || cells.empty()) {
-        tag = 0;
-        grid.writeRow<std::int32_t>(row, firstCol, cells, colours, GridAlign::CenterCenter);
-        return;
-    }
-    // The same texts as last time, held in the same shared data (which the copies kept here keep
-    // from being changed or freed), and the same colours keep the tag: the grid then brings back
-    // the cells it still holds instead of writing them again. Alike objects are alike bytes.
-    static_assert(sizeof(QString) == sizeof(void*) * 3, "a QString is its data, its text and its size");
-    const bool same = tag != 0 && count == cells.size()
-        && std::memcmp(cells.data(), texts.data(), cells.size_bytes()) == 0
-        && std::memcmp(colours.data(), this->colours.data(), colours.size_bytes()) == 0;
-    if (!same) {
-        std::copy(cells.begin(), cells.end(), texts.begin());
-        std::fill(texts.begin() + std::ptrdiff_t(cells.size()), texts.end(), QString());
-        std::copy(colours.begin(), colours.end(), this->colours.begin());
-        count = cells.size();
-        tag = newRowTag();
-    }
-    grid.writeMarkedRow<std::int32_t>(row, firstCol, cells, colours, GridAlign::CenterCenter, tag);
+    setCells<std::int32_t>(row, FirstChartNumber, era.EraRoll.span(), era.EraRollColor.span());
 }
 
 void ActiveChart::setRowLabel(int row, const QString& label)
@@ -173,7 +136,7 @@ void ActiveChart::showRolledColumn(int chartNumber)
     grid_.writeRow<std::uint32_t>(0, 1, {}, colours, std::nullopt);
 }
 
-QString ActiveChart::cellText(int row, int chartNumber) const
+const QString& ActiveChart::cellText(int row, int chartNumber) const
 {
     return grid_.text(row, chartNumber - FirstChartNumber + 1);
 }

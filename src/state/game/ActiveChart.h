@@ -4,6 +4,7 @@
 
 #include "platform/ui/GridModel.h"
 #include "state/game/ChartCellGrid.h"
+#include "state/game/ChartRowCodes.h"
 #include "state/game/ChartSheet.h"
 #include "state/game/Side.h"
 #include "vocabulary/ChartColours.h"
@@ -11,8 +12,8 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 struct BallparkData;
@@ -51,19 +52,15 @@ public:
     template <typename Colour>
     void setCells(int row, int firstChartNumber, std::span<const QString> texts, std::span<const Colour> colours)
     {
-        grid_.writeRow<Colour>(row, firstChartNumber - FirstChartNumber + 1, texts, colours, GridAlign::CenterCenter);
+        grid_.writeCodedRow<Colour>(
+            row, firstChartNumber - FirstChartNumber + 1, rowCodes_.codesOf(texts), colours, GridAlign::CenterCenter);
     }
-    // The chart cells of the pitcher of side `fielding` in the pitcher's row, as setCells writes
-    // them; cells the grid still holds from the same pitcher's last sheet are brought back rather
-    // than written again.
-    void setPitcherCells(Side fielding, int row, int firstChartNumber, std::span<const QString> texts,
-        std::span<const std::int32_t> colours);
     void setExtraColumn(int row, int col, const QString& text, std::uint32_t backColour, std::uint32_t foreColour = 0);
     // Paints the header cell of the rolled chart number and the others white.
     void showRolledColumn(int chartNumber);
 
     // The result code and colour of a chart number (10..39) in a chart row.
-    QString cellText(int row, int chartNumber) const;
+    const QString& cellText(int row, int chartNumber) const;
     std::uint32_t cellColor(int row, int chartNumber) const;
 
     // Keeps the chart and the play-by-play text before a sheet replaces them; keeps nothing while
@@ -83,21 +80,10 @@ public:
 private:
     int previousRows() const;
 
-    // A row's chart cells as last written, under the tag the grid knows them by (0: none).
-    struct KeptRow {
-        std::array<QString, ChartCells> texts;
-        std::array<std::int32_t, ChartCells> colours{};
-        std::size_t count = 0;
-        std::uint64_t tag = 0;
-        void write(ChartCellGrid& grid, int row, int firstChartNumber, std::span<const QString> cells,
-            std::span<const std::int32_t> colours);
-    };
-
-    ChartCellGrid grid_;
-    ChartCellGrid previous_;
-    KeptRow parkRow_;
-    KeptRow yearRow_;
-    std::array<KeptRow, 2> pitcherRows_; // the visitors' pitcher, the home pitcher
+    std::shared_ptr<ChartCellTexts> texts_ = std::make_shared<ChartCellTexts>(); // the texts of both grids
+    ChartRowCodes rowCodes_{texts_};
+    ChartCellGrid grid_{texts_};
+    ChartCellGrid previous_{texts_};
     QString previousPlayByPlayText_;
     // The effect rows' labels, made again only for another park or era.
     std::int16_t parkLabelYear_ = 0;

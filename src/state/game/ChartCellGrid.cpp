@@ -1,12 +1,14 @@
 // The chart in force's cells.
 #include "state/game/ChartCellGrid.h"
 
-#include <algorithm>
-
-const QString& ChartCellGrid::noText()
+ChartCellGrid::ChartCellGrid()
+    : ChartCellGrid(std::make_shared<ChartCellTexts>())
 {
-    static const QString none;
-    return none;
+}
+
+ChartCellGrid::ChartCellGrid(std::shared_ptr<ChartCellTexts> texts)
+    : texts_(std::move(texts))
+{
 }
 
 void ChartCellGrid::detach()
@@ -14,54 +16,64 @@ void ChartCellGrid::detach()
     cells_ = std::make_shared<Cells>(*cells_);
 }
 
-void ChartCellGrid::resize(int rows, int cols)
+void ChartCellGrid::reserve(int rows, int stride)
 {
     if (cells_.use_count() != 1)
         detach();
-    Cells& held = *cells_;
-    const std::uint32_t stamp = held.stamp;
-    held.marks.clear();
-    if (cols > held.stride) {
+    Cells& cells = *cells_;
+    if (stride > cells.stride) {
         // Wider rows than the cells are laid out for: the cells that stay move to their new places.
-        std::vector<Cell> widened(size_t(rows) * size_t(cols));
-        for (int row = 0; row < std::min(rows, rows_); ++row)
-            for (int col = 0; col < cols_; ++col) {
-                Cell& kept = held.cells[size_t(row * held.stride + col)];
-                if (kept.stamp == stamp)
-                    widened[size_t(row * cols + col)] = std::move(kept);
-            }
-        held.cells = std::move(widened);
-        held.stride = cols;
-        rows_ = rows;
-        cols_ = cols;
-        return;
+        const int from = cells.stride;
+        const auto widen = [&](auto& held) {
+            std::remove_reference_t<decltype(held)> widened(size_t(std::max(rows, rows_)) * size_t(stride));
+            for (int row = 0; row < rows_; ++row)
+                std::copy_n(held.begin() + row * from, cols_, widened.begin() + row * stride);
+            held = std::move(widened);
+        };
+        widen(cells.codes);
+        widen(cells.backs);
+        widen(cells.fores);
+        widen(cells.aligns);
+        widen(cells.set);
+        cells.stride = stride;
     }
-    // The cells given up are forgotten, so that growing again finds them empty.
-    for (int row = rows; row < rows_; ++row)
-        for (int col = 0; col < cols_; ++col)
-            forget(held.cells[size_t(row * held.stride + col)]);
-    for (int row = 0; row < std::min(rows, rows_); ++row)
-        for (int col = cols; col < cols_; ++col)
-            forget(held.cells[size_t(row * held.stride + col)]);
-    const size_t needed = size_t(rows) * size_t(held.stride);
-    if (held.cells.size() < needed)
-        held.cells.resize(needed);
-    rows_ = rows;
-    cols_ = cols;
+    const size_t needed = size_t(rows) * size_t(cells.stride);
+    if (cells.set.size() < needed) {
+        cells.codes.resize(needed);
+        cells.backs.resize(needed);
+        cells.fores.resize(needed);
+        cells.aligns.resize(needed);
+        cells.set.resize(needed);
+    }
+}
+
+void ChartCellGrid::empty(int firstRow, int lastRow, int firstCol)
+{
+    Cells& cells = *cells_;
+    for (int row = firstRow; row < lastRow; ++row)
+        std::fill_n(cells.set.begin() + row * cells.stride + firstCol, cells.stride - firstCol, std::uint8_t(0));
 }
 
 void ChartCellGrid::setRows(int rows)
 {
     rows = std::max(rows, 0);
-    if (rows != rows_)
-        resize(rows, cols_);
+    if (rows == rows_)
+        return;
+    reserve(rows, std::max(cells_->stride, cols_));
+    if (rows > rows_)
+        empty(rows_, rows, 0);
+    rows_ = rows;
 }
 
 void ChartCellGrid::setCols(int cols)
 {
     cols = std::max(cols, 0);
-    if (cols != cols_)
-        resize(rows_, cols);
+    if (cols != cols_) {
+        reserve(rows_, std::max(cells_->stride, cols));
+        if (cols > cols_)
+            empty(0, rows_, cols_);
+        cols_ = cols;
+    }
     colWidths_.resize(size_t(cols), -1);
 }
 
@@ -82,20 +94,11 @@ void ChartCellGrid::clear(int rows, int cols)
             cells_ = std::make_shared<Cells>();
         spare_.reset();
     }
-    Cells& held = *cells_;
-    if (++held.stamp == 0) {
-        for (Cell& each : held.cells)
-            forget(each);
-        held.stamp = 1;
-        held.marks.clear();
-    }
-    // Every cell is of an older stamp now: any layout of them will do, but a wider one leaves
-    // the marked rows' cells elsewhere.
-    if (cols > held.stride)
-        held.marks.clear();
-    held.stride = std::max(held.stride, cols);
-    if (held.cells.size() < size_t(rows) * size_t(held.stride))
-        held.cells.resize(size_t(rows) * size_t(held.stride));
+    // Nothing is kept: the cells may be laid out anew.
+    rows_ = 0;
+    cols_ = 0;
+    reserve(rows, std::max(cells_->stride, cols));
+    std::fill_n(cells_->set.begin(), size_t(rows) * size_t(cells_->stride), std::uint8_t(0));
     rows_ = rows;
     cols_ = cols;
     colWidths_.resize(size_t(cols), -1);
@@ -135,9 +138,11 @@ void ChartCellGrid::copyTo(GridModel& model) const
 void ChartCellGrid::shareCellsOf(ChartCellGrid& from)
 {
     std::shared_ptr<Cells> held = std::move(cells_);
+    texts_ = from.texts_;
     cells_ = from.cells_;
     rows_ = from.rows_;
     cols_ = from.cols_;
+    colWidths_.resize(size_t(cols_), -1);
     if (held && held.use_count() == 1 && held != cells_)
         from.spare_ = std::move(held);
 }

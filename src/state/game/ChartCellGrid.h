@@ -4,21 +4,26 @@
 #pragma once
 
 #include "platform/ui/GridModel.h"
+#include "state/game/ChartCellTexts.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
-// Copies share their cells until one of them writes; emptying the grid while a copy holds the
-// cells starts on other cells instead of copying them, so keeping the chart before a sheet
-// replaces it costs nothing.
+// A cell holds its text as a code of the grid's ChartCellTexts (shared with the grids it is copied to
+// or from), so that writing a row of a chart, emptying the grid and keeping a copy of it move plain
+// numbers; the text is looked up only when it is read.
 class ChartCellGrid {
 public:
+    ChartCellGrid();
+    explicit ChartCellGrid(std::shared_ptr<ChartCellTexts> texts);
+
     // Size. Growing keeps the cells there; new cells are empty. The first row and column are fixed.
     int rows() const { return rows_; }
     int cols() const { return cols_; }
@@ -30,14 +35,28 @@ public:
     // A cell outside the chart reads as empty and is not written.
     const QString& text(int row, int col) const
     {
-        const Cell* found = cell(row, col);
-        return found && (found->set & HasText) ? found->text : noText();
+        const int at = index(row, col);
+        return at >= 0 && (cells_->set[size_t(at)] & HasText) ? texts_->text(cells_->codes[size_t(at)])
+                                                              : texts_->text(0);
     }
     void setText(int row, int col, const QString& text)
     {
-        if (Cell* found = writable(row, col)) {
-            assign(found->text, text);
-            found->set |= HasText;
+        const int at = writableIndex(row, col);
+        if (at >= 0) {
+            cells_->codes[size_t(at)] = texts_->codeOf(text);
+            cells_->set[size_t(at)] |= HasText;
+        }
+    }
+    // A cell's text, background colour and alignment at once.
+    void setCell(int row, int col, const QString& text, std::uint32_t back, GridAlign align)
+    {
+        const int at = writableIndex(row, col);
+        if (at >= 0) {
+            Cells& cells = *cells_;
+            cells.codes[size_t(at)] = texts_->codeOf(text);
+            cells.backs[size_t(at)] = back;
+            cells.aligns[size_t(at)] = std::uint8_t(align);
+            cells.set[size_t(at)] |= HasText | HasBack | HasAlign;
         }
     }
     // Empties every cell and clears the cell formats; the size and the column widths stay.
@@ -45,115 +64,77 @@ public:
     // Empties every cell, clears the cell formats and sizes the grid; the column widths stay.
     void clear(int rows, int cols);
 
-    void setCellBackColor(int row, int col, std::uint32_t color)
-    {
-        if (Cell* found = writable(row, col)) {
-            found->back = color;
-            found->set |= HasBack;
-        }
-    }
-    void setCellForeColor(int row, int col, std::uint32_t color)
-    {
-        if (Cell* found = writable(row, col)) {
-            found->fore = color;
-            found->set |= HasFore;
-        }
-    }
+    void setCellBackColor(int row, int col, std::uint32_t color) { setColour(row, col, &Cells::backs, HasBack, color); }
+    void setCellForeColor(int row, int col, std::uint32_t color) { setColour(row, col, &Cells::fores, HasFore, color); }
     std::optional<std::uint32_t> cellBackColor(int row, int col) const
     {
-        const Cell* found = cell(row, col);
-        return found && (found->set & HasBack) ? std::optional<std::uint32_t>(found->back) : std::nullopt;
+        return colour(row, col, &Cells::backs, HasBack);
     }
     std::optional<std::uint32_t> cellForeColor(int row, int col) const
     {
-        const Cell* found = cell(row, col);
-        return found && (found->set & HasFore) ? std::optional<std::uint32_t>(found->fore) : std::nullopt;
+        return colour(row, col, &Cells::fores, HasFore);
     }
     void setCellAlignment(int row, int col, GridAlign align)
     {
-        if (Cell* found = writable(row, col)) {
-            found->align = align;
-            found->set |= HasAlign;
+        const int at = writableIndex(row, col);
+        if (at >= 0) {
+            cells_->aligns[size_t(at)] = std::uint8_t(align);
+            cells_->set[size_t(at)] |= HasAlign;
         }
     }
     GridAlign cellAlignment(int row, int col) const
     {
-        const Cell* found = cell(row, col);
-        return found && (found->set & HasAlign) ? found->align : GridAlign::General;
+        const int at = index(row, col);
+        return at >= 0 && (cells_->set[size_t(at)] & HasAlign) ? GridAlign(cells_->aligns[size_t(at)])
+                                                               : GridAlign::General;
     }
 
-    // Writes the cells of `row` from column `firstCol` on, one for each element given: the texts,
-    // the background colours and the alignment (an empty span or no alignment writes none of
-    // that). Cells past the last column are not written.
+    // Writes the cells of `row` from column `firstCol` on: the texts (as codes of this grid's
+    // texts), the background colours and the alignment, one cell for each element given (an empty
+    // span or no alignment writes none of that). Cells past the last column are not written.
     template <typename Colour>
     void writeRow(int row, int firstCol, std::span<const QString> texts, std::span<const Colour> backs,
         std::optional<GridAlign> align)
     {
-        const int count = int(std::max(texts.size(), backs.size()));
-        if (row < 0 || row >= rows_ || firstCol < 0 || count == 0)
-            return;
-        if (cells_.use_count() != 1)
-            detach();
-        const int last = std::min(firstCol + count, cols_);
-        unmark(row, firstCol, last);
-        Cell* cells = &cells_->cells[size_t(row * cells_->stride)];
-        const std::uint32_t stamp = cells_->stamp;
-        for (int col = firstCol; col < last; ++col) {
-            Cell& each = cells[col];
-            if (each.stamp != stamp) {
-                each.stamp = stamp;
-                each.set = 0;
-            }
-            const size_t k = size_t(col - firstCol);
-            if (!texts.empty()) {
-                assign(each.text, texts[k]);
-                each.set |= HasText;
-            }
-            if (!backs.empty()) {
-                each.back = std::uint32_t(backs[k]);
-                each.set |= HasBack;
-            }
-            if (align) {
-                each.align = *align;
-                each.set |= HasAlign;
-            }
-        }
+        std::uint32_t codes[64];
+        const std::size_t count = std::min(texts.size(), std::size(codes));
+        for (std::size_t k = 0; k < count; ++k)
+            codes[k] = texts_->codeOf(texts[k]);
+        writeCodedRow<Colour>(row, firstCol, std::span<const std::uint32_t>(codes, count), backs, align);
     }
-
-    // Writes a row as writeRow does (the colours, and the texts and the alignment if given) and
-    // marks it with `tag`, which the caller gives to these texts and colours alone. When the grid
-    // has been emptied since and nothing has written into these cells since they were marked, the
-    // same tag, columns and alignment bring the cells back as they were instead.
     template <typename Colour>
-    void writeMarkedRow(int row, int firstCol, std::span<const QString> texts, std::span<const Colour> backs,
-        std::optional<GridAlign> align, std::uint64_t tag)
+    void writeCodedRow(int row, int firstCol, std::span<const std::uint32_t> codes, std::span<const Colour> backs,
+        std::optional<GridAlign> align)
     {
-        if (tag == 0 || backs.empty() || (!texts.empty() && texts.size() != backs.size())) {
-            writeRow<Colour>(row, firstCol, texts, backs, align);
-            return;
-        }
-        if (row < 0 || row >= rows_ || firstCol < 0)
+        static_assert(sizeof(Colour) == sizeof(std::uint32_t), "a colour is a 32-bit number");
+        const int count = int(std::max(codes.size(), backs.size()));
+        if (row < 0 || row >= rows_ || firstCol < 0 || firstCol >= cols_ || count == 0)
             return;
         if (cells_.use_count() != 1)
             detach();
-        const int last = std::min(firstCol + int(backs.size()), cols_);
-        const std::uint8_t set = std::uint8_t(HasBack | (texts.empty() ? 0 : HasText) | (align ? HasAlign : 0));
-        const RowMark wanted{tag, firstCol, last, align.value_or(GridAlign::General), set};
-        std::vector<RowMark>& marks = cells_->marks;
-        if (size_t(row) < marks.size() && marks[size_t(row)] == wanted) {
-            Cell* cells = &cells_->cells[size_t(row * cells_->stride)];
-            const std::uint32_t stamp = cells_->stamp;
-            for (int col = firstCol; col < last; ++col)
-                if (cells[col].stamp != stamp) {
-                    cells[col].stamp = stamp;
-                    cells[col].set = set;
-                }
+        Cells& cells = *cells_;
+        const size_t n = size_t(std::min(firstCol + count, cols_) - firstCol);
+        const size_t at = size_t(row * cells.stride + firstCol);
+        const size_t texts = std::min(codes.size(), n);
+        const size_t colours = std::min(backs.size(), n);
+        if (texts > 0)
+            std::memcpy(&cells.codes[at], codes.data(), texts * sizeof(std::uint32_t));
+        if (colours > 0)
+            std::memcpy(&cells.backs[at], backs.data(), colours * sizeof(std::uint32_t));
+        if (align)
+            std::memset(&cells.aligns[at], int(*align), n);
+        std::uint8_t* set = &cells.set[at];
+        const std::uint8_t aligned = align ? HasAlign : 0;
+        if (texts == colours) {
+            markCells(set, texts, std::uint8_t((texts > 0 ? HasText | HasBack : 0) | aligned));
+            if (aligned)
+                markCells(set + texts, n - texts, aligned);
             return;
         }
-        writeRow<Colour>(row, firstCol, texts, backs, align);
-        if (marks.size() <= size_t(row))
-            marks.resize(size_t(row) + 1);
-        marks[size_t(row)] = wanted;
+        if (aligned)
+            markCells(set, n, aligned);
+        markCells(set, texts, HasText);
+        markCells(set, colours, HasBack);
     }
 
     // Twips; a column without its own width has the grid's default.
@@ -164,83 +145,77 @@ public:
     // the chart.
     void copyTo(GridModel& model) const;
 
-    // This grid's size and cells become `from`'s, shared until either writes (the column widths
-    // are not taken). The cells this grid held are kept by `from` to empty itself into later.
+    // This grid's size and cells become `from`'s, their texts read from `from`'s table, shared
+    // until either writes (the column widths are not taken). The cells this grid held are kept by
+    // `from` to empty itself into later, so that keeping a chart before the next replaces it
+    // copies nothing.
     void shareCellsOf(ChartCellGrid& from);
+
+    // The table of this grid's texts.
+    const std::shared_ptr<ChartCellTexts>& texts() const { return texts_; }
 
 private:
     enum : std::uint8_t { HasText = 1, HasBack = 2, HasFore = 4, HasAlign = 8 };
 
-    // A cell counts only when its stamp is the stamp of its cells: emptying them all is one new
-    // stamp. A cell of an older stamp keeps its text object, unread, until it is written again.
-    struct Cell {
-        QString text;
-        std::uint32_t back = 0;
-        std::uint32_t fore = 0;
-        std::uint32_t stamp = 0;
-        GridAlign align = GridAlign::General;
-        std::uint8_t set = 0;
-    };
-    // Cells outside rows x cols are always of an older stamp.
-    // What a marked row's cells hold: the tag they were written with, in columns first..last-1.
-    struct RowMark {
-        std::uint64_t tag = 0;
-        int first = 0;
-        int last = 0;
-        GridAlign align = GridAlign::General;
-        std::uint8_t set = 0; // what the cells hold: HasText, HasBack, HasAlign
-        bool operator==(const RowMark&) const = default;
-    };
+    // The cells row by row, `stride` to a row; a cell counts only for what its `set` says.
     struct Cells {
-        std::vector<Cell> cells; // row by row, `stride` to a row
-        int stride = 0;
-        std::uint32_t stamp = 1;
-        std::vector<RowMark> marks; // by row; writing into a mark's cells otherwise loses it
+        std::vector<std::uint32_t> codes;
+        std::vector<std::uint32_t> backs;
+        std::vector<std::uint32_t> fores;
+        std::vector<std::uint8_t> aligns;
+        std::vector<std::uint8_t> set;
+        int stride = 0; // at least the grid's columns
     };
 
-    static const QString& noText();
-    // The same text again (the same pitcher's cells, the chart numbers) is left as it is.
-    static void assign(QString& held, const QString& text)
+    int index(int row, int col) const
     {
-        if (!(held.isSharedWith(text) && held.constData() == text.constData() && held.size() == text.size()))
-            held = text;
+        return row >= 0 && col >= 0 && row < rows_ && col < cols_ ? row * cells_->stride + col : -1;
     }
-    bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
-    const Cell* cell(int row, int col) const
+    // Adds `flag` to `count` cells' marks, eight at a time.
+    static void markCells(std::uint8_t* set, size_t count, std::uint8_t flag)
     {
-        if (!inside(row, col))
-            return nullptr;
-        const Cell& found = cells_->cells[size_t(row * cells_->stride + col)];
-        return found.stamp == cells_->stamp ? &found : nullptr;
+        const std::uint64_t eight = 0x0101010101010101ULL * flag;
+        size_t k = 0;
+        for (; k + 8 <= count; k += 8) {
+            std::uint64_t marks;
+            std::memcpy(&marks, set + k, 8);
+            marks |= eight;
+            std::memcpy(set + k, &marks, 8);
+        }
+        for (; k < count; ++k)
+            set[k] |= flag;
     }
-    Cell* writable(int row, int col)
+    int writableIndex(int row, int col)
     {
-        if (!inside(row, col))
-            return nullptr;
-        if (cells_.use_count() != 1)
+        const int at = index(row, col);
+        if (at >= 0 && cells_.use_count() != 1)
             detach();
-        unmark(row, col, col + 1);
-        Cell& found = cells_->cells[size_t(row * cells_->stride + col)];
-        if (found.stamp != cells_->stamp) {
-            found.stamp = cells_->stamp;
-            found.set = 0;
-        }
-        return &found;
+        return at;
     }
-    // Cells firstCol..lastCol-1 of the row are written: a mark over any of them is lost.
-    void unmark(int row, int firstCol, int lastCol)
+    void setColour(int row, int col, std::vector<std::uint32_t> Cells::*colours, std::uint8_t flag, std::uint32_t color)
     {
-        std::vector<RowMark>& marks = cells_->marks;
-        if (size_t(row) < marks.size()) {
-            RowMark& mark = marks[size_t(row)];
-            if (firstCol < mark.last && mark.first < lastCol)
-                mark.tag = 0;
+        const int at = writableIndex(row, col);
+        if (at >= 0) {
+            ((*cells_).*colours)[size_t(at)] = color;
+            cells_->set[size_t(at)] |= flag;
         }
+    }
+    std::optional<std::uint32_t> colour(
+        int row, int col, std::vector<std::uint32_t> Cells::*colours, std::uint8_t flag) const
+    {
+        const int at = index(row, col);
+        return at >= 0 && (cells_->set[size_t(at)] & flag)
+            ? std::optional<std::uint32_t>(((*cells_).*colours)[size_t(at)])
+            : std::nullopt;
     }
     void detach();
-    void resize(int rows, int cols);
-    static void forget(Cell& cell) { cell.stamp = 0; }
+    // Lays the cells out `stride` to a row for at least `rows` rows, the cells inside the chart
+    // kept where they are.
+    void reserve(int rows, int stride);
+    // Empties the cells of rows [firstRow, lastRow) from column firstCol up to the row's end.
+    void empty(int firstRow, int lastRow, int firstCol);
 
+    std::shared_ptr<ChartCellTexts> texts_;
     int rows_ = 0;
     int cols_ = 0;
     std::shared_ptr<Cells> cells_ = std::make_shared<Cells>();

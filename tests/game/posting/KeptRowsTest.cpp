@@ -155,8 +155,7 @@ TEST_F(KeptRows, WhatChangedTheSeasonSinceTheLastPostingIsPostedOnto)
 // After some of the games, what a run does between a game's commit and the next: it is killed
 // there (nothing more runs, and the season is opened again), or the window that posted closes, or
 // another copy of the program opens the season and reads it. Whichever it was, the season read
-// there and at the end is the one the window's close leaves, with the rows of several games kept
-// in the journal or of one.
+// there and at the end is the one the window's close leaves, each game's rows written with it.
 TEST_F(KeptRows, ARunKilledBetweenAGamesCommitAndTheWritingOfItsRowsLosesNothing)
 {
     enum class After { Killed, WindowClosed, OpenedElsewhere };
@@ -165,6 +164,11 @@ TEST_F(KeptRows, ARunKilledBetweenAGamesCommitAndTheWritingOfItsRowsLosesNothing
     for (const char* day : {"05/10/1985", "05/11/1985", "05/12/1985", "05/13/1985"})
         games.push_back(schedule.addScheduledGame(day, visitors.teamIdx, home.teamIdx));
     const QString original = db().path();
+    const auto journalled = [&] {
+        return number("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'PostedRowsJournal'") == 0
+            ? 0
+            : number("SELECT count(*) FROM PostedRowsJournal");
+    };
     int runs = 0;
     const auto run = [&](const std::set<size_t>& points, After after) {
         const QString copy = original + QStringLiteral(".run%1").arg(++runs);
@@ -179,7 +183,7 @@ TEST_F(KeptRows, ARunKilledBetweenAGamesCommitAndTheWritingOfItsRowsLosesNothing
             EXPECT_TRUE(PostGameStats(*program).posted());
             if (!points.count(i))
                 continue;
-            EXPECT_EQ(number("SELECT count(*) FROM PostedRowsJournal"), 2) << "the game's rows are in the journal";
+            EXPECT_EQ(journalled(), 0) << "the game's rows are written with it";
             switch (after) {
             case After::Killed:
                 program->season.SeasonDb.reset();
@@ -199,7 +203,7 @@ TEST_F(KeptRows, ARunKilledBetweenAGamesCommitAndTheWritingOfItsRowsLosesNothing
                 break;
             }
             }
-            EXPECT_EQ(number("SELECT count(*) FROM PostedRowsJournal"), 0);
+            EXPECT_EQ(journalled(), 0);
         }
         WriteKeptPostingRows(*program);
         seen.push_back(dumpDatabase(db()));

@@ -2,6 +2,7 @@
 // window with both sides the computer's, a play-to run stopped by "Quit QuickPlay", an exhibition
 // game set up, and the refusals with their messages.
 #include "support/ChartRecipes.h"
+#include "support/CheckedSeasonRun.h"
 #include "support/DatabaseDump.h"
 #include "support/GameReadyTeam.h"
 #include "support/RecordingMainMenu.h"
@@ -9,6 +10,7 @@
 #include "support/TestDataFolder.h"
 
 #include "data/LeagueRulesLoader.h"
+#include "data/SeasonDatabaseUpgrade.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 #include "data/schema/RowJournal.h"
@@ -376,8 +378,56 @@ TEST_F(PreGameWindows, ADamagedJournalIsOfferedForDiscardingBeforeAnyGameIsPlaye
     EXPECT_EQ(playedCount(), 1);
 }
 
-// The window follows its list game by game and posts each game at once; the tool keeps its own
-// list and posts in batches. With the same seed both leave the same season.
+// A kill in the middle of a Play Thru: the season's files as they are on the disk while the
+// fourth game is set up, the first batch of two committed and the third game posted in the next.
+TEST_F(PreGameWindows, AKilledPlayThruLosesAtMostTheBatchUnderWay)
+{
+    const GameReadyTeam* clubs[] = {&visitors, &home, &third};
+    std::vector<qint32> games;
+    for (int day = 1; day <= 5; ++day)
+        games.push_back(addGame(
+            QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')), *clubs[day % 3], *clubs[(day + 1) % 3]));
+    const QString seasonPath = folder.seasonDbPath(QStringLiteral("Replay"));
+    const QString killedPath = folder.path() + QStringLiteral("/killed.mdb");
+    int started = 0;
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 13;
+    links.playToPostingBatch = 2;
+    links.playToSeams = [&](std::uint64_t seed) {
+        if (++started == 4)
+            for (const QString& suffix : {QString(), QStringLiteral("-wal")})
+                if (QFile::exists(seasonPath + suffix))
+                    EXPECT_TRUE(QFile::copy(seasonPath + suffix, killedPath + suffix));
+        return GameSeams::headless(seed);
+    };
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 5));
+    clickRow(window->grdSched, 1);
+    ASSERT_EQ(window->selection().SelGameID, games.back());
+    boxes().answerNext(MsgAnswer::Yes);
+    window->chkPlayTo->click();
+    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(window->playToRunning());
+    ASSERT_EQ(window->playToGamesPlayed(), 5);
+    EXPECT_EQ(playedCount(), 5);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM PostedRowsJournal").toInteger(), 0) << "the run's end wrote its rows";
+    EXPECT_EQ(SeasonBookFaults(db(), 5).join('\n').toStdString(), "");
+
+    // The season the kill left, opened again as the program opens it.
+    ASSERT_TRUE(QFile::exists(killedPath));
+    auto killed = Database::open(killedPath);
+    EXPECT_GT(killed->scalar("SELECT COUNT(*) FROM PostedRowsJournal").toInteger(), 0);
+    UpgradeSeasonDatabase(*killed);
+    EXPECT_EQ(killed->scalar("SELECT COUNT(*) FROM PostedRowsJournal").toInteger(), 0);
+    EXPECT_EQ(killed->scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInt64(), 2)
+        << "the first batch is in, the third game of the batch under way is lost";
+    EXPECT_EQ(SeasonBookFaults(*killed, 2).join('\n').toStdString(), "");
+}
+
+// The window follows its list game by game and posts in batches of its own; the tool keeps its
+// own list and posts in larger batches. With the same seed both leave the same season.
 TEST_F(PreGameWindows, APlayThruLeavesTheSameSeasonAsTheToolsRunWithTheSameSeed)
 {
     const GameReadyTeam* clubs[] = {&visitors, &home, &third};

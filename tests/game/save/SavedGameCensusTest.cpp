@@ -12,9 +12,9 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        // With the chart in force's copies of the rows it keeps between sheets, which it makes again
-        // when it next writes them.
-        {"GameState", sizeof(GameState), 15512},
+        // With the chart in force's table of texts and the codes of the rows it wrote, which it
+        // makes again as it writes its cells.
+        {"GameState", sizeof(GameState), 12232},
         // With the steal usage and the club's real games, from the real-life lines, and the play
         // scales of its league's era (steal attempts and success, the out-error chance), which a
         // resumed game loads again.

@@ -224,10 +224,10 @@ PitcherCells pitcherCells(const char* strikeout)
 }
 
 void pitcherSheet(ActiveChart& chart, const BallparkData& ballpark, const YearEffectData& year,
-    const PitcherCells& pitcher, int cols = 31, Side fielding = Side::Home)
+    const PitcherCells& pitcher, int cols = 31)
 {
     chart.startSheet(4, cols);
-    chart.setPitcherCells(fielding, 1, 10, pitcher.texts, pitcher.colours);
+    chart.setCells<std::int32_t>(1, 10, pitcher.texts, pitcher.colours);
     chart.setYearEffectRow(year, true);
     chart.setParkEffectRow(ballpark);
 }
@@ -280,7 +280,7 @@ TEST(ActiveChart, EverySheetShowsThePitcherParkAndEraInForceHoweverItsCellsWereL
             },
             [&] {
                 // The other side's pitcher, then this one again.
-                pitcherSheet(chart, ballpark, year, pitcherCells("BB"), 31, Side::Visitor);
+                pitcherSheet(chart, ballpark, year, pitcherCells("BB"), 31);
                 EXPECT_EQ(chart.cellText(1, 12), "BB");
             },
             [&] { pitcherSheet(chart, ballpark, year, pitcher), matchesAFreshChart(31); },

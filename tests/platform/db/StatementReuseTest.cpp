@@ -61,6 +61,37 @@ TEST_F(StatementReuse, ParametersBoundOneByOneStoreWhatAListStores)
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), before + 1);
 }
 
+// A whole number that SQLite still holds from the last run is not bound again: each run stores
+// what it was given, whether the last run gave that parameter the same number, another, a text
+// or a value from a list, and after SQLite prepares the statement again for a changed table.
+TEST_F(StatementReuse, EachRunStoresItsOwnNumbersWhateverTheLastRunBound)
+{
+    db->execute("CREATE TABLE Runs (Run INTEGER, A, B)");
+    const char* insert = "INSERT INTO Runs (Run, A, B) VALUES (?, ?, ?)";
+    const auto run = [&](int number, const Value& a, const Value& b) {
+        BoundStatement bound = db->bound(insert);
+        bound << number;
+        for (const Value& value : {a, b}) {
+            if (const auto* whole = std::get_if<qint64>(&value.variant()))
+                bound << *whole;
+            else
+                bound << value.toText();
+        }
+        bound.execute();
+    };
+    run(1, qint64(5), qint64(7));
+    run(2, qint64(5), qint64(8));
+    db->execute(insert, {3, QStringLiteral("x"), 8});
+    run(4, qint64(5), qint64(8));
+    run(5, QStringLiteral("y"), qint64(8));
+    run(6, qint64(5), qint64(8));
+    db->execute("ALTER TABLE Runs ADD COLUMN Later DEFAULT 0");
+    run(7, qint64(5), qint64(8));
+    run(8, qint64(0), qint64(8));
+    Recordset rows = db->openRecordset("SELECT group_concat(Run || ':' || A || ',' || B, ' ') FROM Runs ORDER BY Run");
+    EXPECT_EQ(rows.field(0).toText(), "1:5,7 2:5,8 3:x,8 4:5,8 5:y,8 6:5,8 7:5,8 8:0,8");
+}
+
 TEST_F(StatementReuse, AStatementIsPreparedOnceAndFollowsTheTableItReads)
 {
     createPlayers();

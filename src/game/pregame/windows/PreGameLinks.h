@@ -39,5 +39,8 @@ struct PreGameLinks {
     // A run shows its games in the list and names the game under way in its progress window no
     // more often than this: the games go faster than anyone reads them, and painting them costs
     // more than playing one.
-    int playToShowEveryMs = 200;
+    int playToShowEveryMs = 1000;
+    // The games of a play-to run posted in one transaction (SeasonRunOptions::postingBatch): a
+    // kill loses at most the games of the batch under way, which are played again.
+    int playToPostingBatch = 15;
 };

@@ -78,6 +78,7 @@ void frmPreSchedGame::startRun()
     options.runSeed = links_.playToSeed != 0 ? links_.playToSeed : clockSeed();
     options.finish = GameOverDefaults(program_);
     options.today = QDate::currentDate();
+    options.postingBatch = links_.playToPostingBatch;
     options.seams = [this](std::uint64_t seed) {
         showGameProgress();
         return links_.playToSeams ? links_.playToSeams(seed) : GameSeams::headless(seed);
