@@ -74,6 +74,10 @@ struct ExchangeCopies : TwoCopies {
     {
         for (int i = 0; i < 1000 && !done(); ++i) {
             while (mainPipe.pump() || timers.runOne()) { }
+            // The clock stays where it is once `done` holds: moving it on would run the
+            // deadlines of sends still on their way on the side channel.
+            if (done())
+                break;
             if (const auto next = timers.nextDue())
                 timers.now = std::max(timers.now, *next);
         }

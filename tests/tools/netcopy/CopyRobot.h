@@ -35,7 +35,7 @@ struct CopyPlan {
     bool scripted = false; // answers from the script, else each question's default
     int boxDelayMs = 200; // how long a person takes to answer a box
     int acceptDelayMs = 1500; // and the host's question whether to take the caller
-    quint8 opponentWait = 0; // the setting's seconds before the holder may play again
+    bool quickPace = false; // no animation, sounds, result delay or opponent wait
     bool injuries = false; // every yellow X hurts a player
     bool reportLink = false; // looks at the standings through the game screen's link once
 };
