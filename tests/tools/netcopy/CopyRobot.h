@@ -36,6 +36,8 @@ struct CopyPlan {
     int boxDelayMs = 200; // how long a person takes to answer a box
     int acceptDelayMs = 1500; // and the host's question whether to take the caller
     bool quickPace = false; // no animation, sounds, result delay or opponent wait
+    int opponentWait = -1; // InternetPauseTime; -1: the data folder's
+    int relieverLimit = 0; // the host's RelieverMaxIPOuts; 0: the data folder's
     bool injuries = false; // every yellow X hurts a player
     bool reportLink = false; // looks at the standings through the game screen's link once
 };

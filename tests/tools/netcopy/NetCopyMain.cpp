@@ -3,7 +3,7 @@
 // of CopyRobot. Not run by ctest itself: the TwoProcesses tests of net_tests start two of them.
 //
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
-//           [--report-link] [--quick-pace]
+//           [--report-link] [--quick-pace] [--opponent-wait S] [--reliever-limit OUTS]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -57,6 +57,10 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.reportLink = true;
         } else if (is("--quick-pace")) {
             plan.quickPace = true;
+        } else if (is("--opponent-wait") && valued) {
+            plan.opponentWait = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--reliever-limit") && valued) {
+            plan.relieverLimit = QString::fromLocal8Bit(argv[++i]).toInt();
         } else {
             return false;
         }
@@ -72,7 +76,7 @@ int main(int argc, char** argv)
     if (!readPlan(argc, argv, plan)) {
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
-            "[--injuries] [--report-link] [--quick-pace]\n");
+            "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--reliever-limit OUTS]\n");
         return 2;
     }
     QTemporaryDir runtime;
@@ -96,6 +100,14 @@ int main(int argc, char** argv)
             program.settings.PlayResultDelay = 0;
             program.settings.InternetPauseTime = 0;
         }
+        // The seconds the copy holding control waits before it may play again, as a person sets
+        // them in Game Play Settings.
+        if (plan.opponentWait >= 0)
+            program.settings.InternetPauseTime = quint8(plan.opponentWait);
+        // The host's league rules travel to the guest: a reliever who must come out after so many
+        // outs, a change the game demands.
+        if (plan.host && plan.relieverLimit > 0)
+            program.rules.RelieverMaxIPOuts = qint16(plan.relieverLimit);
         // Both copies' yellow-X chart hurts a player for a day at every yellow X, and the host's
         // pitchers (whose charts the guest plays with) throw a yellow X at chart number 25: a game
         // with injuries to change for (both copies read the same shipped chart).
