@@ -15,12 +15,13 @@
 
 #include <algorithm>
 
-std::int32_t restedPitcher(const GameSide& team)
+std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType)
 {
     for (const PitcherRecord& pitcher : team.Pitchers) {
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
-        if (!used && pitcher.playerID != team.LineupDetails.PitcherID)
+        if (!used && pitcher.playerID != team.LineupDetails.PitcherID
+            && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType))
             return pitcher.playerID;
     }
     return 0;

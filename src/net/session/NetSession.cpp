@@ -32,6 +32,21 @@ QTime now()
 
 } // namespace
 
+bool endsOpponentWait(MessageCode code)
+{
+    switch (code) {
+    case MessageCode::GDV:
+    case MessageCode::GDH:
+    case MessageCode::GPR:
+    case MessageCode::GSR:
+    case MessageCode::LVL:
+    case MessageCode::LHL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct NetSession::Operation {
     enum class Wait { None, Completion, Ack };
     std::vector<SendStep> steps;
@@ -565,17 +580,11 @@ void NetSession::dispatch(const Inbound& item)
             return;
         case MessageCode::AKG:
             return;
-        case MessageCode::GDV:
-        case MessageCode::GDH:
-        case MessageCode::GPR:
-        case MessageCode::GSR:
-        case MessageCode::LVL:
-        case MessageCode::LHL:
-            state_.WaitingForOpponent = false;
-            break;
         default:
             break;
         }
+        if (endsOpponentWait(entry.code))
+            state_.WaitingForOpponent = false;
         route(entry, message, item.frame);
     } catch (const ProtocolFailure& failure) {
         recover(item, failure.error());

@@ -27,6 +27,10 @@
 
 struct Program;
 
+// The opponent's messages that end this copy's wait for it (WaitingForOpponent): its next play,
+// state, defensive decision or lineup.
+bool endsOpponentWait(MessageCode code);
+
 // How the session ended, for the windows to close what each way closes.
 enum class SessionEnd { UserLeft, TimeoutBox, ConnectionBox, StartupTimeout, GameOver };
 
