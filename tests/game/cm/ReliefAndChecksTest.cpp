@@ -268,6 +268,21 @@ TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
     EXPECT_EQ(side.UsedPitchers.size(), 3u) << "the computer brings in another";
 }
 
+// A stored limit of 0 would send every reliever out at once: it stands for 15 outs.
+TEST_F(ReliefChoice, ARelieverLimitOfNoneIsFifteenOuts)
+{
+    program->rules.RelieverMaxIPOuts = 0;
+    GameSide& side = game().Home;
+    game().Inning = 6;
+    addReliever(Side::Home, home.relievers[1]);
+    pitcher(Side::Home, 14, 0);
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.size(), 2u);
+    pitcher(Side::Home, 15, 0);
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.size(), 3u);
+}
+
 TEST_F(ReliefChoice, APersonIsRemindedOnceOneOutBeforeTheNextRestBand)
 {
     program->settings.PitcherRestWarning = -1;

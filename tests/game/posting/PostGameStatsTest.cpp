@@ -182,6 +182,25 @@ TEST_F(PostGameStatsTest, ASecondPostingIsRefusedWithNothingChanged)
     EXPECT_EQ(dumpDatabase(db()), posted);
 }
 
+// A season without the pair's head-to-head row gains it with the win, and no other row is touched.
+TEST_F(PostGameStatsTest, AMissingHeadToHeadRowIsAddedWithTheWin)
+{
+    db().execute("DELETE FROM TeamVsTeam");
+    db().execute("INSERT INTO TeamVsTeam (TeamIndex, vsTeamIndex, vsTeamWins) VALUES (?, ?, 4)",
+        {home.teamIdx, visitors.teamIdx});
+    auto g = newGame(gameId);
+    playTypicalGame(g);
+    ASSERT_TRUE(PostGameStats(*program).posted());
+
+    EXPECT_EQ(number("SELECT vsTeamWins FROM TeamVsTeam WHERE TeamIndex = ? AND vsTeamIndex = ?",
+                  {visitors.teamIdx, home.teamIdx}),
+        1);
+    EXPECT_EQ(number("SELECT vsTeamWins FROM TeamVsTeam WHERE TeamIndex = ? AND vsTeamIndex = ?",
+                  {home.teamIdx, visitors.teamIdx}),
+        4);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TeamVsTeam"), 2);
+}
+
 // The box scores of a doubleheader's first game are read before the second is posted, as when the
 // first is saved and resumed after the second: both games reach the season, and what a saved game
 // does not keep (the records' intentional walks) is not lost.
