@@ -71,6 +71,16 @@ struct ExchangeCopies : TwoCopies {
         ASSERT_TRUE(applied);
     }
 
+    // At least `plays` moves in, at a pitch.
+    void playToAPitch(int plays)
+    {
+        for (int i = 0; i < plays || host.game().play.SheetCode != ChartSheet::Pitcher; ++i) {
+            ASSERT_LT(i, 200);
+            ASSERT_TRUE(move());
+            settle();
+        }
+    }
+
     // Delivers the main channel's messages, the side channel's held back, until `done`.
     void pumpMainUntil(const std::function<bool()>& done)
     {
@@ -186,11 +196,9 @@ TEST(LineupExchange, AfterTheBattingSidesChangeTheFieldingCopyThrowsOnlyOnceCont
     copies.startGame();
     GameState& hostGame = copies.host.game();
     // A few plays in, at a pitch, with control where the rule puts it (nobody asked for it).
-    for (int i = 0; i < 5 || hostGame.play.SheetCode != ChartSheet::Pitcher; ++i) {
-        ASSERT_LT(i, 200);
-        ASSERT_TRUE(copies.move());
-        copies.settle();
-    }
+    copies.playToAPitch(5);
+    if (HasFatalFailure())
+        return;
     const Side batting = hostGame.battingSide();
     GameCopy& batter = copies.managing(batting);
     GameCopy& fielder = &batter == &copies.host ? copies.guest : copies.host;
@@ -231,11 +239,9 @@ TEST(LineupExchange, APitcherWhoMustComeOutIsChangedWithControlHeldWhileTheOther
             copy->program->rules.RelieverMaxIPOuts = 1;
         copies.startGame();
         GameState& hostGame = copies.host.game();
-        for (int i = 0; i < 3 || hostGame.play.SheetCode != ChartSheet::Pitcher; ++i) {
-            ASSERT_LT(i, 200);
-            ASSERT_TRUE(copies.move());
-            copies.settle();
-        }
+        copies.playToAPitch(3);
+        if (HasFatalFailure())
+            return;
         const Side fielding = hostGame.fieldingSide();
         const std::int32_t reliever = restedPitcher(hostGame.side(fielding), QStringLiteral("R"));
         ASSERT_NE(reliever, 0);

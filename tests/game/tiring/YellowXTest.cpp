@@ -58,8 +58,20 @@ protected:
         roll(20);
     }
 
-    // An internet game in which this copy holds control and manages the home side or not; the
-    // home shortstop is hurt on this copy's throws.
+    // Saved lineups, people managing both sides, and the home shortstop hurt on the throws made
+    // here.
+    void hurtTheHomeShortstop()
+    {
+        program.rules.UseYellowXInjuryChart = -1;
+        game().Roles = ManagerRoles::all(false);
+        savedLineups();
+        toTheYellowX();
+        roll(14);
+        roll(10);
+        roll(10);
+    }
+    // The same in an internet game in which this copy holds control and manages the home side or
+    // not.
     const InternetLink& hurtTheHomeShortstopOnline(bool managesHome);
 
     // Saved lineups in use for both sides that match their lineup details, a depth chart for
@@ -92,13 +104,7 @@ const InternetLink& YellowXChart::hurtTheHomeShortstopOnline(bool managesHome)
     InternetLink& net = *link;
     net.managesHome = managesHome;
     engine->seams().net = std::move(link);
-    program.rules.UseYellowXInjuryChart = -1;
-    game().Roles = ManagerRoles::all(false);
-    savedLineups();
-    toTheYellowX();
-    roll(14);
-    roll(10);
-    roll(10);
+    hurtTheHomeShortstop();
     return net;
 }
 
@@ -167,13 +173,7 @@ TEST_F(YellowXChart, AnInjuredFielderIsReplacedByTheComputerFromTheBench)
 
 TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
 {
-    program.rules.UseYellowXInjuryChart = -1;
-    game().Roles = ManagerRoles::all(false);
-    savedLineups();
-    toTheYellowX();
-    roll(14);
-    roll(10);
-    roll(10);
+    hurtTheHomeShortstop();
     ASSERT_EQ(fakes.prompter->asked.size(), 1u);
     EXPECT_EQ(fakes.prompter->asked[0].title.toStdString(), "Home Team Fielder Injured");
     EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "Inj");

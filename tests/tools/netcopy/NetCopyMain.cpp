@@ -3,7 +3,8 @@
 // of CopyRobot. Not run by ctest itself: the TwoProcesses tests of net_tests start two of them.
 //
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
-//           [--report-link] [--quick-pace] [--opponent-wait S] [--reliever-limit OUTS]
+//           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
+//           [--reliever-limit OUTS] [--relieve-in INNING]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -59,6 +60,10 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.quickPace = true;
         } else if (is("--opponent-wait") && valued) {
             plan.opponentWait = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--animation-speed") && valued) {
+            plan.animationSpeed = QString::fromLocal8Bit(argv[++i]).toDouble();
+        } else if (is("--relieve-in") && valued) {
+            plan.relieveInInning = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (is("--reliever-limit") && valued) {
             plan.relieverLimit = QString::fromLocal8Bit(argv[++i]).toInt();
         } else {
@@ -76,7 +81,8 @@ int main(int argc, char** argv)
     if (!readPlan(argc, argv, plan)) {
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
-            "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--reliever-limit OUTS]\n");
+            "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
+            "OUTS] [--relieve-in INNING]\n");
         return 2;
     }
     QTemporaryDir runtime;
@@ -100,10 +106,12 @@ int main(int argc, char** argv)
             program.settings.PlayResultDelay = 0;
             program.settings.InternetPauseTime = 0;
         }
-        // The seconds the copy holding control waits before it may play again, as a person sets
-        // them in Game Play Settings.
+        // The seconds the copy holding control waits before it may play again and the animation's
+        // speed (a step's share of its time), as a person sets them in Game Play Settings.
         if (plan.opponentWait >= 0)
             program.settings.InternetPauseTime = quint8(plan.opponentWait);
+        if (plan.animationSpeed > 0)
+            program.settings.GameAniSpeed2 = plan.animationSpeed;
         // The host's league rules travel to the guest: a reliever who must come out after so many
         // outs, a change the game demands.
         if (plan.host && plan.relieverLimit > 0)
