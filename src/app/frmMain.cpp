@@ -336,14 +336,26 @@ void frmMain::paintRows(MenuGrid which)
 void frmMain::hoverGrid(MenuGrid which, int row)
 {
     cmdExit->setForeColor(ExitForeColor);
+    // The grid the mouse left keeps no row in the hover colour.
+    if (hovered_ && *hovered_ != which)
+        unhoverGrids();
     GridView* view = grid(which);
     view->setRedraw(false);
     paintRows(which);
     if (row >= 0 && rowAvailable(which, row)) {
         view->grid().setCellForeColor(row, 0, HoverForeColor);
         view->setRow(row);
+        hovered_ = which;
     }
     view->setRedraw(true);
+}
+
+void frmMain::unhoverGrids()
+{
+    if (!std::exchange(hovered_, std::nullopt))
+        return;
+    for (const auto& place : gridPlaces)
+        paintRows(place.grid);
 }
 
 void frmMain::refuseWithoutSeason(const QString& title)
@@ -450,6 +462,8 @@ void frmMain::importWorkbook(const MenuCommand& command)
 
 void frmMain::returnToMainMenu()
 {
+    // The row that opened the window closing now is no longer under the mouse.
+    unhoverGrids();
     // The game-play settings may have chosen another picture meanwhile.
     showMenuPicture();
     setEnabled(true);
@@ -479,8 +493,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (watched == cmdExit)
             cmdExit->setForeColor(HoverForeColor);
-        else if (watched == client || watched == imgMain)
+        if (watched == client || watched == imgMain)
             cmdExit->setForeColor(ExitForeColor);
+        // Off the grids no row is under the mouse.
+        if (watched == client || watched == imgMain || watched == cmdExit)
+            unhoverGrids();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class CommandButton;
 class GridView;
@@ -100,6 +101,8 @@ private:
     void fillGrid(MenuGrid which, int rows, int cols);
     void paintRows(MenuGrid which);
     void hoverGrid(MenuGrid which, int row);
+    // Every grid's rows in their colours again, no row in the hover colour.
+    void unhoverGrids();
     void showTourneyMenus();
     void refuseWithoutSeason(const QString& title);
     void openWindow(const MenuCommand& command);
@@ -131,6 +134,7 @@ private:
     QString CommonDbTempPath;
     std::uint32_t GridBackColor = Palette::MidGreen;
     std::uint32_t GridForeColor = Palette::Blue;
+    std::optional<MenuGrid> hovered_; // the grid with a row in the hover colour
     bool menuShown_ = false;
     bool unloaded_ = false;
 };

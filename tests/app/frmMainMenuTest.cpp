@@ -7,6 +7,7 @@
 #include "platform/forms/QtFileDialogs.h"
 #include "platform/sys/ColorContrast.h"
 #include "support/SeasonBuilder.h"
+#include "support/WindowChecks.h"
 #include "ui/controls/UrlLabel.h"
 
 #include <QAction>
@@ -168,6 +169,7 @@ TEST_F(MenuTest, AboutOpensTheAboutWindowOverTheDisabledMenu)
         if (top->inherits("aboutdialog") && top->isVisible())
             about = top;
     ASSERT_TRUE(about);
+    EXPECT_TRUE(unreadableTexts(*about).isEmpty()) << qPrintable(unreadableTexts(*about).join('\n'));
     about->close();
     EXPECT_TRUE(window->isEnabled());
 }
@@ -191,6 +193,39 @@ TEST_F(MenuTest, HoverPaintsTheRowUnderTheMouse)
     const QImage picture = window->grdSettings->grab().toImage();
     const QRect cell = window->grdSettings->visualRect(model(MenuGrid::Settings).index(4, 0));
     EXPECT_EQ(picture.pixelColor(cell.left() + 2, cell.center().y()), winColor(0x8C60));
+}
+
+TEST_F(MenuTest, NoRowKeepsTheHoverColourOnceTheMouseLeftItsGridOrItsWindowClosed)
+{
+    auto db = Database::open(folder.addSeason("1985", true));
+    SeasonBuilder(*db).addLeague(1, "American League", "AL");
+    registerAllWindows();
+    start();
+    const auto hoveredRows = [&] {
+        QStringList rows;
+        for (MenuGrid grid :
+            {MenuGrid::GamePlay, MenuGrid::Leagues, MenuGrid::Charts, MenuGrid::Settings, MenuGrid::Reports})
+            for (int row = 0; row < model(grid).rows(); ++row)
+                if (model(grid).cellForeColor(row, 0) == 0x404040u)
+                    rows << QStringLiteral("%1:%2").arg(int(grid)).arg(row);
+        return rows;
+    };
+    hover(MenuGrid::Settings, 2);
+    hover(MenuGrid::Leagues, 3);
+    EXPECT_EQ(hoveredRows(), QStringList{QStringLiteral("%1:3").arg(int(MenuGrid::Leagues))})
+        << "only the row under the mouse";
+    QTest::mouseMove(window->client, QPoint(5, 5));
+    EXPECT_TRUE(hoveredRows().isEmpty()) << "off the grids";
+
+    // The rows that open a window, pressed under the mouse, come back in the grid's colours.
+    for (const auto& [grid, row] : {std::pair{MenuGrid::Leagues, 1}, std::pair{MenuGrid::Reports, 9}}) {
+        hover(grid, row);
+        press(grid, row);
+        ASSERT_FALSE(window->isEnabled());
+        window->returnToMainMenu();
+        EXPECT_TRUE(hoveredRows().isEmpty()) << int(grid) << " " << row;
+        EXPECT_EQ(model(grid).cellForeColor(row, 0), 0xFF0000u);
+    }
 }
 
 TEST_F(MenuTest, WithoutASeasonRowsThatNeedOneRefuseWithTheirTitle)

@@ -4,6 +4,7 @@
 
 #include "net/startup/GuestReportPages.h"
 #include "net/windows/frmGuestReportPage.h"
+#include "platform/ui/ColorNumbers.h"
 #include "program/Program.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ TEST(GuestReportPageWindow, ShowsTheLastStartUpsPageOrSaysItIsNotAvailable)
     EXPECT_EQ(
         folder.fakes.messages->last().text, QStringLiteral("Report not available to Internet Guest - file not found"));
     EXPECT_EQ(folder.fakes.messages->last().title, QStringLiteral("Game Play Reports"));
+    EXPECT_EQ(*folder.fakes.messages->last().colors.background, rgbNumber(255, 69, 0)) << "a game's warning";
     EXPECT_EQ(closed, 1);
 
     // A name the guest's own files never hold does not reach outside the pages' folder.

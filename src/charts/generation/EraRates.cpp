@@ -16,6 +16,11 @@ double number(const Recordset& rs, const char* field)
 
 } // namespace
 
+QString paFactorText(double factor)
+{
+    return QString::number(factor, 'f', 3);
+}
+
 const EraRatesRecord* LeagueEraRates::slotFor(int lgIdx) const
 {
     for (const auto& slot : leagues)

@@ -41,6 +41,9 @@ struct LeagueEraRates {
     const EraRatesRecord* slotFor(int lgIdx) const;
 };
 
+// A plate-appearance factor as the windows' boxes show it, to three decimals ("0.915").
+QString paFactorText(double factor);
+
 // Reads every league of the season and its era from the common database's ZOLTYears. A league
 // whose era row is missing, and any league after the third, get no slot and a note.
 LeagueEraRates loadLeagueEraRates(Database& season, Database& common);

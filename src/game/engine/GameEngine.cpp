@@ -184,6 +184,11 @@ void GameEngine::runPending()
         run(std::nullopt);
 }
 
+void GameEngine::setBetweenPlays(std::function<bool()> stopHere)
+{
+    betweenPlays_ = std::move(stopHere);
+}
+
 void GameEngine::setRemoteHandler(std::function<void(GameEngine&, const QString&)> handler)
 {
     remoteHandler_ = std::move(handler);
@@ -219,6 +224,7 @@ void GameEngine::run(std::optional<PlayControl> input)
 {
     GameState& g = game();
     FlagScope busy(g.EngineBusy);
+    bool thrown = false;
     for (;;) {
         if (input && g.GameOverPending) {
             // The play control that follows a walk-off acknowledges it.
@@ -233,11 +239,15 @@ void GameEngine::run(std::optional<PlayControl> input)
         if (input) {
             if (!waiting_) {
                 makeThrow(*input, false);
+                thrown = true;
             }
             input.reset();
         } else if (g.AutoThrowDue && !waiting_ && !g.GameOverPending) {
+            if (thrown && g.play.SheetCode == ChartSheet::Pitcher && betweenPlays_ && betweenPlays_())
+                break;
             g.AutoThrowDue = false;
             makeThrow(PlayControl::roll(), true);
+            thrown = true;
         } else if (!queued_.empty() && !waiting_) {
             input = queued_.front();
             queued_.pop_front();

@@ -65,6 +65,10 @@ public:
     // Makes the throws a sheet asked for after it was put in force from outside a step (quick
     // play started from its window); nothing while a step runs.
     void runPending();
+    // Asked before each automatic throw on the pitcher's chart that follows a throw of the same
+    // run (the next plate appearance, made by nobody's press): true ends the run there with the
+    // throw still due, which runPending makes. A window watching the game comes back between plays.
+    void setBetweenPlays(std::function<bool()> stopHere);
     // Hands the messages the other machine sent to the handler, between steps only.
     void pollNetwork();
     void setRemoteHandler(std::function<void(GameEngine&, const QString&)> handler);
@@ -118,6 +122,7 @@ private:
     std::deque<std::function<void()>> trailingSteps_;
     std::function<void(GameEngine&, const QString&)> remoteHandler_;
     std::function<bool(GameEngine&)> throwFrame_;
+    std::function<bool()> betweenPlays_;
     std::function<bool(GameEngine&, Side, const std::vector<int>&)> lineupChangeStep_;
     std::function<void(GameEngine&, PlayControl::Kind)> decisionStep_;
     std::vector<std::function<bool(GameEngine&)>> prePitchDecisions_;

@@ -1,8 +1,8 @@
 // Posted lines, and the game counted into the rows and the team.
 #include "game/posting/PlayerLines.h"
 
+#include "data/InjuryCountdown.h"
 #include "game/posting/Counting.h"
-#include "game/posting/InjuryCountdown.h"
 #include "game/posting/PitcherRestOwed.h"
 #include "game/posting/PostingContext.h"
 #include "game/posting/RecordRates.h"

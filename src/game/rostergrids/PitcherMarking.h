@@ -16,7 +16,7 @@ inline void markPitcherRow(GridModel& grid, int row, const PitcherRecord& pitche
     if (pitcherUnavailable(pitcher, input))
         grid.setText(row, 0, QString());
     if (!input.ExhibitionGame && pitcher.InjuredDaysRemaining > 0)
-        injured.add(pitcher.playerName, pitcher.InjuredDaysRemaining);
+        injured.add(pitcher.playerName, injuryDaysShown(pitcher, input));
 }
 
 // The captions every pitcher view ends with.

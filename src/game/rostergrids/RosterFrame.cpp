@@ -125,7 +125,7 @@ void putBatterViewKeys(
     putKeys(grid, row, profile.columns(), playerID, kind);
 }
 
-void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays,
+void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays, int daysShown,
     const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured)
 {
     if (!profile.marksUnavailable)
@@ -140,7 +140,7 @@ void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int 
     }
     if (!input.ExhibitionGame && injuredDays > 0) {
         grid.setText(row, 0, QString());
-        injured.add(playerName, injuredDays);
+        injured.add(playerName, daysShown);
     }
 }
 

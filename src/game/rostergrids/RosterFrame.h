@@ -2,6 +2,8 @@
 // the marks of the batter views, the injured caption, striping and the window's column sizes.
 #pragma once
 
+#include "data/InjuryCountdown.h"
+
 #include "game/rostergrids/RosterProfile.h"
 #include "game/rostergrids/RosterViewInput.h"
 #include "platform/ui/GridModel.h"
@@ -9,6 +11,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -92,9 +95,21 @@ void putBatterViewKeys(
     GridModel& grid, int row, const RosterProfile& profile, std::int32_t playerID, const QString& kind);
 // The marks of the batter views, for batters and pitchers alike: during a change in a game a
 // player who holds a batting line of this game, and outside an exhibition an injured player
-// (who joins the injured list), lose their number.
-void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays,
+// (who joins the injured list with `daysShown`), lose their number.
+void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays, int daysShown,
     const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured);
+
+// The days an injured player is listed with: those the season's tables hold, and the injury
+// report shows. A player hurt in the game in progress holds the days of his injury with the
+// game's own day among them until the game is posted; he is listed as posting will count him.
+template <class Record> int injuryDaysShown(const Record& player, const RosterViewInput& input)
+{
+    if (!input.InGameLineupChange || !input.gameDate.isValid() || scheduleDate(player.InjuryDate) != input.gameDate)
+        return player.InjuredDaysRemaining;
+    Record posted = player;
+    countDownInjury(posted, input.gameDate);
+    return std::max<int>(0, posted.InjuredDaysRemaining);
+}
 
 // A thin black line between two players, over columns 1 to lastCol.
 void paintSpacer(GridModel& grid, int row, int lastCol);

@@ -24,6 +24,7 @@ RosterViewInput lineupRosterInput(
     input.teamGames = team.SeasonGamesPlayed;
     input.teamTourneyGames = team.TourneyGamesPlayed;
     input.UnrestedPitchersUsed = team.UnrestedPitchersUsed;
+    input.gameDate = pregame.GameDate;
     input.ExhibitionGame = pregame.ExhibitionGame;
     input.InGameLineupChange = game.InGameLineupChange;
     input.PlayToActive = pregame.PlayToActive;

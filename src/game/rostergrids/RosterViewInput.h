@@ -6,6 +6,7 @@
 #include "state/game/GameSide.h"
 #include "state/game/Side.h"
 
+#include <QDate>
 #include <QString>
 
 #include <span>
@@ -44,6 +45,7 @@ struct RosterViewInput {
     bool UnrestedPitchersUsed = false; // the side's shortage of pitchers has been dealt with
 
     // The game.
+    QDate gameDate;
     bool ExhibitionGame = false;
     bool InGameLineupChange = false;
     bool PlayToActive = false;

@@ -21,6 +21,8 @@ void WindowPacer::pause(double seconds, PauseKind)
 {
     if (seconds <= 0)
         return;
+    if (pausing_)
+        pausing_();
     const double end = clock_.seconds() + seconds;
     // A timer set to the end of the pause wakes the wait when no other event comes.
     QTimer wake;

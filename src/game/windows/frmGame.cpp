@@ -196,8 +196,11 @@ void frmGame::makeEngine(GameSeams seams)
     chkSettings->setEnabled(bool(links_.gameSettings));
     seams.view = std::make_unique<ScreenView>(*this);
     const bool internet = seams.net->live();
+    makeCommandHold(seams);
     engine_ = std::make_unique<GameEngine>(program_, std::move(seams));
     registerPlayResolution(*engine_);
+    // A watched game comes back to the window before each plate appearance.
+    engine_->setBetweenPlays([this] { return program_.game.Modes.SpectatorMode; });
     for (QWidget* widget : {static_cast<QWidget*>(framInternetChat), static_cast<QWidget*>(shapInternetControl),
              static_cast<QWidget*>(lblInternetControl), static_cast<QWidget*>(chkInternetControl)})
         widget->setVisible(internet);
@@ -250,8 +253,10 @@ bool frmGame::startGame(GameSeams seams)
     // Read now, so that finishing the game posts from memory (the guest posts nothing).
     if (!guest)
         ReadAheadPostingRows(program_);
-    if (program_.rules.TourneyMode != 0 && !pregame.PlayToActive)
+    if (program_.rules.TourneyMode != 0 && !pregame.PlayToActive) {
         lblStandings->setText(QStringLiteral("Tournament Results"));
+        fitReportLinks();
+    }
     SetGamePlayScreen();
     if (settings.PlayByPlayResults != 0 || settings.ChartMode == 0) {
         game.pbp.PlayByPlayText = QStringLiteral("Welcome to ") + program_.gameData.ParkStadium
@@ -323,11 +328,9 @@ bool frmGame::startGame(GameSeams seams)
 
 void frmGame::runEngine(const std::function<void()>& call)
 {
+    holdCommands();
     call();
-    if (leaveRequested_ && !program_.game.EngineBusy) {
-        leaveRequested_ = false;
-        leaveGame();
-    }
+    settleAfterRun();
 }
 
 void frmGame::leaveGameAfter(std::function<void()> first)

@@ -27,6 +27,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QTimer;
 class frmReminder;
 class frmScoreSheet;
 struct PlayerPanel;
@@ -87,8 +88,9 @@ public:
     // After the lineup window handed a change back or cancelled it: every panel and the play
     // controls brought up to date, and a game that ended meanwhile handed over.
     void afterLineupWindow();
-    // The game ended without a press here (the other copy of an internet game settled its last
-    // play): the finished game is handed over, or after a walk-off the Game Over button waits.
+    // The other copy's messages have been applied (an internet game): the commands held while
+    // its play was shown come back, and a game that ended there without a press here (its last
+    // play) is handed over, or after a walk-off the Game Over button waits.
     void gameEndedElsewhere();
 
     // The panels, which other windows call as the game changes.
@@ -278,8 +280,32 @@ private:
     void showResultLabel(QLabel* label, const ResultLabel& result);
     PlayStanding standing() const;
     bool managedHere(Side side) const;
+    // Holds the commands, runs the engine, then lets the clicks made meanwhile go and sets the
+    // commands as the game allows (a watched game goes on with its next play from the window).
     void runEngine(const std::function<void()>& call);
     void handOverFinishedGame();
+    // Asks the quit question and acts on the answer; true when the game was left.
+    bool quitGame();
+    void showReportLink(QLabel* link, bool available);
+    void fitReportLinks();
+
+    // frmGameCommandHold.cpp
+    void makeCommandHold(GameSeams& seams);
+    bool gameEnded() const;
+    // A spectator's Quit Game acts between plays; in a game managed here it waits for the play.
+    bool quitActsNow() const;
+    // A game the computer plays watched here, back at the window before its next plate appearance.
+    bool watchingBetweenPlays() const;
+    void holdCommands();
+    void disableHeldCommands();
+    // After the screen has set its commands: those held for a play stay disabled.
+    void keepHeld();
+    void dropInputMadeDuringPlay();
+    // The engine at rest: the held commands as the game allows.
+    void endHold();
+    void restoreCommands();
+    void settleAfterRun();
+    void watchNextPlay();
 
     Program& program_;
     GameScreenLinks links_;
@@ -299,6 +325,11 @@ private:
     bool ResizeInProgress = false;
     bool previousShown_ = false;
     bool leaveRequested_ = false;
+    bool commandsHeld_ = false; // a play is being shown: the commands that cannot act are disabled
+    bool quitAsked_ = false; // Quit Game pressed during a watched play: asked once it has been settled
+    bool quitAsking_ = false;
+    QTimer* releaseCheck_ = nullptr;
+    QTimer* nextPlay_ = nullptr; // a watched game's next plate appearance
     std::function<void()> beforeLeaving_;
     bool left_ = false;
     bool gameOverHandedOver_ = false;

@@ -40,14 +40,14 @@ void frmGame::connectControls()
     connect(chkOpp, &QPushButton::clicked, this, &frmGame::chkOpp_Click);
     connect(chkLineup, &QPushButton::clicked, this, &frmGame::chkLineup_Click);
     connect(chkIntBB, &QPushButton::clicked, this, [this] {
-        if (engine_ && !left_ && ConfirmIntentionalWalk(*engine_))
+        if (engine_ && !left_ && !commandsHeld_ && ConfirmIntentionalWalk(*engine_))
             pressPlayControl({PlayControl::Kind::IntentionalWalk});
     });
     connect(chkBunt, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Bunt}); });
     connect(chkSteal, &QPushButton::clicked, this, [this] { pressPlayControl({PlayControl::Kind::Steal}); });
     chkSettings->setEnabled(bool(links_.gameSettings));
     connect(chkSettings, &QPushButton::clicked, this, [this] {
-        if (links_.gameSettings)
+        if (links_.gameSettings && !commandsHeld_)
             gameSettings_ = links_.gameSettings(*this);
     });
     connectPopups();
@@ -83,7 +83,7 @@ bool frmGame::managedHere(Side side) const
 
 void frmGame::cmdPlay_Click()
 {
-    if (!engine_ || left_)
+    if (!engine_ || left_ || commandsHeld_)
         return;
     const GameState& game = program_.game;
     const PlayStanding here = standing();
@@ -108,7 +108,7 @@ void frmGame::cmdPlay_Click()
 
 void frmGame::cmdManualRoll_Click()
 {
-    if (!engine_ || left_)
+    if (!engine_ || left_ || commandsHeld_)
         return;
     engine_->seams().sound->stop();
     const int chartNumber = cmbManualDice->currentData().toInt();
@@ -119,7 +119,7 @@ void frmGame::cmdManualRoll_Click()
 
 void frmGame::grdActiveChart_Click(int, int col)
 {
-    if (!engine_ || left_ || previousShown_)
+    if (!engine_ || left_ || previousShown_ || commandsHeld_)
         return;
     const GameSettings& settings = program_.settings;
     const bool extraFunctions = program_.app.VQMFunctionsMode;
@@ -139,7 +139,7 @@ void frmGame::grdActiveChart_Click(int, int col)
 
 void frmGame::pressPlayControl(const PlayControl& control)
 {
-    if (!engine_ || left_ || previousShown_)
+    if (!engine_ || left_ || previousShown_ || commandsHeld_)
         return;
     runEngine([&] { engine_->playControl(control); });
     lblPleaseWait->hide();
@@ -148,6 +148,7 @@ void frmGame::pressPlayControl(const PlayControl& control)
 
 void frmGame::afterLineupWindow()
 {
+    endHold();
     refreshAll();
     afterPress();
     activateWindow();
@@ -155,7 +156,10 @@ void frmGame::afterLineupWindow()
 
 void frmGame::gameEndedElsewhere()
 {
-    if (left_ || !engine_ || gameOverHandedOver_ || program_.game.EngineBusy != 0)
+    if (left_ || !engine_ || program_.game.EngineBusy != 0)
+        return;
+    endHold();
+    if (left_ || gameOverHandedOver_)
         return;
     const NextInput::Kind next = engine_->nextInput().kind;
     if (next == NextInput::Kind::GameOver)
@@ -191,6 +195,7 @@ void frmGame::afterPress()
         lblBanner->setText(AfterPressBanner);
     if (links_.playControlsSet)
         links_.playControlsSet(*this);
+    keepHeld();
 }
 
 void frmGame::applySheetPrompt()
@@ -218,14 +223,18 @@ void frmGame::applySheetPrompt()
         && lineupButtonEnabled(game, shown, program_.settings, standing(), managedHere(shown)));
     if (links_.playControlsSet)
         links_.playControlsSet(*this);
+    keepHeld();
 }
 
 void frmGame::applyGameOverPending()
 {
     cmdPlay->setText(GameOverCaption);
     cmdPlay->setEnabled(true);
-    for (CommandButton* control : {chkBunt, chkSteal, chkIntBB, chkQuickPlay, chkSettings, chkcurrPrev, chkLineup})
+    // No game is in progress to quit or save.
+    for (CommandButton* control :
+        {chkBunt, chkSteal, chkIntBB, chkQuickPlay, chkSettings, chkcurrPrev, chkLineup, cmdQuit})
         control->setEnabled(false);
+    keepHeld();
 }
 
 void frmGame::handOverFinishedGame()
@@ -235,6 +244,7 @@ void frmGame::handOverFinishedGame()
     cmdManualRoll->setEnabled(false);
     cmbManualDice->setEnabled(false);
     gameOverHandedOver_ = true;
+    keepHeld();
     if (links_.gameOver)
         links_.gameOver(*this);
 }
@@ -250,7 +260,7 @@ void frmGame::showChartInForce()
 
 void frmGame::chkcurrPrev_Click()
 {
-    if (!engine_)
+    if (!engine_ || commandsHeld_)
         return;
     GameState& game = program_.game;
     if (!previousShown_) {
@@ -280,12 +290,14 @@ void frmGame::chkcurrPrev_Click()
 
 void frmGame::chkOpp_Click()
 {
+    if (commandsHeld_)
+        return;
     BuildTeamLineup(GridShowsVisitor ? Side::Home : Side::Visitor);
 }
 
 void frmGame::chkLineup_Click()
 {
-    if (!engine_ || left_ || !links_.openLineupScreen)
+    if (!engine_ || left_ || !links_.openLineupScreen || commandsHeld_)
         return;
     const Side side = GridShowsVisitor ? Side::Visitor : Side::Home;
     GameState& game = program_.game;

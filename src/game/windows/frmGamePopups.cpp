@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -32,6 +34,7 @@ constexpr int CatcherPictureRise = 240;
 constexpr int BatterPictureRise = 120;
 constexpr int TipFromTwips = 377; // the "Batter" column and the first 75 twips of "Pos"
 constexpr int TipToTwips = 2252;
+constexpr int ReportLinkWidth = 1500; // twips, as designed
 
 int pictureRise(FieldLabel label)
 {
@@ -100,12 +103,11 @@ void frmGame::connectPopups()
         link->setFont(font);
         link->setAutoFillBackground(true);
         setBackColor(*link, 0x00FFFFFF);
-        // Grey and deaf until its report window is plugged in.
-        setForeColor(*link, available ? LinkBlue : LinkUnavailable);
         link->setMouseTracking(true);
         link->installEventFilter(this);
-        link->setEnabled(available);
+        showReportLink(link, available);
     }
+    fitReportLinks();
     for (QLabel* label : fieldLabels_) {
         label->setMouseTracking(true);
         label->installEventFilter(this);
@@ -185,10 +187,45 @@ void frmGame::showPlayerTip(int row, int xTwips)
     grdPlayers->setToolTip(PlayerTipText);
 }
 
+void frmGame::fitReportLinks()
+{
+    // As wide as its text ("Tournament Results" in a tournament), never narrower than designed.
+    for (const auto& [link, kind] : reportLinks()) {
+        const QRect design = designRect(link);
+        const int text = pixelsToTwips(link->fontMetrics().horizontalAdvance(link->text()) + 2 * link->margin() + 2);
+        place(link, design.left(), design.top(), std::max(ReportLinkWidth, text), design.height());
+    }
+}
+
+void frmGame::showReportLink(QLabel* link, bool available)
+{
+    // Grey and deaf until its report window is plugged in, and while a play is being shown.
+    setForeColor(*link, available ? LinkBlue : LinkUnavailable);
+    link->setEnabled(available);
+}
+
 void frmGame::cmdQuit_Click()
 {
-    if (!engine_ || left_)
+    // Once the game is over there is no game in progress to save or quit.
+    if (!engine_ || left_ || gameEnded())
         return;
+    if (commandsHeld_ && !quitActsNow())
+        return;
+    if (program_.game.EngineBusy) {
+        quitAsked_ = true;
+        return;
+    }
+    if (!quitGame() && watchingBetweenPlays())
+        nextPlay_->start();
+}
+
+bool frmGame::quitGame()
+{
+    if (!engine_ || left_ || gameEnded())
+        return false;
+    // A watched game waits for the answer.
+    quitAsking_ = true;
+    const auto asked = qScopeGuard([this] { quitAsking_ = false; });
     GameSeams& seams = engine_->seams();
     seams.sound->stop();
     const bool guest = program_.app.InternetGuest;
@@ -199,27 +236,28 @@ void frmGame::cmdQuit_Click()
         = seams.prompter->ask(QuitQuestion(guest, pregame.ExhibitionGame, rules.TourneyMode != 0, rules.TourneyType));
     if (guest) {
         if (answer != PromptAnswer::Yes)
-            return;
+            return false;
     } else if (answer == PromptAnswer::Yes) {
         const SaveOutcome outcome = SaveGame(program_, seams);
         if (!outcome.saved) {
             // Nothing is lost: the game goes on and can be saved again.
             seams.prompter->inform({QStringLiteral("SaveFailed"), outcome.message,
                 QStringLiteral("Tarquel PC Baseball Game Play"), PromptButtons::OK, PromptTone::GameWarning});
-            return;
+            return false;
         }
     } else if (answer == PromptAnswer::No) {
         DeleteSavedGame(program_, *seams.files);
     } else {
-        return;
+        return false;
     }
     // Leaving tells an internet opponent and ends the session, which clears the roles.
     leaveGame();
+    return left_;
 }
 
 void frmGame::chkQuickPlay_Click()
 {
-    if (!engine_ || left_)
+    if (!engine_ || left_ || commandsHeld_)
         return;
     engine_->seams().sound->stop();
     program_.game.Modes.QuickPlayStopReached = false;
@@ -246,7 +284,7 @@ void frmGame::startQuickPlay(std::uint8_t stopInning, bool spectator)
 
 void frmGame::chkScore_Click()
 {
-    if (!scoreSheet_)
+    if (!scoreSheet_ || commandsHeld_)
         return;
     program_.flags.ReportFromGame = true;
     setEnabled(false);
@@ -262,9 +300,10 @@ void frmGame::reminderAcknowledged()
 
 void frmGame::reportLinkHovered(QLabel* link)
 {
-    for (QLabel* each : {lblStandings, lblLeadersBatting, lblLeadersPitching, lblTeamStats, lblLeagueStats})
-        setForeColor(*each, LinkBlue);
-    setForeColor(*link, LinkHovered);
+    for (const auto& [each, kind] : reportLinks())
+        setForeColor(*each, each->isEnabled() ? LinkBlue : LinkUnavailable);
+    if (link->isEnabled())
+        setForeColor(*link, LinkHovered);
 }
 
 std::array<std::pair<QLabel*, ReportLink>, 5> frmGame::reportLinks() const
@@ -281,7 +320,7 @@ bool frmGame::reportLinkAvailable(ReportLink link) const
 
 void frmGame::reportLinkClicked(ReportLink link)
 {
-    if (!reportLinkAvailable(link))
+    if (!reportLinkAvailable(link) || commandsHeld_)
         return;
     GameWindowState = windowState();
     showMinimized();

@@ -75,7 +75,7 @@ frmGuestReportPage* openGuestReportPage(
     const QString& name = program.net.GuestPages[std::size_t(page)];
     const auto path = name.isEmpty() ? std::nullopt : guestPagePath(program.app.DataPath, name);
     if (!path || !QFile::exists(*path)) {
-        program.messages().setDialogColors(DialogScheme::Warning);
+        program.messages().setDialogColors(DialogScheme::GameWarning);
         program.messages().msgBox(QStringLiteral("Report not available to Internet Guest - file not found"),
             MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Game Play Reports"));
         if (closed)

@@ -31,13 +31,6 @@ std::unique_ptr<GridModel> teamVsTeamGrid(const TvTMatrix& matrix, const ReportC
     return grid;
 }
 
-int teamVsTeamGridWidth(int columns)
-{
-    if (columns > TeamVsTeamVisibleColumns)
-        return TeamVsTeamVisibleColumns * TeamVsTeamColumnTwips + 200;
-    return columns * TeamVsTeamColumnTwips;
-}
-
 std::unique_ptr<GridModel> teamVsTeamReportGrid(const std::vector<TvTReportLine>& lines)
 {
     auto grid = std::make_unique<GridModel>();

@@ -12,12 +12,7 @@
 // The column codes across row 0 (centred), the row codes down column 0 (left), the wins centred;
 // every column 510 twips times the scale, rounded half to even.
 std::unique_ptr<GridModel> teamVsTeamGrid(const TvTMatrix& matrix, const ReportColours& colours, double scale = 1.0);
-
-// The width in design twips of a matrix grid of so many columns: their sum, or 13 of them and 200
-// more when there are over 13 (the grid then scrolls).
-int teamVsTeamGridWidth(int columns);
 inline constexpr int TeamVsTeamColumnTwips = 510;
-inline constexpr int TeamVsTeamVisibleColumns = 13;
 
 // "Team Name", "Abbrev", "Wins", "Losses" over the report's lines; columns 1900, 900, 660 and 780
 // twips.

@@ -4,6 +4,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/WrappingCheckBox.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int TablesPerPass = 3;
 constexpr int TabRowHeight = 300; // twips
+constexpr int GridGap = 120; // twips between the table and what stands under it
 const QString Placeholder = QStringLiteral(" ");
 
 StatsTable tableOfTab(int tab)
@@ -184,7 +186,16 @@ void frmLeagueStats::showTable(int tab)
 
 void frmLeagueStats::laidOut()
 {
-    gridRoom_ = grdPlayers->size();
+    // Down to what stands under it, the commands and the links, not only its designed height: a
+    // league of thirty clubs ends on its totals in view.
+    const QRect designed = grdPlayers->geometry();
+    int below = height();
+    for (const QWidget* under :
+        std::initializer_list<const QWidget*>{chkUseGameSettingsReportColors, chkExportExcel, chkExportHTML,
+            chkExportText, chkPrint, cmdCancel, lblStandings, lblLeadersBatting, lblLeadersPitching, lblTeamStats})
+        if (under->geometry().top() > designed.top())
+            below = std::min(below, under->geometry().top());
+    gridRoom_ = QSize(designed.width(), std::max(designed.height(), below - twipsToPixels(GridGap) - designed.top()));
     fitGrid();
 }
 
@@ -213,6 +224,13 @@ void frmLeagueStats::fitGrid()
         }
     }
     grdPlayers->resize(std::min(width, gridRoom_.width()), std::min(height, gridRoom_.height()));
+    // The progress of an export stands beside the table's heading where the table takes its place.
+    const QRect progress = laidOutRect(lblProgress);
+    if (grdPlayers->geometry().bottom() < progress.top())
+        lblProgress->setGeometry(progress);
+    else
+        lblProgress->setGeometry(lblStatsHeader->x() + lblStatsHeader->sizeHint().width() + twipsToPixels(GridGap),
+            lblStatsHeader->y(), progress.width(), progress.height());
 }
 
 void frmLeagueStats::sortClicked(int row, int col)

@@ -8,6 +8,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Named.h"
+#include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
 #include "program/Program.h"
@@ -23,6 +24,8 @@
 #include <QTabBar>
 
 namespace {
+
+constexpr int GridGap = 120; // twips between the grid and what stands under it
 
 QLabel* label(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -186,6 +189,20 @@ void frmTeamStats::showView()
     chkShowPitcherBat->setVisible(shown == TeamStatsView::Batting);
     lblNoLongerWithTeam->setVisible(built.markedRow);
     lblStatsHeader->setText(QString::fromLatin1(ViewCaptions[int(shown)]));
+    fitGridToRoom();
+}
+
+void frmTeamStats::fitGridToRoom()
+{
+    const QRect designed = laidOutRect(grdPlayers);
+    int below = height();
+    // The progress of an export keeps its place, shown or not.
+    for (const QWidget* under : std::initializer_list<const QWidget*>{
+             lblNoLongerWithTeam, chkShowPitcherBat, chkUseGameSettingsReportColors, lblProgress})
+        if (under == lblProgress || under->isVisibleTo(this))
+            below = std::min(below, laidOutRect(under).top());
+    const int room = below - twipsToPixels(GridGap) - designed.top();
+    grdPlayers->setGeometry(designed.left(), designed.top(), designed.width(), std::max(designed.height(), room));
 }
 
 void frmTeamStats::sortByColumn(int row, int col)

@@ -48,9 +48,14 @@ public:
     ReportLinkLabel* lblLeadersPitching;
     ReportLinkLabel* lblLeagueStats;
 
+protected:
+    void laidOut() override { fitGridToRoom(); }
+
 private:
     void selectTeam(int index);
     void showView();
+    // The grid down to the first control shown under it, never shorter than designed.
+    void fitGridToRoom();
     void sortByColumn(int row, int col);
     void exportAs(ExportKind kind);
     void print();

@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include <numeric>
+
 namespace {
 
 constexpr int DesignWidth = 15375;
@@ -28,6 +30,7 @@ constexpr int DesignWidth = 15375;
 constexpr QPoint LabelAt[4] = {{300, 1080}, {7920, 1080}, {300, 5400}, {7920, 5400}};
 constexpr QPoint GridAt[4] = {{240, 1440}, {7920, 1440}, {300, 5640}, {7920, 5640}};
 constexpr int GridHeight = 3615;
+constexpr int MatrixGap = 120; // twips between two matrices, or a row of them and what follows
 
 } // namespace
 
@@ -153,42 +156,100 @@ void frmTeamVsTeam::refresh()
         const TvTMatrix& matrix = model_.matrices[at];
         lblLeague[at]->setText(matrix.title);
         tables[at]->show(teamVsTeamGrid(matrix, colours, scale));
-        const int columns = int(matrix.columnIds.size()) + 1;
-        const Qt::ScrollBarPolicy bars
-            = columns > TeamVsTeamVisibleColumns ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-        grdTeamVsTeam[at]->setHorizontalScrollBarPolicy(bars);
-        grdTeamVsTeam[at]->setVerticalScrollBarPolicy(bars);
-        place(grdTeamVsTeam[at], GridAt[at].x(), GridAt[at].y(), teamVsTeamGridWidth(columns), GridHeight);
         grdTeamVsTeam[at]->applySizes();
     }
-    for (std::size_t at = 0; at < model_.matrices.size() && at < grdTeamVsTeam.size(); ++at)
-        fitToCells(*grdTeamVsTeam[at], int(model_.matrices[at].columnIds.size()) + 1);
+    layOutMatrices();
     reportTable->show(teamVsTeamReportGrid(model_.report));
     grdReport->applySizes();
+    // The report down to the controls under it; it scrolls only past them.
+    const QRect report = laidOutRect(grdReport);
+    grdReport->setGeometry(report);
+    grdReport->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grdReport->fitWithin(QPoint(laidOutRect(lblAnother).left(), roomBelow(report.left(), report.width())));
     showView();
 }
 
-// A matrix as wide as the columns it shows before it scrolls, once they have widened to their
-// codes, and one without scroll bars as high as its rows; a matrix on the right moves clear of the
-// one on its left.
-void frmTeamVsTeam::fitToCells(GridView& grid, int columns)
+// The matrices whole, each under its title, two to a row as designed (the second one under the
+// first when there are two and they do not fit side by side); only what the window cannot hold
+// scrolls.
+void frmTeamVsTeam::layOutMatrices()
 {
-    const int shown = std::min(columns, TeamVsTeamVisibleColumns);
-    int width = 2 * grid.frameWidth();
-    for (int col = 0; col < shown; ++col)
-        width += grid.columnWidth(col);
-    int height = grid.height();
-    if (columns > TeamVsTeamVisibleColumns)
-        width += grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
-    else
-        height = std::max(height, grid.wholeSize().height());
-    grid.resize(std::max(grid.width(), width), height);
-    const auto at = std::size_t(std::find(grdTeamVsTeam.begin(), grdTeamVsTeam.end(), &grid) - grdTeamVsTeam.begin());
-    if (at % 2 == 1) {
-        const int shift = std::max(0, grdTeamVsTeam[at - 1]->geometry().right() + twipsToPixels(120) - grid.x());
-        grid.move(grid.x() + shift, grid.y());
-        lblLeague[at]->move(lblLeague[at]->x() + shift, lblLeague[at]->y());
+    const std::size_t count = std::min(model_.matrices.size(), grdTeamVsTeam.size());
+    if (count == 0)
+        return;
+    const int gap = twipsToPixels(MatrixGap);
+    const int left = laidOutRect(grdTeamVsTeam[0]).left();
+    const int right = width() - left;
+    const int top = laidOutRect(lblLeague[0]).top();
+    const auto cellWidth = [&](std::size_t cell) {
+        return std::max(grdTeamVsTeam[cell]->wholeSize().width(), lblLeague[cell]->sizeHint().width());
+    };
+    std::vector<std::vector<std::size_t>> rows;
+    for (std::size_t at = 0; at < count; at += 2)
+        rows.push_back(at + 1 < count ? std::vector<std::size_t>{at, at + 1} : std::vector<std::size_t>{at});
+    if (count == 2 && cellWidth(0) + gap + cellWidth(1) > right - left)
+        rows = {{0}, {1}};
+
+    // What the last row may reach down to: the controls under it, the progress of an export too.
+    int bottom = height();
+    for (std::size_t cell : rows.back())
+        bottom = std::min(bottom, roomBelow(left, cellWidth(cell)));
+    // The height each row's grids may take: what they need, or their share of the room.
+    std::vector<int> titles(rows.size(), 0);
+    std::vector<int> need(rows.size(), 0);
+    int room = bottom - top;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t cell : rows[row]) {
+            titles[row] = std::max(titles[row], lblLeague[cell]->sizeHint().height());
+            need[row] = std::max(need[row], grdTeamVsTeam[cell]->wholeSize().height());
+        }
+        room -= titles[row] + (row > 0 ? gap : 0);
     }
+    std::vector<int> allowed = need;
+    const bool roomy = std::accumulate(need.begin(), need.end(), 0) <= room;
+    if (!roomy && rows.size() == 1)
+        allowed[0] = room;
+    else if (!roomy) {
+        const int half = room / 2;
+        allowed[0] = need[0] <= half ? need[0] : std::max(half, room - need[1]);
+        allowed[1] = room - allowed[0];
+    }
+
+    int y = top;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        // Where it was designed to stand, when there is room for that.
+        if (roomy)
+            y = std::max(y, laidOutRect(lblLeague[rows[row].front()]).top());
+        const int gridTop = y + titles[row];
+        int x = left;
+        for (std::size_t cell : rows[row]) {
+            const int designed = laidOutRect(grdTeamVsTeam[cell]).left();
+            if (designed > x && designed + cellWidth(cell) <= right)
+                x = designed;
+            QLabel& title = *lblLeague[cell];
+            GridView& grid = *grdTeamVsTeam[cell];
+            grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            title.setGeometry(x, y, title.sizeHint().width(), titles[row]);
+            grid.move(x, gridTop);
+            const bool last = row + 1 == rows.size();
+            grid.fitWithin(QPoint(right, last ? roomBelow(x, cellWidth(cell)) : gridTop + allowed[row]));
+            x = std::max(grid.geometry().right(), title.geometry().right()) + 1 + gap;
+        }
+        y = gridTop + allowed[row] + gap;
+    }
+}
+
+int frmTeamVsTeam::roomBelow(int left, int width) const
+{
+    int limit = height();
+    for (const QWidget* under : std::initializer_list<const QWidget*>{lblProgress, chkUseGameSettingsReportColors,
+             chkInterLeague, chkShowReport, chkExportExcel, chkExportHTML, chkExportText, chkPrint, cmdCancel}) {
+        const QRect at = laidOutRect(under);
+        if (at.right() >= left && at.left() <= left + width)
+            limit = std::min(limit, at.top());
+    }
+    return limit - twipsToPixels(MatrixGap);
 }
 
 void frmTeamVsTeam::showView()

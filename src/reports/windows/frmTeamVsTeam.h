@@ -50,7 +50,9 @@ protected:
 
 private:
     void refresh();
-    void fitToCells(GridView& grid, int columns);
+    void layOutMatrices();
+    // How far down a control at `left`, `width` pixels wide, may reach: above what stands under it.
+    int roomBelow(int left, int width) const;
     void showView();
     void showReportFor(const QString& teamId);
     void exportAs(ExportKind kind);

@@ -48,6 +48,12 @@ void fitLines(QLabel& label)
     label.setText(lines.join(QLatin1Char('\n')));
 }
 
+// A wrapped label as tall as its text at its width, never shorter than designed.
+void growToText(QLabel& label)
+{
+    label.resize(label.width(), std::max(label.height(), label.heightForWidth(label.width())));
+}
+
 QFont verdana(double size, bool bold = false, bool italic = false)
 {
     QFont font = windowsFont(QStringLiteral("Verdana"), size, bold);
@@ -104,6 +110,15 @@ aboutdialog::aboutdialog(Program& program, QWidget* opener)
     fitLines(*Lbl_SystemResources);
     Label1->setWordWrap(true);
     lblDataSources->setWordWrap(true);
+    // The wrapped advice and attribution as tall as their lines need; what stands under them moves
+    // down where they would reach it, and the window grows with them.
+    growToText(*Label1);
+    if (const int overlap = Label1->geometry().bottom() + 1 - Label3->y(); overlap > 0)
+        for (QLabel* below : {Label3, lblDataSources})
+            below->move(below->x(), below->y() + overlap);
+    const int margin = height() - lblDataSources->geometry().bottom();
+    growToText(*lblDataSources);
+    setFixedSize(width(), std::max(height(), lblDataSources->geometry().bottom() + margin));
 
     UrlLabel1->setGeometry(twipsRect(4440, 2700, 3240, 255));
     UrlLabel1->setCaption(QStringLiteral("Check for Program Updates"));

@@ -109,10 +109,12 @@ TEST_F(StatsPanelWindow, ABattersStatisticsAndTargetsAreShown)
     EXPECT_EQ(control<QLabel>("lblStatsRow1")->text(), QStringLiteral("Batting vsL"));
     EXPECT_TRUE(control<QLabel>("lblPlayerStats")->isVisible());
     EXPECT_EQ(control<QLabel>("lblPlayerStats")->text(), QStringLiteral("Actual Player Stats: Cal Ripken (BAL)"));
-    // The year's factor has more digits than its box shows: the box shows its start.
+    // The year's factor, rounded as the import's box shows it, and whole in its box.
     QLineEdit* factor = control<QLineEdit>("txtPAFactor");
-    ASSERT_GT(factor->fontMetrics().horizontalAdvance(factor->text()), factor->width());
-    EXPECT_EQ(factor->cursorPosition(), 0);
+    const double yearFactor
+        = program->CommonDb->scalar("SELECT PAFactor FROM ZOLTYears WHERE EraId = ?", {era}).toDouble();
+    EXPECT_EQ(factor->text(), QString::number(yearFactor, 'f', 3));
+    EXPECT_LT(factor->fontMetrics().horizontalAdvance(factor->text()), factor->contentsRect().width());
     // Targets beside the counts, "NA" for a player without statistics.
     EXPECT_FALSE(window->lblVar[0]->text().contains("NA"));
     EXPECT_FALSE(window->chartChanged());
@@ -219,6 +221,27 @@ TEST_F(StatsPanelWindow, SplitsRewriteTheBoxesOnly)
     EXPECT_EQ(box(1)->text(), QStringLiteral("45")); // a switch-hitter
     EXPECT_EQ(box(11)->text(), QStringLiteral("105"));
     EXPECT_EQ(seasonDb()->scalar("SELECT count(*) FROM LahmanBatting").toLong(), 1);
+}
+
+TEST_F(StatsPanelWindow, TheSeasonsBoxesAreTheSeasonsAgainOnceNoPlayerIsShown)
+{
+    // Totals large enough for the season's regenerations.
+    seasonDb()->execute("UPDATE LahmanBatting SET vsRightAB = 5200");
+    seasonDb()->execute("UPDATE LahmanPitching SET IPOuts = 3300");
+    openTeam();
+    QLineEdit* factor = control<QLineEdit>("txtPAFactor");
+    QLineEdit* pitcherOut = control<QLineEdit>("txtPitcherOut");
+    EXPECT_TRUE(factor->isVisible());
+    EXPECT_EQ(factor->text(), QStringLiteral("0.915"));
+    choosePlayer("Cal Ripken");
+    ASSERT_NE(factor->text(), QStringLiteral("0.915")) << "the player's year effect";
+    choosePlayer("Mike Flanagan");
+    pitcherOut->setText(QStringLiteral("0.8"));
+    const int at = window->cmbSeason->findText("1985");
+    emit window->cmbSeason->activated(at);
+    EXPECT_TRUE(factor->isVisible());
+    EXPECT_EQ(factor->text(), QStringLiteral("0.915"));
+    EXPECT_EQ(pitcherOut->text(), QStringLiteral("1"));
 }
 
 TEST_F(StatsPanelWindow, TheSeasonAdjustmentsChangeEveryRow)

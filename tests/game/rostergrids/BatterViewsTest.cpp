@@ -2,6 +2,8 @@
 #include "game/rostergrids/RosterFixture.h"
 #include "game/rostergrids/RosterViewCore.h"
 
+#include "data/InjuryCountdown.h"
+
 #include <gtest/gtest.h>
 
 using namespace rostertest;
@@ -153,6 +155,38 @@ TEST(RosterBatterViews, InjuredAndInGamePlayersKeepTheirRowsWithoutANumber)
     side.settings.InGameLineupChange = false;
     EXPECT_EQ(listedNumbers(*build(RosterViewKind::BatterChart, side).grid), "1|2|3|6|9")
         << "before the game nobody holds a batting line";
+}
+
+TEST(RosterInjuredList, APlayerHurtInThisGameIsListedWithTheDaysTheInjuryReportWillShow)
+{
+    // Hurt today for three more days: recorded with today among them until the game is posted,
+    // which counts today off, as the injury report then shows.
+    const QDate today(1985, 6, 4);
+    Roster side;
+    side.batters = {batter(1, "Dwyer"), batter(2, "Older")};
+    side.batters[0].InjuryDate = QStringLiteral("06/04/1985");
+    side.batters[0].InjuredDays = side.batters[0].InjuredDaysRemaining = 4;
+    side.batters[1].InjuryDate = QStringLiteral("05/30/1985");
+    side.batters[1].InjuredDays = 9;
+    side.batters[1].InjuredDaysRemaining = 5; // as the tables hold it
+    side.pitchers = {pitcher(9, "Hurt")};
+    side.pitchers[0].InjuryDate = QStringLiteral("06/04/1985");
+    side.pitchers[0].InjuredDays = side.pitchers[0].InjuredDaysRemaining = 2;
+    side.settings.gameDate = today;
+    side.settings.InGameLineupChange = true;
+    side.settings.options.ShowPitcherBatting = true;
+
+    BatterRecord posted = side.batters[0];
+    countDownInjury(posted, today);
+    ASSERT_EQ(posted.InjuredDaysRemaining, 3);
+    EXPECT_EQ(
+        build(RosterViewKind::BatterChart, side).companions.injuries, "Injured Players: Dwyer(3), Older(5), Hurt(1)");
+    EXPECT_EQ(build(RosterViewKind::PitcherChart, side).companions.injuries, "Injured Players: Hurt(1)");
+    EXPECT_EQ(listedNumbers(*build(RosterViewKind::BatterChart, side).grid), "||") << "still out of this game";
+    // Before a game every injury is listed as the tables hold it.
+    side.settings.InGameLineupChange = false;
+    EXPECT_EQ(
+        build(RosterViewKind::BatterChart, side).companions.injuries, "Injured Players: Dwyer(4), Older(5), Hurt(2)");
 }
 
 TEST(RosterBatterProb, ColumnsFollowTheRealLifeTotalsAndTheRatingsRule)

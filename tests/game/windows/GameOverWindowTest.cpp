@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 
 namespace game_over_window_tests {
 namespace {
@@ -349,6 +350,8 @@ TEST(GameOverFromTheScreen, TheEndOfAGameOpensTheWindowAndFinishedLeavesTheGame)
                 found = over;
         return found;
     };
+    // The watched game goes on from the window, a plate appearance at a time, to its end.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gameOverWindow() || program.game.GameOverPending; }, 60000));
     // A walk-off waits for a press of Game Over.
     if (!gameOverWindow() && screen->cmdPlay->text() == GameOverCaption)
         screen->cmdPlay->click();

@@ -17,6 +17,8 @@
 #include "program/Program.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,30 @@ TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlIns
     ASSERT_TRUE(sheet);
     sheet->cmdBoxScore->click();
     expectMaximisedAndWhole(sheet->boxScore());
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
+TEST(SmallScreen, TheGameScreenOfATournamentGameReadsWhole)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    GameScreenLinks links;
+    links.openReport = [](frmGame&, ReportLink) {};
+    // The season is one in tournament mode once its game is set up.
+    links.engineMade = [&fixture](frmGame&) {
+        fixture.program().rules.TourneyMode = -1;
+        fixture.program().rules.TourneyType = QStringLiteral("T");
+    };
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), std::move(links));
+    ASSERT_TRUE(screen);
+    settle();
+    EXPECT_EQ(screen->lblStandings->text(), QStringLiteral("Tournament Results"));
+    // The links under "Reports" whole.
+    const QStringList cutLinks = unreadableTexts(*screen).filter(QRegularExpression(QStringLiteral("^lbl")));
+    EXPECT_TRUE(cutLinks.isEmpty()) << qPrintable(cutLinks.join('\n'));
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }

@@ -60,6 +60,43 @@ void collect(const QWidget& window, const QString& where, QStringList& problems)
             problems << where + problem;
 }
 
+// A grid that scrolls while the window has room to show more of it, past the edge it scrolls at:
+// as much free space as one more row (or column) before the next control or the window's edge.
+void collectNeedlessScrolling(const QWidget& window, const QString& where, QStringList& problems)
+{
+    for (const GridView* grid : window.findChildren<const GridView*>()) {
+        if (!grid->isVisibleTo(&window) || grid->grid().rows() == 0)
+            continue;
+        const QRect at(grid->mapTo(&window, QPoint(0, 0)), grid->size());
+        int right = window.width();
+        int bottom = window.height();
+        for (const QWidget* other : window.findChildren<const QWidget*>()) {
+            // The progress of an export counts where it stands, shown or not.
+            const bool stands = other->isVisibleTo(&window) || other->objectName() == QLatin1String("lblProgress");
+            if (other == grid || !stands || other->isAncestorOf(grid) || grid->isAncestorOf(other)
+                || other->parentWidget() != grid->parentWidget())
+                continue;
+            const QRect them = other->geometry();
+            if (them.left() > at.right() && them.bottom() >= at.top() && them.top() <= at.bottom())
+                right = std::min(right, them.left());
+            if (them.top() > at.bottom() && them.right() >= at.left() && them.left() <= at.right())
+                bottom = std::min(bottom, them.top());
+        }
+        const int row = grid->rowHeight(grid->grid().rows() - 1);
+        const int col = grid->columnWidth(grid->grid().cols() - 1);
+        if (grid->verticalScrollBar()->isVisible() && bottom - at.bottom() > 2 * row)
+            problems << where
+                    + QStringLiteral("%1 scrolls down with %2 pixels free under it")
+                          .arg(grid->objectName())
+                          .arg(bottom - at.bottom());
+        if (grid->horizontalScrollBar()->isVisible() && right - at.right() > 2 * col)
+            problems << where
+                    + QStringLiteral("%1 scrolls across with %2 pixels free beside it")
+                          .arg(grid->objectName())
+                          .arg(right - at.right());
+    }
+}
+
 // The window as it stands, and then in every tab of its tab bar (or rows of tabs).
 void walkTabs(QWidget& window, const QString& where, QStringList& problems)
 {
@@ -67,6 +104,7 @@ void walkTabs(QWidget& window, const QString& where, QStringList& problems)
         settle();
         const QString at = QStringLiteral("%1 %2 tab %3").arg(window.objectName(), where).arg(tab);
         collect(window, at + QStringLiteral(": "), problems);
+        collectNeedlessScrolling(window, at + QStringLiteral(": "), problems);
         // The league statistics end on a whole row, the totals included, whether they scroll or not.
         if (const auto* stats = qobject_cast<const frmLeagueStats*>(&window)) {
             const GridView& grid = *stats->grdPlayers;

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -180,15 +181,29 @@ TEST_F(TeamVsTeamWindow, ThreeLeaguesTakeATabEachAndTheExportIsNamedForIt)
     EXPECT_TRUE(exported(window->chkExportExcel, "tvt.xlsx").startsWith("PK"));
 }
 
-TEST_F(TeamVsTeamWindow, OneLeagueOfManyTeamsScrollsItsOnlyMatrix)
+TEST_F(TeamVsTeamWindow, AMatrixIsShownWholeAndScrollsOnlyWhereTheWindowEnds)
 {
     season(1, 14);
     frmTeamVsTeam* window = open();
     EXPECT_FALSE(window->chkInterLeague->isVisibleTo(window));
     EXPECT_EQ(matricesShown(window), (std::vector<bool>{true, false, false, false}));
     GridView* grid = window->grdTeamVsTeam[0];
-    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(window->tables[0]->grid().cols(), 15);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << "fourteen clubs fit";
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid->size(), grid->wholeSize());
+    EXPECT_LE(window->lblLeague[0]->geometry().bottom(), grid->y()) << "the title stands over the grid";
+    reports.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Forty clubs do not fit: the matrix takes the window's width and scrolls there.
+    season(1, 40);
+    window = open();
+    grid = window->grdTeamVsTeam[0];
+    ASSERT_GE(window->tables[0]->grid().cols(), 41);
+    EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_GE(grid->geometry().right() + 1, window->width() - grid->x() - 1);
+    EXPECT_LE(grid->geometry().bottom(), window->chkUseGameSettingsReportColors->y());
 }
 
 TEST_F(TeamVsTeamWindow, PrintsLandscapeWithoutItsCommandsAndCancelGoesBack)

@@ -85,6 +85,13 @@ TEST_F(ExportWindowTest, ListsTheGamesAndRefusesAnExportOfNone)
 {
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarquel PC Baseball - Export Games from Replay 1985 Season"));
+    {
+        // A season named with the word already does not get it twice.
+        const QString name = std::exchange(program->season.ActiveSeasonName, QStringLiteral("1985 Season"));
+        frmExportGames named(*program, organiser);
+        EXPECT_EQ(named.windowTitle(), QStringLiteral("Tarquel PC Baseball - Export Games from 1985 Season"));
+        program->season.ActiveSeasonName = name;
+    }
     EXPECT_EQ(listed(),
         (QStringList{"04/08/1985 Boston Red Sox 5, California Angels 3",
             "04/09/1985 Boston Red Sox 5, California Angels 3 (10 inn)"}));

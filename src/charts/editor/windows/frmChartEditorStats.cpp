@@ -9,6 +9,7 @@
 #include "charts/fromstats/PanelSplits.h"
 #include "charts/fromstats/SeasonAdjustments.h"
 #include "charts/fromstats/StatsStores.h"
+#include "charts/generation/EraRates.h"
 #include "data/actual/ActualStats.h"
 #include "league/seasons/SeasonContext.h"
 #include "platform/db/DbError.h"
@@ -32,6 +33,9 @@
 namespace {
 
 constexpr std::uint32_t White = 0xFFFFFF;
+// The factors the season's regenerations start from, before any player's era sets them.
+const QString SeasonPAFactorText = QStringLiteral("0.915");
+const QString PitcherOutText = QStringLiteral("1");
 constexpr int Left = 3000;
 constexpr int RowCaption = 225;
 constexpr int BoxHeight = 300;
@@ -99,10 +103,10 @@ void frmChartEditor::buildStatsPanel()
     lblNbrSeasons = caption(QStringLiteral("lblNbrSeasons"), QStringLiteral("Stats from Number of Seasons"), this);
     txtNbrSeasons = named(new QLineEdit(this), QStringLiteral("txtNbrSeasons"));
     lblPAFactor = caption(QStringLiteral("lblPAFactor"), QStringLiteral("Percent of PA to use as AB"), this);
-    txtPAFactor = named(new QLineEdit(QStringLiteral("0.915"), this), QStringLiteral("txtPAFactor"));
+    txtPAFactor = named(new QLineEdit(SeasonPAFactorText, this), QStringLiteral("txtPAFactor"));
     lblPitcherOutPercentage
         = caption(QStringLiteral("lblPitcherOutPercentage"), QStringLiteral("Pitcher Out Normalization"), this);
-    txtPitcherOut = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txtPitcherOut"));
+    txtPitcherOut = named(new QLineEdit(PitcherOutText, this), QStringLiteral("txtPitcherOut"));
     lblEra1 = caption(QStringLiteral("lblEra1"), QStringLiteral("ZOLT Year Effects"), this);
     cmbEra1 = named(new QComboBox(this), QStringLiteral("cmbEra1"));
     cmbEra1->setMaxVisibleItems(16);
@@ -277,8 +281,7 @@ void frmChartEditor::LoadYearEffectAverages(PlayerKind kind, int lgIdx)
     if (const int entry = cmbEra1->findData(year_.EraID); entry >= 0)
         cmbEra1->setCurrentIndex(entry);
     if (kind == PlayerKind::Batter) {
-        txtPAFactor->setText(panelText(year_.PAFactor));
-        txtPAFactor->setCursorPosition(0); // the factor's first digits in view, not its last
+        txtPAFactor->setText(paFactorText(year_.PAFactor));
     }
 }
 
@@ -321,7 +324,7 @@ void frmChartEditor::showPlayerGenerationControls()
         return;
     if (shown_->kind == PlayerKind::Pitcher) {
         if (positiveNumber(txtStat[0]->text()) && positiveNumber(txtStat[1]->text())) {
-            txtPitcherOut->setText(QStringLiteral("1"));
+            txtPitcherOut->setText(PitcherOutText);
             lblPitcherOutPercentage->show();
             txtPitcherOut->show();
         }
@@ -348,6 +351,9 @@ void frmChartEditor::showSeasonGenerationControls()
     for (QWidget* control : std::initializer_list<QWidget*>{
              lblPAFactor, txtPAFactor, lblPitcherOutPercentage, txtPitcherOut, chkGenBatters, chkGenPitchers})
         control->setVisible(regenerations);
+    // The boxes are the season's now, not the last player's.
+    txtPAFactor->setText(SeasonPAFactorText);
+    txtPitcherOut->setText(PitcherOutText);
     chkRatingsOnly->setVisible(regenerations && maker);
     cmdAdjustPitcherTired->setVisible(season_ && maker);
     cmdAdjustSOBBRatings->setVisible(season_ && maker);

@@ -9,6 +9,7 @@
 #include "transfer/games/windows/GamesProgress.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 
+#include "data/SeasonCaption.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -68,7 +69,7 @@ frmExportGames::frmExportGames(Program& program, LeagueOrganiser& organiser, QWi
 {
     setObjectName(QStringLiteral("frmExportGames"));
     setWindowTitle(
-        QStringLiteral("Tarquel PC Baseball - Export Games from %1 Season").arg(program.season.ActiveSeasonName));
+        QStringLiteral("Tarquel PC Baseball - Export Games from ") + withSeasonWord(program.season.ActiveSeasonName));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsSize(7335, 7260));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 #include "transfer/games/windows/GameTransferLook.h"
 #include "transfer/games/windows/GamesProgress.h"
 
+#include "data/SeasonCaption.h"
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/db/DbError.h"
@@ -112,7 +113,7 @@ void frmImportGames::loadArchive()
     if (const QString damaged = damagedGamesNotice(plan_); !damaged.isEmpty())
         exportWarning(program_, damaged, title);
     setWindowTitle(
-        QStringLiteral("Tarquel PC Baseball - Import Games to %1 Season").arg(program_.season.ActiveSeasonName));
+        QStringLiteral("Tarquel PC Baseball - Import Games to ") + withSeasonWord(program_.season.ActiveSeasonName));
 }
 
 void frmImportGames::BuildImportGameList()

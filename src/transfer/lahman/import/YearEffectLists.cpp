@@ -1,6 +1,7 @@
 // Year-effect lists of the finish page.
 #include "transfer/lahman/import/YearEffectLists.h"
 
+#include "charts/generation/EraRates.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -60,5 +61,5 @@ std::optional<QString> LoadPAFactor(Database& common, std::array<double, 3>& slo
         suggested = s1;
     else
         return QStringLiteral("0.95");
-    return QString::number(suggested, 'f', 3);
+    return paFactorText(suggested);
 }
