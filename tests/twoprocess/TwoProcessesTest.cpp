@@ -10,6 +10,7 @@
 // end with the same box score, play-by-play and posted rows, the game posted once.
 #include "twoprocess/CopyProcess.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -265,7 +266,18 @@ TEST_F(TwoProcesses, EitherSeatingPlaysAWholeGameAtTheNewDataFoldersPaceAndBothC
     }
 
     enum class Kill { Waiting, Killed, Restarted } kill = Kill::Waiting;
+    QElapsedTimer sinceFaultsRead;
+    sinceFaultsRead.start();
+    bool faulted = false;
     const bool over = waitFor(kGameSeconds, [&] {
+        // A person stuck is told in its journal: no need to wait out the game's time.
+        if (sinceFaultsRead.elapsed() > 5000) {
+            sinceFaultsRead.restart();
+            for (const CopyProcess* copy : {&visiting.host, &visiting.guest, &home.host, &home.guest})
+                faulted = faulted || copy->journalHas(QStringLiteral("fault"));
+            if (faulted)
+                return true;
+        }
         if (kill == Kill::Waiting && home.guestInning() >= 3) {
             // Killed once the game is in its third inning, whatever message is on its way.
             home.guest.kill();
@@ -277,7 +289,7 @@ TEST_F(TwoProcesses, EitherSeatingPlaysAWholeGameAtTheNewDataFoldersPaceAndBothC
         }
         return kill == Kill::Restarted && visiting.finished() && home.finished();
     });
-    ASSERT_TRUE(over) << visiting.tails() << "\n" << home.tails();
+    ASSERT_TRUE(over && !faulted) << visiting.tails() << "\n" << home.tails();
 
     {
         SCOPED_TRACE("guest on the visiting side");
