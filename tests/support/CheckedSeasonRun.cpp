@@ -44,7 +44,11 @@ CheckedRunResult PlayCheckedSeason(Program& program, const CheckedRunOptions& op
     run.finish.SaveScoreSheet = run.finish.SaveBoxScore = options.resultFiles;
     run.finish.SaveStats = true;
     run.rereadLists = false;
-    run.proveGame = EndOfGameFaults;
+    run.proveGame = [&options](const GameState& game) {
+        if (options.finished)
+            options.finished(game);
+        return EndOfGameFaults(game);
+    };
     QStringList violations, asked;
     run.seams = [&](std::uint64_t seed) {
         const std::int32_t gameId = program.pregame.CurrentGameID;

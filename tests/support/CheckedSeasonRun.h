@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+struct GameState;
 struct Program;
 class Database;
 
@@ -27,6 +28,8 @@ struct CheckedRunOptions {
     // CheckedGameSeams); 0 for none.
     std::int32_t tracedGameID = 0;
     std::function<void(const QString&)> trace;
+    // Told each finished game before it is posted.
+    std::function<void(const GameState&)> finished;
 };
 
 struct CheckedRunResult {

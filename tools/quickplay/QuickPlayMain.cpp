@@ -309,8 +309,12 @@ int main(int argc, char* argv[])
         std::printf("  %s\n", qPrintable(message->text));
 
     const auto share = [](long long part, long long whole) { return whole > 0 ? double(part) / whole : 0.0; };
-    std::printf("tired share of pitcher's-chart throws: %.4f (%lld of %lld)\n",
-        share(usage.tiredThrows, usage.pitcherThrows), usage.tiredThrows, usage.pitcherThrows);
+    std::printf("tired share of pitcher's-chart throws: %.4f (%lld of %lld); starters' %.4f of their %lld, "
+                "relievers' %.4f of their %lld\n",
+        share(usage.tiredThrows, usage.pitcherThrows), usage.tiredThrows, usage.pitcherThrows,
+        share(usage.tiredStarterThrows, usage.starterThrows), usage.starterThrows,
+        share(usage.tiredThrows - usage.tiredStarterThrows, usage.pitcherThrows - usage.starterThrows),
+        usage.pitcherThrows - usage.starterThrows);
     std::printf("batters faced per start: %.2f; per relief outing: %.2f (%lld starts, %lld relief outings)\n",
         share(usage.starterBatters, usage.starts), share(usage.relieverBatters, usage.reliefOutings), usage.starts,
         usage.reliefOutings);

@@ -29,9 +29,13 @@ TallyingRandom::TallyingRandom(std::unique_ptr<GameRandom> throws, const GameSta
 int TallyingRandom::roll(int range)
 {
     if (range == 216 && game_.play.SheetCode == ChartSheet::Pitcher) {
+        const GameSide& fielding = game_.fielding();
+        const bool tired = fielding.LineupDetails.PitcherTired;
+        const bool starter = fielding.UsedPitchers.size() <= 1;
         ++tally_.pitcherThrows;
-        if (game_.fielding().LineupDetails.PitcherTired)
-            ++tally_.tiredThrows;
+        tally_.tiredThrows += tired;
+        tally_.starterThrows += starter;
+        tally_.tiredStarterThrows += tired && starter;
     }
     return throws_->roll(range);
 }

@@ -11,6 +11,8 @@ struct GameState;
 struct UsageTally {
     long long pitcherThrows = 0;
     long long tiredThrows = 0; // of pitcherThrows, by a pitcher with PitcherTired set
+    long long starterThrows = 0; // of pitcherThrows, by the side's starter
+    long long tiredStarterThrows = 0; // of starterThrows, by a tired starter
     long long starts = 0;
     long long starterBatters = 0;
     long long reliefOutings = 0;
@@ -21,7 +23,7 @@ struct UsageTally {
 };
 
 // The game's throws, passed on unchanged; each throw of 216 made while the pitcher's chart is in
-// force is counted, with whether the pitcher throwing is tired.
+// force is counted, with whether the pitcher throwing is tired and whether he started.
 class TallyingRandom : public GameRandom {
 public:
     TallyingRandom(std::unique_ptr<GameRandom> throws, const GameState& game, UsageTally& tally);

@@ -7,6 +7,7 @@
 #include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/PlayerLookup.h"
+#include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -97,6 +98,12 @@ bool PinchHitter(GameEngine& engine, Side side)
             return false;
         candidates = *chart;
     }
+    // With actual usage a player of two clubs below his share of the club's games comes first.
+    if (ActualUsageInForce(engine.game(), engine.program().rules))
+        std::stable_partition(candidates.begin(), candidates.end(), [&](std::int32_t id) {
+            const BatterRecord* batter = findBatter(team, id);
+            return batter && BatterBelowClubShare(team, *batter);
+        });
     for (std::int32_t candidate : candidates) {
         if (candidate == lineup.PlayerID[slot] || !available(engine, side, candidate))
             continue;

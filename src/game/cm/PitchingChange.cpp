@@ -1,6 +1,7 @@
 // The computer manager's pitching-change rules.
 #include "game/cm/PitchingChange.h"
 
+#include "game/cm/PitcherPace.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/WhoDecides.h"
 #include "game/setup/ActualUsageRule.h"
@@ -14,7 +15,9 @@ constexpr int RunsAlwaysChanged = 7;
 constexpr int OutsAlwaysChanged = 36;
 constexpr int StarterOutsForTendencyOne = 30;
 constexpr int SaveInning = 8;
+constexpr int SaveByPaceInning = 9;
 constexpr int GeneralRuleOuts = 18;
+constexpr int OutsPerInning = 3;
 
 struct UsageFactors {
     double starter, reliever;
@@ -58,17 +61,29 @@ bool saveSituation(const GameState& game, int lead)
     return game.Inning >= SaveInning && lead >= 1 && lead <= 3;
 }
 
-// The real outing, with actual usage: a tired pitcher who has gone past his real outs per game, or
-// a reliever who has faced his real batters per game, is done; so the staff works its real share
-// of the innings. In a save situation the save rule decides instead.
-bool pastRealOuting(const GameState& game, const GameSide& team, const UsedPitcherSlot& pitcher, int opponentRuns)
+// The real outing, with actual usage: a tired pitcher who has lasted his real outing is done, so
+// that the staff works its real share of the innings: a starter once he has faced his real batters
+// per start (without real starts, gone past his real outs per game), a reliever once he has gone
+// past his real outs or faced his real batters per game, or pitched an inning when another
+// starts. In a save situation, and for the closer brought in for one while his side leads, the
+// save rule and the rules after it decide instead.
+bool pastRealOuting(const GameState& game, const GameSide& team, const UsedPitcherSlot& pitcher, int opponentRuns,
+    const LineupDetails& bases)
 {
     const LineupDetails& own = team.LineupDetails;
-    if (saveSituation(game, team.Runs - opponentRuns))
+    if (!own.PitcherTired || saveSituation(game, team.Runs - opponentRuns)
+        || (team.CloserIn && team.Runs > opponentRuns))
         return false;
-    const bool reliever = team.UsedPitchers.size() > 1;
-    return (own.PitcherTired && pitcher.IPOuts > own.PitcherActualOutsPerGame)
-        || (reliever && own.PitcherActualBFPerGame > 0 && pitcher.BF >= own.PitcherActualBFPerGame);
+    if (team.UsedPitchers.size() <= 1) {
+        const PitcherRecord* starter = FindPitcher(team, pitcher.PitcherID);
+        const std::optional<int> perStart = starter ? RealBattersPerStart(team, *starter) : std::nullopt;
+        return perStart ? pitcher.BF >= *perStart : pitcher.IPOuts > own.PitcherActualOutsPerGame;
+    }
+    const bool inningStarts = game.Outs == 0 && game.HalfInningRuns == 0 && bases.RunnerOnFirst == 0
+        && bases.RunnerOnSecond == 0 && bases.RunnerOnThird == 0;
+    return pitcher.IPOuts > own.PitcherActualOutsPerGame
+        || (own.PitcherActualBFPerGame > 0 && pitcher.BF >= own.PitcherActualBFPerGame)
+        || (inningStarts && pitcher.IPOuts >= OutsPerInning);
 }
 
 } // namespace
@@ -101,9 +116,9 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
 
     if (pitcher->OppRuns >= RunsAlwaysChanged || pitcher->IPOuts >= OutsAlwaysChanged)
         return PitchingDecision::Change;
-    // The real outing: a tired pitcher who has lasted his real outs per game goes, so that
+    // The real outing (pastRealOuting): a pitcher who has lasted his real outing goes, so that
     // pitchers work their real share of the innings; late innings are the save rule's.
-    if (actualUsage && pastRealOuting(game, team, *pitcher, opponent.Runs))
+    if (actualUsage && pastRealOuting(game, team, *pitcher, opponent.Runs, bases))
         return PitchingDecision::Change;
     if (starterIn && pitcher->IPOuts >= StarterOutsForTendencyOne)
         return ru == 1 ? PitchingDecision::Change : PitchingDecision::Keep;
@@ -126,6 +141,11 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
 
     const int lead = team.Runs - opponent.Runs;
     if (saveSituation(game, lead)) {
+        // With actual usage the club's saves follow its real ones: from the 9th the closer comes
+        // in while they are below their pace.
+        if (game.Inning >= SaveByPaceInning && !team.CloserIn && ActualUsageInForce(game, program.rules)
+            && BelowSavesPace(team))
+            return PitchingDecision::ChangeForSave;
         const bool clean = pitcher->OppRuns == 0 && pitcher->OppHits == 0;
         if (team.CloserIn && clean)
             return PitchingDecision::Keep;

@@ -37,7 +37,7 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
             return false;
         const int margin = team.Runs - game.side(opposite(side)).Runs;
         team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin;
-        return NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Needed);
+        return NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Missing);
     }
     game.ReplacementRequired = true;
     // In an internet game only the machine that manages the side is told; the other waits for

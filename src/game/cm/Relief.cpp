@@ -3,6 +3,7 @@
 
 #include "game/cm/CmChange.h"
 #include "game/cm/PitcherLimits.h"
+#include "game/cm/PitcherPace.h"
 #include "game/cm/PlayerAvailability.h"
 #include "game/cm/PositionCheck.h"
 #include "game/codes/TextCode.h"
@@ -11,7 +12,6 @@
 #include "game/setup/ActualUsageRule.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
-#include "vocabulary/SameText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +61,12 @@ bool onList(const LineupRecord* list, std::int32_t playerID)
     return false;
 }
 
+// With actual usage the search is made first among the pitchers below their real pace of relief
+// games who have relieved in real life; then, everyone at his pace, among those who have relieved
+// who are on neither the relief nor the closer list (the games of the pitchers the season left out
+// go to the bullpen's others); then among all who have relieved, and last among everyone.
+enum class Usage { BelowPace, Others, Relieved, Anyone };
+
 class ReliefSearch {
 public:
     ReliefSearch(GameEngine& engine, Side side, const ReliefRequest& request)
@@ -70,11 +76,33 @@ public:
         , table_(rankedPitchers(team_))
         , request_(request)
         , closers_(FirstLineupOfType(team_, QStringLiteral("C")))
-        , closersSpared_(!team_.CloserSituation && ActualUsageInForce(engine.game(), engine.program().rules))
+        , relievers_(FirstLineupOfType(team_, QStringLiteral("R")))
+        , actualUsage_(ActualUsageInForce(engine.game(), engine.program().rules))
     {
     }
 
     std::int32_t run()
+    {
+        for (const Usage usage : {Usage::BelowPace, Usage::Others, Usage::Relieved, Usage::Anyone}) {
+            if (!actualUsage_ && usage != Usage::Anyone)
+                continue;
+            usage_ = usage;
+            closersSpared_ = actualUsage_ && !saveAtStake();
+            if (const std::int32_t chosen = runSteps())
+                return chosen;
+        }
+        // Nobody may pitch the half-inning without a pitcher: when nobody passes the test he comes
+        // from those fit to pitch, rested or not.
+        if (request_.need == ReliefNeed::Missing) {
+            test_ = AvailabilityTest::Relaxed;
+            closersSpared_ = false;
+            tryRows([](const Candidate&, int) { return true; });
+        }
+        return chosen_;
+    }
+
+private:
+    std::int32_t runSteps()
     {
         const GameState& game = engine_.game();
         const int margin = std::abs(team_.Runs - game.side(opposite(side_)).Runs);
@@ -82,11 +110,13 @@ public:
         const bool starterIn = team_.UsedPitchers.size() <= 1;
         const bool spareStarters = team_.AvailableStarters > 2;
         if (team_.CloserSituation) {
-            const bool drawn = onList(closers_, request_.drawnCloser) && tryOne(request_.drawnCloser, true);
+            const bool drawn = tryOne(request_.drawnCloser, true);
             if (!drawn && !tryList(QStringLiteral("C"), true))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (closeAndLate) {
-            if (!tryList(QStringLiteral("R"), false))
+            // The second closer is the setup man, below his pace of relief games.
+            const bool setUp = actualUsage_ && closers_ && tryOne(closers_->playerID[1], false);
+            if (!setUp && !tryList(QStringLiteral("R"), false))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (starterIn && spareStarters && early()) {
             tryRows([](const Candidate& c, int starterRank) {
@@ -104,14 +134,17 @@ public:
                 });
         }
         if (chosen_ == 0) {
-            closersSpared_ = closersSpared_ && request_.need == ReliefNeed::Wanted;
+            closersSpared_ = closersSpared_ && (request_.need == ReliefNeed::Wanted || usage_ != Usage::Anyone);
             tryRows([&](const Candidate& c, int) { return !isType(c, "S") || spareStarters; });
         }
         return chosen_;
     }
 
-private:
     static bool isType(const Candidate& c, const char* type) { return c.pitcherType == QLatin1String(type); }
+
+    // A closer situation with the side ahead (the position check calls one in the 9th when it
+    // trails too).
+    bool saveAtStake() const { return team_.CloserSituation && team_.Runs > engine_.game().side(opposite(side_)).Runs; }
 
     // Early enough for long relief: before the 5th for the home side; for the visitors before the
     // 5th while the home team bats, or before the 6th while they bat themselves.
@@ -123,11 +156,30 @@ private:
         return game.Inning < VisitorsLongReliefInning;
     }
 
+    // With actual usage a pitcher is passed over for his real usage: outside a save situation a
+    // listed closer at his pace of relief games without a save is kept for the saves, and the
+    // search's usage passes over a pitcher at his pace, one who never relieved, and in its turn a
+    // listed one. The closers a save situation calls for are not.
+    bool passedOverForUsage(std::int32_t playerID, bool forSave) const
+    {
+        const PitcherRecord* pitcher = FindPitcher(team_, playerID);
+        if (!actualUsage_ || forSave || pitcher == nullptr)
+            return false;
+        const bool atPace = AtReliefPace(team_, *pitcher);
+        if (closersSpared_ && onList(closers_, playerID) && AtPaceWithoutSaves(team_, *pitcher))
+            return true;
+        if (usage_ == Usage::Anyone)
+            return false;
+        const bool listed = onList(closers_, playerID) || onList(relievers_, playerID);
+        return NeverRelieved(team_, *pitcher) || (usage_ == Usage::BelowPace && atPace)
+            || (usage_ == Usage::Others && listed);
+    }
+
     bool tryOne(std::int32_t playerID, bool fromCloserList)
     {
-        if (closersSpared_ && onList(closers_, playerID))
+        if (playerID == 0 || passedOverForUsage(playerID, fromCloserList && saveAtStake()))
             return false;
-        if (CheckPitcherAvailable(engine_, side_, playerID) != Unavailable::None)
+        if (CheckPitcherAvailable(engine_, side_, playerID, test_) != Unavailable::None)
             return false;
         chosen_ = playerID;
         team_.CloserIn = fromCloserList;
@@ -166,24 +218,22 @@ private:
     const std::vector<Candidate> table_;
     const ReliefRequest request_;
     const LineupRecord* const closers_;
-    // With actual usage the closers are kept for save situations: outside one they come in only
-    // when a pitcher is needed and nobody else can.
-    bool closersSpared_;
+    const LineupRecord* const relievers_;
+    const bool actualUsage_;
+    Usage usage_ = Usage::Anyone;
+    AvailabilityTest test_ = AvailabilityTest::Strict;
+    // With actual usage the closers at their pace are kept for save situations: outside one they
+    // come in only when a pitcher is needed and nobody else can.
+    bool closersSpared_ = false;
     std::int32_t chosen_ = 0;
 };
 
 // The real saves of the side's pitcher `playerID`, by his real-life line; 0 without one.
 int realSaves(const GameSide& team, std::int32_t playerID)
 {
-    for (const PitcherRecord& p : team.Pitchers) {
-        if (p.playerID != playerID)
-            continue;
-        for (const ActualPitchingUsage& line : team.ActualPitchingStats)
-            if (!p.LahmanPlayerID.isEmpty() && sameText(line.playerID, p.LahmanPlayerID))
-                return std::max<int>(line.SV, 0);
-        return 0;
-    }
-    return 0;
+    const PitcherRecord* pitcher = FindPitcher(team, playerID);
+    const ActualPitchingUsage* line = pitcher ? RealPitchingLine(team, *pitcher) : nullptr;
+    return line ? std::max<int>(line->SV, 0) : 0;
 }
 
 // One line of the closer log: "05/10/1985, Home, HOM, name, Inning:9, Outs:1, Score: VIS:2, HOM:3".
@@ -225,25 +275,44 @@ int pitcherSlot(const LineupRecord& lineup, bool useDH)
 std::int32_t DrawCloser(GameEngine& engine, Side side)
 {
     const GameSide& team = engine.game().side(side);
-    const LineupRecord* list = FirstLineupOfType(team, QStringLiteral("C"));
-    if (list == nullptr || !ActualUsageInForce(engine.game(), engine.program().rules))
+    if (!ActualUsageInForce(engine.game(), engine.program().rules))
         return 0;
-    std::vector<std::pair<std::int32_t, int>> closers; // each listed closer with his real saves
-    int saves = 0;
-    for (int k = 0; k < ListEntries && list->playerID[std::size_t(k)] != 0; ++k) {
-        closers.emplace_back(list->playerID[std::size_t(k)], realSaves(team, list->playerID[std::size_t(k)]));
-        saves += closers.back().second;
-    }
-    if (saves == 0)
+    // The club's saves, and each of its pitchers with his own: the listed closers first.
+    int clubSaves = 0;
+    for (const ActualPitchingUsage& line : team.ActualPitchingStats)
+        clubSaves += std::max<int>(line.SV, 0);
+    std::vector<std::pair<std::int32_t, int>> savers;
+    const auto add = [&](std::int32_t playerID) {
+        const auto known
+            = std::find_if(savers.begin(), savers.end(), [&](const auto& saver) { return saver.first == playerID; });
+        if (known == savers.end() && realSaves(team, playerID) > 0)
+            savers.emplace_back(playerID, realSaves(team, playerID));
+    };
+    // One who has pitched in the game is no longer drawn, nor are his saves.
+    const auto pitched = [&](std::int32_t playerID) {
+        return std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
+            [&](const UsedPitcherSlot& used) { return used.PitcherID == playerID; });
+    };
+    if (const LineupRecord* list = FirstLineupOfType(team, QStringLiteral("C")))
+        for (int k = 0; k < ListEntries && list->playerID[std::size_t(k)] != 0; ++k)
+            add(list->playerID[std::size_t(k)]);
+    for (const PitcherRecord& pitcher : team.Pitchers)
+        if (pitcher.pitcherType == TextCode("R"))
+            add(pitcher.playerID);
+    for (const auto& [playerID, saves] : savers)
+        if (pitched(playerID))
+            clubSaves -= saves;
+    std::erase_if(savers, [&](const auto& saver) { return pitched(saver.first); });
+    if (savers.empty() || clubSaves <= 0)
         return 0;
     const int roll = RandomPercent(*engine.seams().random);
     int upTo = 0;
-    for (const auto& [playerID, closerSaves] : closers) {
-        upTo += closerSaves;
-        if (roll * saves <= 100 * upTo)
+    for (const auto& [playerID, saves] : savers) {
+        upTo += saves;
+        if (roll * clubSaves <= 100 * upTo)
             return playerID;
     }
-    return closers.back().first;
+    return 0; // the saves of pitchers no longer on the roster: the closer list decides
 }
 
 std::int32_t ChooseReliever(GameEngine& engine, Side side, const ReliefRequest& request)

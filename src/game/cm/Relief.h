@@ -10,9 +10,9 @@ class GameEngine;
 // The most pitchers a side uses in a game; the computer manager brings in nobody after them.
 constexpr int MaxPitchersPerGame = 10;
 
-// Whether the side wants a new pitcher (the pitching-change rules) or needs one (a position left
-// open, the pitcher's limit reached).
-enum class ReliefNeed { Wanted, Needed };
+// Whether the side wants a new pitcher (the pitching-change rules), needs one (the pitcher's limit
+// reached) or has none in the field (his position left open).
+enum class ReliefNeed { Wanted, Needed, Missing };
 
 struct ReliefRequest {
     std::int32_t drawnCloser = 0; // in a save situation, the closer to try first (DrawCloser)
@@ -29,14 +29,23 @@ struct ReliefRequest {
 // reliever (and starters only from the sixth, with more than two available). Nobody so far: every
 // pitcher by rank, starters only with more than two available. Each candidate passes the pitcher
 // availability test. side.CloserIn tells whether he came from the closer list. Nothing else
-// changes. With actual usage in force, a save situation tries `request.drawnCloser` (when he is on
-// the closer list) before the list, and outside one the closers are passed over unless the
-// pitcher is needed and nobody else is left.
+// changes. With actual usage in force (PitcherPace.h):
+// - a save situation with the side ahead tries `request.drawnCloser` before the closer list, and
+//   he counts as a closer;
+// - close and late, the second closer (the setup man) is tried before the relief list;
+// - outside a save situation a listed closer at his pace of relief games without a save is passed
+//   over;
+// - the search is made first among the pitchers below their pace of relief games who relieved in
+//   real life, then among those of them on neither list, then among all who relieved, last among
+//   everyone.
+// A pitcher missing from the field (`request.need`) whom nobody passes the test for is the first by
+// rank who is fit to pitch, rested or not (AvailabilityTest::Relaxed).
 std::int32_t ChooseReliever(GameEngine& engine, Side side, const ReliefRequest& request = {});
 
-// With actual usage in force, the closer a save situation calls for: one of the closer list,
-// drawn with his share of the listed closers' real saves; 0 when the side has no list, its
-// closers no real saves, or actual usage is not in force.
+// With actual usage in force, the pitcher a save situation calls for: one of the club's pitchers
+// with real saves (the closer list's, then the other relievers) who has not pitched in the game,
+// drawn with his share of the club's real saves; 0 when the draw falls on the saves of pitchers no
+// longer with the club (the closer list then decides), and without actual usage.
 std::int32_t DrawCloser(GameEngine& engine, Side side);
 
 // Whether the new pitcher's chart is put in force by NewPitcher, or left to the caller (the end of

@@ -410,6 +410,7 @@ void SeasonRunner::finishGame(PlayedGame& played)
                 memory_.keepPosted(side.Team.teamID, rules, side.Batters, posting.WrittenBatterRows, side.Pitchers,
                     posting.WrittenPitcherRows);
             }
+            memory_.startsPlayed(game);
             combinedPitchers.insert(combinedPitchers.end(), combined.begin(), combined.end());
             memory_.combinedRowsWritten(combinedPitchers);
             memory_.posted(*program_.season.SeasonDb, writtenBatterFigures(program_), combined);

@@ -25,6 +25,8 @@ ActualBattingUsage actualBattingUsage(const ActualStatsRecord& line)
     kept.FieldingPOS = line.POS;
     kept.FieldingG = line.POSG;
     kept.OtherClub = line.OtherClub;
+    kept.Starts = line.Starts;
+    kept.DHStarts = line.DHStarts;
     return kept;
 }
 

@@ -16,24 +16,36 @@ bool ActualUsageInForce(const GameState& game, const LeagueRules& rules)
     return game.ActualTeamAB > 0 && game.ActualTeamIPOuts > 0 && rules.FactorActualUsage != 0;
 }
 
+bool AtPace(int used, int real, int clubPlayed, int clubReal)
+{
+    if (clubReal <= 0 || real < 0)
+        return false;
+    return qint64(used) * clubReal >= qint64(real) * (clubPlayed + 1);
+}
+
 bool PastClubShare(const GameSide& side, int used, int real)
 {
-    if (side.ActualTeamGames <= 0 || real < 0)
-        return false;
-    return qint64(used) * side.ActualTeamGames >= qint64(real) * (side.SeasonGamesPlayed + 1);
+    return AtPace(used, real, side.SeasonGamesPlayed, side.ActualTeamGames);
 }
 
 namespace {
 
-// The player's first line when it marks him as a player of two clubs.
-template <typename Line> const Line* twoClubLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
+// The player's first line; null without one.
+template <typename Line> const Line* firstLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
 {
     if (lahmanPlayerID.isEmpty())
         return nullptr;
     for (const Line& line : lines)
         if (sameText(line.playerID, lahmanPlayerID))
-            return line.OtherClub ? &line : nullptr;
+            return &line;
     return nullptr;
+}
+
+// The player's first line when it marks him as a player of two clubs.
+template <typename Line> const Line* twoClubLine(const std::vector<Line>& lines, const QString& lahmanPlayerID)
+{
+    const Line* line = firstLine(lines, lahmanPlayerID);
+    return line && line->OtherClub ? line : nullptr;
 }
 
 } // namespace
@@ -54,20 +66,42 @@ bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter)
     return line && PastClubShare(side, batter.G, line->G);
 }
 
+PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher)
+{
+    if (pitcher.LahmanPlayerID.isEmpty())
+        return {pitcher.Games, pitcher.GS};
+    PitcherGames used;
+    for (const PitcherRecord& record : side.Pitchers)
+        if (record.LahmanPlayerID == pitcher.LahmanPlayerID) {
+            used.games += record.Games;
+            used.starts += record.GS;
+        }
+    return used;
+}
+
+const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherRecord& pitcher)
+{
+    return firstLine(side.ActualPitchingStats, pitcher.LahmanPlayerID);
+}
+
+const ActualBattingUsage* RealBattingLine(const GameSide& side, const BatterRecord& batter)
+{
+    return firstLine(side.ActualStats, batter.LahmanPlayerID);
+}
+
+bool BatterBelowClubShare(const GameSide& side, const BatterRecord& batter)
+{
+    const ActualBattingUsage* line = TwoClubBattingLine(side, batter.LahmanPlayerID);
+    return line && side.ActualTeamGames > 0 && !PastClubShare(side, batter.G, line->G);
+}
+
 bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter)
 {
     const ActualPitchingUsage* line = TwoClubPitchingLine(side, pitcher.LahmanPlayerID);
     if (!line)
         return false;
-    // A pitcher who started and relieved has a record for each.
-    int games = 0;
-    int starts = 0;
-    for (const PitcherRecord& record : side.Pitchers)
-        if (record.LahmanPlayerID == pitcher.LahmanPlayerID) {
-            games += record.Games;
-            starts += record.GS;
-        }
-    return asStarter ? PastClubShare(side, starts, line->GS) : PastClubShare(side, games, line->G);
+    const PitcherGames used = PitcherGamesOf(side, pitcher);
+    return asStarter ? PastClubShare(side, used.starts, line->GS) : PastClubShare(side, used.games, line->G);
 }
 
 void CountStealUsage(GameSide& side)

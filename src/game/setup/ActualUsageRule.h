@@ -14,6 +14,11 @@ struct LeagueRules;
 
 bool ActualUsageInForce(const GameState& game, const LeagueRules& rules);
 
+// Whether `used` has reached the pace of `real` in the club's `clubReal` real games, `clubPlayed`
+// of them played before this game: used / (clubPlayed + 1) >= real / clubReal. False without real
+// games to pace by.
+bool AtPace(int used, int real, int clubPlayed, int clubReal);
+
 // A player of two clubs (his real-life line with this club has OtherClub set) has had his real
 // games with the club as a share of its real games: his `used` games (or starts) with the club so
 // far against `real` of them in its real `ActualTeamGames`, over the club's `SeasonGamesPlayed`
@@ -25,10 +30,23 @@ bool PastClubShare(const GameSide& side, int used, int real);
 const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID);
 const ActualPitchingUsage* TwoClubPitchingLine(const GameSide& side, const QString& lahmanPlayerID);
 
+// The pitcher's games and starts with the side over all his records (one who started and relieved
+// has a record for each).
+struct PitcherGames {
+    int games = 0;
+    int starts = 0;
+};
+PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher);
+// His real-life line with the side (the first); null without one.
+const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherRecord& pitcher);
+const ActualBattingUsage* RealBattingLine(const GameSide& side, const BatterRecord& batter);
+
 // Whether the batter (his games), or the pitcher (his games, or as the game's starter his starts,
 // over all his records with the side), has had his share of the side's games as a player of two
 // clubs.
 bool BatterPastClubShare(const GameSide& side, const BatterRecord& batter);
+// Whether the batter is a player of two clubs who has not had his share of the side's games yet.
+bool BatterBelowClubShare(const GameSide& side, const BatterRecord& batter);
 bool PitcherPastClubShare(const GameSide& side, const PitcherRecord& pitcher, bool asStarter);
 
 // The side's ActualStealAttempts and ActualTimesOnFirst from its real-life lines and its roster:

@@ -4,12 +4,15 @@
 #include "game/codes/TextCode.h"
 #include "game/seams/GameRandom.h"
 #include "game/setup/ActualUsageRule.h"
+#include "game/setup/BatterHandPace.h"
 #include "game/setup/CmTendencies.h"
+#include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
 #include "vocabulary/SameText.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -75,44 +78,102 @@ bool overRealLifeUsage(const GameSide& side, const BatterRecord& batter)
     return false;
 }
 
-// Puts a substitute in the slot: the first usable entry of the position's depth chart, or, for a
-// forced replacement, the first usable batter of the roster in no slot. With `sharesKept` (actual
-// usage) a player of two clubs who has had his share of the club's games is passed over, unless a
-// forced replacement finds nobody else. Answers whether one was.
-bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, bool sharesKept)
+// What passes a batter over as a substitute with actual usage: his share of the club's games as a
+// player of two clubs, and where the season knows the starts by hand his pace against the
+// opposing starter's.
+enum class Filter { Usage, ShareOnly, None };
+
+struct Substitutes {
+    const GameSide& side;
+    const BatterHandPace* pace;
+    bool passedOver(const BatterRecord& batter, Filter filter) const
+    {
+        if (filter == Filter::None)
+            return false;
+        return BatterPastClubShare(side, batter) || (filter == Filter::Usage && pace && pace->atPace(batter));
+    }
+};
+
+bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, const Substitutes& subs, Filter filter)
 {
-    const auto usableHere = [&](const BatterRecord* batter) {
-        return usable(batter) && !(sharesKept && BatterPastClubShare(side, *batter));
-    };
     const QString position = lineup.Position[slot];
-    if (position.trimmed().isEmpty() || position.trimmed() == TextCode("P"))
-        return false;
     const std::int32_t replaced = lineup.playerID[slot];
     for (const LineupRecord& depth : side.Lineups) {
         if (depth.LineupType != TextCode("D") || depth.DepthType != position)
             continue;
         for (size_t entry = 0; entry < 5; ++entry) {
             const std::int32_t id = depth.playerID[entry];
-            if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id) || !usableHere(findBatter(side, id)))
+            if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id))
+                continue;
+            const BatterRecord* batter = findBatter(side, id);
+            if (!usable(batter) || subs.passedOver(*batter, filter))
                 continue;
             lineup.playerID[slot] = id;
             return true;
         }
-        break;
-    }
-    if (!forced)
         return false;
-    for (const bool kept : {sharesKept, false}) {
-        for (const BatterRecord& batter : side.Batters)
-            if (usable(&batter) && !(kept && BatterPastClubShare(side, batter))
-                && !inOtherSlot(lineup, NoSlot, batter.playerID)) {
-                lineup.playerID[slot] = batter.playerID;
-                return true;
-            }
-        if (!sharesKept)
-            break;
     }
     return false;
+}
+
+bool fromRoster(const GameSide& side, LineupRecord& lineup, size_t slot, const Substitutes& subs, Filter filter)
+{
+    for (const BatterRecord& batter : side.Batters)
+        if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(lineup, NoSlot, batter.playerID)) {
+            lineup.playerID[slot] = batter.playerID;
+            return true;
+        }
+    return false;
+}
+
+// Puts a substitute in the slot: the first usable entry of the position's depth chart, or, for a
+// forced replacement, the first usable batter of the roster in no slot. With `usageKept` (actual
+// usage) a batter passed over for usage (Substitutes) is taken only when nobody else is: for a
+// rest day never, for a forced replacement a depth-chart entry over his pace by hand before any
+// other batter of the roster, and one past his club's share last. Answers whether one was.
+bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, bool usageKept, const Substitutes& subs)
+{
+    const QString position = lineup.Position[slot];
+    if (position.trimmed().isEmpty() || position.trimmed() == TextCode("P"))
+        return false;
+    if (!usageKept)
+        return fromDepthChart(side, lineup, slot, subs, Filter::None)
+            || (forced && fromRoster(side, lineup, slot, subs, Filter::None));
+    if (fromDepthChart(side, lineup, slot, subs, Filter::Usage))
+        return true;
+    if (!forced)
+        return false;
+    return fromDepthChart(side, lineup, slot, subs, Filter::ShareOnly)
+        || fromRoster(side, lineup, slot, subs, Filter::Usage)
+        || fromRoster(side, lineup, slot, subs, Filter::ShareOnly)
+        || fromRoster(side, lineup, slot, subs, Filter::None);
+}
+
+// With the pace by hand in a game with the designated hitter: a batter of the club who fielded no
+// position, below his pace against the hand, takes the designated hitter's place from anyone but
+// another such batter below his; the one furthest below it first.
+void placeDesignatedHitterOnly(const GameSide& side, LineupRecord& lineup, const BatterHandPace& pace)
+{
+    size_t slot = NoSlot;
+    for (size_t k = 0; k < 9; ++k)
+        if (lineup.Position[k].trimmed() == QLatin1String("DH") && lineup.PlayerType[k] == TextCode("B"))
+            slot = k;
+    if (slot == NoSlot)
+        return;
+    const auto wanted = [&](const BatterRecord& batter) {
+        return usable(&batter) && pace.designatedHitterOnly(batter) && !pace.atPace(batter)
+            && !BatterPastClubShare(side, batter);
+    };
+    const BatterRecord* holder = findBatter(side, lineup.playerID[slot]);
+    if (holder && wanted(*holder))
+        return;
+    const BatterRecord* best = nullptr;
+    for (const BatterRecord& batter : side.Batters)
+        if (wanted(batter) && !inOtherSlot(lineup, slot, batter.playerID)
+            && (!best || pace.startsShort(batter) > pace.startsShort(*best)))
+            best = &batter;
+    if (best)
+        lineup.playerID[slot] = best->playerID;
 }
 
 void writeStarter(LineupRecord& lineup, std::int32_t starterID, bool useDH)
@@ -129,6 +190,26 @@ void writeStarter(LineupRecord& lineup, std::int32_t starterID, bool useDH)
     lineup.playerID[slot] = starterID;
     lineup.Position[slot] = QStringLiteral("P ");
     lineup.PlayerType[slot] = QStringLiteral("P");
+}
+
+// The pace by hand of the side's batters, outside a tournament, when the club's real-life lines
+// hold their starts; the starts so far are the run's, or read into `read`.
+std::optional<BatterHandPace> handPace(
+    Program& program, Side which, RunMemory* memory, std::optional<StartsByHand>& read)
+{
+    const GameState& game = program.game;
+    const GameSide& side = game.side(which);
+    if (program.rules.TourneyMode != 0)
+        return std::nullopt;
+    const std::int32_t opposingThrows = game.side(opposite(which)).LineupDetails.PitcherThrows;
+    const StartsByHand none;
+    if (!BatterHandPace::of(side, none, opposingThrows))
+        return std::nullopt;
+    Database& season = seasonDatabase(program);
+    const StartsByHand* played = memory
+        ? &memory->startsByHand(season, side.Team.teamID, side.TeamIdx, program.rules)
+        : &read.emplace(ReadStartsByHand(season, side.Team.teamID, side.TeamIdx, program.rules));
+    return BatterHandPace::of(side, *played, opposingThrows);
 }
 
 } // namespace
@@ -182,6 +263,11 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     LineupRecord& lineup = side.Lineups.edit(size_t(side.LineupIdx - 1));
     const bool exhibition = program.pregame.ExhibitionGame;
     const bool scheduled = side.LineupNbr != 0;
+    const bool usageRule = !scheduled && rules.FactorActualUsage != 0;
+    std::optional<StartsByHand> read;
+    const std::optional<BatterHandPace> pace
+        = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
+    const Substitutes subs{side, pace ? &*pace : nullptr};
     for (size_t slot = 0; slot < 9; ++slot) {
         if (lineup.PlayerType[slot] != TextCode("B"))
             continue;
@@ -194,15 +280,18 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
                     regular->playerName + QStringLiteral(" is inactive and has been replaced by Computer Manager."),
                     PreGameLineupsTitle));
         }
-        if (!forced && !scheduled && rules.FactorActualUsage != 0)
-            forced = overRealLifeUsage(side, *regular) || BatterPastClubShare(side, *regular);
+        if (!forced && usageRule)
+            forced = (pace ? pace->atPace(*regular) : overRealLifeUsage(side, *regular))
+                || BatterPastClubShare(side, *regular);
         if (!forced) {
             const int roll = RestDayRoll(RandomPercent(random), side.Tendencies.PinchHitting, scheduled);
             if (KeepsPlace(int(slot) + 1, lineup.Position[slot], roll))
                 continue;
         }
-        replace(side, lineup, slot, forced, !scheduled && rules.FactorActualUsage != 0);
+        replace(side, lineup, slot, forced, usageRule, subs);
     }
+    if (pace && useDH)
+        placeDesignatedHitterOnly(side, lineup, *pace);
     writeStarter(lineup, side.StarterID, useDH);
     return notices;
 }

@@ -6,6 +6,7 @@
 #include "game/data/DefensiveEra.h"
 #include "game/data/YearEffect.h"
 #include "game/setup/CmTendencies.h"
+#include "state/game/GameState.h"
 
 #include <algorithm>
 
@@ -276,7 +277,23 @@ void RunMemory::postingsLost()
 {
     teams_.clear();
     writtenTeams_.clear();
+    startsByHand_.clear();
     playersChanged();
+}
+
+const StartsByHand& RunMemory::startsByHand(
+    Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules)
+{
+    return keptOrRead(startsByHand_, teamID, [&] { return ReadStartsByHand(season, teamID, teamIdx, rules); });
+}
+
+void RunMemory::startsPlayed(const GameState& game)
+{
+    for (Side side : BothSides) {
+        const auto kept = startsByHand_.find(game.side(side).Team.teamID);
+        if (kept != startsByHand_.end())
+            kept->second.addGame(game.side(side), game.side(opposite(side)));
+    }
 }
 
 void TakeTeamLineups(LineupList& lineups, Database& season, const QString& teamID, RunMemory* memory)

@@ -13,6 +13,7 @@
 #include "game/data/Ballpark.h"
 #include "game/data/LeaderBoard.h"
 #include "game/setup/ActualUsageLines.h"
+#include "game/setup/StartsByHand.h"
 #include "game/setup/TeamSetupRow.h"
 #include "state/game/GameOverState.h"
 #include "state/game/Tendencies.h"
@@ -31,6 +32,8 @@
 #include <vector>
 
 class Database;
+struct GameState;
+struct LeagueRules;
 
 class RunMemory {
 public:
@@ -82,6 +85,13 @@ public:
     // players' changing fields are read again.
     void postingsLost();
 
+    // What a club's batters started by the opposing starter's hand, read from the season's game
+    // logs the first time (ReadStartsByHand); after that the run's games count into it
+    // (startsPlayed, after each game posted into the season). Raise DbError.
+    const StartsByHand& startsByHand(
+        Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules);
+    void startsPlayed(const GameState& game);
+
     // A home team's ballpark and an era's year effect with its baseline, from the common database
     // the first time (which does not change during a run). An era not found is not kept: nothing
     // is answered. Raise DbError.
@@ -126,6 +136,7 @@ private:
     ActualStatsReader actualReader_;
     std::map<QString, ActualUsageLoad> actualUsage_;
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
+    std::map<QString, StartsByHand> startsByHand_;
     // A club's players, and whether their changing fields are still those of the season.
     template <class Record> struct KeptPlayers {
         std::vector<Record> players;

@@ -6,9 +6,10 @@
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 #include "state/season/LeagueRules.h"
-#include "vocabulary/SameText.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -60,17 +61,39 @@ Prompt reduceRestQuestion(Side side)
         ComputerManagerLineupsTitle);
 }
 
-// More starts per game than in real life, once the team has played a few games.
+// More starts than in real life: with the club's real games, once his starts (over all his
+// records) reach his real starts' share of the club's games so far, this one included; without
+// them, once he has more starts per game than his real ones per 154 games and the club has played
+// a few games.
 bool overUsed(const GameSide& side, const PitcherRecord& pitcher)
 {
-    double realLife = 0;
-    for (const ActualPitchingUsage& line : side.ActualPitchingStats)
-        if (sameText(line.playerID, pitcher.LahmanPlayerID)) {
-            realLife = line.GS / RealLifeSeasonGames;
-            break;
-        }
+    const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
+    if (!line)
+        return false;
+    if (side.ActualTeamGames > 0)
+        return AtPace(PitcherGamesOf(side, pitcher).starts, line->GS, side.SeasonGamesPlayed, side.ActualTeamGames);
+    const double realLife = line->GS / RealLifeSeasonGames;
     const int games = side.SeasonGamesPlayed;
     return realLife > 0 && games >= UsageRuleFromGames && double(pitcher.GS) / games > realLife;
+}
+
+bool hasStarterRecord(const GameSide& side, const PitcherRecord& pitcher)
+{
+    return std::any_of(side.Pitchers.begin(), side.Pitchers.end(), [&](const PitcherRecord& record) {
+        return record.pitcherType == TextCode("S") && !pitcher.LahmanPlayerID.isEmpty()
+            && record.LahmanPlayerID == pitcher.LahmanPlayerID;
+    });
+}
+
+// His starts over the share of his real starts that the club's games so far call for; without
+// real starts, or the club's real games, as far over as can be.
+double startsAgainstReal(const GameSide& side, const PitcherRecord& pitcher)
+{
+    const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
+    if (!line || line->GS <= 0 || side.ActualTeamGames <= 0)
+        return std::numeric_limits<double>::max();
+    return PitcherGamesOf(side, pitcher).starts * double(side.ActualTeamGames)
+        / (double(line->GS) * (side.SeasonGamesPlayed + 1));
 }
 
 StarterChoice chosen(std::int32_t id, std::int16_t scheduledLineupIdx)
@@ -129,20 +152,40 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
         }
     }
 
-    // Any rested starter; with actual usage first one who has not had his share as a player of two
-    // clubs.
+    // Any rested starter; with actual usage first one who has started fewer games than in real
+    // life, then a reliever without a starter's record who has, then the starter least over his
+    // real starts who has not had his share as a player of two clubs.
     const bool tourneyMode = rules.TourneyMode != 0;
-    for (const bool shareKept : {usageRule, false}) {
-        for (const PitcherRecord& pitcher : side.Pitchers) {
-            const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
-            if (pitcher.pitcherType == TextCode("S") && rest == 0 && pitcher.InjuredDaysRemaining <= 0
-                && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0
-                && !(shareKept && PitcherPastClubShare(side, pitcher, true)))
+    const auto fit = [&](const PitcherRecord& pitcher) {
+        const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
+        return rest == 0 && pitcher.InjuredDaysRemaining <= 0 && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0;
+    };
+    std::vector<const PitcherRecord*> rested;
+    for (const PitcherRecord& pitcher : side.Pitchers)
+        if (pitcher.pitcherType == TextCode("S") && fit(pitcher))
+            rested.push_back(&pitcher);
+    const PitcherRecord* starter = nullptr;
+    if (usageRule) {
+        const auto belowRealStarts = [&](const PitcherRecord& pitcher) {
+            const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
+            return line && line->GS > 0 && !overUsed(side, pitcher) && !PitcherPastClubShare(side, pitcher, true);
+        };
+        for (const PitcherRecord* pitcher : rested)
+            if (!PitcherPastClubShare(side, *pitcher, true) && !overUsed(side, *pitcher))
+                return chosen(pitcher->playerID, choice.scheduledLineupIdx);
+        for (const PitcherRecord& pitcher : side.Pitchers)
+            if (pitcher.pitcherType == TextCode("R") && !hasStarterRecord(side, pitcher) && fit(pitcher)
+                && !isResting(side, pitcher.playerID) && belowRealStarts(pitcher))
                 return chosen(pitcher.playerID, choice.scheduledLineupIdx);
-        }
-        if (!usageRule)
-            break;
+        for (const PitcherRecord* pitcher : rested)
+            if (!PitcherPastClubShare(side, *pitcher, true)
+                && (!starter || startsAgainstReal(side, *pitcher) < startsAgainstReal(side, *starter)))
+                starter = pitcher;
     }
+    if (!starter && !rested.empty())
+        starter = rested.front();
+    if (starter)
+        return chosen(starter->playerID, choice.scheduledLineupIdx);
 
     choice.outcome = StarterOutcome::NoStarter;
     choice.message = reduceRestQuestion(which);

@@ -35,6 +35,10 @@ struct ActualBattingUsage {
     std::array<QString, 8> FieldingPOS;
     std::array<std::int16_t, 8> FieldingG{};
     bool OtherClub = false; // the season holds a line of his year with another club
+    // For a season built with a game log: the games started against left- and right-handed
+    // starters (index 0 and 1), and those as the designated hitter.
+    std::array<std::int16_t, 2> Starts{};
+    std::array<std::int16_t, 2> DHStarts{};
 };
 
 // One LahmanPitching line of a player; counts per season.

@@ -75,6 +75,36 @@ TEST_F(PinchHitters, APinchHitterForThePitcherBatsAsPHAndTheBoxScoreRecordsHim)
     EXPECT_EQ(side.UsedPitchers.size(), 1u) << "he pitches on until his side takes the field";
 }
 
+// With actual usage a player of two clubs below his share of the club's games pinch-hits first: the
+// outfielder played 40 of the club's 162 real games, 20 of its first 81; at his share he is not sent.
+class TwoClubPinchHitter : public CmFixture, public ::testing::WithParamInterface<std::pair<int, bool>> { };
+
+TEST_P(TwoClubPinchHitter, IsSentFirstBelowHisShare)
+{
+    const auto [games, sentFirst] = GetParam();
+    GameSide& side = game().Visitor;
+    game().Inning = 8;
+    game().ActualTeamAB = 5000;
+    game().ActualTeamIPOuts = 4300;
+    program->rules.FactorActualUsage = -1;
+    side.ActualTeamGames = 162;
+    side.SeasonGamesPlayed = side.GamesPlayed = 80;
+    BatterRecord& mover = *std::find_if(side.Batters.begin(), side.Batters.end(),
+        [&](const BatterRecord& b) { return b.playerID == visitors.batters["OF"]; });
+    mover.LahmanPlayerID = QStringLiteral("mover03");
+    mover.G = std::int16_t(games);
+    ActualBattingUsage line;
+    line.playerID = mover.LahmanPlayerID;
+    line.G = 40;
+    line.OtherClub = true;
+    side.ActualStats = {line};
+    side.LineupDetails.BatterUp = 9;
+    ASSERT_TRUE(PinchHitter(*engine, Side::Visitor));
+    EXPECT_EQ(side.LineupDetails.PlayerID[9] == visitors.batters["OF"], sentFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TwoClubPinchHitter, ::testing::Values(std::pair{19, true}, std::pair{20, false}));
+
 TEST_F(PinchHitters, NobodyIsSentWhenTheRulesOfTheChoiceLeaveNobody)
 {
     GameSide& side = game().Visitor;

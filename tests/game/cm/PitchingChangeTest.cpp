@@ -64,38 +64,53 @@ TEST_F(PitchingChangeRules, DecideByRunsOutsScoreTendencyAndRoll)
     }
 }
 
-// With actual usage, a tired pitcher past his real outs per game and a reliever who has faced his
-// real batters per game are changed, whatever the roll; a save situation is the save rule's.
+// With actual usage a tired pitcher who has lasted his real outing is changed, whatever the roll:
+// a starter at his real batters per start (without real starts, past his real outs per game), a
+// reliever past his real outs or at his real batters per game, or with an inning pitched when
+// another starts; a save situation is the save rule's, and so is the closer in while he leads.
 TEST_F(PitchingChangeRules, RealOutingWithActualUsage)
 {
     struct Case {
         const char* name;
-        int inning;
+        int inning, outs;
         int visitorRuns, homeRuns;
-        bool reliever, tired;
+        bool reliever, closer, tired;
         int pitcherOuts, faced;
         int realOuts, realFaced;
+        int realStarts; // of the starter's 30 real games, with 780 batters faced (26 a start)
         bool usageRule;
         PitchingDecision expected;
     };
+    const auto change = PitchingDecision::Change;
+    const auto keep = PitchingDecision::Keep;
     const Case cases[] = {
-        {"a tired starter past his real outs", 6, 2, 3, false, true, 19, 24, 18, 25, true, PitchingDecision::Change},
-        {"a tired starter at his real outs", 6, 2, 3, false, true, 17, 22, 17, 25, true, PitchingDecision::Keep},
-        {"a fresh starter past his real outs", 6, 2, 3, false, false, 17, 22, 15, 21, true, PitchingDecision::Keep},
-        {"a reliever who has faced his real batters", 6, 2, 3, true, false, 3, 5, 4, 5, true, PitchingDecision::Change},
-        {"a reliever short of his real batters", 6, 2, 3, true, false, 3, 4, 4, 5, true, PitchingDecision::Keep},
-        {"a reliever without real batters faced", 6, 2, 3, true, false, 3, 4, 4, 0, true, PitchingDecision::Keep},
-        {"the 9th, tied", 9, 3, 3, true, false, 3, 5, 3, 4, true, PitchingDecision::Change},
-        {"the 9th, leading by 2: the save rule keeps a clean closer", 9, 1, 3, true, true, 5, 6, 3, 4, true,
-            PitchingDecision::Keep},
-        {"the 7th, leading by 2", 7, 1, 3, true, true, 5, 6, 3, 4, true, PitchingDecision::Change},
-        {"without actual usage", 6, 2, 3, true, true, 5, 6, 3, 4, false, PitchingDecision::Keep},
+        {"a tired starter past his real outs", 6, 1, 2, 3, false, false, true, 19, 24, 18, 25, 0, true, change},
+        {"a tired starter at his real outs", 6, 1, 2, 3, false, false, true, 17, 22, 17, 25, 0, true, keep},
+        {"a fresh starter past his real outs", 6, 1, 2, 3, false, false, false, 17, 22, 15, 21, 0, true, keep},
+        {"a tired starter who has faced his real batters per start", 6, 1, 2, 3, false, false, true, 16, 26, 18, 26, 30,
+            true, change},
+        {"a tired starter short of them, past his real outs", 6, 1, 2, 3, false, false, true, 19, 25, 18, 26, 30, true,
+            keep},
+        {"a tired reliever who has faced his real batters", 6, 1, 3, 2, true, false, true, 3, 5, 4, 5, 0, true, change},
+        {"a fresh one", 6, 1, 3, 2, true, false, false, 3, 5, 4, 5, 0, true, keep},
+        {"a tired reliever short of his real batters", 6, 1, 3, 2, true, false, true, 2, 4, 4, 5, 0, true, keep},
+        {"a tired reliever past his real outs", 6, 1, 3, 2, true, false, true, 5, 4, 4, 0, 0, true, change},
+        {"a tired reliever with an inning pitched, another starting", 6, 0, 3, 2, true, false, true, 3, 3, 4, 5, 0,
+            true, change},
+        {"the same once an out is made", 6, 1, 3, 2, true, false, true, 3, 4, 4, 5, 0, true, keep},
+        {"the 9th, tied", 9, 1, 3, 3, true, false, true, 3, 5, 3, 4, 0, true, change},
+        {"the 9th, leading by 2: the save rule keeps a clean closer", 9, 1, 1, 3, true, true, true, 5, 6, 3, 4, 0, true,
+            keep},
+        {"the 7th, leading by 2, the closer in", 7, 1, 1, 3, true, true, true, 5, 6, 3, 4, 0, true, keep},
+        {"the 7th, leading by 2, another reliever", 7, 1, 1, 3, true, false, true, 5, 6, 3, 4, 0, true, change},
+        {"the 7th, the closer in and tied", 7, 1, 3, 3, true, true, true, 5, 6, 3, 4, 0, true, change},
+        {"without actual usage", 6, 1, 2, 3, true, false, true, 5, 6, 3, 4, 0, false, keep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game().Inning = std::uint8_t(c.inning);
         game().HalfInning = Side::Visitor;
-        game().Outs = 1;
+        game().Outs = std::uint8_t(c.outs);
         game().HalfInningRuns = 0;
         game().ActualTeamAB = 5000;
         game().ActualTeamIPOuts = 4300;
@@ -103,9 +118,16 @@ TEST_F(PitchingChangeRules, RealOutingWithActualUsage)
         score(c.visitorRuns, c.homeRuns);
         GameSide& home = game().Home;
         home.UsedPitchers.resize(1);
+        home.CloserIn = false;
+        home.ActualPitchingStats.clear();
+        if (c.realStarts > 0) {
+            home.Pitchers.front().LahmanPlayerID = QStringLiteral("starter01");
+            home.UsedPitchers.front().PitcherID = home.Pitchers.front().playerID;
+            home.ActualPitchingStats.push_back({QStringLiteral("starter01"), 30, std::int16_t(c.realStarts), 570, 780});
+        }
         if (c.reliever) {
             addReliever(Side::Home, home.Pitchers.back().playerID);
-            home.CloserIn = true;
+            home.CloserIn = c.closer;
         }
         pitcher(Side::Home, c.pitcherOuts, 0, 0, c.faced);
         home.PitcherBattedInning = 0;
@@ -116,6 +138,58 @@ TEST_F(PitchingChangeRules, RealOutingWithActualUsage)
         fakes.random->then(100, 1); // a roll that changes nobody
         EXPECT_EQ(DecidePitchingChange(*engine, Side::Home), c.expected);
     }
+}
+
+// With actual usage, from the 9th a save situation brings the closer in while the club's saves are
+// below their real pace, whatever the roll; at the pace, or in the 8th, the save rule's roll
+// decides. The club made 45 saves in its 162 real games and has played 80.
+TEST_F(PitchingChangeRules, TheClubsSavesFollowTheirRealPace)
+{
+    struct Case {
+        const char* name;
+        int inning;
+        int clubSaves;
+        bool closerIn;
+        PitchingDecision expected;
+    };
+    const Case cases[] = {
+        {"the 9th, below the pace (22 of 22.5)", 9, 22, false, PitchingDecision::ChangeForSave},
+        {"the 9th, at the pace", 9, 23, false, PitchingDecision::Keep},
+        {"the 10th, below it", 10, 22, false, PitchingDecision::ChangeForSave},
+        {"the 8th, below it", 8, 22, false, PitchingDecision::Keep},
+        {"the closer in", 9, 22, true, PitchingDecision::Keep},
+    };
+    GameSide& home = game().Home;
+    game().ActualTeamAB = 5000;
+    game().ActualTeamIPOuts = 4300;
+    program->rules.FactorActualUsage = -1;
+    home.ActualTeamGames = 162;
+    home.SeasonGamesPlayed = 80;
+    home.ActualPitchingStats = {{QStringLiteral("closer01"), 60, 0, 200, 260}};
+    home.ActualPitchingStats[0].SV = 45;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game().Inning = std::uint8_t(c.inning);
+        game().HalfInning = Side::Visitor;
+        game().Outs = 1;
+        score(2, 3);
+        home.UsedPitchers.resize(1);
+        addReliever(Side::Home, home.Pitchers.back().playerID);
+        pitcher(Side::Home, 2, 0, 0, 3);
+        home.CloserIn = c.closerIn;
+        for (PitcherRecord& p : home.Pitchers)
+            p.SV = 0;
+        home.Pitchers.front().SV = std::int16_t(c.clubSaves);
+        home.Tendencies.RelieverUsage = 2;
+        fakes.random->script.clear();
+        fakes.random->then(100, 1); // a roll that calls nobody
+        EXPECT_EQ(DecidePitchingChange(*engine, Side::Home), c.expected);
+    }
+    program->rules.FactorActualUsage = 0;
+    home.CloserIn = false;
+    fakes.random->script.clear();
+    fakes.random->then(100, 1);
+    EXPECT_EQ(DecidePitchingChange(*engine, Side::Home), PitchingDecision::Keep) << "without actual usage";
 }
 
 } // namespace

@@ -57,7 +57,9 @@ TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyEl
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "the fallback takes him";
 }
 
-// With actual usage: the closer list holds relievers 2 and 1 with 30 and 10 real saves.
+// With actual usage, the club 80 games into its 162 real ones: the closer list holds relievers 2
+// and 1 with 30 and 10 real saves in 60 relief games (30 and 50 without a save); the relief list is
+// empty, so that the ranking decides.
 class ActualUsageRelief : public ReliefChoice {
 protected:
     void SetUp() override
@@ -67,37 +69,74 @@ protected:
         game().ActualTeamIPOuts = 4300;
         program->rules.FactorActualUsage = -1;
         GameSide& side = game().Home;
-        const std::pair<std::int32_t, int> saves[] = {{home.relievers[2], 30}, {home.relievers[1], 10}};
-        for (const auto& [id, sv] : saves) {
-            for (PitcherRecord& p : side.Pitchers)
-                if (p.playerID == id)
-                    p.LahmanPlayerID = QStringLiteral("closer%1").arg(id);
-            ActualPitchingUsage line;
-            line.playerID = QStringLiteral("closer%1").arg(id);
-            line.G = 60;
-            line.SV = std::int16_t(sv);
-            side.ActualPitchingStats.push_back(line);
-        }
+        side.ActualTeamGames = 162;
+        side.SeasonGamesPlayed = side.GamesPlayed = 80;
+        realLine(home.relievers[2], 60, 0, 30);
+        realLine(home.relievers[1], 60, 0, 10);
         for (LineupRecord& lineup : side.Lineups.edit()) {
             if (lineup.LineupType == "C") {
                 lineup.playerID.fill(0);
-                lineup.playerID[0] = saves[0].first;
-                lineup.playerID[1] = saves[1].first;
+                lineup.playerID[0] = home.relievers[2];
+                lineup.playerID[1] = home.relievers[1];
             }
             if (lineup.LineupType == "R")
-                lineup.playerID.fill(0); // the ranking decides
+                lineup.playerID.fill(0);
         }
         side.AvailableStarters = 2;
     }
+    PitcherRecord& record(std::int32_t id)
+    {
+        for (PitcherRecord& p : game().Home.Pitchers)
+            if (p.playerID == id)
+                return p;
+        throw std::logic_error("no such pitcher");
+    }
+    // His real line with the club, and his games and saves so far.
+    void realLine(std::int32_t id, int games, int starts, int saves)
+    {
+        PitcherRecord& p = record(id);
+        p.LahmanPlayerID = QStringLiteral("arm%1").arg(id);
+        ActualPitchingUsage line;
+        line.playerID = p.LahmanPlayerID;
+        line.G = std::int16_t(games);
+        line.GS = std::int16_t(starts);
+        line.SV = std::int16_t(saves);
+        game().Home.ActualPitchingStats.push_back(line);
+    }
+    void used(std::int32_t id, int games, int saves = 0)
+    {
+        record(id).Games = std::int16_t(games);
+        record(id).SV = std::int16_t(saves);
+    }
+    void list(const char* type, std::vector<std::int32_t> ids)
+    {
+        for (LineupRecord& lineup : game().Home.Lineups.edit())
+            if (lineup.LineupType == type) {
+                lineup.playerID.fill(0);
+                std::copy(ids.begin(), ids.end(), lineup.playerID.begin());
+            }
+    }
 };
 
-TEST_F(ActualUsageRelief, TheCloserIsDrawnByHisShareOfTheClosersRealSaves)
+TEST_F(ActualUsageRelief, ThePitcherForASaveIsDrawnByHisShareOfTheClubsRealSaves)
 {
-    const std::pair<int, int> draws[] = {{1, 2}, {75, 2}, {76, 1}, {100, 1}}; // roll, reliever
+    realLine(home.relievers[3], 50, 0, 10); // not listed
+    ActualPitchingUsage gone;
+    gone.playerID = QStringLiteral("gone01"); // with the club no more
+    gone.SV = 10;
+    game().Home.ActualPitchingStats.push_back(gone);
+    const std::pair<int, int> draws[] = {{1, 2}, {50, 2}, {51, 1}, {66, 1}, {67, 3}, {83, 3}, {84, -1}, {100, -1}};
+    const auto drawn = [&](int reliever) { return reliever < 0 ? 0 : home.relievers[std::size_t(reliever)]; };
     for (const auto& [roll, reliever] : draws) {
         fakes.random->script.clear();
         fakes.random->then(100, roll);
-        EXPECT_EQ(DrawCloser(*engine, Side::Home), home.relievers[std::size_t(reliever)]) << roll;
+        EXPECT_EQ(DrawCloser(*engine, Side::Home), drawn(reliever)) << roll;
+    }
+    addReliever(Side::Home, home.relievers[2]);
+    for (const auto& [roll, reliever] : {std::pair{33, 1}, {34, 3}, {66, 3}, {67, -1}}) {
+        fakes.random->script.clear();
+        fakes.random->then(100, roll);
+        EXPECT_EQ(DrawCloser(*engine, Side::Home), drawn(reliever)) << roll << ": the first closer has pitched";
     }
     program->rules.FactorActualUsage = 0;
     fakes.random->drawn.clear();
@@ -106,31 +145,75 @@ TEST_F(ActualUsageRelief, TheCloserIsDrawnByHisShareOfTheClosersRealSaves)
     program->rules.FactorActualUsage = -1;
     for (ActualPitchingUsage& line : game().Home.ActualPitchingStats)
         line.SV = 0;
-    EXPECT_EQ(DrawCloser(*engine, Side::Home), 0) << "closers without real saves";
+    EXPECT_EQ(DrawCloser(*engine, Side::Home), 0) << "nobody with real saves";
 }
 
-TEST_F(ActualUsageRelief, ASaveSituationTriesTheDrawnCloserThenTheListInOrder)
+TEST_F(ActualUsageRelief, ASaveSituationTriesTheDrawnPitcherThenTheListInOrder)
 {
     game().Inning = 9;
+    score(1, 3);
     GameSide& side = game().Home;
     side.CloserSituation = true;
+    used(home.relievers[2], 45, 10); // past every pace: a save is no matter of pace
     EXPECT_EQ(ChooseReliever(*engine, Side::Home, {home.relievers[1]}), home.relievers[1]);
     EXPECT_TRUE(side.CloserIn);
-    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {home.relievers[3]}), home.relievers[2]) << "not a listed closer";
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {home.relievers[3]}), home.relievers[3]) << "drawn off the list";
+    EXPECT_TRUE(side.CloserIn) << "he is the closer for the save";
     rest(home.relievers[1]);
     EXPECT_EQ(ChooseReliever(*engine, Side::Home, {home.relievers[1]}), home.relievers[2]) << "the list order";
+
+    score(3, 1); // the position check calls a closer in the 9th when the side trails
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "no save: the closer at his pace is spared";
 }
 
-TEST_F(ActualUsageRelief, OutsideASaveSituationTheClosersComeInOnlyWhenNeededAndNobodyElseIs)
+TEST_F(ActualUsageRelief, OutsideASaveSituationAClosersPaceWithoutSavesKeepsHimForThem)
 {
     game().Inning = 6;
+    used(home.relievers[2], 30, 15); // 15 without a save: half of his real 30, and the club's 81 of 162
+    used(home.relievers[1], 30, 5); // 25 of 50
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[0]) << "both closers passed over";
+    used(home.relievers[2], 29, 15);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]) << "below that pace he relieves by rank";
+
+    used(home.relievers[2], 30, 15);
     rest(home.relievers[0]);
     rest(home.relievers[3]);
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), 0);
-    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {0, ReliefNeed::Needed}), home.relievers[2]);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {0, ReliefNeed::Needed}), home.relievers[2]) << "needed";
+
+    game().Inning = 8;
+    score(2, 2); // close and late: the second closer, the setup man, below his pace
+    used(home.relievers[1], 29, 5);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[1]);
+    EXPECT_FALSE(game().Home.CloserIn);
     program->rules.FactorActualUsage = 0;
-    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]) << "without actual usage";
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]) << "without actual usage: the best by rank";
+}
+
+TEST_F(ActualUsageRelief, RelieversComeInByTheirPaceOfRealReliefGames)
+{
+    game().Inning = 6;
+    used(home.relievers[2], 40, 20); // both closers at their pace without a save
+    used(home.relievers[1], 40, 10);
+    realLine(home.relievers[3], 40, 0, 0); // the best by rank: 20 relief games are his pace
+    realLine(home.relievers[0], 30, 0, 0); // and 15 his
+    const auto choose = [&] { return ChooseReliever(*engine, Side::Home); };
+    used(home.relievers[3], 20);
+    used(home.relievers[0], 14);
+    EXPECT_EQ(choose(), home.relievers[0]) << "the best by rank is at his pace";
+    used(home.relievers[0], 15);
+    list("R", {home.relievers[0]});
+    EXPECT_EQ(choose(), home.relievers[3]) << "everyone at his pace: one on no list first";
+    list("R", {home.relievers[3], home.relievers[0]});
+    EXPECT_EQ(choose(), home.relievers[3]) << "then the lists as ever";
+
+    game().Home.ActualPitchingStats.back().GS = 30; // reliever 0 only started in real life
+    used(home.relievers[0], 0);
+    EXPECT_EQ(choose(), home.relievers[3]) << "not him, though below his pace, but one at his";
+    rest(home.relievers[3]);
+    EXPECT_EQ(choose(), home.relievers[0]) << "one who never relieved, when nobody else is left";
+    rest(home.relievers[0]);
+    EXPECT_EQ(choose(), 0) << "the closers are kept for the saves";
 }
 
 TEST_F(ActualUsageRelief, APlayerOfTwoClubsIsRefusedOnceHeHasHadHisShareOfTheClubsGames)
@@ -174,6 +257,24 @@ TEST_F(ActualUsageRelief, APlayerOfTwoClubsIsRefusedOnceHeHasHadHisShareOfTheClu
     program->rules.FactorActualUsage = 0;
     EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, reliever.playerID), Unavailable::None);
     EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID), Unavailable::None);
+}
+
+// A side whose pitcher's position is left open and has nobody rested, with or without actual usage,
+// gets the first by rank who can pitch; one whose pitcher is at his limit keeps him.
+TEST_F(ReliefChoice, APitcherMissingWhenEveryoneRestsIsTheFirstFitByRank)
+{
+    game().Inning = 6;
+    GameSide& side = game().Home;
+    side.AvailableStarters = 2;
+    for (PitcherRecord& p : side.Pitchers)
+        p.PitcherRestDays = 2;
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), 0) << "wanted only: nobody";
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {0, ReliefNeed::Needed}), 0) << "at his limit: nobody";
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {0, ReliefNeed::Missing}), home.relievers[3]);
+    for (PitcherRecord& p : side.Pitchers)
+        if (p.playerID == home.relievers[3])
+            p.InjuredDaysRemaining = 5;
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home, {0, ReliefNeed::Missing}), home.relievers[2]) << "not an injured one";
 }
 
 TEST_F(ReliefChoice, NobodyAfterTenPitchers)

@@ -33,7 +33,7 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         {"GameFielderEntry", sizeof(GameFielderEntry), 104},
         {"UsedPitcherSlot", sizeof(UsedPitcherSlot), 96},
         // The real-life lines: a resumed game loads them again, the file keeps them as the original did.
-        {"ActualBattingUsage", sizeof(ActualBattingUsage), 504},
+        {"ActualBattingUsage", sizeof(ActualBattingUsage), 512},
         {"ActualPitchingUsage", sizeof(ActualPitchingUsage), 120},
     };
     for (const auto& s : structs)

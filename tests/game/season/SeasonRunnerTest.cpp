@@ -7,6 +7,7 @@
 #include "game/record/BoxScoreProof.h"
 #include "game/seams/GameFiles.h"
 #include "game/setup/SetupFixture.h"
+#include "game/setup/StartsByHand.h"
 #include "support/ChartRecipes.h"
 #include "support/CheckedSeasonRun.h"
 
@@ -213,6 +214,39 @@ TEST_F(PlayToRun, AfterEachGameTheListIsWhatTheSeasonNowHolds)
         }
     });
     EXPECT_EQ(runner.gamesPlayed(), 3);
+}
+
+// What a run counts of its games' starting batters by the opposing starter's hand, from each
+// finished game, is what the season's game logs hold afterwards.
+TEST_F(PlayToRun, TheStartsByHandOfTheGamesPlayedAreWhatTheGameLogsHold)
+{
+    SeasonBuilder(db()).update("ZOLTPitchers", "playerID", third.starters[0], {{"Throws", 255}});
+    const std::pair<const GameReadyTeam*, const GameReadyTeam*> pairs[]
+        = {{&visitors, &home}, {&home, &third}, {&visitors, &third}, {&third, &home}};
+    qint32 last = 0;
+    for (int day = 0; day < 10; ++day)
+        for (const auto& [visitor, homeTeam] : pairs)
+            last = addGame(QStringLiteral("05/%1/1985").arg(10 + day), *visitor, *homeTeam);
+    readLists();
+
+    std::map<QString, StartsByHand> counted;
+    SeasonRunOptions run = options(last);
+    run.postingBatch = 7;
+    run.proveGame = [&](const GameState& played) {
+        for (Side side : BothSides)
+            counted[played.side(side).Team.teamID].addGame(played.side(side), played.side(opposite(side)));
+        return FinishedGameFaults(played);
+    };
+    SeasonRunner runner(*program, run);
+    runner.run([](const PlayedGame&) {});
+    ASSERT_EQ(runner.gamesPlayed(), 40) << runner.endMessage().value_or(Prompt{}).text.toStdString();
+    for (const GameReadyTeam* team : {&visitors, &home, &third}) {
+        const StartsByHand read = ReadStartsByHand(db(), team->teamId, team->teamIdx, program->rules);
+        const StartsByHand& kept = counted[team->teamId];
+        EXPECT_EQ(read.games, kept.games) << team->teamId.toStdString();
+        EXPECT_EQ(read.batters, kept.batters) << team->teamId.toStdString();
+        EXPECT_GT(read.games[0], 0) << team->teamId.toStdString();
+    }
 }
 
 // The score sheet is written during play only where a result file will read it; either way the

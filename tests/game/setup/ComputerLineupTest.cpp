@@ -166,3 +166,129 @@ TEST_F(ComputerLineupTest, APlayerOfTwoClubsSitsOnceHeHasHadHisShareOfTheClubsGa
     choose(7);
     EXPECT_EQ(slotPlayer(2), visitors.batters["IF"]) << "his share is had: the depth chart's next";
 }
+
+namespace {
+
+// The visitors' real starts by hand (a game log's, whose 162 games are the season's schedule):
+// every regular started each of the club's 54 games against left-handers and 108 against
+// right-handers, but the catcher, who caught only against left-handers, and the second catcher,
+// who caught the rest.
+class StartsByHandTest : public ComputerLineupTest {
+protected:
+    void SetUp() override
+    {
+        ComputerLineupTest::SetUp();
+        program->rules.FactorActualUsage = -1;
+        for (const auto& [key, id] : visitors.batters)
+            updateBatter(id, {{"LahmanPlayerID", "vis-" + key}});
+        readTeams();
+        lines = {};
+        for (const auto& [key, id] : visitors.batters)
+            lines[key] = line(key, {0, 0}, {"1B"});
+        for (const char* position : GameReadyBattingOrder)
+            lines[position].Starts = {54, 108};
+        lines["DH"].Starts = {54, 108};
+        lines["C"].Starts = {54, 0};
+        lines["C2"].Starts = {0, 108};
+        for (int k = 0; k < 162; ++k)
+            schedule.push_back(SeasonBuilder(db()).addScheduledGame("04/10/1985", visitors.teamIdx, home.teamIdx));
+    }
+    static ActualBattingUsage line(const QString& key, std::array<std::int16_t, 2> starts, const QString& position)
+    {
+        ActualBattingUsage usage;
+        usage.playerID = "vis-" + key;
+        usage.Starts = starts;
+        usage.FieldingPOS[0] = position;
+        return usage;
+    }
+    // The lines and the club's real games given to the side as a set-up reads them.
+    void chooseAgainst(std::int32_t hand, int rolls)
+    {
+        readTeams();
+        visitor().ActualStats.clear();
+        for (const auto& [key, usage] : lines)
+            visitor().ActualStats.push_back(usage);
+        visitor().ActualTeamGames = 162;
+        game().Home.LineupDetails.PitcherThrows = hand;
+        choose(rolls);
+    }
+    // The next game of the visitors' schedule played, as the game logs hold it: the batters who
+    // started it against the home club's `starter`.
+    void logGame(qint32 starter, const std::vector<QString>& started)
+    {
+        const qint32 gameID = schedule[played++];
+        SeasonBuilder(db()).update("Schedule", "GameID", gameID, {{"Played", true}});
+        db().execute("INSERT INTO ZOLTPitcherResultsLog (GameID, PlayerID, TeamID, Games, GS) VALUES (?, ?, ?, 1, 1)",
+            {gameID, starter, home.teamId});
+        for (const QString& key : started)
+            db().execute("INSERT INTO ZOLTBatterResultsLog (GameID, PlayerID, TeamID) VALUES (?, ?, ?)",
+                {gameID, visitors.batters[key], visitors.teamId});
+    }
+    void logGames(int games, qint32 starter, const QString& catcher)
+    {
+        std::vector<QString> started(std::begin(GameReadyBattingOrder), std::end(GameReadyBattingOrder));
+        started.back() = catcher;
+        for (int k = 0; k < games; ++k)
+            logGame(starter, started);
+    }
+
+    static constexpr std::int32_t Left = 255;
+    static constexpr std::int32_t Right = 65280;
+    std::map<QString, ActualBattingUsage> lines;
+    std::vector<qint32> schedule; // the visitors' 162 games
+    size_t played = 0;
+};
+
+} // namespace
+
+TEST_F(StartsByHandTest, EachCatcherStartsAgainstTheHandHeCaughtAgainst)
+{
+    const qint32 leftHander = home.starters[1];
+    logGames(10, leftHander, "C");
+    chooseAgainst(Left, 8);
+    EXPECT_EQ(slotPlayer(8), visitors.batters["C"]) << "he started every game against left-handers";
+
+    chooseAgainst(Right, 7);
+    EXPECT_EQ(slotPlayer(8), visitors.batters["C2"]) << "the left-handers' catcher never caught a right-hander";
+
+    lines["C"].Starts = {27, 0}; // half of the club's games against left-handers: ten of ten is past it
+    chooseAgainst(Left, 7);
+    EXPECT_EQ(slotPlayer(8), visitors.batters["C2"]) << "past his pace, and nobody else is on the depth chart";
+    db().execute("DELETE FROM Schedule WHERE Played = 0 AND GameID > ?", {schedule[80]});
+    chooseAgainst(Left, 8);
+    EXPECT_EQ(slotPlayer(8), visitors.batters["C"]) << "a schedule of 81 games: he caught all 27 against left-handers";
+    for (size_t k = 81; k < schedule.size(); ++k) // the whole season again
+        SeasonBuilder(db()).addScheduledGame("04/10/1985", visitors.teamIdx, home.teamIdx);
+
+    db().execute("UPDATE Lineups SET playerID2 = ?, PlayerType2 = 'B' WHERE LineupID = ?",
+        {visitors.batters["IF"], visitors.depthIds["C"]});
+    lines["IF"].Starts = {5, 0};
+    chooseAgainst(Left, 7);
+    EXPECT_EQ(slotPlayer(8), visitors.batters["IF"])
+        << "the depth chart's first never caught a left-hander: the next, below his pace, is taken";
+}
+
+TEST_F(StartsByHandTest, ABatterWhoFieldedNoPositionTakesTheDesignatedHittersPlaceBelowHisPace)
+{
+    pregame().UseDH = true;
+    program->rules.HometeamDH = -1;
+    SeasonBuilder(db()).update("ZOLTTeams", "TeamIdx", home.teamIdx, {{"HomeDH", true}});
+    lines["OF"] = line("OF", {20, 0}, "");
+    lines["1B2"] = line("1B2", {30, 0}, "");
+    chooseAgainst(Left, 9);
+    EXPECT_EQ(slotPlayer(9), visitors.batters["1B2"]) << "of the two, the one further below his pace";
+
+    std::vector<QString> started(std::begin(GameReadyBattingOrder), std::end(GameReadyBattingOrder));
+    started.push_back("1B2");
+    for (int k = 0; k < 10; ++k)
+        logGame(home.starters[1], started);
+    chooseAgainst(Left, 9);
+    EXPECT_EQ(slotPlayer(9), visitors.batters["OF"]);
+
+    chooseAgainst(Right, 8);
+    EXPECT_EQ(slotPlayer(9), visitors.batters["DH"]) << "neither started against a right-hander";
+    lines["DH"].FieldingPOS[0].clear();
+    lines["OF"].Starts = {20, 10};
+    chooseAgainst(Right, 8);
+    EXPECT_EQ(slotPlayer(9), visitors.batters["DH"]) << "the designated hitter fielded no position either";
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 constexpr qint32 A = 1, B = 2, C = 3, D = 4, Reliever = 6, Gone = 99;
@@ -143,6 +145,50 @@ TEST_F(StartingPitcherTest, TheRotationGivesItsFirstAvailablePitcherElseARestedS
         rules = LeagueRules{};
         game.ActualTeamAB = game.ActualTeamIPOuts = 0;
     }
+}
+
+// With actual usage and the club's real games, a pitcher's starts are held to his real starts'
+// share of the club's games: 10 played, this one the 11th of its 162. The rotation holds A and B.
+class RealStartsTest : public StartingPitcherTest {
+public:
+    void SetUp() override
+    {
+        StartingPitcherTest::SetUp();
+        rules.FactorActualUsage = -1;
+        game.ActualTeamAB = 5000;
+        game.ActualTeamIPOuts = 4000;
+        side().SeasonGamesPlayed = 10;
+        side().ActualTeamGames = 162;
+        side().Lineups.edit()[2] = list("S", {A, B}, 560);
+        side().ActualPitchingStats.clear();
+        for (const auto& [id, games, starts] :
+            {std::tuple{A, 30, 30}, {B, 30, 30}, {C, 20, 15}, {D, 15, 15}, {Reliever, 50, 10}}) {
+            find(id).LahmanPlayerID = QStringLiteral("arm%1").arg(id);
+            side().ActualPitchingStats.push_back({find(id).LahmanPlayerID, std::int16_t(games), std::int16_t(starts)});
+        }
+    }
+    void started(qint32 id, int starts) { find(id).GS = std::int16_t(starts); }
+    qint32 starter() { return ChooseStartingPitcher(game, Side::Home, rules).starterID; }
+};
+
+TEST_F(RealStartsTest, EachPitchersStartsFollowTheShareOfHisRealOnes)
+{
+    started(A, 2); // 30 of 162 real: 2.04 of the first 11
+    EXPECT_EQ(starter(), A);
+    started(A, 3);
+    EXPECT_EQ(starter(), B) << "past his share";
+    started(B, 3);
+    started(C, 2); // 15: 1.02
+    EXPECT_EQ(starter(), D) << "the rotation done, a rested starter below his share";
+    started(D, 2);
+    EXPECT_EQ(starter(), Reliever) << "a reliever without a starter's record, below his real starts";
+    started(Reliever, 1);
+    EXPECT_EQ(starter(), A) << "everyone past his share: the first least past it (3 of 2.04, C and D 2 of 1.02)";
+    started(A, 4);
+    EXPECT_EQ(starter(), B);
+
+    rules.FactorActualUsage = 0;
+    EXPECT_EQ(starter(), A) << "without actual usage the rotation's 154-game rule does not apply";
 }
 
 TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
