@@ -3,10 +3,11 @@
 is no test.
 
 Per league it prints real, replayed (the mean of the replays) and the difference for AVG, R/G,
-HR/G, 2B/G, 3B/G, SO/G, (BB-IBB)/G, SB/G, SB%, HBP/G and SF/G, with the goal of each; then the
-correlation of the teams' mean wins with their real wins, the regulars' (400 AB or more) mean
-|AVG - real|, the pitchers' (150 IP or more) mean |ERA - real|, and the regulars' home runs by
-thirds of real power. Walks are compared less intentional walks: the computer managers never
+HR/G, 2B/G, 3B/G, SO/G, (BB-IBB)/G, SB/G, CS/G, SB%, HBP/G, SF/G and E/G, with the goal of each,
+and the errors per game at each position against Lahman's fielding rows; then the correlation of
+the teams' mean wins with their real wins, the regulars' (400 AB or more) mean |AVG - real|, the
+pitchers' (150 IP or more) mean |ERA - real| and the slope of their replayed on their real ERA,
+H/BF, (BB-IBB)/BF, HR/BF and SO/BF, and the regulars' home runs by thirds of real power. Walks are compared less intentional walks: the computer managers never
 walk a batter on purpose.
 
 Import a year and replay it N times (each replay in its own copy of the imported data folder),
@@ -17,7 +18,7 @@ once per seed (the charts' layouts differ) and replayed N times each, all replay
 Compare season databases that were replayed already (one per seed):
   tools/replay-fidelity.py --lahman DIR --year YYYY SEASON_DB [SEASON_DB ...]
 
-DIR is a folder of the year's full Lahman CSV files (Teams.csv, Batting.csv); the program's
+DIR is a folder of the year's full Lahman CSV files (Teams.csv, Batting.csv, Fielding.csv); the program's
 shipped copy keeps only the columns the import reads. A season's teams carry their Retrosheet
 codes, found in the Teams rows' teamIDretro (else teamID).
 """
@@ -44,9 +45,15 @@ TEAM_RATES = [
     ("SO/G", "SO", 0.03),
     ("BB-IBB/G", None, 0.03),
     ("SB/G", "SB", 0.10),
-    ("HBP/G", "HBP", 0.20),
+    ("CS/G", "CS", 0.10),
+    ("HBP/G", "HBP", 0.15),
     ("SF/G", "SF", 0.10),
+    ("E/G", "E", 0.10),
 ]
+# The fielding positions of the errors' split, as Lahman's Fielding rows name them; the season's
+# FieldingStats name the outfield by LF, CF and RF.
+POSITIONS = ("P", "C", "1B", "2B", "3B", "SS", "OF")
+POSITION_GOAL = 0.20
 
 
 def read_csv(path):
@@ -84,7 +91,7 @@ class Real:
                 self.teams[row.get("teamIDretro") or row["teamID"]] = row
         if not self.teams:
             sys.exit(f"{folder}/Teams.csv has no teams of {year}")
-        lacking = {"G", "W", "lgID"} - set(next(iter(self.teams.values())))
+        lacking = {"G", "W", "lgID", "E"} - set(next(iter(self.teams.values())))
         if lacking:
             sys.exit(f"{folder}/Teams.csv lacks the columns {', '.join(sorted(lacking))}: use the full Lahman file")
         self.batting = {}
@@ -94,6 +101,14 @@ class Real:
             sums = self.batting.setdefault(row["lgID"], {})
             for column in ("AB", "H", "2B", "3B", "HR", "BB", "IBB", "SO", "HBP", "SB", "CS", "R", "SF"):
                 sums[column] = sums.get(column, 0) + number(row.get(column))
+        for row in self.teams.values():
+            sums = self.batting.setdefault(row["lgID"], {})
+            sums["E"] = sums.get("E", 0) + number(row.get("E"))
+        self.errors = {}
+        for row in read_csv(os.path.join(folder, "Fielding.csv")):
+            if int(row["yearID"]) == year:
+                by_position = self.errors.setdefault(row["lgID"], {})
+                by_position[row["POS"]] = by_position.get(row["POS"], 0) + number(row.get("E"))
 
     def games(self, league):
         return sum(int(row["G"]) for row in self.teams.values() if row["lgID"] == league)
@@ -134,6 +149,23 @@ class Replay:
         self.ibb = {}
         for row in db.execute("SELECT teamID, total(IBB) IBB FROM ZOLTBatters GROUP BY teamID"):
             self.ibb[row["teamID"].strip()] = row["IBB"]
+        for team in self.teams.values():
+            team["E"] = team.get("Errors") or 0
+        self.errors = {}
+        for row in db.execute("SELECT TeamID, Position, total(Errors) E FROM FieldingStats GROUP BY TeamID, Position"):
+            position = row["Position"].strip()
+            position = "OF" if position in ("LF", "CF", "RF") else position
+            by_position = self.errors.setdefault(row["TeamID"].strip(), {})
+            by_position[position] = by_position.get(position, 0) + row["E"]
+        self.pitching = {}
+        for row in db.execute("SELECT LahmanPlayerID, teamID, IPOuts, ER, BF, OppHits, OppHR, OppBB, OppIBB, OppSO FROM ZOLTPitchers"):
+            self.pitching[(row["LahmanPlayerID"].lower(), row["teamID"].strip().lower())] = dict(row)
+        self.real_pitching_lines = {}
+        for row in db.execute(
+            "SELECT playerID, ZOLTTeamID, sum(IPouts) IPouts, sum(ER) ER, sum(BFP) BFP, sum(H) H, sum(HR) HR, "
+            "sum(BB) BB, sum(IBB) IBB, sum(SO) SO FROM LahmanPitching GROUP BY playerID, ZOLTTeamID"
+        ):
+            self.real_pitching_lines[(row["playerID"].lower(), row["ZOLTTeamID"].strip().lower())] = dict(row)
 
 
 def league_figures(real, replays):
@@ -209,6 +241,63 @@ def steal_attempts(real, replays):
     return misses
 
 
+def errors_by_position(real, replays):
+    """Errors per team game at each position against Lahman's fielding rows."""
+    misses = []
+    for league in real.leagues():
+        codes = [code for code, row in real.teams.items() if row["lgID"] == league]
+        games = real.games(league)
+        real_errors = real.errors.get(league, {})
+        parts = []
+        for position in POSITIONS:
+            real_value = ratio(real_errors.get(position, 0), games)
+            replayed = sum(
+                ratio(sum(r.errors.get(c, {}).get(position, 0) for c in codes),
+                      sum((r.teams[c]["W"] or 0) + (r.teams[c]["L"] or 0) for c in codes))
+                for r in replays) / len(replays)
+            difference = ratio(replayed - real_value, real_value)
+            if abs(difference) > POSITION_GOAL:
+                misses.append(f"{league} E {position}")
+            parts.append(f"{position} {replayed:.3f}/{real_value:.3f} ({difference:+.0%})")
+        print(f"{league} errors per game by position (replayed/real, goal ±{POSITION_GOAL:.0%}): " + ", ".join(parts))
+    return misses
+
+
+def slope(xs, ys):
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    sxx = sum((x - mx) ** 2 for x in xs)
+    return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sxx if sxx else float("nan")
+
+
+def pitcher_spread(replays):
+    """The slope of the replayed on the real figures of the pitchers with 150+ innings: 1 keeps
+    their spread, below 1 pulls them toward the league."""
+    first = replays[0]
+    keys = [k for k, row in first.real_pitching_lines.items() if (row["IPouts"] or 0) >= STARTER_IPOUTS]
+    figures = {
+        "ERA": (lambda r: 27 * r["ER"] / r["IPouts"], lambda s: ratio(27 * s["ER"], s["IPOuts"])),
+        "H/BF": (lambda r: r["H"] / r["BFP"], lambda s: ratio(s["OppHits"], s["BF"])),
+        "(BB-IBB)/BF": (lambda r: (r["BB"] - (r["IBB"] or 0)) / r["BFP"], lambda s: ratio(s["OppBB"] - s["OppIBB"], s["BF"])),
+        "HR/BF": (lambda r: r["HR"] / r["BFP"], lambda s: ratio(s["OppHR"], s["BF"])),
+        "SO/BF": (lambda r: r["SO"] / r["BFP"], lambda s: ratio(s["OppSO"], s["BF"])),
+    }
+    parts = []
+    for name, (real_of, replayed_of) in figures.items():
+        xs, ys = [], []
+        for key in keys:
+            sums = {}
+            for r in replays:
+                for column, value in (r.pitching.get(key) or {}).items():
+                    if isinstance(value, (int, float)):
+                        sums[column] = sums.get(column, 0) + value
+            if not sums.get("BF") or not sums.get("IPOuts"):
+                continue
+            xs.append(real_of(first.real_pitching_lines[key]))
+            ys.append(replayed_of(sums))
+        parts.append(f"{name} {slope(xs, ys):.2f} (r {pearson(xs, ys):.2f})")
+    print(f"pitchers ({len(keys)} with 150+ IP): slope of replayed on real: " + ", ".join(parts))
+
+
 def books(replays, paths):
     """The season's books: wins and losses, and what the clubs did against what they allowed."""
     faults = []
@@ -265,8 +354,8 @@ def players(replays):
         if outs:
             gaps.append(abs(27 * runs / outs - 27 * real["ER"] / real["IPouts"]))
     gap = sum(gaps) / len(gaps) if gaps else float("nan")
-    ok = gap <= 0.5
-    print(f"pitchers ({len(gaps)} with 150+ IP): mean |ERA - real| {gap:.3f}  (<= 0.50 {'yes' if ok else 'NO'})")
+    ok = gap <= 0.45
+    print(f"pitchers ({len(gaps)} with 150+ IP): mean |ERA - real| {gap:.3f}  (<= 0.45 {'yes' if ok else 'NO'})")
     if not ok:
         misses.append("pitchers' ERA")
 
@@ -379,7 +468,9 @@ def main():
         sys.exit(f"teams not in {arguments.lahman}/Teams.csv: {', '.join(sorted(missing))}")
 
     print(f"{len(replays)} replay(s) of {len(real.teams)} teams of {arguments.year}")
-    misses = league_figures(real, replays) + steal_attempts(real, replays) + wins(real, replays) + players(replays)
+    misses = league_figures(real, replays) + errors_by_position(real, replays) + steal_attempts(real, replays)
+    misses += wins(real, replays) + players(replays)
+    pitcher_spread(replays)
     misses += books(replays, databases)
     print("all goals met" if not misses else "goals missed: " + ", ".join(misses))
     return 1 if misses else 0

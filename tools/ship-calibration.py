@@ -7,12 +7,14 @@ assets/lahman-1985 and assets/retrosheet-1985/GL1985.TXT).
 Usage: tools/ship-calibration.py "DATA_FOLDER/DATA08/ZOLT Common.mdb" src/data/schema/ShippedCalibration.cpp
 
 A build ships the calibration this file holds, which the import keeps: to calibrate again, build
-the season in a data folder whose 1985 eras have blank charts (set every RollNN of "1985 AL" and
-"1985 NL" in its common database to " " before the import), then run this and clang-format.
+the season with seed 7 in a data folder whose 1985 eras have blank charts and no scales (set every
+RollNN of "1985 AL" and "1985 NL" in its common database to " " and every column whose name ends
+in "Scale" to 1 before the import: the calibration starts from the scales the era holds), then run
+this and clang-format.
 
-Each league's era ("1985 AL", "1985 NL") keeps its chart cells 10 to 39 (text and colour) and its
-sacrifice-fly and steal scales; a first start finds them there and keeps them, so it replays
-nothing.
+Each league's era ("1985 AL", "1985 NL") keeps its chart cells 10 to 39 (text and colour) and every
+scale the calibration found (each column of ZOLTYears whose name ends in "Scale"); a first start
+finds them there and keeps them, so it replays nothing.
 """
 import sqlite3
 import sys
@@ -39,7 +41,8 @@ def main():
         if row is None:
             sys.exit(f"no year effect {name} in {sys.argv[1]}")
         cells = ", ".join(f'{{"{row[f"Roll{n}"]}", {row[f"Roll{n}Color"]}}}' for n in range(10, 40))
-        out.append(f'        {{"{name}", {{{{{cells}}}}}, {row["SFScale"]!r}, {row["StealScale"]!r}}},')
+        scales = ", ".join(f'{{"{field}", {row[field]!r}}}' for field in row.keys() if field.endswith("Scale"))
+        out.append(f'        {{"{name}", {{{{{cells}}}}}, {{{scales}}}}},')
     out += ["    };", "}", ""]
     with open(sys.argv[2], "w", encoding="utf-8") as file:
         file.write("\n".join(out))

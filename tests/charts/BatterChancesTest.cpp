@@ -68,6 +68,23 @@ TEST(BatterChances, HitBattersAreTheExcessOverWhatTheYellowXDelivers)
         batterSideCounts(split(100, 25, 5, 0, 5, 10, 20, 2, 15), 0.94, 1.0, rates, 25, dice.throws).hitByPitch, 3);
 }
 
+TEST(BatterChances, TheErasHitByPitchScaleSizesOnlyAnExcess)
+{
+    ScriptedThrows dice;
+    dice.percent({65, 65, 65});
+    EraRatesRecord rates = era();
+    rates.HBPScale = 1.25;
+    // (0.018 - 0.005) x 216 x 1.25 = 3.51
+    EXPECT_EQ(
+        batterSideCounts(split(100, 25, 5, 0, 5, 10, 20, 2, 15), 0.94, 1.0, rates, 25, dice.throws).hitByPitch, 4);
+    // (0.0045 - 0.005) x 216 = -0.108 -> 0: no excess, nothing scaled
+    EXPECT_EQ(
+        batterSideCounts(split(200, 50, 10, 0, 10, 20, 40, 1, 30), 0.94, 1.0, rates, 25, dice.throws).hitByPitch, 0);
+    rates.HBPScale = 1;
+    EXPECT_EQ(
+        batterSideCounts(split(100, 25, 5, 0, 5, 10, 20, 2, 15), 0.94, 1.0, rates, 25, dice.throws).hitByPitch, 3);
+}
+
 TEST(BatterChances, WalkExcessIsCappedAbove)
 {
     ScriptedThrows dice;

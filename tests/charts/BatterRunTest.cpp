@@ -58,28 +58,39 @@ TEST_F(BatterRun, WritesExactlyTheChartFieldsOfEachGeneratedBatter)
     EXPECT_EQ(rs.field("BBRating").toInteger(), 40); // 96 walks in 600 at-bats is above the era
 }
 
-TEST_F(BatterRun, TheSacrificeFliesFollowTheScaleOfTheEraOrTheOneTried)
+TEST_F(BatterRun, TheSacrificeFliesAndHitBattersFollowTheScalesOfTheEra)
 {
     const qint32 id = season.addBatter("BOS", "Rich Gedman", "gedmari01", 1, {{"runRating", 1}, {"Pos1", "C"}});
-    season.addBatting("gedmari01", "BOS", battingLine(400, 100, 20, 2, 10, 30, 60));
-    const auto sacrificeFlyWeight = [&] {
+    Fields line = battingLine(400, 100, 20, 2, 10, 30, 60);
+    for (auto& [field, value] : line)
+        if (field == QLatin1String("vsRightHBP"))
+            value = 6; // 1.5% of his at-bats: three times the era's rate
+
+    season.addBatting("gedmari01", "BOS", line);
+    // The weight of the cells whose text holds `code` ("SF" stands in the out cells' texts).
+    const auto weightOf = [&](const QString& code) {
         auto rs = season.season().openTable("ZOLTBatters", {.where = "playerID = ?", .params = {id}});
         int weight = 0;
-        for (int number = 10; number <= 39; ++number)
-            if (rs[QStringLiteral("vsR%1").arg(number)].toText().contains(QStringLiteral("SF")))
+        for (int number = 10; number <= 39; ++number) {
+            const QString text = rs[QStringLiteral("vsR%1").arg(number)].toText().trimmed();
+            if (code == QLatin1String("H") ? text == code : text.contains(code))
                 weight += chartNumberWeight(number);
+        }
         return weight;
     };
-    season.common().execute("UPDATE ZOLTYears SET SFScale = 1 WHERE EraName = '1985 AL'");
-    ASSERT_EQ(season.generateBatters({.GenPAFactor = 0.892}).generated, 1);
-    const int asWritten = sacrificeFlyWeight();
-    ChartRunInputs tried{.GenPAFactor = 0.892};
-    tried.SacrificeFlyScales[season.eraId(QStringLiteral("1985 AL"))] = 2.5;
-    ASSERT_EQ(season.generateBatters(tried).generated, 1);
-    EXPECT_GE(sacrificeFlyWeight(), 2 * asWritten);
-    season.common().execute("UPDATE ZOLTYears SET SFScale = 2.5 WHERE EraName = '1985 AL'");
-    ASSERT_EQ(season.generateBatters({.GenPAFactor = 0.892}).generated, 1);
-    EXPECT_GE(sacrificeFlyWeight(), 2 * asWritten) << "the era's own scale";
+    const auto generatedWith = [&](double sfScale, double hbpScale) {
+        season.common().execute(
+            QStringLiteral("UPDATE ZOLTYears SET SFScale = ?, HBPScale = ? WHERE EraName = '1985 AL'"),
+            {sfScale, hbpScale});
+        EXPECT_EQ(season.generateBatters({.GenPAFactor = 0.892}).generated, 1);
+    };
+    generatedWith(1, 1);
+    const int sacrificeFlies = weightOf(QStringLiteral("SF"));
+    const int hitBatters = weightOf(QStringLiteral("H"));
+    ASSERT_GT(hitBatters, 0);
+    generatedWith(2.5, 2);
+    EXPECT_GE(weightOf(QStringLiteral("SF")), 2 * sacrificeFlies);
+    EXPECT_GE(weightOf(QStringLiteral("H")), 2 * hitBatters - 1);
 }
 
 TEST_F(BatterRun, LeavesBattersWithoutALineForTheirTeamOrAYearEffectForTheirLeague)
@@ -194,4 +205,24 @@ TEST_F(BatterRun, ADatabaseFailureWritesNothingAndNamesThePlayer)
     EXPECT_EQ(result.generated, 0);
     EXPECT_TRUE(result.failure.startsWith(QStringLiteral("Refused (BOS): "))) << result.failure.toStdString();
     EXPECT_EQ(season.rowValues("ZOLTBatters", first), firstBefore);
+}
+
+TEST_F(BatterRun, WithAPlayerSeedEachBatterThrowsTheSameWhateverCameBefore)
+{
+    const qint32 first = season.addBatter("BOS", "Wade Boggs", "boggswa01", 1, {{"runRating", 3}, {"Pos1", "3B"}});
+    season.addBatting("boggswa01", "BOS", battingLine(300, 120, 20, 2, 4, 48, 20));
+    const qint32 second = season.addBatter("BOS", "Jim Rice", "riceji01", 1, {{"runRating", 1}, {"Pos1", "LF"}});
+    season.addBatting("riceji01", "BOS", battingLine(450, 130, 25, 3, 25, 50, 80));
+    ChartRunInputs seeded{.GenPAFactor = 0.892};
+    seeded.PlayerSeed = 42;
+    ASSERT_EQ(season.generateBatters(seeded).generated, 2);
+    const auto firstRow = season.rowValues("ZOLTBatters", first);
+    const auto secondRow = season.rowValues("ZOLTBatters", second);
+    season.dice.scriptDraw(0.99f); // the run's own dice are somewhere else now
+    ASSERT_EQ(season.generateBatters(seeded).generated, 2);
+    EXPECT_EQ(season.rowValues("ZOLTBatters", first), firstRow);
+    EXPECT_EQ(season.rowValues("ZOLTBatters", second), secondRow);
+    seeded.PlayerSeed = 43;
+    ASSERT_EQ(season.generateBatters(seeded).generated, 2);
+    EXPECT_NE(season.rowValues("ZOLTBatters", second), secondRow) << "another seed, another layout";
 }

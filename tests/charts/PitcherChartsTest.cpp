@@ -80,6 +80,27 @@ TEST(PitchingCounts, WalksCountedWithoutIntentionalOnesAndCapped)
     EXPECT_DOUBLE_EQ(work.BBorHBPChance, 0.2);
 }
 
+TEST(PitchingCounts, TheErasWalkScaleSizesTheWalkCellsBeforeTheCap)
+{
+    const struct {
+        double scale;
+        int walks216;
+    } cases[] = {
+        {1, 22}, // 45 / 432 x 216 = 22.5 -> 22
+        {1.05, 24}, // 23.625
+        {0.9, 20}, // 20.25
+        {2, 42}, // 45 capped
+    };
+    PitchingStatLine line = averageLine();
+    line.BB = 50;
+    line.IBB = 5;
+    for (const auto& c : cases) {
+        EraRatesRecord rates = era();
+        rates.WalkScale = c.scale;
+        EXPECT_EQ(counts(line, rates).BBorHBP216, c.walks216) << c.scale;
+    }
+}
+
 TEST(PitchingCounts, StrikeoutsAndOutsMeasureTheDistanceFromTheEra)
 {
     PitchingStatLine line = averageLine();

@@ -113,7 +113,8 @@ TEST_F(Season1985Charts, RealPlayersChartsGiveWhatTheFormulasAimAt)
     // Don Aase (BAL, AL): 366 batters faced, 35 walks of which 7 intentional, 67 strikeouts,
     // 83 hits, 6 home runs, 264 outs in 54 games, no complete game, no at-bats.
     auto aase = player("ZOLTPitchers", "aasedo01", "BAL");
-    EXPECT_DOUBLE_EQ(aase.field("BBorHBPChance").toDouble(), 17 / 210.0); // 28 / 366 x 216 = 16.5
+    // 28 / 366 x 216 = 16.5, times the 1985 AL's walk scale
+    EXPECT_DOUBLE_EQ(aase.field("BBorHBPChance").toDouble(), 17 / 210.0);
     EXPECT_DOUBLE_EQ(aase.field("SOChance").toDouble(), 12 / 210.0); // 193 x 0.0468 / 0.7638 = 11.8
     EXPECT_DOUBLE_EQ(aase.field("OutChance").toDouble(), 2 / 210.0);
     EXPECT_DOUBLE_EQ(aase.field("AllowHitChance").toDouble(), 0);
@@ -121,9 +122,12 @@ TEST_F(Season1985Charts, RealPlayersChartsGiveWhatTheFormulasAimAt)
     EXPECT_EQ(aase.field("tiredRating").toInteger(), 25); // 1.63 innings a game, t = 14
     EXPECT_EQ(aase.field("secondWindRating").toInteger(), 10);
     EXPECT_DOUBLE_EQ(aase.field("BatSinglesChance").toDouble(), 19 / 216.0); // the default batting chart
-    const int walkCells = cellWeight(aase, "pitch", {}, ChartColour::Yellow) - 6; // less the X cell
-    EXPECT_TRUE(walkCells == 17 || walkCells == 18) << walkCells;
-    EXPECT_EQ(cellWeight(aase, "pitch", {"(HR)"}), 2);
+    // Less the X cell: the 17 asked, less a rest no cell could take or one more after a loose fit.
+    const int walkCells = cellWeight(aase, "pitch", {}, ChartColour::Yellow) - 6;
+    EXPECT_TRUE(walkCells >= 16 && walkCells <= 18) << walkCells;
+    // The 2 asked, or one more after a loose fit.
+    const int homeRunCells = cellWeight(aase, "pitch", {"(HR)"});
+    EXPECT_TRUE(homeRunCells == 2 || homeRunCells == 3) << homeRunCells;
 
     // Batters, side by side: what their cells hold against what their split lines ask for (the
     // 1985 AL or NL era, a PA factor of 0.892). A loose fit adds one 216th to a group; a rest

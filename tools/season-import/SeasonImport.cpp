@@ -21,6 +21,7 @@
 #include "transfer/lahman/import/SeasonBuild.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
+#include "vocabulary/SeededDice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,28 +68,6 @@ public:
     }
 };
 
-// A PCG generator from a seed, so that a run can be repeated.
-class SeededDice : public Dice {
-public:
-    explicit SeededDice(std::uint64_t seed)
-        : state_(seed + 0x853c49e6748fea9bULL)
-    {
-        next();
-    }
-    float draw() override { return float(next() >> 8) * (1.0f / 16777216.0f); }
-
-private:
-    std::uint32_t next()
-    {
-        const std::uint64_t old = state_;
-        state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
-        const auto xorshifted = std::uint32_t(((old >> 18u) ^ old) >> 27u);
-        const auto rot = std::uint32_t(old >> 59u);
-        return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
-    }
-    std::uint64_t state_;
-};
-
 Services consoleServices(std::optional<std::uint64_t> seed)
 {
     return headlessServices(std::make_unique<ConsoleMessages>(), seed ? std::make_unique<SeededDice>(*seed) : nullptr);
@@ -114,6 +93,8 @@ QString lahmanFile(const QString& source)
 
 const QStringList CountedSteps = {QStringLiteral("buildSeasonFromLahman"), QStringLiteral("readRetroGames"),
     QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason")};
+// The calibration's replays play on threads of their own, outside the steps' counts.
+const QString ReplayCopies = QStringLiteral("(anonymous namespace)::playCopy");
 
 // The same build again under callgrind, in `copy` (the data folder as it was before), and its
 // instructions printed.
@@ -124,7 +105,8 @@ bool printInstructions(const QCommandLineParser& options, const QString& copy)
         if (options.isSet(QLatin1String(name)))
             arguments << QStringLiteral("--") + QLatin1String(name) << options.value(QLatin1String(name));
     QString error;
-    const auto counts = countInstructions(QCoreApplication::applicationFilePath(), arguments, CountedSteps, error);
+    const auto counts = countInstructions(
+        QCoreApplication::applicationFilePath(), arguments, CountedSteps + QStringList{ReplayCopies}, error);
     if (!counts) {
         fail(QStringLiteral("the instructions were not counted: %1").arg(error));
         return false;
@@ -132,6 +114,8 @@ bool printInstructions(const QCommandLineParser& options, const QString& copy)
     QStringList parts;
     for (const QString& step : CountedSteps)
         parts << step + QLatin1Char(' ') + instructionText(double(counts->functions.at(step)));
+    parts << QStringLiteral("the calibration's replays ") + instructionText(double(counts->functions.at(ReplayCopies)));
+    parts << QStringLiteral("all threads ") + instructionText(double(counts->total));
     print(QStringLiteral("Instructions (callgrind): ") + parts.join(QStringLiteral(", ")));
     return true;
 }

@@ -88,7 +88,7 @@ BatterSideCounts batterSideCounts(const BattingSplit& split, double walkFactor, 
     // over what the Yellow X delivers to everyone, when that is known.
     const double deliveredHitBatters = era.YellowXHitBatterRate >= 0 ? era.YellowXHitBatterRate : era.HBPRate;
     const double hitByPitchRate = split.HBP ? *split.HBP / atBats * era.PAFactor - deliveredHitBatters : 0;
-    side.hitByPitch = wholeCount(hitByPitchRate * 216);
+    side.hitByPitch = wholeCount(hitByPitchRate * 216 * (hitByPitchRate > 0 ? era.HBPScale : 1));
     const double outsRate
         = 1 - (doublesRate + singlesRate + triplesRate + homeRunsRate + walksRate + strikeoutsRate + hitByPitchRate);
     side.outs = wholeCount(outsRate * 216);

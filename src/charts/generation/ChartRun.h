@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 
 class Database;
 class Dice;
@@ -24,9 +25,10 @@ struct ChartRunInputs {
     double GenPAFactor = 0.915;
     // Pitchers: the factor on the strikeout and out counts (above 0; 1 leaves them unscaled).
     double GenPitcherOutFactor = 1;
-    // Batters: by EraID, the scale of the sacrifice flies' share of outs to use instead of the
-    // era's own (a calibration trying one).
-    std::map<qint16, double> SacrificeFlyScales;
+    // When set, each player's throws come from dice seeded by it and his row (playerID and
+    // teamID) instead of the seams' dice: a run placed again throws the same for him, and his
+    // chart changes only where his counts do.
+    std::optional<std::uint64_t> PlayerSeed;
 };
 
 // The seams a run reaches the outside through.

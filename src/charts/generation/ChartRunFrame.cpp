@@ -7,8 +7,26 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBoxes.h"
+#include "vocabulary/SeededDice.h"
+
+#include <optional>
 
 namespace {
+
+// The seed of a player's own dice: the run's, mixed with his playerID and teamID (FNV-1a), the
+// same in every run and on every machine.
+std::uint64_t playerSeedOf(std::uint64_t runSeed, const Recordset& row)
+{
+    std::uint64_t hash = 1469598103934665603ULL ^ runSeed;
+    const auto mix = [&](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ULL;
+    };
+    mix(std::uint64_t(row.field(QStringLiteral("playerID")).orIfNull(0).toInt64()));
+    for (const QChar c : row.field(QStringLiteral("teamID")).orIfNull(QString()).toText())
+        mix(c.unicode());
+    return hash;
+}
 
 QString playerLabel(const Recordset& row)
 {
@@ -62,11 +80,8 @@ bool loadRunEras(Database& season, Database& common, const ChartRunInputs& input
         result.notes << eras.notes;
     }
     const double hitBatters = yellowXHitBatterRate(season, common);
-    for (EraRatesRecord& era : eras.leagues) {
+    for (EraRatesRecord& era : eras.leagues)
         era.YellowXHitBatterRate = hitBatters;
-        if (const auto scale = inputs.SacrificeFlyScales.find(era.EraID); scale != inputs.SacrificeFlyScales.end())
-            era.SFScale = scale->second;
-    }
     noteZeroAverages(eras.leagues, result.notes);
     return true;
 }
@@ -93,10 +108,17 @@ ChartRunResult runChartGeneration(Database& season, Database& common, const Char
             const int lgIdx = int(players.field(QStringLiteral("lgIdx")).orIfNull(0).toInt64());
             const EraRatesRecord* era = inputs.SinglePlayerMode ? &eras.leagues.front() : eras.slotFor(lgIdx);
             QStringList notes;
+            std::optional<SeededDice> playerDice;
+            std::optional<GenerationThrows> playerThrows;
+            if (inputs.PlayerSeed) {
+                playerDice.emplace(playerSeedOf(*inputs.PlayerSeed, players));
+                playerThrows.emplace(*playerDice);
+            }
             try {
                 if (!era)
                     throw UncomputableStatistics(QStringLiteral("his league (%1) has no year effect").arg(lgIdx));
-                if (generatePlayer(players, *era, throws, notes) == PlayerOutcome::Generated)
+                if (generatePlayer(players, *era, playerThrows ? *playerThrows : throws, notes)
+                    == PlayerOutcome::Generated)
                     ++result.generated;
                 else
                     ++result.withoutStatistics;

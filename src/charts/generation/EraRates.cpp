@@ -47,8 +47,9 @@ std::optional<EraRatesRecord> loadEraRates(Database& common, qint16 eraId)
     era.AvgHRBFP = number(rs, "AvgHRBFP");
     era.AvgRPBFGame = rs.field(QStringLiteral("AvgRPBFGame")).orIfNull(0).toInteger();
     era.AvgSPBFGame = rs.field(QStringLiteral("AvgSPBFGame")).orIfNull(0).toInteger();
-    if (rs.hasField("SFScale"))
-        era.SFScale = rs.field(QStringLiteral("SFScale")).orIfNull(1.0).toDouble();
+    era.SFScale = positiveOr(rs, u"SFScale", 1);
+    era.WalkScale = positiveOr(rs, u"WalkScale", 1);
+    era.HBPScale = positiveOr(rs, u"HBPScale", 1);
     return era;
 }
 

@@ -29,6 +29,10 @@ struct EraRatesRecord {
     // known, his excess over HBPRate.
     double YellowXHitBatterRate = -1;
     double SFScale = 1; // the calibration's scale of the sacrifice flies' share of outs
+    double WalkScale = 1; // the calibration's scale of the pitchers' walk cells
+    // The calibration's scale of the batters' hit-by-pitch cells above the era: it also sizes
+    // them for the throws that reach the batter's chart, not every plate appearance.
+    double HBPScale = 1;
 };
 
 // The leagues of a season whose era was found, in the stored order of Leagues (at most three).

@@ -66,7 +66,7 @@ PitchingCounts computePitchingCounts(
 
     const double walks = required(line.BB, "BB");
     const int countedWalks = line.IBB ? wholeCount(walks - *line.IBB) : wholeCount(walks * WalksWithoutIbbShare);
-    counts.BBorHBP216 = std::min(wholeCount(countedWalks / battersFaced * 216), WalkCap);
+    counts.BBorHBP216 = std::min(wholeCount(countedWalks / battersFaced * 216 * era.WalkScale), WalkCap);
 
     const double strikeoutRate = required(line.SO, "SO") / battersFaced;
     if (strikeoutRate - era.AvgSOBFP > 0)

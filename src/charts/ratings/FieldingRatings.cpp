@@ -31,6 +31,9 @@ constexpr PositionRule pitcherRules[] = {
     {"RF", 2.5, -4, 14, true, 1},
 };
 
+// The error index of a fielder who errs at his league's rate at the position ("V").
+constexpr double LeagueRateIndex = 27;
+
 // Ratings and error indexes are 16-bit numbers; an absurd figure is held at their ends.
 int toIndex(double value)
 {
@@ -54,21 +57,38 @@ PositionRates positionRates(const PositionRule& rule, const RatingEraRates& era)
     const QLatin1String pos(rule.pos);
     PositionRates rates;
     if (pos == QLatin1String("P"))
-        rates = {era.PPORate, era.PARate, era.PDPRate, era.PErrorsRate, era.PErrorsRate};
+        rates = {era.PPORate, era.PARate, era.PDPRate, era.PErrorsRate, era.PErrorsRate, era.PErrorScale};
     else if (pos == QLatin1String("C"))
-        rates = {era.CPORate, era.CARate, era.CDPRate, era.CErrorsRate, era.CErrorsRate, era.CPctPOSO, true};
+        rates = {era.CPORate, era.CARate, era.CDPRate, era.CErrorsRate, era.CErrorsRate, era.CErrorScale, era.CPctPOSO,
+            true};
     else if (pos == QLatin1String("1B"))
-        rates = {era.FirstBPORate, era.FirstBARate, era.FirstBDPRate, era.FirstBErrorsRate, era.FirstBErrorsRate};
+        rates = {era.FirstBPORate, era.FirstBARate, era.FirstBDPRate, era.FirstBErrorsRate, era.FirstBErrorsRate,
+            era.FirstBErrorScale};
     else if (pos == QLatin1String("2B"))
-        rates = {era.SecondBPORate, era.SecondBARate, era.SecondBDPRate, era.SecondBErrorsRate, era.SecondBErrorsRate};
+        rates = {era.SecondBPORate, era.SecondBARate, era.SecondBDPRate, era.SecondBErrorsRate, era.SecondBErrorsRate,
+            era.SecondBErrorScale};
     else if (pos == QLatin1String("3B"))
-        rates = {era.ThirdBPORate, era.ThirdBARate, era.ThirdBDPRate, era.ThirdBErrorsRate, era.ThirdBErrorsRate};
+        rates = {era.ThirdBPORate, era.ThirdBARate, era.ThirdBDPRate, era.ThirdBErrorsRate, era.ThirdBErrorsRate,
+            era.ThirdBErrorScale};
     else if (pos == QLatin1String("SS"))
-        rates = {era.SSPORate, era.SSARate, era.SSDPRate, era.SSErrorsRate, era.SSErrorsRate};
+        rates = {era.SSPORate, era.SSARate, era.SSDPRate, era.SSErrorsRate, era.SSErrorsRate, era.SSErrorScale};
     else
-        rates = {era.OFPORate, era.OFARate, era.OFDPRate, era.OFErrorsRate, era.OFErrorsRate};
+        rates = {era.OFPORate, era.OFARate, era.OFDPRate, era.OFErrorsRate, era.OFErrorsRate, era.OFErrorScale};
     rates.errorsDivisor *= rule.errorsDivisorFactor;
     return rates;
+}
+
+int leagueRateErrorIndex(double errorIndexScale)
+{
+    return toIndex(LeagueRateIndex * errorIndexScale);
+}
+
+int errorRatingIndex(const FieldingRatingLine& line, const PositionRates& rates)
+{
+    const double ratio = (line.E / line.G) / rates.errorsDivisor;
+    // A short season without an error says little: such a fielder is taken at the league's rate.
+    return line.G < 20 && ratio == 0 ? leagueRateErrorIndex(rates.errorIndexScale)
+                                     : toIndex(ratio * LeagueRateIndex * rates.errorIndexScale);
 }
 
 int finishRating(int rating, int games, const PositionRule& rule)
@@ -105,9 +125,7 @@ FieldingPositionEntry rateFieldingPosition(
     FieldingPositionEntry entry;
     entry.Pos = QLatin1String(rule.pos);
     entry.Rating = finishRating(toIndex(rating), line.G, rule);
-    const double ratio = (line.E / games) / rates.errorsDivisor;
-    // A short season without an error says little: such a fielder is taken at the league's rate.
-    entry.ErrorRatingIndex = line.G < 20 && ratio == 0 ? 27 : toIndex(ratio * 27);
+    entry.ErrorRatingIndex = errorRatingIndex(line, rates);
     entry.ErrorRating = GetErrorRatingLetter(entry.ErrorRatingIndex);
     return entry;
 }

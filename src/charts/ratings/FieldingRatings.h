@@ -34,10 +34,19 @@ const PositionRule* positionRule(PlayerKind kind, const QString& pos);
 // The era's rates per game for a position.
 struct PositionRates {
     double putouts = 0, assists = 0, doublePlays = 0, errors = 0, errorsDivisor = 0;
+    double errorIndexScale = 1; // the era's scale of the error indexes at the position
     double putoutsStrikeoutShare = 0; // catchers: the share of putouts that are strikeouts
     bool catcher = false;
 };
 PositionRates positionRates(const PositionRule& rule, const RatingEraRates& era);
+
+// The error index of a fielder at the league's rate, with the era's scale of the position.
+int leagueRateErrorIndex(double errorIndexScale);
+
+// The error index of a line at a position: 27 x his errors per game over the errors divisor, times
+// the era's scale of the position; a short season (fewer than 20 games) without an error is at
+// the league's rate.
+int errorRatingIndex(const FieldingRatingLine& line, const PositionRates& rates);
 
 struct FieldingPositionEntry {
     QString Pos;

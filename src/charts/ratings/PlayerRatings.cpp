@@ -1,6 +1,7 @@
 // The ratings run: running, bunting and fielding ratings of a season's players.
 #include "charts/ratings/PlayerRatings.h"
 
+#include "charts/ratings/ErrorRatingLetter.h"
 #include "charts/ratings/FieldingRatings.h"
 #include "charts/ratings/RatingEraRates.h"
 #include "charts/ratings/RunningRatings.h"
@@ -261,7 +262,9 @@ void RatingsPass::ratePitcherFielding()
         std::vector<FieldingPositionEntry> entries;
         if (rows.empty()) {
             // A pitcher without fielding rows pitches, at the league's error rate.
-            entries.push_back({QStringLiteral("P"), 0, 27, QLatin1Char('V')});
+            const RatingEraRates* era = eraOf(pitchers);
+            const int index = leagueRateErrorIndex(era ? era->PErrorScale : 1);
+            entries.push_back({QStringLiteral("P"), 0, index, GetErrorRatingLetter(index)});
         } else {
             const RatingEraRates* era = eraOf(pitchers);
             if (!era) {

@@ -69,6 +69,13 @@ std::optional<RatingEraRates> loadRatingEraRates(Database& common, qint16 eraId)
     era.AvgRPIPOutsGame = whole(rs, "AvgRPIPOutsGame");
     era.AvgSPBFGame = whole(rs, "AvgSPBFGame");
     era.AvgRPBFGame = whole(rs, "AvgRPBFGame");
+    era.PErrorScale = positiveOr(rs, u"PErrorScale", 1);
+    era.CErrorScale = positiveOr(rs, u"CErrorScale", 1);
+    era.FirstBErrorScale = positiveOr(rs, u"1BErrorScale", 1);
+    era.SecondBErrorScale = positiveOr(rs, u"2BErrorScale", 1);
+    era.ThirdBErrorScale = positiveOr(rs, u"3BErrorScale", 1);
+    era.SSErrorScale = positiveOr(rs, u"SSErrorScale", 1);
+    era.OFErrorScale = positiveOr(rs, u"OFErrorScale", 1);
     return era;
 }
 

@@ -25,6 +25,11 @@ struct RatingEraRates {
     // The sacrifices per plate appearance a bunter must beat to be rated "A": the era's SHRate.
     double BuntThreshold = 0;
     qint16 AvgSPIPOutsGame = 0, AvgRPIPOutsGame = 0, AvgSPBFGame = 0, AvgRPBFGame = 0;
+    // The calibration's scales of the error indexes at each position (PErrorScale ..
+    // OFErrorScale): the game charges its errors to the positions in other shares than the
+    // league's fielders made them.
+    double PErrorScale = 1, CErrorScale = 1, FirstBErrorScale = 1, SecondBErrorScale = 1, ThirdBErrorScale = 1,
+           SSErrorScale = 1, OFErrorScale = 1;
 };
 
 // The slots of a season-wide run, in the stored order of Leagues (at most three).

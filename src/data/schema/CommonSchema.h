@@ -39,9 +39,15 @@ TableSchema yellowXChartInjuriesTable();
 // Year effects and their baselines; ballparks.
 TableSchema yearsTable();
 // The last fields of ZOLTYears, which a common database of an earlier layout lacks (its readers
-// take 1 for them, the calibration appends them): the scale of the out-cell rule's sacrifice-fly
-// share of outs and of the base-stealing classes' attempt rates that the calibration by replay
-// found for the era, both 1 by default.
+// take 1 for them, the calibration appends them): the scales that the calibration by replay found
+// for the era, each 1 by default. SFScale: the out-cell rule's sacrifice-fly share of outs;
+// StealScale: the base-stealing classes' attempt rates; WalkScale: the pitchers' walk cells;
+// HBPScale: the batters' hit-by-pitch cells above the era; OutErrorScale: the chance that an out
+// becomes an error chance; StealSuccessScale: the steals' success; PErrorScale .. OFErrorScale:
+// the fielders' error indexes at each position.
+inline constexpr const char* YearEffectScaleFields[]
+    = {"SFScale", "StealScale", "WalkScale", "HBPScale", "OutErrorScale", "StealSuccessScale", "PErrorScale",
+        "CErrorScale", "1BErrorScale", "2BErrorScale", "3BErrorScale", "SSErrorScale", "OFErrorScale"};
 std::vector<FieldDef> yearEffectCalibrationFields();
 TableSchema ballparksTable();
 

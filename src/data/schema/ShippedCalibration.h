@@ -15,11 +15,15 @@ struct ShippedCell {
     std::int64_t colour;
 };
 
+struct ShippedScale {
+    const char* field; // a ZOLTYears scale field (YearEffectScaleFields)
+    double scale;
+};
+
 struct ShippedCalibration {
     const char* EraName;
     std::array<ShippedCell, 30> cells; // chart numbers 10 to 39
-    double SFScale;
-    double StealScale;
+    std::vector<ShippedScale> scales;
 };
 
 std::vector<ShippedCalibration> shippedCalibrations();

@@ -54,8 +54,8 @@ void applyShippedCalibration(SeedRow& row)
             setValue(row, field, QString::fromLatin1(calibration.cells[size_t(k)].text));
             setValue(row, field + QStringLiteral("Color"), qint64(calibration.cells[size_t(k)].colour));
         }
-        setValue(row, QStringLiteral("SFScale"), calibration.SFScale);
-        setValue(row, QStringLiteral("StealScale"), calibration.StealScale);
+        for (const auto& [field, scale] : calibration.scales)
+            setValue(row, QLatin1String(field), scale);
     }
 }
 
@@ -63,7 +63,10 @@ void applyShippedCalibration(SeedRow& row)
 
 std::vector<FieldDef> yearEffectCalibrationFields()
 {
-    return {doubleField(QStringLiteral("SFScale"), 1), doubleField(QStringLiteral("StealScale"), 1)};
+    std::vector<FieldDef> fields;
+    for (const char* name : YearEffectScaleFields)
+        fields.push_back(doubleField(QLatin1String(name), 1));
+    return fields;
 }
 
 TableSchema yearsTable()

@@ -146,13 +146,16 @@ bool LoadYearEffects(
     return true;
 }
 
-double eraStealScale(Database& common, std::int16_t eraID)
+EraPlayScales eraPlayScales(Database& common, std::int16_t eraID)
 {
+    EraPlayScales scales;
     if (eraID == 0)
-        return 1;
+        return scales;
     Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {eraID});
-    if (rs.recordCount() != 1 || !rs.hasField("StealScale"))
-        return 1;
-    const double scale = rs["StealScale"].orIfNull(1.0).toDouble();
-    return scale > 0 ? scale : 1;
+    if (rs.recordCount() != 1)
+        return scales;
+    scales.StealScale = positiveOr(rs, u"StealScale", 1);
+    scales.StealSuccessScale = positiveOr(rs, u"StealSuccessScale", 1);
+    scales.OutErrorScale = positiveOr(rs, u"OutErrorScale", 1);
+    return scales;
 }

@@ -31,7 +31,14 @@ inline const GameDataMessage YearEffectNotFound{
 bool LoadYearEffects(
     Database& common, bool useYearEffects, std::int16_t SelectedEraID, YearEffectData& era, BaselineAverages& baseline);
 
-// The scale of the base-stealing classes' attempt rates that the calibration by replay found for
-// the era (ZOLTYears.StealScale); 1 for an era not found, or a common database without the field.
+// The scales of the era's plays that the calibration by replay found (ZOLTYears): the
+// base-stealing classes' attempt rates (StealScale), the steals' success (StealSuccessScale) and
+// the chance that an out becomes an error chance (OutErrorScale). Each is 1 for an era not found,
+// or a common database without the field.
+struct EraPlayScales {
+    double StealScale = 1;
+    double StealSuccessScale = 1;
+    double OutErrorScale = 1;
+};
 // Raises DbError.
-double eraStealScale(Database& common, std::int16_t eraID);
+EraPlayScales eraPlayScales(Database& common, std::int16_t eraID);

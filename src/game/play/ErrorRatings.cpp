@@ -5,6 +5,7 @@
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
 #include "game/play/FieldingPlay.h"
+#include "game/play/PlayDice.h"
 #include "program/Program.h"
 
 namespace {
@@ -90,7 +91,7 @@ void CheckOutBecomesError(GameEngine& engine)
     play.ErrorFielderPos.clear();
     if (rules.UseErrorRatings == 0 || rules.DoNotCauseErrorsFromOuts != 0)
         return;
-    if (play.Dice.OutErrorRoll != 17 && play.Dice.OutErrorRoll != 19)
+    if (!isOutErrorChance(play.Dice.OutErrorRoll))
         return;
     SetErrorRating(engine);
     play.ErrorFielderLookup = true;

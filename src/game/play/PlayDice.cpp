@@ -4,6 +4,7 @@
 #include "game/seams/GameRandom.h"
 #include "vocabulary/ChartNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -13,6 +14,24 @@ std::uint8_t chartNumberThrow(GameRandom& random)
 {
     return std::uint8_t(chartNumberForThrow(RandomRoll216(random)));
 }
+
+constexpr int OutErrorChanceWeight = 4; // chart numbers 17 and 19
+constexpr std::uint8_t ScaledOutErrorChance = 17;
+constexpr std::uint8_t ScaledAwayOutErrorChance = 18;
+
+// Each throw's place in the order in which a larger out-error chance takes the throws: those of
+// 17 and 19 (31 to 33 and 36), then 34 and 35, then downwards from 30 to 1, then upwards from 37.
+constexpr std::array<int, ChartWeightTotal + 1> OutErrorThrowRanks = [] {
+    std::array<int, ChartWeightTotal + 1> ranks{};
+    int rank = 0;
+    for (int thrown : {31, 32, 33, 36, 34, 35})
+        ranks[std::size_t(thrown)] = rank++;
+    for (int thrown = 30; thrown >= 1; --thrown)
+        ranks[std::size_t(thrown)] = rank++;
+    for (int thrown = 37; thrown <= ChartWeightTotal; ++thrown)
+        ranks[std::size_t(thrown)] = rank++;
+    return ranks;
+}();
 
 // For each units digit, the unit dice faces and the last faces throw (of 1..216) of each pair.
 struct FacePair {
@@ -48,13 +67,30 @@ std::uint8_t errorColumnForThrow(int thrown)
     return 5;
 }
 
-void RollPlayDice(GameRandom& random, PlayDice& dice)
+bool isOutErrorChance(int outErrorRoll)
+{
+    return outErrorRoll == 17 || outErrorRoll == 19;
+}
+
+std::uint8_t outErrorRollForThrow(int thrown, double outErrorScale)
+{
+    const auto number = std::uint8_t(chartNumberForThrow(thrown));
+    if (outErrorScale == 1 || number == 0)
+        return number;
+    const long chances = std::clamp(std::lround(OutErrorChanceWeight * outErrorScale), 0L, long(ChartWeightTotal));
+    const bool chance = OutErrorThrowRanks[std::size_t(thrown)] < chances;
+    if (chance == isOutErrorChance(number))
+        return number;
+    return chance ? ScaledOutErrorChance : ScaledAwayOutErrorChance;
+}
+
+void RollPlayDice(GameRandom& random, PlayDice& dice, double outErrorScale)
 {
     dice.PlayPercent1 = RandomRoll100(random);
     dice.PlayPercent2 = RandomRoll100(random);
     dice.PlayPercent3 = RandomRoll100(random);
     dice.FieldingRoll = chartNumberThrow(random);
-    dice.OutErrorRoll = chartNumberThrow(random);
+    dice.OutErrorRoll = outErrorRollForThrow(RandomRoll216(random), outErrorScale);
     dice.ErrorColumn = errorColumnForThrow(RandomRoll36(random));
     dice.PlayPercent4 = RandomRoll100(random);
     dice.PlayPercent5 = RandomRoll100(random);

@@ -13,8 +13,20 @@ class GameRandom;
 std::uint8_t errorColumnForThrow(int thrown);
 
 // Throws the play dice in the order the game draws them: PlayPercent1..3, FieldingRoll,
-// OutErrorRoll, ErrorColumn, PlayPercent4..6, FielderChoicePercent, ErrorTypeRoll.
-void RollPlayDice(GameRandom& random, PlayDice& dice);
+// OutErrorRoll, ErrorColumn, PlayPercent4..6, FielderChoicePercent, ErrorTypeRoll. The fielding
+// side's `outErrorScale` (its era's) scales the chance that OutErrorRoll makes an out an error
+// chance.
+void RollPlayDice(GameRandom& random, PlayDice& dice, double outErrorScale = 1);
+
+// Whether an out becomes an error chance on this OutErrorRoll: chart numbers 17 and 19, 4 of 216.
+bool isOutErrorChance(int outErrorRoll);
+
+// The OutErrorRoll of a throw of 1..216 under an era's scale of the out-error chance. The roll
+// is the throw's chart number, except that round(4 x scale) of the 216 throws are error chances:
+// those of 17 and 19 first, then the throws next to them; an error chance that the chart number
+// is not becomes 17, and one that the scale took away 18. The copy that throws the dice sends
+// the roll to the other, which reads it by isOutErrorChance alone.
+std::uint8_t outErrorRollForThrow(int thrown, double outErrorScale);
 
 // The three dice of a chart number: the tens die ("1".."3") and two unit dice ("0".."5") whose
 // faces add up to its units digit, the pair picked by a presentation throw of 1..216. Empty

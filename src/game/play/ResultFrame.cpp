@@ -55,7 +55,7 @@ bool BeginThrow(GameEngine& engine)
     play.BatterInjured = false;
     if (!engine.throwFromPeer()) {
         PlayDiceSound(engine);
-        RollPlayDice(*engine.seams().random, play.Dice);
+        RollPlayDice(*engine.seams().random, play.Dice, game.fielding().OutErrorScale);
         NetLink& net = *engine.seams().net;
         if (net.live() && !play.IntentionalWalkPending && !net.aboutToSettle(play))
             return false;

@@ -270,7 +270,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     if (program.season.SeasonDb) {
         for (Side side : BothSides) {
             ReloadActualUsage(game, game.side(side), *program.season.SeasonDb);
-            ReloadStealScale(program, game.side(side));
+            ReloadEraScales(program, game.side(side));
         }
     }
     if (saved.version < 2) {

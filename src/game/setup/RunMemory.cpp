@@ -167,9 +167,9 @@ const std::optional<BallparkLoad>& RunMemory::ballpark(Database& common, const Q
     return keptOrRead(ballparks_, parkID, [&] { return LoadBallpark(common, dataPath, parkID); });
 }
 
-double RunMemory::stealScale(Database& common, std::int16_t eraID)
+EraPlayScales RunMemory::playScales(Database& common, std::int16_t eraID)
 {
-    return keptOrRead(stealScales_, eraID, [&] { return eraStealScale(common, eraID); });
+    return keptOrRead(playScales_, eraID, [&] { return eraPlayScales(common, eraID); });
 }
 
 const RunMemory::YearEffectLoad* RunMemory::yearEffect(Database& common, std::int16_t eraID)

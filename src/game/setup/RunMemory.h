@@ -12,6 +12,7 @@
 #include "data/roster/RosterLoadRules.h"
 #include "game/data/Ballpark.h"
 #include "game/data/LeaderBoard.h"
+#include "game/data/YearEffect.h"
 #include "game/setup/ActualUsageLines.h"
 #include "game/setup/StartsByHand.h"
 #include "game/setup/TeamSetupRow.h"
@@ -101,8 +102,8 @@ public:
     };
     const std::optional<BallparkLoad>& ballpark(Database& common, const QString& dataPath, std::int16_t parkID);
     const YearEffectLoad* yearEffect(Database& common, std::int16_t eraID);
-    // An era's steal scale (eraStealScale), from the common database the first time.
-    double stealScale(Database& common, std::int16_t eraID);
+    // An era's play scales (eraPlayScales), from the common database the first time.
+    EraPlayScales playScales(Database& common, std::int16_t eraID);
     // A defensive era, from the common database the first time; one not found is not kept.
     const DefensiveEraData* defensiveEra(Database& common, std::int16_t eraID);
 
@@ -146,7 +147,7 @@ private:
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
-    std::map<std::int16_t, double> stealScales_;
+    std::map<std::int16_t, EraPlayScales> playScales_;
     std::map<std::int16_t, DefensiveEraData> defensiveEras_;
     std::optional<LeaderBoard> leaders_;
     // The team rows the postings wrote since the leader lists last took them.

@@ -93,14 +93,19 @@ void readActualUsage(GameState& game, GameSide& team, Database& season, RunMemor
     team.ActualPitchingStats = actual.pitching;
 }
 
-// The steal scale of the era of the club's league; 1 without one.
-double readStealScale(Program& program, Database& season, std::uint8_t lgIdx, RunMemory* memory)
+// The play scales of the era of the club's league; all 1 without one.
+void readEraScales(Program& program, Database& season, GameSide& team, RunMemory* memory)
 {
-    if (!program.CommonDb)
-        return 1;
-    const LeagueSetupRow league = memory ? memory->league(season, lgIdx) : readLeagueSetupRow(season, lgIdx);
-    return memory ? memory->stealScale(*program.CommonDb, league.EraID)
-                  : eraStealScale(*program.CommonDb, league.EraID);
+    EraPlayScales scales;
+    if (program.CommonDb) {
+        const std::uint8_t lgIdx = team.Team.lgIdx;
+        const LeagueSetupRow league = memory ? memory->league(season, lgIdx) : readLeagueSetupRow(season, lgIdx);
+        scales = memory ? memory->playScales(*program.CommonDb, league.EraID)
+                        : eraPlayScales(*program.CommonDb, league.EraID);
+    }
+    team.StealScale = scales.StealScale;
+    team.StealSuccessScale = scales.StealSuccessScale;
+    team.OutErrorScale = scales.OutErrorScale;
 }
 
 void readPlayers(Program& program, Database& season, GameSide& team, RunMemory* memory)
@@ -146,7 +151,7 @@ std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memo
     SetGamesPlayed(team, program.pregame.ExhibitionGame);
 
     readActualUsage(game, team, season, memory);
-    team.StealScale = readStealScale(program, season, team.Team.lgIdx, memory);
+    readEraScales(program, season, team, memory);
 
     team.Batters.clear();
     team.Pitchers.clear();
@@ -179,7 +184,7 @@ void ReloadActualUsage(GameState& game, GameSide& side, Database& season)
     CountStealUsage(side);
 }
 
-void ReloadStealScale(Program& program, GameSide& side)
+void ReloadEraScales(Program& program, GameSide& side)
 {
-    side.StealScale = readStealScale(program, seasonDatabase(program), side.Team.lgIdx, nullptr);
+    readEraScales(program, seasonDatabase(program), side, nullptr);
 }

@@ -34,8 +34,8 @@ void SetGamesPlayed(GameSide& side, bool exhibitionGame);
 // Reads the side's real-life lines again, as BuildTeamData does: kept only when the team has
 // real-life batting and pitching; the game's ActualTeamAB and ActualTeamIPOuts become this team's.
 void ReloadActualUsage(GameState& game, GameSide& side, Database& season);
-// The side's steal scale from the era of its league, as a resumed game takes it again.
-void ReloadStealScale(Program& program, GameSide& side);
+// The side's play scales from the era of its league, as a resumed game takes them again.
+void ReloadEraScales(Program& program, GameSide& side);
 // Reads the side's batters and pitchers again (after the season's rest and injury days were
 // lowered), keeping everything else of the side.
 void ReloadSidePlayers(Program& program, Side side, RunMemory* memory = nullptr);

@@ -6,6 +6,7 @@
 #include "game/play/DecisionChoices.h"
 #include "game/setup/ActualUsageRule.h"
 #include "game/steal/StealSheet.h"
+#include "game/steal/StealSuccess.h"
 #include "program/Program.h"
 
 #include <QStringList>
@@ -51,20 +52,47 @@ int chartRow(const QString& target, int rating)
     return first + rating;
 }
 
+// The successes of the rows of the target's base by rating.
+StealRowSuccesses rowSuccesses(const Program& program, const QString& target)
+{
+    StealRowSuccesses successes{};
+    for (int rating = 0; rating <= MaxRating; ++rating)
+        successes[size_t(rating)] = program.gameData.StolenBaseChart[chartRow(target, rating)].SuccessChance;
+    return successes;
+}
+
+// The batting side's era's scale of the steals' success.
+double successScale(const GameState& game)
+{
+    return game.side(game.battingSide()).StealSuccessScale;
+}
+
+// The row the steal is thrown on: the runner's, or under the era's scale of success the next one
+// for its share of steals (a percent throw, thrown only then).
+int thrownRow(GameEngine& engine, const StealChoice& choice)
+{
+    const StealRowShift shift
+        = stealRowShift(rowSuccesses(engine.program(), choice.target), choice.rating, successScale(engine.game()));
+    if (shift.share > 0 && RandomPercent(*engine.seams().random) <= int(std::lround(100 * shift.share)))
+        return chartRow(choice.target, shift.rating);
+    return chartRow(choice.target, choice.rating);
+}
+
 void putInForce(GameEngine& engine, const StealChoice& choice)
 {
     Play& play = engine.game().play;
     play.StealTarget = choice.target;
     play.StealRunRating = QString::number(choice.rating);
-    if (const int row = chartRow(choice.target, choice.rating))
-        play.StealChartColumn = std::uint8_t(row);
+    if (chartRow(choice.target, choice.rating) != 0)
+        play.StealChartColumn = std::uint8_t(thrownRow(engine, choice));
     PutStealSheet(engine);
 }
 
-QString chanceText(const Program& program, const StealChoice& choice)
+QString chanceText(const Program& program, const GameState& game, const StealChoice& choice)
 {
-    const int row = chartRow(choice.target, choice.rating);
-    const double chance = row != 0 ? program.gameData.StolenBaseChart[row].SuccessChance : 0;
+    const double chance = chartRow(choice.target, choice.rating) != 0
+        ? expectedStealSuccess(rowSuccesses(program, choice.target), choice.rating, successScale(game))
+        : 0;
     return QString::number(int(std::lround(chance * 100))) + QLatin1Char('%');
 }
 
@@ -80,7 +108,7 @@ bool askPerson(GameEngine& engine, Side batting, const StealChoice& choice)
                           : QStringLiteral("Attempt to steal %1?").arg(base));
     lines << QStringLiteral("RR:") + QString::number(choice.rating);
     if (program.settings.DisplayChances != 0)
-        lines << QStringLiteral("Chance for success: ") + chanceText(program, choice);
+        lines << QStringLiteral("Chance for success: ") + chanceText(program, game, choice);
     lines << QStringLiteral("Click Yes for steal %1 attempt, otherwise Click No.")
                  .arg(choice.target == TextCode("H") ? QStringLiteral("home") : base);
     const Prompt prompt{QStringLiteral("StealDecision"), lines.join(QLatin1Char('\n')),
@@ -98,7 +126,7 @@ bool confirmedByPerson(GameEngine& engine, Side batting, const StealChoice& choi
         QStringLiteral("The computer managed %1 are attempting a stolen base.").arg(game.side(batting).Team.shortName)};
     if (program.settings.DisplayChances != 0 && showRating)
         lines << QStringLiteral(" RR:") + QString::number(choice.rating)
-              << QStringLiteral("Chance for success: ") + chanceText(program, choice);
+              << QStringLiteral("Chance for success: ") + chanceText(program, game, choice);
     lines << QStringLiteral("Click Yes to confirm Computer Manager move, otherwise Click No.");
     const Prompt prompt{QStringLiteral("StealConfirm"), lines.join(QLatin1Char('\n')),
         QStringLiteral("Computer Manager Game Strategy"), PromptButtons::YesNo, PromptTone::Question};

@@ -228,3 +228,11 @@ void Recordset::deleteRow()
         --lastModified_;
     deleted_ = true;
 }
+
+double positiveOr(const Recordset& rs, QStringView field, double fallback)
+{
+    if (!rs.hasField(field))
+        return fallback;
+    const double value = rs.field(field.toString()).orIfNull(fallback).toDouble();
+    return value > 0 ? value : fallback;
+}

@@ -105,3 +105,7 @@ private:
     std::vector<bool> changed_;
     int lastModified_ = -1;
 };
+
+// The current row's number of `field`, or `fallback` when the recordset has no such field or the
+// row holds Null or a number not above 0 (a scale a database of an earlier layout lacks).
+double positiveOr(const Recordset& rs, QStringView field, double fallback);

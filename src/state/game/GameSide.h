@@ -53,9 +53,12 @@ struct GameSide {
     std::int32_t ActualStealAttempts = 0;
     OneBased<std::int32_t, 6> ActualTimesOnFirst;
     std::int16_t ActualTeamGames = 0; // the club's real games, which share out a player of two clubs
-    // The scale of the base-stealing classes' rates that the calibration found for the era of the
-    // club's league.
+    // The scales that the calibration found for the era of the club's league: of the
+    // base-stealing classes' rates, of its steals' success, and of the chance that an out its
+    // fielders make becomes an error chance.
     double StealScale = 1;
+    double StealSuccessScale = 1;
+    double OutErrorScale = 1;
     std::int16_t LineupIdx = 0; // the saved lineup in use: Lineups[LineupIdx - 1]; 0 for none
     std::int16_t StartLineupIdx = 0;
     ::LineupDetails LineupDetails;

@@ -114,6 +114,24 @@ TEST(FieldingRatings, BattingCentreFieldersAreMeasuredAgainstMoreErrors)
     EXPECT_EQ(rate(PlayerKind::Pitcher, centre).ErrorRatingIndex, 34);
 }
 
+TEST(FieldingRatings, TheErasScaleOfAPositionScalesItsErrorIndexesButNotItsRatings)
+{
+    RatingEraRates scaled = testEra();
+    scaled.OFErrorScale = 0.5;
+    scaled.SSErrorScale = 1.2;
+    const FieldingRatingLine left{"LF", 120, 250, 8, 2, 6};
+    const auto plain = rate(PlayerKind::Batter, left);
+    const auto halved = rate(PlayerKind::Batter, left, scaled);
+    EXPECT_EQ(halved.Rating, plain.Rating);
+    EXPECT_EQ(halved.ErrorRatingIndex, 17); // 33.75 x 0.5 = 16.9
+    EXPECT_EQ(halved.ErrorRating, QLatin1Char('L'));
+    // A short season without errors is at the league's rate of the position: 27 x 1.2.
+    const auto fifteen = rate(PlayerKind::Batter, {"SS", 15, 24, 42, 8, 0}, scaled);
+    EXPECT_EQ(fifteen.ErrorRatingIndex, 32);
+    EXPECT_EQ(fifteen.ErrorRating, QLatin1Char('W'));
+    EXPECT_EQ(leagueRateErrorIndex(1), 27);
+}
+
 TEST(FieldingRatings, CatchersAreRatedOnPutoutsOtherThanStrikeoutsAndGetArmFlags)
 {
     // Putouts of 7 a game against 5: 0.7 - 0.5 = 0.2 a game above the era once strikeouts are

@@ -23,6 +23,50 @@ TEST(PlayDice, TheElevenThrowsAreDrawnInTheirOrder)
     EXPECT_EQ(dice.ErrorTypeRoll, 39);
 }
 
+TEST(PlayDice, TheErasScaleOfTheOutErrorChanceTakesThrowsNextTo17And19)
+{
+    const auto chances = [](double scale) {
+        int count = 0;
+        for (int thrown = 1; thrown <= 216; ++thrown)
+            count += isOutErrorChance(outErrorRollForThrow(thrown, scale));
+        return count;
+    };
+    const struct {
+        double scale;
+        int chances;
+    } cases[] = {{1, 4}, {0.5, 2}, {1.25, 5}, {2.6, 10}, {0, 0}, {100, 216}};
+    for (auto c : cases)
+        EXPECT_EQ(chances(c.scale), c.chances) << c.scale;
+    const struct {
+        int thrown;
+        double scale;
+        int roll;
+    } throws[] = {
+        {31, 1, 17},
+        {36, 1, 19},
+        {34, 1, 18}, // the rules' own: 17 on 31..33, 18 on 34..35, 19 on 36
+        {34, 1.25, 17}, // a fifth chance: the first of 18's throws
+        {36, 0.75, 18}, // three chances: 19's throw is taken away
+        {30, 2, 17},
+        {29, 2, 17},
+        {28, 2, 16}, // eight: 18's two, then 30 and 29 (16s)
+        {100, 2, 27},
+    };
+    for (auto t : throws)
+        EXPECT_EQ(outErrorRollForThrow(t.thrown, t.scale), t.roll) << t.thrown << " at " << t.scale;
+}
+
+TEST(PlayDice, TheOutErrorRollFollowsTheFieldingSidesScale)
+{
+    ScriptedRandom random;
+    random.then(100, 1).then(100, 2).then(100, 3).chart(21).then(216, 34).then(36, 33);
+    random.then(100, 4).then(100, 5).then(100, 6).then(100, 7).chart(39);
+    PlayDice dice;
+    RollPlayDice(random, dice, 1.5);
+    EXPECT_TRUE(random.script.empty());
+    EXPECT_EQ(dice.OutErrorRoll, 17) << "a throw of 18 is an error chance at 6 of 216";
+}
+
 TEST(PlayDice, TheErrorColumnHas12_11_9_3And1Chances)
 {
     const struct {

@@ -14,10 +14,11 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
     } structs[] = {
         // With the chart in force's copies of the rows it keeps between sheets, which it makes again
         // when it next writes them.
-        {"GameState", sizeof(GameState), 15480},
-        // With the steal usage and the club's real games, from the real-life lines, and the steal
-        // scale of its league's era, which a resumed game loads again.
-        {"GameSide", sizeof(GameSide), 4784},
+        {"GameState", sizeof(GameState), 15512},
+        // With the steal usage and the club's real games, from the real-life lines, and the play
+        // scales of its league's era (steal attempts and success, the out-error chance), which a
+        // resumed game loads again.
+        {"GameSide", sizeof(GameSide), 4800},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
         {"Play", sizeof(Play), 760},

@@ -4,6 +4,7 @@
 #include "game/running/RunningFixture.h"
 #include "game/steal/StealDecision.h"
 #include "game/steal/StealSheet.h"
+#include "game/steal/StealSuccess.h"
 
 using namespace runningtest;
 
@@ -37,6 +38,17 @@ protected:
         play().StealChartColumn = std::uint8_t(row);
         PutStealSheet(*engine);
         ASSERT_EQ(play().SheetCode, ChartSheet::Steal);
+    }
+    // The visitors' leadoff man of run rating `rating` alone on first in the 3rd, the computer
+    // deciding for them with the BaseStealing tendency 2.
+    void computerRunnerOnFirst(int rating)
+    {
+        game().Roles.Visitor.Game = true;
+        game().Visitor.Tendencies.BaseStealing = 2;
+        game().Inning = 3;
+        lineup(Side::Visitor).RunRating[1] = rating;
+        lineup(Side::Visitor).BatterUp = 2;
+        setBases(Side::Visitor, "1 - -");
     }
 };
 
@@ -160,12 +172,7 @@ TEST_F(Steals, CaughtStealingForTheThirdOutLeavesTheBatterToLeadOff)
 
 TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
 {
-    game().Roles.Visitor.Game = true;
-    game().Visitor.Tendencies.BaseStealing = 2;
-    game().Inning = 3;
-    lineup(Side::Visitor).RunRating[1] = 4;
-    lineup(Side::Visitor).BatterUp = 2;
-    setBases(Side::Visitor, "1 - -");
+    computerRunnerOnFirst(4);
     fakes.random->then(100, 80);
     ASSERT_TRUE(StealDecision(*engine, false));
     EXPECT_EQ(play().SheetCode, ChartSheet::Steal);
@@ -180,6 +187,46 @@ TEST_F(Steals, TheComputerStealsSecondWhenItsRollBeatsItsTendency)
     game().Visitor.Runs = 4;
     game().Inning = 8;
     EXPECT_FALSE(StealDecision(*engine, false)) << "four ahead in the 8th: no roll";
+}
+
+TEST(StealRules, TheErasSuccessScaleSendsAShareOfStealsToTheNextRow)
+{
+    const StealRowSuccesses second{0.43, 0.53, 0.62, 0.70, 0.77, 0.83};
+    const struct {
+        int rating;
+        double scale;
+        int other;
+        double share;
+    } cases[] = {
+        {3, 1, 3, 0}, {3, 0.95, 2, 0.035 / 0.08}, // 0.665 of 0.70: between 0.62 and 0.70
+        {3, 1.05, 4, 0.035 / 0.07}, {0, 0.9, 0, 0}, // the slowest row has none below it
+        {5, 1.1, 5, 0}, // nor the fastest above
+        {1, 0.5, 0, 1}, // beyond the next row: all of it
+    };
+    for (const auto& c : cases) {
+        const StealRowShift shift = stealRowShift(second, c.rating, c.scale);
+        EXPECT_EQ(shift.rating, c.other) << c.rating << " at " << c.scale;
+        EXPECT_NEAR(shift.share, c.share, 1e-9) << c.rating << " at " << c.scale;
+    }
+    EXPECT_NEAR(expectedStealSuccess(second, 3, 0.95), 0.665, 1e-9);
+    EXPECT_NEAR(expectedStealSuccess(second, 1, 0.5), 0.43, 1e-9);
+}
+
+TEST_F(Steals, UnderTheErasSuccessScaleAPercentThrowPicksTheRow)
+{
+    for (int rating = 0; rating <= 5; ++rating)
+        program.gameData.StolenBaseChart[1 + rating].SuccessChance = 0.45 + 0.08 * rating;
+    computerRunnerOnFirst(4);
+    game().Visitor.StealSuccessScale = 0.96; // 0.7392 of 0.77: 0.385 of the steals on rating 3's row
+    fakes.random->then(100, 80).then(100, 39);
+    ASSERT_TRUE(StealDecision(*engine, false));
+    EXPECT_EQ(play().StealChartColumn, 4);
+    EXPECT_EQ(play().StealRunRating.toStdString(), "4") << "the runner keeps his rating";
+    play().CompStealChosen = false;
+    fakes.random->then(100, 80).then(100, 40);
+    ASSERT_TRUE(StealDecision(*engine, false));
+    EXPECT_EQ(play().StealChartColumn, 5);
+    EXPECT_TRUE(fakes.random->script.empty());
 }
 
 TEST(StealRules, ActualUsageDrawsTheClassesThatBracketTheClubsRealAttempts)

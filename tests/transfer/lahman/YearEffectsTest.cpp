@@ -35,14 +35,15 @@ TEST(YearEffects1985, TheShippedRowsAreThoseOfThe1985Files)
         const SeedRow* shipped = shippedRow(years, effect.EraName);
         ASSERT_NE(shipped, nullptr) << effect.EraName.toStdString();
         // The computed fields first, as computed; after them a league's calibration (its 30 cells
-        // with their colours and its two scales).
+        // with their colours and its scales).
         ASSERT_GE(shipped->values.size(), effect.fields.size()) << effect.EraName.toStdString();
         const std::vector<std::pair<QString, Value>> computedPart(
             shipped->values.begin(), shipped->values.begin() + std::ptrdiff_t(effect.fields.size()));
         EXPECT_TRUE(computedPart == effect.fields) << effect.EraName.toStdString();
         const bool league = effect.EraName.trimmed().endsWith(QLatin1String("AL"))
             || effect.EraName.trimmed().endsWith(QLatin1String("NL"));
-        EXPECT_EQ(shipped->values.size(), effect.fields.size() + (league ? 62u : 0u)) << effect.EraName.toStdString();
+        EXPECT_EQ(shipped->values.size(), effect.fields.size() + (league ? 60 + std::size(YearEffectScaleFields) : 0u))
+            << effect.EraName.toStdString();
         for (const auto& [field, value] : shipped->values)
             EXPECT_TRUE(years.def.hasField(field)) << field.toStdString();
     }

@@ -13,13 +13,29 @@
 
 namespace {
 
-ChartCellSet readCells(const Recordset& rs, const QString& prefix)
+// The columns of a chart's 30 cells in a recordset, found once for all its rows.
+struct CellColumns {
+    std::array<int, ChartNumbers> text{};
+    std::array<int, ChartNumbers> colour{};
+};
+
+CellColumns cellColumns(const Recordset& rs, const QString& prefix)
 {
-    ChartCellSet cells;
+    CellColumns columns;
     for (int k = 0; k < ChartNumbers; ++k) {
         const QString field = prefix + QString::number(FirstChartNumber + k);
-        cells.text[size_t(k)] = rs[field].orIfNull(QString()).toText().trimmed();
-        cells.colour[size_t(k)] = rs[field + QStringLiteral("Color")].orIfNull(0).toInt64();
+        columns.text[size_t(k)] = rs.fieldIndex(field);
+        columns.colour[size_t(k)] = rs.fieldIndex(field + QStringLiteral("Color"));
+    }
+    return columns;
+}
+
+ChartCellSet readCells(const Recordset& rs, const CellColumns& columns)
+{
+    ChartCellSet cells;
+    for (size_t k = 0; k < size_t(ChartNumbers); ++k) {
+        cells.text[k] = rs.field(columns.text[k]).orIfNull(QString()).toText().trimmed();
+        cells.colour[k] = rs.field(columns.colour[k]).orIfNull(0).toInt64();
     }
     return cells;
 }
@@ -53,22 +69,44 @@ std::map<std::pair<QString, QString>, double> realUsage(Database& season, const 
     return usage;
 }
 
-// A fielder's rating at a lineup position: the rating of the matching position of his card, an
-// outfield spot taking an "OF" rating; 0 when he has none there.
-int positionRating(const Recordset& batter, const QString& position, int positions)
+constexpr int CardPositions = 8;
+
+// The columns of a card's positions and their ratings, found once for all its rows.
+struct PositionColumns {
+    std::vector<std::pair<int, int>> positions; // (PosN, PosNRating)
+};
+
+PositionColumns positionColumns(const Recordset& rs, int positions)
 {
-    const bool outfield
-        = position == QLatin1String("LF") || position == QLatin1String("CF") || position == QLatin1String("RF");
-    int fallback = 0;
-    for (int i = 1; i <= positions; ++i) {
-        const QString held = batter[QStringLiteral("Pos%1").arg(i)].orIfNull(QString()).toText().trimmed();
-        const int rating = batter[QStringLiteral("Pos%1Rating").arg(i)].orIfNull(0).toLong();
-        if (held == position)
-            return rating;
-        if (outfield && held == QLatin1String("OF"))
-            fallback = rating;
+    PositionColumns columns;
+    for (int i = 1; i <= positions; ++i)
+        columns.positions.emplace_back(
+            rs.fieldIndex(QStringLiteral("Pos%1").arg(i)), rs.fieldIndex(QStringLiteral("Pos%1Rating").arg(i)));
+    return columns;
+}
+
+// A fielder's rating at each lineup position: the rating of the matching position of his card, an
+// outfield spot taking an "OF" rating; 0 where he has none.
+std::map<QString, int> positionRatings(const Recordset& batter, const PositionColumns& columns)
+{
+    std::map<QString, int> held;
+    int outfield = 0;
+    for (const auto& [position, rating] : columns.positions) {
+        const QString pos = batter.field(position).orIfNull(QString()).toText().trimmed();
+        const int value = batter.field(rating).orIfNull(0).toLong();
+        held.try_emplace(pos, value);
+        if (pos == QLatin1String("OF"))
+            outfield = value;
     }
-    return fallback;
+    std::map<QString, int> card;
+    for (const char* position : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) {
+        const QString pos = QLatin1String(position);
+        const auto found = held.find(pos);
+        const bool outfieldSpot
+            = pos == QLatin1String("LF") || pos == QLatin1String("CF") || pos == QLatin1String("RF");
+        card[pos] = found != held.end() ? found->second : outfieldSpot ? outfield : 0;
+    }
+    return card;
 }
 
 // The automatic-out chart numbers of each team: the DR total of its "#1" lineups (the
@@ -77,12 +115,15 @@ std::map<QString, std::vector<int>> teamAutoOuts(
     Database& season, const LeagueList& leagues, const std::map<std::pair<QString, QString>, double>& battersFaced)
 {
     std::map<qint64, std::map<QString, int>> ratings; // playerID: position: rating
-    Recordset batters = season.openRecordset(QStringLiteral("SELECT * FROM ZOLTBatters"));
-    for (; !batters.eof(); batters.moveNext()) {
-        auto& card = ratings[batters["playerID"].toInt64()];
-        for (const char* position : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
-            card[QLatin1String(position)] = positionRating(batters, QLatin1String(position), 8);
-    }
+    QStringList fields{QStringLiteral("playerID")};
+    for (int i = 1; i <= CardPositions; ++i)
+        fields << QStringLiteral("Pos%1").arg(i) << QStringLiteral("Pos%1Rating").arg(i);
+    Recordset batters
+        = season.openRecordset(QStringLiteral("SELECT %1 FROM ZOLTBatters").arg(fields.join(QLatin1Char(','))));
+    const PositionColumns columns = positionColumns(batters, CardPositions);
+    const int playerID = batters.fieldIndex("playerID");
+    for (; !batters.eof(); batters.moveNext())
+        ratings[batters.field(playerID).toInt64()] = positionRatings(batters, columns);
 
     std::map<QString, std::pair<double, double>> pitcherRating; // team: (Σ rating·BF, Σ BF)
     Recordset pitchers = season.openRecordset(
@@ -186,10 +227,12 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
     Recordset batters = season.openRecordset(
         QStringLiteral("SELECT * FROM ZOLTBatters WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues.placeholders),
         leagues.values);
+    const CellColumns vsLeft = cellColumns(batters, QStringLiteral("vsL"));
+    const CellColumns vsRight = cellColumns(batters, QStringLiteral("vsR"));
     for (; !batters.eof(); batters.moveNext()) {
         ModelBatter batter;
-        batter.vsLeft = batterChartShares(readCells(batters, QStringLiteral("vsL")));
-        batter.vsRight = batterChartShares(readCells(batters, QStringLiteral("vsR")));
+        batter.vsLeft = batterChartShares(readCells(batters, vsLeft));
+        batter.vsRight = batterChartShares(readCells(batters, vsRight));
         batter.BBRating = batters["BBRating"].orIfNull(40).toLong();
         batter.SORating = batters["SORating"].orIfNull(40).toLong();
         batter.plateAppearances = usage(plateAppearances, batters);
@@ -201,9 +244,11 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
     Recordset pitchers = season.openRecordset(
         QStringLiteral("SELECT * FROM ZOLTPitchers WHERE lgIdx IN (%1) ORDER BY playerID").arg(leagues.placeholders),
         leagues.values);
+    const CellColumns batCells = cellColumns(pitchers, QStringLiteral("Bat"));
+    const CellColumns pitchCells = cellColumns(pitchers, QStringLiteral("pitch"));
     for (; !pitchers.eof(); pitchers.moveNext()) {
         ModelBatter batting;
-        batting.vsLeft = batting.vsRight = batterChartShares(readCells(pitchers, QStringLiteral("Bat")));
+        batting.vsLeft = batting.vsRight = batterChartShares(readCells(pitchers, batCells));
         batting.BBRating = pitchers["BBRating"].orIfNull(40).toLong();
         batting.SORating = pitchers["SORating"].orIfNull(40).toLong();
         batting.plateAppearances = usage(plateAppearances, pitchers);
@@ -211,7 +256,7 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
             league.batters.push_back(batting);
 
         ModelPitcher pitcher;
-        pitcher.cells = readCells(pitchers, QStringLiteral("pitch"));
+        pitcher.cells = readCells(pitchers, pitchCells);
         pitcher.throwsLeft = pitchers["Throws"].orIfNull(0).toInt64() != ChartColour::Green;
         pitcher.battersFaced = usage(battersFaced, pitchers);
         const auto team = autoOuts.find(pitchers["teamID"].toText().trimmed());

@@ -4,15 +4,28 @@
 #include "platform/db/Database.h"
 
 #include <algorithm>
+#include <optional>
 
 LeagueTotals& LeagueTotals::operator+=(const LeagueTotals& other)
 {
     games += other.games;
-    for (auto [mine, theirs] : {std::pair{&AB, other.AB}, {&H, other.H}, {&Doubles, other.Doubles},
-             {&Triples, other.Triples}, {&HR, other.HR}, {&BB, other.BB}, {&IBB, other.IBB}, {&SO, other.SO},
-             {&HBP, other.HBP}, {&SF, other.SF}, {&SH, other.SH}, {&SB, other.SB}, {&CS, other.CS}, {&R, other.R}})
+    for (auto [mine, theirs] :
+        {std::pair{&AB, other.AB}, {&H, other.H}, {&Doubles, other.Doubles}, {&Triples, other.Triples}, {&HR, other.HR},
+            {&BB, other.BB}, {&IBB, other.IBB}, {&SO, other.SO}, {&HBP, other.HBP}, {&SF, other.SF}, {&SH, other.SH},
+            {&SB, other.SB}, {&CS, other.CS}, {&R, other.R}, {&E, other.E}})
         *mine += theirs;
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        errorsAt[k] += other.errorsAt[k];
     return *this;
+}
+
+void LeagueTotals::divideBy(double n)
+{
+    games /= n;
+    for (double* count : {&AB, &H, &Doubles, &Triples, &HR, &BB, &IBB, &SO, &HBP, &SF, &SH, &SB, &CS, &R, &E})
+        *count /= n;
+    for (double& errors : errorsAt)
+        errors /= n;
 }
 
 namespace {
@@ -31,6 +44,29 @@ LeagueTotals& leagueIn(std::vector<LeagueTotals>& leagues, const QString& lgID)
 double number(const Recordset& rs, const char* field)
 {
     return rs.field(QLatin1String(field)).orIfNull(0.0).toDouble();
+}
+
+// The slot of a position among ErrorPositions (the outfielders' three in the outfield's); none
+// for another.
+std::optional<std::size_t> errorPositionOf(const QString& position)
+{
+    const QString trimmed = position.trimmed();
+    if (trimmed == QLatin1String("LF") || trimmed == QLatin1String("CF") || trimmed == QLatin1String("RF"))
+        return ErrorPositionCount - 1;
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        if (trimmed == QLatin1String(ErrorPositions[k]))
+            return k;
+    return std::nullopt;
+}
+
+// Adds each row's errors (column 1) to the slot of its position (column 0).
+void addErrorsByPosition(Recordset& rs, LeagueTotals& line)
+{
+    for (; !rs.eof(); rs.moveNext())
+        if (const auto slot = errorPositionOf(rs.field(0).orIfNull(QString()).toText())) {
+            line.errorsAt[*slot] += rs.field(1).orIfNull(0.0).toDouble();
+            line.E += rs.field(1).orIfNull(0.0).toDouble();
+        }
 }
 
 // The counts of a row that names them AB, H, D (doubles), T (triples), HR, BB, IBB, SO, HBP, SF,
@@ -69,6 +105,12 @@ std::vector<LeagueTotals> realLeagueTotals(Database& staging, const std::vector<
             {club.yearID, club.lahmanTeamID});
         LeagueTotals line = countsOf(rs);
         line.games = club.W + club.L;
+        // Lahman's Fielding rows have the outfield as one position.
+        Recordset errors = staging.openRecordset(
+            QStringLiteral("SELECT Pos, total(E) FROM Fielding WHERE yearID = ? AND teamID = ? AND Pos IN ('P', 'C', "
+                           "'1B', '2B', '3B', 'SS', 'OF') GROUP BY Pos"),
+            {club.yearID, club.lahmanTeamID});
+        addErrorsByPosition(errors, line);
         leagueIn(leagues, club.lgID) += line;
     }
     return leagues;
@@ -87,6 +129,15 @@ std::vector<LeagueTotals> seasonLeagueTotals(Database& season)
         line.games = number(rs, "G");
         leagueIn(leagues, rs.field(0).toText().trimmed()) += line;
     }
+    Recordset errors = season.openRecordset(
+        QStringLiteral("SELECT t.lgID, f.Position, total(f.Errors) FROM FieldingStats f JOIN ZOLTTeams t ON t.teamID = "
+                       "f.TeamID GROUP BY t.lgID, f.Position ORDER BY t.lgID, f.Position"));
+    for (; !errors.eof(); errors.moveNext())
+        if (const auto slot = errorPositionOf(errors.field(1).orIfNull(QString()).toText())) {
+            LeagueTotals& league = leagueIn(leagues, errors.field(0).toText().trimmed());
+            league.errorsAt[*slot] += errors.field(2).orIfNull(0.0).toDouble();
+            league.E += errors.field(2).orIfNull(0.0).toDouble();
+        }
     return leagues;
 }
 

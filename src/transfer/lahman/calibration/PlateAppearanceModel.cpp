@@ -119,6 +119,7 @@ BatterMix mixOf(const std::vector<ModelBatter>& batters, bool leftHandedPitcher)
 struct CellResults {
     PaShares results{};
     double rethrown = 0;
+    double batterChart = 0; // the share of the throw read on the batter's chart
 };
 
 CellResults cellResults(const QString& text, qint64 colour, int number, bool automaticOut, const BatterMix& mix,
@@ -126,7 +127,10 @@ CellResults cellResults(const QString& text, qint64 colour, int number, bool aut
 {
     CellResults cell;
     PaShares& r = cell.results;
-    const auto swing = [&](PitcherWord word) { r = batterChart(mix.cells, word, year); };
+    const auto swing = [&](PitcherWord word) {
+        r = batterChart(mix.cells, word, year);
+        cell.batterChart = 1;
+    };
     // A swing the pitcher's chart passes on: the year's "1+" makes it a single.
     const auto plainSwing = [&] {
         if (year == YearCode::Single)
@@ -164,6 +168,7 @@ CellResults cellResults(const QString& text, qint64 colour, int number, bool aut
         } else {
             share(r, PaResult::Strikeout) += mix.strikeoutStands;
             add(r, batterChart(mix.afterStrikeoutSwing, PitcherWord::None, year), 1);
+            cell.batterChart = 1 - mix.strikeoutStands;
         }
     } else if (colour == ChartColour::Red) {
         if (tired && number > LastDefenceNumber)
@@ -174,6 +179,7 @@ CellResults cellResults(const QString& text, qint64 colour, int number, bool aut
         if (blank || text == QLatin1String("BB")) {
             share(r, PaResult::Walk) += mix.walkStands;
             add(r, batterChart(mix.afterWalkSwing, PitcherWord::None, year), 1);
+            cell.batterChart = 1 - mix.walkStands;
         } else if (text == QLatin1String("H")) {
             r = only(PaResult::HitByPitch);
         } else if (text == QLatin1String("X")) {
@@ -233,11 +239,14 @@ PlateAppearanceModel::PlateAppearanceModel(const LeagueCharts& league, double ye
     if (total <= 0 || league.batters.empty())
         return;
     double rethrown = 0;
+    double batterChart = 0;
     for (const ModelPitcher& pitcher : league.pitchers) {
         const BatterMix& mix = mixes[pitcher.throwsLeft ? 1 : 0];
         for (int k = 0; k < ChartNumbers; ++k) {
             const int number = FirstChartNumber + k;
             const double weight = pitcher.battersFaced / total * weightOf(number);
+            if (pitcher.cells.colour[size_t(k)] == ChartColour::Green && pitcher.cells.text[size_t(k)].isEmpty())
+                plainSwing_[size_t(k)] += pitcher.battersFaced / total;
             const bool automaticOut = std::find(pitcher.autoOutNumbers.begin(), pitcher.autoOutNumbers.end(), number)
                 != pitcher.autoOutNumbers.end();
             for (std::size_t code = 0; code < YearCodeCount; ++code) {
@@ -246,13 +255,22 @@ PlateAppearanceModel::PlateAppearanceModel(const LeagueCharts& league, double ye
                         number, automaticOut, mix, yellowXHitBatter, YearCode(code), tired);
                     const double part = weight * (tired ? tiredShare : 1 - tiredShare);
                     add(byNumber_[size_t(k)][code], cell.results, part);
-                    if (code == 0)
+                    if (code == 0) {
                         rethrown += cell.rethrown * part;
+                        batterChart += cell.batterChart * part;
+                    }
                 }
             }
         }
     }
     endingShare_ = 1 - rethrown;
+    batterChartShare_ = endingShare_ > 0 ? batterChart / endingShare_ : 0;
+}
+
+double PlateAppearanceModel::plainSwingShare(int chartNumber) const
+{
+    const int k = chartNumber - FirstChartNumber;
+    return k >= 0 && k < ChartNumbers ? plainSwing_[size_t(k)] : 0;
 }
 
 PaShares PlateAppearanceModel::expected(const YearRow& row) const

@@ -45,9 +45,17 @@ public:
 
     bool empty() const { return endingShare_ <= 0; }
 
+    // The share of plate appearances settled on the batter's chart, without year-effect cells.
+    double batterChartShare() const { return batterChartShare_; }
+    // The share of the batters faced whose pitcher's cell at the chart number is a plain swing
+    // (blank green): where the year's cell acts alike on every pitcher.
+    double plainSwingShare(int chartNumber) const;
+
 private:
     std::array<std::array<PaShares, YearCodeCount>, ChartNumbers> byNumber_{};
     double endingShare_ = 0; // the share of pitcher's-chart throws that end the plate appearance
+    double batterChartShare_ = 0;
+    std::array<double, ChartNumbers> plainSwing_{};
 };
 
 // The chart numbers that may hold a year-effect cell: not the defence's 10 to 15, nor the

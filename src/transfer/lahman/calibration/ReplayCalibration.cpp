@@ -1,16 +1,14 @@
 // The passes of the calibration by replay.
 #include "transfer/lahman/calibration/ReplayCalibration.h"
 
+#include "transfer/lahman/calibration/EraCorrection.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// How far one pass may move a scale: a replay of a few thousand games measures it well enough,
-// but a season with hardly any of the event must not send it anywhere.
-constexpr double SmallestScale = 0.2;
-constexpr double LargestScale = 5;
-constexpr double ScaleMoved = 0.01;
+constexpr double LastCorrectionStep = 0.5;
 
 struct FigureName {
     PassFigure figure;
@@ -22,51 +20,69 @@ constexpr FigureName FigureNames[]
         {PassFigure::DoublesPerGame, "2B/G", 3}, {PassFigure::TriplesPerGame, "3B/G", 3},
         {PassFigure::HomeRunsPerGame, "HR/G", 3}, {PassFigure::StrikeoutsPerGame, "SO/G", 3},
         {PassFigure::WalksPerGame, "(BB-IBB)/G", 3}, {PassFigure::SacrificeFliesPerGame, "SF/G", 3},
-        {PassFigure::StealAttemptsPerGame, "(SB+CS)/G", 3}, {PassFigure::HitBatsmenPerGame, "HBP/G", 3}};
-
-// The figure each calibrated result's aim follows.
-PassFigure figureOf(PaResult result)
-{
-    switch (result) {
-    case PaResult::Single:
-        return PassFigure::SinglesPerAB;
-    case PaResult::Double:
-        return PassFigure::DoublesPerGame;
-    case PaResult::Triple:
-        return PassFigure::TriplesPerGame;
-    case PaResult::HomeRun:
-        return PassFigure::HomeRunsPerGame;
-    case PaResult::Strikeout:
-        return PassFigure::StrikeoutsPerGame;
-    default:
-        return PassFigure::WalksPerGame;
-    }
-}
+        {PassFigure::StealAttemptsPerGame, "(SB+CS)/G", 3}, {PassFigure::StealSuccess, "SB%", 3},
+        {PassFigure::HitBatsmenPerGame, "HBP/G", 3}, {PassFigure::ErrorsPerGame, "E/G", 3}};
 
 double ratio(double part, double whole)
 {
     return whole > 0 ? part / whole : 0;
 }
 
-// real ÷ replayed of the figure; nothing when either is missing.
-std::optional<double> correction(const EraPass& pass, PassFigure figure)
+// replayed ÷ real - 1; nothing when either is missing.
+std::optional<double> offBy(double real, double replayed)
 {
-    const double real = passFigure(pass.real, figure);
-    const double replayed = passFigure(pass.replayed, figure);
     if (real <= 0 || replayed <= 0)
         return std::nullopt;
-    return real / replayed;
+    return replayed / real - 1;
 }
 
-bool within(const EraPass& pass)
+// The pass's distance of an era and whether each of its figures is within its tolerance.
+struct EraStanding {
+    double distance = 0;
+    bool within = true;
+};
+
+// The errors by position count as one figure in the distance: the mean of theirs.
+EraStanding standingOf(const EraPass& pass)
 {
-    for (const FigureName& named : FigureNames) {
-        const double tolerance = passTolerance(named.figure);
-        const std::optional<double> off = correction(pass, named.figure);
-        if (tolerance > 0 && off && std::abs(1 / *off - 1) > tolerance)
-            return false;
+    EraStanding standing;
+    const auto count = [&](std::optional<double> off, double tolerance, double weight) {
+        if (tolerance <= 0 || !off)
+            return;
+        standing.distance += weight * (*off / tolerance) * (*off / tolerance);
+        standing.within = standing.within && std::abs(*off) <= tolerance;
+    };
+    for (const FigureName& named : FigureNames)
+        count(offBy(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure)),
+            passTolerance(named.figure), 1);
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        count(offBy(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k)), PositionErrorsTolerance,
+            1.0 / ErrorPositionCount);
+    return standing;
+}
+
+// What a replay made of the calibrated eras.
+CalibrationPass measuredPass(int number, const std::vector<EraCalibration>& eras,
+    const ReplayCalibrationRequest& request, const SeasonReplayResult& replay)
+{
+    CalibrationPass pass;
+    pass.number = number;
+    pass.withinTolerance = true;
+    for (const EraCalibration& era : eras) {
+        if (era.kept)
+            continue;
+        pass.eras.push_back(
+            {era.EraName, totalsOf(request.realTotals, era.lgIDs), totalsOf(replay.leagues, era.lgIDs)});
+        const EraStanding standing = standingOf(pass.eras.back());
+        pass.eras.back().distance = standing.distance;
+        pass.withinTolerance = pass.withinTolerance && standing.within;
     }
-    return true;
+    return pass;
+}
+
+QString signedPercent(double off)
+{
+    return (off >= 0 ? QStringLiteral("+") : QString()) + QString::number(100 * off, 'f', 1) + QLatin1Char('%');
 }
 
 } // namespace
@@ -90,8 +106,12 @@ double passFigure(const LeagueTotals& totals, PassFigure figure)
         return ratio(totals.SF, totals.games);
     case PassFigure::StealAttemptsPerGame:
         return ratio(totals.SB + totals.CS, totals.games);
+    case PassFigure::StealSuccess:
+        return ratio(totals.SB, totals.SB + totals.CS);
     case PassFigure::HitBatsmenPerGame:
         return ratio(totals.HBP, totals.games);
+    case PassFigure::ErrorsPerGame:
+        return ratio(totals.E, totals.games);
     case PassFigure::RunsPerGame:
         return ratio(totals.R, totals.games);
     case PassFigure::Average:
@@ -100,23 +120,39 @@ double passFigure(const LeagueTotals& totals, PassFigure figure)
     return 0;
 }
 
+double errorsPerGameAt(const LeagueTotals& totals, std::size_t position)
+{
+    return position < ErrorPositionCount ? ratio(totals.errorsAt[position], totals.games) : 0;
+}
+
 double passTolerance(PassFigure figure)
 {
+    // The figures of a few hundred events a season (sacrifice flies, steals, hit batters, errors)
+    // are aimed at within half the benchmark's goal, and the walks, which only their scale moves,
+    // within two thirds of it, so that a build's own luck keeps them inside.
+    // Runs and the batting average follow from the others; no correction aims at them, but they
+    // tell the better of two passes.
     switch (figure) {
+    case PassFigure::Average:
+    case PassFigure::RunsPerGame:
     case PassFigure::SinglesPerAB:
     case PassFigure::HomeRunsPerGame:
     case PassFigure::StrikeoutsPerGame:
-    case PassFigure::WalksPerGame:
+    case PassFigure::StealSuccess:
         return 0.03;
+    case PassFigure::WalksPerGame:
+        return 0.02;
     case PassFigure::DoublesPerGame:
-        return 0.05;
-    case PassFigure::TriplesPerGame:
     case PassFigure::SacrificeFliesPerGame:
     case PassFigure::StealAttemptsPerGame:
+    case PassFigure::ErrorsPerGame:
+        return 0.05;
+    case PassFigure::HitBatsmenPerGame:
+        return 0.075;
+    case PassFigure::TriplesPerGame:
         return 0.10;
-    default:
-        return 0;
     }
+    return 0;
 }
 
 ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, const ReplayCalibrationRequest& request)
@@ -125,50 +161,69 @@ ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, co
     const auto calibrated = [](const EraCalibration& era) { return !era.kept; };
     if (std::none_of(eras.begin(), eras.end(), calibrated))
         return outcome;
+    ChartsToPlace first;
+    for (const EraCalibration& era : eras)
+        if (!era.kept)
+            first |= era.placeFirst;
+    if (first.any() && request.placeCharts)
+        request.placeCharts(eras, first);
+    // The state the pass before measured, and whether the season's rows were placed again since.
+    std::vector<EraCalibration> previous;
+    bool placedSincePrevious = false;
+    // Each calibrated era takes the state of pass `number`, or of the pass before where `before`
+    // says so (and its leagues' rows are put back).
+    const auto keep = [&](int number, const std::function<bool(std::size_t)>& before) {
+        outcome.kept.clear();
+        std::vector<int> restored;
+        std::size_t next = 0;
+        for (std::size_t k = 0; k < eras.size(); ++k) {
+            if (eras[k].kept)
+                continue;
+            const bool earlier = before(next++);
+            if (earlier) {
+                eras[k] = previous[k];
+                restored.insert(restored.end(), eras[k].lgIdxs.begin(), eras[k].lgIdxs.end());
+            }
+            outcome.kept.push_back({eras[k].EraName, earlier ? number - 1 : number});
+        }
+        if (!restored.empty() && placedSincePrevious && request.restoreCharts)
+            request.restoreCharts(restored);
+    };
     for (int number = 1; number <= request.passes; ++number) {
         const SeasonReplayResult replay = request.replay(eras);
         if (!replay.played) {
             outcome.error = replay.error;
+            if (number > 1)
+                keep(number, [](std::size_t) { return true; });
             return outcome;
         }
-        CalibrationPass pass;
-        pass.number = number;
-        pass.withinTolerance = true;
-        for (const EraCalibration& era : eras) {
-            if (era.kept)
-                continue;
-            pass.eras.push_back(
-                {era.EraName, totalsOf(request.realTotals, era.lgIDs), totalsOf(replay.leagues, era.lgIDs)});
-            pass.withinTolerance = pass.withinTolerance && within(pass.eras.back());
-        }
-        outcome.passes.push_back(pass);
-        if (pass.withinTolerance)
+        outcome.passes.push_back(measuredPass(number, eras, request, replay));
+        const CalibrationPass& pass = outcome.passes.back();
+        if (pass.withinTolerance || number == request.passes) {
+            const CalibrationPass* before = number > 1 ? &outcome.passes[outcome.passes.size() - 2] : nullptr;
+            keep(number, [&](std::size_t era) {
+                return !pass.withinTolerance && before && before->eras[era].distance < pass.eras[era].distance;
+            });
             break;
-
-        bool chartsToPlace = false;
-        size_t next = 0;
-        for (EraCalibration& era : eras) {
-            if (era.kept)
-                continue;
-            const EraPass& figures = pass.eras[next++];
-            // Year cells come in whole chart numbers: a full correction overshoots.
-            for (PaResult result : CalibratedResults)
-                if (const auto off = correction(figures, figureOf(result)))
-                    share(era.aims, result) *= std::sqrt(*off);
-            // The charts are placed again only for sacrifice flies out of tolerance: placing them
-            // anew moves the other results by their dice too, which a later pass must then see.
-            const auto sacrificeFlies = correction(figures, PassFigure::SacrificeFliesPerGame);
-            if (sacrificeFlies
-                && std::abs(1 / *sacrificeFlies - 1) > passTolerance(PassFigure::SacrificeFliesPerGame)) {
-                const double scale = std::clamp(era.sfScale * *sacrificeFlies, SmallestScale, LargestScale);
-                chartsToPlace = chartsToPlace || std::abs(scale - era.sfScale) > ScaleMoved;
-                era.sfScale = scale;
-            }
-            if (const auto off = correction(figures, PassFigure::StealAttemptsPerGame))
-                era.stealScale = std::clamp(era.stealScale / *off, SmallestScale, LargestScale);
         }
-        if (chartsToPlace && request.placeBatterCharts)
-            request.placeBatterCharts(eras);
+
+        previous = eras;
+        ChartsToPlace place;
+        size_t next = 0;
+        // The last correction, which the last replay measures, moves the scales half way: a whole
+        // step chases the luck of the replay before as much as its figures, and the season keeps
+        // the state of one of the two.
+        const double step = number + 1 == request.passes ? LastCorrectionStep : 1;
+        for (EraCalibration& era : eras)
+            if (!era.kept)
+                correctEra(era, pass.eras[next++], place, step);
+        placedSincePrevious = place.any();
+        if (placedSincePrevious) {
+            if (request.keepCharts)
+                request.keepCharts();
+            if (request.placeCharts)
+                request.placeCharts(eras, place);
+        }
         for (EraCalibration& era : eras)
             if (!era.kept)
                 request.recalibrate(era);
@@ -184,16 +239,42 @@ QStringList describePass(const CalibrationPass& pass)
         for (const FigureName& named : FigureNames) {
             const double real = passFigure(era.real, named.figure);
             const double replayed = passFigure(era.replayed, named.figure);
-            const double off = real > 0 ? replayed / real - 1 : 0;
-            figures << QStringLiteral("%1 %2 (%3, %4%5%)")
+            figures << QStringLiteral("%1 %2 (%3, %4)")
                            .arg(QLatin1String(named.name), QString::number(replayed, 'f', named.decimals),
-                               QString::number(real, 'f', named.decimals), off >= 0 ? QStringLiteral("+") : QString(),
-                               QString::number(100 * off, 'f', 1));
+                               QString::number(real, 'f', named.decimals),
+                               signedPercent(real > 0 ? replayed / real - 1 : 0));
         }
-        lines << QStringLiteral("%1, replay %2: %3")
+        QStringList positions;
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k) {
+            const double real = errorsPerGameAt(era.real, k);
+            const double replayed = errorsPerGameAt(era.replayed, k);
+            positions << QStringLiteral("%1 %2").arg(
+                QLatin1String(ErrorPositions[k]), signedPercent(real > 0 ? replayed / real - 1 : 0));
+        }
+        lines << QStringLiteral("%1, replay %2: %3; E by position %4")
                      .arg(era.EraName.trimmed())
                      .arg(pass.number)
-                     .arg(figures.join(QStringLiteral(", ")));
+                     .arg(figures.join(QStringLiteral(", ")), positions.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
+QStringList describeKept(const ReplayCalibrationOutcome& outcome)
+{
+    QStringList lines;
+    if (outcome.passes.empty())
+        return lines;
+    const CalibrationPass& last = outcome.passes.back();
+    for (const KeptPass& kept : outcome.kept) {
+        QString why;
+        if (!outcome.error.isEmpty())
+            why = QStringLiteral(", the last one played");
+        else if (last.withinTolerance)
+            why = QStringLiteral(", within every tolerance");
+        else if (outcome.passes.size() > 1)
+            why = QStringLiteral(", closer to its real leagues than replay %1")
+                      .arg(kept.pass == last.number ? last.number - 1 : last.number);
+        lines << QStringLiteral("%1: kept replay %2%3").arg(kept.EraName.trimmed()).arg(kept.pass).arg(why);
     }
     return lines;
 }

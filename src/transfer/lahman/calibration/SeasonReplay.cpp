@@ -109,12 +109,8 @@ std::vector<LeagueTotals> meanOf(const std::vector<CopyResult>& results, size_t 
             league += totalsOf(replay, {league.lgID});
     }
     const double n = double(results.size() / parts);
-    for (LeagueTotals& league : mean) {
-        league.games /= n;
-        for (double* count : {&league.AB, &league.H, &league.Doubles, &league.Triples, &league.HR, &league.BB,
-                 &league.IBB, &league.SO, &league.HBP, &league.SF, &league.SH, &league.SB, &league.CS, &league.R})
-            *count /= n;
-    }
+    for (LeagueTotals& league : mean)
+        league.divideBy(n);
     return mean;
 }
 
@@ -206,11 +202,12 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
         return result;
     }
     const int parts = std::max(request.parts, 1);
+    const int played = request.playedParts > 0 ? std::min(request.playedParts, parts) : parts;
     std::vector<QString> dataPaths;
     std::vector<std::uint64_t> seeds;
     try {
-        for (size_t k = 0; k < request.seeds.size() * size_t(parts); ++k) {
-            const int part = int(k % size_t(parts));
+        for (size_t k = 0; k < request.seeds.size() * size_t(played); ++k) {
+            const int part = int(k % size_t(played)) * parts / played;
             const QString dataPath = folder.filePath(QString::number(k));
             const QString seasonPath = seasonDatabasePath(dataPath, request.seasonName);
             if (!QDir().mkpath(QFileInfo(seasonPath).absolutePath())) {
@@ -232,7 +229,7 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
             }
             dataPaths.push_back(dataPath);
             // The parts of one replay play on dice of their own.
-            seeds.push_back(request.seeds[k / size_t(parts)] * std::uint64_t(parts) + std::uint64_t(part));
+            seeds.push_back(request.seeds[k / size_t(played)] * std::uint64_t(parts) + std::uint64_t(part));
         }
     } catch (const std::exception& failure) {
         result.error = QString::fromUtf8(failure.what());
@@ -254,7 +251,7 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
             result.error = copy.error;
             return result;
         }
-    result.leagues = meanOf(results, size_t(parts));
+    result.leagues = meanOf(results, size_t(played));
     result.played = true;
     return result;
 }

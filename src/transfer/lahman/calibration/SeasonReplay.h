@@ -20,6 +20,9 @@ struct SeasonReplayRequest {
     // its clubs afresh (nothing played, everyone rested), so its figures are not quite those of
     // the same days in a whole season.
     int parts = 1;
+    // Of those, how many are played, spread evenly over the season (the first part, then every
+    // parts ÷ playedParts-th): a share of the season, in less time still. 0: every part.
+    int playedParts = 0;
     // Called on each copy of the common database before its replay (the year effects to try).
     std::function<void(Database& common)> prepareCommon;
     // Called every 50 ms while the replays run (a window processes its events there).

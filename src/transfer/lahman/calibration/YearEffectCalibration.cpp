@@ -1,6 +1,8 @@
 // Calibrating a season's year effects on its generated charts.
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 
+#include "transfer/lahman/calibration/ErrorChanceShares.h"
+
 #include "charts/effects/EffectCounts.h"
 #include "charts/generation/ChartRollWeight.h"
 #include "charts/generation/EraRates.h"
@@ -16,6 +18,16 @@ namespace {
 
 constexpr int MaximumRounds = 100;
 constexpr double MinimumGain = 1e-9;
+// From a row already placed a change must bring the results closer by as much as a 1.6% miss of
+// one of them: a cell of 216 moves a result by 1% to 2%, and a pass's small correction is not
+// worth moving cells from one chart number to others for.
+constexpr double WarmStartMinimumGain = 2.5e-4;
+// A "G" goes only where this share of the batters faced meet a plain swing on the pitcher's
+// chart: it turns every cell but a red or blue one into an out, so elsewhere it would take the
+// hits the worst pitchers allow on their own cells and pull them toward the league.
+constexpr double YearCellPlainSwingShare = 0.8;
+// The chance that an out becomes an error chance at the rules' own scale: 4 of 216.
+constexpr double OutErrorChance = 4.0 / 216;
 
 // The code that undoes `code`: a row raises or lowers each result, never both.
 YearCode opposite(YearCode code)
@@ -53,6 +65,23 @@ double distance(const PaShares& expected, const PaShares& aims)
         sum += off * off;
     }
     return sum;
+}
+
+// The scales the era holds (1 for a field the common database lacks).
+void readStoredScales(Database& common, EraCalibration& era)
+{
+    Recordset rs = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {era.EraId});
+    if (rs.eof())
+        return;
+    const auto scale = [&](const QString& field) { return positiveOr(rs, field, 1); };
+    era.sfScale = scale(QStringLiteral("SFScale"));
+    era.stealScale = scale(QStringLiteral("StealScale"));
+    era.stealSuccessScale = scale(QStringLiteral("StealSuccessScale"));
+    era.walkScale = scale(QStringLiteral("WalkScale"));
+    era.hbpScale = scale(QStringLiteral("HBPScale"));
+    era.outErrorScale = scale(QStringLiteral("OutErrorScale"));
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        era.errorScales[k] = scale(QLatin1String(ErrorPositions[k]) + QStringLiteral("ErrorScale"));
 }
 
 bool chartIsBlank(Database& common, qint32 eraId)
@@ -99,14 +128,33 @@ void writeRow(Database& common, const EraCalibration& calibration)
     }
     era.setField(QStringLiteral("SFScale"), calibration.sfScale);
     era.setField(QStringLiteral("StealScale"), calibration.stealScale);
+    era.setField(QStringLiteral("StealSuccessScale"), calibration.stealSuccessScale);
+    era.setField(QStringLiteral("WalkScale"), calibration.walkScale);
+    era.setField(QStringLiteral("HBPScale"), calibration.hbpScale);
+    era.setField(QStringLiteral("OutErrorScale"), calibration.outErrorScale);
+    for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+        era.setField(QLatin1String(ErrorPositions[k]) + QStringLiteral("ErrorScale"), calibration.errorScales[k]);
     era.update();
+}
+
+double yellowXHitBatter(Database& common, Database& season)
+{
+    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
+    return yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool());
 }
 
 PlateAppearanceModel modelOf(Database& common, Database& season, const std::vector<int>& lgIdxs)
 {
-    const Value injuryChart = season.scalar(QStringLiteral("SELECT UseYellowXInjuryChart FROM LeagueRules"));
-    const double hitBatter = yellowXHitBatterShare(common, injuryChart.isNull() || injuryChart.toBool());
-    return PlateAppearanceModel(loadLeagueCharts(season, lgIdxs), hitBatter, ReplayTiredShare);
+    return PlateAppearanceModel(loadLeagueCharts(season, lgIdxs), yellowXHitBatter(common, season), ReplayTiredShare);
+}
+
+// The share of an era's chances of an error that its outs make: the outs of a plate appearance
+// that the out-error throw may turn into chances, against them and the batters' "E" cells.
+double outErrorShareOf(const PaShares& expected)
+{
+    const double outChances = share(expected, PaResult::Out) * OutErrorChance;
+    const double chances = outChances + share(expected, PaResult::Error);
+    return chances > 0 ? outChances / chances : 0;
 }
 
 std::vector<QString> clubLeagues(Database& season, const std::vector<int>& lgIdxs)
@@ -123,16 +171,27 @@ std::vector<QString> clubLeagues(Database& season, const std::vector<int>& lgIdx
 
 } // namespace
 
-YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims)
+ChartsToPlace& ChartsToPlace::operator|=(const ChartsToPlace& other)
+{
+    ratings = ratings || other.ratings;
+    batters = batters || other.batters;
+    pitchers = pitchers || other.pitchers;
+    return *this;
+}
+
+YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims, const YearRow* start)
 {
     std::vector<int> numbers;
     for (int number = FirstChartNumber; number < FirstChartNumber + ChartNumbers; ++number)
         if (holdsYearEffect(number))
             numbers.push_back(number - FirstChartNumber);
-    const auto allowed = [](const YearRow& row) {
-        for (YearCode code : row) {
+    const auto allowed = [&](const YearRow& row) {
+        for (int k = 0; k < ChartNumbers; ++k) {
+            const YearCode code = row[size_t(k)];
             const YearCode undoing = opposite(code);
             if (undoing != YearCode::Blank && std::find(row.begin(), row.end(), undoing) != row.end())
+                return false;
+            if (code == YearCode::Ground && model.plainSwingShare(FirstChartNumber + k) < YearCellPlainSwingShare)
                 return false;
         }
         return true;
@@ -140,15 +199,30 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
 
     YearRow row;
     row.fill(YearCode::Blank);
-    double current = distance(model.expected(row), aims);
+    if (start) {
+        row = *start;
+        // A "G" where it may no longer go (the pitchers' charts placed anew) goes.
+        for (int k = 0; k < ChartNumbers; ++k)
+            if (row[size_t(k)] == YearCode::Ground
+                && model.plainSwingShare(FirstChartNumber + k) < YearCellPlainSwingShare)
+                row[size_t(k)] = YearCode::Blank;
+    }
+    // The walks are not the row's to move: the pitchers' walk cells follow the era's walk scale,
+    // and a row's "G" would take back what that gives, its "K" or "1+" what the batters' charts
+    // walk. The row keeps them where the charts have them.
+    PaShares target = aims;
+    share(target, PaResult::Walk) = share(model.expected(row), PaResult::Walk);
+    const PaShares& aimed = target;
+    double current = distance(model.expected(row), aimed);
+    const double minimumGain = start ? WarmStartMinimumGain : MinimumGain;
     // The best single cell first, as long as one helps; then the best pair of cells changed
     // together, which moves a code to a lighter or heavier chart number.
     for (int round = 0; round < MaximumRounds; ++round) {
         YearRow best = row;
         double bestDistance = current;
         const auto consider = [&](const YearRow& tried) {
-            const double d = distance(model.expected(tried), aims);
-            if (d < bestDistance - MinimumGain && allowed(tried)) {
+            const double d = distance(model.expected(tried), aimed);
+            if (d < bestDistance - minimumGain && allowed(tried)) {
                 best = tried;
                 bestDistance = d;
             }
@@ -237,6 +311,19 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(
         era.row = calibrateYearRow(model, era.aims);
         era.after = model.expected(era.row);
         era.kept = !chartIsBlank(common, eraId);
+        readStoredScales(common, era);
+        // A batter's hit batters above the era are met only on the throws read on his chart.
+        if (model.batterChartShare() > 0) {
+            const double stored = era.hbpScale;
+            era.hbpScale = 1 / model.batterChartShare();
+            era.placeFirst.batters = std::abs(era.hbpScale - stored) > 1e-9;
+        }
+        era.yellowXHitBatters = std::max(0.0, yellowXHitBatterRate(season, common));
+        era.outErrorShare = outErrorShareOf(era.before);
+        const ErrorChanceShares chances = errorChanceShares(common, outKinds(season, lgIdxs));
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+            era.positionOutErrorShares[k] = positionOutErrorShare(chances, k, era.outErrorShare);
+        era.letterResponses = errorLetterResponses(common, season, eraId, lgIdxs);
         eras.push_back(era);
     }
     return eras;
@@ -247,7 +334,8 @@ void recalibrateEra(Database& common, Database& season, EraCalibration& era)
     const PlateAppearanceModel model = modelOf(common, season, era.lgIdxs);
     if (model.empty())
         return;
-    era.row = calibrateYearRow(model, era.aims);
+    const YearRow start = era.row;
+    era.row = calibrateYearRow(model, era.aims, &start);
     era.after = model.expected(era.row);
 }
 
@@ -278,8 +366,16 @@ QStringList describeCalibration(const std::vector<EraCalibration>& eras)
         QStringList placed;
         for (const CodeWeight& weight : effectCodeWeights(cells))
             placed << QStringLiteral("%1 on %2/216").arg(weight.code).arg(weight.weight);
-        lines << QStringLiteral("%1: %2").arg(
-            era.EraName.trimmed(), placed.isEmpty() ? QStringLiteral("no cells") : placed.join(QStringLiteral(", ")));
+        const auto scale = [](double value) { return QString::number(value, 'f', 3); };
+        QStringList positions;
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+            positions << QLatin1String(ErrorPositions[k]) + QLatin1Char(' ') + scale(era.errorScales[k]);
+        lines << QStringLiteral("%1: %2; scales: sacrifice flies %3, steal attempts %4, steal success %5, walks %6, "
+                                "hit batters %7, out errors %8, error indexes %9")
+                     .arg(era.EraName.trimmed(),
+                         placed.isEmpty() ? QStringLiteral("no cells") : placed.join(QStringLiteral(", ")),
+                         scale(era.sfScale), scale(era.stealScale), scale(era.stealSuccessScale), scale(era.walkScale),
+                         scale(era.hbpScale), scale(era.outErrorScale), positions.join(QStringLiteral(", ")));
     }
     return lines;
 }

@@ -5,6 +5,7 @@
 // finds, cell by cell at what each cell really converts.
 #pragma once
 
+#include "transfer/lahman/calibration/ErrorLetterResponse.h"
 #include "transfer/lahman/calibration/LeagueTotals.h"
 #include "transfer/lahman/calibration/PlateAppearanceModel.h"
 
@@ -30,8 +31,22 @@ inline constexpr PaResult CalibratedResults[]
 // The year row, from blank, whose expected results come closest to `aims` (the relative
 // differences of the calibrated results, squared and added): one cell at a time, the code and
 // chart number that bring them closest, until no cell brings them closer. Only the chart
-// numbers that hold year effects are used.
-YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims);
+// numbers that hold year effects are used, and a "G" only where at least four in five batters
+// faced meet a plain swing on the pitcher's chart. The walks are aimed at where the starting row
+// has them: the era's walk scale takes them to the league's.
+// From `start` instead of blank, it changes that row only where a change brings the results
+// closer: a pass's small correction moves the cells a little, not to another row altogether.
+YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims, const YearRow* start = nullptr);
+
+// Which of the season's generated rows a calibration places again.
+struct ChartsToPlace {
+    bool ratings = false; // the fielders' error letters
+    bool batters = false; // the batters' charts
+    bool pitchers = false; // the pitchers' charts
+
+    bool any() const { return ratings || batters || pitchers; }
+    ChartsToPlace& operator|=(const ChartsToPlace& other);
+};
 
 struct EraCalibration {
     qint32 EraId = 0;
@@ -45,6 +60,24 @@ struct EraCalibration {
     YearRow row{};
     double sfScale = 1; // the scale of the out-cell rule's sacrifice-fly share of outs
     double stealScale = 1; // the scale of the base-stealing classes' attempt rates
+    double stealSuccessScale = 1; // the scale of the steals' success
+    double walkScale = 1; // the scale of the pitchers' walk cells
+    double hbpScale = 1; // the scale of the batters' hit-by-pitch cells above the era
+    double outErrorScale = 1; // the scale of the chance that an out becomes an error chance
+    std::array<double, ErrorPositionCount> errorScales{1, 1, 1, 1, 1, 1, 1}; // of the error indexes, by ErrorPositions
+    // What the model says of the season's charts, for the passes' steps: the hit batters per
+    // plate appearance that the Yellow X delivers, and the share of the chances of an error that
+    // the outs make at the rules' chance (the rest the batters' "E" cells), in all and at each
+    // position.
+    double yellowXHitBatters = 0;
+    double outErrorShare = 0;
+    std::array<double, ErrorPositionCount> positionOutErrorShares{};
+    // How the errors at each position follow its error index scale.
+    std::array<ErrorLetterResponse, ErrorPositionCount> letterResponses;
+    // The rows to place again before the first replay: the season's charts were generated with
+    // the era's stored scales, and the calibration starts from others (the batters' hit-by-pitch
+    // cells sized for the throws that reach their chart).
+    ChartsToPlace placeFirst;
     bool kept = false; // the era's chart holds cells already (an earlier calibration's or the user's)
 };
 
@@ -56,13 +89,16 @@ std::optional<PaShares> eraResults(Database& common, qint32 eraId);
 // their own season's (one year, the year of all their teams), models the plate appearance on the
 // season's charts of those leagues and calibrates a year row against the era's averages: the
 // real shares of its results, fewer by ReplayPlateAppearancesPerGame, the walks without the
-// intentional ones when `realTotals` (by lgID) has the leagues. Eras of a span of years,
-// baselines among them, and other seasons' eras are left out. Writes nothing. Raises DbError.
+// intentional ones when `realTotals` (by lgID) has the leagues. The scales start from the era's
+// stored ones, which the season's charts were generated with, but the hit-by-pitch scale, which
+// starts from one over the model's share of plate appearances read on the batter's chart. Eras of
+// a span of years, baselines among them, and other seasons' eras are left out. Writes nothing.
+// Raises DbError.
 std::vector<EraCalibration> calibrateSeasonYearEffects(
     Database& common, Database& season, const std::vector<LeagueTotals>& realTotals = {});
 
 // Models the era's plate appearance on the season's charts again (a calibration's pass may have
-// placed them anew) and calibrates its row against its aims. Raises DbError.
+// placed them anew) and calibrates its row against its aims, from the row it has. Raises DbError.
 void recalibrateEra(Database& common, Database& season, EraCalibration& era);
 
 // Writes each calibrated row into its era's chart in ZOLTYears, with its sacrifice-fly and steal

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <map>
 
 #include <array>
 #include <optional>
@@ -35,8 +34,6 @@ struct GenerationInputs {
     double SplitRHBvsLHP = 0;
     double GenPAFactor = 0.915;
     double GenPitcherOutFactor = 1;
-    // By EraID, the sacrifice-fly scale a calibration by replay is trying (instead of the era's).
-    std::map<qint16, double> SacrificeFlyScales;
 };
 
 struct FinishProblem {

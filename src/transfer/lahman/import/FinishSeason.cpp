@@ -6,14 +6,18 @@
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+#include "transfer/lahman/calibration/KeptPlayerRows.h"
 #include "transfer/lahman/calibration/ReplayCalibration.h"
 #include "transfer/lahman/calibration/YearEffectCalibration.h"
 #include "transfer/lahman/import/LeagueAlignment.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/import/TeamHomeSettings.h"
 
+#include <QTemporaryDir>
+
 #include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -71,19 +75,49 @@ private:
     const LahmanProgress& progress_;
 };
 
-// Each pass replays the whole season twice, side by side where two processors can play them: one
-// replay of a season moves a league's figures by a point or two, which the passes would chase.
-// Never the schedule in parts: a later part starts its clubs afresh (no games played, every
-// pitcher rested), and its games score more runs than the same days of a whole season. A fixed
-// number, so that a build with --seed calibrates the same on any machine.
+// The last two passes, one of which the season keeps, replay the whole season twice each, side by
+// side where two processors can play them: one replay of a season moves a league's figures by a
+// point or two, which the passes would chase. The passes before, whose corrections are the
+// largest, play half the season each, two quarters of it side by side, in a quarter of the time:
+// a later part starts its clubs afresh (no games played, every pitcher rested), and its games
+// score a little more than the same days of a whole season, which the later passes see. Fixed
+// numbers, so that a build with --seed calibrates the same on any machine.
 constexpr int ReplaysPerPass = 2;
+constexpr int EarlyPassParts = 4;
+constexpr int EarlyPassPlayedParts = 2;
+constexpr int EarlyPasses = MostReplayPasses - 2;
 
 // The calibration by replay of the eras the model calibrated, on copies of the season built and
-// of the common database; what it could not do is one of the run's problems. Returns the figures
-// of each pass for the user.
+// of the common database; what it could not do is one of the run's problems. The eras' rows and
+// scales being tried live in a working copy of the common database, which the replays copy and
+// the generators read when a pass places the season's charts or letters again; the user's own
+// common database takes the kept ones with the season's listing. Returns the figures of each
+// pass and which was kept, for the user.
 QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun& run, GenerationContext& context,
     SeasonGenerators& generators, std::vector<EraCalibration>& eras)
 {
+    QStringList lines;
+    QTemporaryDir folder;
+    std::unique_ptr<Database> working;
+    try {
+        if (!folder.isValid())
+            throw std::runtime_error("no folder for a working copy of the common database");
+        const QString path = folder.filePath(QStringLiteral("calibration.mdb"));
+        program.CommonDb->execute(QStringLiteral("VACUUM INTO ?"), {path});
+        working = Database::open(path);
+    } catch (const std::exception& error) {
+        run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1")
+                            .arg(QString::fromUtf8(error.what()));
+        return lines;
+    }
+    const auto tryEras = [&](const std::vector<EraCalibration>& tried) {
+        Transaction writing(*working);
+        writeYearEffectCells(*working, tried);
+        writing.commit();
+    };
+    // The passes place a player's chart with the same throws each time, so that it changes only
+    // where his counts do and a pass sees its corrections, not another layout's luck.
+    const auto playerSeed = std::uint64_t(context.dice.draw() * 16777216.0f);
     int pass = 0;
     ReplayCalibrationRequest request;
     request.realTotals = build.realTotals;
@@ -91,27 +125,48 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         run.report(QStringLiteral("Replaying the Season to Calibrate (%1 of %2) ... Please Wait")
                        .arg(++pass)
                        .arg(MostReplayPasses));
+        tryEras(tried);
         SeasonReplayRequest replay;
         replay.seasonName = QStringLiteral("Calibration");
-        for (int k = 1; k <= ReplaysPerPass; ++k)
-            replay.seeds.push_back(std::uint64_t((pass - 1) * ReplaysPerPass + k));
-        replay.prepareCommon = [&](Database& copy) { writeYearEffectCells(copy, tried); };
+        if (pass <= EarlyPasses) {
+            replay.seeds = {std::uint64_t(pass)};
+            replay.parts = EarlyPassParts;
+            replay.playedParts = EarlyPassPlayedParts;
+        } else {
+            for (int k = 1; k <= ReplaysPerPass; ++k)
+                replay.seeds.push_back(std::uint64_t((pass - 1) * ReplaysPerPass + k));
+        }
         replay.whileWaiting = [&] { run.yield(); };
-        return replaySeason(build.db(), *program.CommonDb, replay);
+        return replaySeason(build.db(), *working, replay);
     };
-    request.placeBatterCharts = [&](const std::vector<EraCalibration>& tried) {
-        GenerationContext scaled = context;
-        for (const EraCalibration& era : tried)
-            scaled.inputs.SacrificeFlyScales[qint16(era.EraId)] = era.sfScale;
-        run.step(QStringLiteral("Placing the Batters' Charts Again ... Please Wait"),
-            {[&] { return generators.generateBatterCells(scaled); }});
+    request.placeCharts = [&](const std::vector<EraCalibration>& tried, const ChartsToPlace& place) {
+        tryEras(tried);
+        GenerationContext scaled{
+            context.season, *working, context.dice, context.dataPath, context.seasonName, context.inputs, playerSeed};
+        if (place.ratings)
+            run.step(QStringLiteral("Rating the Fielders' Errors Again ... Please Wait"),
+                {[&] { return generators.generatePlayerRatings(scaled); }});
+        if (place.batters)
+            run.step(QStringLiteral("Placing the Batters' Charts Again ... Please Wait"),
+                {[&] { return generators.generateBatterCells(scaled); }});
+        if (place.pitchers)
+            run.step(QStringLiteral("Placing the Pitchers' Charts Again ... Please Wait"),
+                {[&] { return generators.generatePitcherCells(scaled); }});
+        if (run.failed())
+            throw std::runtime_error(run.failure.toStdString());
     };
-    request.recalibrate = [&](EraCalibration& era) { recalibrateEra(*program.CommonDb, build.db(), era); };
-    QStringList lines;
+    KeptPlayerRows kept(build.db());
+    request.keepCharts = [&] { kept.keep(); };
+    request.restoreCharts = [&](const std::vector<int>& lgIdxs) {
+        run.report(QStringLiteral("Keeping the Better Calibration ... Please Wait"));
+        kept.restore(lgIdxs);
+    };
+    request.recalibrate = [&](EraCalibration& era) { recalibrateEra(*working, build.db(), era); };
     try {
         const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
         for (const CalibrationPass& done : outcome.passes)
             lines << describePass(done);
+        lines << describeKept(outcome);
         if (!outcome.error.isEmpty())
             run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1").arg(outcome.error);
     } catch (const std::exception& error) {

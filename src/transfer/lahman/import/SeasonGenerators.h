@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class Database;
 class Dice;
@@ -22,6 +24,9 @@ struct GenerationContext {
     QString dataPath;
     QString seasonName; // as the user typed it: the splits workbook's worksheet
     GenerationInputs inputs; // the factors the finish page's checks stored
+    // The chart runs' seed of each player's own throws (ChartRunInputs::PlayerSeed); none: the
+    // context's dice throw for every player in turn.
+    std::optional<std::uint64_t> playerSeed = std::nullopt;
 };
 
 struct SplitOptions {

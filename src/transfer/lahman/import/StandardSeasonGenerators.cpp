@@ -57,13 +57,14 @@ public:
     {
         ChartRunInputs inputs;
         inputs.GenPAFactor = context.inputs.GenPAFactor;
-        inputs.SacrificeFlyScales = context.inputs.SacrificeFlyScales;
+        inputs.PlayerSeed = context.playerSeed;
         return chartReport(GenerateBatterCells(context.season, context.common, inputs, {context.dice}));
     }
     GeneratorReport generatePitcherCells(GenerationContext& context) override
     {
         ChartRunInputs inputs;
         inputs.GenPitcherOutFactor = context.inputs.GenPitcherOutFactor;
+        inputs.PlayerSeed = context.playerSeed;
         return chartReport(GeneratePitcherCells(context.season, context.common, inputs, {context.dice}));
     }
     // One pass; the finish runs the second pass of "DH and No DH" itself with what this one left.

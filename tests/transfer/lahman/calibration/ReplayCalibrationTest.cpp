@@ -1,7 +1,8 @@
 // The passes of the calibration by replay over a replay stood in for: how the aims, the scales
-// and the charts follow what the replays make of a league, when the passes stop, and a replay
-// that cannot be played.
+// and the charts follow what the replays make of a league, when the passes stop, which state they
+// keep, and a replay that cannot be played.
 #include "transfer/lahman/calibration/ReplayCalibration.h"
+#include "transfer/lahman/calibration/EraCorrection.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ LeagueTotals league(const char* lgID, double scale = 1)
     t.SB = 700 * scale;
     t.CS = 300 * scale;
     t.R = 4500 * scale;
+    t.errorsAt = {70 * scale, 70 * scale, 70 * scale, 100 * scale, 130 * scale, 140 * scale, 120 * scale};
+    t.E = 700 * scale;
     return t;
 }
 
@@ -35,7 +38,10 @@ EraCalibration era(const char* name, const char* lgID)
     EraCalibration e;
     e.EraName = QLatin1String(name);
     e.lgIDs = {QLatin1String(lgID)};
+    e.lgIdxs = {QLatin1String(lgID) == QLatin1String("AL") ? 1 : 2};
     e.aims.fill(0.1);
+    e.outErrorShare = 0.5;
+    e.positionOutErrorShares.fill(0.5);
     return e;
 }
 
@@ -43,7 +49,10 @@ EraCalibration era(const char* name, const char* lgID)
 struct StandIn {
     std::vector<std::function<LeagueTotals(const LeagueTotals& real)>> results;
     std::vector<std::vector<EraCalibration>> tried;
-    int placed = 0;
+    std::vector<ChartsToPlace> placed;
+    int kept = 0;
+    int restored = 0;
+    std::vector<int> restoredLeagues;
     int recalibrated = 0;
 
     ReplayCalibrationRequest request(const std::vector<LeagueTotals>& real)
@@ -59,8 +68,17 @@ struct StandIn {
                 result.leagues.push_back(make(l));
             return result;
         };
-        r.placeBatterCharts = [this](const std::vector<EraCalibration>&) { ++placed; };
-        r.recalibrate = [this](EraCalibration&) { ++recalibrated; };
+        r.placeCharts
+            = [this](const std::vector<EraCalibration>&, const ChartsToPlace& place) { placed.push_back(place); };
+        r.keepCharts = [this] { ++kept; };
+        r.restoreCharts = [this](const std::vector<int>& lgIdxs) {
+            ++restored;
+            restoredLeagues = lgIdxs;
+        };
+        r.recalibrate = [this](EraCalibration& era) {
+            ++recalibrated;
+            era.row[0] = YearCode(recalibrated % int(YearCodeCount)); // a mark of the state
+        };
         return r;
     }
 };
@@ -95,12 +113,18 @@ TEST(ReplayCalibration, AimsFollowTheSquareRootOfRealOverReplayedAndScalesTheirR
     EXPECT_NEAR(share(done.aims, PaResult::Double), 0.1, 1e-9);
     EXPECT_NEAR(done.sfScale, 2, 1e-9);
     EXPECT_NEAR(done.stealScale, 1.2, 1e-9);
-    EXPECT_EQ(replays.placed, 1) << "the sacrifice flies moved";
+    ASSERT_EQ(replays.placed.size(), 1u) << "the sacrifice flies moved";
+    EXPECT_TRUE(replays.placed[0].batters);
+    EXPECT_FALSE(replays.placed[0].pitchers);
+    EXPECT_FALSE(replays.placed[0].ratings);
+    EXPECT_EQ(replays.kept, 1) << "the measured rows are kept before they are placed again";
     EXPECT_EQ(replays.recalibrated, 1);
+    ASSERT_EQ(outcome.kept.size(), 1u);
+    EXPECT_EQ(outcome.kept[0].pass, 2);
     EXPECT_NEAR(replays.tried[1].front().sfScale, 2, 1e-9) << "the second replay plays the new scales";
 }
 
-TEST(ReplayCalibration, AtMostThreePassesAndTheChartsStayWhileTheSacrificeFliesAreRight)
+TEST(ReplayCalibration, AtMostFourReplaysTheLastOneMeasuringTheLastCorrection)
 {
     std::vector<EraCalibration> eras{era("AL era", "AL"), era("NL era", "NL")};
     eras[1].kept = true; // another calibration's cells: left alone
@@ -113,8 +137,13 @@ TEST(ReplayCalibration, AtMostThreePassesAndTheChartsStayWhileTheSacrificeFliesA
     }};
     const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, replays.request({league("AL"), league("NL")}));
     EXPECT_EQ(outcome.passes.size(), size_t(MostReplayPasses));
-    EXPECT_EQ(replays.placed, 0);
-    EXPECT_EQ(replays.recalibrated, MostReplayPasses);
+    ASSERT_EQ(replays.tried.size(), size_t(MostReplayPasses));
+    EXPECT_EQ(replays.recalibrated, MostReplayPasses - 1) << "no correction after the last replay";
+    const double walks = 1 / 0.95;
+    EXPECT_NEAR(replays.tried[1][0].walkScale, walks, 1e-9);
+    EXPECT_NEAR(replays.tried.back()[0].walkScale, std::pow(walks, MostReplayPasses - 1.5), 1e-9)
+        << "the last correction goes half way";
+    EXPECT_EQ(eras[0].row, replays.tried.back()[0].row) << "the season keeps a state that a replay measured";
     for (const CalibrationPass& pass : outcome.passes)
         EXPECT_EQ(pass.eras.size(), 1u) << "the kept era is not reported";
     EXPECT_NEAR(eras[1].stealScale, 1, 1e-9);
@@ -150,4 +179,206 @@ TEST(ReplayCalibration, FiguresOfALeague)
     EXPECT_NEAR(passFigure(t, PassFigure::WalksPerGame), 3.0, 1e-12);
     EXPECT_NEAR(passFigure(t, PassFigure::StealAttemptsPerGame), 1.0, 1e-12);
     EXPECT_NEAR(passFigure(LeagueTotals{}, PassFigure::HomeRunsPerGame), 0, 1e-12) << "no games";
+}
+
+TEST(ReplayCalibration, TheSeasonKeepsTheBetterOfTheLastTwoMeasuredStates)
+{
+    const auto walksShort = [](double share) {
+        return [share](const LeagueTotals& real) {
+            LeagueTotals r = real;
+            r.BB -= share * (real.BB - real.IBB);
+            return r;
+        };
+    };
+    // The second replay's walks are 4% short, the third's 8%: the second state is kept, its rows
+    // put back. With the third at 3.5% the third is kept as it is.
+    for (const double third : {0.08, 0.035}) {
+        SCOPED_TRACE(third);
+        std::vector<EraCalibration> eras{era("AL era", "AL")};
+        StandIn replays;
+        replays.results = {walksShort(0.1), walksShort(0.04), walksShort(third)};
+        ReplayCalibrationRequest request = replays.request({league("AL")});
+        request.passes = 3;
+        const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+        ASSERT_EQ(outcome.passes.size(), 3u);
+        ASSERT_EQ(replays.tried.size(), 3u);
+        const bool secondBetter = third > 0.04;
+        ASSERT_EQ(outcome.kept.size(), 1u);
+        EXPECT_EQ(outcome.kept[0].pass, secondBetter ? 2 : 3);
+        EXPECT_EQ(replays.restored, secondBetter ? 1 : 0);
+        const EraCalibration& measured = replays.tried[secondBetter ? 1 : 2].front();
+        EXPECT_EQ(eras.front().row, measured.row);
+        EXPECT_DOUBLE_EQ(eras.front().walkScale, measured.walkScale);
+        EXPECT_EQ(describeKept(outcome),
+            QStringList{secondBetter
+                    ? QStringLiteral("AL era: kept replay 2, closer to its real leagues than replay 3")
+                    : QStringLiteral("AL era: kept replay 3, closer to its real leagues than replay 2")});
+    }
+}
+
+TEST(ReplayCalibration, EachEraKeepsItsOwnBetterStateWithItsLeaguesRows)
+{
+    std::vector<EraCalibration> eras{era("AL era", "AL"), era("NL era", "NL")};
+    StandIn replays;
+    // The AL's walks 4% short in the second replay and 8% in the third; the NL's the other way.
+    const auto replayOf = [](double american, double national) {
+        return [american, national](const LeagueTotals& real) {
+            LeagueTotals r = real;
+            r.BB -= (real.lgID == QLatin1String("AL") ? american : national) * (real.BB - real.IBB);
+            return r;
+        };
+    };
+    replays.results = {replayOf(0.1, 0.1), replayOf(0.04, 0.08), replayOf(0.08, 0.04)};
+    ReplayCalibrationRequest request = replays.request({league("AL"), league("NL")});
+    request.passes = 3;
+    const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+    ASSERT_EQ(outcome.kept.size(), 2u);
+    EXPECT_EQ(outcome.kept[0].pass, 2);
+    EXPECT_EQ(outcome.kept[1].pass, 3);
+    EXPECT_EQ(replays.restoredLeagues, std::vector<int>{1}) << "only the AL's players' rows go back";
+    EXPECT_EQ(eras[0].row, replays.tried[1][0].row);
+    EXPECT_EQ(eras[1].row, replays.tried[2][1].row);
+}
+
+TEST(ReplayCalibration, RowsGeneratedWithOtherScalesThanTheStartingOnesArePlacedBeforeTheFirstReplay)
+{
+    std::vector<EraCalibration> eras{era("AL era", "AL")};
+    eras.front().placeFirst.batters = true;
+    StandIn replays;
+    replays.results = {[](const LeagueTotals& real) { return real; }};
+    ReplayCalibrationRequest request = replays.request({league("AL")});
+    const auto played = request.replay;
+    request.replay = [&](const std::vector<EraCalibration>& tried) {
+        EXPECT_EQ(replays.placed.size(), 1u) << "placed before the replay";
+        return played(tried);
+    };
+    const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+    ASSERT_EQ(replays.placed.size(), 1u);
+    EXPECT_TRUE(replays.placed[0].batters);
+    EXPECT_FALSE(replays.placed[0].pitchers);
+    ASSERT_EQ(outcome.kept.size(), 1u);
+    EXPECT_EQ(outcome.kept[0].pass, 1);
+    EXPECT_EQ(describeKept(outcome), QStringList{QStringLiteral("AL era: kept replay 1, within every tolerance")});
+}
+
+TEST(ReplayCalibration, AReplayThatFailsLaterLeavesTheLastMeasuredState)
+{
+    std::vector<EraCalibration> eras{era("AL era", "AL")};
+    StandIn replays;
+    replays.results = {[](const LeagueTotals& real) {
+        LeagueTotals r = real;
+        r.SF *= 0.5;
+        return r;
+    }};
+    ReplayCalibrationRequest request = replays.request({league("AL")});
+    const auto played = request.replay;
+    request.replay = [&](const std::vector<EraCalibration>& tried) {
+        if (!replays.tried.empty()) {
+            replays.tried.push_back(tried);
+            SeasonReplayResult failed;
+            failed.error = QStringLiteral("the disk is full");
+            return failed;
+        }
+        return played(tried);
+    };
+    const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+    EXPECT_EQ(outcome.error, QStringLiteral("the disk is full"));
+    ASSERT_EQ(outcome.kept.size(), 1u);
+    EXPECT_EQ(outcome.kept[0].pass, 1);
+    EXPECT_EQ(replays.restored, 1) << "the batters' charts were placed again for the second replay";
+    EXPECT_DOUBLE_EQ(eras.front().sfScale, 1);
+    EXPECT_EQ(describeKept(outcome), QStringList{QStringLiteral("AL era: kept replay 1, the last one played")});
+}
+
+TEST(EraCorrection, WalksHitBattersStealSuccessAndTheirRows)
+{
+    const struct {
+        const char* what;
+        std::function<void(LeagueTotals&)> replayed;
+        double walkScale, hbpScale, stealSuccessScale;
+        bool pitchers, batters;
+        double realHitBatters = 300;
+    } cases[] = {
+        {"walks 4% short", [](LeagueTotals& r) { r.BB -= 0.04 * (r.BB - r.IBB); }, 1 / 0.96, 1, 1, true, false},
+        {"walks 1.5% short: within", [](LeagueTotals& r) { r.BB -= 0.015 * (r.BB - r.IBB); }, 1, 1, 1, false, false},
+        // 300 real hit batters a thousand games, 150 of them the Yellow X's (see below); 250
+        // replayed: the batters' own 100 against 150.
+        {"hit batters a sixth short", [](LeagueTotals& r) { r.HBP = 250; }, 1, std::sqrt(1.5), 1, false, true},
+        {"hit batters by the Yellow X alone", [](LeagueTotals& r) { r.HBP = 140; }, 1, 2, 1, false, true},
+        // A league whose real hit batters are fewer than the X's, replayed at the X's rate and
+        // below: the batters get the smallest scale, never a larger one.
+        {"the Yellow X beyond the real", [](LeagueTotals& r) { r.HBP = 140; }, 1, 0.2, 1, false, true, 100},
+        // 70% real success against 75% replayed
+        {"steals too successful", [](LeagueTotals& r) { r.SB = 750, r.CS = 250; }, 1, 1, 0.7 / 0.75, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraCalibration e = era("AL era", "AL");
+        LeagueTotals real = league("AL");
+        real.HBP = c.realHitBatters;
+        const double plateAppearances = (real.AB + real.BB + 300 + real.SF + real.SH) / real.games;
+        e.yellowXHitBatters = 0.15 / plateAppearances;
+        EraPass pass{e.EraName, real, real};
+        c.replayed(pass.replayed);
+        ChartsToPlace place;
+        correctEra(e, pass, place);
+        EXPECT_NEAR(e.walkScale, c.walkScale, 1e-9);
+        EXPECT_NEAR(e.hbpScale, c.hbpScale, 0.005); // the Yellow X's part follows the plate appearances
+        EXPECT_NEAR(e.stealSuccessScale, c.stealSuccessScale, 1e-9);
+        EXPECT_EQ(place.pitchers, c.pitchers);
+        EXPECT_EQ(place.batters, c.batters);
+        EXPECT_FALSE(place.ratings);
+    }
+}
+
+TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
+{
+    const LeagueTotals real = league("AL");
+    const auto replayedWith = [&](const std::array<double, ErrorPositionCount>& shares) {
+        EraPass pass{QStringLiteral("AL era"), real, real};
+        pass.replayed.E = 0;
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k) {
+            pass.replayed.errorsAt[k] = real.errorsAt[k] * shares[k];
+            pass.replayed.E += pass.replayed.errorsAt[k];
+        }
+        return pass;
+    };
+    // Every infielder 10% short, the outfield twice its real errors: the chances take the level
+    // (the outs make half of them), the letters the split (without fielders to read, in
+    // proportion).
+    EraCalibration e = era("AL era", "AL");
+    EraPass pass = replayedWith({0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 2});
+    ChartsToPlace place;
+    correctEra(e, pass, place);
+    EXPECT_TRUE(place.ratings);
+    const double level = real.E / pass.replayed.E;
+    EXPECT_NEAR(e.outErrorScale, 1 + (level - 1) / 0.5, 1e-9);
+    EXPECT_NEAR(e.errorScales[0], 1 / 0.9 / level, 1e-9);
+    EXPECT_NEAR(e.errorScales[6], 0.5 / level, 1e-9);
+
+    // Catchers at half their errors, everyone else right: the chances still take the level
+    // alone, the catchers' letters the rest.
+    EraCalibration catchers = era("AL era", "AL");
+    place = {};
+    const EraPass halfCatchers = replayedWith({1, 0.5, 1, 1, 1, 1, 1});
+    correctEra(catchers, halfCatchers, place);
+    const double catchersLevel = real.E / halfCatchers.replayed.E;
+    EXPECT_NEAR(catchers.outErrorScale, 1 + (catchersLevel - 1) / 0.5, 1e-9);
+    EXPECT_NEAR(catchers.errorScales[1], 2 / catchersLevel, 1e-9);
+    EXPECT_NEAR(catchers.errorScales[0], 1 / catchersLevel, 1e-9);
+    // Catchers whose outs make a tenth of their chances gain little from the chances' rise:
+    // their letters carry nearly all of it.
+    EraCalibration fewOuts = era("AL era", "AL");
+    fewOuts.positionOutErrorShares[1] = 0.1;
+    place = {};
+    correctEra(fewOuts, halfCatchers, place);
+    const double outErrorScale = 1 + (catchersLevel - 1) / 0.5;
+    EXPECT_NEAR(fewOuts.errorScales[1], 2 / (0.9 + 0.1 * outErrorScale), 1e-9);
+
+    // Within every tolerance: nothing moves.
+    EraCalibration right = era("AL era", "AL");
+    place = {};
+    correctEra(right, replayedWith({1.05, 0.95, 1, 1, 1.08, 1, 0.93}), place);
+    EXPECT_FALSE(place.ratings);
+    EXPECT_EQ(right.outErrorScale, 1);
 }

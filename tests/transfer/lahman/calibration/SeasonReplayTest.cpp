@@ -119,4 +119,15 @@ TEST_F(SeasonReplayTest, AReplayPlaysACopyAndLeavesTheSeasonAndTheCommonDatabase
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Schedule")).toInt64(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT total(W) FROM ZOLTTeams")).toInt64(), 0);
     EXPECT_EQ(program->CommonDb->scalar(QStringLiteral("SELECT count(*) FROM ZOLTYears")).toInt64(), eras);
+
+    // Two of five parts played: the first and the third, four of the ten days.
+    request.seeds = {3};
+    request.parts = 5;
+    request.playedParts = 2;
+    prepared = 0;
+    const SeasonReplayResult share = replaySeason(db(), *program->CommonDb, request);
+    ASSERT_TRUE(share.played) << share.error.toStdString();
+    EXPECT_EQ(prepared, 2);
+    ASSERT_EQ(share.leagues.size(), 1u);
+    EXPECT_EQ(share.leagues.front().games, 8);
 }

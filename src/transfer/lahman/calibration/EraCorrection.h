@@ -1,0 +1,14 @@
+// How one replay corrects an era of the calibration: its aims and the scales the replays fit.
+#pragma once
+
+#include "transfer/lahman/calibration/ReplayCalibration.h"
+
+// The largest scale of a position's error indexes: there nearly every fielder's letter is "Z", on
+// which every error stands, and the letters carry no more errors.
+inline constexpr double LargestErrorIndexScale = 3;
+
+// Corrects the era by what the replay made of its leagues (`figures`), as calibrateByReplay says,
+// and marks in `place` the rows of the season that the corrected scales place again. `step`
+// takes each scale's correction factor to that power: 1 the whole step, 0.5 half of it (the aims
+// take the square root of theirs whatever the step).
+void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& place, double step = 1);
