@@ -4,6 +4,7 @@
 #include "app/DataFolderSetup.h"
 #include "app/GameSettingsLoader.h"
 #include "data/SettingsTablesUpgrade.h"
+#include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
@@ -109,7 +110,7 @@ bool OpenCommonFile(Program& program)
     // A season import killed between putting the season in place and listing it leaves a season
     // no window can list or delete.
     try {
-        removeUnlistedSeasonBuilds(program.app.DataPath, *program.CommonDb);
+        removeUnlistedSeasons(program.app.DataPath, *program.CommonDb);
     } catch (const DbError&) {
         // A common database without its seasons list fails the activation, which says so.
     }

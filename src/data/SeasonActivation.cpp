@@ -5,6 +5,8 @@
 #include "data/LeagueRulesLoader.h"
 #include "data/SeasonDatabaseUpgrade.h"
 #include "data/TourneyMenus.h"
+#include "data/UnwrittenJournal.h"
+#include "data/UnwrittenJournalBox.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
 #include "platform/sys/Paths.h"
@@ -199,6 +201,8 @@ ActivationOutcome CheckActiveSeason(Program& program)
         return ActivationOutcome::LoadFailed;
     }
     showSeason(program);
+    // The upgrade wrote what the journal held; what is left is told once, here.
+    TellUnwrittenJournal(program, *season.SeasonDb, WriteLeftJournalRows(*season.SeasonDb));
     if (lowOnDiskSpace)
         seasonWarning(program,
             QStringLiteral("There is not enough disk space left on the drive of the season %1: free some space "

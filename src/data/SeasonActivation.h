@@ -17,7 +17,8 @@ enum class ActivationOutcome {
 // Opens the active season's database (closing the one open before), brings it up to date,
 // makes sure the common database has its defensive eras, loads the league rules and the
 // pitcher-rest rows, and has the main menu show the season. A season that cannot be opened is
-// unmarked with a warning; one whose disk has not the room its log takes opens with a warning. Whenever no season ends
+// unmarked with a warning; one whose disk has not the room its log takes opens with a warning; one whose
+// journal of posted rows could not be written opens after telling it (TellUnwrittenJournal). Whenever no season ends
 // up open, the previous season's database is closed and its paths and rules are cleared. The seasons list failing is
 // reported through WriteErrorLog and returns Fatal, on which the start-up ends the program; a failure after the open is
 // reported the same way. Neither leaves a season open.

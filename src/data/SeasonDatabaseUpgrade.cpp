@@ -120,7 +120,8 @@ qint16 UpgradeSeasonDatabase(Database& seasonDb)
     } catch (const DbError&) {
     }
     // Rows of games posted before a run was cut short reach their tables before anything reads
-    // them; a season that cannot be written keeps them for an opening that can.
+    // them; a season that cannot be written keeps them for an opening that can, and an entry that
+    // cannot be written stays as it is: the opening tells what is left (WriteLeftJournalRows).
     try {
         CreateRowJournal(seasonDb);
         WriteJournalledRows(seasonDb);

@@ -11,5 +11,6 @@ class Database;
 // (-1 or 0); the tournament tables are upgraded only when it is -1. Fails on nothing: when the
 // rules cannot be read or a step fails, tournament mode counts as off and the season steps run
 // again with each failing table or field passed over. Then the lookup indexes the tables lack are
-// created. A second call changes nothing.
+// created, and the journal of posted rows written (its damaged entries left where they are). A
+// second call changes nothing.
 qint16 UpgradeSeasonDatabase(Database& seasonDb);

@@ -8,6 +8,7 @@
 
 #include "app/Startup.h"
 #include "data/SeasonActivation.h"
+#include "data/UnwrittenJournal.h"
 #include "data/roster/TeamList.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
@@ -75,6 +76,10 @@ QString endText(RunEnd end)
         return QStringLiteral("a game stopped before its end");
     case RunEnd::NotPosted:
         return QStringLiteral("a game was not posted");
+    case RunEnd::JournalNotWritten:
+        return QStringLiteral("the season's journal of posted rows could not be written");
+    case RunEnd::FilesNotWritten:
+        return QStringLiteral("a result file could not be written");
     }
     return {};
 }
@@ -82,7 +87,8 @@ QString endText(RunEnd end)
 bool failed(RunEnd end)
 {
     return end == RunEnd::NoBallpark || end == RunEnd::NotReady || end == RunEnd::SetupRefused
-        || end == RunEnd::GameStopped || end == RunEnd::NotPosted;
+        || end == RunEnd::GameStopped || end == RunEnd::NotPosted || end == RunEnd::JournalNotWritten
+        || end == RunEnd::FilesNotWritten;
 }
 
 int fail(const QString& message)
@@ -160,7 +166,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption instructions(QStringLiteral("instructions"),
         QStringLiteral("Also count the run's instructions a game with valgrind's callgrind, playing the same games "
                        "again on a copy of the data folder as it was before the run."));
-    parser.addOptions({dataFolder, seasonName, games, through, all, seed, results, noPost, json, instructions});
+    const QCommandLineOption discardJournal(QStringLiteral("discard-damaged-journal"),
+        QStringLiteral("Discard the entries of the season's journal of posted rows that cannot be written, losing "
+                       "the player rows their clubs' games added since they were last written."));
+    parser.addOptions(
+        {dataFolder, seasonName, games, through, all, seed, results, noPost, json, instructions, discardJournal});
     parser.process(application);
 
     if (!parser.isSet(dataFolder) || !parser.isSet(seasonName))
@@ -217,6 +227,18 @@ int main(int argc, char* argv[])
         if (!OpenSeasonByName(program, parser.value(seasonName)))
             return fail(QStringLiteral("no season \"%1\" in that data folder").arg(parser.value(seasonName)));
         Database& season = *program.season.SeasonDb;
+        if (const UnwrittenJournal left = WriteLeftJournalRows(season); left.blocksPlay()) {
+            if (!parser.isSet(discardJournal) || !left.discardable())
+                return fail(left.text()
+                    + (left.discardable()
+                            ? QStringLiteral("\nRun again with --discard-damaged-journal to discard them. ")
+                                + left.discardCost()
+                            : QString()));
+            const UnwrittenJournal still = DiscardDamagedJournalEntries(season, left);
+            std::printf("discarded the damaged journal entries of %s\n", qPrintable(left.damagedClubs().join(", ")));
+            if (still.blocksPlay())
+                return fail(still.text());
+        }
         season.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         season.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
         const bool tourneyMode = program.rules.TourneyMode != 0;

@@ -11,6 +11,7 @@
 
 #include "app/DataFolderSetup.h"
 #include "league/seasons/SeasonFiles.h"
+#include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
@@ -178,7 +179,7 @@ int run(const QCommandLineParser& options)
     program.app.DataPath = dataFolder;
     program.CommonDb
         = Database::open(joinPath(dataFolder, QStringLiteral("\\DATA08\\")) + QLatin1String(CommonDbFileName));
-    removeUnlistedSeasonBuilds(dataFolder, *program.CommonDb);
+    removeUnlistedSeasons(dataFolder, *program.CommonDb);
     const QString seasonName = options.value(QStringLiteral("season"));
 
     SeasonRoadRequest request;

@@ -64,9 +64,22 @@ private:
     size_t used_ = 0;
 };
 
-DbError damaged()
+// Why an entry cannot be written as it stands.
+class Damage {
+public:
+    explicit Damage(QString why)
+        : why_(std::move(why))
+    {
+    }
+    const QString& why() const { return why_; }
+
+private:
+    QString why_;
+};
+
+Damage cutShort()
 {
-    return DbError(DbErrorCode::TypeMismatch, QStringLiteral("The journal of posted rows is damaged."));
+    return Damage(QStringLiteral("it is cut short"));
 }
 
 // The tables a posting leaves rows of; an entry naming any other table is damaged, so that a
@@ -79,6 +92,16 @@ bool isPostedTable(const QString& table)
     return posted.contains(table, Qt::CaseInsensitive);
 }
 
+// The columns that say whose row it is: a posting writes none of them, and an entry that would
+// would move a row to another player or club.
+bool isIdentityColumn(const QString& column)
+{
+    static const QStringList identity{QStringLiteral("teamID"), QStringLiteral("playerID"),
+        QStringLiteral("playerName"), QStringLiteral("playerType"), QStringLiteral("Position"),
+        QStringLiteral("CombinedPlayerID"), QStringLiteral("lgIdx")};
+    return identity.contains(column, Qt::CaseInsensitive);
+}
+
 class Reader {
 public:
     explicit Reader(const QByteArray& bytes)
@@ -89,7 +112,7 @@ public:
     template <class T> T number()
     {
         if (end_ - at_ < qsizetype(sizeof(T)))
-            throw damaged();
+            throw cutShort();
         T value;
         std::memcpy(&value, at_, sizeof value);
         at_ += sizeof value;
@@ -99,7 +122,7 @@ public:
     {
         const quint32 size = number<quint32>();
         if (quint64(end_ - at_) < quint64(size) * 2)
-            throw damaged();
+            throw cutShort();
         QString value(qsizetype(size), Qt::Uninitialized);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
             std::memcpy(value.data(), at_, size_t(size) * 2);
@@ -156,26 +179,47 @@ QByteArray encode(const std::vector<JournalRows>& groups)
     return out.take();
 }
 
-// Writes the rows of one club's entry.
-void writeEntry(Database& season, const QByteArray& bytes)
+TableDef postedTableDef(Database& season, const QString& table)
+{
+    try {
+        return season.tableDef(table);
+    } catch (const DbError& error) {
+        if (error.code() != DbErrorCode::TableNotFound)
+            throw;
+        throw Damage(QStringLiteral("it names the table \"%1\", which this season does not have").arg(table));
+    }
+}
+
+// Writes the rows of one club's entry; each must be a row of the club's in a table a posting writes,
+// and each column one a posting writes there.
+void writeEntry(Database& season, const QString& club, const QByteArray& bytes)
 {
     Reader in(bytes);
     const quint32 groups = in.number<quint32>();
     for (quint32 g = 0; g < groups; ++g) {
         const QString table = in.text();
+        if (!isPostedTable(table))
+            throw Damage(QStringLiteral("it names the table \"%1\", which no posting writes").arg(table));
         const quint32 columns = in.number<quint32>();
-        if (columns == 0 || !isPostedTable(table))
-            throw damaged();
+        if (columns == 0)
+            throw Damage(QStringLiteral("its rows of %1 have no column").arg(table));
         // Only the table's own columns: not its rowid, which would move a row.
-        const TableDef def = season.tableDef(table);
+        const TableDef def = postedTableDef(season, table);
         QStringList assignments;
+        QStringList seen;
         for (quint32 c = 0; c < columns; ++c) {
             const QString column = in.text();
             if (!def.hasField(column))
-                throw damaged();
+                throw Damage(QStringLiteral("it names the column \"%1\", which %2 does not have").arg(column, table));
+            if (isIdentityColumn(column))
+                throw Damage(QStringLiteral("it would write the column \"%1\" of %2, which says whose row it is")
+                                 .arg(column, table));
+            if (seen.contains(column, Qt::CaseInsensitive))
+                throw Damage(QStringLiteral("it names the column \"%1\" of %2 twice").arg(column, table));
+            seen << column;
             assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
         }
-        const QString text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+        const QString text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND teamID = ?")
                                  .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")));
         const quint32 rows = in.number<quint32>();
         for (quint32 r = 0; r < rows; ++r) {
@@ -196,15 +240,26 @@ void writeEntry(Database& season, const QByteArray& bytes)
                     update << nullptr;
                     break;
                 default:
-                    throw damaged();
+                    throw Damage(QStringLiteral("it holds a value of no kind the journal writes"));
                 }
             }
-            update << rowId;
-            update.execute();
+            update << rowId << club;
+            int changed = 0;
+            try {
+                changed = update.execute();
+            } catch (const DbError& error) {
+                if (error.code() != DbErrorCode::Constraint && error.code() != DbErrorCode::TypeMismatch)
+                    throw;
+                throw Damage(QStringLiteral("its row %1 of %2 holds a value the table refuses (%3)")
+                                 .arg(rowId)
+                                 .arg(table, error.message()));
+            }
+            if (changed != 1)
+                throw Damage(QStringLiteral("its row %1 of %2 is not a row of %3").arg(rowId).arg(table, club));
         }
     }
     if (!in.atEnd())
-        throw damaged();
+        throw Damage(QStringLiteral("it runs on past its end"));
 }
 
 } // namespace
@@ -213,12 +268,6 @@ void CreateRowJournal(Database& season)
 {
     if (!season.tableExists(JournalTable))
         season.execute(QStringLiteral("CREATE TABLE %1 (Club TEXT PRIMARY KEY, Rows BLOB NOT NULL)").arg(JournalTable));
-}
-
-void ClearRowJournal(Database& season)
-{
-    static const QString clear = QStringLiteral("DELETE FROM PostedRowsJournal");
-    season.execute(clear);
 }
 
 void JournalClubRows(Database& season, const QString& club, const std::vector<JournalRows>& rows)
@@ -230,20 +279,51 @@ void JournalClubRows(Database& season, const QString& club, const std::vector<Jo
     season.execute(ReplaceEntry, {club, encode(rows)});
 }
 
-bool WriteJournalledRows(Database& season)
+JournalWriting WriteJournalledRows(Database& season)
 {
+    JournalWriting writing;
     if (!season.tableExists(JournalTable))
-        return false;
-    Transaction transaction(season);
-    bool any = false;
+        return writing;
+    struct Entry {
+        QString club;
+        QByteArray rows;
+    };
+    std::vector<Entry> entries;
     season.forEachRow(
-        QStringLiteral("SELECT Rows FROM %1 ORDER BY Club").arg(JournalTable), {}, [&](const QueryRow& row) {
-            writeEntry(season, row.field(0).toBytes());
-            any = true;
+        QStringLiteral("SELECT Club, Rows FROM %1 ORDER BY Club").arg(JournalTable), {}, [&](const QueryRow& row) {
+            entries.push_back({row.field(0).toText(), row.field(1).toBytes()});
         });
-    if (!any)
-        return false;
-    ClearRowJournal(season);
+    if (entries.empty())
+        return writing;
+    Transaction transaction(season);
+    for (const Entry& entry : entries) {
+        Transaction written(season);
+        try {
+            writeEntry(season, entry.club, entry.rows);
+        } catch (const Damage& damage) {
+            writing.damaged.push_back({entry.club, damage.why()});
+            continue; // its savepoint undoes what it wrote
+        }
+        season.execute(RemoveEntry, {entry.club});
+        written.commit();
+        ++writing.written;
+    }
     transaction.commit();
-    return true;
+    return writing;
+}
+
+QStringList JournalledClubs(Database& season)
+{
+    QStringList clubs;
+    if (!season.tableExists(JournalTable))
+        return clubs;
+    season.forEachRow(QStringLiteral("SELECT Club FROM %1 ORDER BY Club").arg(JournalTable), {},
+        [&](const QueryRow& row) { clubs << row.field(0).toText(); });
+    return clubs;
+}
+
+void DiscardJournalEntries(Database& season, const QStringList& clubs)
+{
+    for (const QString& club : clubs)
+        season.execute(RemoveEntry, {club});
 }

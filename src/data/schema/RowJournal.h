@@ -31,12 +31,34 @@ void CreateRowJournal(Database& season);
 // it. Raises DbError.
 void JournalClubRows(Database& season, const QString& club, const std::vector<JournalRows>& rows);
 
-// Empties the journal, in the caller's transaction: its rows were written from what they were
-// made of. Raises DbError.
-void ClearRowJournal(Database& season);
+// A club's entry that cannot be written as it stands, and why, in the user's words ("it is cut
+// short", "it names the table ZOLTTeams, which no posting writes").
+struct DamagedJournalEntry {
+    QString club;
+    QString why;
+};
 
-// Writes every row the journal holds into its table and empties the journal, in one transaction
-// of its own (nested in the caller's, if any). Answers whether there was anything to write. A
-// season without the journal has nothing to write. Raises DbError, the rows then left in the
-// journal.
-bool WriteJournalledRows(Database& season);
+// What writing the journal did.
+struct JournalWriting {
+    int written = 0; // entries written into their tables and taken out of the journal
+    std::vector<DamagedJournalEntry> damaged; // entries left in the journal as they were
+
+    bool wroteAny() const { return written > 0; }
+};
+
+// Writes every entry the journal holds into its tables, in one transaction of its own (nested in
+// the caller's, if any), each club's entry in a savepoint of its own, and takes the written ones
+// out. An entry that cannot be written as it stands (a table or a column no posting writes, a row
+// that is not one of the club's, bytes cut short or left over, a value its column refuses) writes
+// nothing, stays in the journal untouched and is listed; the others are written all the same. A
+// season without the journal has nothing to write. Raises DbError when the season refuses the
+// writes (a full disk, a file it cannot write): nothing is written then, and every entry stays.
+JournalWriting WriteJournalledRows(Database& season);
+
+// The clubs whose entries the journal holds, in their order; none for a season without it.
+// Raises DbError.
+QStringList JournalledClubs(Database& season);
+
+// Takes the clubs' entries out of the journal, unwritten, in the caller's transaction. Raises
+// DbError.
+void DiscardJournalEntries(Database& season, const QStringList& clubs);

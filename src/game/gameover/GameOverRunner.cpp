@@ -78,6 +78,20 @@ std::optional<Prompt> GameOverRunner::unprovenResumedGame()
         title, PromptButtons::OK, PromptTone::Refusal};
 }
 
+bool GameOverRunner::damagedJournalDiscarded()
+{
+    if (!prompter_)
+        return false;
+    const UnwrittenJournal left = WritePostingJournal(program_);
+    if (!left.discardable())
+        return false;
+    const Prompt question{QLatin1String(JournalNotWritten), left.discardQuestion(),
+        QLatin1String(UnwrittenJournalTitle), PromptButtons::YesNo, PromptTone::Refusal};
+    if (prompter_->ask(question) != PromptAnswer::Yes)
+        return false;
+    return !DiscardDamagedJournalEntries(*program_.season.SeasonDb, left).blocksPlay();
+}
+
 GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
 {
     GameOver& gameOver = program_.gameOver;
@@ -104,8 +118,10 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
     NamedResults named;
     if (someOutput) {
         named = NameResultFiles(program_, files_, *format, scoreSheet, boxScore, options.IncludeLogosResults);
-        if (!named.failure.isEmpty())
+        if (!named.failure.isEmpty()) {
             outcome.problems << named.failure;
+            outcome.filesNotWritten << named.failure;
+        }
     }
     ResultLogos logos = named.logos;
     if (format && *format != ResultFormat::Text && options.IncludeLogosResults) {
@@ -117,7 +133,9 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
     if (posting) {
         // The schedule row names the result files only once they are written (below): a stop in
         // between leaves a posted game that names no file, never one naming files not there.
-        const PostingOutcome posted = PostGameStats(program_, {}, held_);
+        PostingOutcome posted = PostGameStats(program_, {}, held_);
+        if (!posted.posted() && posted.reason.id == QLatin1String(JournalNotWritten) && damagedJournalDiscarded())
+            posted = PostGameStats(program_, {}, held_);
         if (!posted.posted()) {
             outcome.reason = posted.reason;
             return outcome;
@@ -137,6 +155,7 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
         const ResultGame result = resultGameOf(program_, logos, today_, series);
         const ResultFilesOutcome written = WriteResultFiles(result, named.names, *format, scoreSheet, boxScore, files_);
         outcome.problems << written.notWritten;
+        outcome.filesNotWritten << written.notWritten;
         if (outcome.posted())
             recordWrittenFiles(named.names, *format, written, outcome);
     }

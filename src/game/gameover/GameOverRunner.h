@@ -29,6 +29,9 @@ struct GameOverOutcome {
     // the game can be finished again.
     bool completed = false;
     QStringList problems; // result files that could not be named or written, one line each
+    // Of those, the result files asked for that could not be named or written, "<path>: <why>",
+    // in the order they were tried.
+    QStringList filesNotWritten;
 
     bool posted() const { return status == Status::Posted; }
 };
@@ -64,7 +67,8 @@ public:
     // deleted and the six roles are put back from SavedRoles. A resumed game (its saved file may
     // have been damaged) whose finished box score does not add up is posted only when the
     // prompter's person says so: otherwise nothing runs ("ResumedGameNotPosted", not completed),
-    // and the game can be finished again, posted or not.
+    // and the game can be finished again, posted or not. A posting refused for the journal's damaged
+    // entries (JournalNotWritten) is tried again once the prompter's person has discarded them.
     GameOverOutcome finish(const GameOverOptions& options);
 
     // The same saving steps with nobody there, for play-to: no saved file is deleted and the
@@ -76,6 +80,9 @@ private:
     // The refusal when the game is a resumed one whose box score does not prove and nobody says to
     // post it all the same.
     std::optional<Prompt> unprovenResumedGame();
+    // Asked when the posting was refused for the journal's damaged entries: whether the prompter's
+    // person discards them, told what that costs. True once they are gone and nothing else is left.
+    bool damagedJournalDiscarded();
     // Names the files written in the posted game's schedule row; a failure is one of the problems.
     void recordWrittenFiles(
         const ResultNames& names, ResultFormat format, const ResultFilesOutcome& written, GameOverOutcome& outcome);

@@ -18,6 +18,7 @@
 #include "program/Program.h"
 #include "reports/kit/ReportSource.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <algorithm>
@@ -269,26 +270,25 @@ private:
 };
 
 // The rows the postings left in the journal written into their tables. Rows kept as the season
-// stands are in the journal only when a posting put them there, and are written from memory;
-// otherwise the journal may hold rows of postings whose kept rows were forgotten, and is written
-// from what it holds, the kept rows forgotten.
-void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
+// stands are in the journal only when a posting put them there, and are written from memory,
+// their clubs' entries taken out; otherwise the journal may hold rows of postings whose kept rows
+// were forgotten, and is written from what it holds, the kept rows forgotten. Answers the entries
+// that could not be written: they stay in the journal, and no posting builds on their rows.
+std::vector<DamagedJournalEntry> writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
 {
     const bool current = kept.postedAt.sameContentAs(ctx.db.contentStamp());
     if (current && kept.rows.journalled.empty())
-        return;
+        return {};
     // The journal is on the disk with the game: this commit, lost with the machine, leaves it there.
     const UnwaitedCommits unwaited(ctx.db);
     if (!current) {
         kept.rows.clear();
         kept.postedAt = {};
-        WriteJournalledRows(ctx.db);
-        return;
+        return WriteJournalledRows(ctx.db).damaged;
     }
     try {
         Transaction transaction(ctx.db);
         WriteHeldRows(ctx, kept.rows);
-        ClearRowJournal(ctx.db);
         transaction.commit();
     } catch (...) {
         // The journal still holds them.
@@ -297,6 +297,15 @@ void writeJournal(const PostingContext& ctx, KeptPostingRows& kept)
         throw;
     }
     kept.postedAt = ctx.db.contentStamp();
+    return {};
+}
+
+Prompt journalRefusal(Database& season, std::vector<DamagedJournalEntry> damaged)
+{
+    UnwrittenJournal left;
+    left.seasonFile = QDir::toNativeSeparators(season.path());
+    left.damaged = std::move(damaged);
+    return refusal(JournalNotWritten, left.text(), SaveGameStats);
 }
 
 // The clubs' kept rows still to be written put into the journal, made first on a season without it.
@@ -342,7 +351,8 @@ void ReadAheadPostingRows(Program& program)
         PostingContext ctx = postingContext(program);
         ContentStamp now = ctx.db.contentStamp();
         if (!kept.postedAt.sameContentAs(now)) {
-            writeJournal(ctx, kept);
+            if (!writeJournal(ctx, kept).empty())
+                return; // the posting refuses the game
             kept.rows.clear();
             now = ctx.db.contentStamp();
         }
@@ -387,6 +397,17 @@ void WriteKeptPostingRows(Program& program)
         writeJournal(postingContext(program), *program.season.KeptRows);
 }
 
+UnwrittenJournal WritePostingJournal(Program& program)
+{
+    Database& season = seasonDatabase(program);
+    try {
+        WriteKeptPostingRows(program);
+    } catch (const DbError&) {
+        // Left in the journal: the next step lists them.
+    }
+    return WriteLeftJournalRows(season);
+}
+
 void WriteHeldRows(Program& program, HeldRows& held)
 {
     WriteHeldRows(postingContext(program), held);
@@ -422,7 +443,8 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
         }
         // Rows read from the tables must hold what the journal holds for them.
         if (kept && (!kept->postedAt.sameContentAs(ctx.db.contentStamp()) || combinedRowMayBeHeld(kept->rows, game)))
-            writeJournal(ctx, *kept);
+            if (auto damaged = writeJournal(ctx, *kept); !damaged.empty())
+                return notPosted(program, journalRefusal(ctx.db, std::move(damaged)));
         Transaction transaction(ctx.db);
         if (kept) {
             if (!kept->postedAt.sameContentAs(ctx.db.contentStamp()))

@@ -2,6 +2,7 @@
 // or the streaks, in one transaction.
 #pragma once
 
+#include "data/UnwrittenJournal.h"
 #include "game/posting/SchedulePosting.h"
 #include "game/seams/Prompter.h"
 
@@ -30,7 +31,9 @@ struct PostingOutcome {
 // transaction. On success the sides' records and team records hold the new season figures,
 // gameOver holds each side's team and posted lines and the game as posted, and a play-to run's
 // list gets the score. NotPosted leaves the season exactly as it was, says why (the check's
-// message, or the database's failure) and ends a play-to run; a game already posted is refused.
+// message, or the database's failure) and ends a play-to run; a game already posted is refused,
+// and so is every game while the journal holds entries it cannot write (JournalNotWritten, with
+// the season's file and each club's entry named).
 // With `held` (an unattended run's batch, outside tournament mode) the clubs' team, player and
 // fielding rows are read from those held, read once, and the player and fielding rows are written
 // by WriteHeldRows when the batch commits, with the two teams' streaks; what the posting wrote is
@@ -55,10 +58,19 @@ void ReadAheadPostingRows(Program& program);
 void WriteKeepingPostingRows(Program& program, const std::function<void(Database&)>& write);
 
 // Writes the player and fielding rows that games posted on their own left in the season's
-// journal into their tables, and empties it: before anything reads those tables or copies the
-// season, at the close of the window that posted and at a run's day change. Raises DbError, the
-// rows then left in the journal.
+// journal into their tables, and takes them out of it: before anything reads those tables or
+// copies the season, at the close of the window that posted and at a run's day change. A damaged
+// entry stays (PostGameStats then refuses, naming it). Raises DbError, the rows then left in the
+// journal.
 void WriteKeptPostingRows(Program& program);
+
+// What must hold before a game is played or posted: the rows postings left to be written written
+// (WriteKeptPostingRows, then whatever else the season's journal holds). Answers what could not
+// be; a season with anything left plays and posts no game. Never raises.
+UnwrittenJournal WritePostingJournal(Program& program);
+
+// The id of PostGameStats's refusal when the journal holds what it cannot write.
+inline constexpr const char* JournalNotWritten = "JournalNotWritten";
 
 // Writes the held player and fielding rows that changed into the active season. Raises DbError.
 void WriteHeldRows(Program& program, HeldRows& held);

@@ -1,7 +1,9 @@
 // Game files on disk, written through a temporary file.
 #include "game/seams/GameFiles.h"
 
+#include "platform/db/FreeDiskSpace.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QSaveFile>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 
 bool DiskGameFiles::write(const QString& path, const QByteArray& bytes)
@@ -22,6 +25,13 @@ bool DiskGameFiles::write(const QString& path, const QByteArray& bytes)
         return false;
     }
     return file.commit();
+}
+
+FileWrite GameFiles::writeRemakeable(const QString& path, const QByteArray& bytes)
+{
+    if (write(path, bytes))
+        return {true, {}};
+    return {false, QStringLiteral("it cannot be written")};
 }
 
 bool GameFiles::makeFolder(const QString& path)
@@ -38,36 +48,46 @@ bool GameFiles::copyUnlessThere(const QString& source, const QString& copy)
 
 namespace {
 
-// The bytes in a hidden temporary file beside `path`, renamed over it; false, with `path` as it
+// The bytes in a hidden temporary file beside `path`, renamed over it; why not, with `path` as it
 // was and no temporary left, when that fails. The temporary is made as any new file is (its
 // permissions from the process's mask), under a name no other copy or writer uses.
-bool writeThroughTemporary(const QString& path, const QByteArray& bytes)
+FileWrite writeThroughTemporary(const QString& path, const QByteArray& bytes)
 {
     static std::atomic<unsigned> written{0};
     const QFileInfo target(path);
     const QString temporary = target.dir().filePath(
         QStringLiteral(".%1.%2-%3").arg(target.fileName()).arg(QCoreApplication::applicationPid()).arg(written++));
     QFile file(temporary);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
+        return {false, writeFailureReason(file, errno)};
+    errno = 0;
     const bool whole = file.write(bytes) == bytes.size() && file.flush();
+    QString why = whole ? QString() : writeFailureReason(file, errno);
     file.close();
-    if (whole && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)
-        return true;
+    if (whole) {
+        errno = 0;
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)
+            return {true, {}};
+        why = systemErrorText(errno);
+    }
     QFile::remove(temporary);
-    return false;
+    return {false, why};
 }
 
 } // namespace
 
-bool DiskGameFiles::writeRemakeable(const QString& path, const QByteArray& bytes)
+FileWrite DiskGameFiles::writeRemakeable(const QString& path, const QByteArray& bytes)
 {
-    if (writeThroughTemporary(path, bytes))
-        return true;
-    // A folder made earlier in the run may have been taken away since.
     const QString folder = QFileInfo(path).absolutePath();
+    if (const std::optional<qint64> room = freeDiskSpace(folder); room && *room < bytes.size())
+        return {false, systemErrorText(ENOSPC)};
+    FileWrite first = writeThroughTemporary(path, bytes);
+    if (first)
+        return first;
+    // A folder made earlier in the run may have been taken away since.
     if (!folders_.remove(folder) || !makeFolder(folder))
-        return false;
+        return first;
     return writeThroughTemporary(path, bytes);
 }
 

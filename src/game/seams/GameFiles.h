@@ -9,6 +9,14 @@
 #include <cstdint>
 #include <optional>
 
+// Whether a file was written, and if not why, in the system's words where it tells.
+struct FileWrite {
+    bool written = false;
+    QString why;
+
+    explicit operator bool() const { return written; }
+};
+
 class GameFiles {
 public:
     virtual ~GameFiles() = default;
@@ -21,7 +29,7 @@ public:
     // Writes a file that can be made again (a result file): whole, through a temporary file
     // renamed into place, so never torn, but without waiting for the disk. As write() unless a
     // kind of files says otherwise.
-    virtual bool writeRemakeable(const QString& path, const QByteArray& bytes) { return write(path, bytes); }
+    virtual FileWrite writeRemakeable(const QString& path, const QByteArray& bytes);
     // Makes the folder, and the folders above it, when they are not there; false when it cannot.
     virtual bool makeFolder(const QString& path);
     // Copies `source` to `copy` unless `copy` is there already (an older file of that name stays);
@@ -37,7 +45,8 @@ public:
     std::optional<QByteArray> read(const QString& path) override;
     bool exists(const QString& path) override;
     bool remove(const QString& path) override;
-    bool writeRemakeable(const QString& path, const QByteArray& bytes) override;
+    // Refused at once when the disk has not the room for the bytes (freeDiskSpace).
+    FileWrite writeRemakeable(const QString& path, const QByteArray& bytes) override;
     bool makeFolder(const QString& path) override;
     bool copyUnlessThere(const QString& source, const QString& copy) override;
 

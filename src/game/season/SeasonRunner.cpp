@@ -2,6 +2,7 @@
 #include "game/season/SeasonRunner.h"
 
 #include "data/RestInjuryReduction.h"
+#include "data/ScheduleDates.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
 #include "data/schema/RowJournal.h"
@@ -21,6 +22,7 @@
 #include "program/Program.h"
 
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -61,6 +63,23 @@ std::vector<LeaderBoard::WrittenRow> writtenBatterFigures(const Program& program
         }
     }
     return written;
+}
+
+// The first result file of the game that could not be written, and what became of the game.
+Prompt filesNotWrittenPrompt(const Program& program, const GameOverOutcome& outcome)
+{
+    const GameState& game = program.game;
+    const QString which
+        = QStringLiteral("game %1 (%2 at %3, %4)")
+              .arg(program.pregame.CurrentGameID)
+              .arg(game.Visitor.Team.teamID, game.Home.Team.teamID, scheduleDateText(program.pregame.GameDate));
+    const QString posting = outcome.posted()
+        ? QStringLiteral("The game is posted; its schedule row names only the result files that were written.")
+        : outcome.reason.text;
+    return refusalPrompt(QStringLiteral("ResultFileNotWritten"),
+        QStringLiteral("A result file of %1 could not be written, and the run stopped there:\n%2\n%3")
+            .arg(which, outcome.filesNotWritten.first(), posting),
+        QStringLiteral("Game Results"));
 }
 
 } // namespace
@@ -106,13 +125,40 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
         return std::nullopt;
     end_ = why;
     message_ = std::move(message);
-    commitBatch();
-    writeHeldRows();
-    program_.game.scoreSheet.kept = true;
-    program_.game.activeChart.shown = true;
-    program_.game.Roles = rolesBefore_;
-    program_.pregame.PlayToActive = false;
-    program_.pregame.PlayToGameIdx = 0;
+    const auto restoreProgram = [this] {
+        program_.game.scoreSheet.kept = true;
+        program_.game.activeChart.shown = true;
+        program_.game.Roles = rolesBefore_;
+        program_.pregame.PlayToActive = false;
+        program_.pregame.PlayToGameIdx = 0;
+    };
+    // What ended the run is told before what failed at its end (a full disk, most likely both).
+    const auto withEndMessage = [this](const QString& failure) {
+        return message_ && !message_->text.isEmpty() ? message_->text + QLatin1Char('\n') + failure : failure;
+    };
+    try {
+        commitBatch();
+    } catch (const DbError& error) {
+        restoreProgram();
+        throw DbError(error.code(), withEndMessage(error.message()));
+    } catch (...) {
+        restoreProgram();
+        throw;
+    }
+    try {
+        writeHeldRows();
+    } catch (const DbError& error) {
+        restoreProgram();
+        // The rows are in the season's journal, which its next opening writes.
+        throw DbError(error.code(),
+            withEndMessage(QStringLiteral("The games played are posted, but their players' season rows could not "
+                                          "be written now; they are written when the season is next opened. %1")
+                               .arg(error.message())));
+    } catch (...) {
+        restoreProgram();
+        throw;
+    }
+    restoreProgram();
     // Outside tournament mode a followed list is already what the season holds.
     if (options_.rereadLists && program_.rules.TourneyMode != 0)
         rereadLists();
@@ -152,12 +198,9 @@ void SeasonRunner::commitBatch()
 {
     if (!batch_)
         return;
-    try {
-        JournalHeldRows(program_, held_);
-        batch_->commit();
-    } catch (...) {
-        // The batch's postings are gone with it: what the run kept of them no longer holds, and
-        // the earlier batches' rows are written from the journal before anything reads them.
+    // The batch's postings are gone with it: what the run kept of them no longer holds, and the
+    // earlier batches' rows are written from the journal before anything reads them.
+    const auto forgetBatch = [this] {
         batch_.reset();
         held_.clear();
         memory_.postingsLost();
@@ -166,6 +209,19 @@ void SeasonRunner::commitBatch()
         } catch (const DbError&) {
             // They stay in the journal, for the season's next opening.
         }
+    };
+    try {
+        JournalHeldRows(program_, held_);
+        batch_->commit();
+    } catch (const DbError& error) {
+        const int lost = gamesInBatch_;
+        forgetBatch();
+        throw DbError(error.code(),
+            QStringLiteral("The last %1 games played were not posted; they are played again at the next run. %2")
+                .arg(lost)
+                .arg(error.message()));
+    } catch (...) {
+        forgetBatch();
         throw;
     }
     batch_.reset();
@@ -192,6 +248,8 @@ void SeasonRunner::run(const std::function<void(const PlayedGame&)>& played)
 std::optional<PlayedGame> SeasonRunner::playNext()
 {
     if (ended())
+        return std::nullopt;
+    if (!journalWritten())
         return std::nullopt;
     PreGame& pregame = program_.pregame;
     const bool tourneyMode = program_.rules.TourneyMode != 0;
@@ -243,6 +301,22 @@ std::optional<PlayedGame> SeasonRunner::playNext()
         return played;
     }
     return endRun(RunEnd::EndOfList);
+}
+
+// A run builds on the player rows as the tables hold them: what the journal cannot write first
+// ends it, before it reads or posts anything.
+bool SeasonRunner::journalWritten()
+{
+    if (journalChecked_)
+        return true;
+    const UnwrittenJournal left = WritePostingJournal(program_);
+    if (left.blocksPlay()) {
+        endRun(RunEnd::JournalNotWritten,
+            refusalPrompt(QLatin1String(JournalNotWritten), left.text(), QLatin1String(UnwrittenJournalTitle)));
+        return false;
+    }
+    journalChecked_ = true;
+    return true;
 }
 
 bool SeasonRunner::startGame(int k)
@@ -387,6 +461,8 @@ void SeasonRunner::finishGame(PlayedGame& played)
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
     played.notes << outcome.problems;
+    if (!outcome.filesNotWritten.isEmpty())
+        filesNotWritten_ = filesNotWrittenPrompt(program_, outcome);
     if (outcome.posted()) {
         const GameState& game = program_.game;
         std::vector<std::int32_t> combined;
@@ -437,6 +513,10 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
             entry.VisitorScore = std::uint8_t(played.visitorRuns);
             entry.HomeScore = std::uint8_t(played.homeRuns);
         }
+    }
+    if (filesNotWritten_) {
+        endRun(RunEnd::FilesNotWritten, std::exchange(filesNotWritten_, std::nullopt));
+        return;
     }
     const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];
     if (entry.GameID == options_.lastGameID) {

@@ -36,6 +36,8 @@ enum class RunEnd {
     SetupRefused, // the unattended set-up refused a team
     GameStopped, // the game could not be played to its end
     NotPosted, // the game was not posted; it is not played again
+    JournalNotWritten, // the season's journal holds rows it cannot write: no game was played
+    FilesNotWritten, // a result file of the game just finished could not be written
 };
 
 struct SeasonRunOptions {
@@ -95,9 +97,15 @@ public:
 
     // Plays the next unplayed game of the list in list order and answers it; nothing when the run
     // has ended before a game could be played (endReason() and endMessage() say why). A game that
-    // ends the run (the last one, a stop request, a game not posted) is still answered, and
-    // ended() is then true. Each game: its teams read, both sides given to the computer, the
-    // readiness checks, the unattended set-up, the game played to its end, the unattended finish.
+    // ends the run (the last one, a stop request, a game not posted, a result file of it that
+    // could not be written) is still answered, and ended() is then true. Each game: its teams
+    // read, both sides given to the computer, the readiness checks, the unattended set-up, the
+    // game played to its end, the unattended finish. Before the first game the rows postings left
+    // in the season's journal are written (WritePostingJournal): a journal that holds what it
+    // cannot write ends the run at once (JournalNotWritten, its message naming the season's file
+    // and each club's entry). A result file that cannot be written ends the run after its game
+    // (FilesNotWritten, its message naming the file, why, and whether the game is posted: it is,
+    // whole, when posting was asked for, its schedule row naming only the files written).
     std::optional<PlayedGame> playNext();
 
     // Plays until the run ends, telling `played` after each game.
@@ -118,6 +126,7 @@ private:
     void playGame(PlayedGame& played);
     void finishGame(PlayedGame& played);
     void afterGame(int k, const PlayedGame& played);
+    bool journalWritten();
     void rereadLists();
     void refreshListedGame(int k);
     void commitBatch();
@@ -136,4 +145,6 @@ private:
     HeldRows held_; // the run's rows, read once, journalled at each commit and written at its end
     DiskGameFiles resultFiles_; // remembers the results folder and the logo copies for the run
     int gamesInBatch_ = 0;
+    bool journalChecked_ = false;
+    std::optional<Prompt> filesNotWritten_; // ends the run once its game is counted
 };

@@ -23,8 +23,9 @@ ExcelResultsOutcome WriteExcelResults(
         outcome.error = workbook.error;
         return outcome;
     }
-    outcome.written = files.writeRemakeable(path, *workbook.bytes);
+    const FileWrite write = files.writeRemakeable(path, *workbook.bytes);
+    outcome.written = write.written;
     if (!outcome.written)
-        outcome.error = QStringLiteral("the file cannot be written");
+        outcome.error = write.why;
     return outcome;
 }

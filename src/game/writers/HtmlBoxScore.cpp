@@ -49,7 +49,7 @@ ResultLines htmlBoxScore(const ResultGame& result)
     return lines;
 }
 
-bool WriteHtmlBoxScore(const ResultGame& result, const QString& path, GameFiles& files)
+FileWrite WriteHtmlBoxScore(const ResultGame& result, const QString& path, GameFiles& files)
 {
     return writeResultFile(files, path, htmlBoxScore(result));
 }

@@ -3,14 +3,15 @@
 // and their notes together), with the line score and the playing time.
 #pragma once
 
+#include "game/seams/GameFiles.h"
+
 #include <QString>
 
-class GameFiles;
 class ResultLines;
 struct ResultGame;
 
 // The page's lines.
 ResultLines htmlBoxScore(const ResultGame& result);
 
-// Writes the page to the path; false when it cannot be written.
-bool WriteHtmlBoxScore(const ResultGame& result, const QString& path, GameFiles& files);
+// Writes the page to the path; not written, with why, when it cannot be.
+FileWrite WriteHtmlBoxScore(const ResultGame& result, const QString& path, GameFiles& files);

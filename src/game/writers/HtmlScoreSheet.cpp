@@ -129,7 +129,7 @@ ResultLines htmlScoreSheet(const ResultGame& result)
     return lines;
 }
 
-bool WriteHtmlScoreSheet(const ResultGame& result, const QString& path, GameFiles& files)
+FileWrite WriteHtmlScoreSheet(const ResultGame& result, const QString& path, GameFiles& files)
 {
     return writeResultFile(files, path, htmlScoreSheet(result));
 }

@@ -3,7 +3,9 @@
 
 #include "game/seams/GameFiles.h"
 
-bool writeResultFile(GameFiles& files, const QString& path, const ResultLines& lines)
+FileWrite writeResultFile(GameFiles& files, const QString& path, const ResultLines& lines)
 {
-    return !path.isEmpty() && files.writeRemakeable(path, lines.bytes());
+    if (path.isEmpty())
+        return {false, QStringLiteral("it has no name")};
+    return files.writeRemakeable(path, lines.bytes());
 }

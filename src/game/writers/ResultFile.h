@@ -6,8 +6,8 @@
 
 #include <QString>
 
-class GameFiles;
+#include "game/seams/GameFiles.h"
 
-// Writes the file whole through a temporary file; false, with any earlier file left as it was,
-// when it cannot be written.
-bool writeResultFile(GameFiles& files, const QString& path, const ResultLines& lines);
+// Writes the file whole through a temporary file; not written, with why and any earlier file left
+// as it was, when it cannot be.
+FileWrite writeResultFile(GameFiles& files, const QString& path, const ResultLines& lines);

@@ -11,12 +11,12 @@
 
 namespace {
 
-void check(ResultFilesOutcome& outcome, bool written, const QString& path)
+void check(ResultFilesOutcome& outcome, const FileWrite& write, const QString& path)
 {
-    if (written)
+    if (write)
         outcome.written << path;
     else
-        outcome.notWritten << QStringLiteral("%1: it cannot be written").arg(QDir::toNativeSeparators(path));
+        outcome.notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), write.why);
 }
 
 } // namespace

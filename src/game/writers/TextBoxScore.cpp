@@ -249,7 +249,7 @@ ResultLines textBoxScore(const ResultGame& result)
     return lines;
 }
 
-bool WriteTextBoxScore(const ResultGame& result, const QString& path, GameFiles& files)
+FileWrite WriteTextBoxScore(const ResultGame& result, const QString& path, GameFiles& files)
 {
     return writeResultFile(files, path, textBoxScore(result));
 }

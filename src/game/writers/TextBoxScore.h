@@ -3,14 +3,15 @@
 // line score and the playing time.
 #pragma once
 
+#include "game/seams/GameFiles.h"
+
 #include <QString>
 
-class GameFiles;
 class ResultLines;
 struct ResultGame;
 
 // The file's lines.
 ResultLines textBoxScore(const ResultGame& result);
 
-// Writes the file to the path; false when it cannot be written.
-bool WriteTextBoxScore(const ResultGame& result, const QString& path, GameFiles& files);
+// Writes the file to the path; not written, with why, when it cannot be.
+FileWrite WriteTextBoxScore(const ResultGame& result, const QString& path, GameFiles& files);

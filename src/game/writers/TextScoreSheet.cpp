@@ -112,7 +112,7 @@ ResultLines textScoreSheet(const ResultGame& result)
     return lines;
 }
 
-bool WriteTextScoreSheet(const ResultGame& result, const QString& path, GameFiles& files)
+FileWrite WriteTextScoreSheet(const ResultGame& result, const QString& path, GameFiles& files)
 {
     return writeResultFile(files, path, textScoreSheet(result));
 }

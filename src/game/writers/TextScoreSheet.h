@@ -2,14 +2,15 @@
 // side's batting and pitching grids of the score sheet.
 #pragma once
 
+#include "game/seams/GameFiles.h"
+
 #include <QString>
 
-class GameFiles;
 class ResultLines;
 struct ResultGame;
 
 // The file's lines.
 ResultLines textScoreSheet(const ResultGame& result);
 
-// Writes the file to the path; false when it cannot be written.
-bool WriteTextScoreSheet(const ResultGame& result, const QString& path, GameFiles& files);
+// Writes the file to the path; not written, with why, when it cannot be.
+FileWrite WriteTextScoreSheet(const ResultGame& result, const QString& path, GameFiles& files);

@@ -1,4 +1,5 @@
-// The space left on the disk that holds a database, as the database layer weighs it.
+// The space left on the disk that holds a database or a folder of files, as the database layer
+// and the game's result files weigh it.
 #pragma once
 
 #include <QString>

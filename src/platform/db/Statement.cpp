@@ -4,14 +4,31 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryColumns.h"
 
+#include <QDir>
+
 #include <sqlite3.h>
+
+namespace {
+
+// A full disk is told in the user's words alone, with the file that did not fit: the statement that
+// met it means nothing to them.
+QString fullDiskMessage(sqlite3* db)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return QStringLiteral("Not enough disk space for the database's changes");
+    return QStringLiteral("Not enough disk space for the changes to %1")
+        .arg(QDir::toNativeSeparators(QString::fromUtf8(file)));
+}
+
+} // namespace
 
 void raiseSqliteError(sqlite3* db, const QString& context)
 {
     const int code = sqlite3_errcode(db);
-    const QString message = (code & 0xff) == SQLITE_FULL
-        ? QStringLiteral("Not enough disk space for the database's changes")
-        : QString::fromUtf8(sqlite3_errmsg(db));
+    if ((code & 0xff) == SQLITE_FULL)
+        throw DbError(DbErrorCode::DiskFull, fullDiskMessage(db));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     const QString text = context.isEmpty() ? message : message + QLatin1String(" [") + context + QLatin1Char(']');
     if (message.startsWith(QLatin1String("no such table")))
         throw DbError(DbErrorCode::TableNotFound, text);
@@ -19,8 +36,6 @@ void raiseSqliteError(sqlite3* db, const QString& context)
         throw DbError(DbErrorCode::FieldNotFound, text);
     if (message.startsWith(QLatin1String("duplicate column name")))
         throw DbError(DbErrorCode::FieldExists, text);
-    if ((code & 0xff) == SQLITE_FULL)
-        throw DbError(DbErrorCode::DiskFull, text);
     if ((code & 0xff) == SQLITE_CONSTRAINT)
         throw DbError(DbErrorCode::Constraint, text);
     if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_NOTADB)

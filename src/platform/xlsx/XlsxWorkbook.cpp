@@ -261,6 +261,7 @@ const XlsxSheet* XlsxWorkbook::sheet(const QString& name, QString& error)
         return nullptr;
     }
     sheet.pageSetup_.printArea = printAreas_.value(int(index));
+    sheet.name_ = sheetNames_[index];
     return &loaded_.emplace(int(index), std::move(sheet)).first->second;
 }
 

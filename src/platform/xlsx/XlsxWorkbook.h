@@ -62,6 +62,8 @@ struct XlsxSheetPicture {
 // The cells of one worksheet that hold something; every other cell reads as empty.
 class XlsxSheet {
 public:
+    // The worksheet's name, as the workbook lists it.
+    const QString& name() const { return name_; }
     XlsxCell cell(int row, int column) const;
     // The cell at an A1 reference; an empty cell for text that is no reference.
     XlsxCell cell(QStringView reference) const;
@@ -109,6 +111,7 @@ private:
     QHash<quint64, QString> hyperlinks_;
     XlsxPageSetup pageSetup_;
     QString styleProblem_;
+    QString name_;
     int lastRow_ = 0;
     int lastColumn_ = 0;
 };

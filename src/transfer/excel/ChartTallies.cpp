@@ -1,6 +1,7 @@
 // Tallies of a batting chart row.
 #include "transfer/excel/ChartTallies.h"
 
+#include "platform/xlsx/XlsxWorkbook.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ImportedRow.h"
 #include "transfer/excel/SheetCellReads.h"
@@ -8,6 +9,8 @@
 #include "vocabulary/ChartNumbers.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 void tallyChartCell(ChartTallies& tallies, const QString& value, std::uint32_t fill, int weight)
 {
@@ -42,15 +45,42 @@ void storeChartChances(ImportedRow& row, const QString& prefix, const ChartTalli
             row.set(prefix + QLatin1String(field), double(tally) / ChartWeightTotal);
 }
 
+namespace {
+
+QString countText(double count)
+{
+    return QString::number(count, 'g', 12);
+}
+
+} // namespace
+
 template <std::size_t N>
 void storeWrittenChances(ImportedRow& row, const QString& prefix, const std::array<const char*, N>& fields,
     const XlsxSheet& sheet, int sheetRow, double base)
 {
+    // The chances share one chart: each is a whole count of its throws, and together they hold at
+    // most all of them.
+    const QString allowed = QStringLiteral("a chance there is a whole number of %1ths from 0 to %1").arg(base);
+    double total = 0;
     for (std::size_t at = 0; at < N; ++at) {
         const int column = chartSheet::FirstChanceColumn + int(at);
-        if (const auto count = numericCell(sheet, sheetRow, column))
-            row.set(prefix + QLatin1String(fields[at]), count->toDouble() / base, {sheetRow, column});
+        const auto cell = numericCell(sheet, sheetRow, column);
+        if (!cell)
+            continue;
+        const double count = cell->toDouble();
+        const double whole = std::nearbyint(count);
+        if (!(count >= 0 && count <= base && std::abs(count - whole) < 1e-9))
+            throw cellRangeRefusal(
+                sheet.name(), {sheetRow, column}, QStringLiteral("%1 is found, %2").arg(countText(count), allowed));
+        total += whole;
+        row.set(prefix + QLatin1String(fields[at]), whole / base, {sheetRow, column});
     }
+    if (total > base)
+        throw cellsRangeRefusal(sheet.name(), sheetRow, chartSheet::FirstChanceColumn,
+            chartSheet::FirstChanceColumn + int(N) - 1,
+            QStringLiteral("the chances add up to %1 of %2 throws; together they may hold at most %2")
+                .arg(countText(total))
+                .arg(base));
 }
 
 template void storeWrittenChances(

@@ -8,6 +8,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/DbError.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "program/ErrorLog.h"
@@ -72,23 +73,42 @@ public:
     }
     Database& db() { return *db_; }
 
-    // Closes the build and moves it to the season's file in a new folder.
+    // Closes the build and moves it to the season's file in its folder, marked as not yet listed
+    // (UnlistedSeasons.h) until listed() says it is: a start after a kill in between takes it away.
     QString place(const QString& dataPath, const QString& seasonName)
     {
         db_.reset();
-        const QString folder = seasonFolderPath(dataPath, seasonName);
-        if (!QDir().mkpath(folder))
-            return QStringLiteral("The folder %1 cannot be made.").arg(folder);
-        if (!QFile::rename(path_, seasonDbFilePath(dataPath, seasonName)))
-            return QStringLiteral("The season's database cannot be put in %1.").arg(folder);
+        folder_ = seasonFolderPath(dataPath, seasonName);
+        folderIsNew_ = !QFileInfo(folder_).isDir();
+        if (!QDir().mkpath(folder_))
+            return QStringLiteral("The folder %1 cannot be made.").arg(folder_);
+        if (!markSeasonUnlisted(folder_, seasonName, folderIsNew_)) {
+            unplace();
+            return QStringLiteral("The folder %1 cannot be written.").arg(folder_);
+        }
+        if (!QFile::rename(path_, seasonDbFilePath(dataPath, seasonName))) {
+            unplace();
+            return QStringLiteral("The season's database cannot be put in %1.").arg(folder_);
+        }
         placed_ = true;
         return {};
+    }
+    void listed() { markSeasonListed(folder_); }
+    // Takes away what place() put in the season's folder, the folder too when it made it.
+    void unplace()
+    {
+        if (folderIsNew_)
+            QDir(folder_).removeRecursively();
+        else
+            markSeasonListed(folder_);
     }
 
 private:
     QString path_;
     std::unique_ptr<Database> db_;
     bool placed_ = false;
+    QString folder_;
+    bool folderIsNew_ = false;
 };
 
 void writeRows(Database& db, const QString& table, const std::vector<ImportedRow>& rows)
@@ -171,8 +191,10 @@ SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
             return {failure(placed), {}};
         try {
             AddOrReuseSeasonRecord(*program_.CommonDb, SelectedSeasonName);
+            aside.listed();
         } catch (const DbError& error) {
             QFile::remove(seasonDbFilePath(dataPath, SelectedSeasonName));
+            aside.unplace();
             WriteErrorLog(program_, QStringLiteral("frmImportExcel,CreateImportSeason,"), error);
             return {
                 failure(QStringLiteral("The season %1 cannot be listed: %2").arg(SelectedSeasonName, error.message())),

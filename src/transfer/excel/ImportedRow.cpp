@@ -3,6 +3,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/xlsx/XlsxCell.h"
 
 namespace {
 
@@ -21,6 +22,26 @@ SheetRefusal cellValueRefusal(SheetCell cell)
 {
     return SheetRefusal(
         QStringLiteral("Error with value of Excel cell Row: %1 Column: %2").arg(cell.row).arg(cell.column)
+        + CannotContinue);
+}
+
+SheetRefusal cellRangeRefusal(const QString& sheet, SheetCell cell, const QString& what)
+{
+    return SheetRefusal(QStringLiteral("Error with value of Excel cell Row: %1 Column: %2 (%3) of worksheet \"%4\": %5")
+                            .arg(cell.row)
+                            .arg(cell.column)
+                            .arg(columnLetters(cell.column), sheet, what)
+        + CannotContinue);
+}
+
+SheetRefusal cellsRangeRefusal(const QString& sheet, int row, int first, int last, const QString& what)
+{
+    return SheetRefusal(
+        QStringLiteral("Error with value of Excel cells Row: %1 Columns: %2 to %3 (%4 to %5) of worksheet \"%6\": %7")
+            .arg(row)
+            .arg(first)
+            .arg(last)
+            .arg(columnLetters(first), columnLetters(last), sheet, what)
         + CannotContinue);
 }
 

@@ -40,6 +40,13 @@ SheetRefusal cellLengthRefusal(int row, int chartNumber);
 // is of a kind or size its field cannot take. The column is the worksheet's.
 SheetRefusal cellValueRefusal(SheetCell cell);
 
+// "Error with value of Excel cell Row: 12 Column: 39 (AM) of worksheet "1985 Orioles": <what>" and
+// the same second line: a cell whose number its field could take but the game cannot, `what`
+// saying what was found and what is allowed.
+SheetRefusal cellRangeRefusal(const QString& sheet, SheetCell cell, const QString& what);
+// The same for the cells of a row from `first` to `last` (columns) that together hold too much.
+SheetRefusal cellsRangeRefusal(const QString& sheet, int row, int first, int last, const QString& what);
+
 class ImportedRow {
 public:
     // Sets a field (again, when set before), remembering the cell the value came from.

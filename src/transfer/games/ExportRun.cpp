@@ -156,25 +156,24 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
         if (request.includeLogos)
             addLogos(zip, request.gameResultsFolder);
 
-        if (const auto why = zip.write(part, progress.archive)) {
-            removeLeftExportPart(request.archivePath);
-            return failedWith(*why);
-        }
-        reach(request, ExportStep::PartWritten);
-
-        // The record of where the archive goes is written before the games are marked, and
-        // goes once the archive is in place: a run stopped anywhere between is finished or undone
-        // by the next (FinishInterruptedGameExport).
+        // The record of where the archive goes is written before its part, and goes once the
+        // archive is in place: a run stopped anywhere between, the part half written included, is
+        // finished or undone at the next start or by the next run, whatever its archive
+        // (FinishInterruptedGameExport).
         PendingGameExport pending{request.tourneyMode, request.archivePath, {}};
         for (const ExportGameEntry& game : chosen)
             pending.gameIds.push_back(game.GameID);
         QString why;
-        if (!writeGameExportJournal(seasonFolder, pending, why)) {
-            removeLeftExportPart(request.archivePath);
+        if (!writeGameExportJournal(seasonFolder, pending, why))
             return failedWith(why);
-        }
         journalWritten = true;
         reach(request, ExportStep::JournalWritten);
+        if (const auto why = zip.write(part, progress.archive)) {
+            removeLeftExportPart(request.archivePath);
+            removeGameExportJournal(seasonFolder);
+            return failedWith(*why);
+        }
+        reach(request, ExportStep::PartWritten);
         {
             Transaction transaction(db);
             for (const ExportGameEntry& game : chosen)

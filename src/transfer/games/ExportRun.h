@@ -14,7 +14,7 @@ class Database;
 
 // The points an export run passes once its archive is written; a test stops a run at one as a
 // kill would.
-enum class ExportStep { PartWritten, JournalWritten, GamesMarked, ArchiveInPlace };
+enum class ExportStep { JournalWritten, PartWritten, GamesMarked, ArchiveInPlace };
 
 struct ExportRequest {
     bool tourneyMode = false; // the games are TourneySchedule's

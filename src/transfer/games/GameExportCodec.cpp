@@ -211,19 +211,42 @@ std::optional<QString> readItem(const Item& item, const ExportField<Record>& fie
         field.member);
 }
 
+// The game, player and club of the line, as far as the items before `faulty` (read already) name
+// them: "game 12, player 345 of BOS"; empty when they name no game.
+template <class Record>
+QString faultSubject(std::span<const ExportField<Record>> fields, const std::vector<Item>& items, std::size_t faulty)
+{
+    const auto itemNamed = [&](const char* name) {
+        for (std::size_t i = 0; i < faulty && i < items.size(); ++i)
+            if (qstrcmp(fields[i].name, name) == 0)
+                return items[i].text;
+        return QString();
+    };
+    const QString game = itemNamed("GameID");
+    if (game.isEmpty())
+        return {};
+    QString subject = QStringLiteral("game %1").arg(game);
+    if (const QString player = itemNamed("PlayerID"); !player.isEmpty())
+        subject += QStringLiteral(", player %1").arg(player);
+    if (const QString team = itemNamed("TeamID"); !team.isEmpty())
+        subject += QStringLiteral(" of %1").arg(team);
+    return subject;
+}
+
 template <class Record> ExportFileRead<Record> readFile(const QByteArray& bytes, const char* fileName)
 {
     ExportFileRead<Record> read;
     const auto fields = exportFieldsOf<Record>();
     const QString text = decodeFile(bytes);
+    std::vector<Item> items;
     const auto fail = [&](int line, int item, const QString& what) {
         read.records.clear();
         read.fault = ExportFileFault{QString::fromLatin1(fileName), line, item,
-            item > 0 ? QString::fromLatin1(fields[std::size_t(item - 1)].name) : QString(), what};
+            item > 0 ? QString::fromLatin1(fields[std::size_t(item - 1)].name) : QString(), what,
+            item > 0 ? faultSubject(fields, items, std::size_t(item - 1)) : QString()};
         return read;
     };
 
-    std::vector<Item> items;
     qsizetype start = 0;
     for (int lineNumber = 1; start < text.size(); ++lineNumber) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -276,6 +299,8 @@ QString ExportFileFault::describe() const
     QString where = line > 0 ? QStringLiteral("%1, line %2").arg(file).arg(line) : file;
     if (item > 0)
         where += QStringLiteral(", item %1 (%2)").arg(item).arg(itemName);
+    if (!subject.isEmpty())
+        where += QStringLiteral(", ") + subject;
     return where + QStringLiteral(": ") + what;
 }
 

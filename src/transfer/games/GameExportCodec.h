@@ -27,8 +27,10 @@ struct ExportFileFault {
     int item = 0;
     QString itemName;
     QString what;
+    QString subject; // the line's game, player and club as far as its items before the fault say
 
-    // "ZOLT Batter Export.txt, line 3, item 8 (AB): a whole number was expected, found "x""
+    // "ZOLT Batter Export.txt, line 3, item 8 (AB), game 12, player 345 of BOS: a whole number was
+    // expected, found "x""
     QString describe() const;
 };
 

@@ -281,8 +281,8 @@ const std::array<ExportField<Rec>, PlayerStateExportItems> fields = {
     ITEM(Index, PlayerID),
     ITEM(InjuryDate, InjuryDate),
     ITEM(DayNumber, InjuryNbrDate),
-    ITEM(DayNumber, InjuredDays),
-    ITEM(DayNumber, InjuredDaysRemaining),
+    ITEM(InjuryDays, InjuredDays),
+    ITEM(InjuryDaysLeft, InjuredDaysRemaining),
     ITEM(Byte, PitcherRestDays),
     ITEM(DayNumber, PitchedOnDay),
     ITEM(Byte, IPOutsToday),
@@ -307,6 +307,10 @@ ExportItemRange exportItemRange(ExportItemKind kind)
         return {0, std::numeric_limits<std::int16_t>::max()};
     case K::DayNumber:
         return {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+    case K::InjuryDays:
+        return {0, LongestInjuryDays};
+    case K::InjuryDaysLeft:
+        return {-LongestInjuryDays, LongestInjuryDays};
     case K::Byte:
         return {0, 255};
     case K::OneOrZero:

@@ -14,6 +14,10 @@ enum class ExportItemKind {
     Index, // a team's index or a player's number, 0 to 2147483647
     Count, // a statistic, 0 to 32767
     DayNumber, // an injury's or rest's day number or days, -32768 to 32767
+    InjuryDays, // the days of a player's injury: 0 to LongestInjuryDays
+    // the days of it still to serve, below 0 once served with days to spare (the posting leaves a
+    // pitcher's so): -LongestInjuryDays to LongestInjuryDays
+    InjuryDaysLeft,
     Byte, // 0 to 255
     OneOrZero, // 0 or 1
     Boolean, // #TRUE# or #FALSE#
@@ -23,6 +27,9 @@ enum class ExportItemKind {
     InjuryDate, // up to 10 characters
     ResultFile, // empty, or a bare file name of up to 255 bytes
 };
+
+// No injury outlasts a season, and no season a year.
+inline constexpr std::int64_t LongestInjuryDays = 366;
 
 struct ExportItemRange {
     std::int64_t min;

@@ -1,6 +1,8 @@
 // The import run.
 #include "transfer/games/ImportRun.h"
 
+#include "data/UnwrittenJournal.h"
+
 #include "transfer/games/GameMerge.h"
 
 #include "data/TeamStreaks.h"
@@ -112,6 +114,11 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
 {
     ImportOutcome outcome;
     clearLeftImportParts(request.gameResultsFolder);
+    // A game merged onto player rows that lack what the journal holds could later be overwritten.
+    if (const UnwrittenJournal left = WriteLeftJournalRows(db); left.blocksPlay()) {
+        outcome.failure = left.text() + QStringLiteral("\nNo game was imported.");
+        return outcome;
+    }
     if (!QDir().mkpath(request.gameResultsFolder)) {
         outcome.failure
             = QStringLiteral("The folder %1 could not be made; no game was imported.").arg(request.gameResultsFolder);

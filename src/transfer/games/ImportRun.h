@@ -39,7 +39,9 @@ inline const QString ImportPartSuffix = QStringLiteral(".part");
 // Removes the copies an import that was stopped (a kill, a crash) left in the folder.
 void clearLeftImportParts(const QString& gameResultsFolder);
 
-// First the copies an earlier run left are removed. For each game in order: its result files
+// First the copies an earlier run left are removed, and the season's journal of posted rows
+// written: one that holds what it cannot write imports nothing (its message the failure). For
+// each game in order: its result files
 // found in the temporary folder (without regard to case) are copied beside their places in "Game
 // Results" as ".<name>.part"; the game is merged in one transaction (GameMerge.h); once it is
 // committed the copies replace the files of those names, and then the schedule row names the

@@ -1,11 +1,15 @@
 // The journal of rows committed with a game and written into their tables later.
 #include "data/schema/RowJournal.h"
 #include "data/SeasonDatabaseUpgrade.h"
+#include "data/UnwrittenJournal.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "support/TestDataFolder.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +21,10 @@ struct RowJournalTest : ::testing::Test {
 
     void SetUp() override
     {
-        db->execute("CREATE TABLE ZOLTBatters (G INTEGER, Avg REAL, \"2B\" INTEGER, InjuryDate TEXT)");
-        for (int i = 0; i < 3; ++i)
-            db->execute("INSERT INTO ZOLTBatters VALUES (0, 0, 0, '0')");
+        db->execute(
+            "CREATE TABLE ZOLTBatters (teamID TEXT, G INTEGER NOT NULL, Avg REAL, \"2B\" INTEGER, InjuryDate TEXT)");
+        for (const char* club : {"BOS", "NYA", "BOS"})
+            db->execute("INSERT INTO ZOLTBatters VALUES (?, 0, 0, 0, '0')", {club});
         CreateRowJournal(*db);
     }
 
@@ -59,58 +64,124 @@ TEST_F(RowJournalTest, EachClubsLatestRowsAreWrittenOnceWithTheirKindsAndTheJour
     EXPECT_EQ(entries(), 2);
     const QString before = rows();
 
-    EXPECT_TRUE(WriteJournalledRows(*db));
+    EXPECT_EQ(WriteJournalledRows(*db).written, 2);
     EXPECT_EQ(rows().toStdString(),
         "1 integer:4 real:0.2 integer:2 0\n2 integer:1 real:0.5 null: 06/01/1985\n3 integer:1 real:1.0 integer:0 0");
     EXPECT_EQ(entries(), 0);
-    EXPECT_FALSE(WriteJournalledRows(*db));
+    EXPECT_FALSE(WriteJournalledRows(*db).wroteAny());
 
     // Whole values: written again, they leave the rows as they are.
     const QString written = rows();
     JournalClubRows(*db, "BOS", {players({{1, {4, 0.2, 2, "0"}}})});
-    EXPECT_TRUE(WriteJournalledRows(*db));
+    EXPECT_TRUE(WriteJournalledRows(*db).wroteAny());
     EXPECT_EQ(rows(), written);
     EXPECT_NE(rows(), before);
 
     // An empty list takes the club out.
     JournalClubRows(*db, "NYA", {players({{2, {9, 0.0, 0, "0"}}})});
     JournalClubRows(*db, "NYA", {});
-    EXPECT_FALSE(WriteJournalledRows(*db));
+    EXPECT_FALSE(WriteJournalledRows(*db).wroteAny());
 }
 
-TEST_F(RowJournalTest, ADamagedEntryOrAMissingTableWritesNothingAndKeepsTheJournal)
+// Each damage of one club's entry, as an edit of the season file could leave it: the entry writes
+// nothing and stays as it is, saying why; the whole entry of the other club is written all the same.
+TEST_F(RowJournalTest, ADamagedEntryStaysUnwrittenAndTheWholeOnesAreWritten)
 {
-    JournalClubRows(*db, "BOS", {players({{1, {3, 0.25, 1, "0"}}})});
-    db->execute("INSERT INTO PostedRowsJournal VALUES ('ZZZ', x'0000000102')");
-    const QString before = rows();
-    EXPECT_THROW(WriteJournalledRows(*db), DbError);
-    EXPECT_EQ(rows(), before);
-    EXPECT_EQ(entries(), 2);
+    db->execute("CREATE TABLE Other (teamID TEXT, G INTEGER)");
+    db->execute("INSERT INTO Other VALUES ('NYA', 0)");
+    using Edit = std::function<void(QByteArray&)>;
+    // NYA's entry holds one group of ZOLTBatters with the fixture's four columns: its first value's
+    // kind is the byte after the counts, the names and the row's id.
+    constexpr qsizetype FirstKind = 4 + (4 + 2 * 11) + 4 + (4 + 2) + (4 + 6) + (4 + 4) + (4 + 20) + 4 + 8;
+    const JournalRows whole = players({{2, {7, 0.5, 1, "0"}}});
+    JournalRows missingColumn = whole;
+    missingColumn.columns[3] = "Missing";
+    const struct {
+        const char* damage;
+        JournalRows rows; // NYA's entry
+        Edit edit; // then done to its bytes
+        const char* why;
+    } cases[] = {
+        {"a table no posting writes", {"Other", {"G"}, {{1, {7}}}}, {}, "it names the table \"Other\""},
+        {"a posted table the season lacks", {"TourneyBatters", {"G"}, {{2, {7}}}}, {}, "this season does not have"},
+        {"a column the table lacks", missingColumn, {}, "\"Missing\", which ZOLTBatters does not have"},
+        {"the rowid as a column", {"ZOLTBatters", {"G", "rowid"}, {{2, {7, 1}}}}, {}, "\"rowid\""},
+        {"a column saying whose row it is", {"ZOLTBatters", {"G", "teamID"}, {{2, {7, "BOS"}}}}, {},
+            "\"teamID\" of ZOLTBatters, which says whose row it is"},
+        {"a column twice", {"ZOLTBatters", {"G", "G"}, {{2, {7, 8}}}}, {}, "the column \"G\" of ZOLTBatters twice"},
+        {"a row of another club", players({{1, {7, 0.5, 1, "0"}}}), {}, "its row 1 of ZOLTBatters is not a row of NYA"},
+        {"a row that is not there", players({{9, {7, 0.5, 1, "0"}}}), {}, "its row 9 of ZOLTBatters"},
+        {"a value its column refuses", players({{2, {nullptr, 0.5, 1, "0"}}}), {}, "refuses"},
+        {"bytes cut off", whole, [](QByteArray& bytes) { bytes.chop(5); }, "it is cut short"},
+        {"bytes after its end", whole, [](QByteArray& bytes) { bytes.append('\0'); }, "past its end"},
+        {"a value of no kind", whole, [&](QByteArray& bytes) { bytes[FirstKind] = 9; }, "no kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        db->execute("DELETE FROM PostedRowsJournal");
+        JournalClubRows(*db, "NYA", {c.rows});
+        if (c.edit) {
+            QByteArray bytes = db->scalar("SELECT Rows FROM PostedRowsJournal WHERE Club = 'NYA'").toBytes();
+            c.edit(bytes);
+            db->execute("UPDATE PostedRowsJournal SET Rows = ? WHERE Club = 'NYA'", {bytes});
+        }
+        const QByteArray entry = db->scalar("SELECT Rows FROM PostedRowsJournal WHERE Club = 'NYA'").toBytes();
+        JournalClubRows(*db, "BOS", {players({{3, {4, 0.2, 2, "0"}}})});
 
-    db->execute("DELETE FROM PostedRowsJournal WHERE Club = 'ZZZ'");
-    JournalClubRows(*db, "NYA", {{QStringLiteral("Gone"), {"G"}, {{1, {1}}}}});
-    EXPECT_THROW(WriteJournalledRows(*db), DbError);
-    EXPECT_EQ(rows(), before);
-    EXPECT_EQ(entries(), 2);
+        const JournalWriting writing = WriteJournalledRows(*db);
+        EXPECT_EQ(writing.written, 1);
+        ASSERT_EQ(writing.damaged.size(), 1u);
+        EXPECT_EQ(writing.damaged[0].club, "NYA");
+        EXPECT_TRUE(writing.damaged[0].why.contains(c.why)) << writing.damaged[0].why.toStdString();
+        EXPECT_EQ(rows().toStdString(),
+            "1 integer:0 real:0.0 integer:0 0\n2 integer:0 real:0.0 integer:0 0\n3 integer:4 real:0.2 integer:2 0");
+        EXPECT_EQ(JournalledClubs(*db), QStringList{"NYA"});
+        EXPECT_EQ(db->scalar("SELECT Rows FROM PostedRowsJournal WHERE Club = 'NYA'").toBytes(), entry);
+        EXPECT_EQ(db->scalar("SELECT G FROM Other").toInt64(), 0);
 
-    // A table that is there but no posting writes: the journal writes into nothing else.
-    db->execute("DELETE FROM PostedRowsJournal WHERE Club = 'NYA'");
-    db->execute("CREATE TABLE Other (G INTEGER)");
-    db->execute("INSERT INTO Other VALUES (0)");
-    JournalClubRows(*db, "NYA", {{QStringLiteral("Other"), {"G"}, {{1, {1}}}}});
-    EXPECT_THROW(WriteJournalledRows(*db), DbError);
-    EXPECT_EQ(rows(), before);
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(db->scalar("SELECT G FROM Other").toInt64(), 0);
-
-    // A posted table's rowid, or a column it lacks, is no column the journal writes.
-    for (const char* column : {"rowid", "Missing"}) {
-        SCOPED_TRACE(column);
-        JournalClubRows(*db, "NYA", {{QStringLiteral("ZOLTBatters"), {"G", column}, {{1, {5, 3}}}}});
-        EXPECT_THROW(WriteJournalledRows(*db), DbError);
-        EXPECT_EQ(rows(), before);
-        EXPECT_EQ(entries(), 2);
+        // Again, the same: nothing of it is ever written, nor taken out but on purpose.
+        EXPECT_EQ(WriteJournalledRows(*db).damaged.size(), 1u);
+        DiscardJournalEntries(*db, {"NYA"});
+        EXPECT_TRUE(JournalledClubs(*db).isEmpty());
+        db->execute("UPDATE ZOLTBatters SET G = 0, Avg = 0, \"2B\" = 0");
     }
+}
+
+// What the user is told of a journal that could not be written: the season's file and each
+// club's entry with why; whole entries a season refuses (here one opened to read only) are
+// written at a later try; discarding takes out only the damaged ones.
+TEST_F(RowJournalTest, WhatIsLeftIsToldWithTheSeasonsFileAndEachClubAndOnlyTheDamagedAreDiscarded)
+{
+    JournalClubRows(*db, "BOS", {players({{3, {4, 0.2, 2, "0"}}})});
+    JournalClubRows(*db, "NYA", {{QStringLiteral("Other"), {"G"}, {{2, {7}}}}});
+    db->execute("PRAGMA query_only = 1");
+    const UnwrittenJournal refused = WriteLeftJournalRows(*db);
+    EXPECT_TRUE(refused.blocksPlay());
+    EXPECT_FALSE(refused.discardable()) << "nothing could be read as damaged while nothing was written";
+    EXPECT_EQ(refused.refused, (QStringList{"BOS", "NYA"}));
+    const QString refusedText = refused.text();
+    EXPECT_TRUE(refusedText.contains(QDir::toNativeSeparators(db->path()))) << refusedText.toStdString();
+    EXPECT_TRUE(refusedText.contains("  BOS and NYA: ")) << refusedText.toStdString();
+    EXPECT_TRUE(refusedText.contains("until they are written")) << refusedText.toStdString();
+    EXPECT_EQ(entries(), 2);
+
+    db->execute("PRAGMA query_only = 0");
+    const UnwrittenJournal damaged = WriteLeftJournalRows(*db);
+    EXPECT_TRUE(damaged.refused.isEmpty());
+    EXPECT_EQ(damaged.damagedClubs(), QStringList{"NYA"});
+    EXPECT_TRUE(damaged.discardable());
+    EXPECT_TRUE(damaged.text().contains("  NYA: its entry is damaged: it names the table \"Other\", which no posting "
+                                        "writes."))
+        << damaged.text().toStdString();
+    EXPECT_TRUE(damaged.discardQuestion().endsWith("the games of NYA added since those rows were last written; the "
+                                                   "clubs' records, the schedule and the game logs keep the games."))
+        << damaged.discardQuestion().toStdString();
+    EXPECT_EQ(rows().split('\n').last().toStdString(), "3 integer:4 real:0.2 integer:2 0");
+
+    JournalClubRows(*db, "BOS", {players({{1, {1, 1.0, 0, "0"}}})}); // whole, written with the discarding
+    EXPECT_FALSE(DiscardDamagedJournalEntries(*db, damaged).blocksPlay());
+    EXPECT_EQ(entries(), 0);
+    EXPECT_FALSE(WriteLeftJournalRows(*db).blocksPlay());
 }
 
 TEST(RowJournalOpening, TheSeasonsOpeningGivesItTheJournalAndWritesWhatARunLeftThere)

@@ -11,6 +11,7 @@
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
+#include "data/schema/RowJournal.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
 #include "game/pregame/windows/frmPreExGame.h"
@@ -19,6 +20,7 @@
 #include "game/season/SeasonRunner.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
+#include "platform/db/FreeDiskSpace.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
@@ -34,6 +36,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace pregame_windows_tests {
 namespace {
@@ -98,6 +103,15 @@ protected:
         auto* window = new frmPreSchedGame(*program, std::move(links));
         window->show();
         return window;
+    }
+    // A game a day from May 1st, the visitors and the home club taking turns at home.
+    std::vector<qint32> addAlternatingGames(int days)
+    {
+        std::vector<qint32> games;
+        for (int day = 1; day <= days; ++day)
+            games.push_back(addGame(QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')),
+                day % 2 ? visitors : home, day % 2 ? home : visitors));
+        return games;
     }
     int playedCount() { return int(db().scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInt64()); }
 
@@ -215,10 +229,7 @@ TEST_F(PreGameWindows, APlayThruNamesTheGameUnderWayNoMoreOftenThanItShowsItsGam
 
 TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
 {
-    std::vector<qint32> games;
-    for (int day = 1; day <= 10; ++day)
-        games.push_back(addGame(QStringLiteral("05/%1/1985").arg(day, 2, 10, QLatin1Char('0')),
-            day % 2 ? visitors : home, day % 2 ? home : visitors));
+    const std::vector<qint32> games = addAlternatingGames(10);
     setRoles(0);
     int started = 0;
     PreGameLinks links;
@@ -279,6 +290,90 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
             std::tie(b.GameID, b.Played, b.VisitorScore, b.HomeScore, b.ResultsLink, b.SavedGameExists))
             << "game " << k;
     }
+}
+
+// Play Thru with the game settings' score sheet and box score on a disk that fills during the
+// third game (the space it reports): the window stops after that game, says which file and why,
+// and the game is posted whole, its schedule row naming no file.
+TEST_F(PreGameWindows, APlayThruOnADiskThatFillsSaysWhichFileAndStops)
+{
+    const std::vector<qint32> games = addAlternatingGames(5);
+    setRoles(0);
+    program->settings.SaveScoreSheet = program->settings.SaveBoxScore = -1;
+    program->settings.ResultsFormat = QStringLiteral("H");
+    int started = 0;
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 5;
+    links.playToSeams = [&](std::uint64_t seed) {
+        if (++started == 3)
+            setFreeDiskSpaceForTests(100);
+        return GameSeams::headless(seed);
+    };
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 5));
+    clickRow(window->grdSched, 1);
+    ASSERT_EQ(window->selection().SelGameID, games.back());
+    boxes().answerNext(MsgAnswer::Yes);
+    window->chkPlayTo->click();
+    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
+        QCoreApplication::processEvents();
+    setFreeDiskSpaceForTests(std::nullopt);
+    ASSERT_FALSE(window->playToRunning());
+    EXPECT_EQ(window->playToGamesPlayed(), 3);
+    EXPECT_EQ(playedCount(), 3);
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    const QString told = boxes().last().text;
+    EXPECT_EQ(boxes().last().title, "Game Results");
+    EXPECT_TRUE(told.contains(QStringLiteral("game %1 (VIS at HOM, 05/03/1985)").arg(games[2]))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromStdString(std::generic_category().message(ENOSPC)))) << told.toStdString();
+    EXPECT_TRUE(told.contains("The game is posted")) << told.toStdString();
+    EXPECT_EQ(db().scalar("SELECT IFNULL(ResultsFile1, '') || IFNULL(ResultsFile2, '') FROM Schedule WHERE GameID = ?",
+                      {games[2]})
+                  .toText(),
+        QString());
+    EXPECT_TRUE(window->cmdCancel->isEnabled());
+    EXPECT_EQ(window->lblResultsMsg->text().section(QLatin1Char('\n'), 1), "3 games played out of 5 scheduled");
+}
+
+// A season whose journal holds an entry it cannot write: each way into a game first asks whether
+// to discard it, and plays nothing unless the person does.
+TEST_F(PreGameWindows, ADamagedJournalIsOfferedForDiscardingBeforeAnyGameIsPlayed)
+{
+    const qint32 last = addGame("05/10/1985", visitors, home);
+    setRoles(0);
+    JournalClubRows(db(), "HOM", {{QStringLiteral("Nowhere"), {"G"}, {{1, {1}}}}});
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 5;
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    clickRow(window->grdSched, 1);
+    ASSERT_EQ(window->selection().SelGameID, last);
+    for (CommandButton* button : {window->chkNext, window->chkPlayTo}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        boxes().shown.clear();
+        boxes().answerNext(MsgAnswer::No);
+        button->click();
+        ASSERT_EQ(boxes().shown.size(), 1u);
+        EXPECT_EQ(boxes().last().title, "Season Statistics Not Written");
+        EXPECT_TRUE(boxes().last().text.contains("HOM: its entry is damaged")) << boxes().last().text.toStdString();
+        EXPECT_TRUE(boxes().last().text.endsWith("the game logs keep the games."));
+        EXPECT_FALSE(window->playToRunning());
+        EXPECT_EQ(openWindow<frmGameLineups>("frmGameLineups"), nullptr);
+        EXPECT_EQ(JournalledClubs(db()), QStringList{"HOM"});
+    }
+
+    // Discarded, the run is asked for and plays.
+    boxes().shown.clear();
+    boxes().answerNext(MsgAnswer::Yes);
+    boxes().answerNext(MsgAnswer::Yes);
+    window->chkPlayTo->click();
+    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().last().title, "Quick Play Selected Games");
+    EXPECT_TRUE(JournalledClubs(db()).isEmpty());
+    EXPECT_EQ(playedCount(), 1);
 }
 
 // The window follows its list game by game and posts each game at once; the tool keeps its own

@@ -1,14 +1,23 @@
-// The quick-play tool run as its own process: it keeps to the data folder's lock, and refuses a
-// last game the schedule does not hold before it plays anything.
+// The quick-play tool run as its own process: it keeps to the data folder's lock, refuses a last
+// game the schedule does not hold before it plays anything, plays nothing on a season whose journal
+// it cannot write unless told to discard the damaged entries, and stops at the first result file
+// it cannot write.
 #include "support/ChartRecipes.h"
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
+#include "data/schema/RowJournal.h"
 #include "platform/db/Database.h"
 #include "platform/sys/SingleInstanceLock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -34,11 +43,16 @@ protected:
             games.push_back(schedule.addScheduledGame(date, visitors.teamIdx, home.teamIdx));
     }
 
-    ToolRun run(const QStringList& more)
+    // The tool with `more`; through `wrapper` (a program and its first arguments) when given.
+    ToolRun run(const QStringList& more, const QStringList& wrapper = {})
     {
         QProcess tool;
-        tool.start(QStringLiteral(TARQUEL_QUICKPLAY),
-            QStringList{"--data-folder", folder.path(), "--season", "Tool Season", "--seed", "5"} + more);
+        QStringList arguments
+            = QStringList{"--data-folder", folder.path(), "--season", "Tool Season", "--seed", "5"} + more;
+        if (wrapper.isEmpty())
+            tool.start(QStringLiteral(TARQUEL_QUICKPLAY), arguments);
+        else
+            tool.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(TARQUEL_QUICKPLAY)} + arguments);
         EXPECT_TRUE(tool.waitForFinished(120000));
         return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardOutput()),
             QString::fromLocal8Bit(tool.readAllStandardError())};
@@ -49,6 +63,18 @@ protected:
         auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
         return season->scalar("SELECT count(*) FROM Schedule WHERE Played <> 0").toInt64();
     }
+
+    // The result files the schedule names for the game.
+    QString namedFiles(qint32 gameId)
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        return season
+            ->scalar(
+                "SELECT IFNULL(ResultsFile1, '') || IFNULL(ResultsFile2, '') FROM Schedule WHERE GameID = ?", {gameId})
+            .toText();
+    }
+
+    QString resultsFolder() const { return folder.data08() + QStringLiteral("/Tool Season/Game Results"); }
 
     TestDataFolder folder;
     std::vector<qint32> games;
@@ -92,4 +118,76 @@ TEST_F(QuickPlayTool, RefusesALastGameItCannotEndOnBeforePlaying)
         EXPECT_TRUE(refused.errors.contains(c.why)) << refused.errors.toStdString();
         EXPECT_EQ(playedGames(), 1) << c.through.toStdString();
     }
+}
+
+TEST_F(QuickPlayTool, PlaysNothingOnAJournalItCannotWriteUntilToldToDiscardTheDamagedEntries)
+{
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        JournalClubRows(*season, "HOM", {{QStringLiteral("Nowhere"), {"G"}, {{1, {1}}}}});
+    }
+    const ToolRun refused = run({"--all"});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.errors.contains(QDir::toNativeSeparators(folder.seasonDbPath(QStringLiteral("Tool Season")))))
+        << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains("HOM: its entry is damaged: it names the table \"Nowhere\""))
+        << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains("--discard-damaged-journal")) << refused.errors.toStdString();
+    EXPECT_EQ(playedGames(), 0);
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        EXPECT_EQ(JournalledClubs(*season), QStringList{"HOM"});
+    }
+
+    const ToolRun discarded = run({"--all", "--discard-damaged-journal"});
+    EXPECT_EQ(discarded.exitCode, 0) << discarded.errors.toStdString();
+    EXPECT_TRUE(discarded.output.contains("discarded the damaged journal entries of HOM"))
+        << discarded.output.toStdString();
+    EXPECT_EQ(playedGames(), 3);
+    auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+    EXPECT_TRUE(JournalledClubs(*season).isEmpty());
+}
+
+// With the shipped settings the tool writes each game's score sheet and box score. On a disk that
+// fills (a small file system of its own for the results, where this machine lets the test mount
+// one), or where the results cannot be written at all, the tool stops at the first file it cannot
+// write, says which and why, and ends in failure; the games it played are posted whole.
+TEST_F(QuickPlayTool, StopsAtTheFirstResultFileItCannotWrite)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    const QStringList smallDisk{unshare, "--mount", "--map-root-user", "sh", "-c",
+        "mount -t tmpfs -o size=48k tmpfs \"$0\" && exec \"$@\"", resultsFolder()};
+    QDir().mkpath(resultsFolder());
+    const bool mounts = !unshare.isEmpty()
+        && QProcess::execute(
+               smallDisk.first(), smallDisk.mid(1, 4) + QStringList{"mount -t tmpfs tmpfs \"$0\"", resultsFolder()})
+            == 0;
+    QString why;
+    ToolRun stopped;
+    if (mounts) {
+        stopped = run({"--all", "--results", "settings"}, smallDisk);
+        why = QString::fromStdString(std::generic_category().message(ENOSPC));
+    } else {
+        // No file system of its own here: the results' folder is a file, and nothing goes into it.
+        QDir(resultsFolder()).removeRecursively();
+        QFile blocker(resultsFolder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        stopped = run({"--all", "--results", "settings"});
+        why = QStringLiteral("cannot be made");
+    }
+    EXPECT_EQ(stopped.exitCode, 1) << stopped.errors.toStdString();
+    EXPECT_TRUE(stopped.output.contains("run ended: a result file could not be written"))
+        << stopped.output.toStdString();
+    EXPECT_TRUE(stopped.output.contains("could not be written, and the run stopped there"))
+        << stopped.output.toStdString();
+    EXPECT_TRUE(stopped.output.contains(QDir::toNativeSeparators(resultsFolder()))) << stopped.output.toStdString();
+    EXPECT_TRUE(stopped.output.contains(why)) << stopped.output.toStdString();
+    EXPECT_TRUE(stopped.output.contains("The game is posted")) << stopped.output.toStdString();
+    const qint64 played = playedGames();
+    EXPECT_GE(played, 1);
+    EXPECT_LT(played, 3) << "the run stopped before the end";
+    EXPECT_TRUE(stopped.output.contains(QStringLiteral("games played: %1 (posted %1)").arg(played)))
+        << stopped.output.toStdString();
+    EXPECT_EQ(namedFiles(games[std::size_t(played - 1)]), QString()) << "the stopped game names no file";
 }

@@ -13,8 +13,16 @@
 
 #include "data/LeagueRulesLoader.h"
 #include "data/SeasonDatabaseUpgrade.h"
+#include "data/UnwrittenJournal.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FreeDiskSpace.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <system_error>
 
 namespace season_runner_tests {
 namespace {
@@ -324,6 +332,136 @@ TEST_F(PlayToRun, ACrashLosesAtMostTheBatchUnderWayWhoseGamesArePlayedAgain)
     EXPECT_EQ(again.gamesPlayed(), 3) << "the lost game and the two never played";
     EXPECT_EQ(playedGames(), games);
     EXPECT_EQ(SeasonBookFaults(db(), 5).join('\n').toStdString(), "");
+}
+
+// A disk that fills during a run (the space it reports running out): the run stops at the first
+// result file it cannot write and says which and why. Its game is posted whole, its schedule row
+// naming no file, whether the run posts each game at once or in batches; the games before keep
+// their files, and no half-written file is left.
+TEST_F(PlayToRun, AResultFileThatCannotBeWrittenStopsTheRunAfterItsGame)
+{
+    std::vector<qint32> games;
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985", "05/13/1985"})
+        games.push_back(addGame(date, visitors, home));
+    readLists();
+    const QString original = db().path();
+    const QString results = program->app.DataPath + "/DATA08/Replay/Game Results";
+    for (int batch : {1, 3}) {
+        SCOPED_TRACE(batch);
+        const QString copy = original + QStringLiteral(".batch%1").arg(batch);
+        Database::open(original)->execute("VACUUM INTO ?", {copy});
+        program->season.SeasonDb = Database::open(copy);
+        program->season.KeptRows.reset();
+        program->gameOver = GameOver{};
+        QDir(results).removeRecursively();
+        readLists();
+        SeasonRunOptions run = options(0);
+        run.postingBatch = batch;
+        run.finish.SaveBoxScore = run.finish.SaveScoreSheet = true;
+        run.finish.Format = QStringLiteral("T");
+        SeasonRunner runner(*program, run);
+        ASSERT_TRUE(runner.playNext());
+        setFreeDiskSpaceForTests(100);
+        const std::optional<PlayedGame> second = runner.playNext();
+        setFreeDiskSpaceForTests(std::nullopt);
+        ASSERT_TRUE(second);
+        EXPECT_TRUE(second->posted);
+        EXPECT_TRUE(runner.ended());
+        EXPECT_EQ(runner.endReason(), RunEnd::FilesNotWritten);
+        EXPECT_EQ(runner.gamesPlayed(), 2);
+        ASSERT_TRUE(runner.endMessage());
+        const QString told = runner.endMessage()->text;
+        EXPECT_TRUE(told.contains(QStringLiteral("game %1 (VIS at HOM, 05/11/1985)").arg(games[1])))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(results))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromStdString(std::generic_category().message(ENOSPC))))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("The game is posted")) << told.toStdString();
+        EXPECT_FALSE(runner.playNext()) << "no game after it";
+
+        EXPECT_EQ(playedGames(), (std::vector<qint32>{games[0], games[1]}));
+        const auto named = [&](qint32 gameId) {
+            return db()
+                .scalar("SELECT IFNULL(ResultsFile1, '') || IFNULL(ResultsFile2, '') FROM Schedule "
+                        "WHERE GameID = ?",
+                    {gameId})
+                .toText();
+        };
+        EXPECT_FALSE(named(games[0]).isEmpty());
+        EXPECT_EQ(named(games[1]), QString());
+        EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the first game's two files";
+        EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
+    }
+}
+
+// A full disk stops the run at a result file, then refuses the players' rows at the run's end:
+// both are told, the games stay posted, the game's roles are the person's again, and the rows are
+// written when the season is next opened.
+TEST_F(PlayToRun, RowsThatCannotBeWrittenAtTheRunsEndAreToldAfterTheFileAndWrittenAtTheNextOpening)
+{
+    std::vector<qint32> games;
+    for (const char* date : {"05/10/1985", "05/11/1985"})
+        games.push_back(addGame(date, visitors, home));
+    readLists();
+    const ManagerRoles before = ManagerRoles::all(false);
+    program->game.Roles = before;
+    db().execute("CREATE TRIGGER full BEFORE UPDATE ON ZOLTBatters BEGIN SELECT RAISE(ABORT, 'the disk is full'); "
+                 "END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 3;
+    run.rereadLists = false;
+    run.finish.SaveBoxScore = true;
+    run.finish.Format = QStringLiteral("T");
+    SeasonRunner runner(*program, run);
+    ASSERT_TRUE(runner.playNext());
+    setFreeDiskSpaceForTests(100);
+    try {
+        runner.playNext();
+        setFreeDiskSpaceForTests(std::nullopt);
+        FAIL() << "the rows were written";
+    } catch (const DbError& error) {
+        setFreeDiskSpaceForTests(std::nullopt);
+        const QString told = error.message();
+        EXPECT_TRUE(told.contains(QStringLiteral("game %1 (VIS at HOM, 05/11/1985)").arg(games[1])))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("The games played are posted, but their players' season rows could not be "
+                                  "written now; they are written when the season is next opened. the disk is full"))
+            << told.toStdString();
+    }
+    EXPECT_EQ(runner.endReason(), RunEnd::FilesNotWritten);
+    EXPECT_EQ(program->game.Roles, before);
+    EXPECT_FALSE(program->pregame.PlayToActive);
+    EXPECT_EQ(playedGames(), games);
+
+    db().execute("DROP TRIGGER full");
+    EXPECT_FALSE(WriteLeftJournalRows(db()).blocksPlay());
+    EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
+}
+
+// A batch whose commit fails (here at the journal of its rows, as a full disk fails it): none of
+// its games is posted, and the failure says so.
+TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysItsGamesWereNotPosted)
+{
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985"})
+        addGame(date, visitors, home);
+    readLists();
+    db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal BEGIN SELECT RAISE(ABORT, 'the disk is "
+                 "full'); END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 2;
+    run.rereadLists = false;
+    SeasonRunner runner(*program, run);
+    ASSERT_TRUE(runner.playNext());
+    try {
+        runner.playNext();
+        FAIL() << "the batch was committed";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().startsWith(
+            "The last 2 games played were not posted; they are played again at the next run. the disk is full"))
+            << error.message().toStdString();
+    }
+    EXPECT_TRUE(playedGames().empty());
+    EXPECT_EQ(SeasonBookFaults(db(), 0).join('\n').toStdString(), "");
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace gamescreenhold {
 
 // Every pause of a play runs the test's step.
@@ -30,6 +32,20 @@ public:
         if (step)
             step();
     }
+};
+
+// Game files in memory that leave what they hold to the test when the closed game screen drops
+// them.
+class KeptGameFiles : public MemoryGameFiles {
+public:
+    explicit KeptGameFiles(std::map<QString, QByteArray>& kept)
+        : kept(kept)
+    {
+    }
+    ~KeptGameFiles() override { kept = files; }
+
+private:
+    std::map<QString, QByteArray>& kept;
 };
 
 class PlayHold : public ::testing::Test {
@@ -53,6 +69,9 @@ protected:
     {
         GameSeams seams = FakeGameSeams::make(fakes);
         fakes.prompter->answers = std::move(answers);
+        auto files = std::make_unique<KeptGameFiles>(savedFiles);
+        fakes.files = files.get();
+        seams.files = std::move(files);
         seams.random = std::make_unique<SeededGameRandom>(seed);
         auto pacer = std::make_unique<StepEveryPause>();
         pauses = pacer.get();
@@ -98,6 +117,8 @@ protected:
         return ids;
     }
 
+    // Before the fixture, which may close a game screen still open at the end.
+    std::map<QString, QByteArray> savedFiles;
     RecordingMainMenu menu;
     FixtureGame fixture;
     FakeGameSeams fakes;
@@ -227,7 +248,7 @@ TEST_F(WatchedGame, QuitGameAsksBetweenPlaysAndCancelGoesOnWatching)
     screen->cmdQuit->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen);
-    EXPECT_EQ(fakes.files->files.size(), 1u) << "the saved game";
+    EXPECT_EQ(savedFiles.size(), 1u) << "the saved game";
     EXPECT_EQ(menu.returns, 1);
     EXPECT_FALSE(game().Modes.SpectatorMode);
 }
@@ -239,7 +260,7 @@ TEST_F(WatchedGame, NoMeansQuitWithoutSavingAndNothingIsAskedOnceTheGameIsOver)
     screen->cmdQuit->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen);
-    EXPECT_TRUE(fakes.files->files.empty());
+    EXPECT_TRUE(savedFiles.empty());
     EXPECT_EQ(menu.returns, 1);
 
     // Another game, watched to its end: Quit Game asks nothing then.

@@ -7,6 +7,7 @@
 #include "platform/db/FreeDiskSpace.h"
 #include "platform/db/WriteAheadLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -267,6 +268,16 @@ TEST_F(WriteAheadLog, ARoomThatTheDiskCannotHoldIsGivenBackAndAFullDiskIsNamed)
         EXPECT_EQ(error.code(), DbErrorCode::DiskFull);
         EXPECT_EQ(error.number(), 3026);
         EXPECT_TRUE(error.message().startsWith("Not enough disk space")) << error.message().toStdString();
+    }
+    // Met inside a transaction or at its commit, the message names the file and nothing of the
+    // statement that met it.
+    try {
+        Transaction batch(*db);
+        fill();
+        batch.commit();
+        FAIL() << "the disk never filled";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.message(), "Not enough disk space for the changes to " + QDir::toNativeSeparators(path));
     }
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players WHERE playerName = 'Sandberg'").toInt64(), 1);
     EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");

@@ -3,6 +3,7 @@
 #include "transfer/excel/ImportSeasonFlow.h"
 
 #include "ImportWorkbookFixture.h"
+#include "app/Startup.h"
 #include "data/SeasonActivation.h"
 #include "league/ArchiveFiles.h"
 #include "platform/db/Database.h"
@@ -14,13 +15,19 @@
 #include "transfer/excel/SheetColors.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace sheetColor;
 
@@ -372,5 +379,47 @@ TEST_F(ExcelImportFlow, AWorkbookWhoseColoursCannotBeReadIsRefusedWithWhy)
     plain.text(4, 2, QStringLiteral("Smith, Ozzie"));
     const XlsxSheet& uncoloured = plain.written();
     EXPECT_TRUE(rowBlocksProblem(uncoloured, FindRowBlocks(uncoloured)).startsWith("No batter or pitcher rows"));
-    EXPECT_TRUE(rowBlocksProblem(book.written(), FindRowBlocks(book.written())).isEmpty());
+    // Each write of the fixture opens its workbook anew, and the sheet read before goes with it.
+    const XlsxSheet& whole = book.written();
+    EXPECT_TRUE(rowBlocksProblem(whole, FindRowBlocks(whole)).isEmpty());
+}
+
+// An import killed between putting its new season in place and listing it (here a fork of the
+// test, held at the listing by a read of the seasons list and killed once the season's file is
+// there): the next start takes the season's folder away, and the sheet imports again.
+TEST_F(ExcelImportFlow, ANewSeasonKilledBeforeItIsListedGoesAtTheNextStart)
+{
+    const XlsxSheet& sheet = book.written();
+    const RowBlocks rows = FindRowBlocks(sheet);
+    const ImportEntries entries = entriesFor(rows, "STL", "Teams1977");
+    const QString seasonFile = folder.seasonDbPath(QStringLiteral("Teams1977"));
+    const QString seasonFolder = QFileInfo(seasonFile).absolutePath();
+
+    auto reader = Database::open(folder.data08() + QStringLiteral("/ZOLT Common.mdb"));
+    reader->execute(QStringLiteral("BEGIN"));
+    reader->scalar(QStringLiteral("SELECT count(*) FROM SeasonsDB"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto own = folder.makeProgram();
+        ExcelSeasonImport killed(*own);
+        killed.ImportTeamSheet(sheet, entries, lowThrow);
+        _exit(0);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(seasonFile) && waited.elapsed() < 60000 && waitpid(child, nullptr, WNOHANG) == 0)
+        QThread::msleep(1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    reader->execute(QStringLiteral("ROLLBACK"));
+    ASSERT_TRUE(QFileInfo::exists(seasonFile)) << "killed before the season was in place";
+    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 0);
+
+    ASSERT_TRUE(OpenCommonFile(*program));
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder));
+    const SheetImportOutcome again = import.ImportTeamSheet(sheet, entries, lowThrow);
+    ASSERT_TRUE(again.ok()) << again.refusal->message.toStdString();
+    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 1);
+    EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList{"ZOLT Teams1977.mdb"});
 }

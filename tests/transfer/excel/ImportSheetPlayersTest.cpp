@@ -327,7 +327,7 @@ TEST(ImportSheetBatters, TheChartWorkbooksCellsAndAHandMadeSheets)
     book.text(6, 2, QStringLiteral("C -2(I)(O)B, 1B+3"));
     book.number(6, 36, 7);
     book.number(6, 37, 12);
-    book.number(6, 40, 6.5);
+    book.number(6, 40, 6);
     book.text(7, 2, QStringLiteral("Rice"));
     book.number(7, 36, 5);
     book.number(8, 1, 11);
@@ -343,7 +343,7 @@ TEST(ImportSheetBatters, TheChartWorkbooksCellsAndAHandMadeSheets)
     EXPECT_DOUBLE_EQ(number(written, "vsLSinglesChance"), 36.0 / 216);
     EXPECT_EQ(number(written, "vsLSOChance"), 0);
     EXPECT_DOUBLE_EQ(number(written, "vsRSinglesChance"), 2.0 / 216) << "no count written: the chart's";
-    EXPECT_DOUBLE_EQ(number(written, "vsRDoublesChance"), 6.5 / 216);
+    EXPECT_DOUBLE_EQ(number(written, "vsRDoublesChance"), 6.0 / 216);
     EXPECT_EQ(text(written, "vsL11"), "G");
     EXPECT_EQ(text(written, "Pos1"), "C");
     EXPECT_EQ(number(written, "Pos1Rating"), -2);
@@ -402,4 +402,80 @@ TEST(ImportSheetPitchers, EachRecordOfANameTakesItsOwnBattingRow)
     const ImportedRow& dayley = pitchers[2];
     EXPECT_EQ(text(dayley, "Pos2"), "C");
     EXPECT_FALSE(dayley.has(QStringLiteral("CatcherIRating")));
+}
+
+// The chances right of each chart, in every one of their columns: a count no chart can hold is
+// refused with its worksheet, row, column and what it may be, and so are counts that together
+// pass the chart's throws; a whole count from 0 to all of them is taken.
+TEST(ImportSheetPlayers, ChancesNoChartCanHoldAreRefusedWithTheirPlace)
+{
+    const struct {
+        const char* row;
+        int sheetRow;
+        int chances;
+        int base;
+    } rows[] = {
+        {"a batter against left-handers", 5, 6, 216},
+        {"a batter against right-handers", 6, 6, 216},
+        {"a starter's pitching", 20, 8, 210},
+        {"a pitcher's batting", 28, 6, 216},
+    };
+    const auto import = [](const XlsxSheet& sheet, int row) {
+        if (row < 20)
+            ImportSheetBatters(sheet, 5, 6, QStringLiteral("NEW"), alwaysLow);
+        else
+            ImportSheetPitchers(sheet, {0, 0, 20, 20, 0, 0}, QStringLiteral("NEW"));
+    };
+    const auto layOut = [](ImportWorkbookFixture& book) {
+        book.text(5, 2, QStringLiteral("Boggs"));
+        book.text(20, 2, QStringLiteral("Tudor"));
+        book.text(28, 2, QStringLiteral("Tudor"));
+    };
+    const QString cannot = QStringLiteral("\nCannot continue with Import");
+    const QString letters = QStringLiteral("AMANAOAPAQARASAT");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        const double impossible[] = {-5, 3.5, 0.25, double(r.base) + 1, 99999, 1e9};
+        for (int at = 0; at < r.chances; ++at) {
+            const int column = 39 + at;
+            for (double value : impossible) {
+                ImportWorkbookFixture book;
+                layOut(book);
+                book.number(r.sheetRow, column, value);
+                const XlsxSheet& sheet = book.written();
+                EXPECT_EQ(refusalOf([&] { import(sheet, r.sheetRow); }),
+                    QStringLiteral("Error with value of Excel cell Row: %1 Column: %2 (%3) of worksheet \"Team\": %4 "
+                                   "is found, a chance there is a whole number of %5ths from 0 to %5")
+                            .arg(r.sheetRow)
+                            .arg(column)
+                            .arg(letters.mid(2 * at, 2), QString::number(value, 'g', 12))
+                            .arg(r.base)
+                        + cannot)
+                    << column << ": " << value;
+            }
+        }
+        // Together: the first column and the last hold more than the chart has.
+        ImportWorkbookFixture over;
+        layOut(over);
+        over.number(r.sheetRow, 39, r.base / 2 + 1);
+        over.number(r.sheetRow, 38 + r.chances, r.base / 2);
+        const XlsxSheet& overSheet = over.written();
+        EXPECT_EQ(refusalOf([&] { import(overSheet, r.sheetRow); }),
+            QStringLiteral("Error with value of Excel cells Row: %1 Columns: 39 to %2 (AM to %3) of worksheet "
+                           "\"Team\": the chances add up to %4 of %5 throws; together they may hold at most %5")
+                    .arg(r.sheetRow)
+                    .arg(38 + r.chances)
+                    .arg(letters.mid(2 * (r.chances - 1), 2))
+                    .arg(r.base + 1)
+                    .arg(r.base)
+                + cannot);
+        // The whole chart, and nothing, are chances it can hold.
+        ImportWorkbookFixture whole;
+        layOut(whole);
+        whole.number(r.sheetRow, 39, r.base - 10);
+        whole.number(r.sheetRow, 40, 10);
+        whole.number(r.sheetRow, 41, 0);
+        const XlsxSheet& wholeSheet = whole.written();
+        EXPECT_EQ(refusalOf([&] { import(wholeSheet, r.sheetRow); }), QString());
+    }
 }

@@ -184,26 +184,44 @@ TEST_F(ExportRunTest, AKillAtAnyPointLeavesTheArchiveAndTheMarksToAgree)
     const struct {
         ExportStep killedAt;
         bool exported; // where the next start leaves the export: done, or undone
+        bool byAnotherExport; // undone by the next export, to another archive, instead of a start
     } cases[] = {
-        {ExportStep::PartWritten, false},
-        {ExportStep::JournalWritten, false},
-        {ExportStep::GamesMarked, true},
-        {ExportStep::ArchiveInPlace, true},
+        {ExportStep::JournalWritten, false, false}, // the part half written
+        {ExportStep::JournalWritten, false, true},
+        {ExportStep::PartWritten, false, false},
+        {ExportStep::PartWritten, false, true},
+        {ExportStep::GamesMarked, true, false},
+        {ExportStep::ArchiveInPlace, true, false},
     };
     for (const auto& kill : cases) {
         SCOPED_TRACE(int(kill.killedAt));
+        SCOPED_TRACE(kill.byAnotherExport ? "the next export, elsewhere" : "the next start");
         db().execute("UPDATE Schedule SET Exported = 0");
         ExportRequest asked = request({first, second});
         writeFile(asked.archivePath, "the earlier archive");
         asked.reached = [&](ExportStep step) {
+            if (step == ExportStep::JournalWritten && kill.killedAt == step) // killed while the part is written
+                writeFile(asked.archivePath + ".part.Xy34Zw", "the part as its writer left it");
             if (step == kill.killedAt)
                 throw Killed{};
         };
         EXPECT_THROW(OpenGameExportFiles(db(), asked), Killed);
 
+        if (kill.byAnotherExport) {
+            ExportRequest elsewhere = request({first});
+            elsewhere.archivePath = seasonFolder() + "/Other games.zip";
+            const ExportOutcome other = OpenGameExportFiles(db(), elsewhere);
+            EXPECT_TRUE(other.exported) << other.failure.toStdString();
+            EXPECT_EQ(QDir(seasonFolder()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
+            EXPECT_EQ(readFile(asked.archivePath), "the earlier archive");
+            EXPECT_EQ(exportedGames(), QStringList{QString::number(first)});
+            QFile::remove(elsewhere.archivePath);
+            continue;
+        }
         // The next start finishes or undoes the run, and removes the copies a stopped import left.
         writeFile(resultsFolder() + "/.BoxScore.htm.part", "an import's copy");
         RecoverGameTransfers(db(), seasonFolder());
+        EXPECT_EQ(QDir(seasonFolder()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
         EXPECT_FALSE(QFile::exists(resultsFolder() + "/.BoxScore.htm.part"));
         EXPECT_FALSE(QFileInfo::exists(gameExportJournalPath(seasonFolder())));
         if (kill.exported) {

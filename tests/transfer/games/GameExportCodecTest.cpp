@@ -234,6 +234,44 @@ TEST(GameExportCodec, FaultsNameTheFileLineAndItem)
         QStringLiteral("ZOLT Batter Export.txt: the file is missing"));
 }
 
+// A player's injury days in the player-state file (a copy's own): none below 0 or beyond a season's
+// days, and those still to serve no further from 0 than that (below 0 is what the posting leaves
+// of an injury served with days to spare), the fault naming the game and the player.
+TEST(GameExportCodec, InjuryDaysOutsideASeasonAreRefusedWithTheGameAndThePlayer)
+{
+    PlayerStateExportRecord state;
+    state.GameID = 7;
+    state.GameDate = QStringLiteral("09/30/1985");
+    state.TeamID = QStringLiteral("BOS");
+    state.PlayerType = QStringLiteral("B");
+    state.PlayerID = 123;
+    const struct {
+        std::int16_t days;
+        std::int16_t remaining;
+        const char* fault; // none when the line reads
+    } cases[] = {
+        {0, 0, nullptr},
+        {366, 366, nullptr},
+        {12, -5, nullptr},
+        {0, -366, nullptr},
+        {-1, 0, "item 8 (InjuredDays), game 7, player 123 of BOS: -1 is outside 0 to 366"},
+        {367, 12, "item 8 (InjuredDays), game 7, player 123 of BOS: 367 is outside 0 to 366"},
+        {12, -367, "item 9 (InjuredDaysRemaining), game 7, player 123 of BOS: -367 is outside -366 to 366"},
+        {12, 32767, "item 9 (InjuredDaysRemaining), game 7, player 123 of BOS: 32767 is outside -366 to 366"},
+    };
+    for (const auto& c : cases) {
+        state.InjuredDays = c.days;
+        state.InjuredDaysRemaining = c.remaining;
+        const auto read = readPlayerStateExportFile(exportLine(state).toUtf8());
+        if (!c.fault) {
+            EXPECT_FALSE(read.fault) << read.fault->describe().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(read.fault) << c.days << " " << c.remaining;
+        EXPECT_EQ(read.fault->describe(), QStringLiteral("ZOLT Player State Export.txt, line 1, ") + c.fault);
+    }
+}
+
 // The tables that bind items to fields: each field once, each kind on a field that holds its range.
 template <class Record> void expectSoundTable(int items)
 {
@@ -269,6 +307,7 @@ TEST(GameExportCodec, EachTableBindsEveryFieldOnceToAKindItCanHold)
     expectSoundTable<ScheduleExportRecord>(100);
     expectSoundTable<BatterExportRecord>(57);
     expectSoundTable<PitcherExportRecord>(56);
+    expectSoundTable<PlayerStateExportRecord>(12);
 }
 
 } // namespace

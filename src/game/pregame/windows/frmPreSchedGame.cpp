@@ -4,7 +4,9 @@
 
 #include "data/SeasonCaption.h"
 #include "data/TourneyMenus.h"
+#include "data/UnwrittenJournalBox.h"
 #include "data/roster/RosterLoading.h"
+#include "game/posting/PostingDriver.h"
 #include "game/pregame/ProbableStarters.h"
 #include "game/pregame/windows/PreGameButtons.h"
 #include "game/seams/GameFiles.h"
@@ -385,6 +387,8 @@ void frmPreSchedGame::chkNext_Click()
     if (runner_)
         return;
     cmdQuitQuickPlay->hide();
+    if (!journalAllowsPlay())
+        return;
     PreGameContext start = context();
     const GameStart outcome = StartScheduledGame(start, selected_, roles.read());
     if (outcome.outcome == GameStartOutcome::Refused) {
@@ -407,6 +411,8 @@ void frmPreSchedGame::chkHostInternet_Click()
     if (runner_ || !links_.hostInternetGame)
         return;
     cmdQuitQuickPlay->hide();
+    if (!journalAllowsPlay())
+        return;
     PreGameContext start = context();
     const GameStart outcome = HostScheduledGame(start, selected_, roles.read());
     if (outcome.outcome == GameStartOutcome::Refused) {
@@ -415,6 +421,11 @@ void frmPreSchedGame::chkHostInternet_Click()
     }
     leaveForGame();
     links_.hostInternetGame(program_);
+}
+
+bool frmPreSchedGame::journalAllowsPlay()
+{
+    return TellUnwrittenJournal(program_, seasonDatabase(program_), WritePostingJournal(program_));
 }
 
 void frmPreSchedGame::leaveForGame()

@@ -82,6 +82,9 @@ private:
     void cmdCancel_Click();
     void refuse(const PreGameRefusal& refusal);
     PreGameContext context();
+    // What the season's journal could not write told, with the choice to discard its damaged
+    // entries: whether a game may be played.
+    bool journalAllowsPlay();
     void leaveForGame();
 
     // frmPreSchedGamePlayTo.cpp

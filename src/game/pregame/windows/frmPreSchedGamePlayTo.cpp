@@ -61,6 +61,8 @@ void frmPreSchedGame::chkPlayTo_Click()
         showRefusal(program_, {NoBallparkText, ScheduledGameTitle, true});
         return;
     }
+    if (!journalAllowsPlay())
+        return;
     if (!askGameQuestion(program_,
             QStringLiteral("Please confirm that you want the computer to Quick Play through selected game.\n"
                            "Click Yes to Quick Play selected game(s), otherwise Click No."),

@@ -7,6 +7,8 @@
 #include "transfer/games/windows/GamesProgress.h"
 
 #include "data/SeasonCaption.h"
+#include "data/UnwrittenJournalBox.h"
+#include "game/posting/PostingDriver.h"
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/db/DbError.h"
@@ -160,6 +162,8 @@ void frmImportGames::importClicked()
             program_, QStringLiteral("There are no games selected for Import"), QLatin1String(GameImportTitle));
         return;
     }
+    if (!TellUnwrittenJournal(program_, seasonDatabase(program_), WritePostingJournal(program_)))
+        return;
     ImportSelectedGames(chosen);
 }
 

@@ -4,6 +4,7 @@
 #include "data/roster/PlayerImages.h"
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/SeasonRecords.h"
+#include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
 #include "transfer/lahman/calibration/KeptPlayerRows.h"
@@ -306,7 +307,7 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
         // A season swapped in whose listing was rolled back goes too.
         if (build.swappedIn()) {
             try {
-                removeUnlistedSeasonBuilds(program.app.DataPath, *program.CommonDb);
+                removeUnlistedSeasons(program.app.DataPath, *program.CommonDb);
             } catch (const std::exception&) {
                 // The next start takes it away.
             }

@@ -5,6 +5,7 @@
 #include "league/seasons/SeasonCreation.h"
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
+#include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "platform/sys/TextFiles.h"
 #include "transfer/lahman/import/YearEffectRows.h"
@@ -28,11 +29,6 @@ namespace {
 // Temporary builds are named so that a later start can find what a crash left.
 constexpr char BuildPrefix[] = "~Lahman import ";
 constexpr char BuildSuffix[] = ".mdb";
-
-// Written into a season's folder before a build takes its place there and removed once the
-// season is listed in SeasonsDB: what a start finds of it was never listed. Its lines: the
-// season's name, and "new" when the build made the folder.
-constexpr char UnlistedMark[] = "~import not yet listed.txt";
 
 // The files SQLite may keep beside a database.
 void removeWithCompanions(const QString& path)
@@ -153,7 +149,7 @@ QString SeasonBuild::swapIn()
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("The folder %1 cannot be made.").arg(folder));
     // A failure after the folder was made takes it away again, with what was written into it.
-    const QString markPath = QDir(folder).filePath(QString::fromLatin1(UnlistedMark));
+    const QString markPath = unlistedSeasonMarkPath(folder);
     auto failInFolder = [&](const QString& why) {
         if (folderIsNew)
             QDir(folder).removeRecursively();
@@ -161,7 +157,7 @@ QString SeasonBuild::swapIn()
             QFile::remove(markPath);
         return fail(why);
     };
-    if (!writeTextFile(markPath, seasonName_ + (folderIsNew ? QStringLiteral("\nnew\n") : QStringLiteral("\n")), false))
+    if (!markSeasonUnlisted(folder, seasonName_, folderIsNew))
         return failInFolder(QStringLiteral("%1 cannot be written.").arg(markPath));
     const QString sourcesPath = QDir(folder).filePath(QString::fromLatin1(DataSourcesFileName));
     const std::optional<QString> oldSources = readTextFile(sourcesPath);
@@ -191,26 +187,7 @@ void SeasonBuild::confirmListed()
 {
     const QString target = seasonDbFilePath(dataPath_, seasonName_);
     if (swappedIn_ && !target.isEmpty())
-        QFile::remove(QDir(QFileInfo(target).absolutePath()).filePath(QString::fromLatin1(UnlistedMark)));
-}
-
-void removeUnlistedSeasonBuilds(const QString& dataPath, Database& common)
-{
-    const QDir folder(data08Path(dataPath));
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir season(folder.filePath(name));
-        const QString markPath = season.filePath(QString::fromLatin1(UnlistedMark));
-        const std::optional<QString> mark = readTextFile(markPath);
-        if (!mark)
-            continue;
-        const QStringList lines = mark->split(QLatin1Char('\n'));
-        const QString seasonName = lines.value(0).isEmpty() ? name : lines.value(0);
-        // A folder the build made holds nothing else; a season's own folder keeps its files.
-        if (!isSeasonNameTaken(common, seasonName) && lines.value(1) == QLatin1String("new"))
-            QDir(season).removeRecursively();
-        else
-            QFile::remove(markPath);
-    }
+        markSeasonListed(QFileInfo(target).absolutePath());
 }
 
 void removeAbandonedSeasonBuilds(const QString& dataPath)

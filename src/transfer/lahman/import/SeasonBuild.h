@@ -61,7 +61,7 @@ public:
     void discard();
     bool swappedIn() const { return swappedIn_; }
     // Once the season is listed in SeasonsDB: the swapped-in season is no longer taken for an
-    // unlisted build (removeUnlistedSeasonBuilds).
+    // unlisted build (removeUnlistedSeasons, league/seasons/UnlistedSeasons.h).
     void confirmListed();
 
     // Year effects the import added to the common database for this season: they stay only
@@ -98,10 +98,3 @@ private:
 // Removes the temporary files of builds that a crash left in DATA08. Run at start-up, before
 // any import can begin.
 void removeAbandonedSeasonBuilds(const QString& dataPath);
-
-// Takes away a season build that was swapped into its folder but whose listing in SeasonsDB a
-// kill or a failed commit undid: the folder it made, with the database and "Data sources.txt".
-// A build into a folder that was there before keeps the files; a listed one stays. Run once the
-// common database is open, before any import can begin. Raises DbError when SeasonsDB cannot be
-// read.
-void removeUnlistedSeasonBuilds(const QString& dataPath, Database& common);
