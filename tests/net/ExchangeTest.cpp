@@ -6,6 +6,9 @@
 
 #include "net/protocol/MessageCodec.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,4 +130,45 @@ TEST(Exchange, EveryMessageCrossesLocalTcpConnections)
     pair.guest->session.quit();
     ASSERT_TRUE(pair.runUntil([&] { return pair.host->session.state().OpponentQuit && !pair.guest->ended.empty(); }));
     EXPECT_FALSE(pair.guest->program.app.InternetGuest);
+}
+
+TEST(Exchange, ASendWhoseEndStartsAPauseDoesNotHideTheEndOfTheNext)
+{
+    // The host's Play: the GGS's completion opens the game screen, whose first throw sends GPR and
+    // then animates it; a lineup's "ACK," goes on to a step that pauses likewise. The next send
+    // must end while that pause runs, over real sockets.
+    const struct {
+        const char* what;
+        MessageCode first;
+        MessageCode next;
+    } cases[] = {
+        {"a completion, then a send waiting for its completion", MessageCode::GGS, MessageCode::GPR},
+        {"an acknowledgement, then a send waiting for its acknowledgement", MessageCode::LVL, MessageCode::LHL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetTimings timings;
+        timings.lineupAck = timings.completion = timings.playCompletion = timings.earlierSends = 1e7;
+        SessionPair pair(SessionPair::Link::Tcp, timings);
+        pair.guest->recordEveryCode();
+        bool nextEnded = false;
+        bool endedInsidePause = false;
+        pair.host->session.send(sampleMessage(c.first), [&](bool) {
+            pair.host->session.send(sampleMessage(c.next), [&](bool completed) { nextEnded = completed; });
+            QEventLoop pause;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, &pause, [&] {
+                pair.timers.runDue();
+                if (nextEnded)
+                    pause.quit();
+            });
+            look.start(5);
+            QTimer::singleShot(5000, &pause, &QEventLoop::quit);
+            pause.exec();
+            endedInsidePause = nextEnded;
+        });
+        ASSERT_TRUE(pair.runUntil([&] { return nextEnded; }));
+        EXPECT_TRUE(endedInsidePause);
+        EXPECT_EQ(pair.guest->handled.size(), 2u);
+    }
 }

@@ -1,14 +1,28 @@
 // A broken or hostile peer costs the guest bounded memory, disk and clicks: floods and oversized
-// frames arrive one frame at a time, as a socket would deliver them, while the queue, the log and
-// the process's peak memory are measured.
+// frames arrive one frame at a time, as a socket would deliver them, or over a real socket from a
+// peer that writes as fast as the kernel takes it, while the queue, the log and the process's
+// peak memory are measured.
 #include "SessionPair.h"
 
 #include "net/protocol/Frame.h"
 #include "net/protocol/InternetLogLines.h"
+#include "platform/net/TcpTransport.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -96,4 +110,56 @@ TEST(HostileInput, AFloodOrAnOversizedFrameCostsBoundedMemoryDiskAndBoxes)
         }
         EXPECT_TRUE(pair.guest->handled.empty()) << "nothing reached a handler";
     }
+}
+
+TEST(HostileInput, AFloodOverTcpWaitsInTheKernelAndCostsBoundedMemory)
+{
+    constexpr qsizetype MiB = 1024 * 1024;
+    ManualTimers timers;
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("DATA08"));
+    NetCopy guest(timers, folder.path(), NetTimings{});
+    guest.session.startJoining(QStringLiteral("Release 13.4"));
+    guest.recordEveryCode();
+    // The game takes nothing meanwhile: the frames wait in the queue until its cap.
+    guest.session.hooks.engineReady = [] { return false; };
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    guest.session.attach(NetChannel::Main, TcpTransport::connectTo(QStringLiteral("127.0.0.1"), server.serverPort()));
+    ASSERT_TRUE(server.waitForNewConnection(10000));
+    const qintptr descriptor = server.nextPendingConnection()->socketDescriptor();
+
+    // The peer, a thread of its own, writes 1 MiB frames as fast as the kernel takes them.
+    const qint64 memoryBefore = peakMemoryKiB();
+    std::atomic<bool> stop = false;
+    std::atomic<int> written = 0;
+    std::thread peer([&] {
+        const QByteArray frame = frameOf("GPR,", MiB - 1) + '\n';
+        for (int k = 0; k < 64 && !stop; ++k) {
+            for (qint64 at = 0; at < frame.size() && !stop;) {
+                const qint64 n = ::write(int(descriptor), frame.constData() + at, std::size_t(frame.size() - at));
+                if (n <= 0)
+                    return;
+                at += n;
+            }
+            ++written;
+        }
+    });
+    qsizetype mostQueued = 0;
+    QElapsedTimer guard;
+    guard.start();
+    while (guest.ended.empty() && guard.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        timers.runDue();
+        mostQueued = std::max(mostQueued, guest.session.queuedBytes());
+    }
+    stop = true;
+    ::shutdown(int(descriptor), SHUT_RDWR);
+    peer.join();
+    EXPECT_EQ(guest.ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+    EXPECT_LE(mostQueued, NetSession::kMaxQueuedBytes);
+    // The queue's 4 MiB, a frame in the splitter and the peer's own: what the socket reads
+    // ahead stays out of memory (read whole, the kernel's megabytes came in at once).
+    if (memoryBefore > 0)
+        EXPECT_LT(peakMemoryKiB() - memoryBefore, 10 * 1024) << "KiB more at the peak, " << written << " frames";
 }

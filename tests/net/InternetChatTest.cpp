@@ -141,6 +141,35 @@ TEST(InternetChat, NoticesGoOnTopAndAllButTwoMakeTheCopyWait)
     EXPECT_TRUE(copies.guestSounds[0].endsWith("/Sound Files/Gamebeep.wav"));
 }
 
+TEST(InternetChat, AWaitingNoticeIsOverWithTheAnswerItAnnouncedOrTheOpponentsNextPlay)
+{
+    using C = MessageCode;
+    const struct {
+        const char* notice;
+        std::vector<MessageCode> over;
+    } cases[] = {
+        {"Opponent pending Defensive Decision", {C::GDV, C::GDH, C::GPR, C::GSR}},
+        {"Opponent pending Mgr Decision", {C::GMD, C::GBR, C::GPR, C::GSR}},
+        {"Opponent pending second Bunt attempt", {C::GBT, C::GPS, C::GPR}},
+        {"Opponent is viewing the Game Play Lineups screen.", {C::LVL, C::LHL, C::GCY, C::GPR}},
+        {"Opponent pending Lineup Change", {C::LVL, C::LHL, C::GSR}},
+        {"Something no table lists", {C::GPR, C::LVL}},
+        {"Opponent has issued intentional walk", {}},
+        {"Game Control Request Denied", {}},
+    };
+    const std::vector<MessageCode> notOver{C::LCC, C::PSV, C::VPR, C::CG, C::RCG, C::SPS};
+    for (const auto& c : cases) {
+        for (MessageCode code : c.over)
+            EXPECT_TRUE(InternetChat::noticeOver(QLatin1String(c.notice), code))
+                << c.notice << " " << codeText(code).constData();
+        for (MessageCode code : notOver)
+            EXPECT_FALSE(InternetChat::noticeOver(QLatin1String(c.notice), code))
+                << c.notice << " " << codeText(code).constData();
+    }
+    EXPECT_FALSE(InternetChat::noticeOver(QStringLiteral("Opponent pending Lineup Change"), C::GMD))
+        << "another decision's answer";
+}
+
 TEST(InternetChat, TheOpponentsLineupMessageEndsTheWait)
 {
     for (MessageCode code : {MessageCode::LVL, MessageCode::LHL}) {

@@ -416,7 +416,7 @@ TEST(InternetGame, AfterATwoStrikeFoulBuntOnlyTheBattingSidesCopyAsksAndTheOther
     }
 }
 
-TEST(InternetGame, ANoticeMakesTheOtherCopyWaitUntilTheOpponentsNextStateOrPlay)
+TEST(InternetGame, ANoticeMakesTheOtherCopyWaitUntilTheOpponentsNextStateOrPlayAndThenLeaves)
 {
     TwoCopies copies;
     copies.connect(12, RunnerChoices::Plain, QStringLiteral("V"));
@@ -439,13 +439,17 @@ TEST(InternetGame, ANoticeMakesTheOtherCopyWaitUntilTheOpponentsNextStateOrPlay)
     copies.host.play->sendSanityResult();
     copies.settle();
     EXPECT_FALSE(waiting) << "the state ended the wait";
+    EXPECT_EQ(guestChat.opponentActions().lines(), QStringList{QStringLiteral("Opponent has issued intentional walk")})
+        << "what the notice announced is over";
 
     copies.host.play->send(QStringLiteral("CG,Opponent pending Lineup Change"));
     copies.settle();
     EXPECT_TRUE(waiting);
+    EXPECT_EQ(guestChat.opponentActions().lines().size(), 2);
     ASSERT_TRUE(copies.move());
     copies.settle();
     EXPECT_FALSE(waiting) << "the play ended the wait";
+    EXPECT_EQ(guestChat.opponentActions().lines(), QStringList{QStringLiteral("Opponent has issued intentional walk")});
     EXPECT_EQ(gameRecord(copies.host.game()), gameRecord(copies.guest.game()));
 }
 

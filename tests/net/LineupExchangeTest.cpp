@@ -4,11 +4,13 @@
 
 #include "game/lineup/InGameChange.h"
 #include "game/lineup/LineupEditing.h"
+#include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowState.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "net/ingame/LineupControl.h"
 #include "net/ingame/LineupExchange.h"
 #include "net/protocol/MessageCodec.h"
+#include "support/NetGameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +71,25 @@ struct ExchangeCopies : TwoCopies {
         ASSERT_TRUE(applied);
     }
 
+    // At least `plays` moves in, at a pitch.
+    void playToAPitch(int plays)
+    {
+        for (int i = 0; i < plays || host.game().play.SheetCode != ChartSheet::Pitcher; ++i) {
+            ASSERT_LT(i, 200);
+            ASSERT_TRUE(move());
+            settle();
+        }
+    }
+
     // Delivers the main channel's messages, the side channel's held back, until `done`.
     void pumpMainUntil(const std::function<bool()>& done)
     {
         for (int i = 0; i < 1000 && !done(); ++i) {
             while (mainPipe.pump() || timers.runOne()) { }
+            // The clock stays where it is once `done` holds: moving it on would run the
+            // deadlines of sends still on their way on the side channel.
+            if (done())
+                break;
             if (const auto next = timers.nextDue())
                 timers.now = std::max(timers.now, *next);
         }
@@ -101,28 +117,6 @@ struct ExchangeCopies : TwoCopies {
     std::vector<std::unique_ptr<LineupControl>> controls;
 };
 
-std::int32_t benchPitcher(const GameSide& team)
-{
-    for (const PitcherRecord& pitcher : team.Pitchers) {
-        const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
-            [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
-        if (!used && pitcher.playerID != team.LineupDetails.PitcherID)
-            return pitcher.playerID;
-    }
-    return 0;
-}
-
-std::int32_t benchBatter(const GameSide& team)
-{
-    for (const BatterRecord& batter : team.Batters) {
-        const bool played = std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
-            [&](const GameBatterEntry& line) { return line.PlayerID == batter.playerID; });
-        if (!played)
-            return batter.playerID;
-    }
-    return 0;
-}
-
 TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther)
 {
     ExchangeCopies copies(21, QStringLiteral("V"));
@@ -146,7 +140,7 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     const Side fielding = hostGame.fieldingSide();
     GameCopy& fielder = copies.managing(fielding);
     ASSERT_TRUE(fielder.play->holdsControl());
-    const std::int32_t reliever = benchPitcher(hostGame.side(fielding));
+    const std::int32_t reliever = restedPitcher(hostGame.side(fielding));
     ASSERT_NE(reliever, 0);
     copies.change(fielding, [&](LineupEdit& edit) {
         const EditOutcome outcome = DropOnLineup(edit, 10, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false);
@@ -202,11 +196,9 @@ TEST(LineupExchange, AfterTheBattingSidesChangeTheFieldingCopyThrowsOnlyOnceCont
     copies.startGame();
     GameState& hostGame = copies.host.game();
     // A few plays in, at a pitch, with control where the rule puts it (nobody asked for it).
-    for (int i = 0; i < 5 || hostGame.play.SheetCode != ChartSheet::Pitcher; ++i) {
-        ASSERT_LT(i, 200);
-        ASSERT_TRUE(copies.move());
-        copies.settle();
-    }
+    copies.playToAPitch(5);
+    if (HasFatalFailure())
+        return;
     const Side batting = hostGame.battingSide();
     GameCopy& batter = copies.managing(batting);
     GameCopy& fielder = &batter == &copies.host ? copies.guest : copies.host;
@@ -235,6 +227,82 @@ TEST(LineupExchange, AfterTheBattingSidesChangeTheFieldingCopyThrowsOnlyOnceCont
     copies.fillPositionOnTakingTheField(up, replacedPosition.trimmed());
     copies.playToTheEnd();
     EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
+}
+
+TEST(LineupExchange, APitcherWhoMustComeOutIsChangedWithControlHeldWhileTheOtherCopyThrowsNothing)
+{
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(std::string("guest manages ") + guestSide);
+        ExchangeCopies copies(29, QLatin1String(guestSide));
+        // A reliever comes out after one out.
+        for (GameCopy* copy : {&copies.host, &copies.guest})
+            copy->program->rules.RelieverMaxIPOuts = 1;
+        copies.startGame();
+        GameState& hostGame = copies.host.game();
+        copies.playToAPitch(3);
+        if (HasFatalFailure())
+            return;
+        const Side fielding = hostGame.fieldingSide();
+        const std::int32_t reliever = restedPitcher(hostGame.side(fielding), QStringLiteral("R"));
+        ASSERT_NE(reliever, 0);
+        copies.change(fielding, [&](LineupEdit& edit) {
+            ASSERT_TRUE(DropOnLineup(edit, 10, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false).changed);
+        });
+        if (HasFatalFailure())
+            return;
+
+        // Each pitcher who must come out, as his line stood when the game demanded the change.
+        std::vector<UsedPitcherSlot> leaving;
+        copies.lineupChange = [&](GameCopy& copy, const NextInput& next) {
+            if (next.reason != LineupChangeReason::PitcherLimit || !copy.play->manages(next.side))
+                return false;
+            GameCopy& other = &copy == &copies.host ? copies.guest : copies.host;
+            if (other.engine->nextInput().kind == NextInput::Kind::LineupChange) {
+                other.engine->lineupChangeCancelled();
+                other.engine->runPending();
+            }
+            copies.settle();
+            EXPECT_TRUE(copy.play->holdsControl()) << "the copy that makes the change holds control";
+            EXPECT_FALSE(other.play->holdsControl());
+            EXPECT_TRUE(other.play->control().waitsForOpponentChange);
+            EXPECT_FALSE(other.play->control().playEnabled || other.play->control().requestShown);
+            // The other copy's person presses play meanwhile: nothing is thrown.
+            const long thrown = other.engine->throwsMade();
+            other.engine->playControl(PlayControl::roll());
+            copies.settle();
+            EXPECT_EQ(other.engine->throwsMade(), thrown);
+
+            const UsedPitcherSlot tired = copy.game().side(next.side).UsedPitchers.back();
+            EXPECT_TRUE(tired.MustBeReplaced);
+            const std::int32_t fresh = restedPitcher(copy.game().side(next.side), QStringLiteral("R"));
+            if (fresh == 0)
+                return false;
+            leaving.push_back(tired);
+            copies.change(
+                next.side,
+                [&](LineupEdit& edit) {
+                    ASSERT_TRUE(
+                        DropOnLineup(edit, LineupPitcherRow, DraggedPlayer{fresh, QStringLiteral("P"), {}, 0}, false)
+                            .changed);
+                },
+                true);
+            EXPECT_FALSE(other.play->control().waitsForOpponentChange) << "the change arrived";
+            return true;
+        };
+        copies.playToTheEnd();
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(leaving.empty()) << "a reliever reached his limit";
+        // No batter faced a pitcher after the game demanded that he come out.
+        for (const UsedPitcherSlot& tired : leaving)
+            for (GameCopy* copy : {&copies.host, &copies.guest})
+                for (Side side : BothSides)
+                    for (const UsedPitcherSlot& line : copy->game().side(side).UsedPitchers)
+                        if (line.PitcherID == tired.PitcherID) {
+                            EXPECT_EQ(line.BF, tired.BF) << line.PitcherName.toStdString();
+                            EXPECT_EQ(line.IPOuts, tired.IPOuts) << line.PitcherName.toStdString();
+                        }
+    }
 }
 
 TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing)
@@ -268,7 +336,7 @@ TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing
         for (GameCopy* copy : {&copies.host, &copies.guest}) {
             GameSide& home = copy->game().Home;
             UsedPitcherSlot gone;
-            gone.PitcherID = benchPitcher(home);
+            gone.PitcherID = restedPitcher(home);
             home.UsedPitchers.insert(home.UsedPitchers.begin(), gone);
         }
         const QString before = gameRecord(guestGame);

@@ -145,7 +145,8 @@ struct LineupCopy {
     LineupScreenInternet* internet = nullptr;
 };
 
-std::int32_t benchPitcher(const GameSide& team);
+// A pitcher who has not pitched in the game, of `pitcherType` when one is given.
+std::int32_t benchPitcher(const GameSide& team, const QString& pitcherType = {});
 QString pitcherName(const GameSide& team, std::int32_t id);
 
 // The change the game asks of a side: a slot without a fielding position takes the one left open,
@@ -356,12 +357,13 @@ TEST(LineupScreenInternet, CancelBeforeTheGameTellsTheOpponentAndEndsTheSession)
     EXPECT_TRUE(copies.host.program().net.OpponentQuit);
 }
 
-std::int32_t benchPitcher(const GameSide& team)
+std::int32_t benchPitcher(const GameSide& team, const QString& pitcherType)
 {
     for (const PitcherRecord& pitcher : team.Pitchers) {
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
-        if (!used && pitcher.playerID != team.LineupDetails.PitcherID)
+        if (!used && pitcher.playerID != team.LineupDetails.PitcherID
+            && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType))
             return pitcher.playerID;
     }
     return 0;
@@ -493,6 +495,90 @@ TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachThe
     EXPECT_FALSE(batter.play()->holdsControl());
     EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
     copies.playUntil([] { return true; });
+}
+
+TEST(LineupScreenInternet, APitcherWhoMustComeOutIsChangedInTheWindowOfHisCopyWhileTheOtherWaits)
+{
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(std::string("guest manages ") + guestSide);
+        TwoWindows copies{QLatin1String(guestSide)};
+        for (LineupCopy* copy : {&copies.host, &copies.guest})
+            copy->program().rules.RelieverMaxIPOuts = 1;
+        copies.startGame();
+        ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+        GameState& hostGame = copies.host.game();
+        const auto atPitch = [&] {
+            return hostGame.play.SheetCode == ChartSheet::Pitcher
+                && copies.managing(hostGame.fieldingSide()).play()->holdsControl();
+        };
+        copies.playUntil(atPitch);
+        if (HasFatalFailure())
+            return;
+        // A reliever comes in: he must come out after his first out.
+        const Side fielding = hostGame.fieldingSide();
+        LineupCopy& manager = copies.managing(fielding);
+        LineupCopy& other = copies.other(manager);
+        const QString reliever
+            = pitcherName(hostGame.side(fielding), benchPitcher(hostGame.side(fielding), QStringLiteral("R")));
+        ASSERT_FALSE(reliever.isEmpty());
+        openLineupWindow(manager);
+        copies.settle();
+        dragToLineup(*manager.window, reliever, LineupPitcherRow);
+        manager.window->cmdPlay->click();
+        copies.settle();
+        ASSERT_EQ(hostGame.side(fielding).LineupDetails.PitcherName, reliever);
+
+        QString outsShownWithTheBox;
+        manager.fakes.prompter->whileAsked = [&](const Prompt& prompt) {
+            if (prompt.id == QLatin1String("PitcherFatigue"))
+                outsShownWithTheBox = manager.screen()->lblOuts->text();
+        };
+        for (int moves = 0; !manager.window->isVisible(); ++moves) {
+            ASSERT_LT(moves, 60) << "the reliever never recorded an out";
+            ASSERT_FALSE(other.window->isVisible());
+            LineupCopy* holder = copies.host.screen()->cmdPlay->isEnabled() ? &copies.host : &copies.guest;
+            ASSERT_TRUE(holder->screen()->cmdPlay->isEnabled()) << "after move " << moves;
+            holder->screen()->cmdPlay->click();
+            copies.settle();
+        }
+        ASSERT_EQ(manager.screen()->engine().nextInput().reason, LineupChangeReason::PitcherLimit);
+        // Told, with control taken, the opponent told and the pause after it, the window opened.
+        EXPECT_EQ(manager.fakes.prompter->asked.back().id, QStringLiteral("PitcherFatigue"));
+        EXPECT_EQ(outsShownWithTheBox.toStdString(), QStringLiteral("Outs: %1").arg(hostGame.Outs).toStdString())
+            << "the out that brought it";
+        EXPECT_TRUE(green(manager.screen()->shapInternetControl));
+        EXPECT_TRUE(manager.play()->holdsControl());
+        ASSERT_FALSE(manager.fakes.pacer->asked.empty());
+        EXPECT_EQ(manager.fakes.pacer->asked.back(), std::make_pair(2.5, PauseKind::Internet));
+        EXPECT_TRUE(other.program().net.WaitingForOpponent) << "told: Opponent pending Lineup Change";
+        // The other copy waits: nothing to press, and a throw it is asked for makes nothing.
+        EXPECT_FALSE(other.play()->holdsControl());
+        EXPECT_FALSE(green(other.screen()->shapInternetControl));
+        EXPECT_TRUE(other.screen()->lblPleaseWait->isVisible());
+        for (QWidget* control :
+            {static_cast<QWidget*>(other.screen()->cmdPlay), static_cast<QWidget*>(other.screen()->chkInternetControl),
+                static_cast<QWidget*>(other.screen()->chkLineup)})
+            EXPECT_FALSE(control->isVisible() && control->isEnabled()) << control->objectName().toStdString();
+        const long thrown = other.screen()->engine().throwsMade();
+        other.screen()->engine().playControl(PlayControl::roll());
+        copies.settle();
+        EXPECT_EQ(other.screen()->engine().throwsMade(), thrown);
+        EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(copies.guest.game()).toStdString());
+
+        const std::int16_t facedByReliever = hostGame.side(fielding).UsedPitchers.back().BF;
+        completeForcedChange(manager);
+        copies.settle();
+        EXPECT_FALSE(manager.window->isVisible());
+        EXPECT_NE(hostGame.side(fielding).LineupDetails.PitcherName, reliever);
+        EXPECT_FALSE(other.program().net.WaitingForOpponent);
+        EXPECT_FALSE(other.screen()->lblPleaseWait->isVisible());
+        EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(copies.guest.game()).toStdString());
+        copies.playUntil([] { return true; });
+        for (LineupCopy* copy : {&copies.host, &copies.guest})
+            for (const UsedPitcherSlot& line : copy->game().side(fielding).UsedPitchers)
+                if (line.PitcherName == reliever)
+                    EXPECT_EQ(line.BF, facedByReliever) << "no batter faced him after he had to leave";
+    }
 }
 
 TEST(LineupScreenInternet, RestingPitchersReleasedByOneWindowAreReleasedOnTheOtherCopy)

@@ -142,6 +142,7 @@ TEST(Session, EachCompletionIsMatchedToItsOwnFrame)
     session.send(sampleMessage(MessageCode::GBR), [&](bool ok) { gbr = ok; }); // sequence 3
     ASSERT_EQ(writes.size(), 2u);
     wire->events.written(bytesOf(writes, 1));
+    timers.runDue(); // a completion is taken up on a turn of its own
     EXPECT_EQ(gdv, 1);
     EXPECT_EQ(gbr, -1); // the later send is still out
 
@@ -176,11 +177,14 @@ TEST(Session, WaitForInternetReplyWatchesTheFiveSendsBeforeAndThenGoesOn)
     session.send(sampleMessage(MessageCode::GDV), [&](bool ok) { gdv = ok; });
     EXPECT_EQ(writes.size(), 6u); // waits for 6 down to 2
     wire->events.written(bytesOf(writes, 4)); // 2 to 5 out; 6 still pending
+    timers.runDue();
     EXPECT_EQ(writes.size(), 6u);
     wire->events.written(bytesOf(writes, 5)); // 6 out; 7 is not watched
+    timers.runDue();
     ASSERT_EQ(writes.size(), 7u);
     EXPECT_EQ(writes.back(), encodeMessage(sampleMessage(MessageCode::GDV)) + '\n');
     wire->events.written(bytesOf(writes, 7));
+    timers.runDue();
     EXPECT_EQ(gdv, 1);
     EXPECT_TRUE(fakes.messages->shown.empty());
 

@@ -15,12 +15,17 @@
 
 #include <algorithm>
 
-std::int32_t restedPitcher(const GameSide& team)
+std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType)
 {
+    // A pitcher may have a starter's and a reliever's record of one name: either is the same man.
+    const auto sameMan = [](const PitcherRecord& pitcher, std::int32_t id, const QString& name) {
+        return pitcher.playerID == id || pitcher.playerName.trimmed() == name.trimmed();
+    };
     for (const PitcherRecord& pitcher : team.Pitchers) {
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
-            [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
-        if (!used && pitcher.playerID != team.LineupDetails.PitcherID)
+            [&](const UsedPitcherSlot& slot) { return sameMan(pitcher, slot.PitcherID, slot.PitcherName); });
+        if (!used && !sameMan(pitcher, team.LineupDetails.PitcherID, team.LineupDetails.PitcherName)
+            && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType))
             return pitcher.playerID;
     }
     return 0;

@@ -37,8 +37,6 @@ void CopyProcess::start()
 {
     QStringList arguments{host_ ? QStringLiteral("--host") : QStringLiteral("--guest"), QStringLiteral("--port"),
         QString::number(port_), QStringLiteral("--out"), folder_};
-    if (!host_)
-        arguments << QStringLiteral("--scripted");
     arguments << options;
     process_.start(QStringLiteral(TARQUEL_NET_COPY), arguments);
     process_.waitForStarted(30000);

@@ -4,10 +4,13 @@
 // picks the season's first game and hosts it through the pre-game and host windows; the guest's
 // joins through the join window; every question is answered in its real box after a delay. One
 // person presses play whenever its copy may throw and takes each question's default answer, the
-// other answers from its script; both copies must end with the same box score, play-by-play and
-// posted rows, the game posted once.
+// other answers from its script. Both seatings play at once, each a whole game at the pace of a
+// new data folder: the guest on the visiting side (the host throws the game's first play) and
+// on the home side (the guest killed in the third inning and started again). Both copies must
+// end with the same box score, play-by-play and posted rows, the game posted once.
 #include "twoprocess/CopyProcess.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -15,11 +18,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace {
 
-// Generous: a game takes a minute or two, more on a loaded machine.
-constexpr double kGameSeconds = 420;
+// Generous: a game at this pace takes about ten minutes, more on a loaded machine.
+constexpr double kGameSeconds = 1500;
+
+// The pace of the game screen as a new data folder ships it (the field animated, the result
+// shown for a second, game and dice sounds through SDL's dummy driver, one-click play), but for
+// two settings a person changes in Game Play Settings: the fastest animation and a second's wait
+// for the opponent's eyes in place of five, so that a game takes minutes, not a quarter hour.
+const QStringList kPace{QStringLiteral("--opponent-wait"), QStringLiteral("1"), QStringLiteral("--animation-speed"),
+    QStringLiteral("0.33")};
 
 // The posted rows without the lines of the columns `columns` matches.
 QString withoutColumns(const QString& posted, const QRegularExpression& columns)
@@ -112,115 +125,197 @@ void expectNoFaults(const CopyProcess& copy)
         ADD_FAILURE() << fault.toStdString() << "\n" << copy.tail().toStdString();
 }
 
-class TwoProcesses : public ::testing::Test {
-protected:
-    TwoProcesses()
-        : port(freePortPair())
-        , host(true, folder.path(), port)
-        , guest(false, folder.path(), port)
-    {
-    }
+// A change the game demanded of a side, from the box of the copy that makes it ("Must be
+// replaced", "is injured") until the other copy has its lineup, and the plays the other copy
+// sent meanwhile (the GPR, IBB or GSR frames the changing copy received): there must be none.
+struct DemandedChange {
+    QString box;
+    QStringList playsMeanwhile;
+};
 
-    // A failed run keeps its journals and data folders to read.
-    void TearDown() override
-    {
-        if (HasFailure()) {
-            folder.setAutoRemove(false);
-            std::printf("kept in %s\n", qPrintable(folder.path()));
-        }
+std::vector<DemandedChange> demandedChanges(const CopyProcess& changer, const CopyProcess& other)
+{
+    const std::vector<JournalLine> mine = changer.journal();
+    const std::vector<JournalLine> theirs = other.journal();
+    // A received frame's text: its time in microseconds, the channel and the frame's start.
+    const auto frameOf = [](const JournalLine& line) { return line.text.section(QLatin1Char(' '), 2); };
+    std::vector<DemandedChange> changes;
+    for (const JournalLine& box : mine) {
+        if (box.kind != QLatin1String("box")
+            || !(
+                box.text.contains(QLatin1String("Must be replaced")) || box.text.contains(QLatin1String("is injured"))))
+            continue;
+        qint64 arrived = std::numeric_limits<qint64>::max();
+        for (const JournalLine& line : theirs)
+            if (line.kind == QLatin1String("received") && line.ms > box.ms
+                && (frameOf(line).startsWith(QLatin1String("LVL,"))
+                    || frameOf(line).startsWith(QLatin1String("LHL,")))) {
+                arrived = line.ms;
+                break;
+            }
+        DemandedChange change{box.text.section(QStringLiteral(" | "), 0, 1), {}};
+        for (const JournalLine& line : mine)
+            if (line.kind == QLatin1String("received") && line.ms > box.ms && line.ms < arrived
+                && QStringList{"GPR,", "IBB,", "GSR,"}.contains(frameOf(line).left(4)))
+                change.playsMeanwhile << frameOf(line);
+        changes.push_back(change);
     }
+    return changes;
+}
 
-    bool bothFinished(double seconds)
+// One game between two copies, each with its own data folder under `folder`.
+struct CopyPair {
+    CopyPair(const QString& root, const char* name)
+        : folder(root + QLatin1Char('/') + QLatin1String(name))
+        , port(freePortPair())
+        , host(true, folder, port)
+        , guest(false, folder, port)
     {
-        return waitFor(seconds, [this] { return host.finished() && guest.finished(); });
     }
+    bool finished() const { return host.finished() && guest.finished(); }
     std::string tails() const { return (host.tail() + QLatin1Char('\n') + guest.tail()).toStdString(); }
+    // The inning of the guest's last state line; 0 before the game.
+    int guestInning() const
+    {
+        const QStringList states = guest.journalTexts(QStringLiteral("state"));
+        return states.isEmpty() ? 0 : states.back().section(QLatin1Char(' '), 0, 0).toInt();
+    }
 
-    QTemporaryDir folder;
+    QString folder;
     quint16 port;
     CopyProcess host;
     CopyProcess guest;
 };
 
-} // namespace
+class TwoProcesses : public ::testing::Test {
+protected:
+    // A failed run keeps its journals and data folders to read.
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            root.setAutoRemove(false);
+            std::printf("kept in %s\n", qPrintable(root.path()));
+        }
+    }
 
-TEST_F(TwoProcesses, AHostAndAGuestPlayAWholeGameWithTheSameBoxScoreAndOnePosting)
+    QTemporaryDir root;
+};
+
+// What both copies of a finished game must agree on, and what each left behind.
+void expectTheSameGamePostedOnce(const CopyPair& pair, bool guestRestarted)
 {
-    ASSERT_NE(port, 0);
-    // Yellow X's that hurt players, so that the game has lineup changes to make and to tell; the
-    // guest looks at the host's standings once through the game screen's link.
-    host.options << QStringLiteral("--injuries");
-    guest.options << QStringLiteral("--injuries") << QStringLiteral("--report-link");
-    host.start();
-    guest.start();
-    ASSERT_TRUE(bothFinished(kGameSeconds)) << tails();
-    EXPECT_EQ(host.exitCode(), 0) << tails();
-    EXPECT_EQ(guest.exitCode(), 0) << tails();
-    ASSERT_TRUE(host.journalHas(QStringLiteral("done")) && guest.journalHas(QStringLiteral("done"))) << tails();
+    const CopyProcess& host = pair.host;
+    const CopyProcess& guest = pair.guest;
+    EXPECT_EQ(host.exitCode(), 0) << pair.tails();
+    EXPECT_EQ(guest.exitCode(), 0) << pair.tails();
+    ASSERT_TRUE(host.journalHas(QStringLiteral("done")) && guest.journalHas(QStringLiteral("done"))) << pair.tails();
     expectNoFaults(host);
     expectNoFaults(guest);
-    EXPECT_TRUE(host.journalTexts(QStringLiteral("lost")).isEmpty()) << tails();
-    EXPECT_TRUE(guest.journalTexts(QStringLiteral("lost")).isEmpty()) << tails();
-
     const QString record = host.result(QStringLiteral("record"));
-    ASSERT_FALSE(record.isEmpty()) << tails();
+    ASSERT_FALSE(record.isEmpty()) << pair.tails();
     EXPECT_EQ(guest.result(QStringLiteral("record")), record);
     EXPECT_EQ(guest.result(QStringLiteral("narrative")), host.result(QStringLiteral("narrative")));
     const QString posted = host.result(QStringLiteral("posted"));
     expectPostedOnce(posted);
-    EXPECT_EQ(withoutResultFiles(guest.result(QStringLiteral("posted"))), withoutResultFiles(posted));
+    const QString guestPosted = withoutResultFiles(guest.result(QStringLiteral("posted")));
+    if (guestRestarted)
+        EXPECT_EQ(withoutInjuries(guestPosted), withoutInjuries(withoutResultFiles(posted)));
+    else
+        EXPECT_EQ(guestPosted, withoutResultFiles(posted));
 
-    // The guest read the host's standings page, not the warning that it is missing.
-    EXPECT_EQ(guest.journalTexts(QStringLiteral("window")).filter(QStringLiteral("frmGuestReportPage")).size(), 1)
-        << tails();
-    EXPECT_TRUE(guest.journalTexts(QStringLiteral("box")).filter(QStringLiteral("Report not available")).isEmpty());
-    // The players hurt were replaced at the lineup window, and the other copy was told.
+    // Each change the game demanded was made by the copy that manages the side while the other
+    // copy threw nothing; the other copy was told and waited.
+    int demanded = 0;
+    for (const auto& [changer, other] : {std::pair{&host, &guest}, std::pair{&guest, &host}})
+        for (const DemandedChange& change : demandedChanges(*changer, *other)) {
+            ++demanded;
+            EXPECT_TRUE(change.playsMeanwhile.isEmpty())
+                << change.box.toStdString() << ": " << change.playsMeanwhile.join(QLatin1Char(' ')).toStdString();
+        }
+    EXPECT_GT(demanded, 0) << "a pitcher who had to come out or a player hurt";
+    const QStringList fatigue = (host.journalTexts(QStringLiteral("box")) + guest.journalTexts(QStringLiteral("box")))
+                                    .filter(QStringLiteral("Must be replaced"));
+    EXPECT_FALSE(fatigue.isEmpty()) << "the reliever brought in reached his limit";
     const QStringList notices
         = host.journalTexts(QStringLiteral("notice")) + guest.journalTexts(QStringLiteral("notice"));
-    EXPECT_FALSE(notices.filter(QStringLiteral("Opponent is viewing the Game Play Lineups screen.")).isEmpty())
-        << tails();
-    EXPECT_FALSE((host.journalTexts(QStringLiteral("press")) + guest.journalTexts(QStringLiteral("press")))
-                     .filter(QRegularExpression(QStringLiteral("^frmGameLineups (bench|reliever|position) ")))
-                     .isEmpty())
-        << tails();
-
-    const StartupTimes times = startupTimes(guest);
-    std::printf(
-        "start-up: %d records in %.3f s, %.2f ms a message\n", times.records, times.seconds, times.medianMsPerMessage);
-    EXPECT_GT(times.records, 100) << "the 1985 season's clubs and their real-life lines travel";
+    EXPECT_FALSE(notices.filter(QStringLiteral("Opponent pending Lineup Change")).isEmpty()) << pair.tails();
+    EXPECT_FALSE(notices.filter(QStringLiteral("Opponent is viewing the Game Play Lineups screen.")).isEmpty());
 }
 
-TEST_F(TwoProcesses, AGuestKilledMidGameIsStartedAgainAndTheGameGoesOnWhereItStood)
+} // namespace
+
+TEST_F(TwoProcesses, EitherSeatingPlaysAWholeGameAtTheNewDataFoldersPaceAndBothCopiesAgree)
 {
-    ASSERT_NE(port, 0);
-    host.start();
-    guest.start();
-    // Killed once the game is in its third inning, whatever message is on its way.
-    ASSERT_TRUE(waitFor(kGameSeconds, [this] {
-        const QStringList states = guest.journalTexts(QStringLiteral("state"));
-        return !states.isEmpty() && states.back().section(QLatin1Char(' '), 0, 0).toInt() >= 3;
-    })) << tails();
-    guest.kill();
-    // The host is told once that the guest has gone, keeps the game and hosts it again.
-    ASSERT_TRUE(waitFor(60, [this] { return host.journalHas(QStringLiteral("lost")); })) << tails();
-    guest.start();
-    ASSERT_TRUE(bothFinished(kGameSeconds)) << tails();
-    ASSERT_TRUE(host.journalHas(QStringLiteral("done")) && guest.journalHas(QStringLiteral("done"))) << tails();
-    expectNoFaults(host);
-    expectNoFaults(guest);
-    EXPECT_EQ(host.journalTexts(QStringLiteral("lost")).size(), 1) << tails();
+    // The guest on the visiting side: the host throws the first play as the game screen opens.
+    // The guest on the home side, killed in the third inning and started again. In each, both
+    // copies bring in a reliever from the second inning, who must come out after one out, and
+    // every yellow X hurts a player: changes the game demands of either copy.
+    CopyPair visiting(root.path(), "guest-visiting");
+    CopyPair home(root.path(), "guest-home");
+    ASSERT_NE(visiting.port, 0);
+    ASSERT_NE(home.port, 0);
+    ASSERT_GT(std::abs(int(visiting.port) - int(home.port)), 1) << "each pair has ports of its own";
+    const QStringList both = kPace + QStringList{"--injuries", "--relieve-in", "2"};
+    visiting.host.options = both + QStringList{"--guest-side", "V", "--reliever-limit", "1"};
+    visiting.guest.options = both + QStringList{"--scripted", "--report-link"};
+    home.host.options = both + QStringList{"--guest-side", "H", "--reliever-limit", "1", "--scripted"};
+    home.guest.options = both;
+    for (CopyPair* pair : {&visiting, &home}) {
+        pair->host.start();
+        pair->guest.start();
+    }
 
-    // Nothing of the game before the kill is lost: both copies go on from where the host stood.
-    const QString lost = withoutSheet(host.result(QStringLiteral("lost-record")));
-    ASSERT_FALSE(lost.isEmpty()) << tails();
-    EXPECT_EQ(withoutSheet(host.result(QStringLiteral("resumed-record"))), lost);
-    EXPECT_EQ(withoutSheet(guest.result(QStringLiteral("resumed-record"))), lost);
+    enum class Kill { Waiting, Killed, Restarted } kill = Kill::Waiting;
+    QElapsedTimer sinceFaultsRead;
+    sinceFaultsRead.start();
+    bool faulted = false;
+    const bool over = waitFor(kGameSeconds, [&] {
+        // A person stuck is told in its journal: no need to wait out the game's time.
+        if (sinceFaultsRead.elapsed() > 5000) {
+            sinceFaultsRead.restart();
+            for (const CopyProcess* copy : {&visiting.host, &visiting.guest, &home.host, &home.guest})
+                faulted = faulted || copy->journalHas(QStringLiteral("fault"));
+            if (faulted)
+                return true;
+        }
+        if (kill == Kill::Waiting && home.guestInning() >= 3) {
+            // Killed once the game is in its third inning, whatever message is on its way.
+            home.guest.kill();
+            kill = Kill::Killed;
+        } else if (kill == Kill::Killed && home.host.journalHas(QStringLiteral("lost"))) {
+            // The host is told once that the guest has gone, keeps the game and hosts it again.
+            home.guest.start();
+            kill = Kill::Restarted;
+        }
+        return kill == Kill::Restarted && visiting.finished() && home.finished();
+    });
+    ASSERT_TRUE(over && !faulted) << visiting.tails() << "\n" << home.tails();
 
-    const QString record = host.result(QStringLiteral("record"));
-    EXPECT_EQ(guest.result(QStringLiteral("record")), record);
-    EXPECT_EQ(guest.result(QStringLiteral("narrative")), host.result(QStringLiteral("narrative")));
-    const QString posted = host.result(QStringLiteral("posted"));
-    expectPostedOnce(posted);
-    EXPECT_EQ(withoutInjuries(withoutResultFiles(guest.result(QStringLiteral("posted")))),
-        withoutInjuries(withoutResultFiles(posted)));
+    {
+        SCOPED_TRACE("guest on the visiting side");
+        expectTheSameGamePostedOnce(visiting, false);
+        EXPECT_TRUE(visiting.host.journalTexts(QStringLiteral("lost")).isEmpty()) << visiting.tails();
+        EXPECT_TRUE(visiting.guest.journalTexts(QStringLiteral("lost")).isEmpty()) << visiting.tails();
+        // The guest read the host's standings page, not the warning that it is missing.
+        EXPECT_EQ(
+            visiting.guest.journalTexts(QStringLiteral("window")).filter(QStringLiteral("frmGuestReportPage")).size(),
+            1);
+        EXPECT_TRUE(visiting.guest.journalTexts(QStringLiteral("box"))
+                        .filter(QStringLiteral("Report not available"))
+                        .isEmpty());
+        const StartupTimes times = startupTimes(visiting.guest);
+        std::printf("start-up: %d records in %.3f s, %.2f ms a message\n", times.records, times.seconds,
+            times.medianMsPerMessage);
+        EXPECT_GT(times.records, 100) << "the 1985 season's clubs and their real-life lines travel";
+    }
+    {
+        SCOPED_TRACE("guest on the home side, killed and started again");
+        expectTheSameGamePostedOnce(home, true);
+        EXPECT_EQ(home.host.journalTexts(QStringLiteral("lost")).size(), 1) << home.tails();
+        // Nothing of the game before the kill is lost: both copies go on from where the host stood.
+        const QString lost = withoutSheet(home.host.result(QStringLiteral("lost-record")));
+        ASSERT_FALSE(lost.isEmpty()) << home.tails();
+        EXPECT_EQ(withoutSheet(home.host.result(QStringLiteral("resumed-record"))), lost);
+        EXPECT_EQ(withoutSheet(home.guest.result(QStringLiteral("resumed-record"))), lost);
+    }
 }

@@ -57,12 +57,15 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     }
     if (game.LineupScreenOpen)
         return;
-    if (engine.seams().net->manages(side))
+    if (engine.seams().net->manages(side)) {
+        // The box stands over the scoreboard of the out that brought it.
+        engine.seams().view->scoreboardChanged();
         engine.seams().prompter->inform(Prompt{QStringLiteral("PitcherFatigue"),
             side == Side::Visitor
                 ? QStringLiteral("Visitors Pitcher has thrown Max Allowed Innings - Must be replaced.")
                 : QStringLiteral("Home Pitcher has thrown Max Allowed Innings - Must be replaced."),
             QStringLiteral("Pitcher Fatigue"), PromptButtons::OK, PromptTone::GameWarning});
+    }
     line.MustBeReplaced = true;
     RequireLineupChange(engine, side, LineupChangeReason::PitcherLimit);
 }

@@ -52,6 +52,7 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
 void RequireLineupChange(GameEngine& engine, Side side, LineupChangeReason reason)
 {
     GameState& game = engine.game();
+    engine.seams().net->lineupChangeDemanded(side);
     BeginLineupChange(game, side);
     if (engine.program().rules.PitcherStamina != 0) {
         game.StaminaCheckDue = true;

@@ -15,7 +15,6 @@
 #include "game/running/MgrDecisionSheet.h"
 #include "program/Program.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -92,19 +91,22 @@ void setBases(LineupDetails& details, const std::array<BaseRunner, 3>& bases)
     details.RunnerOnThirdReachedOnError = bases[2].reachedOnError;
 }
 
-// The occupied bases of both hold the same runners, none of them on two bases.
-bool sameRunners(const std::array<BaseRunner, 3>& held, const std::array<BaseRunner, 3>& sent)
+// The runners on the bases, the lead runner first.
+std::vector<std::uint8_t> leadRunnerFirst(const std::array<BaseRunner, 3>& bases)
 {
-    const auto occupied = [](const std::array<BaseRunner, 3>& bases) {
-        std::vector<std::uint8_t> onBase;
-        for (const BaseRunner& base : bases)
-            if (base.slot != 0)
-                onBase.push_back(base.slot);
-        std::sort(onBase.begin(), onBase.end());
-        return onBase;
-    };
-    const std::vector<std::uint8_t> sentSlots = occupied(sent);
-    return std::adjacent_find(sentSlots.begin(), sentSlots.end()) == sentSlots.end() && sentSlots == occupied(held);
+    std::vector<std::uint8_t> onBase;
+    for (auto base = bases.rbegin(); base != bases.rend(); ++base)
+        if (base->slot != 0)
+            onBase.push_back(base->slot);
+    return onBase;
+}
+
+// Both hold the same runners in the same order: none on two bases, and none ahead of a runner
+// who was ahead of him (the rule's bases keep the order the runners stood in before the play,
+// the batter last).
+bool sameRunnersInOrder(const std::array<BaseRunner, 3>& held, const std::array<BaseRunner, 3>& sent)
+{
+    return leadRunnerFirst(sent) == leadRunnerFirst(held);
 }
 
 bool reachedOnError(const std::array<BaseRunner, 3>& bases, std::uint8_t slot)
@@ -210,12 +212,12 @@ void ApplyBaseRunners(GameEngine& engine, int onThird, int onSecond, int onFirst
     const QString runnerChoice = play.RunnerChoice;
     HoldExtraBaseRunners(engine, batting);
     // The other machine's bases stand where they differ from the rule's, but they hold the same
-    // runners (those the pitchers answer for), each on one base; a runner who reached on an error
-    // keeps that mark on the base he is put on.
+    // runners (those the pitchers answer for), each on one base and none passing another; a runner
+    // who reached on an error keeps that mark on the base he is put on.
     const std::array<BaseRunner, 3> held = basesOf(details);
     std::array<BaseRunner, 3> sent
         = {BaseRunner{std::uint8_t(onFirst)}, BaseRunner{std::uint8_t(onSecond)}, BaseRunner{std::uint8_t(onThird)}};
-    if (!sameRunners(held, sent)) {
+    if (!sameRunnersInOrder(held, sent)) {
         details = before;
         play.RunnerChoice = runnerChoice;
         throw RemoteMismatch("base runners that do not follow from the play");

@@ -33,6 +33,11 @@ public:
         (void)play;
         return true;
     }
+    // The game demands a change of the side's lineup before play goes on (a pitcher who must come
+    // out, a player hurt, a position left open); both machines are told after the same play. The
+    // machine that manages the side holds control until its change is made; the other throws
+    // nothing until that change has arrived.
+    virtual void lineupChangeDemanded(Side side) { (void)side; }
 };
 
 // No internet game: this machine manages both sides and always holds control.

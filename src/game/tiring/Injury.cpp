@@ -82,10 +82,12 @@ void clearDetailsSlot(LineupDetails& details, int slot, const QString& position)
     details.PlayerID[slot] = 0;
 }
 
-bool mayAct(GameEngine& engine)
+// In an internet game the machine that manages the hurt player's side tells its person and makes
+// the change; the other waits for it.
+bool mayAct(GameEngine& engine, Side side)
 {
     const NetLink& net = *engine.seams().net;
-    return !net.live() || net.holdsControl();
+    return !net.live() || net.manages(side);
 }
 
 QString teamWord(Side side)
@@ -308,7 +310,7 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
         }
     }
 
-    const bool acts = mayAct(engine);
+    const bool acts = mayAct(engine, side);
     if (acts) {
         game.ReplacementRequired = true;
         Prompt prompt{QStringLiteral("Injury"), QString(), QString(), PromptButtons::OK, PromptTone::GameWarning};
@@ -329,6 +331,7 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
     Narrate(engine, "InjuryResult");
     play.InjuryCheckPending = false;
     play.InjuredRole.clear();
+    engine.seams().net->lineupChangeDemanded(side);
     if (!acts) {
         play.BatterInjured = false;
         game.ReplacementRequired = false;

@@ -230,6 +230,7 @@ private:
     std::vector<SavedLineupEntry> lineupEntries_;
     std::optional<DraggedPlayer> drag_; // the player a press in a grid picked up
     int highlightedRow_ = 0;
+    int changesOpened_ = 0; // changes during play this window was opened for
     GridTableModel* playersTable_;
     GridTableModel* probTable_;
     GridTableModel* resultsTable_;

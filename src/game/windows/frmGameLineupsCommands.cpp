@@ -167,6 +167,7 @@ void frmGameLineups::openForChange(frmGame& screen, Side side, LineupChangeReaso
         screen.lblPleaseWait->show();
         return;
     }
+    ++changesOpened_;
     LineupNoticeToOpponent(screen.engine(), reason);
     screen.setEnabled(false);
     cmdCancel->setText(reason == LineupChangeReason::LineupButton ? QStringLiteral("Cancel") : QStringLiteral("Undo"));
@@ -230,12 +231,18 @@ void frmGameLineups::applyChange(frmGame& screen, Side side)
 {
     hide();
     screen.setEnabled(true);
-    if (!screen.engine().lineupChangeDone(side, state_.LineupChanges)) {
+    const std::vector<int> changedSlots = state_.LineupChanges;
+    const int opened = changesOpened_;
+    if (!screen.engine().lineupChangeDone(side, changedSlots)) {
         // A position still open or a tired pitcher: the change goes on here.
         screen.setEnabled(false);
         applyWindowState();
         return;
     }
+    // The game went on from the change, and a play it threw already asks for another: that
+    // change's window stands open.
+    if (changesOpened_ != opened)
+        return;
     state_.LookupSide.reset();
     state_.LineupChanges.clear();
     if (resumeFace_)

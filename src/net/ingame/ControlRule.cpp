@@ -36,6 +36,14 @@ ControlDecision decideControl(const ControlInput& input)
 {
     ControlDecision decision;
     decision.control = input.currentControl;
+    if (input.demandedChange != DemandedChange::None) {
+        const bool changes = input.demandedChange == DemandedChange::ThisCopy;
+        decision.decided = true;
+        decision.control = changes ? ownLetter(input.host) : opponentLetter(input.host);
+        decision.green = changes;
+        decision.waitsForOpponentChange = !changes;
+        return decision;
+    }
     const SheetClass kind = sheetClass(input.sheet, input.resultCode);
     if (kind == SheetClass::None)
         return decision;

@@ -15,6 +15,10 @@ enum class SheetClass { None, Pitcher, Batter };
 // bunt and stolen-base charts and a hit by pitch the batter's; no sheet has no class.
 SheetClass sheetClass(ChartSheet sheet, const QString& resultCode);
 
+// A change of a side's lineup that the game demands (a pitcher who must come out, a player hurt,
+// a position left open), from the play that demanded it until the change is made.
+enum class DemandedChange { None, ThisCopy, OtherCopy };
+
 struct ControlInput {
     ChartSheet sheet = ChartSheet::None;
     QString resultCode;
@@ -31,6 +35,7 @@ struct ControlInput {
     bool playCaptionIsPitcher = false; // the roll button reads "Play Result Pitcher"
     bool resumingSavedGame = false;
     int pauseSeconds = 0; // InternetPauseTime
+    DemandedChange demandedChange = DemandedChange::None; // who makes it: this copy or the other
 };
 
 struct ControlDecision {
@@ -50,10 +55,14 @@ struct ControlDecision {
     bool stealEnabled = false;
     bool windowEnabled = true; // false: a pause ended in a hand-over and the window stays disabled
     bool focusPlay = false;
+    bool waitsForOpponentChange = false; // the other copy makes a change the game demands
 };
 
 // This copy's letter: "H" on the host, "G" on the guest.
 QString ownLetter(bool host);
 QString opponentLetter(bool host);
 
+// A demanded change comes before the sheet's rule: the copy that makes it holds control, with
+// nothing to play while its lineup window is open; the other waits for the change, offered
+// nothing, not even a request for control.
 ControlDecision decideControl(const ControlInput& input);

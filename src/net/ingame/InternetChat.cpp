@@ -12,8 +12,16 @@ namespace {
 
 const QString IntentionalWalkNotice = QStringLiteral("Opponent has issued intentional walk");
 const QString ControlRefusedNotice = QStringLiteral("Game Control Request Denied");
+const QString MgrDecisionNotice = QStringLiteral("Opponent pending Mgr Decision");
+const QString SecondBuntNotice = QStringLiteral("Opponent pending second Bunt attempt");
+const QString ViewingLineupsNotice = QStringLiteral("Opponent is viewing the Game Play Lineups screen.");
 
 } // namespace
+
+bool ChatConversation::removeIf(const std::function<bool(const QString&)>& over)
+{
+    return lines_.removeIf(over) > 0;
+}
 
 void ChatConversation::add(const QString& line)
 {
@@ -38,6 +46,7 @@ InternetChat::InternetChat(Program& program, NetSession& session)
             || code == MessageCode::LHL;
         if (makesWay && chatWindowPutAside)
             chatWindowPutAside();
+        opponentMessageArrived(code);
     };
 }
 
@@ -78,6 +87,28 @@ bool InternetChat::sendLineupLine(const QString& line)
 bool InternetChat::noticeWaits(const QString& notice)
 {
     return notice != IntentionalWalkNotice && notice != ControlRefusedNotice;
+}
+
+bool InternetChat::noticeOver(const QString& notice, MessageCode code)
+{
+    if (!noticeWaits(notice))
+        return false;
+    if (endsOpponentWait(code))
+        return true;
+    if (notice == MgrDecisionNotice)
+        return code == MessageCode::GMD || code == MessageCode::GBR;
+    if (notice == SecondBuntNotice)
+        return code == MessageCode::GBT || code == MessageCode::GPS;
+    // The lineup screen opened with the Lineup button and left with Cancel by the batting side.
+    if (notice == ViewingLineupsNotice)
+        return code == MessageCode::GCY;
+    return false;
+}
+
+void InternetChat::opponentMessageArrived(MessageCode code)
+{
+    if (opponentActions_.removeIf([code](const QString& notice) { return noticeOver(notice, code); }) && noticesCleared)
+        noticesCleared();
 }
 
 void InternetChat::showNotice(const QString& notice)

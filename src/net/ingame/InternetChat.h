@@ -4,6 +4,8 @@
 // windows show them as plain text.
 #pragma once
 
+#include "net/protocol/Catalogue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,8 @@ public:
     }
     void add(const QString& line);
     void clear() { lines_.clear(); }
+    // Takes out every line `over` says is done with; true when one went.
+    bool removeIf(const std::function<bool(const QString&)>& over);
     // In the order the box shows them.
     const QStringList& lines() const { return lines_; }
     // The box's whole text, one line after the other.
@@ -52,6 +56,10 @@ public:
     // play controls).
     void showNotice(const QString& notice);
     static bool noticeWaits(const QString& notice);
+    // Whether the opponent's message `code` ends what the waiting notice announced: its answer to
+    // the decision or change, or any play, state or lineup of the opponent. Those notices then
+    // leave "Opponent Actions"; the walk's and the refusal's stay.
+    static bool noticeOver(const QString& notice, MessageCode code);
 
     const ChatConversation& chatWindow() const { return chatWindow_; }
     const ChatConversation& lineupScreen() const { return lineupScreen_; }
@@ -68,6 +76,8 @@ public:
     std::function<void(const QString& line)> lineupLineArrived;
     // A notice was put on top of "Opponent Actions".
     std::function<void(const QString& notice, bool waits)> noticeShown;
+    // Notices whose matter is over left "Opponent Actions".
+    std::function<void()> noticesCleared;
     // The opponent asked for game control, or its play or lineup arrived: the chat window, when
     // it stands open, makes way for the game.
     std::function<void()> chatWindowPutAside;
@@ -76,6 +86,7 @@ private:
     void lineArrived(ChatConversation& conversation, const QString& line,
         const std::function<void(const QString&)>& told, const char* sound);
     void sound(const char* file);
+    void opponentMessageArrived(MessageCode code);
 
     Program& program_;
     NetSession& session_;

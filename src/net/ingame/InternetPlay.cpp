@@ -169,10 +169,29 @@ void InternetPlay::decide()
         = playCaptionIsPitcher ? playCaptionIsPitcher() : game.play.SheetCode == ChartSheet::Pitcher;
     input.resumingSavedGame = program_.pregame.ResumingSavedGame;
     input.pauseSeconds = program_.settings.InternetPauseTime;
+    for (Side side : BothSides)
+        if (changeDemanded(side))
+            input.demandedChange = manages(side) ? DemandedChange::ThisCopy : DemandedChange::OtherCopy;
     decision_ = decideControl(input);
     net.InternetControl = decision_.control;
     if (controlChanged)
         controlChanged(decision_);
+}
+
+void InternetPlay::lineupChangeDemanded(Side side)
+{
+    if (!live())
+        return;
+    demanded_[side == Side::Home ? 1 : 0] = true;
+    // Control granted on request does not outlast the change.
+    ControlRequested = false;
+    ReturnControlOffered = false;
+    decide();
+}
+
+void InternetPlay::lineupChangeMade(Side side)
+{
+    demanded_[side == Side::Home ? 1 : 0] = false;
 }
 
 bool InternetPlay::aboutToSettle(const Play& play)
@@ -378,6 +397,12 @@ void InternetPlay::awaitControlBack()
 {
     ControlHandedOver = true;
     program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
+    // The screen offers nothing until the control comes back.
+    decision_.control = program_.net.InternetControl;
+    decision_.green = decision_.playEnabled = decision_.lineupEnabled = false;
+    decision_.intentionalWalkEnabled = decision_.buntEnabled = decision_.stealEnabled = false;
+    decision_.focusPlay = false;
+    showControl();
 }
 
 void InternetPlay::controlGranted()

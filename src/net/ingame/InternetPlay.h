@@ -7,6 +7,7 @@
 #include "net/ingame/ControlRule.h"
 #include "net/ingame/PlayMessages.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,13 @@ public:
     std::optional<QString> receive() override;
     void sheetPut(ChartSheet sheet) override;
     bool aboutToSettle(const Play& play) override;
+    // The copy that manages the side takes game control for the change; the other gives it up
+    // and waits until the side's lineup arrives (lineupChangeMade).
+    void lineupChangeDemanded(Side side) override;
+    // This copy's change of `side` went out, or the other copy's lineup of `side` arrived: a
+    // change the game demanded of the side is over, and control goes by the sheet again.
+    void lineupChangeMade(Side side);
+    bool changeDemanded(Side side) const { return demanded_[side == Side::Home ? 1 : 0]; }
 
     // GSR, unless a bunt or manager-decision sheet is in force.
     void sendSanityResult();
@@ -113,5 +121,6 @@ private:
     LastSentPlay lastSentPlay_;
     bool replaying_ = false;
     QString replayedWire_;
+    std::array<bool, 2> demanded_{}; // a change demanded of the visitors, of the home side
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -192,9 +192,11 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
         chain.message(BareMessage{side == Side::Home ? MessageCode::PSH : MessageCode::PSV});
     chain.message(lineupMessageOf(program_, side));
     const std::weak_ptr<bool> alive = alive_;
-    session_.send(std::move(chain), [this, alive, done = std::move(done)](bool completed) {
+    session_.send(std::move(chain), [this, alive, side, done = std::move(done)](bool completed) {
         if (alive.expired())
             return;
+        if (completed && play_)
+            play_->lineupChangeMade(side);
         if (!completed || !manages(program_.game.battingSide())) {
             if (done)
                 done(completed);
@@ -246,6 +248,9 @@ void LineupExchange::lineupReceived(const LineupMessage& message)
         RemoteLineupChanges changes;
         changes.changedSlots = pendingSlots_.value_or(std::vector<int>{});
         changes.defenceChanged = pendingStamina_ == side;
+        // A change the game demanded of that side is over: control goes by the sheet it puts.
+        if (play_)
+            play_->lineupChangeMade(side);
         ApplyLineupMessage(*engine_, side, lineup, changes);
         pendingSlots_.reset();
         pendingStamina_.reset();

@@ -32,6 +32,21 @@ QTime now()
 
 } // namespace
 
+bool endsOpponentWait(MessageCode code)
+{
+    switch (code) {
+    case MessageCode::GDV:
+    case MessageCode::GDH:
+    case MessageCode::GPR:
+    case MessageCode::GSR:
+    case MessageCode::LVL:
+    case MessageCode::LHL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct NetSession::Operation {
     enum class Wait { None, Completion, Ack };
     std::vector<SendStep> steps;
@@ -42,6 +57,7 @@ struct NetSession::Operation {
     int sequence = 0;
     Timers::Id deadline = 0;
     Timers::Id pauseTimer = 0;
+    Timers::Id acknowledged = 0; // the turn on which the step goes on after its "ACK,"
     const SendStep& step() const { return steps[index]; }
 };
 
@@ -61,7 +77,9 @@ NetSession::~NetSession()
     for (auto& [id, op] : operations_) {
         timers_.cancel(op->deadline);
         timers_.cancel(op->pauseTimer);
+        timers_.cancel(op->acknowledged);
     }
+    timers_.cancel(completionTimer_);
     for (auto& [id, wait] : earlierWaits_)
         timers_.cancel(wait.deadline);
     if (deliveryScheduled_)
@@ -72,7 +90,10 @@ void NetSession::wireChannel(Channel& channel)
 {
     const NetChannel kind = channel.kind();
     channel.frameReceived = [this, kind](const QByteArray& frame) { frameArrived(kind, frame); };
-    channel.progressed = [this] { checkCompletions(); };
+    // A completion or an "ACK," goes on with its operation from a turn of its own, never inside
+    // the transport's event: what it starts may pause or open a box, and the transport hands on
+    // nothing more, in order, until its event returns.
+    channel.progressed = [this] { scheduleCompletionCheck(); };
     channel.framingFailed = [this] {
         afterBoxes([this] {
             state_.ReasonCode = QStringLiteral("PE");
@@ -336,6 +357,7 @@ void NetSession::finishOperation(quint64 id, bool completed)
     std::unique_ptr<Operation> op = std::move(it->second);
     operations_.erase(it);
     timers_.cancel(op->deadline);
+    timers_.cancel(op->acknowledged);
     if (op->pauseTimer) {
         timers_.cancel(op->pauseTimer);
         --pauses_;
@@ -346,14 +368,29 @@ void NetSession::finishOperation(quint64 id, bool completed)
     scheduleDelivery();
 }
 
+void NetSession::scheduleCompletionCheck()
+{
+    if (completionTimer_ != 0)
+        return;
+    completionTimer_ = timers_.start(0, [this] {
+        completionTimer_ = 0;
+        checkCompletions();
+    });
+}
+
 void NetSession::checkCompletions()
 {
+    const auto completed = [this](const Operation& op) {
+        return op.wait == Operation::Wait::Completion && channel(op.step().channel).complete(op.sequence);
+    };
     std::vector<quint64> ready;
     for (auto& [id, op] : operations_)
-        if (op->wait == Operation::Wait::Completion && channel(op->step().channel).complete(op->sequence))
+        if (completed(*op))
             ready.push_back(id);
+    // What one completion starts may run the event loop, and with it this check for the others.
     for (quint64 id : ready)
-        stepWaited(id);
+        if (const Operation* op = operation(id); op && completed(*op))
+            stepWaited(id);
 
     std::vector<quint64> done;
     for (auto& [id, wait] : earlierWaits_)
@@ -454,7 +491,17 @@ void NetSession::acknowledgementArrived(const QByteArray& frame)
     }
     const quint64 id = ackQueue_.front();
     ackQueue_.pop_front();
-    stepWaited(id);
+    Operation* op = operation(id);
+    if (!op)
+        return;
+    timers_.cancel(op->deadline);
+    op->deadline = 0;
+    op->acknowledged = timers_.start(0, [this, id] {
+        if (Operation* waited = operation(id)) {
+            waited->acknowledged = 0;
+            stepWaited(id);
+        }
+    });
 }
 
 void NetSession::scheduleDelivery(double seconds)
@@ -533,17 +580,11 @@ void NetSession::dispatch(const Inbound& item)
             return;
         case MessageCode::AKG:
             return;
-        case MessageCode::GDV:
-        case MessageCode::GDH:
-        case MessageCode::GPR:
-        case MessageCode::GSR:
-        case MessageCode::LVL:
-        case MessageCode::LHL:
-            state_.WaitingForOpponent = false;
-            break;
         default:
             break;
         }
+        if (endsOpponentWait(entry.code))
+            state_.WaitingForOpponent = false;
         route(entry, message, item.frame);
     } catch (const ProtocolFailure& failure) {
         recover(item, failure.error());

@@ -27,6 +27,10 @@
 
 struct Program;
 
+// The opponent's messages that end this copy's wait for it (WaitingForOpponent): its next play,
+// state, defensive decision or lineup.
+bool endsOpponentWait(MessageCode code);
+
 // How the session ended, for the windows to close what each way closes.
 enum class SessionEnd { UserLeft, TimeoutBox, ConnectionBox, StartupTimeout, GameOver };
 
@@ -162,6 +166,7 @@ private:
     void stepPause(quint64 id, double seconds, std::function<void(quint64)> then);
     void finishOperation(quint64 id, bool completed);
     void checkCompletions();
+    void scheduleCompletionCheck();
     Operation* operation(quint64 id);
     MsgAnswer showBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, DialogScheme scheme);
     void afterBoxes(std::function<void()> action);
@@ -178,6 +183,7 @@ private:
     std::map<quint64, std::unique_ptr<Operation>> operations_;
     quint64 nextOperation_ = 1;
     std::deque<quint64> ackQueue_;
+    Timers::Id completionTimer_ = 0;
     struct EarlierWait {
         std::vector<int> sequences;
         std::function<void()> next;

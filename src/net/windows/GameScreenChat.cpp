@@ -28,6 +28,10 @@ void plugGameScreenChat(frmGame& screen, InternetPlay& play, InternetChat& chat)
         shown->setEnabled(true);
         shown->show();
     };
+    chat.noticesCleared = [shown, &chat] {
+        if (shown)
+            shown->txtChatMsg->setPlainText(chat.opponentActions().text());
+    };
 }
 
 void plugGameScreenChat(GameScreenLinks& links, InternetChat& chat)

@@ -109,6 +109,9 @@ void GameScreenInternet::applyControl()
 {
     const ControlDecision& decision = play_.control();
     const bool open = !counting_ && !sending_ && !replaying_;
+    // The other copy makes a change the game demands: this one waits for its lineup.
+    if (decision.waitsForOpponentChange)
+        screen_.lblPleaseWait->show();
     setBackColor(*screen_.shapInternetControl, open && decision.green ? Palette::Green : Palette::Red);
     screen_.chkInternetControl->setText(play_.controlButtonCaption());
     screen_.chkInternetControl->setVisible(open && decision.requestShown);

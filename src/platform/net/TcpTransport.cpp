@@ -1,30 +1,35 @@
 #include "platform/net/TcpTransport.h"
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 TcpTransport::TcpTransport(QTcpSocket* socket)
     : socket_(socket)
     , context_(std::make_unique<QObject>())
 {
-    QObject::connect(socket_, &QTcpSocket::readyRead, context_.get(), [this] { deliverWaiting(); });
-    QObject::connect(socket_, &QTcpSocket::bytesWritten, context_.get(), [this](qint64 count) {
-        written_ += count;
-        if (!closed_ && events_.written)
-            events_.written(written_);
-    });
+    socket_->setReadBufferSize(kReadBufferBytes);
+    QObject::connect(socket_, &QTcpSocket::readyRead, context_.get(), [this] { later([this] { deliverWaiting(); }); });
+    QObject::connect(
+        socket_, &QTcpSocket::bytesWritten, context_.get(), [this](qint64) { later([this] { reportWritten(); }); });
     QObject::connect(socket_, &QTcpSocket::connected, context_.get(), [this] {
-        if (!closed_ && events_.connected)
-            events_.connected();
+        later([this] {
+            if (!closed_ && events_.connected)
+                events_.connected();
+        });
     });
     QObject::connect(socket_, &QTcpSocket::disconnected, context_.get(), [this] {
-        if (!closed_ && events_.closed)
-            events_.closed();
+        later([this] {
+            // Told after what came before the close has been handed on.
+            closePending_ = true;
+            deliverWaiting();
+        });
     });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, context_.get(), [this](QAbstractSocket::SocketError) {
-        if (!closed_ && events_.failed)
-            events_.failed(socket_->errorString());
+        later([this, why = socket_->errorString()] {
+            if (!closed_ && events_.failed)
+                events_.failed(why);
+        });
     });
 }
 
@@ -54,17 +59,48 @@ void TcpTransport::setEvents(Events events)
     // What came before anyone took the connection (the hello while the host's person is still
     // asked) waits in the socket; it is handed on at the next turn, not inside this call.
     if (events_.received && socket_->bytesAvailable() > 0)
-        QTimer::singleShot(0, context_.get(), [this] { deliverWaiting(); });
+        later([this] { deliverWaiting(); });
+}
+
+void TcpTransport::later(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(context_.get(), std::move(step), Qt::QueuedConnection);
 }
 
 void TcpTransport::deliverWaiting()
 {
-    // Without a receiver the bytes stay in the socket until one is set.
-    if (closed_ || !events_.received)
+    // Without a receiver the bytes stay in the socket until one is set. The receiver may close
+    // this transport or set other events while it handles a piece. A receiver that runs an event
+    // loop of its own gets nothing more until it returns: the pieces stay in order.
+    if (delivering_)
         return;
-    const QByteArray bytes = socket_->readAll();
-    if (!bytes.isEmpty())
-        events_.received(bytes);
+    delivering_ = true;
+    const QPointer<QObject> alive(context_.get());
+    while (!closed_ && events_.received && socket_->bytesAvailable() > 0) {
+        const QByteArray piece = socket_->read(kReadPieceBytes);
+        if (piece.isEmpty())
+            break;
+        events_.received(piece);
+        if (!alive)
+            return; // the transport went inside the receiver
+    }
+    delivering_ = false;
+    if (closePending_ && !closed_) {
+        closePending_ = false;
+        if (events_.closed)
+            events_.closed();
+    }
+}
+
+void TcpTransport::reportWritten()
+{
+    // Counted from what is still waiting in the socket, so a signal Qt left out is no loss.
+    const qint64 total = handed_ - socket_->bytesToWrite();
+    if (closed_ || total <= reported_)
+        return;
+    reported_ = total;
+    if (events_.written)
+        events_.written(total);
 }
 
 bool TcpTransport::connected() const
@@ -74,8 +110,11 @@ bool TcpTransport::connected() const
 
 void TcpTransport::write(const QByteArray& bytes)
 {
-    if (!closed_)
-        socket_->write(bytes);
+    if (closed_)
+        return;
+    const qint64 taken = socket_->write(bytes);
+    if (taken > 0)
+        handed_ += taken;
 }
 
 void TcpTransport::close()

@@ -1,4 +1,9 @@
 // The transport over a TCP socket, and the listener that accepts them.
+//
+// The socket's signals are handed on from a turn of the event loop of their own, never from
+// inside the signal: Qt does not raise bytesWritten or readyRead again while a slot of the same
+// signal runs, so a handler that pauses or opens a box (a game step started by a completion or
+// by a message) would otherwise hide every later send's completion and every later message.
 #pragma once
 
 #include "platform/net/Transport.h"
@@ -6,6 +11,7 @@
 #include <QHostAddress>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QTcpServer;
@@ -13,6 +19,10 @@ class QTcpSocket;
 
 class TcpTransport : public Transport {
 public:
+    // What the socket reads ahead of the receiver, and the most handed on at once: a flood from
+    // the other end waits in the kernel, not in this program's memory.
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
+    static constexpr qint64 kReadPieceBytes = 64 * 1024;
     // Takes a connected socket (an accepted one).
     explicit TcpTransport(QTcpSocket* socket);
     ~TcpTransport() override;
@@ -26,13 +36,19 @@ public:
     QString peerAddress() const override;
 
 private:
+    // Runs `step` on a later turn of the event loop, unless this transport has gone by then.
+    void later(std::function<void()> step);
     void deliverWaiting();
+    void reportWritten();
 
     QTcpSocket* socket_;
     std::unique_ptr<QObject> context_; // the receiver of the socket's signals
     Events events_;
-    qint64 written_ = 0;
+    qint64 handed_ = 0; // bytes given to the socket since it was connected
+    qint64 reported_ = 0; // the written total told last
     bool closed_ = false;
+    bool delivering_ = false;
+    bool closePending_ = false; // the other end closed; told once its bytes are handed on
 };
 
 class TcpListener {

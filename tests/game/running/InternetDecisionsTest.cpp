@@ -121,6 +121,8 @@ TEST_F(InternetDecisions, TheOtherMachinesRunnersAreTakenOnlyWhenTheyAreThePlays
         {0, 0, 9, nullptr}, // the runner from first gone
         {0, 3, 0, nullptr}, // the batter not on base
         {9, 3, 9, nullptr},
+        {9, 3, 0, nullptr}, // the batter ahead of the runner he followed
+        {0, 9, 3, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.onThird << "," << c.onSecond << "," << c.onFirst);

@@ -11,6 +11,20 @@ namespace {
 
 using namespace playtest;
 
+// A connected link of an internet game that holds game control and manages the home side or not;
+// it notes each change the game demands.
+class InternetLink : public NetLink {
+public:
+    bool managesHome = true;
+    std::vector<Side> demanded;
+    bool live() const override { return true; }
+    bool holdsControl() const override { return true; }
+    bool manages(Side side) const override { return side == Side::Visitor || managesHome; }
+    void send(const QString&) override { }
+    std::optional<QString> receive() override { return std::nullopt; }
+    void lineupChangeDemanded(Side side) override { demanded.push_back(side); }
+};
+
 class YellowXChart : public PlayFixture {
 protected:
     void SetUp() override
@@ -44,6 +58,22 @@ protected:
         roll(20);
     }
 
+    // Saved lineups, people managing both sides, and the home shortstop hurt on the throws made
+    // here.
+    void hurtTheHomeShortstop()
+    {
+        program.rules.UseYellowXInjuryChart = -1;
+        game().Roles = ManagerRoles::all(false);
+        savedLineups();
+        toTheYellowX();
+        roll(14);
+        roll(10);
+        roll(10);
+    }
+    // The same in an internet game in which this copy holds control and manages the home side or
+    // not.
+    const InternetLink& hurtTheHomeShortstopOnline(bool managesHome);
+
     // Saved lineups in use for both sides that match their lineup details, a depth chart for
     // the home shortstop and a bench player for each side.
     void savedLineups()
@@ -67,6 +97,16 @@ protected:
         }
     }
 };
+
+const InternetLink& YellowXChart::hurtTheHomeShortstopOnline(bool managesHome)
+{
+    auto link = std::make_unique<InternetLink>();
+    InternetLink& net = *link;
+    net.managesHome = managesHome;
+    engine->seams().net = std::move(link);
+    hurtTheHomeShortstop();
+    return net;
+}
 
 } // namespace
 
@@ -133,13 +173,7 @@ TEST_F(YellowXChart, AnInjuredFielderIsReplacedByTheComputerFromTheBench)
 
 TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
 {
-    program.rules.UseYellowXInjuryChart = -1;
-    game().Roles = ManagerRoles::all(false);
-    savedLineups();
-    toTheYellowX();
-    roll(14);
-    roll(10);
-    roll(10);
+    hurtTheHomeShortstop();
     ASSERT_EQ(fakes.prompter->asked.size(), 1u);
     EXPECT_EQ(fakes.prompter->asked[0].title.toStdString(), "Home Team Fielder Injured");
     EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "Inj");
@@ -150,6 +184,26 @@ TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
     EXPECT_EQ(next.kind, NextInput::Kind::LineupChange);
     EXPECT_EQ(next.side, Side::Home);
     EXPECT_EQ(next.reason, LineupChangeReason::Injury);
+}
+
+TEST_F(YellowXChart, InAnInternetGameTheCopyThatManagesTheHurtPlayerMakesTheChange)
+{
+    const InternetLink& net = hurtTheHomeShortstopOnline(true);
+    EXPECT_EQ(net.demanded, std::vector<Side>{Side::Home});
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].title.toStdString(), "Home Team Fielder Injured");
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
+    EXPECT_TRUE(game().ReplacementRequired);
+}
+
+TEST_F(YellowXChart, InAnInternetGameTheCopyThatDoesNotManageTheHurtPlayerWaitsForTheChangeThoughItThrew)
+{
+    const InternetLink& net = hurtTheHomeShortstopOnline(false);
+    EXPECT_EQ(net.demanded, std::vector<Side>{Side::Home}) << "told, to wait for the change";
+    EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "Inj");
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+    EXPECT_NE(engine->nextInput().kind, NextInput::Kind::LineupChange) << "no lineup window for the other side";
+    EXPECT_FALSE(game().ReplacementRequired);
 }
 
 TEST_F(YellowXChart, WithNobodyLeftTheComputerHandsTheInjuredPitcherToAPerson)

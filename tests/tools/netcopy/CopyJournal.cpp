@@ -17,6 +17,17 @@ qint64 CopyJournal::monotonicMicros()
 
 void CopyJournal::write(const QString& kind, const QString& text)
 {
+    writeLine(kind, text);
+    if (kind != QLatin1String("press"))
+        return;
+    samePresses_ = text == lastPress_ ? samePresses_ + 1 : 1;
+    lastPress_ = text;
+    if (samePresses_ == 100)
+        writeLine(QStringLiteral("fault"), QStringLiteral("pressed a hundred times in a row, nothing else: ") + text);
+}
+
+void CopyJournal::writeLine(const QString& kind, const QString& text)
+{
     QString flat = text;
     flat.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QString());
     flat.replace(QLatin1Char('\n'), QStringLiteral("\\n"));

@@ -152,8 +152,9 @@ void CopyRobot::tick()
     if (answerBoxes() || answerChoice())
         return;
     // A press runs the game, which may pause and show boxes: those are answered from inside it,
-    // but nothing else is pressed until it returns, as a person's clicks wait for the screen.
-    if (acting_ || QApplication::activeModalWidget())
+    // but nothing else is pressed until it returns, as a person's clicks wait for the screen. Nor
+    // while the game runs a step of its own (a pause shuts out a person's clicks).
+    if (acting_ || QApplication::activeModalWidget() || program_.game.EngineBusy)
         return;
     noteGame();
     if (gameOverStep() || gameScreenStep() || lineupWindowStep() || hostWindowStep() || joinWindowStep()
@@ -409,7 +410,7 @@ bool CopyRobot::lineupWindowStep()
         });
         return true;
     }
-    if (choosePitcher(*lineupWindow) || changeStep(*lineupWindow))
+    if (choosePitcher(*lineupWindow) || relieverStep(*lineupWindow) || changeStep(*lineupWindow))
         return true;
     return press(window->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGameLineups"));
 }
@@ -450,7 +451,7 @@ bool CopyRobot::gameScreenStep()
     QWidget* screen = shown("frmGame");
     if (!usable(screen) || !ready(kPressMs))
         return false;
-    if (reportLinkStep(*screen))
+    if (reportLinkStep(*screen) || reliefStep(*screen))
         return true;
     return press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame"));
 }

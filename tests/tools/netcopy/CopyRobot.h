@@ -35,7 +35,11 @@ struct CopyPlan {
     bool scripted = false; // answers from the script, else each question's default
     int boxDelayMs = 200; // how long a person takes to answer a box
     int acceptDelayMs = 1500; // and the host's question whether to take the caller
-    quint8 opponentWait = 0; // the setting's seconds before the holder may play again
+    bool quickPace = false; // no animation, sounds, result delay or opponent wait
+    int opponentWait = -1; // InternetPauseTime; -1: the data folder's
+    double animationSpeed = 0; // GameAniSpeed2; 0: the data folder's
+    int relieverLimit = 0; // the host's RelieverMaxIPOuts; 0: the data folder's
+    int relieveInInning = 0; // brings in a reliever once, at a pitch from that inning on; 0: never
     bool injuries = false; // every yellow X hurts a player
     bool reportLink = false; // looks at the standings through the game screen's link once
 };
@@ -65,6 +69,12 @@ private:
     // only Play is left to press.
     bool changeStep(frmGameLineups& window);
     bool gameScreenStep();
+    // At a pitch of its own side in the field, once: the Lineup button, to bring in a reliever.
+    bool reliefStep(QWidget& screen);
+    // The reliever dragged onto the mound in the window the Lineup button opened.
+    bool relieverStep(frmGameLineups& window);
+    // Drags the pitcher onto the mound from the roster's pitchers, noted as `why`; false without one.
+    bool bringInPitcher(frmGameLineups& window, const QString& name, const QString& why);
     // The standings link clicked once, and the page window it opens closed again.
     bool reportLinkStep(QWidget& screen);
     bool gameOverStep();
@@ -95,6 +105,8 @@ private:
     QString narrativeShown_;
     QString noticeShown_; // the newest line of the game screen's Opponent Actions
     bool reportLinkClicked_ = false;
+    bool relieverSent_ = false; // the Lineup button was pressed for the reliever
+    bool relieverIn_ = false;
     bool hosted_ = false;
     bool joined_ = false;
     bool gameOverSeen_ = false;

@@ -8,6 +8,7 @@
 #include "game/rostergrids/RosterView.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
 #include "support/LineupWindowDrag.h"
@@ -90,18 +91,7 @@ bool CopyRobot::changeStep(frmGameLineups& window)
         && !team.UsedPitchers.empty() && team.UsedPitchers.back().MustBeReplaced
         && cell(window, LineupPitcherRow, LineupNameCol) == team.UsedPitchers.back().PitcherName.trimmed();
     if (pitcherGone || mustGo) {
-        const QString name = pitcherName(team, restedPitcher(team));
-        if (name.isEmpty())
-            return false;
-        journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups reliever ") + name);
-        QPointer<frmGameLineups> shownWindow(&window);
-        act([shownWindow, name] {
-            if (!shownWindow)
-                return;
-            shownWindow->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
-            dragToLineup(*shownWindow, rosterShown(*shownWindow), name, LineupPitcherRow);
-        });
-        return true;
+        return bringInPitcher(window, pitcherName(team, restedPitcher(team)), QStringLiteral("reliever"));
     }
 
     // A player without a fielding position takes the one nobody holds.
@@ -134,4 +124,46 @@ bool CopyRobot::changeStep(frmGameLineups& window)
         return true;
     }
     return false;
+}
+
+bool CopyRobot::reliefStep(QWidget& screen)
+{
+    auto* game = qobject_cast<frmGame*>(&screen);
+    const GameState& state = program_.game;
+    if (plan_.relieveInInning <= 0 || relieverSent_ || !game || state.Inning < plan_.relieveInInning
+        || state.play.SheetCode != ChartSheet::Pitcher || !game->engine().seams().net->manages(state.fieldingSide())
+        || !game->cmdPlay->isEnabled() || restedPitcher(state.fielding(), QStringLiteral("R")) == 0)
+        return false;
+    // The lineup button serves the side the grid shows.
+    if (game->gridShowsVisitor() != (state.fieldingSide() == Side::Visitor))
+        return press(game->chkOpp, QStringLiteral("frmGame"));
+    if (!press(game->chkLineup, QStringLiteral("frmGame")))
+        return false;
+    relieverSent_ = true;
+    return true;
+}
+
+bool CopyRobot::relieverStep(frmGameLineups& window)
+{
+    if (!relieverSent_ || relieverIn_ || !window.gameScreen() || window.resumeFace())
+        return false;
+    relieverIn_ = true;
+    const GameSide& team = program_.game.side(window.sideShown());
+    return bringInPitcher(
+        window, pitcherName(team, restedPitcher(team, QStringLiteral("R"))), QStringLiteral("relief"));
+}
+
+bool CopyRobot::bringInPitcher(frmGameLineups& window, const QString& name, const QString& why)
+{
+    if (name.isEmpty())
+        return false;
+    journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups %1 %2").arg(why, name));
+    QPointer<frmGameLineups> shownWindow(&window);
+    act([shownWindow, name] {
+        if (!shownWindow)
+            return;
+        shownWindow->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+        dragToLineup(*shownWindow, rosterShown(*shownWindow), name, LineupPitcherRow);
+    });
+    return true;
 }

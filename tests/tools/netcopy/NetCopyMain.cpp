@@ -3,7 +3,8 @@
 // of CopyRobot. Not run by ctest itself: the TwoProcesses tests of net_tests start two of them.
 //
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
-//           [--report-link]
+//           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
+//           [--reliever-limit OUTS] [--relieve-in INNING]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -55,6 +56,16 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.injuries = true;
         } else if (is("--report-link")) {
             plan.reportLink = true;
+        } else if (is("--quick-pace")) {
+            plan.quickPace = true;
+        } else if (is("--opponent-wait") && valued) {
+            plan.opponentWait = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--animation-speed") && valued) {
+            plan.animationSpeed = QString::fromLocal8Bit(argv[++i]).toDouble();
+        } else if (is("--relieve-in") && valued) {
+            plan.relieveInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--reliever-limit") && valued) {
+            plan.relieverLimit = QString::fromLocal8Bit(argv[++i]).toInt();
         } else {
             return false;
         }
@@ -70,7 +81,8 @@ int main(int argc, char** argv)
     if (!readPlan(argc, argv, plan)) {
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
-            "[--injuries] [--report-link]\n");
+            "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
+            "OUTS] [--relieve-in INNING]\n");
         return 2;
     }
     QTemporaryDir runtime;
@@ -81,17 +93,29 @@ int main(int argc, char** argv)
 
     return runProgram(argc, argv, [&plan](Program& program, frmMain& window) {
         program.settings.InternetLocalPort = plan.port;
-        // The pace of the game screen, as a person sets it in Game Play Settings and Sound
-        // Preferences: the chart shown in place of the field, no animation, no game or dice sounds, no
-        // delay after a result and no wait for the opponent's eyes, so that a whole game takes a
-        // minute. Every other setting is the new data folder's.
-        program.settings.ChartMode = -1;
-        program.settings.GameSounds = 0;
-        program.settings.DiceRollSounds = 0;
-        program.settings.GameAnimation = 0;
-        program.settings.BaseRunnerAnimation = 0;
-        program.settings.PlayResultDelay = 0;
-        program.settings.InternetPauseTime = plan.opponentWait;
+        // With --quick-pace, the pace of the game screen as a person sets it in Game Play Settings
+        // and Sound Preferences: the chart shown in place of the field, no animation, no game or
+        // dice sounds, no delay after a result and no wait for the opponent's eyes, so that a
+        // whole game takes a minute. Every other setting is the new data folder's.
+        if (plan.quickPace) {
+            program.settings.ChartMode = -1;
+            program.settings.GameSounds = 0;
+            program.settings.DiceRollSounds = 0;
+            program.settings.GameAnimation = 0;
+            program.settings.BaseRunnerAnimation = 0;
+            program.settings.PlayResultDelay = 0;
+            program.settings.InternetPauseTime = 0;
+        }
+        // The seconds the copy holding control waits before it may play again and the animation's
+        // speed (a step's share of its time), as a person sets them in Game Play Settings.
+        if (plan.opponentWait >= 0)
+            program.settings.InternetPauseTime = quint8(plan.opponentWait);
+        if (plan.animationSpeed > 0)
+            program.settings.GameAniSpeed2 = plan.animationSpeed;
+        // The host's league rules travel to the guest: a reliever who must come out after so many
+        // outs, a change the game demands.
+        if (plan.host && plan.relieverLimit > 0)
+            program.rules.RelieverMaxIPOuts = qint16(plan.relieverLimit);
         // Both copies' yellow-X chart hurts a player for a day at every yellow X, and the host's
         // pitchers (whose charts the guest plays with) throw a yellow X at chart number 25: a game
         // with injuries to change for (both copies read the same shipped chart).

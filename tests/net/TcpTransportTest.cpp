@@ -1,0 +1,125 @@
+// The TCP transport on the loopback address: a send's completion is told while the handler of an
+// earlier one runs an event loop of its own (a pause or a box of the game step it started), and
+// what the other end floods in is read ahead in bounded pieces.
+#include "platform/net/TcpTransport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+bool handleEventsUntil(const std::function<bool()>& done, qint64 ms = 20000)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// An event loop of a handler's own, run until `done` holds or a few seconds have passed.
+bool nestedLoopUntil(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+// Two transports joined over 127.0.0.1.
+struct TcpPair {
+    TcpPair()
+    {
+        listener.accepted = [this](std::unique_ptr<TcpTransport> transport) { accepted = std::move(transport); };
+        EXPECT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+        caller = TcpTransport::connectTo(QStringLiteral("127.0.0.1"), listener.port());
+        caller->setEvents({});
+        EXPECT_TRUE(handleEventsUntil([this] { return accepted && caller->connected(); }));
+    }
+    TcpListener listener;
+    std::unique_ptr<TcpTransport> caller;
+    std::unique_ptr<TcpTransport> accepted;
+};
+
+} // namespace
+
+TEST(TcpTransport, ASendsCompletionIsToldWhileTheHandlerOfAnEarlierOneRunsAnEventLoop)
+{
+    TcpPair pair;
+    ASSERT_TRUE(pair.accepted);
+    QByteArray received;
+    qint64 written = 0;
+    bool writtenInsideLoop = false;
+    int writtenEvents = 0;
+
+    Transport::Events callerEvents;
+    callerEvents.written = [&](qint64 total) {
+        written = total;
+        // The first completion starts a game step that pauses: the next send must still be seen
+        // to leave while the pause runs.
+        if (++writtenEvents == 1) {
+            pair.caller->write("second\n");
+            writtenInsideLoop = nestedLoopUntil([&] { return written >= 13; });
+        }
+    };
+    pair.caller->setEvents(callerEvents);
+    Transport::Events acceptedEvents;
+    acceptedEvents.received = [&](const QByteArray& bytes) { received += bytes; };
+    pair.accepted->setEvents(acceptedEvents);
+
+    pair.caller->write("first\n");
+    ASSERT_TRUE(handleEventsUntil([&] { return written == 13; }));
+    pair.caller->write("third\n");
+    ASSERT_TRUE(handleEventsUntil([&] { return received == "first\nsecond\nthird\n" && written == 19; }))
+        << received.toStdString() << " written " << written;
+    EXPECT_TRUE(writtenInsideLoop);
+}
+
+TEST(TcpTransport, AFloodIsReadAheadInBoundedPiecesAndArrivesWholeAndInOrder)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    auto transport = TcpTransport::connectTo(QStringLiteral("127.0.0.1"), server.serverPort());
+    qint64 largestPiece = 0;
+    QByteArray received;
+    Transport::Events events;
+    events.received = [&](const QByteArray& bytes) {
+        largestPiece = std::max(largestPiece, qint64(bytes.size()));
+        received += bytes;
+    };
+    transport->setEvents(events);
+    ASSERT_TRUE(handleEventsUntil([&] { return server.hasPendingConnections() && transport->connected(); }));
+    std::unique_ptr<QTcpSocket> flooder(server.nextPendingConnection());
+
+    // 16 MiB written while the receiving end handles nothing: the kernel's buffers fill with
+    // several MiB, which the transport must not take in at once.
+    QByteArray sent;
+    for (int k = 0; sent.size() < 16 * 1024 * 1024; ++k)
+        sent += QByteArray::number(k).rightJustified(15, '0') + '\n';
+    flooder->write(sent);
+    QElapsedTimer flushing;
+    flushing.start();
+    while (flooder->bytesToWrite() > 0 && flushing.elapsed() < 200)
+        flooder->waitForBytesWritten(20);
+
+    ASSERT_TRUE(handleEventsUntil([&] { return received.size() == sent.size(); }, 60000)) << received.size();
+    EXPECT_TRUE(received == sent);
+    EXPECT_LE(largestPiece, TcpTransport::kReadPieceBytes);
+}
