@@ -375,6 +375,28 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     const double outErrorScale = 1 + (catchersLevel - 1) / 0.5;
     EXPECT_NEAR(fewOuts.errorScales[1], 2 / (0.9 + 0.1 * outErrorScale), 1e-9);
 
+    // Catchers at a quarter of their errors, beyond what their letters carry, and the outfield's
+    // letters already at their smallest: the chances rise only part of the way that would carry
+    // the catchers, as the outfield takes all of a rise.
+    EraCalibration floored = era("AL era", "AL");
+    floored.errorScales[6] = 0.2;
+    place = {};
+    const EraPass quarterCatchers = replayedWith({1, 0.25, 1, 1, 1, 1, 1});
+    correctEra(floored, quarterCatchers, place);
+    const double flooredLevel = 1 + (real.E / quarterCatchers.replayed.E - 1) / 0.5;
+    const double carryingCatchers = 1 + (4.0 / 3 - 1) / 0.5;
+    EXPECT_GT(floored.outErrorScale, flooredLevel + 0.05);
+    EXPECT_LT(floored.outErrorScale, carryingCatchers - 0.2);
+    EXPECT_DOUBLE_EQ(floored.errorScales[1], 3);
+    EXPECT_DOUBLE_EQ(floored.errorScales[6], 0.2);
+    // The outfield's letters free to fall: the chances carry the catchers, the others' letters
+    // take the rise back.
+    EraCalibration free = era("AL era", "AL");
+    place = {};
+    correctEra(free, quarterCatchers, place);
+    EXPECT_NEAR(free.outErrorScale, carryingCatchers, 0.02);
+    EXPECT_NEAR(free.errorScales[6], 1 / (0.5 + 0.5 * free.outErrorScale), 1e-9);
+
     // Within every tolerance: nothing moves.
     EraCalibration right = era("AL era", "AL");
     place = {};
