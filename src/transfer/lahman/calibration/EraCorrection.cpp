@@ -63,6 +63,17 @@ bool moveScale(double& scale, double tried)
     return changed;
 }
 
+// The power of a correction `factor` that the replay's own luck does not explain, at most `step`:
+// a figure the replay counted `events` times is off by about one over their square root by luck
+// alone, so of a miss little larger than that only a little is moved, of a large one nearly all.
+double luckFreeStep(double factor, double events, double step)
+{
+    const double off = std::log(factor);
+    if (events <= 0 || off == 0)
+        return step;
+    return step * std::max(0.0, 1 - 1 / (events * off * off));
+}
+
 double plateAppearancesPerGame(const LeagueTotals& totals)
 {
     return totals.games > 0 ? (totals.AB + totals.BB + totals.HBP + totals.SF + totals.SH) / totals.games : 0;
@@ -86,7 +97,12 @@ bool correctHitBatsmen(EraCalibration& era, const EraPass& figures, double step)
         return false;
     const double real = hitBatsmenAboveYellowX(figures.real, era.yellowXHitBatters);
     const double replayed = hitBatsmenAboveYellowX(figures.replayed, era.yellowXHitBatters);
-    const double factor = real <= 0 ? 0 : std::pow(replayed > 0 ? std::sqrt(real / replayed) : 2, step);
+    // The batters' own hit batters are what is left of the replay's after the X's: their luck is
+    // the whole count's.
+    const double own = replayed * figures.replayed.games;
+    const double events = figures.replayed.HBP > 0 ? own * own / figures.replayed.HBP : 0;
+    const double full = replayed > 0 ? std::sqrt(real / replayed) : 2;
+    const double factor = real <= 0 ? 0 : std::pow(full, luckFreeStep(full, events, step));
     return moveScale(era.hbpScale, era.hbpScale * factor);
 }
 
@@ -174,7 +190,7 @@ bool correctErrors(EraCalibration& era, const EraPass& figures, double step)
     if (!level)
         return false;
     bool outside = outOfTolerance(*level, passTolerance(PassFigure::ErrorsPerGame));
-    *level = std::pow(*level, step);
+    *level = std::pow(*level, luckFreeStep(*level, figures.replayed.E, step));
     const double before = era.outErrorScale;
     const double share = outsShareAt(era.outErrorShare, before);
     std::array<PositionNeed, ErrorPositionCount> positions{};
@@ -183,7 +199,7 @@ bool correctErrors(EraCalibration& era, const EraPass& figures, double step)
         const auto need = correction(errorsPerGameAt(figures.real, k), errorsPerGameAt(figures.replayed, k));
         outside = outside || (need && outOfTolerance(*need, PositionErrorsTolerance));
         PositionNeed& position = positions[k];
-        position.need = need ? std::pow(*need, step) : *level;
+        position.need = need ? std::pow(*need, luckFreeStep(*need, figures.replayed.errorsAt[k], step)) : *level;
         position.outs = outsShareAt(era.positionOutErrorShares[k], before);
         position.errors = errorsPerGameAt(figures.replayed, k);
         const ErrorLetterResponse& response = era.letterResponses[k];
@@ -222,24 +238,35 @@ void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& plac
     // year cells do not undo them.
     const auto walks = correction(figures, PassFigure::WalksPerGame);
     const bool walksOutside = outOfTolerance(walks, PassFigure::WalksPerGame);
+    const double walkStep = walks ? luckFreeStep(*walks, figures.replayed.BB - figures.replayed.IBB, step) : step;
     if (walksOutside)
-        place.pitchers = moveScale(era.walkScale, era.walkScale * std::pow(*walks, step)) || place.pitchers;
+        place.pitchers = moveScale(era.walkScale, era.walkScale * std::pow(*walks, walkStep)) || place.pitchers;
     // Year cells come in whole chart numbers: a full correction overshoots, and a row already
     // placed moves only for a change worth a cell, so the aims take the square root of every
     // correction, the last one's too.
     for (PaResult result : CalibratedResults)
         if (const auto off = correction(figures, figureOf(result)))
             share(era.aims, result)
-                *= result == PaResult::Walk && walksOutside ? std::pow(*off, step) : std::sqrt(*off);
+                *= result == PaResult::Walk && walksOutside ? std::pow(*off, walkStep) : std::sqrt(*off);
     // The charts are placed again only for a figure out of tolerance: placing them anew moves
     // the other results by their dice too, which a later pass must then see.
     const auto sacrificeFlies = correction(figures, PassFigure::SacrificeFliesPerGame);
     if (outOfTolerance(sacrificeFlies, PassFigure::SacrificeFliesPerGame))
-        place.batters = moveScale(era.sfScale, era.sfScale * std::pow(*sacrificeFlies, step)) || place.batters;
+        place.batters
+            = moveScale(era.sfScale,
+                  era.sfScale * std::pow(*sacrificeFlies, luckFreeStep(*sacrificeFlies, figures.replayed.SF, step)))
+            || place.batters;
     place.batters = correctHitBatsmen(era, figures, step) || place.batters;
     if (const auto attempts = correction(figures, PassFigure::StealAttemptsPerGame))
-        moveScale(era.stealScale, era.stealScale / std::pow(*attempts, step));
-    if (const auto success = correction(figures, PassFigure::StealSuccess))
-        moveScale(era.stealSuccessScale, era.stealSuccessScale * std::pow(*success, step));
+        moveScale(era.stealScale,
+            era.stealScale
+                / std::pow(*attempts, luckFreeStep(*attempts, figures.replayed.SB + figures.replayed.CS, step)));
+    if (const auto success = correction(figures, PassFigure::StealSuccess)) {
+        // A success rate p of n attempts is off by about the square root of (1 - p) / (p n).
+        const double attempts = figures.replayed.SB + figures.replayed.CS;
+        const double events = figures.replayed.CS > 0 ? figures.replayed.SB * attempts / figures.replayed.CS : 0;
+        moveScale(
+            era.stealSuccessScale, era.stealSuccessScale * std::pow(*success, luckFreeStep(*success, events, step)));
+    }
     place.ratings = correctErrors(era, figures, step) || place.ratings;
 }
