@@ -11,9 +11,6 @@ namespace {
 constexpr double SmallestScale = 0.2;
 constexpr double LargestScale = 5;
 constexpr double ScaleMoved = 0.01;
-// A position whose outs make less of its chances of an error than this does not move the
-// out-error scale: its chances would have to rise beyond anything else's to carry it.
-constexpr double SmallestOutsShareToCarry = 0.15;
 
 // The figure each calibrated result's aim follows.
 PassFigure figureOf(PaResult result)
@@ -66,6 +63,17 @@ bool moveScale(double& scale, double tried)
     return changed;
 }
 
+// The power of a correction `factor` that the replay's own luck does not explain, at most `step`:
+// a figure the replay counted `events` times is off by about one over their square root by luck
+// alone, so of a miss little larger than that only a little is moved, of a large one nearly all.
+double luckFreeStep(double factor, double events, double step)
+{
+    const double off = std::log(factor);
+    if (events <= 0 || off == 0)
+        return step;
+    return step * std::max(0.0, 1 - 1 / (events * off * off));
+}
+
 double plateAppearancesPerGame(const LeagueTotals& totals)
 {
     return totals.games > 0 ? (totals.AB + totals.BB + totals.HBP + totals.SF + totals.SH) / totals.games : 0;
@@ -89,7 +97,12 @@ bool correctHitBatsmen(EraCalibration& era, const EraPass& figures, double step)
         return false;
     const double real = hitBatsmenAboveYellowX(figures.real, era.yellowXHitBatters);
     const double replayed = hitBatsmenAboveYellowX(figures.replayed, era.yellowXHitBatters);
-    const double factor = real <= 0 ? 0 : std::pow(replayed > 0 ? std::sqrt(real / replayed) : 2, step);
+    // The batters' own hit batters are what is left of the replay's after the X's: their luck is
+    // the whole count's.
+    const double own = replayed * figures.replayed.games;
+    const double events = figures.replayed.HBP > 0 ? own * own / figures.replayed.HBP : 0;
+    const double full = replayed > 0 ? std::sqrt(real / replayed) : 2;
+    const double factor = real <= 0 ? 0 : std::pow(full, luckFreeStep(full, events, step));
     return moveScale(era.hbpScale, era.hbpScale * factor);
 }
 
@@ -100,48 +113,114 @@ double outsShareAt(double share, double scale)
     return share * scale / (share * scale + 1 - share);
 }
 
-// The errors: the chances of an error carry the level, real ÷ replayed errors in all, or more
-// where a position's letters could not carry what it lacks, and each position's error index
-// scale its part of the split. Only the outs' chances follow the out-error scale (the batters'
-// "E" cells do not), so the scale moves by the chances' change over the outs' share of them, and
-// a position's chances change by its own outs' share of its chances (the catchers' few, the
-// outfielders' many). A position's scale is then the one at which its fielders' letters let as
-// much more (or less) of its chances stand as its errors lack beyond that.
+// What a position asks of the errors' correction: its errors' factor, its outs' share of its
+// chances, how far its letters can move its errors down and up, and its replayed errors.
+struct PositionNeed {
+    double need = 1;
+    double outs = 0;
+    double lowest = 1;
+    double highest = 1;
+    double errors = 0;
+};
+
+// The share of its need that a position reaches when its chances move by `moved`, its letters
+// taking what they can of the rest.
+double reached(const PositionNeed& position, double moved)
+{
+    const double chances = 1 - position.outs + position.outs * moved;
+    return chances * std::clamp(position.need / chances, position.lowest, position.highest) / position.need;
+}
+
+// How far the positions would stand from their needs, as the passes measure a replay: each
+// position's miss over its tolerance squared, their mean, and the miss of all their errors.
+double missAt(const std::array<PositionNeed, ErrorPositionCount>& positions, double moved)
+{
+    double miss = 0;
+    double wanted = 0;
+    double got = 0;
+    for (const PositionNeed& position : positions) {
+        const double share = reached(position, moved);
+        const double off = std::log(share) / PositionErrorsTolerance;
+        miss += off * off / ErrorPositionCount;
+        wanted += position.errors * position.need;
+        got += position.errors * position.need * share;
+    }
+    if (wanted > 0) {
+        const double off = std::log(got / wanted) / passTolerance(PassFigure::ErrorsPerGame);
+        miss += off * off;
+    }
+    return miss;
+}
+
+// The factor of the out-error scale: the one the level asks for when every position's letters
+// can carry the rest, else the one from which the positions' letters, each between its smallest
+// and largest scale, come nearest to their needs (a position whose letters are at their smallest
+// takes a rise of the chances in full, one at their largest a fall); of equally near factors the
+// one nearest the level's.
+double outErrorFactor(
+    const std::array<PositionNeed, ErrorPositionCount>& positions, double levelFactor, double smallest, double largest)
+{
+    constexpr int Steps = 400;
+    double best = std::clamp(levelFactor, smallest, largest);
+    double bestMiss = missAt(positions, best);
+    for (int k = 0; k <= Steps; ++k) {
+        const double tried = smallest * std::pow(largest / smallest, double(k) / Steps);
+        const double miss = missAt(positions, tried);
+        const bool nearer = std::abs(std::log(tried / levelFactor)) < std::abs(std::log(best / levelFactor));
+        if (miss < bestMiss - 1e-9 || (miss <= bestMiss + 1e-9 && nearer)) {
+            best = tried;
+            bestMiss = std::min(miss, bestMiss);
+        }
+    }
+    return best;
+}
+
+// The errors: the chances of an error carry the level, real ÷ replayed errors in all, and each
+// position's error index scale its part of the split. Only the outs' chances follow the out-error
+// scale (the batters' "E" cells do not), so the scale moves by the chances' change over the outs'
+// share of them, and a position's chances change by its own outs' share of its chances (the
+// catchers' few, the outfielders' many). Where a position's letters cannot carry what it lacks
+// (or sheds), the scale moves as far as brings the positions nearest their errors, the others'
+// letters taking the rest back as far as they reach. A position's scale is then the one at which
+// its fielders' letters let as much more (or less) of its chances stand as its errors lack beyond
+// that.
 bool correctErrors(EraCalibration& era, const EraPass& figures, double step)
 {
     auto level = correction(figures, PassFigure::ErrorsPerGame);
     if (!level)
         return false;
-    const bool levelOutside = outOfTolerance(*level, passTolerance(PassFigure::ErrorsPerGame));
-    *level = std::pow(*level, step);
+    bool outside = outOfTolerance(*level, passTolerance(PassFigure::ErrorsPerGame));
+    *level = std::pow(*level, luckFreeStep(*level, figures.replayed.E, step));
     const double before = era.outErrorScale;
     const double share = outsShareAt(era.outErrorShare, before);
-    // How far the out-error scale moves, as a factor.
-    double moved = share > 0 ? 1 + (*level - 1) / share : 1;
-    std::array<double, ErrorPositionCount> needs{};
+    std::array<PositionNeed, ErrorPositionCount> positions{};
     std::array<double, ErrorPositionCount> standing{};
-    bool outside = levelOutside;
     for (std::size_t k = 0; k < ErrorPositionCount; ++k) {
         const auto need = correction(errorsPerGameAt(figures.real, k), errorsPerGameAt(figures.replayed, k));
         outside = outside || (need && outOfTolerance(*need, PositionErrorsTolerance));
-        needs[k] = need ? std::pow(*need, step) : *level;
+        PositionNeed& position = positions[k];
+        position.need = need ? std::pow(*need, luckFreeStep(*need, figures.replayed.errorsAt[k], step)) : *level;
+        position.outs = outsShareAt(era.positionOutErrorShares[k], before);
+        position.errors = errorsPerGameAt(figures.replayed, k);
         const ErrorLetterResponse& response = era.letterResponses[k];
         standing[k] = response.empty() ? 0 : response.standing(era.errorScales[k]);
-        // What the letters can carry at most, and what the position's chances must carry then.
-        const double reach = standing[k] > 0 ? response.standing(LargestErrorIndexScale) / standing[k]
-                                             : LargestErrorIndexScale / era.errorScales[k];
-        const double outs = outsShareAt(era.positionOutErrorShares[k], before);
-        if (outs >= SmallestOutsShareToCarry && reach > 0)
-            moved = std::max(moved, 1 + (needs[k] / reach - 1) / outs);
+        if (standing[k] > 0) {
+            position.lowest = response.standing(SmallestScale) / standing[k];
+            position.highest = response.standing(LargestErrorIndexScale) / standing[k];
+        } else {
+            position.lowest = SmallestScale / era.errorScales[k];
+            position.highest = LargestErrorIndexScale / era.errorScales[k];
+        }
     }
     if (!outside)
         return false;
+    const double levelFactor = share > 0 ? 1 + (*level - 1) / share : 1;
+    const double moved = outErrorFactor(positions, levelFactor, SmallestScale / before, LargestScale / before);
     era.outErrorScale = std::clamp(before * moved, SmallestScale, LargestScale);
-    moved = era.outErrorScale / before;
     bool changed = false;
     for (std::size_t k = 0; k < ErrorPositionCount; ++k) {
-        const double outs = outsShareAt(era.positionOutErrorShares[k], before);
-        const double factor = needs[k] / (1 - outs + outs * moved);
+        const PositionNeed& position = positions[k];
+        const double factor = position.need / (1 - position.outs + position.outs * era.outErrorScale / before);
         const double scale = standing[k] > 0
             ? era.letterResponses[k].scaleFor(standing[k] * factor, SmallestScale, LargestErrorIndexScale)
             : std::clamp(era.errorScales[k] * factor, SmallestScale, LargestErrorIndexScale);
@@ -159,24 +238,35 @@ void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& plac
     // year cells do not undo them.
     const auto walks = correction(figures, PassFigure::WalksPerGame);
     const bool walksOutside = outOfTolerance(walks, PassFigure::WalksPerGame);
+    const double walkStep = walks ? luckFreeStep(*walks, figures.replayed.BB - figures.replayed.IBB, step) : step;
     if (walksOutside)
-        place.pitchers = moveScale(era.walkScale, era.walkScale * std::pow(*walks, step)) || place.pitchers;
+        place.pitchers = moveScale(era.walkScale, era.walkScale * std::pow(*walks, walkStep)) || place.pitchers;
     // Year cells come in whole chart numbers: a full correction overshoots, and a row already
     // placed moves only for a change worth a cell, so the aims take the square root of every
     // correction, the last one's too.
     for (PaResult result : CalibratedResults)
         if (const auto off = correction(figures, figureOf(result)))
             share(era.aims, result)
-                *= result == PaResult::Walk && walksOutside ? std::pow(*off, step) : std::sqrt(*off);
+                *= result == PaResult::Walk && walksOutside ? std::pow(*off, walkStep) : std::sqrt(*off);
     // The charts are placed again only for a figure out of tolerance: placing them anew moves
     // the other results by their dice too, which a later pass must then see.
     const auto sacrificeFlies = correction(figures, PassFigure::SacrificeFliesPerGame);
     if (outOfTolerance(sacrificeFlies, PassFigure::SacrificeFliesPerGame))
-        place.batters = moveScale(era.sfScale, era.sfScale * std::pow(*sacrificeFlies, step)) || place.batters;
+        place.batters
+            = moveScale(era.sfScale,
+                  era.sfScale * std::pow(*sacrificeFlies, luckFreeStep(*sacrificeFlies, figures.replayed.SF, step)))
+            || place.batters;
     place.batters = correctHitBatsmen(era, figures, step) || place.batters;
     if (const auto attempts = correction(figures, PassFigure::StealAttemptsPerGame))
-        moveScale(era.stealScale, era.stealScale / std::pow(*attempts, step));
-    if (const auto success = correction(figures, PassFigure::StealSuccess))
-        moveScale(era.stealSuccessScale, era.stealSuccessScale * std::pow(*success, step));
+        moveScale(era.stealScale,
+            era.stealScale
+                / std::pow(*attempts, luckFreeStep(*attempts, figures.replayed.SB + figures.replayed.CS, step)));
+    if (const auto success = correction(figures, PassFigure::StealSuccess)) {
+        // A success rate p of n attempts is off by about the square root of (1 - p) / (p n).
+        const double attempts = figures.replayed.SB + figures.replayed.CS;
+        const double events = figures.replayed.CS > 0 ? figures.replayed.SB * attempts / figures.replayed.CS : 0;
+        moveScale(
+            era.stealSuccessScale, era.stealSuccessScale * std::pow(*success, luckFreeStep(*success, events, step)));
+    }
     place.ratings = correctErrors(era, figures, step) || place.ratings;
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double LastCorrectionStep = 0.5;
-
 struct FigureName {
     PassFigure figure;
     const char* name;
@@ -210,13 +208,13 @@ ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, co
         previous = eras;
         ChartsToPlace place;
         size_t next = 0;
-        // The last correction, which the last replay measures, moves the scales half way: a whole
-        // step chases the luck of the replay before as much as its figures, and the season keeps
-        // the state of one of the two.
-        const double step = number + 1 == request.passes ? LastCorrectionStep : 1;
+        // Each scale moves by the part of its miss that the replay's own luck does not explain,
+        // the last correction's too: it follows the first replays of the whole season, whose
+        // figures the half seasons before miss by more than their luck (a later part starts its
+        // clubs afresh).
         for (EraCalibration& era : eras)
             if (!era.kept)
-                correctEra(era, pass.eras[next++], place, step);
+                correctEra(era, pass.eras[next++], place);
         placedSincePrevious = place.any();
         if (placedSincePrevious) {
             if (request.keepCharts)

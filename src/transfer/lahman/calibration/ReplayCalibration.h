@@ -102,9 +102,12 @@ struct ReplayCalibrationOutcome {
 //   batters' charts placed again);
 // - the errors, when they or a position's are out of tolerance: the error index scale of each
 //   position by real ÷ replayed errors there, held to what the letters can carry, and the
-//   out-error scale so that the chances of errors carry the rest (the letters placed again);
-// then every era is calibrated again on the season's charts. The last correction moves the
-// scales half way (each factor's square root). The last replay ends the passes,
+//   out-error scale so that the chances of errors carry the rest, or, where letters at their
+//   smallest or largest cannot take their part, so that the positions come nearest their errors
+//   (the letters placed again);
+// then every era is calibrated again on the season's charts. Each scale's factor is taken to the
+// power of the part of its miss that the replay's luck does not explain (one over the square root
+// of the figure's count in the replay, the mean of its seasons). The last replay ends the passes,
 // and each era, with the rows of its leagues' players, takes the state of the better of the last
 // two passes for it. Raises what the request's steps raise.
 ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, const ReplayCalibrationRequest& request);

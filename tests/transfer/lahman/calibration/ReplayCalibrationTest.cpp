@@ -33,6 +33,13 @@ LeagueTotals league(const char* lgID, double scale = 1)
     return t;
 }
 
+// The same figures from a replay of 10^12 times the games: no luck in them.
+LeagueTotals withoutLuck(LeagueTotals totals)
+{
+    totals.divideBy(1e-12);
+    return totals;
+}
+
 EraCalibration era(const char* name, const char* lgID)
 {
     EraCalibration e;
@@ -65,7 +72,7 @@ struct StandIn {
             result.played = true;
             const auto& make = results.at(std::min(tried.size(), results.size()) - 1);
             for (const LeagueTotals& l : real)
-                result.leagues.push_back(make(l));
+                result.leagues.push_back(withoutLuck(make(l)));
             return result;
         };
         r.placeCharts
@@ -141,8 +148,8 @@ TEST(ReplayCalibration, AtMostFourReplaysTheLastOneMeasuringTheLastCorrection)
     EXPECT_EQ(replays.recalibrated, MostReplayPasses - 1) << "no correction after the last replay";
     const double walks = 1 / 0.95;
     EXPECT_NEAR(replays.tried[1][0].walkScale, walks, 1e-9);
-    EXPECT_NEAR(replays.tried.back()[0].walkScale, std::pow(walks, MostReplayPasses - 1.5), 1e-9)
-        << "the last correction goes half way";
+    EXPECT_NEAR(replays.tried.back()[0].walkScale, std::pow(walks, MostReplayPasses - 1), 1e-9)
+        << "the last correction goes the whole way";
     EXPECT_EQ(eras[0].row, replays.tried.back()[0].row) << "the season keeps a state that a replay measured";
     for (const CalibrationPass& pass : outcome.passes)
         EXPECT_EQ(pass.eras.size(), 1u) << "the kept era is not reported";
@@ -320,6 +327,7 @@ TEST(EraCorrection, WalksHitBattersStealSuccessAndTheirRows)
         e.yellowXHitBatters = 0.15 / plateAppearances;
         EraPass pass{e.EraName, real, real};
         c.replayed(pass.replayed);
+        pass.replayed = withoutLuck(pass.replayed);
         ChartsToPlace place;
         correctEra(e, pass, place);
         EXPECT_NEAR(e.walkScale, c.walkScale, 1e-9);
@@ -331,6 +339,16 @@ TEST(EraCorrection, WalksHitBattersStealSuccessAndTheirRows)
     }
 }
 
+namespace {
+
+// real ÷ replayed errors per game
+double errorsLevel(const LeagueTotals& real, const EraPass& pass)
+{
+    return real.E / real.games / (pass.replayed.E / pass.replayed.games);
+}
+
+} // namespace
+
 TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
 {
     const LeagueTotals real = league("AL");
@@ -341,6 +359,7 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
             pass.replayed.errorsAt[k] = real.errorsAt[k] * shares[k];
             pass.replayed.E += pass.replayed.errorsAt[k];
         }
+        pass.replayed = withoutLuck(pass.replayed);
         return pass;
     };
     // Every infielder 10% short, the outfield twice its real errors: the chances take the level
@@ -351,7 +370,7 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     ChartsToPlace place;
     correctEra(e, pass, place);
     EXPECT_TRUE(place.ratings);
-    const double level = real.E / pass.replayed.E;
+    const double level = errorsLevel(real, pass);
     EXPECT_NEAR(e.outErrorScale, 1 + (level - 1) / 0.5, 1e-9);
     EXPECT_NEAR(e.errorScales[0], 1 / 0.9 / level, 1e-9);
     EXPECT_NEAR(e.errorScales[6], 0.5 / level, 1e-9);
@@ -362,7 +381,7 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     place = {};
     const EraPass halfCatchers = replayedWith({1, 0.5, 1, 1, 1, 1, 1});
     correctEra(catchers, halfCatchers, place);
-    const double catchersLevel = real.E / halfCatchers.replayed.E;
+    const double catchersLevel = errorsLevel(real, halfCatchers);
     EXPECT_NEAR(catchers.outErrorScale, 1 + (catchersLevel - 1) / 0.5, 1e-9);
     EXPECT_NEAR(catchers.errorScales[1], 2 / catchersLevel, 1e-9);
     EXPECT_NEAR(catchers.errorScales[0], 1 / catchersLevel, 1e-9);
@@ -375,10 +394,63 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     const double outErrorScale = 1 + (catchersLevel - 1) / 0.5;
     EXPECT_NEAR(fewOuts.errorScales[1], 2 / (0.9 + 0.1 * outErrorScale), 1e-9);
 
+    // Catchers at a quarter of their errors, beyond what their letters carry, and the outfield's
+    // letters already at their smallest: the chances rise only part of the way that would carry
+    // the catchers, as the outfield takes all of a rise.
+    EraCalibration floored = era("AL era", "AL");
+    floored.errorScales[6] = 0.2;
+    place = {};
+    const EraPass quarterCatchers = replayedWith({1, 0.25, 1, 1, 1, 1, 1});
+    correctEra(floored, quarterCatchers, place);
+    const double flooredLevel = 1 + (errorsLevel(real, quarterCatchers) - 1) / 0.5;
+    const double carryingCatchers = 1 + (4.0 / 3 - 1) / 0.5;
+    EXPECT_GT(floored.outErrorScale, flooredLevel + 0.05);
+    EXPECT_LT(floored.outErrorScale, carryingCatchers - 0.2);
+    EXPECT_DOUBLE_EQ(floored.errorScales[1], 3);
+    EXPECT_DOUBLE_EQ(floored.errorScales[6], 0.2);
+    // The outfield's letters free to fall: the chances carry the catchers, the others' letters
+    // take the rise back.
+    EraCalibration free = era("AL era", "AL");
+    place = {};
+    correctEra(free, quarterCatchers, place);
+    EXPECT_NEAR(free.outErrorScale, carryingCatchers, 0.02);
+    EXPECT_NEAR(free.errorScales[6], 1 / (0.5 + 0.5 * free.outErrorScale), 1e-9);
+
     // Within every tolerance: nothing moves.
     EraCalibration right = era("AL era", "AL");
     place = {};
     correctEra(right, replayedWith({1.05, 0.95, 1, 1, 1.08, 1, 0.93}), place);
     EXPECT_FALSE(place.ratings);
     EXPECT_EQ(right.outErrorScale, 1);
+}
+
+TEST(EraCorrection, AScaleMovesByThePartOfItsMissThatTheReplaysLuckDoesNotExplain)
+{
+    // One season's replay: 2880 walks, 4% short of the real 3000, are off by about 1.9% by luck
+    // alone; 250 sacrifice flies against 280, 11% short, by 6%; 25 against 28 by 20%, as much as
+    // they miss: they stay.
+    const LeagueTotals real = league("AL");
+    EraCalibration e = era("AL era", "AL");
+    EraPass pass{e.EraName, real, real};
+    pass.replayed.BB -= 0.04 * (real.BB - real.IBB);
+    pass.replayed.SF = 250;
+    ChartsToPlace place;
+    correctEra(e, pass, place);
+    const auto moved = [](double factor, double events) {
+        return std::pow(factor, 1 - 1 / (events * std::log(factor) * std::log(factor)));
+    };
+    EXPECT_NEAR(e.walkScale, moved(1 / 0.96, 2880), 1e-9);
+    EXPECT_NEAR(e.sfScale, moved(280.0 / 250, 250), 1e-9);
+    EXPECT_TRUE(place.pitchers);
+    EXPECT_TRUE(place.batters);
+
+    LeagueTotals fewFlies = real;
+    fewFlies.SF = 28;
+    EraCalibration few = era("AL era", "AL");
+    EraPass fewPass{few.EraName, fewFlies, fewFlies};
+    fewPass.replayed.SF = 25;
+    place = {};
+    correctEra(few, fewPass, place);
+    EXPECT_DOUBLE_EQ(few.sfScale, 1);
+    EXPECT_FALSE(place.batters);
 }
