@@ -18,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 namespace {
@@ -138,6 +140,12 @@ TEST(HostileInput, AFloodOverTcpWaitsInTheKernelAndCostsBoundedMemory)
         for (int k = 0; k < 64 && !stop; ++k) {
             for (qint64 at = 0; at < frame.size() && !stop;) {
                 const qint64 n = ::write(int(descriptor), frame.constData() + at, std::size_t(frame.size() - at));
+                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                    // Qt's descriptor does not block: wait until the kernel takes more.
+                    pollfd writable{int(descriptor), POLLOUT, 0};
+                    ::poll(&writable, 1, 100);
+                    continue;
+                }
                 if (n <= 0)
                     return;
                 at += n;
