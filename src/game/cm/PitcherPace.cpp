@@ -24,7 +24,7 @@ bool AtPaceWithoutSaves(const GameSide& side, const PitcherRecord& pitcher)
     const PitcherGames used = PitcherGamesOf(side, pitcher);
     int saves = 0;
     for (const PitcherRecord& record : side.Pitchers)
-        if (record.LahmanPlayerID == pitcher.LahmanPlayerID)
+        if (SameLahmanPlayer(record.LahmanPlayerID, pitcher.LahmanPlayerID))
             saves += record.SV;
     return AtPace(used.games - used.starts - saves, std::max(line->G - line->GS - line->SV, 0), side.SeasonGamesPlayed,
         side.ActualTeamGames);

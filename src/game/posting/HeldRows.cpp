@@ -71,6 +71,7 @@ void HeldRows::clear()
     fielding.clear();
     clubsToWrite.clear();
     journalled.clear();
+    journalDue.clear();
     streaksDue.clear();
     playedGames.clear();
 }
@@ -85,20 +86,31 @@ void HeldRows::settle()
                 row.changed = false;
     }
     clubsToWrite.clear();
+    journalDue.clear();
     streaksDue.clear();
 }
 
 void HeldRows::daysReduced(ReducedTable table)
 {
+    // A row still to be written that the count-down changes is no longer as its club's journal
+    // entry holds it.
+    const auto reduced = [this](const QString& teamID, const auto& row, bool days) {
+        if (days && (row.statsChanged || row.injuryChanged))
+            journalDue.insert(teamID);
+    };
     if (table == ReducedTable::Batters) {
         for (auto& [teamID, club] : batters)
-            for (auto& [playerID, row] : club.rows)
+            for (auto& [playerID, row] : club.rows) {
+                reduced(teamID, row, row.stored.InjuredDaysRemaining > 0);
                 reduceRowDays(row.stored);
+            }
         return;
     }
     for (auto& [teamID, club] : pitchers)
-        for (auto& [playerID, row] : club.rows)
+        for (auto& [playerID, row] : club.rows) {
+            reduced(teamID, row, row.stored.PitcherRestDays > 0 || row.stored.InjuredDaysRemaining > 0);
             reduceRowDays(row.stored, true);
+        }
 }
 
 void HeldRows::addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game)
@@ -150,10 +162,11 @@ void JournalHeldRows(const PostingContext& ctx, HeldRows& held, const QString& t
 
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held)
 {
-    if (!held.clubsToWrite.empty())
+    if (!held.journalDue.empty())
         CreateRowJournal(ctx.db);
-    for (const QString& teamID : held.clubsToWrite)
+    for (const QString& teamID : held.journalDue)
         JournalHeldRows(ctx, held, teamID);
+    held.journalDue.clear();
     WriteHeldStreaks(ctx, held);
     AppendPendingLogLines(ctx.db, held.logLines);
 }

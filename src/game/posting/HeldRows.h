@@ -62,6 +62,9 @@ struct HeldRows {
     // The clubs whose rows still to be written the season's journal holds (JournalHeldRows); their
     // entries go as the rows are written.
     std::set<QString> journalled;
+    // The clubs whose rows to be written changed since the journal last took them: a commit
+    // journals these alone, the others' entries standing as they are.
+    std::set<QString> journalDue;
     // Teams whose streaks are worked out again when the rows are written: they depend only on the
     // team's played games, and nothing in a run reads them.
     std::set<std::int32_t> streaksDue;
@@ -105,8 +108,9 @@ void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held);
 // Puts the club's held player and fielding rows still to be written into the season's journal, in
 // place of what it held for the club, noting the club as journalled. Raises DbError.
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held, const QString& teamID);
-// Puts every club's held rows still to be written into the season's journal (made first on a
-// season without it), noting the clubs as journalled, writes the streaks due and appends the
+// Puts the held rows still to be written of every club whose rows changed since they were last
+// journalled into the season's journal (made first on a season without it), noting the clubs as
+// journalled, writes the streaks due and appends the
 // batch's game-log lines: a batch committed with them is whole once the season is next opened,
 // its wide rows still to be written. Raises DbError.
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held);

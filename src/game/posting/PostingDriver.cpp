@@ -84,6 +84,7 @@ void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingDat
         holdWrittenPitcherRows(ctx, data.team.teamID, data.pitchers, data.writtenPitchers);
         ctx.held->fielding[data.team.teamID] = std::move(data.fielding);
         ctx.held->clubsToWrite.insert(data.team.teamID);
+        ctx.held->journalDue.insert(data.team.teamID);
         ctx.held->streaksDue.insert(game.side(s).TeamIdx);
     }
     const GameSide& visitors = game.Visitor;

@@ -72,7 +72,7 @@ PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher)
         return {pitcher.Games, pitcher.GS};
     PitcherGames used;
     for (const PitcherRecord& record : side.Pitchers)
-        if (record.LahmanPlayerID == pitcher.LahmanPlayerID) {
+        if (SameLahmanPlayer(record.LahmanPlayerID, pitcher.LahmanPlayerID)) {
             used.games += record.Games;
             used.starts += record.GS;
         }

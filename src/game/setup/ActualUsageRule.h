@@ -30,6 +30,13 @@ bool PastClubShare(const GameSide& side, int used, int real);
 const ActualBattingUsage* TwoClubBattingLine(const GameSide& side, const QString& lahmanPlayerID);
 const ActualPitchingUsage* TwoClubPitchingLine(const GameSide& side, const QString& lahmanPlayerID);
 
+// Whether two records' Lahman IDs are one player's. Called for every record of a side at every
+// pace check: most are not, and their lengths or first letters say so without a full compare.
+inline bool SameLahmanPlayer(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.isEmpty() || a.front() == b.front()) && a == b;
+}
+
 // The pitcher's games and starts with the side over all his records (one who started and relieved
 // has a record for each).
 struct PitcherGames {

@@ -334,6 +334,63 @@ TEST_F(PlayToRun, ACrashLosesAtMostTheBatchUnderWayWhoseGamesArePlayedAgain)
     EXPECT_EQ(SeasonBookFaults(db(), 5).join('\n').toStdString(), "");
 }
 
+// A commit journals only the clubs whose rows changed since the last one; a club that does not
+// play in a batch still has its pitchers' rest counted down when a club has no rested starter.
+// The rows a crashed run's journal writes at the next opening are those a run ended at its last
+// commit writes.
+TEST_F(PlayToRun, ACrashedRunsJournalWritesTheRowsOfARunEndedAtItsLastCommit)
+{
+    std::vector<qint32> games{addGame("05/10/1985", visitors, home)};
+    for (const char* date : {"05/11/1985", "05/12/1985", "05/13/1985", "05/14/1985"})
+        games.push_back(addGame(date, third, home));
+    // No home pitcher is rested: each home game's set-up counts every club's rest down.
+    db().execute("UPDATE ZOLTPitchers SET PitcherRestDays = 30, PitchedOnDay = 129 WHERE teamID = ?", {home.teamId});
+    readLists();
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 2;
+    run.rereadLists = false;
+    const QString original = db().path();
+    const auto rows = [this] {
+        QStringList all;
+        for (const char* table : {"ZOLTBatters", "ZOLTPitchers", "FieldingStats"})
+            for (Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+                 !rs.eof(); rs.moveNext()) {
+                QStringList row{QLatin1String(table)};
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    row << rs.field(i).toText();
+                all << row.join('|');
+            }
+        return all.join('\n').toStdString();
+    };
+    const auto openCopy = [&](const char* name) {
+        const QString copy = original + QLatin1String(name);
+        Database::open(original)->execute("VACUUM INTO ?", {copy});
+        program->season.SeasonDb = Database::open(copy);
+        program->season.KeptRows.reset();
+        readLists();
+        return copy;
+    };
+
+    openCopy(".ended");
+    SeasonRunOptions ended = run;
+    ended.lastGameID = games[3];
+    SeasonRunner endedRun(*program, ended);
+    endedRun.run();
+    ASSERT_EQ(endedRun.endReason(), RunEnd::LastGamePlayed);
+    const std::string expected = rows();
+
+    const QString crashed = openCopy(".crashed");
+    auto crashing = std::make_unique<SeasonRunner>(*program, run);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(crashing->playNext());
+    (void)crashing.release(); // the fifth game posted but not committed
+    program = folder.makeProgram();
+    program->season.SeasonDb = Database::open(crashed);
+    UpgradeSeasonDatabase(db());
+    EXPECT_EQ(playedGames(), (std::vector<qint32>{games[0], games[1], games[2], games[3]}));
+    EXPECT_EQ(rows(), expected);
+}
+
 // A disk that fills during a run (the space it reports running out): the run stops at the first
 // result file it cannot write and says which and why. Its game is posted whole, its schedule row
 // naming no file, whether the run posts each game at once or in batches; the games before keep
