@@ -63,15 +63,15 @@ bool moveScale(double& scale, double tried)
     return changed;
 }
 
-// The power of a correction `factor` that the replay's own luck does not explain, at most `step`:
-// a figure the replay counted `events` times is off by about one over their square root by luck
-// alone, so of a miss little larger than that only a little is moved, of a large one nearly all.
-double luckFreeStep(double factor, double events, double step)
+// The power of a correction `factor` that the replay's own luck does not explain: a figure the
+// replay counted `events` times is off by about one over their square root by luck alone, so of a
+// miss little larger than that only a little is moved, of a large one nearly all.
+double luckFreeStep(double factor, double events)
 {
     const double off = std::log(factor);
     if (events <= 0 || off == 0)
-        return step;
-    return step * std::max(0.0, 1 - 1 / (events * off * off));
+        return 1;
+    return std::max(0.0, 1 - 1 / (events * off * off));
 }
 
 double plateAppearancesPerGame(const LeagueTotals& totals)
@@ -90,7 +90,7 @@ double hitBatsmenAboveYellowX(const LeagueTotals& totals, double yellowXHitBatte
 // to a cell as the scale grows: a full step overshoots). A league whose Yellow X alone hits more
 // batters than its real ones takes the smallest scale; one whose batters were hit by the X alone
 // in the replay, fewer than its real ones, doubles it.
-bool correctHitBatsmen(EraCalibration& era, const EraPass& figures, double step)
+bool correctHitBatsmen(EraCalibration& era, const EraPass& figures)
 {
     const auto off = correction(figures, PassFigure::HitBatsmenPerGame);
     if (!off || !outOfTolerance(*off, passTolerance(PassFigure::HitBatsmenPerGame)))
@@ -102,7 +102,7 @@ bool correctHitBatsmen(EraCalibration& era, const EraPass& figures, double step)
     const double own = replayed * figures.replayed.games;
     const double events = figures.replayed.HBP > 0 ? own * own / figures.replayed.HBP : 0;
     const double full = replayed > 0 ? std::sqrt(real / replayed) : 2;
-    const double factor = real <= 0 ? 0 : std::pow(full, luckFreeStep(full, events, step));
+    const double factor = real <= 0 ? 0 : std::pow(full, luckFreeStep(full, events));
     return moveScale(era.hbpScale, era.hbpScale * factor);
 }
 
@@ -184,13 +184,13 @@ double outErrorFactor(
 // letters taking the rest back as far as they reach. A position's scale is then the one at which
 // its fielders' letters let as much more (or less) of its chances stand as its errors lack beyond
 // that.
-bool correctErrors(EraCalibration& era, const EraPass& figures, double step)
+bool correctErrors(EraCalibration& era, const EraPass& figures)
 {
     auto level = correction(figures, PassFigure::ErrorsPerGame);
     if (!level)
         return false;
     bool outside = outOfTolerance(*level, passTolerance(PassFigure::ErrorsPerGame));
-    *level = std::pow(*level, luckFreeStep(*level, figures.replayed.E, step));
+    *level = std::pow(*level, luckFreeStep(*level, figures.replayed.E));
     const double before = era.outErrorScale;
     const double share = outsShareAt(era.outErrorShare, before);
     std::array<PositionNeed, ErrorPositionCount> positions{};
@@ -199,7 +199,7 @@ bool correctErrors(EraCalibration& era, const EraPass& figures, double step)
         const auto need = correction(errorsPerGameAt(figures.real, k), errorsPerGameAt(figures.replayed, k));
         outside = outside || (need && outOfTolerance(*need, PositionErrorsTolerance));
         PositionNeed& position = positions[k];
-        position.need = need ? std::pow(*need, luckFreeStep(*need, figures.replayed.errorsAt[k], step)) : *level;
+        position.need = need ? std::pow(*need, luckFreeStep(*need, figures.replayed.errorsAt[k])) : *level;
         position.outs = outsShareAt(era.positionOutErrorShares[k], before);
         position.errors = errorsPerGameAt(figures.replayed, k);
         const ErrorLetterResponse& response = era.letterResponses[k];
@@ -232,13 +232,13 @@ bool correctErrors(EraCalibration& era, const EraPass& figures, double step)
 
 } // namespace
 
-void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& place, double step)
+void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& place)
 {
     // The walks follow the pitchers' walk cells; the model's aim moves with them, so that its
     // year cells do not undo them.
     const auto walks = correction(figures, PassFigure::WalksPerGame);
     const bool walksOutside = outOfTolerance(walks, PassFigure::WalksPerGame);
-    const double walkStep = walks ? luckFreeStep(*walks, figures.replayed.BB - figures.replayed.IBB, step) : step;
+    const double walkStep = walks ? luckFreeStep(*walks, figures.replayed.BB - figures.replayed.IBB) : 1;
     if (walksOutside)
         place.pitchers = moveScale(era.walkScale, era.walkScale * std::pow(*walks, walkStep)) || place.pitchers;
     // Year cells come in whole chart numbers: a full correction overshoots, and a row already
@@ -252,21 +252,18 @@ void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& plac
     // the other results by their dice too, which a later pass must then see.
     const auto sacrificeFlies = correction(figures, PassFigure::SacrificeFliesPerGame);
     if (outOfTolerance(sacrificeFlies, PassFigure::SacrificeFliesPerGame))
-        place.batters
-            = moveScale(era.sfScale,
-                  era.sfScale * std::pow(*sacrificeFlies, luckFreeStep(*sacrificeFlies, figures.replayed.SF, step)))
+        place.batters = moveScale(era.sfScale,
+                            era.sfScale * std::pow(*sacrificeFlies, luckFreeStep(*sacrificeFlies, figures.replayed.SF)))
             || place.batters;
-    place.batters = correctHitBatsmen(era, figures, step) || place.batters;
+    place.batters = correctHitBatsmen(era, figures) || place.batters;
     if (const auto attempts = correction(figures, PassFigure::StealAttemptsPerGame))
         moveScale(era.stealScale,
-            era.stealScale
-                / std::pow(*attempts, luckFreeStep(*attempts, figures.replayed.SB + figures.replayed.CS, step)));
+            era.stealScale / std::pow(*attempts, luckFreeStep(*attempts, figures.replayed.SB + figures.replayed.CS)));
     if (const auto success = correction(figures, PassFigure::StealSuccess)) {
         // A success rate p of n attempts is off by about the square root of (1 - p) / (p n).
         const double attempts = figures.replayed.SB + figures.replayed.CS;
         const double events = figures.replayed.CS > 0 ? figures.replayed.SB * attempts / figures.replayed.CS : 0;
-        moveScale(
-            era.stealSuccessScale, era.stealSuccessScale * std::pow(*success, luckFreeStep(*success, events, step)));
+        moveScale(era.stealSuccessScale, era.stealSuccessScale * std::pow(*success, luckFreeStep(*success, events)));
     }
-    place.ratings = correctErrors(era, figures, step) || place.ratings;
+    place.ratings = correctErrors(era, figures) || place.ratings;
 }

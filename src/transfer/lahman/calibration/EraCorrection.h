@@ -8,8 +8,7 @@
 inline constexpr double LargestErrorIndexScale = 3;
 
 // Corrects the era by what the replay made of its leagues (`figures`), as calibrateByReplay says,
-// and marks in `place` the rows of the season that the corrected scales place again. `step`
-// takes each scale's correction factor to that power: 1 the whole step, 0.5 half of it (the aims
-// take the square root of theirs whatever the step); each scale takes only the part of it that
-// the replay's own luck, by the figure's count, does not explain.
-void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& place, double step = 1);
+// and marks in `place` the rows of the season that the corrected scales place again. Each scale
+// takes only the part of its correction that the replay's own luck, by the figure's count, does
+// not explain (the aims take the square root of theirs).
+void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& place);
