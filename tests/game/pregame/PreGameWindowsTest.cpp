@@ -116,6 +116,27 @@ protected:
         return games;
     }
     int playedCount() { return int(db().scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInt64()); }
+    // Selects the first game of `day` in the schedule and returns its GameID.
+    qint32 selectFirstGameOf(frmPreSchedGame* window, QDate day)
+    {
+        window->Calendar->setSelectedDate(day);
+        clickRow(window->grdSched, 1);
+        return window->selection().SelGameID;
+    }
+    // Each game of a run is one turn of the event loop: a run that hangs fails after a few turns,
+    // not after minutes of waiting.
+    static void waitForPlayThru(frmPreSchedGame* window, int turns = 20)
+    {
+        for (int turn = 0; turn < turns && window->playToRunning(); ++turn)
+            QCoreApplication::processEvents();
+    }
+    // Presses Play Thru, answers its question Yes and waits for the run's end.
+    void playThru(frmPreSchedGame* window, int turns = 20)
+    {
+        boxes().answerNext(MsgAnswer::Yes);
+        window->chkPlayTo->click();
+        waitForPlayThru(window, turns);
+    }
 
     TestDataFolder folder;
     std::unique_ptr<Program> program;
@@ -182,13 +203,8 @@ TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
         return GameSeams::headless(seed);
     };
     window = openScheduled(std::move(links));
-    window->Calendar->setSelectedDate(QDate(1985, 5, 2));
-    clickRow(window->grdSched, 1);
-    ASSERT_NE(window->selection().SelGameID, first);
-    boxes().answerNext(MsgAnswer::Yes);
-    window->chkPlayTo->click();
-    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
-        QCoreApplication::processEvents();
+    ASSERT_NE(selectFirstGameOf(window, QDate(1985, 5, 2)), first);
+    playThru(window);
     ASSERT_FALSE(window->playToRunning());
     EXPECT_EQ(shown,
         QStringList({"Tarquel PC Baseball Quick Play: VIS@HOM  05/01/1985 | Running Quick Play Visiting Club @ Home "
@@ -214,12 +230,8 @@ TEST_F(PreGameWindows, APlayThruNamesTheGameUnderWayNoMoreOftenThanItShowsItsGam
         return GameSeams::headless(seed);
     };
     window = openScheduled(std::move(links));
-    window->Calendar->setSelectedDate(QDate(1985, 5, 4));
-    clickRow(window->grdSched, 1);
-    boxes().answerNext(MsgAnswer::Yes);
-    window->chkPlayTo->click();
-    for (int turn = 0; turn < 40 && window->playToRunning(); ++turn)
-        QCoreApplication::processEvents();
+    selectFirstGameOf(window, QDate(1985, 5, 4));
+    playThru(window, 40);
     ASSERT_FALSE(window->playToRunning());
     EXPECT_EQ(playedCount(), 4);
     const QString first = "Tarquel PC Baseball Quick Play: VIS@HOM  05/01/1985 | Running Quick Play Visiting Club @ "
@@ -244,9 +256,7 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
         return GameSeams::headless(seed);
     };
     window = openScheduled(std::move(links));
-    window->Calendar->setSelectedDate(QDate(1985, 5, 10));
-    clickRow(window->grdSched, 1);
-    ASSERT_EQ(window->selection().SelGameID, games.back());
+    ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 10)), games.back());
     EXPECT_FALSE(window->roles.computer[0]->isChecked()) << "the buttons show the roles found";
 
     boxes().answerNext(MsgAnswer::Yes);
@@ -257,10 +267,7 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
     EXPECT_TRUE(window->cmdQuitQuickPlay->isVisible());
     EXPECT_FALSE(window->cmdCancel->isEnabled());
 
-    // Each game is one turn of the event loop: a run that hangs fails after a few turns, not after
-    // minutes of waiting.
-    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
-        QCoreApplication::processEvents();
+    waitForPlayThru(window);
     ASSERT_FALSE(window->playToRunning());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed progress window
     EXPECT_EQ(window->playToGamesPlayed(), 5);
@@ -313,13 +320,8 @@ TEST_F(PreGameWindows, APlayThruOnADiskThatFillsSaysWhichFileAndStops)
         return GameSeams::headless(seed);
     };
     frmPreSchedGame* window = openScheduled(std::move(links));
-    window->Calendar->setSelectedDate(QDate(1985, 5, 5));
-    clickRow(window->grdSched, 1);
-    ASSERT_EQ(window->selection().SelGameID, games.back());
-    boxes().answerNext(MsgAnswer::Yes);
-    window->chkPlayTo->click();
-    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
-        QCoreApplication::processEvents();
+    ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 5)), games.back());
+    playThru(window);
     setFreeDiskSpaceForTests(std::nullopt);
     ASSERT_FALSE(window->playToRunning());
     EXPECT_EQ(window->playToGamesPlayed(), 3);
@@ -370,8 +372,7 @@ TEST_F(PreGameWindows, ADamagedJournalIsOfferedForDiscardingBeforeAnyGameIsPlaye
     boxes().answerNext(MsgAnswer::Yes);
     boxes().answerNext(MsgAnswer::Yes);
     window->chkPlayTo->click();
-    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
-        QCoreApplication::processEvents();
+    waitForPlayThru(window);
     ASSERT_EQ(boxes().shown.size(), 2u);
     EXPECT_EQ(boxes().last().title, "Quick Play Selected Games");
     EXPECT_TRUE(JournalledClubs(db()).isEmpty());
@@ -402,13 +403,8 @@ TEST_F(PreGameWindows, AKilledPlayThruLosesAtMostTheBatchUnderWay)
         return GameSeams::headless(seed);
     };
     frmPreSchedGame* window = openScheduled(std::move(links));
-    window->Calendar->setSelectedDate(QDate(1985, 5, 5));
-    clickRow(window->grdSched, 1);
-    ASSERT_EQ(window->selection().SelGameID, games.back());
-    boxes().answerNext(MsgAnswer::Yes);
-    window->chkPlayTo->click();
-    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
-        QCoreApplication::processEvents();
+    ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 5)), games.back());
+    playThru(window);
     ASSERT_FALSE(window->playToRunning());
     ASSERT_EQ(window->playToGamesPlayed(), 5);
     EXPECT_EQ(playedCount(), 5);
@@ -444,13 +440,8 @@ TEST_F(PreGameWindows, APlayThruLeavesTheSameSeasonAsTheToolsRunWithTheSameSeed)
     links.playToPauseMs = 0;
     links.playToSeed = 11;
     frmPreSchedGame* window = openScheduled(std::move(links));
-    window->Calendar->setSelectedDate(QDate(1985, 5, 6));
-    clickRow(window->grdSched, 1);
-    ASSERT_EQ(window->selection().SelGameID, last);
-    boxes().answerNext(MsgAnswer::Yes);
-    window->chkPlayTo->click();
-    for (int turn = 0; turn < 20 && window->playToRunning(); ++turn)
-        QCoreApplication::processEvents();
+    ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 6)), last);
+    playThru(window);
     ASSERT_FALSE(window->playToRunning());
     ASSERT_EQ(window->playToGamesPlayed(), 6);
     EXPECT_EQ(
