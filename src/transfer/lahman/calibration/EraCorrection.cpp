@@ -220,6 +220,8 @@ bool correctErrors(EraCalibration& era, const EraPass& figures)
     bool changed = false;
     for (std::size_t k = 0; k < ErrorPositionCount; ++k) {
         const PositionNeed& position = positions[k];
+        if (!era.letterResponses[k].followsScale())
+            continue;
         const double factor = position.need / (1 - position.outs + position.outs * era.outErrorScale / before);
         const double scale = standing[k] > 0
             ? era.letterResponses[k].scaleFor(standing[k] * factor, SmallestScale, LargestErrorIndexScale)

@@ -54,8 +54,11 @@ ErrorLetterResponse::ErrorLetterResponse(
         fielders_.push_back({std::move(line), rates, chances});
         chances_ += fielders_.back().chances;
     }
+    followsScale_ = std::none_of(fielders_.begin(), fielders_.end(),
+        [](const Rated& fielder) { return fielder.line.POS == QLatin1String("P"); });
     for (int index = 0; index <= HighestLetterIndex; ++index) {
-        const std::size_t row = std::size_t(errorRatingRow(QString(GetErrorRatingLetter(index))));
+        const QString letter = followsScale_ ? QString(GetErrorRatingLetter(index)) : QString();
+        const std::size_t row = std::size_t(errorRatingRow(letter));
         standingOfIndex_.push_back(row < rows.size() ? rows[row] : 0);
     }
 }

@@ -416,6 +416,22 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     EXPECT_NEAR(free.outErrorScale, carryingCatchers, 0.02);
     EXPECT_NEAR(free.errorScales[6], 1 / (0.5 + 0.5 * free.outErrorScale), 1e-9);
 
+    // Pitchers 30% over, everyone else right: their letters are not read, so the chances fall
+    // as far as carries them, the others' letters taking the fall back, and their scale stays.
+    EraCalibration pitchers = era("AL era", "AL");
+    RatingEraRates rates;
+    rates.PPORate = 0.2;
+    rates.PARate = 0.4;
+    rates.PErrorsRate = 0.04;
+    ErrorRowStanding rows(24, 0.5);
+    rows[19] = 0.75;
+    pitchers.letterResponses[0] = ErrorLetterResponse({{"P", 34, 20, 40, 3, 4}}, rates, rows);
+    place = {};
+    correctEra(pitchers, replayedWith({1.3, 1, 1, 1, 1, 1, 1}), place);
+    EXPECT_NEAR(pitchers.outErrorScale, (1 / 1.3 - 0.5) / 0.5, 0.01);
+    EXPECT_EQ(pitchers.errorScales[0], 1);
+    EXPECT_NEAR(pitchers.errorScales[6], 1 / (0.5 + 0.5 * pitchers.outErrorScale), 1e-9);
+
     // Within every tolerance: nothing moves.
     EraCalibration right = era("AL era", "AL");
     place = {};
