@@ -348,7 +348,7 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
         {"the first game's visitors' pitching outs changed", withItem(schedule, 31, "7"), batters, pitchers, states,
             nullptr, {"outs, the game 7"}},
         {"the pitcher file cut at a line end", schedule, batters, withoutLastLines(pitchers, 8), states, nullptr,
-            {"it has no pitcher line of|outs, the game"}},
+            {"it has no pitcher line of"}},
         {"a player's rest for a player of no team here", schedule, batters, pitchers, withItem(states, 5, "987654"),
             nullptr, {"987654"}},
         {"a player state of no kind", schedule, batters, pitchers, withItem(states, 4, "\"X\""),
