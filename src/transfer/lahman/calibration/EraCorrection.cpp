@@ -204,7 +204,9 @@ bool correctErrors(EraCalibration& era, const EraPass& figures)
         position.errors = errorsPerGameAt(figures.replayed, k);
         const ErrorLetterResponse& response = era.letterResponses[k];
         standing[k] = response.empty() ? 0 : response.standing(era.errorScales[k]);
-        if (standing[k] > 0) {
+        if (!response.followsScale()) {
+            position.lowest = position.highest = 1;
+        } else if (standing[k] > 0) {
             position.lowest = response.standing(SmallestErrorIndexScale) / standing[k];
             position.highest = response.standing(LargestErrorIndexScale) / standing[k];
         } else {

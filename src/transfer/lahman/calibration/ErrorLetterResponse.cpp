@@ -40,7 +40,8 @@ std::optional<std::size_t> positionOf(const QString& pos)
 } // namespace
 
 ErrorLetterResponse::ErrorLetterResponse(
-    std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows)
+    std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows, bool lettersRead)
+    : followsScale_(lettersRead)
 {
     for (FieldingRatingLine& line : lines) {
         const PlayerKind kind = line.POS == QLatin1String("P") ? PlayerKind::Pitcher : PlayerKind::Batter;
@@ -54,8 +55,6 @@ ErrorLetterResponse::ErrorLetterResponse(
         fielders_.push_back({std::move(line), rates, chances});
         chances_ += fielders_.back().chances;
     }
-    followsScale_ = std::none_of(fielders_.begin(), fielders_.end(),
-        [](const Rated& fielder) { return fielder.line.POS == QLatin1String("P"); });
     for (int index = 0; index <= HighestLetterIndex; ++index) {
         const QString letter = followsScale_ ? QString(GetErrorRatingLetter(index)) : QString();
         const std::size_t row = std::size_t(errorRatingRow(letter));
@@ -136,6 +135,7 @@ std::array<ErrorLetterResponse, ErrorPositionCount> errorLetterResponses(
         }
     }
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
-        responses[k] = ErrorLetterResponse(std::move(lines[k]), *era, rows);
+        responses[k] = ErrorLetterResponse(
+            std::move(lines[k]), *era, rows, QLatin1String(ErrorPositions[k]) != QLatin1String("P"));
     return responses;
 }

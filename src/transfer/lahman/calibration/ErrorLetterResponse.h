@@ -25,8 +25,10 @@ class ErrorLetterResponse {
 public:
     ErrorLetterResponse() = default;
     // `lines`: the position's fielding lines (a "P" line rated by the pitchers' rule, the others by
-    // the batters'); `era`: the rates of their leagues' era.
-    ErrorLetterResponse(std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows);
+    // the batters'); `era`: the rates of their leagues' era; `lettersRead`: whether the game reads
+    // the position's letters (not the pitchers').
+    ErrorLetterResponse(std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows,
+        bool lettersRead = true);
 
     bool empty() const { return chances_ <= 0; }
     // Whether the scale moves the position's errors at all (not the pitchers').

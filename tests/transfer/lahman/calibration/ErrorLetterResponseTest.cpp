@@ -72,7 +72,7 @@ TEST(ErrorLetterResponse, PitchersStandByTheRowOfNoLetterWhateverTheirScale)
     // A starter who errs twice the league's rate and a reliever who never errs: the game reads
     // neither's letter, so both stand as often as the row of no letter ("V") lets them.
     const ErrorLetterResponse pitchers(
-        {{"P", 34, 20, 40, 3, 4}, {"P", 70, 5, 10, 1, 0}}, era, errorRowStanding(*program->CommonDb));
+        {{"P", 34, 20, 40, 3, 4}, {"P", 70, 5, 10, 1, 0}}, era, errorRowStanding(*program->CommonDb), false);
     EXPECT_FALSE(pitchers.followsScale());
     for (double scale : {0.2, 1.0, 3.0})
         EXPECT_NEAR(pitchers.standing(scale), 27 / 36.0, 1e-12) << scale;

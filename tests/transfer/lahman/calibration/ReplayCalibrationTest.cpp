@@ -432,7 +432,7 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     rates.PErrorsRate = 0.04;
     ErrorRowStanding rows(24, 0.5);
     rows[19] = 0.75;
-    pitchers.letterResponses[0] = ErrorLetterResponse({{"P", 34, 20, 40, 3, 4}}, rates, rows);
+    pitchers.letterResponses[0] = ErrorLetterResponse({{"P", 34, 20, 40, 3, 4}}, rates, rows, false);
     place = {};
     correctEra(pitchers, replayedWith({1.3, 1, 1, 1, 1, 1, 1}), place);
     EXPECT_NEAR(pitchers.outErrorScale, (1 / 1.3 - 0.5) / 0.5, 0.01);
