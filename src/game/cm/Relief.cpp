@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -160,19 +161,41 @@ private:
     // listed closer at his pace of relief games without a save is kept for the saves, and the
     // search's usage passes over a pitcher at his pace, one who never relieved, and in its turn a
     // listed one. The closers a save situation calls for are not.
-    bool passedOverForUsage(std::int32_t playerID, bool forSave) const
+    bool passedOverForUsage(std::int32_t playerID, bool forSave)
     {
-        const PitcherRecord* pitcher = FindPitcher(team_, playerID);
-        if (!actualUsage_ || forSave || pitcher == nullptr)
+        if (!actualUsage_ || forSave)
             return false;
-        const bool atPace = AtReliefPace(team_, *pitcher);
-        if (closersSpared_ && onList(closers_, playerID) && AtPaceWithoutSaves(team_, *pitcher))
+        const Pace* pace = paceOf(playerID);
+        if (pace == nullptr)
+            return false;
+        if (closersSpared_ && onList(closers_, playerID) && pace->atPaceWithoutSaves)
             return true;
         if (usage_ == Usage::Anyone)
             return false;
         const bool listed = onList(closers_, playerID) || onList(relievers_, playerID);
-        return NeverRelieved(team_, *pitcher) || (usage_ == Usage::BelowPace && atPace)
+        return pace->neverRelieved || (usage_ == Usage::BelowPace && pace->atReliefPace)
             || (usage_ == Usage::Others && listed);
+    }
+
+    // A pitcher's pace checks, worked out the first time the search asks: nothing they read
+    // changes while it runs. Null for a pitcher not on the side.
+    struct Pace {
+        std::int32_t playerID;
+        bool atReliefPace;
+        bool atPaceWithoutSaves;
+        bool neverRelieved;
+    };
+    const Pace* paceOf(std::int32_t playerID)
+    {
+        for (const Pace& pace : paces_)
+            if (pace.playerID == playerID)
+                return &pace;
+        const PitcherRecord* pitcher = FindPitcher(team_, playerID);
+        if (pitcher == nullptr)
+            return nullptr;
+        paces_.push_back({playerID, AtReliefPace(team_, *pitcher), AtPaceWithoutSaves(team_, *pitcher),
+            NeverRelieved(team_, *pitcher)});
+        return &paces_.back();
     }
 
     bool tryOne(std::int32_t playerID, bool fromCloserList)
@@ -226,6 +249,7 @@ private:
     // come in only when a pitcher is needed and nobody else can.
     bool closersSpared_ = false;
     std::int32_t chosen_ = 0;
+    std::vector<Pace> paces_;
 };
 
 // The real saves of the side's pitcher `playerID`, by his real-life line; 0 without one.

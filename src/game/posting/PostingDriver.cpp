@@ -430,7 +430,7 @@ PostingOutcome PostGameStats(Program& program, const ResultFileNames& files, Hel
             return notPosted(program, std::move(*problem));
         PostSideStats(ctx, game, Side::Visitor, sides[int(Side::Visitor)], sides[int(Side::Home)]);
         PostSideStats(ctx, game, Side::Home, sides[int(Side::Home)], sides[int(Side::Visitor)]);
-        // Both sides' lines, the visitors' first, in one statement for each log.
+        // Both sides' lines, the visitors' first, appended together to each log.
         const LoggedSide logged[] = {{&sides[int(Side::Visitor)].team.teamID, &sides[int(Side::Visitor)]},
             {&sides[int(Side::Home)].team.teamID, &sides[int(Side::Home)]}};
         // A batch's lines are logged as it commits, once this posting is in.

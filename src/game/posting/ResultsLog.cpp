@@ -105,8 +105,21 @@ template <class Line> void bindInjuryAndMode(bool injuries, bool tourney, const 
         insert << true;
 }
 
-// Rows a statement at most: a game's lines go in one, a batch's in as few as that allows.
+// Rows a statement at most: a batch's lines go in as few statements as that allows.
 constexpr int RowsAStatement = 50;
+
+// The rows the next statement takes of `left`: all of RowsAStatement, else the largest power of
+// two that `left` holds, so that the statements of a game's few lines, whatever their number,
+// are a handful of texts prepared once and kept, not a new one for each number of lines.
+int rowsOfNextStatement(int left)
+{
+    if (left >= RowsAStatement)
+        return RowsAStatement;
+    int rows = 1;
+    while (rows * 2 <= left)
+        rows *= 2;
+    return rows;
+}
 
 // A log's form: its table, the counter columns and the columns between them and the position.
 template <class Line, size_t N> struct LogForm {
@@ -115,14 +128,14 @@ template <class Line, size_t N> struct LogForm {
     const QStringList& more;
 };
 
-// Appends `count` rows to the log in order, RowsAStatement a statement; `bind(k, insert)` binds
-// row k's values after those of the rows before it in the statement. A statement's text is built
-// the first time that many rows are appended.
+// Appends `count` rows to the log in order, in statements of rowsOfNextStatement rows;
+// `bind(k, insert)` binds row k's values after those of the rows before it in the statement. A
+// statement's text is built the first time that many rows are appended.
 template <class Line, size_t N, class Bind>
 void appendRows(Database& db, const LogForm<Line, N>& form, bool injuries, bool tourney, int count, Bind bind)
 {
-    for (int first = 0; first < count; first += RowsAStatement) {
-        const int rows = std::min(RowsAStatement, count - first);
+    for (int first = 0, rows = 0; first < count; first += rows) {
+        rows = rowsOfNextStatement(count - first);
         const QString& text = sqlOnce(sqlKey(form.table, injuries, tourney) + QString::number(rows),
             [&] { return insertSql(injuries, tourney, form.table, form.counters, form.more, rows); });
         BoundStatement insert = db.bound(text);

@@ -112,6 +112,22 @@ TEST_F(PostGameStatsTest, APostedGameAddsExactlyItsLinesToTheSeason)
         EXPECT_EQ(number("SELECT COUNT(*) FROM ZOLTPitcherResultsLog WHERE TeamID = ?", {teamId}),
             qint64(posted.PostedPitcherLines.size()));
     }
+    // Each log in the lines' order, the visitors' first, whatever statements they were split into.
+    const auto logged = [this](const char* table) {
+        std::vector<std::int32_t> ids;
+        db().forEachRow(QStringLiteral("SELECT PlayerID FROM %1 ORDER BY LogID").arg(table), {},
+            [&](const QueryRow& row) { ids.push_back(std::int32_t(row.field(0).toInt64())); });
+        return ids;
+    };
+    const auto posted = [this](auto lines) {
+        std::vector<std::int32_t> ids;
+        for (Side s : BothSides)
+            for (const auto& line : program->gameOver.side(s).*lines)
+                ids.push_back(line.PlayerID);
+        return ids;
+    };
+    EXPECT_EQ(logged("ZOLTBatterResultsLog"), posted(&SidePosting::PostedBatterLines));
+    EXPECT_EQ(logged("ZOLTPitcherResultsLog"), posted(&SidePosting::PostedPitcherLines));
     EXPECT_EQ(program->gameOver.Visitor.PostedBatterLines.size(), 9u);
     EXPECT_EQ(program->gameOver.Visitor.PostedPitcherLines.size(), 4u) << "his batting line and three pitchers";
     EXPECT_EQ(
