@@ -139,7 +139,9 @@ TEST(HostileInput, AFloodOverTcpWaitsInTheKernelAndCostsBoundedMemory)
         const QByteArray frame = frameOf("GPR,", MiB - 1) + '\n';
         for (int k = 0; k < 64 && !stop; ++k) {
             for (qint64 at = 0; at < frame.size() && !stop;) {
-                const qint64 n = ::write(int(descriptor), frame.constData() + at, std::size_t(frame.size() - at));
+                // No SIGPIPE once the guest has closed its end: the write fails and the peer stops.
+                const qint64 n
+                    = ::send(int(descriptor), frame.constData() + at, std::size_t(frame.size() - at), MSG_NOSIGNAL);
                 if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                     // Qt's descriptor does not block: wait until the kernel takes more.
                     pollfd writable{int(descriptor), POLLOUT, 0};

@@ -204,11 +204,13 @@ bool correctErrors(EraCalibration& era, const EraPass& figures)
         position.errors = errorsPerGameAt(figures.replayed, k);
         const ErrorLetterResponse& response = era.letterResponses[k];
         standing[k] = response.empty() ? 0 : response.standing(era.errorScales[k]);
-        if (standing[k] > 0) {
-            position.lowest = response.standing(SmallestScale) / standing[k];
+        if (!response.followsScale()) {
+            position.lowest = position.highest = 1;
+        } else if (standing[k] > 0) {
+            position.lowest = response.standing(SmallestErrorIndexScale) / standing[k];
             position.highest = response.standing(LargestErrorIndexScale) / standing[k];
         } else {
-            position.lowest = SmallestScale / era.errorScales[k];
+            position.lowest = SmallestErrorIndexScale / era.errorScales[k];
             position.highest = LargestErrorIndexScale / era.errorScales[k];
         }
     }
@@ -220,10 +222,12 @@ bool correctErrors(EraCalibration& era, const EraPass& figures)
     bool changed = false;
     for (std::size_t k = 0; k < ErrorPositionCount; ++k) {
         const PositionNeed& position = positions[k];
+        if (!era.letterResponses[k].followsScale())
+            continue;
         const double factor = position.need / (1 - position.outs + position.outs * era.outErrorScale / before);
         const double scale = standing[k] > 0
-            ? era.letterResponses[k].scaleFor(standing[k] * factor, SmallestScale, LargestErrorIndexScale)
-            : std::clamp(era.errorScales[k] * factor, SmallestScale, LargestErrorIndexScale);
+            ? era.letterResponses[k].scaleFor(standing[k] * factor, SmallestErrorIndexScale, LargestErrorIndexScale)
+            : std::clamp(era.errorScales[k] * factor, SmallestErrorIndexScale, LargestErrorIndexScale);
         changed = changed || std::abs(scale - era.errorScales[k]) > ScaleMoved;
         era.errorScales[k] = scale;
     }

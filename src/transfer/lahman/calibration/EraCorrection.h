@@ -6,6 +6,10 @@
 // The largest scale of a position's error indexes: there nearly every fielder's letter is "Z", on
 // which every error stands, and the letters carry no more errors.
 inline constexpr double LargestErrorIndexScale = 3;
+// The smallest: there nearly every fielder's letter is "A" (an index of 1 or less). The outfield's
+// errors come nearly all from the chances of its many fly outs, which the out-error scale raises
+// for the catchers' sake; its letters need room below the other scales' smallest to take them back.
+inline constexpr double SmallestErrorIndexScale = 0.05;
 
 // Corrects the era by what the replay made of its leagues (`figures`), as calibrateByReplay says,
 // and marks in `place` the rows of the season that the corrected scales place again. Each scale

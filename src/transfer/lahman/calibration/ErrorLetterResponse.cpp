@@ -40,7 +40,8 @@ std::optional<std::size_t> positionOf(const QString& pos)
 } // namespace
 
 ErrorLetterResponse::ErrorLetterResponse(
-    std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows)
+    std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows, bool lettersRead)
+    : followsScale_(lettersRead)
 {
     for (FieldingRatingLine& line : lines) {
         const PlayerKind kind = line.POS == QLatin1String("P") ? PlayerKind::Pitcher : PlayerKind::Batter;
@@ -55,7 +56,8 @@ ErrorLetterResponse::ErrorLetterResponse(
         chances_ += fielders_.back().chances;
     }
     for (int index = 0; index <= HighestLetterIndex; ++index) {
-        const std::size_t row = std::size_t(errorRatingRow(QString(GetErrorRatingLetter(index))));
+        const QString letter = followsScale_ ? QString(GetErrorRatingLetter(index)) : QString();
+        const std::size_t row = std::size_t(errorRatingRow(letter));
         standingOfIndex_.push_back(row < rows.size() ? rows[row] : 0);
     }
 }
@@ -133,6 +135,7 @@ std::array<ErrorLetterResponse, ErrorPositionCount> errorLetterResponses(
         }
     }
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
-        responses[k] = ErrorLetterResponse(std::move(lines[k]), *era, rows);
+        responses[k] = ErrorLetterResponse(
+            std::move(lines[k]), *era, rows, QLatin1String(ErrorPositions[k]) != QLatin1String("P"));
     return responses;
 }

@@ -3,6 +3,9 @@
 // chances there (putouts, assists and errors), with the letters the ratings run gives them under
 // the scale. The calibration by
 // replay reads it to find the scale that lets a position's errors stand as often as it asks.
+// The game reads a fielder's letter from his batting slot, and a pitcher's slot holds none (he
+// has no slot under the designated hitter): the pitchers' errors stand by the row of no letter
+// whatever their scale, so their response is flat.
 #pragma once
 
 #include "charts/ratings/FieldingRatings.h"
@@ -22,10 +25,14 @@ class ErrorLetterResponse {
 public:
     ErrorLetterResponse() = default;
     // `lines`: the position's fielding lines (a "P" line rated by the pitchers' rule, the others by
-    // the batters'); `era`: the rates of their leagues' era.
-    ErrorLetterResponse(std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows);
+    // the batters'); `era`: the rates of their leagues' era; `lettersRead`: whether the game reads
+    // the position's letters (not the pitchers').
+    ErrorLetterResponse(std::vector<FieldingRatingLine> lines, const RatingEraRates& era, ErrorRowStanding rows,
+        bool lettersRead = true);
 
     bool empty() const { return chances_ <= 0; }
+    // Whether the scale moves the position's errors at all (not the pitchers').
+    bool followsScale() const { return followsScale_; }
     // The share of the position's error chances that stand at the scale; 0 when empty.
     double standing(double scale) const;
     // The smallest scale from `lowest` to `highest` whose standing reaches `wanted` (`highest`
@@ -42,6 +49,7 @@ private:
     std::vector<Rated> fielders_;
     std::vector<double> standingOfIndex_; // by error index, from 0; the last for every larger one
     double chances_ = 0;
+    bool followsScale_ = true;
 };
 
 // Each row's share of the throws of the error column (1..36, columns of 12, 11, 9, 3 and 1

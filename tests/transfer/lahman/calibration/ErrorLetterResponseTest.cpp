@@ -59,3 +59,24 @@ TEST(ErrorLetterResponse, StandingRisesWithTheScaleUntilTheLettersReachZ)
     EXPECT_TRUE(ErrorLetterResponse().empty());
     EXPECT_EQ(ErrorLetterResponse().standing(1), 0);
 }
+
+TEST(ErrorLetterResponse, PitchersStandByTheRowOfNoLetterWhateverTheirScale)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    RatingEraRates era;
+    era.PPORate = 0.2;
+    era.PARate = 0.4;
+    era.PDPRate = 0.03;
+    era.PErrorsRate = 0.04;
+    // A starter who errs twice the league's rate and a reliever who never errs: the game reads
+    // neither's letter, so both stand as often as the row of no letter ("V") lets them.
+    const ErrorLetterResponse pitchers(
+        {{"P", 34, 20, 40, 3, 4}, {"P", 70, 5, 10, 1, 0}}, era, errorRowStanding(*program->CommonDb), false);
+    EXPECT_FALSE(pitchers.followsScale());
+    for (double scale : {0.2, 1.0, 3.0})
+        EXPECT_NEAR(pitchers.standing(scale), 27 / 36.0, 1e-12) << scale;
+    const ErrorLetterResponse shortstop(
+        {{"SS", 150, 240, 420, 80, 15}}, shortstops(), errorRowStanding(*program->CommonDb));
+    EXPECT_TRUE(shortstop.followsScale());
+}

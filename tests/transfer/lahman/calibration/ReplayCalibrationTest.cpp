@@ -398,7 +398,7 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     // letters already at their smallest: the chances rise only part of the way that would carry
     // the catchers, as the outfield takes all of a rise.
     EraCalibration floored = era("AL era", "AL");
-    floored.errorScales[6] = 0.2;
+    floored.errorScales[6] = SmallestErrorIndexScale;
     place = {};
     const EraPass quarterCatchers = replayedWith({1, 0.25, 1, 1, 1, 1, 1});
     correctEra(floored, quarterCatchers, place);
@@ -407,7 +407,7 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     EXPECT_GT(floored.outErrorScale, flooredLevel + 0.05);
     EXPECT_LT(floored.outErrorScale, carryingCatchers - 0.2);
     EXPECT_DOUBLE_EQ(floored.errorScales[1], 3);
-    EXPECT_DOUBLE_EQ(floored.errorScales[6], 0.2);
+    EXPECT_DOUBLE_EQ(floored.errorScales[6], SmallestErrorIndexScale);
     // The outfield's letters free to fall: the chances carry the catchers, the others' letters
     // take the rise back.
     EraCalibration free = era("AL era", "AL");
@@ -415,6 +415,29 @@ TEST(EraCorrection, ErrorsLevelByTheOutsChancesAndSplitByThePositionsLetters)
     correctEra(free, quarterCatchers, place);
     EXPECT_NEAR(free.outErrorScale, carryingCatchers, 0.02);
     EXPECT_NEAR(free.errorScales[6], 1 / (0.5 + 0.5 * free.outErrorScale), 1e-9);
+
+    // The outfield 40% over at a fifth of its index: its letters have room below that still.
+    EraCalibration lowOutfield = era("AL era", "AL");
+    lowOutfield.errorScales[6] = 0.2;
+    place = {};
+    correctEra(lowOutfield, replayedWith({1, 1, 1, 1, 1, 1, 1.4}), place);
+    EXPECT_LT(lowOutfield.errorScales[6], 0.2 / 1.2);
+
+    // Pitchers 30% over, everyone else right: their letters are not read, so the chances fall
+    // as far as carries them, the others' letters taking the fall back, and their scale stays.
+    EraCalibration pitchers = era("AL era", "AL");
+    RatingEraRates rates;
+    rates.PPORate = 0.2;
+    rates.PARate = 0.4;
+    rates.PErrorsRate = 0.04;
+    ErrorRowStanding rows(24, 0.5);
+    rows[19] = 0.75;
+    pitchers.letterResponses[0] = ErrorLetterResponse({{"P", 34, 20, 40, 3, 4}}, rates, rows, false);
+    place = {};
+    correctEra(pitchers, replayedWith({1.3, 1, 1, 1, 1, 1, 1}), place);
+    EXPECT_NEAR(pitchers.outErrorScale, (1 / 1.3 - 0.5) / 0.5, 0.01);
+    EXPECT_EQ(pitchers.errorScales[0], 1);
+    EXPECT_NEAR(pitchers.errorScales[6], 1 / (0.5 + 0.5 * pitchers.outErrorScale), 1e-9);
 
     // Within every tolerance: nothing moves.
     EraCalibration right = era("AL era", "AL");
