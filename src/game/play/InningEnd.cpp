@@ -32,8 +32,7 @@ void writeTeamsCell(ScoreSheet& sheet, Side side, int col, const QString& text)
     const int row = side == Side::Visitor ? 1 : 2;
     if (!sheet.kept || col >= teams.cols())
         return;
-    teams.setText(row, col, text);
-    teams.setCellAlignment(row, col, GridAlign::CenterTop);
+    teams.setAlignedText(row, col, text, GridAlign::CenterTop);
 }
 
 // A count, as text only where the score sheet is kept.

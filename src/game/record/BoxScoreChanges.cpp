@@ -4,6 +4,7 @@
 
 #include "game/codes/ResultCodes.h"
 #include "state/game/GameState.h"
+#include "vocabulary/NumberText.h"
 
 #include <limits>
 #include <optional>
@@ -22,8 +23,7 @@ bool validSlot(int slot, bool useDH)
 
 void put(GridModel& grid, int row, int col, const QString& text, GridAlign align)
 {
-    grid.setText(row, col, text);
-    grid.setCellAlignment(row, col, align);
+    grid.setAlignedText(row, col, text, align);
 }
 
 // Adds a player who entered in `inning` to the slot's names ("Smith, Jones(7)"), on a row made
@@ -56,13 +56,13 @@ void sheetBatterChange(GameState& game, Side side, int slot, bool catcherORating
         return;
     }
     GridModel& batters = game.scoreSheet.batters(side);
-    batters.setText(slot, 0, QString::number(lineup.PlayerID[slot]));
+    batters.setText(slot, 0, numberText(lineup.PlayerID[slot]));
     put(batters, slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
     tellNarrative(game, team, name, lineup.Position[slot]);
     put(batters, slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
     // A player who only moves to another position stays one name in his row.
     if (batters.text(slot, 5) != name) {
-        put(batters, slot, 4, QString::number(lineup.RunRating[slot]), GridAlign::CenterCenter);
+        put(batters, slot, 4, numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
         addName(batters, game.scoreSheet.battersLook(side), slot, name, game.Inning);
     }
 }
@@ -86,12 +86,11 @@ void sheetPitchingChange(GameState& game, Side side, int slot, bool useDH)
 
     GridModel& batters = sheet.batters(side);
     const int row = useDH ? PitcherRowForDH : slot;
-    batters.setText(row, 0, QString::number(lineup.PitcherID));
+    batters.setText(row, 0, numberText(lineup.PitcherID));
     put(batters, row, 2, QStringLiteral("P"), GridAlign::CenterCenter);
     tellNarrative(game, team, lineup.PitcherName, QStringLiteral("P"));
-    put(batters, row, 3, QString::number(lineup.PitcherPositionRating), GridAlign::CenterCenter);
-    put(batters, row, 4, useDH ? QStringLiteral("-") : QString::number(lineup.RunRating[slot]),
-        GridAlign::CenterCenter);
+    put(batters, row, 3, numberText(lineup.PitcherPositionRating), GridAlign::CenterCenter);
+    put(batters, row, 4, useDH ? QStringLiteral("-") : numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
     addName(batters, sheet.battersLook(side), row, lineup.PitcherName, game.Inning);
 }
 

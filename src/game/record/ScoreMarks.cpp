@@ -4,6 +4,7 @@
 #include "game/codes/ResultCodes.h"
 #include "reports/kit/ReportFormat.h"
 #include "state/game/GameState.h"
+#include "vocabulary/NumberText.h"
 
 namespace {
 
@@ -49,8 +50,12 @@ void writeBatterCell(GridModel& batters, ScoreSheetGridLook& look, int row, int 
 
 void putNumber(GridModel& grid, int row, int col, const QString& text)
 {
-    grid.setText(row, col, text);
-    grid.setCellAlignment(row, col, GridAlign::CenterTop);
+    grid.setAlignedText(row, col, text, GridAlign::CenterTop);
+}
+
+void putNumber(GridModel& grid, int row, int col, int count)
+{
+    putNumber(grid, row, col, numberText(count));
 }
 
 } // namespace
@@ -122,12 +127,12 @@ void MarkScoreSheet(GameState& game, bool specialErrorRule)
         return;
     const UsedPitcherSlot& pitcher = fielding.UsedPitchers.back();
     WriteInningsPitched(sheet, fieldingSide, fielding, current);
-    putNumber(pitchers, current, 2, QString::number(pitcher.OppHits));
-    putNumber(pitchers, current, 3, QString::number(pitcher.OppBB));
-    putNumber(pitchers, current, 4, QString::number(pitcher.OppSO));
+    putNumber(pitchers, current, 2, pitcher.OppHits);
+    putNumber(pitchers, current, 3, pitcher.OppBB);
+    putNumber(pitchers, current, 4, pitcher.OppSO);
     for (int row = 1; row <= current; ++row) {
         const UsedPitcherSlot& each = fielding.UsedPitchers[std::size_t(row - 1)];
-        putNumber(pitchers, row, 5, QString::number(each.OppRuns));
-        putNumber(pitchers, row, 6, QString::number(each.ER));
+        putNumber(pitchers, row, 5, each.OppRuns);
+        putNumber(pitchers, row, 6, each.ER);
     }
 }

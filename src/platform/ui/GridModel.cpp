@@ -67,6 +67,16 @@ void GridModel::setText(int row, int col, const QString& text)
     }
 }
 
+void GridModel::setAlignedText(int row, int col, const QString& text, GridAlign align)
+{
+    Cell* found = cell(row, col);
+    if (!found || (found->align == align && found->text == text))
+        return;
+    found->text = text;
+    found->align = align;
+    cellChanged(row, col);
+}
+
 void GridModel::addItem(const QString& tabSeparated, std::optional<int> before)
 {
     const int at = before ? std::clamp(*before, 0, rows()) : rows();

@@ -64,6 +64,8 @@ public:
     // Cell text; a cell outside the grid reads as empty and is not written.
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
+    // The text and the alignment at once, views told only when either changed.
+    void setAlignedText(int row, int col, const QString& text, GridAlign align);
     // Adds a row whose cells are the tab-separated parts of the text, at the end or before row.
     void addItem(const QString& tabSeparated, std::optional<int> before = std::nullopt);
     void removeItem(int row);

@@ -3,6 +3,7 @@
 
 #include "data/ScheduleDates.h"
 #include "platform/sys/NumberFormat.h"
+#include "vocabulary/NumberText.h"
 
 #include <QLocale>
 
@@ -48,7 +49,10 @@ QString inningsText(int outs)
     if (outs < 1)
         return QStringLiteral("0");
     const int left = outs % 3;
-    return left > 0 ? QStringLiteral("%1.%2").arg(outs / 3).arg(left) : QString::number(outs / 3);
+    QString text = numberText(outs / 3);
+    if (left > 0)
+        text.append(QLatin1Char('.')).append(QChar(u'0' + left));
+    return text;
 }
 
 double inningsNumber(int outs)

@@ -22,15 +22,16 @@ bool plainForHtml(QStringView text)
 
 void ResultLines::append(QStringView text)
 {
-    const qsizetype start = bytes_.size();
-    bytes_.resize(start + text.size());
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + std::size_t(text.size()));
     char* out = bytes_.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (unit >= 0x80) {
             // Beyond ASCII: the rest as Qt writes UTF-8.
-            bytes_.resize(start + i);
-            bytes_.append(text.mid(i).toUtf8());
+            bytes_.resize(start + std::size_t(i));
+            const QByteArray rest = text.mid(i).toUtf8();
+            bytes_.append(rest.constData(), std::size_t(rest.size()));
             return;
         }
         out[i] = char(unit);

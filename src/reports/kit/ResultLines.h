@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <cstring>
+#include <string>
 
 class ResultLines {
 public:
@@ -38,19 +39,14 @@ public:
     void endLine() { put("\r\n", 2); }
 
     // UTF-8, every line ended by CR LF.
-    const QByteArray& bytes() const { return bytes_; }
-    QString text() const { return QString::fromUtf8(bytes_); }
+    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
+    QString text() const { return QString::fromUtf8(bytes_.data(), qsizetype(bytes_.size())); }
 
 private:
     void append(QStringView text);
-    // A page is a great many short pieces: each copied straight in, the array growing as a
-    // resize grows it (QByteArray::append goes the long way of an insert at the end).
-    void put(const char* data, qsizetype size)
-    {
-        const qsizetype at = bytes_.size();
-        bytes_.resize(at + size);
-        std::memcpy(bytes_.data() + at, data, std::size_t(size));
-    }
+    // A page is a great many short pieces, each copied straight in: a standard string appends
+    // one inline where a QByteArray goes through its library for every resize.
+    void put(const char* data, qsizetype size) { bytes_.append(data, std::size_t(size)); }
 
-    QByteArray bytes_;
+    std::string bytes_;
 };

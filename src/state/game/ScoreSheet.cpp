@@ -2,6 +2,7 @@
 #include "state/game/ScoreSheet.h"
 
 #include "state/game/GameState.h"
+#include "vocabulary/NumberText.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr int PitcherRowForDH = 11;
 
 void size(GridModel& grid, int rows, int cols)
 {
-    grid.clear();
     // No row keeps the height a lineup change or a crowded cell gave it in the game before.
     grid.setRows(0);
     grid.setRows(rows);
@@ -23,13 +23,12 @@ void size(GridModel& grid, int rows, int cols)
 
 void put(GridModel& grid, int row, int col, const QString& text, GridAlign align)
 {
-    grid.setText(row, col, text);
-    grid.setCellAlignment(row, col, align);
+    grid.setAlignedText(row, col, text, align);
 }
 
 QString number(int value)
 {
-    return QString::number(value);
+    return numberText(value);
 }
 
 void buildSide(ScoreSheet& sheet, Side side, const GameState& game, bool useDH, bool catcherORatingRule)

@@ -1,6 +1,8 @@
 // The flexible grid's cells, formats and sorts.
 #include "platform/ui/GridModel.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,23 @@ TEST(GridModel, CellsOutsideTheGridAreIgnored)
     grid.setCols(1);
     EXPECT_EQ(grid.text(1, 1), "");
     EXPECT_EQ(grid.rows(), 4);
+}
+
+TEST(GridModel, AlignedTextTellsViewsOnlyOfARealChange)
+{
+    GridModel grid;
+    grid.setCols(2);
+    grid.setRows(2);
+    QSignalSpy changes(&grid, &QAbstractItemModel::dataChanged);
+    grid.setAlignedText(1, 1, "7", GridAlign::CenterTop);
+    grid.setAlignedText(1, 1, "7", GridAlign::CenterTop);
+    EXPECT_EQ(changes.count(), 1) << "the same text and alignment again is no change";
+    grid.setAlignedText(1, 1, "7", GridAlign::LeftTop);
+    grid.setAlignedText(1, 1, "8", GridAlign::LeftTop);
+    grid.setAlignedText(9, 9, "lost", GridAlign::LeftTop);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(grid.text(1, 1), "8");
+    EXPECT_EQ(grid.cellAlignment(1, 1), GridAlign::LeftTop);
 }
 
 TEST(GridModel, DataGivesColoursAlignmentAndDefaults)

@@ -55,7 +55,7 @@ TEST(ReportFormat, InningsFromOuts)
         const char* text;
         double number;
     } cases[] = {{-3, "0", 0}, {0, "0", 0}, {1, "0.1", 0.1}, {2, "0.2", 0.2}, {3, "1", 1}, {137, "45.2", 45.2},
-        {1457, "485.2", 485.2}, {1458, "486", 486}};
+        {1457, "485.2", 485.2}, {1458, "486", 486}, {3004, "1001.1", 1001.1}};
     for (const auto& c : cases) {
         EXPECT_EQ(inningsText(c.outs), c.text) << c.outs;
         EXPECT_DOUBLE_EQ(inningsNumber(c.outs), c.number) << c.outs;
