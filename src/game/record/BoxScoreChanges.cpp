@@ -21,16 +21,11 @@ bool validSlot(int slot, bool useDH)
     return OneBased<int, 9>::contains(slot) || (useDH && slot == DHSlot);
 }
 
-void put(GridModel& grid, int row, int col, const QString& text, GridAlign align)
-{
-    grid.setAlignedText(row, col, text, align);
-}
-
 // Adds a player who entered in `inning` to the slot's names ("Smith, Jones(7)"), on a row made
 // twice as tall.
 void addName(GridModel& batters, ScoreSheetGridLook& look, int row, const QString& name, int inning)
 {
-    put(batters, row, 5,
+    batters.setAlignedText(row, 5,
         batters.text(row, 5) + QStringLiteral(", ") + name + QLatin1Char('(') + QString::number(inning)
             + QLatin1Char(')'),
         GridAlign::LeftTop);
@@ -57,12 +52,12 @@ void sheetBatterChange(GameState& game, Side side, int slot, bool catcherORating
     }
     GridModel& batters = game.scoreSheet.batters(side);
     batters.setText(slot, 0, numberText(lineup.PlayerID[slot]));
-    put(batters, slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
+    batters.setAlignedText(slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
     tellNarrative(game, team, name, lineup.Position[slot]);
-    put(batters, slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
+    batters.setAlignedText(slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
     // A player who only moves to another position stays one name in his row.
     if (batters.text(slot, 5) != name) {
-        put(batters, slot, 4, numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
+        batters.setAlignedText(slot, 4, numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
         addName(batters, game.scoreSheet.battersLook(side), slot, name, game.Inning);
     }
 }
@@ -82,15 +77,16 @@ void sheetPitchingChange(GameState& game, Side side, int slot, bool useDH)
         pitchers.setRows(used + 2);
         sheet.pitchersLook(side).VerticalScrollBar = true;
     }
-    put(pitchers, used + 1, 0, lineup.PitcherName, GridAlign::LeftTop);
+    pitchers.setAlignedText(used + 1, 0, lineup.PitcherName, GridAlign::LeftTop);
 
     GridModel& batters = sheet.batters(side);
     const int row = useDH ? PitcherRowForDH : slot;
     batters.setText(row, 0, numberText(lineup.PitcherID));
-    put(batters, row, 2, QStringLiteral("P"), GridAlign::CenterCenter);
+    batters.setAlignedText(row, 2, QStringLiteral("P"), GridAlign::CenterCenter);
     tellNarrative(game, team, lineup.PitcherName, QStringLiteral("P"));
-    put(batters, row, 3, numberText(lineup.PitcherPositionRating), GridAlign::CenterCenter);
-    put(batters, row, 4, useDH ? QStringLiteral("-") : numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
+    batters.setAlignedText(row, 3, numberText(lineup.PitcherPositionRating), GridAlign::CenterCenter);
+    batters.setAlignedText(
+        row, 4, useDH ? QStringLiteral("-") : numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
     addName(batters, sheet.battersLook(side), row, lineup.PitcherName, game.Inning);
 }
 

@@ -21,49 +21,39 @@ void size(GridModel& grid, int rows, int cols)
     grid.setFixedCols(1);
 }
 
-void put(GridModel& grid, int row, int col, const QString& text, GridAlign align)
-{
-    grid.setAlignedText(row, col, text, align);
-}
-
-QString number(int value)
-{
-    return numberText(value);
-}
-
 void buildSide(ScoreSheet& sheet, Side side, const GameState& game, bool useDH, bool catcherORatingRule)
 {
     const GameSide& team = game.side(side);
     const LineupDetails& lineup = team.LineupDetails;
     GridModel& batters = sheet.batters(side);
-    put(batters, 0, 2, QStringLiteral("POS"), GridAlign::CenterTop);
-    put(batters, 0, 3, QStringLiteral("DR"), GridAlign::CenterTop);
-    put(batters, 0, 4, QStringLiteral("RR"), GridAlign::CenterTop);
-    put(batters, 0, 5, team.Team.shortName, GridAlign::LeftTop);
+    batters.setAlignedText(0, 2, QStringLiteral("POS"), GridAlign::CenterTop);
+    batters.setAlignedText(0, 3, QStringLiteral("DR"), GridAlign::CenterTop);
+    batters.setAlignedText(0, 4, QStringLiteral("RR"), GridAlign::CenterTop);
+    batters.setAlignedText(0, 5, team.Team.shortName, GridAlign::LeftTop);
     for (int inning = 1; inning <= RegularInnings; ++inning)
-        put(batters, 0, inning + BattersFirstInningColumn - 1, number(inning), GridAlign::CenterTop);
+        batters.setAlignedText(0, inning + BattersFirstInningColumn - 1, numberText(inning), GridAlign::CenterTop);
 
     for (int slot = 1; slot <= 9; ++slot) {
-        batters.setText(slot, 0, number(lineup.PlayerID[slot]));
-        put(batters, slot, 1, number(slot), GridAlign::CenterCenter);
-        put(batters, slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
-        put(batters, slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
-        put(batters, slot, 4, number(lineup.RunRating[slot]), GridAlign::CenterCenter);
-        put(batters, slot, 5, lineup.PlayerName[slot], GridAlign::LeftTop);
+        batters.setText(slot, 0, numberText(lineup.PlayerID[slot]));
+        batters.setAlignedText(slot, 1, numberText(slot), GridAlign::CenterCenter);
+        batters.setAlignedText(slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
+        batters.setAlignedText(slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
+        batters.setAlignedText(slot, 4, numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
+        batters.setAlignedText(slot, 5, lineup.PlayerName[slot], GridAlign::LeftTop);
     }
 
     GridModel& pitchers = sheet.pitchers(side);
-    put(pitchers, 0, 0, team.Team.shortName, GridAlign::LeftTop);
+    pitchers.setAlignedText(0, 0, team.Team.shortName, GridAlign::LeftTop);
     const char* headings[] = {"IP", "H", "BB", "SO", "R", "ER"};
     for (int col = 1; col <= 6; ++col)
-        put(pitchers, 0, col, QLatin1String(headings[col - 1]), GridAlign::CenterTop);
-    put(pitchers, 1, 0, lineup.PitcherName, GridAlign::LeftTop);
+        pitchers.setAlignedText(0, col, QLatin1String(headings[col - 1]), GridAlign::CenterTop);
+    pitchers.setAlignedText(1, 0, lineup.PitcherName, GridAlign::LeftTop);
 
     if (useDH) {
-        put(batters, PitcherRowForDH, 2, QStringLiteral("P"), GridAlign::CenterCenter);
-        put(batters, PitcherRowForDH, 3, number(lineup.PitcherPositionRating), GridAlign::CenterCenter);
-        put(batters, PitcherRowForDH, 4, QStringLiteral("-"), GridAlign::CenterCenter);
-        put(batters, PitcherRowForDH, 5, lineup.PitcherName, GridAlign::LeftTop);
+        batters.setAlignedText(PitcherRowForDH, 2, QStringLiteral("P"), GridAlign::CenterCenter);
+        batters.setAlignedText(PitcherRowForDH, 3, numberText(lineup.PitcherPositionRating), GridAlign::CenterCenter);
+        batters.setAlignedText(PitcherRowForDH, 4, QStringLiteral("-"), GridAlign::CenterCenter);
+        batters.setAlignedText(PitcherRowForDH, 5, lineup.PitcherName, GridAlign::LeftTop);
     }
 }
 
@@ -71,14 +61,14 @@ void addColumn(GridModel& grid, int col, const QString& heading)
 {
     grid.setCols(grid.cols() + 1);
     grid.setColWidth(col, grid.colWidth(2));
-    put(grid, 0, col, heading, GridAlign::CenterTop);
+    grid.setAlignedText(0, col, heading, GridAlign::CenterTop);
 }
 
 } // namespace
 
 QString scoreSheetRating(const LineupDetails& lineup, int slot, bool catcherORatingRule)
 {
-    QString rating = number(lineup.PositionRating[slot]);
+    QString rating = numberText(lineup.PositionRating[slot]);
     if (lineup.Position[slot] == QLatin1String("C ")) {
         if (lineup.CatcherIRating)
             rating += QStringLiteral(" I");
@@ -107,9 +97,9 @@ void AppendScoreSheetAutoOuts(ScoreSheet& sheet, const QString& visitorText, con
 {
     if (!sheet.kept)
         return;
-    put(sheet.Teams, 0, 0, QStringLiteral("Auto Outs"), GridAlign::LeftTop);
-    put(sheet.Teams, 1, 0, visitorText, GridAlign::LeftTop);
-    put(sheet.Teams, 2, 0, homeText, GridAlign::LeftTop);
+    sheet.Teams.setAlignedText(0, 0, QStringLiteral("Auto Outs"), GridAlign::LeftTop);
+    sheet.Teams.setAlignedText(1, 0, visitorText, GridAlign::LeftTop);
+    sheet.Teams.setAlignedText(2, 0, homeText, GridAlign::LeftTop);
 }
 
 void BuildScoreSheetGrids(ScoreSheet& sheet, const GameState& game, bool useDH, bool catcherORatingRule)
@@ -118,14 +108,14 @@ void BuildScoreSheetGrids(ScoreSheet& sheet, const GameState& game, bool useDH, 
         return;
     sheet.reset();
     AppendScoreSheetAutoOuts(sheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
-    put(sheet.Teams, 0, 1, QStringLiteral("Teams"), GridAlign::LeftTop);
-    put(sheet.Teams, 1, 1, game.Visitor.Team.shortName, GridAlign::LeftTop);
-    put(sheet.Teams, 2, 1, game.Home.Team.shortName, GridAlign::LeftTop);
+    sheet.Teams.setAlignedText(0, 1, QStringLiteral("Teams"), GridAlign::LeftTop);
+    sheet.Teams.setAlignedText(1, 1, game.Visitor.Team.shortName, GridAlign::LeftTop);
+    sheet.Teams.setAlignedText(2, 1, game.Home.Team.shortName, GridAlign::LeftTop);
     for (int inning = 1; inning <= RegularInnings; ++inning)
-        put(sheet.Teams, 0, inning + 1, number(inning), GridAlign::CenterTop);
+        sheet.Teams.setAlignedText(0, inning + 1, numberText(inning), GridAlign::CenterTop);
     const char* totals[] = {"R", "H", "E", "LOB"};
     for (int k = 0; k < 4; ++k)
-        put(sheet.Teams, 0, TeamsTotalsColumn + k, QLatin1String(totals[k]), GridAlign::CenterTop);
+        sheet.Teams.setAlignedText(0, TeamsTotalsColumn + k, QLatin1String(totals[k]), GridAlign::CenterTop);
     for (Side side : BothSides)
         buildSide(sheet, side, game, useDH, catcherORatingRule);
 }
@@ -138,7 +128,7 @@ void AddScoreSheetInningColumn(ScoreSheet& sheet, const GameState& game)
     const int extra = inning - RegularInnings;
 
     GridModel& teams = sheet.Teams;
-    addColumn(teams, inning + 1, number(inning));
+    addColumn(teams, inning + 1, numberText(inning));
     teams.setText(1, inning + 1, QString());
     teams.setText(2, inning + 1, QString());
     const struct {
@@ -148,11 +138,11 @@ void AddScoreSheetInningColumn(ScoreSheet& sheet, const GameState& game)
     for (int k = 0; k < 4; ++k) {
         const int col = TeamsTotalsColumn + extra + k;
         teams.setColWidth(col, teams.colWidth(2));
-        put(teams, 0, col, QLatin1String(totals[k].heading), GridAlign::CenterTop);
-        teams.setText(1, col, number(game.Visitor.*totals[k].total));
-        teams.setText(2, col, number(game.Home.*totals[k].total));
+        teams.setAlignedText(0, col, QLatin1String(totals[k].heading), GridAlign::CenterTop);
+        teams.setText(1, col, numberText(game.Visitor.*totals[k].total));
+        teams.setText(2, col, numberText(game.Home.*totals[k].total));
     }
 
     for (Side side : BothSides)
-        addColumn(sheet.batters(side), inning + BattersFirstInningColumn - 1, number(inning));
+        addColumn(sheet.batters(side), inning + BattersFirstInningColumn - 1, numberText(inning));
 }
