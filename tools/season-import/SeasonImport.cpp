@@ -188,6 +188,7 @@ int run(const QCommandLineParser& options)
     request.seasonName = seasonName;
     if (options.isSet(QStringLiteral("game-log")))
         request.gameLog = QFileInfo(options.value(QStringLiteral("game-log"))).absoluteFilePath();
+    request.refitKeptErrors = options.isSet(QStringLiteral("refit-kept-errors"));
     request.converterProgram
         = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarquel-baseball"));
 
@@ -264,6 +265,8 @@ int main(int argc, char** argv)
         {QStringLiteral("game-log"), QStringLiteral("A Retrosheet game log for the schedule."), QStringLiteral("FILE")},
         {QStringLiteral("seed"), QStringLiteral("Seeds the dice, so that a run repeats."), QStringLiteral("S")},
         {QStringLiteral("instructions"), QStringLiteral("Also count the build's instructions with callgrind.")},
+        {QStringLiteral("refit-kept-errors"),
+            QStringLiteral("Fit by replay only the errors' scales of the year effects whose cells are kept.")},
     });
     options.process(application);
     for (const char* required : {"data-folder", "lahman", "year", "season"})

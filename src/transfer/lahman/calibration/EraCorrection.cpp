@@ -238,6 +238,10 @@ bool correctErrors(EraCalibration& era, const EraPass& figures)
 
 void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& place)
 {
+    if (era.errorsOnly) {
+        place.ratings = correctErrors(era, figures) || place.ratings;
+        return;
+    }
     // The walks follow the pitchers' walk cells; the model's aim moves with them, so that its
     // year cells do not undo them.
     const auto walks = correction(figures, PassFigure::WalksPerGame);

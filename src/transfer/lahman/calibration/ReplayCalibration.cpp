@@ -40,8 +40,9 @@ struct EraStanding {
     bool within = true;
 };
 
-// The errors by position count as one figure in the distance: the mean of theirs.
-EraStanding standingOf(const EraPass& pass)
+// The errors by position count as one figure in the distance: the mean of theirs. An era that
+// fits its errors alone stands by its errors alone.
+EraStanding standingOf(const EraPass& pass, bool errorsOnly)
 {
     EraStanding standing;
     const auto count = [&](std::optional<double> off, double tolerance, double weight) {
@@ -51,8 +52,9 @@ EraStanding standingOf(const EraPass& pass)
         standing.within = standing.within && std::abs(*off) <= tolerance;
     };
     for (const FigureName& named : FigureNames)
-        count(offBy(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure)),
-            passTolerance(named.figure), 1);
+        if (!errorsOnly || named.figure == PassFigure::ErrorsPerGame)
+            count(offBy(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure)),
+                passTolerance(named.figure), 1);
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
         count(offBy(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k)), PositionErrorsTolerance,
             1.0 / ErrorPositionCount);
@@ -71,7 +73,7 @@ CalibrationPass measuredPass(int number, const std::vector<EraCalibration>& eras
             continue;
         pass.eras.push_back(
             {era.EraName, totalsOf(request.realTotals, era.lgIDs), totalsOf(replay.leagues, era.lgIDs)});
-        const EraStanding standing = standingOf(pass.eras.back());
+        const EraStanding standing = standingOf(pass.eras.back(), era.errorsOnly);
         pass.eras.back().distance = standing.distance;
         pass.withinTolerance = pass.withinTolerance && standing.within;
     }
@@ -223,7 +225,7 @@ ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, co
                 request.placeCharts(eras, place);
         }
         for (EraCalibration& era : eras)
-            if (!era.kept)
+            if (!era.kept && !era.errorsOnly)
                 request.recalibrate(era);
     }
     return outcome;

@@ -109,7 +109,9 @@ struct ReplayCalibrationOutcome {
 // power of the part of its miss that the replay's luck does not explain (one over the square root
 // of the figure's count in the replay, the mean of its seasons). The last replay ends the passes,
 // and each era, with the rows of its leagues' players, takes the state of the better of the last
-// two passes for it. Raises what the request's steps raise.
+// two passes for it. An era that fits its errors alone (errorsOnly) takes the errors' correction
+// alone, is not calibrated again and stands by its errors' figures alone. Raises what the
+// request's steps raise.
 ReplayCalibrationOutcome calibrateByReplay(std::vector<EraCalibration>& eras, const ReplayCalibrationRequest& request);
 
 // The tolerance of a figure (a relative difference); 0 for one the passes do not check.

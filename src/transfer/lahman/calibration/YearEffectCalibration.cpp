@@ -121,16 +121,18 @@ void writeRow(Database& common, const EraCalibration& calibration)
     if (era.eof())
         return;
     era.edit();
-    for (int k = 0; k < ChartNumbers; ++k) {
-        const QString field = QStringLiteral("Roll%1").arg(FirstChartNumber + k);
-        era.setField(field, yearCodeText(calibration.row[size_t(k)]));
-        era.setField(field + QStringLiteral("Color"), qint64(ChartColour::Green));
+    if (!calibration.errorsOnly) {
+        for (int k = 0; k < ChartNumbers; ++k) {
+            const QString field = QStringLiteral("Roll%1").arg(FirstChartNumber + k);
+            era.setField(field, yearCodeText(calibration.row[size_t(k)]));
+            era.setField(field + QStringLiteral("Color"), qint64(ChartColour::Green));
+        }
+        era.setField(QStringLiteral("SFScale"), calibration.sfScale);
+        era.setField(QStringLiteral("StealScale"), calibration.stealScale);
+        era.setField(QStringLiteral("StealSuccessScale"), calibration.stealSuccessScale);
+        era.setField(QStringLiteral("WalkScale"), calibration.walkScale);
+        era.setField(QStringLiteral("HBPScale"), calibration.hbpScale);
     }
-    era.setField(QStringLiteral("SFScale"), calibration.sfScale);
-    era.setField(QStringLiteral("StealScale"), calibration.stealScale);
-    era.setField(QStringLiteral("StealSuccessScale"), calibration.stealSuccessScale);
-    era.setField(QStringLiteral("WalkScale"), calibration.walkScale);
-    era.setField(QStringLiteral("HBPScale"), calibration.hbpScale);
     era.setField(QStringLiteral("OutErrorScale"), calibration.outErrorScale);
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
         era.setField(QLatin1String(ErrorPositions[k]) + QStringLiteral("ErrorScale"), calibration.errorScales[k]);
@@ -313,7 +315,7 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(
         era.kept = !chartIsBlank(common, eraId);
         readStoredScales(common, era);
         // A batter's hit batters above the era are met only on the throws read on his chart.
-        if (model.batterChartShare() > 0) {
+        if (!era.kept && model.batterChartShare() > 0) {
             const double stored = era.hbpScale;
             era.hbpScale = 1 / model.batterChartShare();
             era.placeFirst.batters = std::abs(era.hbpScale - stored) > 1e-9;
@@ -327,6 +329,15 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(
         eras.push_back(era);
     }
     return eras;
+}
+
+void refitKeptErasErrors(std::vector<EraCalibration>& eras)
+{
+    for (EraCalibration& era : eras)
+        if (era.kept) {
+            era.kept = false;
+            era.errorsOnly = true;
+        }
 }
 
 void recalibrateEra(Database& common, Database& season, EraCalibration& era)
@@ -355,9 +366,18 @@ void writeYearEffectCells(Database& common, const std::vector<EraCalibration>& e
 QStringList describeCalibration(const std::vector<EraCalibration>& eras)
 {
     QStringList lines;
+    const auto scale = [](double value) { return QString::number(value, 'f', 3); };
     for (const EraCalibration& era : eras) {
         if (era.kept) {
             lines << QStringLiteral("%1: its year-effect cells were kept").arg(era.EraName.trimmed());
+            continue;
+        }
+        QStringList positions;
+        for (std::size_t k = 0; k < ErrorPositionCount; ++k)
+            positions << QLatin1String(ErrorPositions[k]) + QLatin1Char(' ') + scale(era.errorScales[k]);
+        if (era.errorsOnly) {
+            lines << QStringLiteral("%1: its year-effect cells were kept; scales: out errors %2, error indexes %3")
+                         .arg(era.EraName.trimmed(), scale(era.outErrorScale), positions.join(QStringLiteral(", ")));
             continue;
         }
         EffectCells cells;
@@ -366,10 +386,6 @@ QStringList describeCalibration(const std::vector<EraCalibration>& eras)
         QStringList placed;
         for (const CodeWeight& weight : effectCodeWeights(cells))
             placed << QStringLiteral("%1 on %2/216").arg(weight.code).arg(weight.weight);
-        const auto scale = [](double value) { return QString::number(value, 'f', 3); };
-        QStringList positions;
-        for (std::size_t k = 0; k < ErrorPositionCount; ++k)
-            positions << QLatin1String(ErrorPositions[k]) + QLatin1Char(' ') + scale(era.errorScales[k]);
         lines << QStringLiteral("%1: %2; scales: sacrifice flies %3, steal attempts %4, steal success %5, walks %6, "
                                 "hit batters %7, out errors %8, error indexes %9")
                      .arg(era.EraName.trimmed(),

@@ -79,6 +79,8 @@ struct EraCalibration {
     // cells sized for the throws that reach their chart).
     ChartsToPlace placeFirst;
     bool kept = false; // the era's chart holds cells already (an earlier calibration's or the user's)
+    // The era's cells and other scales stay as stored; the passes fit its errors' scales alone.
+    bool errorsOnly = false;
 };
 
 // The real results of an era's plate appearances from its averages in ZOLTYears; nothing when
@@ -101,9 +103,13 @@ std::vector<EraCalibration> calibrateSeasonYearEffects(
 // placed them anew) and calibrates its row against its aims, from the row it has. Raises DbError.
 void recalibrateEra(Database& common, Database& season, EraCalibration& era);
 
+// Makes each kept era one whose errors' scales alone the passes fit, its stored cells kept.
+void refitKeptErasErrors(std::vector<EraCalibration>& eras);
+
 // Writes each calibrated row into its era's chart in ZOLTYears, with its sacrifice-fly and steal
 // scales (the fields appended when the table lacks them), in the caller's transaction; an era
-// marked kept is left as it is. Raises DbError.
+// marked kept is left as it is, one fitting its errors alone takes its errors' scales alone.
+// Raises DbError.
 void writeYearEffectCells(Database& common, const std::vector<EraCalibration>& eras);
 
 // One line per era for the user: its name and the cells placed, as "HR on 27/216".

@@ -26,6 +26,8 @@ struct FinishOptions {
     bool chkIncludeDH = false;
     bool chkDHAndNoDH = false;
     bool chkGenBasedOnUsage = true;
+    // Not the window's: the tools' way to fit only the errors' scales of eras whose cells are kept.
+    bool refitKeptErrors = false;
 };
 
 // The values the checks store as they pass, read by the generators.

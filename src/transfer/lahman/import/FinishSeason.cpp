@@ -277,6 +277,8 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
     if (options.chkGenBatterPitcherCells)
         run.step(QStringLiteral("Calibrating the Year Effects ... Please Wait"), {[&] {
             calibration = calibrateSeasonYearEffects(*program.CommonDb, season, build.realTotals);
+            if (options.refitKeptErrors)
+                refitKeptErasErrors(calibration);
             switchOnYearEffects(season);
             return GeneratorReport{};
         }});

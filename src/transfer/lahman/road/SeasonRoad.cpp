@@ -266,6 +266,7 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
         finish.chkAlign = true;
         finish.chkAssignImages = false;
         finish.chkDHAndNoDH = true;
+        finish.refitKeptErrors = request.refitKeptErrors;
         if (auto missing = chooseYearEffects(*program.CommonDb, build->results, request.year, finish))
             return *missing;
         GenerationInputs inputs;

@@ -22,6 +22,7 @@ struct SeasonRoadRequest {
     QString gameLog; // a Retrosheet game log; empty: no schedule
     QString converterProgram; // the Access converter; empty: this program
     QString dataSources; // the season's "Data sources.txt"; empty: the one the import writes
+    bool refitKeptErrors = false; // eras whose cells are kept have their errors' scales fitted by replay
 };
 
 // The steps, in order, as their captions.

@@ -53,7 +53,11 @@ TEST(CalibrationWrite, TheRowAndTheScalesGoIntoTheEraAndTheGameAndTheGeneratorsR
         EraCalibration kept = era;
         kept.EraId = addEra(common, olderLayout ? "1990 Kept Older" : "1990 Kept");
         kept.kept = true;
-        writeYearEffectCells(common, {era, kept});
+        EraCalibration errorsOnly = era;
+        errorsOnly.EraId = addEra(common, olderLayout ? "1990 Errors Older" : "1990 Errors");
+        common.execute(QStringLiteral("UPDATE ZOLTYears SET Roll20 = 'K' WHERE EraId = ?"), {errorsOnly.EraId});
+        errorsOnly.errorsOnly = true;
+        writeYearEffectCells(common, {era, kept, errorsOnly});
         Recordset row = common.openRecordset(QStringLiteral("SELECT * FROM ZOLTYears WHERE EraId = ?"), {era.EraId});
         EXPECT_EQ(row["Roll20"].toText(), QStringLiteral("HR"));
         const EraPlayScales play = eraPlayScales(common, qint16(era.EraId));
@@ -71,6 +75,14 @@ TEST(CalibrationWrite, TheRowAndTheScalesGoIntoTheEraAndTheGameAndTheGeneratorsR
         EXPECT_EQ(ratings->OFErrorScale, 0.5);
         EXPECT_EQ(eraPlayScales(common, qint16(kept.EraId)).StealScale, 1) << "a kept era is left as it is";
         EXPECT_EQ(loadRatingEraRates(common, qint16(kept.EraId))->OFErrorScale, 1);
+        // An era fitting its errors alone takes its errors' scales and keeps its cells and the rest.
+        EXPECT_EQ(
+            common.scalar(QStringLiteral("SELECT Roll20 FROM ZOLTYears WHERE EraId = ?"), {errorsOnly.EraId}).toText(),
+            QStringLiteral("K"));
+        EXPECT_EQ(eraPlayScales(common, qint16(errorsOnly.EraId)).OutErrorScale, 2.2);
+        EXPECT_EQ(eraPlayScales(common, qint16(errorsOnly.EraId)).StealScale, 1);
+        EXPECT_EQ(loadEraRates(common, qint16(errorsOnly.EraId))->WalkScale, 1);
+        EXPECT_EQ(loadRatingEraRates(common, qint16(errorsOnly.EraId))->OFErrorScale, 0.5);
     }
     EXPECT_EQ(eraPlayScales(common, 0).StealScale, 1) << "no era";
 }

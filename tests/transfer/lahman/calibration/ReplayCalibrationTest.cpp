@@ -162,6 +162,48 @@ TEST(ReplayCalibration, AtMostFourReplaysTheLastOneMeasuringTheLastCorrection)
         << lines.front().toStdString();
 }
 
+TEST(ReplayCalibration, AnEraWhoseCellsAreKeptFitsItsErrorsAloneAndStandsByThem)
+{
+    std::vector<EraCalibration> eras{era("AL era", "AL")};
+    eras[0].errorsOnly = true;
+    StandIn replays;
+    // Walks, home runs and sacrifice flies far out in every replay; the outfield's errors 30% over
+    // in the first replay, right in the second.
+    const auto offTheRest = [](LeagueTotals r) {
+        r.BB += 0.1 * (r.BB - r.IBB);
+        r.HR *= 1.1;
+        r.SF *= 0.5;
+        return r;
+    };
+    replays.results = {[&](const LeagueTotals& real) {
+                           LeagueTotals r = offTheRest(real);
+                           r.E += 0.3 * r.errorsAt[6];
+                           r.errorsAt[6] *= 1.3;
+                           return r;
+                       },
+        [&](const LeagueTotals& real) { return offTheRest(real); }};
+    const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, replays.request({league("AL")}));
+    ASSERT_EQ(outcome.passes.size(), 2u) << "the errors are within their tolerance in the second replay";
+    EXPECT_TRUE(outcome.passes[1].withinTolerance);
+    EXPECT_EQ(replays.recalibrated, 0) << "its cells are kept";
+    ASSERT_EQ(replays.placed.size(), 1u);
+    EXPECT_TRUE(replays.placed[0].ratings);
+    EXPECT_FALSE(replays.placed[0].batters);
+    EXPECT_FALSE(replays.placed[0].pitchers);
+    const EraCalibration& done = eras.front();
+    EXPECT_LT(done.errorScales[6], 0.9) << "the outfield's letters take its errors down";
+    EXPECT_NEAR(done.walkScale, 1, 1e-9);
+    EXPECT_NEAR(done.sfScale, 1, 1e-9);
+    for (double aim : done.aims)
+        EXPECT_NEAR(aim, 0.1, 1e-9);
+    ASSERT_EQ(outcome.kept.size(), 1u);
+    EXPECT_EQ(outcome.kept[0].pass, 2);
+    const QStringList lines = describeCalibration(eras);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("AL era: its year-effect cells were kept; scales: out errors ")))
+        << lines[0].toStdString();
+}
+
 TEST(ReplayCalibration, AReplayThatCannotBePlayedEndsThePassesAndSaysWhy)
 {
     std::vector<EraCalibration> eras{era("AL era", "AL")};
