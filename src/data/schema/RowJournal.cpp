@@ -22,47 +22,7 @@ const QString ReplaceEntry = QStringLiteral("INSERT OR REPLACE INTO PostedRowsJo
 const QString RemoveEntry = QStringLiteral("DELETE FROM PostedRowsJournal WHERE Club = ?");
 
 enum class Kind : quint8 { Null, Whole, Real, Text };
-
-// The entry's bytes: little-endian numbers, texts as their count of UTF-16 units and the units.
-// An entry holds some thousands of numbers, each copied in place into room made ahead.
-class Writer {
-public:
-    explicit Writer(qsizetype expected) { bytes_.resize(expected); }
-    template <class T> void number(T value)
-    {
-        const T stored = qToLittleEndian(value);
-        std::memcpy(room(sizeof stored), &stored, sizeof stored);
-    }
-    void text(const QString& value)
-    {
-        number(quint32(value.size()));
-        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-            const size_t size = size_t(value.size()) * 2;
-            if (size > 0)
-                std::memcpy(room(size), value.utf16(), size);
-        } else {
-            for (QChar c : value)
-                number(quint16(c.unicode()));
-        }
-    }
-    QByteArray take()
-    {
-        bytes_.truncate(qsizetype(used_));
-        return std::move(bytes_);
-    }
-
-private:
-    char* room(size_t size)
-    {
-        if (used_ + size > size_t(bytes_.size()))
-            bytes_.resize(std::max(bytes_.size() * 2, qsizetype(used_ + size)));
-        char* at = bytes_.data() + used_;
-        used_ += size;
-        return at;
-    }
-    QByteArray bytes_;
-    size_t used_ = 0;
-};
+static_assert(quint8(Kind::Whole) == 1 && quint8(Kind::Real) == 2, "JournalEntry writes these kinds inline");
 
 // Why an entry cannot be written as it stands.
 class Damage {
@@ -142,41 +102,30 @@ private:
 
 QByteArray encode(const std::vector<JournalRows>& groups)
 {
-    Writer out(16384);
-    out.number(quint32(groups.size()));
+    JournalEntry entry;
     for (const JournalRows& group : groups) {
-        out.text(group.table);
-        out.number(quint32(group.columns.size()));
-        for (const QString& column : group.columns)
-            out.text(column);
-        out.number(quint32(group.rows.size()));
+        entry.group(group.table, group.columns);
         for (const JournalRows::Row& row : group.rows) {
-            if (row.values.size() != size_t(group.columns.size()))
-                throw DbError(DbErrorCode::General, QStringLiteral("a journalled row without a value a column"));
-            out.number(row.rowId);
+            entry.row(row.rowId);
             for (const Value& value : row.values)
                 std::visit(
                     [&](const auto& v) {
                         using V = std::decay_t<decltype(v)>;
-                        if constexpr (std::is_same_v<V, qint64>) {
-                            out.number(quint8(Kind::Whole));
-                            out.number(v);
-                        } else if constexpr (std::is_same_v<V, double>) {
-                            out.number(quint8(Kind::Real));
-                            out.number(std::bit_cast<quint64>(v));
-                        } else if constexpr (std::is_same_v<V, QString>) {
-                            out.number(quint8(Kind::Text));
-                            out.text(v);
-                        } else if constexpr (std::is_same_v<V, QByteArray>) {
+                        if constexpr (std::is_same_v<V, qint64>)
+                            entry.whole(v);
+                        else if constexpr (std::is_same_v<V, double>)
+                            entry.real(v);
+                        else if constexpr (std::is_same_v<V, QString>)
+                            entry.text(v);
+                        else if constexpr (std::is_same_v<V, QByteArray>)
                             throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("no bytes in the journal"));
-                        } else {
-                            out.number(quint8(Kind::Null));
-                        }
+                        else
+                            entry.null();
                     },
                     value.variant());
         }
     }
-    return out.take();
+    return entry.take();
 }
 
 TableDef postedTableDef(Database& season, const QString& table)
@@ -264,6 +213,101 @@ void writeEntry(Database& season, const QString& club, const QByteArray& bytes)
 
 } // namespace
 
+// The entry's bytes: little-endian numbers, texts as their count of UTF-16 units and the units.
+// An entry holds some thousands of numbers, each copied in place into room made ahead; the counts
+// of groups and rows are put in once they are known.
+JournalEntry::JournalEntry(qsizetype expected)
+{
+    bytes_.resize(std::max<qsizetype>(expected, 4));
+    number(quint32(0));
+}
+
+void JournalEntry::put(const QString& value)
+{
+    number(quint32(value.size()));
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        const size_t size = size_t(value.size()) * 2;
+        if (size > 0)
+            std::memcpy(room(size), value.utf16(), size);
+    } else {
+        for (QChar c : value)
+            number(quint16(c.unicode()));
+    }
+}
+
+void JournalEntry::grow(size_t size)
+{
+    bytes_.resize(std::max(bytes_.size() * 2, qsizetype(used_ + size)));
+}
+
+void JournalEntry::patch(size_t at, quint32 count)
+{
+    const quint32 stored = qToLittleEndian(count);
+    std::memcpy(bytes_.data() + at, &stored, sizeof stored);
+}
+
+void JournalEntry::endRow()
+{
+    if (values_ >= 0 && values_ != columns_->size())
+        throw DbError(DbErrorCode::General, QStringLiteral("a journalled row without a value a column"));
+}
+
+void JournalEntry::endGroup()
+{
+    endRow();
+    if (rows_ > 0)
+        patch(rowsAt_, rows_);
+    rows_ = 0;
+    values_ = -1;
+}
+
+void JournalEntry::group(const QString& table, const QStringList& columns)
+{
+    endGroup();
+    table_ = &table;
+    columns_ = &columns;
+}
+
+void JournalEntry::row(qint64 rowId)
+{
+    endRow();
+    if (rows_ == 0) {
+        ++groups_;
+        put(*table_);
+        number(quint32(columns_->size()));
+        for (const QString& column : *columns_)
+            put(column);
+        rowsAt_ = used_;
+        number(quint32(0));
+    }
+    ++rows_;
+    number(rowId);
+    values_ = 0;
+}
+
+void JournalEntry::text(const QString& value)
+{
+    number(quint8(Kind::Text));
+    put(value);
+    ++values_;
+}
+
+void JournalEntry::null()
+{
+    number(quint8(Kind::Null));
+    ++values_;
+}
+
+QByteArray JournalEntry::take()
+{
+    endGroup();
+    patch(0, groups_);
+    bytes_.truncate(qsizetype(used_));
+    used_ = 0;
+    groups_ = 0;
+    return std::move(bytes_);
+}
+
 void CreateRowJournal(Database& season)
 {
     if (!season.tableExists(JournalTable))
@@ -277,6 +321,15 @@ void JournalClubRows(Database& season, const QString& club, const std::vector<Jo
         return;
     }
     season.execute(ReplaceEntry, {club, encode(rows)});
+}
+
+void JournalClubRows(Database& season, const QString& club, JournalEntry& entry)
+{
+    if (entry.empty()) {
+        season.execute(RemoveEntry, {club});
+        return;
+    }
+    season.execute(ReplaceEntry, {club, entry.take()});
 }
 
 JournalWriting WriteJournalledRows(Database& season)

@@ -230,25 +230,22 @@ void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held)
                     updateFieldingRow(ctx, row);
 }
 
-void journalHeldFieldingRows(
-    const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out)
+void journalHeldFieldingRows(const PostingContext& ctx, const HeldRows& held, const QString& teamId, JournalEntry& out)
 {
     const auto club = held.fielding.find(teamId);
     if (club == held.fielding.end())
         return;
     static const QStringList columns = QString::fromLatin1(FieldingTotals).split(QStringLiteral(", "))
         << QStringLiteral("FieldingPct");
-    JournalRows rows{ctx.tables.fielding, columns, {}};
+    out.group(ctx.tables.fielding, columns);
     for (const HeldFieldingRow& row : club->second) {
         if (!row.changed)
             continue;
         double pct = 0;
         fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
-        JournalRows::Row journalled{row.rowId, {}};
-        journalled.values.assign(std::begin(row.totals), std::end(row.totals));
-        journalled.values.emplace_back(pct);
-        rows.rows.push_back(std::move(journalled));
+        out.row(row.rowId);
+        for (std::int64_t total : row.totals)
+            out.whole(total);
+        out.real(pct);
     }
-    if (!rows.rows.empty())
-        out.push_back(std::move(rows));
 }

@@ -9,7 +9,7 @@
 struct GameFielderEntry;
 struct GameSide;
 struct HeldRows;
-struct JournalRows;
+class JournalEntry;
 struct PostingContext;
 struct SidePostingData;
 
@@ -35,5 +35,4 @@ void holdClubFieldingRows(const PostingContext& ctx, const QString& teamId);
 void writeHeldFieldingRows(const PostingContext& ctx, const HeldRows& held);
 // The club's held fielding rows still to be written, as writeHeldFieldingRows would write them,
 // for the journal.
-void journalHeldFieldingRows(
-    const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out);
+void journalHeldFieldingRows(const PostingContext& ctx, const HeldRows& held, const QString& teamId, JournalEntry& out);

@@ -153,10 +153,10 @@ void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held)
 
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held, const QString& teamID)
 {
-    std::vector<JournalRows> rows;
-    journalHeldPlayerRows(ctx, held, teamID, rows);
-    journalHeldFieldingRows(ctx, held, teamID, rows);
-    JournalClubRows(ctx.db, teamID, rows);
+    JournalEntry entry;
+    journalHeldPlayerRows(ctx, held, teamID, entry);
+    journalHeldFieldingRows(ctx, held, teamID, entry);
+    JournalClubRows(ctx.db, teamID, entry);
     held.journalled.insert(teamID);
 }
 

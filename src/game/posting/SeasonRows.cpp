@@ -459,69 +459,73 @@ void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held)
 
 namespace {
 
-template <class Record> void appendInjury(const Record& r, std::vector<Value>& values)
+template <class Record> void putInjury(const Record& r, JournalEntry& entry)
 {
-    values.insert(values.end(), {r.InjuryDate, r.InjuryNbrDate, r.InjuredDays, r.InjuredDaysRemaining});
+    entry.text(r.InjuryDate);
+    entry.whole(r.InjuryNbrDate);
+    entry.whole(r.InjuredDays);
+    entry.whole(r.InjuredDaysRemaining);
 }
 
 // A club's changed rows of one table as writeRow writes them: the statistics with what goes with
-// them in one list, the injuries written alone in another.
+// them in one group, the injuries written alone in another.
 template <class Record, size_t N, size_t M, class Extra>
 void journalClub(const PostingContext& ctx, const QString& table, const HeldPlayers<Record>& club,
     const CountColumn<Record> (&counts)[N], const RateColumn<Record> (&rates)[M], const QStringList& extraColumns,
-    Extra extraValues, std::vector<JournalRows>& out)
+    Extra extraValues, JournalEntry& out)
 {
-    // A record's counts and rates are its type's one table of each, so their names are made once.
-    static const QStringList countsAndRates = [&] {
+    // A record's counts and rates are its type's one table of each, so their names are made once,
+    // with and without the injury.
+    const auto statsColumns = [&](bool injuries) {
         QStringList names;
         for (const auto& c : counts)
             names << QLatin1String(c.name);
         for (const auto& r : rates)
             names << QLatin1String(r.name);
-        return names;
-    }();
-    JournalRows stats{table, countsAndRates, {}};
-    if (ctx.injuries)
-        stats.columns << InjuryColumns;
-    stats.columns << extraColumns;
-    JournalRows injuries{table, InjuryColumns, {}};
+        if (injuries)
+            names << InjuryColumns;
+        return names << extraColumns;
+    };
+    static const QStringList withInjury = statsColumns(true);
+    static const QStringList withoutInjury = statsColumns(false);
+    out.group(table, ctx.injuries ? withInjury : withoutInjury);
     for (const auto& [playerID, held] : club.rows) {
+        if (!held.statsChanged)
+            continue;
         const Record& r = held.stored;
-        if (held.statsChanged) {
-            JournalRows::Row row{held.rowId, {}};
-            row.values.reserve(size_t(stats.columns.size()));
-            for (const auto& c : counts)
-                row.values.emplace_back(r.*c.member);
-            for (const auto& rate : rates)
-                row.values.emplace_back(r.*rate.member);
-            if (ctx.injuries)
-                appendInjury(r, row.values);
-            extraValues(r, row.values);
-            stats.rows.push_back(std::move(row));
-        } else if (held.injuryChanged && ctx.injuries) {
-            JournalRows::Row row{held.rowId, {}};
-            appendInjury(r, row.values);
-            injuries.rows.push_back(std::move(row));
-        }
+        out.row(held.rowId);
+        for (const auto& c : counts)
+            out.whole(r.*c.member);
+        for (const auto& rate : rates)
+            out.real(r.*rate.member);
+        if (ctx.injuries)
+            putInjury(r, out);
+        extraValues(r, out);
     }
-    for (JournalRows* rows : {&stats, &injuries})
-        if (!rows->rows.empty())
-            out.push_back(std::move(*rows));
+    if (!ctx.injuries)
+        return;
+    out.group(table, InjuryColumns);
+    for (const auto& [playerID, held] : club.rows)
+        if (!held.statsChanged && held.injuryChanged) {
+            out.row(held.rowId);
+            putInjury(held.stored, out);
+        }
 }
 
 } // namespace
 
-void journalHeldPlayerRows(
-    const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out)
+void journalHeldPlayerRows(const PostingContext& ctx, const HeldRows& held, const QString& teamId, JournalEntry& out)
 {
     if (const auto club = held.batters.find(teamId); club != held.batters.end())
         journalClub(
-            ctx, ctx.tables.batters, club->second, BatterCounts, BatterRates, {}, [](const B&, auto&) {}, out);
+            ctx, ctx.tables.batters, club->second, BatterCounts, BatterRates, {}, [](const B&, JournalEntry&) {}, out);
     if (const auto club = held.pitchers.find(teamId); club != held.pitchers.end())
         journalClub(
             ctx, ctx.tables.pitchers, club->second, PitcherCounts, PitcherRates, RestColumns,
-            [](const P& p, std::vector<Value>& values) {
-                values.insert(values.end(), {p.PitcherRestDays, p.PitchedOnDay, p.IPOutsToday});
+            [](const P& p, JournalEntry& entry) {
+                entry.whole(p.PitcherRestDays);
+                entry.whole(p.PitchedOnDay);
+                entry.whole(p.IPOutsToday);
             },
             out);
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 struct HeldRows;
-struct JournalRows;
+class JournalEntry;
 struct PostingContext;
 
 // A roster player and his season row. `record` starts as the posting fields of his game record
@@ -60,8 +60,7 @@ void holdWrittenPitcherRows(const PostingContext& ctx, const QString& teamId, co
 void writeHeldPlayerRows(const PostingContext& ctx, const HeldRows& held);
 // The club's held player rows still to be written, as writeHeldPlayerRows would write them, for
 // the journal (outside tournament mode).
-void journalHeldPlayerRows(
-    const PostingContext& ctx, const HeldRows& held, const QString& teamId, std::vector<JournalRows>& out);
+void journalHeldPlayerRows(const PostingContext& ctx, const HeldRows& held, const QString& teamId, JournalEntry& out);
 // The club's rows of both player tables read into the held rows (ctx.held), unless held already.
 // Raises DbError.
 void holdClubPlayerRows(const PostingContext& ctx, const QString& teamId);

@@ -1,6 +1,8 @@
 // The flexible grid's cells, formats and sorts.
 #include "platform/ui/GridModel.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 #include <numeric>
 
@@ -49,6 +51,10 @@ const GridModel::Cell* GridModel::cell(int row, int col) const
 
 void GridModel::cellChanged(int row, int col)
 {
+    // A game's score sheet changes some cells every play with no view to tell.
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+    if (!isSignalConnected(changed))
+        return;
     const QModelIndex at = index(row, col);
     emit dataChanged(at, at);
 }

@@ -83,6 +83,50 @@ TEST_F(RowJournalTest, EachClubsLatestRowsAreWrittenOnceWithTheirKindsAndTheJour
     EXPECT_FALSE(WriteJournalledRows(*db).wroteAny());
 }
 
+// An entry made value by value stores what the same rows given as lists store; a group given no
+// row leaves nothing, an entry without rows takes the club out, and a row short of a value is refused.
+TEST_F(RowJournalTest, AnEntryMadeInPlaceHoldsTheBytesOfTheSameRowsAsLists)
+{
+    const QStringList columns{"G", "Avg", "2B", "InjuryDate"};
+    const QStringList games{"G"};
+    const QString table = QStringLiteral("ZOLTBatters");
+    JournalEntry entry;
+    entry.group(table, columns);
+    entry.row(1);
+    entry.whole(4);
+    entry.real(0.2);
+    entry.null();
+    entry.text("06/01/1985");
+    entry.row(3);
+    entry.whole(1);
+    entry.real(1.0);
+    entry.whole(0);
+    entry.text("");
+    entry.group(table, columns); // no row: nothing of it is kept
+    entry.group(table, games);
+    entry.row(1);
+    entry.whole(5);
+    JournalClubRows(*db, "BOS", entry);
+    JournalClubRows(*db, "NYA",
+        {players({{1, {4, 0.2, nullptr, "06/01/1985"}}, {3, {1, 1.0, 0, ""}}}), {table, games, {{1, {5}}}}});
+    const auto stored = [&](const char* club) {
+        return db->scalar("SELECT Rows FROM PostedRowsJournal WHERE Club = ?", {club}).toBytes();
+    };
+    EXPECT_FALSE(stored("BOS").isEmpty());
+    EXPECT_EQ(stored("BOS"), stored("NYA"));
+
+    JournalEntry empty;
+    empty.group(table, columns);
+    JournalClubRows(*db, "NYA", empty);
+    EXPECT_EQ(entries(), 1);
+
+    JournalEntry shortRow;
+    shortRow.group(table, columns);
+    shortRow.row(1);
+    shortRow.whole(4);
+    EXPECT_THROW(shortRow.take(), DbError);
+}
+
 // Each damage of one club's entry, as an edit of the season file could leave it: the entry writes
 // nothing and stays as it is, saying why; the whole entry of the other club is written all the same.
 TEST_F(RowJournalTest, ADamagedEntryStaysUnwrittenAndTheWholeOnesAreWritten)
