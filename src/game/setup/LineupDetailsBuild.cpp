@@ -7,7 +7,9 @@
 #include "program/Program.h"
 #include "vocabulary/SameText.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -55,13 +57,36 @@ constexpr AutoOutBand AutoOutBands[] = {
     {109, chartBits({10, 11, 12, 13, 14, 15})},
 };
 
+constexpr std::size_t BandCount = std::size(AutoOutBands);
+
+// The band of a DR total of 0 or more.
+std::size_t bandOf(int drTotal)
+{
+    std::size_t band = 0;
+    for (std::size_t n = 0; n < BandCount; ++n)
+        if (drTotal >= AutoOutBands[n].from)
+            band = n;
+    return band;
+}
+
 unsigned autoOutBits(int drTotal)
 {
-    unsigned bits = 0;
-    for (const AutoOutBand& band : AutoOutBands)
-        if (drTotal >= band.from)
-            bits = band.charts;
-    return bits;
+    return AutoOutBands[bandOf(drTotal)].charts;
+}
+
+// A band's chart numbers as a side shows them ("11 12 "), made once: a side's details are built
+// again after every change of its lineup.
+const QString& autoOutsText(std::size_t band)
+{
+    static const std::array<QString, BandCount> texts = [] {
+        std::array<QString, BandCount> made;
+        for (std::size_t n = 0; n < BandCount; ++n)
+            for (int chart = 10; chart <= 15; ++chart)
+                if (AutoOutBands[n].charts & (1u << (chart - 10)))
+                    made[n] += QString::number(chart) + QLatin1Char(' ');
+        return made;
+    }();
+    return texts[band];
 }
 
 // A real-life count per game as a whole number, half to even.
@@ -361,13 +386,13 @@ void GetLineupDetails(Program& program, Side side)
     LineupDetails& details = team.LineupDetails;
     bool* flags[] = {&details.AutoOutRoll10, &details.AutoOutRoll11, &details.AutoOutRoll12, &details.AutoOutRoll13,
         &details.AutoOutRoll14, &details.AutoOutRoll15};
-    for (bool* flag : flags)
-        *flag = false;
-    QString text;
-    for (int chart : AutoOutChartNumbers(total)) {
-        *flags[chart - 10] = true;
-        text += QString::number(chart) + QLatin1Char(' ');
-    }
-    team.AutoOutsText = text;
+    const std::size_t band = bandOf(total);
+    const unsigned bits = total < 0 ? 0 : AutoOutBands[band].charts;
+    for (int chart = 10; chart <= 15; ++chart)
+        *flags[chart - 10] = (bits & (1u << (chart - 10))) != 0;
+    if (total < 0)
+        team.AutoOutsText.clear();
+    else
+        team.AutoOutsText = autoOutsText(band);
     AppendScoreSheetAutoOuts(game.scoreSheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
 }

@@ -119,6 +119,28 @@ TEST_F(LineupDetailsTest, ParkAndYearAdjustTheTotalOnlyOncePlayIsUnderWay)
     EXPECT_EQ(visitor().LineupDetails.ScoredOnPlay[1], 7);
 }
 
+TEST_F(LineupDetailsTest, TheAutomaticOutsShownAreEveryChartOfTheTotalsBand)
+{
+    program->rules.UseParkEffects = -1;
+    game().InGameLineupChange = true;
+    const struct {
+        int parkAdjustment; // to the eighteen of the lineup in use
+        const char* text;
+    } cases[] = {{-19, ""}, {-18, "10 "}, {11, "11 12 "}, {59, "10 12 14 15 "}, {91, "10 11 12 13 14 15 "}};
+    for (const auto& c : cases) {
+        program->gameData.ParkDefAdjustment = c.parkAdjustment;
+        GetLineupDetails(*program, Side::Visitor);
+        const LineupDetails& details = visitor().LineupDetails;
+        EXPECT_EQ(visitor().AutoOutsText, c.text) << c.parkAdjustment;
+        EXPECT_EQ(game().scoreSheet.Teams.text(1, 0), c.text) << c.parkAdjustment;
+        const bool flags[] = {details.AutoOutRoll10, details.AutoOutRoll11, details.AutoOutRoll12,
+            details.AutoOutRoll13, details.AutoOutRoll14, details.AutoOutRoll15};
+        for (int chart = 10; chart <= 15; ++chart)
+            EXPECT_EQ(flags[chart - 10], QString(c.text).contains(QString::number(chart)))
+                << c.parkAdjustment << " chart " << chart;
+    }
+}
+
 TEST_F(LineupDetailsTest, RealLifeUsageDiffersBetweenTheSidesForALineWithoutGames)
 {
     SeasonBuilder builder(db());
