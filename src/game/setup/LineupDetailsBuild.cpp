@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 
 namespace {
@@ -59,10 +60,10 @@ constexpr AutoOutBand AutoOutBands[] = {
 
 constexpr std::size_t BandCount = std::size(AutoOutBands);
 
-// The band of a DR total of 0 or more.
-std::size_t bandOf(int drTotal)
+// The band of a DR total, none below the first band's.
+std::optional<std::size_t> bandOf(int drTotal)
 {
-    std::size_t band = 0;
+    std::optional<std::size_t> band;
     for (std::size_t n = 0; n < BandCount; ++n)
         if (drTotal >= AutoOutBands[n].from)
             band = n;
@@ -71,13 +72,15 @@ std::size_t bandOf(int drTotal)
 
 unsigned autoOutBits(int drTotal)
 {
-    return AutoOutBands[bandOf(drTotal)].charts;
+    const std::optional<std::size_t> band = bandOf(drTotal);
+    return band ? AutoOutBands[*band].charts : 0;
 }
 
-// A band's chart numbers as a side shows them ("11 12 "), made once: a side's details are built
-// again after every change of its lineup.
-const QString& autoOutsText(std::size_t band)
+// A DR total's chart numbers as a side shows them ("11 12 "), made once for each band: a side's
+// details are built again after every change of its lineup.
+const QString& autoOutsText(int drTotal)
 {
+    static const QString none;
     static const std::array<QString, BandCount> texts = [] {
         std::array<QString, BandCount> made;
         for (std::size_t n = 0; n < BandCount; ++n)
@@ -86,7 +89,8 @@ const QString& autoOutsText(std::size_t band)
                     made[n] += QString::number(chart) + QLatin1Char(' ');
         return made;
     }();
-    return texts[band];
+    const std::optional<std::size_t> band = bandOf(drTotal);
+    return band ? texts[*band] : none;
 }
 
 // A real-life count per game as a whole number, half to even.
@@ -361,8 +365,6 @@ private:
 std::vector<int> AutoOutChartNumbers(int drTotal)
 {
     std::vector<int> charts;
-    if (drTotal < 0)
-        return charts;
     const unsigned bits = autoOutBits(drTotal);
     for (int chart = 10; chart <= 15; ++chart)
         if (bits & (1u << (chart - 10)))
@@ -386,13 +388,9 @@ void GetLineupDetails(Program& program, Side side)
     LineupDetails& details = team.LineupDetails;
     bool* flags[] = {&details.AutoOutRoll10, &details.AutoOutRoll11, &details.AutoOutRoll12, &details.AutoOutRoll13,
         &details.AutoOutRoll14, &details.AutoOutRoll15};
-    const std::size_t band = bandOf(total);
-    const unsigned bits = total < 0 ? 0 : AutoOutBands[band].charts;
+    const unsigned bits = autoOutBits(total);
     for (int chart = 10; chart <= 15; ++chart)
         *flags[chart - 10] = (bits & (1u << (chart - 10))) != 0;
-    if (total < 0)
-        team.AutoOutsText.clear();
-    else
-        team.AutoOutsText = autoOutsText(band);
+    team.AutoOutsText = autoOutsText(total);
     AppendScoreSheetAutoOuts(game.scoreSheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
 }
