@@ -11,8 +11,14 @@
 
 namespace {
 
-std::span<const QString> pitcherTexts(const PitcherRecord& pitcher) { return pitcher.PitchCell; }
-std::span<const std::int32_t> pitcherColours(const PitcherRecord& pitcher) { return pitcher.PitchColor; }
+std::span<const QString> pitcherTexts(const PitcherRecord& pitcher)
+{
+    return pitcher.PitchCell;
+}
+std::span<const std::int32_t> pitcherColours(const PitcherRecord& pitcher)
+{
+    return pitcher.PitchColor;
+}
 
 } // namespace
 
