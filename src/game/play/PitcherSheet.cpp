@@ -95,17 +95,60 @@ void SetDefensiveEraCells(GameEngine& engine)
         chart.setCell(chart.currentRow, 10 + k, (*texts[k])[band], std::uint32_t((*colours[k])[band]));
 }
 
-void FillPitcherRow(GameEngine& engine)
+namespace {
+
+// The game pitcher of the pitching side's PitcherID (taken from its current pitcher's line when 0).
+const PitcherRecord* gamePitcher(GameEngine& engine)
 {
-    GameState& game = engine.game();
-    const LeagueRules& rules = engine.program().rules;
-    GameSide& pitching = game.fielding();
+    GameSide& pitching = engine.game().fielding();
     LineupDetails& lineup = pitching.LineupDetails;
     if (lineup.PitcherID == 0 && !pitching.UsedPitchers.empty() && pitching.UsedPitchers.back().PitcherID != 0)
         lineup.PitcherID = pitching.UsedPitchers.back().PitcherID;
     const auto record = std::find_if(pitching.Pitchers.begin(), pitching.Pitchers.end(),
         [&](const PitcherRecord& p) { return p.playerID == lineup.PitcherID; });
-    if (record == pitching.Pitchers.end())
+    return record == pitching.Pitchers.end() ? nullptr : &*record;
+}
+
+int pitcherSheetColumns(const LeagueRules& rules)
+{
+    return rules.PitcherStamina != 0 ? 33 : 31;
+}
+
+void setStaminaColumnWidths(ActiveChart& chart, const LeagueRules& rules)
+{
+    if (rules.PitcherStamina == 0)
+        return;
+    chart.grid().setColWidth(31, StaminaColumnWidth);
+    chart.grid().setColWidth(32, StaminaColumnWidth);
+}
+
+// What the chart is built from, where it may be kept: no window shows it and no defensive era
+// fills its cells.
+PitcherSheetSource keptSheetSource(GameEngine& engine)
+{
+    const Program& program = engine.program();
+    const LeagueRules& rules = program.rules;
+    PitcherSheetSource source;
+    if (engine.game().activeChart.shown || rules.DefChartEraID == 1)
+        return source;
+    const bool park = rules.UseParkEffects != 0;
+    const bool year = rules.UseYearEffects != 0;
+    source.rows = 2 + int(park) + int(year);
+    source.cols = pitcherSheetColumns(rules);
+    source.pitcher = gamePitcher(engine);
+    source.park = park ? &program.gameData : nullptr;
+    source.year = year ? &program.gameData : nullptr;
+    return source;
+}
+
+} // namespace
+
+void FillPitcherRow(GameEngine& engine)
+{
+    GameState& game = engine.game();
+    const LeagueRules& rules = engine.program().rules;
+    const PitcherRecord* const record = gamePitcher(engine);
+    if (record == nullptr)
         return;
     ActiveChart& chart = game.activeChart;
     const int row = chart.currentRow;
@@ -122,8 +165,7 @@ void FillPitcherRow(GameEngine& engine)
     if (rules.PitcherStamina != 0) {
         chart.setExtraColumn(row, 31, numberText(record->tiredRating), Palette::White);
         chart.setExtraColumn(row, 32, numberText(record->secondWindRating), Palette::White);
-        chart.grid().setColWidth(31, StaminaColumnWidth);
-        chart.grid().setColWidth(32, StaminaColumnWidth);
+        setStaminaColumnWidths(chart, rules);
     }
 }
 
@@ -145,14 +187,21 @@ void PitcherSheet::putInForce(GameEngine& engine)
     const bool park = rules.UseParkEffects != 0;
     const bool year = rules.UseYearEffects != 0;
     ActiveChart& chart = game.activeChart;
-    chart.startSheet(2 + int(park) + int(year), rules.PitcherStamina != 0 ? 33 : 31);
-    FillPitcherRow(engine);
-    if (year)
-        chart.setYearEffectRow(program.gameData, park);
-    if (park)
-        chart.setParkEffectRow(program.gameData);
-    chart.setHeader(
-        ChartSheet::Pitcher, game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
+    const PitcherSheetSource source = keptSheetSource(engine);
+    KeptPitcherSheet& kept = kept_[game.fieldingSide() == Side::Visitor ? 0 : 1];
+    if (kept.putBack(chart, source)) {
+        setStaminaColumnWidths(chart, rules);
+    } else {
+        chart.startSheet(2 + int(park) + int(year), pitcherSheetColumns(rules));
+        FillPitcherRow(engine);
+        if (year)
+            chart.setYearEffectRow(program.gameData, park);
+        if (park)
+            chart.setParkEffectRow(program.gameData);
+        chart.setHeader(
+            ChartSheet::Pitcher, game.play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
+        kept.keep(chart, source);
+    }
     if (game.Modes.QuickPlayStopReached)
         return;
     game.play.BuntButtonPressed = false;

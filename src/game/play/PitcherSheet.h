@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/engine/Sheet.h"
+#include "game/play/KeptPitcherSheet.h"
 
 class GameEngine;
 
@@ -20,6 +21,7 @@ public:
 
 private:
     int nested_ = 0; // calls made from within the pre-pitch decisions
+    KeptPitcherSheet kept_[2]; // each side's chart last built where no window shows it
 };
 
 // Row 1 of the active chart for the fielding side's pitcher: his name and type, his 30 cells

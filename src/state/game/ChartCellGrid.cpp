@@ -87,12 +87,16 @@ void ChartCellGrid::clear(int rows, int cols)
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     if (cells_.use_count() != 1) {
-        // A copy holds these cells: empty other ones instead of copying them.
-        if (spare_ && spare_.use_count() == 1)
-            cells_ = std::move(spare_);
-        else
+        // A copy holds these cells: empty other ones instead of copying them (not a spare that a
+        // copy of this grid holds too).
+        while (!spares_.empty() && spares_.back().use_count() != 1)
+            spares_.pop_back();
+        if (spares_.empty()) {
             cells_ = std::make_shared<Cells>();
-        spare_.reset();
+        } else {
+            cells_ = std::move(spares_.back());
+            spares_.pop_back();
+        }
     }
     // Nothing is kept: the cells may be laid out anew.
     rows_ = 0;
@@ -144,5 +148,38 @@ void ChartCellGrid::shareCellsOf(ChartCellGrid& from)
     cols_ = from.cols_;
     colWidths_.resize(size_t(cols_), -1);
     if (held && held.use_count() == 1 && held != cells_)
-        from.spare_ = std::move(held);
+        from.addSpare(std::move(held));
+}
+
+void ChartCellGrid::addSpare(std::shared_ptr<Cells> cells)
+{
+    constexpr std::size_t KeptSpares = 2;
+    if (spares_.size() < KeptSpares)
+        spares_.push_back(std::move(cells));
+}
+
+ChartCellGrid::Kept ChartCellGrid::keep() const
+{
+    Kept kept;
+    kept.cells_ = cells_;
+    kept.texts_ = texts_;
+    kept.rows_ = rows_;
+    kept.cols_ = cols_;
+    return kept;
+}
+
+bool ChartCellGrid::restore(const Kept& kept)
+{
+    if (kept.empty() || kept.texts_ != texts_)
+        return false;
+    if (kept.cells_ != cells_) {
+        std::shared_ptr<Cells> held = std::move(cells_);
+        cells_ = kept.cells_;
+        if (held.use_count() == 1)
+            addSpare(std::move(held));
+    }
+    rows_ = kept.rows_;
+    cols_ = kept.cols_;
+    colWidths_.resize(size_t(cols_), -1);
+    return true;
 }

@@ -155,6 +155,28 @@ public:
     const std::shared_ptr<ChartCellTexts>& texts() const { return texts_; }
 
 private:
+    struct Cells;
+
+public:
+    // A grid's size and cells as they stood, shared with the grid until either writes.
+    class Kept {
+    public:
+        bool empty() const { return !cells_; }
+
+    private:
+        friend class ChartCellGrid;
+        std::shared_ptr<Cells> cells_;
+        std::shared_ptr<ChartCellTexts> texts_;
+        int rows_ = 0;
+        int cols_ = 0;
+    };
+    Kept keep() const;
+    // This grid's size and cells become those kept, when they were kept from a grid of the same
+    // texts (false, changing nothing, otherwise); the column widths stay. The cells this grid held
+    // are kept to empty it into later when nothing else holds them.
+    bool restore(const Kept& kept);
+
+private:
     enum : std::uint8_t { HasText = 1, HasBack = 2, HasFore = 4, HasAlign = 8 };
 
     // The cells row by row, `stride` to a row; a cell counts only for what its `set` says.
@@ -219,6 +241,9 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     std::shared_ptr<Cells> cells_ = std::make_shared<Cells>();
-    std::shared_ptr<Cells> spare_; // cells no copy holds any longer, to empty the grid into
+    // Cells no copy holds any longer, to empty the grid into: a few, for the grid, the copy of it
+    // kept and a sheet kept may each hold other cells.
+    std::vector<std::shared_ptr<Cells>> spares_;
+    void addSpare(std::shared_ptr<Cells> cells);
     std::vector<int> colWidths_; // -1: the default
 };
