@@ -309,9 +309,9 @@ RatingsReport GeneratePlayerRatings(Database& season, Database& common, const Ra
     const bool pitchers = !(run.SinglePlayerMode && run.CurrentPlayerType == QLatin1String("B"));
     RatingsPass pass(season, run, std::move(eraSlots), missingEraReason);
     Transaction transaction(season);
-    if (batters)
+    if (batters && !run.FieldingOnly)
         pass.rateRunning(PlayerKind::Batter);
-    if (pitchers)
+    if (pitchers && !run.FieldingOnly)
         pass.rateRunning(PlayerKind::Pitcher);
     if (batters)
         pass.rateBatterFielding();
