@@ -15,6 +15,15 @@ TEST(ScheduleDates, TextAndDate)
     EXPECT_EQ(scheduleDate("4/8/1985"), QDate(1985, 4, 8));
     EXPECT_FALSE(scheduleDate("13/08/1985").isValid());
     EXPECT_FALSE(scheduleDate("").isValid());
+    // The written form read by hand, any other as the general parser reads it.
+    for (const char* text : {"02/29/1984", "02/29/1985", "00/10/1985", "04/31/1985", "12/31/0999", "04/08/0000",
+             " 4/08/1985", "04/08/1985 ", "04-08-1985", "4/08/1985", "04/8/1985", "0a/08/1985"}) {
+        const QString trimmed = QString::fromLatin1(text).trimmed();
+        QDate parsed = QDate::fromString(trimmed, QStringLiteral("MM/dd/yyyy"));
+        if (!parsed.isValid())
+            parsed = QDate::fromString(trimmed, QStringLiteral("M/d/yyyy"));
+        EXPECT_EQ(scheduleDate(QString::fromLatin1(text)), parsed) << text;
+    }
 }
 
 TEST(ConsecutiveGames, RunAcrossMonthAndYearEnds)

@@ -304,7 +304,10 @@ bool LeaderBoard::takeWritten(Database& season, const std::vector<WrittenRow>& w
         setKeys(row);
         replaceRow(*found, std::move(row));
     }
-    if (!teams || !takeTeams(*teams))
+    // A club not held once: its row may be one a batch has still to write.
+    if (teams && !takeTeams(*teams))
+        return false;
+    if (!teams)
         readTeams(season);
     if (!reread(season, {}, playerIDs))
         return false;

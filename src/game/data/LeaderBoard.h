@@ -43,10 +43,11 @@ public:
     };
     // Takes the batter rows a posting wrote as it wrote them (rows it may not have written to the
     // season yet) and reads again the rows of these players (a traded player's combined row).
-    // Takes the clubs' wins and losses from `teams`, the only team rows written since the board
-    // last read them, or without them (or for a club not held once) reads every club's again.
-    // False when a written row is not one of those held, or the season's batter rows are no longer
-    // the ones held: the board must then be read whole (reload), once the rows are in the season.
+    // Takes the clubs' wins and losses from `teams`, the only team rows posted since the board
+    // last read them, or without them reads every club's again.
+    // False when a written row or team is not one of those held, or the season's batter rows are no
+    // longer the ones held: the board must then be read whole (reload), once the rows are in the
+    // season.
     bool takeWritten(Database& season, const std::vector<WrittenRow>& written,
         const std::vector<std::int32_t>& playerIDs = {}, const std::vector<WrittenTeam>* teams = nullptr);
     void reload(Database& season);

@@ -53,9 +53,9 @@ template <class Clubs> void settleClub(Clubs& clubs, const QString& teamID)
 
 bool HeldRows::changed() const
 {
-    return !streaksDue.empty() || std::any_of(clubsToWrite.begin(), clubsToWrite.end(), [this](const QString& teamID) {
-        return changed(teamID) || fieldingChanged(fielding, teamID);
-    });
+    return !streaksDue.empty() || !teamsDue.empty()
+        || std::any_of(clubsToWrite.begin(), clubsToWrite.end(),
+            [this](const QString& teamID) { return changed(teamID) || fieldingChanged(fielding, teamID); });
 }
 
 bool HeldRows::changed(const QString& teamID) const
@@ -66,6 +66,7 @@ bool HeldRows::changed(const QString& teamID) const
 void HeldRows::clear()
 {
     teams.clear();
+    teamsDue.clear();
     batters.clear();
     pitchers.clear();
     fielding.clear();
@@ -87,6 +88,7 @@ void HeldRows::settle()
     }
     clubsToWrite.clear();
     journalDue.clear();
+    teamsDue.clear();
     streaksDue.clear();
 }
 
@@ -122,6 +124,12 @@ void HeldRows::addPlayedGame(std::int32_t teamIdx, const TeamGameResult& game)
 
 namespace {
 
+void writeTeamRows(const PostingContext& ctx, HeldRows& held)
+{
+    for (std::int32_t teamIdx : held.teamsDue)
+        writeTeamRow(ctx, teamIdx, held.teams.at(teamIdx));
+}
+
 void writeStreaks(const PostingContext& ctx, HeldRows& held)
 {
     for (std::int32_t teamIdx : held.streaksDue) {
@@ -138,6 +146,7 @@ void WriteHeldRows(const PostingContext& ctx, HeldRows& held)
 {
     writeHeldPlayerRows(ctx, held);
     writeHeldFieldingRows(ctx, held);
+    writeTeamRows(ctx, held);
     writeStreaks(ctx, held);
     for (const QString& teamID : held.journalled)
         JournalClubRows(ctx.db, teamID, {});
@@ -167,6 +176,8 @@ void JournalHeldRows(const PostingContext& ctx, HeldRows& held)
     for (const QString& teamID : held.journalDue)
         JournalHeldRows(ctx, held, teamID);
     held.journalDue.clear();
+    writeTeamRows(ctx, held);
+    held.teamsDue.clear();
     WriteHeldStreaks(ctx, held);
     AppendPendingLogLines(ctx.db, held.logLines);
 }

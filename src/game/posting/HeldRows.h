@@ -1,9 +1,9 @@
 // The season rows an unattended run's postings hold between the commits of a batch: each club's
 // team row, its players' rows and its fielding rows are read once in the batch instead of before
 // every game, and the players' and fielding rows are written back once, when the batch commits,
-// instead of after every game. The team rows are still written by every posting (the set-up of
-// the next game reads them). A game posted on its own holds them the same way for the next one
-// (KeptPostingRows), written as it commits.
+// instead of after every game; the team rows likewise, once a batch, straight into their table
+// (the run's set-up takes the wins and losses from its memory). A game posted on its own holds
+// them the same way for the next one (KeptPostingRows), written as it commits.
 #pragma once
 
 #include "data/RestInjuryReduction.h"
@@ -53,7 +53,10 @@ struct HeldFieldingRow {
 using HeldFielding = QHash<QString, HeldFieldingRow>;
 
 struct HeldRows {
-    std::map<std::int32_t, TeamSeasonRow> teams; // by TeamIdx, as the last posting wrote them
+    std::map<std::int32_t, TeamSeasonRow> teams; // by TeamIdx, as the last posting left them
+    // The teams whose rows a posting changed since they were written: written with the player
+    // rows (WriteHeldRows) or as the batch commits (JournalHeldRows).
+    std::set<std::int32_t> teamsDue;
     std::map<QString, HeldPlayers<BatterPostingFields>> batters; // by teamID
     std::map<QString, HeldPlayers<PitcherPostingFields>> pitchers;
     std::map<QString, HeldFielding> fielding;
@@ -99,8 +102,8 @@ struct KeptPostingRows {
     ContentStamp postedAt;
 };
 
-// Writes every held player and fielding row that changed, keeping them held, and the streaks
-// due, and takes the clubs journalled out of the journal; a failure leaves them all to be written
+// Writes every held player, fielding and team row that changed, keeping them held, and the
+// streaks due, and takes the clubs journalled out of the journal; a failure leaves them all to be written
 // again. Raises DbError.
 void WriteHeldRows(const PostingContext& ctx, HeldRows& held);
 // Writes the streaks due alone. Raises DbError.
@@ -110,7 +113,7 @@ void WriteHeldStreaks(const PostingContext& ctx, HeldRows& held);
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held, const QString& teamID);
 // Puts the held rows still to be written of every club whose rows changed since they were last
 // journalled into the season's journal (made first on a season without it), noting the clubs as
-// journalled, writes the streaks due and appends the
+// journalled, writes the team rows and the streaks due and appends the
 // batch's game-log lines: a batch committed with them is whole once the season is next opened,
 // its wide rows still to be written. Raises DbError.
 void JournalHeldRows(const PostingContext& ctx, HeldRows& held);

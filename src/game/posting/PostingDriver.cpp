@@ -80,6 +80,7 @@ void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingDat
     for (Side s : BothSides) {
         SidePostingData& data = sides[int(s)];
         ctx.held->teams[game.side(s).TeamIdx] = data.team;
+        ctx.held->teamsDue.insert(game.side(s).TeamIdx);
         holdWrittenBatterRows(ctx, data.team.teamID, data.batters, data.writtenBatters);
         holdWrittenPitcherRows(ctx, data.team.teamID, data.pitchers, data.writtenPitchers);
         ctx.held->fielding[data.team.teamID] = std::move(data.fielding);
@@ -144,7 +145,11 @@ void PostSideStats(const PostingContext& ctx, const GameState& game, Side s, Sid
         team.SHO += 1;
     PostFieldingStats(ctx, side, team.teamID, data);
     computeTeamPitchingAndFieldingRates(team);
-    writeTeamRow(ctx, side.TeamIdx, team);
+    // Held team rows are written with the held player rows, once a batch or a posting on its own.
+    if (ctx.held)
+        checkTeamRowFits(ctx, team);
+    else
+        writeTeamRow(ctx, side.TeamIdx, team);
     if (data.result == GameResult::Won && !ctx.tourney)
         creditHeadToHeadWin(ctx, side.TeamIdx, opponent.TeamIdx);
 

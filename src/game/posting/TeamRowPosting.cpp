@@ -174,7 +174,7 @@ void computeTeamPitchingAndFieldingRates(TeamSeasonRow& row)
     row.WHIP = walksAndHitsPerInning(int(row.OppBB + row.oppH), int(row.IPOuts));
 }
 
-void writeTeamRow(const PostingContext& ctx, std::int32_t teamIdx, const TeamSeasonRow& row)
+void checkTeamRowFits(const PostingContext& ctx, const TeamSeasonRow& row)
 {
     for (const auto& c : Totals)
         if (keptInMode(c, ctx.tourney))
@@ -182,6 +182,11 @@ void writeTeamRow(const PostingContext& ctx, std::int32_t teamIdx, const TeamSea
     if (ctx.tourney)
         for (std::int64_t counter : row.Rounds)
             requireFits(counter, FieldWidth::Byte, "a round's record");
+}
+
+void writeTeamRow(const PostingContext& ctx, std::int32_t teamIdx, const TeamSeasonRow& row)
+{
+    checkTeamRowFits(ctx, row);
     const QString& text = sqlOnce(sqlKey(ctx.tables.teams, ctx.tourney), [&] {
         return QStringLiteral("UPDATE %1 SET %2 WHERE TeamIdx = ?")
             .arg(quoteIdentifier(ctx.tables.teams), teamSql(ctx.tourney).assign);

@@ -43,6 +43,8 @@ GameResult countGameResult(const PostingContext& ctx, TeamSeasonRow& row, bool h
 void computeTeamBattingRates(TeamSeasonRow& row);
 void computeTeamPitchingAndFieldingRates(TeamSeasonRow& row);
 
+// Raises DbError(Overflow) for a total beyond its field, as writing the row would.
+void checkTeamRowFits(const PostingContext& ctx, const TeamSeasonRow& row);
 // Writes the row's totals and rates (the round fields in tournament mode, the division record
 // outside it). Raises DbError, DbError(Overflow) for a total beyond its field.
 void writeTeamRow(const PostingContext& ctx, std::int32_t teamIdx, const TeamSeasonRow& row);

@@ -1,6 +1,7 @@
 // Reading the schedule and listing a day's games.
 #include "game/pregame/ScheduleList.h"
 
+#include "data/ScheduleDates.h"
 #include "data/TourneyTables.h"
 #include "data/roster/TeamList.h"
 #include "game/seams/GameFiles.h"
@@ -25,12 +26,10 @@ const QString DateOrder = QLatin1String(ScheduleDateOrder);
 
 QDate readDate(const Value& value)
 {
-    const QString text = value.toRequiredText().trimmed();
-    QDate date = QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+    const QString text = value.toRequiredText();
+    const QDate date = scheduleDate(text);
     if (!date.isValid())
-        date = QDate::fromString(text, QStringLiteral("M/d/yyyy"));
-    if (!date.isValid())
-        throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("Schedule date \"%1\" is no date").arg(text));
+        throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("Schedule date \"%1\" is no date").arg(text.trimmed()));
     return date;
 }
 

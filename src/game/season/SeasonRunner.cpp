@@ -234,6 +234,12 @@ void SeasonRunner::refreshListedGame(int k)
     Database& season = *program_.season.SeasonDb;
     const ScheduleListEntry& entry = program_.pregame.ScheduleList[size_t(k - 1)];
     rereadTeamRecords(season, program_.roster.TeamList, {entry.VisitorTeamIndex, entry.HomeTeamIndex});
+    // A batch writes its team rows as it commits: until then the held ones are the records.
+    for (TeamListEntry& listed : program_.roster.TeamList)
+        if (const auto held = held_.teams.find(listed.TeamIdx); held != held_.teams.end()) {
+            listed.W = qint16(held->second.W);
+            listed.L = qint16(held->second.L);
+        }
     DiskGameFiles files;
     RefreshListedGame(program_.pregame, season, size_t(k - 1),
         SeasonFolder{program_.app.DataPath, program_.season.ActiveSeasonName}, files);

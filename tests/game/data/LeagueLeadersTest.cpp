@@ -213,10 +213,13 @@ TEST_F(LeagueLeaders, ARunsBoardTakesThePostedClubsRecordsOrReadsThemAll)
     EXPECT_EQ(avgLeaders(), (std::vector<std::int32_t>{3}));
     EXPECT_EQ(avgLeaders(), list(LoadLeagueLeaders(db(), false)->AvgLeaders, 1));
 
-    // 13 games: 20 plate appearances, as the season holds them, not as the records given say.
+    // A club the board does not hold: its row may not be in the season yet, so the board is read
+    // whole once it is. 13 games: 20 plate appearances, as the season holds them, not as the
+    // records given say.
     db().execute("UPDATE ZOLTTeams SET W = 5 WHERE TeamIdx = ?", {teamIdx[0]});
     posted = {{teamIdx[0], 0, 0}, {999, 1, 1}};
-    ASSERT_TRUE(board.takeWritten(db(), {three}, {}, &posted));
+    ASSERT_FALSE(board.takeWritten(db(), {three}, {}, &posted));
+    board.reload(db());
     EXPECT_EQ(avgLeaders(), (std::vector<std::int32_t>{3}));
     db().execute("UPDATE ZOLTBatters SET AB = 19 WHERE playerID = 3");
     ASSERT_TRUE(board.takeWritten(db(), {{"T", 3, 0.310, 0.4, 19, 0, 0, 0}}));

@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PostingFailureTest,
             [](PostingFixture& f, Database& db, GameState&) {
                 db.execute("UPDATE ZOLTBatters SET AB = 32766 WHERE playerID = ?", {f.visitors.batters.at("CF")});
             },
+            "PostingFailed", "", "Save Game Stats"},
+        // The same for a team total, though the team row is written with the held rows.
+        FailureCase{"TeamCounterOverflow",
+            [](PostingFixture&, Database& db, GameState& game) {
+                db.execute("UPDATE ZOLTTeams SET GS = 32767 WHERE TeamIdx = ?", {game.Home.TeamIdx});
+            },
             "PostingFailed", "", "Save Game Stats"}),
     [](const auto& info) { return std::string(info.param.name); });
 

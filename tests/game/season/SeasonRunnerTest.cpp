@@ -352,7 +352,7 @@ TEST_F(PlayToRun, ACrashedRunsJournalWritesTheRowsOfARunEndedAtItsLastCommit)
     const QString original = db().path();
     const auto rows = [this] {
         QStringList all;
-        for (const char* table : {"ZOLTBatters", "ZOLTPitchers", "FieldingStats"})
+        for (const char* table : {"ZOLTBatters", "ZOLTPitchers", "FieldingStats", "ZOLTTeams"})
             for (Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
                  !rs.eof(); rs.moveNext()) {
                 QStringList row{QLatin1String(table)};
