@@ -12,23 +12,22 @@ void setChart(Recordset& row, const QString& side, const std::array<QString, 30>
 {
     for (int number = 10; number <= 39; ++number) {
         const QString cell = side + QString::number(number);
-        row.setFieldIfChanged(cell, cells[size_t(number - 10)]);
-        row.setFieldIfChanged(cell + QStringLiteral("Color"), colours[size_t(number - 10)]);
+        row.setField(cell, cells[size_t(number - 10)]);
+        row.setField(cell + QStringLiteral("Color"), colours[size_t(number - 10)]);
     }
     const char* const names[] = {"Singles", "Doubles", "Triples", "HR", "BBorHBP", "SO"};
     for (size_t at = 0; at < chances.size(); ++at)
-        row.setFieldIfChanged(side + QLatin1String(names[at]) + QStringLiteral("Chance"), chances[at]);
+        row.setField(side + QLatin1String(names[at]) + QStringLiteral("Chance"), chances[at]);
 }
 
 } // namespace
 
-// The calibration's passes place every chart again; a row whose chart stays is not written.
 void storeBatterChart(Recordset& row, const BatterRecord& work)
 {
     row.edit();
     try {
-        row.setFieldIfChanged(QStringLiteral("BBRating"), work.BBRating);
-        row.setFieldIfChanged(QStringLiteral("SORating"), work.SORating);
+        row.setField(QStringLiteral("BBRating"), work.BBRating);
+        row.setField(QStringLiteral("SORating"), work.SORating);
         setChart(row, QStringLiteral("vsL"), work.vsLCell, work.vsLColor,
             {work.vsLSinglesChance, work.vsLDoublesChance, work.vsLTriplesChance, work.vsLHRChance,
                 work.vsLBBorHBPChance, work.vsLSOChance});

@@ -160,20 +160,6 @@ void Recordset::setField(const QString& name, const Value& value)
     changed_[size_t(index)] = true;
 }
 
-void Recordset::setFieldIfChanged(const QString& name, const Value& value)
-{
-    if (mode_ == Mode::Edit) {
-        const int index = columns_->requireIndex(name);
-        const QueryColumn& column = columns_->at(index);
-        // A Boolean is read as a flag whatever non-zero number it holds: only the stored value
-        // tells, so it is always set.
-        if (!(column.typed && column.type == FieldType::Boolean) && !changed_[size_t(index)]
-            && buffer_[size_t(index)] == columns_->toStored(index, value))
-            return;
-    }
-    setField(name, value);
-}
-
 std::vector<Value> Recordset::fetchRow(qint64 rowId) const
 {
     const auto statement = db_->statement(columns_->recordsetTexts().selectRow(*columns_, baseTable_), {rowId});

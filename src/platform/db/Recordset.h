@@ -70,9 +70,6 @@ public:
     void edit();
     void addNew();
     void setField(const QString& name, const Value& value);
-    // As setField, but a field of an edited row that would store what it holds already is left
-    // unset: an Update that sets nothing writes nothing.
-    void setFieldIfChanged(const QString& name, const Value& value);
     void update();
     void cancelUpdate();
     // Deletes the current row; it stays current, without values, until the next move.

@@ -72,28 +72,6 @@ TEST_F(Recordsets, EditUpdateAndCancel)
     EXPECT_EQ(db->scalar("SELECT oppH FROM Players WHERE playerName = 'Ripken'").toInt64(), 2);
 }
 
-TEST_F(Recordsets, AFieldSetOnlyIfChangedIsLeftWhereItWouldStoreWhatItHolds)
-{
-    createPlayers();
-    db->execute("UPDATE Players SET oppH = 2 WHERE playerName = 'Ripken'");
-    auto rs = db->openTable("Players", {.where = "playerName = ?", .params = {"Ripken"}});
-    const auto writes = [&] { return db->scalar("SELECT total_changes()").toInt64(); };
-    const qint64 before = writes();
-    rs.edit();
-    rs.setFieldIfChanged("playerName", "Ripken");
-    rs.setFieldIfChanged("oppH", 2.4); // stored as 2, which the row holds
-    rs.update();
-    EXPECT_EQ(writes(), before) << "an update that sets nothing writes nothing";
-
-    rs.edit();
-    rs.setFieldIfChanged("oppH", 3);
-    rs.setFieldIfChanged("Active", true); // a Boolean is always set
-    rs.update();
-    EXPECT_EQ(writes(), before + 1);
-    EXPECT_EQ(db->scalar("SELECT oppH FROM Players WHERE playerName = 'Ripken'").toInt64(), 3);
-    EXPECT_EQ(db->scalar("SELECT Active FROM Players WHERE playerName = 'Ripken'").toInt64(), 1);
-}
-
 TEST_F(Recordsets, DeleteLeavesNoCurrentRowUntilTheNextMove)
 {
     createPlayers();
