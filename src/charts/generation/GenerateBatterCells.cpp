@@ -6,6 +6,7 @@
 #include "charts/generation/ChartRunFrame.h"
 #include "charts/generation/EraRates.h"
 #include "charts/generation/FillBatterChart.h"
+#include "charts/generation/FirstLahmanLines.h"
 #include "platform/db/Database.h"
 #include "state/roster/BatterRecord.h"
 
@@ -27,11 +28,11 @@ std::optional<int> runRatingOf(const Recordset& row)
 ChartRunResult GenerateBatterCells(
     Database& season, Database& common, const ChartRunInputs& inputs, const ChartRunSeams& seams)
 {
+    FirstLahmanLines battingLines(season, QStringLiteral("LahmanBatting"));
     const auto generateBatter
         = [&](Recordset& row, const EraRatesRecord& era, GenerationThrows& throws, QStringList& notes) {
-              auto lines = season.openRecordset(
-                  QStringLiteral("SELECT * FROM LahmanBatting WHERE playerID = ? AND ZOLTTeamID = ? ORDER BY _rowid_"),
-                  {row.field(QStringLiteral("LahmanPlayerID")).toText(), row.field(QStringLiteral("teamID")).toText()});
+              auto lines = battingLines.of(
+                  row.field(QStringLiteral("LahmanPlayerID")).toText(), row.field(QStringLiteral("teamID")).toText());
               if (lines.eof())
                   return PlayerOutcome::NoStatistics;
               BatterChances chances = computeBatterChances(readBatterLine(lines), inputs.GenPAFactor, era, throws);

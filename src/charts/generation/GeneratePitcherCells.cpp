@@ -2,6 +2,7 @@
 // chances, the pitching chart, his stamina, his own batting chart and the store into his row.
 #include "charts/generation/ChartRunFrame.h"
 #include "charts/generation/EraRates.h"
+#include "charts/generation/FirstLahmanLines.h"
 #include "charts/generation/PitcherBattingChances.h"
 #include "charts/generation/PitcherBattingChart.h"
 #include "charts/generation/PitcherChances.h"
@@ -21,18 +22,16 @@ ChartRunResult GeneratePitcherCells(
     Database& season, Database& common, const ChartRunInputs& inputs, const ChartRunSeams& seams)
 {
     int cellSymbolThrow = 0;
+    FirstLahmanLines pitchingLines(season, QStringLiteral("LahmanPitching"));
+    FirstLahmanLines battingLines(season, QStringLiteral("LahmanBatting"));
     const auto generatePitcher
         = [&](Recordset& row, const EraRatesRecord& era, GenerationThrows& throws, QStringList& notes) {
-              const Params player{
-                  row.field(QStringLiteral("LahmanPlayerID")).toText(), row.field(QStringLiteral("teamID")).toText()};
-              auto pitching = season.openRecordset(
-                  QStringLiteral("SELECT * FROM LahmanPitching WHERE playerID = ? AND ZOLTTeamID = ? ORDER BY _rowid_"),
-                  player);
+              const QString playerId = row.field(QStringLiteral("LahmanPlayerID")).toText();
+              const QString teamId = row.field(QStringLiteral("teamID")).toText();
+              auto pitching = pitchingLines.of(playerId, teamId);
               if (pitching.eof())
                   return PlayerOutcome::NoStatistics;
-              auto batting = season.openRecordset(
-                  QStringLiteral("SELECT * FROM LahmanBatting WHERE playerID = ? AND ZOLTTeamID = ? ORDER BY _rowid_"),
-                  player);
+              auto batting = battingLines.of(playerId, teamId);
               QStringList pitcherNotes;
               const PitchingCounts counts
                   = computePitchingCounts(readPitchingLine(pitching), era, inputs.GenPitcherOutFactor, pitcherNotes);

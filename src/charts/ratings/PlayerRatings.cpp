@@ -218,12 +218,17 @@ std::optional<std::vector<FieldingPositionEntry>> RatingsPass::rateRows(const st
 
 void RatingsPass::storePositions(Recordset& player, const std::vector<FieldingPositionEntry>& entries, int fields)
 {
-    // Positions beyond the entries keep what they held.
+    // Positions beyond the entries keep what they held; a field that holds its value already is
+    // not written again (a row none of whose fields change is not written at all).
+    const auto set = [&](const QString& field, const Value& value) {
+        if (!(player.field(field) == value))
+            player.setField(field, value);
+    };
     for (int slot = 1; slot <= std::min(int(entries.size()), fields); ++slot) {
         const auto& entry = entries[size_t(slot - 1)];
-        player.setField(QStringLiteral("Pos%1").arg(slot), entry.Pos);
-        player.setField(QStringLiteral("Pos%1Rating").arg(slot), entry.Rating);
-        player.setField(QStringLiteral("Pos%1ErrorRating").arg(slot), QString(entry.ErrorRating));
+        set(QStringLiteral("Pos%1").arg(slot), entry.Pos);
+        set(QStringLiteral("Pos%1Rating").arg(slot), entry.Rating);
+        set(QStringLiteral("Pos%1ErrorRating").arg(slot), QString(entry.ErrorRating));
     }
 }
 
@@ -309,9 +314,9 @@ RatingsReport GeneratePlayerRatings(Database& season, Database& common, const Ra
     const bool pitchers = !(run.SinglePlayerMode && run.CurrentPlayerType == QLatin1String("B"));
     RatingsPass pass(season, run, std::move(eraSlots), missingEraReason);
     Transaction transaction(season);
-    if (batters)
+    if (batters && !run.FieldingOnly)
         pass.rateRunning(PlayerKind::Batter);
-    if (pitchers)
+    if (pitchers && !run.FieldingOnly)
         pass.rateRunning(PlayerKind::Pitcher);
     if (batters)
         pass.rateBatterFielding();

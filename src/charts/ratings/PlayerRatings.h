@@ -18,6 +18,8 @@ struct RatingsRun {
     QString CurrentTeamID;
     QString CurrentPlayerType;
     qint16 SelectedEraID = 0;
+    // Only the positions: the running and bunting ratings are kept as they are.
+    bool FieldingOnly = false;
 };
 
 struct RatingsReport {

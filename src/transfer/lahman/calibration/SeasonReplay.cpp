@@ -17,6 +17,7 @@
 #include "settings/schedule/ScheduleRows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -206,21 +207,29 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
     std::vector<QString> dataPaths;
     std::vector<std::uint64_t> seeds;
     try {
+        // The season and the common database are copied once, the schedule added where the season
+        // has none, and each copy made from those files: the same bytes as a copy of its own.
+        const QString seasonCopy = folder.filePath(QStringLiteral("season.mdb"));
+        const QString commonCopy = folder.filePath(QStringLiteral("common.mdb"));
+        copyInto(season, seasonCopy);
+        copyInto(common, commonCopy);
+        {
+            const auto copy = Database::open(seasonCopy);
+            if (copy->scalar(QStringLiteral("SELECT count(*) FROM Schedule WHERE Played = 0")).toInt64() == 0)
+                addReplaySchedule(*copy);
+        }
         for (size_t k = 0; k < request.seeds.size() * size_t(played); ++k) {
             const int part = int(k % size_t(played)) * parts / played;
             const QString dataPath = folder.filePath(QString::number(k));
             const QString seasonPath = seasonDatabasePath(dataPath, request.seasonName);
-            if (!QDir().mkpath(QFileInfo(seasonPath).absolutePath())) {
+            const QString commonPath = dataFolderFile(dataPath, QLatin1String(CommonDbFile));
+            if (!QDir().mkpath(QFileInfo(seasonPath).absolutePath()) || !QFile::copy(seasonCopy, seasonPath)
+                || !QFile::copy(commonCopy, commonPath)) {
                 result.error = QStringLiteral("the folder of a copy of the season cannot be made");
                 return result;
             }
-            copyInto(season, seasonPath);
-            const QString commonPath = dataFolderFile(dataPath, QLatin1String(CommonDbFile));
-            copyInto(common, commonPath);
             {
                 const auto copy = Database::open(seasonPath);
-                if (copy->scalar(QStringLiteral("SELECT count(*) FROM Schedule WHERE Played = 0")).toInt64() == 0)
-                    addReplaySchedule(*copy);
                 keepScheduledPart(*copy, part, parts);
             }
             if (request.prepareCommon) {

@@ -146,7 +146,7 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
             context.season, *working, context.dice, context.dataPath, context.seasonName, context.inputs, playerSeed};
         if (place.ratings)
             run.step(QStringLiteral("Rating the Fielders' Errors Again ... Please Wait"),
-                {[&] { return generators.generatePlayerRatings(scaled); }});
+                {[&] { return generators.generateFieldingRatings(scaled); }});
         if (place.batters)
             run.step(QStringLiteral("Placing the Batters' Charts Again ... Please Wait"),
                 {[&] { return generators.generateBatterCells(scaled); }});

@@ -64,6 +64,12 @@ public:
     virtual GeneratorReport generateSplits(GenerationContext& context, const SplitOptions& options) = 0;
     // Running, bunting, position and error ratings of every batter and pitcher.
     virtual GeneratorReport generatePlayerRatings(GenerationContext& context) = 0;
+    // The position and error ratings alone, after the year effects' error scales changed: the
+    // running and bunting ratings read nothing those scales move.
+    virtual GeneratorReport generateFieldingRatings(GenerationContext& context)
+    {
+        return generatePlayerRatings(context);
+    }
     // Every batter's chart cells, chances and ratings (GenPAFactor).
     virtual GeneratorReport generateBatterCells(GenerationContext& context) = 0;
     // Every pitcher's pitching and batting charts, chances and ratings (GenPitcherOutFactor).

@@ -28,6 +28,13 @@ GeneratorReport chartReport(const ChartRunResult& result)
     return report;
 }
 
+GeneratorReport ratingsReport(const RatingsReport& report)
+{
+    if (report.noLeagues)
+        throw std::runtime_error("the season has no leagues: nobody was rated");
+    return {report.problems};
+}
+
 class StandardSeasonGenerators : public SeasonGenerators {
 public:
     explicit StandardSeasonGenerators(int managerReaders)
@@ -48,10 +55,11 @@ public:
     }
     GeneratorReport generatePlayerRatings(GenerationContext& context) override
     {
-        const RatingsReport report = GeneratePlayerRatings(context.season, context.common);
-        if (report.noLeagues)
-            throw std::runtime_error("the season has no leagues: nobody was rated");
-        return {report.problems};
+        return ratingsReport(GeneratePlayerRatings(context.season, context.common));
+    }
+    GeneratorReport generateFieldingRatings(GenerationContext& context) override
+    {
+        return ratingsReport(GeneratePlayerRatings(context.season, context.common, {.FieldingOnly = true}));
     }
     GeneratorReport generateBatterCells(GenerationContext& context) override
     {

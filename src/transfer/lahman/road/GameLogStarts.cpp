@@ -2,6 +2,7 @@
 #include "transfer/lahman/road/GameLogStarts.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/NoCaseKey.h"
 #include "settings/schedule/RetroGames.h"
 #include "settings/schedule/ScheduledLineupImport.h"
 
@@ -124,24 +125,47 @@ private:
     std::map<std::pair<QString, QString>, QString> byName_; // (name, club) -> playerID
 };
 
+// The first row of the year of each (player, club) of a Lahman table, and of a fielding table's
+// position (trimmed as SQL trims it) where `byPosition`; the texts compared as the season's
+// NOCASE columns compare them, the position exactly.
+std::map<QString, qint64> firstRows(Database& season, const QString& table, int year, bool byPosition)
+{
+    std::map<QString, qint64> first;
+    Recordset rs = season.openRecordset(QStringLiteral("SELECT _rowid_, playerID, ZOLTTeamID%1 FROM %2 WHERE "
+                                                       "yearID = ? ORDER BY _rowid_")
+                                            .arg(byPosition ? QStringLiteral(", trim(POS)") : QString(), table),
+        {year});
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.field(1).isNull() || rs.field(2).isNull() || (byPosition && rs.field(3).isNull()))
+            continue;
+        QString key = noCaseKey(rs.field(1).toText()) + QChar(0) + noCaseKey(rs.field(2).toText());
+        if (byPosition)
+            key += QChar(0) + rs.field(3).toText();
+        first.try_emplace(key, rs.field(0).toInt64());
+    }
+    return first;
+}
+
 void writeStarts(Database& season, const std::map<LineKey, Starts>& lines, int year)
 {
     season.execute(
         QStringLiteral("UPDATE LahmanBatting SET GSvsL = 0, GSvsR = 0, DHvsL = 0, DHvsR = 0 WHERE yearID = ?"), {year});
     season.execute(QStringLiteral("UPDATE LahmanFielding SET GSvsL = 0, GSvsR = 0 WHERE yearID = ?"), {year});
+    const auto battingRows = firstRows(season, QStringLiteral("LahmanBatting"), year, false);
+    const auto fieldingRows = firstRows(season, QStringLiteral("LahmanFielding"), year, true);
     for (const auto& [key, starts] : lines) {
         if (starts.all[0] + starts.all[1] == 0)
             continue;
+        const QString player = noCaseKey(key.first) + QChar(0) + noCaseKey(key.second);
         // A player with two lines for one club (traded away and back) has his starts on the first.
-        season.execute(QStringLiteral("UPDATE LahmanBatting SET GSvsL = ?, GSvsR = ?, DHvsL = ?, DHvsR = ? WHERE "
-                                      "_rowid_ = (SELECT min(_rowid_) FROM LahmanBatting WHERE playerID = ? AND "
-                                      "ZOLTTeamID = ? AND yearID = ?)"),
-            {starts.all[0], starts.all[1], starts.dh[0], starts.dh[1], key.first, key.second, year});
+        if (const auto row = battingRows.find(player); row != battingRows.end())
+            season.execute(
+                QStringLiteral("UPDATE LahmanBatting SET GSvsL = ?, GSvsR = ?, DHvsL = ?, DHvsR = ? WHERE _rowid_ = ?"),
+                {starts.all[0], starts.all[1], starts.dh[0], starts.dh[1], row->second});
         for (const auto& [position, byHand] : starts.byPosition)
-            season.execute(QStringLiteral("UPDATE LahmanFielding SET GSvsL = ?, GSvsR = ? WHERE _rowid_ = (SELECT "
-                                          "min(_rowid_) FROM LahmanFielding WHERE playerID = ? AND ZOLTTeamID = ? AND "
-                                          "yearID = ? AND trim(POS) = ?)"),
-                {byHand[0], byHand[1], key.first, key.second, year, position});
+            if (const auto row = fieldingRows.find(player + QChar(0) + position); row != fieldingRows.end())
+                season.execute(QStringLiteral("UPDATE LahmanFielding SET GSvsL = ?, GSvsR = ? WHERE _rowid_ = ?"),
+                    {byHand[0], byHand[1], row->second});
     }
 }
 
