@@ -10,7 +10,8 @@ A build ships the calibration this file holds, which the import keeps: to calibr
 the season with seed 7 in a data folder whose 1985 eras have blank charts and no scales (set every
 RollNN of "1985 AL" and "1985 NL" in its common database to " " and every column whose name ends
 in "Scale" to 1 before the import: the calibration starts from the scales the era holds), then run
-this and clang-format.
+this and clang-format. The shipped errors' scales were then fitted alone on those cells: a build with
+seed 7 of the shipped data by tarquel-season-import --refit-kept-errors, then this again.
 
 Each league's era ("1985 AL", "1985 NL") keeps its chart cells 10 to 39 (text and colour) and every
 scale the calibration found (each column of ZOLTYears whose name ends in "Scale"); a first start
