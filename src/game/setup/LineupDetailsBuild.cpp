@@ -24,11 +24,16 @@ struct AutoOutBand {
     int from;
     unsigned charts;
 };
+// A chart number's bit among the automatic outs' charts 10 to 15.
+constexpr unsigned chartBit(int chart)
+{
+    return 1u << (chart - 10);
+}
 constexpr unsigned chartBits(std::initializer_list<int> charts)
 {
     unsigned bits = 0;
     for (int chart : charts)
-        bits |= 1u << (chart - 10);
+        bits |= chartBit(chart);
     return bits;
 }
 constexpr AutoOutBand AutoOutBands[] = {
@@ -85,7 +90,7 @@ const QString& autoOutsText(int drTotal)
         std::array<QString, BandCount> made;
         for (std::size_t n = 0; n < BandCount; ++n)
             for (int chart = 10; chart <= 15; ++chart)
-                if (AutoOutBands[n].charts & (1u << (chart - 10)))
+                if (AutoOutBands[n].charts & chartBit(chart))
                     made[n] += QString::number(chart) + QLatin1Char(' ');
         return made;
     }();
@@ -367,7 +372,7 @@ std::vector<int> AutoOutChartNumbers(int drTotal)
     std::vector<int> charts;
     const unsigned bits = autoOutBits(drTotal);
     for (int chart = 10; chart <= 15; ++chart)
-        if (bits & (1u << (chart - 10)))
+        if (bits & chartBit(chart))
             charts.push_back(chart);
     return charts;
 }
@@ -390,7 +395,7 @@ void GetLineupDetails(Program& program, Side side)
         &details.AutoOutRoll14, &details.AutoOutRoll15};
     const unsigned bits = autoOutBits(total);
     for (int chart = 10; chart <= 15; ++chart)
-        *flags[chart - 10] = (bits & (1u << (chart - 10))) != 0;
+        *flags[chart - 10] = (bits & chartBit(chart)) != 0;
     team.AutoOutsText = autoOutsText(total);
     AppendScoreSheetAutoOuts(game.scoreSheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
 }
