@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -74,7 +75,6 @@ public:
         : engine_(engine)
         , side_(side)
         , team_(engine.game().side(side))
-        , table_(rankedPitchers(team_))
         , request_(request)
         , closers_(FirstLineupOfType(team_, QStringLiteral("C")))
         , relievers_(FirstLineupOfType(team_, QStringLiteral("R")))
@@ -112,12 +112,12 @@ private:
         const bool spareStarters = team_.AvailableStarters > 2;
         if (team_.CloserSituation) {
             const bool drawn = tryOne(request_.drawnCloser, true);
-            if (!drawn && !tryList(QStringLiteral("C"), true))
+            if (!drawn && !tryList(closers_, true))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (closeAndLate) {
             // The second closer is the setup man, below his pace of relief games.
             const bool setUp = actualUsage_ && closers_ && tryOne(closers_->playerID[1], false);
-            if (!setUp && !tryList(QStringLiteral("R"), false))
+            if (!setUp && !tryList(relievers_, false))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (starterIn && spareStarters && early()) {
             tryRows([](const Candidate& c, int starterRank) {
@@ -125,7 +125,7 @@ private:
             });
         } else if (game.Inning >= MiddleInning || !starterIn) {
             bool firstRelieverSeen = false;
-            if (!tryList(QStringLiteral("R"), false))
+            if (!tryList(relievers_, false))
                 tryRows([&](const Candidate& c, int starterRank) {
                     if (isType(c, "R") && !firstRelieverSeen) {
                         firstRelieverSeen = true;
@@ -193,8 +193,8 @@ private:
         const PitcherRecord* pitcher = FindPitcher(team_, playerID);
         if (pitcher == nullptr)
             return nullptr;
-        paces_.push_back({playerID, AtReliefPace(team_, *pitcher), AtPaceWithoutSaves(team_, *pitcher),
-            NeverRelieved(team_, *pitcher)});
+        const ReliefPace found = ReliefPaceOf(team_, *pitcher);
+        paces_.push_back({playerID, found.atReliefPace, found.atPaceWithoutSaves, found.neverRelieved});
         return &paces_.back();
     }
 
@@ -209,9 +209,8 @@ private:
         return true;
     }
 
-    bool tryList(const QString& type, bool closers)
+    bool tryList(const LineupRecord* list, bool closers)
     {
-        const LineupRecord* list = FirstLineupOfType(team_, type);
         if (list == nullptr)
             return false;
         for (int k = 0; k < ListEntries && list->playerID[std::size_t(k)] != 0; ++k)
@@ -224,8 +223,11 @@ private:
     // among the starters (0 for others).
     template <typename Wanted> bool tryRows(Wanted wanted)
     {
+        // Ranked the first time the search reaches the table: most searches end on a list.
+        if (!table_)
+            table_ = rankedPitchers(team_);
         int starterRank = 0;
-        for (const Candidate& c : table_) {
+        for (const Candidate& c : *table_) {
             const bool starter = c.pitcherType == TextCode("S");
             if (starter)
                 ++starterRank;
@@ -238,7 +240,7 @@ private:
     GameEngine& engine_;
     const Side side_;
     GameSide& team_;
-    const std::vector<Candidate> table_;
+    std::optional<std::vector<Candidate>> table_;
     const ReliefRequest request_;
     const LineupRecord* const closers_;
     const LineupRecord* const relievers_;
