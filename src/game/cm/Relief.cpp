@@ -141,7 +141,7 @@ private:
         return chosen_;
     }
 
-    static bool isType(const Candidate& c, const char* type) { return c.pitcherType == QLatin1String(type); }
+    static bool isType(const Candidate& c, const char* type) { return c.pitcherType == TextCode(type); }
 
     // A closer situation with the side ahead (the position check calls one in the 9th when it
     // trails too).
