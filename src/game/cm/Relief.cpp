@@ -44,6 +44,7 @@ double shown(double value)
 std::vector<Candidate> rankedPitchers(const GameSide& side)
 {
     std::vector<Candidate> table;
+    table.reserve(side.Pitchers.size());
     for (const PitcherRecord& p : side.Pitchers)
         table.push_back(
             {p.playerID, p.pitcherType, shown(p.OutChance + p.SOChance + p.GreenKChance), shown(p.HRReduceChance)});
