@@ -169,22 +169,21 @@ private:
         const Pace* pace = paceOf(playerID);
         if (pace == nullptr)
             return false;
-        if (closersSpared_ && onList(closers_, playerID) && pace->atPaceWithoutSaves)
+        if (closersSpared_ && pace->closer && pace->relief.atPaceWithoutSaves)
             return true;
         if (usage_ == Usage::Anyone)
             return false;
-        const bool listed = onList(closers_, playerID) || onList(relievers_, playerID);
-        return pace->neverRelieved || (usage_ == Usage::BelowPace && pace->atReliefPace)
-            || (usage_ == Usage::Others && listed);
+        return pace->relief.neverRelieved || (usage_ == Usage::BelowPace && pace->relief.atReliefPace)
+            || (usage_ == Usage::Others && pace->listed);
     }
 
-    // A pitcher's pace checks, worked out the first time the search asks: nothing they read
-    // changes while it runs. Null for a pitcher not on the side.
+    // A pitcher's pace checks and lists, worked out the first time the search asks: nothing they
+    // read changes while it runs. Null for a pitcher not on the side.
     struct Pace {
         std::int32_t playerID;
-        bool atReliefPace;
-        bool atPaceWithoutSaves;
-        bool neverRelieved;
+        ReliefPace relief;
+        bool closer;
+        bool listed;
     };
     const Pace* paceOf(std::int32_t playerID)
     {
@@ -194,8 +193,10 @@ private:
         const PitcherRecord* pitcher = FindPitcher(team_, playerID);
         if (pitcher == nullptr)
             return nullptr;
-        const ReliefPace found = ReliefPaceOf(team_, *pitcher);
-        paces_.push_back({playerID, found.atReliefPace, found.atPaceWithoutSaves, found.neverRelieved});
+        if (paces_.empty())
+            paces_.reserve(team_.Pitchers.size());
+        const bool closer = onList(closers_, playerID);
+        paces_.push_back({playerID, ReliefPaceOf(team_, *pitcher), closer, closer || onList(relievers_, playerID)});
         return &paces_.back();
     }
 
