@@ -15,8 +15,16 @@ inline bool sameText(QStringView a, QStringView b) noexcept
     return a.front() == b.front() && std::equal(a.utf16() + 1, a.utf16() + a.size(), b.utf16() + 1);
 }
 
+// The text without the blanks around it, as trimmed() gives it: most texts have none.
+inline QStringView trimmedText(QStringView text) noexcept
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
+}
+
 // The same without the blanks around each text, as trimmed() would compare them.
 inline bool sameTrimmedText(QStringView a, QStringView b) noexcept
 {
-    return sameText(a.trimmed(), b.trimmed());
+    return sameText(trimmedText(a), trimmedText(b));
 }

@@ -116,6 +116,9 @@ bool positionPlayerRule(GameEngine& engine, Side side)
         if (line && team.GameBatters[*line].AB > actual && actual < 4)
             roll = ScaledRoll(roll, OverUsedBatterFactor[pht - 1]);
     }
+    // Being a leader only lowers the roll: one already short of the threshold needs no search.
+    if (roll < PositionPlayerThreshold[pht - 1])
+        return false;
     const std::int32_t id = lineup.PlayerID[slot];
     // Only the first `count` places of a list name leaders.
     const auto leads = [id](const std::vector<std::int32_t>& leaders, std::int32_t count) {

@@ -38,6 +38,14 @@ std::optional<std::vector<std::int32_t>> depthChart(const GameSide& side, const 
     return entries;
 }
 
+// Whether any of the side's real-life batting lines is a player of two clubs: without one nobody
+// is below his share of the club's games.
+bool hasTwoClubPlayers(const GameSide& side)
+{
+    return std::any_of(side.ActualStats.begin(), side.ActualStats.end(),
+        [](const ActualBattingUsage& line) { return line.OtherClub; });
+}
+
 bool available(GameEngine& engine, Side side, std::int32_t playerID)
 {
     return CheckBenchPlayer(engine, side, playerID) == Unavailable::None;
@@ -99,7 +107,7 @@ bool PinchHitter(GameEngine& engine, Side side)
         candidates = *chart;
     }
     // With actual usage a player of two clubs below his share of the club's games comes first.
-    if (ActualUsageInForce(engine.game(), engine.program().rules))
+    if (ActualUsageInForce(engine.game(), engine.program().rules) && hasTwoClubPlayers(team))
         std::stable_partition(candidates.begin(), candidates.end(), [&](std::int32_t id) {
             const BatterRecord* batter = findBatter(team, id);
             return batter && BatterBelowClubShare(team, *batter);

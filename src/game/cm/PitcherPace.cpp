@@ -7,33 +7,26 @@
 #include <algorithm>
 #include <cmath>
 
-bool AtReliefPace(const GameSide& side, const PitcherRecord& pitcher)
+ReliefPace ReliefPaceOf(const GameSide& side, const PitcherRecord& pitcher)
 {
     const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
     if (!line)
-        return false;
-    const PitcherGames used = PitcherGamesOf(side, pitcher);
-    return AtPace(used.games - used.starts, line->G - line->GS, side.SeasonGamesPlayed, side.ActualTeamGames);
-}
-
-bool AtPaceWithoutSaves(const GameSide& side, const PitcherRecord& pitcher)
-{
-    const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
-    if (!line)
-        return false;
-    const PitcherGames used = PitcherGamesOf(side, pitcher);
+        return {};
+    // His games, starts and saves over all his records.
+    int games = 0;
+    int starts = 0;
     int saves = 0;
     for (const PitcherRecord& record : side.Pitchers)
-        if (SameLahmanPlayer(record.LahmanPlayerID, pitcher.LahmanPlayerID))
+        if (SameLahmanPlayer(record.LahmanPlayerID, pitcher.LahmanPlayerID)) {
+            games += record.Games;
+            starts += record.GS;
             saves += record.SV;
-    return AtPace(used.games - used.starts - saves, std::max(line->G - line->GS - line->SV, 0), side.SeasonGamesPlayed,
-        side.ActualTeamGames);
-}
-
-bool NeverRelieved(const GameSide& side, const PitcherRecord& pitcher)
-{
-    const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
-    return line && line->G > 0 && line->G <= line->GS;
+        }
+    const int relief = games - starts;
+    return {AtPace(relief, line->G - line->GS, side.SeasonGamesPlayed, side.ActualTeamGames),
+        AtPace(
+            relief - saves, std::max(line->G - line->GS - line->SV, 0), side.SeasonGamesPlayed, side.ActualTeamGames),
+        line->G > 0 && line->G <= line->GS};
 }
 
 bool BelowSavesPace(const GameSide& side)

@@ -9,14 +9,17 @@
 struct GameSide;
 struct PitcherRecord;
 
-// Whether his relief games (over all his records) have reached his real relief games' share of
-// the club's games; false without a real-life line or the club's real games.
-bool AtReliefPace(const GameSide& side, const PitcherRecord& pitcher);
-// Whether his relief games without a save (over all his records) have reached the share of his
-// real relief games without a save; false as above.
-bool AtPaceWithoutSaves(const GameSide& side, const PitcherRecord& pitcher);
-// Whether his real-life line with the club holds starts only.
-bool NeverRelieved(const GameSide& side, const PitcherRecord& pitcher);
+// A pitcher's relief against his real-life line with the club, all false without one.
+struct ReliefPace {
+    // His relief games (over all his records) have reached his real relief games' share of the
+    // club's games (false without the club's real games).
+    bool atReliefPace = false;
+    // His relief games without a save have reached the share of his real ones (as above).
+    bool atPaceWithoutSaves = false;
+    // His real-life line with the club holds starts only.
+    bool neverRelieved = false;
+};
+ReliefPace ReliefPaceOf(const GameSide& side, const PitcherRecord& pitcher);
 // Whether the club's saves (its pitchers' rows) are below its real saves' share of its games;
 // false without the club's real games.
 bool BelowSavesPace(const GameSide& side);

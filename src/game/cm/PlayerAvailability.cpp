@@ -74,7 +74,7 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         [playerID](const PitcherRecord& record) { return record.playerID == playerID; });
     if (pitcher == team.Pitchers.end())
         return Unavailable::NotOnRoster;
-    const QStringView name = QStringView(pitcher->playerName).trimmed();
+    const QStringView name = trimmedText(pitcher->playerName);
     if (std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
             return line.PitcherID == playerID || sameTrimmedText(line.PitcherName, name);
         }))

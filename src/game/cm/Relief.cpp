@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,6 +44,7 @@ double shown(double value)
 std::vector<Candidate> rankedPitchers(const GameSide& side)
 {
     std::vector<Candidate> table;
+    table.reserve(side.Pitchers.size());
     for (const PitcherRecord& p : side.Pitchers)
         table.push_back(
             {p.playerID, p.pitcherType, shown(p.OutChance + p.SOChance + p.GreenKChance), shown(p.HRReduceChance)});
@@ -74,7 +76,6 @@ public:
         : engine_(engine)
         , side_(side)
         , team_(engine.game().side(side))
-        , table_(rankedPitchers(team_))
         , request_(request)
         , closers_(FirstLineupOfType(team_, QStringLiteral("C")))
         , relievers_(FirstLineupOfType(team_, QStringLiteral("R")))
@@ -112,12 +113,12 @@ private:
         const bool spareStarters = team_.AvailableStarters > 2;
         if (team_.CloserSituation) {
             const bool drawn = tryOne(request_.drawnCloser, true);
-            if (!drawn && !tryList(QStringLiteral("C"), true))
+            if (!drawn && !tryList(closers_, true))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (closeAndLate) {
             // The second closer is the setup man, below his pace of relief games.
             const bool setUp = actualUsage_ && closers_ && tryOne(closers_->playerID[1], false);
-            if (!setUp && !tryList(QStringLiteral("R"), false))
+            if (!setUp && !tryList(relievers_, false))
                 tryRows([](const Candidate& c, int) { return isType(c, "R"); });
         } else if (starterIn && spareStarters && early()) {
             tryRows([](const Candidate& c, int starterRank) {
@@ -125,7 +126,7 @@ private:
             });
         } else if (game.Inning >= MiddleInning || !starterIn) {
             bool firstRelieverSeen = false;
-            if (!tryList(QStringLiteral("R"), false))
+            if (!tryList(relievers_, false))
                 tryRows([&](const Candidate& c, int starterRank) {
                     if (isType(c, "R") && !firstRelieverSeen) {
                         firstRelieverSeen = true;
@@ -141,7 +142,7 @@ private:
         return chosen_;
     }
 
-    static bool isType(const Candidate& c, const char* type) { return c.pitcherType == QLatin1String(type); }
+    static bool isType(const Candidate& c, const char* type) { return c.pitcherType == TextCode(type); }
 
     // A closer situation with the side ahead (the position check calls one in the 9th when it
     // trails too).
@@ -168,22 +169,21 @@ private:
         const Pace* pace = paceOf(playerID);
         if (pace == nullptr)
             return false;
-        if (closersSpared_ && onList(closers_, playerID) && pace->atPaceWithoutSaves)
+        if (closersSpared_ && pace->closer && pace->relief.atPaceWithoutSaves)
             return true;
         if (usage_ == Usage::Anyone)
             return false;
-        const bool listed = onList(closers_, playerID) || onList(relievers_, playerID);
-        return pace->neverRelieved || (usage_ == Usage::BelowPace && pace->atReliefPace)
-            || (usage_ == Usage::Others && listed);
+        return pace->relief.neverRelieved || (usage_ == Usage::BelowPace && pace->relief.atReliefPace)
+            || (usage_ == Usage::Others && pace->listed);
     }
 
-    // A pitcher's pace checks, worked out the first time the search asks: nothing they read
-    // changes while it runs. Null for a pitcher not on the side.
+    // A pitcher's pace checks and lists, worked out the first time the search asks: nothing they
+    // read changes while it runs. Null for a pitcher not on the side.
     struct Pace {
         std::int32_t playerID;
-        bool atReliefPace;
-        bool atPaceWithoutSaves;
-        bool neverRelieved;
+        ReliefPace relief;
+        bool closer;
+        bool listed;
     };
     const Pace* paceOf(std::int32_t playerID)
     {
@@ -193,8 +193,10 @@ private:
         const PitcherRecord* pitcher = FindPitcher(team_, playerID);
         if (pitcher == nullptr)
             return nullptr;
-        paces_.push_back({playerID, AtReliefPace(team_, *pitcher), AtPaceWithoutSaves(team_, *pitcher),
-            NeverRelieved(team_, *pitcher)});
+        if (paces_.empty())
+            paces_.reserve(team_.Pitchers.size());
+        const bool closer = onList(closers_, playerID);
+        paces_.push_back({playerID, ReliefPaceOf(team_, *pitcher), closer, closer || onList(relievers_, playerID)});
         return &paces_.back();
     }
 
@@ -209,9 +211,8 @@ private:
         return true;
     }
 
-    bool tryList(const QString& type, bool closers)
+    bool tryList(const LineupRecord* list, bool closers)
     {
-        const LineupRecord* list = FirstLineupOfType(team_, type);
         if (list == nullptr)
             return false;
         for (int k = 0; k < ListEntries && list->playerID[std::size_t(k)] != 0; ++k)
@@ -224,8 +225,11 @@ private:
     // among the starters (0 for others).
     template <typename Wanted> bool tryRows(Wanted wanted)
     {
+        // Ranked the first time the search reaches the table: most searches end on a list.
+        if (!table_)
+            table_ = rankedPitchers(team_);
         int starterRank = 0;
-        for (const Candidate& c : table_) {
+        for (const Candidate& c : *table_) {
             const bool starter = c.pitcherType == TextCode("S");
             if (starter)
                 ++starterRank;
@@ -238,7 +242,7 @@ private:
     GameEngine& engine_;
     const Side side_;
     GameSide& team_;
-    const std::vector<Candidate> table_;
+    std::optional<std::vector<Candidate>> table_;
     const ReliefRequest request_;
     const LineupRecord* const closers_;
     const LineupRecord* const relievers_;
