@@ -32,21 +32,34 @@ public:
     ResultLines& operator<<(int number);
     ResultLines& operator<<(const ResultLines& piece)
     {
-        bytes_.append(piece.bytes_);
+        put(piece.bytes_.data(), qsizetype(piece.used_));
         return *this;
     }
     ResultLines& escaped(QStringView text);
     void endLine() { put("\r\n", 2); }
 
     // UTF-8, every line ended by CR LF.
-    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
-    QString text() const { return QString::fromUtf8(bytes_.data(), qsizetype(bytes_.size())); }
+    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(used_)); }
+    QString text() const { return QString::fromUtf8(bytes_.data(), qsizetype(used_)); }
 
 private:
     void append(QStringView text);
-    // A page is a great many short pieces, each copied straight in: a standard string appends
-    // one inline where a QByteArray goes through its library for every resize.
-    void put(const char* data, qsizetype size) { bytes_.append(data, std::size_t(size)); }
+    // Room for `size` more bytes after the used ones.
+    char* room(std::size_t size)
+    {
+        if (bytes_.size() - used_ < size)
+            grow(size);
+        return bytes_.data() + used_;
+    }
+    void grow(std::size_t size);
+    // A page is a great many short pieces, most of them markup of a known length: each is copied
+    // straight into room kept ahead, with no library call for each piece.
+    void put(const char* data, qsizetype size)
+    {
+        std::memcpy(room(std::size_t(size)), data, std::size_t(size));
+        used_ += std::size_t(size);
+    }
 
-    std::string bytes_;
+    std::string bytes_; // the text in its first used_ bytes, then room kept ahead
+    std::size_t used_ = 0;
 };
