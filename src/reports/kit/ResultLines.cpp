@@ -8,7 +8,7 @@
 
 void ResultLines::grow(std::size_t size)
 {
-    bytes_.resize(std::max({bytes_.size() * 2, used_ + size, std::size_t(256)}));
+    bytes_.resize(qsizetype(std::max({std::size_t(bytes_.size()) * 2, used_ + size, std::size_t(256)})));
 }
 
 void ResultLines::append(QStringView text)
