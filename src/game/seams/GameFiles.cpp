@@ -59,7 +59,8 @@ FileWrite writeThroughTemporary(const QString& path, const QByteArray& bytes)
         QStringLiteral(".%1.%2-%3").arg(target.fileName()).arg(QCoreApplication::applicationPid()).arg(written++));
     QFile file(temporary);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Written whole at once: no buffer to copy it through.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return {false, writeFailureReason(file, errno)};
     errno = 0;
     const bool whole = file.write(bytes) == bytes.size() && file.flush();

@@ -63,7 +63,7 @@ void battingCells(
             figureCell(out, averageText(record->Avg));
 }
 
-// Each batting row, "<tr>" and its cells.
+// Each batting row, "<tr>" and its cells, kept to be written beside the other team's.
 std::vector<ResultLines> battingRows(const ResultGame& result, Side side, BoxLayout layout)
 {
     const GameSide& team = result.game->side(side);
@@ -121,8 +121,11 @@ void writeTeamBatting(ResultLines& lines, const HtmlBoxCells& cells, Side side)
     headings(lines, cells, result.game->side(side).Team.shortName, BoxLayout::Full);
     lines << "</tr>";
     lines.endLine();
-    for (const ResultLines& row : battingRows(result, side, BoxLayout::Full)) {
-        lines << row << "</tr>";
+    const GameSide& team = result.game->side(side);
+    for (const GameBatterEntry* line : linesInBattingOrder(team, result.useDH)) {
+        lines << "<tr>";
+        battingCells(lines, result, team, *line, BoxLayout::Full);
+        lines << "</tr>";
         lines.endLine();
     }
 }

@@ -9,6 +9,7 @@
 ResultLines htmlBoxScore(const ResultGame& result)
 {
     ResultLines lines;
+    lines.reserve(ResultPageBytes);
     writePageHead(lines, result, QStringLiteral("Box Score"), true);
     const QString oneBlank = QStringLiteral("<td width='1%' align ='center' bgcolor=#");
     const QString twoBlanks = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");

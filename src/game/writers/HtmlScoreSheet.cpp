@@ -106,6 +106,7 @@ QString htmlScoreSheetNames(const QString& cell)
 ResultLines htmlScoreSheet(const ResultGame& result)
 {
     ResultLines lines;
+    lines.reserve(ResultPageBytes);
     writePageHead(lines, result, QStringLiteral("Score Sheet"), false);
     const QString twoBlanks = QStringLiteral("<td width='1%'  align ='center' bgcolor=#");
     const LineScoreOpenings openings{QLatin1String(BattingTableTag), QStringLiteral("6%"), twoBlanks,

@@ -6,7 +6,12 @@
 
 #include <QString>
 
+#include <cstddef>
+
 #include "game/seams/GameFiles.h"
+
+// About the most a game's HTML page holds, kept ahead when it is made.
+constexpr std::size_t ResultPageBytes = 32 * 1024;
 
 // Writes the file whole through a temporary file; not written, with why and any earlier file left
 // as it was, when it cannot be.

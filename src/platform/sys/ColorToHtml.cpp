@@ -25,6 +25,17 @@ QString ColorToHtml(QString& colorNumberText)
 
 QString ColorToHtml(std::uint32_t colorNumber)
 {
-    QString text = QString::number(colorNumber);
-    return ColorToHtml(text);
+    if (colorNumber > 0xFFFFFFu) {
+        QString text = QString::number(colorNumber);
+        return ColorToHtml(text);
+    }
+    // Each byte's two digits, the low byte (red) first.
+    static const char digits[] = "0123456789ABCDEF";
+    char html[6];
+    for (int pair = 0; pair < 3; ++pair) {
+        const unsigned byte = (colorNumber >> (8 * pair)) & 0xFFu;
+        html[2 * pair] = digits[byte >> 4];
+        html[2 * pair + 1] = digits[byte & 0xFu];
+    }
+    return QString::fromLatin1(html, 6);
 }

@@ -5,8 +5,20 @@
 
 #include <QUrl>
 
+bool plainForHtml(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80 || unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"' || unit == u'\'')
+            return false;
+    }
+    return true;
+}
+
 QString htmlEscaped(const QString& text)
 {
+    if (plainForHtml(text))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const char32_t code : text.toUcs4()) {

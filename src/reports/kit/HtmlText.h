@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,8 @@
 // Data text (names, titles, captions, file names shown) as HTML: "&", "<", ">", '"' and "'" as
 // entities, every character from 128 up as a numeric reference ("&#233;"), so the page is ASCII.
 QString htmlEscaped(const QString& text);
+// Whether htmlEscaped leaves the text as it is: ASCII, none of it a character written as an entity.
+bool plainForHtml(QStringView text);
 
 // A link to a page or file beside the page: the name percent-encoded, ready for an attribute.
 QString hrefRelative(const QString& fileName);

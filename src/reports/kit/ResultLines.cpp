@@ -3,39 +3,29 @@
 
 #include "reports/kit/HtmlText.h"
 
+#include <algorithm>
 #include <charconv>
 
-namespace {
-
-// Whether the text is plain ASCII, none of it a character HTML writes as an entity.
-bool plainForHtml(QStringView text)
+void ResultLines::grow(std::size_t size)
 {
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x80 || unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"' || unit == u'\'')
-            return false;
-    }
-    return true;
+    bytes_.resize(qsizetype(std::max({std::size_t(bytes_.size()) * 2, used_ + size, std::size_t(256)})));
 }
-
-} // namespace
 
 void ResultLines::append(QStringView text)
 {
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + std::size_t(text.size()));
-    char* out = bytes_.data() + start;
+    char* out = room(std::size_t(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (unit >= 0x80) {
             // Beyond ASCII: the rest as Qt writes UTF-8.
-            bytes_.resize(start + std::size_t(i));
+            used_ += std::size_t(i);
             const QByteArray rest = text.mid(i).toUtf8();
-            bytes_.append(rest.constData(), std::size_t(rest.size()));
+            put(rest.constData(), rest.size());
             return;
         }
         out[i] = char(unit);
     }
+    used_ += std::size_t(text.size());
 }
 
 ResultLines& ResultLines::operator<<(int number)

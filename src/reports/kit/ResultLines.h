@@ -6,7 +6,6 @@
 #include <QStringView>
 
 #include <cstring>
-#include <string>
 
 class ResultLines {
 public:
@@ -32,21 +31,45 @@ public:
     ResultLines& operator<<(int number);
     ResultLines& operator<<(const ResultLines& piece)
     {
-        bytes_.append(piece.bytes_);
+        put(piece.bytes_.constData(), qsizetype(piece.used_));
         return *this;
     }
     ResultLines& escaped(QStringView text);
     void endLine() { put("\r\n", 2); }
 
     // UTF-8, every line ended by CR LF.
-    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
-    QString text() const { return QString::fromUtf8(bytes_.data(), qsizetype(bytes_.size())); }
+    // The bytes themselves, not a copy: the room ahead is let go.
+    QByteArray bytes() const
+    {
+        bytes_.resize(qsizetype(used_));
+        return bytes_;
+    }
+    QString text() const { return QString::fromUtf8(bytes_.constData(), qsizetype(used_)); }
+    // Room kept ahead for a text of about `size` bytes, so that it is not moved as it grows.
+    void reserve(std::size_t size)
+    {
+        if (std::size_t(bytes_.size()) < size)
+            bytes_.resize(qsizetype(size));
+    }
 
 private:
     void append(QStringView text);
-    // A page is a great many short pieces, each copied straight in: a standard string appends
-    // one inline where a QByteArray goes through its library for every resize.
-    void put(const char* data, qsizetype size) { bytes_.append(data, std::size_t(size)); }
+    // Room for `size` more bytes after the used ones.
+    char* room(std::size_t size)
+    {
+        if (std::size_t(bytes_.size()) - used_ < size)
+            grow(size);
+        return bytes_.data() + used_;
+    }
+    void grow(std::size_t size);
+    // A page is a great many short pieces, most of them markup of a known length: each is copied
+    // straight into room kept ahead, with no library call for each piece.
+    void put(const char* data, qsizetype size)
+    {
+        std::memcpy(room(std::size_t(size)), data, std::size_t(size));
+        used_ += std::size_t(size);
+    }
 
-    std::string bytes_;
+    mutable QByteArray bytes_; // the text in its first used_ bytes, then room kept ahead (not filled)
+    std::size_t used_ = 0;
 };

@@ -24,6 +24,10 @@ TEST(NumberFormat, MasksGiveTheWindowsTexts)
         {0, u"##0.0", "0.0"},
         {95.133, u"##0.0", "95.1"},
         {0.96, u"##0.0", "1.0"},
+        {1234567.891, u"#0.00", "1234567.89"},
+        {-3.999, u"#0.00", "-4.00"},
+        {10.0, u"#.000", "10.000"},
+        {7, u"##0", "7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.mask), QString::fromLatin1(c.text)) << c.value << " " << c.text;

@@ -206,3 +206,19 @@ TEST(TableText, NamesArePaddedAndALongerNameIsWrittenWhole)
     writeTableText(table, {10, true}, lines);
     EXPECT_EQ(lines.text(), "Boggs     \t3\t\r\n\r\nA name longer than the field\t-1\t\r\n");
 }
+
+TEST(ResultLines, BytesTakenStayAsTheyWereWhileTheTextGoesOn)
+{
+    ResultLines lines;
+    lines.reserve(8);
+    lines << "<td>" << 12 << "</td>";
+    lines.escaped(u"O'Neil & \u00e9");
+    const QByteArray first = lines.bytes();
+    lines.line(QStringLiteral("caf\u00e9"));
+    ResultLines piece;
+    piece << -7;
+    lines << piece << QString(300, QLatin1Char('x'));
+    EXPECT_EQ(first, QByteArray("<td>12</td>O&#39;Neil &amp; &#233;"));
+    EXPECT_EQ(lines.bytes(), first + "caf\xc3\xa9\r\n-7" + QByteArray(300, 'x'));
+    EXPECT_EQ(lines.text().size(), first.size() + 8 + 300);
+}

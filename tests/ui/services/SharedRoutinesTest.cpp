@@ -46,6 +46,11 @@ TEST(ColorToHtml, ColourNumbersBecomeRedGreenBlueDigits)
         EXPECT_EQ(text, c.trimmed) << "the caller's variable is trimmed";
     }
     EXPECT_EQ(ColorToHtml(std::uint32_t(0x00C0FF)), "FFC000");
+    // A number reads as its decimal text does, also beyond three bytes.
+    for (const std::uint32_t number : {0u, 0x0Fu, 0x123456u, 0xFFFFFFu, 0x1000000u, 0x12345678u, 0xFFFFFFFFu}) {
+        QString text = QString::number(number);
+        EXPECT_EQ(ColorToHtml(number), ColorToHtml(text)) << number;
+    }
 }
 
 TEST(RemoveCloseMenu, TheWindowSystemCannotCloseTheWindowButTheWindowCan)
