@@ -13,9 +13,8 @@ bool KeptRowSheets::Entry::holds(
 }
 
 template <typename Self>
-auto KeptRowSheets::entryFor(
-    Self& self, std::span<const QString> texts, std::span<const std::int32_t> colours, const QString& extra)
-    -> decltype(&self.sheets_.begin()->second)
+auto KeptRowSheets::entryFor(Self& self, std::span<const QString> texts, std::span<const std::int32_t> colours,
+    const QString& extra) -> decltype(&self.sheets_.begin()->second)
 {
     const auto [first, last] = self.sheets_.equal_range(ChartRowCodes::keyOf(texts));
     for (auto it = first; it != last; ++it)
@@ -31,8 +30,8 @@ const ChartCellGrid::Kept* KeptRowSheets::find(
     return entry != nullptr ? &entry->sheet : nullptr;
 }
 
-void KeptRowSheets::keep(std::span<const QString> texts, std::span<const std::int32_t> colours,
-    const QString& extra, const ChartCellGrid::Kept& sheet)
+void KeptRowSheets::keep(std::span<const QString> texts, std::span<const std::int32_t> colours, const QString& extra,
+    const ChartCellGrid::Kept& sheet)
 {
     if (texts.size() > ChartCells || colours.size() != texts.size())
         return;

@@ -35,14 +35,13 @@ private:
         QString extra;
         ChartCellGrid::Kept sheet;
 
-        bool holds(std::span<const QString> from, std::span<const std::int32_t> colourFrom,
-            const QString& extraFrom) const;
+        bool holds(
+            std::span<const QString> from, std::span<const std::int32_t> colourFrom, const QString& extraFrom) const;
     };
     // The entry kept for them in `self` (const or not), or null.
     template <typename Self>
-    static auto entryFor(
-        Self& self, std::span<const QString> texts, std::span<const std::int32_t> colours, const QString& extra)
-        -> decltype(&self.sheets_.begin()->second);
+    static auto entryFor(Self& self, std::span<const QString> texts, std::span<const std::int32_t> colours,
+        const QString& extra) -> decltype(&self.sheets_.begin()->second);
 
     std::unordered_multimap<std::size_t, Entry> sheets_;
 };

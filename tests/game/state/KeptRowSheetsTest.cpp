@@ -1,7 +1,7 @@
 // Charts kept for the run by the chart row they were built from: found only for the same texts,
 // colours and extra text, and never more than KeptSheets of them.
-#include "state/game/ActiveChart.h"
 #include "state/game/KeptRowSheets.h"
+#include "state/game/ActiveChart.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ TEST(KeptRowSheets, AreFoundOnlyForTheSameRowAndStayBounded)
     kept.keep(texts, colours, "vsR", chart.grid().keep());
     EXPECT_NE(kept.find(texts, colours, "vsR"), nullptr);
     EXPECT_EQ(kept.find(texts, colours, "vsL"), nullptr) << "another extra text";
-    EXPECT_EQ(kept.find(std::span(texts).first(29), std::span(colours).first(29), "vsR"), nullptr)
-        << "a shorter row";
+    EXPECT_EQ(kept.find(std::span(texts).first(29), std::span(colours).first(29), "vsR"), nullptr) << "a shorter row";
     std::array<QString, ChartCells> copy = texts;
     EXPECT_NE(kept.find(copy, colours, "vsR"), nullptr) << "a copy shares the texts' data";
     copy[4] = QString::fromLatin1("G");
