@@ -56,6 +56,29 @@ bool subChartAsked(const Play& play)
     return play.PitcherModifier == TextCode("BB") || play.PitcherModifier == TextCode("SO");
 }
 
+void buildBatterSheet(ActiveChart& chart, const BatterUpChart& batter, const Play& play, const LeagueRules& rules,
+    bool subChart, bool keep)
+{
+    chart.startSheet(2, subChart ? 33 : 32);
+    if (batter.found) {
+        chart.setRowLabel(1, batter.name);
+        chart.setCells<qint32>(1, FirstChartNumber, *batter.cells, *batter.colours);
+        chart.setExtraColumn(1, 31, batter.column31, ChartColour::White);
+        if (subChart) {
+            if (play.PitcherModifier == TextCode("BB"))
+                chart.setExtraColumn(1, 32, numberText(batter.BBRating), ChartColour::Yellow);
+            else
+                chart.setExtraColumn(1, 32, numberText(batter.SORating), ChartColour::Blue, ChartColour::White);
+            chart.grid().setColWidth(31, SubChartColumnWidth);
+            chart.grid().setColWidth(32, SubChartColumnWidth);
+        }
+    }
+    chart.setHeader(play.SheetCode, play.PitcherModifier, rules.PitcherStamina != 0, rules.BatterBBSORating != 0);
+    chart.grid().setText(0, 31, QString());
+    if (keep)
+        chart.keptBatterSheets().keep(*batter.cells, *batter.colours, batter.column31, chart.grid().keep());
+}
+
 } // namespace
 
 void SetBatterSheet(GameEngine& engine)
@@ -85,24 +108,15 @@ void BatterSheet::putInForce(GameEngine& engine)
         engine.keepPreviousChart();
     play.AwaitingRemoteDecision = false;
     ActiveChart& chart = game.activeChart;
-    chart.startSheet(2, subChart ? 33 : 32);
     const BatterUpChart batter = batterUpChart(game);
-    if (batter.found) {
-        chart.setRowLabel(1, batter.name);
-        chart.setCells<qint32>(1, FirstChartNumber, *batter.cells, *batter.colours);
-        chart.setExtraColumn(1, 31, batter.column31, ChartColour::White);
-        if (subChart) {
-            if (play.PitcherModifier == TextCode("BB"))
-                chart.setExtraColumn(1, 32, numberText(batter.BBRating), ChartColour::Yellow);
-            else
-                chart.setExtraColumn(1, 32, numberText(batter.SORating), ChartColour::Blue, ChartColour::White);
-            chart.grid().setColWidth(31, SubChartColumnWidth);
-            chart.grid().setColWidth(32, SubChartColumnWidth);
-        }
-    }
-    chart.setHeader(
-        play.SheetCode, play.PitcherModifier, program.rules.PitcherStamina != 0, program.rules.BatterBBSORating != 0);
-    chart.grid().setText(0, 31, QString());
+    // Where no window shows it, the batter's own chart is built from his cells and column 31 alone.
+    const bool keepable = batter.found && !subChart && !chart.shown;
+    const ChartCellGrid::Kept* const kept
+        = keepable ? chart.keptBatterSheets().find(*batter.cells, *batter.colours, batter.column31) : nullptr;
+    if (kept != nullptr && chart.grid().restore(*kept))
+        chart.currentRow = 1;
+    else
+        buildBatterSheet(chart, batter, play, program.rules, subChart, keepable);
     // In an internet game only the walk-or-strikeout chart is thrown at once, and only by the
     // copy that holds control; the batter's own chart waits for its person's press.
     const NetLink& net = *engine.seams().net;

@@ -6,6 +6,7 @@
 #include "state/game/ChartCellGrid.h"
 #include "state/game/ChartRowCodes.h"
 #include "state/game/ChartSheet.h"
+#include "state/game/KeptRowSheets.h"
 #include "state/game/Side.h"
 #include "vocabulary/ChartColours.h"
 #include "vocabulary/ChartNumbers.h"
@@ -74,6 +75,9 @@ public:
     bool showPrevious(GridModel& view) const;
     const QString& previousPlayByPlayText() const { return previousPlayByPlayText_; }
 
+    // The batter's charts as built where no window shows them, kept for the run (BatterSheet).
+    KeptRowSheets& keptBatterSheets() { return keptBatterSheets_; }
+
     // The chart kept by savePrevious as it stood (the chart rows shown are its first four).
     const ChartCellGrid& previousChart() const { return previous_; }
 
@@ -84,6 +88,7 @@ private:
     ChartRowCodes rowCodes_{texts_};
     ChartCellGrid grid_{texts_};
     ChartCellGrid previous_{texts_};
+    KeptRowSheets keptBatterSheets_;
     QString previousPlayByPlayText_;
     // The effect rows' labels, made again only for another park or era.
     std::int16_t parkLabelYear_ = 0;

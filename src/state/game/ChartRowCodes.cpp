@@ -22,6 +22,14 @@ std::size_t ChartRowCodes::keyOf(std::span<const QString> cells)
     return (first * 1099511628211ULL) ^ last ^ cells.size();
 }
 
+bool ChartRowCodes::sameTexts(std::span<const QString> held, std::span<const QString> cells)
+{
+    // Alike objects are alike bytes: the same shared data, text and size. A row held keeps its
+    // data from being changed or freed, so the same bytes are the same texts.
+    static_assert(sizeof(QString) == sizeof(void*) * 3, "a QString is its data, its text and its size");
+    return held.size() == cells.size() && std::memcmp(held.data(), cells.data(), cells.size_bytes()) == 0;
+}
+
 std::span<const std::uint32_t> ChartRowCodes::codesOf(std::span<const QString> cells)
 {
     if (cells.size() > ChartCells) {
@@ -30,14 +38,10 @@ std::span<const std::uint32_t> ChartRowCodes::codesOf(std::span<const QString> c
             scratch_[k] = texts_->codeOf(cells[k]);
         return scratch_;
     }
-    // Alike objects are alike bytes: the same shared data, text and size. A row held here keeps
-    // its data from being changed or freed, so the same bytes are the same texts.
-    static_assert(sizeof(QString) == sizeof(void*) * 3, "a QString is its data, its text and its size");
     const std::size_t key = keyOf(cells);
     const auto [first, last] = rows_.equal_range(key);
     for (auto it = first; it != last; ++it)
-        if (it->second.count == cells.size()
-            && std::memcmp(it->second.cells.data(), cells.data(), cells.size_bytes()) == 0)
+        if (sameTexts(std::span(it->second.cells).first(it->second.count), cells))
             return std::span(it->second.codes).first(cells.size());
     if (rows_.size() >= KeptRows)
         rows_.clear();

@@ -26,14 +26,17 @@ public:
     // new data, so the codes kept for a row always fit what it holds.
     std::span<const std::uint32_t> codesOf(std::span<const QString> cells);
 
+    // A row's key, from its first and last texts' data.
+    static std::size_t keyOf(std::span<const QString> cells);
+    // Whether `held` and `cells` are the same objects: the same shared data, text and size.
+    static bool sameTexts(std::span<const QString> held, std::span<const QString> cells);
+
 private:
     struct Row {
         std::array<QString, ChartCells> cells; // held, so that their data stays what it was
         std::array<std::uint32_t, ChartCells> codes{};
         std::size_t count = 0;
     };
-    static std::size_t keyOf(std::span<const QString> cells);
-
     std::shared_ptr<ChartCellTexts> texts_;
     std::unordered_multimap<std::size_t, Row> rows_;
     std::vector<std::uint32_t> scratch_; // the codes of a row too long to keep

@@ -4,6 +4,8 @@
 #include "game/play/BatterChartResult.h"
 #include "game/play/ResultFrame.h"
 
+#include <functional>
+
 using namespace playtest;
 
 TEST(BatterChartWords, TheWordsChangeHitsAsTheTableSays)
@@ -107,4 +109,56 @@ TEST_F(BatterChart, ALeftHandedPitcherShowsTheChartAgainstLeftHanders)
     EXPECT_EQ(game().activeChart.grid().text(1, 31), "vsL");
     roll(35);
     EXPECT_EQ(play().ResultCode, "3");
+}
+
+TEST_F(BatterChart, WithNoWindowTheKeptChartIsBuiltAgainForEachChangeOfWhatItShows)
+{
+    // The batter's charts kept for the run where no window shows them: one of the leadoff batter's
+    // against either hand, changed between his plate appearances in every way his chart can be.
+    game().activeChart.shown = false;
+    pitcherCell(30, " ", Green);
+    batterCell(35, "1", Green);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* result;
+        const char* column31;
+    } cases[] = {
+        {"built the first time", [] {}, "1", "vsR"},
+        {"put back unchanged", [] {}, "1", "vsR"},
+        {"a cell's text replaced", [this] { batterCell(35, "2", Green); }, "2", "vsR"},
+        {"a cell's text changed where it is held",
+            [this] { batter(Side::Visitor, 1).vsRCell[25].replace(0, 1, QStringLiteral("3")); }, "3", "vsR"},
+        {"a cell's colour", [this] { batter(Side::Visitor, 1).vsRColor[25] = qint32(Yellow); }, "F", "vsR"},
+        {"the pitcher's hand",
+            [this] {
+                batter(Side::Visitor, 1).vsLCell[25] = QStringLiteral("HR");
+                lineup(Side::Home).PitcherThrows = 255;
+            },
+            "HR", "vsL"},
+        {"the hand again, the first chart kept", [this] { lineup(Side::Home).PitcherThrows = 65280; }, "F", "vsR"},
+        {"another batter in the place",
+            [this] {
+                BatterRecord& up = batter(Side::Visitor, 1);
+                up.vsRCell = batter(Side::Visitor, 2).vsRCell;
+                up.vsRColor = batter(Side::Visitor, 2).vsRColor;
+                up.vsRCell[25] = QStringLiteral("2");
+                up.vsRColor[25] = qint32(Green);
+            },
+            "2", "vsR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        startGame();
+        roll(30);
+        ASSERT_EQ(play().SheetCode, ChartSheet::Batter);
+        EXPECT_EQ(game().activeChart.grid().text(1, 31), QLatin1String(c.column31));
+        roll(35);
+        EXPECT_EQ(play().ResultCode, QLatin1String(c.result));
+    }
+    const BatterRecord& last = batter(Side::Visitor, 1);
+    EXPECT_NE(game().activeChart.keptBatterSheets().find(last.vsRCell, last.vsRColor, QStringLiteral("vsR")), nullptr);
+    EXPECT_EQ(game().activeChart.keptBatterSheets().find(last.vsRCell, last.vsRColor, QStringLiteral("vsL")), nullptr);
+    EXPECT_EQ(game().activeChart.keptBatterSheets().size(), 6u) << "one for each chart built";
 }

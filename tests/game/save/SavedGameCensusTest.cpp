@@ -12,9 +12,9 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         std::size_t size;
         std::size_t known;
     } structs[] = {
-        // With the chart in force's table of texts and the codes of the rows it wrote, which it
-        // makes again as it writes its cells.
-        {"GameState", sizeof(GameState), 12248},
+        // With the chart in force's table of texts, the codes of the rows it wrote and the batter's
+        // charts it kept, which it makes again as it writes its cells.
+        {"GameState", sizeof(GameState), 12304},
         // With the steal usage and the club's real games, from the real-life lines, and the play
         // scales of its league's era (steal attempts and success, the out-error chance), which a
         // resumed game loads again.
