@@ -2,6 +2,7 @@
 #include "game/play/KeptPitcherSheet.h"
 
 #include "state/game/ActiveChart.h"
+#include "state/game/ChartRowCodes.h"
 #include "state/gamedata/BallparkData.h"
 #include "state/gamedata/YearEffectData.h"
 #include "state/roster/PitcherRecord.h"
@@ -24,11 +25,8 @@ std::span<const std::int32_t> pitcherColours(const PitcherRecord& pitcher)
 
 bool KeptPitcherSheet::Row::holds(std::span<const QString> from, std::span<const std::int32_t> colourFrom) const
 {
-    // Alike objects are alike bytes: the same shared data, text and size. The texts held here keep
-    // their data from being changed or freed, so the same bytes are the same texts.
-    static_assert(sizeof(QString) == sizeof(void*) * 3, "a QString is its data, its text and its size");
-    return used && from.size() == texts.size() && colourFrom.size() == colours.size()
-        && std::memcmp(texts.data(), from.data(), from.size_bytes()) == 0
+    // The texts held here keep their data from being changed or freed.
+    return used && ChartRowCodes::sameTexts(texts, from) && colourFrom.size() == colours.size()
         && std::memcmp(colours.data(), colourFrom.data(), colourFrom.size_bytes()) == 0;
 }
 
