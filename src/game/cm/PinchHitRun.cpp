@@ -11,6 +11,7 @@
 #include "program/Program.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,7 @@ std::optional<std::vector<std::int32_t>> depthChart(const GameSide& side, const 
     if (chart == nullptr)
         return std::nullopt;
     std::vector<std::int32_t> entries;
+    entries.reserve(DepthEntries);
     for (int k = 0; k < DepthEntries && chart->playerID[std::size_t(k)] != 0; ++k)
         if (findBatter(side, chart->playerID[std::size_t(k)]) != nullptr)
             entries.push_back(chart->playerID[std::size_t(k)]);
@@ -96,15 +98,16 @@ bool PinchHitter(GameEngine& engine, Side side)
     if (position == TextCode("P ")) {
         if (ChooseReliever(engine, side) == 0)
             return false;
-        if (const auto chart = depthChart(team, QStringLiteral("PH")))
-            candidates = *chart;
+        if (auto chart = depthChart(team, QStringLiteral("PH")))
+            candidates = std::move(*chart);
+        candidates.reserve(candidates.size() + team.Batters.size());
         for (const BatterRecord& batter : team.Batters)
             candidates.push_back(batter.playerID);
     } else {
-        const auto chart = depthChart(team, position);
+        auto chart = depthChart(team, position);
         if (!chart || chart->empty() || chart->front() == lineup.PlayerID[slot])
             return false;
-        candidates = *chart;
+        candidates = std::move(*chart);
     }
     // With actual usage a player of two clubs below his share of the club's games comes first.
     if (ActualUsageInForce(engine.game(), engine.program().rules) && hasTwoClubPlayers(team))
@@ -138,10 +141,10 @@ bool PinchRunner(GameEngine& engine, Side side)
     } else {
         if (isBlank(position))
             return false;
-        const auto chart = depthChart(team, position);
+        auto chart = depthChart(team, position);
         if (!chart)
             return false;
-        candidates = *chart;
+        candidates = std::move(*chart);
     }
     const auto rating = [&team](std::int32_t id) { return findBatter(team, id)->runRating; };
     std::stable_sort(

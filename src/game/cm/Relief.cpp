@@ -77,8 +77,9 @@ public:
         , side_(side)
         , team_(engine.game().side(side))
         , request_(request)
-        , closers_(FirstLineupOfType(team_, QStringLiteral("C")))
-        , relievers_(FirstLineupOfType(team_, QStringLiteral("R")))
+        , lists_(FirstPitcherLists(team_))
+        , closers_(lists_.closers)
+        , relievers_(lists_.relievers)
         , actualUsage_(ActualUsageInForce(engine.game(), engine.program().rules))
     {
     }
@@ -244,6 +245,7 @@ private:
     GameSide& team_;
     std::optional<std::vector<Candidate>> table_;
     const ReliefRequest request_;
+    const PitcherLists lists_;
     const LineupRecord* const closers_;
     const LineupRecord* const relievers_;
     const bool actualUsage_;
