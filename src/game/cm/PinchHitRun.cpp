@@ -9,6 +9,7 @@
 #include "game/lineup/PlayerLookup.h"
 #include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
+#include "vocabulary/SameText.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,12 +41,15 @@ std::optional<std::vector<std::int32_t>> depthChart(const GameSide& side, const 
     return entries;
 }
 
-// Whether any of the side's real-life batting lines is a player of two clubs: without one nobody
-// is below his share of the club's games.
-bool hasTwoClubPlayers(const GameSide& side)
+// The Lahman IDs of the side's real-life batting lines that mark a player of two clubs: only a
+// batter with one of them can be below his share of the club's games.
+std::vector<QStringView> twoClubPlayers(const GameSide& side)
 {
-    return std::any_of(side.ActualStats.begin(), side.ActualStats.end(),
-        [](const ActualBattingUsage& line) { return line.OtherClub; });
+    std::vector<QStringView> ids;
+    for (const ActualBattingUsage& line : side.ActualStats)
+        if (line.OtherClub)
+            ids.push_back(line.playerID);
+    return ids;
 }
 
 bool available(GameEngine& engine, Side side, std::int32_t playerID)
@@ -110,11 +114,14 @@ bool PinchHitter(GameEngine& engine, Side side)
         candidates = std::move(*chart);
     }
     // With actual usage a player of two clubs below his share of the club's games comes first.
-    if (ActualUsageInForce(engine.game(), engine.program().rules) && hasTwoClubPlayers(team))
-        std::stable_partition(candidates.begin(), candidates.end(), [&](std::int32_t id) {
-            const BatterRecord* batter = findBatter(team, id);
-            return batter && BatterBelowClubShare(team, *batter);
-        });
+    if (ActualUsageInForce(engine.game(), engine.program().rules))
+        if (const std::vector<QStringView> twoClubs = twoClubPlayers(team); !twoClubs.empty())
+            std::stable_partition(candidates.begin(), candidates.end(), [&](std::int32_t id) {
+                const BatterRecord* batter = findBatter(team, id);
+                return batter && std::any_of(twoClubs.begin(), twoClubs.end(), [&](QStringView two) {
+                    return sameText(two, batter->LahmanPlayerID);
+                }) && BatterBelowClubShare(team, *batter);
+            });
     for (std::int32_t candidate : candidates) {
         if (candidate == lineup.PlayerID[slot] || !available(engine, side, candidate))
             continue;
