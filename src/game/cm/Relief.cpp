@@ -312,8 +312,10 @@ std::int32_t DrawCloser(GameEngine& engine, Side side)
     const auto add = [&](std::int32_t playerID) {
         const auto known
             = std::find_if(savers.begin(), savers.end(), [&](const auto& saver) { return saver.first == playerID; });
-        if (known == savers.end() && realSaves(team, playerID) > 0)
-            savers.emplace_back(playerID, realSaves(team, playerID));
+        if (known != savers.end())
+            return;
+        if (const int saves = realSaves(team, playerID); saves > 0)
+            savers.emplace_back(playerID, saves);
     };
     // One who has pitched in the game is no longer drawn, nor are his saves.
     const auto pitched = [&](std::int32_t playerID) {
