@@ -65,21 +65,15 @@ std::vector<LeaderBoard::WrittenRow> writtenBatterFigures(const Program& program
     return written;
 }
 
-// The first result file of the game that could not be written, and what became of the game.
-Prompt filesNotWrittenPrompt(const Program& program, const GameOverOutcome& outcome)
+// What a run that stops at a result file tells: the file, and what became of its game. A game
+// posted with a batch that then fails to commit is not posted after all; the batch's failure says so.
+Prompt filesNotWrittenPrompt(const QString& which, const QString& file, const QString& posting)
 {
-    const GameState& game = program.game;
-    const QString which
-        = QStringLiteral("game %1 (%2 at %3, %4)")
-              .arg(program.pregame.CurrentGameID)
-              .arg(game.Visitor.Team.teamID, game.Home.Team.teamID, scheduleDateText(program.pregame.GameDate));
-    const QString posting = outcome.posted()
-        ? QStringLiteral("The game is posted; its schedule row names only the result files that were written.")
-        : outcome.reason.text;
-    return refusalPrompt(QStringLiteral("ResultFileNotWritten"),
-        QStringLiteral("A result file of %1 could not be written, and the run stopped there:\n%2\n%3")
-            .arg(which, outcome.filesNotWritten.first(), posting),
-        QStringLiteral("Game Results"));
+    QString text
+        = QStringLiteral("A result file of %1 could not be written, and the run stopped there:\n%2").arg(which, file);
+    if (!posting.isEmpty())
+        text += QLatin1Char('\n') + posting;
+    return refusalPrompt(QStringLiteral("ResultFileNotWritten"), text, QStringLiteral("Game Results"));
 }
 
 } // namespace
@@ -136,10 +130,13 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     const auto withEndMessage = [this](const QString& failure) {
         return message_ && !message_->text.isEmpty() ? message_->text + QLatin1Char('\n') + failure : failure;
     };
+    const std::optional<UnwrittenFile> unwritten = std::exchange(filesNotWritten_, std::nullopt);
     try {
         commitBatch();
     } catch (const DbError& error) {
         restoreProgram();
+        if (why == RunEnd::FilesNotWritten && unwritten && unwritten->postedToBatch)
+            message_ = filesNotWrittenPrompt(unwritten->which, unwritten->file, QString());
         throw DbError(error.code(), withEndMessage(error.message()));
     } catch (...) {
         restoreProgram();
@@ -468,8 +465,18 @@ void SeasonRunner::finishGame(PlayedGame& played)
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
     played.notes << outcome.problems;
-    if (!outcome.filesNotWritten.isEmpty())
-        filesNotWritten_ = filesNotWrittenPrompt(program_, outcome);
+    if (!outcome.filesNotWritten.isEmpty()) {
+        const GameState& game = program_.game;
+        filesNotWritten_ = UnwrittenFile{
+            QStringLiteral("game %1 (%2 at %3, %4)")
+                .arg(program_.pregame.CurrentGameID)
+                .arg(game.Visitor.Team.teamID, game.Home.Team.teamID, scheduleDateText(program_.pregame.GameDate)),
+            outcome.filesNotWritten.first(),
+            outcome.posted()
+                ? QStringLiteral("The game is posted; its schedule row names only the result files that were written.")
+                : outcome.reason.text,
+            outcome.posted() && batch_ != nullptr};
+    }
     if (outcome.posted()) {
         const GameState& game = program_.game;
         std::vector<std::int32_t> combined;
@@ -522,7 +529,8 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
         }
     }
     if (filesNotWritten_) {
-        endRun(RunEnd::FilesNotWritten, std::exchange(filesNotWritten_, std::nullopt));
+        endRun(RunEnd::FilesNotWritten,
+            filesNotWrittenPrompt(filesNotWritten_->which, filesNotWritten_->file, filesNotWritten_->posting));
         return;
     }
     const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];

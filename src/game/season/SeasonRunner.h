@@ -146,5 +146,12 @@ private:
     DiskGameFiles resultFiles_; // remembers the results folder and the logo copies for the run
     int gamesInBatch_ = 0;
     bool journalChecked_ = false;
-    std::optional<Prompt> filesNotWritten_; // ends the run once its game is counted
+    // The first result file a game could not write; it ends the run once its game is counted.
+    struct UnwrittenFile {
+        QString which; // the game
+        QString file;
+        QString posting; // what became of the game
+        bool postedToBatch = false; // posted with a batch still to be committed
+    };
+    std::optional<UnwrittenFile> filesNotWritten_;
 };

@@ -521,5 +521,39 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysItsGamesWereNotPosted)
     EXPECT_EQ(SeasonBookFaults(db(), 0).join('\n').toStdString(), "");
 }
 
+// A result file stops a batched run whose batch then cannot be committed: the game is not said to
+// be posted, and the batch's failure says that none of its games is.
+TEST_F(PlayToRun, AResultFileThatStopsABatchThatCannotBeCommittedDoesNotCallItsGamePosted)
+{
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985"})
+        addGame(date, visitors, home);
+    readLists();
+    db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal BEGIN SELECT RAISE(ABORT, 'the disk is "
+                 "full'); END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 3;
+    run.rereadLists = false;
+    run.finish.SaveBoxScore = true;
+    run.finish.Format = QStringLiteral("T");
+    SeasonRunner runner(*program, run);
+    ASSERT_TRUE(runner.playNext());
+    setFreeDiskSpaceForTests(100);
+    try {
+        runner.playNext();
+        setFreeDiskSpaceForTests(std::nullopt);
+        FAIL() << "the batch was committed";
+    } catch (const DbError& error) {
+        setFreeDiskSpaceForTests(std::nullopt);
+        const QString told = error.message();
+        EXPECT_TRUE(told.contains("could not be written, and the run stopped there")) << told.toStdString();
+        EXPECT_FALSE(told.contains("The game is posted")) << told.toStdString();
+        EXPECT_TRUE(told.contains("The last 2 games played were not posted; they are played again at the next run."))
+            << told.toStdString();
+    }
+    EXPECT_EQ(runner.endReason(), RunEnd::FilesNotWritten);
+    EXPECT_TRUE(playedGames().empty());
+    EXPECT_EQ(SeasonBookFaults(db(), 0).join('\n').toStdString(), "");
+}
+
 } // namespace
 } // namespace season_runner_tests
