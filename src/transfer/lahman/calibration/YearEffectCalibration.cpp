@@ -195,6 +195,8 @@ YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims
                 return false;
             if (code == YearCode::Ground && model.plainSwingShare(FirstChartNumber + k) < YearCellPlainSwingShare)
                 return false;
+            if (code == YearCode::Ground && start && (*start)[size_t(k)] != YearCode::Ground)
+                return false;
         }
         return true;
     };

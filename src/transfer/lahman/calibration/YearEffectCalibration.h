@@ -35,7 +35,10 @@ inline constexpr PaResult CalibratedResults[]
 // faced meet a plain swing on the pitcher's chart. The walks are aimed at where the starting row
 // has them: the era's walk scale takes them to the league's.
 // From `start` instead of blank, it changes that row only where a change brings the results
-// closer: a pass's small correction moves the cells a little, not to another row altogether.
+// closer: a pass's small correction moves the cells a little, not to another row altogether. It
+// keeps or removes a "G" of `start` but places none where `start` has none: a "G" costs more runs
+// than the model's results show (its ground outs make no sacrifice flies), and one that a late
+// pass adds is measured by one replay at most.
 YearRow calibrateYearRow(const PlateAppearanceModel& model, const PaShares& aims, const YearRow* start = nullptr);
 
 // Which of the season's generated rows a calibration places again.

@@ -93,7 +93,12 @@ TEST(YearEffectCalibration, SinglesShortGetYearSinglesAndWalksOverGetYearOuts)
     share(aims, PaResult::Double) *= 0.95;
     share(aims, PaResult::HomeRun) *= 0.95;
     share(aims, PaResult::Strikeout) *= 0.95;
-    EXPECT_TRUE(has(calibrateYearRow(model, aims), YearCode::Ground));
+    const YearRow fewer = calibrateYearRow(model, aims);
+    EXPECT_TRUE(has(fewer, YearCode::Ground));
+    // A pass's correction starts from the row placed: it keeps the "G" it has but adds none.
+    const YearRow blank = blankRow();
+    EXPECT_FALSE(has(calibrateYearRow(model, aims, &blank), YearCode::Ground));
+    EXPECT_TRUE(has(calibrateYearRow(model, aims, &fewer), YearCode::Ground));
 }
 
 TEST(YearEffectCalibration, ChartsThatMeetTheLeagueGetNoCells)
