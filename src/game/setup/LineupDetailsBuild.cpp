@@ -69,9 +69,8 @@ constexpr std::size_t BandCount = std::size(AutoOutBands);
 std::optional<std::size_t> bandOf(int drTotal)
 {
     std::optional<std::size_t> band;
-    for (std::size_t n = 0; n < BandCount; ++n)
-        if (drTotal >= AutoOutBands[n].from)
-            band = n;
+    for (std::size_t n = 0; n < BandCount && drTotal >= AutoOutBands[n].from; ++n)
+        band = n;
     return band;
 }
 
@@ -144,6 +143,11 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
         details.PositionRating[slot] = rating;
         details.ErrorRating[slot] = letter;
     };
+    for (size_t n = 0; n < player.positions.size(); ++n)
+        if (sameText(player.positions[n], position)) {
+            setDefault(player.ratings[n], player.letters[n]);
+            return true;
+        }
     if (position == TextCode("RF") || position == TextCode("LF"))
         setDefault(rules.OFOutOfPos, rules.OFOutOfPosErrorRating);
     else if (position == TextCode("CF"))
@@ -154,11 +158,6 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
         setDefault(rules.COutOfPos, rules.COutOfPosErrorRating);
     else if (position == TextCode("1B"))
         setDefault(rules.FirstBaseOutOfPos, rules.FirstBaseOutOfPosErrorRating);
-    for (size_t n = 0; n < player.positions.size(); ++n)
-        if (player.positions[n] == position) {
-            setDefault(player.ratings[n], player.letters[n]);
-            break;
-        }
     return true;
 }
 
