@@ -74,9 +74,9 @@ TEST(BatterDriverPlacements, DoublesSplitIntoThreeKinds)
 TEST(BatterDriverPlacements, ClearBothChartsAndNeverOverwriteATakenCell)
 {
     BatterRecord work;
-    work.vsLCell.fill(QStringLiteral("?"));
+    work.vsLCell.edit().fill(QStringLiteral("?"));
     work.vsLColor.fill(5);
-    work.vsRCell.fill(QStringLiteral("?"));
+    work.vsRCell.edit().fill(QStringLiteral("?"));
     work.vsRColor.fill(5);
     BatterSideCounts left = defaultBatterSide();
     left.triples = 30;

@@ -101,8 +101,8 @@ ActionResult SaveBatterChart(Database& db, const BatterChartEdit& edit)
     BatterRecord work;
     work.BBRating = quint8(edit.BBRating);
     work.SORating = quint8(edit.SORating);
-    copyChartRow(edit.vsLeft, work.vsLCell, work.vsLColor);
-    copyChartRow(edit.vsRight, work.vsRCell, work.vsRColor);
+    copyChartRow(edit.vsLeft, work.vsLCell.edit(), work.vsLColor);
+    copyChartRow(edit.vsRight, work.vsRCell.edit(), work.vsRColor);
     setBatterChances(work, countBatterChart(edit.vsLeft), countBatterChart(edit.vsRight));
     return inTransaction(db, PlayerKind::Batter, [&] {
         auto row = playerRow(db, PlayerKind::Batter, edit.playerID, edit.teamID);
@@ -132,8 +132,8 @@ ActionResult SavePitcherChart(Database& db, const PitcherChartEdit& edit)
     work.SORating = quint8(edit.SORating);
     work.tiredRating = quint8(edit.tiredRating);
     work.secondWindRating = quint8(edit.secondWindRating);
-    copyChartRow(edit.pitching, work.PitchCell, work.PitchColor);
-    copyChartRow(edit.batting, work.BatCell, work.BatColor);
+    copyChartRow(edit.pitching, work.PitchCell.edit(), work.PitchColor);
+    copyChartRow(edit.batting, work.BatCell.edit(), work.BatColor);
     setPitcherChances(work, countPitchingChart(edit.pitching), countPitcherBattingChart(edit.batting));
     return inTransaction(db, PlayerKind::Pitcher, [&] {
         auto row = playerRow(db, PlayerKind::Pitcher, edit.playerID, edit.teamID);

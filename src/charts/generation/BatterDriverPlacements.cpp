@@ -130,8 +130,8 @@ void placeHomeRuns(WorkChart& chart, ChartSide side, int& count, GenerationThrow
 
 void placeDriverSymbols(BatterRecord& work, BatterSideCounts& vsL, BatterSideCounts& vsR, GenerationThrows& throws)
 {
-    WorkChart left(work.vsLCell, work.vsLColor);
-    WorkChart right(work.vsRCell, work.vsRColor);
+    WorkChart left(work.vsLCell.edit(), work.vsLColor);
+    WorkChart right(work.vsRCell.edit(), work.vsRColor);
     left.clear();
     right.clear();
     placeTriples(left, ChartSide::VsL, vsL.triples, throws);

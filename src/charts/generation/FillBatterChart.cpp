@@ -12,8 +12,8 @@
 void FillBatterChart(BatterRecord& work, BatterSideCounts& vsL, BatterSideCounts& vsR, double eraRbiAverage,
     std::optional<int> runRating, GenerationThrows& throws, double sacrificeFlyScale)
 {
-    WorkChart left(work.vsLCell, work.vsLColor);
-    WorkChart right(work.vsRCell, work.vsRColor);
+    WorkChart left(work.vsLCell.edit(), work.vsLColor);
+    WorkChart right(work.vsRCell.edit(), work.vsRColor);
     // Hit batters first: their few cells need the light chart numbers that the many singles and
     // walks would otherwise take.
     placeHitByPitch(left, vsL.hitByPitch, throws);

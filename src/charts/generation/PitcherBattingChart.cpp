@@ -62,7 +62,7 @@ void setDefaultBattingChart(PitcherRecord& work)
 void placePitcherBattingChart(PitcherRecord& work, const std::optional<PitcherBattingCounts>& battingCounts,
     double eraRbiAverage, GenerationThrows& throws, int& cellSymbolThrow)
 {
-    WorkChart chart(work.BatCell, work.BatColor);
+    WorkChart chart(work.BatCell.edit(), work.BatColor);
     chart.clear();
     if (!battingCounts
         || (battingCounts->singles <= 0 && battingCounts->doubles <= 0 && battingCounts->triples <= 0

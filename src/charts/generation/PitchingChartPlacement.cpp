@@ -137,7 +137,7 @@ void placePitchingBlock(
 void placePitchingChart(
     PitcherRecord& work, const PitchingCounts& counts, GenerationThrows& throws, int& cellSymbolThrow)
 {
-    WorkChart chart(work.PitchCell, work.PitchColor);
+    WorkChart chart(work.PitchCell.edit(), work.PitchColor);
     chart.clear(16, 39);
     placePitchingBlock(chart, PitchingBlock::Strikeouts, counts.SO216, throws, cellSymbolThrow);
     placePitchingBlock(chart, PitchingBlock::Outs, counts.Out216, throws, cellSymbolThrow);

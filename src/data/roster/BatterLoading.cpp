@@ -110,14 +110,14 @@ BatterRecord readBatter(const Recordset& rs, const BatterCharts& charts, const R
         b.PositionCount = fromGrid.count;
     }
 
-    charts.vsL.read(rs, b.vsLCell, b.vsLColor);
+    charts.vsL.read(rs, b.vsLCell.edit(), b.vsLColor);
     b.vsLSinglesChance = rs["vsLSinglesChance"].toDouble();
     b.vsLDoublesChance = rs["vsLDoublesChance"].toDouble();
     b.vsLTriplesChance = rs["vsLTriplesChance"].toDouble();
     b.vsLHRChance = rs["vsLHRChance"].toDouble();
     b.vsLBBorHBPChance = rs["vsLBBorHBPChance"].toDouble();
     b.vsLSOChance = rs["vsLSOChance"].toDouble();
-    charts.vsR.read(rs, b.vsRCell, b.vsRColor);
+    charts.vsR.read(rs, b.vsRCell.edit(), b.vsRColor);
     b.vsRSinglesChance = rs["vsRSinglesChance"].toDouble();
     b.vsRDoublesChance = rs["vsRDoublesChance"].toDouble();
     b.vsRTriplesChance = rs["vsRTriplesChance"].toDouble();

@@ -118,7 +118,7 @@ PitcherRecord readPitcher(
         }
         firstStoredCell = DefensiveEraCells;
     }
-    charts.pitch.read(rs, p.PitchCell, p.PitchColor, firstStoredCell);
+    charts.pitch.read(rs, p.PitchCell.edit(), p.PitchColor, firstStoredCell);
     p.SOChance = rs["SOChance"].toDouble();
     p.OutChance = rs["OutChance"].toDouble();
     p.RunnerAdvanceChance = rs["RunnerAdvanceChance"].toDouble();
@@ -127,7 +127,7 @@ PitcherRecord readPitcher(
     p.HRIncreaseChance = rs["HRIncreaseChance"].toDouble();
     p.AllowHitChance = rs["AllowHitChance"].toDouble();
     p.GreenKChance = rs["GreenKChance"].toDouble();
-    charts.bat.read(rs, p.BatCell, p.BatColor);
+    charts.bat.read(rs, p.BatCell.edit(), p.BatColor);
     p.BatSinglesChance = rs["BatSinglesChance"].toDouble();
     p.BatDoublesChance = rs["BatDoublesChance"].toDouble();
     p.BatTriplesChance = rs["BatTriplesChance"].toDouble();

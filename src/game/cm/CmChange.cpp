@@ -78,3 +78,19 @@ const LineupRecord* FirstLineupOfType(const GameSide& side, const QString& type,
             return &lineup;
     return nullptr;
 }
+
+PitcherLists FirstPitcherLists(const GameSide& side)
+{
+    PitcherLists lists;
+    for (const LineupRecord& lineup : side.Lineups) {
+        if (lists.closers == nullptr && sameText(lineup.LineupType, u"C"))
+            lists.closers = &lineup;
+        else if (lists.relievers == nullptr && sameText(lineup.LineupType, u"R"))
+            lists.relievers = &lineup;
+        else
+            continue;
+        if (lists.closers != nullptr && lists.relievers != nullptr)
+            break;
+    }
+    return lists;
+}

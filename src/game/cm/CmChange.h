@@ -44,3 +44,11 @@ LineupRecord* LineupInUse(GameSide& side);
 // The first of the side's saved lineups of type `type` ("C", "R", "D"), and for a depth chart the
 // one for `depthType`; nullptr when there is none.
 const LineupRecord* FirstLineupOfType(const GameSide& side, const QString& type, const QString& depthType = {});
+
+// The side's closer list and relief list: the first of its saved lineups of type "C" and of type
+// "R", as FirstLineupOfType finds them, in one pass over its lineups.
+struct PitcherLists {
+    const LineupRecord* closers = nullptr;
+    const LineupRecord* relievers = nullptr;
+};
+PitcherLists FirstPitcherLists(const GameSide& side);

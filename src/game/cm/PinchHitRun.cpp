@@ -9,8 +9,10 @@
 #include "game/lineup/PlayerLookup.h"
 #include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
+#include "vocabulary/SameText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,18 +34,22 @@ std::optional<std::vector<std::int32_t>> depthChart(const GameSide& side, const 
     if (chart == nullptr)
         return std::nullopt;
     std::vector<std::int32_t> entries;
+    entries.reserve(DepthEntries);
     for (int k = 0; k < DepthEntries && chart->playerID[std::size_t(k)] != 0; ++k)
         if (findBatter(side, chart->playerID[std::size_t(k)]) != nullptr)
             entries.push_back(chart->playerID[std::size_t(k)]);
     return entries;
 }
 
-// Whether any of the side's real-life batting lines is a player of two clubs: without one nobody
-// is below his share of the club's games.
-bool hasTwoClubPlayers(const GameSide& side)
+// The Lahman IDs of the side's real-life batting lines that mark a player of two clubs: only a
+// batter with one of them can be below his share of the club's games.
+std::vector<QStringView> twoClubPlayers(const GameSide& side)
 {
-    return std::any_of(side.ActualStats.begin(), side.ActualStats.end(),
-        [](const ActualBattingUsage& line) { return line.OtherClub; });
+    std::vector<QStringView> ids;
+    for (const ActualBattingUsage& line : side.ActualStats)
+        if (line.OtherClub)
+            ids.push_back(line.playerID);
+    return ids;
 }
 
 bool available(GameEngine& engine, Side side, std::int32_t playerID)
@@ -96,22 +102,26 @@ bool PinchHitter(GameEngine& engine, Side side)
     if (position == TextCode("P ")) {
         if (ChooseReliever(engine, side) == 0)
             return false;
-        if (const auto chart = depthChart(team, QStringLiteral("PH")))
-            candidates = *chart;
+        if (auto chart = depthChart(team, QStringLiteral("PH")))
+            candidates = std::move(*chart);
+        candidates.reserve(candidates.size() + team.Batters.size());
         for (const BatterRecord& batter : team.Batters)
             candidates.push_back(batter.playerID);
     } else {
-        const auto chart = depthChart(team, position);
+        auto chart = depthChart(team, position);
         if (!chart || chart->empty() || chart->front() == lineup.PlayerID[slot])
             return false;
-        candidates = *chart;
+        candidates = std::move(*chart);
     }
     // With actual usage a player of two clubs below his share of the club's games comes first.
-    if (ActualUsageInForce(engine.game(), engine.program().rules) && hasTwoClubPlayers(team))
-        std::stable_partition(candidates.begin(), candidates.end(), [&](std::int32_t id) {
-            const BatterRecord* batter = findBatter(team, id);
-            return batter && BatterBelowClubShare(team, *batter);
-        });
+    if (ActualUsageInForce(engine.game(), engine.program().rules))
+        if (const std::vector<QStringView> twoClubs = twoClubPlayers(team); !twoClubs.empty())
+            std::stable_partition(candidates.begin(), candidates.end(), [&](std::int32_t id) {
+                const BatterRecord* batter = findBatter(team, id);
+                return batter && std::any_of(twoClubs.begin(), twoClubs.end(), [&](QStringView two) {
+                    return sameText(two, batter->LahmanPlayerID);
+                }) && BatterBelowClubShare(team, *batter);
+            });
     for (std::int32_t candidate : candidates) {
         if (candidate == lineup.PlayerID[slot] || !available(engine, side, candidate))
             continue;
@@ -138,10 +148,10 @@ bool PinchRunner(GameEngine& engine, Side side)
     } else {
         if (isBlank(position))
             return false;
-        const auto chart = depthChart(team, position);
+        auto chart = depthChart(team, position);
         if (!chart)
             return false;
-        candidates = *chart;
+        candidates = std::move(*chart);
     }
     const auto rating = [&team](std::int32_t id) { return findBatter(team, id)->runRating; };
     std::stable_sort(

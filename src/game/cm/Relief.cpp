@@ -30,7 +30,8 @@ constexpr int ListEntries = 5;
 
 struct Candidate {
     std::int32_t playerID = 0;
-    QString pitcherType;
+    bool starter = false; // of type "S"
+    bool reliever = false; // of type "R"
     double outScore = 0;
     double hrReduce = 0;
 };
@@ -46,8 +47,8 @@ std::vector<Candidate> rankedPitchers(const GameSide& side)
     std::vector<Candidate> table;
     table.reserve(side.Pitchers.size());
     for (const PitcherRecord& p : side.Pitchers)
-        table.push_back(
-            {p.playerID, p.pitcherType, shown(p.OutChance + p.SOChance + p.GreenKChance), shown(p.HRReduceChance)});
+        table.push_back({p.playerID, p.pitcherType == TextCode("S"), p.pitcherType == TextCode("R"),
+            shown(p.OutChance + p.SOChance + p.GreenKChance), shown(p.HRReduceChance)});
     std::stable_sort(table.begin(), table.end(), [](const Candidate& a, const Candidate& b) {
         return a.outScore != b.outScore ? a.outScore > b.outScore : a.hrReduce > b.hrReduce;
     });
@@ -77,8 +78,9 @@ public:
         , side_(side)
         , team_(engine.game().side(side))
         , request_(request)
-        , closers_(FirstLineupOfType(team_, QStringLiteral("C")))
-        , relievers_(FirstLineupOfType(team_, QStringLiteral("R")))
+        , lists_(FirstPitcherLists(team_))
+        , closers_(lists_.closers)
+        , relievers_(lists_.relievers)
         , actualUsage_(ActualUsageInForce(engine.game(), engine.program().rules))
     {
     }
@@ -114,35 +116,32 @@ private:
         if (team_.CloserSituation) {
             const bool drawn = tryOne(request_.drawnCloser, true);
             if (!drawn && !tryList(closers_, true))
-                tryRows([](const Candidate& c, int) { return isType(c, "R"); });
+                tryRows([](const Candidate& c, int) { return c.reliever; });
         } else if (closeAndLate) {
             // The second closer is the setup man, below his pace of relief games.
             const bool setUp = actualUsage_ && closers_ && tryOne(closers_->playerID[1], false);
             if (!setUp && !tryList(relievers_, false))
-                tryRows([](const Candidate& c, int) { return isType(c, "R"); });
+                tryRows([](const Candidate& c, int) { return c.reliever; });
         } else if (starterIn && spareStarters && early()) {
-            tryRows([](const Candidate& c, int starterRank) {
-                return isType(c, "S") && starterRank > StartersKeptForRotation;
-            });
+            tryRows(
+                [](const Candidate& c, int starterRank) { return c.starter && starterRank > StartersKeptForRotation; });
         } else if (game.Inning >= MiddleInning || !starterIn) {
             bool firstRelieverSeen = false;
             if (!tryList(relievers_, false))
                 tryRows([&](const Candidate& c, int starterRank) {
-                    if (isType(c, "R") && !firstRelieverSeen) {
+                    if (c.reliever && !firstRelieverSeen) {
                         firstRelieverSeen = true;
                         return false;
                     }
-                    return !isType(c, "S") || (spareStarters && starterRank > StartersKeptForRotation);
+                    return !c.starter || (spareStarters && starterRank > StartersKeptForRotation);
                 });
         }
         if (chosen_ == 0) {
             closersSpared_ = closersSpared_ && (request_.need == ReliefNeed::Wanted || usage_ != Usage::Anyone);
-            tryRows([&](const Candidate& c, int) { return !isType(c, "S") || spareStarters; });
+            tryRows([&](const Candidate& c, int) { return !c.starter || spareStarters; });
         }
         return chosen_;
     }
-
-    static bool isType(const Candidate& c, const char* type) { return c.pitcherType == TextCode(type); }
 
     // A closer situation with the side ahead (the position check calls one in the 9th when it
     // trails too).
@@ -230,10 +229,9 @@ private:
             table_ = rankedPitchers(team_);
         int starterRank = 0;
         for (const Candidate& c : *table_) {
-            const bool starter = c.pitcherType == TextCode("S");
-            if (starter)
+            if (c.starter)
                 ++starterRank;
-            if (wanted(c, starter ? starterRank : 0) && tryOne(c.playerID, false))
+            if (wanted(c, c.starter ? starterRank : 0) && tryOne(c.playerID, false))
                 return true;
         }
         return false;
@@ -244,6 +242,7 @@ private:
     GameSide& team_;
     std::optional<std::vector<Candidate>> table_;
     const ReliefRequest request_;
+    const PitcherLists lists_;
     const LineupRecord* const closers_;
     const LineupRecord* const relievers_;
     const bool actualUsage_;
@@ -313,8 +312,10 @@ std::int32_t DrawCloser(GameEngine& engine, Side side)
     const auto add = [&](std::int32_t playerID) {
         const auto known
             = std::find_if(savers.begin(), savers.end(), [&](const auto& saver) { return saver.first == playerID; });
-        if (known == savers.end() && realSaves(team, playerID) > 0)
-            savers.emplace_back(playerID, realSaves(team, playerID));
+        if (known != savers.end())
+            return;
+        if (const int saves = realSaves(team, playerID); saves > 0)
+            savers.emplace_back(playerID, saves);
     };
     // One who has pitched in the game is no longer drawn, nor are his saves.
     const auto pitched = [&](std::int32_t playerID) {

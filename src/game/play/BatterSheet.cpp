@@ -40,15 +40,16 @@ BatterUpChart batterUpChart(const GameState& game)
             [id](const PitcherRecord& record) { return record.playerID == id; });
         if (p == batting.Pitchers.end())
             return chart;
-        return {true, p->playerName, &p->BatCell, &p->BatColor, QStringLiteral(" "), p->BBRating, p->SORating};
+        return {true, p->playerName, &p->BatCell.texts(), &p->BatColor, QStringLiteral(" "), p->BBRating, p->SORating};
     }
     const auto b = std::find_if(batting.Batters.begin(), batting.Batters.end(),
         [id](const BatterRecord& record) { return record.playerID == id; });
     if (b == batting.Batters.end())
         return chart;
     const bool againstRight = game.fielding().LineupDetails.PitcherThrows == RightHand;
-    return {true, b->playerName, againstRight ? &b->vsRCell : &b->vsLCell, againstRight ? &b->vsRColor : &b->vsLColor,
-        againstRight ? QStringLiteral("vsR") : QStringLiteral("vsL"), b->BBRating, b->SORating};
+    return {true, b->playerName, againstRight ? &b->vsRCell.texts() : &b->vsLCell.texts(),
+        againstRight ? &b->vsRColor : &b->vsLColor, againstRight ? QStringLiteral("vsR") : QStringLiteral("vsL"),
+        b->BBRating, b->SORating};
 }
 
 bool subChartAsked(const Play& play)

@@ -146,11 +146,15 @@ void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const Ga
         f.OpponentCS, f.GreatDefensivePlays};
     const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType);
     const auto found = rows.find(key);
-    HeldFieldingRow row = found == rows.end() ? HeldFieldingRow{} : *found;
+    HeldFieldingRow added;
+    HeldFieldingRow& row = found == rows.end() ? added : *found;
+    std::int64_t totals[std::size(game)];
     for (size_t k = 0; k < std::size(game); ++k) {
-        row.totals[k] += game[k];
-        requireFits(row.totals[k], FieldWidth::Integer, "a fielding total");
+        totals[k] = row.totals[k] + game[k];
+        requireFits(totals[k], FieldWidth::Integer, "a fielding total");
     }
+    // Nothing of the row changes until every total fits.
+    std::copy(std::begin(totals), std::end(totals), std::begin(row.totals));
     if (found == rows.end()) {
         double pct = 0;
         fieldingPercentage(row.totals[1], row.totals[2], row.totals[3], pct);
@@ -171,7 +175,8 @@ void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const Ga
     } else {
         updateFieldingRow(ctx, row);
     }
-    rows.insert(key, row);
+    if (found == rows.end())
+        rows.insert(key, added);
 }
 
 } // namespace

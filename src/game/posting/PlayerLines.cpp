@@ -144,6 +144,9 @@ void postPitcherBattingLine(const GameBatterEntry& entry, PitcherSeasonRow& row,
 void postBattingLines(const GameSide& side, SidePostingData& data)
 {
     std::vector<char> counted(data.batters.size(), 0);
+    // A line for each entry at most; the pitchers' pitching lines follow theirs.
+    data.batterLines.reserve(data.batterLines.size() + side.GameBatters.size());
+    data.pitcherLines.reserve(data.pitcherLines.size() + side.GameBatters.size() + side.UsedPitchers.size());
     for (const GameBatterEntry& entry : side.GameBatters) {
         if (entry.PlayerType == QLatin1String("B")) {
             if (const auto i = firstRecordOf(data.batters, entry.PlayerID))

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -26,7 +27,7 @@ struct SideSum {
     std::int64_t amount;
 };
 
-std::vector<SideSum> sideSums(const GameSide& side)
+auto sideSums(const GameSide& side)
 {
     std::int64_t batting[14] = {};
     for (const GameBatterEntry& b : side.GameBatters) {
@@ -57,15 +58,15 @@ std::vector<SideSum> sideSums(const GameSide& side)
     }
     const bool onlyPitcher = side.UsedPitchers.size() == 1;
     const bool shutOut = onlyPitcher && side.UsedPitchers.front().OppRuns == 0;
-    return {{"H", batting[0]}, {"AB", batting[1]}, {"2B", batting[2]}, {"3B", batting[3]}, {"HR", batting[4]},
-        {"RBI", batting[5]}, {"SB", batting[6]}, {"CS", batting[7]}, {"BB", batting[8]}, {"SO", batting[9]},
-        {"HBP", batting[10]}, {"SH", batting[11]}, {"SF", batting[12]}, {"GIDP", batting[13]}, {"PutOuts", fielding[0]},
-        {"Assists", fielding[1]}, {"Errors", fielding[2]}, {"PassBalls", fielding[3]}, {"OpponentSB", fielding[4]},
-        {"OpponentCS", fielding[5]}, {"GreatDefensivePlays", fielding[6]}, {"DoublePlays", mostDoublePlays},
-        {"IPOuts", pitching[0]}, {"OppH", pitching[1]}, {"OppBB", pitching[2]}, {"OppSO", pitching[3]},
-        {"ER", pitching[4]}, {"OppHR", pitching[5]}, {"OppHBP", pitching[6]}, {"CG", onlyPitcher ? 1 : 0},
-        {"SHO", shutOut ? 1 : 0}, {"GS", side.UsedPitchers.empty() ? 0 : 1},
-        {"Games", std::int64_t(side.UsedPitchers.size())}, {"SV", saves}, {"PitcherAutoOuts", pitching[7]}};
+    return std::to_array<SideSum>({{"H", batting[0]}, {"AB", batting[1]}, {"2B", batting[2]}, {"3B", batting[3]},
+        {"HR", batting[4]}, {"RBI", batting[5]}, {"SB", batting[6]}, {"CS", batting[7]}, {"BB", batting[8]},
+        {"SO", batting[9]}, {"HBP", batting[10]}, {"SH", batting[11]}, {"SF", batting[12]}, {"GIDP", batting[13]},
+        {"PutOuts", fielding[0]}, {"Assists", fielding[1]}, {"Errors", fielding[2]}, {"PassBalls", fielding[3]},
+        {"OpponentSB", fielding[4]}, {"OpponentCS", fielding[5]}, {"GreatDefensivePlays", fielding[6]},
+        {"DoublePlays", mostDoublePlays}, {"IPOuts", pitching[0]}, {"OppH", pitching[1]}, {"OppBB", pitching[2]},
+        {"OppSO", pitching[3]}, {"ER", pitching[4]}, {"OppHR", pitching[5]}, {"OppHBP", pitching[6]},
+        {"CG", onlyPitcher ? 1 : 0}, {"SHO", shutOut ? 1 : 0}, {"GS", side.UsedPitchers.empty() ? 0 : 1},
+        {"Games", std::int64_t(side.UsedPitchers.size())}, {"SV", saves}, {"PitcherAutoOuts", pitching[7]}});
 }
 
 } // namespace

@@ -17,6 +17,7 @@ BoundStatement::BoundStatement(sqlite3* db, StatementCache::Lease statement)
 BoundStatement& BoundStatement::bindWhole(int slot, qint64 number)
 {
     held_[slot].held = false;
+    statement_->forgetHeldText(slot);
     if (const int rc = sqlite3_bind_int64(stmt_, slot, number); rc != SQLITE_OK)
         refused(rc);
     held_[slot] = {number, true};

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 namespace {
@@ -82,6 +84,7 @@ void Statement::bind(const Params& params)
     // Every parameter is bound below, so the last run's bindings need no clearing first.
     sqlite3_reset(stmt_);
     wholes_.clear();
+    texts_.clear();
     if (int(params.size()) != sqlite3_bind_parameter_count(stmt_))
         throw DbError(DbErrorCode::General, QStringLiteral("Wrong number of parameters for: %1").arg(sql_));
     for (int i = 0; i < int(params.size()); ++i) {
@@ -142,6 +145,14 @@ Statement::HeldWhole* Statement::heldWholes()
     return wholes_.data();
 }
 
+Statement::HeldText& Statement::heldText(int slot)
+{
+    const size_t wanted = size_t(parameterCount()) + 1;
+    if (texts_.size() != wanted)
+        texts_.assign(wanted, HeldText{});
+    return texts_[size_t(slot)];
+}
+
 void Statement::bindAt(int slot, double number)
 {
     forgetHeld(slot);
@@ -150,7 +161,8 @@ void Statement::bindAt(int slot, double number)
 
 void Statement::bindAt(int slot, QStringView text)
 {
-    forgetHeld(slot);
+    if (size_t(slot) < wholes_.size())
+        wholes_[size_t(slot)].held = false;
     // The short plain texts a posting binds (IDs, dates, positions) need no conversion buffer.
     char ascii[64];
     if (text.size() <= qsizetype(sizeof ascii)) {
@@ -161,10 +173,22 @@ void Statement::bindAt(int slot, QStringView text)
             ascii[i] = char(unit);
         }
         if (plain) {
-            checkBound(db_, sqlite3_bind_text(stmt_, slot, ascii, int(text.size()), SQLITE_TRANSIENT), sql_);
+            const size_t length = size_t(text.size());
+            const bool holdable = slot >= 1 && slot <= parameterCount() && length <= sizeof(HeldText::bytes);
+            HeldText* held = holdable ? &heldText(slot) : nullptr;
+            if (held && held->held && held->length == length && std::memcmp(held->bytes, ascii, length) == 0)
+                return;
+            forgetHeldText(slot);
+            checkBound(db_, sqlite3_bind_text(stmt_, slot, ascii, int(length), SQLITE_TRANSIENT), sql_);
+            if (held) {
+                std::memcpy(held->bytes, ascii, length);
+                held->length = std::uint8_t(length);
+                held->held = true;
+            }
             return;
         }
     }
+    forgetHeldText(slot);
     const QByteArray bytes = text.toUtf8();
     checkBound(db_, sqlite3_bind_text(stmt_, slot, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT), sql_);
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,19 @@ public:
         bool held = false;
     };
     HeldWhole* heldWholes();
+    // The same for short plain texts (IDs, dates, positions): SQLite keeps its own copy of the
+    // bytes, so binding the same bytes again would change nothing.
+    struct HeldText {
+        char bytes[22];
+        std::uint8_t length = 0;
+        bool held = false;
+    };
+    // A whole number bound to `slot` other than by bindAt forgets the text it held.
+    void forgetHeldText(int slot)
+    {
+        if (size_t(slot) < texts_.size())
+            texts_[size_t(slot)].held = false;
+    }
 
     // Steps to the next row; false when done. Raises DbError on failure.
     bool step();
@@ -70,10 +84,13 @@ private:
     int columnsFirst_ = -1;
     int columnsPrepared_ = -1; // SQLite's count of preparations when columns_ was read
     std::vector<HeldWhole> wholes_;
+    std::vector<HeldText> texts_;
+    HeldText& heldText(int slot);
     void forgetHeld(int slot)
     {
         if (size_t(slot) < wholes_.size())
             wholes_[size_t(slot)].held = false;
+        forgetHeldText(slot);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -64,14 +65,19 @@ private:
     struct Entry {
         std::unique_ptr<Statement> idle; // null while the statement is in use
         std::uint64_t lastUsed = 0;
+        QString sql; // the text as last looked up, sharing that caller's copy
     };
 
     void giveBack(Entry* entry, std::uint64_t generation, std::unique_ptr<Statement> statement);
-    template <class Make, class Ready> Lease lease(const QString& sql, Make make, Ready ready);
+    template <class Make, class Ready> Lease lease(const QString& sql, bool recentFirst, Make make, Ready ready);
     void dropLeastRecentlyUsed();
+    std::weak_ptr<Entry>& recentOf(const QString& sql);
 
     int capacity_;
     QHash<QString, std::shared_ptr<Entry>> bySql_; // an entry stays where it is as the table grows
     std::uint64_t clock_ = 0;
     std::uint64_t generation_ = 0; // counts clears: a lease of an earlier one finds no entry
+    // The entries last looked up one by one, by where their caller's text is held: a text kept by
+    // its caller (a posting's statements, run again and again) is found without hashing it.
+    std::array<std::weak_ptr<Entry>, 16> recent_;
 };

@@ -3,6 +3,7 @@
 
 #include "state/roster/BatterPostingFields.h"
 #include "state/roster/FieldReads.h"
+#include "state/roster/SharedCellTexts.h"
 #include "vocabulary/ChartNumbers.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ struct BatterRecord : BatterPostingFields {
     std::array<qint16, 8> PositionRating{};
     std::array<QString, 8> ErrorRating = blankTexts<8>(1); // " " for an empty slot
 
-    std::array<QString, ChartCells> vsLCell;
+    SharedCellTexts vsLCell;
     std::array<qint32, ChartCells> vsLColor{};
     double vsLSinglesChance = 0;
     double vsLDoublesChance = 0;
@@ -39,7 +40,7 @@ struct BatterRecord : BatterPostingFields {
     double vsLHRChance = 0;
     double vsLBBorHBPChance = 0;
     double vsLSOChance = 0;
-    std::array<QString, ChartCells> vsRCell;
+    SharedCellTexts vsRCell;
     std::array<qint32, ChartCells> vsRColor{};
     double vsRSinglesChance = 0;
     double vsRDoublesChance = 0;

@@ -3,6 +3,7 @@
 
 #include "state/roster/FieldReads.h"
 #include "state/roster/PitcherPostingFields.h"
+#include "state/roster/SharedCellTexts.h"
 #include "vocabulary/ChartNumbers.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ struct PitcherRecord : PitcherPostingFields {
     QString pitcherType; // "S" starter, "R" reliever
     quint8 tiredRating = 0;
     quint8 secondWindRating = 0;
-    std::array<QString, ChartCells> PitchCell; // "tbd" in 10..15 under the defensive-era charts
+    SharedCellTexts PitchCell; // "tbd" in 10..15 under the defensive-era charts
     std::array<qint32, ChartCells> PitchColor{};
     double SOChance = 0;
     double OutChance = 0;
@@ -47,7 +48,7 @@ struct PitcherRecord : PitcherPostingFields {
     double HRIncreaseChance = 0;
     double AllowHitChance = 0;
     double GreenKChance = 0;
-    std::array<QString, ChartCells> BatCell;
+    SharedCellTexts BatCell;
     std::array<qint32, ChartCells> BatColor{};
     double BatSinglesChance = 0;
     double BatDoublesChance = 0;

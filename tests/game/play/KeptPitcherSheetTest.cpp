@@ -21,7 +21,7 @@ struct Source {
 
     Source()
     {
-        pitcher.PitchCell.fill(QStringLiteral("G"));
+        pitcher.PitchCell.edit().fill(QStringLiteral("G"));
         pitcher.PitchColor.fill(ChartColour::Green);
         pitcher.PitchCell[2] = QStringLiteral("K");
         pitcher.tiredRating = 7;

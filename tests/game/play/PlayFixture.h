@@ -113,9 +113,9 @@ private:
         arm.playerName = team.Team.shortName + QStringLiteral(" Pitcher");
         arm.pitcherType = QStringLiteral("S");
         arm.Throws = 65280;
-        arm.PitchCell.fill(QStringLiteral(" "));
+        arm.PitchCell.edit().fill(QStringLiteral(" "));
         arm.PitchColor.fill(qint32(Green));
-        arm.BatCell.fill(QStringLiteral("F"));
+        arm.BatCell.edit().fill(QStringLiteral("F"));
         arm.BatColor.fill(qint32(White));
         arm.BBRating = arm.SORating = 40;
         team.Pitchers = {arm};
@@ -127,7 +127,7 @@ private:
             bat.playerName = team.Team.shortName + QStringLiteral(" Batter %1").arg(slot);
             bat.bats = 65280;
             for (auto* cells : {&bat.vsLCell, &bat.vsRCell})
-                cells->fill(QStringLiteral("F"));
+                cells->edit().fill(QStringLiteral("F"));
             for (auto* colours : {&bat.vsLColor, &bat.vsRColor})
                 colours->fill(qint32(White));
             bat.BBRating = bat.SORating = 40;

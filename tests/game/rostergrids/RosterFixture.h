@@ -26,9 +26,9 @@ inline BatterRecord batter(qint32 id, const QString& name, const QStringList& po
     b.SORating = 34;
     for (int i = 0; i < positions.size() && i < 8; ++i)
         b.Position[size_t(i)] = positions[i];
-    b.vsLCell.fill(QStringLiteral("1"));
+    b.vsLCell.edit().fill(QStringLiteral("1"));
     b.vsLColor.fill(0xFF00);
-    b.vsRCell.fill(QStringLiteral("2"));
+    b.vsRCell.edit().fill(QStringLiteral("2"));
     b.vsRColor.fill(0xFFFF);
     return b;
 }
@@ -49,9 +49,9 @@ inline PitcherRecord pitcher(qint32 id, const QString& name, const QString& type
     p.SORating = 6;
     p.tiredRating = 20;
     p.secondWindRating = 7;
-    p.PitchCell.fill(QStringLiteral("K"));
+    p.PitchCell.edit().fill(QStringLiteral("K"));
     p.PitchColor.fill(0xFF);
-    p.BatCell.fill(QStringLiteral("X"));
+    p.BatCell.edit().fill(QStringLiteral("X"));
     p.BatColor.fill(0xC0C0C0);
     return p;
 }

@@ -24,8 +24,9 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
         {"Play", sizeof(Play), 760},
         {"AnimationMemory", sizeof(AnimationMemory), 32},
         {"Tendencies", sizeof(Tendencies), 7},
-        {"BatterRecord", sizeof(BatterRecord), 2640},
-        {"PitcherRecord", sizeof(PitcherRecord), 2448},
+        // The chart cells' texts shared between copies, saved as before.
+        {"BatterRecord", sizeof(BatterRecord), 1232},
+        {"PitcherRecord", sizeof(PitcherRecord), 1040},
         {"LineupRecord", sizeof(LineupRecord), 1024},
         // The records, with what a side's copy of a run's kept lineups changed: only the records
         // are saved.

@@ -61,10 +61,11 @@ TEST_F(StatementReuse, ParametersBoundOneByOneStoreWhatAListStores)
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), before + 1);
 }
 
-// A whole number that SQLite still holds from the last run is not bound again: each run stores
-// what it was given, whether the last run gave that parameter the same number, another, a text
-// or a value from a list, and after SQLite prepares the statement again for a changed table.
-TEST_F(StatementReuse, EachRunStoresItsOwnNumbersWhateverTheLastRunBound)
+// A whole number or a short text that SQLite still holds from the last run is not bound again:
+// each run stores what it was given, whether the last run gave that parameter the same value,
+// another, one of the other kind or a value from a list, and after SQLite prepares the statement
+// again for a changed table.
+TEST_F(StatementReuse, EachRunStoresItsOwnValuesWhateverTheLastRunBound)
 {
     db->execute("CREATE TABLE Runs (Run INTEGER, A, B)");
     const char* insert = "INSERT INTO Runs (Run, A, B) VALUES (?, ?, ?)";
@@ -88,8 +89,58 @@ TEST_F(StatementReuse, EachRunStoresItsOwnNumbersWhateverTheLastRunBound)
     db->execute("ALTER TABLE Runs ADD COLUMN Later DEFAULT 0");
     run(7, qint64(5), qint64(8));
     run(8, qint64(0), qint64(8));
-    Recordset rows = db->openRecordset("SELECT group_concat(Run || ':' || A || ',' || B, ' ') FROM Runs ORDER BY Run");
-    EXPECT_EQ(rows.field(0).toText(), "1:5,7 2:5,8 3:x,8 4:5,8 5:y,8 6:5,8 7:5,8 8:0,8");
+    run(9, QStringLiteral("5"), QStringLiteral("y"));
+    run(10, QStringLiteral("5"), QStringLiteral("y"));
+    run(11, qint64(5), QStringLiteral("y"));
+    run(12, QStringLiteral("5"), QStringLiteral("yy"));
+    db->execute(insert, {13, QStringLiteral("x"), QStringLiteral("yy")});
+    run(14, QStringLiteral("5"), QStringLiteral("yy"));
+    db->execute("ALTER TABLE Runs ADD COLUMN Latest DEFAULT 0");
+    run(15, QStringLiteral("5"), QStringLiteral("yy"));
+    run(16, QStringLiteral("5"), QStringLiteral(""));
+    run(17, QStringLiteral("5"), QStringLiteral(""));
+    Recordset rows = db->openRecordset(
+        "SELECT group_concat(Run || ':' || A || ',' || B || ':' || typeof(A) || ',' || typeof(B), ' ') FROM Runs "
+        "ORDER BY Run");
+    EXPECT_EQ(rows.field(0).toText(),
+        "1:5,7:integer,integer 2:5,8:integer,integer 3:x,8:text,integer 4:5,8:integer,integer "
+        "5:y,8:text,integer 6:5,8:integer,integer 7:5,8:integer,integer 8:0,8:integer,integer "
+        "9:5,y:text,text 10:5,y:text,text 11:5,y:integer,text 12:5,yy:text,text 13:x,yy:text,text "
+        "14:5,yy:text,text 15:5,yy:text,text 16:5,:text,text 17:5,:text,text");
+}
+
+// Texts their callers keep and bind one by one, more than the cache has room for, each run its own
+// statement whatever text was dropped or made anew at the same place before it.
+TEST_F(StatementReuse, AKeptTextBoundOneByOneRunsItsOwnStatement)
+{
+    db->execute("CREATE TABLE Runs (Run INTEGER, Text)");
+    const auto insertOf = [](int k) { return QStringLiteral("INSERT INTO Runs (Run, Text) VALUES (?, '%1')").arg(k); };
+    std::vector<QString> kept;
+    for (int k = 0; k < 100; ++k)
+        kept.push_back(insertOf(k));
+    int run = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int k = 0; k < 100; k += 1 + round) {
+            BoundStatement bound = db->bound(kept[size_t(k)]);
+            bound << ++run;
+            bound.execute();
+            // A text made anew, perhaps where a dropped one was held, and used once.
+            const QString anew = insertOf(1000 + run);
+            BoundStatement once = db->bound(anew);
+            once << -run;
+            once.execute();
+        }
+    EXPECT_EQ(preparedCount(*db, kept[99].toUtf8().constData()), 1) << "the last one used is kept once";
+    int checked = 0;
+    run = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int k = 0; k < 100; k += 1 + round) {
+            ++run;
+            EXPECT_EQ(db->scalar("SELECT Text FROM Runs WHERE Run = ?", {run}).toText(), QString::number(k));
+            EXPECT_EQ(db->scalar("SELECT Text FROM Runs WHERE Run = ?", {-run}).toText(), QString::number(1000 + run));
+            ++checked;
+        }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Runs").toInt64(), 2 * checked);
 }
 
 TEST_F(StatementReuse, AStatementIsPreparedOnceAndFollowsTheTableItReads)

@@ -110,8 +110,8 @@ ProtocolResult<BatterMessage> decodeBatter(
             b.Position, b.PositionRating, b.ErrorRating, b.CatcherIRating, b.CatcherORating, useErrorRatings);
         b.DefText = defence.text;
         b.PositionCount = defence.count;
-        readChart(r, b.vsLCell, b.vsLColor);
-        readChart(r, b.vsRCell, b.vsRColor);
+        readChart(r, b.vsLCell.edit(), b.vsLColor);
+        readChart(r, b.vsRCell.edit(), b.vsRColor);
         b.BBRating = quint8(r.number(0, 255));
         b.SORating = quint8(r.number(0, 255));
         readReals(r, vsLeftChances(b));

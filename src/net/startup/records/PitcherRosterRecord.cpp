@@ -88,8 +88,8 @@ ProtocolResult<PitcherMessage> decodePitcher(
             = defenceSummary(p.Position, p.PositionRating, p.ErrorRating, qint16(0), qint16(0), useErrorRatings);
         p.DefText = defence.text;
         p.PositionCount = defence.count;
-        readChart(r, p.PitchCell, p.PitchColor);
-        readChart(r, p.BatCell, p.BatColor);
+        readChart(r, p.PitchCell.edit(), p.PitchColor);
+        readChart(r, p.BatCell.edit(), p.BatColor);
         p.BBRating = quint8(r.number(0, 255));
         p.SORating = quint8(r.number(0, 255));
         p.tiredRating = quint8(r.number(0, 255));
