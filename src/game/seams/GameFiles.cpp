@@ -107,8 +107,14 @@ bool DiskGameFiles::copyUnlessThere(const QString& source, const QString& copy)
 {
     if (copies_.contains(copy))
         return true;
-    if (!GameFiles::copyUnlessThere(source, copy))
+    const QString missing = source + QLatin1Char('\n') + copy;
+    if (missingSources_.contains(missing))
         return false;
+    if (!GameFiles::copyUnlessThere(source, copy)) {
+        if (!QFileInfo(source).isFile())
+            missingSources_.insert(missing);
+        return false;
+    }
     copies_.insert(copy);
     return true;
 }

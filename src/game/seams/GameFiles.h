@@ -37,8 +37,9 @@ public:
     virtual bool copyUnlessThere(const QString& source, const QString& copy);
 };
 
-// Files on disk. The folders it made or found and the copies it made or found are remembered for
-// as long as it lives (a run of games), and not looked for again.
+// Files on disk. The folders it made or found, the copies it made or found and the copies whose
+// source was not there are remembered for as long as it lives (a run of games), and not looked for
+// again.
 class DiskGameFiles : public GameFiles {
 public:
     bool write(const QString& path, const QByteArray& bytes) override;
@@ -53,6 +54,7 @@ public:
 private:
     QSet<QString> folders_;
     QSet<QString> copies_;
+    QSet<QString> missingSources_; // "source\ncopy" of a copy whose source was not a file
 };
 
 // The saved game of a season's game: "SaveGame<GameID>.txt" in the season's folder, or

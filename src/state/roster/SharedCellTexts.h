@@ -14,7 +14,10 @@ class SharedCellTexts {
 public:
     using Texts = std::array<QString, ChartCells>;
 
-    SharedCellTexts() : texts_(empty()) {}
+    SharedCellTexts()
+        : texts_(empty())
+    {
+    }
 
     const Texts& texts() const { return *texts_; }
     operator const Texts&() const { return *texts_; }

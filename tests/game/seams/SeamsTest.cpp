@@ -80,7 +80,8 @@ TEST(Seams, AGameFileIsWrittenWholeOrLeftAsItWas)
 }
 
 // A result file is written whole through a hidden temporary and renamed, without a disk sync; a
-// results folder taken away during a run is made again; a logo copy already there is kept.
+// results folder taken away during a run is made again; a logo copy already there is kept; a logo
+// that is not there is not looked for again in the run.
 TEST(Seams, AResultFileIsWrittenWholeAndTheRunRemembersItsFolderAndCopies)
 {
     QTemporaryDir dir;
@@ -110,7 +111,13 @@ TEST(Seams, AResultFileIsWrittenWholeAndTheRunRemembersItsFolderAndCopies)
     ASSERT_TRUE(files.writeRemakeable(copy, "older"));
     EXPECT_TRUE(files.copyUnlessThere(logo, copy));
     EXPECT_EQ(files.read(copy), QByteArray("older"));
-    EXPECT_FALSE(files.copyUnlessThere(dir.path() + "/none.png", folder + "/none.png"));
+    const QString none = dir.path() + "/none.png";
+    EXPECT_FALSE(files.copyUnlessThere(none, folder + "/none.png"));
+    QFile late(none);
+    ASSERT_TRUE(late.open(QIODevice::WriteOnly));
+    late.close();
+    EXPECT_FALSE(files.copyUnlessThere(none, folder + "/none.png")) << "the run remembers it was not there";
+    EXPECT_TRUE(DiskGameFiles().copyUnlessThere(none, folder + "/none.png")) << "the next run copies it";
 }
 
 TEST(Seams, AGameSeedRepeatsItsGameAndNoOther)
