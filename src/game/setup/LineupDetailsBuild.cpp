@@ -69,9 +69,8 @@ constexpr std::size_t BandCount = std::size(AutoOutBands);
 std::optional<std::size_t> bandOf(int drTotal)
 {
     std::optional<std::size_t> band;
-    for (std::size_t n = 0; n < BandCount; ++n)
-        if (drTotal >= AutoOutBands[n].from)
-            band = n;
+    for (std::size_t n = 0; n < BandCount && drTotal >= AutoOutBands[n].from; ++n)
+        band = n;
     return band;
 }
 
@@ -144,6 +143,11 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
         details.PositionRating[slot] = rating;
         details.ErrorRating[slot] = letter;
     };
+    for (size_t n = 0; n < player.positions.size(); ++n)
+        if (sameText(player.positions[n], position)) {
+            setDefault(player.ratings[n], player.letters[n]);
+            return true;
+        }
     if (position == TextCode("RF") || position == TextCode("LF"))
         setDefault(rules.OFOutOfPos, rules.OFOutOfPosErrorRating);
     else if (position == TextCode("CF"))
@@ -154,28 +158,26 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
         setDefault(rules.COutOfPos, rules.COutOfPosErrorRating);
     else if (position == TextCode("1B"))
         setDefault(rules.FirstBaseOutOfPos, rules.FirstBaseOutOfPosErrorRating);
-    for (size_t n = 0; n < player.positions.size(); ++n)
-        if (player.positions[n] == position) {
-            setDefault(player.ratings[n], player.letters[n]);
-            break;
-        }
     return true;
 }
 
-void resetSlots(LineupDetails& details)
+void resetSlot(LineupDetails& details, int slot)
+{
+    details.PlayerType[slot] = QStringLiteral("B");
+    details.PlayerID[slot] = 0;
+    details.PlayerName[slot].clear();
+    details.ImageFile[slot].clear();
+    details.Position[slot].clear();
+    details.RunRating[slot] = 0;
+    details.BuntRating[slot] = QStringLiteral("0");
+    details.Bats[slot] = 0;
+    details.ActualABPerGame[slot] = 0;
+}
+
+// Empties the pitcher block; each slot is emptied or filled whole as the lineup is read.
+void resetPitcherBlock(LineupDetails& details)
 {
     details.CatcherIRating = details.CatcherORating = false;
-    for (int slot = 1; slot <= 9; ++slot) {
-        details.PlayerType[slot] = QStringLiteral("B");
-        details.PlayerID[slot] = 0;
-        details.PlayerName[slot].clear();
-        details.ImageFile[slot].clear();
-        details.Position[slot].clear();
-        details.RunRating[slot] = 0;
-        details.BuntRating[slot] = QStringLiteral("0");
-        details.Bats[slot] = 0;
-        details.ActualABPerGame[slot] = 0;
-    }
     details.PitcherID = 0;
     details.PitcherName.clear();
     details.PitcherImageFile.clear();
@@ -202,18 +204,35 @@ public:
 
     int build()
     {
-        resetSlots(details_);
+        resetPitcherBlock(details_);
         int total = 0;
         const bool hasLineup = team_.LineupIdx >= 1 && size_t(team_.LineupIdx) <= team_.Lineups.size();
-        if (!hasLineup)
+        if (!hasLineup) {
+            for (int slot = 1; slot <= 9; ++slot)
+                resetSlot(details_, slot);
             return total;
+        }
         const LineupRecord& lineup = team_.Lineups[size_t(team_.LineupIdx - 1)];
-        for (int slot = 1; slot <= 9; ++slot) {
-            const size_t k = size_t(slot - 1);
-            if (lineup.PlayerType[k] == TextCode("B"))
-                total += batterSlot(slot, lineup.playerID[k], lineup.Position[k]);
-            else if (lineup.PlayerType[k] == TextCode("P"))
-                total += pitcherSlot(slot, lineup.playerID[k], lineup.Position[k]);
+        int slot = 1;
+        try {
+            for (; slot <= 9; ++slot) {
+                const size_t k = size_t(slot - 1);
+                const BatterRecord* batter
+                    = lineup.PlayerType[k] == TextCode("B") ? findBatter(lineup.playerID[k]) : nullptr;
+                const PitcherRecord* pitcher
+                    = lineup.PlayerType[k] == TextCode("P") ? findPitcher(lineup.playerID[k]) : nullptr;
+                if (batter)
+                    total += batterSlot(slot, *batter, lineup.Position[k]);
+                else if (pitcher)
+                    total += pitcherSlot(slot, *pitcher, lineup.Position[k]);
+                else
+                    resetSlot(details_, slot);
+            }
+        } catch (...) {
+            // The slots after the one that failed are left empty.
+            while (++slot <= 9)
+                resetSlot(details_, slot);
+            throw;
         }
         if (program_.pregame.UseDH)
             if (const PitcherRecord* pitcher = findPitcher(lineup.playerIDP)) {
@@ -266,18 +285,19 @@ private:
         details_.PlayerName[slot] = name;
         if (!imagePath.isEmpty())
             details_.ImageFile[slot] = imagePath;
+        else
+            details_.ImageFile[slot].clear();
         details_.Position[slot] = position;
     }
 
-    int batterSlot(int slot, std::int32_t id, const QString& position)
+    int batterSlot(int slot, const BatterRecord& record, const QString& position)
     {
-        const BatterRecord* batter = findBatter(id);
-        if (!batter)
-            return 0;
-        fillSlot(slot, id, QStringLiteral("B"), batter->playerName, batter->ImagePath, position);
+        const BatterRecord* batter = &record;
+        fillSlot(slot, batter->playerID, QStringLiteral("B"), batter->playerName, batter->ImagePath, position);
         details_.RunRating[slot] = batter->runRating;
         details_.BuntRating[slot] = batter->BuntRating;
         details_.Bats[slot] = batter->bats;
+        details_.ActualABPerGame[slot] = 0;
         if (actualUsage_)
             details_.ActualABPerGame[slot] = actualABPerGame(*batter);
         if (position == TextCode("C ")) {
@@ -289,18 +309,22 @@ private:
         return ratePosition(details_, slot, positionsOf(*batter), rules_) ? details_.PositionRating[slot] : 0;
     }
 
-    int pitcherSlot(int slot, std::int32_t id, const QString& position)
+    int pitcherSlot(int slot, const PitcherRecord& record, const QString& position)
     {
-        const PitcherRecord* pitcher = findPitcher(id);
-        if (!pitcher)
-            return 0;
+        const PitcherRecord* pitcher = &record;
+        details_.ActualABPerGame[slot] = 0;
         const bool batsForHimself = position == TextCode("P ");
         int added = 0;
         if (batsForHimself) {
-            fillPitcherBlock(*pitcher);
+            try {
+                fillPitcherBlock(*pitcher);
+            } catch (...) {
+                resetSlot(details_, slot);
+                throw;
+            }
             added = details_.PitcherPositionRating;
         }
-        fillSlot(slot, id, QStringLiteral("P"), pitcher->playerName, pitcher->ImagePath, position);
+        fillSlot(slot, pitcher->playerID, QStringLiteral("P"), pitcher->playerName, pitcher->ImagePath, position);
         details_.RunRating[slot] = pitcher->runRating;
         details_.BuntRating[slot] = pitcher->BuntRating;
         details_.Bats[slot] = pitcher->bats;

@@ -34,30 +34,51 @@ std::optional<double> offBy(double real, double replayed)
     return replayed / real - 1;
 }
 
+// How many times the replay counted a figure: its luck is about one over the square root of that.
+double eventsOf(const LeagueTotals& replayed, PassFigure figure)
+{
+    switch (figure) {
+    case PassFigure::Average:
+        return replayed.H;
+    case PassFigure::SinglesPerAB:
+        return replayed.singles();
+    case PassFigure::StealSuccess:
+        // A success rate p of n attempts is off by about the square root of (1 - p) / (p n).
+        return replayed.CS > 0 ? replayed.SB * (replayed.SB + replayed.CS) / replayed.CS : 0;
+    default:
+        return passFigure(replayed, figure) * replayed.games;
+    }
+}
+
 // The pass's distance of an era and whether each of its figures is within its tolerance.
 struct EraStanding {
     double distance = 0;
     bool within = true;
 };
 
-// The errors by position count as one figure in the distance: the mean of theirs. An era that
-// fits its errors alone stands by its errors alone.
+// The distance weighs each figure's miss by the replay's own luck in it: the logarithm of replayed
+// ÷ real, squared, times the figure's count in the replay, less the 1 that luck alone gives, none
+// below 0 (the errors at each position as figures of their own). A state whose replay missed a
+// figure by more than its luck is farther than one that missed by a little more of its tolerance
+// where the count is small. An era that fits its errors alone stands by its errors alone.
 EraStanding standingOf(const EraPass& pass, bool errorsOnly)
 {
     EraStanding standing;
-    const auto count = [&](std::optional<double> off, double tolerance, double weight) {
+    const auto count = [&](double real, double replayed, double events, double tolerance) {
+        const std::optional<double> off = offBy(real, replayed);
         if (tolerance <= 0 || !off)
             return;
-        standing.distance += weight * (*off / tolerance) * (*off / tolerance);
+        const double logOff = std::log1p(*off);
+        standing.distance += std::max(0.0, events * logOff * logOff - 1);
         standing.within = standing.within && std::abs(*off) <= tolerance;
     };
     for (const FigureName& named : FigureNames)
         if (!errorsOnly || named.figure == PassFigure::ErrorsPerGame)
-            count(offBy(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure)),
-                passTolerance(named.figure), 1);
+            count(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure),
+                eventsOf(pass.replayed, named.figure), passTolerance(named.figure));
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
-        count(offBy(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k)), PositionErrorsTolerance,
-            1.0 / ErrorPositionCount);
+        count(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k), pass.replayed.errorsAt[k],
+            PositionErrorsTolerance);
     return standing;
 }
 

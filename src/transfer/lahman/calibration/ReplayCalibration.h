@@ -46,9 +46,9 @@ struct EraPass {
     QString EraName;
     LeagueTotals real;
     LeagueTotals replayed;
-    // How far the replay is from the real leagues: each figure's difference over its tolerance,
-    // squared and added up (the positions' errors as one figure, their mean). The smaller of two
-    // passes is the better for the era.
+    // How far the replay is from the real leagues: each figure's miss in units of the replay's own
+    // luck in it, squared, less the 1 of luck, added up (each position's errors a figure). The
+    // smaller of two passes is the better for the era.
     double distance = 0;
 };
 

@@ -53,8 +53,10 @@ EraCalibration era(const char* name, const char* lgID)
 }
 
 // A replay whose leagues come out as `results` makes them, pass by pass; each pass is recorded.
+// Its figures carry no luck unless `seasonsLuck` says so: then their counts are one season's.
 struct StandIn {
     std::vector<std::function<LeagueTotals(const LeagueTotals& real)>> results;
+    bool seasonsLuck = false;
     std::vector<std::vector<EraCalibration>> tried;
     std::vector<ChartsToPlace> placed;
     int kept = 0;
@@ -72,7 +74,7 @@ struct StandIn {
             result.played = true;
             const auto& make = results.at(std::min(tried.size(), results.size()) - 1);
             for (const LeagueTotals& l : real)
-                result.leagues.push_back(withoutLuck(make(l)));
+                result.leagues.push_back(seasonsLuck ? make(l) : withoutLuck(make(l)));
             return result;
         };
         r.placeCharts
@@ -262,6 +264,37 @@ TEST(ReplayCalibration, TheSeasonKeepsTheBetterOfTheLastTwoMeasuredStates)
             QStringList{secondBetter
                     ? QStringLiteral("AL era: kept replay 2, closer to its real leagues than replay 3")
                     : QStringLiteral("AL era: kept replay 3, closer to its real leagues than replay 2")});
+    }
+}
+
+TEST(ReplayCalibration, TheBetterStateWeighsEachMissByTheReplaysLuckInIt)
+{
+    // The second replay's first basemen's errors 25% short (of 70: 2.1 times their luck), the
+    // third's walks 3% (of 3,000: 1.6 times their luck) or 5% (2.7 times): the third state is the
+    // nearer at 3%, the second at 5%. Over their tolerances (10% and 2%) the walks' 3% weighed the
+    // more, and a position's errors a seventh.
+    const auto firstBasemenShort = [](const LeagueTotals& real) {
+        LeagueTotals r = real;
+        r.errorsAt[2] *= 0.75;
+        r.E -= 0.25 * real.errorsAt[2];
+        return r;
+    };
+    for (const double walks : {0.03, 0.05}) {
+        SCOPED_TRACE(walks);
+        std::vector<EraCalibration> eras{era("AL era", "AL")};
+        StandIn replays;
+        replays.seasonsLuck = true;
+        replays.results = {firstBasemenShort, firstBasemenShort, [walks](const LeagueTotals& real) {
+                               LeagueTotals r = real;
+                               r.BB -= walks * (real.BB - real.IBB);
+                               return r;
+                           }};
+        ReplayCalibrationRequest request = replays.request({league("AL")});
+        request.passes = 3;
+        const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, request);
+        ASSERT_EQ(outcome.passes.size(), 3u);
+        ASSERT_EQ(outcome.kept.size(), 1u);
+        EXPECT_EQ(outcome.kept[0].pass, walks < 0.04 ? 3 : 2);
     }
 }
 
