@@ -3,6 +3,7 @@
 #include "data/actual/ActualStats.h"
 #include "data/actual/ActualStatsReading.h"
 
+#include "data/roster/FieldingRows.h"
 #include "platform/db/Database.h"
 #include "state/roster/FieldReads.h"
 
@@ -26,17 +27,14 @@ QString fieldingKey(const Value& playerId, const Value& yearId, const Value& sti
         + QLatin1Char('|') + QString::number(stint.orIfNull(0).toInt64());
 }
 
-FieldingLines readFieldingLines(Database& season, const QString& teamId)
+FieldingLines readFieldingLines(const FieldingRows& read)
 {
     FieldingLines lines;
-    auto rs = season.openRecordset(
-        QStringLiteral("SELECT * FROM LahmanFielding WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {teamId});
-    const bool starts = rs.hasField("GSvsL") && rs.hasField("GSvsR");
-    for (; !rs.eof(); rs.moveNext()) {
-        FieldingLine line{fixedText(rs.field("POS").toText(), 2), countOf(rs.field("G")), {}};
-        if (starts)
-            line.starts = {countOf(rs.field("GSvsL")), countOf(rs.field("GSvsR"))};
-        lines[fieldingKey(rs.field("playerID"), rs.field("yearID"), rs.field("stint"))].push_back(line);
+    for (const FieldingRow& row : read.rows) {
+        FieldingLine line{fixedText(row.POS.toText(), 2), countOf(row.G), {}};
+        if (read.hasStarts)
+            line.starts = {countOf(row.GSvsL), countOf(row.GSvsR)};
+        lines[fieldingKey(row.playerID, row.yearID, row.stint)].push_back(line);
     }
     return lines;
 }
@@ -147,8 +145,8 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
 
 } // namespace
 
-void loadBattingLines(
-    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs)
+void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set,
+    KeptOtherClubs& otherClubs, const FieldingRows* fieldingRows)
 {
     auto rs = readsAllTeams(currentTeamId, allTeams)
         ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanBatting ORDER BY _rowid_"))
@@ -157,7 +155,8 @@ void loadBattingLines(
     if (rs.empty())
         return;
     // Positions come from the current team's fielding lines, also when every team is read.
-    const FieldingLines fielding = readFieldingLines(season, currentTeamId);
+    const FieldingLines fielding
+        = readFieldingLines(fieldingRows ? *fieldingRows : readFieldingRows(season, currentTeamId));
     set.ActualStats.reserve(size_t(rs.recordCount()));
     if (!otherClubs)
         otherClubs.emplace(season, QStringLiteral("LahmanBatting"));

@@ -109,10 +109,11 @@ ActualStatsSet LoadActualStats(Database& season, const QString& currentTeamId, b
     return ActualStatsReader().load(season, currentTeamId, allTeams);
 }
 
-ActualStatsSet ActualStatsReader::load(Database& season, const QString& currentTeamId, bool allTeams)
+ActualStatsSet ActualStatsReader::load(
+    Database& season, const QString& currentTeamId, bool allTeams, const FieldingRows* fieldingRows)
 {
     ActualStatsSet set;
-    actualstats::loadBattingLines(season, currentTeamId, allTeams, set, tables_->batting);
+    actualstats::loadBattingLines(season, currentTeamId, allTeams, set, tables_->batting, fieldingRows);
     actualstats::loadPitchingLines(season, currentTeamId, allTeams, set, tables_->pitching);
     if (!actualstats::readsAllTeams(currentTeamId, allTeams) && season.tableExists(QStringLiteral("ZOLTTeams")))
         set.ActualTeamGames = qint32(season

@@ -132,6 +132,7 @@ inline constexpr char FreeAgentTeamID[] = "999";
 ActualStatsSet LoadActualStats(Database& season, const QString& currentTeamId, bool allTeams = false);
 
 struct ActualStatsTables;
+struct FieldingRows;
 
 // LoadActualStats for one club after another of a season whose real-life lines do not change
 // meanwhile: what every load reads whole (which player-years stand with more than one club) is
@@ -143,7 +144,9 @@ public:
     ActualStatsReader(ActualStatsReader&&) noexcept;
     ActualStatsReader& operator=(ActualStatsReader&&) noexcept;
 
-    ActualStatsSet load(Database& season, const QString& currentTeamId, bool allTeams = false);
+    // `fieldingRows`, when given, are currentTeamId's LahmanFielding rows read already.
+    ActualStatsSet load(Database& season, const QString& currentTeamId, bool allTeams = false,
+        const FieldingRows* fieldingRows = nullptr);
 
 private:
     std::unique_ptr<ActualStatsTables> tables_;

@@ -11,6 +11,7 @@
 #include <optional>
 
 struct ActualStatsSet;
+struct FieldingRows;
 class Database;
 class Recordset;
 
@@ -44,8 +45,9 @@ private:
 // A table's other clubs, read the first time a load needs them and kept for the loads after.
 using KeptOtherClubs = std::optional<OtherClubs>;
 
-void loadBattingLines(
-    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs);
+// Positions from `fieldingRows` when given, the rows of currentTeamId read already.
+void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set,
+    KeptOtherClubs& otherClubs, const FieldingRows* fieldingRows = nullptr);
 void loadPitchingLines(
     Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs);
 

@@ -2,7 +2,6 @@
 #include "data/roster/ActualFielding.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 
 #include <QHash>
 
@@ -18,31 +17,32 @@ struct Stint {
 
 std::vector<ActualFieldingEntry> loadActualFielding(Database& db, const QString& teamId)
 {
-    std::vector<ActualFieldingEntry> entries;
     if (!db.tableExists(QStringLiteral("LahmanFielding")))
-        return entries;
-    auto rs = db.openRecordset(QStringLiteral("SELECT playerID, yearID, stint, POS, G FROM LahmanFielding "
-                                              "WHERE ZOLTTeamID = ? ORDER BY _rowid_"),
-        {teamId});
+        return {};
+    return actualFieldingOf(readFieldingRows(db, teamId));
+}
+
+std::vector<ActualFieldingEntry> actualFieldingOf(const FieldingRows& read)
+{
+    std::vector<ActualFieldingEntry> entries;
     QHash<QString, size_t> indexOf;
     std::vector<Stint> stints;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString player = rs[QStringLiteral("playerID")].toText();
+    for (const FieldingRow& row : read.rows) {
+        const QString player = row.playerID.toText();
         if (player.isEmpty())
             continue;
         auto found = indexOf.constFind(player);
         if (found == indexOf.constEnd()) {
             found = indexOf.insert(player, entries.size());
             entries.push_back(ActualFieldingEntry{player});
-            stints.push_back(Stint{rs[QStringLiteral("yearID")], rs[QStringLiteral("stint")]});
+            stints.push_back(Stint{row.yearID, row.stint});
         }
         Stint& stint = stints[*found];
-        if (stint.year != rs[QStringLiteral("yearID")] || stint.stint != rs[QStringLiteral("stint")]
-            || stint.filled == 8)
+        if (stint.year != row.yearID || stint.stint != row.stint || stint.filled == 8)
             continue;
         auto& entry = entries[*found];
-        entry.FieldingPos[size_t(stint.filled)] = fixedText(rs[QStringLiteral("POS")].toText(), 2);
-        entry.FieldingGames[size_t(stint.filled)] = rs[QStringLiteral("G")].orIfNull(0).toInteger();
+        entry.FieldingPos[size_t(stint.filled)] = fixedText(row.POS.toText(), 2);
+        entry.FieldingGames[size_t(stint.filled)] = row.G.orIfNull(0).toInteger();
         ++stint.filled;
     }
     return entries;

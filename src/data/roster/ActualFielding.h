@@ -1,6 +1,7 @@
 // The real-life fielding positions of a team's players, as the defence grid reads them.
 #pragma once
 
+#include "data/roster/FieldingRows.h"
 #include "state/roster/FieldReads.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
-class Database;
 
 struct ActualFieldingEntry {
     QString playerID; // the player's real-life key, compared with a batter's LahmanPlayerID
@@ -21,3 +20,5 @@ struct ActualFieldingEntry {
 // per player, from his first year and stint found, with at most eight positions ("C" is kept
 // as "C "). A season database without the table has none.
 std::vector<ActualFieldingEntry> loadActualFielding(Database& db, const QString& teamId);
+// The same from the club's rows read already.
+std::vector<ActualFieldingEntry> actualFieldingOf(const FieldingRows& read);

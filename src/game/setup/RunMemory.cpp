@@ -7,6 +7,7 @@
 #include "game/data/YearEffect.h"
 #include "game/setup/ActualUsageRule.h"
 #include "game/setup/CmTendencies.h"
+#include "platform/db/Database.h"
 #include "state/game/GameState.h"
 
 #include <algorithm>
@@ -131,14 +132,45 @@ void RunMemory::takeLineups(LineupList& lineups, Database& season, const QString
     lineups.take(read);
 }
 
+const FieldingRows* RunMemory::fieldingRows(Database& season, const QString& teamID)
+{
+    const std::optional<FieldingRows>& rows = keptOrRead(fieldingRows_, teamID, [&] {
+        return season.tableExists(QStringLiteral("LahmanFielding"))
+            ? std::optional<FieldingRows>(readFieldingRows(season, teamID))
+            : std::nullopt;
+    });
+    return rows ? &*rows : nullptr;
+}
+
+void RunMemory::dropFieldingRowsIfTaken(const QString& teamID)
+{
+    if (actualUsage_.count(teamID) != 0 && actualFielding_.count(teamID) != 0)
+        fieldingRows_.erase(teamID);
+}
+
 const ActualUsageLoad& RunMemory::actualUsage(Database& season, const QString& teamID)
 {
-    return keptOrRead(actualUsage_, teamID, [&] { return actualUsageOf(actualReader_.load(season, teamID)); });
+    if (const auto found = actualUsage_.find(teamID); found != actualUsage_.end())
+        return found->second;
+    // Without the table the load reads it itself, and raises what it raises.
+    const ActualUsageLoad& kept
+        = actualUsage_
+              .emplace(teamID, actualUsageOf(actualReader_.load(season, teamID, false, fieldingRows(season, teamID))))
+              .first->second;
+    dropFieldingRowsIfTaken(teamID);
+    return kept;
 }
 
 const std::vector<ActualFieldingEntry>& RunMemory::actualFielding(Database& season, const QString& teamID)
 {
-    return keptOrRead(actualFielding_, teamID, [&] { return loadActualFielding(season, teamID); });
+    if (const auto found = actualFielding_.find(teamID); found != actualFielding_.end())
+        return found->second;
+    const FieldingRows* rows = fieldingRows(season, teamID);
+    const std::vector<ActualFieldingEntry>& kept
+        = actualFielding_.emplace(teamID, rows ? actualFieldingOf(*rows) : std::vector<ActualFieldingEntry>())
+              .first->second;
+    dropFieldingRowsIfTaken(teamID);
+    return kept;
 }
 
 std::vector<BatterRecord> RunMemory::batters(Database& season, const QString& teamID, const RosterLoadRules& rules)

@@ -142,6 +142,11 @@ private:
     ActualStatsReader actualReader_;
     std::map<QString, ActualUsageLoad> actualUsage_;
     std::map<QString, std::vector<ActualFieldingEntry>> actualFielding_;
+    // A club's LahmanFielding rows (none without the table), read once for its real-life lines
+    // and its real-life fielding and dropped when both are kept.
+    std::map<QString, std::optional<FieldingRows>> fieldingRows_;
+    const FieldingRows* fieldingRows(Database& season, const QString& teamID);
+    void dropFieldingRowsIfTaken(const QString& teamID);
     std::map<QString, StartsByHand> startsByHand_;
     // A club's players, and whether their changing fields are still those of the season.
     template <class Record> struct KeptPlayers {
