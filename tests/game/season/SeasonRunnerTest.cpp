@@ -76,6 +76,36 @@ protected:
         return played;
     }
 
+    // What the end of a run tells when the disk fills at its second game's result file (the test's
+    // trigger refusing the season's writes as a full disk would).
+    QString toldWhenTheSecondGamesFileFills(SeasonRunner& runner)
+    {
+        if (!runner.playNext()) {
+            ADD_FAILURE() << "the first game was not played";
+            return {};
+        }
+        setFreeDiskSpaceForTests(100);
+        try {
+            runner.playNext();
+        } catch (const DbError& error) {
+            setFreeDiskSpaceForTests(std::nullopt);
+            return error.message();
+        }
+        setFreeDiskSpaceForTests(std::nullopt);
+        ADD_FAILURE() << "the run's end wrote everything";
+        return {};
+    }
+
+    SeasonRunOptions batchOfThreeWithBoxScores()
+    {
+        SeasonRunOptions run = options(0);
+        run.postingBatch = 3;
+        run.rereadLists = false;
+        run.finish.SaveBoxScore = true;
+        run.finish.Format = QStringLiteral("T");
+        return run;
+    }
+
     GameReadyTeam third;
 };
 
@@ -464,27 +494,12 @@ TEST_F(PlayToRun, RowsThatCannotBeWrittenAtTheRunsEndAreToldAfterTheFileAndWritt
     program->game.Roles = before;
     db().execute("CREATE TRIGGER full BEFORE UPDATE ON ZOLTBatters BEGIN SELECT RAISE(ABORT, 'the disk is full'); "
                  "END");
-    SeasonRunOptions run = options(0);
-    run.postingBatch = 3;
-    run.rereadLists = false;
-    run.finish.SaveBoxScore = true;
-    run.finish.Format = QStringLiteral("T");
-    SeasonRunner runner(*program, run);
-    ASSERT_TRUE(runner.playNext());
-    setFreeDiskSpaceForTests(100);
-    try {
-        runner.playNext();
-        setFreeDiskSpaceForTests(std::nullopt);
-        FAIL() << "the rows were written";
-    } catch (const DbError& error) {
-        setFreeDiskSpaceForTests(std::nullopt);
-        const QString told = error.message();
-        EXPECT_TRUE(told.contains(QStringLiteral("game %1 (VIS at HOM, 05/11/1985)").arg(games[1])))
-            << told.toStdString();
-        EXPECT_TRUE(told.contains("The games played are posted, but their players' season rows could not be "
-                                  "written now; they are written when the season is next opened. the disk is full"))
-            << told.toStdString();
-    }
+    SeasonRunner runner(*program, batchOfThreeWithBoxScores());
+    const QString told = toldWhenTheSecondGamesFileFills(runner);
+    EXPECT_TRUE(told.contains(QStringLiteral("game %1 (VIS at HOM, 05/11/1985)").arg(games[1]))) << told.toStdString();
+    EXPECT_TRUE(told.contains("The games played are posted, but their players' season rows could not be "
+                              "written now; they are written when the season is next opened. the disk is full"))
+        << told.toStdString();
     EXPECT_EQ(runner.endReason(), RunEnd::FilesNotWritten);
     EXPECT_EQ(program->game.Roles, before);
     EXPECT_FALSE(program->pregame.PlayToActive);
@@ -530,26 +545,12 @@ TEST_F(PlayToRun, AResultFileThatStopsABatchThatCannotBeCommittedDoesNotCallItsG
     readLists();
     db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal BEGIN SELECT RAISE(ABORT, 'the disk is "
                  "full'); END");
-    SeasonRunOptions run = options(0);
-    run.postingBatch = 3;
-    run.rereadLists = false;
-    run.finish.SaveBoxScore = true;
-    run.finish.Format = QStringLiteral("T");
-    SeasonRunner runner(*program, run);
-    ASSERT_TRUE(runner.playNext());
-    setFreeDiskSpaceForTests(100);
-    try {
-        runner.playNext();
-        setFreeDiskSpaceForTests(std::nullopt);
-        FAIL() << "the batch was committed";
-    } catch (const DbError& error) {
-        setFreeDiskSpaceForTests(std::nullopt);
-        const QString told = error.message();
-        EXPECT_TRUE(told.contains("could not be written, and the run stopped there")) << told.toStdString();
-        EXPECT_FALSE(told.contains("The game is posted")) << told.toStdString();
-        EXPECT_TRUE(told.contains("The last 2 games played were not posted; they are played again at the next run."))
-            << told.toStdString();
-    }
+    SeasonRunner runner(*program, batchOfThreeWithBoxScores());
+    const QString told = toldWhenTheSecondGamesFileFills(runner);
+    EXPECT_TRUE(told.contains("could not be written, and the run stopped there")) << told.toStdString();
+    EXPECT_FALSE(told.contains("The game is posted")) << told.toStdString();
+    EXPECT_TRUE(told.contains("The last 2 games played were not posted; they are played again at the next run."))
+        << told.toStdString();
     EXPECT_EQ(runner.endReason(), RunEnd::FilesNotWritten);
     EXPECT_TRUE(playedGames().empty());
     EXPECT_EQ(SeasonBookFaults(db(), 0).join('\n').toStdString(), "");
