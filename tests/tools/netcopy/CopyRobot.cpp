@@ -50,6 +50,19 @@ CopyRobot::CopyRobot(Program& program, frmMain& menu, CopyPlan plan)
 {
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    qApp->installEventFilter(this);
+}
+
+// A saved game as the start-up brought it, before anyone plays on: taken as its lineup window
+// shows, since the other copy may resume first and carry this one on before the next tick.
+bool CopyRobot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        if (auto* lineups = qobject_cast<frmGameLineups*>(watched); lineups && lineups->resumeFace()) {
+            writeGameRecord(program_, prefix() + QStringLiteral("-resumed"));
+            journal_.write(QStringLiteral("resumed"));
+        }
+    return QObject::eventFilter(watched, event);
 }
 
 void CopyRobot::tapSession(NetSession& session)
@@ -179,11 +192,6 @@ void CopyRobot::noteWindows()
             continue;
         windowsSeen_.insert(window, CopyJournal::monotonicMicros() / 1000);
         journal_.write(QStringLiteral("window"), window->objectName() + QLatin1Char(' ') + window->windowTitle());
-        // A saved game as the start-up brought it, before anyone plays on.
-        if (auto* lineups = qobject_cast<frmGameLineups*>(window); lineups && lineups->resumeFace()) {
-            writeGameRecord(program_, prefix() + QStringLiteral("-resumed"));
-            journal_.write(QStringLiteral("resumed"));
-        }
     }
 }
 

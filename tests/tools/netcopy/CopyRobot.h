@@ -51,6 +51,9 @@ public:
     void start();
     void tapSession(NetSession& session);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void tick();
     bool answerBoxes();
