@@ -84,7 +84,7 @@ bool readSplit(const Recordset& rs, const QString& side, double seasons, ActualS
     return true;
 }
 
-ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fielding, ActualStatsSet& set)
+ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& positions, ActualStatsSet& set)
 {
     auto count = [&](const char* name) { return countOf(rs.field(QLatin1String(name))); };
     ActualStatsRecord record;
@@ -128,9 +128,9 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
     record.OPS = record.SLG + record.OBP;
     record.RunsCreated = record.SLG * record.OBP * record.AB;
 
-    const auto lines = fielding.constFind(fieldingKey(
+    const auto lines = positions.constFind(fieldingKey(
         rs.field(QStringLiteral("playerID")), rs.field(QStringLiteral("yearID")), rs.field(QStringLiteral("stint"))));
-    if (lines != fielding.constEnd())
+    if (lines != positions.constEnd())
         for (size_t k = 0; k < lines->size() && k < record.POS.size(); ++k) {
             record.POS[k] = (*lines)[k].position;
             record.POSG[k] = (*lines)[k].games;
@@ -146,23 +146,20 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
 } // namespace
 
 void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set,
-    KeptOtherClubs& otherClubs, const FieldingRows* fieldingRows)
+    TableLines& batting, TableLines& fielding, const FieldingRows* fieldingRows)
 {
-    auto rs = readsAllTeams(currentTeamId, allTeams)
-        ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanBatting ORDER BY _rowid_"))
-        : season.openRecordset(
-            QStringLiteral("SELECT * FROM LahmanBatting WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {currentTeamId});
+    auto rs
+        = readsAllTeams(currentTeamId, allTeams) ? batting.everyLine(season) : batting.clubLines(season, currentTeamId);
     if (rs.empty())
         return;
     // Positions come from the current team's fielding lines, also when every team is read.
-    const FieldingLines fielding
-        = readFieldingLines(fieldingRows ? *fieldingRows : readFieldingRows(season, currentTeamId));
+    const FieldingLines positions
+        = readFieldingLines(fieldingRows ? *fieldingRows : readFieldingRows(fielding.clubLines(season, currentTeamId)));
     set.ActualStats.reserve(size_t(rs.recordCount()));
-    if (!otherClubs)
-        otherClubs.emplace(season, QStringLiteral("LahmanBatting"));
+    const OtherClubs& otherClubs = batting.otherClubs(season);
     for (; !rs.eof(); rs.moveNext()) {
-        set.ActualStats.push_back(readBattingLine(rs, fielding, set));
-        set.ActualStats.back().OtherClub = otherClubs->of(rs);
+        set.ActualStats.push_back(readBattingLine(rs, positions, set));
+        set.ActualStats.back().OtherClub = otherClubs.of(rs);
     }
 }
 
