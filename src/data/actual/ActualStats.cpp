@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -57,7 +58,13 @@ std::optional<QString> playerYearKey(const Value& playerId, const Value& yearId)
 {
     if (playerId.isNull() || yearId.isNull())
         return std::nullopt;
-    const QString year = yearId.isNumber() ? QString::number(yearId.toDouble(), 'g', 17) : yearId.toText();
+    // A whole number well inside a double's exact range is written as the double would be, without
+    // the cost of writing a double.
+    constexpr qint64 ExactWhole = 1'000'000'000'000'000;
+    const bool whole = yearId.isWholeNumber() && std::abs(yearId.toInt64()) < ExactWhole;
+    const QString year = whole ? QString::number(yearId.toInt64())
+        : yearId.isNumber()    ? QString::number(yearId.toDouble(), 'g', 17)
+                               : yearId.toText();
     return noCaseKey(playerId.toText()) + QChar(0) + year;
 }
 
