@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace actualstats {
 namespace {
 
@@ -50,32 +52,45 @@ int totalBases(int hits, int doubles, int triples, int homeRuns)
     return singles + 2 * doubles + 3 * triples + 4 * homeRuns;
 }
 
-// One side's split of the line ("vsLeft" or "vsRight"). Returns false, leaving the split as
-// created, when the side has no at bats.
-bool readSplit(const Recordset& rs, const QString& side, double seasons, ActualSplitLine& split, qint32& teamAB)
+// A side's split fields, "vsLeftAB" and on, named once.
+enum SplitField { AB, H, Doubles, Triples, HR, BB, HBP, RBI, SO, SH, SF, GIDP, SplitFieldCount };
+using SplitFields = std::array<QString, SplitFieldCount>;
+
+SplitFields splitFields(const char* side)
 {
-    auto count = [&](const char* name) { return countOf(rs.field(side + QLatin1String(name))); };
-    const qint16 atBats = count("AB");
+    const char* names[] = {"AB", "H", "2B", "3B", "HR", "BB", "HBP", "RBI", "SO", "SH", "SF", "GIDP"};
+    SplitFields fields;
+    for (int k = 0; k < SplitFieldCount; ++k)
+        fields[size_t(k)] = QLatin1String(side) + QLatin1String(names[k]);
+    return fields;
+}
+
+// One side's split of the line. Returns false, leaving the split as created, when the side has
+// no at bats.
+bool readSplit(const Recordset& rs, const SplitFields& side, double seasons, ActualSplitLine& split, qint32& teamAB)
+{
+    auto count = [&](SplitField field) { return countOf(rs.field(side[size_t(field)])); };
+    const qint16 atBats = count(AB);
     if (atBats <= 0)
         return false;
     teamAB += atBats;
-    split.H = count("H");
-    split.Doubles = count("2B");
-    split.Triples = count("3B");
-    split.HR = count("HR");
-    split.BB = count("BB");
-    split.HBP = count("HBP");
+    split.H = count(H);
+    split.Doubles = count(Doubles);
+    split.Triples = count(Triples);
+    split.HR = count(HR);
+    split.BB = count(BB);
+    split.HBP = count(HBP);
     split.AB = atBats;
     split.AVG = double(split.H) / atBats;
     split.HRRate = double(split.HR) / atBats;
     split.PA = shortCount(qint64(atBats) + split.BB + split.HBP);
     split.OBP = ratio(split.H + split.BB + split.HBP, split.PA);
     split.SLG = ratio(totalBases(split.H, split.Doubles, split.Triples, split.HR), atBats);
-    split.RBI = count("RBI");
-    split.SO = count("SO");
-    split.SH = count("SH");
-    split.SF = count("SF");
-    split.GIDP = count("GIDP");
+    split.RBI = count(RBI);
+    split.SO = count(SO);
+    split.SH = count(SH);
+    split.SF = count(SF);
+    split.GIDP = count(GIDP);
     split.OPS = split.SLG + split.OBP;
     for (qint16* value : {&split.AB, &split.H, &split.Doubles, &split.Triples, &split.HR, &split.RBI, &split.BB,
              &split.SO, &split.HBP, &split.SH, &split.SF, &split.GIDP})
@@ -84,7 +99,7 @@ bool readSplit(const Recordset& rs, const QString& side, double seasons, ActualS
     return true;
 }
 
-ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fielding, ActualStatsSet& set)
+ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& positions, ActualStatsSet& set)
 {
     auto count = [&](const char* name) { return countOf(rs.field(QLatin1String(name))); };
     ActualStatsRecord record;
@@ -110,8 +125,10 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
     record.AVG = record.AB > 0 ? double(hits) / record.AB : 0;
 
     const double seasons = seasonsOf(rs.field(QStringLiteral("HitRunRating")));
-    readSplit(rs, QStringLiteral("vsLeft"), seasons, record.vsLeft, set.ActualTeamAB);
-    readSplit(rs, QStringLiteral("vsRight"), seasons, record.vsRight, set.ActualTeamAB);
+    static const SplitFields left = splitFields("vsLeft");
+    static const SplitFields right = splitFields("vsRight");
+    readSplit(rs, left, seasons, record.vsLeft, set.ActualTeamAB);
+    readSplit(rs, right, seasons, record.vsRight, set.ActualTeamAB);
 
     record.G = count("G");
     record.R = count("R");
@@ -128,9 +145,9 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
     record.OPS = record.SLG + record.OBP;
     record.RunsCreated = record.SLG * record.OBP * record.AB;
 
-    const auto lines = fielding.constFind(fieldingKey(
+    const auto lines = positions.constFind(fieldingKey(
         rs.field(QStringLiteral("playerID")), rs.field(QStringLiteral("yearID")), rs.field(QStringLiteral("stint"))));
-    if (lines != fielding.constEnd())
+    if (lines != positions.constEnd())
         for (size_t k = 0; k < lines->size() && k < record.POS.size(); ++k) {
             record.POS[k] = (*lines)[k].position;
             record.POSG[k] = (*lines)[k].games;
@@ -146,23 +163,20 @@ ActualStatsRecord readBattingLine(const Recordset& rs, const FieldingLines& fiel
 } // namespace
 
 void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set,
-    KeptOtherClubs& otherClubs, const FieldingRows* fieldingRows)
+    TableLines& batting, TableLines& fielding, const FieldingRows* fieldingRows)
 {
-    auto rs = readsAllTeams(currentTeamId, allTeams)
-        ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanBatting ORDER BY _rowid_"))
-        : season.openRecordset(
-            QStringLiteral("SELECT * FROM LahmanBatting WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {currentTeamId});
+    auto rs
+        = readsAllTeams(currentTeamId, allTeams) ? batting.everyLine(season) : batting.clubLines(season, currentTeamId);
     if (rs.empty())
         return;
     // Positions come from the current team's fielding lines, also when every team is read.
-    const FieldingLines fielding
-        = readFieldingLines(fieldingRows ? *fieldingRows : readFieldingRows(season, currentTeamId));
+    const FieldingLines positions
+        = readFieldingLines(fieldingRows ? *fieldingRows : readFieldingRows(fielding.clubLines(season, currentTeamId)));
     set.ActualStats.reserve(size_t(rs.recordCount()));
-    if (!otherClubs)
-        otherClubs.emplace(season, QStringLiteral("LahmanBatting"));
+    const OtherClubs& otherClubs = batting.otherClubs(season);
     for (; !rs.eof(); rs.moveNext()) {
-        set.ActualStats.push_back(readBattingLine(rs, fielding, set));
-        set.ActualStats.back().OtherClub = otherClubs->of(rs);
+        set.ActualStats.push_back(readBattingLine(rs, positions, set));
+        set.ActualStats.back().OtherClub = otherClubs.of(rs);
     }
 }
 

@@ -58,18 +58,15 @@ ActualPitchingRecord readPitchingLine(const Recordset& rs, ActualStatsSet& set)
 } // namespace
 
 void loadPitchingLines(
-    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs)
+    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, TableLines& pitching)
 {
-    auto rs = readsAllTeams(currentTeamId, allTeams)
-        ? season.openRecordset(QStringLiteral("SELECT * FROM LahmanPitching ORDER BY _rowid_"))
-        : season.openRecordset(
-            QStringLiteral("SELECT * FROM LahmanPitching WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {currentTeamId});
+    auto rs = readsAllTeams(currentTeamId, allTeams) ? pitching.everyLine(season)
+                                                     : pitching.clubLines(season, currentTeamId);
     set.ActualPitchingStats.reserve(size_t(rs.recordCount()));
-    if (!otherClubs)
-        otherClubs.emplace(season, QStringLiteral("LahmanPitching"));
+    const OtherClubs& otherClubs = pitching.otherClubs(season);
     for (; !rs.eof(); rs.moveNext()) {
         set.ActualPitchingStats.push_back(readPitchingLine(rs, set));
-        set.ActualPitchingStats.back().OtherClub = otherClubs->of(rs);
+        set.ActualPitchingStats.back().OtherClub = otherClubs.of(rs);
     }
 }
 

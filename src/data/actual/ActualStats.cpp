@@ -2,6 +2,7 @@
 #include "data/actual/ActualStats.h"
 
 #include "data/actual/ActualStatsReading.h"
+#include "data/roster/FieldingRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/NoCaseKey.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -56,7 +58,13 @@ std::optional<QString> playerYearKey(const Value& playerId, const Value& yearId)
 {
     if (playerId.isNull() || yearId.isNull())
         return std::nullopt;
-    const QString year = yearId.isNumber() ? QString::number(yearId.toDouble(), 'g', 17) : yearId.toText();
+    // A whole number well inside a double's exact range is written as the double would be, without
+    // the cost of writing a double.
+    constexpr qint64 ExactWhole = 1'000'000'000'000'000;
+    const bool whole = yearId.isWholeNumber() && std::abs(yearId.toInt64()) < ExactWhole;
+    const QString year = whole ? QString::number(yearId.toInt64())
+        : yearId.isNumber()    ? QString::number(yearId.toDouble(), 'g', 17)
+                               : yearId.toText();
     return noCaseKey(playerId.toText()) + QChar(0) + year;
 }
 
@@ -64,14 +72,25 @@ std::optional<QString> playerYearKey(const Value& playerId, const Value& yearId)
 
 OtherClubs::OtherClubs(Database& season, const QString& table)
 {
-    season.forEachRow(
-        QStringLiteral("SELECT playerID, yearID, ZOLTTeamID FROM %1").arg(table), {}, [&](const QueryRow& row) {
-            const Value club = row.field(2);
-            if (club.isNull())
-                return;
-            if (const auto key = playerYearKey(row.field(0), row.field(1)))
-                clubs_[*key] << noCaseKey(club.toText());
-        });
+    season.forEachRow(QStringLiteral("SELECT playerID, yearID, ZOLTTeamID FROM %1").arg(table), {},
+        [&](const QueryRow& row) { add(row.field(0), row.field(1), row.field(2)); });
+}
+
+OtherClubs::OtherClubs(Recordset& rows)
+{
+    const int playerId = rows.fieldIndex("playerID");
+    const int yearId = rows.fieldIndex("yearID");
+    const int club = rows.fieldIndex("ZOLTTeamID");
+    for (rows.moveTo(0); !rows.eof(); rows.moveNext())
+        add(rows.field(playerId), rows.field(yearId), rows.field(club));
+}
+
+void OtherClubs::add(const Value& playerId, const Value& yearId, const Value& club)
+{
+    if (club.isNull())
+        return;
+    if (const auto key = playerYearKey(playerId, yearId))
+        clubs_[*key] << noCaseKey(club.toText());
 }
 
 bool OtherClubs::of(const Recordset& line) const
@@ -88,15 +107,61 @@ bool OtherClubs::of(const Recordset& line) const
     });
 }
 
+RowsByNoCaseText& TableLines::rows(Database& season)
+{
+    if (!rows_)
+        rows_.emplace(season, table_, QStringLiteral("ZOLTTeamID"));
+    return *rows_;
+}
+
+Recordset TableLines::clubLines(Database& season, const QString& teamId)
+{
+    if (keepsRows_)
+        return rows(season).rowsOf(season, teamId);
+    return season.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE ZOLTTeamID = ? ORDER BY _rowid_").arg(table_), {teamId});
+}
+
+Recordset TableLines::everyLine(Database& season)
+{
+    return season.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY _rowid_").arg(table_));
+}
+
+const OtherClubs& TableLines::otherClubs(Database& season)
+{
+    if (!otherClubs_) {
+        // The kept rows serve when they hold the three fields; else the query raises as it did.
+        Recordset* kept = rows_ ? &rows_->all() : nullptr;
+        if (kept && kept->hasField("playerID") && kept->hasField("yearID") && kept->hasField("ZOLTTeamID"))
+            otherClubs_.emplace(*kept);
+        else
+            otherClubs_.emplace(season, table_);
+    }
+    return *otherClubs_;
+}
+
 } // namespace actualstats
 
 struct ActualStatsTables {
-    actualstats::KeptOtherClubs batting;
-    actualstats::KeptOtherClubs pitching;
+    explicit ActualStatsTables(bool keepsRows)
+        : batting("LahmanBatting", keepsRows)
+        , pitching("LahmanPitching", keepsRows)
+        , fielding("LahmanFielding", keepsRows)
+    {
+    }
+
+    actualstats::TableLines batting;
+    actualstats::TableLines pitching;
+    actualstats::TableLines fielding;
 };
 
 ActualStatsReader::ActualStatsReader()
-    : tables_(std::make_unique<ActualStatsTables>())
+    : ActualStatsReader(true)
+{
+}
+
+ActualStatsReader::ActualStatsReader(bool keepsRows)
+    : tables_(std::make_unique<ActualStatsTables>(keepsRows))
 {
 }
 
@@ -106,14 +171,15 @@ ActualStatsReader& ActualStatsReader::operator=(ActualStatsReader&&) noexcept = 
 
 ActualStatsSet LoadActualStats(Database& season, const QString& currentTeamId, bool allTeams)
 {
-    return ActualStatsReader().load(season, currentTeamId, allTeams);
+    return ActualStatsReader(false).load(season, currentTeamId, allTeams);
 }
 
 ActualStatsSet ActualStatsReader::load(
     Database& season, const QString& currentTeamId, bool allTeams, const FieldingRows* fieldingRows)
 {
     ActualStatsSet set;
-    actualstats::loadBattingLines(season, currentTeamId, allTeams, set, tables_->batting, fieldingRows);
+    actualstats::loadBattingLines(
+        season, currentTeamId, allTeams, set, tables_->batting, tables_->fielding, fieldingRows);
     actualstats::loadPitchingLines(season, currentTeamId, allTeams, set, tables_->pitching);
     if (!actualstats::readsAllTeams(currentTeamId, allTeams) && season.tableExists(QStringLiteral("ZOLTTeams")))
         set.ActualTeamGames = qint32(season
@@ -123,6 +189,11 @@ ActualStatsSet ActualStatsReader::load(
                                          .orIfNull(0)
                                          .toInt64());
     return set;
+}
+
+FieldingRows ActualStatsReader::fieldingRows(Database& season, const QString& teamId)
+{
+    return readFieldingRows(tables_->fielding.clubLines(season, teamId));
 }
 
 const ActualStatsRecord* ActualStatsSet::findBatting(const QString& lahmanPlayerId) const

@@ -135,8 +135,8 @@ struct ActualStatsTables;
 struct FieldingRows;
 
 // LoadActualStats for one club after another of a season whose real-life lines do not change
-// meanwhile: what every load reads whole (which player-years stand with more than one club) is
-// read once, on the first load that needs it.
+// meanwhile: each real-life table is read whole once, on the first load that needs it, and each
+// club takes its lines from there, as do the clubs' LahmanFielding rows (fieldingRows).
 class ActualStatsReader {
 public:
     ActualStatsReader();
@@ -147,7 +147,13 @@ public:
     // `fieldingRows`, when given, are currentTeamId's LahmanFielding rows read already.
     ActualStatsSet load(Database& season, const QString& currentTeamId, bool allTeams = false,
         const FieldingRows* fieldingRows = nullptr);
+    // readFieldingRows(season, teamId) from the kept table. Raises DbError.
+    FieldingRows fieldingRows(Database& season, const QString& teamId);
 
 private:
+    friend ActualStatsSet LoadActualStats(Database&, const QString&, bool);
+    // Without keepsRows each load asks the tables for its club's lines.
+    explicit ActualStatsReader(bool keepsRows);
+
     std::unique_ptr<ActualStatsTables> tables_;
 };

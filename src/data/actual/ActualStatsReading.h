@@ -1,6 +1,8 @@
 // What the batting and pitching halves of the actual-statistics load share.
 #pragma once
 
+#include "platform/db/Recordset.h"
+#include "platform/db/RowsByNoCaseText.h"
 #include "platform/db/Value.h"
 
 #include <QHash>
@@ -13,7 +15,6 @@
 struct ActualStatsSet;
 struct FieldingRows;
 class Database;
-class Recordset;
 
 namespace actualstats {
 
@@ -35,20 +36,47 @@ bool readsAllTeams(const QString& currentTeamId, bool allTeams);
 class OtherClubs {
 public:
     OtherClubs(Database& season, const QString& table);
+    // From the table's rows read whole.
+    explicit OtherClubs(Recordset& rows);
     bool of(const Recordset& line) const;
 
 private:
+    void add(const Value& playerId, const Value& yearId, const Value& club);
+
     // The clubs of each player-year, by key.
     QHash<QString, QStringList> clubs_;
 };
 
-// A table's other clubs, read the first time a load needs them and kept for the loads after.
-using KeptOtherClubs = std::optional<OtherClubs>;
+// One of the real-life tables as the loads of a reader read it: its other clubs read the first
+// time a load needs them, and when its rows are kept, the table read whole once instead of once a
+// club.
+class TableLines {
+public:
+    TableLines(const char* table, bool keepsRows)
+        : table_(QLatin1String(table))
+        , keepsRows_(keepsRows)
+    {
+    }
 
-// Positions from `fieldingRows` when given, the rows of currentTeamId read already.
+    // The lines of a club (its ZOLTTeamID), and every line, in stored order. Raise DbError.
+    Recordset clubLines(Database& season, const QString& teamId);
+    Recordset everyLine(Database& season);
+    const OtherClubs& otherClubs(Database& season);
+
+private:
+    RowsByNoCaseText& rows(Database& season);
+
+    QString table_;
+    bool keepsRows_;
+    std::optional<RowsByNoCaseText> rows_;
+    std::optional<OtherClubs> otherClubs_;
+};
+
+// Positions from `fieldingRows` when given, the rows of currentTeamId read already, else from
+// `fielding`'s.
 void loadBattingLines(Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set,
-    KeptOtherClubs& otherClubs, const FieldingRows* fieldingRows = nullptr);
+    TableLines& batting, TableLines& fielding, const FieldingRows* fieldingRows);
 void loadPitchingLines(
-    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, KeptOtherClubs& otherClubs);
+    Database& season, const QString& currentTeamId, bool allTeams, ActualStatsSet& set, TableLines& lines);
 
 } // namespace actualstats

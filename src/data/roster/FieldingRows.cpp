@@ -2,12 +2,17 @@
 #include "data/roster/FieldingRows.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
 FieldingRows readFieldingRows(Database& season, const QString& teamId)
 {
+    return readFieldingRows(season.openRecordset(
+        QStringLiteral("SELECT * FROM LahmanFielding WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {teamId}));
+}
+
+FieldingRows readFieldingRows(Recordset rs)
+{
     FieldingRows read;
-    auto rs = season.openRecordset(
-        QStringLiteral("SELECT * FROM LahmanFielding WHERE ZOLTTeamID = ? ORDER BY _rowid_"), {teamId});
     read.hasStarts = rs.hasField("GSvsL") && rs.hasField("GSvsR");
     read.rows.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Database;
+class Recordset;
 
 struct FieldingRow {
     Value playerID;
@@ -26,3 +27,5 @@ struct FieldingRows {
 
 // The LahmanFielding rows of `teamId` in stored order. Raises DbError when the table is missing.
 FieldingRows readFieldingRows(Database& season, const QString& teamId);
+// The rows of a recordset of LahmanFielding rows, from its first. Raises DbError.
+FieldingRows readFieldingRows(Recordset rows);

@@ -42,6 +42,25 @@ QString resultsLink(const SeasonFolder& folder, const Value& file)
     return QUrl::fromLocalFile(path).toString();
 }
 
+// The fields readEntry reads of a game of the regular schedule.
+constexpr const char* RegularEntryFields[] = {"GameID", "GameDate", "VisitorTeamIndex", "VisitorScore",
+    "VisitorLineupNbr", "HomeTeamIndex", "HomeScore", "HomeLineupNbr", "Played", "ResultsFile1"};
+
+// The regular schedule in date order: only the fields a listed game reads, the table being wide,
+// when it holds them all; else every field, so that the one missing is refused where it is read.
+QString regularScheduleQuery(Database& season)
+{
+    const Recordset probe = season.openRecordset(QStringLiteral("SELECT * FROM Schedule LIMIT 0"));
+    QStringList fields;
+    for (const char* field : RegularEntryFields) {
+        if (!probe.hasField(field))
+            return QStringLiteral("SELECT * FROM Schedule ORDER BY %1, GameID").arg(DateOrder);
+        fields << QLatin1String(field);
+    }
+    return QStringLiteral("SELECT %1 FROM Schedule ORDER BY %2, GameID")
+        .arg(fields.join(QStringLiteral(", ")), DateOrder);
+}
+
 ScheduleListEntry readEntry(const Recordset& rs, bool tourneyMode, const SeasonFolder& folder, GameFiles& files)
 {
     ScheduleListEntry entry;
@@ -142,7 +161,7 @@ ScheduleStart GetSchedData(
         ? QStringLiteral("SELECT * FROM TourneySchedule WHERE VisitorTeamIndex > 0 AND HomeTeamIndex > 0 "
                          "ORDER BY %1, _rowid_")
               .arg(DateOrder)
-        : QStringLiteral("SELECT * FROM Schedule ORDER BY %1, GameID").arg(DateOrder);
+        : regularScheduleQuery(season);
     Recordset rs = season.openRecordset(sql);
 
     std::vector<ScheduleListEntry> schedule;

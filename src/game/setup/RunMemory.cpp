@@ -136,7 +136,7 @@ const FieldingRows* RunMemory::fieldingRows(Database& season, const QString& tea
 {
     const std::optional<FieldingRows>& rows = keptOrRead(fieldingRows_, teamID, [&] {
         return season.tableExists(QStringLiteral("LahmanFielding"))
-            ? std::optional<FieldingRows>(readFieldingRows(season, teamID))
+            ? std::optional<FieldingRows>(actualReader_.fieldingRows(season, teamID))
             : std::nullopt;
     });
     return rows ? &*rows : nullptr;

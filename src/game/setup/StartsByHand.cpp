@@ -57,6 +57,8 @@ StartsByHand ReadStartsByHand(Database& season, const QString& teamID, std::int3
         if (games.field(2).toBool())
             withDH.insert(std::int32_t(games.field(0).toInt64()),
                 rules.LeagueDH != 0 || (rules.HometeamDH != 0 && games.field(1).toBool()));
+    if (withDH.isEmpty())
+        return starts; // no game played: nothing below would count
 
     QHash<std::int32_t, std::int32_t> throwsOf;
     auto pitchers = season.openRecordset(QStringLiteral("SELECT playerID, Throws FROM ZOLTPitchers"));

@@ -29,6 +29,6 @@ struct StartsByHand {
 // The club's season games (not a tournament's) as its game logs hold them: each game's first
 // lines of the club's batters are its starting batters, nine under the designated hitter (the
 // home team's and the league rules' of the game) and eight without, the pitcher batting; the hand
-// is that of the other club's starting pitcher. With the club's games in the schedule. Raises
-// DbError.
+// is that of the other club's starting pitcher. With the club's games in the schedule; the logs
+// are read only when the club has played. Raises DbError.
 StartsByHand ReadStartsByHand(Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules);

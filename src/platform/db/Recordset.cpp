@@ -40,6 +40,21 @@ Recordset::Recordset(Database& db, Statement& statement, const QString& baseTabl
     }
 }
 
+Recordset::Recordset(Database* db, std::shared_ptr<const QueryColumns> columns)
+    : db_(db)
+    , columns_(std::move(columns))
+{
+}
+
+Recordset Recordset::rowsAt(const std::vector<int>& positions) const
+{
+    Recordset part(db_, columns_);
+    part.rows_.reserve(positions.size());
+    for (const int position : positions)
+        part.rows_.push_back(rows_.at(size_t(position)));
+    return part;
+}
+
 void Recordset::moveFirst()
 {
     if (rows_.empty())

@@ -80,11 +80,16 @@ public:
     bool updatable() const { return !baseTable_.isEmpty(); }
     int lastModified() const { return lastModified_; }
 
+    // A read-only set of the rows at `positions` (each within this set), in that order, with this
+    // set's fields; its first row is current.
+    Recordset rowsAt(const std::vector<int>& positions) const;
+
 private:
     friend class Database;
     // Reads every row of the statement. With a base table, the statement's first column is
     // the rowid of that table's row, and the rows can be edited.
     Recordset(Database& db, Statement& statement, const QString& baseTable);
+    Recordset(Database* db, std::shared_ptr<const QueryColumns> columns);
 
     enum class Mode { None, Edit, AddNew };
 

@@ -2,7 +2,11 @@
 #include "ManagerFixture.h"
 
 #include "data/actual/ActualStats.h"
+#include "data/roster/FieldingRows.h"
+#include "platform/db/DbError.h"
 
+#include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -227,6 +231,75 @@ TEST_F(ActualStats, AReaderLoadsEachClubAsALoadOfItsOwn)
     }
     EXPECT_TRUE(reader.load(*db, "BBB").findBatting("mover")->OtherClub);
     EXPECT_FALSE(reader.load(*db, "BBB").findBatting("stayer")->OtherClub);
+}
+
+// A reader reads each table once and hands each club the lines its query finds: ZOLTTeamID equal
+// with ASCII letters folded and nothing else (no other letter folded, no space trimmed, no Null).
+TEST_F(ActualStats, AReaderHandsEachClubTheLinesItsQueryFinds)
+{
+    const std::vector<std::pair<const char*, Value>> lines
+        = {{"upper", "AAA"}, {"lower", "aaa"}, {"mixed", "aAa"}, {"spaced", " AAA"}, {"trailing", "AAA "},
+            {"accented", "\u00c0AA"}, {"other", "BBB"}, {"none", Value()}, {"number", 123}};
+    for (const auto& [player, club] : lines)
+        for (const char* table : {"LahmanBatting", "LahmanPitching", "LahmanFielding"})
+            insertRow(table, {{"playerID", player}, {"yearID", 1985}, {"ZOLTTeamID", club}});
+
+    const std::vector<std::pair<QString, QStringList>> asked = {{"AaA", {"upper", "lower", "mixed"}},
+        {" aaa", {"spaced"}}, {"\u00c0aa", {"accented"}}, {"\u00e0AA", {}}, {"123", {"number"}}, {"", {}}};
+    ActualStatsReader reader;
+    for (const auto& [club, players] : asked) {
+        const ActualStatsSet read = reader.load(*db, club);
+        const ActualStatsSet own = LoadActualStats(*db, club);
+        QStringList batting, pitching, fielding, ownBatting, ownPitching, ownFielding;
+        for (const ActualStatsRecord& line : read.ActualStats)
+            batting << line.playerID;
+        for (const ActualPitchingRecord& line : read.ActualPitchingStats)
+            pitching << line.playerID;
+        for (const FieldingRow& row : reader.fieldingRows(*db, club).rows)
+            fielding << row.playerID.toText();
+        for (const ActualStatsRecord& line : own.ActualStats)
+            ownBatting << line.playerID;
+        for (const ActualPitchingRecord& line : own.ActualPitchingStats)
+            ownPitching << line.playerID;
+        for (const FieldingRow& row : readFieldingRows(*db, club).rows)
+            ownFielding << row.playerID.toText();
+        EXPECT_EQ(batting, players) << club.toStdString();
+        EXPECT_EQ(ownBatting, players) << club.toStdString();
+        EXPECT_EQ(pitching, ownPitching) << club.toStdString();
+        EXPECT_EQ(fielding, ownFielding) << club.toStdString();
+        EXPECT_EQ(pitching, players) << club.toStdString();
+        EXPECT_EQ(fielding, players) << club.toStdString();
+    }
+}
+
+// A table lacking a field is refused by a reader with the error a load of its own raises.
+TEST_F(ActualStats, AReaderRefusesATableLackingAFieldAsALoadOfItsOwnDoes)
+{
+    addBattingLine("hitter", {{"AB", 100}});
+    addPitchingLine("arm", {{"G", 10}});
+    season.addFielding("hitter", "AAA", "SS", 10);
+    using Refusal = std::optional<std::pair<DbErrorCode, QString>>;
+    const auto refusal = [](const std::function<void()>& load) -> Refusal {
+        try {
+            load();
+        } catch (const DbError& error) {
+            return std::pair(error.code(), error.message());
+        }
+        return std::nullopt;
+    };
+    const std::vector<std::pair<const char*, const char*>> damaged
+        = {{"LahmanBatting", "ZOLTTeamID"}, {"LahmanBatting", "playerID"}, {"LahmanPitching", "ZOLTTeamID"},
+            {"LahmanPitching", "yearID"}, {"LahmanFielding", "ZOLTTeamID"}, {"LahmanFielding", "POS"}};
+    for (const auto& [table, field] : damaged) {
+        db->execute("BEGIN");
+        db->execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QLatin1String(table), QLatin1String(field)));
+        const Refusal own = refusal([&] { LoadActualStats(*db, "AAA"); });
+        ActualStatsReader reader;
+        const Refusal read = refusal([&] { reader.load(*db, "AAA"); });
+        db->execute("ROLLBACK");
+        ASSERT_TRUE(own.has_value()) << table << " " << field;
+        EXPECT_EQ(read, own) << table << " " << field;
+    }
 }
 
 TEST_F(ActualStats, APitchingLineOverSeveralSeasonsIsPerSeasonExceptSavesAndERA)

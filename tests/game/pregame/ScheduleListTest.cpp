@@ -7,6 +7,7 @@
 #include "support/TestDataFolder.h"
 
 #include "data/schema/TableSchema.h"
+#include "platform/db/DbError.h"
 #include "state/roster/TeamListEntry.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,22 @@ TEST_F(ScheduleList, GamesComeInTheOrderOfTheirRealDatesWithTheirCountsAndMarks)
     EXPECT_TRUE(pregame.ScheduleList[3].SavedGameExists);
     EXPECT_EQ(pregame.ScheduleList[3].VisitorLineupNbr, 7);
     EXPECT_FALSE(pregame.ScheduleList[0].SavedGameExists);
+}
+
+// The list reads only the fields it shows; a schedule lacking one is refused where the game reads
+// it, and one without games is not.
+TEST_F(ScheduleList, AScheduleLackingAFieldTheListReadsIsRefusedOnlyByAGame)
+{
+    db->execute("ALTER TABLE Schedule DROP COLUMN ResultsFile1");
+    EXPECT_NO_THROW(read());
+    builder->addScheduledGame("04/09/1985", 1, 2);
+    try {
+        read();
+        ADD_FAILURE() << "a game without its results file was listed";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbErrorCode::FieldNotFound);
+        EXPECT_TRUE(error.message().contains("ResultsFile1")) << error.message().toStdString();
+    }
 }
 
 TEST_F(ScheduleList, NoGameLeftToPlayPutsTheCalendarOnTheLastGameOrToday)
