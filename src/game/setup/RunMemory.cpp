@@ -337,18 +337,28 @@ void RunMemory::postingsLost()
     teams_.clear();
     writtenTeams_.clear();
     startsByHand_.clear();
+    schedule_.reset();
+    postedSinceSchedule_.clear();
     playersChanged();
 }
 
 const StartsByHand& RunMemory::startsByHand(
     Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules)
 {
-    return keptOrRead(startsByHand_, teamID, [&] { return ReadStartsByHand(season, teamID, teamIdx, rules); });
+    return keptOrRead(startsByHand_, teamID, [&] {
+        if (postedSinceSchedule_.count(teamIdx) != 0)
+            return ReadStartsByHand(season, teamID, teamIdx, rules);
+        if (!schedule_)
+            schedule_ = ScheduleOfClubs::read(season);
+        return ReadStartsByHand(season, teamID, schedule_->of(teamIdx, rules));
+    });
 }
 
 void RunMemory::startsPlayed(const GameState& game)
 {
     for (Side side : BothSides) {
+        if (schedule_)
+            postedSinceSchedule_.insert(game.side(side).TeamIdx);
         const auto kept = startsByHand_.find(game.side(side).Team.teamID);
         if (kept != startsByHand_.end())
             kept->second.addGame(game.side(side), game.side(opposite(side)));

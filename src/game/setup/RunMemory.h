@@ -14,6 +14,7 @@
 #include "game/data/LeaderBoard.h"
 #include "game/data/YearEffect.h"
 #include "game/setup/ActualUsageLines.h"
+#include "game/setup/ClubSchedule.h"
 #include "game/setup/StartsByHand.h"
 #include "game/setup/TeamSetupRow.h"
 #include "state/game/GameOverState.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class Database;
@@ -92,7 +94,8 @@ public:
     void countStealUsage(GameSide& side);
 
     // What a club's batters started by the opposing starter's hand, read from the season's game
-    // logs the first time (ReadStartsByHand); after that the run's games count into it
+    // logs the first time (ReadStartsByHand, with the club's games from the schedule the run read
+    // once while none of them has been posted since); after that the run's games count into it
     // (startsPlayed, after each game posted into the season). Raise DbError.
     const StartsByHand& startsByHand(
         Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules);
@@ -148,6 +151,8 @@ private:
     const FieldingRows* fieldingRows(Database& season, const QString& teamID);
     void dropFieldingRowsIfTaken(const QString& teamID);
     std::map<QString, StartsByHand> startsByHand_;
+    std::optional<ScheduleOfClubs> schedule_;
+    std::set<std::int32_t> postedSinceSchedule_; // the clubs (TeamIdx) whose games were posted since
     // A club's players, and whether their changing fields are still those of the season.
     template <class Record> struct KeptPlayers {
         std::vector<Record> players;

@@ -2,9 +2,9 @@
 #include "game/setup/StartsByHand.h"
 
 #include "game/codes/TextCode.h"
+#include "game/setup/ClubSchedule.h"
 #include "platform/db/Database.h"
 #include "state/game/GameSide.h"
-#include "state/season/LeagueRules.h"
 
 #include <QHash>
 #include <QSet>
@@ -45,18 +45,14 @@ void StartsByHand::addGame(const GameSide& side, const GameSide& opponent)
 
 StartsByHand ReadStartsByHand(Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules)
 {
-    // The club's played games and whether each had the designated hitter.
+    return ReadStartsByHand(season, teamID, ReadClubSchedule(season, teamIdx, rules));
+}
+
+StartsByHand ReadStartsByHand(Database& season, const QString& teamID, const ClubSchedule& schedule)
+{
     StartsByHand starts;
-    QHash<std::int32_t, bool> withDH;
-    auto games = season.openRecordset(QStringLiteral("SELECT s.GameID, t.HomeDH, s.Played FROM Schedule s LEFT JOIN "
-                                                     "ZOLTTeams t ON t.TeamIdx = s.HomeTeamIndex WHERE "
-                                                     "s.VisitorTeamIndex = ? OR s.HomeTeamIndex = ?"),
-        {teamIdx, teamIdx});
-    starts.scheduled = games.recordCount();
-    for (; !games.eof(); games.moveNext())
-        if (games.field(2).toBool())
-            withDH.insert(std::int32_t(games.field(0).toInt64()),
-                rules.LeagueDH != 0 || (rules.HometeamDH != 0 && games.field(1).toBool()));
+    starts.scheduled = schedule.scheduled;
+    const QHash<std::int32_t, bool>& withDH = schedule.playedWithDH;
     if (withDH.isEmpty())
         return starts; // no game played: nothing below would count
 

@@ -9,6 +9,7 @@
 #include <map>
 
 class Database;
+struct ClubSchedule;
 struct GameSide;
 struct LeagueRules;
 
@@ -32,3 +33,5 @@ struct StartsByHand {
 // is that of the other club's starting pitcher. With the club's games in the schedule; the logs
 // are read only when the club has played. Raises DbError.
 StartsByHand ReadStartsByHand(Database& season, const QString& teamID, std::int32_t teamIdx, const LeagueRules& rules);
+// The same with the club's games in the schedule already read.
+StartsByHand ReadStartsByHand(Database& season, const QString& teamID, const ClubSchedule& schedule);

@@ -349,3 +349,25 @@ TEST_F(RunMemoryPlayers, ASideTakesAClubsLineupsAsReadWhateverTheSidesBeforeChan
     EXPECT_EQ(names(second), home) << "a list changed whole is taken afresh";
     EXPECT_EQ(names(memory.lineups(db(), "VIS")), visitors);
 }
+
+// The schedule kept for the starts by hand holds no longer for a club once one of its games was
+// posted: that club's games are read as the season now holds them.
+TEST_F(RunMemoryPlayers, AClubsStartsByHandSeeItsGamesPostedSinceTheScheduleWasRead)
+{
+    const qint32 gameID = SeasonBuilder(db()).addScheduledGame("05/10/1985", visitors.teamIdx, home.teamIdx);
+    const LeagueRules& leagueRules = program->rules;
+    EXPECT_EQ(memory.startsByHand(db(), home.teamId, home.teamIdx, leagueRules).scheduled, 1);
+
+    SeasonBuilder(db()).update("Schedule", "GameID", gameID, {{"Played", true}});
+    db().execute("INSERT INTO ZOLTPitcherResultsLog (GameID, PlayerID, TeamID, Games, GS) VALUES (?, ?, ?, 1, 1)",
+        {gameID, home.starters[0], home.teamId});
+    const qint32 leadOff = visitors.batters.begin()->second;
+    db().execute("INSERT INTO ZOLTBatterResultsLog (GameID, PlayerID, TeamID) VALUES (?, ?, ?)",
+        {gameID, leadOff, visitors.teamId});
+    memory.startsPlayed(game());
+
+    const StartsByHand& starts = memory.startsByHand(db(), visitors.teamId, visitors.teamIdx, leagueRules);
+    EXPECT_EQ(starts.scheduled, 1);
+    EXPECT_EQ(starts.games[0] + starts.games[1], 1);
+    EXPECT_EQ(starts.startsOf(leadOff)[0] + starts.startsOf(leadOff)[1], 1);
+}
