@@ -113,6 +113,10 @@ Spent windowRun(const QString& folder, int game, int& played)
             const QRect cell = window->grdSched->visualRect(window->grdSched->model()->index(row, 2));
             QTest::mouseClick(window->grdSched->viewport(), Qt::LeftButton, {}, cell.center());
         }
+    // A person sees the window, and the game picked, before the click on Play Thru.
+    if (!QTest::qWaitForWindowExposed(window))
+        throw std::runtime_error("the window was not shown");
+    QCoreApplication::processEvents();
     opened.fakes.messages->answerNext(MsgAnswer::Yes);
     const long syncs = diskSyncs();
     QElapsedTimer wall;
