@@ -61,7 +61,9 @@ QString regularScheduleQuery(Database& season)
         .arg(fields.join(QStringLiteral(", ")), DateOrder);
 }
 
-ScheduleListEntry readEntry(const Recordset& rs, bool tourneyMode, const SeasonFolder& folder, GameFiles& files)
+// `savedGames` is the folder of the season's saved games, as SavedGamesFolder names it.
+ScheduleListEntry readEntry(
+    const Recordset& rs, bool tourneyMode, const SeasonFolder& folder, const QString& savedGames, GameFiles& files)
 {
     ScheduleListEntry entry;
     entry.GameID = rs["GameID"].toLong();
@@ -84,8 +86,7 @@ ScheduleListEntry readEntry(const Recordset& rs, bool tourneyMode, const SeasonF
         entry.GameNotNeeded = rs["GameNotNeeded"].orIfNull(0).toBool();
         entry.LosersBracket = rs["LosersBracket"].orIfNull(0).toBool();
     }
-    const QString saved = SavedGameFile(folder.dataPath, folder.seasonName, entry.GameID, false);
-    entry.SavedGameExists = files.exists(saved);
+    entry.SavedGameExists = files.exists(savedGames + SavedGameName(entry.GameID, false));
     return entry;
 }
 
@@ -167,8 +168,9 @@ ScheduleStart GetSchedData(
     std::vector<ScheduleListEntry> schedule;
     schedule.reserve(std::size_t(rs.recordCount()));
     pregame.ListedPlayedCount = 0;
+    const QString savedGames = SavedGamesFolder(folder.dataPath, folder.seasonName);
     for (; !rs.eof(); rs.moveNext()) {
-        ScheduleListEntry entry = readEntry(rs, tourneyMode, folder, files);
+        ScheduleListEntry entry = readEntry(rs, tourneyMode, folder, savedGames, files);
         if (entry.Played)
             ++pregame.ListedPlayedCount;
         schedule.push_back(std::move(entry));
@@ -205,7 +207,7 @@ void RefreshListedGame(
     if (rs.empty())
         throw DbError(
             DbErrorCode::NoCurrentRecord, QStringLiteral("Game %1 is no longer scheduled").arg(listed.GameID));
-    ScheduleListEntry entry = readEntry(rs, false, folder, files);
+    ScheduleListEntry entry = readEntry(rs, false, folder, SavedGamesFolder(folder.dataPath, folder.seasonName), files);
     const int wasPlayed = listed.Played ? 1 : 0;
     const int isPlayed = entry.Played ? 1 : 0;
     pregame.ListedPlayedCount = std::int16_t(pregame.ListedPlayedCount + isPlayed - wasPlayed);

@@ -139,6 +139,17 @@ bool DiskGameFiles::remove(const QString& path)
 
 QString SavedGameFile(const QString& dataPath, const QString& seasonName, std::int32_t gameId, bool exhibition)
 {
-    const QString name = exhibition ? QStringLiteral("ExhGame.txt") : QStringLiteral("SaveGame%1.txt").arg(gameId);
-    return joinPath(dataPath, QStringLiteral("\\DATA08\\") + seasonName + QLatin1Char('\\') + name);
+    return SavedGamesFolder(dataPath, seasonName) + SavedGameName(gameId, exhibition);
+}
+
+QString SavedGamesFolder(const QString& dataPath, const QString& seasonName)
+{
+    return joinPath(dataPath, QStringLiteral("\\DATA08\\") + seasonName + QLatin1Char('\\'));
+}
+
+QString SavedGameName(std::int32_t gameId, bool exhibition)
+{
+    if (exhibition)
+        return QStringLiteral("ExhGame.txt");
+    return QStringLiteral("SaveGame") + QString::number(gameId) + QStringLiteral(".txt");
 }

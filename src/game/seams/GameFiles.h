@@ -60,3 +60,6 @@ private:
 // The saved game of a season's game: "SaveGame<GameID>.txt" in the season's folder, or
 // "ExhGame.txt" for its exhibition game.
 QString SavedGameFile(const QString& dataPath, const QString& seasonName, std::int32_t gameId, bool exhibition);
+// The season's folder those files are in, ending in "/", and a file's name in it.
+QString SavedGamesFolder(const QString& dataPath, const QString& seasonName);
+QString SavedGameName(std::int32_t gameId, bool exhibition);

@@ -18,20 +18,54 @@ std::optional<QString> resolveDataFolder()
     return QDir::cleanPath(documents) + QStringLiteral("/Tarquel Baseball Files");
 }
 
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+
+// Appends the Windows-style path to `out` with "/" for each run of separators and the program's
+// own folder name spelt one way; `absolute` leads with "/". Built in one pass: the paths of a
+// season's files are made for every game.
+void appendLocal(QString& out, QStringView path, bool absolute, bool endsInSeparator)
+{
+    const QLatin1String data08(Data08Folder);
+    const qsizetype start = out.size();
+    if (absolute)
+        out += u'/';
+    bool firstPart = true;
+    for (qsizetype i = 0; i < path.size();) {
+        if (isSeparator(path[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < path.size() && !isSeparator(path[end]))
+            ++end;
+        const QStringView part = path.sliced(i, end - i);
+        if (!firstPart)
+            out += u'/';
+        firstPart = false;
+        if (part.compare(data08, Qt::CaseInsensitive) == 0)
+            out += data08;
+        else
+            out += part;
+        i = end;
+    }
+    if (endsInSeparator && (out.size() == start || !out.endsWith(u'/')))
+        out += u'/';
+}
+
+} // namespace
+
 QString localPath(const QString& windowsPath)
 {
-    QString path = windowsPath;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool absolute = path.startsWith(QLatin1Char('/'));
-    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (auto& part : parts)
-        if (part.compare(QLatin1String(Data08Folder), Qt::CaseInsensitive) == 0)
-            part = QLatin1String(Data08Folder);
-    QString joined = parts.join(QLatin1Char('/'));
-    if (absolute)
-        joined.prepend(QLatin1Char('/'));
-    if (path.endsWith(QLatin1Char('/')) && !joined.endsWith(QLatin1Char('/')))
-        joined += QLatin1Char('/');
+    QString joined;
+    joined.reserve(windowsPath.size() + 1);
+    const bool absolute = !windowsPath.isEmpty() && isSeparator(windowsPath.front());
+    const bool endsInSeparator = !windowsPath.isEmpty() && isSeparator(windowsPath.back());
+    appendLocal(joined, windowsPath, absolute, endsInSeparator);
     return joined;
 }
 
@@ -39,11 +73,15 @@ QString joinPath(const QString& folder, const QString& relative)
 {
     // Only the relative part is the program's own spelling: the folder is the user's, and a
     // folder of the user's named "data08" keeps its name.
-    QString joined = folder;
-    while (joined.size() > 1 && joined.endsWith(QLatin1Char('/')))
-        joined.chop(1);
-    const QString tail = localPath(QLatin1Char('/') + relative);
-    return joined == QLatin1String("/") ? tail : joined + tail;
+    QStringView kept(folder);
+    while (kept.size() > 1 && kept.endsWith(u'/'))
+        kept.chop(1);
+    QString joined;
+    joined.reserve(kept.size() + relative.size() + 2);
+    if (kept != u"/")
+        joined += kept;
+    appendLocal(joined, relative, true, relative.isEmpty() || isSeparator(relative.back()));
+    return joined;
 }
 
 std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName)

@@ -32,6 +32,10 @@ TEST(SysLayer, WindowsPathsBecomeLocalPaths)
         {"/data\\DATA08\\1985\\ZOLT 1985.mdb", "/data/DATA08/1985/ZOLT 1985.mdb"},
         {"/data\\\\Sound Files\\", "/data/Sound Files/"},
         {"relative\\data08", "relative/DATA08"},
+        {"", ""},
+        {"\\", "/"},
+        {"a//b\\\\", "a/b/"},
+        {"\\data080\\xData08\\Data08", "/data080/xData08/DATA08"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(localPath(c.windows), c.local) << c.windows;
@@ -44,6 +48,9 @@ TEST(SysLayer, WindowsPathsBecomeLocalPaths)
         {"/data/", "Sound Files\\x.wav", "/data/Sound Files/x.wav"},
         {"/home/u/data08/Tarquel Baseball Files", "\\DATA08", "/home/u/data08/Tarquel Baseball Files/DATA08"},
         {"/data", "\\Sound Files\\", "/data/Sound Files/"},
+        {"/", "\\data08\\x", "/DATA08/x"},
+        {"", "x", "/x"},
+        {"/data//", "", "/data/"},
     };
     for (const auto& j : joins)
         EXPECT_EQ(joinPath(j.folder, j.relative), j.joined) << j.folder << " + " << j.relative;
