@@ -82,7 +82,7 @@ GridView* grid(const char* name, QWidget* parent, GridTableModel* table)
     auto* created = table ? new GridView(parent, table) : new GridView(parent);
     created->setObjectName(QLatin1String(name));
     created->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    created->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    created->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return created;
 }
 
@@ -343,6 +343,10 @@ void frmGameLineups::SetScreenForTeam(Side side)
              static_cast<QWidget*>(grdResults), static_cast<QWidget*>(cmbPos), static_cast<QWidget*>(cmbShowByPos),
              static_cast<QWidget*>(grdPlayers), static_cast<QWidget*>(grdLineups)})
         control->setEnabled(editable);
+    // A chart cell such as "(1+)" is wider than its column in many fonts: where the lineup is the
+    // person's to set, the column grows to it and the grid scrolls (a disabled grid cannot).
+    for (GridView* grid : {grdProb, grdResults, grdPlayers, grdLineups})
+        grid->setColumnFit(editable ? GridView::ColumnFit::AtLeastText : GridView::ColumnFit::Model);
     if (inGame && team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
         state_.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
     lblOppPitcher->setText(OpposingPitcherText(game, side));

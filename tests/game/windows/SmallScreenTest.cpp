@@ -61,6 +61,15 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     links.gameSeams = [&fakes](Program&) { return FakeGameSeams::make(fakes); };
     QPointer<frmGameLineups> window = openPreGameLineups(fixture.program(), std::move(links));
     expectMaximisedAndWhole(window);
+    // The person sets these lineups: every roster view reads whole, each cell in full and what lies
+    // past the grid's edge reached by scrolling.
+    for (int tab = 0; window && tab < window->tabRoster->count(); ++tab) {
+        window->tabRoster->setCurrentIndex(tab);
+        settle();
+        const QStringList unreadable = unreadableTexts(*window);
+        EXPECT_TRUE(unreadable.isEmpty())
+            << qPrintable(window->tabRoster->tabText(tab) + ":\n" + unreadable.join('\n'));
+    }
     if (window)
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
