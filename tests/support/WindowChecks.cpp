@@ -279,10 +279,24 @@ QString shortText(QString text)
     return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
 }
 
-// A rule of a scroll bar: whether the grid shows what lies beyond its edge only by scrolling.
+// Another scroll bar of the window that the person can use in place of a disabled one: over it,
+// and reaching as far.
+bool usableStandIn(const QScrollBar& bar)
+{
+    const QWidget* window = bar.window();
+    const QRect at(bar.mapTo(window, QPoint(0, 0)), bar.size());
+    for (const QScrollBar* other : window->findChildren<QScrollBar*>())
+        if (other != &bar && other->isVisible() && other->isEnabled() && other->orientation() == bar.orientation()
+            && QRect(other->mapTo(window, QPoint(0, 0)), other->size()) == at && other->maximum() == bar.maximum())
+            return true;
+    return false;
+}
+
+// A rule of a scroll bar: whether the grid shows what lies beyond its edge only by scrolling, with
+// a scroll bar the person can move.
 bool scrollsTo(const QScrollBar& bar, Qt::ScrollBarPolicy policy)
 {
-    return policy != Qt::ScrollBarAlwaysOff && bar.maximum() > 0;
+    return policy != Qt::ScrollBarAlwaysOff && bar.maximum() > 0 && (bar.isEnabled() || usableStandIn(bar));
 }
 
 // The last shown row (or column) of a grid that does not scroll to it, when it reaches past the

@@ -83,6 +83,9 @@ GridView* grid(const char* name, QWidget* parent, GridTableModel* table)
     created->setObjectName(QLatin1String(name));
     created->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     created->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A chart cell such as "(1+)" is wider than its column in many fonts: the column grows to it
+    // and the grid scrolls.
+    created->setColumnFit(GridView::ColumnFit::AtLeastText);
     return created;
 }
 
@@ -343,10 +346,6 @@ void frmGameLineups::SetScreenForTeam(Side side)
              static_cast<QWidget*>(grdResults), static_cast<QWidget*>(cmbPos), static_cast<QWidget*>(cmbShowByPos),
              static_cast<QWidget*>(grdPlayers), static_cast<QWidget*>(grdLineups)})
         control->setEnabled(editable);
-    // A chart cell such as "(1+)" is wider than its column in many fonts: where the lineup is the
-    // person's to set, the column grows to it and the grid scrolls (a disabled grid cannot).
-    for (GridView* grid : {grdProb, grdResults, grdPlayers, grdLineups})
-        grid->setColumnFit(editable ? GridView::ColumnFit::AtLeastText : GridView::ColumnFit::Model);
     if (inGame && team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
         state_.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
     lblOppPitcher->setText(OpposingPitcherText(game, side));

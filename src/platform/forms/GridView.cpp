@@ -2,6 +2,7 @@
 #include "platform/forms/GridView.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/StandInScrollBars.h"
 #include "platform/forms/Twips.h"
 
 #include <QHeaderView>
@@ -49,8 +50,11 @@ GridView::GridView(QWidget* parent, GridTableModel* table)
     setUp();
 }
 
+GridView::~GridView() = default;
+
 void GridView::setUp()
 {
+    standInScrollBars_ = std::make_unique<StandInScrollBars>(*this);
     setItemDelegate(new GridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();

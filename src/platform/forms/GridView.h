@@ -8,6 +8,9 @@
 #include <QTableView>
 
 #include <cstdint>
+#include <memory>
+
+class StandInScrollBars;
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -17,6 +20,7 @@ public:
     // Shows whichever grid the table model holds, also after the table model replaces it (the
     // table model must outlive the view).
     GridView(QWidget* parent, GridTableModel* table);
+    ~GridView() override;
 
     // The grid shown.
     GridModel& grid() { return table_ ? table_->grid() : *model_; }
@@ -82,4 +86,6 @@ private:
     int pressedCol_ = -1;
     bool hasSelectionColors_ = false;
     ColumnFit columnFit_ = ColumnFit::Model;
+    // Disabled, the grid can still be scrolled over.
+    std::unique_ptr<StandInScrollBars> standInScrollBars_;
 };

@@ -55,20 +55,27 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     RecordingMainMenu menu;
     SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
     fixture.program().mainMenu = &menu;
-    fixture.program().game.Roles = ManagerRoles::all(false);
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, false, false};
+    fixture.program().game.Roles = roles;
     FakeGameSeams fakes;
     LineupWindowLinks links;
     links.gameSeams = [&fakes](Program&) { return FakeGameSeams::make(fakes); };
     QPointer<frmGameLineups> window = openPreGameLineups(fixture.program(), std::move(links));
     expectMaximisedAndWhole(window);
-    // The person sets these lineups: every roster view reads whole, each cell in full and what lies
-    // past the grid's edge reached by scrolling.
-    for (int tab = 0; window && tab < window->tabRoster->count(); ++tab) {
-        window->tabRoster->setCurrentIndex(tab);
-        settle();
-        const QStringList unreadable = unreadableTexts(*window);
-        EXPECT_TRUE(unreadable.isEmpty())
-            << qPrintable(window->tabRoster->tabText(tab) + ":\n" + unreadable.join('\n'));
+    // Every roster view reads whole, each cell in full and what lies past the grid's edge reached by
+    // scrolling: where the person sets the lineup, and where the computer does and the grids only
+    // show it.
+    for (const char* side : {"the person's", "the computer's"}) {
+        for (int tab = 0; window && tab < window->tabRoster->count(); ++tab) {
+            window->tabRoster->setCurrentIndex(tab);
+            settle();
+            const QStringList unreadable = unreadableTexts(*window);
+            EXPECT_TRUE(unreadable.isEmpty())
+                << side << " " << qPrintable(window->tabRoster->tabText(tab) + ":\n" + unreadable.join('\n'));
+        }
+        if (window)
+            window->chkOpponent->click();
     }
     if (window)
         window->close();

@@ -2,6 +2,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Colors.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -123,4 +124,50 @@ TEST(GridView, ColumnsFitTheirTextsAndTheGridItsCellsWithinALimit)
     EXPECT_EQ(view->size(), QSize(190, 30)) << "held to the limit, scrolling";
     view->fitWithin(QPoint(590, 40));
     EXPECT_EQ(view->size(), QSize(view->wholeSize().width() + bar, 30)) << "room for the scroll bar beside the rows";
+}
+
+TEST(GridView, ADisabledGridIsStillScrolledOverByStandInsThatMoveItsOwnScrollBars)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* view = new GridView(&window);
+    view->setObjectName(QStringLiteral("grdWide"));
+    view->grid().setCols(12);
+    view->grid().setRows(30);
+    for (int col = 0; col < 12; ++col)
+        view->grid().setColWidth(col, 1500);
+    view->setGeometry(10, 10, 300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto standIns = [&window] {
+        QList<QScrollBar*> shown;
+        for (QScrollBar* bar : window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+            if (bar->isVisible() && bar->isEnabled())
+                shown << bar;
+        return shown;
+    };
+    EXPECT_TRUE(standIns().isEmpty()) << "an enabled grid scrolls itself";
+
+    view->setEnabled(false);
+    QScrollBar& own = *view->horizontalScrollBar();
+    const QList<QScrollBar*> shown = standIns();
+    ASSERT_EQ(shown.size(), 2) << "across and down";
+    QScrollBar* across = shown[0]->orientation() == Qt::Horizontal ? shown[0] : shown[1];
+    EXPECT_EQ(across->geometry(), QRect(own.mapTo(&window, QPoint(0, 0)), own.size())) << "over the grid's own";
+    EXPECT_EQ(across->maximum(), own.maximum());
+    across->setValue(across->maximum());
+    EXPECT_EQ(own.value(), own.maximum()) << "the grid scrolled to its last column";
+    view->scrollTo(view->grid().index(0, 0));
+    EXPECT_EQ(across->value(), 0) << "and the stand-in follows the grid";
+
+    view->resize(1400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(standIns().isEmpty()) << "nothing to scroll once every cell shows";
+    view->resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(standIns().size(), 2);
+    window.setEnabled(false);
+    view->setEnabled(true);
+    window.setEnabled(true);
+    EXPECT_TRUE(standIns().isEmpty()) << "gone when the grid is enabled again";
 }
