@@ -1,6 +1,7 @@
 #include "platform/forms/StandInScrollBars.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -8,6 +9,7 @@ StandInScrollBars::StandInScrollBars(QAbstractScrollArea& area)
     : area_(area)
 {
     area_.installEventFilter(this);
+    area_.viewport()->installEventFilter(this);
     watch(*area_.horizontalScrollBar());
     watch(*area_.verticalScrollBar());
 }
@@ -43,6 +45,15 @@ void StandInScrollBars::watch(QScrollBar& bar)
 
 bool StandInScrollBars::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == area_.viewport()) {
+        // A disabled viewport drops the wheel: it turns the stand-in down, else the one across.
+        if (event->type() != QEvent::Wheel || area_.isEnabled())
+            return QObject::eventFilter(watched, event);
+        for (QScrollBar* shown : {vertical_.data(), horizontal_.data()})
+            if (shown && shown->isVisible())
+                return QCoreApplication::sendEvent(shown, event);
+        return false;
+    }
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:

@@ -1,7 +1,7 @@
 // A disabled scroll area cannot be scrolled, as its own scroll bars are disabled with it: what lies
 // past its edge is out of reach. While the area is disabled (and its parent is not), enabled
-// stand-ins lie over its own scroll bars and move them, so that the area can still be looked over
-// though not used.
+// stand-ins lie over its own scroll bars and move them (the wheel over the area too), so that the
+// area can still be looked over though not used.
 #pragma once
 
 #include <QObject>

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,10 @@ TEST(GridView, ADisabledGridIsStillScrolledOverByStandInsThatMoveItsOwnScrollBar
     EXPECT_EQ(own.value(), own.maximum()) << "the grid scrolled to its last column";
     view->scrollTo(view->grid().index(0, 0));
     EXPECT_EQ(across->value(), 0) << "and the stand-in follows the grid";
+    QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0) << "the wheel over the grid turns it down";
 
     view->resize(1400, 800);
     QCoreApplication::processEvents();
