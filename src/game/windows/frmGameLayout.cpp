@@ -197,8 +197,9 @@ void frmGame::layOut()
     }
     for (QPlainTextEdit* text : {txtPlayByPlay, txtChatMsg})
         text->setReadOnly(true);
-    // The panels' narrow columns show their figures whole, without the cells' inner margins.
-    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer}) {
+    // The panels' and the chart's narrow columns show their figures and results ("(hr)", "(SF)")
+    // whole, without the cells' inner margins.
+    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer, grdActiveChart}) {
         panel->setTextElideMode(Qt::ElideNone);
         panel->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px; }"));
     }
@@ -431,7 +432,7 @@ void frmGame::BuildColWidths()
 {
     if (program_.game.Modes.QuickPlayActive)
         return;
-    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer}) {
+    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer, grdActiveChart}) {
         GridModel& grid = panel->grid();
         for (int col = 0; col < 10; ++col)
             grid.setColWidth(col, col <= 2 || col >= 8 ? 450 : 360);

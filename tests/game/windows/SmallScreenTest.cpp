@@ -12,6 +12,7 @@
 #include "game/windows/frmGameLineups.h"
 #include "game/windows/frmReminder.h"
 #include "game/windows/frmScoreSheet.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
@@ -126,6 +127,46 @@ TEST(SmallScreen, TheGameScreenOfATournamentGameReadsWhole)
     // The links under "Reports" whole.
     const QStringList cutLinks = unreadableTexts(*screen).filter(QRegularExpression(QStringLiteral("^lbl")));
     EXPECT_TRUE(cutLinks.isEmpty()) << qPrintable(cutLinks.join('\n'));
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
+TEST(SmallScreen, TheGameScreensChartDrawsItsWidestResultsWhole)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    settle();
+    GridView& chart = *screen->grdActiveChart;
+    const QStringList widest = {"(hr)", "(SF)", "(1+)", "(2b)", "vsR"};
+    for (int at = 0; at < widest.size(); ++at)
+        chart.grid().setText(1, 1 + at, widest[at]);
+    settle();
+    for (int at = 0; at < widest.size(); ++at) {
+        // Drawn whole, the text's ink is as wide as the text; cut short, "(..." is narrower.
+        const QModelIndex cell = chart.model()->index(1, 1 + at);
+        const QImage drawn = chart.viewport()->grab(chart.visualRect(cell).adjusted(0, 0, -1, -1)).toImage();
+        const QColor back = winColor(cell.data(GridModel::BackColorRole).toUInt());
+        int left = drawn.width();
+        int right = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (std::abs(pixel.red() - back.red()) + std::abs(pixel.green() - back.green())
+                        + std::abs(pixel.blue() - back.blue())
+                    > 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        QFont font = chart.font();
+        font.setBold(cell.data(GridModel::BoldRole).toBool());
+        EXPECT_GE(right - left + 1, QFontMetrics(font).horizontalAdvance(widest[at]) - 3)
+            << qPrintable(widest[at]) << " in a column of " << chart.columnWidth(1 + at);
+    }
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
