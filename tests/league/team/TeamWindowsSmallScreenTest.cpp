@@ -6,6 +6,7 @@
 #include "league/moves/windows/frmTradePlayer.h"
 #include "league/team/windows/frmDupePlayer.h"
 #include "league/team/windows/frmTeam.h"
+#include "platform/forms/GridView.h"
 #include "support/WindowChecks.h"
 
 #include <QCoreApplication>
@@ -74,4 +75,18 @@ TEST_F(SmallScreenTeamWindows, EveryViewOfTheTeamScreenReadsWhole)
         delete screen.data();
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SmallScreenTeamWindows, TheDuplicatePlayerReportReadsWholeOnBothLists)
+{
+    QPointer<frmDupePlayer> report = new frmDupePlayer(program(), [] {});
+    report->show();
+    QStringList problems;
+    collect(*report, QStringLiteral("Batters"), problems);
+    emit report->tabDupePlayer->tabBarClicked(1);
+    collect(*report, QStringLiteral("Pitchers"), problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    // The tabs stand above the list, not under it.
+    EXPECT_LT(report->tabDupePlayer->geometry().bottom(), report->grdPlayers->geometry().top());
+    delete report.data();
 }
