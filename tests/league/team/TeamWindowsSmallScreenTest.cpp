@@ -90,3 +90,18 @@ TEST_F(SmallScreenTeamWindows, TheDuplicatePlayerReportReadsWholeOnBothLists)
     EXPECT_LT(report->tabDupePlayer->geometry().bottom(), report->grdPlayers->geometry().top());
     delete report.data();
 }
+
+TEST_F(SmallScreenTeamWindows, TheTradeWindowShowsEveryTeamWhole)
+{
+    // An Oriole, so that "Philadelphia Phillies (PHI)" and "San Francisco Giants (SFN)" are listed.
+    TradeRequest request;
+    request.sourceTeamIdx = teamIdx("BAL");
+    request.sourceTeamID = QStringLiteral("BAL");
+    request.playerName = QStringLiteral("Cal Ripken");
+    QPointer<frmTradePlayer> trade = new frmTradePlayer(program(), request);
+    trade->show();
+    QStringList problems;
+    collect(*trade, QStringLiteral("Teams"), problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    delete trade.data();
+}
