@@ -12,9 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,4 +124,23 @@ TEST_F(AddPlayerWindow, AHittingStarFrom1985IsFoundImportedAndAskedAboutTheSecon
     window->activateWindow();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(closed.size(), 1);
+}
+
+namespace {
+
+class SmallScreenAddPlayerWindow : public AddPlayerWindow { };
+
+} // namespace
+
+TEST_F(SmallScreenAddPlayerWindow, ABattersSeasonsAndTheirImportChoicesReadWhole)
+{
+    folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    QTest::keyClicks(window->txtNameFilter, "mattingly");
+    window->chkDisplayList->click();
+    emit window->grdPlayers->cellClicked(1, 3);
+    ASSERT_TRUE(window->lblRandomDoNotSplit->isVisible());
+    QCoreApplication::processEvents();
+    // No text cut short (the captions set close beside their controls are the layout's own).
+    const QStringList cut = unreadableTexts(*window).filter(QRegularExpression(QStringLiteral(" is (cut|elided)")));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }

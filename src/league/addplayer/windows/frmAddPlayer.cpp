@@ -32,6 +32,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint32_t FrameBack = 0xF0DFD0;
@@ -468,6 +470,9 @@ void frmAddPlayer::showSeasons(const QStringList& items)
     txtPAFactor->setGeometry(twipsRect(9000, 8400, 735, 285));
     chkRandomDoNotSplit->setGeometry(twipsRect(4500, 8490, 180, 240));
     lblRandomDoNotSplit->setGeometry(twipsRect(4770, 8460, 1800, 240));
+    // Its caption wraps onto a second line in most fonts, which the room below it takes.
+    lblRandomDoNotSplit->resize(lblRandomDoNotSplit->width(),
+        std::max(lblRandomDoNotSplit->height(), lblRandomDoNotSplit->heightForWidth(lblRandomDoNotSplit->width())));
     for (QWidget* shown : std::initializer_list<QWidget*>{
              lblImportPlayerName, lblChoosePlayer, chkImportPlayer, chkGenerate, lblGenerate, lblEra1, cmbEra1})
         shown->show();
