@@ -1,6 +1,7 @@
 // The add/import player window.
 #include "league/addplayer/windows/frmAddPlayer.h"
 
+#include "charts/generation/EraRates.h"
 #include "league/addplayer/LahmanPlayerSearch.h"
 #include "league/addplayer/LahmanPlayerSeasons.h"
 #include "league/addplayer/NewPlayerRows.h"
@@ -509,7 +510,7 @@ void frmAddPlayer::lstPlayer_Click()
             return;
         selectEra(era->EraId);
         if (seasons_.kind == ImportKind::Batter)
-            txtPAFactor->setText(QString::number(era->PAFactor));
+            txtPAFactor->setText(paFactorText(era->PAFactor));
     } catch (const DbError& error) {
         WriteErrorLog(program_,
             windowErrorLocation(QStringLiteral("frmAddPlayer"), QStringLiteral("LoadImportYearEffect")), error);
@@ -529,7 +530,7 @@ void frmAddPlayer::cmbEra1_Click(int index)
     try {
         const auto era = LoadImportYearEffect(*program_.CommonDb, *SelectedEraID);
         if (era && seasons_.kind == ImportKind::Batter && txtPAFactor->isVisible())
-            txtPAFactor->setText(QString::number(era->PAFactor));
+            txtPAFactor->setText(paFactorText(era->PAFactor));
     } catch (const DbError& error) {
         WriteErrorLog(program_,
             windowErrorLocation(QStringLiteral("frmAddPlayer"), QStringLiteral("LoadImportYearEffect")), error);
