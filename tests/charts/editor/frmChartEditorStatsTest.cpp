@@ -131,6 +131,17 @@ TEST_F(StatsPanelWindow, ABattersStatisticsAndTargetsAreShown)
     EXPECT_TRUE(window->lblVar[6]->text().contains("NA"));
 }
 
+TEST_F(StatsPanelWindow, AFractionalFieldingLineShowsFromItsStart)
+{
+    // The import shares an outfield line out among LF, CF and RF in fractions.
+    seasonDb()->execute("UPDATE LahmanFielding SET PO = 77.500003695488 WHERE playerID = 'ripkeca01'");
+    openTeam();
+    choosePlayer("Cal Ripken");
+    QLineEdit* putouts = box(24);
+    ASSERT_EQ(putouts->text(), QStringLiteral("77.500003695488"));
+    EXPECT_EQ(putouts->cursorPosition(), 0) << "the box shows the end of the number, \"488\"";
+}
+
 TEST_F(StatsPanelWindow, SaveStoresThePanelWithTheChartOrNothing)
 {
     openTeam();

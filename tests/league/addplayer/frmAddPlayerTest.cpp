@@ -12,9 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -100,7 +102,7 @@ TEST_F(AddPlayerWindow, AHittingStarFrom1985IsFoundImportedAndAskedAboutTheSecon
     EXPECT_EQ(lastMessage(), "There are no seasons selected for Player Import");
 
     window->lstPlayer->setCurrentRow(0);
-    window->lstPlayer->item(0)->setSelected(true);
+    window->lstPlayer->setCurrentRow(0);
     emit window->lstPlayer->itemClicked(window->lstPlayer->item(0));
     EXPECT_EQ(window->cmbEra1->currentText(), "1985 AL");
     QSignalSpy added(window, &frmAddPlayer::playerAdded);
@@ -122,4 +124,29 @@ TEST_F(AddPlayerWindow, AHittingStarFrom1985IsFoundImportedAndAskedAboutTheSecon
     window->activateWindow();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(closed.size(), 1);
+}
+
+namespace {
+
+class SmallScreenAddPlayerWindow : public AddPlayerWindow { };
+
+} // namespace
+
+TEST_F(SmallScreenAddPlayerWindow, ABattersSeasonsAndTheirImportChoicesReadWhole)
+{
+    folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    QTest::keyClicks(window->txtNameFilter, "mattingly");
+    window->chkDisplayList->click();
+    emit window->grdPlayers->cellClicked(1, 3);
+    ASSERT_TRUE(window->lblRandomDoNotSplit->isVisible());
+    window->lstPlayer->setCurrentRow(0);
+    emit window->lstPlayer->itemClicked(window->lstPlayer->item(0));
+    // The year's factor to three decimals, as the chart editor and the import show it, whole in its box.
+    EXPECT_EQ(window->txtPAFactor->text().size(), 5) << window->txtPAFactor->text().toStdString();
+    EXPECT_LT(window->txtPAFactor->fontMetrics().horizontalAdvance(window->txtPAFactor->text()),
+        window->txtPAFactor->contentsRect().width());
+    QCoreApplication::processEvents();
+    // No text cut short (the captions set close beside their controls are the layout's own).
+    const QStringList cut = unreadableTexts(*window).filter(QRegularExpression(QStringLiteral(" is (cut|elided)")));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }

@@ -248,15 +248,20 @@ StatsPanelBoxes frmChartEditor::shownBoxes() const
 // Writes the boxes that differ; a box written here counts as an edit unless the panel is filling.
 void frmChartEditor::showBoxes(const StatsPanelBoxes& boxes)
 {
+    // A number longer than its small box (an outfield line shared out in fractions) shows from
+    // its start, not as its last digits.
+    const auto show = [](QLineEdit& box, const QString& text) {
+        if (box.text() != text) {
+            box.setText(text);
+            box.setCursorPosition(0);
+        }
+    };
     for (int box = 0; box < StatBoxCount; ++box)
-        if (txtStat[size_t(box)]->text() != boxes.stat[size_t(box)])
-            txtStat[size_t(box)]->setText(boxes.stat[size_t(box)]);
+        show(*txtStat[size_t(box)], boxes.stat[size_t(box)]);
     for (int slot = 0; slot < FieldingSlotCount; ++slot)
         cmbPos[size_t(slot)]->setCurrentIndex(boxes.position[size_t(slot)]);
-    if (txtER->text() != boxes.ER)
-        txtER->setText(boxes.ER);
-    if (txtNbrSeasons->text() != boxes.NbrSeasons)
-        txtNbrSeasons->setText(boxes.NbrSeasons);
+    show(*txtER, boxes.ER);
+    show(*txtNbrSeasons, boxes.NbrSeasons);
 }
 
 void frmChartEditor::LoadYearEffectAverages(PlayerKind kind, int lgIdx)

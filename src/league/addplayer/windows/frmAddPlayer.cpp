@@ -1,6 +1,7 @@
 // The add/import player window.
 #include "league/addplayer/windows/frmAddPlayer.h"
 
+#include "charts/generation/EraRates.h"
 #include "league/addplayer/LahmanPlayerSearch.h"
 #include "league/addplayer/LahmanPlayerSeasons.h"
 #include "league/addplayer/NewPlayerRows.h"
@@ -31,6 +32,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -468,6 +471,9 @@ void frmAddPlayer::showSeasons(const QStringList& items)
     txtPAFactor->setGeometry(twipsRect(9000, 8400, 735, 285));
     chkRandomDoNotSplit->setGeometry(twipsRect(4500, 8490, 180, 240));
     lblRandomDoNotSplit->setGeometry(twipsRect(4770, 8460, 1800, 240));
+    // Its caption wraps onto a second line in most fonts, which the room below it takes.
+    lblRandomDoNotSplit->resize(lblRandomDoNotSplit->width(),
+        std::max(lblRandomDoNotSplit->height(), lblRandomDoNotSplit->heightForWidth(lblRandomDoNotSplit->width())));
     for (QWidget* shown : std::initializer_list<QWidget*>{
              lblImportPlayerName, lblChoosePlayer, chkImportPlayer, chkGenerate, lblGenerate, lblEra1, cmbEra1})
         shown->show();
@@ -504,7 +510,7 @@ void frmAddPlayer::lstPlayer_Click()
             return;
         selectEra(era->EraId);
         if (seasons_.kind == ImportKind::Batter)
-            txtPAFactor->setText(QString::number(era->PAFactor));
+            txtPAFactor->setText(paFactorText(era->PAFactor));
     } catch (const DbError& error) {
         WriteErrorLog(program_,
             windowErrorLocation(QStringLiteral("frmAddPlayer"), QStringLiteral("LoadImportYearEffect")), error);
@@ -524,7 +530,7 @@ void frmAddPlayer::cmbEra1_Click(int index)
     try {
         const auto era = LoadImportYearEffect(*program_.CommonDb, *SelectedEraID);
         if (era && seasons_.kind == ImportKind::Batter && txtPAFactor->isVisible())
-            txtPAFactor->setText(QString::number(era->PAFactor));
+            txtPAFactor->setText(paFactorText(era->PAFactor));
     } catch (const DbError& error) {
         WriteErrorLog(program_,
             windowErrorLocation(QStringLiteral("frmAddPlayer"), QStringLiteral("LoadImportYearEffect")), error);

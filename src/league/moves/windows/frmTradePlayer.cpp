@@ -19,6 +19,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,8 @@ frmTradePlayer::frmTradePlayer(Program& program, TradeRequest request, QWidget* 
     grdTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdTeams->setGridColor(Palette::DarkGrey);
     grdTeams->setBackColorBkg(Palette::DarkGrey);
+    // A name such as "San Francisco Giants (SFN)" is wider than its column in many fonts.
+    grdTeams->setColumnFit(GridView::ColumnFit::AtLeastText);
     place(grdTeams, 1800, 600, 2700, 2415);
     for (CommandButton* button : {chkTradePlayer, cmdCancel}) {
         button->setColors(Palette::DarkBlue, Palette::White);
@@ -109,6 +114,18 @@ void frmTradePlayer::BuildTradeTeamsGrid()
         ++row;
     }
     grdTeams->applySizes();
+    fitTeamsGrid();
+}
+
+void frmTradePlayer::fitTeamsGrid()
+{
+    // As wide as the names and the scroll bar need, about the design's centre, within the window.
+    const QRect design = twipsRect(1800, 600, 2700, 2415);
+    const int bar = grdTeams->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdTeams);
+    const int needed = grdTeams->wholeSize().width() + bar;
+    const int width = std::clamp(needed, design.width(), this->width() - 2 * Label2->x());
+    const int left = std::clamp(design.center().x() - width / 2, Label2->x(), this->width() - Label2->x() - width);
+    grdTeams->setGeometry(left, design.top(), width, design.height());
 }
 
 void frmTradePlayer::grdTeams_Click(int row)

@@ -49,6 +49,7 @@ protected:
 
 private:
     void BuildTradeTeamsGrid();
+    void fitTeamsGrid();
     void grdTeams_Click(int row);
     void ClearTeamGridSelection();
     void cmdTradePlayer_Click();

@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int GridLeft = 450;
@@ -60,6 +62,8 @@ frmDupePlayer::frmDupePlayer(Program& program, std::function<void()> returnToOpe
     connect(tabDupePlayer, &QTabBar::tabBarClicked, this, &frmDupePlayer::tabClicked);
 
     grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    // A team name such as "Los Angeles Dodgers" is wider than its column in many fonts.
+    grdPlayers->setColumnFit(GridView::ColumnFit::AtLeastText);
     grdPlayers->hide();
     connect(grdPlayers, &GridView::cellClicked, this, [this](int row, int) { gridClicked(row); });
 
@@ -103,8 +107,21 @@ void frmDupePlayer::SizeDupeGrid(bool pitchers)
     }
     grid.setKeyCol(0);
     grid.setKeyCol(1);
-    grdPlayers->setGeometry(twipsRect(GridLeft, GridTop, total, GridHeight));
-    tabDupePlayer->setFixedWidth(twipsRect(0, 0, total, 1).width());
+    // The list starts below the tabs, which are taller than the design's room above it in most
+    // fonts, and keeps its bottom.
+    const QRect design = twipsRect(GridLeft, GridTop, total, GridHeight);
+    tabDupePlayer->resize(design.width(), tabDupePlayer->sizeHint().height());
+    const int top = std::max(design.top(), tabDupePlayer->geometry().bottom() + 1);
+    grdPlayers->setGeometry(design.left(), top, design.width(), design.bottom() + 1 - top);
+}
+
+void frmDupePlayer::fitDupeGridWidth()
+{
+    // As wide as its columns (and its scroll bar) need, within the window's margins.
+    const int height = grdPlayers->height();
+    grdPlayers->fitWithin(QPoint(width() - grdPlayers->x(), grdPlayers->y() + height));
+    grdPlayers->resize(grdPlayers->width(), height);
+    tabDupePlayer->setFixedWidth(grdPlayers->width());
 }
 
 void frmDupePlayer::ShowDupeBatters()
@@ -151,6 +168,7 @@ void frmDupePlayer::showList(const std::vector<DupeRow>& list, bool pitchers)
         }
     }
     grdPlayers->applySizes();
+    fitDupeGridWidth();
     grdPlayers->show();
 }
 

@@ -39,6 +39,7 @@ private:
     void ShowDupePitchers();
     void showList(const std::vector<DupeRow>& list, bool pitchers);
     void SizeDupeGrid(bool pitchers);
+    void fitDupeGridWidth();
     void gridClicked(int row);
     void tabClicked(int tab);
     void toggleClicked();

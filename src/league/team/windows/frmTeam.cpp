@@ -60,6 +60,9 @@ GridView* grid(const char* name, QWidget* parent)
     created->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     created->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     created->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A chart cell such as "(SF)" or a long list of positions is wider than its column in many
+    // fonts: the column grows to it, and the grid scrolls.
+    created->setColumnFit(GridView::ColumnFit::AtLeastText);
     return created;
 }
 

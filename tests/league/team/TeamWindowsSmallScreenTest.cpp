@@ -1,0 +1,107 @@
+// The team screen and the windows it and the organiser open, on the 1985 season as the program
+// builds it: every text of their grids reads whole, whatever fonts the desktop has. ctest runs
+// these on a 1024 x 768 screen under two font sets (the tests "league_windows_on_a_small_screen").
+#include "charts/Imported1985Season.h"
+#include "data/SeasonActivation.h"
+#include "league/moves/windows/frmTradePlayer.h"
+#include "league/team/windows/frmDupePlayer.h"
+#include "league/team/windows/frmTeam.h"
+#include "platform/forms/GridView.h"
+#include "support/WindowChecks.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SmallScreenTeamWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { season_ = new Imported1985Season(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985")); }
+    static void TearDownTestSuite()
+    {
+        delete season_;
+        season_ = nullptr;
+    }
+
+    SmallScreenTeamWindows()
+    {
+        EXPECT_TRUE(OpenSeasonByName(program(), QStringLiteral("1985 Season")));
+        program().flags.OpenedFromMainMenu = true;
+    }
+
+    static Program& program() { return season_->program(); }
+    static qint32 teamIdx(const char* teamID)
+    {
+        return qint32(program()
+                          .season.SeasonDb
+                          ->scalar(QStringLiteral("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?"),
+                              {QString::fromLatin1(teamID)})
+                          .toLong());
+    }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // The texts of the window that do not read whole, each under the view it was seen in.
+    static void collect(QWidget& window, const QString& view, QStringList& problems)
+    {
+        settle();
+        for (const QString& problem : unreadableTexts(window))
+            problems << view + ": " + problem;
+    }
+
+    static Imported1985Season* season_;
+};
+
+Imported1985Season* SmallScreenTeamWindows::season_ = nullptr;
+
+} // namespace
+
+TEST_F(SmallScreenTeamWindows, EveryViewOfTheTeamScreenReadsWhole)
+{
+    QStringList problems;
+    for (const char* teamID : {"BAL", "PHI"}) {
+        program().roster.CurrentTeamIdx = teamIdx(teamID);
+        QPointer<frmTeam> screen = new frmTeam(program());
+        screen->show();
+        for (int tab = 0; tab < screen->tabRoster->count(); ++tab) {
+            screen->tabRoster->setCurrentIndex(tab);
+            collect(*screen, QLatin1String(teamID) + " " + screen->tabRoster->tabText(tab), problems);
+        }
+        delete screen.data();
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SmallScreenTeamWindows, TheDuplicatePlayerReportReadsWholeOnBothLists)
+{
+    QPointer<frmDupePlayer> report = new frmDupePlayer(program(), [] {});
+    report->show();
+    QStringList problems;
+    collect(*report, QStringLiteral("Batters"), problems);
+    emit report->tabDupePlayer->tabBarClicked(1);
+    collect(*report, QStringLiteral("Pitchers"), problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    // The tabs stand above the list, not under it.
+    EXPECT_LT(report->tabDupePlayer->geometry().bottom(), report->grdPlayers->geometry().top());
+    delete report.data();
+}
+
+TEST_F(SmallScreenTeamWindows, TheTradeWindowShowsEveryTeamWhole)
+{
+    // An Oriole, so that "Philadelphia Phillies (PHI)" and "San Francisco Giants (SFN)" are listed.
+    TradeRequest request;
+    request.sourceTeamIdx = teamIdx("BAL");
+    request.sourceTeamID = QStringLiteral("BAL");
+    request.playerName = QStringLiteral("Cal Ripken");
+    QPointer<frmTradePlayer> trade = new frmTradePlayer(program(), request);
+    trade->show();
+    QStringList problems;
+    collect(*trade, QStringLiteral("Teams"), problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    delete trade.data();
+}
