@@ -650,6 +650,26 @@ TEST(InternetGameOver, QuittingBeforeTheEndTellsTheOpponentAndEndsTheSession)
     EXPECT_TRUE(copies.host.screen) << "the host leaves with its own Quit";
 }
 
+TEST(InternetGameScreens, AChangeTheGameDemandsStopsTheOtherCopyOverTheGameScreensOwnLink)
+{
+    TwoScreens copies;
+    copies.settle();
+    // The first pitch: the guest, whose side fields, holds control.
+    ASSERT_TRUE(copies.guest.screen->cmdPlay->isEnabled());
+    // The game demands a change of the visitors, the host's side (a batter hurt, say): both
+    // copies' games tell their links after the same play.
+    for (ScreenCopy* copy : {&copies.host, &copies.guest})
+        copy->screen->engine().seams().net->lineupChangeDemanded(Side::Visitor);
+    copies.settle();
+    InternetPlay* hostPlay = internetPlayOf(copies.host.screen->engine().seams().net.get());
+    InternetPlay* guestPlay = internetPlayOf(copies.guest.screen->engine().seams().net.get());
+    ASSERT_TRUE(hostPlay && guestPlay);
+    EXPECT_TRUE(hostPlay->control().green) << "the copy that makes the change holds control";
+    EXPECT_TRUE(guestPlay->control().waitsForOpponentChange);
+    EXPECT_FALSE(copies.guest.screen->cmdPlay->isEnabled()) << "nothing is thrown before the change arrives";
+    EXPECT_TRUE(copies.guest.screen->chkInternetControl->isHidden()) << "not even the request is offered";
+}
+
 TEST_F(SavedInternetGameStart, TheHostGivenLineupControlResumesAndTheGuestsGameGoesOnToo)
 {
     playAndSave();

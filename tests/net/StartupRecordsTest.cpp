@@ -115,7 +115,6 @@ TEST(StartupRecords, HeaderRoundTripsAndRefusesWhatCannotHold)
         {"256 saved lineups", 10, QStringLiteral("256")},
         {"a negative lineup count", 28, QStringLiteral("-1")},
         {"a date that does not exist", 32, QStringLiteral("02/30/1998")},
-        {"a day number not the date's", 33, QStringLiteral("12")},
         {"a side other than V or H", 37, QStringLiteral("G")},
         {"a kind of start not known", 40, QStringLiteral("Later")},
         {"one team on both sides", 40, QString()},
@@ -129,6 +128,55 @@ TEST(StartupRecords, HeaderRoundTripsAndRefusesWhatCannotHold)
         auto refused = decodeStartupHeader(bad);
         ASSERT_FALSE(refused.ok()) << c.what;
         EXPECT_EQ(refused.error().field, c.field) << c.what;
+    }
+}
+
+TEST(StartupRecords, OnlyAScheduledGameMustCarryItsDateAndItsDay)
+{
+    const StartupRecord exhibition = encodeStartupHeader(sampleHeader());
+    StartupRecord scheduled = exhibition;
+    scheduled.fields[37] = QStringLiteral("S");
+    ASSERT_TRUE(decodeStartupHeader(scheduled).ok());
+
+    struct Case {
+        const char* what;
+        QString date;
+        QString day;
+        int refusedField; // 0: taken
+    };
+    const Case exhibitionCases[] = {
+        {"no date before any scheduled game was looked at", QString(), QStringLiteral("0"), 0},
+        {"a date and the day of another game", QStringLiteral("04/08/1985"), QStringLiteral("160"), 0},
+        {"a date that does not exist", QStringLiteral("02/30/1998"), QStringLiteral("0"), 32},
+        {"a day past the year", QString(), QStringLiteral("367"), 33},
+    };
+    for (const Case& c : exhibitionCases) {
+        StartupRecord record = exhibition;
+        record.fields[31] = c.date;
+        record.fields[32] = c.day;
+        auto got = decodeStartupHeader(record);
+        if (c.refusedField == 0) {
+            ASSERT_TRUE(got.ok()) << c.what << ": " << got.error().describe().toStdString();
+            EXPECT_EQ(got->date, QDate::fromString(c.date, QStringLiteral("MM/dd/yyyy"))) << c.what;
+            EXPECT_EQ(got->dayNbr, c.day.toInt()) << c.what;
+            EXPECT_EQ(encodeStartupHeader(*got).fields, record.fields) << c.what;
+        } else {
+            ASSERT_FALSE(got.ok()) << c.what;
+            EXPECT_EQ(got.error().field, c.refusedField) << c.what;
+        }
+    }
+    const Case scheduledCases[] = {
+        {"no date", QString(), QStringLiteral("0"), 32},
+        {"no day", QStringLiteral("05/10/1998"), QStringLiteral("0"), 33},
+        {"a day number not the date's", QStringLiteral("05/10/1998"), QStringLiteral("12"), 33},
+    };
+    for (const Case& c : scheduledCases) {
+        StartupRecord record = scheduled;
+        record.fields[31] = c.date;
+        record.fields[32] = c.day;
+        auto refused = decodeStartupHeader(record);
+        ASSERT_FALSE(refused.ok()) << c.what;
+        EXPECT_EQ(refused.error().field, c.refusedField) << c.what;
     }
 }
 

@@ -62,6 +62,12 @@ bool SessionPlayLink::aboutToSettle(const Play& play)
     return game_ ? game_->play.aboutToSettle(play) : true;
 }
 
+void SessionPlayLink::lineupChangeDemanded(Side side)
+{
+    if (game_)
+        game_->play.lineupChangeDemanded(side);
+}
+
 InternetPlay* internetPlayOf(NetLink* link)
 {
     if (auto* play = dynamic_cast<InternetPlay*>(link))

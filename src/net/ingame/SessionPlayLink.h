@@ -25,6 +25,7 @@ public:
     std::optional<QString> receive() override;
     void sheetPut(ChartSheet sheet) override;
     bool aboutToSettle(const Play& play) override;
+    void lineupChangeDemanded(Side side) override;
 
 private:
     QPointer<InternetGame> game_;

@@ -47,6 +47,8 @@ public:
     QString oneOf(std::initializer_list<const char*> allowed) { return reader_.oneOf(allowed); }
     void endLine() { reader_.endLine(); }
     [[noreturn]] void fail(const QString& reason) const { reader_.fail(reason); }
+    [[noreturn]] void failField(int field, const QString& reason) const { reader_.failField(field, reason); }
+    int fieldNumber() const { return reader_.fieldNumber(); }
 
 private:
     FieldReader reader_;

@@ -38,6 +38,25 @@ int readActualCount(RecordReader& r)
 {
     return int(r.number(0, kMaxStartupActualCount));
 }
+
+// A scheduled game's date and its day of the year. The exhibition window sets neither, so an
+// exhibition game carries what the host's game set-up last held: no date at all, or the date and
+// the day of two different scheduled games. The host's game runs on them; so must the guest's.
+void readGameDay(const RecordReader& r, const QString& dateText, int dateField, StartupHeader& h)
+{
+    const int dayField = dateField + 1;
+    if (h.exhibition && dateText.isEmpty())
+        return;
+    h.date = QDate::fromString(dateText, QStringLiteral("MM/dd/yyyy"));
+    if (dateText.size() != 10 || !h.date.isValid())
+        r.failField(dateField, QStringLiteral("not a date"));
+    if (h.exhibition)
+        return;
+    if (h.dayNbr == 0)
+        r.failField(dayField, QStringLiteral("not a day of the year"));
+    if (h.date.dayOfYear() != h.dayNbr)
+        r.failField(dayField, QStringLiteral("day number is not the date's"));
+}
 } // namespace
 
 StartupRecord encodeStartupHeader(const StartupHeader& h)
@@ -72,15 +91,15 @@ ProtocolResult<StartupHeader> decodeStartupHeader(const StartupRecord& record)
         h.homeDH = r.flag() != 0;
         readCounts(r, h.home);
         h.parkID = r.integer16();
-        h.date = r.date();
-        h.dayNbr = qint16(r.number(1, 366));
-        if (h.date.dayOfYear() != h.dayNbr)
-            r.fail(QStringLiteral("day number is not the date's"));
+        const QString dateText = r.text(10);
+        const int dateField = r.fieldNumber();
+        h.dayNbr = qint16(r.number(0, 366));
         h.gameID = r.integer32();
         h.leagueCount = qint16(r.number(0, 255));
         h.eraID = r.integer16();
         h.guestSide = r.side();
         h.exhibition = r.oneOf({"E", "S"}) == QLatin1String("E");
+        readGameDay(r, dateText, dateField, h);
         h.seriesText = r.text(255);
         h.resume = r.oneOf({"Resume", "Begin"}) == QLatin1String("Resume");
         if (h.visitor.teamIdx == h.home.teamIdx)
