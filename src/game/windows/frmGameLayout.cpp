@@ -432,7 +432,7 @@ void frmGame::BuildColWidths()
 {
     if (program_.game.Modes.QuickPlayActive)
         return;
-    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer, grdActiveChart}) {
+    for (GridView* panel : {grdVisitorPlayer, grdHomePlayer}) {
         GridModel& grid = panel->grid();
         for (int col = 0; col < 10; ++col)
             grid.setColWidth(col, col <= 2 || col >= 8 ? 450 : 360);

@@ -18,13 +18,12 @@ public:
     explicit StandInScrollBars(QAbstractScrollArea& area);
     ~StandInScrollBars() override;
 
-    // The stand-in for the area's scroll bar of that orientation, once one was needed.
-    QScrollBar* standIn(Qt::Orientation orientation) const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The stand-in for the area's scroll bar of that orientation, once one was needed.
+    QScrollBar* standIn(Qt::Orientation orientation) const;
     QScrollBar* own(Qt::Orientation orientation) const;
     void watch(QScrollBar& bar);
     void refresh();

@@ -28,6 +28,8 @@ namespace {
 constexpr int DesignWidth = 6690;
 constexpr int DesignHeight = 4245;
 constexpr int TeamTextColumnWidth = 2675;
+// The list of teams as the design places it, in twips.
+constexpr int TeamsLeft = 1800, TeamsTop = 600, TeamsWidth = 2700, TeamsHeight = 2415;
 
 const QString Title = QStringLiteral("Team Management - Trade Player");
 
@@ -65,7 +67,7 @@ frmTradePlayer::frmTradePlayer(Program& program, TradeRequest request, QWidget* 
     grdTeams->setBackColorBkg(Palette::DarkGrey);
     // A name such as "San Francisco Giants (SFN)" is wider than its column in many fonts.
     grdTeams->setColumnFit(GridView::ColumnFit::AtLeastText);
-    place(grdTeams, 1800, 600, 2700, 2415);
+    place(grdTeams, TeamsLeft, TeamsTop, TeamsWidth, TeamsHeight);
     for (CommandButton* button : {chkTradePlayer, cmdCancel}) {
         button->setColors(Palette::DarkBlue, Palette::White);
         button->setFont(windowsFont(QStringLiteral("Calibri"), 8.25, true));
@@ -120,7 +122,7 @@ void frmTradePlayer::BuildTradeTeamsGrid()
 void frmTradePlayer::fitTeamsGrid()
 {
     // As wide as the names and the scroll bar need, about the design's centre, within the window.
-    const QRect design = twipsRect(1800, 600, 2700, 2415);
+    const QRect design = twipsRect(TeamsLeft, TeamsTop, TeamsWidth, TeamsHeight);
     const int bar = grdTeams->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdTeams);
     const int needed = grdTeams->wholeSize().width() + bar;
     const int width = std::clamp(needed, design.width(), this->width() - 2 * Label2->x());
