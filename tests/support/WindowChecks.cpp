@@ -405,6 +405,22 @@ void labelProblems(const QLabel& label, QStringList& problems)
                         .arg(label.height());
 }
 
+// Tabs squeezed into their bar, or cut at its foot (a tab bar lower than its captions).
+void tabBarProblems(const QTabBar& tabs, QStringList& problems)
+{
+    const QSize needed = tabs.sizeHint();
+    if (needed.width() > tabs.width())
+        problems << QStringLiteral("%1: its tabs are squeezed (%2 in %3)")
+                        .arg(nameOf(tabs))
+                        .arg(needed.width())
+                        .arg(tabs.width());
+    if (needed.height() > tabs.height())
+        problems << QStringLiteral("%1: its tabs are cut at the foot (%2 high in %3)")
+                        .arg(nameOf(tabs))
+                        .arg(needed.height())
+                        .arg(tabs.height());
+}
+
 // A text on the window: where it is drawn, in the window's coordinates.
 struct PlacedText {
     const QWidget* control;
@@ -522,12 +538,8 @@ QStringList unreadableTexts(const QWidget& window)
             gridProblems(*grid, problems);
         else if (const auto* label = qobject_cast<const QLabel*>(control); label && isTextLabel(*label))
             labelProblems(*label, problems);
-        else if (const auto* tabs = qobject_cast<const QTabBar*>(control);
-                 tabs && tabs->count() > 1 && tabs->sizeHint().width() > tabs->width())
-            problems << QStringLiteral("%1: its tabs are squeezed (%2 in %3)")
-                            .arg(nameOf(*tabs))
-                            .arg(tabs->sizeHint().width())
-                            .arg(tabs->width());
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(control); tabs && tabs->count() > 1)
+            tabBarProblems(*tabs, problems);
     }
     crowdingProblems(shown, window, problems);
     return problems;

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 
 #include <algorithm>
 #include <utility>
@@ -306,8 +307,13 @@ void ReportWindow::keepClearOfCommands(const std::vector<QWidget*>& controls)
 
 void ReportWindow::layOutControls()
 {
-    for (const Placed& each : placed_)
-        each.control->setGeometry(laidOutRect(each.control));
+    for (const Placed& each : placed_) {
+        QRect at = laidOutRect(each.control);
+        // A tab bar is as high as its captions: the design's height cuts off their descenders.
+        if (qobject_cast<const QTabBar*>(each.control))
+            at.setHeight(std::max(at.height(), each.control->sizeHint().height()));
+        each.control->setGeometry(at);
+    }
     layOutLinks();
 }
 

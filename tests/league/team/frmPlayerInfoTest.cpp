@@ -6,6 +6,7 @@
 #include "league/team/windows/frmPlayerInfo.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/GridView.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,4 +106,13 @@ TEST_F(PlayerInfoTest, ThePlayerListKeepsBattersAndPitchersApart)
     info.chkSave->click();
     EXPECT_EQ(db->scalar("SELECT playerName FROM ZOLTPitchers WHERE teamID = 'CAL'").toText(), "Michael Witt");
     EXPECT_EQ(db->scalar("SELECT playerName FROM ZOLTBatters WHERE teamID = 'CAL'").toText(), "Rod Carew");
+}
+
+// ctest's "league_windows_on_a_small_screen", under each font set.
+using SmallScreenPlayerInfo = PlayerInfoTest;
+
+TEST_F(SmallScreenPlayerInfo, EveryCaptionReadsWhole)
+{
+    const QStringList unreadable = unreadableTexts(openFor("Rod Carew"));
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
 }

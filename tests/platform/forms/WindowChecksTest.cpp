@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,22 @@ TEST(WindowChecks, TextsThatCannotBeReadWholeAreFound)
     QCoreApplication::processEvents();
     EXPECT_FALSE(unreadableTexts(window).join(QLatin1Char('\n')).contains(QStringLiteral("foot")))
         << "rows a scroll bar reaches";
+}
+
+TEST(WindowChecks, TabsCutAtTheFootOfTheirBarAreFound)
+{
+    QWidget window;
+    window.resize(600, 200);
+    auto* tabs = new QTabBar(&window);
+    tabs->setObjectName(QStringLiteral("tabLow"));
+    tabs->addTab(QStringLiteral("American League"));
+    tabs->addTab(QStringLiteral("National League"));
+    tabs->setGeometry(10, 10, 500, tabs->sizeHint().height() - 4);
+    window.show();
+    EXPECT_TRUE(unreadableTexts(window).join(QLatin1Char('\n')).contains(QStringLiteral("tabLow: its tabs are cut")));
+
+    tabs->resize(tabs->width(), tabs->sizeHint().height());
+    EXPECT_TRUE(unreadableTexts(window).isEmpty()) << qPrintable(unreadableTexts(window).join(QLatin1Char('\n')));
 }
 
 TEST(WindowChecks, ADisabledButtonMustNotBeDrawnAsAnEnabledOne)

@@ -3,6 +3,7 @@
 #include "settings/QStringPrinting.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include "app/GameSettingsLoader.h"
 #include "platform/forms/CommandButton.h"
@@ -92,6 +93,16 @@ TEST_F(SoundWindowTest, OpeningAndCancellingAtOnceAsksNothing)
     EXPECT_TRUE(boxes().shown.empty());
     EXPECT_TRUE(closed());
     EXPECT_EQ(menu.returns, 1);
+}
+
+// ctest's "settings_windows_on_a_small_screen", under each font set.
+using SmallScreenSoundWindow = SoundWindowTest;
+
+TEST_F(SmallScreenSoundWindow, EveryCaptionReadsWhole)
+{
+    open();
+    const QStringList unreadable = unreadableTexts(*window);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
 }
 
 TEST_F(SoundWindowTest, DroppedAndDeletedFilesAreSavedAndTheirSoundsPlayWhenProgramSoundsAreOn)

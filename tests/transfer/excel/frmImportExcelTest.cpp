@@ -10,6 +10,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 #include "transfer/excel/SheetColors.h"
 
 #include <QApplication>
@@ -131,6 +132,17 @@ TEST_F(ImportExcelWindow, ListsTheSheetsAndReadsTheChosenOne)
     QApplication::sendEvent(window->txtTeamShortName, &focusIn);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->txtTeamShortName->selectedText(), "Team");
+}
+
+// ctest's "transfer_windows_on_a_small_screen", under each font set.
+using SmallScreenImportExcelWindow = ImportExcelWindow;
+
+TEST_F(SmallScreenImportExcelWindow, ThePreviewShowsTheSheetsNamesWhole)
+{
+    open(workbookPath);
+    chooseSheet(0);
+    for (const QString& problem : unreadableTexts(*window))
+        EXPECT_FALSE(problem.startsWith(QLatin1String("OLEWorkSheet"))) << qPrintable(problem);
 }
 
 TEST_F(ImportExcelWindow, ImportsATeamIntoANewSeason)

@@ -64,7 +64,7 @@ frmPlayerInfo::frmPlayerInfo(Program& program, frmTeam& team, QWidget* parent)
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twipsRect(240, 400, 3000, 315));
     txtName->setMaxLength(25);
-    whiteLabel(QStringLiteral("Double Click to set Player Image"), twipsRect(240, 840, 3000, 255), this);
+    whiteLabel(QStringLiteral("Double Click to set Player Image"), twipsRect(240, 840, 3240, 255), this);
     FileList->setObjectName(QStringLiteral("FileList"));
     FileList->setGeometry(twipsRect(240, 1120, 3000, 2100));
     chkShowAllImages->setObjectName(QStringLiteral("chkShowAllImages"));

@@ -247,8 +247,9 @@ void frmSettingsSound::buildLayout()
     for (const auto& duration : durations) {
         QLabel* caption = label(duration.name, QLatin1String(duration.text), this);
         caption->setWordWrap(true);
-        caption->setGeometry(twipsRect(switchLeft, top, 2460, 450));
+        // Two lines high: the runs of blanks put "seconds)" on a line of its own.
+        caption->setGeometry(twipsRect(switchLeft, top, 2460, 540));
         duration.list->setGeometry(twipsRect(switchLeft + 2520, top, 1100, 345));
-        top += 480;
+        top += 540;
     }
 }

@@ -138,6 +138,8 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
     OLEWorkSheet->setObjectName(QStringLiteral("OLEWorkSheet"));
     OLEWorkSheet->setGeometry(twipsRect(360, 4080, 14400, 4605));
     OLEWorkSheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The preview has none of the sheet's own column widths: a name reads whole in its column.
+    OLEWorkSheet->setColumnFit(GridView::ColumnFit::AtLeastText);
 
     for (QLineEdit* edit : {txtBatterStartingRow, txtBatterEndingRow, txtStarterStartingRow, txtStarterEndingRow,
              txtRelieverStartingRow, txtRelieverEndingRow, txtTeamID, txtTeamShortName, txtTeamFullName, txtSeasonName})
