@@ -31,74 +31,104 @@
 
 namespace {
 
-TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
-{
+// A four-club season played to its end, and its post season of two best-of-three rounds set up on
+// the tournament window.
+class PostSeasonRun : public ::testing::TestWithParam<bool> {
+protected:
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
     RecordingMainMenu mainMenu;
-    program->mainMenu = &mainMenu;
-    program->app.DataPath = folder.path();
-    program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
-    program->season.SeasonDbOpen = true;
-    program->season.ActiveSeasonName = QStringLiteral("Replay");
-    Database& db = *program->season.SeasonDb;
-    std::vector<GameReadyTeam> teams;
-    for (const char* id : {"ONE", "TWO", "THR", "FOU"}) {
-        teams.push_back(addGameReadyTeam(db, id, QStringLiteral("Club %1").arg(id), {{"ParkID", 3}}));
-        giveLeagueAverageCharts(db, id);
+
+    void setUpPostSeason()
+    {
+        program->mainMenu = &mainMenu;
+        program->app.DataPath = folder.path();
+        program->season.SeasonDb = Database::open(folder.addSeason("Replay", true));
+        program->season.SeasonDbOpen = true;
+        program->season.ActiveSeasonName = QStringLiteral("Replay");
+        Database& db = *program->season.SeasonDb;
+        std::vector<GameReadyTeam> teams;
+        for (const char* id : {"ONE", "TWO", "THR", "FOU"}) {
+            teams.push_back(addGameReadyTeam(db, id, QStringLiteral("Club %1").arg(id), {{"ParkID", 3}}));
+            giveLeagueAverageCharts(db, id);
+        }
+        LoadPitcherRestRows(db, program->rules);
+        program->game.Roles = ManagerRoles::all(false);
+        // Every club meets every other twice, home and away.
+        int day = 0;
+        for (std::size_t v = 0; v < teams.size(); ++v)
+            for (std::size_t h = 0; h < teams.size(); ++h)
+                if (v != h)
+                    SeasonBuilder(db).addScheduledGame(QDate(1998, 9, 15).addDays(day++ / 2).toString("MM/dd/yyyy"),
+                        teams[v].teamIdx, teams[h].teamIdx);
+        RebuildTeamVsTeam(db);
+
+        CheckedRunOptions regular;
+        regular.runSeed = 5;
+        const CheckedRunResult season = PlayCheckedSeason(*program, regular);
+        ASSERT_EQ(season.posted, 12) << season.endMessage.toStdString();
+        EXPECT_TRUE(season.violations.isEmpty()) << season.violations.join('\n').toStdString();
+        EXPECT_TRUE(season.bookFaults.isEmpty()) << season.bookFaults.join('\n').toStdString();
+
+        // The scheduled-games window's offer: a post season two days after the last day.
+        program->flags.OpenedFromMainMenu = true;
+        program->flags.PostSeasonSetup = true;
+        TourneySetupLinks links;
+        links.regularSeasonEnd = QDate(1998, 9, 20);
+        links.postSeasonStart = QDate(1998, 9, 22);
+        QPointer<frmTourneySetup> window = new frmTourneySetup(*program, links);
+        window->show();
+        window->cmbNbrTeams->setCurrentIndex(1);
+        // The clubs by their record, best first, into the pairings 1 v 2 and 3 v 4.
+        QStringList seeded;
+        for (int slot = 0; slot < 4; ++slot) {
+            seeded << window->lstTeams->item(0)->text();
+            window->dragFromList(0);
+            window->dropOnSlot(slot);
+        }
+        window->cmbNbrGames[0]->setCurrentIndex(1);
+        window->cmbNbrGames[1]->setCurrentIndex(1);
+        EXPECT_EQ(window->Calendar->selectedDate(), QDate(1998, 9, 22));
+        QTest::mouseClick(window->chkFinish, Qt::LeftButton);
+        ASSERT_EQ(folder.fakes.messages->last().text, "Post Season setup is completed.");
+        ASSERT_EQ(program->rules.TourneyType, "P");
+        EXPECT_EQ(db.scalar("SELECT MIN(GameID) FROM TourneySchedule").toInt64(), 13);
+
+        // The lists a play-to run starts from.
+        program->roster.TeamList = readAllTeams(db, -1);
+        DiskGameFiles files;
+        GetSchedData(program->pregame, db, true, SeasonFolder{folder.path(), QStringLiteral("Replay")}, files,
+            QDate(1998, 9, 22));
     }
-    LoadPitcherRestRows(db, program->rules);
-    program->game.Roles = ManagerRoles::all(false);
-    // Every club meets every other twice, home and away.
-    int day = 0;
-    for (std::size_t v = 0; v < teams.size(); ++v)
-        for (std::size_t h = 0; h < teams.size(); ++h)
-            if (v != h)
-                SeasonBuilder(db).addScheduledGame(
-                    QDate(1998, 9, 15).addDays(day++ / 2).toString("MM/dd/yyyy"), teams[v].teamIdx, teams[h].teamIdx);
-    RebuildTeamVsTeam(db);
 
-    CheckedRunOptions regular;
-    regular.runSeed = 5;
-    const CheckedRunResult season = PlayCheckedSeason(*program, regular);
-    ASSERT_EQ(season.posted, 12) << season.endMessage.toStdString();
-    EXPECT_TRUE(season.violations.isEmpty()) << season.violations.join('\n').toStdString();
-    EXPECT_TRUE(season.bookFaults.isEmpty()) << season.bookFaults.join('\n').toStdString();
+    Database& db() { return *program->season.SeasonDb; }
 
-    // The scheduled-games window's offer: a post season two days after the last day.
-    program->flags.OpenedFromMainMenu = true;
-    program->flags.PostSeasonSetup = true;
-    TourneySetupLinks links;
-    links.regularSeasonEnd = QDate(1998, 9, 20);
-    links.postSeasonStart = QDate(1998, 9, 22);
-    QPointer<frmTourneySetup> window = new frmTourneySetup(*program, links);
-    window->show();
-    window->cmbNbrTeams->setCurrentIndex(1);
-    // The clubs by their record, best first, into the pairings 1 v 2 and 3 v 4.
-    QStringList seeded;
-    for (int slot = 0; slot < 4; ++slot) {
-        seeded << window->lstTeams->item(0)->text();
-        window->dragFromList(0);
-        window->dropOnSlot(slot);
+    static SeasonRunOptions runOptions()
+    {
+        SeasonRunOptions run;
+        run.runSeed = 9;
+        run.finish.SaveStats = true;
+        run.today = QDate(1998, 9, 22);
+        run.proveGame = FinishedGameFaults;
+        return run;
     }
-    window->cmbNbrGames[0]->setCurrentIndex(1);
-    window->cmbNbrGames[1]->setCurrentIndex(1);
-    EXPECT_EQ(window->Calendar->selectedDate(), QDate(1998, 9, 22));
-    QTest::mouseClick(window->chkFinish, Qt::LeftButton);
-    ASSERT_EQ(folder.fakes.messages->last().text, "Post Season setup is completed.");
-    ASSERT_EQ(program->rules.TourneyType, "P");
-    EXPECT_EQ(db.scalar("SELECT MIN(GameID) FROM TourneySchedule").toInt64(), 13);
+};
 
-    // Play-to through the post season: each decided series fills the final.
-    program->roster.TeamList = readAllTeams(db, -1);
-    DiskGameFiles files;
-    GetSchedData(
-        program->pregame, db, true, SeasonFolder{folder.path(), QStringLiteral("Replay")}, files, QDate(1998, 9, 22));
-    SeasonRunOptions run;
-    run.runSeed = 9;
-    run.finish.SaveStats = true;
-    run.today = QDate(1998, 9, 22);
-    run.proveGame = FinishedGameFaults;
+// Played as the window plays it (the lists read again after each game) and as the quick-play tool
+// does (its own list, postings in batches): a decided series' last games are not played, and the
+// final is played by the clubs its series sent on.
+TEST_P(PostSeasonRun, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
+{
+    const bool asTheToolRuns = GetParam();
+    setUpPostSeason();
+    if (HasFatalFailure())
+        return;
+    Database& db = this->db();
+    SeasonRunOptions run = runOptions();
+    if (asTheToolRuns) {
+        run.rereadLists = false;
+        run.postingBatch = 200;
+    }
     SeasonRunner runner(*program, run);
     QStringList faults;
     int played = 0;
@@ -125,7 +155,7 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
 
     // The results screen: the final between the two round winners, the champion's series text.
     program->flags.OpenedFromMainMenu = true;
-    window = new frmTourneySetup(*program, {});
+    QPointer<frmTourneySetup> window = new frmTourneySetup(*program, {});
     window->show();
     EXPECT_TRUE(window->resultsView());
     const BracketModel& bracket = window->shownBracket();
@@ -137,6 +167,32 @@ TEST(PostSeasonPlayed, AFinishedSeasonsPostSeasonIsPlayedToAChampion)
     EXPECT_EQ(window->lblRound2Series[0]->text(), bracket.round2Series[0]);
     delete window.data();
 }
+
+// A play-to run through a first-round game its series no longer needs ends there: the final is
+// left to be played.
+TEST_P(PostSeasonRun, ARunThroughAGameItsSeriesNoLongerNeedsEndsThere)
+{
+    setUpPostSeason();
+    if (HasFatalFailure())
+        return;
+    SeasonRunOptions run = runOptions();
+    if (GetParam()) {
+        run.rereadLists = false;
+        run.postingBatch = 200;
+    }
+    // The last game of series 1, which these throws decide in two.
+    run.lastGameID = std::int32_t(db().scalar("SELECT MAX(GameID) FROM TourneySchedule WHERE SeriesNbr = 1").toInt64());
+    SeasonRunner runner(*program, run);
+    int played = 0;
+    runner.run([&](const PlayedGame&) { ++played; });
+    ASSERT_EQ(db().scalar("SELECT GameNotNeeded FROM TourneySchedule WHERE GameID = ?", {run.lastGameID}).toInt64(), 1);
+    EXPECT_EQ(runner.endReason(), RunEnd::LastGamePlayed);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM TourneySchedule WHERE TourneyRound = 2 AND Played <> 0").toInt64(), 0);
+    EXPECT_GE(played, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PostSeasonRun, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& run) { return run.param ? "AsTheToolRuns" : "AsTheWindowRuns"; });
 
 // A double-elimination tournament of `teams` game-ready clubs and one-game series, set up on the
 // window from 29 December 1998 and played through the season runner.

@@ -157,7 +157,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     }
     restoreProgram();
     // Outside tournament mode a followed list is already what the season holds.
-    if (options_.rereadLists && program_.rules.TourneyMode != 0)
+    if (program_.rules.TourneyMode != 0)
         rereadLists();
     return std::nullopt;
 }
@@ -259,8 +259,13 @@ std::optional<PlayedGame> SeasonRunner::playNext()
     const bool tourneyMode = program_.rules.TourneyMode != 0;
     for (; k_ <= pregame.ListedGameCount(); ++k_) {
         const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k_ - 1)];
-        if (entry.Played || (tourneyMode && entry.GameNotNeeded))
+        if (entry.Played || (tourneyMode && entry.GameNotNeeded)) {
+            // The game the run was to end with was left unplayed by its series' end: the run
+            // ends there, as it would have after playing it.
+            if (!entry.Played && entry.GameID == options_.lastGameID)
+                return endRun(RunEnd::LastGamePlayed);
             continue;
+        }
         if (!pregame.PlayToActive)
             return endRun(RunEnd::StopRequested);
         if (passedOverDate_.isValid() && entry.GameDate > passedOverDate_)
@@ -546,6 +551,8 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
         endRun(RunEnd::GameLimit);
         return;
     }
-    if (options_.rereadLists && !followList)
+    // A tournament's posting fills the later rounds' games and closes a decided series: a run
+    // that keeps its own list reads it again all the same.
+    if (!followList && (options_.rereadLists || program_.rules.TourneyMode != 0))
         rereadLists();
 }

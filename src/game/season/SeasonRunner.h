@@ -52,7 +52,7 @@ struct SeasonRunOptions {
     // The schedule list and the team list follow each game, as the window shows them: the game's
     // own row and its two teams' records read again (the whole schedule and team list in
     // tournament mode, where a posting also fills later games). When false the run keeps its own list, marking the
-    // games it plays.
+    // games it plays, except in tournament mode, where the lists are read again after each game all the same.
     bool rereadLists = true;
     // Games posted in one transaction. A crash loses at most the games of the batch under way,
     // which stay unplayed in the season and are played again; a game is never posted in part.
