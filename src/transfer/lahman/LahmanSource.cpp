@@ -105,17 +105,19 @@ QStringList missingData(const StagingCopyReport& report, Database& staging)
 }
 
 // Values of Teams that cannot be read: the club is listed without them, or not at all when its
-// year is unreadable.
+// year is unreadable. A row with fields past the named ones is listed as it was read.
 QStringList teamsValueProblems(Database& staging)
 {
     QStringList lines;
     auto rows = staging.openRecordset(
         QStringLiteral("SELECT t.line, p.col, p.value, p.why FROM StagingValueProblems p JOIN Teams t ON t.ord = p.ord "
                        "WHERE p.tbl = 'Teams' ORDER BY p.ord"));
-    for (; !rows.eof(); rows.moveNext())
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString why = rows.field(3).toText();
         lines << stagingProblemText(stagingRowPlace(staging, QStringLiteral("Teams"), rows.field(0).toInt64()),
-                     rows.field(1).toText(), rows.field(2).toText(), rows.field(3).toText())
-                + QStringLiteral(": read as empty.");
+                     rows.field(1).toText(), rows.field(2).toText(), why)
+                + (isLongRowProblem(why) ? QStringLiteral(": read as it stands.") : QStringLiteral(": read as empty."));
+    }
     return lines;
 }
 
