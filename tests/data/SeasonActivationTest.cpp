@@ -122,7 +122,8 @@ TEST_F(ActivationTest, AnUnreadableDatabaseUnmarksItsSeasonWithAWarning)
     // A file of other bytes, and one whose copy was cut short before anything was written.
     for (const QByteArray& contents : {QByteArray(4096, 'x'), QByteArray()}) {
         const QString season = QStringLiteral("Broken %1").arg(contents.size());
-        QFile file(folder.addSeason(season, true));
+        const QString path = folder.addSeason(season, true);
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(contents);
         file.close();
@@ -130,8 +131,14 @@ TEST_F(ActivationTest, AnUnreadableDatabaseUnmarksItsSeasonWithAWarning)
         EXPECT_FALSE(isActive(season)) << contents.size();
         EXPECT_FALSE(program->season.ActiveSeasonExists);
         ASSERT_FALSE(messages().empty());
-        EXPECT_EQ(messages().back().text,
-            "There was an error opening the Active Season database - please choose another Active Season.");
+        const QString& text = messages().back().text;
+        EXPECT_TRUE(text.startsWith(
+            "There was an error opening the Active Season database - please choose another Active Season.\n\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(". The file was left as it is.")) << text.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), contents);
     }
     EXPECT_EQ(messages().size(), 2u);
 }
@@ -200,7 +207,12 @@ TEST_F(ActivationTest, ADamagedSeasonIsReportedAndLeftClosed)
     EXPECT_FALSE(program->season.SeasonDb);
     EXPECT_FALSE(program->app.StartupFailed);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:  3021"));
+    const QString& text = messages()[0].text;
+    EXPECT_TRUE(text.contains("Module1, CheckActiveSeasonRuntime Error:  3021"));
+    EXPECT_TRUE(text.contains(QStringLiteral("The active season's file \"%1\" cannot be read as a season: ")
+                                  .arg(QDir::toNativeSeparators(folder.seasonDbPath("Damaged")))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Restore it from a backup, or choose another Active Season.")) << text.toStdString();
     EXPECT_TRUE(QFile::exists(folder.data08() + "/TarquelErrorLog.txt"));
 }
 
