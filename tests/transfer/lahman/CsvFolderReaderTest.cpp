@@ -170,6 +170,32 @@ TEST_F(CsvFolder, ARowWithValuesPastItsNamedFieldsIsToldAndATrailingCommaIsNot)
         "TEAMS.csv, line 3, W: \" D.C. Senators\" is not a number: read as empty.");
 }
 
+// A quote left open in People takes the rest of the file into one field: the players after it are
+// not found, and the row is named. Many such rows are counted past the first twenty.
+TEST_F(CsvFolder, PeopleRowsThatAreNotWholeAreNamedTheFirstTwentyListed)
+{
+    writeFile(dir.filePath("People.csv"),
+        "playerID,nameFirst,nameLast,bats,throws\n"
+        "molitpa01,Paul,Molitor,R,R\n"
+        "younro01,\"Robin,Yount,R,R\n"
+        "higuete01,Teddy,Higuera,B,L\n");
+    auto result = open();
+    ASSERT_EQ(result.status, LahmanOpenStatus::Loaded) << result.message.toStdString();
+    EXPECT_EQ(result.source->warnings(),
+        QStringList{"People.csv, line 3 has 2 of the 5 fields its file's first line names: read as empty."});
+
+    QByteArray people = "playerID,nameFirst,nameLast,bats,throws\n";
+    for (int i = 0; i < 25; ++i)
+        people += "p" + QByteArray::number(i) + ",First\n";
+    writeFile(dir.filePath("People.csv"), people);
+    result = open();
+    ASSERT_EQ(result.status, LahmanOpenStatus::Loaded) << result.message.toStdString();
+    const QStringList warnings = result.source->warnings();
+    ASSERT_EQ(warnings.size(), 21);
+    EXPECT_EQ(warnings[19], "People.csv, line 21 has 2 of the 5 fields its file's first line names: read as empty.");
+    EXPECT_EQ(warnings[20], "5 more rows of People.csv like these.");
+}
+
 TEST_F(CsvFolder, NoTeamsOrNoDatabaseKeepsTheMessageOfAnEmptyDatabase)
 {
     writeFile(dir.filePath("notes.txt"), "yearID,teamID\n1985,BAL\n");
