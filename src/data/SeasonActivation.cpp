@@ -220,6 +220,12 @@ ActivationOutcome CheckActiveSeason(Program& program)
     showSeason(program);
     // The upgrade wrote what the journal held; what is left is told once, here.
     TellUnwrittenJournal(program, *season.SeasonDb, WriteLeftJournalRows(*season.SeasonDb));
+    if (season.SeasonDb->isReadOnly())
+        seasonWarning(program,
+            QStringLiteral("The file of the season %1 cannot be written (\"%2\" or its folder is read-only, as a "
+                           "copy from a disc may be): no game played in it can be posted and no change to it can be "
+                           "saved. Make it writable before playing.")
+                .arg(name, QDir::toNativeSeparators(path)));
     if (lowOnDiskSpace)
         seasonWarning(program,
             QStringLiteral("There is not enough disk space left on the drive of the season %1: free some space "

@@ -5,6 +5,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -232,56 +229,6 @@ TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhe
         }
     }
 }
-
-namespace {
-
-// Makes a folder or file unwritable for the test's life, for root too (which permissions do not
-// stop) through the immutable mark; false when this file system allows neither.
-class Unwritable {
-public:
-    explicit Unwritable(const QString& path)
-        : path_(path)
-    {
-        if (::geteuid() != 0) {
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            made_ = true;
-            return;
-        }
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            made_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-    }
-    ~Unwritable()
-    {
-        if (!made_)
-            return;
-        if (::geteuid() != 0) {
-            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            return;
-        }
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    bool made() const { return made_; }
-
-private:
-    QString path_;
-    bool made_ = false;
-};
-
-} // namespace
 
 TEST_F(StartupTest, AReadOnlyDataFolderIsNamedAndTheProgramDoesNotStart)
 {

@@ -7,6 +7,7 @@
 #include "platform/db/FreeDiskSpace.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,26 @@ TEST_F(ActivationTest, ASeasonOnANearlyFullDiskOpensWithAWarning)
         << messages()[0].text.toStdString();
     EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
+}
+
+// A season copied from a disc opens read-only: the person hears it before playing a game that
+// could not be posted.
+TEST_F(ActivationTest, AReadOnlySeasonOpensWithAWarningNamingItsFile)
+{
+    const QString path = folder.addSeason("1985 Season", true);
+    Unwritable locked(path);
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot make a file read-only";
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_TRUE(program->season.SeasonDb->isReadOnly());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+        QStringLiteral("The file of the season 1985 Season cannot be written (\"%1\" or its folder is read-only, as "
+                       "a copy from a disc may be): no game played in it can be posted and no change to it can be "
+                       "saved. Make it writable before playing.")
+            .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
+    program->season.SeasonDb.reset();
 }
 
 TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
