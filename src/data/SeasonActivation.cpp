@@ -83,6 +83,11 @@ QString withoutFinalStop(const QString& text)
 // the report names the file and what to do.
 void reportDamagedSeason(Program& program, const QString& path, const DbError& error)
 {
+    if (error.code() == DbErrorCode::Damaged) {
+        WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number(),
+            error.message() + QStringLiteral(", or choose another Active Season."));
+        return;
+    }
     WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number(),
         QStringLiteral("The active season's file \"%1\" cannot be read as a season: %2. Restore it from a "
                        "backup, or choose another Active Season.")

@@ -116,7 +116,8 @@ TEST_F(LifecycleTest, ADamagedTemplateIsNamedAndBecomesNoSeason)
         const QByteArray damaged = contents(base);
         const SeasonResult made = createSeason(*program, "New");
         ASSERT_FALSE(made.ok());
-        EXPECT_TRUE(made.error.startsWith(QStringLiteral("The template %1 is damaged (").arg(base)))
+        EXPECT_TRUE(made.error.startsWith(QStringLiteral("The template %1 is damaged (").arg(base))
+            || made.error.startsWith(QStringLiteral("The database file %1 is damaged (").arg(base)))
             << made.error.toStdString();
         EXPECT_TRUE(made.error.contains(c.why)) << made.error.toStdString();
         EXPECT_TRUE(made.error.endsWith("restore it from a backup.")) << made.error.toStdString();

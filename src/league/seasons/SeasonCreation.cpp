@@ -34,7 +34,8 @@ QString templateDatabaseProblem(const QString& dataPath)
             if (!db->tableExists(table.def.name))
                 return damaged(QStringLiteral("it has no table %1").arg(table.def.name));
     } catch (const DbError& error) {
-        return damaged(error.message());
+        // A damaged file's error names it already, with what to do.
+        return error.code() == DbErrorCode::Damaged ? error.message() + QLatin1Char('.') : damaged(error.message());
     }
     return {};
 }

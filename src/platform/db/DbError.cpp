@@ -37,6 +37,7 @@ int DbError::number() const
     case DbErrorCode::DiskFull:
         return 3026;
     case DbErrorCode::General:
+    case DbErrorCode::Damaged:
         break;
     }
     return 3146;

@@ -20,6 +20,7 @@ enum class DbErrorCode {
     FieldTooSmall, // text longer than its Text(n) field
     Constraint,
     DiskFull, // the disk has no room for the write
+    Damaged, // the file's pages cannot be read as a database (cut short, overwritten)
 };
 
 class DbError : public std::runtime_error {
