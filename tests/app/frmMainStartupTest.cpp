@@ -230,6 +230,28 @@ TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhe
     }
 }
 
+// Another program (a database browser) holding the common database is not a damaged file: the
+// person is told to close it, not to restore the file from a backup.
+TEST_F(StartupTest, ACommonDatabaseAnotherProgramHoldsIsToldAsInUse)
+{
+    StartupRig t;
+    auto holder = Database::open(t.folder.commonDbPath());
+    holder->execute("PRAGMA journal_mode = DELETE");
+    holder->execute("BEGIN EXCLUSIVE");
+    holder->execute("UPDATE GameSettings SET DBVersion = DBVersion");
+    EXPECT_FALSE(t.start());
+    holder->execute("ROLLBACK");
+    EXPECT_TRUE(t.program->app.StartupFailed);
+    EXPECT_EQ(t.program->app.ErrorLocation, "frmMain,OpenZOLTCommon,Runtime Error:  3045");
+    ASSERT_EQ(t.messages().size(), 1u);
+    const QString& text = t.messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("The common database \"%1\" is in use by another program (")
+                                  .arg(QDir::toNativeSeparators(t.folder.commonDbPath()))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Close that program, then start Tarquel PC Baseball again.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("backup")) << text.toStdString();
+}
+
 TEST_F(StartupTest, AReadOnlyDataFolderIsNamedAndTheProgramDoesNotStart)
 {
     const struct {

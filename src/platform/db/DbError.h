@@ -21,6 +21,7 @@ enum class DbErrorCode {
     Constraint,
     DiskFull, // the disk has no room for the write
     Damaged, // the file's pages cannot be read as a database (cut short, overwritten)
+    InUse, // another program holds the file locked, so it cannot be opened
 };
 
 class DbError : public std::runtime_error {
