@@ -399,7 +399,7 @@ void frmMain::openWindow(const MenuCommand& command)
     setEnabled(false);
     if (command.main == WhileOpen::Hidden)
         hide();
-    QWidget* window = factories_.at(command.window)(program_);
+    QWidget* window = makeWindow(command);
     if (!window) {
         // The window refused to open and has said why.
         finishMenuCommand(program_, command);
@@ -413,6 +413,17 @@ void frmMain::openWindow(const MenuCommand& command)
     finishMenuCommand(program_, command);
     if (command.grid == MenuGrid::Leagues && command.row == 0)
         paintRows(MenuGrid::Leagues);
+}
+
+QWidget* frmMain::makeWindow(const MenuCommand& command)
+{
+    try {
+        return factories_.at(command.window)(program_);
+    } catch (...) {
+        finishMenuCommand(program_, command);
+        returnToMainMenu();
+        throw;
+    }
 }
 
 void frmMain::importLahmanDatabase(const MenuCommand& command)
@@ -455,7 +466,7 @@ void frmMain::importWorkbook(const MenuCommand& command)
         return;
     }
     program_.flags.ImportWorkbookPath = *chosen;
-    QWidget* window = factories_.at(command.window)(program_);
+    QWidget* window = makeWindow(command);
     hide();
     window->show();
 }

@@ -106,6 +106,9 @@ private:
     void showTourneyMenus();
     void refuseWithoutSeason(const QString& title);
     void openWindow(const MenuCommand& command);
+    // The command's window. One whose making raises (a damaged season's rows) gives the menu
+    // back before the error goes on to be reported.
+    QWidget* makeWindow(const MenuCommand& command);
     void importLahmanDatabase(const MenuCommand& command);
     void importWorkbook(const MenuCommand& command);
     void showMainWindow();

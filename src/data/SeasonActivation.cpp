@@ -13,6 +13,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -71,6 +72,26 @@ void unmarkSeason(Program& program, const Value& leagueId)
 void reportError(Program& program, const DbError& error)
 {
     WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number());
+}
+
+QString withoutFinalStop(const QString& text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text.chopped(1) : text;
+}
+
+// A season whose file opens but cannot be read as a season (a table or row missing, pages lost):
+// the report names the file and what to do.
+void reportDamagedSeason(Program& program, const QString& path, const DbError& error)
+{
+    if (error.code() == DbErrorCode::Damaged) {
+        WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number(),
+            error.message() + QStringLiteral(", or choose another Active Season."));
+        return;
+    }
+    WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number(),
+        QStringLiteral("The active season's file \"%1\" cannot be read as a season: %2. Restore it from a "
+                       "backup, or choose another Active Season.")
+            .arg(QDir::toNativeSeparators(path), withoutFinalStop(error.message())));
 }
 
 // Steps that follow the open: the probe for the imported statistics tables, upgrades, the eras
@@ -174,7 +195,7 @@ ActivationOutcome CheckActiveSeason(Program& program)
         OpenedSeason opened = openSeasonDatabase(path);
         season.SeasonDb = std::move(opened.db);
         lowOnDiskSpace = opened.lowOnDiskSpace;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         try {
             unmarkSeason(program, leagueId);
         } catch (const DbError&) {
@@ -183,7 +204,8 @@ ActivationOutcome CheckActiveSeason(Program& program)
         showSeason(program);
         seasonWarning(program,
             QStringLiteral("There was an error opening the Active Season database - please choose "
-                           "another Active Season."));
+                           "another Active Season.\n\n%1. The file was left as it is.")
+                .arg(withoutFinalStop(error.message())));
         return ActivationOutcome::OpenFailed;
     }
     season.SeasonDbPath = path;
@@ -195,7 +217,7 @@ ActivationOutcome CheckActiveSeason(Program& program)
     try {
         loadSeason(program);
     } catch (const DbError& error) {
-        reportError(program, error);
+        reportDamagedSeason(program, path, error);
         clearActiveSeason(program);
         showSeason(program);
         return ActivationOutcome::LoadFailed;
@@ -203,6 +225,12 @@ ActivationOutcome CheckActiveSeason(Program& program)
     showSeason(program);
     // The upgrade wrote what the journal held; what is left is told once, here.
     TellUnwrittenJournal(program, *season.SeasonDb, WriteLeftJournalRows(*season.SeasonDb));
+    if (season.SeasonDb->isReadOnly())
+        seasonWarning(program,
+            QStringLiteral("The file of the season %1 cannot be written (\"%2\" or its folder is read-only, as a "
+                           "copy from a disc may be): no game played in it can be posted and no change to it can be "
+                           "saved. Make it writable before playing.")
+                .arg(name, QDir::toNativeSeparators(path)));
     if (lowOnDiskSpace)
         seasonWarning(program,
             QStringLiteral("There is not enough disk space left on the drive of the season %1: free some space "

@@ -1,11 +1,14 @@
 // The main menu's command grids: captions, colours, hover, refusals and the windows they open.
 #include "MainWindowRig.h"
+#include "app/TarquelApplication.h"
 #include "data/schema/TableSchema.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/QtFileDialogs.h"
 #include "platform/sys/ColorContrast.h"
+#include "program/ErrorLog.h"
 #include "support/SeasonBuilder.h"
 #include "support/WindowChecks.h"
 #include "ui/controls/UrlLabel.h"
@@ -296,6 +299,30 @@ TEST_F(MenuTest, ReportRowsClearTheirFlagsAndHideTheMenu)
     window->returnToMainMenu();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isEnabled());
+}
+
+// A report whose rows cannot be read (the season's pages damaged) is told, and the menu it hid
+// comes back: the program is not left without a window.
+TEST_F(MenuTest, AWindowThatFailsToLoadIsReportedAndGivesTheMenuBack)
+{
+    folder.addSeason("1985", true);
+    registerAllWindows();
+    window->setWindowFactory("frmLeadersBatting", [](Program&) -> QWidget* {
+        throw DbError(DbErrorCode::Damaged, "The database file ZOLT 1985.mdb is damaged");
+    });
+    auto* application = qobject_cast<TarquelApplication*>(qApp);
+    ASSERT_TRUE(application);
+    application->setErrorReport(
+        [this](const QString& location, const std::exception& error) { WriteErrorLog(*program, location, error); });
+    start();
+    press(MenuGrid::Reports, 3);
+    application->setErrorReport({});
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().text.contains("The database file ZOLT 1985.mdb is damaged"))
+        << messages().back().text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(program->flags.ShowPostSeasonStats);
 }
 
 TEST_F(MenuTest, GamePlayAndTeamRowsSetTheirFlags)

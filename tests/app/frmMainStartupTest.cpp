@@ -5,6 +5,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -233,55 +230,27 @@ TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhe
     }
 }
 
-namespace {
-
-// Makes a folder or file unwritable for the test's life, for root too (which permissions do not
-// stop) through the immutable mark; false when this file system allows neither.
-class Unwritable {
-public:
-    explicit Unwritable(const QString& path)
-        : path_(path)
-    {
-        if (::geteuid() != 0) {
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            made_ = true;
-            return;
-        }
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            made_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-    }
-    ~Unwritable()
-    {
-        if (!made_)
-            return;
-        if (::geteuid() != 0) {
-            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            return;
-        }
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    bool made() const { return made_; }
-
-private:
-    QString path_;
-    bool made_ = false;
-};
-
-} // namespace
+// Another program (a database browser) holding the common database is not a damaged file: the
+// person is told to close it, not to restore the file from a backup.
+TEST_F(StartupTest, ACommonDatabaseAnotherProgramHoldsIsToldAsInUse)
+{
+    StartupRig t;
+    auto holder = Database::open(t.folder.commonDbPath());
+    holder->execute("PRAGMA journal_mode = DELETE");
+    holder->execute("BEGIN EXCLUSIVE");
+    holder->execute("UPDATE GameSettings SET DBVersion = DBVersion");
+    EXPECT_FALSE(t.start());
+    holder->execute("ROLLBACK");
+    EXPECT_TRUE(t.program->app.StartupFailed);
+    EXPECT_EQ(t.program->app.ErrorLocation, "frmMain,OpenZOLTCommon,Runtime Error:  3045");
+    ASSERT_EQ(t.messages().size(), 1u);
+    const QString& text = t.messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("The common database \"%1\" is in use by another program (")
+                                  .arg(QDir::toNativeSeparators(t.folder.commonDbPath()))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Close that program, then start Tarquel PC Baseball again.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("backup")) << text.toStdString();
+}
 
 TEST_F(StartupTest, AReadOnlyDataFolderIsNamedAndTheProgramDoesNotStart)
 {

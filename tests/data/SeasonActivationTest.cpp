@@ -7,6 +7,7 @@
 #include "platform/db/FreeDiskSpace.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,26 @@ TEST_F(ActivationTest, ASeasonOnANearlyFullDiskOpensWithAWarning)
     EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
 }
 
+// A season copied from a disc opens read-only: the person hears it before playing a game that
+// could not be posted.
+TEST_F(ActivationTest, AReadOnlySeasonOpensWithAWarningNamingItsFile)
+{
+    const QString path = folder.addSeason("1985 Season", true);
+    Unwritable locked(path);
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot make a file read-only";
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_TRUE(program->season.SeasonDb->isReadOnly());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+        QStringLiteral("The file of the season 1985 Season cannot be written (\"%1\" or its folder is read-only, as "
+                       "a copy from a disc may be): no game played in it can be posted and no change to it can be "
+                       "saved. Make it writable before playing.")
+            .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
+    program->season.SeasonDb.reset();
+}
+
 TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
 {
     folder.addSeason("Old", true);
@@ -122,7 +143,8 @@ TEST_F(ActivationTest, AnUnreadableDatabaseUnmarksItsSeasonWithAWarning)
     // A file of other bytes, and one whose copy was cut short before anything was written.
     for (const QByteArray& contents : {QByteArray(4096, 'x'), QByteArray()}) {
         const QString season = QStringLiteral("Broken %1").arg(contents.size());
-        QFile file(folder.addSeason(season, true));
+        const QString path = folder.addSeason(season, true);
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(contents);
         file.close();
@@ -130,8 +152,14 @@ TEST_F(ActivationTest, AnUnreadableDatabaseUnmarksItsSeasonWithAWarning)
         EXPECT_FALSE(isActive(season)) << contents.size();
         EXPECT_FALSE(program->season.ActiveSeasonExists);
         ASSERT_FALSE(messages().empty());
-        EXPECT_EQ(messages().back().text,
-            "There was an error opening the Active Season database - please choose another Active Season.");
+        const QString& text = messages().back().text;
+        EXPECT_TRUE(text.startsWith(
+            "There was an error opening the Active Season database - please choose another Active Season.\n\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(". The file was left as it is.")) << text.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), contents);
     }
     EXPECT_EQ(messages().size(), 2u);
 }
@@ -200,7 +228,12 @@ TEST_F(ActivationTest, ADamagedSeasonIsReportedAndLeftClosed)
     EXPECT_FALSE(program->season.SeasonDb);
     EXPECT_FALSE(program->app.StartupFailed);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].text.contains("Module1, CheckActiveSeasonRuntime Error:  3021"));
+    const QString& text = messages()[0].text;
+    EXPECT_TRUE(text.contains("Module1, CheckActiveSeasonRuntime Error:  3021"));
+    EXPECT_TRUE(text.contains(QStringLiteral("The active season's file \"%1\" cannot be read as a season: ")
+                                  .arg(QDir::toNativeSeparators(folder.seasonDbPath("Damaged")))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Restore it from a backup, or choose another Active Season.")) << text.toStdString();
     EXPECT_TRUE(QFile::exists(folder.data08() + "/TarquelErrorLog.txt"));
 }
 

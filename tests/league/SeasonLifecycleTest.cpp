@@ -9,10 +9,13 @@
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/SeasonRemoval.h"
+#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,50 @@ TEST_F(LifecycleTest, CreateWithoutTemplateAddsNothing)
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(seasonRows(), 0);
     EXPECT_FALSE(QFileInfo::exists(folder.seasonDbPath("New")));
+}
+
+// A template cut short, its pages zeroed or a table taken out is named and copied nowhere: not
+// as a new season, nor over a season of that name.
+TEST_F(LifecycleTest, ADamagedTemplateIsNamedAndBecomesNoSeason)
+{
+    const QString base = folder.data08() + "/ZOLT Base.mdb";
+    const QByteArray whole = contents(base);
+    const struct {
+        const char* damage;
+        std::function<void()> spoil;
+        const char* why;
+    } cases[] = {
+        {"cut short", [&] { QFile(base).resize(whole.size() / 2); }, "malformed"},
+        {"zeroed pages",
+            [&] {
+                QByteArray bytes = whole;
+                bytes.replace(whole.size() / 3, 8192, QByteArray(8192, '\0'));
+                writeFile(base, bytes);
+            },
+            ""},
+        {"a table gone", [&] { Database::open(base)->execute("DROP TABLE ZOLTPitchers"); },
+            "it has no table ZOLTPitchers"},
+    };
+    folder.addSeason("Kept", false);
+    const QByteArray kept = contents(folder.seasonDbPath("Kept"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        writeFile(base, whole);
+        c.spoil();
+        const QByteArray damaged = contents(base);
+        const SeasonResult made = createSeason(*program, "New");
+        ASSERT_FALSE(made.ok());
+        EXPECT_TRUE(made.error.startsWith(QStringLiteral("The template %1 is damaged (").arg(base))
+            || made.error.startsWith(QStringLiteral("The database file %1 is damaged (").arg(base)))
+            << made.error.toStdString();
+        EXPECT_TRUE(made.error.contains(c.why)) << made.error.toStdString();
+        EXPECT_TRUE(made.error.endsWith("restore it from a backup.")) << made.error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.seasonDbPath("New")));
+        EXPECT_FALSE(CopyTemplateDatabase(folder.path(), "Kept").ok());
+        EXPECT_EQ(contents(folder.seasonDbPath("Kept")), kept);
+        EXPECT_EQ(contents(base), damaged) << "the template is only read";
+    }
+    EXPECT_EQ(seasonRows(), 1);
 }
 
 TEST_F(LifecycleTest, ReusedRecordKeepsItsIdAndClearsItsFlags)

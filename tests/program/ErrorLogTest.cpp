@@ -1,6 +1,8 @@
 // The run-time error report: the log file, the red box and the location texts.
 #include "program/ErrorLog.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "support/TestDataFolder.h"
 
 #include <QDir>
@@ -34,6 +36,42 @@ TEST(ErrorLog, LocationTextsAreBuiltAsTheReportingProceduresWriteThem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(runtimeErrorText(c.location, c.number), c.text);
+}
+
+// A file whose pages were overwritten opens, and fails where a read meets the damage: the report
+// names the file and what to do, as the statement that met it would not.
+TEST(ErrorLog, AReadThatMeetsADamagedFileNamesTheFile)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString path = folder.data08() + "/Damaged.mdb";
+    {
+        auto db = Database::create(path);
+        db->execute("CREATE TABLE Lines (Line TEXT)");
+        for (int i = 0; i < 400; ++i)
+            db->execute("INSERT INTO Lines VALUES (?)", {QString(100, QChar('a' + i % 26))});
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 8 * 4096);
+    file.seek(3 * 4096);
+    file.write(QByteArray(4 * 4096, '\0'));
+    file.close();
+
+    auto db = Database::open(path);
+    try {
+        db->scalar("SELECT sum(length(Line)) FROM Lines");
+        FAIL() << "the damage went unseen";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbErrorCode::Damaged);
+        EXPECT_TRUE(WriteErrorLog(*program, windowErrorLocation("frmMain", "MouseButtonPress"), error));
+    }
+    const QString text = folder.fakes.messages->last().text;
+    EXPECT_TRUE(text.startsWith("Run Time Error Occurred - Contact Tarquel\nfrmMain,MouseButtonPress,Runtime Error:  "
+                                "3146\nThe database file "
+        + QDir::toNativeSeparators(path) + " is damaged ("))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("): restore it from a backup\n")) << text.toStdString();
 }
 
 TEST(ErrorLog, EachReportReplacesTheLogAndShowsARedBox)

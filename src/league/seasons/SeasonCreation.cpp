@@ -1,9 +1,12 @@
 // Creating seasons from the template.
 #include "league/seasons/SeasonCreation.h"
 
+#include "data/schema/SeasonSchema.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "program/Program.h"
 
 #include <QDir>
@@ -14,14 +17,37 @@ QString templateDatabasePath(const QString& dataPath)
     return data08Path(dataPath) + QStringLiteral("/ZOLT Base.mdb");
 }
 
+QString templateDatabaseProblem(const QString& dataPath)
+{
+    const QString path = templateDatabasePath(dataPath);
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("The template %1 is missing.").arg(path);
+    const auto damaged = [&path](const QString& why) {
+        return QStringLiteral("The template %1 is damaged (%2): restore it from a backup.").arg(path, why);
+    };
+    try {
+        const auto db = Database::openUntrusted(path);
+        const QString check = db->scalar(QStringLiteral("PRAGMA quick_check")).toText();
+        if (check != QLatin1String("ok"))
+            return damaged(check);
+        for (const TableSchema& table : seasonTables())
+            if (!db->tableExists(table.def.name))
+                return damaged(QStringLiteral("it has no table %1").arg(table.def.name));
+    } catch (const DbError& error) {
+        // A damaged file's error names it already, with what to do.
+        return error.code() == DbErrorCode::Damaged ? error.message() + QLatin1Char('.') : damaged(error.message());
+    }
+    return {};
+}
+
 SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& seasonName)
 {
     const QString folder = seasonFolderPath(dataPath, seasonName);
     if (folder.isEmpty())
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
     const QString source = templateDatabasePath(dataPath);
-    if (!QFileInfo(source).isFile())
-        return SeasonResult::failure(QStringLiteral("The template %1 is missing.").arg(source));
+    if (const QString problem = templateDatabaseProblem(dataPath); !problem.isEmpty())
+        return SeasonResult::failure(problem);
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
     return copyFileWhole(source, seasonDbFilePath(dataPath, seasonName));

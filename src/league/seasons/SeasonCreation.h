@@ -10,8 +10,14 @@ struct Program;
 // The template every season starts as, "ZOLT Base.mdb" in DATA08.
 QString templateDatabasePath(const QString& dataPath);
 
+// What keeps the template from becoming a season, named with the file: missing, damaged (pages
+// lost, no database) or without one of a season's tables. Empty when it can be copied. The
+// template is only read.
+QString templateDatabaseProblem(const QString& dataPath);
+
 // Makes the season's folder when it is missing and copies the template over the season's
-// database. The copy is written whole or not at all; the folder, when just made, stays.
+// database, unless the template has a problem. The copy is written whole or not at all; the
+// folder, when just made, stays.
 SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& seasonName);
 
 // A new season as the seasons window makes it: the template copied and a new inactive

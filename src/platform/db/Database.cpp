@@ -50,11 +50,15 @@ std::unique_ptr<Database> Database::open(const QString& path)
     if (file.size() == 0)
         throw DbError(DbErrorCode::CannotOpen, QStringLiteral("'%1' is empty: it holds no database.").arg(path));
     sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
-    // A file that is not a database fails at its first read, not at the open.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // A file that is not a database fails at its first read, not at the open; so does one that
+    // another program holds locked past the wait.
+    if (const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
-        throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, message));
+        const bool inUse = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        throw DbError(inUse ? DbErrorCode::InUse : DbErrorCode::CannotOpen,
+            QStringLiteral("Cannot open %1: %2").arg(path, message));
     }
     return std::unique_ptr<Database>(new Database(db, path));
 }

@@ -36,7 +36,10 @@ int DbError::number() const
         return 3022;
     case DbErrorCode::DiskFull:
         return 3026;
+    case DbErrorCode::InUse:
+        return 3045;
     case DbErrorCode::General:
+    case DbErrorCode::Damaged:
         break;
     }
     return 3146;

@@ -20,6 +20,8 @@ enum class DbErrorCode {
     FieldTooSmall, // text longer than its Text(n) field
     Constraint,
     DiskFull, // the disk has no room for the write
+    Damaged, // the file's pages cannot be read as a database (cut short, overwritten)
+    InUse, // another program holds the file locked, so it cannot be opened
 };
 
 class DbError : public std::runtime_error {

@@ -23,6 +23,18 @@ QString fullDiskMessage(sqlite3* db)
         .arg(QDir::toNativeSeparators(QString::fromUtf8(file)));
 }
 
+// A damaged file is named, with what to do: the statement that met the damage means nothing to
+// the user.
+QString damagedFileMessage(sqlite3* db)
+{
+    const QString why = QString::fromUtf8(sqlite3_errmsg(db));
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return QStringLiteral("The database is damaged (%1)").arg(why);
+    return QStringLiteral("The database file %1 is damaged (%2): restore it from a backup")
+        .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why);
+}
+
 } // namespace
 
 void raiseSqliteError(sqlite3* db, const QString& context)
@@ -30,6 +42,8 @@ void raiseSqliteError(sqlite3* db, const QString& context)
     const int code = sqlite3_errcode(db);
     if ((code & 0xff) == SQLITE_FULL)
         throw DbError(DbErrorCode::DiskFull, fullDiskMessage(db));
+    if ((code & 0xff) == SQLITE_CORRUPT)
+        throw DbError(DbErrorCode::Damaged, damagedFileMessage(db));
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     const QString text = context.isEmpty() ? message : message + QLatin1String(" [") + context + QLatin1Char(']');
     if (message.startsWith(QLatin1String("no such table")))

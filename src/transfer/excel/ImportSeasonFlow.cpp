@@ -60,6 +60,8 @@ public:
     QString make(const QString& dataPath)
     {
         QFile::remove(path_);
+        if (const QString problem = templateDatabaseProblem(dataPath); !problem.isEmpty())
+            return problem;
         const SeasonResult copied = copyFileWhole(templateDatabasePath(dataPath), path_);
         if (!copied.ok())
             return copied.error;

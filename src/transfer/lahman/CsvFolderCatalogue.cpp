@@ -65,6 +65,21 @@ QStringList CsvFolderCatalogue::columnNames(const QString& table)
     return names;
 }
 
+namespace {
+
+// A value past the fields the first line names: a comma too many (a name with a comma left
+// unquoted, a value put in by hand) moves the row's later values into the wrong columns. Empty
+// fields there (a comma at the line's end) move nothing.
+bool hasFieldsBeyond(const CsvRecords& records, int namedFields)
+{
+    for (int i = namedFields; i < records.fieldCount(); ++i)
+        if (!records.fieldIsEmpty(i))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void CsvFolderCatalogue::readRows(
     const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow)
 {
@@ -88,7 +103,7 @@ void CsvFolderCatalogue::readRows(
             }
         }
         LahmanRowPlace place{records.lineNumber()};
-        if (records.fieldCount() < namedFields) {
+        if (records.fieldCount() < namedFields || hasFieldsBeyond(records, namedFields)) {
             place.fields = records.fieldCount();
             place.namedFields = namedFields;
         }

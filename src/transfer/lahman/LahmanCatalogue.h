@@ -22,7 +22,8 @@ public:
 
 // Where a row stands in its source: the line of the file it starts on (0 for a source without
 // lines, whose rows are named by their number), and for a row of a text file that holds fewer
-// fields than the file's first line names, how many it holds (its missing ones read as Null).
+// fields than the file's first line names (its missing ones read as Null), or values past them,
+// how many it holds.
 struct LahmanRowPlace {
     qint64 line = 0;
     int fields = 0; // 0: the row is whole

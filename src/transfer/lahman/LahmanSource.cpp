@@ -105,17 +105,38 @@ QStringList missingData(const StagingCopyReport& report, Database& staging)
 }
 
 // Values of Teams that cannot be read: the club is listed without them, or not at all when its
-// year is unreadable.
-QStringList teamsValueProblems(Database& staging)
+// year is unreadable. Rows of Master whose fields are not those its first line names (a quote
+// left open runs to the file's end), the first twenty: their players may be named by their
+// Lahman ID. A row with fields past the named ones is listed as it was read.
+QStringList sourceValueProblems(Database& staging)
 {
+    constexpr qint64 ShownMasterRows = 20;
     QStringList lines;
-    auto rows = staging.openRecordset(
-        QStringLiteral("SELECT t.line, p.col, p.value, p.why FROM StagingValueProblems p JOIN Teams t ON t.ord = p.ord "
-                       "WHERE p.tbl = 'Teams' ORDER BY p.ord"));
-    for (; !rows.eof(); rows.moveNext())
-        lines << stagingProblemText(stagingRowPlace(staging, QStringLiteral("Teams"), rows.field(0).toInt64()),
-                     rows.field(1).toText(), rows.field(2).toText(), rows.field(3).toText())
-                + QStringLiteral(": read as empty.");
+    for (const QString table : {QStringLiteral("Teams"), QStringLiteral("Master")}) {
+        const bool master = table == QLatin1String("Master");
+        auto rows = staging.openRecordset(
+            QStringLiteral("SELECT t.line, p.col, p.value, p.why FROM StagingValueProblems p JOIN %1 t "
+                           "ON t.ord = p.ord WHERE p.tbl = ? ORDER BY p.ord, p.rowid")
+                .arg(table),
+            {table});
+        qint64 listed = 0;
+        for (; !rows.eof() && !(master && listed == ShownMasterRows); rows.moveNext(), ++listed) {
+            const QString why = rows.field(3).toText();
+            lines << stagingProblemText(stagingRowPlace(staging, table, rows.field(0).toInt64()),
+                         rows.field(1).toText(), rows.field(2).toText(), why)
+                    + (isLongRowProblem(why) ? QStringLiteral(": read as it stands.")
+                                             : QStringLiteral(": read as empty."));
+        }
+        const qint64 all
+            = staging.scalar(QStringLiteral("SELECT count(*) FROM StagingValueProblems WHERE tbl = ?"), {table})
+                  .toInt64();
+        if (all > listed)
+            lines << QStringLiteral("%1 more rows of %2 like these.")
+                         .arg(all - listed)
+                         .arg(staging.scalar(QStringLiteral("SELECT place FROM StagingPlaces WHERE tbl = ?"), {table})
+                                  .orIfNull(table)
+                                  .toText());
+    }
     return lines;
 }
 
@@ -178,7 +199,7 @@ LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOpt
         const bool hasTeamIdRetro = std::find(report.presentOptionalColumns.begin(),
                                         report.presentOptionalColumns.end(), QStringLiteral("Teams.teamIDretro"))
             != report.presentOptionalColumns.end();
-        QStringList warnings = teamsValueProblems(*staging);
+        QStringList warnings = sourceValueProblems(*staging);
         return {LahmanOpenStatus::Loaded,
             std::make_unique<LahmanSource>(
                 kind, chosenFile, std::move(staging), teamCount, std::move(warnings), hasTeamIdRetro),

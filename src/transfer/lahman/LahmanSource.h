@@ -44,7 +44,8 @@ public:
     // The rows of Teams.
     int teamCount() const { return teamCount_; }
     // What the source holds that the import passes over, one line each, for the user: values of
-    // Teams that cannot be read (such a club is not listed or lacks that value).
+    // Teams that cannot be read (such a club is not listed or lacks that value), and rows of
+    // Master that are not whole (their players may be named by their Lahman ID).
     const QStringList& warnings() const { return warnings_; }
     // Whether Teams has the column teamIDretro (Retrosheet's team codes).
     bool hasTeamIdRetro() const { return hasTeamIdRetro_; }

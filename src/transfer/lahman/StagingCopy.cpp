@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "transfer/lahman/LahmanCatalogue.h"
 #include "transfer/lahman/LahmanValues.h"
+#include "transfer/lahman/StagingPlaces.h"
 #include "transfer/lahman/StagingRowWriter.h"
 
 #include <cmath>
@@ -61,13 +62,12 @@ public:
             {table, place, byLine ? 1 : 0});
     }
 
-    // A row cut short: its problem names no column.
-    void shortRow(const QString& table, qint64 ord, int fields, int namedFields)
+    // A row cut short, or with values past its file's named fields: its problem names no column.
+    void unevenRow(const QString& table, qint64 ord, int fields, int namedFields)
     {
         staging_.execute(
             QStringLiteral("INSERT INTO StagingValueProblems (tbl, ord, col, value, why) VALUES (?, ?, '', '', ?)"),
-            {table, ord,
-                QStringLiteral("has %1 of the %2 fields its file's first line names").arg(fields).arg(namedFields)});
+            {table, ord, unevenRowProblem(fields, namedFields)});
     }
 
     void problem(const QString& table, qint64 ord, const QString& column, const Value& value, StagingValueProblem why)
@@ -170,7 +170,7 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
             byLine = place.line > 0;
             row[1] = Value(place.line > 0 ? place.line : ord);
             if (place.fields > 0)
-                recorder.shortRow(table.name, ord, place.fields, place.namedFields);
+                recorder.unevenRow(table.name, ord, place.fields, place.namedFields);
             for (size_t i = 0; i < kinds.size(); ++i) {
                 const StagingReading reading
                     = i < values.size() ? readStagingValue(kinds[i], values[i]) : StagingReading{};

@@ -20,3 +20,17 @@ QString stagingProblemText(const QString& place, const QString& column, const QS
         return place + QLatin1Char(' ') + why;
     return place + QStringLiteral(", ") + column + QStringLiteral(": \"") + value + QStringLiteral("\" ") + why;
 }
+
+QString unevenRowProblem(int fields, int namedFields)
+{
+    if (fields > namedFields)
+        return QStringLiteral("has %1 fields, more than the %2 its file's first line names")
+            .arg(fields)
+            .arg(namedFields);
+    return QStringLiteral("has %1 of the %2 fields its file's first line names").arg(fields).arg(namedFields);
+}
+
+bool isLongRowProblem(const QString& why)
+{
+    return why.contains(QLatin1String(" fields, more than the "));
+}

@@ -155,6 +155,47 @@ TEST_F(CsvFolder, ValuesThatCannotBeReadAreKeptWithTheirLine)
     EXPECT_EQ(result.source->warnings(), QStringList{"TEAMS.csv, line 2, W: \"7x\" is not a number: read as empty."});
 }
 
+// A name with its comma left unquoted moves the row's later values into other columns; a comma at
+// the line's end moves nothing.
+TEST_F(CsvFolder, ARowWithValuesPastItsNamedFieldsIsToldAndATrailingCommaIsNot)
+{
+    writeFile(dir.filePath("TEAMS.csv"),
+        "yearID,lgID,teamID,franchID,divID,Rank,name,W,L,teamIDretro\n"
+        "1985,AL,ML4,MIL,E,6,Milwaukee Brewers,71,90,MIL,\n"
+        "1901,AL,WS1,MIN,NA,6,Washington, D.C. Senators,61,72,WS1\n");
+    auto result = open();
+    ASSERT_EQ(result.status, LahmanOpenStatus::Loaded) << result.message.toStdString();
+    EXPECT_EQ(result.source->warnings().join('\n'),
+        "TEAMS.csv, line 3 has 11 fields, more than the 10 its file's first line names: read as it stands.\n"
+        "TEAMS.csv, line 3, W: \" D.C. Senators\" is not a number: read as empty.");
+}
+
+// A quote left open in People takes the rest of the file into one field: the players after it are
+// not found, and the row is named. Many such rows are counted past the first twenty.
+TEST_F(CsvFolder, PeopleRowsThatAreNotWholeAreNamedTheFirstTwentyListed)
+{
+    writeFile(dir.filePath("People.csv"),
+        "playerID,nameFirst,nameLast,bats,throws\n"
+        "molitpa01,Paul,Molitor,R,R\n"
+        "younro01,\"Robin,Yount,R,R\n"
+        "higuete01,Teddy,Higuera,B,L\n");
+    auto result = open();
+    ASSERT_EQ(result.status, LahmanOpenStatus::Loaded) << result.message.toStdString();
+    EXPECT_EQ(result.source->warnings(),
+        QStringList{"People.csv, line 3 has 2 of the 5 fields its file's first line names: read as empty."});
+
+    QByteArray people = "playerID,nameFirst,nameLast,bats,throws\n";
+    for (int i = 0; i < 25; ++i)
+        people += "p" + QByteArray::number(i) + ",First\n";
+    writeFile(dir.filePath("People.csv"), people);
+    result = open();
+    ASSERT_EQ(result.status, LahmanOpenStatus::Loaded) << result.message.toStdString();
+    const QStringList warnings = result.source->warnings();
+    ASSERT_EQ(warnings.size(), 21);
+    EXPECT_EQ(warnings[19], "People.csv, line 21 has 2 of the 5 fields its file's first line names: read as empty.");
+    EXPECT_EQ(warnings[20], "5 more rows of People.csv like these.");
+}
+
 TEST_F(CsvFolder, NoTeamsOrNoDatabaseKeepsTheMessageOfAnEmptyDatabase)
 {
     writeFile(dir.filePath("notes.txt"), "yearID,teamID\n1985,BAL\n");

@@ -71,6 +71,8 @@ QStringList LahmanImportSummary::lines() const
 std::unique_ptr<SeasonBuild> SeasonBuild::begin(const QString& dataPath, const QString& seasonName)
 {
     const QString folder = data08Path(dataPath);
+    if (const QString problem = templateDatabaseProblem(dataPath); !problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
     QFile base(templateDatabasePath(dataPath));
     if (!base.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("The template %1 cannot be read.").arg(base.fileName()).toStdString());

@@ -93,6 +93,8 @@ TEST(ImportRefusal, ValuesTheImportWouldMisreadAreRefusedWithFileLineAndField)
             "Batting.csv, line 11, yearID is empty."},
         {&CsvClub::batting, "odd,1998,1,AAA,AL,120,400\n",
             "Batting.csv, line 11 has 7 of the 22 fields its file's first line names."},
+        {&CsvClub::batting, "odd,1998,1,AAA,AL,120,400,50,100,20,2,10,,50,5,2,40,60,2,3,1,4,8\n",
+            "Batting.csv, line 11 has 23 fields, more than the 22 its file's first line names."},
         {&CsvClub::batting, battingLine("bat3"),
             "Batting.csv, line 11: repeats the row of bat3 at Batting.csv, line 4 (same player and stint)."},
         {&CsvClub::pitching, pitchingLine("odd", "abc"), "Pitching.csv, line 3, IPouts: \"abc\" is not a number."},
