@@ -2,6 +2,7 @@
 // smallest screen.
 #include "support/WindowChecks.h"
 
+#include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/WrappingCheckBox.h"
 #include "platform/ui/GridModel.h"
@@ -551,4 +552,23 @@ void watchWindows(QApplication& app)
     app.installEventFilter(watcher);
     if (!qEnvironmentVariableIsEmpty("TARQUEL_WINDOW_PICTURES"))
         ::testing::UnitTest::GetInstance()->listeners().Append(new WindowsAtTestEnd(*watcher));
+}
+
+int drawnTextWidth(QTableView& view, const QModelIndex& cell)
+{
+    const QImage drawn = view.viewport()->grab(view.visualRect(cell).adjusted(0, 0, -1, -1)).toImage();
+    const QColor back = winColor(cell.data(GridModel::BackColorRole).toUInt());
+    int left = drawn.width();
+    int right = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (std::abs(pixel.red() - back.red()) + std::abs(pixel.green() - back.green())
+                    + std::abs(pixel.blue() - back.blue())
+                > 120) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return std::max(0, right - left + 1);
 }

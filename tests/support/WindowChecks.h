@@ -9,6 +9,8 @@
 
 class QAbstractButton;
 class QApplication;
+class QModelIndex;
+class QTableView;
 class QWidget;
 
 // The smallest screen the program runs on, less a title bar: what a window in its normal state
@@ -33,6 +35,10 @@ QString screenFitProblem(const QWidget& window);
 // its foot, and a caption that runs under another control or touches another caption on its line.
 // Each as "name: text (why)"; empty when every text reads.
 QStringList unreadableTexts(const QWidget& window);
+
+// How wide the text drawn in a cell of the view is, in pixels: its ink against the cell's back
+// colour. A text drawn whole is about as wide as its advance; one elided ("(...") is narrower.
+int drawnTextWidth(QTableView& view, const QModelIndex& cell);
 
 // The visible buttons of the window that are disabled but drawn as they are when enabled (a
 // coloured button without a disabled look). Each is enabled for a moment to compare.

@@ -30,6 +30,9 @@ ChartStripView::ChartStripView(const QString& name, int firstNumber, QWidget* pa
     model.setRowHeight(0, HeadingHeight);
     model.setRowHeight(1, CellHeight);
     setFont(windowsFont(QStringLiteral("Arial"), 7));
+    // The narrow cells show codes such as "(HR)" whole, without the cells' inner margins.
+    setTextElideMode(Qt::ElideNone);
+    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px; }"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCellWidth(cellWidth_);

@@ -146,25 +146,10 @@ TEST(SmallScreen, TheGameScreensChartDrawsItsWidestResultsWhole)
         chart.grid().setText(1, 1 + at, widest[at]);
     settle();
     for (int at = 0; at < widest.size(); ++at) {
-        // Drawn whole, the text's ink is as wide as the text; cut short, "(..." is narrower.
         const QModelIndex cell = chart.model()->index(1, 1 + at);
-        const QImage drawn = chart.viewport()->grab(chart.visualRect(cell).adjusted(0, 0, -1, -1)).toImage();
-        const QColor back = winColor(cell.data(GridModel::BackColorRole).toUInt());
-        int left = drawn.width();
-        int right = -1;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QColor pixel = drawn.pixelColor(x, y);
-                if (std::abs(pixel.red() - back.red()) + std::abs(pixel.green() - back.green())
-                        + std::abs(pixel.blue() - back.blue())
-                    > 200) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
         QFont font = chart.font();
         font.setBold(cell.data(GridModel::BoldRole).toBool());
-        EXPECT_GE(right - left + 1, QFontMetrics(font).horizontalAdvance(widest[at]) - 3)
+        EXPECT_GE(drawnTextWidth(chart, cell), QFontMetrics(font).horizontalAdvance(widest[at]) - 3)
             << qPrintable(widest[at]) << " in a column of " << chart.columnWidth(1 + at);
     }
     screen->close();

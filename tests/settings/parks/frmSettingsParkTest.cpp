@@ -4,9 +4,11 @@
 #include "settings/QStringPrinting.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include "platform/db/Database.h"
 #include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/ChartStripView.h"
 #include "platform/forms/CommandButton.h"
 #include "program/Program.h"
 #include "settings/parks/windows/frmSettingsPark.h"
@@ -105,6 +107,22 @@ TEST_F(ParkWindowTest, AChosenParkShowsItsFactorsTargetsAndChart)
     EXPECT_EQ(window->lblHRVar->text(), "HR Var:  1/ 1");
     EXPECT_EQ(window->lblHitVar->text(), "Hit Var:  3");
     EXPECT_EQ(window->lblAutoOutVar->text(), "Auto Out Var:  0");
+}
+
+// The chart's 25-pixel cells draw the widest codes whole, not as "(...".
+TEST_F(ParkWindowTest, TheChartDrawsItsWidestCodesWhole)
+{
+    open();
+    choose("Monster Wall Park");
+    ChartStripView& chart = *window->grdParkChart;
+    const QStringList widest = {"(HR)", "(1+)", "(2)", "(3)"};
+    for (int at = 0; at < widest.size(); ++at)
+        chart.grid().setText(1, at, widest[at]);
+    QCoreApplication::processEvents();
+    for (int at = 0; at < widest.size(); ++at)
+        EXPECT_GE(drawnTextWidth(chart, chart.model()->index(1, at)),
+            QFontMetrics(chart.font()).horizontalAdvance(widest[at]) - 3)
+            << qPrintable(widest[at]) << " in a column of " << chart.columnWidth(at);
 }
 
 TEST_F(ParkWindowTest, DropsReplaceCellsOutsideTheDefenceAndYellowXNumbers)
