@@ -112,7 +112,7 @@ QStringList sourceValueProblems(Database& staging)
 {
     constexpr qint64 ShownMasterRows = 20;
     QStringList lines;
-    for (const QString table : {QStringLiteral("Teams"), QStringLiteral("Master")}) {
+    for (const QString& table : {QStringLiteral("Teams"), QStringLiteral("Master")}) {
         const bool master = table == QLatin1String("Master");
         auto rows = staging.openRecordset(
             QStringLiteral("SELECT t.line, p.col, p.value, p.why FROM StagingValueProblems p JOIN %1 t "
