@@ -47,12 +47,14 @@ GameArchiveCheck CheckImportFile(const QString& zipPath, const QString& extractF
         }
     }
 
-    check.valid = true;
-    for (const char* name : {"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"}) {
-        if (!findFileIgnoringCase(extractFolder, QLatin1String(name))) {
-            check.valid = false;
-            break;
-        }
+    for (const char* name : {"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"})
+        if (!findFileIgnoringCase(extractFolder, QLatin1String(name)))
+            check.missingFiles << QLatin1String(name);
+    check.valid = check.missingFiles.isEmpty();
+    if (!check.valid) {
+        emptyGameImportFolder(extractFolder);
+        if (check.unzipMessage)
+            check.missingFiles.clear(); // the extraction's message says why
     }
     return check;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,8 @@ struct GameArchiveCheck {
     // The archive may be sound but a file of it could not be written (a full disk): which file
     // and why, in place of calling the archive not valid.
     std::optional<QString> writeFailure;
+    // When the archive unpacked whole but is not valid, the export files it lacks.
+    QStringList missingFiles;
 };
 
 // Deletes every file of the folder; a missing or empty folder is no error.
@@ -32,5 +35,6 @@ void emptyGameImportFolder(const QString& folder);
 // their case, or with an encrypted or unusually packed entry is refused), then looks for "ZOLT
 // Schedule Export.txt", "ZOLT Batter Export.txt" and "ZOLT Pitcher Export.txt" there (without
 // regard to case). An extraction that fails is reported and leaves the folder empty, so the
-// archive is not valid; one that fails for want of writing a file says which and why instead.
+// archive is not valid; one that fails for want of writing a file says which and why instead. An
+// archive without one of the three files leaves the folder empty too and names the files it lacks.
 GameArchiveCheck CheckImportFile(const QString& zipPath, const QString& extractFolder);

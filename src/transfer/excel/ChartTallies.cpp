@@ -64,10 +64,15 @@ void storeWrittenChances(ImportedRow& row, const QString& prefix, const std::arr
     double total = 0;
     for (std::size_t at = 0; at < N; ++at) {
         const int column = chartSheet::FirstChanceColumn + int(at);
-        const auto cell = numericCell(sheet, sheetRow, column);
-        if (!cell)
+        const XlsxCell cell = sheetValue(sheet, sheetRow, column);
+        if (cell.isEmpty())
             continue;
-        const double count = cell->toDouble();
+        // Only the export writes these columns: a text there is damage, not a chance left out.
+        const auto number = cell.toNumber();
+        if (!number)
+            throw cellRangeRefusal(
+                sheet.name(), {sheetRow, column}, QStringLiteral("\"%1\" is found, %2").arg(cell.text(), allowed));
+        const double count = *number;
         const double whole = std::nearbyint(count);
         if (!(count >= 0 && count <= base && std::abs(count - whole) < 1e-9))
             throw cellRangeRefusal(

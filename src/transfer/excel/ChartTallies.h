@@ -30,8 +30,8 @@ void storeChartChances(ImportedRow& row, const QString& prefix, const ChartTalli
 
 // The chances the chart workbook writes right of a chart (ChartSheetColumns.h), as counts of
 // `base`: each that a cell gives as a number replaces the one counted from the chart. A count that
-// is not a whole number from 0 to `base`, or counts that together pass `base`, raise SheetRefusal
-// naming the worksheet, the row, the column and what is allowed.
+// is not a whole number from 0 to `base`, a text, or counts that together pass `base`, raise
+// SheetRefusal naming the worksheet, the row, the column and what is allowed.
 template <std::size_t N>
 void storeWrittenChances(ImportedRow& row, const QString& prefix, const std::array<const char*, N>& fields,
     const XlsxSheet& sheet, int sheetRow, double base);

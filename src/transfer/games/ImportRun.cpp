@@ -131,13 +131,17 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
         const ScheduleExportRecord& record = files.ImportedGames.at(game.record);
         std::vector<StagedFile> staged;
         ResultFileNames names; // the record's names of the files found and put in place
+        QStringList notInArchive;
         try {
             for (auto [from, to] : {std::pair{&record.ResultsFile1, &names.resultsFile1},
                      std::pair{&record.ResultsFile2, &names.resultsFile2}}) {
                 const QString name = from->trimmed().isEmpty() ? QString() : *from;
-                if (!name.isEmpty() && acceptableResultFileName(name)
-                    && stage(request.tempFolder, request.gameResultsFolder, name, staged))
+                if (name.isEmpty() || !acceptableResultFileName(name))
+                    continue;
+                if (stage(request.tempFolder, request.gameResultsFolder, name, staged))
                     *to = name;
+                else
+                    notInArchive << name;
             }
             Transaction transaction(db);
             MergeImportedGame(db, rules, request.tourneyMode, game, files);
@@ -152,6 +156,10 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
             break;
         }
         ++outcome.imported;
+        for (const QString& name : notInArchive)
+            outcome.notes << QStringLiteral("The result file %1 of game %2 is not in the archive; the game does not "
+                                            "name it.")
+                                 .arg(name, game.text);
         // The schedule row names a result file only once it is in its place.
         for (const QString& name : putInPlace(request.gameResultsFolder, staged)) {
             for (QString* named : {&names.resultsFile1, &names.resultsFile2})

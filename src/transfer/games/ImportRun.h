@@ -49,6 +49,6 @@ void clearLeftImportParts(const QString& gameResultsFolder);
 // game back, removes its copies and stops the run. Then, once any game was imported, the streaks
 // of every team are recomputed in their own transaction and, with includeLogos, the folder's
 // pictures copied the same way. A result file that is not in the temporary folder, or whose copy
-// cannot be put in place, is not named (the latter noted). Raises nothing.
+// cannot be put in place, is not named, and noted. Raises nothing.
 ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const ImportedGameFiles& files,
     const ImportRequest& request, const GameImportProgress& progress = {});

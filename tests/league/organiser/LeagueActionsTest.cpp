@@ -158,10 +158,14 @@ TEST_F(GameArchive, TheThreeExportFilesMakeAnArchiveValid)
     EXPECT_FALSE(check.unzipMessage);
     EXPECT_TRUE(QFile::exists(folder + "/ZOLT Batter Export.txt"));
 
+    const QStringList named{"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"};
     for (int missing = 0; missing < 3; ++missing) {
         QStringList names = all;
         names.removeAt(missing);
-        EXPECT_FALSE(CheckImportFile(archive(names), folder).valid) << "without " << all[missing].toStdString();
+        const auto lacking = CheckImportFile(archive(names), folder);
+        EXPECT_FALSE(lacking.valid) << "without " << all[missing].toStdString();
+        EXPECT_EQ(lacking.missingFiles, QStringList{named[missing]});
+        EXPECT_TRUE(QDir(folder).isEmpty()) << "the other files are not left behind";
     }
 }
 
@@ -177,6 +181,7 @@ TEST_F(GameArchive, AFileThatIsNoArchiveIsReportedAndInvalid)
 
     EXPECT_TRUE(check.unzipMessage);
     EXPECT_FALSE(check.valid); // the files of the archive before do not count
+    EXPECT_TRUE(check.missingFiles.isEmpty()); // the extraction's message says why
 }
 
 TEST(OrganiserButtons, TheSeasonsCountsAndModeDecideTheButtons)

@@ -3,7 +3,10 @@
 #include "OrganiserWindowRig.h"
 
 #include "league/organiser/windows/frmAddTeam.h"
+#include "platform/zip/CGZipFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 
 namespace {
@@ -353,6 +356,23 @@ TEST_F(LeagueOrganiserWindow, AGameArchiveWithoutItsFilesIsRefused)
     window->chkImport->click();
     EXPECT_EQ(messages().back().text, "Import file is not valid.");
     EXPECT_EQ(messages().back().title, "Tarquel PC Baseball Import Games");
+
+    // An archive that unpacks but lacks a file is told which.
+    CGZipFiles zip;
+    zip.ZipFileName = folder.path() + "/games.zip";
+    for (const char* name : {"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt"}) {
+        QFile file(folder.path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\r\n");
+        file.close();
+        zip.AddFile(file.fileName());
+    }
+    ASSERT_EQ(zip.MakeZipFile(), 0);
+    folder.fakes.files->choices.push_back(zip.ZipFileName);
+    window->chkImport->click();
+    EXPECT_EQ(messages().back().text,
+        "Import file is not valid.\n" + QDir::toNativeSeparators(zip.ZipFileName)
+            + " holds no ZOLT Pitcher Export.txt.");
     EXPECT_TRUE(opened.isEmpty());
 }
 

@@ -454,6 +454,17 @@ TEST(ImportSheetPlayers, ChancesNoChartCanHoldAreRefusedWithTheirPlace)
                     << column << ": " << value;
             }
         }
+        // A text where the export wrote a count is damage, not a chance left out.
+        ImportWorkbookFixture texted;
+        layOut(texted);
+        texted.text(r.sheetRow, 39, QStringLiteral("x35"));
+        const XlsxSheet& textedSheet = texted.written();
+        EXPECT_EQ(refusalOf([&] { import(textedSheet, r.sheetRow); }),
+            QStringLiteral("Error with value of Excel cell Row: %1 Column: 39 (AM) of worksheet \"Team\": \"x35\" is "
+                           "found, a chance there is a whole number of %2ths from 0 to %2")
+                    .arg(r.sheetRow)
+                    .arg(r.base)
+                + cannot);
         // Together: the first column and the last hold more than the chart has.
         ImportWorkbookFixture over;
         layOut(over);

@@ -200,5 +200,20 @@ TEST_F(ImportWindowTest, TournamentGamesInASeasonOutsideTournamentModeAreRefused
     EXPECT_TRUE(QDir(temp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST_F(ImportWindowTest, AResultFileTheArchiveLacksIsToldAndNotNamed)
+{
+    unpacked({game(first, "04/08/1985")});
+    QFile::remove(temp() + QStringLiteral("/Box%1.htm").arg(first));
+    open();
+    window->chkSelectAll->click();
+    window->chkImportGames->click();
+    EXPECT_EQ(lastMessage().text,
+        QStringLiteral("Selected Games Have Been Imported.\n\nThe result file Box%1.htm of game 04/08/1985 Boston Red "
+                       "Sox 5, California Angels 0 is not in the archive; the game does not name it.")
+            .arg(first));
+    EXPECT_TRUE(played(first));
+    EXPECT_EQ(db().scalar("SELECT ResultsFile1 FROM Schedule WHERE GameID = ?", {first}).toText(), QString());
+}
+
 } // namespace
 } // namespace import_window_tests

@@ -14,6 +14,7 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 
 // Opening other windows
@@ -245,8 +246,11 @@ void frmLeagues::importClicked()
     if (check.unzipMessage)
         plainMessage(program_, *check.unzipMessage);
     if (!check.valid) {
-        organiserWarning(
-            program_, QStringLiteral("Import file is not valid."), QStringLiteral("Tarquel PC Baseball Import Games"));
+        QString message = QStringLiteral("Import file is not valid.");
+        if (!check.missingFiles.isEmpty())
+            message += QStringLiteral("\n%1 holds no %2.")
+                           .arg(QDir::toNativeSeparators(*chosen), check.missingFiles.join(QStringLiteral(", ")));
+        organiserWarning(program_, message, QStringLiteral("Tarquel PC Baseball Import Games"));
         return;
     }
     openWindow(QStringLiteral("frmImportGames"), WhileOpen::MenuHidden);
