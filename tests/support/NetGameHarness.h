@@ -153,9 +153,9 @@ bool applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupC
 
 // A pitcher of the side's staff who has not pitched in the game and is not pitching, under any of
 // his records (0: none), of `pitcherType` ("S", "R") when one is given.
-std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType = {});
+std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType = {}, const QStringList& passOver = {});
 // A batter of the side who has not played in the game (0: none).
-std::int32_t benchBatter(const GameSide& team);
+std::int32_t benchBatter(const GameSide& team, const QStringList& passOver = {});
 
 class NetGameHarness {
 public:

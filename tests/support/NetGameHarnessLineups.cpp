@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType)
+std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType, const QStringList& passOver)
 {
     // A pitcher may have a starter's and a reliever's record of one name: either is the same man.
     const auto sameMan = [](const PitcherRecord& pitcher, std::int32_t id, const QString& name) {
@@ -25,18 +25,19 @@ std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType)
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return sameMan(pitcher, slot.PitcherID, slot.PitcherName); });
         if (!used && !sameMan(pitcher, team.LineupDetails.PitcherID, team.LineupDetails.PitcherName)
-            && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType))
+            && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType)
+            && !passOver.contains(pitcher.playerName.trimmed()))
             return pitcher.playerID;
     }
     return 0;
 }
 
-std::int32_t benchBatter(const GameSide& team)
+std::int32_t benchBatter(const GameSide& team, const QStringList& passOver)
 {
     for (const BatterRecord& batter : team.Batters) {
         const bool played = std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
             [&](const GameBatterEntry& line) { return line.PlayerID == batter.playerID; });
-        if (!played)
+        if (!played && !passOver.contains(batter.playerName.trimmed()))
             return batter.playerID;
     }
     return 0;

@@ -56,13 +56,16 @@ bool CopyRobot::changeStep(frmGameLineups& window)
     const NextInput next = screen->engine().nextInput();
 
     // A slot left empty (a player hurt): a man from the bench takes it, or a rested pitcher once
-    // the bench is used up.
+    // the bench is used up; never one the lineup already shows, whom the window would refuse.
+    QStringList shown;
+    for (int row = 1; row < window.grdLineups->grid().rows(); ++row)
+        shown << cell(window, row, LineupNameCol);
     for (int row = 1; row <= 9; ++row)
         if (cell(window, row, LineupNameCol).isEmpty()) {
-            QString name = batterName(team, benchBatter(team));
+            QString name = batterName(team, benchBatter(team, shown));
             RosterViewKind roster = RosterViewKind::BatterChart;
             if (name.isEmpty()) {
-                name = pitcherName(team, restedPitcher(team));
+                name = pitcherName(team, restedPitcher(team, {}, shown));
                 roster = RosterViewKind::PitcherChart;
             }
             if (name.isEmpty())
