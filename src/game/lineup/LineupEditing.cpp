@@ -57,6 +57,69 @@ struct FormerSlot {
     QString position = QStringLiteral("  ");
 };
 
+void forgetPitcherByDrop(LineupEdit& edit, int slot)
+{
+    auto& kept = edit.state.PitchersByDrop;
+    const Side side = edit.side();
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(),
+            [&](const LineupWindowState::PitcherByDrop& p) { return p.side == side && (slot == 0 || p.slot == slot); }),
+        kept.end());
+}
+
+// Whether the pitcher a dropped one took over still holds the mound: under the DH he stands in
+// the pitcher row alone; without it he must still bat as the pitcher.
+bool stillOnTheMound(const LineupRecord& lineup, std::int32_t pitcher, bool useDH)
+{
+    if (pitcher == 0 || useDH)
+        return pitcher != 0;
+    for (std::size_t k = 0; k < 9; ++k)
+        if (lineup.playerID[k] == pitcher && lineup.Position[k] == TextCode("P "))
+            return true;
+    return false;
+}
+
+// The details built while the dropped pitcher held the mound took his stamina; the man given the
+// mound back keeps how tired he was when the change began.
+void giveTirednessBack(LineupEdit& edit, const LineupWindowState::PitcherByDrop& dropped)
+{
+    GameSide& team = edit.team();
+    team.DefenseChanged = dropped.formerDefenseChanged;
+    edit.game.StaminaCheckDue = dropped.formerStaminaCheckDue;
+    const LineupDetails& before = team.LineupDetailsBackup;
+    if (before.PitcherID != dropped.formerPitcher)
+        return;
+    LineupDetails& details = team.LineupDetails;
+    details.PitcherTiredRating = before.PitcherTiredRating;
+    details.PitcherSecondWindRating = before.PitcherSecondWindRating;
+    details.PitcherTired = before.PitcherTired;
+    details.PitcherIntermediateTired = before.PitcherIntermediateTired;
+}
+
+// A pitcher whom a drop made the lineup's pitcher is given a fielding position: he plays there,
+// and the mound goes back to the man he took it from (none when that man has left the order).
+void givePitcherByDropBack(LineupEdit& edit, LineupRecord& lineup, int slot)
+{
+    const std::size_t k = std::size_t(slot - 1);
+    auto& kept = edit.state.PitchersByDrop;
+    const Side side = edit.side();
+    const auto found = std::find_if(kept.begin(), kept.end(),
+        [&](const LineupWindowState::PitcherByDrop& p) { return p.side == side && p.slot == slot; });
+    if (found == kept.end())
+        return;
+    const LineupWindowState::PitcherByDrop dropped = *found;
+    kept.erase(found);
+    if (dropped.pitcher != lineup.playerID[k] || lineup.playerIDP != dropped.pitcher)
+        return;
+    if (stillOnTheMound(lineup, dropped.formerPitcher, edit.useDH)) {
+        lineup.playerIDP = dropped.formerPitcher;
+        if (edit.inGameChange())
+            giveTirednessBack(edit, dropped);
+    } else {
+        lineup.playerIDP = 0;
+    }
+}
+
 void finishDrop(LineupEdit& edit, LineupRecord& lineup, int changedSlot, const DraggedPlayer& player,
     const FormerSlot& former, EditOutcome& outcome)
 {
@@ -85,6 +148,10 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     const std::size_t k = std::size_t(slot - 1);
     const bool swap = player.originSlot != 0;
     const FormerSlot former{lineup.playerID[k], lineup.PlayerType[k], lineup.Position[k]};
+    const std::int32_t formerPitcher = lineup.playerIDP;
+    const bool formerDefenseChanged = team.DefenseChanged;
+    const bool formerStaminaCheckDue = edit.game.StaminaCheckDue;
+    forgetPitcherByDrop(edit, slot);
     const QString originPosition = swap ? lineup.Position[std::size_t(player.originSlot - 1)] : QString();
     // A swap moves the pitcher with his slot, so the lineup keeps him.
     const bool takesPitchersSlot = !swap && lineup.Position[k].trimmed() == TextCode("P") && rosterShowsBatters;
@@ -112,6 +179,9 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
             lineup.playerIDP = lineup.playerID[k];
             if (edit.inGameChange())
                 team.DefenseChanged = true;
+            if (formerPitcher != lineup.playerIDP)
+                edit.state.PitchersByDrop.push_back(
+                    {edit.side(), slot, lineup.playerIDP, formerPitcher, formerDefenseChanged, formerStaminaCheckDue});
         } else {
             lineup.Position[k] = stored(dropPosition);
         }
@@ -131,6 +201,7 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
     if (edit.inGameChange())
         team.DefenseChanged = true;
     LineupRecord& lineup = ensureLineup(edit, outcome);
+    forgetPitcherByDrop(edit, 0);
     // The pitcher row's occupant goes to the slot a swap came from, as a pitcher.
     FormerSlot former;
     if (lineup.playerIDP != 0) {
@@ -268,8 +339,11 @@ EditOutcome ChoosePosition(LineupEdit& edit, int row, const QString& position)
         }
         lineup->Position[k] = stored(position);
         if (pitcher) {
+            forgetPitcherByDrop(edit, row);
             lineup->playerIDP = lineup->playerID[k];
             team.DefenseChanged = true;
+        } else {
+            givePitcherByDropBack(edit, *lineup, row);
         }
         outcome.changed = true;
     }

@@ -23,8 +23,24 @@ struct LineupWindowState {
     // the DH rule.
     std::optional<Side> LookupSide;
     std::vector<int> LineupChanges;
+    // A pitcher dropped on a batting slot becomes the lineup's pitcher; what he took over is kept
+    // here so that choosing a fielding position for him afterwards gives the mound back.
+    struct PitcherByDrop {
+        Side side = Side::Visitor;
+        int slot = 0;
+        std::int32_t pitcher = 0;
+        std::int32_t formerPitcher = 0;
+        bool formerDefenseChanged = false;
+        bool formerStaminaCheckDue = false;
+    };
+    std::vector<PitcherByDrop> PitchersByDrop;
 
     bool inGameChange() const { return LookupSide.has_value(); }
+    void clearChanges()
+    {
+        LineupChanges.clear();
+        PitchersByDrop.clear();
+    }
     int& schedListIndex(Side side) { return SchedListIndex[side == Side::Visitor ? 0 : 1]; }
     int& chosenListIndex(Side side) { return ChosenListIndex[side == Side::Visitor ? 0 : 1]; }
 };

@@ -183,7 +183,7 @@ void frmGameLineups::openForChange(frmGame& screen, Side side, LineupChangeReaso
         control->setEnabled(false);
     }
     state_.LookupSide = side;
-    state_.LineupChanges.clear();
+    state_.clearChanges();
     BeginLineupChange(game, side);
     BuildPosComboBox();
     BuildShowByPosComboBox();
@@ -244,7 +244,7 @@ void frmGameLineups::applyChange(frmGame& screen, Side side)
     if (changesOpened_ != opened)
         return;
     state_.LookupSide.reset();
-    state_.LineupChanges.clear();
+    state_.clearChanges();
     if (resumeFace_)
         endResumeFace(screen);
     screen.afterLineupWindow();
@@ -275,7 +275,7 @@ void frmGameLineups::cmdCancel_Click()
         if (!resumeChangeBegun_ || !cmdCancel->isEnabled())
             return;
         CancelLineupChange(screen->engine(), side, false);
-        state_.LineupChanges.clear();
+        state_.clearChanges();
         showLineup();
         finishChange();
         return;
@@ -302,7 +302,7 @@ void frmGameLineups::cmdCancel_Click()
 void frmGameLineups::cancelChange(frmGame& screen, Side side, bool closes)
 {
     CancelLineupChange(screen.engine(), side, closes);
-    state_.LineupChanges.clear();
+    state_.clearChanges();
     if (!closes) {
         showLineup();
         return;

@@ -137,7 +137,7 @@ void frmGameLineups::cmbPos_Click(int index)
     if (PinchHitterOutOfTurn(edit, row, position) && prompter_->ask(PinchHitterQuestion()) != PromptAnswer::Yes) {
         // No: the side goes back to where this change began, and nothing of it is recorded.
         RestoreLineupBackup(edit.team());
-        state_.LineupChanges.clear();
+        state_.clearChanges();
         showLineup();
         return;
     }

@@ -48,7 +48,7 @@ void frmGameLineups::openResumeFace(GameSeams seams, bool chartInForce, Side own
     screen.setEnabled(false);
     resumeFace_ = true;
     state_.LookupSide = own;
-    state_.LineupChanges.clear();
+    state_.clearChanges();
     cmdPlay->setText(QStringLiteral("Resume Play"));
     cmdCancel->setText(QStringLiteral("Cancel"));
     for (QWidget* control :
@@ -78,7 +78,7 @@ void frmGameLineups::resumeEditing(bool editing)
     GameState& game = program_.game;
     const Side side = *state_.LookupSide;
     resumeChangeBegun_ = editing;
-    state_.LineupChanges.clear();
+    state_.clearChanges();
     if (editing) {
         BeginLineupChange(game, side);
     } else {

@@ -147,6 +147,60 @@ TEST(LineupEditingInGame, DropsBlankThePositionAndRecordEveryChangedSlot)
     EXPECT_EQ(f.game.Visitor.StarterID, 0) << "no starter is chosen during a game";
 }
 
+TEST(LineupEditingInGame, APitcherDroppedInAndGivenAFieldingPositionLeavesTheMoundAsItWas)
+{
+    const struct {
+        const char* name;
+        bool useDH;
+        bool inGame;
+        int slot;
+        QString position;
+        qint32 lineupPitcher;
+    } cases[] = {
+        {"under the DH at first base", true, true, 3, "1B", Starter},
+        {"under the DH as a pinch hitter", true, true, 3, "PH", Starter},
+        {"without the DH, the pitcher still batting ninth", false, true, 3, "1B", Starter},
+        {"without the DH in the pitcher's own slot: no pitcher left", false, true, 9, "1B", 0},
+        {"before a game under the DH", true, false, 3, "1B", Starter},
+    };
+    for (const auto& c : cases) {
+        LineupFixture f;
+        if (c.inGame)
+            f.beginInGame();
+        GameSide& side = f.game.Visitor;
+        side.LineupDetails.PitcherID = Starter;
+        side.LineupDetails.PitcherTired = true;
+        side.LineupDetails.PitcherTiredRating = 4;
+        side.LineupDetailsBackup = side.LineupDetails;
+        LineupEdit edit = f.edit(c.useDH);
+        DropOnLineup(edit, c.slot, fromRoster(Reliever, "P"), false);
+        ASSERT_EQ(f.lineup().playerIDP, Reliever) << c.name << ": the drop makes him the pitcher";
+        // As the rebuild of the details after the drop leaves them.
+        side.LineupDetails.PitcherID = Reliever;
+        side.LineupDetails.PitcherTired = false;
+        side.LineupDetails.PitcherTiredRating = 10;
+        f.game.StaminaCheckDue = true;
+
+        ChoosePosition(edit, c.slot, c.position);
+        expectSlot(f.lineup(), c.slot, {Reliever, "P", c.position}, c.name);
+        EXPECT_EQ(f.lineup().playerIDP, c.lineupPitcher) << c.name;
+        if (c.inGame && c.lineupPitcher != 0) {
+            EXPECT_FALSE(side.DefenseChanged) << c.name;
+            EXPECT_FALSE(f.game.StaminaCheckDue) << c.name;
+            EXPECT_TRUE(side.LineupDetails.PitcherTired) << c.name << ": he stays as tired as he was";
+            EXPECT_EQ(side.LineupDetails.PitcherTiredRating, 4) << c.name;
+        }
+    }
+
+    LineupFixture f;
+    f.beginInGame();
+    LineupEdit edit = f.edit(true);
+    DropOnLineup(edit, 3, fromRoster(Reliever, "P"), false);
+    ChoosePosition(edit, 3, "P");
+    ChoosePosition(edit, 3, "1B");
+    EXPECT_EQ(f.lineup().playerIDP, Reliever) << "a pitcher chosen as P by hand stays the pitcher";
+}
+
 TEST(LineupEditingInGame, TheSideHandedOverIsEditedWhicheverSideIsShown)
 {
     LineupFixture f;

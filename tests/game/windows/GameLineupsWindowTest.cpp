@@ -295,4 +295,42 @@ TEST_F(LineupWindow, APositionLeftOpenInTheFieldKeepsTheChangeOpen)
     EXPECT_EQ(game().Home.GameFielders.back().PlayerName, bench);
 }
 
+TEST_F(LineupWindow, APitcherSentInToFieldLeavesTheMoundToThePitcherInTheGame)
+{
+    for (const bool useDH : {true, false}) {
+        SCOPED_TRACE(useDH ? "with the DH" : "without the DH");
+        program().rules.LeagueDH = useDH ? -1 : 0;
+        openInPlay(false);
+        GameSide& home = game().Home;
+        ASSERT_EQ(program().pregame.UseDH, useDH);
+        const std::int32_t onTheMound = home.LineupDetails.PitcherID;
+        ASSERT_NE(onTheMound, 0);
+        const std::size_t pitchingLines = home.UsedPitchers.size();
+        window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+        ASSERT_EQ(window->tabRoster->currentIndex(), int(RosterViewKind::PitcherChart));
+        int shortstop = 0;
+        for (int row = 1; row <= 9; ++row)
+            if (lineupCell(*window, row, LineupPosCol) == "SS")
+                shortstop = row;
+        ASSERT_NE(shortstop, 0);
+        const QString reliever = QStringLiteral("HOM Reliever 3");
+        dragToLineup(*window, reliever, shortstop);
+        chooseEntry(window->cmbPos, window->cmbPos->findText("SS"));
+        fprintf(stderr, "DBG useDH %d idp %d mound %d\n", int(program().pregame.UseDH),
+            home.Lineups[size_t(home.LineupIdx - 1)].playerIDP, onTheMound);
+        window->cmdPlay->click();
+        fprintf(stderr, "DBG after pid %d\n", home.LineupDetails.PitcherID);
+
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(home.LineupDetails.PlayerName[shortstop], reliever);
+        EXPECT_EQ(home.LineupDetails.Position[shortstop], "SS");
+        EXPECT_EQ(home.LineupDetails.PitcherID, onTheMound) << "the man pitching stays on the mound";
+        EXPECT_EQ(home.UsedPitchers.size(), pitchingLines) << "no pitching line for the new shortstop";
+        EXPECT_EQ(game().play.SheetCode, ChartSheet::Pitcher) << "no stamina check for a pitcher who stays";
+        screen->close();
+        window->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace lineupwindow
