@@ -49,5 +49,13 @@ CheckedRunResult PlayCheckedSeason(Program& program, const CheckedRunOptions& op
 // The sums over the season's teams that must agree once `gamesPosted` games are posted into a
 // season that started with none: one win and one loss a game, and what each side did is what the
 // other allowed (runs, hits, walks, strikeouts, home runs, hit batsmen, steals, caught stealing);
-// the schedule's runs are the teams' runs. Empty when they agree.
+// the schedule's runs are the teams' runs; and the game logs agree (GameLogFaults). Empty when
+// they agree.
 QStringList SeasonBookFaults(Database& season, int gamesPosted);
+
+// What the game logs of each game played say against its score and against each other: each
+// side's batters scored its runs, and its hits, walks, strikeouts and home runs are what the other
+// side's pitchers allowed; one start a side, one win for the winner, one loss for the loser, a
+// save only for the winner. Once every game played has its logs, every player's season row is the
+// sum of his logs. Tournament games are left out.
+QStringList GameLogFaults(Database& season);
