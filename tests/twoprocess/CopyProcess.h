@@ -35,6 +35,8 @@ public:
     QStringList journalTexts(const QString& kind) const;
     // A result file the copy wrote, "record" for host-record.txt; empty when missing.
     QString result(const QString& name) const;
+    // The copy's data folder.
+    const QString& folder() const { return folder_; }
     // The journal's last lines and what the process printed, for a failure's message.
     QString tail() const;
 

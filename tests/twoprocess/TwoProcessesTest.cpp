@@ -10,7 +10,13 @@
 // end with the same box score, play-by-play and posted rows, the game posted once.
 #include "twoprocess/CopyProcess.h"
 
+#include "support/CheckedSeasonRun.h"
+
+#include "platform/db/Database.h"
+
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -201,6 +207,24 @@ protected:
     QTemporaryDir root;
 };
 
+// The logs of every game a copy posted agree with its scores and with each other.
+void expectBalancedBooks(const CopyProcess& copy)
+{
+    int seasons = 0;
+    for (QDirIterator files(copy.folder(), {QStringLiteral("ZOLT *.mdb")}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString path = files.next();
+        // A season's file is named after the season's folder.
+        const QFileInfo file(path);
+        if (file.fileName() != QStringLiteral("ZOLT %1.mdb").arg(file.dir().dirName()))
+            continue;
+        ++seasons;
+        const auto season = Database::open(path);
+        EXPECT_EQ(GameLogFaults(*season).join('\n').toStdString(), "") << path.toStdString();
+    }
+    EXPECT_GT(seasons, 0) << copy.folder().toStdString();
+}
+
 // What both copies of a finished game must agree on, and what each left behind.
 void expectTheSameGamePostedOnce(const CopyPair& pair, bool guestRestarted)
 {
@@ -211,6 +235,8 @@ void expectTheSameGamePostedOnce(const CopyPair& pair, bool guestRestarted)
     ASSERT_TRUE(host.journalHas(QStringLiteral("done")) && guest.journalHas(QStringLiteral("done"))) << pair.tails();
     expectNoFaults(host);
     expectNoFaults(guest);
+    expectBalancedBooks(host);
+    expectBalancedBooks(guest);
     const QString record = host.result(QStringLiteral("record"));
     ASSERT_FALSE(record.isEmpty()) << pair.tails();
     EXPECT_EQ(guest.result(QStringLiteral("record")), record);

@@ -316,10 +316,7 @@ TEST_F(LineupWindow, APitcherSentInToFieldLeavesTheMoundToThePitcherInTheGame)
         const QString reliever = QStringLiteral("HOM Reliever 3");
         dragToLineup(*window, reliever, shortstop);
         chooseEntry(window->cmbPos, window->cmbPos->findText("SS"));
-        fprintf(stderr, "DBG useDH %d idp %d mound %d\n", int(program().pregame.UseDH),
-            home.Lineups[size_t(home.LineupIdx - 1)].playerIDP, onTheMound);
         window->cmdPlay->click();
-        fprintf(stderr, "DBG after pid %d\n", home.LineupDetails.PitcherID);
 
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(home.LineupDetails.PlayerName[shortstop], reliever);
