@@ -155,8 +155,14 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
 
 void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
-    for (int slot : changedSlots)
+    // A slot changed twice in one visit holds only its last player: he enters once.
+    std::vector<int> recorded;
+    for (int slot : changedSlots) {
+        if (std::find(recorded.begin(), recorded.end(), slot) != recorded.end())
+            continue;
+        recorded.push_back(slot);
         RecordLineupChange(engine, side, slot);
+    }
     GameView& view = *engine.seams().view;
     view.panelsChanged();
     view.labelsChanged();

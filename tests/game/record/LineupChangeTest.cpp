@@ -201,3 +201,17 @@ TEST_F(LineupChanges, TheNextGamesScoreSheetStartsWithPlainRows)
         ASSERT_EQ(visitorBatters().rowHeight(4), 4 * GridModel::DefaultRowHeight);
     }
 }
+
+TEST_F(LineupChanges, ASlotChangedTwiceInOneVisitEntersItsLastPlayerOnce)
+{
+    game().Inning = 7;
+    newPitcher(160, "Second Arm");
+    enter(9, 160, "Second Arm", "P", "P ");
+    RecordLineupChanges(*engine, Side::Visitor, {9, 4, 9});
+
+    const GameSide& visitors = game().Visitor;
+    ASSERT_EQ(visitors.UsedPitchers.size(), 2u) << "one pitching line for him";
+    EXPECT_EQ(visitors.UsedPitchers.back().PitcherName, "Second Arm");
+    EXPECT_EQ(visitors.GameBatters.size(), 11u) << "a line each for slots 9 and 4";
+    EXPECT_EQ(game().scoreSheet.VisitorPitchers.text(3, 0), "");
+}
