@@ -88,6 +88,7 @@ void BeginLineupChange(GameState& game, Side side)
     game.LineupScreenOpen = true;
     team.UnrestedPitchersUsed = false;
     team.LineupDetailsBackup = team.LineupDetails;
+    team.DefenseChangedBackup = team.DefenseChanged;
     if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
         team.LineupBackup = team.Lineups[std::size_t(team.LineupIdx - 1)];
 }
@@ -95,6 +96,7 @@ void BeginLineupChange(GameState& game, Side side)
 void RestoreLineupBackup(GameSide& side)
 {
     side.LineupDetails = side.LineupDetailsBackup;
+    side.DefenseChanged = side.DefenseChangedBackup;
     if (side.LineupIdx >= 1 && side.LineupIdx <= std::int16_t(side.Lineups.size()))
         side.Lineups.edit(std::size_t(side.LineupIdx - 1)) = side.LineupBackup;
 }

@@ -96,21 +96,27 @@ void giveTirednessBack(LineupEdit& edit, const LineupWindowState::PitcherByDrop&
     details.PitcherIntermediateTired = before.PitcherIntermediateTired;
 }
 
-// A pitcher whom a drop made the lineup's pitcher is given a fielding position: he plays there,
-// and the mound goes back to the man he took it from (none when that man has left the order).
-void givePitcherByDropBack(LineupEdit& edit, LineupRecord& lineup, int slot)
+// The lineup's pitcher is given another position: he plays there. When a drop in this change
+// made him the pitcher, the mound goes back to the man he took it from (none when that man has
+// left the order); during a game, a pitcher who held it before is taken off it, and the change
+// cannot end until someone else is the pitcher.
+void leaveTheMound(LineupEdit& edit, LineupRecord& lineup, int slot)
 {
     const std::size_t k = std::size_t(slot - 1);
+    if (lineup.playerID[k] == 0 || lineup.playerIDP != lineup.playerID[k])
+        return forgetPitcherByDrop(edit, slot);
     auto& kept = edit.state.PitchersByDrop;
     const Side side = edit.side();
     const auto found = std::find_if(kept.begin(), kept.end(),
         [&](const LineupWindowState::PitcherByDrop& p) { return p.side == side && p.slot == slot; });
-    if (found == kept.end())
+    if (found == kept.end() || found->pitcher != lineup.playerID[k]) {
+        forgetPitcherByDrop(edit, slot);
+        if (edit.inGameChange())
+            lineup.playerIDP = 0;
         return;
+    }
     const LineupWindowState::PitcherByDrop dropped = *found;
     kept.erase(found);
-    if (dropped.pitcher != lineup.playerID[k] || lineup.playerIDP != dropped.pitcher)
-        return;
     if (stillOnTheMound(lineup, dropped.formerPitcher, edit.useDH)) {
         lineup.playerIDP = dropped.formerPitcher;
         if (edit.inGameChange())
@@ -343,7 +349,7 @@ EditOutcome ChoosePosition(LineupEdit& edit, int row, const QString& position)
             lineup->playerIDP = lineup->playerID[k];
             team.DefenseChanged = true;
         } else {
-            givePitcherByDropBack(edit, *lineup, row);
+            leaveTheMound(edit, *lineup, row);
         }
         outcome.changed = true;
     }

@@ -64,6 +64,7 @@ struct GameSide {
     ::LineupDetails LineupDetails;
     ::LineupDetails LineupDetailsBackup; // taken when a lineup change during play begins
     LineupRecord LineupBackup;
+    bool DefenseChangedBackup = false; // DefenseChanged as that change began
     std::int16_t DRTotal = 0;
     QString AutoOutsText; // "10 11 " ...: the automatic-out chart numbers against this defence
     std::vector<RestingPitcherEntry> RestingPitchers;

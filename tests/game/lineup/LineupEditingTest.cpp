@@ -2,6 +2,7 @@
 // list and its choices, before a game and during a change in play.
 #include "game/lineup/LineupFixture.h"
 
+#include "game/lineup/InGameChange.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/SavedLineupList.h"
 #include "settings/QStringPrinting.h"
@@ -163,6 +164,21 @@ TEST(LineupEditingInGame, APitcherDroppedInAndGivenAFieldingPositionLeavesTheMou
         {"without the DH in the pitcher's own slot: no pitcher left", false, true, 9, "1B", 0},
         {"before a game under the DH", true, false, 3, "1B", Starter},
     };
+    // The pitcher on the mound himself sent to field: nobody pitches until the person says who.
+    const struct {
+        const char* name;
+        bool inGame;
+        qint32 lineupPitcher;
+    } own[] = {{"during a game", true, 0}, {"before a game the rules' drop stands", false, Starter}};
+    for (const auto& c : own) {
+        LineupFixture f;
+        if (c.inGame)
+            f.beginInGame();
+        LineupEdit edit = f.edit(true);
+        DropOnLineup(edit, 3, fromRoster(Starter, "P"), false);
+        ChoosePosition(edit, 3, "1B");
+        EXPECT_EQ(f.lineup().playerIDP, c.lineupPitcher) << c.name;
+    }
     for (const auto& c : cases) {
         LineupFixture f;
         if (c.inGame)
@@ -198,7 +214,20 @@ TEST(LineupEditingInGame, APitcherDroppedInAndGivenAFieldingPositionLeavesTheMou
     DropOnLineup(edit, 3, fromRoster(Reliever, "P"), false);
     ChoosePosition(edit, 3, "P");
     ChoosePosition(edit, 3, "1B");
-    EXPECT_EQ(f.lineup().playerIDP, Reliever) << "a pitcher chosen as P by hand stays the pitcher";
+    EXPECT_EQ(f.lineup().playerIDP, 0) << "chosen as P by hand, then sent to first base: the mound is empty";
+}
+
+TEST(LineupEditingInGame, PuttingTheSideBackAsTheChangeBeganPutsItsDefenceFlagBackToo)
+{
+    LineupFixture f;
+    f.beginInGame();
+    BeginLineupChange(f.game, Side::Visitor);
+    LineupEdit edit = f.edit(true);
+    DropOnLineup(edit, LineupPitcherRow, fromRoster(Reliever, "P"), false);
+    ASSERT_TRUE(f.game.Visitor.DefenseChanged);
+    RestoreLineupBackup(f.game.Visitor);
+    EXPECT_EQ(f.lineup().playerIDP, Starter);
+    EXPECT_FALSE(f.game.Visitor.DefenseChanged) << "a stale flag would keep the pitcher's fatigue untold";
 }
 
 TEST(LineupEditingInGame, TheSideHandedOverIsEditedWhicheverSideIsShown)

@@ -330,4 +330,34 @@ TEST_F(LineupWindow, APitcherSentInToFieldLeavesTheMoundToThePitcherInTheGame)
     }
 }
 
+TEST_F(LineupWindow, APitcherMadeThePitcherAndThenSentToFieldLeavesTheMoundForSomeoneElse)
+{
+    program().rules.LeagueDH = -1;
+    openInPlay(false);
+    GameSide& home = game().Home;
+    ASSERT_TRUE(program().pregame.UseDH);
+    window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+    int shortstop = 0;
+    for (int row = 1; row <= 9; ++row)
+        if (lineupCell(*window, row, LineupPosCol) == "SS")
+            shortstop = row;
+    ASSERT_NE(shortstop, 0);
+    const QString fielder = QStringLiteral("HOM Reliever 3");
+    dragToLineup(*window, fielder, shortstop);
+    chooseEntry(window->cmbPos, window->cmbPos->findText("P"));
+    chooseEntry(window->cmbPos, window->cmbPos->findText("SS"));
+    window->cmdPlay->click();
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].text, "Home Team Lineup positions are Incomplete") << "nobody pitches";
+    EXPECT_TRUE(window->isVisible());
+
+    const QString reliever = QStringLiteral("HOM Reliever 1");
+    dragToLineup(*window, reliever, LineupPitcherRow);
+    window->cmdPlay->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(home.LineupDetails.PitcherName, reliever);
+    EXPECT_EQ(home.LineupDetails.PlayerName[shortstop], fielder);
+    EXPECT_EQ(home.LineupDetails.Position[shortstop], "SS");
+}
+
 } // namespace lineupwindow
