@@ -33,6 +33,15 @@ QString lineupCell(frmGameLineups& window, int row, int col)
     return window.grdLineups->grid().text(row, col);
 }
 
+// The batting slot shown at a position; 0 for none.
+int lineupRowAt(frmGameLineups& window, const QString& position)
+{
+    for (int row = 1; row <= 9; ++row)
+        if (lineupCell(window, row, LineupPosCol) == position)
+            return row;
+    return 0;
+}
+
 class LineupWindow : public ::testing::Test {
 protected:
     LineupWindow()
@@ -255,10 +264,7 @@ TEST_F(LineupWindow, APositionLeftOpenInTheFieldKeepsTheChangeOpen)
     window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
     EXPECT_EQ(window->tabRoster->currentIndex(), int(RosterViewKind::PitcherChart)) << "the side in the field";
     window->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
-    int shortstop = 0;
-    for (int row = 1; row <= 9; ++row)
-        if (lineupCell(*window, row, LineupPosCol) == "SS")
-            shortstop = row;
+    const int shortstop = lineupRowAt(*window, "SS");
     ASSERT_NE(shortstop, 0);
     // A bench player the computer's lineup left out.
     QString bench;
@@ -308,10 +314,7 @@ TEST_F(LineupWindow, APitcherSentInToFieldLeavesTheMoundToThePitcherInTheGame)
         const std::size_t pitchingLines = home.UsedPitchers.size();
         window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
         ASSERT_EQ(window->tabRoster->currentIndex(), int(RosterViewKind::PitcherChart));
-        int shortstop = 0;
-        for (int row = 1; row <= 9; ++row)
-            if (lineupCell(*window, row, LineupPosCol) == "SS")
-                shortstop = row;
+        const int shortstop = lineupRowAt(*window, "SS");
         ASSERT_NE(shortstop, 0);
         const QString reliever = QStringLiteral("HOM Reliever 3");
         dragToLineup(*window, reliever, shortstop);
@@ -337,10 +340,7 @@ TEST_F(LineupWindow, APitcherMadeThePitcherAndThenSentToFieldLeavesTheMoundForSo
     GameSide& home = game().Home;
     ASSERT_TRUE(program().pregame.UseDH);
     window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
-    int shortstop = 0;
-    for (int row = 1; row <= 9; ++row)
-        if (lineupCell(*window, row, LineupPosCol) == "SS")
-            shortstop = row;
+    const int shortstop = lineupRowAt(*window, "SS");
     ASSERT_NE(shortstop, 0);
     const QString fielder = QStringLiteral("HOM Reliever 3");
     dragToLineup(*window, fielder, shortstop);
