@@ -25,17 +25,18 @@ bool carriesFielding(const QString& position)
     return position != QLatin1String("PH") && position != QLatin1String("DH") && position != QLatin1String("PR");
 }
 
-template <class Line> void copyFielding(const GameFielderEntry& f, Line& line)
+// A man who played two positions has one log line with the fielding of both, at the last.
+template <class Line> void addFielding(const GameFielderEntry& f, Line& line)
 {
     line.Position = f.Position;
-    line.PutOuts = f.PutOuts;
-    line.Assists = f.Assists;
-    line.Errors = f.Errors;
-    line.DoublePlays = f.DoublePlays;
-    line.PassBalls = f.PassBalls;
-    line.OpponentSB = f.OpponentSB;
-    line.OpponentCS = f.OpponentCS;
-    line.GreatDefensivePlays = f.GreatDefensivePlays;
+    addCount(line.PutOuts, f.PutOuts);
+    addCount(line.Assists, f.Assists);
+    addCount(line.Errors, f.Errors);
+    addCount(line.DoublePlays, f.DoublePlays);
+    addCount(line.PassBalls, f.PassBalls);
+    addCount(line.OpponentSB, f.OpponentSB);
+    addCount(line.OpponentCS, f.OpponentCS);
+    addCount(line.GreatDefensivePlays, f.GreatDefensivePlays);
 }
 
 // The side's fielding rows for its team, found once: (player, position, type) to the first row's
@@ -200,11 +201,11 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
         if (f.PlayerType == QLatin1String("B")) {
             for (PostedBatterLine& line : data.batterLines)
                 if (line.PlayerID == f.PlayerID)
-                    copyFielding(f, line);
+                    addFielding(f, line);
         } else if (f.PlayerType == QLatin1String("P")) {
             for (PostedPitcherLine& line : data.pitcherLines)
                 if (line.PlayerID == f.PlayerID && line.Position != QLatin1String("B"))
-                    copyFielding(f, line);
+                    addFielding(f, line);
         }
         if (f.PlayerID != 0)
             addToFieldingRow(ctx, teamId, f, rows);

@@ -189,9 +189,17 @@ void ChangeBoxScore(GameState& game, Side side, int slot, bool useDH)
     if (!validSlot(slot, useDH))
         return;
     GameSide& team = game.side(side);
-    if (IsPitchingChange(team, slot, useDH) && !team.UsedPitchers.empty())
+    const bool pitchingChange = IsPitchingChange(team, slot, useDH);
+    if (pitchingChange && !team.UsedPitchers.empty())
         newPitcher(game, side);
-    replaceLine(team.GameBatters, FindGameBatter(team, slot), team.LineupDetails, slot, useDH);
+    const std::optional<std::size_t> batting = FindGameBatter(team, slot);
+    // A man who stays in his slot at another position keeps his one batting line.
+    const LineupDetails& lineup = team.LineupDetails;
+    if (batting && !pitchingChange && team.GameBatters[*batting].PlayerID == lineup.PlayerID[slot]
+        && team.GameBatters[*batting].PlayerType == lineup.PlayerType[slot])
+        team.GameBatters[*batting].Position = lineup.Position[slot];
+    else
+        replaceLine(team.GameBatters, batting, lineup, slot, useDH);
     replaceLine(team.GameFielders, FindGameFielderInSlot(team, slot), team.LineupDetails, slot, useDH);
 }
 

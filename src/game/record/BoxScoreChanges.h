@@ -22,7 +22,8 @@ bool AppendScoreSheet(GameState& game, Side side, int slot, bool useDH, bool cat
 // outs, his side ahead), every save mark of the side cleared, a new pitcher line from the lineup
 // details with a save mark in a save situation, and for a reliever his starter's record; then the
 // slot's active batting and fielding lines become inactive and new active lines are appended for
-// whoever now holds it. The lists grow as needed; a slot without an active line only gains one.
+// whoever now holds it, except that a man who only changes position keeps his batting line (it
+// takes the new position). The lists grow as needed; a slot without an active line only gains one.
 void ChangeBoxScore(GameState& game, Side side, int slot, bool useDH);
 
 // Whether a change at `slot` brings in a pitcher: slot 10 under the DH rule, or a slot whose

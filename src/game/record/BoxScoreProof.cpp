@@ -5,6 +5,8 @@
 #include "state/game/GameState.h"
 
 #include <numeric>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -75,8 +77,17 @@ void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
     expectEqual(faults, opposite(side), QStringLiteral("errors against fielding lines' errors"), fielding.Errors,
         total(fielding.GameFielders, [](const GameFielderEntry& line) { return line.Errors; }));
 
-    expectEqual(faults, side, QStringLiteral("batting lines against fielding lines"), int(lines.size()),
-        int(batting.GameFielders.size()));
+    // A man who changed position has one batting line and a fielding line for each position.
+    std::set<std::tuple<int, QString, std::int32_t>> fielders;
+    for (const GameFielderEntry& line : batting.GameFielders)
+        fielders.insert({line.BattingSlot, line.PlayerType, line.PlayerID});
+    std::set<std::tuple<int, QString, std::int32_t>> batters;
+    for (const GameBatterEntry& line : lines)
+        batters.insert({line.BattingSlot, line.PlayerType, line.PlayerID});
+    expectEqual(
+        faults, side, QStringLiteral("batting lines against fielding lines"), int(lines.size()), int(fielders.size()));
+    if (batters != fielders)
+        faults << QStringLiteral("%1: the fielding lines are not the batting lines' men").arg(sideName(side));
     checkActiveLines(faults, side, lines);
     checkActiveLines(faults, side, batting.GameFielders);
 }

@@ -14,7 +14,8 @@ struct GameState;
 // - hits, home runs, walks, strikeouts and hit batsmen of its lines are those of the pitchers,
 //   and its hits those of the line score;
 // - the other side's errors in the line score are those of its fielding lines;
-// - it has as many fielding lines as batting lines, and one active line of each in every slot;
+// - every batting line's man in its slot has fielding lines (one a position he played there) and
+//   every fielding line a batting line, one active line of each in every slot;
 // - its runs and runners agree (RunsAndRunnersFaults).
 // A fielding credit that found nobody at its position is a fault too.
 QStringList BoxScoreFaults(const GameState& game);

@@ -116,7 +116,7 @@ void writeBatting(XlsxOutSheet& sheet, const ResultGame& result, const GameSide&
         int column = NameColumn + 2;
         for (int count : counts)
             sheet.setNumber(row, column++, count);
-        if (const GameFielderEntry* fielder = matchingFielder(team, *line))
+        if (const auto fielder = matchingFielder(team, *line))
             for (int count : {fielder->PutOuts, fielder->Assists, fielder->DoublePlays, fielder->Errors,
                      fielder->GreatDefensivePlays})
                 sheet.setText(row, column++, QString::number(count));

@@ -51,7 +51,7 @@ void battingCells(
         for (int count : {line.Doubles, line.Triples, line.HR, line.RBI, line.BB, line.SO, line.SB, line.CS, line.HBP,
                  line.SH, line.SF})
             figureCell(out, count);
-        if (const GameFielderEntry* fielder = matchingFielder(team, line))
+        if (const auto fielder = matchingFielder(team, line))
             for (int count : {fielder->PutOuts, fielder->Assists, fielder->DoublePlays, fielder->Errors,
                      fielder->GreatDefensivePlays})
                 figureCell(out, count);

@@ -5,6 +5,8 @@
 #include "platform/ui/GridModel.h"
 #include "state/game/GameSide.h"
 
+#include <algorithm>
+
 std::vector<const GameBatterEntry*> linesInBattingOrder(const GameSide& side, bool useDH)
 {
     std::vector<const GameBatterEntry*> lines;
@@ -16,13 +18,29 @@ std::vector<const GameBatterEntry*> linesInBattingOrder(const GameSide& side, bo
     return lines;
 }
 
-const GameFielderEntry* matchingFielder(const GameSide& side, const GameBatterEntry& line)
+std::optional<GameFielderEntry> matchingFielder(const GameSide& side, const GameBatterEntry& line)
 {
-    for (const GameFielderEntry& fielder : side.GameFielders)
-        if (fielder.Position == line.Position && fielder.BattingSlot == line.BattingSlot
-            && fielder.PlayerID == line.PlayerID && fielder.PlayerType == line.PlayerType)
-            return &fielder;
-    return nullptr;
+    const auto his = [&](const GameFielderEntry& fielder) {
+        return fielder.BattingSlot == line.BattingSlot && fielder.PlayerID == line.PlayerID
+            && fielder.PlayerType == line.PlayerType;
+    };
+    const auto& fielders = side.GameFielders;
+    if (std::none_of(fielders.begin(), fielders.end(),
+            [&](const GameFielderEntry& fielder) { return his(fielder) && fielder.Position == line.Position; }))
+        return std::nullopt;
+    std::optional<GameFielderEntry> sum;
+    for (const GameFielderEntry& fielder : fielders) {
+        if (!his(fielder))
+            continue;
+        if (!sum) {
+            sum = fielder;
+            continue;
+        }
+        for (std::int16_t GameFielderEntry::*count : {&GameFielderEntry::PutOuts, &GameFielderEntry::Assists,
+                 &GameFielderEntry::DoublePlays, &GameFielderEntry::Errors, &GameFielderEntry::GreatDefensivePlays})
+            (*sum).*count = std::int16_t((*sum).*count + fielder.*count);
+    }
+    return sum;
 }
 
 const BattingCounts* battingRecordOf(const GameSide& side, const GameBatterEntry& line)

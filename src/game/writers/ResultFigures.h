@@ -20,9 +20,10 @@ struct PitcherRecord;
 // the order they were made: the starter, then the players who took his place.
 std::vector<const GameBatterEntry*> linesInBattingOrder(const GameSide& side, bool useDH);
 
-// The first fielding line of the same position text, slot and player (and type: a batter and a
-// pitcher may share an ID), or nullptr.
-const GameFielderEntry* matchingFielder(const GameSide& side, const GameBatterEntry& line);
+// The fielding of a batting line's man in its slot (the same player and type: a batter and a
+// pitcher may share an ID), his lines at every position he played there added up; nothing when
+// none of them is at the line's position.
+std::optional<GameFielderEntry> matchingFielder(const GameSide& side, const GameBatterEntry& line);
 
 // The season batting record of a line's player: the first of the side's batter records of his ID
 // for a batter's line ("B"), of its pitcher records for a pitcher's ("P"), or nullptr. Batters

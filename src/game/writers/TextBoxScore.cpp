@@ -125,7 +125,7 @@ void writeFullBatting(ResultLines& lines, const ResultGame& result, Side side)
         QString text = name(line->PlayerName) + Tab + line->Position + QStringLiteral("  ") + w3(line->AB) + w3(line->R)
             + w3(line->H) + w3(line->Doubles) + w3(line->Triples) + w3(line->HR) + w4(line->RBI) + w3(line->BB)
             + w3(line->SO) + w3(line->SB) + w3(line->CS) + w4(line->HBP) + w3(line->SH) + w3(line->SF);
-        if (const GameFielderEntry* fielder = matchingFielder(team, *line))
+        if (const auto fielder = matchingFielder(team, *line))
             text += w3(fielder->PutOuts) + w3(fielder->Assists) + w3(fielder->DoublePlays) + w3(fielder->Errors)
                 + w4(fielder->GreatDefensivePlays);
         const QString average = averageOf(result, team, *line);

@@ -7,7 +7,7 @@ namespace {
 
 class FieldingAndCombinedRowsTest : public PostingFixture { };
 
-TEST_F(FieldingAndCombinedRowsTest, FieldingLinesGoToTheirRowsAndTheLastOneToThePlayersLine)
+TEST_F(FieldingAndCombinedRowsTest, FieldingLinesGoToTheirRowsAndAllOfThemToThePlayersLineAtTheLastPosition)
 {
     const qint32 leftFielder = visitors.batters.at("LF");
     const qint32 shortstop = visitors.batters.at("SS");
@@ -44,7 +44,8 @@ TEST_F(FieldingAndCombinedRowsTest, FieldingLinesGoToTheirRowsAndTheLastOneToThe
         number("SELECT Assists FROM FieldingStats WHERE playerID = ? AND playerType = 'P'", {visitors.starters[0]}), 1);
 
     EXPECT_EQ(value("SELECT Position FROM ZOLTBatterResultsLog WHERE PlayerID = ?", {leftFielder}).toText(), "1B");
-    EXPECT_EQ(number("SELECT PutOuts FROM ZOLTBatterResultsLog WHERE PlayerID = ?", {leftFielder}), 2);
+    EXPECT_EQ(number("SELECT PutOuts FROM ZOLTBatterResultsLog WHERE PlayerID = ?", {leftFielder}),
+        row(leftFielder, "LF").field(1).toInteger() + 2);
     EXPECT_EQ(number("SELECT GreatDefensivePlays FROM ZOLTTeams WHERE TeamIdx = ?", {visitors.teamIdx}), 1);
     // The starter's batting line keeps "B"; his pitching line takes his fielding; the relievers
     // without a fielding line are logged at "P ".

@@ -76,14 +76,17 @@ TEST_F(LineupChanges, APinchHitterTakesTheSlotsRowAndNewLines)
     EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "");
 }
 
-TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameButGetsNewLines)
+TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameAndBattingLineAndGetsAFieldingLine)
 {
+    const std::size_t lines = game().Visitor.GameBatters.size();
     enter(3, 103, "VIS Batter 3", "B", "LF");
     RecordLineupChange(*engine, Side::Visitor, 3);
     EXPECT_EQ(visitorBatters().text(3, 2), "LF");
     EXPECT_EQ(visitorBatters().text(3, 5), "VIS Batter 3");
     EXPECT_EQ(visitorBatters().rowHeight(3), 240) << "the row keeps its height";
-    EXPECT_FALSE(game().Visitor.GameBatters[2].Active);
+    ASSERT_EQ(game().Visitor.GameBatters.size(), lines);
+    EXPECT_TRUE(game().Visitor.GameBatters[2].Active);
+    EXPECT_EQ(game().Visitor.GameBatters[2].Position, "LF");
     EXPECT_EQ(game().Visitor.GameFielders.back().Position, "LF");
 }
 
@@ -212,6 +215,6 @@ TEST_F(LineupChanges, ASlotChangedTwiceInOneVisitEntersItsLastPlayerOnce)
     const GameSide& visitors = game().Visitor;
     ASSERT_EQ(visitors.UsedPitchers.size(), 2u) << "one pitching line for him";
     EXPECT_EQ(visitors.UsedPitchers.back().PitcherName, "Second Arm");
-    EXPECT_EQ(visitors.GameBatters.size(), 11u) << "a line each for slots 9 and 4";
+    EXPECT_EQ(visitors.GameBatters.size(), 10u) << "a line for slot 9; slot 4 holds the man it had";
     EXPECT_EQ(game().scoreSheet.VisitorPitchers.text(3, 0), "");
 }

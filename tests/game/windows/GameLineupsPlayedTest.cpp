@@ -14,6 +14,7 @@
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "game/windows/frmReminder.h"
+#include "game/writers/ResultFigures.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace lineupsplayed {
 
@@ -67,6 +69,21 @@ QStringList sideFaults(const GameState& game, Side side, bool useDH)
                 + QStringLiteral("pitching: %1, credited: %2")
                       .arg(details.PitcherID)
                       .arg(team.UsedPitchers.empty() ? 0 : team.UsedPitchers.back().PitcherID);
+    // One batting line a man, whatever positions he played, and the box score's fielding of them
+    // all of the side's fielding.
+    std::set<std::pair<QString, std::int32_t>> batters;
+    int putOuts = 0;
+    for (const GameBatterEntry& line : team.GameBatters) {
+        if (!batters.insert({line.PlayerType, line.PlayerID}).second)
+            faults << name + QStringLiteral("player %1 has two batting lines").arg(line.PlayerID);
+        if (const auto fielding = matchingFielder(team, line))
+            putOuts += fielding->PutOuts;
+    }
+    int fielded = 0;
+    for (const GameFielderEntry& line : team.GameFielders)
+        fielded += line.PutOuts;
+    if (putOuts != fielded)
+        faults << name + QStringLiteral("the box score shows %1 putouts of %2").arg(putOuts).arg(fielded);
     std::set<std::int32_t> pitchers;
     for (const UsedPitcherSlot& used : team.UsedPitchers)
         if (!pitchers.insert(used.PitcherID).second)
