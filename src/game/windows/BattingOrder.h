@@ -14,6 +14,8 @@ struct LineupDetails;
 
 inline constexpr int BattingOrderRows = 10;
 inline constexpr int BattingOrderCols = 8;
+// The columns' widths in twips: the rating column holds a catcher's "-10 I O".
+inline constexpr int BattingOrderColWidths[BattingOrderCols] = {1, 1, 375, 1680, 400, 615, 375, 375};
 inline constexpr int BattingOrderNameCol = 3;
 
 // Rewrites the grid from the side's lineup: columns 0 and 1 (kept, never shown) the player's

@@ -4,6 +4,7 @@
 
 #include "data/DataErrors.h"
 #include "data/TourneyText.h"
+#include "game/windows/BattingOrder.h"
 #include "game/windows/FieldLabelLayout.h"
 #include "game/windows/anim/FieldAnimation.h"
 #include "platform/db/DbError.h"
@@ -135,7 +136,7 @@ void frmGame::layOut()
     place(aicTeam, 11580, 3810, 1320, 1320);
     place(chkLineup, 13200, 3900, 1455, 435);
     place(chkOpp, 13200, 4500, 1455, 435);
-    place(grdPlayers, 11340, 5190, 3750, 2400);
+    place(grdPlayers, 11220, 5190, 3870, 2400);
     place(lblInternetControl, 11340, 7800, 1335, 240);
     place(shapInternetControl, 12840, 7800, 375, 375);
     place(chkInternetControl, 13440, 7800, 1455, 420);
@@ -446,9 +447,8 @@ void frmGame::BuildColWidths()
     setChartSizes(grdActiveChart->grid());
     grdActiveChart->applySizes();
     GridModel& players = grdPlayers->grid();
-    const int widths[] = {1, 1, 375, 1800, 400, 375, 375, 375};
-    for (int col = 0; col < 8; ++col)
-        players.setColWidth(col, widths[col]);
+    for (int col = 0; col < BattingOrderCols; ++col)
+        players.setColWidth(col, BattingOrderColWidths[col]);
     grdPlayers->applySizes();
 }
 

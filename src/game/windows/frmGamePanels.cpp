@@ -67,9 +67,8 @@ void frmGame::BuildTeamLineup(Side side)
     grdPlayers->setRedraw(false);
     GridModel& grid = grdPlayers->grid();
     fillBattingOrder(grid, team.LineupDetails, side, program_.rules.CatcherORating != 0);
-    const int widths[] = {1, 1, 375, 1800, 400, 375, 375, 375};
     for (int col = 0; col < BattingOrderCols; ++col)
-        grid.setColWidth(col, widths[col]);
+        grid.setColWidth(col, BattingOrderColWidths[col]);
     grdPlayers->applySizes();
     grdPlayers->setRedraw(true);
     GridShowsVisitor = side == Side::Visitor;

@@ -131,6 +131,32 @@ TEST(SmallScreen, TheGameScreenOfATournamentGameReadsWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
+TEST(SmallScreen, TheBattingOrderShowsACatchersRatingsWhole)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    fixture.program().rules.CatcherORating = -1;
+    // The visitors bat first: their catchers' rating with both catcher's marks, as wide as it gets.
+    fixture.program().season.SeasonDb->execute(
+        QStringLiteral("UPDATE ZOLTBatters SET CatcherIRating = -1, CatcherORating = -1, Pos1Rating = -10 "
+                       "WHERE playerID IN (?, ?)"),
+        {fixture.visitors.batters.at("C"), fixture.visitors.batters.at("C2")});
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    settle();
+    const GridModel& order = screen->grdPlayers->grid();
+    bool shown = false;
+    for (int row = 1; row <= 9; ++row)
+        shown = shown || order.text(row, 5).endsWith(QLatin1String(" I O"));
+    EXPECT_TRUE(shown) << "the catcher's rating carries both marks";
+    const QStringList cut = unreadableTexts(*screen).filter(QRegularExpression(QStringLiteral("^grdPlayers")));
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
 TEST(SmallScreen, TheGameScreensChartDrawsItsWidestResultsWhole)
 {
     if (!onSmallScreen())
