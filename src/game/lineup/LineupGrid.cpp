@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int ColumnWidths[LineupGridCols] = {1, 250, 1875, 450};
+constexpr int ColumnWidths[LineupGridCols] = {1, 250, 1785, 450};
 
 void put(GridModel& grid, int row, int col, const QString& text)
 {

@@ -45,7 +45,7 @@ constexpr int DesignHeight = 7920;
 // A screen smaller than this (pixels) shows the window maximized.
 constexpr int NormalScreenWidth = 1152;
 constexpr int NormalScreenHeight = 800;
-constexpr int LineupGridTop = 2520;
+constexpr int LineupGridTop = 2280;
 
 const QString BackgroundPicture = QStringLiteral("bright_orange_background.jpg");
 const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
@@ -151,11 +151,14 @@ void frmGameLineups::layOut()
     place(lblTeamColors, 120, 120, 2640, 375);
     lblTeamColors->setAlignment(Qt::AlignCenter);
     lblTeamColors->setAutoFillBackground(true);
-    place(aicTeam, 120, 540, 2640, 1560);
+    place(aicTeam, 120, 540, 2640, 1320);
     aicTeam->setAlignment(Qt::AlignCenter);
     aicTeam->setScaledContents(false);
-    place(lblDrop, 120, 2220, 2640, 255);
-    place(grdLineups, 120, LineupGridTop, 2640, 2790);
+    place(lblDrop, 120, 1980, 2640, 255);
+    // Taller and a little wider than the rules' grid (its name column a little narrower): the
+    // number, the name and the position of the nine slots and the pitcher without scroll bars,
+    // which put the position column out of sight.
+    place(grdLineups, 120, LineupGridTop, 2700, 3030);
     place(lblPos, 120, 5400, 900, 255);
     place(cmbPos, 1080, 5355, 1200, 315);
     place(optvsLeft, 120, 5800, 1200, 255);

@@ -7,6 +7,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/WindowChecks.h"
 
+#include "game/lineup/LineupGrid.h"
 #include "game/windows/frmBoxScore.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,40 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     }
     if (window)
         window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
+TEST(SmallScreen, TheLineupShowsEverySlotAndColumnDuringAChange)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    RecordingMainMenu menu;
+    SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
+    fixture.program().mainMenu = &menu;
+    QPointer<frmGameLineups> window = new frmGameLineups(fixture.program(), {});
+    GameScreenLinks links;
+    links.openLineupScreen = [window](frmGame& screen, Side side, LineupChangeReason reason) {
+        if (window)
+            window->openForChange(screen, side, reason);
+    };
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), std::move(links));
+    ASSERT_TRUE(screen);
+    // A long name of the season's kind.
+    GameSide& visitors = fixture.program().game.Visitor;
+    const std::int32_t first = visitors.LineupDetails.PlayerID[1];
+    for (BatterRecord& batter : visitors.Batters)
+        if (batter.playerID == first)
+            batter.playerName = QStringLiteral("Oddibe McDowell");
+    window->openForChange(*screen, Side::Visitor, LineupChangeReason::LineupButton);
+    settle();
+    const GridView& lineup = *window->grdLineups;
+    EXPECT_EQ(lineup.grid().text(1, LineupNameCol), QStringLiteral("Oddibe McDowell"));
+    EXPECT_FALSE(lineup.horizontalScrollBar()->isVisible()) << "the number, the name and the position side by side";
+    EXPECT_FALSE(lineup.verticalScrollBar()->isVisible()) << "the nine slots and the pitcher";
+    window->close();
+    screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
