@@ -398,6 +398,15 @@ void openLineupWindow(LineupCopy& copy)
     screen.chkLineup->click();
 }
 
+// A pitch to a batter who is not a pitcher, the copy of the side in the field holding control.
+bool atAPitchToABatter(TwoWindows& copies)
+{
+    const GameState& game = copies.host.game();
+    const LineupDetails& batting = game.batting().LineupDetails;
+    return game.play.SheetCode == ChartSheet::Pitcher && copies.managing(game.fieldingSide()).play()->holdsControl()
+        && batting.Position[batting.BatterUp] != QLatin1String("P ");
+}
+
 TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachTheOtherCopy)
 {
     TwoWindows copies{QStringLiteral("H")};
@@ -405,12 +414,7 @@ TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachThe
     ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
     GameState& hostGame = copies.host.game();
     GameState& guestGame = copies.guest.game();
-    const auto atPitch = [&] {
-        const LineupDetails& batting = hostGame.batting().LineupDetails;
-        return hostGame.play.SheetCode == ChartSheet::Pitcher
-            && copies.managing(hostGame.fieldingSide()).play()->holdsControl()
-            && batting.Position[batting.BatterUp] != QLatin1String("P ");
-    };
+    const auto atPitch = [&] { return atAPitchToABatter(copies); };
     copies.playUntil(atPitch);
     if (HasFatalFailure())
         return;
@@ -495,6 +499,100 @@ TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachThe
     EXPECT_FALSE(batter.play()->holdsControl());
     EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
     copies.playUntil([] { return true; });
+}
+
+// What both copies must hold alike of a side after a change: its lineup details, its lineup in use
+// and the narrative told since `from`.
+QString sideText(GameState& game, Side side, qsizetype from)
+{
+    const GameSide& team = game.side(side);
+    const LineupRecord& lineup = team.Lineups[std::size_t(team.LineupIdx - 1)];
+    QStringList text;
+    for (int slot = 1; slot <= 9; ++slot)
+        text << QStringLiteral("%1 %2 %3 / %4 %5")
+                    .arg(slot)
+                    .arg(team.LineupDetails.PlayerName[slot], team.LineupDetails.Position[slot])
+                    .arg(lineup.playerID[std::size_t(slot - 1)])
+                    .arg(lineup.Position[std::size_t(slot - 1)]);
+    text << QStringLiteral("pitcher %1 %2").arg(team.LineupDetails.PitcherName).arg(lineup.playerIDP);
+    text << game.pbp.PlayByPlayText.mid(from);
+    return text.join(QLatin1Char('\n'));
+}
+
+TEST(LineupScreenInternet, ChangesInTheFieldAndChangesTakenBackLeaveBothCopiesAlike)
+{
+    TwoWindows copies{QStringLiteral("H")};
+    copies.startGame();
+    ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+    GameState& hostGame = copies.host.game();
+    GameState& guestGame = copies.guest.game();
+    const auto atPitch = [&] { return atAPitchToABatter(copies); };
+    const auto slotAt = [](const GameSide& team, const QString& position) {
+        for (int slot = 1; slot <= 9; ++slot)
+            if (team.LineupDetails.Position[slot] == position)
+                return slot;
+        return 0;
+    };
+    const auto choose = [](frmGameLineups& window, int row, const QString& position) {
+        window.grdLineups->setCurrentIndex(window.grdLineups->model()->index(row, LineupPosCol));
+        chooseEntry(window.cmbPos, window.cmbPos->findText(position));
+    };
+    const auto alike = [&](Side side, qsizetype hostFrom, qsizetype guestFrom) {
+        EXPECT_EQ(sideText(hostGame, side, hostFrom).toStdString(), sideText(guestGame, side, guestFrom).toStdString());
+        EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+    };
+
+    {
+        copies.playUntil(atPitch);
+        if (HasFatalFailure())
+            return;
+        const Side fielding = hostGame.fieldingSide();
+        LineupCopy& fielder = copies.managing(fielding);
+        const GameSide& team = fielder.game().side(fielding);
+        const qsizetype hostFrom = hostGame.pbp.PlayByPlayText.size();
+        const qsizetype guestFrom = guestGame.pbp.PlayByPlayText.size();
+
+        // Several drops taken back with Cancel: nothing reaches either copy.
+        const QString before = sideText(fielder.game(), fielding, 0);
+        openLineupWindow(fielder);
+        copies.settle();
+        ASSERT_TRUE(fielder.window->isVisible());
+        const int shortstop = slotAt(team, "SS");
+        const int second = slotAt(team, "2B");
+        const int first = slotAt(team, "1B");
+        fielder.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+        dragToLineup(*fielder.window, pitcherName(team, benchPitcher(team)), shortstop);
+        choose(*fielder.window, shortstop, "SS");
+        choose(*fielder.window, second, "1B");
+        choose(*fielder.window, first, "2B");
+        fielder.window->cmdCancel->click();
+        copies.settle();
+        EXPECT_FALSE(fielder.window->isVisible());
+        EXPECT_EQ(sideText(fielder.game(), fielding, 0).toStdString(), before.toStdString());
+        alike(fielding, hostFrom, guestFrom);
+
+        // Two fielders trade positions and a rested pitcher plays shortstop, the pitcher staying.
+        openLineupWindow(fielder);
+        copies.settle();
+        ASSERT_TRUE(fielder.window->isVisible());
+        const std::int32_t pitching = team.LineupDetails.PitcherID;
+        const QString newShortstop = pitcherName(team, benchPitcher(team, QStringLiteral("R")));
+        fielder.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+        choose(*fielder.window, second, "SS");
+        dragToLineup(*fielder.window, newShortstop, shortstop);
+        choose(*fielder.window, shortstop, "2B");
+        fielder.window->cmdPlay->click();
+        copies.settle();
+        ASSERT_FALSE(fielder.window->isVisible()) << fielder.boxes().last().text.toStdString();
+        for (GameState* game : {&hostGame, &guestGame}) {
+            EXPECT_EQ(game->side(fielding).LineupDetails.PlayerName[shortstop], newShortstop);
+            EXPECT_EQ(game->side(fielding).LineupDetails.Position[shortstop], "2B");
+            EXPECT_EQ(game->side(fielding).LineupDetails.Position[second], "SS");
+            EXPECT_EQ(game->side(fielding).LineupDetails.PitcherID, pitching);
+        }
+        alike(fielding, hostFrom, guestFrom);
+        EXPECT_TRUE(hostGame.pbp.PlayByPlayText.mid(hostFrom).contains(newShortstop));
+    }
 }
 
 TEST(LineupScreenInternet, APitcherWhoMustComeOutIsChangedInTheWindowOfHisCopyWhileTheOtherWaits)

@@ -9,6 +9,7 @@
 #include "game/record/BoxScoreChanges.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
+#include "state/game/ScoreSheet.h"
 
 #include <algorithm>
 
@@ -89,23 +90,30 @@ void BeginLineupChange(GameState& game, Side side)
     team.UnrestedPitchersUsed = false;
     team.LineupDetailsBackup = team.LineupDetails;
     team.DefenseChangedBackup = team.DefenseChanged;
+    team.DRTotalBackup = team.DRTotal;
+    team.AutoOutsTextBackup = team.AutoOutsText;
     if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
         team.LineupBackup = team.Lineups[std::size_t(team.LineupIdx - 1)];
 }
 
-void RestoreLineupBackup(GameSide& side)
+void RestoreLineupBackup(GameState& game, Side side)
 {
-    side.LineupDetails = side.LineupDetailsBackup;
-    side.DefenseChanged = side.DefenseChangedBackup;
-    if (side.LineupIdx >= 1 && side.LineupIdx <= std::int16_t(side.Lineups.size()))
-        side.Lineups.edit(std::size_t(side.LineupIdx - 1)) = side.LineupBackup;
+    GameSide& team = game.side(side);
+    team.LineupDetails = team.LineupDetailsBackup;
+    team.DefenseChanged = team.DefenseChangedBackup;
+    // Each edit rebuilt the details and with them the automatic outs the score sheet shows.
+    team.DRTotal = team.DRTotalBackup;
+    team.AutoOutsText = team.AutoOutsTextBackup;
+    AppendScoreSheetAutoOuts(game.scoreSheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
+    if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
+        team.Lineups.edit(std::size_t(team.LineupIdx - 1)) = team.LineupBackup;
 }
 
 void CancelLineupChange(GameEngine& engine, Side side, bool closes)
 {
     GameState& game = engine.game();
     PostSeasonReload(engine.program());
-    RestoreLineupBackup(game.side(side));
+    RestoreLineupBackup(game, side);
     if (!closes)
         return;
     game.LineupScreenOpen = false;

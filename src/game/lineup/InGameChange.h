@@ -23,8 +23,9 @@ void RecordLineupChange(GameEngine& engine, Side side, int slot);
 // again.
 void BeginLineupChange(GameState& game, Side side);
 
-// The side's lineup details and saved lineup in use as the change began.
-void RestoreLineupBackup(GameSide& side);
+// The side's lineup details, saved lineup in use, defence flag and automatic outs (with the score
+// sheet's) as the change began.
+void RestoreLineupBackup(GameState& game, Side side);
 
 // The window's Cancel or Undo during a game: a post-season game's rosters are reloaded and the
 // side's lineup is put back as the change began. With Cancel (`closes`: the user began the change

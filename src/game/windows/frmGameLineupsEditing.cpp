@@ -136,7 +136,7 @@ void frmGameLineups::cmbPos_Click(int index)
     LineupEdit edit{program_.game, state_, program_.pregame.UseDH};
     if (PinchHitterOutOfTurn(edit, row, position) && prompter_->ask(PinchHitterQuestion()) != PromptAnswer::Yes) {
         // No: the side goes back to where this change began, and nothing of it is recorded.
-        RestoreLineupBackup(edit.team());
+        RestoreLineupBackup(edit.game, edit.side());
         state_.clearChanges();
         showLineup();
         return;

@@ -82,7 +82,7 @@ void frmGameLineups::resumeEditing(bool editing)
     if (editing) {
         BeginLineupChange(game, side);
     } else {
-        RestoreLineupBackup(game.side(side));
+        RestoreLineupBackup(game, side);
         game.LineupScreenOpen = false;
     }
     SetScreenForTeam(side);

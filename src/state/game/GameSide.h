@@ -67,6 +67,8 @@ struct GameSide {
     bool DefenseChangedBackup = false; // DefenseChanged as that change began
     std::int16_t DRTotal = 0;
     QString AutoOutsText; // "10 11 " ...: the automatic-out chart numbers against this defence
+    std::int16_t DRTotalBackup = 0; // and the two above as that change began
+    QString AutoOutsTextBackup;
     std::vector<RestingPitcherEntry> RestingPitchers;
     bool RestingReleased = false;
     std::int32_t StarterID = 0;

@@ -225,7 +225,7 @@ TEST(LineupEditingInGame, PuttingTheSideBackAsTheChangeBeganPutsItsDefenceFlagBa
     LineupEdit edit = f.edit(true);
     DropOnLineup(edit, LineupPitcherRow, fromRoster(Reliever, "P"), false);
     ASSERT_TRUE(f.game.Visitor.DefenseChanged);
-    RestoreLineupBackup(f.game.Visitor);
+    RestoreLineupBackup(f.game, Side::Visitor);
     EXPECT_EQ(f.lineup().playerIDP, Starter);
     EXPECT_FALSE(f.game.Visitor.DefenseChanged) << "a stale flag would keep the pitcher's fatigue untold";
 }

@@ -1,16 +1,24 @@
 // A person changes both sides' lineups through the lineup window during play, with and without the
-// DH, and the game is played to its end: the lineups the game kept and its box score must show what
-// was played, not what was set up.
+// DH, and the game is played to its end and finished as the game-over window finishes it: the
+// lineups the game kept, its box score, the posted logs and fielding rows and the result files must
+// show what was played, not what was set up.
 #include "settings/QStringPrinting.h"
+#include "support/CheckedSeasonRun.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/LineupWindowDrag.h"
 #include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
 
+#include "data/LeagueRulesLoader.h"
+#include "data/roster/TeamList.h"
+#include "data/roster/TeamVsTeam.h"
 #include "game/engine/GameEngine.h"
+#include "game/gameover/GameOverRunner.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/record/BoxScoreProof.h"
 #include "game/seams/GameRandom.h"
+#include "game/tiring/Injury.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "game/windows/frmReminder.h"
@@ -20,6 +28,7 @@
 #include "program/Program.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
@@ -28,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace lineupsplayed {
@@ -91,6 +101,68 @@ QStringList sideFaults(const GameState& game, Side side, bool useDH)
     return faults;
 }
 
+// What a change taken back must leave as it found it.
+struct SideAsFound {
+    LineupDetails details;
+    std::array<qint32, 9> ids{};
+    std::array<QString, 9> positions;
+    qint32 pitcher = 0;
+    std::vector<std::tuple<qint32, QString, bool>> batters, fielders;
+    std::vector<qint32> pitchers;
+    bool defenseChanged = false;
+    bool staminaPending = false;
+    std::int16_t drTotal = 0;
+    QString autoOuts;
+    bool operator==(const SideAsFound&) const = default;
+};
+
+SideAsFound asFound(const GameSide& side)
+{
+    SideAsFound found;
+    found.details = side.LineupDetails;
+    const LineupRecord& lineup = side.Lineups[std::size_t(side.LineupIdx - 1)];
+    found.ids = lineup.playerID;
+    found.positions = lineup.Position;
+    found.pitcher = lineup.playerIDP;
+    for (const GameBatterEntry& line : side.GameBatters)
+        found.batters.emplace_back(line.PlayerID, line.Position, line.Active);
+    for (const GameFielderEntry& line : side.GameFielders)
+        found.fielders.emplace_back(line.PlayerID, line.Position, line.Active);
+    for (const UsedPitcherSlot& used : side.UsedPitchers)
+        found.pitchers.push_back(used.PitcherID);
+    found.defenseChanged = side.DefenseChanged;
+    found.staminaPending = side.StaminaCheckPending;
+    found.drTotal = side.DRTotal;
+    found.autoOuts = side.AutoOutsText;
+    return found;
+}
+
+// The parts of both sides and the game a change taken back changed.
+QStringList changedSince(const GameState& game, const SideAsFound (&before)[2], bool staminaDue)
+{
+    QStringList changed;
+    for (Side side : BothSides) {
+        const SideAsFound now = asFound(game.side(side));
+        const SideAsFound& was = before[side == Side::Visitor ? 0 : 1];
+        const QString name = game.side(side).Team.shortName + QLatin1Char(' ');
+        if (now.details != was.details)
+            changed << name + "lineup details";
+        if (now.ids != was.ids || now.positions != was.positions || now.pitcher != was.pitcher)
+            changed << name + "lineup";
+        if (now.batters != was.batters || now.fielders != was.fielders || now.pitchers != was.pitchers)
+            changed << name + "box score lines";
+        if (now.defenseChanged != was.defenseChanged)
+            changed << name + "defence flag";
+        if (now.staminaPending != was.staminaPending)
+            changed << name + "stamina check pending";
+        if (now.drTotal != was.drTotal || now.autoOuts != was.autoOuts)
+            changed << name + "automatic outs";
+    }
+    if (game.StaminaCheckDue != staminaDue)
+        changed << "stamina check due";
+    return changed;
+}
+
 struct Demand {
     Side side = Side::Visitor;
     LineupChangeReason reason = LineupChangeReason::LineupButton;
@@ -100,8 +172,16 @@ class PlayedLineups : public ::testing::Test {
 protected:
     PlayedLineups()
     {
-        SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
+        Database& season = *program().season.SeasonDb;
+        SeasonBuilder(season).addLeague(1, "Test League", "TL");
         program().mainMenu = &menu;
+        // A scheduled game of the season, so that it can be posted.
+        LoadPitcherRestRows(season, program().rules);
+        RebuildTeamVsTeam(season);
+        program().season.ActiveSeasonName = QStringLiteral("Replay");
+        program().roster.TeamList = readAllTeams(season, 0);
+        gameId = SeasonBuilder(season).addScheduledGame("05/10/1985", fixture.visitors.teamIdx, fixture.home.teamIdx);
+        program().pregame.CurrentGameID = gameId;
     }
     ~PlayedLineups() override
     {
@@ -186,6 +266,82 @@ protected:
         EXPECT_EQ(FinishedGameFaults(game()).join('\n').toStdString(), "");
         for (Side side : BothSides)
             EXPECT_EQ(sideFaults(game(), side, useDH_).join('\n').toStdString(), "") << "at the end";
+        finishAndCheckPosted();
+    }
+
+    // Finished as the game-over window finishes it, with the statistics and both result files.
+    void finishAndCheckPosted()
+    {
+        ASSERT_TRUE(game().GameIsOver);
+        struct Played {
+            QString teamId;
+            std::vector<GameBatterEntry> batters;
+            std::vector<GameFielderEntry> fielders;
+            std::vector<UsedPitcherSlot> pitchers;
+        };
+        std::vector<Played> played;
+        for (Side side : BothSides)
+            played.push_back(
+                {team(side).Team.teamID, team(side).GameBatters, team(side).GameFielders, team(side).UsedPitchers});
+        GameOverOptions options = GameOverDefaults(program());
+        options.SaveStats = options.SaveScoreSheet = options.SaveBoxScore = true;
+        options.Format = QStringLiteral("T");
+        const GameOverOutcome outcome = GameOverRunner(program(), files).finish(options);
+        ASSERT_TRUE(outcome.posted()) << outcome.reason.text.toStdString();
+        Database& season = *program().season.SeasonDb;
+        EXPECT_EQ(SeasonBookFaults(season, 1).join('\n').toStdString(), "");
+        for (const Played& side : played)
+            EXPECT_EQ(
+                postedFaults(season, side.teamId, side.batters, side.fielders, side.pitchers).join('\n').toStdString(),
+                "");
+        QByteArray written;
+        for (const auto& [path, bytes] : files.files)
+            written += bytes;
+        EXPECT_TRUE(outcome.filesNotWritten.isEmpty()) << outcome.filesNotWritten.join('\n').toStdString();
+        for (const Played& side : played)
+            for (const GameBatterEntry& line : side.batters)
+                EXPECT_TRUE(written.contains(line.PlayerName.trimmed().toUtf8()))
+                    << line.PlayerName.toStdString() << " is in no result file";
+    }
+
+    // Every man who entered has his logs, and each fielding position he played its row.
+    QStringList postedFaults(Database& season, const QString& team, const std::vector<GameBatterEntry>& batters,
+        const std::vector<GameFielderEntry>& fielders, const std::vector<UsedPitcherSlot>& pitchers)
+    {
+        QStringList faults;
+        const auto logged = [&](const char* table, std::int32_t id) {
+            return season
+                       .scalar(
+                           QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GameID = ? AND PlayerID = ? AND TeamID = ?")
+                               .arg(QLatin1String(table)),
+                           {gameId, id, team})
+                       .toInt64()
+                != 0;
+        };
+        for (const GameBatterEntry& line : batters)
+            if (line.PlayerID != 0
+                && !logged(line.PlayerType == QLatin1String("P") ? "ZOLTPitcherResultsLog" : "ZOLTBatterResultsLog",
+                    line.PlayerID))
+                faults << team
+                        + QStringLiteral(" %1 (%2) has no log row").arg(line.PlayerName.trimmed(), line.Position);
+        for (const UsedPitcherSlot& used : pitchers)
+            if (!logged("ZOLTPitcherResultsLog", used.PitcherID))
+                faults << team + QStringLiteral(" pitcher %1 has no log row").arg(used.PitcherName.trimmed());
+        for (const GameFielderEntry& line : fielders) {
+            if (line.PlayerID == 0 || line.Position == QLatin1String("PH") || line.Position == QLatin1String("PR")
+                || line.Position == QLatin1String("DH"))
+                continue;
+            const std::int64_t games = season
+                                           .scalar(QStringLiteral("SELECT SUM(GamesAtPos) FROM FieldingStats WHERE "
+                                                                  "playerID = ? AND TeamID = ? AND playerType = ? AND "
+                                                                  "Position = ?"),
+                                               {line.PlayerID, team, line.PlayerType, line.Position})
+                                           .toInt64();
+            if (games < 1)
+                faults << team
+                        + QStringLiteral(" %1 has no fielding row at %2").arg(line.PlayerName.trimmed(), line.Position);
+        }
+        return faults;
     }
 
     // The Lineup button, for a side.
@@ -195,6 +351,55 @@ protected:
         screen->engine().requestLineupChange(side, LineupChangeReason::LineupButton);
         ASSERT_TRUE(window->isVisible());
         demand = {side, LineupChangeReason::LineupButton};
+        markChange(side);
+    }
+
+    // Where the narrative and the side's box score stood as a change began.
+    struct ChangeMark {
+        Side side = Side::Visitor;
+        qsizetype told = 0;
+        std::size_t batters = 0;
+        std::size_t pitchers = 0;
+        std::vector<QString> positions; // of the batting lines there were
+    };
+    void markChange(Side side)
+    {
+        mark = {
+            side, game().pbp.PlayByPlayText.size(), team(side).GameBatters.size(), team(side).UsedPitchers.size(), {}};
+        for (const GameBatterEntry& line : team(side).GameBatters)
+            mark.positions.push_back(line.Position);
+    }
+    QString toldSinceMark() { return game().pbp.PlayByPlayText.mid(mark.told); }
+    // Each man the change brought in or moved is told once, at the position he took; a change taken back
+    // tells nothing.
+    void checkNarrated()
+    {
+        const QString told = toldSinceMark();
+        const GameSide& t = team(mark.side);
+        std::set<QString> entered;
+        for (std::size_t k = 0; k < t.GameBatters.size(); ++k) {
+            const GameBatterEntry& line = t.GameBatters[k];
+            // A man already in the game is told when he moves to another position.
+            if (k < mark.batters && line.Position == mark.positions[k])
+                continue;
+            const QString name = line.PlayerName.trimmed();
+            if (!entered.insert(name).second)
+                continue;
+            const QRegularExpression named(QRegularExpression::escape(name) + QStringLiteral("(?!\\d)"));
+            EXPECT_EQ(told.count(named), 1) << name.toStdString() << " in: " << told.toStdString();
+            const QString position = line.Position.trimmed();
+            const QStringList words = position == QLatin1String("PH") ? QStringList{"pinch hit"}
+                : position == QLatin1String("PR")                     ? QStringList{"pinch run"}
+                : position == QLatin1String("P")                      ? QStringList{"to pitch", "as reliever"}
+                                                 : QStringList{"play " + position + ". ", "the new " + position + " "};
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const QString& w) { return told.contains(w); }))
+                << name.toStdString() << " at " << position.toStdString() << " in: " << told.toStdString();
+        }
+        for (std::size_t k = mark.pitchers; k < t.UsedPitchers.size(); ++k)
+            EXPECT_TRUE(entered.count(t.UsedPitchers[k].PitcherName.trimmed()))
+                << t.UsedPitchers[k].PitcherName.toStdString() << " pitches with no batting line";
+        if (entered.empty())
+            EXPECT_FALSE(told.contains("brought in") || told.contains("entering the game")) << told.toStdString();
     }
     void showRoster(RosterViewKind kind) { window->tabRoster->setCurrentIndex(int(kind)); }
     void dropBatter(const QString& name, int row)
@@ -220,6 +425,7 @@ protected:
     {
         window->cmdPlay->click();
         ASSERT_FALSE(window->isVisible()) << boxTexts();
+        checkNarrated();
         for (Side side : BothSides)
             EXPECT_EQ(sideFaults(game(), side, useDH_).join('\n').toStdString(), "")
                 << "after a change in inning " << int(game().Inning);
@@ -277,6 +483,7 @@ protected:
         ++demandsMet;
         ASSERT_LT(demandsMet, 60) << "the person keeps being asked: " << boxTexts();
         const Side side = demand.side;
+        markChange(side);
         const bool fielding = side == game().fieldingSide();
         const bool batterHurt = game().play.BatterInjured;
         const LineupRecord& record = lineup(side);
@@ -314,19 +521,67 @@ protected:
         }
         window->cmdPlay->click();
         ASSERT_FALSE(window->isVisible()) << "the demand was met: " << boxTexts();
+        checkNarrated();
     }
 
     // The scenes a person plays: pinch hitters, runners and a pitcher at bat who stay in; fielders
     // trading positions, the pitcher sent to field, a double switch, a refusal, two relievers.
     void pinchHittersAndRunnersStayIn(bool useDH);
     void changesInTheField(bool useDH);
+    void changesTakenBack(bool useDH);
+    void injuredMenReplaced(bool useDH);
+
+    struct Found {
+        SideAsFound sides[2];
+        bool staminaDue = false;
+    };
+    Found found() { return {{asFound(team(Side::Visitor)), asFound(team(Side::Home))}, game().StaminaCheckDue}; }
+    QStringList changedSince(const Found& before)
+    {
+        return lineupsplayed::changedSince(game(), before.sides, before.staminaDue);
+    }
+
+    // Several drops on the side's lineup: a rested pitcher on the mound, a bench player in the
+    // slot of the man up or in the field, and two men trading positions.
+    void severalDrops(Side side)
+    {
+        const int mound = useDH_ ? LineupPitcherRow : slotAt(side, "P");
+        if (side == game().fieldingSide() && mound != 0)
+            dropPitcher(restedPitcher(side), mound);
+        const int slot = slotAt(side, "LF");
+        dropBatter(benchBatter(side), slot);
+        choose(slot, "LF");
+        choose(slotAt(side, "SS"), "2B");
+        choose(slotAt(side, "2B"), "SS");
+    }
+    // A player hurt as the yellow X injury chart hurts him: a batter (at first, as a hit batter
+    // stands) or the fielder at `position`.
+    void hurt(Side side, const QString& position)
+    {
+        ASSERT_TRUE(atPitch());
+        Play& play = game().play;
+        const bool batter = position == QLatin1String("Batter");
+        if (batter)
+            play.InjuredBatterSlot = team(side).LineupDetails.RunnerOnFirst;
+        play.InjuredRole = position;
+        play.InjuryNumber = 5;
+        play.InjuryCheckPending = true;
+        HandleInjury(screen->engine());
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_EQ(window->cmdCancel->text(), "Undo");
+        demand = {side, LineupChangeReason::Injury};
+        markChange(side);
+    }
 
     FixtureGame fixture;
+    std::int32_t gameId = 0;
+    MemoryGameFiles files;
     FakeGameSeams fakes;
     RecordingMainMenu menu;
     QPointer<frmGameLineups> window;
     QPointer<frmGame> screen;
     Demand demand;
+    ChangeMark mark;
     bool over = false;
     bool useDH_ = false;
     int demandsMet = 0;
@@ -425,6 +680,126 @@ void PlayedLineups::changesInTheField(bool useDH)
     play();
 
     playToTheEnd();
+}
+
+void PlayedLineups::changesTakenBack(bool useDH)
+{
+    open(useDH, 3);
+    // Cancel after several drops, by the Lineup button of the side in the field, then of the side at bat.
+    ASSERT_TRUE(playUntilHalf(3, Side::Visitor));
+    for (Side side : {Side::Home, Side::Visitor}) {
+        SCOPED_TRACE(side == Side::Home ? "home" : "visitors");
+        const Found before = found();
+        openLineup(side);
+        severalDrops(side);
+        window->cmdCancel->click();
+        ASSERT_FALSE(window->isVisible());
+        EXPECT_EQ(changedSince(before).join(", ").toStdString(), "");
+        checkNarrated();
+    }
+
+    // Undo after several drops on a change the game demands, a hurt man's of the side at bat and
+    // of the side in the field: the lineup as the demand left it, and the change still to make.
+    ASSERT_TRUE(
+        playUntil([&] { return game().Inning >= 4 && team(game().battingSide()).LineupDetails.RunnerOnFirst != 0; }));
+    for (const bool batter : {true, false}) {
+        SCOPED_TRACE(batter ? "a hurt batter" : "a hurt fielder");
+        const Side side = batter ? game().battingSide() : game().fieldingSide();
+        const int slot = batter ? team(side).LineupDetails.RunnerOnFirst : slotAt(side, "3B");
+        hurt(side, batter ? QStringLiteral("Batter") : QStringLiteral("3B"));
+        // The lineup as the demand left it: what Undo puts back with nothing changed.
+        window->cmdCancel->click();
+        const Found demanded = found();
+        dropBatter(benchBatter(side), slot);
+        choose(slot, batter ? QStringLiteral("PR") : QStringLiteral("3B"));
+        severalDrops(side);
+        window->cmdCancel->click();
+        ASSERT_TRUE(window->isVisible()) << "the change must still be made";
+        EXPECT_EQ(changedSince(demanded).join(", ").toStdString(), "");
+        const QString replacement = benchBatter(side);
+        dropBatter(replacement, slot);
+        choose(slot, batter ? QStringLiteral("PR") : QStringLiteral("3B"));
+        play();
+        EXPECT_EQ(team(side).LineupDetails.PlayerName[slot].trimmed(), replacement);
+    }
+
+    playToTheEnd();
+}
+
+void PlayedLineups::injuredMenReplaced(bool useDH)
+{
+    open(useDH, 8);
+    // A hurt fielder of the side in the field, replaced by a rested pitcher who plays his position.
+    ASSERT_TRUE(playUntilHalf(2, Side::Visitor));
+    const std::int32_t homePitcher = team(Side::Home).LineupDetails.PitcherID;
+    const int shortstop = slotAt(Side::Home, "SS");
+    hurt(Side::Home, "SS");
+    const QString fielder = restedPitcher(Side::Home);
+    dropPitcher(fielder, shortstop);
+    choose(shortstop, "SS");
+    play();
+    EXPECT_EQ(team(Side::Home).LineupDetails.PlayerName[shortstop].trimmed(), fielder);
+    EXPECT_EQ(team(Side::Home).LineupDetails.PitcherID, homePitcher) << "the man pitching stays on";
+
+    // A hurt fielder replaced by a bench player; a fielder offered the mound is refused.
+    ASSERT_TRUE(playUntilHalf(3, Side::Home));
+    const int center = slotAt(Side::Visitor, "CF");
+    hurt(Side::Visitor, "CF");
+    const QString bench = benchBatter(Side::Visitor);
+    if (useDH) {
+        dropBatter(bench, LineupPitcherRow);
+    } else {
+        dropBatter(bench, center);
+        choose(center, "P");
+    }
+    EXPECT_NE(boxTexts().find("Selected player cannot pitch."), std::string::npos);
+    dropBatter(bench, center);
+    choose(center, "CF");
+    play();
+    EXPECT_EQ(team(Side::Visitor).LineupDetails.PlayerName[center].trimmed(), bench);
+
+    // Hurt batters on first: a home one replaced by a bench player running for him, one by a pitcher.
+    for (const bool byAPitcher : {false, true}) {
+        ASSERT_TRUE(playUntil([&] {
+            return game().Inning >= (byAPitcher ? 6 : 4) && (byAPitcher || game().HalfInning == Side::Home)
+                && team(game().battingSide()).LineupDetails.RunnerOnFirst != 0;
+        }));
+        const Side batting = game().battingSide();
+        hurt(batting, "Batter");
+        const int slot = game().play.InjuredBatterSlot;
+        const QString runner = byAPitcher ? restedPitcher(batting) : benchBatter(batting);
+        ASSERT_FALSE(runner.isEmpty());
+        if (byAPitcher)
+            dropPitcher(runner, slot);
+        else
+            dropBatter(runner, slot);
+        choose(slot, "PR");
+        play();
+        EXPECT_EQ(team(batting).LineupDetails.PlayerName[slot].trimmed(), runner);
+        EXPECT_EQ(team(batting).LineupDetails.RunnerOnFirst, slot) << "he runs for the hurt man";
+    }
+
+    playToTheEnd();
+}
+
+TEST_F(PlayedLineups, ChangesTakenBackWithoutTheDH)
+{
+    changesTakenBack(false);
+}
+
+TEST_F(PlayedLineups, ChangesTakenBackUnderTheDH)
+{
+    changesTakenBack(true);
+}
+
+TEST_F(PlayedLineups, InjuredMenReplacedWithoutTheDH)
+{
+    injuredMenReplaced(false);
+}
+
+TEST_F(PlayedLineups, InjuredMenReplacedUnderTheDH)
+{
+    injuredMenReplaced(true);
 }
 
 TEST_F(PlayedLineups, PinchHittersAndRunnersStayInWithoutTheDH)
