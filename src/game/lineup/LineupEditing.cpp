@@ -57,6 +57,8 @@ struct FormerSlot {
     QString position = QStringLiteral("  ");
 };
 
+// Forgets what a drop on the slot made the pitcher took over; slot 0 forgets it for every slot
+// of the side.
 void forgetPitcherByDrop(LineupEdit& edit, int slot)
 {
     auto& kept = edit.state.PitchersByDrop;

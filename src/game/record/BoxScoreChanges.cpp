@@ -200,7 +200,7 @@ void ChangeBoxScore(GameState& game, Side side, int slot, bool useDH)
         team.GameBatters[*batting].Position = lineup.Position[slot];
     else
         replaceLine(team.GameBatters, batting, lineup, slot, useDH);
-    replaceLine(team.GameFielders, FindGameFielderInSlot(team, slot), team.LineupDetails, slot, useDH);
+    replaceLine(team.GameFielders, FindGameFielderInSlot(team, slot), lineup, slot, useDH);
 }
 
 bool AppendScoreSheet(GameState& game, Side side, int slot, bool useDH, bool catcherORatingRule)

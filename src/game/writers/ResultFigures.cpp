@@ -5,8 +5,6 @@
 #include "platform/ui/GridModel.h"
 #include "state/game/GameSide.h"
 
-#include <algorithm>
-
 std::vector<const GameBatterEntry*> linesInBattingOrder(const GameSide& side, bool useDH)
 {
     std::vector<const GameBatterEntry*> lines;
@@ -20,18 +18,13 @@ std::vector<const GameBatterEntry*> linesInBattingOrder(const GameSide& side, bo
 
 std::optional<GameFielderEntry> matchingFielder(const GameSide& side, const GameBatterEntry& line)
 {
-    const auto his = [&](const GameFielderEntry& fielder) {
-        return fielder.BattingSlot == line.BattingSlot && fielder.PlayerID == line.PlayerID
-            && fielder.PlayerType == line.PlayerType;
-    };
-    const auto& fielders = side.GameFielders;
-    if (std::none_of(fielders.begin(), fielders.end(),
-            [&](const GameFielderEntry& fielder) { return his(fielder) && fielder.Position == line.Position; }))
-        return std::nullopt;
     std::optional<GameFielderEntry> sum;
-    for (const GameFielderEntry& fielder : fielders) {
-        if (!his(fielder))
+    bool atHisPosition = false;
+    for (const GameFielderEntry& fielder : side.GameFielders) {
+        if (fielder.BattingSlot != line.BattingSlot || fielder.PlayerID != line.PlayerID
+            || fielder.PlayerType != line.PlayerType)
             continue;
+        atHisPosition = atHisPosition || fielder.Position == line.Position;
         if (!sum) {
             sum = fielder;
             continue;
@@ -40,6 +33,8 @@ std::optional<GameFielderEntry> matchingFielder(const GameSide& side, const Game
                  &GameFielderEntry::DoublePlays, &GameFielderEntry::Errors, &GameFielderEntry::GreatDefensivePlays})
             (*sum).*count = std::int16_t((*sum).*count + fielder.*count);
     }
+    if (!atHisPosition)
+        return std::nullopt;
     return sum;
 }
 

@@ -40,6 +40,13 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// What the lineup window reads besides the game: the season's league and the menu it returns to.
+void giveTheLineupWindowItsLeague(FixtureGame& fixture, RecordingMainMenu& menu)
+{
+    SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
+    fixture.program().mainMenu = &menu;
+}
+
 void expectMaximisedAndWhole(QWidget* window)
 {
     ASSERT_TRUE(window);
@@ -56,8 +63,7 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
         GTEST_SKIP() << "for a 1024 x 768 screen";
     FixtureGame fixture;
     RecordingMainMenu menu;
-    SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
-    fixture.program().mainMenu = &menu;
+    giveTheLineupWindowItsLeague(fixture, menu);
     ManagerRoles roles = ManagerRoles::all(false);
     roles.Home = {true, false, false};
     fixture.program().game.Roles = roles;
@@ -91,8 +97,7 @@ TEST(SmallScreen, TheLineupShowsEverySlotAndColumnDuringAChange)
         GTEST_SKIP() << "for a 1024 x 768 screen";
     FixtureGame fixture;
     RecordingMainMenu menu;
-    SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
-    fixture.program().mainMenu = &menu;
+    giveTheLineupWindowItsLeague(fixture, menu);
     QPointer<frmGameLineups> window = new frmGameLineups(fixture.program(), {});
     GameScreenLinks links;
     links.openLineupScreen = [window](frmGame& screen, Side side, LineupChangeReason reason) {
