@@ -197,6 +197,36 @@ TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
     EXPECT_EQ(seasonRows(), 1);
 }
 
+TEST_F(ArchiveTest, ARestoreOverASeasonAKilledRunLeftItsLogBesideIsTheBackupAlone)
+{
+    folder.addSeason("Kept", true);
+    folder.addSeason("Crashed", false);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString crashed = folder.seasonDbPath("Crashed");
+    const QByteArray backedUp = contents(crashed);
+    makeArchive(archivePath("backup.zip"), {{"ZOLT Crashed.mdb", backedUp}});
+    {
+        // A run killed while it held the season leaves its log, with what it wrote since the backup.
+        auto run = seasonDb("Crashed");
+        run->execute("PRAGMA journal_mode = WAL");
+        run->execute("PRAGMA wal_autocheckpoint = 0");
+        run->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
+        QFile::copy(crashed + "-wal", outside.filePath("left-wal"));
+        QFile::copy(crashed + "-shm", outside.filePath("left-shm"));
+    }
+    QFile::remove(crashed + "-wal");
+    QFile::remove(crashed + "-shm");
+    ASSERT_TRUE(QFile::copy(outside.filePath("left-wal"), crashed + "-wal"));
+    ASSERT_TRUE(QFile::copy(outside.filePath("left-shm"), crashed + "-shm"));
+
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archivePath("backup.zip")).valid);
+    ASSERT_TRUE(intake.restoreOnto("Crashed").ok());
+    EXPECT_FALSE(QFileInfo::exists(crashed + "-wal"));
+    EXPECT_FALSE(QFileInfo::exists(crashed + "-shm"));
+    EXPECT_EQ(seasonDb("Crashed")->scalar("SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = 'NEW'").toLong(), 0);
+}
+
 TEST_F(ArchiveTest, ArchivesThatAreNoSeasonChangeNothing)
 {
     folder.addSeason("Kept", true);

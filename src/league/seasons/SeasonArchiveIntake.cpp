@@ -9,6 +9,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
 #include "platform/zip/CGUnzipFiles.h"
 #include "program/Program.h"
@@ -127,8 +128,12 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
     }
     yieldToEvents();
     const SeasonResult placed = renameOver(copy.fileName(), targetDb);
-    if (placed.ok())
+    if (placed.ok()) {
         copy.setAutoRemove(false);
+        // A run killed while it held the season it replaces left its log: it must not be played
+        // into the archive's season.
+        removeDatabaseCompanions(targetDb);
+    }
     return placed;
 }
 

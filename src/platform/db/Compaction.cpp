@@ -2,6 +2,7 @@
 #include "platform/db/Compaction.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
 
 #include <QFile>
@@ -35,12 +36,9 @@ bool flushToDisk(const QString& path)
     return flushed;
 }
 
-// The files SQLite keeps beside a database while it is in use or after a crash.
-const char* const Companions[] = {"-wal", "-shm", "-journal"};
-
 QString companionLeft(const QString& path)
 {
-    for (const char* suffix : Companions)
+    for (const char* suffix : DatabaseCompanionSuffixes)
         if (QFileInfo::exists(path + QLatin1String(suffix)))
             return path + QLatin1String(suffix);
     return {};

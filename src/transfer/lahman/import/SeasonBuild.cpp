@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseCompanions.h"
 #include "platform/sys/TextFiles.h"
 #include "transfer/lahman/import/YearEffectRows.h"
 
@@ -34,8 +35,7 @@ constexpr char BuildSuffix[] = ".mdb";
 void removeWithCompanions(const QString& path)
 {
     QFile::remove(path);
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
+    removeDatabaseCompanions(path);
 }
 
 bool flushToDisk(const QString& path)
@@ -179,8 +179,7 @@ QString SeasonBuild::swapIn()
     }
     swappedIn_ = true;
     // A journal the replaced database left behind must not be played into the new one.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(target + QLatin1String(suffix));
+    removeDatabaseCompanions(target);
     flushToDisk(folder);
     return {};
 }
