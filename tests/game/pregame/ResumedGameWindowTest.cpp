@@ -21,6 +21,7 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -219,6 +220,9 @@ TEST_F(ResumedGameWindow, ADamagedSavedGameIsShownAndOpensNothing)
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.last().text.contains(QLatin1String("is damaged and cannot be resumed")))
         << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(
+        "To play this game from its start, remove \"" + QDir::toNativeSeparators(SavedGamePath(*program)) + "\"."))
+        << "the person is told how to play the game again: " << boxes.last().text.toStdString();
     EXPECT_EQ(openWindow<frmGame>("frmGame"), nullptr);
     EXPECT_EQ(openWindow<frmGameLineups>("frmGameLineups"), nullptr);
     EXPECT_EQ(menu.returns, 1) << "the main menu shows again";
