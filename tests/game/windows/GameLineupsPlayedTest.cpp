@@ -98,6 +98,16 @@ QStringList sideFaults(const GameState& game, Side side, bool useDH)
     for (const UsedPitcherSlot& used : team.UsedPitchers)
         if (!pitchers.insert(used.PitcherID).second)
             faults << name + QStringLiteral("pitcher %1 has two pitching lines").arg(used.PitcherID);
+    // The score sheet names each man of a slot once, "Starter, Second(3), Third(7)".
+    const GridModel& sheet = game.scoreSheet.batters(side);
+    static const QRegularExpression entered(QStringLiteral("\\(\\d+\\)$"));
+    for (int row = 1; row < sheet.rows(); ++row) {
+        QStringList names;
+        for (QString entry : sheet.text(row, 5).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            names << entry.remove(entered);
+        if (names.removeDuplicates() != 0)
+            faults << name + QStringLiteral("the score sheet names a man twice: %1").arg(sheet.text(row, 5));
+    }
     return faults;
 }
 
