@@ -6,6 +6,7 @@
 #include "state/game/GameState.h"
 #include "vocabulary/NumberText.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -34,6 +35,21 @@ void addName(GridModel& batters, ScoreSheetGridLook& look, int row, const QStrin
     batters.setRowHeight(row, height > std::numeric_limits<int>::max() / 2 ? height : 2 * height);
 }
 
+// Whether `name` is the last player written in the row's names: the only one, or "...,
+// name(7)".
+bool lastNameInRow(const QString& names, const QString& name)
+{
+    if (names == name)
+        return true;
+    const QString entered = QStringLiteral(", ") + name + QLatin1Char('(');
+    const qsizetype at = names.lastIndexOf(entered);
+    if (at < 0 || !names.endsWith(QLatin1Char(')')))
+        return false;
+    const qsizetype digits = at + entered.size();
+    const QStringView inning = QStringView(names).mid(digits, names.size() - 1 - digits);
+    return !inning.isEmpty() && std::all_of(inning.begin(), inning.end(), [](QChar c) { return c.isDigit(); });
+}
+
 void tellNarrative(GameState& game, const GameSide& team, const QString& player, const QString& position)
 {
     game.pbp.LineupChangeTeam = team.Team.shortName;
@@ -56,7 +72,7 @@ void sheetBatterChange(GameState& game, Side side, int slot, bool catcherORating
     tellNarrative(game, team, name, lineup.Position[slot]);
     batters.setAlignedText(slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
     // A player who only moves to another position stays one name in his row.
-    if (batters.text(slot, 5) != name) {
+    if (!lastNameInRow(batters.text(slot, 5), name)) {
         batters.setAlignedText(slot, 4, numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
         addName(batters, game.scoreSheet.battersLook(side), slot, name, game.Inning);
     }

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "program/Program.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -224,10 +225,12 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     if (!bytes)
         return {false, QStringLiteral("The saved game \"%1\" could not be read.").arg(path), {}};
     SavedGameParse parse = ParseSavedGame(*bytes);
+    // The file is kept as it is; the person needs to know where it is to play the game afresh.
     if (!parse.saved)
         return {false,
-            QStringLiteral("The saved game \"%1\" is damaged and cannot be resumed (%2).")
-                .arg(fileName(path), parse.fault),
+            QStringLiteral("The saved game \"%1\" is damaged and cannot be resumed (%2).\n\nThe file is "
+                           "kept as it is. To play this game from its start, remove \"%3\".")
+                .arg(fileName(path), parse.fault, QDir::toNativeSeparators(path)),
             {}};
     SavedGame& saved = *parse.saved;
     if (program.season.SeasonDb) {

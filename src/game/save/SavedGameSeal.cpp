@@ -50,6 +50,6 @@ SealedLines unsealSavedGame(const QByteArray& bytes)
         return {std::nullopt,
             QStringLiteral("it holds %1 lines where its end record counts %2").arg(found).arg(expectedLines)};
     if (digest(checked) != items[1].trimmed().toLower())
-        return {std::nullopt, QStringLiteral("its lines were changed after it was saved (the checksum differs)")};
+        return {std::nullopt, QStringLiteral("its lines were changed after it was saved: the checksum differs")};
     return {lines, {}};
 }

@@ -12,6 +12,7 @@
 #include "game/seams/GameRandom.h"
 #include "game/windows/frmGame.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Placement.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -30,6 +31,7 @@ const QString ResumeFailedTitle = QStringLiteral("Resume Saved Game");
 void frmGameLineups::openResumedGameScreen(GameSeams seams, bool chartInForce)
 {
     state_ = LineupWindowState{};
+    centreOnScreen(*this);
     RemoveCloseMenu(this);
     if (const QScreen* screen = QApplication::primaryScreen()) {
         ScreenWidthPixels = screen->size().width();

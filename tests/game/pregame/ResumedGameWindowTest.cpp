@@ -21,6 +21,7 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -188,6 +189,14 @@ TEST_F(ResumedGameWindow, ASavedGameReopensWhereItStoodAndPlaysOnToTheUnbrokenGa
     frmGame* resumed = openWindow<frmGame>("frmGame");
     ASSERT_TRUE(resumed) << "the game screen opens on the saved game, without the lineup window";
     EXPECT_EQ(openWindow<frmGameLineups>("frmGameLineups"), nullptr);
+    frmGameLineups* behind = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<frmGameLineups*>(widget); window && window->gameScreen() == resumed)
+            behind = window;
+    ASSERT_TRUE(behind);
+    const QRect area = behind->screen()->geometry();
+    EXPECT_EQ(behind->pos(), QPoint((area.width() - behind->width()) / 2, (area.height() - behind->height()) / 2))
+        << "the lineup window behind the screen is centred, as for a new game";
     EXPECT_EQ(resumed->lblInning->text(), savedInning);
     EXPECT_EQ(resumed->lblOuts->text(), savedOuts);
     EXPECT_EQ(lineScore(*resumed), savedLineScore);
@@ -219,6 +228,9 @@ TEST_F(ResumedGameWindow, ADamagedSavedGameIsShownAndOpensNothing)
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.last().text.contains(QLatin1String("is damaged and cannot be resumed")))
         << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(
+        "To play this game from its start, remove \"" + QDir::toNativeSeparators(SavedGamePath(*program)) + "\"."))
+        << "the person is told how to play the game again: " << boxes.last().text.toStdString();
     EXPECT_EQ(openWindow<frmGame>("frmGame"), nullptr);
     EXPECT_EQ(openWindow<frmGameLineups>("frmGameLineups"), nullptr);
     EXPECT_EQ(menu.returns, 1) << "the main menu shows again";

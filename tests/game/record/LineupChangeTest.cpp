@@ -90,6 +90,27 @@ TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameAndBattingLineAndGetsAField
     EXPECT_EQ(game().Visitor.GameFielders.back().Position, "LF");
 }
 
+TEST_F(LineupChanges, APinchHitterWhoStaysInTheGameAtAPositionIsNamedOnceInHisRow)
+{
+    game().Inning = 7;
+    enter(4, 120, "Pinch", "B", "PH");
+    RecordLineupChange(*engine, Side::Visitor, 4);
+    game().Inning = 8;
+    enter(4, 120, "Pinch", "B", "LF");
+    RecordLineupChange(*engine, Side::Visitor, 4);
+
+    EXPECT_EQ(visitorBatters().text(4, 2), "LF");
+    EXPECT_EQ(visitorBatters().text(4, 5), "VIS Batter 4, Pinch(7)");
+    EXPECT_EQ(visitorBatters().rowHeight(4), 480) << "the row keeps its height";
+    EXPECT_EQ(activeLines(Side::Visitor).filter(QStringLiteral("Pinch")), QStringList({"4 Pinch LF"}));
+
+    // Another man with the first one's name in his own is a new name.
+    game().Inning = 9;
+    enter(4, 122, "Pin", "B", "LF");
+    RecordLineupChange(*engine, Side::Visitor, 4);
+    EXPECT_EQ(visitorBatters().text(4, 5), "VIS Batter 4, Pinch(7), Pin(9)");
+}
+
 TEST_F(LineupChanges, ADoubleSwitchChangesThePitcherAndAFielderInEachOthersSlots)
 {
     game().HalfInning = Side::Home; // the visitors are in the field

@@ -13,10 +13,13 @@
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
+#include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/record/BoxScoreProof.h"
+#include "game/save/SavedGame.h"
+#include "game/save/SavedGameFixture.h"
 #include "game/seams/GameRandom.h"
 #include "game/tiring/Injury.h"
 #include "game/windows/frmGame.h"
@@ -98,6 +101,16 @@ QStringList sideFaults(const GameState& game, Side side, bool useDH)
     for (const UsedPitcherSlot& used : team.UsedPitchers)
         if (!pitchers.insert(used.PitcherID).second)
             faults << name + QStringLiteral("pitcher %1 has two pitching lines").arg(used.PitcherID);
+    // The score sheet names each man of a slot once, "Starter, Second(3), Third(7)".
+    const GridModel& sheet = game.scoreSheet.batters(side);
+    static const QRegularExpression entered(QStringLiteral("\\(\\d+\\)$"));
+    for (int row = 1; row < sheet.rows(); ++row) {
+        QStringList names;
+        for (QString entry : sheet.text(row, 5).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            names << entry.remove(entered);
+        if (names.removeDuplicates() != 0)
+            faults << name + QStringLiteral("the score sheet names a man twice: %1").arg(sheet.text(row, 5));
+    }
     return faults;
 }
 
@@ -526,7 +539,8 @@ protected:
 
     // The scenes a person plays: pinch hitters, runners and a pitcher at bat who stay in; fielders
     // trading positions, the pitcher sent to field, a double switch, a refusal, two relievers.
-    void pinchHittersAndRunnersStayIn(bool useDH);
+    void pinchHittersAndRunnersStayIn(bool useDH, bool savedAndResumed = false);
+    void saveAndResume();
     void changesInTheField(bool useDH);
     void changesTakenBack(bool useDH);
     void injuredMenReplaced(bool useDH);
@@ -587,7 +601,45 @@ protected:
     int demandsMet = 0;
 };
 
-void PlayedLineups::pinchHittersAndRunnersStayIn(bool useDH)
+// The game saved as the game screen saves it and resumed from the file in its place, its lineups
+// and box score cleared first: what the file gives back is the game as it was, and the rest of it
+// is played on from there.
+void PlayedLineups::saveAndResume()
+{
+    const QString before = saved_game_test::gameDump(game());
+    struct Kept {
+        SideAsFound found;
+        std::int16_t lineupIdx;
+        std::array<qint32, 9> lineup;
+        bool tired;
+        std::int16_t tiredRating, outs;
+    };
+    std::vector<Kept> kept;
+    for (Side side : BothSides) {
+        const GameSide& was = team(side);
+        kept.push_back({asFound(was), was.LineupIdx, lineup(side).playerID, was.LineupDetails.PitcherTired,
+            was.LineupDetails.PitcherTiredRating, was.UsedPitchers.back().IPOuts});
+    }
+    const SaveOutcome saved = SaveGame(program(), screen->engine().seams());
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    ClearGameRosters(game());
+    ClearGameLineups(game());
+    const ResumeOutcome resumed = ResumeSavedGame(program(), *fakes.files);
+    ASSERT_TRUE(resumed.resumed) << resumed.message.toStdString();
+    EXPECT_EQ(saved_game_test::gameDump(game()).toStdString(), before.toStdString());
+    for (Side side : BothSides) {
+        const Kept& was = kept[side == Side::Visitor ? 0 : 1];
+        const GameSide& is = team(side);
+        EXPECT_EQ(asFound(is), was.found);
+        EXPECT_EQ(is.LineupIdx, was.lineupIdx);
+        EXPECT_EQ(lineup(side).playerID, was.lineup);
+        EXPECT_EQ(is.LineupDetails.PitcherTired, was.tired);
+        EXPECT_EQ(is.LineupDetails.PitcherTiredRating, was.tiredRating);
+        EXPECT_EQ(is.UsedPitchers.back().IPOuts, was.outs);
+    }
+}
+
+void PlayedLineups::pinchHittersAndRunnersStayIn(bool useDH, bool savedAndResumed)
 {
     open(useDH, 11);
     ASSERT_TRUE(playUntilHalf(3, Side::Visitor));
@@ -619,6 +671,10 @@ void PlayedLineups::pinchHittersAndRunnersStayIn(bool useDH)
     choose(homeUp, "PH");
     play();
 
+    if (savedAndResumed) {
+        ASSERT_TRUE(playUntil([&] { return game().Inning >= 7 && game().Outs >= 1; }));
+        saveAndResume();
+    }
     playToTheEnd();
 }
 
@@ -810,6 +866,11 @@ TEST_F(PlayedLineups, PinchHittersAndRunnersStayInWithoutTheDH)
 TEST_F(PlayedLineups, PinchHittersAndRunnersStayInUnderTheDH)
 {
     pinchHittersAndRunnersStayIn(true);
+}
+
+TEST_F(PlayedLineups, PinchHittersAndRunnersStayInAndTheGameIsSavedAndResumed)
+{
+    pinchHittersAndRunnersStayIn(false, true);
 }
 
 TEST_F(PlayedLineups, ChangesInTheFieldWithoutTheDH)
