@@ -83,7 +83,8 @@ QString withoutFinalStop(const QString& text)
 // the report names the file and what to do.
 void reportDamagedSeason(Program& program, const QString& path, const DbError& error)
 {
-    if (error.code() == DbErrorCode::Damaged) {
+    // These messages name the file and what to do already.
+    if (error.code() == DbErrorCode::Damaged || error.code() == DbErrorCode::FieldNotFound) {
         WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number(),
             error.message() + QStringLiteral(", or choose another Active Season."));
         return;

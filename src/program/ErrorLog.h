@@ -38,5 +38,6 @@ bool WriteErrorLog(Program& program, const QString& location, int errorNumber, c
 // of range, 7 for memory that ran out, 5 for any other.
 int errorNumber(const std::exception& error);
 
-// Reports an unexpected error under its number; a damaged database file is named with it.
+// Reports an unexpected error under its number; a damaged database file, or a field missing from
+// one, is named with it.
 bool WriteErrorLog(Program& program, const QString& location, const std::exception& error);

@@ -1,6 +1,7 @@
 // The main menu's command grids: captions, colours, hover, refusals and the windows they open.
 #include "MainWindowRig.h"
 #include "app/TarquelApplication.h"
+#include "data/roster/RosterLoading.h"
 #include "data/schema/TableSchema.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -323,6 +325,34 @@ TEST_F(MenuTest, AWindowThatFailsToLoadIsReportedAndGivesTheMenuBack)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(program->flags.ShowPostSeasonStats);
+}
+
+// A season edited by hand with a column dropped: the window that reads it is told with the file and
+// the field, under the number 3265, not the bare number.
+TEST_F(MenuTest, AWindowThatReadsAFieldTheSeasonLacksNamesTheFileAndTheField)
+{
+    folder.addSeason("1985", true);
+    registerAllWindows();
+    window->setWindowFactory("frmLeadersBatting", [](Program& program) -> QWidget* {
+        LoadAllTeams(program);
+        return nullptr;
+    });
+    auto* application = qobject_cast<TarquelApplication*>(qApp);
+    ASSERT_TRUE(application);
+    application->setErrorReport(
+        [this](const QString& location, const std::exception& error) { WriteErrorLog(*program, location, error); });
+    start();
+    SeasonBuilder(*program->season.SeasonDb).addTeam("BOS", "Boston Red Sox");
+    program->season.SeasonDb->execute("ALTER TABLE ZOLTTeams DROP COLUMN fullName");
+    press(MenuGrid::Reports, 3);
+    application->setErrorReport({});
+    ASSERT_FALSE(messages().empty());
+    const QString told = messages().back().text;
+    EXPECT_TRUE(told.contains("Runtime Error:  3265\nThe database file "
+        + QDir::toNativeSeparators(program->season.SeasonDbPath)
+        + " has no field ZOLTTeams.fullName: restore it from a backup\n"))
+        << told.toStdString();
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MenuTest, GamePlayAndTeamRowsSetTheirFlags)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QByteArray fileBytes(const QString& path)
@@ -72,6 +74,45 @@ TEST(ErrorLog, AReadThatMeetsADamagedFileNamesTheFile)
         + QDir::toNativeSeparators(path) + " is damaged ("))
         << text.toStdString();
     EXPECT_TRUE(text.contains("): restore it from a backup\n")) << text.toStdString();
+}
+
+// A season edited by hand with a column dropped: whether a query reads every field ("SELECT *")
+// or names the one gone, the report keeps its number and names the file and the field.
+TEST(ErrorLog, AFieldDroppedFromAFileIsNamedWithTheFile)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString path = folder.data08() + "/Edited.mdb";
+    {
+        auto db = Database::create(path);
+        db->execute("CREATE TABLE ZOLTTeams (teamID TEXT, fullName TEXT, W INTEGER)");
+        db->execute("INSERT INTO ZOLTTeams VALUES ('BOS', 'Boston Red Sox', 81)");
+        db->execute("ALTER TABLE ZOLTTeams DROP COLUMN fullName");
+    }
+    auto db = Database::open(path);
+    const QString file = QDir::toNativeSeparators(path);
+    const struct {
+        const char* reads;
+        std::function<void()> read;
+        QString why;
+    } cases[] = {
+        {"every field", [&] { (void)db->openRecordset("SELECT * FROM ZOLTTeams")["fullName"]; },
+            "The database file " + file + " has no field ZOLTTeams.fullName: restore it from a backup"},
+        {"the field by name", [&] { db->openRecordset("SELECT fullName, W FROM ZOLTTeams"); },
+            "The database file " + file + " has no field fullName: restore it from a backup"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.reads << ": the missing field went unseen";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.number(), 3265) << c.reads;
+            WriteErrorLog(*program, windowErrorLocation("frmTeam", "LoadTeam"), error);
+        }
+        EXPECT_EQ(folder.fakes.messages->last().text,
+            "Run Time Error Occurred - Contact Tarquel\nfrmTeam,LoadTeam,Runtime Error:  3265\n" + c.why + "\n\n")
+            << c.reads;
+    }
 }
 
 TEST(ErrorLog, EachReportReplacesTheLogAndShowsARedBox)

@@ -46,6 +46,8 @@ constexpr int DesignHeight = 7920;
 constexpr int NormalScreenWidth = 1152;
 constexpr int NormalScreenHeight = 800;
 constexpr int LineupGridTop = 2280;
+constexpr int LineupGridWidth = 2700;
+constexpr int RosterLeft = 2880;
 
 const QString BackgroundPicture = QStringLiteral("bright_orange_background.jpg");
 const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
@@ -158,7 +160,7 @@ void frmGameLineups::layOut()
     // Taller and a little wider than the rules' grid (its name column a little narrower): the
     // number, the name and the position of the nine slots and the pitcher without scroll bars,
     // which put the position column out of sight.
-    place(grdLineups, 120, LineupGridTop, 2700, 3030);
+    place(grdLineups, 120, LineupGridTop, LineupGridWidth, 3030);
     place(lblPos, 120, 5400, 900, 255);
     place(cmbPos, 1080, 5355, 1200, 315);
     place(optvsLeft, 120, 5800, 1200, 255);
@@ -173,9 +175,9 @@ void frmGameLineups::layOut()
     // A font that leaves the six tabs room beside the lineup on a 1024-pixel screen.
     tabRoster->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     tabRoster->setUsesScrollButtons(false);
-    place(tabRoster, 2880, 420, 9000, 450);
+    place(tabRoster, RosterLeft, 420, 9000, 450);
     for (GridView* view : {grdPlayers, grdProb, grdResults})
-        place(view, 2880, 900, DesignWidth - 2880 - 120, 4695);
+        place(view, RosterLeft, 900, DesignWidth - RosterLeft - 120, 4695);
     grdProb->hide();
     grdResults->hide();
     place(lblInjuries, 2880, 5700, 9000, 255);
@@ -373,9 +375,26 @@ void frmGameLineups::showLineup()
     const int col = grdLineups->col();
     ShowLineupInGrid(grdLineups->grid(), team, {state_.inGameChange(), program_.pregame.UseDH});
     grdLineups->applySizes();
+    fitLineupGrid();
     if (selected)
         grdLineups->setCurrentIndex(grdLineups->model()->index(row, col));
     highlightedRow_ = 0;
+}
+
+// A name with its runner's mark ("Glenn Brummer<1>") widens its column: the lineup grid grows to
+// show it whole, and the roster beside it moves right by as much (its grids scroll sideways).
+void frmGameLineups::fitLineupGrid()
+{
+    const int gap = twipsToPixels(RosterLeft - 120 - LineupGridWidth);
+    grdLineups->resize(std::max(twipsToPixels(LineupGridWidth), grdLineups->wholeSize().width()), grdLineups->height());
+    const int left = std::max(twipsToPixels(RosterLeft), grdLineups->geometry().right() + 1 + gap);
+    if (left == tabRoster->x())
+        return;
+    tabRoster->move(left, tabRoster->y());
+    for (GridView* view : {grdPlayers, grdProb, grdResults})
+        view->move(left, view->y());
+    if (rosterShown_)
+        SizeRosterGrids(rosterShown_, rosterGridWidth_);
 }
 
 void frmGameLineups::FillLineupCombo(Side side, bool choose)

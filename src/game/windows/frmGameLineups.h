@@ -178,6 +178,7 @@ private:
     // frmGameLineupsRoster.cpp
     void buildView(RosterViewKind kind);
     void SizeRosterGrids(GridView* shown, int gridWidthTwips);
+    void fitLineupGrid();
     void rebuildView(RosterViewKind kind);
     void tabRoster_Click(int tab);
     void cmbShowByPos_Click(int index);

@@ -3,6 +3,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/FieldAssignment.h"
+#include "platform/db/MissingField.h"
 #include "platform/db/Statement.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ template <typename Name> bool sameFolded(const QString& stored, Name name)
 } // namespace
 
 QueryColumns::QueryColumns(const Statement& statement, int first)
+    : file_(statement.fileName())
 {
     const int count = statement.columnCount();
     columns_.reserve(size_t(std::max(count - first, 0)));
@@ -103,6 +105,7 @@ QueryColumns::QueryColumns(const Statement& statement, int first)
         hashes_.push_back(foldedHash(QStringView(column.name)));
         columns_.push_back(column);
     }
+    table_ = statement.onlyTable(first);
     size_t slotCount = 8;
     while (slotCount < columns_.size() * 2)
         slotCount *= 2;
@@ -142,18 +145,23 @@ std::optional<int> QueryColumns::indexOf(QLatin1StringView name) const
     return find(name);
 }
 
+void QueryColumns::missing(QStringView name) const
+{
+    throw DbError(DbErrorCode::FieldNotFound, missingFieldMessage(file_, table_, name));
+}
+
 int QueryColumns::requireIndex(QStringView name) const
 {
     if (const auto index = find(name))
         return *index;
-    throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+    missing(name);
 }
 
 int QueryColumns::requireIndex(QLatin1StringView name) const
 {
     if (const auto index = find(name))
         return *index;
-    throw DbError(DbErrorCode::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+    missing(QString(name));
 }
 
 Value QueryColumns::read(int index, const Value& stored) const

@@ -35,7 +35,7 @@ public:
     // The first column of that name, found without regard to case and without copying the name.
     std::optional<int> indexOf(QStringView name) const;
     std::optional<int> indexOf(QLatin1StringView name) const;
-    // The same; raises DbError(FieldNotFound) when there is none.
+    // The same; raises DbError(FieldNotFound), naming the file and the table, when there is none.
     int requireIndex(QStringView name) const;
     int requireIndex(QLatin1StringView name) const;
 
@@ -51,10 +51,13 @@ public:
 
 private:
     template <typename Name> std::optional<int> find(Name name) const;
+    [[noreturn]] void missing(QStringView name) const;
 
     std::vector<QueryColumn> columns_;
     // Open addressing over the names' case-folded hashes: each slot a column, or -1 when empty.
     std::vector<int> slots_;
     std::vector<std::uint32_t> hashes_; // per column
     mutable RecordsetTexts texts_;
+    QString file_; // the database's, for a field it lacks
+    QString table_; // the one table every column reads, if there is one
 };

@@ -2,6 +2,7 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/MissingField.h"
 #include "platform/db/QueryColumns.h"
 
 #include <QDir>
@@ -35,6 +36,17 @@ QString damagedFileMessage(sqlite3* db)
         .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why);
 }
 
+// A column the statement names and its table lacks: the file and the field ("no such column:
+// ZOLTTeams.fullName" names the table too).
+QString missingColumnMessage(sqlite3* db, const QString& message, const QString& text)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return text;
+    const QString field = message.mid(int(std::strlen("no such column: ")));
+    return missingFieldMessage(QString::fromUtf8(file), QString(), field);
+}
+
 } // namespace
 
 void raiseSqliteError(sqlite3* db, const QString& context)
@@ -48,8 +60,8 @@ void raiseSqliteError(sqlite3* db, const QString& context)
     const QString text = context.isEmpty() ? message : message + QLatin1String(" [") + context + QLatin1Char(']');
     if (message.startsWith(QLatin1String("no such table")))
         throw DbError(DbErrorCode::TableNotFound, text);
-    if (message.startsWith(QLatin1String("no such column")))
-        throw DbError(DbErrorCode::FieldNotFound, text);
+    if (message.startsWith(QLatin1String("no such column: ")))
+        throw DbError(DbErrorCode::FieldNotFound, missingColumnMessage(db, message, text));
     if (message.startsWith(QLatin1String("duplicate column name")))
         throw DbError(DbErrorCode::FieldExists, text);
     if ((code & 0xff) == SQLITE_CONSTRAINT)
@@ -296,4 +308,21 @@ QString Statement::columnOrigin(int index) const
 QString Statement::columnDeclaredType(int index) const
 {
     return textOrEmpty(sqlite3_column_decltype(stmt_, index));
+}
+
+QString Statement::onlyTable(int first) const
+{
+    const char* table = nullptr;
+    for (int i = first; i < columnCount(); ++i) {
+        const char* read = sqlite3_column_table_name(stmt_, i);
+        if (!read || (table && std::strcmp(read, table) != 0))
+            return {};
+        table = read;
+    }
+    return textOrEmpty(table);
+}
+
+QString Statement::fileName() const
+{
+    return textOrEmpty(sqlite3_db_filename(db_, "main"));
 }

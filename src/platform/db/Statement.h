@@ -71,6 +71,10 @@ public:
     QString columnTable(int index) const;
     QString columnOrigin(int index) const;
     QString columnDeclaredType(int index) const;
+    // The table that every column from `first` on reads, or empty (an expression, a join).
+    QString onlyTable(int first) const;
+    // The file of the database it runs on; empty for one in memory.
+    QString fileName() const;
     sqlite3_stmt* handle() const { return stmt_; }
     // The columns from `first` on, read once and kept while the statement stays as prepared (SQLite
     // prepares it again when a table it reads changes). Valid after the first step.

@@ -8,6 +8,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/SeasonDatabaseUpgrade.h"
@@ -35,6 +36,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -468,6 +470,22 @@ TEST_F(PreGameWindows, APlayThruLeavesTheSameSeasonAsTheToolsRunWithTheSameSeed)
     runner.run();
     ASSERT_EQ(runner.gamesPlayed(), 6);
     EXPECT_EQ(dumpDatabase(db()).toStdString(), dumpDatabase(toolDb).toStdString());
+}
+
+// The grid always holds more rows than it shows: its scroll bar takes its room from the two
+// team columns, which read whole without scrolling across.
+TEST_F(PreGameWindows, TheDaysGamesShowBothTeamsWholeWithoutScrollingAcross)
+{
+    addGame("05/11/1985", visitors, third);
+    frmPreSchedGame* window = openScheduled();
+    window->Calendar->setSelectedDate(QDate(1985, 5, 11));
+    QCoreApplication::processEvents();
+    GridView& games = *window->grdSched;
+    EXPECT_TRUE(games.verticalScrollBar()->isVisible());
+    EXPECT_EQ(games.horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(games.horizontalScrollBar()->isVisible());
+    const QStringList unreadable = unreadableTexts(*window).filter(QStringLiteral("grdSched"));
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
 }
 
 TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)

@@ -107,18 +107,24 @@ TEST(SmallScreen, TheLineupShowsEverySlotAndColumnDuringAChange)
     FakeGameSeams fakes;
     QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), std::move(links));
     ASSERT_TRUE(screen);
-    // A long name of the season's kind.
+    // A long name of the season's kind, with a runner's mark.
     GameSide& visitors = fixture.program().game.Visitor;
     const std::int32_t first = visitors.LineupDetails.PlayerID[1];
     for (BatterRecord& batter : visitors.Batters)
         if (batter.playerID == first)
             batter.playerName = QStringLiteral("Oddibe McDowell");
+    visitors.LineupDetails.RunnerOnFirst = 1;
     window->openForChange(*screen, Side::Visitor, LineupChangeReason::LineupButton);
     settle();
     const GridView& lineup = *window->grdLineups;
-    EXPECT_EQ(lineup.grid().text(1, LineupNameCol), QStringLiteral("Oddibe McDowell"));
+    EXPECT_EQ(lineup.grid().text(1, LineupNameCol), QStringLiteral("Oddibe McDowell<1>"));
     EXPECT_FALSE(lineup.horizontalScrollBar()->isVisible()) << "the number, the name and the position side by side";
     EXPECT_FALSE(lineup.verticalScrollBar()->isVisible()) << "the nine slots and the pitcher";
+    // The roster beside it, moved aside, keeps its tabs whole and inside the window.
+    EXPECT_GT(window->tabRoster->x(), lineup.geometry().right());
+    const QStringList unreadable = unreadableTexts(*window);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join('\n'));
+    EXPECT_TRUE(screenFitProblem(*window).isEmpty()) << qPrintable(screenFitProblem(*window));
     window->close();
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes

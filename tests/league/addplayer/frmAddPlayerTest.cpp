@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,7 +136,8 @@ class SmallScreenAddPlayerWindow : public AddPlayerWindow { };
 TEST_F(SmallScreenAddPlayerWindow, ABattersSeasonsAndTheirImportChoicesReadWhole)
 {
     folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
-    QTest::keyClicks(window->txtNameFilter, "mattingly");
+    // One of the season's longest lines: "1985 Philadelphia Phillies, POS: 2B, AB: 663, R: 101, ...".
+    QTest::keyClicks(window->txtNameFilter, "samuel");
     window->chkDisplayList->click();
     emit window->grdPlayers->cellClicked(1, 3);
     ASSERT_TRUE(window->lblRandomDoNotSplit->isVisible());
@@ -146,7 +148,14 @@ TEST_F(SmallScreenAddPlayerWindow, ABattersSeasonsAndTheirImportChoicesReadWhole
     EXPECT_LT(window->txtPAFactor->fontMetrics().horizontalAdvance(window->txtPAFactor->text()),
         window->txtPAFactor->contentsRect().width());
     QCoreApplication::processEvents();
-    // No text cut short (the captions set close beside their controls are the layout's own).
-    const QStringList cut = unreadableTexts(*window).filter(QRegularExpression(QStringLiteral(" is (cut|elided)")));
+    // The season's line whole, without scrolling across.
+    ASSERT_EQ(window->lstPlayer->count(), 1);
+    EXPECT_LE(window->lstPlayer->sizeHintForColumn(0), window->lstPlayer->viewport()->width())
+        << window->lstPlayer->item(0)->text().toStdString();
+    EXPECT_FALSE(window->lstPlayer->horizontalScrollBar()->isVisible());
+    // No text cut short or under another control (the captions set close beside their controls
+    // are the layout's own).
+    const QStringList cut
+        = unreadableTexts(*window).filter(QRegularExpression(QStringLiteral(" is (cut|elided)| runs under ")));
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }

@@ -317,3 +317,28 @@ TEST_F(ParkWindowTest, APictureShowsItsMarkersWhichDropWhereTheyAreLetGo)
         db().scalar("SELECT ParkImageLoc FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "MonsterWallPark.JPG");
     EXPECT_EQ(db().scalar("SELECT Pos1Top FROM ZOLTBallparks WHERE parkID = ?", {id}).toInt64(), 2900);
 }
+
+// ctest's "settings_windows_on_a_small_screen", under each font set.
+using SmallScreenParkWindow = ParkWindowTest;
+
+TEST_F(SmallScreenParkWindow, TheShippedPicturesMarkersReadWholeApart)
+{
+    const QString shipped
+        = qEnvironmentVariable("TARQUEL_ASSETS") + "/datafolder/Ballpark Images/BallparkArlington2.JPG";
+    ASSERT_TRUE(QFile::copy(shipped, folder.path() + "/Ballpark Images/BallparkArlington2.JPG"))
+        << shipped.toStdString();
+    open();
+    choose("Lone Star Ballpark");
+    ASSERT_TRUE(window->markers[0]->isVisible());
+    QCoreApplication::processEvents();
+    QStringList unreadable = unreadableTexts(*window);
+    // The palette's columns after its last code are empty: nothing there to read.
+    unreadable.removeIf([](const QString& problem) { return problem.startsWith("grdAdjusters: column"); });
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
+    // No marker covers another's box.
+    for (QLabel* one : window->markers)
+        for (QLabel* other : window->markers)
+            if (one != other)
+                EXPECT_FALSE(one->geometry().intersects(other->geometry()))
+                    << qPrintable(one->objectName()) << " and " << qPrintable(other->objectName());
+}

@@ -137,12 +137,13 @@ TEST_F(ImportExcelWindow, ListsTheSheetsAndReadsTheChosenOne)
 // ctest's "transfer_windows_on_a_small_screen", under each font set.
 using SmallScreenImportExcelWindow = ImportExcelWindow;
 
-TEST_F(SmallScreenImportExcelWindow, ThePreviewShowsTheSheetsNamesWhole)
+// The preview shows the sheet's names whole, and no caption runs under the box beside it.
+TEST_F(SmallScreenImportExcelWindow, ThePreviewAndTheCaptionsReadWhole)
 {
     open(workbookPath);
     chooseSheet(0);
-    for (const QString& problem : unreadableTexts(*window))
-        EXPECT_FALSE(problem.startsWith(QLatin1String("OLEWorkSheet"))) << qPrintable(problem);
+    const QStringList unreadable = unreadableTexts(*window);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
 }
 
 TEST_F(ImportExcelWindow, ImportsATeamIntoANewSeason)

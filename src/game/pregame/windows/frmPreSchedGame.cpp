@@ -25,12 +25,17 @@
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -261,8 +266,50 @@ void frmPreSchedGame::listDay()
     ListScheduledGames(grdSched->grid(), program_.pregame, Calendar->selectedDate(), program_.rules.TourneyMode != 0,
         program_.roster.TeamList);
     grdSched->applySizes();
+    fitTeamColumns();
     grdSched->clearSelection();
     grdSched->setRedraw(true);
+}
+
+namespace {
+
+// The room the widest text of a column takes, as its cells draw it.
+int widestText(const GridView& grid, int col)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    int widest = 0;
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        const QModelIndex cell = grid.model()->index(row, col);
+        widest = std::max(widest, grid.itemDelegateForIndex(cell)->sizeHint(option, cell).width());
+    }
+    return widest + (grid.showGrid() ? 1 : 0);
+}
+
+} // namespace
+
+// The rules' two team columns fill the grid without its vertical scroll bar, which the rows the
+// grid always holds bring: they share the room the bar leaves, where their texts allow, so that
+// the grid does not scroll sideways by a few pixels.
+void frmPreSchedGame::fitTeamColumns()
+{
+    QHeaderView& columns = *grdSched->horizontalHeader();
+    const int rowsHigh = grdSched->verticalHeader()->length() + columns.height();
+    const int inside = grdSched->height() - 2 * grdSched->frameWidth();
+    const int bar
+        = rowsHigh > inside ? grdSched->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdSched) : 0;
+    int over = columns.length() - (grdSched->width() - 2 * grdSched->frameWidth() - bar);
+    for (const int team : {2, 5}) {
+        if (over <= 0)
+            return;
+        const int share = team == 2 ? (over + 1) / 2 : over;
+        const int current = grdSched->columnWidth(team);
+        const int width = std::min(current, std::max(current - share, widestText(*grdSched, team)));
+        over -= current - width;
+        grdSched->setColumnWidth(team, width);
+    }
 }
 
 // After a game of a run: only the cells that changed are set, so only they are painted again.

@@ -69,6 +69,7 @@ private:
     // The calendar on the first game to play of the list as it stands, without reading it again.
     void startFromList();
     void listDay();
+    void fitTeamColumns();
     void relistDay();
     void showCounter();
     void grdSched_Click(int row);

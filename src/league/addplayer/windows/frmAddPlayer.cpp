@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -163,7 +165,7 @@ frmAddPlayer::frmAddPlayer(Program& program, AddPlayerTarget target, BaseballRef
 
     Label1->setGeometry(twipsRect(300, 0, 8295, 375));
     Label2->setGeometry(twipsRect(300, 240, 8400, 375));
-    lblPlayerName->setGeometry(twipsRect(300, 720, 1215, 210));
+    lblPlayerName->setGeometry(twipsRect(300, 720, 1200, 210));
     txtPlayerName->setGeometry(twipsRect(1500, 720, 3375, 285));
     chkAddPlayer->setGeometry(twipsRect(5250, 690, 1500, 405));
     cmdCancel->setGeometry(twipsRect(7200, 690, 1500, 405));
@@ -454,12 +456,13 @@ void frmAddPlayer::showSeasons(const QStringList& items)
         lstPlayer->addItem(items.at(item));
         lstPlayer->item(item)->setData(Qt::UserRole, item + 1);
     }
+    fitSeasonsList();
     lblImportPlayerName->setText(ImportPlayerName);
     lblImportPlayerName->setGeometry(twipsRect(120, 3135, 1800, 375));
     setBackColor(
         *lblImportPlayerName, std::uint32_t((pitcher ? ImportThrowsColor : ImportBatsColor).value_or(Palette::White)));
     lblChoosePlayer->setText(SeasonsText);
-    lblChoosePlayer->setGeometry(twipsRect(2490, 3135, 8400, 375));
+    lblChoosePlayer->setGeometry(twipsRect(2490, 3150, 8400, 375));
     chkImportPlayer->setGeometry(twipsRect(2490, 8160, 1500, 405));
     chkGenerate->setGeometry(twipsRect(4500, 8160, 180, 240));
     lblGenerate->setGeometry(twipsRect(4770, 8190, 1800, 240));
@@ -489,6 +492,25 @@ void frmAddPlayer::showSeasons(const QStringList& items)
         txtPAFactor->setText(QStringLiteral("0.915"));
     lstPlayer->show();
     lblPleaseWait->hide();
+}
+
+// A season's line reads whole: the list, and the window with it, widen to the longest line, as far
+// as the screen leaves room.
+void frmAddPlayer::fitSeasonsList()
+{
+    const bool scrollsDown = lstPlayer->count() * lstPlayer->sizeHintForRow(0) > lstPlayer->viewport()->height();
+    const int bar = scrollsDown ? lstPlayer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstPlayer) : 0;
+    const int needed = lstPlayer->sizeHintForColumn(0) + 2 * lstPlayer->frameWidth() + bar;
+    const int margin = width() - lstPlayer->geometry().right() - 1;
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - lstPlayer->x() - margin : needed;
+    const int listWidth = std::clamp(needed, lstPlayer->width(), std::max(lstPlayer->width(), room));
+    lstPlayer->resize(listWidth, lstPlayer->height());
+    setFixedSize(lstPlayer->geometry().right() + 1 + margin, height());
+    if (screen && frameGeometry().right() > screen->availableGeometry().right())
+        move(std::max(
+                 screen->availableGeometry().left(), screen->availableGeometry().right() + 1 - frameGeometry().width()),
+            y());
 }
 
 void frmAddPlayer::selectEra(qint32 eraId)

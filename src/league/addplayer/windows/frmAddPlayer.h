@@ -127,6 +127,7 @@ private:
     void LoadYearEffectList();
     void showPlayerList(int columns);
     void showSeasons(const QStringList& items);
+    void fitSeasonsList();
     void hideImportControls();
     void selectEra(qint32 eraId);
     void warn(const QString& message, const QString& title, QWidget* focus = nullptr);

@@ -73,8 +73,9 @@ void placeEntryPair(
     whiteLabel("", QLatin1String(leftCaption), &window)->setGeometry(twipsRect(PanelLeft, top + 30, 620, 255));
     left->setGeometry(twipsRect(PanelLeft + 620, top, 780, 300));
     if (right) {
+        // Wider than the rules' 640 twips, which cut the last pixel of "Capacity".
         whiteLabel("", QLatin1String(rightCaption), &window)
-            ->setGeometry(twipsRect(PanelLeft + 1480, top + 30, 640, 255));
+            ->setGeometry(twipsRect(PanelLeft + 1440, top + 30, 680, 255));
         right->setGeometry(twipsRect(PanelLeft + 2120, top, 780, 300));
     }
 }

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint32_t RunnerBack = 0x404080;
@@ -29,7 +31,9 @@ constexpr int WindowHeight = 9780;
 constexpr int PictureTop = 1900;
 constexpr int PictureWidth = 11055;
 constexpr int PictureHeight = 7500;
-constexpr int MarkerWidth = 1395;
+// The shipped parks place their markers for labels 24 pixels wide: the rules' 1395 twips laid SS
+// over 2B, and the batters and runners over each other.
+constexpr int MarkerLeastWidth = 360;
 constexpr int MarkerHeight = 255;
 
 using namespace effecteditor;
@@ -146,8 +150,9 @@ void frmSettingsPark::buildLayout()
     general->setFont(heading);
     whiteLabel("", QStringLiteral("Name"), this)->setGeometry(twipsRect(PanelLeft, 6070, 620, 255));
     txtName->setGeometry(twipsRect(PanelLeft + 620, 6040, PanelWidth - 620, 300));
-    whiteLabel("", QStringLiteral("Location"), this)->setGeometry(twipsRect(PanelLeft, 6410, 620, 255));
-    txtLoc->setGeometry(twipsRect(PanelLeft + 620, 6380, PanelWidth - 620, 300));
+    // A little wider than the rules' 620 twips, which cut the last pixel of "Location".
+    whiteLabel("", QStringLiteral("Location"), this)->setGeometry(twipsRect(PanelLeft, 6410, 680, 255));
+    txtLoc->setGeometry(twipsRect(PanelLeft + 680, 6380, PanelWidth - 680, 300));
     placeEntryPair(*this, 6720, "Year", txtYear, "Capacity", txtCap);
 
     auto* dimensions = whiteLabel("Label3", QStringLiteral("Ballpark Dimensions"), this);
@@ -179,14 +184,19 @@ void frmSettingsPark::buildLayout()
     FileList->setGeometry(twipsRect(RightLeft, PictureTop, 4000, 4000));
     FileList->hide();
 
+    int markerWidth = twipsToPixels(MarkerLeastWidth);
+    for (QLabel* marker : markers) {
+        marker->setFrameShape(QFrame::Box);
+        markerWidth = std::max(markerWidth, marker->sizeHint().width());
+    }
     for (std::size_t k = 0; k < markers.size(); ++k) {
         QLabel* marker = markers[k];
         marker->setFrameShape(QFrame::Box);
         marker->setAlignment(Qt::AlignCenter);
         marker->setAutoFillBackground(true);
         // Unplaced markers wait down the picture's right edge.
-        marker->setGeometry(twipsRect(
-            RightLeft + PictureWidth - MarkerWidth, PictureTop + 60 + int(k) * 300, MarkerWidth, MarkerHeight));
+        const QRect waiting = twipsRect(RightLeft + PictureWidth, PictureTop + 60 + int(k) * 300, 0, MarkerHeight);
+        marker->setGeometry(waiting.left() - markerWidth, waiting.top(), markerWidth, waiting.height());
         if (k >= 11) {
             setBackColor(*marker, RunnerBack);
             setForeColor(*marker, Palette::White);

@@ -66,22 +66,22 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
           twipsRect(360, 360, 3300, 255), this))
     , lstImportWorkSheets(named(new QListWidget(this), "lstImportWorkSheets", twipsRect(360, 600, 3300, 1530)))
     , lblBatterStart(whiteLabel(
-          "lblBatterStart", QStringLiteral("Input Batter Starting Row"), twipsRect(4200, 360, 1215, 495), this))
+          "lblBatterStart", QStringLiteral("Input Batter Starting Row"), twipsRect(4200, 360, 1200, 495), this))
     , txtBatterStartingRow(box("txtBatterStartingRow", twipsRect(5400, 480, 615, 285), 3, this))
     , lblBatterEnd(
-          whiteLabel("lblBatterEnd", QStringLiteral("Input Batter Ending Row"), twipsRect(6300, 360, 1215, 495), this))
+          whiteLabel("lblBatterEnd", QStringLiteral("Input Batter Ending Row"), twipsRect(6300, 360, 1200, 495), this))
     , txtBatterEndingRow(box("txtBatterEndingRow", twipsRect(7500, 480, 615, 285), 3, this))
     , lblStarterStart(whiteLabel(
-          "lblStarterStart", QStringLiteral("Input Starters Starting Row"), twipsRect(4200, 930, 1215, 615), this))
+          "lblStarterStart", QStringLiteral("Input Starters Starting Row"), twipsRect(4200, 930, 1200, 615), this))
     , txtStarterStartingRow(box("txtStarterStartingRow", twipsRect(5400, 1080, 615, 285), 3, this))
     , lblStarterEnd(whiteLabel(
           "lblStarterEnd", QStringLiteral("Input Starters Ending Row"), twipsRect(6240, 930, 1215, 615), this))
     , txtStarterEndingRow(box("txtStarterEndingRow", twipsRect(7500, 1080, 615, 285), 3, this))
     , lblRelieverStart(whiteLabel(
-          "lblRelieverStart", QStringLiteral("Input Reliever Starting Row"), twipsRect(4200, 1560, 1215, 615), this))
+          "lblRelieverStart", QStringLiteral("Input Reliever Starting Row"), twipsRect(4200, 1560, 1200, 615), this))
     , txtRelieverStartingRow(box("txtRelieverStartingRow", twipsRect(5400, 1680, 615, 285), 3, this))
     , lblRelieverEnd(whiteLabel(
-          "lblRelieverEnd", QStringLiteral("Input Reliever Ending Row"), twipsRect(6300, 1560, 1215, 615), this))
+          "lblRelieverEnd", QStringLiteral("Input Reliever Ending Row"), twipsRect(6300, 1560, 1200, 615), this))
     , txtRelieverEndingRow(box("txtRelieverEndingRow", twipsRect(7500, 1680, 615, 285), 3, this))
     , lblTeamID(
           whiteLabel("lblTeamID", QStringLiteral("Team ID       (3 char)"), twipsRect(4200, 2160, 1095, 450), this))
@@ -95,7 +95,7 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
     , lblSeasonName(whiteLabel("lblSeasonName", QStringLiteral("Season Name"), twipsRect(4200, 3360, 1095, 450), this))
     , txtSeasonName(box("txtSeasonName", twipsRect(5400, 3480, 2175, 285), 20, this))
     , lblChooseSeason(whiteLabel(
-          "lblChooseSeason", QStringLiteral("Import to Existing Season"), twipsRect(8160, 3480, 1695, 450), this))
+          "lblChooseSeason", QStringLiteral("Import to Existing Season"), twipsRect(8160, 3480, 1680, 450), this))
     , cmbSeason(named(new QComboBox(this), "cmbSeason", twipsRect(9840, 3480, 2535, 345)))
     , lblTeamsInSeason(
           whiteLabel("lblTeamsInSeason", QStringLiteral("Teams in Season"), twipsRect(9990, 360, 3135, 255), this))

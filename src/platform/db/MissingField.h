@@ -1,0 +1,10 @@
+// The report of a field that a query reads and its table lacks (a file edited by hand, a column
+// dropped from it).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// "The database file F has no field T.N: restore it from a backup", with the field's table when it
+// is known; without a file (a database in memory) the engine's own words.
+QString missingFieldMessage(const QString& file, const QString& table, QStringView field);
