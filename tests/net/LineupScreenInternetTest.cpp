@@ -821,6 +821,18 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 dragToLineup(window, reliever, right);
                 window.cmdPlay->click();
             }},
+        {"a bench batter dropped on the left fielder's slot, then a reliever in his place",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int left = slotAt(team, "LF");
+                const int pitcher = slotAt(team, "P ");
+                const QString reliever = freshPitcher(team);
+                window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+                dragToLineup(window, benchBatter(team), left);
+                window.tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+                dragToLineup(window, reliever, left);
+                choose(window, pitcher, "LF");
+                window.cmdPlay->click();
+            }},
         {"two fielders trade positions",
             [&](frmGameLineups& window, const GameSide& team) {
                 const int second = slotAt(team, "2B");
