@@ -90,6 +90,7 @@ void BeginLineupChange(GameState& game, Side side)
     team.UnrestedPitchersUsed = false;
     team.LineupDetailsBackup = team.LineupDetails;
     team.DefenseChangedBackup = team.DefenseChanged;
+    team.StaminaCheckDueBackup = game.StaminaCheckDue;
     team.DRTotalBackup = team.DRTotal;
     team.AutoOutsTextBackup = team.AutoOutsText;
     if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
@@ -101,6 +102,8 @@ void RestoreLineupBackup(GameState& game, Side side)
     GameSide& team = game.side(side);
     team.LineupDetails = team.LineupDetailsBackup;
     team.DefenseChanged = team.DefenseChangedBackup;
+    // A new pitcher's details took his stamina afresh and made a stamina throw due.
+    game.StaminaCheckDue = team.StaminaCheckDueBackup;
     // Each edit rebuilt the details and with them the automatic outs the score sheet shows.
     team.DRTotal = team.DRTotalBackup;
     team.AutoOutsText = team.AutoOutsTextBackup;

@@ -24,7 +24,7 @@ void RecordLineupChange(GameEngine& engine, Side side, int slot);
 void BeginLineupChange(GameState& game, Side side);
 
 // The side's lineup details, saved lineup in use, defence flag and automatic outs (with the score
-// sheet's) as the change began.
+// sheet's), and whether a stamina throw is due, as the change began.
 void RestoreLineupBackup(GameState& game, Side side);
 
 // The window's Cancel or Undo during a game: a post-season game's rosters are reloaded and the

@@ -105,7 +105,8 @@ void giveTirednessBack(LineupEdit& edit, const LineupWindowState::PitcherByDrop&
 void leaveTheMound(LineupEdit& edit, LineupRecord& lineup, int slot)
 {
     const std::size_t k = std::size_t(slot - 1);
-    if (lineup.playerID[k] == 0 || lineup.playerIDP != lineup.playerID[k])
+    // Batters and pitchers are numbered apart: a batter may carry the pitcher's number.
+    if (lineup.playerID[k] == 0 || lineup.playerIDP != lineup.playerID[k] || lineup.PlayerType[k] != TextCode("P"))
         return forgetPitcherByDrop(edit, slot);
     auto& kept = edit.state.PitchersByDrop;
     const Side side = edit.side();

@@ -103,12 +103,13 @@ void ApplyLineupMessage(GameEngine& engine, Side side, const RemoteLineup& lineu
     const GameSide& team = game.side(side);
     checkLineup(team, lineup);
     checkChange(program, team, lineup, changes);
-    // The changing machine built its lineup details with the change of defence marked, taking a
-    // new pitcher's stamina afresh; the stamina message with another pitcher says it did, so the
-    // new pitcher does not keep his predecessor's fatigue here. (The message also comes for a
-    // stamina check that waits, with the pitcher left in the game.)
+    // The changing machine built its lineup details with the change of defence marked as the new
+    // pitcher took the mound, taking his stamina afresh, so he does not keep his predecessor's
+    // fatigue here. Its stamina message may not come: a batter placed later in the same change
+    // clears the mark. (The message also comes for a stamina check that waits, with the pitcher
+    // left in the game.)
     const bool newPitcher = lineup.playerIDP != 0 && lineup.playerIDP != team.LineupDetails.PitcherID;
-    if (changes.defenceChanged && newPitcher)
+    if (newPitcher)
         game.side(side).DefenseChanged = true;
     store(program, side, lineup);
     if (changes.defenceChanged) {

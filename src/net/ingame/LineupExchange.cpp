@@ -184,8 +184,11 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
 {
     const GameState& game = program_.game;
     const GameSide& team = game.side(side);
+    // A new pitcher took his stamina afresh, though a batter placed after him cleared the mark.
+    // (Resume Play of a saved game without a change sends no slots, and the backup is another's.)
+    const bool newPitcher = !changedSlots.empty() && team.LineupDetails.PitcherID != team.LineupDetailsBackup.PitcherID;
     const bool staminaDue = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue
-        && (team.DefenseChanged || team.StaminaCheckPending);
+        && (team.DefenseChanged || team.StaminaCheckPending || newPitcher);
     SendChain chain;
     chain.message(LineupChangesMessage{changedSlots});
     if (staminaDue)

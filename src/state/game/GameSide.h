@@ -65,6 +65,7 @@ struct GameSide {
     ::LineupDetails LineupDetailsBackup; // taken when a lineup change during play begins
     LineupRecord LineupBackup;
     bool DefenseChangedBackup = false; // DefenseChanged as that change began
+    bool StaminaCheckDueBackup = false; // and the game's StaminaCheckDue
     std::int16_t DRTotal = 0;
     QString AutoOutsText; // "10 11 " ...: the automatic-out chart numbers against this defence
     std::int16_t DRTotalBackup = 0; // and the two above as that change began

@@ -225,9 +225,27 @@ TEST(LineupEditingInGame, PuttingTheSideBackAsTheChangeBeganPutsItsDefenceFlagBa
     LineupEdit edit = f.edit(true);
     DropOnLineup(edit, LineupPitcherRow, fromRoster(Reliever, "P"), false);
     ASSERT_TRUE(f.game.Visitor.DefenseChanged);
+    // As the rebuild of the details under the stamina rule leaves it: the reliever's stamina taken.
+    f.game.StaminaCheckDue = true;
     RestoreLineupBackup(f.game, Side::Visitor);
     EXPECT_EQ(f.lineup().playerIDP, Starter);
     EXPECT_FALSE(f.game.Visitor.DefenseChanged) << "a stale flag would keep the pitcher's fatigue untold";
+    EXPECT_FALSE(f.game.StaminaCheckDue) << "no stamina throw for a reliever taken back";
+}
+
+TEST(LineupEditingInGame, ABatterWhoCarriesThePitchersNumberLeavesTheMoundAlone)
+{
+    // Batters and pitchers are numbered apart: the bench batter here has the reliever's number.
+    LineupFixture f;
+    f.game.Visitor.Batters.push_back(batter(Reliever, "Twin", "LF-1"));
+    f.beginInGame();
+    LineupEdit edit = f.edit(false);
+    DropOnLineup(edit, LineupPitcherRow, fromRoster(Reliever, "P"), false);
+    DropOnLineup(edit, 4, fromRoster(Reliever, "B"), true);
+    ChoosePosition(edit, 4, "LF");
+    expectSlot(f.lineup(), 4, {Reliever, "B", "LF"}, "the batter");
+    expectSlot(f.lineup(), 9, {Reliever, "P", "P "}, "the reliever");
+    EXPECT_EQ(f.lineup().playerIDP, Reliever) << "the reliever keeps the mound";
 }
 
 TEST(LineupEditingInGame, TheSideHandedOverIsEditedWhicheverSideIsShown)

@@ -76,6 +76,13 @@ TEST_F(LineupDetailsTest, APlayerOutOfPositionTakesTheLeaguesRating)
     EXPECT_EQ(visitor().LineupDetails.ErrorRating[catcherSlot], "W");
     EXPECT_EQ(visitor().DRTotal, 18 - 3 - 2);
 
+    // A change in play blanks the slot a player is dropped on until his position is chosen: the
+    // slot keeps its letter, not that of an empty entry of his positions.
+    lineupInUse().Position[catcherSlot - 1] = "  ";
+    GetLineupDetails(*program, Side::Visitor);
+    EXPECT_EQ(visitor().LineupDetails.ErrorRating[catcherSlot], "W");
+    lineupInUse().Position[catcherSlot - 1] = "C ";
+
     lineupInUse().playerID[catcherSlot - 1] = 4242;
     GetLineupDetails(*program, Side::Visitor);
     EXPECT_EQ(visitor().LineupDetails.PlayerID[catcherSlot], 0) << "a player not on the roster leaves the slot empty";

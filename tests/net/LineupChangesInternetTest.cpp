@@ -1,0 +1,177 @@
+// Each change a person makes in the field through the lineup window of an internet game, made on
+// the copy that manages the side with either copy managing either side: both copies must hold the
+// same game after it, a few plays later and at the end.
+#include "TwoLineupWindows.h"
+
+#include "game/record/BoxScoreProof.h"
+#include "game/save/SavedGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lineupwindows;
+
+// Where the two copies' games differ in what a saved game holds of them, line by line; what each
+// copy keeps of its own (the park, which only the host loads, the result labels and the animation
+// shown, the dice it threw, its own starters) is left out.
+std::string stateDifferences(LineupCopy& host, LineupCopy& guest)
+{
+    const auto lines = [](LineupCopy& copy) {
+        return QString::fromUtf8(FormatSavedGame(copy.program(), std::nullopt, 0)).split(QLatin1Char('\n'));
+    };
+    const auto ownCopys = [](qsizetype line, const QString& text) {
+        return line < 34 || text.contains(QLatin1String("AnimationMemory."))
+            || text.contains(QLatin1String("Play.DiceThrow")) || text.contains(QLatin1String("StarterID="))
+            || text.startsWith(QLatin1String("TPB-END"));
+    };
+    const QStringList a = lines(host);
+    const QStringList b = lines(guest);
+    QStringList differences;
+    for (qsizetype line = 0; line < std::max(a.size(), b.size()); ++line) {
+        const QString x = line < a.size() ? a[line] : QString();
+        const QString y = line < b.size() ? b[line] : QString();
+        if (x != y && !ownCopys(line, x))
+            differences << QStringLiteral("%1\n  host:  %2\n  guest: %3").arg(line).arg(x, y);
+    }
+    return differences.join(QLatin1Char('\n')).toStdString();
+}
+
+// A pitcher who has not pitched and is not in the lineup.
+QString freshPitcher(const GameSide& team)
+{
+    const LineupDetails& lineup = team.LineupDetails;
+    for (const PitcherRecord& pitcher : team.Pitchers) {
+        bool inGame = pitcher.playerID == lineup.PitcherID
+            || std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
+                [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
+        for (int slot = 1; slot <= 9; ++slot)
+            inGame = inGame || (lineup.PlayerID[slot] == pitcher.playerID && lineup.PlayerType[slot] == "P");
+        if (!inGame)
+            return pitcher.playerName;
+    }
+    return {};
+}
+
+// Under the stamina rule, each change a person makes in the field through the window of the copy
+// that manages the side, the home side's and then the visitors', with either copy managing
+// either side: after the change, a few plays later and at the end both copies hold the same game.
+TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeating)
+{
+    const auto slotAt = [](const GameSide& team, const QString& position) {
+        for (int slot = 1; slot <= 9; ++slot)
+            if (team.LineupDetails.Position[slot] == position)
+                return slot;
+        return 0;
+    };
+    const auto choose = [](frmGameLineups& window, int row, const QString& position) {
+        window.grdLineups->setCurrentIndex(window.grdLineups->model()->index(row, LineupPosCol));
+        chooseEntry(window.cmbPos, window.cmbPos->findText(position));
+    };
+    struct Change {
+        const char* what;
+        std::function<void(frmGameLineups&, const GameSide&)> make;
+    };
+    const Change changes[] = {
+        {"a reliever on the mound taken back with Cancel",
+            [&](frmGameLineups& window, const GameSide& team) {
+                dragToLineup(window, freshPitcher(team), LineupPitcherRow);
+                window.cmdCancel->click();
+            }},
+        {"a reliever on the mound and a bench batter in left field",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int left = slotAt(team, "LF");
+                dragToLineup(window, freshPitcher(team), LineupPitcherRow);
+                window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+                dragToLineup(window, benchBatter(team), left);
+                choose(window, left, "LF");
+                window.cmdPlay->click();
+            }},
+        {"a pitcher dropped on the shortstop's slot and playing short",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int shortstop = slotAt(team, "SS");
+                dragToLineup(window, freshPitcher(team), shortstop);
+                choose(window, shortstop, "SS");
+                window.cmdPlay->click();
+            }},
+        {"the pitcher to right field, a reliever in the right fielder's slot",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int pitcher = slotAt(team, "P ");
+                const int right = slotAt(team, "RF");
+                const QString reliever = freshPitcher(team);
+                choose(window, pitcher, "RF");
+                dragToLineup(window, reliever, right);
+                window.cmdPlay->click();
+            }},
+        {"a bench batter dropped on the left fielder's slot, then a reliever in his place",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int left = slotAt(team, "LF");
+                const int pitcher = slotAt(team, "P ");
+                const QString reliever = freshPitcher(team);
+                window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+                dragToLineup(window, benchBatter(team), left);
+                window.tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+                dragToLineup(window, reliever, left);
+                choose(window, pitcher, "LF");
+                window.cmdPlay->click();
+            }},
+        {"two fielders trade positions",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int second = slotAt(team, "2B");
+                const int third = slotAt(team, "3B");
+                choose(window, second, "3B");
+                choose(window, third, "2B");
+                window.cmdPlay->click();
+            }},
+    };
+    for (const Change& change : changes)
+        for (const char* guestSide : {"V", "H"}) {
+            SCOPED_TRACE(std::string(change.what) + ", the guest manages " + guestSide);
+            TwoWindows copies{QLatin1String(guestSide)};
+            for (LineupCopy* copy : {&copies.host, &copies.guest})
+                copy->program().rules.PitcherStamina = 1;
+            copies.startGame();
+            ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+            for (LineupCopy* copy : {&copies.host, &copies.guest}) {
+                // The runners' questions are answered No.
+                RecordingPrompter& prompter = *copy->fakes.prompter;
+                prompter.whileAsked = [&prompter](const Prompt& prompt) {
+                    if (prompter.answers.empty() && prompt.buttons != PromptButtons::OK)
+                        prompter.answers.push_back(PromptAnswer::No);
+                };
+            }
+            GameState& hostGame = copies.host.game();
+            for (Side fielding : {Side::Home, Side::Visitor}) {
+                SCOPED_TRACE(fielding == Side::Home ? "the home side in the field" : "the visitors in the field");
+                copies.playUntil([&] {
+                    const UsedPitcherSlot* pitcher = hostGame.side(fielding).currentPitcher();
+                    return atAPitchToABatter(copies) && hostGame.fieldingSide() == fielding && pitcher
+                        && pitcher->BF > 0;
+                });
+                if (HasFatalFailure())
+                    return;
+                LineupCopy& manager = copies.managing(fielding);
+                openLineupWindow(manager);
+                copies.settle();
+                ASSERT_TRUE(manager.window->isVisible());
+                manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+                change.make(*manager.window, manager.game().side(fielding));
+                copies.settle();
+                ASSERT_FALSE(manager.window->isVisible()) << manager.boxes().last().text.toStdString();
+                EXPECT_EQ(stateDifferences(copies.host, copies.guest), "") << "after the change";
+                copies.playUntil([] { return true; });
+                if (HasFatalFailure())
+                    return;
+                EXPECT_EQ(stateDifferences(copies.host, copies.guest), "") << "a few plays later";
+            }
+            copies.playUntil([&] { return hostGame.GameIsOver; });
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(stateDifferences(copies.host, copies.guest), "") << "at the end";
+            for (LineupCopy* copy : {&copies.host, &copies.guest})
+                EXPECT_EQ(FinishedGameFaults(copy->game()).join('\n').toStdString(), "")
+                    << (copy->host ? "host" : "guest");
+        }
+}
+
+} // namespace
