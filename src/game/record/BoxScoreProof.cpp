@@ -4,9 +4,8 @@
 #include "game/record/RunsAndRunnersProof.h"
 #include "state/game/GameState.h"
 
+#include <algorithm>
 #include <numeric>
-#include <set>
-#include <tuple>
 
 namespace {
 
@@ -38,6 +37,31 @@ template <typename Line> void checkActiveLines(QStringList& faults, Side side, c
         if (active != 1)
             faults << QStringLiteral("%1: %2 active lines in slot %3").arg(sideName(side)).arg(active).arg(slot);
     }
+}
+
+// Whether two lines are of one man in one slot.
+template <class A, class B> bool sameMan(const A& a, const B& b)
+{
+    return a.BattingSlot == b.BattingSlot && a.PlayerID == b.PlayerID && a.PlayerType == b.PlayerType;
+}
+
+// How many men the lines hold, each counted once. This runs after every game quick play plays, so
+// it allocates nothing.
+template <class Lines> int menIn(const Lines& lines)
+{
+    int men = 0;
+    for (auto line = lines.begin(); line != lines.end(); ++line)
+        if (std::none_of(lines.begin(), line, [&](const auto& earlier) { return sameMan(earlier, *line); }))
+            ++men;
+    return men;
+}
+
+// Whether every line of `lines` has a man of `others`.
+template <class Lines, class Others> bool menAmong(const Lines& lines, const Others& others)
+{
+    return std::all_of(lines.begin(), lines.end(), [&](const auto& line) {
+        return std::any_of(others.begin(), others.end(), [&](const auto& other) { return sameMan(line, other); });
+    });
 }
 
 void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
@@ -78,15 +102,9 @@ void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
         total(fielding.GameFielders, [](const GameFielderEntry& line) { return line.Errors; }));
 
     // A man who changed position has one batting line and a fielding line for each position.
-    std::set<std::tuple<int, QString, std::int32_t>> fielders;
-    for (const GameFielderEntry& line : batting.GameFielders)
-        fielders.insert({line.BattingSlot, line.PlayerType, line.PlayerID});
-    std::set<std::tuple<int, QString, std::int32_t>> batters;
-    for (const GameBatterEntry& line : lines)
-        batters.insert({line.BattingSlot, line.PlayerType, line.PlayerID});
-    expectEqual(
-        faults, side, QStringLiteral("batting lines against fielding lines"), int(lines.size()), int(fielders.size()));
-    if (batters != fielders)
+    expectEqual(faults, side, QStringLiteral("batting lines against fielding lines"), int(lines.size()),
+        menIn(batting.GameFielders));
+    if (!menAmong(lines, batting.GameFielders) || !menAmong(batting.GameFielders, lines))
         faults << QStringLiteral("%1: the fielding lines are not the batting lines' men").arg(sideName(side));
     checkActiveLines(faults, side, lines);
     checkActiveLines(faults, side, batting.GameFielders);

@@ -145,7 +145,7 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
     };
     // A slot whose position is still to be chosen in a change is not one of the player's empty
     // position entries: it keeps its letter, which a pitcher put there next bats with.
-    if (position.trimmed().isEmpty())
+    if (QStringView(position).trimmed().isEmpty())
         return true;
     for (size_t n = 0; n < player.positions.size(); ++n)
         if (sameText(player.positions[n], position)) {
