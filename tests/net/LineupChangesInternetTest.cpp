@@ -115,6 +115,15 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 choose(window, pitcher, "LF");
                 window.cmdPlay->click();
             }},
+        {"a batter sent to centre field, then a reliever dropped on his slot",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int left = slotAt(team, "LF");
+                const int pitcher = slotAt(team, "P ");
+                choose(window, left, "CF");
+                dragToLineup(window, freshPitcher(team), left);
+                choose(window, pitcher, "LF");
+                window.cmdPlay->click();
+            }},
         {"two fielders trade positions",
             [&](frmGameLineups& window, const GameSide& team) {
                 const int second = slotAt(team, "2B");
