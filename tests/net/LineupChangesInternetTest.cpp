@@ -115,6 +115,24 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 choose(window, pitcher, "LF");
                 window.cmdPlay->click();
             }},
+        {"a batter sent to centre field, then a reliever dropped on his slot",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int left = slotAt(team, "LF");
+                const int pitcher = slotAt(team, "P ");
+                choose(window, left, "CF");
+                dragToLineup(window, freshPitcher(team), left);
+                choose(window, pitcher, "LF");
+                window.cmdPlay->click();
+            }},
+        {"a reliever dropped on the left fielder's slot, then a bench batter there in left",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int left = slotAt(team, "LF");
+                dragToLineup(window, freshPitcher(team), left);
+                window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+                dragToLineup(window, benchBatter(team), left);
+                choose(window, left, "LF");
+                window.cmdPlay->click();
+            }},
         {"two fielders trade positions",
             [&](frmGameLineups& window, const GameSide& team) {
                 const int second = slotAt(team, "2B");

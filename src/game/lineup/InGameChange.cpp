@@ -7,6 +7,7 @@
 #include "game/lineup/LineupWindowStart.h"
 #include "game/narrative/Narrative.h"
 #include "game/record/BoxScoreChanges.h"
+#include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
 #include "state/game/ScoreSheet.h"
@@ -110,6 +111,14 @@ void RestoreLineupBackup(GameState& game, Side side)
     AppendScoreSheetAutoOuts(game.scoreSheet, game.Visitor.AutoOutsText, game.Home.AutoOutsText);
     if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
         team.Lineups.edit(std::size_t(team.LineupIdx - 1)) = team.LineupBackup;
+}
+
+void RebuildChangingSide(Program& program, Side side)
+{
+    GameSide& team = program.game.side(side);
+    team.LineupDetails.PositionRating = team.LineupDetailsBackup.PositionRating;
+    team.LineupDetails.ErrorRating = team.LineupDetailsBackup.ErrorRating;
+    GetLineupDetails(program, side);
 }
 
 void CancelLineupChange(GameEngine& engine, Side side, bool closes)

@@ -9,6 +9,7 @@
 
 class GameEngine;
 struct GameSide;
+struct Program;
 struct GameState;
 struct LineupDetails;
 
@@ -26,6 +27,13 @@ void BeginLineupChange(GameState& game, Side side);
 // The side's lineup details, saved lineup in use, defence flag and automatic outs (with the score
 // sheet's), and whether a stamina throw is due, as the change began.
 void RestoreLineupBackup(GameState& game, Side side);
+
+// Rebuilds the details of the side being changed after an edit in the lineup window. A slot whose
+// position the build does not rate (a pitcher batting for himself, a pinch hitter or runner, a
+// position still to be chosen) keeps the rating and letter it held as the change began, not
+// those an earlier step of the change gave it: the other copy of an internet game builds the
+// change's lineup once.
+void RebuildChangingSide(Program& program, Side side);
 
 // The window's Cancel or Undo during a game: a post-season game's rosters are reloaded and the
 // side's lineup is put back as the change began. With Cancel (`closes`: the user began the change

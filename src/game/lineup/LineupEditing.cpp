@@ -129,6 +129,19 @@ void leaveTheMound(LineupEdit& edit, LineupRecord& lineup, int slot)
     }
 }
 
+// Whether the slot holds the lineup's pitcher, whom a drop on it in this change put on the mound.
+bool holdsPitcherByDrop(const LineupEdit& edit, const LineupRecord& lineup, int slot)
+{
+    const std::size_t k = std::size_t(slot - 1);
+    const std::int32_t pitcher = lineup.playerID[k];
+    if (pitcher == 0 || lineup.playerIDP != pitcher || lineup.PlayerType[k] != TextCode("P"))
+        return false;
+    const auto& kept = edit.state.PitchersByDrop;
+    return std::any_of(kept.begin(), kept.end(), [&](const LineupWindowState::PitcherByDrop& p) {
+        return p.side == edit.side() && p.slot == slot && p.pitcher == pitcher;
+    });
+}
+
 void finishDrop(LineupEdit& edit, LineupRecord& lineup, int changedSlot, const DraggedPlayer& player,
     const FormerSlot& former, EditOutcome& outcome)
 {
@@ -156,6 +169,11 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     LineupRecord& lineup = ensureLineup(edit, outcome);
     const std::size_t k = std::size_t(slot - 1);
     const bool swap = player.originSlot != 0;
+    // During a game a player dropped on a pitcher put there earlier in the change gives the mound
+    // back to the man that pitcher took it from, as sending him to field would.
+    const bool replacesPitcherByDrop = !swap && edit.inGameChange() && holdsPitcherByDrop(edit, lineup, slot);
+    if (replacesPitcherByDrop)
+        leaveTheMound(edit, lineup, slot);
     const FormerSlot former{lineup.playerID[k], lineup.PlayerType[k], lineup.Position[k]};
     const std::int32_t formerPitcher = lineup.playerIDP;
     const bool formerDefenseChanged = team.DefenseChanged;
@@ -163,7 +181,8 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     forgetPitcherByDrop(edit, slot);
     const QString originPosition = swap ? lineup.Position[std::size_t(player.originSlot - 1)] : QString();
     // A swap moves the pitcher with his slot, so the lineup keeps him.
-    const bool takesPitchersSlot = !swap && lineup.Position[k].trimmed() == TextCode("P") && rosterShowsBatters;
+    const bool takesPitchersSlot
+        = !swap && !replacesPitcherByDrop && lineup.Position[k].trimmed() == TextCode("P") && rosterShowsBatters;
 
     lineup.playerID[k] = player.playerID;
     if (!swap)

@@ -198,6 +198,9 @@ private:
     void dragMoved(const QPoint& globalPos);
     void dragReleased(const QPoint& globalPos);
     void endDrag();
+    // After an edit: the side being changed during play keeps, where the build rates no position,
+    // the ratings and letters as the change began.
+    void rebuildDetails(Side side);
     void dropOn(int row, const DraggedPlayer& player);
     void deletePressed();
     void cmbPos_Click(int index);

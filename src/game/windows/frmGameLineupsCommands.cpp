@@ -321,7 +321,7 @@ void frmGameLineups::cmdViewDetails_Click()
             QStringLiteral("There are no players in lineup to display details."), ChoosePitchersTitle));
         return;
     }
-    GetLineupDetails(program_, side);
+    rebuildDetails(side);
     if (links_.viewLineupDetails) {
         // The details window enables this one again when it closes.
         setEnabled(false);

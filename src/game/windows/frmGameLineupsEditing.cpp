@@ -91,6 +91,14 @@ bool frmGameLineups::rosterShowsBatters() const
     return current && isBatterView(*current);
 }
 
+void frmGameLineups::rebuildDetails(Side side)
+{
+    if (state_.inGameChange() && side == *state_.LookupSide)
+        RebuildChangingSide(program_, side);
+    else
+        GetLineupDetails(program_, side);
+}
+
 void frmGameLineups::dropOn(int row, const DraggedPlayer& player)
 {
     playIfOn(program_, program_.settings.LineupDropSound);
@@ -107,7 +115,7 @@ void frmGameLineups::dropOn(int row, const DraggedPlayer& player)
         cmbTeamLineups->setCurrentIndex(cmbTeamLineups->count() - 1);
     }
     if (outcome.rebuildDetails)
-        GetLineupDetails(program_, edit.side());
+        rebuildDetails(edit.side());
     showLineup();
     grdLineups->setRow(row);
 }
@@ -122,7 +130,7 @@ void frmGameLineups::deletePressed()
     playIfOn(program_, program_.settings.LineupRemoveSound);
     const int row = grdLineups->row();
     if (DeleteFromLineup(edit, row).rebuildDetails)
-        GetLineupDetails(program_, edit.side());
+        rebuildDetails(edit.side());
     showLineup();
     grdLineups->setRow(row);
 }
@@ -145,7 +153,7 @@ void frmGameLineups::cmbPos_Click(int index)
     if (outcome.refusal)
         prompter_->inform(*outcome.refusal);
     if (outcome.rebuildDetails)
-        GetLineupDetails(program_, edit.side());
+        rebuildDetails(edit.side());
     showLineup();
     grdLineups->setRow(row);
 }

@@ -157,12 +157,15 @@ TEST(LineupEditingInGame, APitcherDroppedInAndGivenAFieldingPositionLeavesTheMou
         int slot;
         QString position;
         qint32 lineupPitcher;
+        bool benchBatterInHisPlace = false;
     } cases[] = {
         {"under the DH at first base", true, true, 3, "1B", Starter},
         {"under the DH as a pinch hitter", true, true, 3, "PH", Starter},
         {"without the DH, the pitcher still batting ninth", false, true, 3, "1B", Starter},
         {"without the DH in the pitcher's own slot: no pitcher left", false, true, 9, "1B", 0},
         {"before a game under the DH", true, false, 3, "1B", Starter},
+        {"under the DH, a bench batter dropped in his place", true, true, 3, "  ", Starter, true},
+        {"without the DH, a bench batter dropped in his place", false, true, 3, "  ", Starter, true},
     };
     // The pitcher on the mound himself sent to field: nobody pitches until the person says who.
     const struct {
@@ -197,8 +200,13 @@ TEST(LineupEditingInGame, APitcherDroppedInAndGivenAFieldingPositionLeavesTheMou
         side.LineupDetails.PitcherTiredRating = 10;
         f.game.StaminaCheckDue = true;
 
-        ChoosePosition(edit, c.slot, c.position);
-        expectSlot(f.lineup(), c.slot, {Reliever, "P", c.position}, c.name);
+        if (c.benchBatterInHisPlace) {
+            DropOnLineup(edit, c.slot, fromRoster(Bench, "B"), true);
+            expectSlot(f.lineup(), c.slot, {Bench, "B", c.position}, c.name);
+        } else {
+            ChoosePosition(edit, c.slot, c.position);
+            expectSlot(f.lineup(), c.slot, {Reliever, "P", c.position}, c.name);
+        }
         EXPECT_EQ(f.lineup().playerIDP, c.lineupPitcher) << c.name;
         if (c.inGame && c.lineupPitcher != 0) {
             EXPECT_FALSE(side.DefenseChanged) << c.name;

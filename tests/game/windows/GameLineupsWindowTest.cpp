@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace lineupwindow {
 
 void chooseEntry(QComboBox* list, int index)
@@ -358,6 +360,65 @@ TEST_F(LineupWindow, APitcherMadeThePitcherAndThenSentToFieldLeavesTheMoundForSo
     EXPECT_EQ(home.LineupDetails.PitcherName, reliever);
     EXPECT_EQ(home.LineupDetails.PlayerName[shortstop], fielder);
     EXPECT_EQ(home.LineupDetails.Position[shortstop], "SS");
+}
+
+// A slot whose position the build does not rate keeps its letter as the change began: a pitcher
+// put there to bat for himself is rated by the letter of the man he replaced, whatever an earlier
+// step of the change made of the slot.
+TEST_F(LineupWindow, APitcherBattingInAChangedSlotKeepsItsLetterAsTheChangeBegan)
+{
+    program().rules.LeagueDH = 0;
+    program().rules.CFOutOfPosErrorRating = QStringLiteral("X");
+    const QString reliever = QStringLiteral("HOM Reliever 3");
+    const auto choose = [this](int slot, const char* position) {
+        window->grdLineups->setCurrentIndex(window->grdLineups->model()->index(slot, LineupPosCol));
+        chooseEntry(window->cmbPos, window->cmbPos->findText(position));
+    };
+    struct Change {
+        const char* what;
+        std::function<void(int)> make;
+    };
+    const Change changes[] = {
+        {"the left fielder sent to centre, then a reliever dropped on his slot",
+            [&](int left) {
+                choose(left, "CF");
+                dragToLineup(*window, reliever, left);
+            }},
+        {"a reliever dropped on the left fielder's slot, sent to centre, then made the pitcher",
+            [&](int left) {
+                dragToLineup(*window, reliever, left);
+                choose(left, "CF");
+                choose(left, "P");
+            }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        openInPlay(false);
+        ASSERT_FALSE(program().pregame.UseDH);
+        const LineupDetails& home = game().Home.LineupDetails;
+        const auto slotAt = [&](const QString& position) {
+            for (int slot = 1; slot <= 9; ++slot)
+                if (home.Position[slot] == position)
+                    return slot;
+            return 0;
+        };
+        const int left = slotAt("LF");
+        const int pitcher = slotAt("P ");
+        ASSERT_TRUE(left != 0 && pitcher != 0);
+        const QString letter = home.ErrorRating[left];
+        window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+        change.make(left);
+        choose(pitcher, "LF");
+        window->cmdPlay->click();
+
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(home.PlayerName[left], reliever);
+        EXPECT_EQ(home.Position[left], "P ");
+        EXPECT_EQ(home.ErrorRating[left].toStdString(), letter.toStdString());
+        screen->close();
+        window->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace lineupwindow
