@@ -50,9 +50,12 @@ template <class A, class B> bool sameMan(const A& a, const B& b)
 template <class Lines> int menIn(const Lines& lines)
 {
     int men = 0;
-    for (auto line = lines.begin(); line != lines.end(); ++line)
-        if (std::none_of(lines.begin(), line, [&](const auto& earlier) { return sameMan(earlier, *line); }))
-            ++men;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j)
+            seen = lines[j].BattingSlot == lines[i].BattingSlot && sameMan(lines[j], lines[i]);
+        men += seen ? 0 : 1;
+    }
     return men;
 }
 
@@ -102,9 +105,12 @@ void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
         total(fielding.GameFielders, [](const GameFielderEntry& line) { return line.Errors; }));
 
     // A man who changed position has one batting line and a fielding line for each position.
+    // When nobody changed position, as in most games, the lines go in step.
+    const bool inStep = std::equal(lines.begin(), lines.end(), batting.GameFielders.begin(), batting.GameFielders.end(),
+        [](const GameBatterEntry& line, const GameFielderEntry& fielder) { return sameMan(line, fielder); });
     expectEqual(faults, side, QStringLiteral("batting lines against fielding lines"), int(lines.size()),
-        menIn(batting.GameFielders));
-    if (!menAmong(lines, batting.GameFielders) || !menAmong(batting.GameFielders, lines))
+        inStep ? menIn(lines) : menIn(batting.GameFielders));
+    if (!inStep && (!menAmong(lines, batting.GameFielders) || !menAmong(batting.GameFielders, lines)))
         faults << QStringLiteral("%1: the fielding lines are not the batting lines' men").arg(sideName(side));
     checkActiveLines(faults, side, lines);
     checkActiveLines(faults, side, batting.GameFielders);

@@ -7,6 +7,7 @@
 #include "program/Program.h"
 #include "vocabulary/SameText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -145,7 +146,7 @@ bool ratePosition(LineupDetails& details, int slot, const PositionList& player, 
     };
     // A slot whose position is still to be chosen in a change is not one of the player's empty
     // position entries: it keeps its letter, which a pitcher put there next bats with.
-    if (QStringView(position).trimmed().isEmpty())
+    if (std::all_of(position.cbegin(), position.cend(), [](QChar c) { return c.isSpace(); }))
         return true;
     for (size_t n = 0; n < player.positions.size(); ++n)
         if (sameText(player.positions[n], position)) {
