@@ -58,16 +58,6 @@ QString freshPitcher(const GameSide& team)
 // either side: after the change, a few plays later and at the end both copies hold the same game.
 TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeating)
 {
-    const auto slotAt = [](const GameSide& team, const QString& position) {
-        for (int slot = 1; slot <= 9; ++slot)
-            if (team.LineupDetails.Position[slot] == position)
-                return slot;
-        return 0;
-    };
-    const auto choose = [](frmGameLineups& window, int row, const QString& position) {
-        window.grdLineups->setCurrentIndex(window.grdLineups->model()->index(row, LineupPosCol));
-        chooseEntry(window.cmbPos, window.cmbPos->findText(position));
-    };
     struct Change {
         const char* what;
         std::function<void(frmGameLineups&, const GameSide&)> make;
@@ -84,14 +74,14 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 dragToLineup(window, freshPitcher(team), LineupPitcherRow);
                 window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
                 dragToLineup(window, benchBatter(team), left);
-                choose(window, left, "LF");
+                choosePosition(window, left, "LF");
                 window.cmdPlay->click();
             }},
         {"a pitcher dropped on the shortstop's slot and playing short",
             [&](frmGameLineups& window, const GameSide& team) {
                 const int shortstop = slotAt(team, "SS");
                 dragToLineup(window, freshPitcher(team), shortstop);
-                choose(window, shortstop, "SS");
+                choosePosition(window, shortstop, "SS");
                 window.cmdPlay->click();
             }},
         {"the pitcher to right field, a reliever in the right fielder's slot",
@@ -99,7 +89,7 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 const int pitcher = slotAt(team, "P ");
                 const int right = slotAt(team, "RF");
                 const QString reliever = freshPitcher(team);
-                choose(window, pitcher, "RF");
+                choosePosition(window, pitcher, "RF");
                 dragToLineup(window, reliever, right);
                 window.cmdPlay->click();
             }},
@@ -112,16 +102,16 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 dragToLineup(window, benchBatter(team), left);
                 window.tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
                 dragToLineup(window, reliever, left);
-                choose(window, pitcher, "LF");
+                choosePosition(window, pitcher, "LF");
                 window.cmdPlay->click();
             }},
         {"a batter sent to centre field, then a reliever dropped on his slot",
             [&](frmGameLineups& window, const GameSide& team) {
                 const int left = slotAt(team, "LF");
                 const int pitcher = slotAt(team, "P ");
-                choose(window, left, "CF");
+                choosePosition(window, left, "CF");
                 dragToLineup(window, freshPitcher(team), left);
-                choose(window, pitcher, "LF");
+                choosePosition(window, pitcher, "LF");
                 window.cmdPlay->click();
             }},
         {"a reliever dropped on the left fielder's slot, then a bench batter there in left",
@@ -130,15 +120,15 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 dragToLineup(window, freshPitcher(team), left);
                 window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
                 dragToLineup(window, benchBatter(team), left);
-                choose(window, left, "LF");
+                choosePosition(window, left, "LF");
                 window.cmdPlay->click();
             }},
         {"two fielders trade positions",
             [&](frmGameLineups& window, const GameSide& team) {
                 const int second = slotAt(team, "2B");
                 const int third = slotAt(team, "3B");
-                choose(window, second, "3B");
-                choose(window, third, "2B");
+                choosePosition(window, second, "3B");
+                choosePosition(window, third, "2B");
                 window.cmdPlay->click();
             }},
     };

@@ -241,16 +241,6 @@ TEST(LineupScreenInternet, ChangesInTheFieldAndChangesTakenBackLeaveBothCopiesAl
     GameState& hostGame = copies.host.game();
     GameState& guestGame = copies.guest.game();
     const auto atPitch = [&] { return atAPitchToABatter(copies); };
-    const auto slotAt = [](const GameSide& team, const QString& position) {
-        for (int slot = 1; slot <= 9; ++slot)
-            if (team.LineupDetails.Position[slot] == position)
-                return slot;
-        return 0;
-    };
-    const auto choose = [](frmGameLineups& window, int row, const QString& position) {
-        window.grdLineups->setCurrentIndex(window.grdLineups->model()->index(row, LineupPosCol));
-        chooseEntry(window.cmbPos, window.cmbPos->findText(position));
-    };
     const auto alike = [&](Side side, qsizetype hostFrom, qsizetype guestFrom) {
         EXPECT_EQ(sideText(hostGame, side, hostFrom).toStdString(), sideText(guestGame, side, guestFrom).toStdString());
         EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
@@ -276,9 +266,9 @@ TEST(LineupScreenInternet, ChangesInTheFieldAndChangesTakenBackLeaveBothCopiesAl
         const int first = slotAt(team, "1B");
         fielder.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
         dragToLineup(*fielder.window, pitcherName(team, benchPitcher(team)), shortstop);
-        choose(*fielder.window, shortstop, "SS");
-        choose(*fielder.window, second, "1B");
-        choose(*fielder.window, first, "2B");
+        choosePosition(*fielder.window, shortstop, "SS");
+        choosePosition(*fielder.window, second, "1B");
+        choosePosition(*fielder.window, first, "2B");
         fielder.window->cmdCancel->click();
         copies.settle();
         EXPECT_FALSE(fielder.window->isVisible());
@@ -292,9 +282,9 @@ TEST(LineupScreenInternet, ChangesInTheFieldAndChangesTakenBackLeaveBothCopiesAl
         const std::int32_t pitching = team.LineupDetails.PitcherID;
         const QString newShortstop = pitcherName(team, benchPitcher(team, QStringLiteral("R")));
         fielder.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
-        choose(*fielder.window, second, "SS");
+        choosePosition(*fielder.window, second, "SS");
         dragToLineup(*fielder.window, newShortstop, shortstop);
-        choose(*fielder.window, shortstop, "2B");
+        choosePosition(*fielder.window, shortstop, "2B");
         fielder.window->cmdPlay->click();
         copies.settle();
         ASSERT_FALSE(fielder.window->isVisible()) << fielder.boxes().last().text.toStdString();

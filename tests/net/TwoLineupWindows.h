@@ -303,4 +303,20 @@ inline bool atAPitchToABatter(TwoWindows& copies)
         && batting.Position[batting.BatterUp] != QLatin1String("P ");
 }
 
+// The batting slot of a side's fielder at a position; 0 when nobody plays it.
+inline int slotAt(const GameSide& team, const QString& position)
+{
+    for (int slot = 1; slot <= 9; ++slot)
+        if (team.LineupDetails.Position[slot] == position)
+            return slot;
+    return 0;
+}
+
+// The lineup grid's row chosen and a position picked for it in the window's list.
+inline void choosePosition(frmGameLineups& window, int row, const QString& position)
+{
+    window.grdLineups->setCurrentIndex(window.grdLineups->model()->index(row, LineupPosCol));
+    chooseEntry(window.cmbPos, window.cmbPos->findText(position));
+}
+
 } // namespace lineupwindows
