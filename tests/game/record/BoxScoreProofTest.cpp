@@ -27,6 +27,16 @@ TEST_F(BoxScoreProof, ABoxThatDoesNotAddUpIsReported)
         {"a runner nobody answers for", [](GameState& g) { g.Visitor.LineupDetails.RunnerOnFirst = 1; },
             "runners on base"},
         {"an error on no fielder's line", [](GameState& g) { g.Home.Errors = 1; }, "errors"},
+        {"a fielding line of a man who did not bat", [](GameState& g) { g.Visitor.GameFielders[2].PlayerID = 9999; },
+            "not the batting lines' men"},
+        {"a batter without a fielding line", [](GameState& g) { g.Home.GameFielders.pop_back(); },
+            "batting lines against fielding lines"},
+        {"fielding lines out of the batting order, one of another man",
+            [](GameState& g) {
+                std::swap(g.Visitor.GameFielders[0], g.Visitor.GameFielders[1]);
+                g.Visitor.GameFielders[4].PlayerID = 9999;
+            },
+            "not the batting lines' men"},
     };
     EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "") << "a new game's box proves";
     for (const auto& c : cases) {
