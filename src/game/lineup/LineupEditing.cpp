@@ -98,6 +98,14 @@ void giveTirednessBack(LineupEdit& edit, const LineupWindowState::PitcherByDrop&
     details.PitcherIntermediateTired = before.PitcherIntermediateTired;
 }
 
+// Whether the slot holds the lineup's pitcher. Batters and pitchers are numbered apart: a batter
+// may carry the pitcher's number.
+bool holdsLineupPitcher(const LineupRecord& lineup, int slot)
+{
+    const std::size_t k = std::size_t(slot - 1);
+    return lineup.playerID[k] != 0 && lineup.playerIDP == lineup.playerID[k] && lineup.PlayerType[k] == TextCode("P");
+}
+
 // The lineup's pitcher is given another position: he plays there. When a drop in this change
 // made him the pitcher, the mound goes back to the man he took it from (none when that man has
 // left the order); during a game, a pitcher who held it before is taken off it, and the change
@@ -105,8 +113,7 @@ void giveTirednessBack(LineupEdit& edit, const LineupWindowState::PitcherByDrop&
 void leaveTheMound(LineupEdit& edit, LineupRecord& lineup, int slot)
 {
     const std::size_t k = std::size_t(slot - 1);
-    // Batters and pitchers are numbered apart: a batter may carry the pitcher's number.
-    if (lineup.playerID[k] == 0 || lineup.playerIDP != lineup.playerID[k] || lineup.PlayerType[k] != TextCode("P"))
+    if (!holdsLineupPitcher(lineup, slot))
         return forgetPitcherByDrop(edit, slot);
     auto& kept = edit.state.PitchersByDrop;
     const Side side = edit.side();
@@ -132,10 +139,9 @@ void leaveTheMound(LineupEdit& edit, LineupRecord& lineup, int slot)
 // Whether the slot holds the lineup's pitcher, whom a drop on it in this change put on the mound.
 bool holdsPitcherByDrop(const LineupEdit& edit, const LineupRecord& lineup, int slot)
 {
-    const std::size_t k = std::size_t(slot - 1);
-    const std::int32_t pitcher = lineup.playerID[k];
-    if (pitcher == 0 || lineup.playerIDP != pitcher || lineup.PlayerType[k] != TextCode("P"))
+    if (!holdsLineupPitcher(lineup, slot))
         return false;
+    const std::int32_t pitcher = lineup.playerIDP;
     const auto& kept = edit.state.PitchersByDrop;
     return std::any_of(kept.begin(), kept.end(), [&](const LineupWindowState::PitcherByDrop& p) {
         return p.side == edit.side() && p.slot == slot && p.pitcher == pitcher;

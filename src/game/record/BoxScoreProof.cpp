@@ -39,12 +39,6 @@ template <typename Line> void checkActiveLines(QStringList& faults, Side side, c
     }
 }
 
-// Whether two lines are of one man in one slot.
-template <class A, class B> bool sameMan(const A& a, const B& b)
-{
-    return a.BattingSlot == b.BattingSlot && a.PlayerID == b.PlayerID && a.PlayerType == b.PlayerType;
-}
-
 // How many men the lines hold, each counted once. This runs after every game quick play plays, so
 // it allocates nothing.
 template <class Lines> int menIn(const Lines& lines)
@@ -53,7 +47,7 @@ template <class Lines> int menIn(const Lines& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         bool seen = false;
         for (std::size_t j = 0; j < i && !seen; ++j)
-            seen = lines[j].BattingSlot == lines[i].BattingSlot && sameMan(lines[j], lines[i]);
+            seen = sameManInSlot(lines[j], lines[i]);
         men += seen ? 0 : 1;
     }
     return men;
@@ -63,7 +57,7 @@ template <class Lines> int menIn(const Lines& lines)
 template <class Lines, class Others> bool menAmong(const Lines& lines, const Others& others)
 {
     return std::all_of(lines.begin(), lines.end(), [&](const auto& line) {
-        return std::any_of(others.begin(), others.end(), [&](const auto& other) { return sameMan(line, other); });
+        return std::any_of(others.begin(), others.end(), [&](const auto& other) { return sameManInSlot(line, other); });
     });
 }
 
@@ -107,7 +101,7 @@ void checkSideAtBat(QStringList& faults, const GameState& game, Side side)
     // A man who changed position has one batting line and a fielding line for each position.
     // When nobody changed position, as in most games, the lines go in step.
     const bool inStep = std::equal(lines.begin(), lines.end(), batting.GameFielders.begin(), batting.GameFielders.end(),
-        [](const GameBatterEntry& line, const GameFielderEntry& fielder) { return sameMan(line, fielder); });
+        [](const GameBatterEntry& line, const GameFielderEntry& fielder) { return sameManInSlot(line, fielder); });
     expectEqual(faults, side, QStringLiteral("batting lines against fielding lines"), int(lines.size()),
         inStep ? menIn(lines) : menIn(batting.GameFielders));
     if (!inStep && (!menAmong(lines, batting.GameFielders) || !menAmong(batting.GameFielders, lines)))

@@ -21,8 +21,7 @@ std::optional<GameFielderEntry> matchingFielder(const GameSide& side, const Game
     std::optional<GameFielderEntry> sum;
     bool atHisPosition = false;
     for (const GameFielderEntry& fielder : side.GameFielders) {
-        if (fielder.BattingSlot != line.BattingSlot || fielder.PlayerID != line.PlayerID
-            || fielder.PlayerType != line.PlayerType)
+        if (!sameManInSlot(fielder, line))
             continue;
         atHisPosition = atHisPosition || fielder.Position == line.Position;
         if (!sum) {

@@ -36,6 +36,13 @@ struct GameFielderEntry {
                  GreatDefensivePlays = 0;
 };
 
+// Whether two lines, batting or fielding, are of one man in one slot. A man who changed position
+// has one batting line and a fielding line at each position.
+template <class A, class B> bool sameManInSlot(const A& a, const B& b)
+{
+    return a.BattingSlot == b.BattingSlot && a.PlayerID == b.PlayerID && a.PlayerType == b.PlayerType;
+}
+
 // One pitcher a side has used; the n-th pitcher is line n.
 struct UsedPitcherSlot {
     std::int32_t PitcherID = 0;

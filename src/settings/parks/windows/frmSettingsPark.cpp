@@ -191,7 +191,6 @@ void frmSettingsPark::buildLayout()
     }
     for (std::size_t k = 0; k < markers.size(); ++k) {
         QLabel* marker = markers[k];
-        marker->setFrameShape(QFrame::Box);
         marker->setAlignment(Qt::AlignCenter);
         marker->setAutoFillBackground(true);
         // Unplaced markers wait down the picture's right edge.
