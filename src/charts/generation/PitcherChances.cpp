@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double WalksWithoutIbbShare = 0.92; // the counted walks when IBB is empty
-constexpr int BattersPerGame = 30; // batters faced per game when BFP is empty
 constexpr int WalkCap = 42;
 constexpr int StrikeoutOrOutCap = 48;
 constexpr int AllowHitCap = 28;
@@ -57,7 +56,7 @@ PitchingCounts computePitchingCounts(
     } else {
         notes << QStringLiteral("no games: stamina of a pitcher without innings");
     }
-    counts.BattersFaced = line.BFP ? wholeCount(*line.BFP) : wholeCount(games * BattersPerGame);
+    counts.BattersFaced = line.BFP ? wholeCount(*line.BFP) : wholeCount(games * BattersPerGameWithoutBFP);
     if (counts.BattersFaced <= 0) {
         notes << QStringLiteral("no batters faced: no pitching cells");
         return counts;

@@ -10,6 +10,9 @@ class Recordset;
 struct EraRatesRecord;
 struct PitcherRecord;
 
+// The batters a pitcher faced a game when his line has no BFP.
+constexpr int BattersPerGameWithoutBFP = 30;
+
 // The first LahmanPitching row's fields the chart needs; nothing for a Null.
 struct PitchingStatLine {
     Statistic IPOuts, G, CG, BFP, IBB, BB, SO, H, HR;

@@ -2,6 +2,7 @@
 #include "transfer/lahman/YearEffects.h"
 
 #include "platform/db/Database.h"
+#include "transfer/lahman/PitchingEstimates.h"
 
 #include <cmath>
 
@@ -36,12 +37,8 @@ public:
         QStringList selected;
         for (const auto& expression : expressions)
             selected << QStringLiteral("total(%1)").arg(expression);
-        QString where = QStringLiteral("yearID = ?");
-        Params params{year_};
-        if (!league_.isEmpty()) {
-            where += QStringLiteral(" AND lgID = ?");
-            params.push_back(league_);
-        }
+        Params params;
+        QString where = rowsOf(params);
         if (!condition.isEmpty())
             where += QStringLiteral(" AND ") + condition;
         Recordset rs = db_.openRecordset(
@@ -52,7 +49,44 @@ public:
         return values;
     }
 
+    // Σ of the batters faced, of all pitching rows, of the starters' (GS = G) and of the relievers'
+    // (GS = 0): BFP, or its estimate where a line has none (years before it was counted).
+    struct BattersFaced {
+        double all = 0, starters = 0, relievers = 0;
+    };
+    BattersFaced battersFaced()
+    {
+        Params params;
+        const QString where = rowsOf(params);
+        Recordset rs = db_.openRecordset(
+            QStringLiteral("SELECT BFP, BAOpp, H, IPouts, BB, G, GS FROM Pitching WHERE %1").arg(where), params);
+        BattersFaced sums;
+        for (; !rs.eof(); rs.moveNext()) {
+            const Value faced = battersFacedOrEstimate(rs.field(0), rs.field(1), rs.field(2), rs.field(3), rs.field(4));
+            if (faced.isNull())
+                continue;
+            const double count = faced.toDouble();
+            sums.all += count;
+            const Value games = rs.field(5), started = rs.field(6);
+            if (!games.isNull() && !started.isNull() && started.toDouble() == games.toDouble())
+                sums.starters += count;
+            if (!started.isNull() && started.toDouble() == 0)
+                sums.relievers += count;
+        }
+        return sums;
+    }
+
 private:
+    // The condition of the season's (or the league's) rows, its values added to params.
+    QString rowsOf(Params& params) const
+    {
+        params.push_back(year_);
+        if (league_.isEmpty())
+            return QStringLiteral("yearID = ?");
+        params.push_back(league_);
+        return QStringLiteral("yearID = ? AND lgID = ?");
+    }
+
     Database& db_;
     int year_;
     QString league_;
@@ -66,10 +100,11 @@ ComputedYearEffect computeOne(Database& staging, int year, const QString& league
     const double AB = b[0], H = b[1], doubles = b[2], triples = b[3], HR = b[4], BB = b[5], SO = b[6], HBP = b[7],
                  SH = b[8], SF = b[9], RBI = b[10], R = b[11], SB = b[12], CS = b[13];
     const double PA = AB + BB + HBP + SH + SF;
-    const auto p = season.sums(QStringLiteral("Pitching"), {"BFP", "SO", "H", "HR", "BB"});
-    const double BFP = p[0];
-    const auto starters = season.sums(QStringLiteral("Pitching"), {"BFP", "IPouts", "GS"}, QStringLiteral("GS = G"));
-    const auto relievers = season.sums(QStringLiteral("Pitching"), {"BFP", "IPouts", "G"}, QStringLiteral("GS = 0"));
+    const auto p = season.sums(QStringLiteral("Pitching"), {"SO", "H", "HR", "BB"});
+    const double pSO = p[0], pH = p[1], pHR = p[2], pBB = p[3];
+    const auto faced = season.battersFaced();
+    const auto starters = season.sums(QStringLiteral("Pitching"), {"IPouts", "GS"}, QStringLiteral("GS = G"));
+    const auto relievers = season.sums(QStringLiteral("Pitching"), {"IPouts", "G"}, QStringLiteral("GS = 0"));
 
     ComputedYearEffect effect;
     effect.EraName = name;
@@ -111,14 +146,14 @@ ComputedYearEffect computeOne(Database& staging, int year, const QString& league
     set("RunsRate", ratio(R, PA));
     set("SBAvg", ratio(SB, PA));
     set("SHRate", ratio(SH, PA));
-    set("AvgBBBFP", ratio(p[4], BFP));
-    set("AvgHBFP", ratio(p[2], BFP));
-    set("AvgHRBFP", ratio(p[3], BFP));
-    set("AvgRPBFGame", whole(ratio(relievers[0], relievers[2])));
-    set("AvgRPIPOutsGame", whole(ratio(relievers[1], relievers[2])));
-    set("AvgSOBFP", ratio(p[1], BFP));
-    set("AvgSPBFGame", whole(ratio(starters[0], starters[2])));
-    set("AvgSPIPOutsGame", whole(ratio(starters[1], starters[2])));
+    set("AvgBBBFP", ratio(pBB, faced.all));
+    set("AvgHBFP", ratio(pH, faced.all));
+    set("AvgHRBFP", ratio(pHR, faced.all));
+    set("AvgRPBFGame", whole(ratio(faced.relievers, relievers[1])));
+    set("AvgRPIPOutsGame", whole(ratio(relievers[0], relievers[1])));
+    set("AvgSOBFP", ratio(pSO, faced.all));
+    set("AvgSPBFGame", whole(ratio(faced.starters, starters[1])));
+    set("AvgSPIPOutsGame", whole(ratio(starters[0], starters[1])));
     set("RBIAvg", ratio(RBI, PA));
     set("DefAdjustment", 0);
     return effect;

@@ -1,5 +1,6 @@
 // The 1985 year effects: the rows the common database ships are those the 1985 files give, and
-// they agree with figures worked out by hand from the same files.
+// they agree with figures worked out by hand from the same files; without batters faced, as the
+// early years' files are, the rates per batter faced come from each line's estimate.
 #include "LahmanTestSupport.h"
 
 #include "data/schema/CommonSchema.h"
@@ -8,10 +9,12 @@
 
 namespace {
 
-std::vector<ComputedYearEffect> computed1985()
+std::vector<ComputedYearEffect> computed1985(const QString& change = {})
 {
     auto result = openLahmanSource(lahman1985Folder() + "/Teams.csv");
     EXPECT_EQ(result.status, LahmanOpenStatus::Loaded);
+    if (!change.isEmpty())
+        result.source->db().execute(change);
     return computeYearEffects(result.source->db(), 1985);
 }
 
@@ -124,4 +127,23 @@ TEST(YearEffects1985, AgreeWithTheFiguresWorkedOutByHand)
         EXPECT_EQ(c.effect.field(c.field), Value(c.expected)) << c.effect.EraName.toStdString() << " " << c.field;
     // The finish page suggests the mean of the two leagues' factors.
     EXPECT_NEAR((al.field("PAFactor").toDouble() + nl.field("PAFactor").toDouble()) / 2, 0.892, 0.0005);
+}
+
+TEST(YearEffects1985, WithoutBattersFacedTheRatesComeFromEachLinesEstimate)
+{
+    const auto counted = computed1985();
+    const auto estimated = computed1985(QStringLiteral("UPDATE Pitching SET BFP = NULL"));
+    ASSERT_EQ(estimated.size(), counted.size());
+    for (std::size_t k = 0; k < counted.size(); ++k) {
+        SCOPED_TRACE(counted[k].EraName.toStdString());
+        for (const char* rate : {"AvgSOBFP", "AvgHBFP", "AvgHRBFP", "AvgBBBFP"})
+            EXPECT_NEAR(estimated[k].field(rate).toDouble() / counted[k].field(rate).toDouble(), 1, 0.05) << rate;
+        for (const char* perGame : {"AvgSPBFGame", "AvgRPBFGame"})
+            EXPECT_NEAR(estimated[k].field(perGame).toDouble(), counted[k].field(perGame).toDouble(), 1) << perGame;
+    }
+    // A line with BFP 0 is estimated too; one with nothing to estimate from counts for nothing.
+    const auto zero = computed1985(QStringLiteral("UPDATE Pitching SET BFP = 0"));
+    const auto unknown = computed1985(QStringLiteral("UPDATE Pitching SET BFP = NULL, H = NULL WHERE lgID = 'NL'"));
+    EXPECT_EQ(zero[1].field("AvgSOBFP"), estimated[1].field("AvgSOBFP"));
+    EXPECT_EQ(unknown[2].field("AvgSOBFP").toDouble(), 0);
 }

@@ -2,6 +2,7 @@
 #include "transfer/lahman/calibration/LeagueCharts.h"
 
 #include "charts/generation/ChartRollWeight.h"
+#include "charts/generation/PitcherChances.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "platform/db/Database.h"
 #include "state/game/ActiveChart.h"
@@ -216,8 +217,11 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
     const auto plateAppearances = realUsage(season,
         QStringLiteral("SELECT playerID, ZOLTTeamID, total(AB) + total(BB) + total(HBP) + total(SH) + total(SF) "
                        "FROM LahmanBatting GROUP BY playerID, ZOLTTeamID"));
+    // Counted as his chart was made: a line without BFP faced so many batters a game.
     const auto battersFaced = realUsage(season,
-        QStringLiteral("SELECT playerID, ZOLTTeamID, total(BFP) FROM LahmanPitching GROUP BY playerID, ZOLTTeamID"));
+        QStringLiteral("SELECT playerID, ZOLTTeamID, total(IFNULL(BFP, G * %1)) FROM LahmanPitching "
+                       "GROUP BY playerID, ZOLTTeamID")
+            .arg(BattersPerGameWithoutBFP));
     const auto usage = [](const auto& table, const Recordset& rs) {
         const auto found = table.find(
             {rs["LahmanPlayerID"].toText().trimmed().toLower(), rs["teamID"].toText().trimmed().toLower()});

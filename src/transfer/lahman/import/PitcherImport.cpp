@@ -1,6 +1,7 @@
 // Pitchers of the Lahman import: their LahmanPitching line and one or two ZOLTPitchers rows.
 #include "transfer/lahman/import/PitcherImport.h"
 
+#include "transfer/lahman/PitchingEstimates.h"
 #include "transfer/lahman/import/ImportRun.h"
 
 #include "platform/db/Database.h"
@@ -11,10 +12,8 @@ namespace {
 
 constexpr double StarterShare = 0.67;
 constexpr double RelieverShare = 0.25;
-// The estimates of batters faced and runs for a line that holds 0.
-constexpr double BattersFacedFactor = 1.06;
+// The estimate of runs for a line that holds 0.
 constexpr double RunsFactor = 1.08;
-constexpr double OppAbOutsFactor = 0.96;
 
 const QString pitchingColumns = QStringLiteral(
     "playerID, yearID, stint, lgID, teamID, W, L, G, GS, CG, SHO, SV, IPouts, H, ER, HR, BB, SO, BFP, R, ERA, IBB, "
@@ -60,11 +59,6 @@ Value product(double factor, const Value& value)
     return value.isNull() ? Value() : Value(factor * value.toDouble());
 }
 
-Value sum(const Value& a, const Value& b)
-{
-    return a.isNull() || b.isNull() ? Value() : Value(a.toDouble() + b.toDouble());
-}
-
 } // namespace
 
 PitcherKind pitcherKindOf(const Value& games, const Value& gamesStarted)
@@ -76,13 +70,6 @@ PitcherKind pitcherKindOf(const Value& games, const Value& gamesStarted)
     if (gs > RelieverShare * g)
         return PitcherKind::Both;
     return PitcherKind::Reliever;
-}
-
-Value oppAbEstimate(const Value& baOpp, const Value& hits, const Value& ipOuts)
-{
-    if (!baOpp.isNull() && baOpp.toDouble() > 0)
-        return hits.isNull() ? Value() : Value(hits.toDouble() / baOpp.toDouble());
-    return product(OppAbOutsFactor, sum(ipOuts, hits));
 }
 
 namespace {
@@ -181,7 +168,7 @@ void ImportPitcher(ImportRun& run, PlayerInHand& player)
     for (; !lines.eof(); lines.moveNext()) {
         auto field = [&](int column) { return lines.field(column); };
         const Value oppAB = oppAbEstimate(field(cBAOpp), field(cH), field(cIPouts));
-        const Value bfp = isZero(field(cBFP)) ? product(BattersFacedFactor, sum(oppAB, field(cBB))) : field(cBFP);
+        const Value bfp = isZero(field(cBFP)) ? battersFacedEstimate(oppAB, field(cBB)) : field(cBFP);
         const Value runs = isZero(field(cR)) ? product(RunsFactor, field(cER)) : field(cR);
         const Params stint{field(cPlayerID), field(cYearID), field(cStint), field(cLgID),
             freeAgents ? Value(FreeAgentTeamId) : field(cTeamID), run.playersTeamId(), field(cW), field(cL), field(cG),

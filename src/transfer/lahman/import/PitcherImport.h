@@ -1,4 +1,4 @@
-// How the pitcher import types a pitcher and estimates what his Lahman line lacks.
+// How the pitcher import types a pitcher.
 #pragma once
 
 #include "platform/db/Value.h"
@@ -12,7 +12,3 @@ enum class PitcherKind {
 // By games started against games: at least 0.67 of them a starter, at most 0.25 a reliever,
 // between them both. An empty count is read as 0, so G 0 and GS 0 is a starter.
 PitcherKind pitcherKindOf(const Value& games, const Value& gamesStarted);
-
-// Opponents' at-bats: H / BAOpp when BAOpp is above 0, else 0.96 x (IPouts + H). Null when an
-// operand it needs is Null.
-Value oppAbEstimate(const Value& baOpp, const Value& hits, const Value& ipOuts);

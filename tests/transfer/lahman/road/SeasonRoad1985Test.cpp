@@ -239,6 +239,23 @@ TEST_F(SeasonRoad1985, TheCalibratedModelMeetsTheLeaguesAndKeepsCellsAlreadyTher
     EXPECT_EQ(allCells(), before);
 }
 
+TEST_F(SeasonRoad1985, PitchersWithoutBattersFacedAreModelledAsTheirChartsWereMade)
+{
+    // Years before batters faced were counted: a pitcher's chart counts 30 a game, and so does
+    // his weight in the model, or no league would be modelled and none calibrated.
+    const std::vector<EraCalibration> counted = calibrateSeasonYearEffects(*program_->CommonDb, season());
+    Transaction undone(season());
+    season().execute(QStringLiteral("UPDATE LahmanPitching SET BFP = NULL"));
+    const std::vector<EraCalibration> uncounted = calibrateSeasonYearEffects(*program_->CommonDb, season());
+    ASSERT_EQ(counted.size(), 2u);
+    ASSERT_EQ(uncounted.size(), counted.size());
+    for (std::size_t k = 0; k < counted.size(); ++k) {
+        SCOPED_TRACE(counted[k].EraName.toStdString());
+        for (PaResult result : {PaResult::Single, PaResult::HomeRun, PaResult::Walk, PaResult::Strikeout})
+            EXPECT_NEAR(share(uncounted[k].before, result) / share(counted[k].before, result), 1, 0.1) << int(result);
+    }
+}
+
 TEST_F(SeasonRoad1985, TheGameLogsStartersGiveEachClubItsPlatoons)
 {
     // Baltimore played Roenicke in left against left-handers and Sheets as its designated hitter
