@@ -4,6 +4,8 @@
 
 #include "platform/db/Database.h"
 
+#include <algorithm>
+
 namespace {
 
 struct OutfieldGames {
@@ -65,6 +67,14 @@ OutfieldGames LoadClubOutfieldGames(ImportRun& run, const QString& playerId)
     return games;
 }
 
+// An outfield line's games shared among left, centre and right field, the odd games from left.
+OutfieldGames sharedEqually(qint64 games)
+{
+    const qint64 each = std::max<qint64>(games, 0) / 3;
+    const qint64 left = std::max<qint64>(games, 0) % 3;
+    return {each + (left > 0 ? 1 : 0), each + (left > 1 ? 1 : 0), each};
+}
+
 // A side's share of an outfield count; Null stays Null.
 Value shareOf(float share, const Value& count)
 {
@@ -107,10 +117,12 @@ void ImportFielding(ImportRun& run, PlayerInHand& player)
             row(pos, lines.field(6), lines.field(7), lines.field(8), lines.field(9), lines.field(10), lines.field(11));
             continue;
         }
-        const OutfieldGames games = LoadClubOutfieldGames(run, player.ImportPlayerID);
+        OutfieldGames games = LoadClubOutfieldGames(run, player.ImportPlayerID);
         if (games.total() <= 0) {
+            // No side's games are known (a source without FieldingOFSplit has none after 1955):
+            // the line is shared equally, so that the player keeps the outfield.
             ++run.summary.unsplitOutfieldLines;
-            continue;
+            games = sharedEqually(gamesOf(lines.field(6)));
         }
         const std::pair<const char*, qint64> sides[] = {{"LF", games.left}, {"CF", games.centre}, {"RF", games.right}};
         for (const auto& [side, sideGames] : sides) {

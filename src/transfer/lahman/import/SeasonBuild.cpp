@@ -62,8 +62,8 @@ QStringList LahmanImportSummary::lines() const
                                 "made right-handed.")
                      .arg(playersWithUnknownHands);
     if (unsplitOutfieldLines > 0)
-        lines << QStringLiteral("%1 outfield lines could not be split into LF/CF/RF; those players have no "
-                                "outfield position")
+        lines << QStringLiteral("%1 outfield lines could not be split into LF/CF/RF; their games were shared "
+                                "equally among the three")
                      .arg(unsplitOutfieldLines);
     return lines;
 }

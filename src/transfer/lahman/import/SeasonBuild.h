@@ -30,7 +30,7 @@ struct LahmanImportSummary {
     QStringList valueNotes; // values read as empty (ClubDataCheck::notes), each with its place
     int playersWithoutMaster = 0; // named by their Lahman ID
     int playersWithUnknownHands = 0; // a bats or throws letter missing or unknown: right-handed
-    int unsplitOutfieldLines = 0; // "OF" lines without left, centre and right field games
+    int unsplitOutfieldLines = 0; // "OF" lines without left, centre and right field games, shared equally
 
     QStringList lines() const;
 };

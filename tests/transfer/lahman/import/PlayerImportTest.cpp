@@ -195,7 +195,7 @@ TEST(PlayerImport, FieldingLinesSplitTheOutfieldAndSkipTheDesignatedHitter)
     club.fielding("dh", 1, "DH", 80);
     club.staging.addPlayer("unsplit"); // an outfield line without side games
     club.batting("unsplit", 1, 300);
-    club.fielding("unsplit", 1, "OF", 90);
+    club.fielding("unsplit", 1, "OF", 4, {{"PO", 8}, {"A", 4}, {"E", 0}, {"DP", 0}});
     Database& db = club.run();
 
     QStringList rows;
@@ -206,14 +206,15 @@ TEST(PlayerImport, FieldingLinesSplitTheOutfieldAndSkipTheDesignatedHitter)
             fields << (rs.field(i).isNull() ? QStringLiteral("-") : rs.field(i).toText());
         rows << fields.join(' ');
     }
+    // Where no side's games are known the line is shared equally, the odd game in left field.
     EXPECT_EQ(rows,
-        (QStringList{
-            "fly LF 50 100 5 2 1 -", "fly CF 25 50 2.5 1 0.5 -", "fly RF 25 50 2.5 1 0.5 -", "dh 1B 30 10 5 1 2 -"}));
+        (QStringList{"fly LF 50 100 5 2 1 -", "fly CF 25 50 2.5 1 0.5 -", "fly RF 25 50 2.5 1 0.5 -",
+            "dh 1B 30 10 5 1 2 -", "unsplit LF 2 4 2 0 0 -", "unsplit CF 1 2 1 0 0 -", "unsplit RF 1 2 1 0 0 -"}));
     // The main position is the designated hitter's, so the batter stays a batter.
     EXPECT_EQ(countRows(db, "ZOLTBatters", "LahmanPlayerID = 'dh'"), 1);
     EXPECT_EQ(club.outcome.build->summary.unsplitOutfieldLines, 1);
     EXPECT_EQ(club.outcome.build->summary.lines().join('\n'),
-        "1 outfield lines could not be split into LF/CF/RF; those players have no outfield position");
+        "1 outfield lines could not be split into LF/CF/RF; their games were shared equally among the three");
 }
 
 TEST(PlayerImport, NamesAndHandsComeFromMasterAndNothingCarriesOver)
