@@ -5,6 +5,7 @@ namespace {
 
 constexpr double BattersFacedFactor = 1.06;
 constexpr double OppAbOutsFactor = 0.96;
+constexpr double RunsFactor = 1.08;
 
 Value product(double factor, const Value& value)
 {
@@ -28,6 +29,11 @@ Value oppAbEstimate(const Value& baOpp, const Value& hits, const Value& ipOuts)
 Value battersFacedEstimate(const Value& oppAB, const Value& walks)
 {
     return product(BattersFacedFactor, sum(oppAB, walks));
+}
+
+Value runsEstimate(const Value& earnedRuns)
+{
+    return product(RunsFactor, earnedRuns);
 }
 
 Value battersFacedOrEstimate(

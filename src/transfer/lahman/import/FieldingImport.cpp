@@ -70,9 +70,9 @@ OutfieldGames LoadClubOutfieldGames(ImportRun& run, const QString& playerId)
 // An outfield line's games shared among left, centre and right field, the odd games from left.
 OutfieldGames sharedEqually(qint64 games)
 {
-    const qint64 each = std::max<qint64>(games, 0) / 3;
-    const qint64 left = std::max<qint64>(games, 0) % 3;
-    return {each + (left > 0 ? 1 : 0), each + (left > 1 ? 1 : 0), each};
+    const qint64 total = std::max<qint64>(games, 0);
+    const qint64 odd = total % 3;
+    return {total / 3 + (odd > 0 ? 1 : 0), total / 3 + (odd > 1 ? 1 : 0), total / 3};
 }
 
 // A side's share of an outfield count; Null stays Null.

@@ -12,8 +12,6 @@ namespace {
 
 constexpr double StarterShare = 0.67;
 constexpr double RelieverShare = 0.25;
-// The estimate of runs for a line that holds 0.
-constexpr double RunsFactor = 1.08;
 
 const QString pitchingColumns = QStringLiteral(
     "playerID, yearID, stint, lgID, teamID, W, L, G, GS, CG, SHO, SV, IPouts, H, ER, HR, BB, SO, BFP, R, ERA, IBB, "
@@ -52,11 +50,6 @@ enum PitchingColumn {
 bool isZero(const Value& value)
 {
     return !value.isNull() && value.toDouble() == 0;
-}
-
-Value product(double factor, const Value& value)
-{
-    return value.isNull() ? Value() : Value(factor * value.toDouble());
 }
 
 } // namespace
@@ -169,7 +162,7 @@ void ImportPitcher(ImportRun& run, PlayerInHand& player)
         auto field = [&](int column) { return lines.field(column); };
         const Value oppAB = oppAbEstimate(field(cBAOpp), field(cH), field(cIPouts));
         const Value bfp = isZero(field(cBFP)) ? battersFacedEstimate(oppAB, field(cBB)) : field(cBFP);
-        const Value runs = isZero(field(cR)) ? product(RunsFactor, field(cER)) : field(cR);
+        const Value runs = isZero(field(cR)) ? runsEstimate(field(cER)) : field(cR);
         const Params stint{field(cPlayerID), field(cYearID), field(cStint), field(cLgID),
             freeAgents ? Value(FreeAgentTeamId) : field(cTeamID), run.playersTeamId(), field(cW), field(cL), field(cG),
             field(cGS), field(cCG), field(cSHO), field(cSV), field(cIPouts), field(cH), field(cER), field(cHR),
