@@ -190,6 +190,89 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     EXPECT_EQ(hostGame.side(batting).LineupDetails.Position[up], replacedPosition);
 }
 
+// Whether a man of the side stands in two batting slots, or the man in a slot also pitches: the
+// same number of the same kind, since batters and pitchers are numbered apart.
+std::string twiceInTheLineup(const LineupDetails& lineup)
+{
+    std::string faults;
+    for (int slot = 1; slot <= 9; ++slot) {
+        const bool pitcher = lineup.PlayerType[slot] == QLatin1String("P");
+        if (pitcher && lineup.Position[slot] != QLatin1String("P ") && lineup.PlayerID[slot] == lineup.PitcherID)
+            faults += "slot " + std::to_string(slot) + " also pitches; ";
+        for (int other = slot + 1; other <= 9; ++other)
+            if (lineup.PlayerID[slot] == lineup.PlayerID[other] && lineup.PlayerType[slot] == lineup.PlayerType[other])
+                faults += "slots " + std::to_string(slot) + " and " + std::to_string(other) + "; ";
+    }
+    return faults;
+}
+
+// The second baseman moves to short and the first reliever, whose number a batter in the lineup
+// also carries, takes second; at the next pitching change he is no rested pitcher. Made on
+// either copy for either side: nobody stands twice in the lineup and both copies agree.
+TEST(LineupExchange, ARelieverSentToSecondBaseIsNotBroughtInAgainAsThePitcher)
+{
+    for (const char* guestSide : {"V", "H"})
+        for (Side side : BothSides) {
+            SCOPED_TRACE(std::string("guest manages ") + guestSide + (side == Side::Home ? ", home" : ", visitors"));
+            ExchangeCopies copies(31, QLatin1String(guestSide));
+            copies.startGame();
+            GameState& hostGame = copies.host.game();
+            for (int i = 0; i < 3 || hostGame.play.SheetCode != ChartSheet::Pitcher || hostGame.fieldingSide() != side
+                 || !copies.managing(side).play->holdsControl();
+                 ++i) {
+                ASSERT_LT(i, 400);
+                ASSERT_TRUE(copies.move());
+                copies.settle();
+            }
+            const GameSide& team = hostGame.side(side);
+            const LineupDetails& lineup = team.LineupDetails;
+            int second = 0, shortstop = 0;
+            for (int slot = 1; slot <= 9; ++slot) {
+                if (lineup.Position[slot] == QLatin1String("2B"))
+                    second = slot;
+                if (lineup.Position[slot] == QLatin1String("SS"))
+                    shortstop = slot;
+            }
+            const std::int32_t reliever = restedPitcher(team, QStringLiteral("R"));
+            ASSERT_TRUE(second != 0 && shortstop != 0 && reliever != 0);
+            ASSERT_TRUE(std::any_of(team.Batters.begin(), team.Batters.end(), [&](const BatterRecord& batter) {
+                return batter.playerID == reliever;
+            })) << "a batter carries the reliever's number";
+            copies.change(side, [&](LineupEdit& edit) {
+                ASSERT_FALSE(ChoosePosition(edit, second, QStringLiteral("SS")).refusal);
+                ASSERT_TRUE(
+                    DropOnLineup(edit, shortstop, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false).changed);
+                ASSERT_FALSE(ChoosePosition(edit, shortstop, QStringLiteral("2B")).refusal);
+            });
+            if (HasFatalFailure())
+                return;
+            const std::int32_t next = restedPitcher(team, QStringLiteral("R"));
+            EXPECT_NE(next, reliever) << "the reliever at second base";
+            copies.change(side, [&](LineupEdit& edit) {
+                ASSERT_TRUE(DropOnLineup(edit, LineupPitcherRow, DraggedPlayer{next, QStringLiteral("P"), {}, 0}, false)
+                                .changed);
+            });
+            if (HasFatalFailure())
+                return;
+            const int halfInnings = 2 * hostGame.Inning + (hostGame.HalfInning == Side::Home);
+            for (int moves = 0;
+                 2 * hostGame.Inning + (hostGame.HalfInning == Side::Home) < halfInnings + 2 && !hostGame.GameIsOver;
+                 ++moves) {
+                ASSERT_LT(moves, 300);
+                ASSERT_TRUE(copies.move());
+                copies.settle();
+            }
+            for (GameCopy* copy : {&copies.host, &copies.guest}) {
+                const LineupDetails& kept = copy->game().side(side).LineupDetails;
+                EXPECT_EQ(twiceInTheLineup(kept), "") << (copy->host ? "host" : "guest");
+                EXPECT_EQ(kept.PlayerID[shortstop], reliever);
+                EXPECT_EQ(kept.Position[shortstop], QStringLiteral("2B"));
+            }
+            EXPECT_TRUE(copies.host.game().side(side).LineupDetails == copies.guest.game().side(side).LineupDetails);
+            EXPECT_EQ(gameRecord(hostGame).toStdString(), gameRecord(copies.guest.game()).toStdString());
+        }
+}
+
 TEST(LineupExchange, AfterTheBattingSidesChangeTheFieldingCopyThrowsOnlyOnceControlIsHandedBack)
 {
     ExchangeCopies copies(23, QStringLiteral("H"));

@@ -21,10 +21,19 @@ std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType, con
     const auto sameMan = [](const PitcherRecord& pitcher, std::int32_t id, const QString& name) {
         return pitcher.playerID == id || pitcher.playerName.trimmed() == name.trimmed();
     };
+    // A pitcher sent to a fielding position stands in a batting slot, not among the pitchers used.
+    const LineupDetails& lineup = team.LineupDetails;
+    const auto fields = [&](const PitcherRecord& pitcher) {
+        for (int slot = 1; slot <= 9; ++slot)
+            if (lineup.PlayerType[slot] == QLatin1String("P")
+                && sameMan(pitcher, lineup.PlayerID[slot], lineup.PlayerName[slot]))
+                return true;
+        return false;
+    };
     for (const PitcherRecord& pitcher : team.Pitchers) {
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return sameMan(pitcher, slot.PitcherID, slot.PitcherName); });
-        if (!used && !sameMan(pitcher, team.LineupDetails.PitcherID, team.LineupDetails.PitcherName)
+        if (!used && !sameMan(pitcher, lineup.PitcherID, lineup.PitcherName) && !fields(pitcher)
             && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType)
             && !passOver.contains(pitcher.playerName.trimmed()))
             return pitcher.playerID;
