@@ -83,6 +83,12 @@ bool sendIn(
     return true;
 }
 
+// Whether the man in `slot` is the batter `playerID`: a pitcher there may carry the same number.
+bool batterInSlot(const LineupDetails& lineup, int slot, std::int32_t playerID)
+{
+    return lineup.PlayerType[slot] == TextCode("B") && lineup.PlayerID[slot] == playerID;
+}
+
 bool isBlank(const QString& position)
 {
     return position.trimmed().isEmpty();
@@ -109,7 +115,7 @@ bool PinchHitter(GameEngine& engine, Side side)
             candidates.push_back(batter.playerID);
     } else {
         auto chart = depthChart(team, position);
-        if (!chart || chart->empty() || chart->front() == lineup.PlayerID[slot])
+        if (!chart || chart->empty() || batterInSlot(lineup, slot, chart->front()))
             return false;
         candidates = std::move(*chart);
     }
@@ -123,7 +129,7 @@ bool PinchHitter(GameEngine& engine, Side side)
                 }) && BatterBelowClubShare(team, *batter);
             });
     for (std::int32_t candidate : candidates) {
-        if (candidate == lineup.PlayerID[slot] || !available(engine, side, candidate))
+        if (batterInSlot(lineup, slot, candidate) || !available(engine, side, candidate))
             continue;
         return sendIn(engine, side, slot, candidate, position == TextCode("P ") ? QStringLiteral("PH") : position,
             QStringLiteral(" as a pinch hitter."));

@@ -42,8 +42,10 @@ bool overActualUsage(int count, int actual, int teamGames)
 Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerID, AvailabilityTest test)
 {
     const GameSide& team = engine.game().side(side);
-    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
-            [playerID](const GameBatterEntry& line) { return line.PlayerID == playerID; }))
+    // A pitcher's batting line may carry the same number as a batter: only batters' lines count.
+    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [playerID](const GameBatterEntry& line) {
+            return line.PlayerType == TextCode("B") && line.PlayerID == playerID;
+        }))
         return Unavailable::AlreadyUsed;
     const auto batter = std::find_if(team.Batters.begin(), team.Batters.end(),
         [playerID](const BatterRecord& record) { return record.playerID == playerID; });

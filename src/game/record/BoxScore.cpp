@@ -343,7 +343,7 @@ private:
         if (const std::optional<int> slot = stealRunner()) {
             GameBatterEntry& runner = lineInSlot(*slot);
             runner.SB = raised(runner.SB, 1);
-            AppendRunnerMark(game_.scoreSheet, battingSide_, game_.Inning, runner.PlayerID, QStringLiteral("s"));
+            AppendRunnerMark(game_.scoreSheet, battingSide_, game_.Inning, *slot, runner.PlayerID, QStringLiteral("s"));
         }
         add(fielderAt(QStringLiteral("C ")), &GameFielderEntry::OpponentSB);
     }
@@ -356,7 +356,7 @@ private:
                 runner.CS = raised(runner.CS, 1);
                 if (out)
                     AppendRunnerMark(
-                        game_.scoreSheet, battingSide_, game_.Inning, runner.PlayerID, QStringLiteral("c"));
+                        game_.scoreSheet, battingSide_, game_.Inning, *slot, runner.PlayerID, QStringLiteral("c"));
             }
         if (out) {
             pitcherOuts(1);
@@ -378,7 +378,8 @@ private:
                 continue;
             GameBatterEntry& runner = lineInSlot(scorer);
             runner.R = raised(runner.R, 1);
-            AppendRunnerMark(game_.scoreSheet, battingSide_, game_.Inning, runner.PlayerID, QStringLiteral("^"));
+            AppendRunnerMark(
+                game_.scoreSheet, battingSide_, game_.Inning, scorer, runner.PlayerID, QStringLiteral("^"));
             scorer = 0;
         }
     }

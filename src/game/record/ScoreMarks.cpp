@@ -68,19 +68,24 @@ QString scoreSheetMark(const Play& play, bool specialErrorRule)
     return mark;
 }
 
-void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t playerID, const QString& mark)
+void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, int slot, std::int32_t playerID, const QString& mark)
 {
     if (!sheet.kept)
         return;
     GridModel& batters = sheet.batters(batting);
-    for (int row = 1; row <= 9; ++row) {
+    const auto holds = [&](int row) {
         bool isNumber = false;
-        if (batters.text(row, 0).toInt(&isNumber) == playerID && isNumber) {
-            const int col = inningColumn(inning);
-            batters.setText(row, col, batters.text(row, col) + mark);
-            return;
-        }
-    }
+        return batters.text(row, 0).toInt(&isNumber) == playerID && isNumber;
+    };
+    // A pitcher and a batter of one club may carry the same number: the runner's own slot first.
+    int row = OneBased<int, 9>::contains(slot) && holds(slot) ? slot : 0;
+    for (int other = 1; other <= 9 && row == 0; ++other)
+        if (holds(other))
+            row = other;
+    if (row == 0)
+        return;
+    const int col = inningColumn(inning);
+    batters.setText(row, col, batters.text(row, col) + mark);
 }
 
 void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int number)
@@ -117,8 +122,8 @@ void MarkScoreSheet(GameState& game, bool specialErrorRule)
     const int rbi = play.RbiForScoreSheet;
     if (rbi >= 1 && rbi <= MaxRbiMarks)
         if (const auto line = FindGameBatter(batting, slot))
-            AppendRunnerMark(
-                sheet, battingSide, game.Inning, batting.GameBatters[*line].PlayerID, QString(rbi, QLatin1Char('#')));
+            AppendRunnerMark(sheet, battingSide, game.Inning, slot, batting.GameBatters[*line].PlayerID,
+                QString(rbi, QLatin1Char('#')));
     play.RbiForScoreSheet = 0;
 
     GridModel& pitchers = sheet.pitchers(fieldingSide);

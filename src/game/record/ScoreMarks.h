@@ -26,9 +26,10 @@ void MarkScoreSheet(GameState& game, bool specialErrorRule);
 QString scoreSheetMark(const Play& play, bool specialErrorRule);
 
 // Appends a runner's mark ("^" scored, "s" stole, "c" caught stealing) to the batting grid of
-// `batting`, in the cell of `inning` on the row (1..9) of the player `playerID`; nothing when no
-// row holds him.
-void AppendRunnerMark(ScoreSheet& sheet, Side batting, int inning, std::int32_t playerID, const QString& mark);
+// `batting`, in the cell of `inning` on the row (1..9) of the player `playerID`, his batting `slot`
+// when that row holds him; nothing when no row holds him.
+void AppendRunnerMark(
+    ScoreSheet& sheet, Side batting, int inning, int slot, std::int32_t playerID, const QString& mark);
 
 // Writes the innings pitched of the side's pitcher `number` (1 for its starter) into its row.
 void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int number);

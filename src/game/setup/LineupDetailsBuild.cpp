@@ -334,9 +334,11 @@ private:
         details_.BuntRating[slot] = pitcher->BuntRating;
         details_.Bats[slot] = pitcher->bats;
         details_.PositionRating[slot] = details_.PitcherPositionRating;
-        details_.PitcherChartHasRedOrBlue = chartHasRedOrBlue(*pitcher);
-        if (batsForHimself)
+        if (batsForHimself) {
+            // Only the man pitching: a pitcher sent to the field does not mark the chart in force.
+            details_.PitcherChartHasRedOrBlue = chartHasRedOrBlue(*pitcher);
             return added;
+        }
         return ratePosition(details_, slot, positionsOf(*pitcher), rules_) ? details_.PositionRating[slot] : 0;
     }
 

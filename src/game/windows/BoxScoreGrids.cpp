@@ -73,7 +73,7 @@ const GameFielderEntry* fieldingLineOf(const GameSide& team, const GameBatterEnt
 {
     for (const GameFielderEntry& fielder : team.GameFielders)
         if (fielder.Position == batter.Position && fielder.BattingSlot == batter.BattingSlot
-            && fielder.PlayerID == batter.PlayerID)
+            && fielder.PlayerID == batter.PlayerID && fielder.PlayerType == batter.PlayerType)
             return &fielder;
     return nullptr;
 }

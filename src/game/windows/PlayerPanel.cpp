@@ -116,7 +116,9 @@ void fillBatter(PlayerPanel& panel, const GameState& game, const GameSide& team,
         lines.begin(), lines.end(), [slot](const GameBatterEntry& b) { return b.BattingSlot == slot && b.Active; });
     if (active != lines.end()) {
         today = battingOf(*active);
-        const auto sameId = [&](const GameBatterEntry& b) { return b.PlayerID == active->PlayerID; };
+        const auto sameId = [&](const GameBatterEntry& b) {
+            return b.PlayerID == active->PlayerID && b.PlayerType == active->PlayerType;
+        };
         if (std::count_if(lines.begin(), lines.end(), sameId) > 1)
             for (const GameBatterEntry& b : lines)
                 if (sameId(b) && !b.Active)

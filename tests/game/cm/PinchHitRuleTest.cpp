@@ -2,9 +2,11 @@
 // sends.
 #include "game/cm/CmMoves.h"
 #include "game/cm/PinchHitRun.h"
+#include "game/cm/PlayerAvailability.h"
 
 #include "game/cm/CmFixture.h"
 
+#include <algorithm>
 #include <set>
 
 namespace cm_tests {
@@ -60,10 +62,11 @@ TEST_F(PinchHitters, APinchHitterForThePitcherBatsAsPHAndTheBoxScoreRecordsHim)
     GameSide& side = game().Visitor;
     game().Inning = 8;
     side.LineupDetails.BatterUp = 9;
-    // Whoever is sent, from the pinch-hitter depth chart or the bench, has not been in the game.
+    // Whoever is sent, from the pinch-hitter depth chart or the bench, has not batted in the game.
     std::set<std::int32_t> inGame;
     for (const GameBatterEntry& line : side.GameBatters)
-        inGame.insert(line.PlayerID);
+        if (line.PlayerType == "B")
+            inGame.insert(line.PlayerID);
     ASSERT_TRUE(PinchHitter(*engine, Side::Visitor));
     const std::int32_t sent = side.LineupDetails.PlayerID[9];
     EXPECT_EQ(side.LineupDetails.Position[9], "PH");
@@ -73,6 +76,42 @@ TEST_F(PinchHitters, APinchHitterForThePitcherBatsAsPHAndTheBoxScoreRecordsHim)
     ASSERT_TRUE(line);
     EXPECT_EQ(side.GameBatters[*line].PlayerID, sent);
     EXPECT_EQ(side.UsedPitchers.size(), 1u) << "he pitches on until his side takes the field";
+}
+
+// The pitcher and a bench batter carry the same number, as rows of two tables may: the batter is
+// no man in the game, and may hit for the pitcher.
+TEST_F(PinchHitters, ABenchBatterWithThePitchersNumberMayHitForHim)
+{
+    GameSide& side = game().Visitor;
+    ASSERT_EQ(side.LineupDetails.PlayerType[9], "P");
+    const std::int32_t number = side.LineupDetails.PlayerID[9];
+    const auto batted = [&](std::int32_t id) {
+        return std::any_of(side.GameBatters.begin(), side.GameBatters.end(),
+            [&](const GameBatterEntry& line) { return line.PlayerType == "B" && line.PlayerID == id; });
+    };
+    ASSERT_FALSE(batted(number));
+    // The bench batter who carries the pitcher's number stands first on the bench, and no
+    // pinch-hitter depth chart names anybody before him.
+    auto bench = std::find_if(
+        side.Batters.begin(), side.Batters.end(), [&](const BatterRecord& b) { return !batted(b.playerID); });
+    ASSERT_NE(bench, side.Batters.end());
+    for (BatterRecord& other : side.Batters)
+        if (other.playerID == number)
+            other.playerID = bench->playerID;
+    bench->playerID = number;
+    std::rotate(side.Batters.begin(), bench, bench + 1);
+    std::vector<LineupRecord>& lineups = side.Lineups.edit();
+    lineups.erase(std::remove_if(lineups.begin(), lineups.end(),
+                      [](const LineupRecord& l) { return l.LineupType == "D" && l.DepthType == "PH"; }),
+        lineups.end());
+
+    EXPECT_EQ(CheckBenchPlayer(*engine, Side::Visitor, number), Unavailable::None);
+    EXPECT_EQ(CheckBenchPlayer(*engine, Side::Visitor, side.LineupDetails.PlayerID[1]), Unavailable::AlreadyUsed);
+    game().Inning = 8;
+    side.LineupDetails.BatterUp = 9;
+    ASSERT_TRUE(PinchHitter(*engine, Side::Visitor));
+    EXPECT_EQ(side.LineupDetails.PlayerID[9], number);
+    EXPECT_EQ(side.LineupDetails.PlayerType[9], "B");
 }
 
 // With actual usage a player of two clubs below his share of the club's games pinch-hits first: the

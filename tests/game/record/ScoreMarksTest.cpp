@@ -61,6 +61,24 @@ TEST_F(ScoreMarks, MarksGatherInTheBattersCellOfTheInning)
     EXPECT_EQ(visitorBatters().text(9, 7), "BB") << "the 2nd inning's column";
 }
 
+TEST_F(ScoreMarks, ARunnersMarksGoToHisOwnSlotWhenThePitcherCarriesABattersNumber)
+{
+    const std::int32_t shared = line(Side::Visitor, 3).PlayerID;
+    ASSERT_EQ(line(Side::Visitor, 9).PlayerType, "P");
+    line(Side::Visitor, 9).PlayerID = shared;
+    lineup(Side::Visitor).PlayerID[9] = shared;
+    visitorBatters().setText(9, 0, QString::number(shared));
+
+    playAndMark("1", 9);
+    scores({9}, 1, 1);
+    playAndMark("2", 1);
+    EXPECT_EQ(cell(9), "1^") << "the pitcher scored";
+    EXPECT_EQ(cell(3), "") << "the batter with his number did not";
+    scores({1}, 1, 1);
+    playAndMark("1", 9);
+    EXPECT_EQ(cell(9), "1^,1#");
+}
+
 TEST_F(ScoreMarks, TheMarkIsWorkedOutWithoutChangingTheResult)
 {
     const struct {

@@ -5,6 +5,9 @@
 #include "game/setup/LineupDetailsBuild.h"
 
 #include "game/setup/TeamData.h"
+#include "vocabulary/ChartColours.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +65,33 @@ TEST_F(LineupDetailsTest, RegularsAtTheirPositionsWithThePitcherBatting)
     EXPECT_FALSE(details.CatcherORating);
     EXPECT_EQ(game().scoreSheet.Teams.text(1, 0), "12 ");
     EXPECT_EQ(game().scoreSheet.Teams.text(2, 0), "10 ");
+}
+
+TEST_F(LineupDetailsTest, APitcherSentToTheFieldLeavesThePitchersChartMarkAlone)
+{
+    // The starter's chart has neither red nor blue; a reliever's has red, and he plays second base
+    // batting ninth, after the starter.
+    const qint32 reliever = visitors.relievers[0];
+    for (PitcherRecord& pitcher : visitor().Pitchers)
+        std::replace_if(
+            pitcher.PitchColor.begin(), pitcher.PitchColor.end(),
+            [](qint32 colour) { return colour == qint32(ChartColour::Red) || colour == qint32(ChartColour::Blue); }, 0);
+    for (PitcherRecord& pitcher : visitor().Pitchers)
+        if (pitcher.playerID == reliever)
+            pitcher.PitchColor[0] = qint32(ChartColour::Red);
+    LineupRecord& lineup = lineupInUse();
+    const int second
+        = int(std::find(lineup.Position.begin(), lineup.Position.end(), "2B") - lineup.Position.begin()) + 1;
+    ASSERT_LT(second, 9);
+    ASSERT_EQ(lineup.PlayerType[8], "P");
+    lineup.playerID[size_t(second - 1)] = lineup.playerID[8];
+    lineup.PlayerType[size_t(second - 1)] = "P";
+    lineup.Position[size_t(second - 1)] = "P ";
+    lineup.playerID[8] = reliever;
+    lineup.Position[8] = "2B";
+    GetLineupDetails(*program, Side::Visitor);
+    EXPECT_EQ(visitor().LineupDetails.Position[9], "2B");
+    EXPECT_FALSE(visitor().LineupDetails.PitcherChartHasRedOrBlue) << "the chart in force is the starter's";
 }
 
 TEST_F(LineupDetailsTest, APlayerOutOfPositionTakesTheLeaguesRating)

@@ -325,6 +325,7 @@ TEST(GameScreenPlayerPanel, BatterUpAddsHisEarlierLinesOfThisGame)
         team.Batters.push_back(record);
         GameBatterEntry active;
         active.PlayerID = 103;
+        active.PlayerType = QStringLiteral("B");
         active.BattingSlot = 3;
         active.Active = true;
         active.AB = 2;
@@ -334,7 +335,12 @@ TEST(GameScreenPlayerPanel, BatterUpAddsHisEarlierLinesOfThisGame)
         earlier.Active = false;
         earlier.AB = 1;
         earlier.H = 1;
-        team.GameBatters = {earlier, active};
+        // A pitcher who batted and left carries the same number: his line is not the batter's.
+        GameBatterEntry pitcher = earlier;
+        pitcher.PlayerType = QStringLiteral("P");
+        pitcher.BattingSlot = 9;
+        pitcher.AB = 2;
+        team.GameBatters = {earlier, pitcher, active};
         game.ActualTeamAB = game.ActualTeamIPOuts = 1;
         for (int ab : {100, 200}) {
             ActualBattingUsage real;
