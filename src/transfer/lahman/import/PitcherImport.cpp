@@ -161,6 +161,7 @@ void ImportPitcher(ImportRun& run, PlayerInHand& player)
     for (; !lines.eof(); lines.moveNext()) {
         auto field = [&](int column) { return lines.field(column); };
         const Value oppAB = oppAbEstimate(field(cBAOpp), field(cH), field(cIPouts));
+        // A BFP of 0 is estimated; an empty one stays empty, as the chart reads it (30 a game).
         const Value bfp = isZero(field(cBFP)) ? battersFacedEstimate(oppAB, field(cBB)) : field(cBFP);
         const Value runs = isZero(field(cR)) ? runsEstimate(field(cER)) : field(cR);
         const Params stint{field(cPlayerID), field(cYearID), field(cStint), field(cLgID),
