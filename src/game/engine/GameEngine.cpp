@@ -81,6 +81,7 @@ void GameEngine::start(ChartSheet firstSheet)
     g.Inning = 1;
     g.Outs = 0;
     g.HalfInningRuns = 0;
+    g.ErrorInHalfInning = false;
     g.GameIsOver = false;
     g.GameOverPending = false;
     g.AutoThrowDue = false;

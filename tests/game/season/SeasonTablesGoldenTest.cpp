@@ -240,6 +240,30 @@ TEST_F(SeasonTablesSeason, ASecondRunInTheSameProgramPlaysAsAFreshProgramDoes)
     }
 }
 
+// Nothing of a game but what it posts carries into the next game: the season played a game a
+// run, each run by a program started afresh, is the season one run plays. (An error in the last
+// half-inning of one game made the runs scored with two out in the next game's first half-inning
+// unearned.)
+TEST_F(SeasonTablesSeason, ASeasonPlayedAGameAProgramIsTheSeasonOfOneRun)
+{
+    // Fielders who make many errors, so that games end on a half-inning with an error.
+    LeagueRules rules = program->rules;
+    rules.UseErrorRatings = -1;
+    ASSERT_TRUE(saveActiveSeasonRules(*program, rules).ok());
+    for (const char* table : {"ZOLTBatters", "ZOLTPitchers"})
+        for (int slot = 1; slot <= 4; ++slot)
+            db().execute(QStringLiteral("UPDATE %1 SET Pos%2ErrorRating = 'Z'").arg(QLatin1String(table)).arg(slot));
+    const QString path = copySeason(QStringLiteral(".gameAProgram"));
+    for (int game = 0; game < Teams / 2 * Rounds; ++game) {
+        auto fresh = folder.makeProgram();
+        openSeason(*fresh, path);
+        tablesAfterRun(*fresh, 7, 1);
+    }
+    const auto played = Database::open(path);
+    EXPECT_EQ(tableDigests(*played).join(u'\n').toStdString(),
+        tablesAfterFreshRun(QStringLiteral(".oneRun"), 7).join(u'\n').toStdString());
+}
+
 // Between two runs a person edits the season through the windows: a pitcher's ratings, a club's
 // lineup and computer manager, the league's rules. The second run plays the season as edited, as
 // a program started afresh on it plays it.
