@@ -129,7 +129,9 @@ ComputedYearEffect computeOne(Database& staging, int year, const QString& league
         if (prefix == QLatin1String("C"))
             catcherPutouts = fielding[1];
     }
-    set("CPctPOSO", ratio(SO, catcherPutouts));
+    // A catcher's putouts hold his pitchers' strikeouts; the early years' batting lines have no SO
+    // (Lahman's are empty before 1913), their pitching lines have.
+    set("CPctPOSO", ratio(SO > 0 ? SO : pSO, catcherPutouts));
     set("BBRate", 1.0);
     set("SORate", 1.0);
     set("HBPRate", ratio(HBP, PA));

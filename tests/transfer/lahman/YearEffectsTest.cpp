@@ -1,6 +1,7 @@
 // The 1985 year effects: the rows the common database ships are those the 1985 files give, and
 // they agree with figures worked out by hand from the same files; without batters faced, as the
-// early years' files are, the rates per batter faced come from each line's estimate.
+// early years' files are, the rates per batter faced come from each line's estimate, and without
+// the batters' strikeouts the catchers' share of strikeout putouts comes from the pitchers'.
 #include "LahmanTestSupport.h"
 
 #include "data/schema/CommonSchema.h"
@@ -146,4 +147,20 @@ TEST(YearEffects1985, WithoutBattersFacedTheRatesComeFromEachLinesEstimate)
     const auto unknown = computed1985(QStringLiteral("UPDATE Pitching SET BFP = NULL, H = NULL WHERE lgID = 'NL'"));
     EXPECT_EQ(zero[1].field("AvgSOBFP"), estimated[1].field("AvgSOBFP"));
     EXPECT_EQ(unknown[2].field("AvgSOBFP").toDouble(), 0);
+}
+
+// Lahman's batting lines have no SO before 1913; the catchers' share of putouts that are
+// strikeouts comes from the pitchers' then, or every catcher's rating stands on his staff's
+// strikeouts.
+TEST(YearEffects1985, WithoutBattersStrikeoutsTheCatchersShareComesFromThePitchers)
+{
+    const auto counted = computed1985();
+    const auto early = computed1985(QStringLiteral("UPDATE Batting SET SO = NULL"));
+    ASSERT_EQ(early.size(), counted.size());
+    for (std::size_t k = 0; k < counted.size(); ++k) {
+        SCOPED_TRACE(counted[k].EraName.toStdString());
+        // 1985 had no interleague games: each league's batters struck out as often as its pitchers
+        EXPECT_NEAR(early[k].field("CPctPOSO").toDouble(), counted[k].field("CPctPOSO").toDouble(), 1e-12);
+        EXPECT_EQ(early[k].field("SOAvg").toDouble(), 0) << "the batters' own rate stays unknown";
+    }
 }

@@ -41,7 +41,8 @@ std::optional<double> correction(double real, double replayed)
 
 std::optional<double> correction(const EraPass& pass, PassFigure figure)
 {
-    return correction(passFigure(pass.real, figure), passFigure(pass.replayed, figure));
+    const ComparedFigure compared = comparedFigure(pass, figure);
+    return correction(compared.real, compared.replayed);
 }
 
 bool outOfTolerance(double correction, double tolerance)
@@ -264,9 +265,10 @@ void correctEra(EraCalibration& era, const EraPass& figures, ChartsToPlace& plac
                             era.sfScale * std::pow(*sacrificeFlies, luckFreeStep(*sacrificeFlies, figures.replayed.SF)))
             || place.batters;
     place.batters = correctHitBatsmen(era, figures) || place.batters;
-    if (const auto attempts = correction(figures, PassFigure::StealAttemptsPerGame))
-        moveScale(era.stealScale,
-            era.stealScale / std::pow(*attempts, luckFreeStep(*attempts, figures.replayed.SB + figures.replayed.CS)));
+    if (const auto attempts = correction(figures, PassFigure::StealAttemptsPerGame)) {
+        const double counted = figures.replayed.SB + (figures.real.caughtStealingKnown ? figures.replayed.CS : 0);
+        moveScale(era.stealScale, era.stealScale / std::pow(*attempts, luckFreeStep(*attempts, counted)));
+    }
     if (const auto success = correction(figures, PassFigure::StealSuccess)) {
         // A success rate p of n attempts is off by about the square root of (1 - p) / (p n).
         const double attempts = figures.replayed.SB + figures.replayed.CS;

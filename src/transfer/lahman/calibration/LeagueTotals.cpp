@@ -16,6 +16,7 @@ LeagueTotals& LeagueTotals::operator+=(const LeagueTotals& other)
         *mine += theirs;
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
         errorsAt[k] += other.errorsAt[k];
+    caughtStealingKnown = caughtStealingKnown && other.caughtStealingKnown;
     return *this;
 }
 
@@ -101,9 +102,10 @@ std::vector<LeagueTotals> realLeagueTotals(Database& staging, const std::vector<
             QStringLiteral(
                 "SELECT total(AB) AB, total(H) H, total(\"2B\") D, total(\"3B\") T, total(HR) HR, total(BB) "
                 "BB, total(IBB) IBB, total(SO) SO, total(HBP) HBP, total(SF) SF, total(SH) SH, total(SB) SB, "
-                "total(CS) CS, total(R) R FROM Batting WHERE yearID = ? AND teamID = ?"),
+                "total(CS) CS, total(R) R, count(CS) CSRows FROM Batting WHERE yearID = ? AND teamID = ?"),
             {club.yearID, club.lahmanTeamID});
         LeagueTotals line = countsOf(rs);
+        line.caughtStealingKnown = number(rs, "CSRows") > 0;
         line.games = club.W + club.L;
         // Lahman's Fielding rows have the outfield as one position.
         Recordset errors = staging.openRecordset(

@@ -22,6 +22,9 @@ struct LeagueTotals {
            CS = 0, R = 0;
     double E = 0; // the fielders' errors
     std::array<double, ErrorPositionCount> errorsAt{}; // by ErrorPositions
+    // False where a club's batting lines hold no caught stealing at all, as Lahman has them for
+    // many early seasons: the steals' attempts and success are not known then, only the steals.
+    bool caughtStealingKnown = true;
 
     double singles() const { return H - Doubles - Triples - HR; }
     LeagueTotals& operator+=(const LeagueTotals& other);
@@ -39,7 +42,8 @@ struct TotalsClub {
 };
 
 // The clubs' real totals from the staging database's Batting rows (errors from their Fielding
-// rows), one per league, in the order the leagues first appear. Raises DbError.
+// rows), one per league, in the order the leagues first appear; a league with a club whose rows
+// hold no CS does not know its caught stealing. Raises DbError.
 std::vector<LeagueTotals> realLeagueTotals(Database& staging, const std::vector<TotalsClub>& clubs);
 
 // The totals of each league of a season database, from its clubs' rows (ZOLTTeams; intentional

@@ -35,8 +35,9 @@ std::optional<double> offBy(double real, double replayed)
 }
 
 // How many times the replay counted a figure: its luck is about one over the square root of that.
-double eventsOf(const LeagueTotals& replayed, PassFigure figure)
+double eventsOf(const EraPass& pass, PassFigure figure)
 {
+    const LeagueTotals& replayed = pass.replayed;
     switch (figure) {
     case PassFigure::Average:
         return replayed.H;
@@ -46,7 +47,7 @@ double eventsOf(const LeagueTotals& replayed, PassFigure figure)
         // A success rate p of n attempts is off by about the square root of (1 - p) / (p n).
         return replayed.CS > 0 ? replayed.SB * (replayed.SB + replayed.CS) / replayed.CS : 0;
     default:
-        return passFigure(replayed, figure) * replayed.games;
+        return comparedFigure(pass, figure).replayed * replayed.games;
     }
 }
 
@@ -73,9 +74,10 @@ EraStanding standingOf(const EraPass& pass, bool errorsOnly)
         standing.within = standing.within && std::abs(*off) <= tolerance;
     };
     for (const FigureName& named : FigureNames)
-        if (!errorsOnly || named.figure == PassFigure::ErrorsPerGame)
-            count(passFigure(pass.real, named.figure), passFigure(pass.replayed, named.figure),
-                eventsOf(pass.replayed, named.figure), passTolerance(named.figure));
+        if (!errorsOnly || named.figure == PassFigure::ErrorsPerGame) {
+            const ComparedFigure compared = comparedFigure(pass, named.figure);
+            count(compared.real, compared.replayed, eventsOf(pass, named.figure), passTolerance(named.figure));
+        }
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
         count(errorsPerGameAt(pass.real, k), errorsPerGameAt(pass.replayed, k), pass.replayed.errorsAt[k],
             PositionErrorsTolerance);
@@ -139,6 +141,17 @@ double passFigure(const LeagueTotals& totals, PassFigure figure)
         return ratio(totals.H, totals.AB);
     }
     return 0;
+}
+
+ComparedFigure comparedFigure(const EraPass& pass, PassFigure figure)
+{
+    if (!pass.real.caughtStealingKnown) {
+        if (figure == PassFigure::StealAttemptsPerGame)
+            return {ratio(pass.real.SB, pass.real.games), ratio(pass.replayed.SB, pass.replayed.games)};
+        if (figure == PassFigure::StealSuccess)
+            return {0, passFigure(pass.replayed, figure)};
+    }
+    return {passFigure(pass.real, figure), passFigure(pass.replayed, figure)};
 }
 
 double errorsPerGameAt(const LeagueTotals& totals, std::size_t position)
@@ -258,10 +271,11 @@ QStringList describePass(const CalibrationPass& pass)
     for (const EraPass& era : pass.eras) {
         QStringList figures;
         for (const FigureName& named : FigureNames) {
-            const double real = passFigure(era.real, named.figure);
-            const double replayed = passFigure(era.replayed, named.figure);
+            const auto [real, replayed] = comparedFigure(era, named.figure);
+            const bool stealsAlone = named.figure == PassFigure::StealAttemptsPerGame && !era.real.caughtStealingKnown;
             figures << QStringLiteral("%1 %2 (%3, %4)")
-                           .arg(QLatin1String(named.name), QString::number(replayed, 'f', named.decimals),
+                           .arg(stealsAlone ? QStringLiteral("SB/G") : QLatin1String(named.name),
+                               QString::number(replayed, 'f', named.decimals),
                                QString::number(real, 'f', named.decimals),
                                signedPercent(real > 0 ? replayed / real - 1 : 0));
         }

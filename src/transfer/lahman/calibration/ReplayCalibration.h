@@ -52,6 +52,15 @@ struct EraPass {
     double distance = 0;
 };
 
+// A figure of an era's real and replayed leagues as the passes compare it: passFigure of each,
+// but where the real leagues do not know their caught stealing, the steal attempts are compared
+// as steals per game and the success not at all (its real figure 0).
+struct ComparedFigure {
+    double real = 0;
+    double replayed = 0;
+};
+ComparedFigure comparedFigure(const EraPass& pass, PassFigure figure);
+
 struct CalibrationPass {
     int number = 0; // from 1
     std::vector<EraPass> eras;
@@ -94,7 +103,8 @@ struct ReplayCalibrationOutcome {
 // - the sacrifice-fly scale, when they are out of tolerance, by real ÷ replayed sacrifice flies
 //   per game (the batters' charts placed again);
 // - the steal scale by replayed ÷ real steal attempts per game, the steal success scale by real
-//   ÷ replayed success;
+//   ÷ replayed success (where the real caught stealing is not known: the steal scale by the
+//   steals per game, the success left as it is);
 // - the walk scale, when walks are out of tolerance, by real ÷ replayed walks per game, and the
 //   walks' aim with it (the pitchers' charts placed again);
 // - the hit-by-pitch scale, when they are out of tolerance, by the square root of the batters'

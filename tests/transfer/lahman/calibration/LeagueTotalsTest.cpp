@@ -40,4 +40,13 @@ TEST(LeagueTotals, TheRealTotalsOfEachLeagueOfTheClubs)
     const std::vector<LeagueTotals> alone = realLeagueTotals(opened.source->db(), clubsOf(teams, "AL"));
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone.front().HR, al.HR);
+    EXPECT_TRUE(al.caughtStealingKnown);
+
+    // One club's lines without CS, as the early years' files have them: its league does not know
+    // its caught stealing; the other league does.
+    opened.source->db().execute(QStringLiteral("UPDATE Batting SET CS = NULL WHERE teamID = 'BOS'"));
+    const std::vector<LeagueTotals> early = realLeagueTotals(opened.source->db(), clubsOf(teams));
+    EXPECT_FALSE(totalsOf(early, {QStringLiteral("AL")}).caughtStealingKnown);
+    EXPECT_TRUE(totalsOf(early, {QStringLiteral("NL")}).caughtStealingKnown);
+    EXPECT_FALSE(totalsOf(early, {QStringLiteral("AL"), QStringLiteral("NL")}).caughtStealingKnown);
 }

@@ -414,6 +414,45 @@ TEST(EraCorrection, WalksHitBattersStealSuccessAndTheirRows)
     }
 }
 
+// Lahman leaves CS empty for many early seasons: a steal success of 100% and attempts of the
+// steals alone are no league's, so the passes aim at the steals per game and leave the success.
+TEST(EraCorrection, WithoutTheRealCaughtStealingTheStealsPerGameAreAimedAtAndTheSuccessLeft)
+{
+    EraCalibration e = era("AL era", "AL");
+    LeagueTotals real = league("AL");
+    real.CS = 0;
+    real.caughtStealingKnown = false;
+    EraPass pass{e.EraName, real, real};
+    // replayed: 560 steals in 800 attempts, a fifth of the real steals short
+    pass.replayed.SB = 560;
+    pass.replayed.CS = 240;
+    pass.replayed.caughtStealingKnown = true;
+    pass.replayed = withoutLuck(pass.replayed);
+    ChartsToPlace place;
+    correctEra(e, pass, place);
+    EXPECT_NEAR(e.stealScale, 0.8, 1e-9) << "more attempts, for real ÷ replayed steals per game";
+    EXPECT_DOUBLE_EQ(e.stealSuccessScale, 1);
+
+    const QString line = describePass({1, {pass}, false}).join(QString());
+    EXPECT_TRUE(line.contains(QStringLiteral("SB/G 0.560 (0.700, -20.0%)"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("SB% 0.700 (0.000, +0.0%)"))) << line.toStdString();
+
+    // a replay with the real steals per game stands within the steals' tolerances
+    std::vector<EraCalibration> eras{era("AL era", "AL")};
+    StandIn replays;
+    replays.results = {[](const LeagueTotals& r) {
+        LeagueTotals replayed = r;
+        replayed.CS = 300;
+        replayed.caughtStealingKnown = true;
+        return replayed;
+    }};
+    const ReplayCalibrationOutcome outcome = calibrateByReplay(eras, replays.request({real}));
+    ASSERT_FALSE(outcome.passes.empty());
+    EXPECT_TRUE(outcome.passes[0].withinTolerance);
+    EXPECT_DOUBLE_EQ(eras.front().stealScale, 1);
+    EXPECT_DOUBLE_EQ(eras.front().stealSuccessScale, 1);
+}
+
 namespace {
 
 // real ÷ replayed errors per game
