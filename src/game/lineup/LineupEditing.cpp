@@ -186,9 +186,10 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     const bool formerStaminaCheckDue = edit.game.StaminaCheckDue;
     forgetPitcherByDrop(edit, slot);
     const QString originPosition = swap ? lineup.Position[std::size_t(player.originSlot - 1)] : QString();
-    // A swap moves the pitcher with his slot, so the lineup keeps him.
-    const bool takesPitchersSlot
-        = !swap && !replacesPitcherByDrop && lineup.Position[k].trimmed() == TextCode("P") && rosterShowsBatters;
+    // A swap moves the pitcher with his slot, so the lineup keeps him; a slot whose man has given
+    // the mound to a pitcher dropped elsewhere in this change takes it from nobody.
+    const bool takesPitchersSlot = !swap && !replacesPitcherByDrop && lineup.Position[k].trimmed() == TextCode("P")
+        && rosterShowsBatters && holdsLineupPitcher(lineup, slot);
 
     lineup.playerID[k] = player.playerID;
     if (!swap)

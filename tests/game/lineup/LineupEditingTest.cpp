@@ -256,6 +256,33 @@ TEST(LineupEditingInGame, ABatterWhoCarriesThePitchersNumberLeavesTheMoundAlone)
     EXPECT_EQ(f.lineup().playerIDP, Reliever) << "the reliever keeps the mound";
 }
 
+TEST(LineupEditingInGame, ADoubleSwitchKeepsTheNewPitcherOnTheMound)
+{
+    // Without the DH the reliever takes the left fielder's slot, then a bench batter the slot the
+    // pitcher leaves, to play left: the man who left it no longer pitches, so the mound stays the
+    // reliever's, in either order.
+    for (const bool relieverFirst : {true, false}) {
+        LineupFixture f;
+        f.beginInGame();
+        LineupEdit edit = f.edit(false);
+        const auto reliever = [&] { DropOnLineup(edit, 4, fromRoster(Reliever, "P"), false); };
+        const auto bench = [&] { DropOnLineup(edit, 9, fromRoster(Bench, "B"), true); };
+        if (relieverFirst) {
+            reliever();
+            bench();
+        } else {
+            bench();
+            reliever();
+        }
+        const char* name = relieverFirst ? "the reliever first" : "the bench batter first";
+        EXPECT_EQ(f.lineup().playerIDP, Reliever) << name << ": the reliever holds the mound";
+        ChoosePosition(edit, 9, "LF");
+        expectSlot(f.lineup(), 4, {Reliever, "P", "P "}, name);
+        expectSlot(f.lineup(), 9, {Bench, "B", "LF"}, name);
+        EXPECT_EQ(f.lineup().playerIDP, Reliever) << name;
+    }
+}
+
 TEST(LineupEditingInGame, TheSideHandedOverIsEditedWhicheverSideIsShown)
 {
     LineupFixture f;
