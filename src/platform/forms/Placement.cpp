@@ -5,11 +5,16 @@
 #include <QScreen>
 #include <QWidget>
 
-void centreOnScreen(QWidget& window)
+QRect screenArea(const QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    return screen ? screen->geometry() : QRect();
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QRect area = screenArea(window);
+    if (area.isEmpty())
         return;
-    const QRect area = screen->geometry();
     window.move(area.left() + (area.width() - window.width()) / 2, area.top() + (area.height() - window.height()) / 2);
 }

@@ -26,6 +26,7 @@
 #include "platform/db/FreeDiskSpace.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
 
@@ -36,6 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -486,6 +488,35 @@ TEST_F(PreGameWindows, TheDaysGamesShowBothTeamsWholeWithoutScrollingAcross)
     EXPECT_FALSE(games.horizontalScrollBar()->isVisible());
     const QStringList unreadable = unreadableTexts(*window).filter(QStringLiteral("grdSched"));
     EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+}
+
+// Names and records longer than the team columns ("Tampa Bay Devil Rays (100-62)") widen them, and
+// the grid and the window with them, still on the screen; the next day of short names keeps the
+// room in the team columns.
+TEST_F(PreGameWindows, LongTeamNamesWidenTheDaysGamesAndTheWindowOnTheScreen)
+{
+    const GameReadyTeam longest
+        = addGameReadyTeam(db(), "TBA", "Tampa Bay Devil Rays", {{"ParkID", 3}, {"W", 100}, {"L", 62}, {"Pct", 0.617}});
+    const GameReadyTeam longer = addGameReadyTeam(db(), "ARI", "Arizona Diamondbacks", {{"ParkID", 3}});
+    addGame("05/10/1985", longest, longer);
+    addGame("05/10/1985", home, visitors);
+    addGame("05/11/1985", visitors, third);
+    frmPreSchedGame* window = openScheduled();
+    const int rulesWidth = twipsToPixels(10350);
+    for (const QDate day : {QDate(1985, 5, 10), QDate(1985, 5, 11), QDate(1985, 5, 10)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        window->Calendar->setSelectedDate(day);
+        QCoreApplication::processEvents();
+        GridView& games = *window->grdSched;
+        EXPECT_FALSE(games.horizontalScrollBar()->isVisible());
+        const QStringList unreadable = unreadableTexts(*window).filter(QStringLiteral("grdSched"));
+        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+        EXPECT_GT(window->width(), rulesWidth);
+        EXPECT_EQ(window->width() - 1 - games.geometry().right(), twipsToPixels(10350 - 10200))
+            << "the grid keeps its margin";
+        const QRect screen = window->screen()->geometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << "on the screen";
+    }
 }
 
 TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)

@@ -175,7 +175,6 @@ void frmPreSchedGame::guarded(const char* procedure, const std::function<void()>
 
 void frmPreSchedGame::load()
 {
-    centreOnScreen(*this);
     const bool tourneyMode = program_.rules.TourneyMode != 0;
     program_.flags.ShowPostSeasonStats = tourneyMode;
     program_.game.Visitor.LineupNbr = program_.game.Home.LineupNbr = 0;
@@ -185,6 +184,7 @@ void frmPreSchedGame::load()
     cmdEditSched->setEnabled(editLinkAvailable());
     chkHostInternet->setEnabled(false);
     listDay();
+    centreOnScreen(*this);
     SelRow = 0;
     const QString& season = program_.season.ActiveSeasonName;
     if (tourneyMode) {
@@ -292,7 +292,9 @@ int widestText(const GridView& grid, int col)
 
 // The rules' two team columns fill the grid without its vertical scroll bar, which the rows the
 // grid always holds bring: they share the room the bar leaves, where their texts allow, so that
-// the grid does not scroll sideways by a few pixels.
+// the grid does not scroll sideways by a few pixels. A team whose name and record are wider than
+// the rules' column ("Tampa Bay Devil Rays (33-27)") widens it, and the grid and the window with
+// it as far as the screen allows; a day of shorter names gives the team columns the room.
 void frmPreSchedGame::fitTeamColumns()
 {
     QHeaderView& columns = *grdSched->horizontalHeader();
@@ -300,16 +302,38 @@ void frmPreSchedGame::fitTeamColumns()
     const int inside = grdSched->height() - 2 * grdSched->frameWidth();
     const int bar
         = rowsHigh > inside ? grdSched->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdSched) : 0;
-    int over = columns.length() - (grdSched->width() - 2 * grdSched->frameWidth() - bar);
-    for (const int team : {2, 5}) {
-        if (over <= 0)
-            return;
-        const int share = team == 2 ? (over + 1) / 2 : over;
+    const auto over = [&] { return columns.length() - (grdSched->width() - 2 * grdSched->frameWidth() - bar); };
+    const int teams[] = {2, 5};
+    for (const int team : teams) {
+        const int excess = over();
+        if (excess <= 0)
+            break;
+        const int share = team == teams[0] ? (excess + 1) / 2 : excess;
         const int current = grdSched->columnWidth(team);
-        const int width = std::min(current, std::max(current - share, widestText(*grdSched, team)));
-        over -= current - width;
-        grdSched->setColumnWidth(team, width);
+        grdSched->setColumnWidth(team, std::min(current, std::max(current - share, widestText(*grdSched, team))));
     }
+    for (const int team : teams)
+        grdSched->setColumnWidth(team, std::max(grdSched->columnWidth(team), widestText(*grdSched, team)));
+    if (const int excess = over(); excess > 0)
+        widenBy(excess);
+    if (const int spare = -over(); spare > 0) {
+        grdSched->setColumnWidth(teams[0], grdSched->columnWidth(teams[0]) + spare / 2);
+        grdSched->setColumnWidth(teams[1], grdSched->columnWidth(teams[1]) + spare - spare / 2);
+    }
+}
+
+// The grid and the window grow to the right together, the window kept on its screen.
+void frmPreSchedGame::widenBy(int pixels)
+{
+    const QRect screen = screenArea(*this);
+    const int grown = screen.isEmpty() ? width() + pixels : std::min(width() + pixels, screen.width());
+    if (grown <= width())
+        return;
+    const int added = grown - width();
+    setFixedSize(grown, height());
+    grdSched->resize(grdSched->width() + added, grdSched->height());
+    if (!screen.isEmpty() && frameGeometry().right() > screen.right())
+        move(std::max(screen.left(), x() - (frameGeometry().right() - screen.right())), y());
 }
 
 // After a game of a run: only the cells that changed are set, so only they are painted again.
@@ -318,8 +342,10 @@ void frmPreSchedGame::relistDay()
     if (!RelistScheduledGames(grdSched->grid(), program_.pregame, Calendar->selectedDate(),
             program_.rules.TourneyMode != 0, program_.roster.TeamList))
         listDay();
-    else
+    else {
+        fitTeamColumns();
         grdSched->clearSelection();
+    }
 }
 
 void frmPreSchedGame::showCounter()

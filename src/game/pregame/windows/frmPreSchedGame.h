@@ -70,6 +70,7 @@ private:
     void startFromList();
     void listDay();
     void fitTeamColumns();
+    void widenBy(int pixels);
     void relistDay();
     void showCounter();
     void grdSched_Click(int row);
