@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
 
@@ -215,6 +216,25 @@ QStringList clippedCaptions(const QWidget& window)
         if (button->isVisibleTo(&window) && button->window() == &window)
             if (const QString problem = clippedCaption(*button); !problem.isEmpty())
                 clipped << problem;
+    return clipped;
+}
+
+QStringList clippedComboItems(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    // The label is drawn a pixel inside the edit field on either side.
+    const int room
+        = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() - 2;
+    QStringList clipped;
+    for (int item = 0; item < combo.count(); ++item)
+        if (const int wide = combo.fontMetrics().horizontalAdvance(combo.itemText(item)); wide > room)
+            clipped << QStringLiteral("%1: \"%2\" (%3 in %4)")
+                           .arg(combo.objectName(), combo.itemText(item))
+                           .arg(wide)
+                           .arg(room);
     return clipped;
 }
 

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QApplication;
+class QComboBox;
 class QModelIndex;
 class QTableView;
 class QWidget;
@@ -23,6 +24,10 @@ QString clippedCaption(const QAbstractButton& button);
 
 // The visible buttons of the window whose captions do not fit.
 QStringList clippedCaptions(const QWidget& window);
+
+// The items of the combo box wider than the room its box gives the chosen item's text (drawn
+// elided when chosen), each as "name: text (width in room)".
+QStringList clippedComboItems(const QComboBox& combo);
 
 // Why the window does not fit: a window in its normal state larger than SmallScreenRoom, a
 // maximised one larger than its screen, or a visible control that reaches outside the window.

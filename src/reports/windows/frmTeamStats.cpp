@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int GridGap = 120; // twips between the grid and what stands under it
@@ -125,6 +127,8 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
         cmbTeams->addItem(team.caption, team.teamIdx);
         cmbTeams->setItemData(cmbTeams->count() - 1, team.teamId, TeamIdRole);
     }
+    // As wide as its longest team, so that "Tampa Bay Devil Rays (TBA)" reads whole when chosen.
+    place(cmbTeams, 120, 10200, std::max(2750, pixelsToTwips(cmbTeams->sizeHint().width())), 345);
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmTeamStats::selectTeam);
     connect(tabTeamStats, &QTabBar::currentChanged, this, &frmTeamStats::showView);

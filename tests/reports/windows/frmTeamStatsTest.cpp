@@ -14,6 +14,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,17 @@ TEST_F(TeamStatsWindow, TheOtherViewsAndTheirSorts)
     EXPECT_EQ(before.mid(0, 3), QStringList({"", "P", "C"}));
     emit window->grdPlayers->cellClicked(1, 3);
     EXPECT_EQ(column(window->table->grid(), 2), before);
+}
+
+TEST_F(TeamStatsWindow, TheTeamListShowsTheLongestNameWholeBesideTheExports)
+{
+    // 1998's longest club name, with its code, ran past the list's 2750 twips.
+    SeasonBuilder(*program->season.SeasonDb).addTeam("TBA", "Tampa Bay Devil Rays", {{"lgIdx", 1}});
+    frmTeamStats* window = open();
+    ASSERT_GE(window->cmbTeams->findText("Tampa Bay Devil Rays (TBA)"), 0);
+    EXPECT_TRUE(clippedComboItems(*window->cmbTeams).isEmpty())
+        << qPrintable(clippedComboItems(*window->cmbTeams).join('\n'));
+    EXPECT_LT(window->cmbTeams->geometry().right(), window->chkExportExcel->geometry().left());
 }
 
 TEST_F(TeamStatsWindow, ATeamWithoutItsOneTotalsRowSaysSoAndShowsZeros)

@@ -12,6 +12,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +155,19 @@ TEST_F(TeamVsTeamWindow, ReportViewListsEveryTeamOrTheChosenOneAndExportsStillWr
     EXPECT_TRUE(folder.fakes.files->asked[0].folder.endsWith("/DATA08/1985 Season/1985 Season_TeamVsTeam"));
     for (const MessageBoxRequest& shown : folder.fakes.messages->shown)
         EXPECT_TRUE(shown.text.startsWith("Written to ")) << "each export says where it went";
+}
+
+TEST_F(TeamVsTeamWindow, TheReportsTeamListShowsTheLongestNameWhole)
+{
+    season(2, 3);
+    // 1998's longest club name, with its code, ran past the list's 2750 twips.
+    SeasonBuilder(*program->season.SeasonDb).addTeam("TBA", "Tampa Bay Devil Rays", {{"lgIdx", 1}});
+    frmTeamVsTeam* window = open();
+    window->chkShowReport->setChecked(true);
+    ASSERT_GE(window->cmbTeams->findText("Tampa Bay Devil Rays (TBA)"), 0);
+    EXPECT_TRUE(clippedComboItems(*window->cmbTeams).isEmpty())
+        << qPrintable(clippedComboItems(*window->cmbTeams).join('\n'));
+    EXPECT_LE(window->cmbTeams->geometry().right(), window->width());
 }
 
 TEST_F(TeamVsTeamWindow, ThreeLeaguesTakeATabEachAndTheExportIsNamedForIt)
