@@ -22,6 +22,7 @@ namespace {
 constexpr int PanelHeightThreeRows = 855;
 constexpr int PanelHeightFourRows = 945;
 const char* const PanelRowLabels[] = {"", "Cmp", "Gm", "Act"};
+constexpr int PanelTextGap = 2; // pixels between a panel's figures
 
 void colourLabel(QLabel* label, const GameTeamRecord& team, Side side)
 {
@@ -124,6 +125,8 @@ void frmGame::showPanel(Side side, const PlayerPanel& panel)
                 write(row, col, (**lines[row])[std::size_t(col - 1)]);
     }
     view->applySizes();
+    // A season's figures outgrow the rules' columns ("125.1" innings ran into "106" hits).
+    view->shareRoomWithTexts(PanelTextGap);
     QRect design = designRect(view);
     design.setHeight(rows == 4 ? PanelHeightFourRows : PanelHeightThreeRows);
     placeScaled(view, design);

@@ -2,6 +2,7 @@
 #include "platform/forms/GridView.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/ColumnRoom.h"
 #include "platform/forms/StandInScrollBars.h"
 #include "platform/forms/Twips.h"
 
@@ -9,6 +10,9 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,33 @@ void GridView::setColumnFit(ColumnFit fit)
 {
     columnFit_ = fit;
     applySizes();
+}
+
+void GridView::shareRoomWithTexts(int gap)
+{
+    const GridModel& shown = grid();
+    const int line = showGrid() ? 1 : 0;
+    const QFontMetrics plain(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    std::vector<int> widths;
+    std::vector<int> needed;
+    for (int col = 0; col < shown.cols(); ++col) {
+        int widest = 0;
+        for (int row = 0; row < shown.rows(); ++row) {
+            const QModelIndex index = model()->index(row, col);
+            const QFontMetrics& metrics = index.data(GridModel::BoldRole).toBool() ? bold : plain;
+            widest = std::max(widest, metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()));
+        }
+        const bool shownCol = !isColumnHidden(col);
+        widths.push_back(shownCol ? columnWidth(col) : 0);
+        needed.push_back(shownCol && widest > 0 ? widest + gap + line : 0);
+    }
+    shareColumnRoom(widths, needed);
+    for (int col = 0; col < shown.cols(); ++col)
+        if (!isColumnHidden(col))
+            setColumnWidth(col, widths[std::size_t(col)]);
 }
 
 void GridView::fitColumnsToText()

@@ -44,6 +44,9 @@ public:
     // change. Key columns, and columns narrower than a pixel in the model, are hidden.
     void applySizes();
     void setColumnFit(ColumnFit fit);
+    // For a grid drawn without the cells' margins: a column narrower than its widest text and
+    // `gap` pixels takes the room the other columns can spare, the columns as wide as before in all.
+    void shareRoomWithTexts(int gap);
     // The size that shows every row and column without scroll bars, the frame included.
     QSize wholeSize() const;
     // Sized to show every row and column, but reaching no farther than `limit` (a point of the

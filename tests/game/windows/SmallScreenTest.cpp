@@ -229,6 +229,36 @@ TEST(SmallScreen, TheGameScreensChartDrawsItsWidestResultsWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
+// A workhorse's season late in the year: "125.1" innings beside "106" hits, each with room about it.
+TEST(SmallScreen, ThePlayerPanelsShowASeasonsFiguresApart)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    fixture.program().season.SeasonDb->execute(
+        QStringLiteral("UPDATE ZOLTPitchers SET Games = 41, IPOuts = 376, OppHits = 106, OppBB = 132, OppSO = 181, "
+                       "OppRuns = 149, ER = 145, BF = 911"));
+    fixture.program().season.SeasonDb->execute(QStringLiteral(
+        "UPDATE ZOLTBatters SET AB = 681, R = 124, H = 238, HR = 62, RBI = 184, BB = 170, SO = 199, SB = 130"));
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    settle();
+    for (const GridView* panel : {screen->grdVisitorPlayer, screen->grdHomePlayer}) {
+        const int line = panel->showGrid() ? 1 : 0;
+        const QFontMetrics metrics(panel->font());
+        for (int row = 0; row < panel->grid().rows(); ++row)
+            for (int col = 0; col < panel->grid().cols(); ++col) {
+                const QString text = panel->grid().text(row, col);
+                EXPECT_GE(panel->columnWidth(col) - line, metrics.horizontalAdvance(text) + 2)
+                    << qPrintable(panel->objectName() + ": \"" + text + "\"");
+            }
+    }
+    EXPECT_EQ(screen->grdHomePlayer->grid().text(1, 2), QStringLiteral("125.1"));
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
 TEST(SmallScreen, TheScoreSheetAndBoxScoreOfAWholeGameReadWhole)
 {
     if (!onSmallScreen())

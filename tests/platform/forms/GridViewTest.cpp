@@ -176,3 +176,26 @@ TEST(GridView, ADisabledGridIsStillScrolledOverByStandInsThatMoveItsOwnScrollBar
     window.setEnabled(true);
     EXPECT_TRUE(standIns().isEmpty()) << "gone when the grid is enabled again";
 }
+
+// A grid drawn without margins keeps its width: a column short of its text borrows from the
+// column with the most to spare.
+TEST(GridView, AColumnShortOfItsTextTakesRoomTheOthersSpare)
+{
+    GridView view;
+    view.setShowGrid(false);
+    view.grid().setCols(3);
+    view.grid().setRows(1);
+    const int pixels[] = {40, 20, 40};
+    const QString texts[] = {QStringLiteral("1"), QStringLiteral("125.1"), QString()};
+    for (int col = 0; col < 3; ++col) {
+        view.grid().setColWidth(col, 15 * pixels[col]);
+        view.grid().setText(0, col, texts[col]);
+    }
+    view.applySizes();
+    view.shareRoomWithTexts(2);
+    const int needed = QFontMetrics(view.font()).horizontalAdvance(texts[1]) + 2;
+    ASSERT_GT(needed, 20);
+    EXPECT_EQ(view.columnWidth(1), needed);
+    EXPECT_EQ(view.columnWidth(0), 40);
+    EXPECT_EQ(view.columnWidth(2), 40 - (needed - 20)) << "the empty column spares the most";
+}
