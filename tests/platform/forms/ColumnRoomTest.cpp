@@ -24,7 +24,8 @@ TEST(ColumnRoom, ANarrowColumnTakesWhatTheOthersSpareTheTotalKept)
         std::vector<int> widths = c.widths;
         shareColumnRoom(widths, c.needed);
         EXPECT_EQ(widths, c.shared) << c.what;
-        EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), std::accumulate(c.widths.begin(), c.widths.end(), 0))
+        EXPECT_EQ(
+            std::accumulate(widths.begin(), widths.end(), 0), std::accumulate(c.widths.begin(), c.widths.end(), 0))
             << c.what;
     }
 }

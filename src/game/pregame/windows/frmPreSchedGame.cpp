@@ -336,16 +336,16 @@ void frmPreSchedGame::widenBy(int pixels)
         move(std::max(screen.left(), x() - (frameGeometry().right() - screen.right())), y());
 }
 
-// After a game of a run: only the cells that changed are set, so only they are painted again.
+// After a game of a run: only the cells that changed are set, so only they are painted again. The
+// team columns are fitted again as the run ends (listDay): fitting them measures every cell's
+// text, too dear after each game of a run.
 void frmPreSchedGame::relistDay()
 {
     if (!RelistScheduledGames(grdSched->grid(), program_.pregame, Calendar->selectedDate(),
             program_.rules.TourneyMode != 0, program_.roster.TeamList))
         listDay();
-    else {
-        fitTeamColumns();
+    else
         grdSched->clearSelection();
-    }
 }
 
 void frmPreSchedGame::showCounter()
