@@ -132,14 +132,36 @@ void ReportWindow::place(QWidget* control, int left, int top, int width, int hei
     place(control, QRect(left, top, width, height));
 }
 
-void ReportWindow::place(QWidget* control, const QRect& twips)
+const ReportWindow::Placed* ReportWindow::placedOf(const QWidget* control) const
 {
     const auto known = std::find_if(
         placed_.begin(), placed_.end(), [control](const Placed& each) { return each.control == control; });
-    if (known != placed_.end())
+    return known == placed_.end() ? nullptr : &*known;
+}
+
+ReportWindow::Placed* ReportWindow::placedOf(const QWidget* control)
+{
+    return const_cast<Placed*>(std::as_const(*this).placedOf(control));
+}
+
+void ReportWindow::place(QWidget* control, const QRect& twips)
+{
+    if (Placed* known = placedOf(control))
         known->twips = twips;
     else
         placed_.push_back({control, twips});
+    layOutControls();
+}
+
+void ReportWindow::widenToContents(QWidget* control)
+{
+    Placed* known = placedOf(control);
+    if (!known)
+        return;
+    const int wanted = pixelsToTwips(control->sizeHint().width());
+    if (wanted <= known->twips.width())
+        return;
+    known->twips.setWidth(wanted);
     layOutControls();
 }
 
@@ -273,9 +295,8 @@ void ReportWindow::settleState()
 QRect ReportWindow::laidOutRect(const QWidget* control) const
 {
     const QSize design = twipsSize(frame_.design.width(), frame_.design.height());
-    const auto known = std::find_if(
-        placed_.begin(), placed_.end(), [control](const Placed& each) { return each.control == control; });
-    if (design.isEmpty() || known == placed_.end())
+    const Placed* known = placedOf(control);
+    if (design.isEmpty() || !known)
         return control->geometry();
     const double across = double(width()) / design.width();
     const double down = double(height()) / design.height();

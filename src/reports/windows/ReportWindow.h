@@ -64,6 +64,8 @@ protected:
     // proportion to the window's size.
     void place(QWidget* control, int left, int top, int width, int height);
     void place(QWidget* control, const QRect& twips);
+    // A placed control as wide as its contents ask (its size hint), never narrower than placed.
+    void widenToContents(QWidget* control);
     // A link to another report window, shown (loaded when needed) on a click; grey and deaf when
     // that window does not exist. Its height and width follow its caption.
     ReportLinkLabel* addReportLink(const QString& name, const QString& caption, ReportKind target, int left, int top);
@@ -121,6 +123,9 @@ private:
     };
     class Busy;
 
+    // The control's design place, null when it was never placed.
+    const Placed* placedOf(const QWidget* control) const;
+    Placed* placedOf(const QWidget* control);
     void layOutControls();
     void layOutLinks();
     void settleState();

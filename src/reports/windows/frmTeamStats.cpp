@@ -23,8 +23,6 @@
 #include <QLabel>
 #include <QTabBar>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int GridGap = 120; // twips between the grid and what stands under it
@@ -128,7 +126,7 @@ frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
         cmbTeams->setItemData(cmbTeams->count() - 1, team.teamId, TeamIdRole);
     }
     // As wide as its longest team, so that "Tampa Bay Devil Rays (TBA)" reads whole when chosen.
-    place(cmbTeams, 120, 10200, std::max(2750, pixelsToTwips(cmbTeams->sizeHint().width())), 345);
+    widenToContents(cmbTeams);
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmTeamStats::selectTeam);
     connect(tabTeamStats, &QTabBar::currentChanged, this, &frmTeamStats::showView);

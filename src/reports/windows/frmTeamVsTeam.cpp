@@ -21,8 +21,6 @@
 #include <QStyle>
 #include <QTabBar>
 
-#include <algorithm>
-
 #include <numeric>
 
 namespace {
@@ -117,7 +115,7 @@ frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
         cmbTeams->addItem(team.fullName + QStringLiteral(" (") + team.teamID + QLatin1Char(')'), team.teamID);
     cmbTeams->setCurrentIndex(-1);
     // As wide as its longest team, so that "Tampa Bay Devil Rays (TBA)" reads whole when chosen.
-    place(cmbTeams, 10500, 1800, std::max(2750, pixelsToTwips(cmbTeams->sizeHint().width())), 345);
+    widenToContents(cmbTeams);
 
     connect(tabTeamVsTeam, &QTabBar::currentChanged, this, &frmTeamVsTeam::refresh);
     connect(chkInterLeague, &QCheckBox::toggled, this, &frmTeamVsTeam::refresh);

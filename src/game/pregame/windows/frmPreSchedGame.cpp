@@ -304,16 +304,17 @@ void frmPreSchedGame::fitTeamColumns()
         = rowsHigh > inside ? grdSched->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdSched) : 0;
     const auto over = [&] { return columns.length() - (grdSched->width() - 2 * grdSched->frameWidth() - bar); };
     const int teams[] = {2, 5};
-    for (const int team : teams) {
+    const int widest[] = {widestText(*grdSched, teams[0]), widestText(*grdSched, teams[1])};
+    for (int k = 0; k < 2; ++k) {
         const int excess = over();
         if (excess <= 0)
             break;
-        const int share = team == teams[0] ? (excess + 1) / 2 : excess;
-        const int current = grdSched->columnWidth(team);
-        grdSched->setColumnWidth(team, std::min(current, std::max(current - share, widestText(*grdSched, team))));
+        const int share = k == 0 ? (excess + 1) / 2 : excess;
+        const int current = grdSched->columnWidth(teams[k]);
+        grdSched->setColumnWidth(teams[k], std::min(current, std::max(current - share, widest[k])));
     }
-    for (const int team : teams)
-        grdSched->setColumnWidth(team, std::max(grdSched->columnWidth(team), widestText(*grdSched, team)));
+    for (int k = 0; k < 2; ++k)
+        grdSched->setColumnWidth(teams[k], std::max(grdSched->columnWidth(teams[k]), widest[k]));
     if (const int excess = over(); excess > 0)
         widenBy(excess);
     if (const int spare = -over(); spare > 0) {
