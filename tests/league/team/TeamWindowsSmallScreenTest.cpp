@@ -6,10 +6,13 @@
 #include "league/moves/windows/frmTradePlayer.h"
 #include "league/team/windows/frmDupePlayer.h"
 #include "league/team/windows/frmTeam.h"
+#include "league/team/windows/frmTeamInfo.h"
 #include "platform/forms/GridView.h"
 #include "support/WindowChecks.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTabBar>
 
@@ -104,4 +107,16 @@ TEST_F(SmallScreenTeamWindows, TheTradeWindowShowsEveryTeamWhole)
     collect(*trade, QStringLiteral("Teams"), problems);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     delete trade.data();
+}
+
+TEST_F(SmallScreenTeamWindows, TheTeamSettingsListEveryShippedParkWhole)
+{
+    QPointer<frmTeamInfo> info = new frmTeamInfo(program());
+    info->show();
+    settle();
+    ASSERT_GE(info->cmbParks->findText(QStringLiteral("Launching Pad Stadium"), Qt::MatchContains), 0);
+    const QStringList clipped = clippedComboItems(*info->cmbParks);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(info->cmbParks->geometry().right(), info->aicTeam->geometry().left());
+    delete info.data();
 }

@@ -115,7 +115,8 @@ void frmTeamInfo::layOut()
     txtShortName->setMaxLength(20);
     whiteLabel(QStringLiteral("Ballpark"), twipsRect(240, 1860, 3000, 255), this);
     cmbParks->setObjectName(QStringLiteral("cmbParks"));
-    cmbParks->setGeometry(twipsRect(240, 2120, 3000, 315));
+    // 240 twips wider than the boxes above, so that " 1985 Launching Pad Stadium" reads whole.
+    cmbParks->setGeometry(twipsRect(240, 2120, 3240, 315));
     chkBallparkEditor->setGeometry(twipsRect(240, 2520, 1800, 420));
     whiteLabel(QStringLiteral("Anthem"), twipsRect(240, 3060, 3000, 255), this);
     cmbAnthem->setObjectName(QStringLiteral("cmbAnthem"));
