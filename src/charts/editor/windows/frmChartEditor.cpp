@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -66,8 +67,21 @@ GridView* listGrid(const char* name, int columns, QWidget* parent)
         grid->grid().setColWidth(column, 1);
     }
     grid->grid().setColWidth(columns - 1, 2675);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A name longer than the list ("Arizona Diamondbacks (ARI)") widens its column, and the list
+    // scrolls sideways to it.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid->setColumnFit(GridView::ColumnFit::AtLeastText);
     return grid;
+}
+
+// The list's one shown column takes the room beside its vertical scroll bar, not the room under it.
+void fitListColumn(GridView* grid)
+{
+    const int bar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    const int room = grid->width() - 2 * grid->frameWidth() - bar;
+    grid->grid().setColWidth(grid->grid().cols() - 1, pixelsToTwips(room));
+    grid->applySizes();
 }
 
 } // namespace
@@ -187,6 +201,8 @@ void frmChartEditor::layOut()
     chkCreateTeam->setGeometry(twipsRect(120, 4440, 1800, 420));
     lblChoosePlayer->setGeometry(twipsRect(120, 5000, 2700, 270));
     grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 2340));
+    fitListColumn(grdTeams);
+    fitListColumn(grdPlayers);
     chkDeletePlayer->setGeometry(twipsRect(120, 7680, 1800, 420));
     chkCreatePlayer->setGeometry(twipsRect(120, 8160, 1800, 420));
     chkBaseballReference->setGeometry(twipsRect(120, 8640, 2700, 420));
