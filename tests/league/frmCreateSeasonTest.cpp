@@ -64,10 +64,22 @@ TEST_F(CreateSeasonTest, ExistingSeasonIsReplacedOnlyWhenTheUserAgrees)
 
 TEST_F(CreateSeasonTest, RefusalsAndCancel)
 {
-    for (const char* name : {"", "..", "a/b"}) {
-        window->txtLeagueName->setText(name);
+    const QString noFolder = "\"%1\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / "
+                             "or \\ or a control character, nor be \".\", \"..\" or \"Import\".";
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"", "Please specify a Season Name"},
+        {"  ", "Please specify a Season Name"},
+        {"..", noFolder.arg("..")},
+        {"a/b", noFolder.arg("a/b")},
+        {"../x", noFolder.arg("../x")},
+    };
+    for (const auto& c : cases) {
+        window->txtLeagueName->setText(c.name);
         QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
-        EXPECT_EQ(messages().back().text, "Please specify a Season Name");
+        EXPECT_EQ(messages().back().text, c.text) << c.name;
         EXPECT_EQ(messages().back().title, " Create New Season");
     }
     EXPECT_TRUE(chosen.isEmpty());

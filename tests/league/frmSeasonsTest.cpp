@@ -87,6 +87,11 @@ TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
     click("Existing");
     const QString apostrophe = "Cannot use  '  character with Season Name. Please enter a new Season Name";
     const QString taken = "Season name already exists. Please choose another name.";
+    const auto noFolder = [](const char* name) {
+        return QString("\"%1\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / or \\ "
+                       "or a control character, nor be \".\", \"..\" or \"Import\".")
+            .arg(name);
+    };
     const struct {
         CommandButton* button;
         const char* name;
@@ -95,12 +100,14 @@ TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
     } cases[] = {
         {window->chkCreate, "", "Please enter a new Season Name", "Create New Season"},
         {window->chkCreate, "It's", apostrophe, "Create New Season"},
-        {window->chkCreate, "..", "Please enter a new Season Name", "Create New Season"},
+        {window->chkCreate, "..", noFolder(".."), "Create New Season"},
+        {window->chkCreate, "../x", noFolder("../x"), "Create New Season"},
         {window->chkCreate, "EXISTING", taken, "Create/Copy/Import a Season"},
-        {window->chkCopy, "a\\b", "Please enter a new Season Name", "Copy a Season"},
+        {window->chkCopy, "a\\b", noFolder("a\\b"), "Copy a Season"},
         {window->chkCopy, "existing", taken, "Create/Copy/Import a Season"},
         {window->chkImport, "", "Please enter a new Season Name.", "Import a Season"},
         {window->chkImport, "x'y", apostrophe, "Import a Season"},
+        {window->chkImport, "a/b", noFolder("a/b"), "Import a Season"},
         {window->chkImport, "Existing", taken, "Create/Copy/Import a Season"},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include "settings/schedule/ScheduleDay.h"
 #include "settings/schedule/windows/TeamDropLabel.h"
 #include "settings/schedule/windows/frmSchedReport.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +133,25 @@ TEST_F(SchedulerWindowTest, The1985GameLogBecomesTheSeasonsScheduleFromTheWindow
     EXPECT_EQ(day().text(1, SchedHomeNameCol), "Club BAL");
     EXPECT_EQ(day().text(1, SchedStatusCol), "Un-played");
     EXPECT_FALSE(window->lblProgress->isVisible());
+}
+
+TEST_F(SchedulerWindowTest, ADayOfMoreThanTenGamesScrollsInsideTheWindow)
+{
+    program->app.DataPath = folder.path();
+    open();
+    dialogs().choices.push_back(retrosheetFile("GL1985.TXT"));
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImportGameLog);
+    ASSERT_EQ(scheduleRows(), 2103);
+
+    // A day of fifteen games (doubleheaders) and a day of five.
+    for (const QDate date : {QDate(1985, 9, 14), QDate(1985, 4, 8)}) {
+        showDay(date);
+        const bool scrolls = window->listedGameCount() > 10;
+        EXPECT_EQ(window->grdSched->verticalScrollBar()->isVisible(), scrolls) << date.toString().toStdString();
+        EXPECT_LE(window->grdSched->geometry().right(), window->width() - 1) << date.toString().toStdString();
+        EXPECT_EQ(screenFitProblem(*window), "") << date.toString().toStdString();
+    }
 }
 
 TEST_F(SchedulerWindowTest, AFailedImportWarnsAndKeepsTheScheduleAndItsStatistics)

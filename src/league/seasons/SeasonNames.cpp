@@ -15,6 +15,13 @@ SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed)
     return SeasonNameProblem::None;
 }
 
+QString notFolderNameText(const QString& name)
+{
+    return QStringLiteral("\"%1\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / or "
+                          "\\ or a control character, nor be \".\", \"..\" or \"Import\".")
+        .arg(name);
+}
+
 bool isSeasonNameTaken(Database& common, const QString& name)
 {
     return !common.scalar(QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ?"), {name}).isNull();

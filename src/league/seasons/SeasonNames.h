@@ -20,5 +20,8 @@ enum class SeasonNameProblem {
 // folder archives are unpacked into, which every import empties, so it is no season's name.
 SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed = false);
 
+// Why a name that is not empty cannot name a season's folder (NotFolderName), told the user.
+QString notFolderNameText(const QString& name);
+
 // Whether SeasonsDB holds a season of that name, compared without regard to case.
 bool isSeasonNameTaken(Database& common, const QString& name);

@@ -107,9 +107,5 @@ std::optional<ImportRefusal> checkImportSeasonName(const QString& seasonName)
     case SeasonNameProblem::NotFolderName:
         break;
     }
-    return ImportRefusal{QStringLiteral("\"%1\" cannot be a Season Name: the season's folder takes its name, so it "
-                                        "cannot hold / or \\ or a control character, nor be \".\", \"..\" or "
-                                        "\"Import\".")
-                             .arg(seasonName),
-        ExcelImportTitle, ImportBox::SeasonName};
+    return ImportRefusal{notFolderNameText(seasonName), ExcelImportTitle, ImportBox::SeasonName};
 }

@@ -18,6 +18,16 @@ SheetRefusal cellLengthRefusal(int row, int chartNumber)
         + CannotContinue);
 }
 
+SheetRefusal cellCodeRefusal(int row, int column, int chartNumber, const QString& text)
+{
+    return SheetRefusal(
+        QStringLiteral("Error with value of Excel cell Row: %1 Column: %2 (%3): \"%4\" is no chart result")
+            .arg(row)
+            .arg(chartNumber)
+            .arg(columnLetters(column), text)
+        + CannotContinue);
+}
+
 SheetRefusal cellValueRefusal(SheetCell cell)
 {
     return SheetRefusal(

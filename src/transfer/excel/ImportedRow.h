@@ -36,6 +36,8 @@ private:
 // "Error with length of Excel cell value Row: 12 Column: 15" and "Cannot continue with Import" on
 // a second line; the column is the cell's chart number.
 SheetRefusal cellLengthRefusal(int row, int chartNumber);
+// A chart cell whose text is no chart result.
+SheetRefusal cellCodeRefusal(int row, int column, int chartNumber, const QString& text);
 // "Error with value of Excel cell Row: 12 Column: 1" and the same second line: a cell whose value
 // is of a kind or size its field cannot take. The column is the worksheet's.
 SheetRefusal cellValueRefusal(SheetCell cell);

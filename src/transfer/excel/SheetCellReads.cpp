@@ -3,6 +3,8 @@
 
 #include "platform/xlsx/XlsxWorkbook.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 QString withoutLeadingBlanks(const QString& text)
@@ -26,7 +28,18 @@ QString chartCellText(const XlsxSheet& sheet, int row, int column)
     const QString text = withoutLeadingBlanks(sheetValue(sheet, row, column).text());
     if (text.size() > MaxChartCellLength)
         throw cellLengthRefusal(row, chartNumberOfColumn(column));
+    if (!isChartCellCode(text))
+        throw cellCodeRefusal(row, column, chartNumberOfColumn(column), text);
     return text;
+}
+
+bool isChartCellCode(const QString& text)
+{
+    // The game settles a cell by these texts (and its colour); any other is played as a result
+    // it cannot score, which breaks the records of every game that throws it.
+    static const QStringList codes{QString(), "1", "1+", "1*", "(1)", "(1+)", "2", "2*", "(2)", "3", "HR", "(HR)",
+        "(hr)", "F", "(F)", "SF", "(SF)", "G", "G*", "DP", "FC", "D", "E", "K", "BB", "H", "WP", "PB", "X"};
+    return codes.contains(text.trimmed());
 }
 
 QString storedChartCell(const QString& text)

@@ -30,8 +30,12 @@ QString withoutLeadingBlanks(const QString& text);
 XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column);
 
 // The text of a chart cell with its leading blanks removed; longer than four characters raises
-// cellLengthRefusal with the cell's chart number.
+// cellLengthRefusal, a text that is no chart result (blanks aside) cellCodeRefusal, each with
+// the cell's chart number.
 QString chartCellText(const XlsxSheet& sheet, int row, int column);
+
+// Whether the text, blanks aside, is empty or a result a batting or pitching chart cell holds.
+bool isChartCellCode(const QString& text);
 
 // A chart cell's text as the season stores it: an empty cell as the one blank of a blank cell.
 QString storedChartCell(const QString& text);

@@ -8,6 +8,7 @@
 #include "platform/forms/CommandButton.h"
 #include "settings/schedule/ComputerManagerSettings.h"
 #include "settings/schedule/windows/frmComputerMgr.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,16 @@ protected:
     bool generatedOnReturn = false;
 };
 
+using SmallScreenComputerMgrWindow = ComputerMgrWindowTest;
+
 } // namespace
+
+TEST_F(SmallScreenComputerMgrWindow, EveryCaptionReadsWhole)
+{
+    frmComputerMgr& w = open();
+    const QStringList unreadable = unreadableTexts(w);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+}
 
 TEST_F(ComputerMgrWindowTest, TheStoredTendenciesShowAndCancelAsksNothing)
 {

@@ -160,6 +160,12 @@ TEST(ImportSheetBatters, CellsItCannotTakeAreRefusedWithTheirPlace)
     } cases[] = {
         {12, 8, "SwingHR", 0, "Error with length of Excel cell value Row: 12 Column: 15\nCannot continue with Import"},
         {11, 32, "12345", 0, "Error with length of Excel cell value Row: 11 Column: 39\nCannot continue with Import"},
+        {12, 4, "XYZ", 0,
+            "Error with value of Excel cell Row: 12 Column: 11 (D): \"XYZ\" is no chart result\nCannot continue with "
+            "Import"},
+        {11, 32, " g", 0,
+            "Error with value of Excel cell Row: 11 Column: 39 (AF): \"g\" is no chart result\nCannot continue with "
+            "Import"},
         {11, 1, "x", 0, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
         {11, 1, nullptr, 256, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
         {11, 1, nullptr, -1, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},

@@ -169,6 +169,8 @@ TEST_F(ImportExcelWindow, ImportsATeamIntoANewSeason)
     EXPECT_EQ(window->lblTeamsInSeason->text(), "Teams in Teams1977 Season");
     ASSERT_EQ(window->grdTeams->grid().rows(), 1);
     EXPECT_EQ(window->grdTeams->grid().text(0, 0), "St. Louis Cardinals (STL)");
+    // White on the grid's own colour.
+    EXPECT_GT(drawnTextWidth(*window->grdTeams, window->grdTeams->model()->index(0, 0)), 60);
     EXPECT_EQ(program->season.ActiveSeasonName, "1998 Season");
     EXPECT_TRUE(window->isVisible());
 }

@@ -99,8 +99,11 @@ void frmCreateSeason::cancelClicked()
 void frmCreateSeason::createClicked()
 {
     const QString name = txtLeagueName->text();
-    if (checkSeasonName(name, true) != SeasonNameProblem::None) {
-        seasonWarning(program_, QStringLiteral("Please specify a Season Name"), QStringLiteral(" Create New Season"));
+    if (const SeasonNameProblem problem = checkSeasonName(name, true); problem != SeasonNameProblem::None) {
+        seasonWarning(program_,
+            problem == SeasonNameProblem::NotFolderName ? notFolderNameText(name)
+                                                        : QStringLiteral("Please specify a Season Name"),
+            QStringLiteral(" Create New Season"));
         txtLeagueName->setFocus();
         return;
     }

@@ -229,8 +229,11 @@ bool frmSeasons::newNameAccepted(const QString& title, const QString& emptyText)
         txtOrgName->selectAll();
         txtOrgName->setFocus();
         return false;
-    case SeasonNameProblem::Empty:
     case SeasonNameProblem::NotFolderName:
+        seasonWarning(program_, notFolderNameText(txtOrgName->text()), title);
+        txtOrgName->setFocus();
+        return false;
+    case SeasonNameProblem::Empty:
         break;
     }
     seasonWarning(program_, emptyText, title);

@@ -114,7 +114,7 @@ frmComputerMgr::frmComputerMgr(Program& program, std::function<void(bool)> retur
     for (size_t k = 0; k < fields.size(); ++k) {
         const int top = TendencyTop + int(k) * RowHeight;
         label(fields[k].label, QLatin1String(fields[k].caption), this)
-            ->setGeometry(twipsRect(240, top + 30, 2300, 255));
+            ->setGeometry(twipsRect(240, top + 30, 2380, 255));
         combos()[k]->setGeometry(twipsRect(2640, top, 2000, 315));
         connect(combos()[k], &QComboBox::activated, this, [this, k](int index) { tendencyChosen(int(k), index); });
     }

@@ -29,9 +29,12 @@
 
 namespace {
 
+constexpr int GridLeft = 4080;
 constexpr int GridWidth = 5810;
 constexpr int ScrollingGridWidth = 6050;
 constexpr int GridHeight = 3120;
+// Wide enough for the grid of a day that scrolls, with the margin of a day that does not.
+constexpr int FormWidth = GridLeft + ScrollingGridWidth + 130;
 constexpr int ButtonsLeft = 4080;
 constexpr int ButtonsTop = 5040;
 constexpr int ButtonWidth = 2760;
@@ -96,13 +99,13 @@ frmScheduler::frmScheduler(Program& program, SchedulerLinks links, QWidget* pare
 
 void frmScheduler::layOut()
 {
-    setFixedSize(twipsSize(10020, 8280));
+    setFixedSize(twipsSize(FormWidth, 8280));
     setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
     if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg"))) {
         setBackColor(*this, Palette::DarkGreen);
     }
 
-    Label2->setGeometry(twipsRect(240, 120, 9720, 300));
+    Label2->setGeometry(twipsRect(240, 120, FormWidth - 480, 300));
     Label2->setAlignment(Qt::AlignCenter);
     setForeColor(*Label2, Palette::White);
 
@@ -111,7 +114,7 @@ void frmScheduler::layOut()
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
     grdSched->setObjectName(QStringLiteral("grdSched"));
-    grdSched->setGeometry(twipsRect(4080, 480, GridWidth, GridHeight));
+    grdSched->setGeometry(twipsRect(GridLeft, 480, GridWidth, GridHeight));
     grdSched->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSched->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grdSched->setSelectionColors(Palette::DarkBlue, Palette::White);

@@ -220,6 +220,8 @@ void frmImportExcel::LoadSeasonTeams()
     grid->setFixedRows(0);
     grid->setFixedCols(0);
     grid->setColWidth(0, TeamsColumnWidth);
+    // The names are white; on the grid's default white they could not be seen.
+    grid->setBackColor(Palette::DarkGrey);
     for (int row = 0; !teams.eof(); teams.moveNext(), ++row) {
         grid->setText(row, 0,
             teams.field(0).toText().trimmed() + QStringLiteral(" (") + teams.field(1).toText().trimmed()

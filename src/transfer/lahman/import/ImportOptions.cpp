@@ -52,11 +52,7 @@ std::optional<ImportOptionsProblem> checkImportOptionsPage(const ImportOptionsPa
     case SeasonNameProblem::Empty:
         return ImportOptionsProblem{QStringLiteral("Please specify a Season Name"), pageTitle, "txtLeagueName"};
     case SeasonNameProblem::NotFolderName:
-        return ImportOptionsProblem{QStringLiteral("\"%1\" cannot be a Season Name: the season's folder takes its "
-                                                   "name, so it cannot hold / or \\ or a control character, nor be "
-                                                   "\".\", \"..\" or \"Import\".")
-                                        .arg(page.txtLeagueName),
-            pageTitle, "txtLeagueName"};
+        return ImportOptionsProblem{notFolderNameText(page.txtLeagueName), pageTitle, "txtLeagueName"};
     }
     if (page.txtLeagueName.size() > SeasonNameLength)
         return ImportOptionsProblem{QStringLiteral("A Season Name has at most %1 characters.").arg(SeasonNameLength),
