@@ -190,6 +190,31 @@ TEST_F(BatterRun, ABatterWithoutAtBatsGetsDefaultRatingsAndANote)
     EXPECT_TRUE(result.notes[0].startsWith(QStringLiteral("Pinch Runner (BOS): no at-bats")));
 }
 
+// The note names the average the year effect lacks and the ratings it leaves at 40.
+TEST_F(BatterRun, AYearEffectWithoutAWalkOrStrikeoutAverageNamesWhatIsMissing)
+{
+    struct Case {
+        double walks, strikeouts;
+        const char* note;
+    };
+    const qint16 era = season.eraId(QStringLiteral("1985 AL"));
+    const Case cases[] = {
+        {0, 0.12, "has no walk average: the walk ratings are 40."},
+        {0.08, 0, "has no strikeout average: the strikeout ratings are 40."},
+        {0, 0, "has no walk or strikeout average: the walk and strikeout ratings are 40."},
+    };
+    season.addBatter("BOS", "Wade Boggs", "boggswa01", 1);
+    season.addBatting("boggswa01", "BOS", battingLine(300, 120, 20, 2, 4, 48, 20));
+    for (const Case& with : cases) {
+        season.common().execute(QStringLiteral("UPDATE ZOLTYears SET BBAvg = ?, SOAvg = ? WHERE EraID = ?"),
+            {with.walks, with.strikeouts, era});
+        const ChartRunResult result = season.generateBatters();
+        ASSERT_EQ(result.notes.size(), 1) << with.note;
+        EXPECT_EQ(
+            result.notes[0].toStdString(), QStringLiteral("Year effect %1 %2").arg(era).arg(with.note).toStdString());
+    }
+}
+
 TEST_F(BatterRun, ADatabaseFailureWritesNothingAndNamesThePlayer)
 {
     const qint32 first = season.addBatter("BOS", "First", "first01", 1);

@@ -547,6 +547,27 @@ QStringList disabledButtonsDrawnLive(QWidget& window)
     return live;
 }
 
+QStringList rowsCutAtGridFoot(const QWidget& window)
+{
+    QStringList cut;
+    for (const QTableView* grid : window.findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(&window))
+            continue;
+        const int foot = grid->viewport()->height();
+        const int row = grid->rowAt(foot - 1);
+        if (row < 0)
+            continue;
+        const int shown = foot - grid->rowViewportPosition(row);
+        if (shown < grid->rowHeight(row))
+            cut << QStringLiteral("%1: row %2 shows %3 of %4 pixels")
+                       .arg(grid->objectName())
+                       .arg(row)
+                       .arg(shown)
+                       .arg(grid->rowHeight(row));
+    }
+    return cut;
+}
+
 QStringList unreadableTexts(const QWidget& window)
 {
     QStringList problems;

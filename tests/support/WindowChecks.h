@@ -41,6 +41,10 @@ QString screenFitProblem(const QWidget& window);
 // Each as "name: text (why)"; empty when every text reads.
 QStringList unreadableTexts(const QWidget& window);
 
+// The visible grids of the window whose last row in view is cut at the grid's foot, though the
+// grid may scroll to it: each as "name: row N shows k of h pixels".
+QStringList rowsCutAtGridFoot(const QWidget& window);
+
 // How wide the text drawn in a cell of the view is, in pixels: its ink against the cell's back
 // colour. A text drawn whole is about as wide as its advance; one elided ("(...") is narrower.
 int drawnTextWidth(QTableView& view, const QModelIndex& cell);

@@ -36,10 +36,18 @@ QString playerLabel(const Recordset& row)
 
 void noteZeroAverages(const std::vector<EraRatesRecord>& eras, QStringList& notes)
 {
-    for (const auto& era : eras)
-        if (era.BBAvg == 0 || era.SOAvg == 0)
-            notes << QStringLiteral("Year effect %1 has no walk or strikeout average: those ratings are 40.")
+    for (const auto& era : eras) {
+        const bool walks = era.BBAvg == 0;
+        const bool strikeouts = era.SOAvg == 0;
+        if (walks && strikeouts)
+            notes << QStringLiteral(
+                "Year effect %1 has no walk or strikeout average: the walk and strikeout ratings are 40.")
                          .arg(era.EraID);
+        else if (walks || strikeouts)
+            notes << QStringLiteral("Year effect %1 has no %2 average: the %2 ratings are 40.")
+                         .arg(era.EraID)
+                         .arg(walks ? QStringLiteral("walk") : QStringLiteral("strikeout"));
+    }
 }
 
 Recordset selectPlayers(Database& season, const ChartRunInputs& inputs, const ChartRunKind& kind)

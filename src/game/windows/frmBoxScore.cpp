@@ -1,6 +1,7 @@
 // The box score window over a snapshot of the box-score lines.
 #include "game/windows/frmBoxScore.h"
 
+#include "game/windows/ClubGridsLayout.h"
 #include "game/windows/PopupLook.h"
 #include "game/windows/ReportWindowLook.h"
 #include "game/windows/frmScoreSheet.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr std::uint32_t DarkOlive = 0x00003F40;
 constexpr int TeamsGridWidth = 12195;
 constexpr int PitchersGridWidth = 7200;
+constexpr int BattersTop[] = {1080, 6120};
+constexpr int PitchersTop[] = {4320, 9360};
+constexpr int BattersHeight = 3015;
+constexpr int PitchersHeight = 1575;
+constexpr int BottomMargin = 75;
 
 GridView* boxGrid(const char* name, GridModel& model, const QRect& twips, QWidget* parent)
 {
@@ -40,11 +46,14 @@ GridView* boxGrid(const char* name, GridModel& model, const QRect& twips, QWidge
 frmBoxScore::frmBoxScore(Program& program, frmScoreSheet& scoreSheet)
     : QWidget(nullptr, Qt::Window)
     , grdTeams(boxGrid("grdTeams", grids_.Teams, QRect(120, 0, TeamsGridWidth, 975), this))
-    , grdVisitorBatters(boxGrid("grdVisitorBatters", grids_.VisitorBatters, QRect(120, 1080, 11415, 3015), this))
-    , grdVisitorPitchers(
-          boxGrid("grdVisitorPitchers", grids_.VisitorPitchers, QRect(120, 4320, PitchersGridWidth, 1575), this))
-    , grdHomeBatters(boxGrid("grdHomeBatters", grids_.HomeBatters, QRect(120, 6120, 11415, 3015), this))
-    , grdHomePitchers(boxGrid("grdHomePitchers", grids_.HomePitchers, QRect(120, 9360, PitchersGridWidth, 1575), this))
+    , grdVisitorBatters(
+          boxGrid("grdVisitorBatters", grids_.VisitorBatters, QRect(120, BattersTop[0], 11415, BattersHeight), this))
+    , grdVisitorPitchers(boxGrid("grdVisitorPitchers", grids_.VisitorPitchers,
+          QRect(120, PitchersTop[0], PitchersGridWidth, PitchersHeight), this))
+    , grdHomeBatters(
+          boxGrid("grdHomeBatters", grids_.HomeBatters, QRect(120, BattersTop[1], 11415, BattersHeight), this))
+    , grdHomePitchers(boxGrid(
+          "grdHomePitchers", grids_.HomePitchers, QRect(120, PitchersTop[1], PitchersGridWidth, PitchersHeight), this))
     , cmdScoreSheet(
           faceButton("cmdScoreSheet", QStringLiteral("View S&core Sheet"), QRect(7800, 9900, 1500, 600), this))
     , cmdClose(faceButton("cmdClose", QStringLiteral("Close Window"), QRect(9900, 9900, 1500, 600), this))
@@ -95,6 +104,21 @@ void frmBoxScore::SizeBoxScoreGrids()
 {
     for (GridView* grid : {grdTeams, grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers})
         grid->applySizes();
+    layOutGrids();
+}
+
+void frmBoxScore::layOutGrids()
+{
+    layOutClubGrids(*this,
+        {{{grdVisitorBatters, BattersTop[0], BattersHeight}, {grdVisitorPitchers, PitchersTop[0], PitchersHeight},
+            {grdHomeBatters, BattersTop[1], BattersHeight}, {grdHomePitchers, PitchersTop[1], PitchersHeight}}},
+        BottomMargin);
+}
+
+void frmBoxScore::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutGrids();
 }
 
 void frmBoxScore::cmdScoreSheet_Click()

@@ -31,7 +31,12 @@ public:
     CommandButton* const cmdScoreSheet;
     CommandButton* const cmdClose;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The clubs' batters and pitchers grids down the window, in the room it has.
+    void layOutGrids();
     void cmdScoreSheet_Click();
     void cmdClose_Click();
 

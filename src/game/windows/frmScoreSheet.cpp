@@ -1,6 +1,7 @@
 // The score sheet window over the game's score-sheet model.
 #include "game/windows/frmScoreSheet.h"
 
+#include "game/windows/ClubGridsLayout.h"
 #include "game/windows/PopupLook.h"
 #include "game/windows/ReportWindowLook.h"
 #include "game/windows/frmBoxScore.h"
@@ -21,6 +22,11 @@ constexpr int BattersNameCol = 5;
 constexpr int BattersNameWidth = 1800;
 constexpr int BattersMarkWidth = 540;
 constexpr int PitchersNameWidth = 1800;
+constexpr int BattersTop[] = {1080, 6120};
+constexpr int PitchersTop[] = {4320, 9360};
+constexpr int BattersHeight = 3015;
+constexpr int PitchersHeight = 1575;
+constexpr int BottomMargin = 15;
 
 GridView* sheetGrid(const char* name, GridModel& model, const QRect& twips, QWidget* parent)
 {
@@ -52,14 +58,14 @@ void applyLook(GridView& view, const ScoreSheetGridLook& look)
 frmScoreSheet::frmScoreSheet(Program& program, ScoreSheetExits exits)
     : QWidget(nullptr, Qt::Window)
     , grdTeams(sheetGrid("grdTeams", program.game.scoreSheet.Teams, QRect(240, 0, 12195, 975), this))
-    , grdVisitorBatters(
-          sheetGrid("grdVisitorBatters", program.game.scoreSheet.VisitorBatters, QRect(240, 1080, 11235, 3015), this))
-    , grdVisitorPitchers(
-          sheetGrid("grdVisitorPitchers", program.game.scoreSheet.VisitorPitchers, QRect(240, 4320, 6795, 1575), this))
-    , grdHomeBatters(
-          sheetGrid("grdHomeBatters", program.game.scoreSheet.HomeBatters, QRect(240, 6120, 11235, 3015), this))
-    , grdHomePitchers(
-          sheetGrid("grdHomePitchers", program.game.scoreSheet.HomePitchers, QRect(240, 9360, 6795, 1575), this))
+    , grdVisitorBatters(sheetGrid("grdVisitorBatters", program.game.scoreSheet.VisitorBatters,
+          QRect(240, BattersTop[0], 11235, BattersHeight), this))
+    , grdVisitorPitchers(sheetGrid("grdVisitorPitchers", program.game.scoreSheet.VisitorPitchers,
+          QRect(240, PitchersTop[0], 6795, PitchersHeight), this))
+    , grdHomeBatters(sheetGrid(
+          "grdHomeBatters", program.game.scoreSheet.HomeBatters, QRect(240, BattersTop[1], 11235, BattersHeight), this))
+    , grdHomePitchers(sheetGrid("grdHomePitchers", program.game.scoreSheet.HomePitchers,
+          QRect(240, PitchersTop[1], 6795, PitchersHeight), this))
     , cmdBoxScore(faceButton("cmdBoxScore", QStringLiteral("View Box S&core"), QRect(7800, 9900, 1500, 600), this))
     , cmdClose(faceButton("cmdClose", QStringLiteral("Close Window"), QRect(9900, 9900, 1500, 600), this))
     , program_(program)
@@ -128,6 +134,21 @@ void frmScoreSheet::SizeScoreSheetGrids()
             pitchers.setColWidth(col, col == 0 ? PitchersNameWidth : ScoreWidth);
         setWidth(side == Side::Visitor ? *grdVisitorPitchers : *grdHomePitchers, 50);
     }
+    layOutGrids();
+}
+
+void frmScoreSheet::layOutGrids()
+{
+    layOutClubGrids(*this,
+        {{{grdVisitorBatters, BattersTop[0], BattersHeight}, {grdVisitorPitchers, PitchersTop[0], PitchersHeight},
+            {grdHomeBatters, BattersTop[1], BattersHeight}, {grdHomePitchers, PitchersTop[1], PitchersHeight}}},
+        BottomMargin);
+}
+
+void frmScoreSheet::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutGrids();
 }
 
 void frmScoreSheet::cmdBoxScore_Click()

@@ -45,8 +45,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The clubs' batters and pitchers grids down the window, in the room it has.
+    void layOutGrids();
     void cmdBoxScore_Click();
     void applyLooks();
 

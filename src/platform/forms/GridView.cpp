@@ -221,8 +221,25 @@ void GridView::fitWithin(const QPoint& limit)
     bool down = whole.height() > room.height();
     const bool across = whole.width() + (down ? bar : 0) > room.width();
     down = down || (across && whole.height() + bar > room.height());
-    const QSize size(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0));
-    resize(size.boundedTo(room));
+    QSize size = QSize(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0)).boundedTo(room);
+    if (down)
+        size.setHeight(wholeRowsHeight(room.height(), across ? bar : 0));
+    resize(size);
+}
+
+int GridView::wholeRowsHeight(int room, int under) const
+{
+    int height = 2 * frameWidth() + under;
+    bool whole = false;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (isRowHidden(row))
+            continue;
+        if (height + rowHeight(row) > room)
+            break;
+        height += rowHeight(row);
+        whole = true;
+    }
+    return whole ? height : room;
 }
 
 void GridView::setGridColor(std::uint32_t color)

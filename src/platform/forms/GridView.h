@@ -50,8 +50,13 @@ public:
     // The size that shows every row and column without scroll bars, the frame included.
     QSize wholeSize() const;
     // Sized to show every row and column, but reaching no farther than `limit` (a point of the
-    // parent): what does not fit then scrolls, with room kept for the scroll bar.
+    // parent): what does not fit then scrolls, with room kept for the scroll bar, and the rows in
+    // view end on a whole one.
     void fitWithin(const QPoint& limit);
+    // The tallest height within `room` pixels that ends on a whole row: the frame, `under` pixels
+    // below the rows (a scroll bar across) and the rows from the first while they fit whole; the
+    // whole room when not even the first fits.
+    int wholeRowsHeight(int room, int under = 0) const;
     // Lines between cells in a colour number.
     void setGridColor(std::uint32_t color);
     // Back colour of the area beyond the cells.

@@ -294,3 +294,86 @@ TEST(SmallScreen, TheScoreSheetAndBoxScoreOfAWholeGameReadWhole)
 }
 
 } // namespace smallscreen
+
+namespace smallscreen {
+
+// Batting lines and pitchers added to a side's box score, as pinch hitters, double switches and
+// relievers add them, with a substitute named in as many of its score sheet's slots.
+void useMorePlayers(GameSide& side, ScoreSheet& sheet, Side which, int batters, int pitchers, int substitutes)
+{
+    while (int(side.GameBatters.size()) < batters) {
+        GameBatterEntry line = side.GameBatters.front();
+        line.PlayerName = QStringLiteral("Pinch Hitter %1").arg(side.GameBatters.size());
+        line.Position = QStringLiteral("PH");
+        side.GameBatters.push_back(line);
+    }
+    while (int(side.UsedPitchers.size()) < pitchers) {
+        UsedPitcherSlot reliever = side.UsedPitchers.front();
+        reliever.PitcherName = QStringLiteral("Reliever %1").arg(side.UsedPitchers.size());
+        side.UsedPitchers.push_back(reliever);
+    }
+    GridModel& order = sheet.batters(which);
+    for (int slot = 1; slot <= substitutes; ++slot) {
+        order.setText(slot, 5, order.text(slot, 5) + QStringLiteral(", Sub Name(7)"));
+        order.setRowHeight(slot, 480);
+    }
+    sheet.battersLook(which) = {true, substitutes > 0};
+}
+
+// Every grid's last row in view whole and the window on the screen; the visitors' batters and
+// pitchers whole where the home club's grids spare them the room.
+void expectWholeRows(QWidget* window, bool visitorsWhole)
+{
+    ASSERT_TRUE(window);
+    settle();
+    EXPECT_TRUE(screenFitProblem(*window).isEmpty()) << qPrintable(screenFitProblem(*window));
+    const QStringList cut = rowsCutAtGridFoot(*window);
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(window->objectName() + ":\n" + cut.join('\n'));
+    if (!visitorsWhole)
+        return;
+    for (const char* name : {"grdVisitorBatters", "grdVisitorPitchers"}) {
+        const auto* grid = window->findChild<GridView*>(QLatin1String(name));
+        ASSERT_TRUE(grid);
+        const int last = grid->model()->rowCount() - 1;
+        EXPECT_LE(grid->rowViewportPosition(last) + grid->rowHeight(last), grid->viewport()->height())
+            << qPrintable(window->objectName()) << " " << name << ": every line in view";
+    }
+}
+
+// An NL game of pinch hitters and double switches: 12 or more batting lines and 6 or more pitchers.
+TEST(SmallScreen, TheScoreSheetAndBoxScoreOfClubsThatUsedManyPlayersEndOnWholeRows)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    struct Case {
+        int visitorBatters, visitorPitchers, visitorSubstitutes, homeBatters, homePitchers, homeSubstitutes;
+        bool boxScoreVisitorsWhole;
+    };
+    const Case cases[] = {
+        {13, 5, 1, 10, 2, 0, true},
+        {12, 7, 3, 9, 1, 0, true},
+        {17, 8, 8, 16, 8, 8, false},
+    };
+    for (const Case& with : cases) {
+        SCOPED_TRACE(testing::Message() << with.visitorBatters << " and " << with.homeBatters << " batters");
+        FixtureGame fixture;
+        FakeGameSeams fakes;
+        QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+        ASSERT_TRUE(screen);
+        GameState& game = fixture.program().game;
+        useMorePlayers(game.Visitor, game.scoreSheet, Side::Visitor, with.visitorBatters, with.visitorPitchers,
+            with.visitorSubstitutes);
+        useMorePlayers(
+            game.Home, game.scoreSheet, Side::Home, with.homeBatters, with.homePitchers, with.homeSubstitutes);
+        screen->chkScore->click();
+        frmScoreSheet* sheet = screen->scoreSheetWindow();
+        expectWholeRows(sheet, false);
+        ASSERT_TRUE(sheet);
+        sheet->cmdBoxScore->click();
+        expectWholeRows(sheet->boxScore(), with.boxScoreVisitorsWhole);
+        screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+    }
+}
+
+} // namespace smallscreen

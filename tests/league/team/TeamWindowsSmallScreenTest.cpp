@@ -120,3 +120,31 @@ TEST_F(SmallScreenTeamWindows, TheTeamSettingsListEveryShippedParkWhole)
     EXPECT_LT(info->cmbParks->geometry().right(), info->aicTeam->geometry().left());
     delete info.data();
 }
+
+// 1998's longest club and code, "Tampa Bay Devil Rays (TBA)", was cut to "(T" in the list's 2640
+// twips (1985's "San Francisco Giants (SFN)" to "(SF"): the list widens, and the tabs beside it
+// start past it and still end over the roster grid's right edge, which stays where it stood.
+TEST_F(SmallScreenTeamWindows, TheTeamListShowsTheLongestClubWholeBesideTheTabs)
+{
+    Database& seasonDb = *program().season.SeasonDb;
+    const QString renamed = QStringLiteral("UPDATE ZOLTTeams SET fullName = ? WHERE teamID = 'TOR'");
+    seasonDb.execute(renamed, {QStringLiteral("Tampa Bay Devil Rays")});
+    program().roster.CurrentTeamIdx = teamIdx("BAL");
+    QPointer<frmTeam> screen = new frmTeam(program());
+    screen->show();
+    settle();
+    ASSERT_GE(screen->cmbTeams->findText(QStringLiteral("Tampa Bay Devil Rays (TOR)")), 0);
+    EXPECT_TRUE(clippedComboItems(*screen->cmbTeams).isEmpty())
+        << qPrintable(clippedComboItems(*screen->cmbTeams).join('\n'));
+    EXPECT_LT(screen->cmbTeams->geometry().right(), screen->tabRoster->geometry().left());
+    EXPECT_EQ(screen->grdPlayers->x(), 190);
+    EXPECT_EQ(screen->tabRoster->geometry().right(), screen->grdPlayers->geometry().right());
+    QStringList problems;
+    for (int tab = 0; tab < screen->tabRoster->count(); ++tab) {
+        screen->tabRoster->setCurrentIndex(tab);
+        collect(*screen, screen->tabRoster->tabText(tab), problems);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    delete screen.data();
+    seasonDb.execute(renamed, {QStringLiteral("Toronto Blue Jays")});
+}

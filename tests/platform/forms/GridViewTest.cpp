@@ -122,9 +122,10 @@ TEST(GridView, ColumnsFitTheirTextsAndTheGridItsCellsWithinALimit)
     EXPECT_EQ(view->size(), view->wholeSize()) << "every cell shown";
     view->fitWithin(QPoint(200, 40));
     const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    EXPECT_EQ(view->size(), QSize(190, 30)) << "held to the limit, scrolling";
+    EXPECT_EQ(view->size(), QSize(190, 30)) << "held to the limit, scrolling, with no row that fits whole";
     view->fitWithin(QPoint(590, 40));
-    EXPECT_EQ(view->size(), QSize(view->wholeSize().width() + bar, 30)) << "room for the scroll bar beside the rows";
+    EXPECT_EQ(view->size(), QSize(view->wholeSize().width() + bar, 2 * view->frameWidth() + view->rowHeight(0)))
+        << "room for the scroll bar beside the rows, ending on the last whole row";
 }
 
 TEST(GridView, ADisabledGridIsStillScrolledOverByStandInsThatMoveItsOwnScrollBars)

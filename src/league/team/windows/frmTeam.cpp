@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 // The client area the controls are laid out in (twips); it fits a 1024 x 768 screen.
@@ -37,6 +39,7 @@ constexpr int DesignWidth = 15360;
 constexpr int DesignHeight = 9330;
 // On a screen narrower than this (pixels) the window is always maximised.
 constexpr int NarrowScreenWidth = 1152;
+constexpr int TeamListWidth = 2640;
 
 const QString ActualCaption = QStringLiteral("Act&ual Stats");
 const QString RegularSeasonCaption = QStringLiteral("Regular Seaso&n Stats");
@@ -119,7 +122,7 @@ void frmTeam::layOut()
     setBackColor(*this, Palette::DarkGreen);
     setAutoFillBackground(true);
     place(lblAnother, 120, 120, 2640, 255);
-    place(cmbTeams, 120, 400, 2640, 315);
+    place(cmbTeams, 120, 400, TeamListWidth, 315);
     place(Label2, 2850, 120, 12300, 255);
 
     for (RosterViewKind kind : AllRosterViews)
@@ -221,6 +224,9 @@ void frmTeam::loadTeamList()
     } else {
         cmbTeams->setCurrentIndex(-1);
     }
+    // As wide as its longest team, so that "Tampa Bay Devil Rays (TBA)" reads whole when chosen; the
+    // tabs beside it start past it.
+    cmbTeams->resize(std::max(twipsToPixels(TeamListWidth), cmbTeams->sizeHint().width()), cmbTeams->height());
 }
 
 bool frmTeam::loadCurrentTeam()

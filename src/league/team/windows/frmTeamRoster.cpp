@@ -14,11 +14,15 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int RosterGap = 30; // twips between the tabs and the grid under them
 constexpr int RosterTabsWidth = 9000;
 constexpr int RosterGridTopOnScreen = 1080;
+constexpr int RosterLeft = 2850;
+constexpr int TeamListGap = 90; // twips between the list of teams and the tabs beside it
 
 const QString ActualCaption = QStringLiteral("Act&ual Stats");
 const QString ComputerCaption = QStringLiteral("Comp&uter Stats");
@@ -102,14 +106,17 @@ void frmTeam::SizeRosterGrids()
     if (!current)
         return;
     GridView* shown = gridOf(*current);
-    const int left
-        = rosterGridOf(*current) == RosterGrid::Players ? tabRoster->x() : twipsToPixels(profile_.probGridLeft);
+    const int rosterLeft = twipsToPixels(RosterLeft);
+    const int left = rosterGridOf(*current) == RosterGrid::Players ? rosterLeft : twipsToPixels(profile_.probGridLeft);
     const int top
         = std::max(tabRoster->geometry().bottom() + 1 + twipsToPixels(RosterGap), twipsToPixels(RosterGridTopOnScreen));
     // The grid keeps its width where the window has room; a narrower window scrolls it.
     const int width = std::min(twipsToPixels(gridWidth_), this->width() - left - 8);
     shown->setGeometry(left, top, width, shown->height());
-    tabRoster->resize(std::max(width, twipsToPixels(RosterTabsWidth)), tabRoster->height());
+    // The tabs end where they would from the grid's left edge, and start past a widened list of teams.
+    const int tabsLeft = std::max(rosterLeft, cmbTeams->geometry().right() + 1 + twipsToPixels(TeamListGap));
+    const int tabsRight = rosterLeft + std::max(width, twipsToPixels(RosterTabsWidth));
+    tabRoster->setGeometry(tabsLeft, tabRoster->y(), tabsRight - tabsLeft, tabRoster->height());
     shown->applySizes();
 }
 

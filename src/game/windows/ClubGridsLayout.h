@@ -1,0 +1,26 @@
+// How the score sheet and box score windows stand their clubs' batters and pitchers grids down the
+// window: a club that used many batters or pitchers takes the room the other's grids spare.
+#pragma once
+
+#include <array>
+
+class GridView;
+class QWidget;
+
+// A grid and its design top and height in twips.
+struct ClubGridPlace {
+    GridView* grid;
+    int top;
+    int height;
+};
+
+// The visitors' batters, their pitchers, the home batters and the home pitchers, in that order.
+using ClubGridPlaces = std::array<ClubGridPlace, 4>;
+
+// The first three grids share the room from the first one's top down to the third one's design
+// foot: a grid whose rows need more than its design height takes what the others, showing every
+// row, spare below theirs, in order; the home pitchers keep their top and may reach down to the
+// window's foot less `bottomMargin` twips. A grid that still scrolls ends on a whole row and
+// widens by its scroll bar, as far as the window allows, so that its columns need none across.
+// The grids keep their design heights and tops while the room allows; their left edges stay.
+void layOutClubGrids(QWidget& window, const ClubGridPlaces& places, int bottomMargin);
