@@ -10,6 +10,13 @@
 
 namespace {
 
+// A grid and its design top and height in twips.
+struct ClubGridPlace {
+    GridView* grid;
+    int top;
+    int height;
+};
+
 int scrollBarExtent(const GridView& grid)
 {
     return grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
@@ -45,8 +52,11 @@ int fitGrid(QWidget& window, GridView& grid, int room)
 
 } // namespace
 
-void layOutClubGrids(QWidget& window, const ClubGridPlaces& places, int bottomMargin)
+void layOutClubGrids(QWidget& window, const ClubGrids& grids, int bottomMargin)
 {
+    const std::array<ClubGridPlace, 4> places{
+        {{grids[0], ClubBattersTop[0], ClubBattersHeight}, {grids[1], ClubPitchersTop[0], ClubPitchersHeight},
+            {grids[2], ClubBattersTop[1], ClubBattersHeight}, {grids[3], ClubPitchersTop[1], ClubPitchersHeight}}};
     constexpr std::size_t shared = 3;
     std::array<int, shared> tops{}, designs{}, base{}, heights{};
     for (std::size_t at = 0; at < shared; ++at) {

@@ -7,15 +7,15 @@
 class GridView;
 class QWidget;
 
-// A grid and its design top and height in twips.
-struct ClubGridPlace {
-    GridView* grid;
-    int top;
-    int height;
-};
+// The grids' design tops and heights (twips), the same in both windows: the visitors above the
+// home club, each club's batters above its pitchers.
+inline constexpr int ClubBattersTop[] = {1080, 6120};
+inline constexpr int ClubPitchersTop[] = {4320, 9360};
+inline constexpr int ClubBattersHeight = 3015;
+inline constexpr int ClubPitchersHeight = 1575;
 
 // The visitors' batters, their pitchers, the home batters and the home pitchers, in that order.
-using ClubGridPlaces = std::array<ClubGridPlace, 4>;
+using ClubGrids = std::array<GridView*, 4>;
 
 // The first three grids share the room from the first one's top down to the third one's design
 // foot: a grid whose rows need more than its design height takes what the others, showing every
@@ -23,4 +23,4 @@ using ClubGridPlaces = std::array<ClubGridPlace, 4>;
 // window's foot less `bottomMargin` twips. A grid that still scrolls ends on a whole row and
 // widens by its scroll bar, as far as the window allows, so that its columns need none across.
 // The grids keep their design heights and tops while the room allows; their left edges stay.
-void layOutClubGrids(QWidget& window, const ClubGridPlaces& places, int bottomMargin);
+void layOutClubGrids(QWidget& window, const ClubGrids& grids, int bottomMargin);

@@ -18,10 +18,6 @@ namespace {
 constexpr std::uint32_t DarkOlive = 0x00003F40;
 constexpr int TeamsGridWidth = 12195;
 constexpr int PitchersGridWidth = 7200;
-constexpr int BattersTop[] = {1080, 6120};
-constexpr int PitchersTop[] = {4320, 9360};
-constexpr int BattersHeight = 3015;
-constexpr int PitchersHeight = 1575;
 constexpr int BottomMargin = 75;
 
 GridView* boxGrid(const char* name, GridModel& model, const QRect& twips, QWidget* parent)
@@ -46,14 +42,14 @@ GridView* boxGrid(const char* name, GridModel& model, const QRect& twips, QWidge
 frmBoxScore::frmBoxScore(Program& program, frmScoreSheet& scoreSheet)
     : QWidget(nullptr, Qt::Window)
     , grdTeams(boxGrid("grdTeams", grids_.Teams, QRect(120, 0, TeamsGridWidth, 975), this))
-    , grdVisitorBatters(
-          boxGrid("grdVisitorBatters", grids_.VisitorBatters, QRect(120, BattersTop[0], 11415, BattersHeight), this))
+    , grdVisitorBatters(boxGrid(
+          "grdVisitorBatters", grids_.VisitorBatters, QRect(120, ClubBattersTop[0], 11415, ClubBattersHeight), this))
     , grdVisitorPitchers(boxGrid("grdVisitorPitchers", grids_.VisitorPitchers,
-          QRect(120, PitchersTop[0], PitchersGridWidth, PitchersHeight), this))
+          QRect(120, ClubPitchersTop[0], PitchersGridWidth, ClubPitchersHeight), this))
     , grdHomeBatters(
-          boxGrid("grdHomeBatters", grids_.HomeBatters, QRect(120, BattersTop[1], 11415, BattersHeight), this))
-    , grdHomePitchers(boxGrid(
-          "grdHomePitchers", grids_.HomePitchers, QRect(120, PitchersTop[1], PitchersGridWidth, PitchersHeight), this))
+          boxGrid("grdHomeBatters", grids_.HomeBatters, QRect(120, ClubBattersTop[1], 11415, ClubBattersHeight), this))
+    , grdHomePitchers(boxGrid("grdHomePitchers", grids_.HomePitchers,
+          QRect(120, ClubPitchersTop[1], PitchersGridWidth, ClubPitchersHeight), this))
     , cmdScoreSheet(
           faceButton("cmdScoreSheet", QStringLiteral("View S&core Sheet"), QRect(7800, 9900, 1500, 600), this))
     , cmdClose(faceButton("cmdClose", QStringLiteral("Close Window"), QRect(9900, 9900, 1500, 600), this))
@@ -109,10 +105,7 @@ void frmBoxScore::SizeBoxScoreGrids()
 
 void frmBoxScore::layOutGrids()
 {
-    layOutClubGrids(*this,
-        {{{grdVisitorBatters, BattersTop[0], BattersHeight}, {grdVisitorPitchers, PitchersTop[0], PitchersHeight},
-            {grdHomeBatters, BattersTop[1], BattersHeight}, {grdHomePitchers, PitchersTop[1], PitchersHeight}}},
-        BottomMargin);
+    layOutClubGrids(*this, {grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers}, BottomMargin);
 }
 
 void frmBoxScore::resizeEvent(QResizeEvent* event)

@@ -22,10 +22,6 @@ constexpr int BattersNameCol = 5;
 constexpr int BattersNameWidth = 1800;
 constexpr int BattersMarkWidth = 540;
 constexpr int PitchersNameWidth = 1800;
-constexpr int BattersTop[] = {1080, 6120};
-constexpr int PitchersTop[] = {4320, 9360};
-constexpr int BattersHeight = 3015;
-constexpr int PitchersHeight = 1575;
 constexpr int BottomMargin = 15;
 
 GridView* sheetGrid(const char* name, GridModel& model, const QRect& twips, QWidget* parent)
@@ -59,13 +55,13 @@ frmScoreSheet::frmScoreSheet(Program& program, ScoreSheetExits exits)
     : QWidget(nullptr, Qt::Window)
     , grdTeams(sheetGrid("grdTeams", program.game.scoreSheet.Teams, QRect(240, 0, 12195, 975), this))
     , grdVisitorBatters(sheetGrid("grdVisitorBatters", program.game.scoreSheet.VisitorBatters,
-          QRect(240, BattersTop[0], 11235, BattersHeight), this))
+          QRect(240, ClubBattersTop[0], 11235, ClubBattersHeight), this))
     , grdVisitorPitchers(sheetGrid("grdVisitorPitchers", program.game.scoreSheet.VisitorPitchers,
-          QRect(240, PitchersTop[0], 6795, PitchersHeight), this))
-    , grdHomeBatters(sheetGrid(
-          "grdHomeBatters", program.game.scoreSheet.HomeBatters, QRect(240, BattersTop[1], 11235, BattersHeight), this))
+          QRect(240, ClubPitchersTop[0], 6795, ClubPitchersHeight), this))
+    , grdHomeBatters(sheetGrid("grdHomeBatters", program.game.scoreSheet.HomeBatters,
+          QRect(240, ClubBattersTop[1], 11235, ClubBattersHeight), this))
     , grdHomePitchers(sheetGrid("grdHomePitchers", program.game.scoreSheet.HomePitchers,
-          QRect(240, PitchersTop[1], 6795, PitchersHeight), this))
+          QRect(240, ClubPitchersTop[1], 6795, ClubPitchersHeight), this))
     , cmdBoxScore(faceButton("cmdBoxScore", QStringLiteral("View Box S&core"), QRect(7800, 9900, 1500, 600), this))
     , cmdClose(faceButton("cmdClose", QStringLiteral("Close Window"), QRect(9900, 9900, 1500, 600), this))
     , program_(program)
@@ -139,10 +135,7 @@ void frmScoreSheet::SizeScoreSheetGrids()
 
 void frmScoreSheet::layOutGrids()
 {
-    layOutClubGrids(*this,
-        {{{grdVisitorBatters, BattersTop[0], BattersHeight}, {grdVisitorPitchers, PitchersTop[0], PitchersHeight},
-            {grdHomeBatters, BattersTop[1], BattersHeight}, {grdHomePitchers, PitchersTop[1], PitchersHeight}}},
-        BottomMargin);
+    layOutClubGrids(*this, {grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers}, BottomMargin);
 }
 
 void frmScoreSheet::resizeEvent(QResizeEvent* event)
