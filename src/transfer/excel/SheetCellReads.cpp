@@ -1,9 +1,8 @@
 // Cell reads of the player imports.
 #include "transfer/excel/SheetCellReads.h"
 
+#include "game/codes/ResultCodes.h"
 #include "platform/xlsx/XlsxWorkbook.h"
-
-#include <QStringList>
 
 #include <cmath>
 
@@ -36,10 +35,15 @@ QString chartCellText(const XlsxSheet& sheet, int row, int column)
 bool isChartCellCode(const QString& text)
 {
     // The game settles a cell by these texts (and its colour); any other is played as a result
-    // it cannot score, which breaks the records of every game that throws it.
-    static const QStringList codes{QString(), "1", "1+", "1*", "(1)", "(1+)", "2", "2*", "(2)", "3", "HR", "(HR)",
-        "(hr)", "F", "(F)", "SF", "(SF)", "G", "G*", "DP", "FC", "D", "E", "K", "BB", "H", "WP", "PB", "X"};
-    return codes.contains(text.trimmed());
+    // it cannot score, which breaks the records of every game that throws it. The game reads the
+    // cells "(HR)", "(hr)", "H" and "X" as other results, so they have no result code.
+    using namespace ResultCode;
+    const QString code = text.trimmed();
+    return code.isEmpty()
+        || isOneOf(code,
+            {Single, SinglePlus, SingleStar, OutfieldSingle, OutfieldSinglePlus, Double, DoubleStar, OutfieldDouble,
+                Triple, HomeRun, Fly, OutfieldFly, SacrificeFly, OutfieldSacrificeFly, Ground, GroundStar, DoublePlay,
+                FieldersChoice, DefenceOut, Error, Strikeout, Walk, WildPitch, PassedBall, "(HR)", "(hr)", "H", "X"});
 }
 
 QString storedChartCell(const QString& text)
