@@ -96,10 +96,11 @@ void frmGameLineups::SizeRosterGrids(GridView* shown, int gridWidthTwips)
     const QRect tabs = tabRoster->geometry();
     const int top = tabs.bottom() + 1 + twipsToPixels(RosterGap);
     const int width = std::min(twipsToPixels(gridWidthTwips), this->width() - tabs.left());
-    shown->setGeometry(tabs.left(), top, width, shown->height());
+    shown->setGeometry(tabs.left(), top, width, twipsToPixels(RosterGridHeight));
     // The tabs follow the grid, but never so narrow that their captions scroll.
     tabRoster->resize(std::max(width, twipsToPixels(RosterTabsWidth)), tabs.height());
     shown->applySizes();
+    shown->endOnWholeRows(twipsToPixels(RosterGridHeight));
 }
 
 void frmGameLineups::rebuildView(RosterViewKind kind)

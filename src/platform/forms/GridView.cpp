@@ -12,9 +12,20 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Whether a grid of `whole` size shown in `room` scrolls down and across: a bar of `bar` pixels
+// for one direction takes room from the other.
+std::pair<bool, bool> scrollBarsNeeded(const QSize& whole, const QSize& room, int bar)
+{
+    bool down = whole.height() > room.height();
+    const bool across = whole.width() + (down ? bar : 0) > room.width();
+    down = down || (across && whole.height() + bar > room.height());
+    return {down, across};
+}
 
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -218,9 +229,7 @@ void GridView::fitWithin(const QPoint& limit)
     const QSize whole = wholeSize();
     const QSize room(std::max(1, limit.x() - x()), std::max(1, limit.y() - y()));
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    bool down = whole.height() > room.height();
-    const bool across = whole.width() + (down ? bar : 0) > room.width();
-    down = down || (across && whole.height() + bar > room.height());
+    const auto [down, across] = scrollBarsNeeded(whole, room, bar);
     QSize size = QSize(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0)).boundedTo(room);
     if (down)
         size.setHeight(wholeRowsHeight(room.height(), across ? bar : 0));
@@ -240,6 +249,13 @@ int GridView::wholeRowsHeight(int room, int under) const
         whole = true;
     }
     return whole ? height : room;
+}
+
+void GridView::endOnWholeRows(int room)
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const auto [down, across] = scrollBarsNeeded(wholeSize(), QSize(width(), room), bar);
+    resize(width(), down ? wholeRowsHeight(room, across ? bar : 0) : room);
 }
 
 void GridView::setGridColor(std::uint32_t color)

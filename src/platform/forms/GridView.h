@@ -57,6 +57,9 @@ public:
     // below the rows (a scroll bar across) and the rows from the first while they fit whole; the
     // whole room when not even the first fits.
     int wholeRowsHeight(int room, int under = 0) const;
+    // `room` pixels tall when every row fits in it; else as tall as the whole rows that fit, over a
+    // scroll bar across when the columns are wider than the grid. The width stays.
+    void endOnWholeRows(int room);
     // Lines between cells in a colour number.
     void setGridColor(std::uint32_t color);
     // Back colour of the area beyond the cells.

@@ -112,12 +112,14 @@ void frmTeam::SizeRosterGrids()
         = std::max(tabRoster->geometry().bottom() + 1 + twipsToPixels(RosterGap), twipsToPixels(RosterGridTopOnScreen));
     // The grid keeps its width where the window has room; a narrower window scrolls it.
     const int width = std::min(twipsToPixels(gridWidth_), this->width() - left - 8);
-    shown->setGeometry(left, top, width, shown->height());
+    const int room = twipsToPixels(RosterGridHeight);
+    shown->setGeometry(left, top, width, room);
+    shown->applySizes();
+    shown->endOnWholeRows(room);
     // The tabs end where they would from the grid's left edge, and start past a widened list of teams.
     const int tabsLeft = std::max(rosterLeft, cmbTeams->geometry().right() + 1 + twipsToPixels(TeamListGap));
     const int tabsRight = rosterLeft + std::max(width, twipsToPixels(RosterTabsWidth));
     tabRoster->setGeometry(tabsLeft, tabRoster->y(), tabsRight - tabsLeft, tabRoster->height());
-    shown->applySizes();
 }
 
 // The tabs, the filter and the toggles
