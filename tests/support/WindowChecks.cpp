@@ -584,6 +584,8 @@ QStringList unreadableTexts(const QWidget& window)
             tabBarProblems(*tabs, problems);
     }
     crowdingProblems(shown, window, problems);
+    for (const QString& cut : rowsCutAtGridFoot(window))
+        problems << cut;
     return problems;
 }
 

@@ -36,8 +36,9 @@ QString screenFitProblem(const QWidget& window);
 
 // The texts of the window that cannot be read whole where they stand: a grid cell whose text is
 // wider than its column (drawn elided), a row or column cut off at a grid's edge where the person
-// cannot scroll to it, a label's text larger than the label, tabs squeezed into their bar or cut at
-// its foot, and a caption that runs under another control or touches another caption on its line.
+// cannot scroll to it, the last row in a grid's view cut at its foot (see rowsCutAtGridFoot), a
+// label's text larger than the label, tabs squeezed into their bar or cut at its foot, and a
+// caption that runs under another control or touches another caption on its line.
 // Each as "name: text (why)"; empty when every text reads.
 QStringList unreadableTexts(const QWidget& window);
 

@@ -334,6 +334,8 @@ void ReportWindow::layOutControls()
         if (qobject_cast<const QTabBar*>(each.control))
             at.setHeight(std::max(at.height(), each.control->sizeHint().height()));
         each.control->setGeometry(at);
+        if (auto* grid = qobject_cast<GridView*>(each.control))
+            grid->endOnWholeRows(at.height());
     }
     layOutLinks();
 }

@@ -147,6 +147,7 @@ void frmGameLogs::teamChosen(int index)
     grid->setColWidth(PlayerNameCol, 2675);
     players->show(std::move(grid));
     grdPlayers->applySizes();
+    grdPlayers->endOnWholeRows(laidOutRect(grdPlayers).height());
     grdPlayers->show();
     hideResults();
 }
@@ -197,6 +198,7 @@ void frmGameLogs::showResults(const std::function<GameLogModel()>& read, const Q
     results_ = read();
     table->show(gameLogGrid(results_, gridColours()));
     grdResults->applySizes();
+    grdResults->endOnWholeRows(laidOutRect(grdResults).height());
     QApplication::restoreOverrideCursor();
     lblProgress->hide();
     lblPlayerGameLog->setText(caption);

@@ -9,6 +9,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "platform/sys/Shell.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+constexpr int GridGap = 60; // twips between the games and the progress line under them
 constexpr std::uint32_t OpenedFileColour = 0x000040C0; // dark orange
 
 QString captionOf(const Program& program, Source source)
@@ -110,6 +112,14 @@ void frmGameResults::buildGrid()
 {
     table->show(gameResultsGrid(shownGames(), gridColours()));
     grdResults->applySizes();
+    fitGridToRoom();
+}
+
+// The games end on a whole row, as far down as the progress line under them allows.
+void frmGameResults::fitGridToRoom()
+{
+    const int top = laidOutRect(grdResults).top();
+    grdResults->endOnWholeRows(laidOutRect(lblProgress).top() - twipsToPixels(GridGap) - top);
 }
 
 void frmGameResults::teamChosen(int index)

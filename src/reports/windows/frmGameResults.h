@@ -33,8 +33,12 @@ public:
     CommandButton* chkExportText;
     CommandButton* chkPrint;
 
+protected:
+    void laidOut() override { fitGridToRoom(); }
+
 private:
     void buildGrid();
+    void fitGridToRoom();
     void teamChosen(int index);
     void cellClicked(int row, int col);
     void exportAs(ExportKind kind);

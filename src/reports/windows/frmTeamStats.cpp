@@ -204,7 +204,9 @@ void frmTeamStats::fitGridToRoom()
         if (under == lblProgress || under->isVisibleTo(this))
             below = std::min(below, laidOutRect(under).top());
     const int room = below - twipsToPixels(GridGap) - designed.top();
-    grdPlayers->setGeometry(designed.left(), designed.top(), designed.width(), std::max(designed.height(), room));
+    const int height = std::max(designed.height(), room);
+    grdPlayers->setGeometry(designed.left(), designed.top(), designed.width(), height);
+    grdPlayers->endOnWholeRows(height);
 }
 
 void frmTeamStats::sortByColumn(int row, int col)

@@ -82,9 +82,6 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
             const QStringList unreadable = unreadableTexts(*window);
             EXPECT_TRUE(unreadable.isEmpty())
                 << side << " " << qPrintable(window->tabRoster->tabText(tab) + ":\n" + unreadable.join('\n'));
-            const QStringList cut = rowsCutAtGridFoot(*window);
-            EXPECT_TRUE(cut.isEmpty()) << side << " "
-                                       << qPrintable(window->tabRoster->tabText(tab) + ":\n" + cut.join('\n'));
         }
         if (window)
             window->chkOpponent->click();

@@ -197,10 +197,10 @@ void frmChartEditor::layOut()
     cmbSeason->setGeometry(twipsRect(120, 690, 2700, 360));
     chkCreateSeason->setGeometry(twipsRect(120, 1140, 1800, 420));
     lblChooseTeam->setGeometry(twipsRect(120, 1680, 2700, 270));
-    grdTeams->setGeometry(twipsRect(120, 1950, 2700, 2415));
+    grdTeams->setGeometry(twipsRect(120, 1950, 2700, TeamsListHeight));
     chkCreateTeam->setGeometry(twipsRect(120, 4440, 1800, 420));
     lblChoosePlayer->setGeometry(twipsRect(120, 5000, 2700, 270));
-    grdPlayers->setGeometry(twipsRect(120, 5270, 2700, 2340));
+    grdPlayers->setGeometry(twipsRect(120, 5270, 2700, PlayersListHeight));
     fitListColumn(grdTeams);
     fitListColumn(grdPlayers);
     chkDeletePlayer->setGeometry(twipsRect(120, 7680, 1800, 420));

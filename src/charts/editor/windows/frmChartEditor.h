@@ -150,6 +150,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The design heights of the lists of teams and players (twips).
+    static constexpr int TeamsListHeight = 2415;
+    static constexpr int PlayersListHeight = 2340;
+
     void layOut();
     void connectControls();
     void FillEditorCombos();

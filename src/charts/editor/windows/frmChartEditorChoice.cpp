@@ -12,6 +12,7 @@
 #include "platform/forms/ChartStripView.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -117,6 +118,7 @@ void frmChartEditor::BuildListOfTeams()
     }
     grid.setRowHeight(0, HiddenRowHeight);
     grdTeams->applySizes();
+    grdTeams->endOnWholeRows(twipsToPixels(TeamsListHeight));
     lblChooseTeam->show();
     grdTeams->setRedraw(true);
     grdTeams->show();
@@ -187,6 +189,7 @@ void frmChartEditor::BuildListOfPlayers()
     chkImportBaseballReference->setVisible(makerFunctions);
     grid.setRowHeight(0, HiddenRowHeight);
     grdPlayers->applySizes();
+    grdPlayers->endOnWholeRows(twipsToPixels(PlayersListHeight));
     grdPlayers->setRedraw(true);
     grdPlayers->show();
 }

@@ -39,6 +39,7 @@
 
 namespace {
 
+constexpr int ScheduledGamesHeight = 2775;
 constexpr int RoleFramesTop = 3840;
 
 const QString WindowCaption = QStringLiteral("Tarquel PC Baseball - Play Scheduled Game(s)");
@@ -111,7 +112,7 @@ void frmPreSchedGame::layOut()
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
     grdSched->setObjectName(QStringLiteral("grdSched"));
-    grdSched->setGeometry(twipsRect(4620, 720, 5580, 2775));
+    grdSched->setGeometry(twipsRect(4620, 720, 5580, ScheduledGamesHeight));
     grdSched->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSched->setSelectionMode(QAbstractItemView::SingleSelection);
     grdSched->setSelectionColors(Palette::DarkBlue, Palette::White);
@@ -267,6 +268,7 @@ void frmPreSchedGame::listDay()
         program_.roster.TeamList);
     grdSched->applySizes();
     fitTeamColumns();
+    grdSched->endOnWholeRows(twipsToPixels(ScheduledGamesHeight));
     grdSched->clearSelection();
     grdSched->setRedraw(true);
 }

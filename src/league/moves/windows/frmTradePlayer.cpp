@@ -128,6 +128,7 @@ void frmTradePlayer::fitTeamsGrid()
     const int width = std::clamp(needed, design.width(), this->width() - 2 * Label2->x());
     const int left = std::clamp(design.center().x() - width / 2, Label2->x(), this->width() - Label2->x() - width);
     grdTeams->setGeometry(left, design.top(), width, design.height());
+    grdTeams->endOnWholeRows(design.height());
 }
 
 void frmTradePlayer::grdTeams_Click(int row)

@@ -121,6 +121,7 @@ void frmDupePlayer::fitDupeGridWidth()
     const int height = grdPlayers->height();
     grdPlayers->fitWithin(QPoint(width() - grdPlayers->x(), grdPlayers->y() + height));
     grdPlayers->resize(grdPlayers->width(), height);
+    grdPlayers->endOnWholeRows(height);
     tabDupePlayer->setFixedWidth(grdPlayers->width());
 }
 

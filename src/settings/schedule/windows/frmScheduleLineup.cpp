@@ -47,6 +47,7 @@ constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Red = 0x0000FF;
 constexpr std::uint32_t Magenta = 0xFF00FF;
 
+constexpr int GamesHeight = 3915;
 constexpr int GameIdCol = 0;
 constexpr int LineupNbrCol = 1;
 constexpr int DateCol = 2;
@@ -164,7 +165,7 @@ void frmScheduleLineup::layOut()
     place(Label2, 480, 0, 9165, 855);
     Label2->setWordWrap(true);
     Label2->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));
-    place(grdSchedLineup, 600, 960, 5505, 3915);
+    place(grdSchedLineup, 600, 960, 5505, GamesHeight);
     place(grdLineups, 6960, 960, 2715, 3300);
     place(fraVersus, 6960, 4500, 2655, 615);
     setForeColor(*fraVersus, White);
@@ -248,7 +249,7 @@ void frmScheduleLineup::SetScheduleGridColumns()
         games.setColWidth(col++, width);
     games.setKeyCol(GameIdCol);
     games.setKeyCol(LineupNbrCol);
-    grdSchedLineup->resize(twipsSize(widthOf(gameWidths) + 200, 3915));
+    grdSchedLineup->resize(twipsSize(widthOf(gameWidths) + 200, GamesHeight));
 
     GridModel& lineup = grdLineups->grid();
     lineup.setCols(4);
@@ -314,6 +315,7 @@ void frmScheduleLineup::ListTeamGames()
     grdSchedLineup->applySizes();
     grdSchedLineup->show();
     fitToTexts();
+    grdSchedLineup->endOnWholeRows(twipsToPixels(GamesHeight));
 }
 
 void frmScheduleLineup::LoadTeamList()

@@ -35,6 +35,7 @@ namespace {
 constexpr std::uint32_t WindowBack = Palette::RoyalBlue;
 constexpr std::uint32_t ListBack = rgbNumber(208, 223, 240);
 constexpr int TeamsColumnWidth = 2675;
+constexpr int PreviewHeight = 4605;
 
 template <class Widget> Widget* named(Widget* widget, const char* name, QRect place)
 {
@@ -136,7 +137,7 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
     lblProgress->setFont(progressFont);
     lblProgress->hide();
     OLEWorkSheet->setObjectName(QStringLiteral("OLEWorkSheet"));
-    OLEWorkSheet->setGeometry(twipsRect(360, 4080, 14400, 4605));
+    OLEWorkSheet->setGeometry(twipsRect(360, 4080, 14400, PreviewHeight));
     OLEWorkSheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The preview has none of the sheet's own column widths: a name reads whole in its column.
     OLEWorkSheet->setColumnFit(GridView::ColumnFit::AtLeastText);
@@ -252,6 +253,7 @@ void frmImportExcel::worksheetChosen()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     preview_->show(sheetPreview(*sheet_));
     OLEWorkSheet->applySizes();
+    OLEWorkSheet->endOnWholeRows(twipsToPixels(PreviewHeight));
     rows_ = FindRowBlocks(*sheet_);
     QApplication::restoreOverrideCursor();
     txtBatterStartingRow->setText(QString::number(rows_.BatterStartRow));
