@@ -130,6 +130,29 @@ void ClearLineups(RosterState& roster)
     }
 }
 
+namespace {
+
+// Moves the filled slots of the row being edited up over its empty ones, keeping their order.
+void closeUpSlots(Recordset& row)
+{
+    size_t filled = 0;
+    for (size_t k = 0; k < 9; ++k) {
+        const Value player = row[slotField("playerID", k)];
+        if (player.isNull() || player.toLong() == 0)
+            continue;
+        if (k != filled) {
+            for (const char* field : {"playerID", "Position", "PlayerType"}) {
+                const Value moved = row[slotField(field, k)];
+                row.setField(slotField(field, filled), moved);
+                row.setField(slotField(field, k), field[0] == 'p' ? Value(0) : Value(QStringLiteral("")));
+            }
+        }
+        ++filled;
+    }
+}
+
+} // namespace
+
 int RemovePlayerFromLineups(
     Database& db, const QString& lineupTeamId, qint32 removedPlayerId, const QString& playerType)
 {
@@ -152,6 +175,10 @@ int RemovePlayerFromLineups(
             rows.setField(slotField("Position", k), QStringLiteral(""));
             rows.setField(slotField("PlayerType", k), QStringLiteral(""));
         }
+        // A depth chart or pitcher list is an order of choices: the next one moves up into the
+        // place he leaves, so the first choice stays filled while the list still holds anyone.
+        if (found && rows[QStringLiteral("LineupType")].toText().trimmed() != QLatin1String("L"))
+            closeUpSlots(rows);
         const Value& lineupPitcher = rows[QStringLiteral("playerIDP")];
         if (pitcher && !lineupPitcher.isNull() && lineupPitcher.toLong() == removedPlayerId) {
             if (!found)

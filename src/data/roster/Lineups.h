@@ -36,7 +36,8 @@ void ClearLineups(RosterState& roster);
 
 // In every row of the team, clears each slot that holds the player with that type ("B" or "P"):
 // its player becomes 0 and its position and type blank; a pitcher is also taken out of the
-// lineup's pitcher (playerIDP becomes 0). One transaction (it joins the caller's); returns the
-// number of rows changed.
+// lineup's pitcher (playerIDP becomes 0). In a depth chart or pitcher list the later players move
+// up over the emptied slots. One transaction (it joins the caller's); returns the number of rows
+// changed.
 int RemovePlayerFromLineups(
     Database& db, const QString& lineupTeamId, qint32 removedPlayerId, const QString& playerType);

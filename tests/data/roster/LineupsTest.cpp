@@ -166,6 +166,50 @@ TEST_F(Lineups, RemovingAPlayerClearsEverySlotOfHisKindAndAPitchersLineupPitcher
     EXPECT_EQ(RemovePlayerFromLineups(*db, "AAA", 33, "P"), 0);
 }
 
+TEST_F(Lineups, APlayerTakenOutOfADepthChartOrPitcherListLeavesTheNextOneFirst)
+{
+    readTeamLineups(*db, "AAA");
+    const Value lineup = db->scalar("SELECT min(LineupID) FROM Lineups WHERE teamID = 'AAA'");
+    const auto listOf = [&](const char* where) {
+        return db->scalar(
+            QStringLiteral("SELECT LineupID FROM Lineups WHERE teamID = 'AAA' AND %1").arg(QLatin1String(where)));
+    };
+    const auto slotsOf = [](const char* type, std::initializer_list<int> ids) {
+        Fields fields;
+        int k = 1;
+        for (int id : ids) {
+            fields.push_back({QStringLiteral("playerID%1").arg(k), Value(id)});
+            fields.push_back({QStringLiteral("PlayerType%1").arg(k++), Value(QString::fromLatin1(type))});
+        }
+        return fields;
+    };
+    season.update("Lineups", "LineupID", lineup,
+        {{"playerID1", 33}, {"Position1", "CF"}, {"PlayerType1", "B"}, {"playerID2", 21}, {"Position2", "1B"},
+            {"PlayerType2", "B"}});
+    season.update("Lineups", "LineupID", listOf("DepthType = 'CF'"), slotsOf("B", {33, 44, 55}));
+    season.update("Lineups", "LineupID", listOf("LineupType = 'S'"), slotsOf("P", {33, 12, 13, 14, 15}));
+    season.update("Lineups", "LineupID", listOf("LineupType = 'R'"), slotsOf("P", {12, 33, 16}));
+
+    RemovePlayerFromLineups(*db, "AAA", 33, "B");
+    RemovePlayerFromLineups(*db, "AAA", 33, "P");
+    const auto rows = readTeamLineups(*db, "AAA");
+    const auto players = [](const LineupRecord& row, size_t count) {
+        return std::vector<qint32>(row.playerID.begin(), row.playerID.begin() + long(count));
+    };
+    // The batting order keeps its place for the position he played.
+    EXPECT_EQ(players(rows[0], 2), (std::vector<qint32>{0, 21}));
+    EXPECT_EQ(rows[0].Position[1], "1B");
+    const LineupRecord& centre = rows[56];
+    ASSERT_EQ(centre.DepthType, "CF");
+    EXPECT_EQ(players(centre, 4), (std::vector<qint32>{44, 55, 0, 0}));
+    EXPECT_EQ(centre.PlayerType[0], "B");
+    EXPECT_EQ(centre.PlayerType[2], " ");
+    EXPECT_EQ(players(rows[60], 5), (std::vector<qint32>{12, 13, 14, 15, 0}));
+    EXPECT_EQ(rows[60].PlayerType[3], "P");
+    EXPECT_EQ(rows[60].PlayerType[4], " ");
+    EXPECT_EQ(players(rows[61], 3), (std::vector<qint32>{12, 16, 0}));
+}
+
 } // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 #include "charts/Imported1985Season.h"
 #include "data/SeasonActivation.h"
 #include "league/moves/windows/frmTradePlayer.h"
+#include "league/team/windows/TeamLineupPanel.h"
 #include "league/team/windows/frmDupePlayer.h"
 #include "league/team/windows/frmTeam.h"
 #include "league/team/windows/frmTeamInfo.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,29 @@ TEST_F(SmallScreenTeamWindows, EveryViewOfTheTeamScreenReadsWhole)
         for (int tab = 0; tab < screen->tabRoster->count(); ++tab) {
             screen->tabRoster->setCurrentIndex(tab);
             collect(*screen, QLatin1String(teamID) + " " + screen->tabRoster->tabText(tab), problems);
+        }
+        delete screen.data();
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SmallScreenTeamWindows, EveryViewOfTheLineupEditorReadsWhole)
+{
+    QStringList problems;
+    for (const char* teamID : {"BAL", "PHI"}) {
+        program().roster.CurrentTeamIdx = teamIdx(teamID);
+        QPointer<frmTeam> screen = new frmTeam(program());
+        screen->show();
+        TeamLineupPanel& editor = screen->lineupEditor();
+        editor.optLineups->click();
+        for (int lineup = 0; lineup < 4; ++lineup) {
+            editor.cmbTeamLineups->setCurrentIndex(lineup);
+            emit editor.cmbTeamLineups->activated(lineup);
+            collect(*screen, QStringLiteral("%1 lineup %2").arg(QLatin1String(teamID)).arg(lineup + 1), problems);
+        }
+        for (QRadioButton* option : {editor.optDepth, editor.optStarters, editor.optRelievers, editor.optCloser}) {
+            option->click();
+            collect(*screen, QLatin1String(teamID) + " " + option->text(), problems);
         }
         delete screen.data();
     }

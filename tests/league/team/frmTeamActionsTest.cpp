@@ -3,6 +3,7 @@
 #include "league/organiser/OrganiserWindowRig.h"
 
 #include "data/roster/Lineups.h"
+#include "game/seams/GameFiles.h"
 #include "league/moves/windows/frmTradePlayer.h"
 #include "league/team/windows/TeamLineupPanel.h"
 #include "league/team/windows/frmTeam.h"
@@ -12,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabBar>
 
@@ -359,6 +363,41 @@ TEST_F(TeamActionsTest, ATradeToATeamGoneMeanwhileIsRefusedAndTheWindowStays)
     trade->cmdCancel->click();
     EXPECT_TRUE(team->isEnabled());
     EXPECT_EQ(keyedNames(), QStringList({"Rod Carew"}));
+}
+
+TEST_F(TeamActionsTest, AClubWithAGameSavedInProgressKeepsItsPlayersUntilTheGameIsDone)
+{
+    const qint32 game = season.addScheduledGame("05/10/1985", bos, cal);
+    const QString saved = SavedGameFile(folder.path(), "Test 1985", game, false);
+    QDir().mkpath(QFileInfo(saved).path());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    openTeam(cal);
+    const QString before = dumpDatabase(*db);
+    for (CommandButton* move : {team->chkRelease, team->chkTrade}) {
+        choose("Rod Carew");
+        folder.fakes.messages->answers = {MsgAnswer::Yes};
+        move->click();
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back().text,
+            QStringLiteral("Rod Carew cannot be %1 while the California Angels have a saved game in progress "
+                           "(game %2 of 05/10/1985).\nSaved game must be completed first.")
+                .arg(move == team->chkRelease ? "released" : "traded")
+                .arg(game));
+        EXPECT_EQ(messages().back().colors, schemeColors(DialogScheme::Warning));
+        EXPECT_FALSE(shownWindow("frmTradePlayer"));
+        EXPECT_TRUE(team->isEnabled());
+    }
+    EXPECT_EQ(messages().size(), 2u) << "nothing asked before the refusal";
+    EXPECT_EQ(dumpDatabase(*db), before);
+    EXPECT_EQ(keyedNames(), QStringList({"Rod Carew"}));
+
+    // Once the game is played (or its file removed) the player may go.
+    ASSERT_TRUE(QFile::remove(saved));
+    choose("Rod Carew");
+    team->chkTrade->click();
+    EXPECT_TRUE(shownWindow("frmTradePlayer"));
 }
 
 TEST_F(TeamActionsTest, MovesAreNotOfferedInATournament)

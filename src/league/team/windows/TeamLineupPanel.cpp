@@ -142,8 +142,8 @@ void TeamLineupPanel::layOut()
     Image2->setPixmap(baseballPicture(48));
     Image2->setScaledContents(true);
     place(grdLineups, 120, 2280, 2640, 2790);
-    place(lblPos, 120, 5160, 1300, 255);
-    place(cmbPos, 1440, 5130, 1320, 315);
+    place(lblPos, 120, 5160, 1380, 255);
+    place(cmbPos, 1500, 5130, 1260, 315);
     place(fraVersus, 120, 5520, 2640, 600);
     place(optvsLeft, 120, 260, 1100, 255);
     place(optvsRight, 1380, 260, 1100, 255);
@@ -275,7 +275,7 @@ void TeamLineupPanel::showGrid()
     grid.clear();
     grid.setFixedRows(1);
     grid.setKeyCol(IdCol);
-    const int widths[] = {1, 250, 1875, batting ? 425 : 1};
+    const int widths[] = {1, 300, 1825, batting ? 425 : 1};
     for (int col = 0; col < 4; ++col)
         grid.setColWidth(col, widths[col]);
     grid.setText(0, LabelCol, QStringLiteral("#"));

@@ -171,6 +171,7 @@ private:
     bool batterShown() const;
     // Warns that no player is chosen, under the action's title; false when one is.
     bool warnWithoutPlayer(const QString& title, bool beep);
+    bool refusedForSavedGame(const QString& title, const QString& move);
     // The chosen player's roster entry no longer shows: he left for another team or the pool.
     void dropFromRoster(const PlayerRef& player);
     // The lineup records in memory lose the player who left, as the stored rows did; the

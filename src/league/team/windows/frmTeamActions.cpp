@@ -5,9 +5,11 @@
 #include "data/actual/ActualStats.h"
 #include "data/roster/PlayerPictureFolder.h"
 #include "data/roster/RosterLoading.h"
+#include "game/seams/GameFiles.h"
 #include "league/moves/PlayerMoves.h"
 #include "league/moves/windows/frmTradePlayer.h"
 #include "league/team/RosterActions.h"
+#include "league/team/SavedClubGame.h"
 #include "league/team/windows/TeamLineupPanel.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
@@ -136,6 +138,33 @@ bool frmTeam::warnWithoutPlayer(const QString& title, bool beep)
     return true;
 }
 
+// A club's game saved in progress plays on with the roster it was saved with: a player who left
+// would finish it for the club he left, past the statistics his move carried on.
+bool frmTeam::refusedForSavedGame(const QString& title, const QString& move)
+{
+    DiskGameFiles files;
+    std::optional<SavedClubGame> saved;
+    try {
+        saved = SavedGameOfClub(seasonDatabase(program_), files, program_.app.DataPath,
+            program_.season.ActiveSeasonName, program_.roster.CurrentTeamIdx);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmTeam,refusedForSavedGame"), error);
+        return true;
+    }
+    if (!saved)
+        return false;
+    QApplication::beep();
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(
+        QStringLiteral("%1 cannot be %2 while the %3 have a saved game in progress (game %4 of %5).\n"
+                       "Saved game must be completed first.")
+            .arg(program_.roster.CurrentPlayerName, move, team_.TeamFullName)
+            .arg(saved->gameID)
+            .arg(saved->gameDate),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+    return true;
+}
+
 void frmTeam::dropFromRoster(const PlayerRef& player)
 {
     RosterState& roster = program_.roster;
@@ -208,7 +237,7 @@ void frmTeam::TogglePlayerInactive()
 
 void frmTeam::chkRelease_Click()
 {
-    if (warnWithoutPlayer(ReleaseTitle, true))
+    if (warnWithoutPlayer(ReleaseTitle, true) || refusedForSavedGame(ReleaseTitle, QStringLiteral("released")))
         return;
     const QString name = program_.roster.CurrentPlayerName;
     QApplication::beep();
@@ -241,7 +270,7 @@ void frmTeam::chkRelease_Click()
 
 void frmTeam::chkTrade_Click()
 {
-    if (warnWithoutPlayer(TradeTitle, true))
+    if (warnWithoutPlayer(TradeTitle, true) || refusedForSavedGame(TradeTitle, QStringLiteral("traded")))
         return;
     const TradeRequest request{
         .player = {batterShown() ? PlayerKind::Batter : PlayerKind::Pitcher, program_.roster.CurrentPlayerID},
