@@ -164,7 +164,10 @@ private:
 
     void makePages()
     {
+        // Every page is one whole document: one head, one body line and both of them closed.
         ResultLines summary;
+        summary.line(QStringLiteral("<HTML>"));
+        summary.line(bodyLine(html_));
         summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Web Reports")));
         summary.line(QString());
         const auto linkTo = [this](const QString& fullName) { return teamPage(fullName); };
@@ -176,7 +179,6 @@ private:
             } else {
                 summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Standings")));
                 summary.line(QString());
-                summary.line(bodyLine(html_));
                 writeStandingsHtml(buildStandings(*season_.db), html_, summary, linkTo);
             }
         });
@@ -197,6 +199,8 @@ private:
                          .arg(QString::fromLatin1(page.fileName), QString::fromLatin1(page.linkText));
         }
         summary.line(links);
+        summary.line(QStringLiteral("</BODY>"));
+        summary.line(QStringLiteral("</HTML>"));
         pages_.insert(pages_.begin(), Page{summaryPageName(season_.seasonName), summary.bytes()});
     }
 
@@ -220,10 +224,11 @@ private:
     void reportPage(ExportReport report, ResultLines& lines)
     {
         const QString& season = season_.seasonName;
+        lines.line(QStringLiteral("<HTML>"));
+        lines.line(bodyLine(html_));
         switch (report) {
         case ExportReport::TeamVsTeam:
             lines.line(htmlHeading(season, QStringLiteral(" Team versus Team")));
-            lines.line(bodyLine(html_));
             writeTeamVsTeamHtml(buildAllTeamVsTeam(*season_.db, choices_.interLeague), html_, lines);
             break;
         case ExportReport::BattingLeaders:
@@ -231,8 +236,6 @@ private:
             leadersPage(report == ExportReport::BattingLeaders ? LeaderKind::Batting : LeaderKind::Pitching, lines);
             break;
         case ExportReport::LeagueStats:
-            lines.line(bodyLine(html_));
-            lines.line(bodyLine(html_));
             lines.line(htmlHeading(season, QStringLiteral(" League Stats")));
             lines.line(QString());
             writeLeagueStatsHtml(buildLeagueStats(*season_.db, season_.source, season,
@@ -253,12 +256,12 @@ private:
             break;
         }
         lines.line(QStringLiteral("</BODY>"));
+        lines.line(QStringLiteral("</HTML>"));
     }
 
     void opened(ResultLines& lines, const QString& title)
     {
         lines.line(QString());
-        lines.line(bodyLine(html_));
         lines.line(htmlHeading(season_.seasonName, title));
         lines.line(QString());
     }
@@ -270,8 +273,7 @@ private:
         const LeaderLists lists = loadExportLeaders(season_, kind);
         if (season_.source == Source::Season)
             for (const LeagueEntry& league : season_.leagues) {
-                lines.line(bodyLine(html_));
-                lines.line(batting ? bodyLine(html_) : QString());
+                lines.line(QString());
                 lines.line(htmlHeading(league.shortName, suffix));
                 lines.line(QString());
                 writeLeadersHtml(

@@ -60,6 +60,8 @@ void writeLeagueStatsHtml(
     for (const LeagueStatsPass& pass : model.passes)
         for (StatsTable table : {StatsTable::Batting, StatsTable::Pitching, StatsTable::Fielding})
             writeTable(pass, table, colours, lines);
-    lines.line(QStringLiteral("</BODY>"));
-    lines.line(QStringLiteral("</HTML>"));
+    if (wholePage) {
+        lines.line(QStringLiteral("</BODY>"));
+        lines.line(QStringLiteral("</HTML>"));
+    }
 }

@@ -104,8 +104,12 @@ void writeTeamStatsHtml(const TeamStatsModel& model, Place place, const TeamStat
     const TeamStatsPageTitle& title, const std::optional<HtmlColours>& colours, ResultLines& lines)
 {
     const bool windowLayout = place == Place::Window || place == Place::Guest;
-    lines.line(QStringLiteral("<HTML>"));
-    lines.line(bodyLine(colours));
+    // Inside the one document of the HTML export a team is a section, not a page of its own.
+    const bool wholePage = place != Place::Export;
+    if (wholePage) {
+        lines.line(QStringLiteral("<HTML>"));
+        lines.line(bodyLine(colours));
+    }
     QString logo;
     if (title.logoFileName && (windowLayout || !title.logoFileName->isEmpty()))
         logo = QStringLiteral(" <img align ='middle' src='") + hrefRelative(*title.logoFileName)
@@ -175,6 +179,8 @@ void writeTeamStatsHtml(const TeamStatsModel& model, Place place, const TeamStat
         totals += cell(valueWidths[std::size_t(i)], values[i]);
     lines.line(totals + QStringLiteral("</tr>"));
     lines.line(QStringLiteral("</table>"));
-    lines.line(QStringLiteral("</BODY>"));
-    lines.line(QStringLiteral("</HTML>"));
+    if (wholePage) {
+        lines.line(QStringLiteral("</BODY>"));
+        lines.line(QStringLiteral("</HTML>"));
+    }
 }

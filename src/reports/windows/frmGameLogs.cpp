@@ -91,6 +91,9 @@ frmGameLogs::frmGameLogs(Program& program, ReportWindows& reports)
     for (const ReportTeamChoice& team : reportTeamChoices(db, source()))
         cmbTeams->addItem(team.caption, QVariantList{team.teamIdx, team.teamId.trimmed()});
     cmbTeams->setCurrentIndex(-1);
+    // As wide as their longest choices ("Both Teams: 15 or More Innings"), so that a chosen one reads whole.
+    widenToContents(cmbNotableGames);
+    widenToContents(cmbTeams);
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmGameLogs::teamChosen);
     connect(cmbNotableGames, &QComboBox::currentIndexChanged, this, &frmGameLogs::criterionChosen);

@@ -74,6 +74,43 @@ QStringList markupFaults(const QByteArray& page)
     return faults;
 }
 
+QStringList documentFaults(const QByteArray& page)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
+    const QString text = QString::fromLatin1(page);
+    QStringList faults;
+    QStringList open;
+    int documents = 0;
+    int bodies = 0;
+    for (auto match = tag.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const QString name = m.captured(2).toLower();
+        const QString where = QStringLiteral("line %1: ").arg(text.left(m.capturedStart()).count('\n') + 1);
+        if (name == QLatin1String("br") || name == QLatin1String("img"))
+            continue;
+        if (m.captured(1).isEmpty()) {
+            if (name == QLatin1String("html") && (++documents > 1 || !open.isEmpty()))
+                faults << where + QStringLiteral("a second <HTML>");
+            if (name == QLatin1String("body") && (++bodies > 1 || open != QStringList{QStringLiteral("html")}))
+                faults << where + QStringLiteral("a <BODY> outside the document's one body place");
+            if (name != QLatin1String("html") && name != QLatin1String("body") && !open.contains(QLatin1String("body")))
+                faults << where + QStringLiteral("<%1> outside the body").arg(name);
+            open << name;
+        } else if (open.isEmpty() || open.last() != name) {
+            faults << where + QStringLiteral("</%1> closes <%2>").arg(name, open.isEmpty() ? QString() : open.last());
+            if (!open.isEmpty())
+                open.removeLast(); // keep in step, so that each later fault is its own
+        } else {
+            open.removeLast();
+        }
+    }
+    if (documents == 0)
+        faults << QStringLiteral("no <HTML>");
+    for (const QString& name : open)
+        faults << QStringLiteral("<%1> never closed").arg(name);
+    return faults;
+}
+
 QString shownText(const QByteArray& page)
 {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));

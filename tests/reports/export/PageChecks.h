@@ -18,5 +18,9 @@ QStringList brokenFileLinks(const QByteArray& page);
 // character reference.
 QStringList markupFaults(const QByteArray& page);
 
+// How the page fails to be one well-formed document, a line each: it must be one <HTML> holding
+// one body, and every element it opens (but <BR>, <IMG>) closed in the order opened.
+QStringList documentFaults(const QByteArray& page);
+
 // The page's text without its tags, its character references resolved.
 QString shownText(const QByteArray& page);

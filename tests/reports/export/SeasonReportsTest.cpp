@@ -358,6 +358,7 @@ TEST(SeasonReports, EveryFormKeepsNamesAsTextAndItsLinksLeadToWrittenFiles)
     ASSERT_TRUE(html.run.written) << html.run.failedReport.toStdString() << html.run.error.toStdString();
     EXPECT_EQ(pageFaults(html.bytes, everyName), QStringList());
     EXPECT_EQ(brokenFileLinks(html.bytes), QStringList());
+    EXPECT_EQ(documentFaults(html.bytes).join('\n').toStdString(), "") << "the HTML export is one document";
 
     const ExportDocument text = exportDocument(exportSeason, everyReport(), ExportForm::Text, QString(), progress);
     ASSERT_TRUE(text.run.written);
@@ -410,6 +411,7 @@ TEST(SeasonReports, EveryFormKeepsNamesAsTextAndItsLinksLeadToWrittenFiles)
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray bytes = page.readAll();
         EXPECT_EQ(pageFaults(bytes, {}), QStringList()) << name.toStdString();
+        EXPECT_EQ(documentFaults(bytes).join('\n').toStdString(), "") << name.toStdString();
         everyPage += bytes;
     }
     EXPECT_EQ(pageFaults(everyPage, everyName), QStringList());

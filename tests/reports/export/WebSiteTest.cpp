@@ -83,7 +83,7 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
                                      "<a href='PitchingLeaders.htm'>Pitching Leaders</a><BR>"
                                      "<a href='LeagueStats.htm'>League Stats</a><BR>"
                                      "<a href='GameResults.htm'>Game Results</a><BR>"
-                                     "<a href='InjuryReport.htm'>Injury Report</a><BR>\r\n"));
+                                     "<a href='InjuryReport.htm'>Injury Report</a><BR>\r\n</BODY>\r\n</HTML>\r\n"));
 
     // The user's own file stays through a rebuild; the builder's files are made again.
     QFile own(QDir(folder).filePath("notes.txt"));
@@ -135,7 +135,7 @@ TEST(WebSite, TheTournamentsSiteShowsItsBracketWithItsTeamsPagesOnly)
     ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(summary.readAll());
     EXPECT_TRUE(text.contains("<H3><CENTER>1985 Season Tourney Bracket</CENTER></H3>"));
-    EXPECT_FALSE(text.contains("<BODY>")) << "no body line above the bracket";
+    EXPECT_TRUE(text.startsWith("<HTML>\r\n<BODY>\r\n")) << "the bracket page is a whole document too";
     for (int team : {0, 1})
         EXPECT_TRUE(text.contains(">" + season.teams[team].fullName + "<")) << team;
 }

@@ -203,16 +203,18 @@ TEST(LeagueStatsHtml, GoldenLinesOfATablePlainAndColoured)
             EXPECT_EQ(colouredPage[at], page[at]) << at;
 }
 
-TEST(LeagueStatsHtml, TheFullExportWritesTheTablesThenClosesThePage)
+TEST(LeagueStatsHtml, TheFullExportWritesTheTablesInsideItsDocument)
 {
     ResultLines body;
     writeLeagueStatsHtml(model(), Place::Export, std::nullopt, body);
     const QStringList lines = linesOf(body);
     EXPECT_TRUE(lines[0].startsWith("<table border='0' width='100%' id='table1'><tr><td width='16%'><b>AL Batting"));
-    EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({"</BODY>", "</HTML>"}));
+    EXPECT_EQ(lines.last(), "<BR>") << "the document it stands in closes itself";
     ResultLines page;
     writeLeagueStatsHtml(model(), Place::Window, std::nullopt, page);
-    EXPECT_EQ(linesOf(page).mid(4), lines);
+    const QStringList pageLines = linesOf(page);
+    EXPECT_EQ(pageLines.mid(4, lines.size()), lines);
+    EXPECT_EQ(pageLines.mid(pageLines.size() - 2), QStringList({"</BODY>", "</HTML>"}));
 }
 
 // The rows of each form as the reader sees them: text split at its tabs and trimmed, the HTML

@@ -141,16 +141,17 @@ TEST(TeamStatsHtml, RowsColoursAndTheTwoLayouts)
             "width='6%'>1</td><td width='6%'>.984</td><td width='4%'>1</td></tr>",
             "</table>", "</BODY>", "</HTML>"}));
 
-    // The export: no image without a file, the title's ending, the blank in the SO totals cell.
+    // The export: a section of its one document, no image without a file, the title's ending,
+    // the blank in the SO totals cell.
     ResultLines exported;
     writeTeamStatsHtml(
         model, Place::Export, {false, true}, {QString(), " Team Stats (Post Season)"}, std::nullopt, exported);
     const QStringList exportPage = linesOf(exported);
-    EXPECT_EQ(exportPage[1], "<BODY>");
-    EXPECT_EQ(exportPage[2], "<H3><CENTER>Boston  Team Stats (Post Season)</CENTER></H3>");
-    EXPECT_TRUE(exportPage[4].startsWith("<table border='0' width='100%' id='table1'><tr><td "
+    EXPECT_EQ(exportPage[0], "<H3><CENTER>Boston  Team Stats (Post Season)</CENTER></H3>");
+    EXPECT_TRUE(exportPage[2].startsWith("<table border='0' width='100%' id='table1'><tr><td "
                                          "width='16%'><b>Batters</b></td>"));
-    EXPECT_TRUE(exportPage[6].contains("<td width='4%'><b>30 </b></td>"));
+    EXPECT_TRUE(exportPage[4].contains("<td width='4%'><b>30 </b></td>"));
+    EXPECT_EQ(exportPage.last(), "</table>");
 }
 
 TEST(TeamStatsHtml, TheExportsTitleNamesTheTournamentItCameFrom)

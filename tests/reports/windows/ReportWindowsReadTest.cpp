@@ -58,6 +58,12 @@ void collect(const QWidget& window, const QString& where, QStringList& problems)
     for (const QString& problem : unreadableTexts(window))
         if (!problems.contains(where + problem))
             problems << where + problem;
+    // A list's choices read whole once chosen.
+    for (const QComboBox* list : window.findChildren<QComboBox*>())
+        if (list->isVisibleTo(&window))
+            for (const QString& problem : clippedComboItems(*list))
+                if (!problems.contains(where + problem))
+                    problems << where + problem;
 }
 
 // A grid that scrolls while the window has room to show more of it, past the edge it scrolls at:

@@ -9,6 +9,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -129,6 +130,17 @@ TEST_F(GameLogsWindow, SearchesWithAndWithoutResultsAndCancel)
 
     window->cmdCancel->click();
     EXPECT_EQ(menu.returns, 1);
+}
+
+TEST_F(GameLogsWindow, BothListsReadTheirLongestChoiceWholeBesideTheResults)
+{
+    // "Both Teams: 15 or More Innings" showed as "... 15 or More Innir" in the 3000-twip list.
+    SeasonBuilder(*program->season.SeasonDb).addTeam("TBA", "Tampa Bay Devil Rays");
+    frmGameLogs* window = open();
+    for (const QComboBox* list : {window->cmbNotableGames, window->cmbTeams}) {
+        EXPECT_TRUE(clippedComboItems(*list).isEmpty()) << qPrintable(clippedComboItems(*list).join('\n'));
+        EXPECT_LT(list->geometry().right(), window->grdResults->geometry().left()) << qPrintable(list->objectName());
+    }
 }
 
 } // namespace
