@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -733,6 +734,45 @@ TEST_F(PreGameWindows, HostingAGameWithASavedGameResumesIt)
     EXPECT_EQ(hosted, 1);
     EXPECT_EQ(program->game.Roles, ManagerRoles::all(0));
     EXPECT_EQ(openWindow<frmPreSchedGame>("frmPreSchedGame"), nullptr);
+}
+
+// The resume goes on to the game screen, whose pauses run the event loop: the window the person
+// answered in is gone by the time the answer returns to it.
+TEST_F(PreGameWindows, ResumingTheSavedExhibitionGameOutlivesTheWindowItWasOfferedIn)
+{
+    QDir().mkpath(folder.path() + "/DATA08/Replay");
+    QFile saved(folder.path() + "/DATA08/Replay/ExhGame.txt");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    int resumed = 0;
+    PreGameLinks links;
+    links.resumeSavedGame = [&](Program&) {
+        ++resumed;
+        QCoreApplication::processEvents();
+    };
+    boxes().answerNext(MsgAnswer::Yes);
+    auto* window = new frmPreExGame(*program, links);
+    const QPointer<frmPreExGame> alive(window);
+    window->show();
+    window->activateWindow();
+    for (int turn = 0; turn < 20 && resumed == 0; ++turn)
+        QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(alive);
+    EXPECT_NE(program->pregame.ResumingSavedGame, 0);
+
+    // Declined, the offer is made once and the window stays for a new game.
+    const size_t asked = boxes().shown.size();
+    boxes().answerNext(MsgAnswer::No);
+    auto* again = new frmPreExGame(*program, links);
+    again->show();
+    again->activateWindow();
+    for (int turn = 0; turn < 20; ++turn)
+        QTest::qWait(10);
+    EXPECT_EQ(boxes().shown.size(), asked + 1);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(again->isVisible());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -158,8 +159,14 @@ void frmPreExGame::load()
 
 bool frmPreExGame::event(QEvent* event)
 {
+    // Offered once the activation has been delivered: resuming opens the game screen, whose
+    // pauses run the event loop and delete this window, while the activation still goes on to
+    // its children.
     if (event->type() == QEvent::WindowActivate && !offering_)
-        offerSavedGame();
+        QTimer::singleShot(0, this, [this] {
+            if (!offering_ && isActiveWindow())
+                offerSavedGame();
+        });
     return QWidget::event(event);
 }
 
@@ -181,8 +188,10 @@ void frmPreExGame::offerSavedGame()
     program_.pregame.ResumingSavedGame = true;
     program_.pregame.PlayToActive = false;
     program_.game.InGameLineupChange = false;
+    const auto resumeGame = links_.resumeSavedGame;
+    Program& program = program_;
     leaveForGame();
-    links_.resumeSavedGame(program_);
+    resumeGame(program);
 }
 
 PreGameContext frmPreExGame::context()
