@@ -84,7 +84,7 @@ QString withoutFinalStop(const QString& text)
 void reportDamagedSeason(Program& program, const QString& path, const DbError& error)
 {
     // These messages name the file and what to do already.
-    if (error.code() == DbErrorCode::Damaged || error.code() == DbErrorCode::FieldNotFound) {
+    if (error.namesItsPlace()) {
         WriteErrorLog(program, moduleErrorLocation(QStringLiteral("CheckActiveSeason")), error.number(),
             error.message() + QStringLiteral(", or choose another Active Season."));
         return;
@@ -93,6 +93,19 @@ void reportDamagedSeason(Program& program, const QString& path, const DbError& e
         QStringLiteral("The active season's file \"%1\" cannot be read as a season: %2. Restore it from a "
                        "backup, or choose another Active Season.")
             .arg(QDir::toNativeSeparators(path), withoutFinalStop(error.message())));
+}
+
+// A season that plays with defensive eras while the eras file cannot fill the eras table: no era
+// could be chosen and no game started, with nothing to say why.
+void reportUnreadableEras(Program& program, const QString& why)
+{
+    const QString data08 = QDir::toNativeSeparators(joinPath(program.app.DataPath, QStringLiteral("\\DATA08")));
+    const QString shipped = QDir::toNativeSeparators(programFolder() + QStringLiteral("/datafolder/DATA08"));
+    seasonWarning(program,
+        QStringLiteral("The Defensive Eras this season plays with cannot be set up: the eras file could not be read "
+                       "(%1)\nRestore \"DefensiveEras.txt\" in \"%2\" from a backup or from the copy that comes "
+                       "with the program in \"%3\", then choose the Active Season again.")
+            .arg(withoutFinalStop(why), data08, shipped));
 }
 
 // Steps that follow the open: the probe for the imported statistics tables, upgrades, the eras
@@ -104,10 +117,12 @@ void loadSeason(Program& program)
     LeagueRules rules;
     rules.TourneyMode = UpgradeSeasonDatabase(db);
     const int fieldCountFound = UpgradeLeagueRulesTable(db);
-    CreateDefensiveErasTable(program);
+    const ErasTableResult eras = CreateDefensiveErasTable(program);
     LoadLeagueRules(db, fieldCountFound, rules);
     LoadPitcherRestRows(db, rules);
     program.rules = rules;
+    if (eras.outcome == ErasTableOutcome::NotSeeded && program.rules.DefChartEraID == 1)
+        reportUnreadableEras(program, eras.error);
     if (program.rules.TourneyMode != 0) {
         UpgradeSeasonDatabase(db);
         SetTourneyMenus(program);

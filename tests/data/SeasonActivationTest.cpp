@@ -99,6 +99,37 @@ TEST_F(ActivationTest, AReadOnlySeasonOpensWithAWarningNamingItsFile)
     program->season.SeasonDb.reset();
 }
 
+// The eras file that should fill the missing eras table cannot be read: a season that plays with
+// defensive eras is told which file and how to put it right, and still opens; one that does not
+// use them is not troubled.
+TEST_F(ActivationTest, ASeasonWithDefensiveErasWhoseErasFileCannotBeReadIsToldWhichFile)
+{
+    const QString path = folder.addSeason("1985 Season", true);
+    const QString erasFile = folder.data08() + "/DefensiveEras.txt";
+    QFile file(erasFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,\"Modern Era\",0,4,255,\"G\"\n");
+    file.close();
+    ASSERT_FALSE(program->CommonDb->tableExists("DefensiveEras"));
+
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_TRUE(messages().empty()) << "a season of year effects needs no eras";
+
+    program->season.SeasonDb.reset();
+    Database::open(path)->execute("UPDATE LeagueRules SET DefChartEraID = 1");
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_TRUE(program->season.SeasonDbOpen);
+    ASSERT_EQ(messages().size(), 1u);
+    const QString told = messages()[0].text;
+    EXPECT_TRUE(told.startsWith("The Defensive Eras this season plays with cannot be set up: the eras file could not "
+                                "be read ('"
+        + erasFile + "' ends inside a record)\nRestore \"DefensiveEras.txt\" in \""
+        + QDir::toNativeSeparators(folder.data08()) + "\" from a backup"))
+        << told.toStdString();
+    EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
+    program->season.SeasonDb.reset();
+}
+
 TEST_F(ActivationTest, NoActiveSeasonClearsThePreviousSeason)
 {
     folder.addSeason("Old", true);

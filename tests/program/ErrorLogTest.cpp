@@ -115,6 +115,90 @@ TEST(ErrorLog, AFieldDroppedFromAFileIsNamedWithTheFile)
     }
 }
 
+// A table dropped from a file (the sound settings from the common database): the window that
+// reads it is told the file and the table under the number 3078, not the engine's words.
+TEST(ErrorLog, ATableDroppedFromAFileIsNamedWithTheFile)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString path = folder.data08() + "/Edited.mdb";
+    Database::create(path)->execute("CREATE TABLE Kept (A INTEGER)");
+    auto db = Database::open(path);
+    try {
+        db->openRecordset("SELECT * FROM GamePlaySounds");
+        FAIL() << "the missing table went unseen";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbErrorCode::TableNotFound);
+        WriteErrorLog(*program, windowErrorLocation("frmSettingsSound", "BuildSoundGrids"), error);
+    }
+    EXPECT_EQ(folder.fakes.messages->last().text,
+        "Run Time Error Occurred - Contact Tarquel\nfrmSettingsSound,BuildSoundGrids,Runtime Error:  3078\nThe "
+        "database file "
+            + QDir::toNativeSeparators(path) + " has no table GamePlaySounds: restore it from a backup\n\n");
+}
+
+// A field left with no value (a file edited by hand): whichever way the row is read, the Null
+// reads as a Null (equal to one, written back as one) and its use names the field and the file,
+// still under the number 94.
+TEST(ErrorLog, AFieldWithNoValueIsNamedWithTheFileWhenItIsUsed)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString path = folder.data08() + "/Edited.mdb";
+    {
+        auto db = Database::create(path);
+        db->execute("CREATE TABLE ZOLTTeams (teamID TEXT, fullName TEXT, W INTEGER)");
+        db->execute("INSERT INTO ZOLTTeams VALUES ('BOS', NULL, NULL)");
+    }
+    auto db = Database::open(path);
+    const QString file = QDir::toNativeSeparators(path);
+    auto rs = db->openRecordset("SELECT * FROM ZOLTTeams");
+    EXPECT_TRUE(rs["W"].isNull());
+    EXPECT_EQ(rs["W"], Value());
+    EXPECT_EQ(rs["fullName"].toText(), QString());
+    db->execute("INSERT INTO ZOLTTeams VALUES ('NYA', 'New York', ?)", {rs["W"]});
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM ZOLTTeams WHERE W IS NULL").toInt64(), 2);
+
+    const struct {
+        const char* reads;
+        std::function<void()> use;
+        QString why;
+    } cases[] = {
+        {"a number", [&] { (void)rs["W"].toLong(); },
+            "Invalid use of Null: field ZOLTTeams.W of the database file " + file
+                + " holds no value: restore it from a backup"},
+        {"a text that must be there", [&] { (void)rs["fullName"].toRequiredText(); },
+            "Invalid use of Null: field ZOLTTeams.fullName of the database file " + file
+                + " holds no value: restore it from a backup"},
+        {"a copy, by a query that reads no one table",
+            [&] {
+                const Value copy = db->openRecordset("SELECT W, 1 AS One FROM ZOLTTeams")["W"];
+                (void)copy.toDouble();
+            },
+            "Invalid use of Null: field W of the database file " + file + " holds no value: restore it from a backup"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.use();
+            ADD_FAILURE() << c.reads << ": the Null went unseen";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.number(), 94) << c.reads;
+            WriteErrorLog(*program, windowErrorLocation("frmTeam", "LoadTeam"), error);
+        }
+        EXPECT_EQ(folder.fakes.messages->last().text,
+            "Run Time Error Occurred - Contact Tarquel\nfrmTeam,LoadTeam,Runtime Error:  94\n" + c.why + "\n\n")
+            << c.reads;
+    }
+    // A Null of no file keeps the bare report.
+    try {
+        (void)Value().toLong();
+    } catch (const DbError& error) {
+        WriteErrorLog(*program, windowErrorLocation("frmTeam", "LoadTeam"), error);
+    }
+    EXPECT_EQ(folder.fakes.messages->last().text,
+        "Run Time Error Occurred - Contact Tarquel\nfrmTeam,LoadTeam,Runtime Error:  94\n\n");
+}
+
 TEST(ErrorLog, EachReportReplacesTheLogAndShowsARedBox)
 {
     TestDataFolder folder;

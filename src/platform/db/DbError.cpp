@@ -44,3 +44,15 @@ int DbError::number() const
     }
     return 3146;
 }
+
+DbError DbError::naming(DbErrorCode code, const QString& message)
+{
+    DbError error(code, message);
+    error.namesItsPlace_ = true;
+    return error;
+}
+
+bool DbError::namesItsPlace() const
+{
+    return namesItsPlace_ || code_ == DbErrorCode::Damaged || code_ == DbErrorCode::FieldNotFound;
+}

@@ -24,15 +24,24 @@ enum class DbErrorCode {
     InUse, // another program holds the file locked, so it cannot be opened
 };
 
+// The text of a Null used where a value is needed, when nothing tells where it was read.
+inline constexpr char BareNullMessage[] = "Invalid use of Null";
+
 class DbError : public std::runtime_error {
 public:
     DbError(DbErrorCode code, const QString& message);
+    // An error whose message names the file (or the settings row) at fault and what to do.
+    static DbError naming(DbErrorCode code, const QString& message);
 
     DbErrorCode code() const { return code_; }
     // The original engine's error number, as the error log shows it.
     int number() const;
     QString message() const { return QString::fromUtf8(what()); }
+    // True when the message names the file at fault and what to do: a damaged file, a field it
+    // lacks, and the errors made by naming (a table it lacks, a Null read from one of its fields).
+    bool namesItsPlace() const;
 
 private:
     DbErrorCode code_;
+    bool namesItsPlace_ = false;
 };

@@ -1,13 +1,32 @@
 // The report of a missing field.
 #include "platform/db/MissingField.h"
 
+#include "platform/db/DbError.h"
+
 #include <QDir>
+
+namespace {
+
+QString qualified(const QString& table, QStringView field)
+{
+    return table.isEmpty() ? field.toString() : table + QLatin1Char('.') + field.toString();
+}
+
+} // namespace
 
 QString missingFieldMessage(const QString& file, const QString& table, QStringView field)
 {
     if (file.isEmpty())
         return QStringLiteral("Item not found in this collection: %1").arg(field);
-    const QString named = table.isEmpty() ? field.toString() : table + QLatin1Char('.') + field.toString();
     return QStringLiteral("The database file %1 has no field %2: restore it from a backup")
-        .arg(QDir::toNativeSeparators(file), named);
+        .arg(QDir::toNativeSeparators(file), qualified(table, field));
+}
+
+QString nullFieldMessage(const QString& file, const QString& table, QStringView field)
+{
+    if (file.isEmpty())
+        return QString::fromLatin1(BareNullMessage);
+    return QStringLiteral("Invalid use of Null: field %1 of the database file %2 holds no value: restore it from a "
+                          "backup")
+        .arg(qualified(table, field), QDir::toNativeSeparators(file));
 }

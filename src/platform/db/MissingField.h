@@ -1,5 +1,5 @@
 // The report of a field that a query reads and its table lacks (a file edited by hand, a column
-// dropped from it).
+// dropped from it), and of a field that holds no value (Null) where the program needs one.
 #pragma once
 
 #include <QString>
@@ -8,3 +8,7 @@
 // "The database file F has no field T.N: restore it from a backup", with the field's table when it
 // is known; without a file (a database in memory) the engine's own words.
 QString missingFieldMessage(const QString& file, const QString& table, QStringView field);
+
+// "Invalid use of Null: field T.N of the database file F holds no value: restore it from a
+// backup"; without a file the engine's own words.
+QString nullFieldMessage(const QString& file, const QString& table, QStringView field);

@@ -164,18 +164,36 @@ int QueryColumns::requireIndex(QLatin1StringView name) const
     missing(QString(name));
 }
 
+Value QueryColumns::nullOf(int index) const
+{
+    if (file_.isEmpty())
+        return Value();
+    if (nullErrors_.empty())
+        nullErrors_.resize(columns_.size());
+    auto& error = nullErrors_[size_t(index)];
+    if (!error)
+        error = std::make_shared<const QString>(nullFieldMessage(file_, table_, at(index).name));
+    return Value::nullRead(error);
+}
+
 Value QueryColumns::read(int index, const Value& stored) const
 {
+    if (stored.isNull())
+        return nullOf(index);
     const QueryColumn& column = at(index);
-    if (column.typed && column.type == FieldType::Boolean && !stored.isNull())
+    if (column.typed && column.type == FieldType::Boolean)
         return Value(qint64(stored.toFlag()));
     return stored;
 }
 
 void QueryColumns::readInPlace(int index, Value& stored) const
 {
+    if (stored.isNull()) {
+        stored = nullOf(index);
+        return;
+    }
     const QueryColumn& column = at(index);
-    if (column.typed && column.type == FieldType::Boolean && !stored.isNull())
+    if (column.typed && column.type == FieldType::Boolean)
         stored = Value(qint64(stored.toFlag()));
 }
 

@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,8 +40,8 @@ public:
     int requireIndex(QStringView name) const;
     int requireIndex(QLatin1StringView name) const;
 
-    // A stored value as the program reads it, and a value as it is stored (assignedFieldValue:
-    // raises DbError for a value the field cannot hold).
+    // A stored value as the program reads it (a Null names its field and file when used), and a
+    // value as it is stored (assignedFieldValue: raises DbError for a value the field cannot hold).
     Value read(int index, const Value& stored) const;
     // The same, turning a stored value into the program's reading in place.
     void readInPlace(int index, Value& stored) const;
@@ -52,6 +53,7 @@ public:
 private:
     template <typename Name> std::optional<int> find(Name name) const;
     [[noreturn]] void missing(QStringView name) const;
+    Value nullOf(int index) const;
 
     std::vector<QueryColumn> columns_;
     // Open addressing over the names' case-folded hashes: each slot a column, or -1 when empty.
@@ -60,4 +62,5 @@ private:
     mutable RecordsetTexts texts_;
     QString file_; // the database's, for a field it lacks
     QString table_; // the one table every column reads, if there is one
+    mutable std::vector<std::shared_ptr<const QString>> nullErrors_; // per column, made at its first Null
 };

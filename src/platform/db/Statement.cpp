@@ -47,6 +47,18 @@ QString missingColumnMessage(sqlite3* db, const QString& message, const QString&
     return missingFieldMessage(QString::fromUtf8(file), QString(), field);
 }
 
+// A table the statement names and the file lacks (a file edited by hand, a table dropped from it).
+[[noreturn]] void raiseMissingTable(sqlite3* db, const QString& message, const QString& text)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        throw DbError(DbErrorCode::TableNotFound, text);
+    const QString table = message.mid(int(std::strlen("no such table: ")));
+    throw DbError::naming(DbErrorCode::TableNotFound,
+        QStringLiteral("The database file %1 has no table %2: restore it from a backup")
+            .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), table));
+}
+
 } // namespace
 
 void raiseSqliteError(sqlite3* db, const QString& context)
@@ -58,6 +70,8 @@ void raiseSqliteError(sqlite3* db, const QString& context)
         throw DbError(DbErrorCode::Damaged, damagedFileMessage(db));
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     const QString text = context.isEmpty() ? message : message + QLatin1String(" [") + context + QLatin1Char(']');
+    if (message.startsWith(QLatin1String("no such table: ")))
+        raiseMissingTable(db, message, text);
     if (message.startsWith(QLatin1String("no such table")))
         throw DbError(DbErrorCode::TableNotFound, text);
     if (message.startsWith(QLatin1String("no such column: ")))

@@ -41,6 +41,27 @@ Value::Value(const QDateTime& dateTime)
         data_ = dateTimeStorageText(dateTime);
 }
 
+Value Value::nullRead(std::shared_ptr<const QString> error)
+{
+    Value value;
+    value.data_ = NullRead{std::move(error)};
+    return value;
+}
+
+bool Value::operator==(const Value& other) const
+{
+    if (isNull() || other.isNull())
+        return isNull() && other.isNull();
+    return data_ == other.data_;
+}
+
+void Value::raiseNull() const
+{
+    if (const auto* read = std::get_if<NullRead>(&data_); read && read->error)
+        throw DbError::naming(DbErrorCode::NullValue, *read->error);
+    throw DbError(DbErrorCode::NullValue, QString::fromLatin1(BareNullMessage));
+}
+
 QString dateTimeStorageText(const QDateTime& dateTime)
 {
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -49,7 +70,7 @@ QString dateTimeStorageText(const QDateTime& dateTime)
 qint64 Value::toInt64() const
 {
     if (isNull())
-        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null"));
+        raiseNull();
     if (const auto* whole = std::get_if<qint64>(&data_))
         return *whole;
     double number = 0;
@@ -83,7 +104,7 @@ quint8 Value::toByte() const
 double Value::toDouble() const
 {
     if (isNull())
-        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null"));
+        raiseNull();
     if (const auto* whole = std::get_if<qint64>(&data_))
         return double(*whole);
     if (const auto* real = std::get_if<double>(&data_))
@@ -123,7 +144,7 @@ QString Value::toText() const
 QString Value::toRequiredText() const
 {
     if (isNull())
-        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null"));
+        raiseNull();
     return toText();
 }
 
@@ -137,7 +158,7 @@ QByteArray Value::toBytes() const
 QDateTime Value::toDateTime() const
 {
     if (isNull())
-        throw DbError(DbErrorCode::NullValue, QStringLiteral("Invalid use of Null"));
+        raiseNull();
     const QString text = toText();
     QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!parsed.isValid())

@@ -8,8 +8,15 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
+
+// A Null read from a stored field: the error its use raises names the field and its file.
+struct NullRead {
+    std::shared_ptr<const QString> error;
+    bool operator==(const NullRead&) const { return true; }
+};
 
 class Value {
 public:
@@ -51,7 +58,13 @@ public:
     {
     }
 
-    bool isNull() const { return std::holds_alternative<std::monostate>(data_); }
+    // A Null whose use raises DbError(NullValue) with that text.
+    static Value nullRead(std::shared_ptr<const QString> error);
+
+    bool isNull() const
+    {
+        return std::holds_alternative<std::monostate>(data_) || std::holds_alternative<NullRead>(data_);
+    }
     bool isText() const { return std::holds_alternative<QString>(data_); }
     bool isNumber() const { return std::holds_alternative<qint64>(data_) || std::holds_alternative<double>(data_); }
     bool isWholeNumber() const { return std::holds_alternative<qint64>(data_); }
@@ -79,10 +92,13 @@ public:
     Value orIfNull(const Value& fallback) const { return isNull() ? fallback : *this; }
 
     const auto& variant() const { return data_; }
-    bool operator==(const Value& other) const = default;
+    // Every Null equals every other, wherever it was read.
+    bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, qint64, double, QString, QByteArray> data_;
+    [[noreturn]] void raiseNull() const;
+
+    std::variant<std::monostate, qint64, double, QString, QByteArray, NullRead> data_;
 };
 
 using Params = std::vector<Value>;

@@ -568,6 +568,22 @@ TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)
         pressOn(QDate(1985, 5, 12), 2, window->chkPlayTo), "Please complete saved game(s) before using Quick Play.");
 }
 
+// A season edited by hand with a game's teams left empty: the window's load is told with the
+// field and the file, not the bare number.
+TEST_F(PreGameWindows, AGameWithAFieldOfNoValueIsToldWithTheFieldAndTheFile)
+{
+    const qint32 game = addGame("05/10/1985", visitors, home);
+    db().execute("UPDATE Schedule SET VisitorTeamIndex = NULL WHERE GameID = ?", {game});
+    openScheduled();
+    ASSERT_FALSE(boxes().shown.empty());
+    const QString told = boxes().last().text;
+    EXPECT_TRUE(told.contains("frmPreSchedGame,Form_Load,Runtime Error:  94\nInvalid use of Null: field "
+                              "Schedule.VisitorTeamIndex of the database file "
+        + QDir::toNativeSeparators(folder.path() + "/DATA08/Replay/ZOLT Replay.mdb")
+        + " holds no value: restore it from a backup\n"))
+        << told.toStdString();
+}
+
 TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
 {
     auto* window = new frmPreExGame(*program);

@@ -135,6 +135,8 @@ TEST_F(SettingsLeagueTest, StoredRulesWithBothEraKindsOpenAsASwitch)
 {
     db().execute("UPDATE LeagueRules SET UseYearEffects = 1, DefChartEraID = 1");
     CheckActiveSeason(*program);
+    // The test folder has no eras file, which the activation tells: not this test's concern.
+    boxes().shown.clear();
     open();
     EXPECT_TRUE(box("chkDefEra")->isChecked());
     EXPECT_FALSE(box("chkYearEffects")->isChecked());
