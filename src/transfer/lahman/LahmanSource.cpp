@@ -92,11 +92,16 @@ QStringList missingData(const StagingCopyReport& report, Database& staging)
     QStringList lines;
     for (const auto& table : report.missingTables)
         lines << QStringLiteral("It has no table %1.").arg(table);
+    for (const auto& [table, place] : report.emptyTables)
+        lines << QStringLiteral("Its table %1 (%2) is empty: it names no column.").arg(table, place);
     for (const auto& [table, column] : report.missingColumns)
         lines << QStringLiteral("Its table %1 has no column %2.").arg(table, column);
     for (const char* table : tablesNeedingRows) {
         const QString name = QString::fromLatin1(table);
         if (std::find(report.missingTables.begin(), report.missingTables.end(), name) != report.missingTables.end())
+            continue;
+        if (std::any_of(report.emptyTables.begin(), report.emptyTables.end(),
+                [&name](const auto& empty) { return empty.first == name; }))
             continue;
         if (staging.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(name))).toInt64() == 0)
             lines << QStringLiteral("Its table %1 has no rows.").arg(name);

@@ -15,6 +15,7 @@ class LahmanCatalogue;
 struct StagingCopyReport {
     std::vector<QString> missingTables; // canonical names of needed tables the source lacks
     std::vector<std::pair<QString, QString>> missingColumns; // (table, column) of needed columns
+    std::vector<std::pair<QString, QString>> emptyTables; // (table, its place) of tables naming no column
     std::vector<QString> presentOptionalColumns; // "table.column" of optional columns found
 };
 

@@ -102,6 +102,10 @@ TEST_F(CsvFolder, ADatabaseWithoutWhatASeasonNeedsIsRefusedByName)
             "HBP,BK,BFP,GF,R\n",
             "Its table Pitching has no rows."},
         {"Fielding.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "Its table Fielding has no column playerID."},
+        // An empty file is told as one, not by each of the columns it lacks.
+        {"batting.CSV", "", "Its table Batting (batting.CSV) is empty: it names no column."},
+        {"FieldingOFsplit.csv", "\r\n",
+            "Its table FieldingOFSplit (FieldingOFsplit.csv) is empty: it names no column."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
