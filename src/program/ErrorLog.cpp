@@ -79,10 +79,11 @@ int errorNumber(const std::exception& error)
 
 bool WriteErrorLog(Program& program, const QString& location, const std::exception& error)
 {
-    // A damaged file, or one without a field that is read, is named with what to do; other errors
-    // keep the bare report.
-    if (const auto* dbError = dynamic_cast<const DbError*>(&error);
-        dbError && (dbError->code() == DbErrorCode::Damaged || dbError->code() == DbErrorCode::FieldNotFound))
+    // A damaged file, or one without a field or a table that is read, is named with what to do;
+    // other errors keep the bare report.
+    if (const auto* dbError = dynamic_cast<const DbError*>(&error); dbError
+        && (dbError->code() == DbErrorCode::Damaged || dbError->code() == DbErrorCode::FieldNotFound
+            || dbError->code() == DbErrorCode::TableNotFound))
         return WriteErrorLog(program, location, dbError->number(), dbError->message());
     return WriteErrorLog(program, location, errorNumber(error));
 }

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FileSync.h"
 #include "platform/db/LogWriteBatching.h"
+#include "platform/db/MissingField.h"
 #include "platform/db/SqliteMemory.h"
 #include "platform/db/Statement.h"
 
@@ -170,8 +171,12 @@ QString Database::storedTableName(const QString& table)
 {
     const Value stored = scalar(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
-    if (stored.isNull())
-        throw DbError(DbErrorCode::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
+    if (stored.isNull()) {
+        const bool inMemory = path_.isEmpty() || path_ == QLatin1String(":memory:");
+        const QString named = inMemory ? QString() : missingTableMessage(path_, table);
+        throw DbError(DbErrorCode::TableNotFound,
+            named.isEmpty() ? QStringLiteral("The table '%1' does not exist.").arg(table) : named);
+    }
     return stored.toText();
 }
 

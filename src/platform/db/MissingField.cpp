@@ -11,3 +11,11 @@ QString missingFieldMessage(const QString& file, const QString& table, QStringVi
     return QStringLiteral("The database file %1 has no field %2: restore it from a backup")
         .arg(QDir::toNativeSeparators(file), named);
 }
+
+QString missingTableMessage(const QString& file, QStringView table)
+{
+    if (file.isEmpty())
+        return QString();
+    return QStringLiteral("The database file %1 has no table %2: restore it from a backup")
+        .arg(QDir::toNativeSeparators(file), table);
+}

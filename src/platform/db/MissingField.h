@@ -1,5 +1,5 @@
-// The report of a field that a query reads and its table lacks (a file edited by hand, a column
-// dropped from it).
+// The report of a field or a table that a query reads and the file lacks (a file edited by hand, a
+// column or a table dropped from it).
 #pragma once
 
 #include <QString>
@@ -8,3 +8,6 @@
 // "The database file F has no field T.N: restore it from a backup", with the field's table when it
 // is known; without a file (a database in memory) the engine's own words.
 QString missingFieldMessage(const QString& file, const QString& table, QStringView field);
+
+// "The database file F has no table T: restore it from a backup"; empty without a file.
+QString missingTableMessage(const QString& file, QStringView table);

@@ -47,6 +47,17 @@ QString missingColumnMessage(sqlite3* db, const QString& message, const QString&
     return missingFieldMessage(QString::fromUtf8(file), QString(), field);
 }
 
+// The same for a table: "no such table: main.Lineups" names Lineups in its file.
+QString missingTableText(sqlite3* db, const QString& message, const QString& text)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    QStringView table = QStringView(message).mid(qsizetype(std::strlen("no such table: ")));
+    if (table.startsWith(u"main."))
+        table = table.mid(5);
+    const QString named = missingTableMessage(file ? QString::fromUtf8(file) : QString(), table);
+    return named.isEmpty() ? text : named;
+}
+
 } // namespace
 
 void raiseSqliteError(sqlite3* db, const QString& context)
@@ -58,6 +69,8 @@ void raiseSqliteError(sqlite3* db, const QString& context)
         throw DbError(DbErrorCode::Damaged, damagedFileMessage(db));
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     const QString text = context.isEmpty() ? message : message + QLatin1String(" [") + context + QLatin1Char(']');
+    if (message.startsWith(QLatin1String("no such table: ")))
+        throw DbError(DbErrorCode::TableNotFound, missingTableText(db, message, text));
     if (message.startsWith(QLatin1String("no such table")))
         throw DbError(DbErrorCode::TableNotFound, text);
     if (message.startsWith(QLatin1String("no such column: ")))
