@@ -151,6 +151,11 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
             report.emptyTables.emplace_back(table.name, source.placeOf(sourceTable));
             continue;
         }
+        if (sourceColumns.size() == 1
+            && (sourceColumns.front().contains(u';') || sourceColumns.front().contains(u'\t'))) {
+            report.otherSeparators.emplace_back(table.name, source.placeOf(sourceTable));
+            continue;
+        }
         const std::vector<int> sources = stagingColumnSources(sourceColumns, table);
         std::vector<QString> columns{QStringLiteral("ord"), QStringLiteral("line")};
         std::vector<LahmanColumnRequest> wanted;
