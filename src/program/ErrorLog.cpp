@@ -79,8 +79,8 @@ int errorNumber(const std::exception& error)
 
 bool WriteErrorLog(Program& program, const QString& location, const std::exception& error)
 {
-    // A damaged file, one without a field that is read or with no value in it, is named with what
-    // to do; other errors keep the bare report.
+    // A damaged file, one without a field or a table that is read or with no value in a field, is
+    // named with what to do; other errors keep the bare report.
     if (const auto* dbError = dynamic_cast<const DbError*>(&error); dbError && dbError->namesItsPlace())
         return WriteErrorLog(program, location, dbError->number(), dbError->message());
     return WriteErrorLog(program, location, errorNumber(error));

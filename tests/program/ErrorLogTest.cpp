@@ -76,9 +76,10 @@ TEST(ErrorLog, AReadThatMeetsADamagedFileNamesTheFile)
     EXPECT_TRUE(text.contains("): restore it from a backup\n")) << text.toStdString();
 }
 
-// A season edited by hand with a column dropped: whether a query reads every field ("SELECT *")
-// or names the one gone, the report keeps its number and names the file and the field.
-TEST(ErrorLog, AFieldDroppedFromAFileIsNamedWithTheFile)
+// A season edited by hand with a column or a table dropped: whether a query reads every field
+// ("SELECT *") or names the one gone, the report keeps its number and names the file and the field
+// or the table.
+TEST(ErrorLog, AFieldOrATableDroppedFromAFileIsNamedWithTheFile)
 {
     TestDataFolder folder;
     auto program = folder.makeProgram();
@@ -94,23 +95,30 @@ TEST(ErrorLog, AFieldDroppedFromAFileIsNamedWithTheFile)
     const struct {
         const char* reads;
         std::function<void()> read;
+        int number;
         QString why;
     } cases[] = {
-        {"every field", [&] { (void)db->openRecordset("SELECT * FROM ZOLTTeams")["fullName"]; },
+        {"every field", [&] { (void)db->openRecordset("SELECT * FROM ZOLTTeams")["fullName"]; }, 3265,
             "The database file " + file + " has no field ZOLTTeams.fullName: restore it from a backup"},
-        {"the field by name", [&] { db->openRecordset("SELECT fullName, W FROM ZOLTTeams"); },
+        {"the field by name", [&] { db->openRecordset("SELECT fullName, W FROM ZOLTTeams"); }, 3265,
             "The database file " + file + " has no field fullName: restore it from a backup"},
+        {"a table", [&] { db->openRecordset("SELECT teamID FROM Lineups WHERE teamID = ?", {"BOS"}); }, 3078,
+            "The database file " + file + " has no table Lineups: restore it from a backup"},
+        {"a table's fields", [&] { db->tableDef("Lineups"); }, 3078,
+            "The database file " + file + " has no table Lineups: restore it from a backup"},
     };
     for (const auto& c : cases) {
         try {
             c.read();
             ADD_FAILURE() << c.reads << ": the missing field went unseen";
         } catch (const DbError& error) {
-            EXPECT_EQ(error.number(), 3265) << c.reads;
+            EXPECT_EQ(error.number(), c.number) << c.reads;
             WriteErrorLog(*program, windowErrorLocation("frmTeam", "LoadTeam"), error);
         }
         EXPECT_EQ(folder.fakes.messages->last().text,
-            "Run Time Error Occurred - Contact Tarquel\nfrmTeam,LoadTeam,Runtime Error:  3265\n" + c.why + "\n\n")
+            QStringLiteral("Run Time Error Occurred - Contact Tarquel\nfrmTeam,LoadTeam,Runtime Error:  %1\n")
+                    .arg(c.number)
+                + c.why + "\n\n")
             << c.reads;
     }
 }

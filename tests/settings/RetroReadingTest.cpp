@@ -82,6 +82,11 @@ TEST(RetroItemReader, DateItems)
         {"19851306", "19851306", ""},
         {"19850230", "19850230", ""},
         {"1985048", "1985048", ""},
+        // Only eight digits are a date: the characters the date is built from would read these
+        // as January 12, April 11 and April 8.
+        {"1985012", "1985012", ""},
+        {"198504011", "198504011", ""},
+        {"198504108", "198504108", ""},
         {"", "", ""},
     };
     for (const auto& c : cases) {

@@ -147,6 +147,7 @@ TEST_F(ScheduleImportTest, AFailingLineAbortsWithItsMessageAndNothingChanges)
         {scheduleLine("19850409", "tex", "BAL"),
             "Import file visitor team id tex was not found - Line 1 - Import Aborted"},
         {good + scheduleLine("19851309", "TEX", "BAL"), "Import file date is not valid - Line 3 - Import Aborted"},
+        {good + scheduleLine("198504109", "TEX", "BAL"), "Import file date is not valid - Line 3 - Import Aborted"},
         {good + "\"19850409\",\"0\",\"Tue\",\"TEX\"\r\n",
             "Import file ends in the middle of a game - Line 3 - Import Aborted"},
     };

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FileSync.h"
 #include "platform/db/LogWriteBatching.h"
+#include "platform/db/MissingField.h"
 #include "platform/db/SqliteMemory.h"
 #include "platform/db/Statement.h"
 
@@ -170,8 +171,13 @@ QString Database::storedTableName(const QString& table)
 {
     const Value stored = scalar(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
-    if (stored.isNull())
-        throw DbError(DbErrorCode::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
+    if (stored.isNull()) {
+        const bool inMemory = path_.isEmpty() || path_ == QLatin1String(":memory:");
+        const QString named = inMemory ? QString() : missingTableMessage(path_, table);
+        if (named.isEmpty())
+            throw DbError(DbErrorCode::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
+        throw DbError::naming(DbErrorCode::TableNotFound, named);
+    }
     return stored.toText();
 }
 

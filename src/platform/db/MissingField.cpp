@@ -30,3 +30,11 @@ QString nullFieldMessage(const QString& file, const QString& table, QStringView 
                           "backup")
         .arg(qualified(table, field), QDir::toNativeSeparators(file));
 }
+
+QString missingTableMessage(const QString& file, QStringView table)
+{
+    if (file.isEmpty())
+        return QString();
+    return QStringLiteral("The database file %1 has no table %2: restore it from a backup")
+        .arg(QDir::toNativeSeparators(file), table);
+}

@@ -1,5 +1,6 @@
-// The report of a field that a query reads and its table lacks (a file edited by hand, a column
-// dropped from it), and of a field that holds no value (Null) where the program needs one.
+// The report of a field or a table that a query reads and the file lacks (a file edited by hand, a
+// column or a table dropped from it), and of a field that holds no value (Null) where the program
+// needs one.
 #pragma once
 
 #include <QString>
@@ -12,3 +13,6 @@ QString missingFieldMessage(const QString& file, const QString& table, QStringVi
 // "Invalid use of Null: field T.N of the database file F holds no value: restore it from a
 // backup"; without a file the engine's own words.
 QString nullFieldMessage(const QString& file, const QString& table, QStringView field);
+
+// "The database file F has no table T: restore it from a backup"; empty without a file.
+QString missingTableMessage(const QString& file, QStringView table);

@@ -47,16 +47,18 @@ QString missingColumnMessage(sqlite3* db, const QString& message, const QString&
     return missingFieldMessage(QString::fromUtf8(file), QString(), field);
 }
 
-// A table the statement names and the file lacks (a file edited by hand, a table dropped from it).
+// A table the statement names and the file lacks (a file edited by hand, a table dropped from it):
+// "no such table: main.Lineups" names Lineups in its file.
 [[noreturn]] void raiseMissingTable(sqlite3* db, const QString& message, const QString& text)
 {
     const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    QStringView table = QStringView(message).mid(qsizetype(std::strlen("no such table: ")));
+    if (table.startsWith(u"main."))
+        table = table.mid(5);
+    const QString named = missingTableMessage(file ? QString::fromUtf8(file) : QString(), table);
+    if (named.isEmpty())
         throw DbError(DbErrorCode::TableNotFound, text);
-    const QString table = message.mid(int(std::strlen("no such table: ")));
-    throw DbError::naming(DbErrorCode::TableNotFound,
-        QStringLiteral("The database file %1 has no table %2: restore it from a backup")
-            .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), table));
+    throw DbError::naming(DbErrorCode::TableNotFound, named);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "data/ScheduleDates.h"
 #include "settings/schedule/RetroItemReader.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ScheduleItems = 12;
@@ -56,6 +58,8 @@ QString gameLogDateItem(const QString& item)
 
 QString retroDateText(const QString& item)
 {
+    if (item.size() != 8 || !std::all_of(item.begin(), item.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return QString();
     const QString text = item.mid(4, 2) + QLatin1Char('/') + item.right(2) + QLatin1Char('/') + item.left(4);
     const QDate date = QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
     return date.isValid() ? text : QString();

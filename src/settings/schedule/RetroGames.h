@@ -47,5 +47,6 @@ RetroGames readRetroGames(const QString& text, RetroFileKind kind);
 QString gameLogDateItem(const QString& item);
 
 // The stored date text "mm/dd/yyyy" of a "yyyymmdd" item, built from its characters (5 and 6,
-// the last two, the first four); empty when that text is no valid date.
+// the last two, the first four); empty when the item is not eight digits or that text is no
+// valid date.
 QString retroDateText(const QString& item);

@@ -116,6 +116,10 @@ QString CsvRecords::decode(const char* data, qsizetype length) const
         return QString::fromLatin1(data, length);
     if (utf8_)
         return QString::fromUtf8(data, length);
+    // A file of both encodings (a line edited in another editor): each field in its own.
+    const QByteArray bytes = QByteArray::fromRawData(data, length);
+    if (!isAscii(bytes) && isValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
     return fromWindows1252(data, length);
 }
 

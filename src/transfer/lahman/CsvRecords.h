@@ -11,7 +11,8 @@
 class CsvRecords {
 public:
     // Reads the records of the whole text. The encoding is UTF-8 when the text is valid UTF-8 (a
-    // byte-order mark is skipped), Windows-1252 otherwise.
+    // byte-order mark is skipped); otherwise each field is UTF-8 when its bytes are, Windows-1252
+    // when not.
     explicit CsvRecords(QByteArray content);
 
     // Moves to the next record; false after the last. Lines that hold nothing are passed over.

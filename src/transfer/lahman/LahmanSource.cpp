@@ -92,11 +92,32 @@ QStringList missingData(const StagingCopyReport& report, Database& staging)
     QStringList lines;
     for (const auto& table : report.missingTables)
         lines << QStringLiteral("It has no table %1.").arg(table);
-    for (const auto& [table, column] : report.missingColumns)
-        lines << QStringLiteral("Its table %1 has no column %2.").arg(table, column);
+    for (const auto& [table, place] : report.emptyTables)
+        lines << QStringLiteral("Its table %1 (%2) is empty: it names no column.").arg(table, place);
+    for (const auto& [table, place] : report.otherSeparators)
+        lines << QStringLiteral("Its table %1 (%2) separates its values with semicolons or tabs, not with "
+                                "commas: save it as comma-separated values.")
+                     .arg(table, place);
+    // A table's missing columns on one line, so that a file of other columns makes no long list.
+    for (size_t i = 0; i < report.missingColumns.size();) {
+        const QString& table = report.missingColumns[i].first;
+        QStringList columns;
+        for (; i < report.missingColumns.size() && report.missingColumns[i].first == table; ++i)
+            columns << report.missingColumns[i].second;
+        lines << (columns.size() == 1
+                ? QStringLiteral("Its table %1 has no column %2.").arg(table, columns.front())
+                : QStringLiteral("Its table %1 has no columns %2.").arg(table, columns.join(QLatin1String(", "))));
+    }
+    const auto toldWhole = [&report](const QString& name) {
+        const auto named = [&name](const auto& entry) { return entry.first == name; };
+        return std::any_of(report.emptyTables.begin(), report.emptyTables.end(), named)
+            || std::any_of(report.otherSeparators.begin(), report.otherSeparators.end(), named);
+    };
     for (const char* table : tablesNeedingRows) {
         const QString name = QString::fromLatin1(table);
         if (std::find(report.missingTables.begin(), report.missingTables.end(), name) != report.missingTables.end())
+            continue;
+        if (toldWhole(name))
             continue;
         if (staging.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(name))).toInt64() == 0)
             lines << QStringLiteral("Its table %1 has no rows.").arg(name);
@@ -189,7 +210,8 @@ LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOpt
         const StagingCopyReport report = copySource(kind, chosenFile, options, *staging);
         createStagingIndexes(*staging);
         const int teamCount = int(staging->scalar(QStringLiteral("SELECT count(*) FROM Teams")).toInt64());
-        if (teamCount == 0)
+        // Files of another separator hold teams the import cannot read: that is told, not "no teams".
+        if (teamCount == 0 && report.otherSeparators.empty())
             return noTeams();
         if (const QStringList missing = missingData(report, *staging); !missing.isEmpty())
             return refused(QStringLiteral("The Lahman database \"%1\" cannot be imported: a season needs what it "

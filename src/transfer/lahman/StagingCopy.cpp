@@ -7,6 +7,7 @@
 #include "transfer/lahman/StagingPlaces.h"
 #include "transfer/lahman/StagingRowWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -144,7 +145,18 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
                 report.missingTables.push_back(table.name);
             continue;
         }
-        const std::vector<int> sources = stagingColumnSources(source.columnNames(sourceTable), table);
+        const QStringList sourceColumns = source.columnNames(sourceTable);
+        if (std::all_of(sourceColumns.begin(), sourceColumns.end(), [](const QString& c) { return c.isEmpty(); })) {
+            // An empty file: nothing to tell column by column.
+            report.emptyTables.emplace_back(table.name, source.placeOf(sourceTable));
+            continue;
+        }
+        if (sourceColumns.size() == 1
+            && (sourceColumns.front().contains(u';') || sourceColumns.front().contains(u'\t'))) {
+            report.otherSeparators.emplace_back(table.name, source.placeOf(sourceTable));
+            continue;
+        }
+        const std::vector<int> sources = stagingColumnSources(sourceColumns, table);
         std::vector<QString> columns{QStringLiteral("ord"), QStringLiteral("line")};
         std::vector<LahmanColumnRequest> wanted;
         std::vector<StagingKind> kinds;

@@ -15,6 +15,10 @@ class LahmanCatalogue;
 struct StagingCopyReport {
     std::vector<QString> missingTables; // canonical names of needed tables the source lacks
     std::vector<std::pair<QString, QString>> missingColumns; // (table, column) of needed columns
+    std::vector<std::pair<QString, QString>> emptyTables; // (table, its place) of tables naming no column
+    // (table, its place) of tables whose one column name holds semicolons or tabs: a file whose
+    // values another character separates.
+    std::vector<std::pair<QString, QString>> otherSeparators;
     std::vector<QString> presentOptionalColumns; // "table.column" of optional columns found
 };
 

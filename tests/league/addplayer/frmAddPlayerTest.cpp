@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -158,4 +160,25 @@ TEST_F(SmallScreenAddPlayerWindow, ABattersSeasonsAndTheirImportChoicesReadWhole
     const QStringList cut
         = unreadableTexts(*window).filter(QRegularExpression(QStringLiteral(" is (cut|elided)| runs under ")));
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AddPlayerWindow, ALahmanDatabaseThatCannotServeIsToldAndTheNextClickAsksAgain)
+{
+    QTemporaryDir teamsOnly;
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"), teamsOnly.filePath("Teams.csv")));
+    folder.fakes.files->choices.push_back(teamsOnly.filePath("Teams.csv"));
+    QTest::keyClicks(window->txtNameFilter, "mattingly");
+    window->chkDisplayList->click();
+    EXPECT_TRUE(lastMessage().startsWith("The Lahman database \"")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().split('\n').contains("It has no table Master.")) << lastMessage().toStdString();
+    EXPECT_EQ(messages().last().title, "Import Player to Team");
+    EXPECT_EQ(messages().last().icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(window->grdPlayers->isVisible());
+
+    folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    window->chkDisplayList->click();
+    EXPECT_EQ(folder.fakes.files->asked.size(), 2u);
+    ASSERT_TRUE(window->grdPlayers->isVisible());
+    EXPECT_EQ(window->grdPlayers->grid().text(1, 3), "Don Mattingly");
 }

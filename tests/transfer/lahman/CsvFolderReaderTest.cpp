@@ -101,7 +101,19 @@ TEST_F(CsvFolder, ADatabaseWithoutWhatASeasonNeedsIsRefusedByName)
             "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,BAOpp,ERA,IBB,WP,"
             "HBP,BK,BFP,GF,R\n",
             "Its table Pitching has no rows."},
-        {"Fielding.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "Its table Fielding has no column playerID."},
+        {"Fielding.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+            "Its table Fielding has no columns playerID, yearID, lgID, stint, teamID, Pos, G, PO, A, E, DP, PB."},
+        // An empty file is told as one, not by each of the columns it lacks.
+        {"batting.CSV", "", "Its table Batting (batting.CSV) is empty: it names no column."},
+        {"FieldingOFsplit.csv", "\r\n",
+            "Its table FieldingOFSplit (FieldingOFsplit.csv) is empty: it names no column."},
+        // A file saved with semicolons is told as one, not by each column.
+        {"TEAMS.csv", "yearID;lgID;teamID\n1985;AL;NYA\n",
+            "Its table Teams (TEAMS.csv) separates its values with semicolons or tabs, not with commas: save it as "
+            "comma-separated values."},
+        {"Pitching.csv", "playerID;yearID;stint;teamID\nx;1985;1;NYA\n",
+            "Its table Pitching (Pitching.csv) separates its values with semicolons or tabs, not with commas: save it "
+            "as comma-separated values."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

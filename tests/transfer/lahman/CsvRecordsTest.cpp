@@ -59,6 +59,17 @@ TEST(CsvRecords, ReadsUtf8AndFallsBackToWindows1252)
     EXPECT_EQ(windows.field(0), QString::fromUtf8("Peña"));
     EXPECT_EQ(windows.field(1), QString::fromUtf8("€"));
     EXPECT_EQ(windows.field(2), QString::fromUtf8("“quoted”"));
+
+    // One line saved in Windows-1252 does not turn the file's UTF-8 names into others.
+    CsvRecords mixed("Mart\xC3\xADnez,Pe\xC3\xB1"
+                     "a\nGonz\xE1lez,\x80\n");
+    ASSERT_TRUE(mixed.next());
+    EXPECT_FALSE(mixed.isUtf8());
+    EXPECT_EQ(mixed.field(0), QString::fromUtf8("Martínez"));
+    EXPECT_EQ(mixed.field(1), QString::fromUtf8("Peña"));
+    ASSERT_TRUE(mixed.next());
+    EXPECT_EQ(mixed.field(0), QString::fromUtf8("González"));
+    EXPECT_EQ(mixed.field(1), QString::fromUtf8("€"));
 }
 
 TEST(CsvRecords, TellsTheLineOfEachRecordAndToleratesAStrayQuote)

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -132,6 +133,38 @@ TEST_F(ImportTeamWindowTest, ASeasonThatCannotBeOpenedShowsNoTeams)
     EXPECT_TRUE(window->CurrentTeamID().isEmpty());
     window->chkImportTeam->click();
     EXPECT_EQ(lastMessage(), "Please choose a Team.");
+}
+
+// A source season edited by hand: the table or field it lacks is named with its file, and the
+// active season gets nothing.
+TEST_F(ImportTeamWindowTest, ASourceSeasonWithoutATableOrAFieldIsNamedAndNothingIsWritten)
+{
+    const QString sourceFile = folder.seasonDbPath("1985 Season");
+    const QString whole = sourceFile + ".whole";
+    ASSERT_TRUE(QFile::copy(sourceFile, whole));
+    const struct {
+        const char* damage;
+        const char* why;
+    } cases[] = {
+        {"DROP TABLE LahmanBatting", "has no table LahmanBatting"},
+        {"DROP TABLE Lineups", "has no table Lineups"},
+        {"ALTER TABLE ZOLTBatters DROP COLUMN bats", "has no field ZOLTBatters.bats"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        QFile::remove(sourceFile);
+        ASSERT_TRUE(QFile::copy(whole, sourceFile));
+        Database::open(sourceFile)->execute(QString::fromLatin1(c.damage));
+        chooseSeason("1985 Season");
+        emit window->grdTeams->cellClicked(rowOf("SLN"), 1);
+        window->chkImportTeam->click();
+        EXPECT_TRUE(lastMessage().contains(QStringLiteral("The database file %1 %2: restore it from a backup")
+                                               .arg(QDir::toNativeSeparators(sourceFile), QLatin1String(c.why))))
+            << lastMessage().toStdString();
+        EXPECT_EQ(targetCount("SELECT COUNT(*) FROM ZOLTTeams"), 2);
+        EXPECT_EQ(targetCount("SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = 'SLN'"), 0);
+        EXPECT_EQ(targetCount("SELECT COUNT(*) FROM LahmanBatting WHERE ZOLTTeamID = 'SLN'"), 0);
+    }
 }
 
 } // namespace

@@ -337,8 +337,10 @@ void frmAddPlayer::chkDisplayList_Click()
         LahmanOpenOptions options;
         options.whileWaiting = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
         LahmanOpenResult opened = openLahmanSource(*chosen, options);
-        if (opened.status != LahmanOpenStatus::Loaded)
+        if (opened.status != LahmanOpenStatus::Loaded) {
+            warn(opened.message, QString::fromLatin1(ImportTitle));
             return;
+        }
         lahman_ = std::move(opened.source);
     }
     std::vector<LahmanPlayerEntry> players;
