@@ -106,6 +106,8 @@ TEST(ErrorLog, AFieldOrATableDroppedFromAFileIsNamedWithTheFile)
             "The database file " + file + " has no table Lineups: restore it from a backup"},
         {"a table's fields", [&] { db->tableDef("Lineups"); }, 3078,
             "The database file " + file + " has no table Lineups: restore it from a backup"},
+        {"a table read whole", [&] { db->openRecordset("SELECT * FROM GamePlaySounds"); }, 3078,
+            "The database file " + file + " has no table GamePlaySounds: restore it from a backup"},
     };
     for (const auto& c : cases) {
         try {
@@ -121,28 +123,6 @@ TEST(ErrorLog, AFieldOrATableDroppedFromAFileIsNamedWithTheFile)
                 + c.why + "\n\n")
             << c.reads;
     }
-}
-
-// A table dropped from a file (the sound settings from the common database): the window that
-// reads it is told the file and the table under the number 3078, not the engine's words.
-TEST(ErrorLog, ATableDroppedFromAFileIsNamedWithTheFile)
-{
-    TestDataFolder folder;
-    auto program = folder.makeProgram();
-    const QString path = folder.data08() + "/Edited.mdb";
-    Database::create(path)->execute("CREATE TABLE Kept (A INTEGER)");
-    auto db = Database::open(path);
-    try {
-        db->openRecordset("SELECT * FROM GamePlaySounds");
-        FAIL() << "the missing table went unseen";
-    } catch (const DbError& error) {
-        EXPECT_EQ(error.code(), DbErrorCode::TableNotFound);
-        WriteErrorLog(*program, windowErrorLocation("frmSettingsSound", "BuildSoundGrids"), error);
-    }
-    EXPECT_EQ(folder.fakes.messages->last().text,
-        "Run Time Error Occurred - Contact Tarquel\nfrmSettingsSound,BuildSoundGrids,Runtime Error:  3078\nThe "
-        "database file "
-            + QDir::toNativeSeparators(path) + " has no table GamePlaySounds: restore it from a backup\n\n");
 }
 
 // A field left with no value (a file edited by hand): whichever way the row is read, the Null
