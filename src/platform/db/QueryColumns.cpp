@@ -6,10 +6,23 @@
 #include "platform/db/MissingField.h"
 #include "platform/db/Statement.h"
 
+#include <QMutex>
+
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace {
+
+// The one copy of the text that lasts the whole run: the messages of Nulls, few (one for each field
+// of each file a Null is read from) and read by values that may outlive their query.
+const QString& lastingText(const QString& text)
+{
+    static QMutex guard;
+    static std::unordered_set<QString> kept;
+    const QMutexLocker locked(&guard);
+    return *kept.insert(text).first;
+}
 
 // The few declared types of a database repeat in every query: each is read once per thread.
 FieldType declaredFieldType(const QString& declared, int* size)
@@ -172,7 +185,7 @@ Value QueryColumns::nullOf(int index) const
         nullErrors_.resize(columns_.size());
     auto& error = nullErrors_[size_t(index)];
     if (!error)
-        error = std::make_shared<const QString>(nullFieldMessage(file_, table_, at(index).name));
+        error = &lastingText(nullFieldMessage(file_, table_, at(index).name));
     return Value::nullRead(error);
 }
 

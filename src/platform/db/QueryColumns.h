@@ -11,7 +11,6 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -62,5 +61,5 @@ private:
     mutable RecordsetTexts texts_;
     QString file_; // the database's, for a field it lacks
     QString table_; // the one table every column reads, if there is one
-    mutable std::vector<std::shared_ptr<const QString>> nullErrors_; // per column, made at its first Null
+    mutable std::vector<const QString*> nullErrors_; // per column, made at its first Null
 };

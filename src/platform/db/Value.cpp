@@ -41,10 +41,10 @@ Value::Value(const QDateTime& dateTime)
         data_ = dateTimeStorageText(dateTime);
 }
 
-Value Value::nullRead(std::shared_ptr<const QString> error)
+Value Value::nullRead(const QString* error)
 {
     Value value;
-    value.data_ = NullRead{std::move(error)};
+    value.data_ = NullRead{error};
     return value;
 }
 

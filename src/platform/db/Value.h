@@ -8,13 +8,13 @@
 
 #include <concepts>
 #include <cstdint>
-#include <memory>
 #include <variant>
 #include <vector>
 
-// A Null read from a stored field: the error its use raises names the field and its file.
+// A Null read from a stored field: the error its use raises names the field and its file. The text
+// is kept for the whole run (one for each field of each file), so a Null copies as cheaply as any.
 struct NullRead {
-    std::shared_ptr<const QString> error;
+    const QString* error = nullptr;
     bool operator==(const NullRead&) const { return true; }
 };
 
@@ -59,7 +59,7 @@ public:
     }
 
     // A Null whose use raises DbError(NullValue) with that text.
-    static Value nullRead(std::shared_ptr<const QString> error);
+    static Value nullRead(const QString* error);
 
     bool isNull() const
     {
