@@ -104,11 +104,12 @@ public:
     }
     QString text(std::size_t at) const { return readExportItem(items_.at(at), ItemKind::Text).toText(); }
     qint32 whole(std::size_t at) const { return readExportItem(items_.at(at), ItemKind::Long).toLong(); }
-    quint8 byte(std::size_t at) const
+    // The number of a choice of the computer manager's window: 1, 2 or 3.
+    quint8 tendency(std::size_t at) const
     {
         const qint32 value = whole(at);
-        if (value < 0 || value > 255)
-            throw ArchiveRecordError{where_ + QStringLiteral(": %1 is not a number from 0 to 255.").arg(value)};
+        if (value < 1 || value > 3)
+            throw ArchiveRecordError{where_ + QStringLiteral(": %1 is not a tendency from 1 to 3.").arg(value)};
         return quint8(value);
     }
     bool truth(std::size_t at) const
@@ -158,7 +159,7 @@ ArchiveContent readArchiveFiles(const QString& folder)
         content.managerRead = true;
         const std::array<quint8*, 7> bytes = tendencyBytes(content.tendencies);
         for (std::size_t i = 0; i < bytes.size(); ++i)
-            *bytes[i] = items.byte(i + 1);
+            *bytes[i] = items.tendency(i + 1);
     });
     if (!content.managerRead)
         throw ArchiveRecordError{ManagerFile + QStringLiteral(" holds no record.")};
