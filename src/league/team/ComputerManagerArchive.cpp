@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -103,11 +104,12 @@ public:
     }
     QString text(std::size_t at) const { return readExportItem(items_.at(at), ItemKind::Text).toText(); }
     qint32 whole(std::size_t at) const { return readExportItem(items_.at(at), ItemKind::Long).toLong(); }
-    quint8 byte(std::size_t at) const
+    // The number of a choice of the computer manager's window: 1, 2 or 3.
+    quint8 tendency(std::size_t at) const
     {
         const qint32 value = whole(at);
-        if (value < 0 || value > 255)
-            throw ArchiveRecordError{where_ + QStringLiteral(": %1 is not a number from 0 to 255.").arg(value)};
+        if (value < 1 || value > 3)
+            throw ArchiveRecordError{where_ + QStringLiteral(": %1 is not a tendency from 1 to 3.").arg(value)};
         return quint8(value);
     }
     bool truth(std::size_t at) const
@@ -157,7 +159,7 @@ ArchiveContent readArchiveFiles(const QString& folder)
         content.managerRead = true;
         const std::array<quint8*, 7> bytes = tendencyBytes(content.tendencies);
         for (std::size_t i = 0; i < bytes.size(); ++i)
-            *bytes[i] = items.byte(i + 1);
+            *bytes[i] = items.tendency(i + 1);
     });
     if (!content.managerRead)
         throw ArchiveRecordError{ManagerFile + QStringLiteral(" holds no record.")};
@@ -266,6 +268,40 @@ void assignScheduledLineup(Database& season, bool tourneyMode, qint32 teamIdx, c
     game->edit();
     game->setField(side, lineup.lineupID);
     game->update();
+}
+
+bool withTeam(Database& season, const QString& teamID, PlayerKind kind, qint32 playerID)
+{
+    return season
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE playerID = ? AND teamID = ? AND "
+                                      "NOT COALESCE(NoLongerWithTeam, 0)")
+                           .arg(playerTable(kind)),
+                   {playerID, teamID})
+               .orIfNull(0)
+               .toInt64()
+        == 1;
+}
+
+// The players the lineups name who are not with the team (traded or released since the archive
+// was made, or of another copy of the season) are taken out of its lineups as a move takes them
+// out. Returns how many there were.
+int removePlayersNotWithTeam(
+    Database& season, const QString& teamID, const std::vector<std::pair<QString, LineupRecord>>& lineups)
+{
+    std::set<std::pair<qint32, QString>> gone;
+    for (const auto& [lineupTeam, lineup] : lineups) {
+        for (std::size_t k = 0; k < 9; ++k) {
+            const QString type = lineup.PlayerType[k].trimmed();
+            const PlayerKind kind = type == QLatin1String("P") ? PlayerKind::Pitcher : PlayerKind::Batter;
+            if (lineup.playerID[k] != 0 && !withTeam(season, teamID, kind, lineup.playerID[k]))
+                gone.insert({lineup.playerID[k], type});
+        }
+        if (lineup.playerIDP != 0 && !withTeam(season, teamID, PlayerKind::Pitcher, lineup.playerIDP))
+            gone.insert({lineup.playerIDP, QStringLiteral("P")});
+    }
+    for (const auto& [playerID, type] : gone)
+        RemovePlayerFromLineups(season, teamID, playerID, type);
+    return int(gone.size());
 }
 
 } // namespace
@@ -400,6 +436,7 @@ ComputerManagerImport importComputerManager(Database& season, bool tourneyMode, 
     for (const auto& [teamID, lineup] : content.lineups)
         if (lineup.GameID != 0)
             assignScheduledLineup(season, tourneyMode, team.TeamIdx, lineup);
+    result.playersNotWithTeam = removePlayersNotWithTeam(season, team.teamID, content.lineups);
     writePlayerFlags(season, team.teamID, PlayerKind::Batter, flags.batters);
     writePlayerFlags(season, team.teamID, PlayerKind::Pitcher, flags.pitchers);
     transaction.commit();

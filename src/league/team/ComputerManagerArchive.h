@@ -50,6 +50,7 @@ ComputerManagerExport exportComputerManager(
 struct ComputerManagerImport {
     ActionResult result;
     TeamPlayerStatus players; // the flags as stored after the import
+    int playersNotWithTeam = 0; // named by the lineups, left out of them
 };
 
 // Reads an archive from outside into the team, in one transaction. The archive is unpacked into
@@ -60,6 +61,7 @@ struct ComputerManagerImport {
 // more records than the team has rows ("Saved Lineup data error - contact Tarquel"), every
 // player of the team one row (the kind's database error). On any refusal nothing is changed.
 // A schedule row takes the lineup as the visitors' when the team visits, as the home side's
-// when it is at home, and is passed over otherwise.
+// when it is at home, and is passed over otherwise. A player the lineups name who is not with the
+// team is left out of its lineups, as a trade or a release leaves them.
 ComputerManagerImport importComputerManager(Database& season, bool tourneyMode, const TeamRef& team,
     const TeamPlayerStatus& players, const QString& archivePath);

@@ -128,6 +128,37 @@ TEST_F(ComputerManagerArchiveTest, AnExportedManagerComesBackWhole)
     EXPECT_EQ(read[0].LineupName, "Away \"A\"");
 }
 
+TEST_F(ComputerManagerArchiveTest, PlayersNoLongerWithTheTeamAreLeftOutOfItsLineups)
+{
+    // Made before a trade: the regular center fielder, the second starter; a third team's batter
+    // written in by hand.
+    const qint32 fielder = visitors.batters.at("CF");
+    const qint32 starter = visitors.starters[1];
+    const qint32 stranger = home.batters.at("SS");
+    db().execute("UPDATE Lineups SET playerID9 = ?, PlayerType9 = 'B', Position9 = 'PH' WHERE LineupID = ?",
+        {stranger, visitors.depthIds.at("PH")});
+    db().execute("UPDATE Lineups SET playerIDP = ? WHERE LineupID = ?", {starter, visitors.lineupIds[0]});
+    const QString archive = path("before the trade.zip");
+    ASSERT_TRUE(exportComputerManager(db(), "VIS", players, archive).result.ok());
+    db().execute("UPDATE Lineups SET playerID9 = 0, PlayerType9 = '', Position9 = '' WHERE LineupID = ?",
+        {visitors.depthIds.at("PH")});
+    for (const auto& [table, id] : {std::pair{"ZOLTBatters", fielder}, std::pair{"ZOLTPitchers", starter}}) {
+        db().execute(QStringLiteral("UPDATE %1 SET NoLongerWithTeam = -1 WHERE playerID = ?").arg(table), {id});
+        RemovePlayerFromLineups(db(), "VIS", id, table == QLatin1String("ZOLTBatters") ? "B" : "P");
+    }
+    const std::vector<LineupRecord> afterTrade = readTeamLineups(db(), "VIS");
+
+    const ComputerManagerImport imported = importComputerManager(db(), false, team(), players, archive);
+    ASSERT_TRUE(imported.result.ok()) << imported.result.message.toStdString();
+    EXPECT_EQ(imported.playersNotWithTeam, 3);
+    const std::vector<LineupRecord> read = readTeamLineups(db(), "VIS");
+    ASSERT_EQ(read.size(), afterTrade.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].playerID, afterTrade[i].playerID) << i;
+        EXPECT_EQ(read[i].playerIDP, afterTrade[i].playerIDP) << i;
+    }
+}
+
 TEST_F(ComputerManagerArchiveTest, AGameOfTwoOtherTeamsKeepsItsLineups)
 {
     const qint32 others = SeasonBuilder(db()).addScheduledGame(
@@ -185,7 +216,9 @@ TEST_F(ComputerManagerArchiveTest, ArchivesThatCannotBeUsedChangeNothing)
         {"an entry with a folder", rawArchive(with("../" + batterFile, "1,\"Y\"\r\n")), notValid},
         {"a status file missing", rawArchive(without(batterFile)), notValid},
         {"a record too short", rawArchive(with(lineupsFile, cutLineup)), notValid},
-        {"a tendency out of range", rawArchive(with(managerFile, "\"VIS\",1,2,3,4,5,6,300\r\n")), notValid},
+        {"a tendency out of range", rawArchive(with(managerFile, "\"VIS\",1,2,3,1,2,3,300\r\n")), notValid},
+        {"a tendency of no choice", rawArchive(with(managerFile, "\"VIS\",1,2,3,1,2,3,0\r\n")), notValid},
+        {"a tendency past the last choice", rawArchive(with(managerFile, "\"VIS\",4,2,3,1,2,3,1\r\n")), notValid},
         {"two manager records", rawArchive(with(managerFile, good.at(managerFile) + good.at(managerFile))), notValid},
         {"a text where a number belongs", rawArchive(with(batterFile, "\"1\",\"Y\"\r\n")), notValid},
         {"another team's manager", rawArchive(with(managerFile, "\"HOM\",1,2,3,1,2,3,1\r\n")), otherTeam},

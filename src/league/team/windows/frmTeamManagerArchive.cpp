@@ -139,6 +139,10 @@ void frmTeam::chkImportCompMgr_Click()
     setLineupsChanged(false);
     refreshViews();
     program_.messages().setDialogColors(DialogScheme::Success);
-    program_.messages().msgBox(team_.TeamShortName + QStringLiteral(" Computer Manager has been Imported."),
-        MsgButtons::OKOnly, MsgIcon::None, computerManagerImportTitle());
+    QString done = team_.TeamShortName + QStringLiteral(" Computer Manager has been Imported.");
+    if (imported.playersNotWithTeam > 0)
+        done += QStringLiteral("\n%1 player(s) its lineups name are no longer with the team and were left out of "
+                               "them.")
+                    .arg(imported.playersNotWithTeam);
+    program_.messages().msgBox(done, MsgButtons::OKOnly, MsgIcon::None, computerManagerImportTitle());
 }
