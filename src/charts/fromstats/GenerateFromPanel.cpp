@@ -63,6 +63,13 @@ GenerationOutcome generatePlayerChart(Database& season, Database& common, Dice& 
         outcome.result = runFailure(run);
         return outcome;
     }
+    // The run passes over a player whose numbers it cannot compute, naming him in its notes: for
+    // the one player asked for that is a refusal, and his panel is not stored either.
+    if (run.generated == 0) {
+        outcome.result = ActionResult::refusal(
+            (QStringList{QStringLiteral("The chart could not be generated.")} + run.notes).join(u'\n'), EditorTitle);
+        return outcome;
+    }
     outcome.notes << run.notes;
     transaction.commit();
     outcome.LahmanPlayerID = stored.LahmanPlayerID;
