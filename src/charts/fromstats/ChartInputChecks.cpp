@@ -2,6 +2,9 @@
 #include "charts/fromstats/ChartInputChecks.h"
 
 #include "charts/fromstats/PanelNumbers.h"
+#include "charts/fromstats/StatsStores.h"
+
+#include <limits>
 
 namespace {
 
@@ -34,6 +37,30 @@ ActionResult checkStatBox(StatsPanelBoxes& boxes, int box)
     return ActionResult::success();
 }
 
+bool fitsStoredCount(qint64 value)
+{
+    return value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max();
+}
+
+// What the stores write besides the boxes themselves: a batter's season counts are his two
+// sides added up, a pitcher's innings are kept as outs.
+ActionResult checkStoredTotals(const ChartInputs& inputs)
+{
+    const StatsPanelBoxes& boxes = inputs.boxes;
+    if (inputs.kind == PlayerKind::Batter) {
+        for (int box = 0; box < 10; ++box) {
+            const qint64 total
+                = qint64(panelWholeNumber(boxes.stat[size_t(box)])) + panelWholeNumber(boxes.stat[size_t(box + 10)]);
+            if (!fitsStoredCount(total))
+                return fault(QStringLiteral("The vsL and vsR counts together must be a number from -32768 to 32767"),
+                    statBoxName(box + 10));
+        }
+    } else if (!fitsStoredCount(inningsOuts(boxes.stat[1]))) {
+        return fault(QStringLiteral("IP must be a number from -10922 to 10922.1"), statBoxName(1));
+    }
+    return ActionResult::success();
+}
+
 bool isZeroText(const QString& text)
 {
     return text == u"0";
@@ -55,6 +82,8 @@ ActionResult ValidateChartInputs(ChartInputs& inputs)
     for (int box = 0; box < StatRows; ++box)
         if (ActionResult checked = checkStatBox(inputs.boxes, box); !checked.ok())
             return checked;
+    if (ActionResult checked = checkStoredTotals(inputs); !checked.ok())
+        return checked;
     if (!batter && !inputs.boxes.ER.isEmpty()) {
         const std::optional<double> earnedRuns = panelNumber(inputs.boxes.ER);
         if (!earnedRuns || *earnedRuns < 0 || !fitsStatCount(inputs.boxes.ER))

@@ -63,6 +63,13 @@ GenerationOutcome generatePlayerChart(Database& season, Database& common, Dice& 
         outcome.result = runFailure(run);
         return outcome;
     }
+    // The run passes over a player whose numbers it cannot compute, naming him in its notes: for
+    // the one player asked for that is a refusal, and his panel is not stored either.
+    if (run.generated == 0) {
+        outcome.result = ActionResult::refusal(
+            (QStringList{QStringLiteral("The chart could not be generated.")} + run.notes).join(u'\n'), EditorTitle);
+        return outcome;
+    }
     outcome.notes << run.notes;
     transaction.commit();
     outcome.LahmanPlayerID = stored.LahmanPlayerID;
@@ -116,6 +123,14 @@ QString regenerateProgressText(PlayerKind kind)
                                       : QStringLiteral("Generating Pitcher Cells ... Please Wait");
 }
 
+QString withoutChartMessage(PlayerKind kind, const QStringList& withoutChart)
+{
+    const QString cells = kind == PlayerKind::Batter ? QStringLiteral("batter") : QStringLiteral("pitcher");
+    return QStringLiteral("The %1 cells of these players could not be generated and were left as they were:\n")
+               .arg(cells)
+        + withoutChart.join(u'\n');
+}
+
 QString regenerationLogPath(const Regeneration& run)
 {
     return run.dataPath + QStringLiteral("/DATA08/")
@@ -158,6 +173,7 @@ GenerationOutcome regenerateSeason(Database& season, Database& common, Dice& dic
             return outcome;
         }
         outcome.notes << cells.notes;
+        outcome.withoutChart = cells.withoutChart;
     }
     if (run.kind == PlayerKind::Batter || run.ratingsOnly) {
         const RatingsReport ratings = GeneratePlayerRatings(season, common);

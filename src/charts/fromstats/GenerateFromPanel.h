@@ -22,6 +22,7 @@ struct GenerationOutcome {
     ActionResult result; // a refusal or a generator's failure, nothing written
     QString LahmanPlayerID; // as the store left it
     QStringList notes; // what the generators could not do, one line each
+    QStringList withoutChart; // the notes of the players a regeneration left as they were
 };
 
 // The factors Generate uses: the box's number, 0.915 (batters) or 1 (pitchers) for an empty box.
@@ -55,6 +56,8 @@ ActionResult checkRegenerationFactor(PlayerKind kind, const QString& factor);
 QString regenerateQuestion(PlayerKind kind, const QString& seasonName);
 QString regenerateTitle(PlayerKind kind);
 QString regenerateProgressText(PlayerKind kind);
+// The warning after a regeneration that left players without new cells.
+QString withoutChartMessage(PlayerKind kind, const QStringList& withoutChart);
 
 // Batters: the cells of every batter (unless ratings only), then the ratings of every player.
 // Pitchers: the cells of every pitcher, or, ratings only, the ratings of every player. Then one

@@ -55,6 +55,8 @@ struct ChartRunResult {
     // One line per player given a default or left without a chart ("Don Aase (BAL): ..."), and
     // per league left out; for the caller to show at the end.
     QStringList notes;
+    // The notes of the players left without a chart, their numbers giving counts no chart holds.
+    QStringList withoutChart;
     QString failure; // why nothing was written, for every status but Done
 };
 

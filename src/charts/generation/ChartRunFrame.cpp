@@ -132,6 +132,7 @@ ChartRunResult runChartGeneration(Database& season, Database& common, const Char
                     ++result.withoutStatistics;
             } catch (const UncomputableStatistics& error) {
                 notes = {QStringLiteral("no chart (%1)").arg(QString::fromStdString(error.what()))};
+                result.withoutChart << current + QStringLiteral(": ") + notes.front();
             }
             for (const auto& note : notes)
                 result.notes << current + QStringLiteral(": ") + note;

@@ -255,6 +255,32 @@ TEST_F(StatsPanelWindow, TheSeasonsBoxesAreTheSeasonsAgainOnceNoPlayerIsShown)
     EXPECT_EQ(pitcherOut->text(), QStringLiteral("1"));
 }
 
+TEST_F(StatsPanelWindow, ARegenerationNamesThePlayersItLeftWithoutNewCells)
+{
+    seasonDb()->execute("UPDATE LahmanBatting SET vsRightAB = 5200");
+    // Far more hits than batters faced: counts no chart holds.
+    seasonDb()->execute("UPDATE LahmanPitching SET IPOuts = 3300, BFP = 1, H = 30000");
+    const QString cells
+        = seasonDb()->scalar("SELECT group_concat(pitch10 || pitch20 || pitch30) FROM ZOLTPitchers").toText();
+    openTeam();
+    answerNext(MsgAnswer::Yes);
+    control<CommandButton>("chkGenPitchers")->click();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().back().title, QStringLiteral("Regenerate Pitcher Cells"));
+    EXPECT_TRUE(messages().back().text.startsWith(
+        "The pitcher cells of these players could not be generated and were left as they were:\n"
+        "Mike Flanagan (BAL): no chart ("))
+        << messages().back().text.toStdString();
+    EXPECT_EQ(
+        seasonDb()->scalar("SELECT group_concat(pitch10 || pitch20 || pitch30) FROM ZOLTPitchers").toText(), cells);
+
+    // A season whose every chart is made says nothing at the end.
+    seasonDb()->execute("UPDATE LahmanPitching SET BFP = 380, H = 101");
+    answerNext(MsgAnswer::Yes);
+    control<CommandButton>("chkGenPitchers")->click();
+    EXPECT_EQ(messages().size(), 3u);
+}
+
 TEST_F(StatsPanelWindow, TheSeasonAdjustmentsChangeEveryRow)
 {
     program->app.VQMFunctionsMode = true;

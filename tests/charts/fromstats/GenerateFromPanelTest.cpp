@@ -163,6 +163,25 @@ TEST_F(GenerateFromPanel, AMissingYearEffectOrPlayerRowWritesNothing)
     EXPECT_EQ(dumpDatabase(season), before);
 }
 
+TEST_F(GenerateFromPanel, AChartThatCannotBeComputedIsRefusedAndStoresNothing)
+{
+    Database& season = imported->season();
+    Database& common = imported->common();
+    SameDraws dice;
+    const Shown pitcher = busiest(season, PlayerKind::Pitcher, 1).front();
+    const QString before = dumpDatabase(season);
+    // 500 hits off one batter faced: a hit count far beyond any chart.
+    PanelGeneration generation = panelOf(season, common, pitcher);
+    generation.store.boxes.stat[1] = generation.store.boxes.stat[2] = QStringLiteral("1");
+    generation.store.boxes.stat[5] = QStringLiteral("500");
+    const GenerationOutcome outcome = generatePlayerChart(season, common, dice, generation);
+    EXPECT_FALSE(outcome.result.ok());
+    EXPECT_TRUE(outcome.result.message.startsWith(QStringLiteral("The chart could not be generated.\n")))
+        << outcome.result.message.toStdString();
+    EXPECT_TRUE(outcome.result.message.contains(QStringLiteral("no chart"))) << outcome.result.message.toStdString();
+    EXPECT_EQ(dumpDatabase(season), before);
+}
+
 TEST(Regeneration, TheFactorIsCheckedBeforeAnythingRuns)
 {
     const std::tuple<PlayerKind, const char*, bool> cases[]

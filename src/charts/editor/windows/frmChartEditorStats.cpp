@@ -553,6 +553,11 @@ void frmChartEditor::regenerate(PlayerKind kind)
     setEnabled(true);
     progress->close();
     showResult(outcome.result);
+    if (outcome.result.ok() && !outcome.withoutChart.isEmpty()) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(withoutChartMessage(kind, outcome.withoutChart), MsgButtons::OKOnly,
+            MsgIcon::Exclamation, regenerateTitle(kind));
+    }
 }
 
 void frmChartEditor::cmdAdjustPitcherTired_Click()
