@@ -172,8 +172,9 @@ void GameOverRunner::recordWrittenFiles(
     const QString excel = ifWritten(names.ExcelResultsFile);
     const QString scoreSheet = ifWritten(names.ScoreSheetResultsFile);
     const QString boxScore = ifWritten(names.BoxScoreResultsFile);
-    const ResultFileNames stored = resultFileNames(
-        !scoreSheet.isEmpty(), !boxScore.isEmpty(), format == ResultFormat::Excel, excel, scoreSheet, boxScore);
+    // The workbook holds either box; its name alone says it was written.
+    const ResultFileNames stored = resultFileNames(!scoreSheet.isEmpty() || !excel.isEmpty(), !boxScore.isEmpty(),
+        format == ResultFormat::Excel, excel, scoreSheet, boxScore);
     try {
         // The posting's own commit has waited for the disk; this one need not: lost with the
         // machine, it leaves a posted game that names no file, as a stop before it would. The

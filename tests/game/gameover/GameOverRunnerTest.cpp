@@ -229,6 +229,21 @@ TEST_F(GameOverRun, ThePostedRowNamesOnlyResultFilesThatAreThere)
     EXPECT_TRUE(watched.exists(program->app.DataPath + "/DATA08/Replay/Game Results/" + scoreSheet));
 }
 
+TEST_F(GameOverRun, ThePostedRowNamesTheWorkbookWritten)
+{
+    GameOverOptions options = htmlOptions(true);
+    options.Format = QStringLiteral("X");
+    const GameOverOutcome outcome = GameOverRunner(*program, files).finishUnattended(options);
+    ASSERT_TRUE(outcome.posted());
+    EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.join('\n').toStdString();
+    const Recordset row
+        = db().openRecordset("SELECT ResultsFile1, ResultsFile2 FROM Schedule WHERE GameID = ?", {gameId});
+    const QString workbook = row["ResultsFile1"].orIfNull(QString()).toText();
+    EXPECT_TRUE(workbook.startsWith("GameResults")) << workbook.toStdString();
+    EXPECT_TRUE(files.exists(program->app.DataPath + "/DATA08/Replay/Game Results/" + workbook));
+    EXPECT_EQ(row["ResultsFile2"].orIfNull(QString()).toText().trimmed(), "");
+}
+
 // Naming the result files in the schedule row leaves the rows the posting kept for the next game
 // in use; a write by anyone else before the names still has them read again.
 TEST_F(GameOverRun, TheRowsThePostingKeptOutliveTheResultFileNames)

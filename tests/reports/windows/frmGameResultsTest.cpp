@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,18 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A result file in the season's "Game Results" folder, or a folder in its place.
+    void placeFile(const QString& season, const QString& name, bool asFolder = false)
+    {
+        const QDir results(folder.path() + "/DATA08/" + season + "/Game Results");
+        ASSERT_TRUE(results.mkpath(asFolder ? name : QStringLiteral(".")));
+        if (asFolder)
+            return;
+        QFile file(results.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<HTML>");
+    }
+
     frmGameResults* open() { return static_cast<frmGameResults*>(reports.show(*program, ReportKind::GameResults)); }
 
     TestDataFolder folder;
@@ -76,6 +89,7 @@ TEST_F(GameResultsWindow, ListsThePlayedGamesAndOpensAFileOnItsClick)
     EXPECT_EQ(window->cmbTeams->itemText(0), "Boston (BOS)");
     EXPECT_EQ(window->cmbTeams->currentIndex(), -1);
 
+    placeFile("1985 Season", "ScoreSheet1.htm");
     emit window->grdResults->cellClicked(1, GameResultsFile2Col);
     ASSERT_EQ(folder.fakes.shell->urls.size(), 1);
     EXPECT_TRUE(folder.fakes.shell->urls[0].startsWith("file:///"));
@@ -115,6 +129,46 @@ TEST_F(GameResultsWindow, ListsThePlayedGamesAndOpensAFileOnItsClick)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected.bytes());
+}
+
+// Only a file that is there goes to the desktop, which would say nothing of one that is not; the
+// link finds the file whatever characters the season's name holds.
+TEST_F(GameResultsWindow, AResultFileGoneOrAFolderIsToldAndNotOpened)
+{
+    const QString season = QStringLiteral("1985 #1 %20 & Sé'ason");
+    program->season.ActiveSeasonName = season;
+    program->season.SeasonDb->execute(
+        "UPDATE Schedule SET Played = 1, ResultsFile1 = 'BoxScore3.htm' WHERE GameDate = '04/10/1985'");
+    placeFile(season, "BoxScore1.htm");
+    placeFile(season, "ScoreSheet1.htm", true);
+    frmGameResults* window = open();
+    ASSERT_EQ(window->table->grid().rows(), 4);
+
+    emit window->grdResults->cellClicked(1, GameResultsFile1Col);
+    ASSERT_EQ(folder.fakes.shell->urls.size(), 1);
+    EXPECT_EQ(QUrl(folder.fakes.shell->urls[0]).toLocalFile(),
+        folder.path() + "/DATA08/" + season + "/Game Results/BoxScore1.htm");
+    EXPECT_TRUE(folder.fakes.messages->shown.empty());
+
+    const QString results = QDir::toNativeSeparators(folder.path() + "/DATA08/" + season + "/Game Results");
+    const struct {
+        int row;
+        int col;
+        QString told;
+    } cases[] = {
+        {1, GameResultsFile2Col,
+            "\"ScoreSheet1.htm\" in the folder \"" + results + "\" is not a file, so it cannot be opened."},
+        {3, GameResultsFile1Col, "The result file \"BoxScore3.htm\" is no longer in the folder \"" + results + "\"."},
+    };
+    for (const auto& c : cases) {
+        folder.fakes.messages->shown.clear();
+        emit window->grdResults->cellClicked(c.row, c.col);
+        ASSERT_EQ(folder.fakes.messages->shown.size(), 1u) << c.told.toStdString();
+        EXPECT_EQ(folder.fakes.messages->last().text, c.told);
+        EXPECT_EQ(folder.fakes.messages->last().title, "Game Results");
+        EXPECT_EQ(window->table->grid().cellForeColor(c.row, c.col), 0x000040C0u);
+    }
+    EXPECT_EQ(folder.fakes.shell->urls.size(), 1);
 }
 
 TEST_F(GameResultsWindow, OpenedFromTheTournamentReadsItsGamesAndReturnsThere)
