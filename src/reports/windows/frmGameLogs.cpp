@@ -11,12 +11,12 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
-#include "platform/sys/Shell.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
 #include "reports/windows/GamesGrids.h"
 #include "reports/windows/ReportTeamChoices.h"
 #include "reports/windows/TourneyCaption.h"
+#include "ui/controls/ResultFileLink.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -218,5 +218,5 @@ void frmGameLogs::resultClicked(int row, int col)
         return;
     const QString link = grid.text(row, GameLogLinkCol);
     if (!link.isEmpty())
-        program_.shell().openUrl(link);
+        openResultFile(program_, link, QStringLiteral("Game Logs"));
 }

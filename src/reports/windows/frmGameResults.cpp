@@ -10,7 +10,6 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
-#include "platform/sys/Shell.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
 #include "program/Program.h"
@@ -18,13 +17,11 @@
 #include "reports/windows/GamesGrids.h"
 #include "reports/windows/ReportTeamChoices.h"
 #include "reports/windows/TourneyCaption.h"
+#include "ui/controls/ResultFileLink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QUrl>
 
 namespace {
 
@@ -143,22 +140,8 @@ void frmGameResults::cellClicked(int row, int col)
     GridModel& grid = table->grid();
     grid.setCellForeColor(row, col, OpenedFileColour);
     const QString link = grid.text(row, col - 1);
-    if (link.isEmpty())
-        return;
-    // The desktop says nothing when it is handed a file that is not there: the person is told here.
-    const QFileInfo file(QUrl(link).toLocalFile());
-    QString problem;
-    if (!file.exists())
-        problem = QStringLiteral("The result file \"%1\" is no longer in the folder \"%2\".");
-    else if (!file.isFile())
-        problem = QStringLiteral("\"%1\" in the folder \"%2\" is not a file, so it cannot be opened.");
-    if (problem.isEmpty()) {
-        program_.shell().openUrl(link);
-        return;
-    }
-    program_.messages().setDialogColors(DialogScheme::Warning);
-    program_.messages().msgBox(problem.arg(file.fileName(), QDir::toNativeSeparators(file.path())), MsgButtons::OKOnly,
-        MsgIcon::Exclamation, QStringLiteral("Game Results"));
+    if (!link.isEmpty())
+        openResultFile(program_, link, QStringLiteral("Game Results"));
 }
 
 void frmGameResults::exportAs(ExportKind kind)

@@ -41,6 +41,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -518,6 +519,33 @@ TEST_F(PreGameWindows, LongTeamNamesWidenTheDaysGamesAndTheWindowOnTheScreen)
         const QRect screen = window->screen()->geometry();
         EXPECT_TRUE(screen.contains(window->frameGeometry())) << "on the screen";
     }
+}
+
+// A played game's row opens its result file when the file is there, and says so when it is gone.
+TEST_F(PreGameWindows, APlayedGamesResultFileGoneIsToldAndNotOpened)
+{
+    addGame("05/10/1985", visitors, home,
+        {{"Played", -1}, {"VisitorScore", 3}, {"HomeScore", 2}, {"ResultsFile1", "BoxScore1.htm"}});
+    frmPreSchedGame* window = openScheduled();
+    window->Calendar->setSelectedDate(QDate(1985, 5, 10));
+    QCoreApplication::processEvents();
+
+    emit window->grdSched->cellDoubleClicked(1, 2);
+    EXPECT_TRUE(folder.fakes.shell->urls.isEmpty());
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().last().text,
+        "The result file \"BoxScore1.htm\" is no longer in the folder \""
+            + QDir::toNativeSeparators(folder.path() + "/DATA08/Replay/Game Results") + "\".");
+    EXPECT_EQ(boxes().last().title, "Play Scheduled Games");
+
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/DATA08/Replay/Game Results"));
+    QFile box(folder.path() + "/DATA08/Replay/Game Results/BoxScore1.htm");
+    ASSERT_TRUE(box.open(QIODevice::WriteOnly));
+    box.close();
+    emit window->grdSched->cellDoubleClicked(1, 2);
+    ASSERT_EQ(folder.fakes.shell->urls.size(), 1);
+    EXPECT_EQ(QUrl(folder.fakes.shell->urls[0]).toLocalFile(), box.fileName());
+    EXPECT_EQ(boxes().shown.size(), 1u);
 }
 
 TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)

@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -88,9 +90,21 @@ TEST_F(GameLogsWindow, TheFirstTeamsPlayersAndAPlayersLog)
     EXPECT_EQ(log.text(1, 2), "05/01/1985");
     EXPECT_EQ(log.text(1, 6), "4");
 
+    // The game's file opens when it is there; once it is gone the click says so.
+    const QString results = folder.path() + "/DATA08/1985 Season/Game Results";
+    ASSERT_TRUE(QDir().mkpath(results));
+    QFile box(results + "/BoxScore1.htm");
+    ASSERT_TRUE(box.open(QIODevice::WriteOnly));
+    box.close();
     emit window->grdResults->cellClicked(1, 7);
     ASSERT_EQ(folder.fakes.shell->urls.size(), 1);
     EXPECT_TRUE(folder.fakes.shell->urls[0].endsWith("/DATA08/1985%20Season/Game%20Results/BoxScore1.htm"));
+    ASSERT_TRUE(box.remove());
+    emit window->grdResults->cellClicked(1, 7);
+    EXPECT_EQ(folder.fakes.shell->urls.size(), 1);
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    EXPECT_TRUE(folder.fakes.messages->last().text.startsWith("The result file \"BoxScore1.htm\" is no longer"));
+    EXPECT_EQ(folder.fakes.messages->last().title, "Game Logs");
 
     // A player without lines: his heading, no grid.
     emit window->grdPlayers->cellClicked(3 - riceRow, 2);

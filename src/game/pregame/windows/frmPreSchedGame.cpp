@@ -23,6 +23,7 @@
 #include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
+#include "ui/controls/ResultFileLink.h"
 #include "ui/controls/frmProgress2.h"
 
 #include <QAbstractItemDelegate>
@@ -449,8 +450,8 @@ void frmPreSchedGame::grdSched_DblClick(int row)
     if (row < 1 || row >= grdSched->grid().rows())
         return;
     const QString link = grdSched->grid().text(row, 8);
-    if (!link.isEmpty())
-        program_.shell().openUrl(link);
+    if (!link.trimmed().isEmpty())
+        openResultFile(program_, link, QStringLiteral("Play Scheduled Games"));
 }
 
 PreGameContext frmPreSchedGame::context()

@@ -1,0 +1,26 @@
+#include "ui/controls/ResultFileLink.h"
+
+#include "platform/sys/Shell.h"
+#include "program/Program.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+bool openResultFile(Program& program, const QString& link, const QString& title)
+{
+    const QFileInfo file(QUrl(link).toLocalFile());
+    QString problem;
+    if (!file.exists())
+        problem = QStringLiteral("The result file \"%1\" is no longer in the folder \"%2\".");
+    else if (!file.isFile())
+        problem = QStringLiteral("\"%1\" in the folder \"%2\" is not a file, so it cannot be opened.");
+    if (problem.isEmpty()) {
+        program.shell().openUrl(link);
+        return true;
+    }
+    program.messages().setDialogColors(DialogScheme::Warning);
+    program.messages().msgBox(problem.arg(file.fileName(), QDir::toNativeSeparators(file.path())), MsgButtons::OKOnly,
+        MsgIcon::Exclamation, title);
+    return false;
+}
