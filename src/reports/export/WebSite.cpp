@@ -107,9 +107,15 @@ public:
         pageNames_.take(fileNamePart(summaryPageName(season.seasonName)).chopped(4));
         for (const ReportPage& page : ReportPages)
             pageNames_.take(QString::fromLatin1(page.fileName).chopped(4));
+        // Two clubs may share a name (one imported from another season keeps its own), so a page
+        // belongs to a team ID; the bracket, which names its teams, links to the first of a name.
         for (const TeamListEntry& team : teams_)
-            if (!teamPages_.contains(team.fullName))
-                teamPages_.insert(team.fullName, pageNames_.take(team.fullName) + QStringLiteral(".htm"));
+            if (!teamPages_.contains(team.teamID)) {
+                const QString page = pageNames_.take(team.fullName) + QStringLiteral(".htm");
+                teamPages_.insert(team.teamID, page);
+                if (!namedPages_.contains(team.fullName))
+                    namedPages_.insert(team.fullName, page);
+            }
     }
 
     ExportRun run()
@@ -160,7 +166,7 @@ private:
         progress_.advance();
     }
 
-    QString teamPage(const QString& fullName) const { return teamPages_.value(fullName); }
+    QString teamPage(const TeamListEntry& team) const { return teamPages_.value(team.teamID); }
 
     void makePages()
     {
@@ -170,7 +176,7 @@ private:
         summary.line(bodyLine(html_));
         summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Web Reports")));
         summary.line(QString());
-        const auto linkTo = [this](const QString& fullName) { return teamPage(fullName); };
+        const auto linkTo = [this](const QString& fullName) { return namedPages_.value(fullName); };
         unit(QString(), [&] {
             if (season_.source == Source::Tournament) {
                 summary.line(QString());
@@ -179,7 +185,8 @@ private:
             } else {
                 summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Standings")));
                 summary.line(QString());
-                writeStandingsHtml(buildStandings(*season_.db), html_, summary, linkTo);
+                writeStandingsHtml(buildStandings(*season_.db), html_, summary,
+                    [this](const StandingsTeam& team) { return teamPages_.value(team.teamID); });
             }
         });
         for (const TeamListEntry& team : teams_)
@@ -218,7 +225,7 @@ private:
         ResultLines lines;
         writeTeamStatsHtml(
             model, Place::WebSite, {choices_.showPitcherBatting, choices_.includeLogos}, title, html_, lines);
-        pages_.push_back({teamPage(team.fullName), lines.bytes()});
+        pages_.push_back({teamPage(team), lines.bytes()});
     }
 
     void reportPage(ExportReport report, ResultLines& lines)
@@ -360,7 +367,8 @@ private:
     std::optional<HtmlColours> html_;
     std::vector<TeamListEntry> teams_;
     PageNames pageNames_;
-    QHash<QString, QString> teamPages_; // full name -> page
+    QHash<QString, QString> teamPages_; // team ID -> page
+    QHash<QString, QString> namedPages_; // full name -> the page of the first team of that name
     QMap<QString, QString> logos_; // file name -> source
     std::vector<Page> pages_;
     QString unit_;

@@ -37,7 +37,7 @@ void writeStandingsHtml(const StandingsModel& model, const std::optional<HtmlCol
             const StandingsTeam& team = block.teams[place];
             const std::optional<double> behind = block.gamesBehindAt(place);
             QString name = htmlEscaped(team.fullName);
-            const QString page = teamPage ? teamPage(team.fullName) : QString();
+            const QString page = teamPage ? teamPage(team) : QString();
             if (!page.isEmpty())
                 name = QStringLiteral("<a href='%1'>%2</a>").arg(hrefRelative(page), name);
             const QString w4 = QStringLiteral("4%");

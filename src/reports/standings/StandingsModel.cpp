@@ -30,12 +30,14 @@ QString lastGameFields()
 
 std::vector<StandingsTeam> readTeams(Database& db, const QString& where, const Params& params)
 {
-    const QString sql = QStringLiteral("SELECT fullName, W, L, Pct, RF, RA, HomeWins, HomeLosses, DivWins, DivLosses, "
-                                       "WinLossStreak, StreakNumberGames, %1 FROM ZOLTTeams %2 ORDER BY _rowid_")
-                            .arg(lastGameFields(), where);
+    const QString sql
+        = QStringLiteral("SELECT teamID, fullName, W, L, Pct, RF, RA, HomeWins, HomeLosses, DivWins, DivLosses, "
+                         "WinLossStreak, StreakNumberGames, %1 FROM ZOLTTeams %2 ORDER BY _rowid_")
+              .arg(lastGameFields(), where);
     std::vector<StandingsTeam> teams;
     for (auto rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
         StandingsTeam team;
+        team.teamID = rs["teamID"].toText();
         team.fullName = rs["fullName"].toText();
         team.W = numberOr0(rs["W"]);
         team.L = numberOr0(rs["L"]);

@@ -11,6 +11,7 @@ class Database;
 
 struct StandingsTeam {
     double Pct = 0; // as stored, not recomputed
+    QString teamID;
     QString fullName;
     int W = 0;
     int L = 0;

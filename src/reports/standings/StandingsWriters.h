@@ -18,7 +18,7 @@ class XlsxOutSheet;
 void writeStandingsText(const StandingsModel& model, ResultLines& lines);
 
 // The page a team's name links to on the web site (a file beside the page); empty: no link.
-using TeamPageOf = std::function<QString(const QString& fullName)>;
+using TeamPageOf = std::function<QString(const StandingsTeam& team)>;
 
 // Per block: a table of 57 % whose heading row is drawn in the colours reversed when colours are
 // given, one row per team (the leader's games behind "..."), then "</table>" and "<BR>". Names

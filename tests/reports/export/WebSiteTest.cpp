@@ -7,6 +7,7 @@
 #include "PageChecks.h"
 #include "PlayedExportSeason.h"
 #include "platform/db/Database.h"
+#include "reports/kit/HtmlText.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,46 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
     QStringList secondFiles = second.files;
     secondFiles.sort();
     EXPECT_EQ(again, secondFiles);
+}
+
+// Two clubs of one name (a club imported from another season keeps its name): each has its own
+// page, and the standings link each to its own.
+TEST(WebSite, TwoTeamsOfOneNameHaveAPageEach)
+{
+    ExportSeason season = playedExportSeason();
+    Database& db = *season.db;
+    const TeamListEntry first = season.teams[0];
+    const TeamListEntry second = season.teams[1];
+    db.execute("UPDATE ZOLTTeams SET fullName = ? WHERE TeamIdx = ?", {first.fullName, second.TeamIdx});
+    season.teams[1].fullName = first.fullName;
+    const auto bestBatter = [&db](const QString& teamID) {
+        return db.scalar("SELECT playerName FROM ZOLTBatters WHERE teamID = ? ORDER BY AB DESC, playerID", {teamID})
+            .toText()
+            .trimmed();
+    };
+
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), QString());
+    ExportProgress progress;
+    const ExportRun run = buildWebSite(season, everyReport(), folder, progress);
+    db.execute("UPDATE ZOLTTeams SET fullName = ? WHERE TeamIdx = ?", {second.fullName, second.TeamIdx});
+    ASSERT_TRUE(run.written) << run.error.toStdString();
+
+    EXPECT_EQ(brokenSiteLinks(folder), QStringList());
+    const int resultFiles = int(QDir(season.resultsFolder).entryList(QDir::Files).size());
+    EXPECT_EQ(run.files.size(), 1 + int(season.teams.size()) + 6 + resultFiles);
+    const auto page = [&folder](const QString& name) {
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString firstPage = page(first.fullName + ".htm");
+    const QString secondPage = page(first.fullName + " (2).htm");
+    EXPECT_TRUE(firstPage.contains(bestBatter(first.teamID)));
+    EXPECT_FALSE(firstPage.contains(bestBatter(second.teamID)));
+    EXPECT_TRUE(secondPage.contains(bestBatter(second.teamID)));
+    const QString summary = page("1985 Season_Summary.htm");
+    EXPECT_TRUE(summary.contains("href='" + hrefRelative(first.fullName + ".htm") + "'>"));
+    EXPECT_TRUE(summary.contains("href='" + hrefRelative(first.fullName + " (2).htm") + "'>"));
 }
 
 TEST(WebSite, TheTournamentsSiteShowsItsBracketWithItsTeamsPagesOnly)

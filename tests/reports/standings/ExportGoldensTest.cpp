@@ -138,8 +138,8 @@ TEST_F(ExportGoldens, StandingsInEveryFormOfTheFullExportAndTheWebSite)
 
     PageNames pages;
     ResultLines site;
-    writeStandingsHtml(
-        model, std::nullopt, site, [&pages](const QString& name) { return pages.take(name) + QStringLiteral(".htm"); });
+    writeStandingsHtml(model, std::nullopt, site,
+        [&pages](const StandingsTeam& t) { return pages.take(t.fullName) + QStringLiteral(".htm"); });
     compareWithGolden(QStringLiteral("Standings.website.htm"), site.bytes());
 
     XlsxOutSheet sheet(QStringLiteral("Replay Standings"));

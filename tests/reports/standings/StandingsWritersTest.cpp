@@ -106,7 +106,7 @@ TEST(StandingsHtml, WebSiteNamesLinkToTheirPages)
 {
     ResultLines lines;
     writeStandingsHtml({{{"West", {team("A&B <Club>", 1, 0, 1.0), team("Oakland", 0, 0, 0.0)}}}}, std::nullopt, lines,
-        [](const QString& name) { return name == "Oakland" ? QStringLiteral("Oak land.htm") : QString(); });
+        [](const StandingsTeam& t) { return t.fullName == "Oakland" ? QStringLiteral("Oak land.htm") : QString(); });
     const QStringList list = linesOf(lines);
     EXPECT_TRUE(list[1].startsWith("<tr><td width='16%'>A&amp;B &lt;Club&gt;</td>"));
     EXPECT_TRUE(list[2].startsWith("<tr><td width='16%'><a href='Oak%20land.htm'>Oakland</a></td>"));
