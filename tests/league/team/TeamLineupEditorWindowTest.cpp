@@ -9,6 +9,7 @@
 #include "league/team/windows/TeamLineupPanel.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/GridView.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -216,6 +217,24 @@ TEST_F(TeamLineupEditorTest, DepthChartsAndPitcherListsAreShownAtOnceAndSaved)
     EXPECT_EQ(stored("D", 0, "2B").PlayerType[2], "B");
     EXPECT_EQ(stored("S").playerID[1], witt);
     EXPECT_EQ(stored("S").PlayerType[1], "P");
+}
+
+// A pitcher list has no position column, so a long name has the width of the whole list.
+TEST_F(TeamLineupEditorTest, ALongPitcherNameReadsWholeInThePitcherLists)
+{
+    delete team.data();
+    season.update("ZOLTPitchers", "playerID", witt, {{"playerName", "Shigetoshi Hasegawa"}});
+    team = new frmTeam(*program);
+    team->show();
+    team->tabRoster->setCurrentIndex(3);
+    for (QRadioButton* option : {editor().optStarters, editor().optRelievers, editor().optCloser}) {
+        option->click();
+        dragFromRoster("Shigetoshi Hasegawa", 1);
+        ASSERT_EQ(cell(1, NameCol), "Shigetoshi Hasegawa") << option->text().toStdString();
+        QCoreApplication::processEvents();
+        const QStringList cut = unreadableTexts(*team).filter("grdLineups");
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    }
 }
 
 TEST_F(TeamLineupEditorTest, NamingAndCopyingALineupSayWhatIsMissing)

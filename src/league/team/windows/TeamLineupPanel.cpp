@@ -275,7 +275,8 @@ void TeamLineupPanel::showGrid()
     grid.clear();
     grid.setFixedRows(1);
     grid.setKeyCol(IdCol);
-    const int widths[] = {1, 300, 1825, batting ? 425 : 1};
+    // A pitcher list has no position column: its names take that room too.
+    const int widths[] = {1, 300, batting ? 1825 : 2249, batting ? 425 : 1};
     for (int col = 0; col < 4; ++col)
         grid.setColWidth(col, widths[col]);
     grid.setText(0, LabelCol, QStringLiteral("#"));
