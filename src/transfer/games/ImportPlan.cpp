@@ -282,7 +282,8 @@ bool acceptableResultFileName(const QString& name)
     return false;
 }
 
-ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFiles& files)
+ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFiles& files,
+    const std::function<bool(std::int32_t gameId)>& savedHere)
 {
     SeasonLookup season(db, tourneyMode);
     const std::vector<TeamListEntry> teams = readAllTeams(db, tourneyMode ? -1 : 0);
@@ -307,6 +308,11 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
         }
         if (const QString why = scheduleMismatch(row, game, tourneyMode); !why.isEmpty()) {
             leaveOut(why);
+            continue;
+        }
+        if (savedHere && savedHere(game.GameID)) {
+            leaveOut(QStringLiteral("it is saved here in the middle of play; finish it, or quit it without saving, "
+                                    "to import it"));
             continue;
         }
         const auto visitorID = season.teamID(game.VisitorTeamIndex);

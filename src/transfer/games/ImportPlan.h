@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Database;
@@ -48,8 +49,10 @@ struct ImportPlan {
 // pitchers' outs are its outs and fit the innings (the last inning may be cut short); the player
 // states are for the game's teams and players; and each result file the record names is a bare
 // name ending in .htm, .html, .txt, .xls or .xlsx. A second record of a game already listed is
-// left out. Reads only. Raises DbError.
-ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFiles& files);
+// left out, and so is a game that `savedHere` says is saved here in the middle of play: importing
+// it would leave the person's own game unfinished for good. Reads only. Raises DbError.
+ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFiles& files,
+    const std::function<bool(std::int32_t gameId)>& savedHere = {});
 
 // Whether a result file named by an imported record may be copied into "Game Results": empty, or
 // a bare name with one of the result files' extensions that is none of the export files' names.

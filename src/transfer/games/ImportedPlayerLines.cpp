@@ -167,8 +167,8 @@ PostingContext withInjuries(const PostingContext& ctx)
 
 } // namespace
 
-void MergeImportedBatterLines(
-    const PostingContext& posting, const QString& teamId, const std::vector<const BatterExportRecord*>& lines)
+void MergeImportedBatterLines(const PostingContext& posting, const QString& teamId,
+    const std::vector<const BatterExportRecord*>& lines, bool takeState)
 {
     // Rows are read and written with their injuries, which the lines replace.
     const PostingContext ctx = withInjuries(posting);
@@ -193,10 +193,12 @@ void MergeImportedBatterLines(
             counted.insert(b.playerID);
         }
         addBatterLine(line, b);
-        b.InjuryDate = line.InjuryDate;
-        b.InjuryNbrDate = line.InjuryNbrDate;
-        b.InjuredDays = line.InjuredDays;
-        b.InjuredDaysRemaining = line.InjuredDaysRemaining;
+        if (takeState) {
+            b.InjuryDate = line.InjuryDate;
+            b.InjuryNbrDate = line.InjuryNbrDate;
+            b.InjuredDays = line.InjuredDays;
+            b.InjuredDaysRemaining = line.InjuredDaysRemaining;
+        }
         row.statsChanged = true;
         data.batterLines.push_back(std::move(line));
     }
@@ -209,8 +211,8 @@ void MergeImportedBatterLines(
         PostCombinedBatterRows(ctx, data);
 }
 
-void MergeImportedPitcherLines(
-    const PostingContext& posting, const QString& teamId, const std::vector<const PitcherExportRecord*>& lines)
+void MergeImportedPitcherLines(const PostingContext& posting, const QString& teamId,
+    const std::vector<const PitcherExportRecord*>& lines, bool takeState)
 {
     const PostingContext ctx = withInjuries(posting);
     if (lines.empty())
@@ -233,7 +235,7 @@ void MergeImportedPitcherLines(
         const bool ownBatting = line.Position.trimmed() == QLatin1String("B");
         data.pitcherLines.push_back(line);
         // His batting line carries no rest or injury: it must not clear those of his pitching.
-        if (ownBatting)
+        if (ownBatting || !takeState)
             continue;
         (ctx.tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays) = line.PitcherRestDays;
         (ctx.tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay) = line.PitchedOnDay;

@@ -5,6 +5,8 @@
 #include "transfer/games/GameMerge.h"
 #include "transfer/games/ImportPlan.h"
 
+#include "data/ScheduleDates.h"
+
 namespace game_merge_tests {
 namespace {
 
@@ -168,6 +170,64 @@ TEST_F(GameMergeTest, AGameCountsOnceForEachPlayerAndKeepsWhatItsLinesDoNotCarry
     // The same game cannot be merged again.
     const ImportPlan again = BuildImportPlan(db(), false, files);
     EXPECT_TRUE(again.games.empty());
+}
+
+// Two exchanged archives arriving out of order: the later game first, with the injury and rest it
+// left, then the earlier one. The team that has played on keeps what its later game left; the
+// other team takes the earlier game's.
+TEST_F(GameMergeTest, AnEarlierGameMergedAfterALaterOneLeavesTheInjuriesAndRestTheLaterLeft)
+{
+    SeasonBuilder season(db());
+    const qint32 earlier = season.addScheduledGame("04/08/1985", bos, cal);
+    const qint32 sea = season.addTeam("SEA", "Seattle Mariners");
+    const qint32 later = season.addScheduledGame("04/10/1985", bos, sea);
+    const auto state = [](qint32 id, const QString& date, const QString& type, qint32 player, int days) {
+        PlayerStateExportRecord s;
+        s.GameID = id;
+        s.GameDate = date;
+        s.TeamID = QStringLiteral("BOS");
+        s.PlayerType = type;
+        s.PlayerID = player;
+        s.InjuryDate = days ? date : QString();
+        s.InjuredDays = s.InjuredDaysRemaining = std::int16_t(days);
+        return s;
+    };
+    const auto filesOf = [&](qint32 id, const QString& date, qint32 opponent, int injury, int rest) {
+        game.GameID = id;
+        game.GameDate = date;
+        game.HomeTeamIndex = opponent;
+        ImportedGameFiles files;
+        files.ImportedGames = {game};
+        files.ImportedBatterLines = {batterLine(hitter, "BOS", "LF", 4)};
+        PitcherExportRecord pitching = pitcherLine("P ");
+        pitching.IPOuts = 27;
+        pitching.PitcherRestDays = std::uint8_t(rest);
+        pitching.PitchedOnDay = std::int16_t(scheduleDate(date).dayOfYear());
+        files.ImportedPitcherLines = {pitching};
+        PlayerStateExportRecord arm = state(id, date, "P", ace, 0);
+        arm.PitcherRestDays = pitching.PitcherRestDays;
+        arm.PitchedOnDay = pitching.PitchedOnDay;
+        files.ImportedPlayerStates = {state(id, date, "B", hitter, injury), arm};
+        return files;
+    };
+    merge(filesOf(later, "04/10/1985", sea, 7, 5));
+    ImportedGameFiles first = filesOf(earlier, "04/08/1985", cal, 0, 4);
+    BatterExportRecord catcherLine = batterLine(catcher, "CAL", "C", 3);
+    catcherLine.InjuryDate = QStringLiteral("04/08/1985");
+    catcherLine.InjuredDays = catcherLine.InjuredDaysRemaining = 3;
+    first.ImportedBatterLines.push_back(catcherLine);
+    merge(first);
+
+    EXPECT_EQ(dumpOf(QStringLiteral("SELECT AB, InjuredDays, InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = %1")
+                         .arg(hitter)),
+        "8,7,7")
+        << "both games count; the injury of the later one stays";
+    EXPECT_EQ(
+        dumpOf(QStringLiteral("SELECT IPOuts, PitcherRestDays, PitchedOnDay FROM ZOLTPitchers WHERE playerID = %1")
+                   .arg(ace)),
+        "54,5,100");
+    EXPECT_EQ(dumpOf(QStringLiteral("SELECT InjuredDays FROM ZOLTBatters WHERE playerID = %1").arg(catcher)), "3")
+        << "a team without a later game takes the earlier game's";
 }
 
 TEST_F(GameMergeTest, ATournamentGameThatDecidesItsSeriesMovesTheWinnerOn)

@@ -144,6 +144,25 @@ TEST_F(ImportWindowTest, AGameWhoseLinesDoNotAddUpIsLeftOutAndNamed)
     EXPECT_FALSE(played(first));
 }
 
+TEST_F(ImportWindowTest, AGameSavedHereInTheMiddleOfPlayIsLeftOutUntilItIsFinishedOrQuit)
+{
+    unpacked({game(first, "04/08/1985"), game(second, "04/09/1985")});
+    const QString saved = seasonFolder() + QStringLiteral("/SaveGame%1.txt").arg(first);
+    writeFile(saved, "a game in progress");
+    open();
+    EXPECT_EQ(listed(), QStringList{"04/09/1985 Boston Red Sox 5, California Angels 0"});
+    EXPECT_TRUE(window->lblLeftOut->isVisible());
+    EXPECT_TRUE(window->lblLeftOut->toolTip().contains(
+        QStringLiteral("Game %1: it is saved here in the middle of play; finish it, or quit it without saving, to "
+                       "import it")
+            .arg(first)));
+    window->chkSelectAll->click();
+    window->chkImportGames->click();
+    EXPECT_FALSE(played(first));
+    EXPECT_TRUE(played(second));
+    EXPECT_TRUE(QFile::exists(saved)) << "the person's game is kept";
+}
+
 TEST_F(ImportWindowTest, ImportsTheChosenGamesThenTheRestAndCloses)
 {
     program->screens.IncludeLogosResults = 1;

@@ -9,6 +9,7 @@
 #include "data/SeasonCaption.h"
 #include "data/UnwrittenJournalBox.h"
 #include "game/posting/PostingDriver.h"
+#include "game/seams/GameFiles.h"
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/db/DbError.h"
@@ -25,6 +26,7 @@
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 
@@ -124,7 +126,12 @@ void frmImportGames::BuildImportGameList()
     plan_ = {};
     if (!refused_) {
         try {
-            plan_ = BuildImportPlan(seasonDatabase(program_), program_.rules.TourneyMode != 0, files_);
+            const QString dataPath = program_.app.DataPath;
+            const QString season = program_.season.ActiveSeasonName;
+            plan_ = BuildImportPlan(
+                seasonDatabase(program_), program_.rules.TourneyMode != 0, files_, [&](std::int32_t gameId) {
+                    return QFileInfo(SavedGameFile(dataPath, season, gameId, false)).isFile();
+                });
         } catch (const DbError& error) {
             WriteErrorLog(program_,
                 windowErrorLocation(QStringLiteral("frmImportGames"), QStringLiteral("BuildImportGameList")), error);
