@@ -24,5 +24,12 @@ QString notFolderNameText(const QString& name)
 
 bool isSeasonNameTaken(Database& common, const QString& name)
 {
-    return !common.scalar(QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ?"), {name}).isNull();
+    // The database folds the case of plain Latin letters only: "Été" and "été" are one name too,
+    // and so are names that differ in blanks at their ends, which read alike in every list.
+    const QString wanted = name.trimmed();
+    Recordset seasons = common.openRecordset(QStringLiteral("SELECT LeagueName FROM SeasonsDB"));
+    for (; !seasons.eof(); seasons.moveNext())
+        if (seasons["LeagueName"].toText().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }

@@ -23,5 +23,6 @@ SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed = 
 // Why a name that is not empty cannot name a season's folder (NotFolderName), told the user.
 QString notFolderNameText(const QString& name);
 
-// Whether SeasonsDB holds a season of that name, compared without regard to case.
+// Whether SeasonsDB holds a season of that name, compared without regard to case or to blanks
+// at either end.
 bool isSeasonNameTaken(Database& common, const QString& name);
