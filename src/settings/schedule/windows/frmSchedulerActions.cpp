@@ -68,6 +68,10 @@ void frmScheduler::addGamesClicked()
         warning(QStringLiteral("Please select Home team"), AddTitle);
         return;
     }
+    if (SchedHomeIdx == SchedVisitorIdx) {
+        warning(QStringLiteral("A team cannot play itself. Please select different Visitor and Home teams"), AddTitle);
+        return;
+    }
     bool isNumber = false;
     const int games = cmbNbrGames->currentText().trimmed().toInt(&isNumber);
     if (!isNumber || games < 1 || games > MaxGamesAdded) {
