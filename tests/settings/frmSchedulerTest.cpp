@@ -369,6 +369,7 @@ TEST_F(SchedulerWindowTest, TheReportWindowShowsTheTallyAndEnablesTheEditorWhenC
     EXPECT_EQ(grid.text(2, 0), "Club BAL");
     EXPECT_EQ(grid.text(2, 3), "1");
     EXPECT_EQ(grid.text(3, 1), "TEX");
+    EXPECT_EQ(rowsCutAtGridFoot(*report), QStringList());
     QPointer<frmSchedReport> closing(report);
     press(report->cmdOkay);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -225,6 +225,7 @@ void frmScheduler::reportClicked()
     auto* report = new frmSchedReport(program_);
     BuildScheduleReport(seasonDatabase(program_), listedTeams_, report->grdReport->grid());
     report->grdReport->applySizes();
+    report->grdReport->endOnWholeRows(report->grdReport->height());
     connect(report, &frmSchedReport::closed, this, [this] { setEnabled(true); });
     report->show();
     setEnabled(false);
