@@ -41,7 +41,7 @@ CandidateList LoadCandidateTeams(Database& db, const TourneyTeamList& placedTeam
     Recordset rows = db.openRecordset(
         QStringLiteral("SELECT TeamIdx, fullName, teamID, lgIdx, divIdx, W, L, ActualWins, ActualLosses FROM ZOLTTeams")
         + order);
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+    for (; !rows.eof(); rows.moveNext()) {
         const std::int32_t teamIdx = std::int32_t(rows.field(0).toLong());
         if (placed(placedTeams, teamIdx))
             continue;

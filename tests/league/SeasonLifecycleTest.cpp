@@ -59,6 +59,12 @@ TEST_F(LifecycleTest, ListIsAlphabeticalAndNamesAreTakenWithoutRegardToCase)
     EXPECT_EQ(list[2].LeagueID, leagueId("Gamma"));
     EXPECT_TRUE(isSeasonNameTaken(common(), "BETA"));
     EXPECT_FALSE(isSeasonNameTaken(common(), "Delta"));
+
+    // Letters beyond plain Latin fold too, and blanks at the ends make no other name.
+    folder.addSeason(QString::fromUtf8("Été à Montréal"), false);
+    EXPECT_TRUE(isSeasonNameTaken(common(), QString::fromUtf8("ÉTÉ À MONTRÉAL")));
+    EXPECT_TRUE(isSeasonNameTaken(common(), " Gamma "));
+    EXPECT_FALSE(isSeasonNameTaken(common(), "Gamma 2"));
 }
 
 TEST_F(LifecycleTest, CreatedSeasonIsTheTemplateAndAnInactiveRow)

@@ -3,6 +3,7 @@
 #include "SeasonsRig.h"
 #include "platform/forms/CommandButton.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -39,6 +40,30 @@ TEST_F(CreateSeasonTest, NewSeasonUnderTheTypedName)
     EXPECT_TRUE(QFileInfo(folder.seasonDbPath("O'Neil League")).isFile());
     EXPECT_TRUE(opener.isEnabled());
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CreateSeasonTest, ANameInAnotherCaseIsTheListedSeason)
+{
+    folder.addSeason("League1", true);
+    seasonDb("League1")->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+    const qint32 id = leagueId("League1");
+    window->txtLeagueName->setText("LEAGUE1");
+
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages().back().text.startsWith("Data already exists for Season Name specified."));
+    EXPECT_EQ(seasonDb("League1")->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 1);
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_TRUE(isActive("League1"));
+
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    EXPECT_EQ(contents(folder.seasonDbPath("League1")), contents(folder.data08() + "/ZOLT Base.mdb"));
+    EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"League1"});
+    EXPECT_EQ(chosen, "League1");
+    EXPECT_EQ(created, id);
+    EXPECT_EQ(seasonRows(), 1);
 }
 
 TEST_F(CreateSeasonTest, ExistingSeasonIsReplacedOnlyWhenTheUserAgrees)

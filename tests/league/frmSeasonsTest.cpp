@@ -188,6 +188,36 @@ TEST_F(SeasonsWindowTest, DeleteAsksAndTheActiveSeasonGoesWithItsTitle)
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Work with Seasons");
 }
 
+TEST_F(SeasonsWindowTest, TheArrowKeysChooseTheSeasonTheActionsWorkOn)
+{
+    folder.addSeason("Alpha", false);
+    folder.addSeason("Beta", false);
+    folder.addSeason("Gamma", true);
+    open();
+    click("Alpha");
+    window->lstOrgs->setFocus();
+    QTest::keyClick(window->lstOrgs, Qt::Key_Down);
+    ASSERT_EQ(window->lstOrgs->selectedItems().value(0)->text(), "Beta");
+    EXPECT_EQ(window->selectedSeason(), "Beta");
+
+    // The question names the highlighted season, and its row and its folder go together.
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    press(window->chkDelete);
+    EXPECT_TRUE(
+        messages()[messages().size() - 2].text.startsWith("Please confirm that you want to delete Season Beta."));
+    EXPECT_EQ(listed(), (QStringList{"Alpha", "Gamma"}));
+    EXPECT_TRUE(QFileInfo::exists(folder.seasonDbPath("Alpha")));
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Beta"));
+
+    // Activation takes the highlighted season too.
+    click("Gamma");
+    window->lstOrgs->setFocus();
+    QTest::keyClick(window->lstOrgs, Qt::Key_Up);
+    press(window->chkActivate);
+    EXPECT_TRUE(isActive("Alpha"));
+    EXPECT_FALSE(isActive("Gamma"));
+}
+
 TEST_F(SeasonsWindowTest, ExportOfAPlayedSeasonIsRefused)
 {
     folder.addSeason("Played", true);

@@ -237,6 +237,14 @@ TEST_F(SchedulerWindowTest, TeamsDraggedOntoVisitorsAndHomeAddGamesOnConsecutive
     press(window->chkAddGames);
     EXPECT_EQ(lastMessage().text, "Please choose a Number of Games from 1 to 7");
     EXPECT_EQ(scheduleRows(), 4);
+
+    // A team cannot be its own opponent.
+    dragTeam("NYA", window->lblHome);
+    window->cmbNbrGames->setCurrentText("1");
+    press(window->chkAddGames);
+    EXPECT_EQ(lastMessage().text, "A team cannot play itself. Please select different Visitor and Home teams");
+    EXPECT_EQ(lastMessage().title, "Add Scheduled Games");
+    EXPECT_EQ(scheduleRows(), 4);
 }
 
 TEST_F(SchedulerWindowTest, RemovesTheSelectedUnplayedGames)
@@ -361,6 +369,7 @@ TEST_F(SchedulerWindowTest, TheReportWindowShowsTheTallyAndEnablesTheEditorWhenC
     EXPECT_EQ(grid.text(2, 0), "Club BAL");
     EXPECT_EQ(grid.text(2, 3), "1");
     EXPECT_EQ(grid.text(3, 1), "TEX");
+    EXPECT_EQ(rowsCutAtGridFoot(*report), QStringList());
     QPointer<frmSchedReport> closing(report);
     press(report->cmdOkay);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -325,3 +325,14 @@ TEST_F(TourneySetupWindow, OpenedFromTheGameScreenItShowsTheStatisticsLinksAndGo
 }
 
 } // namespace
+
+TEST_F(TourneySetupWindow, ASeasonWithoutTeamsOpensOnAnEmptyList)
+{
+    db().execute("DELETE FROM ZOLTTeams");
+    program->flags.TourneyFromPreGame = true;
+    open();
+    for (const auto& shown : boxes().shown)
+        ADD_FAILURE() << shown.text.toStdString();
+    EXPECT_EQ(window->lstTeams->count(), 0);
+    EXPECT_FALSE(window->chkFinish->isEnabled());
+}

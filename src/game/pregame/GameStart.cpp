@@ -75,6 +75,9 @@ std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGa
     GameSide& team = context.game.side(side);
     if (side == Side::Home)
         context.pregame.GameParkID = 0;
+    // Posted, such a game would give the club both sides' lines and its players each twice over.
+    if (side == Side::Home && window == PreGameWindow::Scheduled && team.TeamIdx == context.game.Visitor.TeamIdx)
+        return PreGameRefusal{SameTeamBothSidesText, titleOf(window)};
     const std::optional<TeamSetupRow> read
         = context.memory ? std::nullopt : readTeamSetupRow(context.season, team.TeamIdx);
     const TeamSetupRow* row = context.memory ? context.memory->team(context.season, team.TeamIdx)

@@ -18,6 +18,10 @@ struct GameState;
 struct LeagueRules;
 class RunMemory;
 
+inline const QString SameTeamBothSidesText
+    = QStringLiteral("This game has the same team as Visitors and Home, and a team cannot play itself.\n"
+                     "Remove the game in the Schedule Editor.");
+
 // What a start works on. savedRoles are the roles the window found when it opened (the game
 // settings' defaults): the preset of a team that is neither computer- nor human-managed.
 struct PreGameContext {
@@ -34,7 +38,8 @@ struct PreGameContext {
 // human-managed one, else the saved roles. For the home team also the ballpark (GameParkID, 0
 // when none) and the DH rule (UseDH: the league's DH, or the home team's own under the
 // home-team DH rule). The scheduled window keeps the team's AlwaysHumanManaged. A team row not
-// found exactly once is refused ("Team data error - contact Tarquel") with nothing read.
+// found exactly once is refused ("Team data error - contact Tarquel") with nothing read, and so
+// is a scheduled game whose home team is its visitor (SameTeamBothSidesText).
 std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGameWindow window);
 
 // The scheduled game chosen in the grid.

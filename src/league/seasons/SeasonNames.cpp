@@ -22,7 +22,21 @@ QString notFolderNameText(const QString& name)
         .arg(name);
 }
 
+QString listedSeasonName(Database& common, const QString& name)
+{
+    // The database folds the case of plain Latin letters only: "Été" and "été" are one name too,
+    // and so are names that differ in blanks at their ends, which read alike in every list.
+    const QString wanted = name.trimmed();
+    Recordset seasons = common.openRecordset(QStringLiteral("SELECT LeagueName FROM SeasonsDB ORDER BY LeagueID"));
+    for (; !seasons.eof(); seasons.moveNext()) {
+        const QString listed = seasons["LeagueName"].toText();
+        if (listed.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return listed;
+    }
+    return {};
+}
+
 bool isSeasonNameTaken(Database& common, const QString& name)
 {
-    return !common.scalar(QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ?"), {name}).isNull();
+    return !listedSeasonName(common, name).isEmpty();
 }

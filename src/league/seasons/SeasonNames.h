@@ -23,5 +23,10 @@ SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed = 
 // Why a name that is not empty cannot name a season's folder (NotFolderName), told the user.
 QString notFolderNameText(const QString& name);
 
-// Whether SeasonsDB holds a season of that name, compared without regard to case.
+// The name as SeasonsDB holds it of the season a typed name names, compared without regard to
+// case or to blanks at either end; empty when no season has it.
+QString listedSeasonName(Database& common, const QString& name);
+
+// Whether SeasonsDB holds a season of that name, compared without regard to case or to blanks
+// at either end.
 bool isSeasonNameTaken(Database& common, const QString& name);

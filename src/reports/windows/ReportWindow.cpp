@@ -337,7 +337,33 @@ void ReportWindow::layOutControls()
         if (auto* grid = qobject_cast<GridView*>(each.control))
             grid->endOnWholeRows(at.height());
     }
+    fitCentredLabels();
     layOutLinks();
+}
+
+// A centred caption (a header with the season's name in it) wider than its place spreads from
+// the place's centre, within the window, so that a long name reads whole.
+void ReportWindow::fitCentredLabels()
+{
+    for (const Placed& each : placed_) {
+        auto* label = qobject_cast<QLabel*>(each.control);
+        if (!label || label->wordWrap() || !(label->alignment() & Qt::AlignHCenter))
+            continue;
+        const QRect at = label->geometry();
+        const int wanted = std::min(label->sizeHint().width(), width());
+        if (wanted <= at.width())
+            continue;
+        const int left = std::clamp(at.center().x() - wanted / 2, 0, width() - wanted);
+        label->setGeometry(left, at.top(), wanted, at.height());
+    }
+}
+
+bool ReportWindow::event(QEvent* event)
+{
+    // A caption's new text asks its parent for room this way.
+    if (event->type() == QEvent::LayoutRequest)
+        fitCentredLabels();
+    return QWidget::event(event);
 }
 
 // The links as wide and high as their captions, and one under another where they stand in a

@@ -113,6 +113,7 @@ protected:
     Program& program_;
     ReportWindows& reports_;
 
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -127,6 +128,7 @@ private:
     const Placed* placedOf(const QWidget* control) const;
     Placed* placedOf(const QWidget* control);
     void layOutControls();
+    void fitCentredLabels();
     void layOutLinks();
     void settleState();
     void linkHovered(ReportLinkLabel* link);

@@ -69,6 +69,10 @@ TEST_F(GameStartTest, AScheduledStartIsRefusedForTheFirstProblem)
         {"a played game chosen", 0, 0, false, {}, "Please select un-played game", title},
         {"an earlier game first", visitors, home, true, {}, "Scheduled games must be played sequentially", title},
         {"a team without its row", visitors, 77, false, {}, "Team data error - contact Tarquel", title},
+        {"a team against itself", home, home, false, {},
+            "This game has the same team as Visitors and Home, and a team cannot play itself.\n"
+            "Remove the game in the Schedule Editor.",
+            title},
         {"no ballpark", visitors, parkless, false, {},
             "Home Team does not have a ballpark defined.\nGo to Organize Teams and choose ballpark for Home Team.",
             title},

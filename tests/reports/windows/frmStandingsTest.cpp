@@ -10,6 +10,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -180,3 +181,18 @@ TEST_F(StandingsWindow, PrintsLandscapeAtHalfScaleWithoutItsCommands)
 }
 
 } // namespace
+
+TEST_F(StandingsWindow, ALongSeasonNameInCapitalsReadsWholeInTheHeader)
+{
+    program->season.ActiveSeasonName = "NORTHWESTERN LEAGUES";
+    season(1);
+    frmStandings* window = open();
+    window->show();
+    QCoreApplication::processEvents();
+    const QLabel* header = window->lblHeader;
+    EXPECT_GE(header->width(), header->sizeHint().width());
+    EXPECT_GE(header->x(), 0);
+    EXPECT_LE(header->geometry().right(), window->width());
+    for (const QString& problem : unreadableTexts(*window))
+        EXPECT_FALSE(problem.startsWith("lblHeader")) << problem.toStdString();
+}

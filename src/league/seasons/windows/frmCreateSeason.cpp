@@ -98,15 +98,27 @@ void frmCreateSeason::cancelClicked()
 
 void frmCreateSeason::createClicked()
 {
-    const QString name = txtLeagueName->text();
-    if (const SeasonNameProblem problem = checkSeasonName(name, true); problem != SeasonNameProblem::None) {
+    const QString typed = txtLeagueName->text();
+    if (const SeasonNameProblem problem = checkSeasonName(typed, true); problem != SeasonNameProblem::None) {
         seasonWarning(program_,
-            problem == SeasonNameProblem::NotFolderName ? notFolderNameText(name)
+            problem == SeasonNameProblem::NotFolderName ? notFolderNameText(typed)
                                                         : QStringLiteral("Please specify a Season Name"),
             QStringLiteral(" Create New Season"));
         txtLeagueName->setFocus();
         return;
     }
+    // A season's row is found whatever the case of the typed name, but its folder only under its
+    // own spelling: the season typed in another case is the listed one, with its files.
+    QString listed;
+    try {
+        listed = listedSeasonName(*program_.CommonDb, typed);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_,
+            windowErrorLocation(QStringLiteral("frmCreateSeason"), QStringLiteral("chkCreateSeason_Click")),
+            error.number());
+        return;
+    }
+    const QString name = listed.isEmpty() ? typed : listed;
     if (hooks_.nameChosen)
         hooks_.nameChosen(name);
     if (QFileInfo(seasonDbFilePath(program_.app.DataPath, name)).exists()) {

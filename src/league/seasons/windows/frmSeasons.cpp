@@ -141,6 +141,7 @@ void frmSeasons::layOut()
 void frmSeasons::connectButtons()
 {
     connect(lstOrgs, &QListWidget::itemClicked, this, &frmSeasons::listClicked);
+    connect(lstOrgs, &QListWidget::itemSelectionChanged, this, &frmSeasons::highlightMoved);
     connect(lstOrgs, &QListWidget::itemDoubleClicked, this,
         [this] { runAction("lstOrgs_DblClick", &frmSeasons::listDoubleClicked); });
     connect(chkActivate, &QPushButton::clicked, this,
@@ -278,6 +279,17 @@ void frmSeasons::listClicked(QListWidgetItem* item)
     SelectedLeagueID = item->data(Qt::UserRole).toInt();
     SelectedSeason = item->text();
     txtOrgName->setFocus();
+}
+
+void frmSeasons::highlightMoved()
+{
+    // The arrow keys move the highlight without a click; the actions read both the highlighted
+    // entry and the selected season, so they must name the same one.
+    const auto selected = lstOrgs->selectedItems();
+    if (selected.isEmpty())
+        return;
+    SelectedLeagueID = selected.first()->data(Qt::UserRole).toInt();
+    SelectedSeason = selected.first()->text();
 }
 
 // Activation

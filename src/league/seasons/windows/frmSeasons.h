@@ -61,6 +61,7 @@ private:
     void showPlainTitleWithoutSeason();
 
     void listClicked(QListWidgetItem* item);
+    void highlightMoved();
     void listDoubleClicked();
     void activateClicked();
     void activate();

@@ -68,6 +68,10 @@ void frmScheduler::addGamesClicked()
         warning(QStringLiteral("Please select Home team"), AddTitle);
         return;
     }
+    if (SchedHomeIdx == SchedVisitorIdx) {
+        warning(QStringLiteral("A team cannot play itself. Please select different Visitor and Home teams"), AddTitle);
+        return;
+    }
     bool isNumber = false;
     const int games = cmbNbrGames->currentText().trimmed().toInt(&isNumber);
     if (!isNumber || games < 1 || games > MaxGamesAdded) {
@@ -221,6 +225,7 @@ void frmScheduler::reportClicked()
     auto* report = new frmSchedReport(program_);
     BuildScheduleReport(seasonDatabase(program_), listedTeams_, report->grdReport->grid());
     report->grdReport->applySizes();
+    report->grdReport->endOnWholeRows(report->grdReport->height());
     connect(report, &frmSchedReport::closed, this, [this] { setEnabled(true); });
     report->show();
     setEnabled(false);
