@@ -2,6 +2,7 @@
 #include "support/FixtureGame.h"
 
 #include "support/ChartRecipes.h"
+#include "support/SeasonBuilder.h"
 
 #include "game/seams/GameRandom.h"
 #include "game/setup/GameSetup.h"
@@ -39,6 +40,14 @@ void FixtureGame::setUp(Services services)
     const QDate date(1985, 5, 10);
     program_->pregame.GameDate = date;
     program_->pregame.GameDayNbr = std::int16_t(date.dayOfYear());
+}
+
+void FixtureGame::giveHomeLeagueAnEra()
+{
+    Database& season = *program_->season.SeasonDb;
+    SeasonBuilder(season).addLeague(1, QStringLiteral("Fixture League"), QStringLiteral("FL"));
+    const Value era = program_->CommonDb->scalar(QStringLiteral("SELECT MIN(EraId) FROM ZOLTYears"));
+    season.execute(QStringLiteral("UPDATE Leagues SET EraID = ? WHERE lgIdx = 1"), {era});
 }
 
 FixtureGame::~FixtureGame()

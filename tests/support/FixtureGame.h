@@ -37,6 +37,10 @@ public:
     QPointer<frmGame> open(
         const ManagerRoles& roles, GameSeams seams, GameScreenLinks links = {}, std::uint64_t setupSeed = 1);
 
+    // The home team's league, with the first year effect of the common database as its era: a
+    // game under year effects needs one.
+    void giveHomeLeagueAnEra();
+
     GameReadyTeam visitors;
     GameReadyTeam home;
 

@@ -9,6 +9,7 @@
 #include "game/record/BoxScore.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/GameSetup.h"
+#include "game/setup/LeagueEraCheck.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/LineupValidation.h"
 #include "game/setup/PitcherRest.h"
@@ -41,14 +42,10 @@ bool leagueReady(const Program& program, Prompter& prompter)
     if (pregame.LeagueCount == 0)
         return refuse(prompter, "NoLeagueName",
             QStringLiteral("Must define name for league. Go to Work with Leagues and Team Screen."));
-    if (pregame.SelectedEraID == 0 && program.rules.UseYearEffects != 0)
-        return refuse(prompter, "NoYearEffect",
-            QStringLiteral("Must define Year Effect for league. Go to Work with Leagues and Team Screen, then "
-                           "click Choose Year Effects."));
-    if (pregame.SelectedEraID == 0 && program.rules.DefChartEraID == 1)
-        return refuse(prompter, "NoDefensiveEra",
-            QStringLiteral("Must define Defensive Era for league. Go to Work with Leagues and Team Screen, then "
-                           "click Choose Defensive Era."));
+    if (auto missing = missingLeagueEra(program.rules, pregame.SelectedEraID)) {
+        prompter.inform(*missing);
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "game/record/BoxScore.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/ComputerLineup.h"
+#include "game/setup/LeagueEraCheck.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/LineupValidation.h"
 #include "game/setup/PitcherRest.h"
@@ -208,6 +209,8 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(
             program.game, program.pregame.GameDate, program.pregame.GameDayNbr, program.rules.TourneyMode != 0);
+    if (auto missing = missingLeagueEra(program.rules, program.pregame.SelectedEraID))
+        return missing;
     if (program.rules.DefChartEraID == 1) {
         const std::int16_t eraID = program.pregame.SelectedEraID;
         const std::optional<DefensiveEraData> read = memory ? std::nullopt : LoadDefensiveEra(*program.CommonDb, eraID);

@@ -21,8 +21,9 @@ struct UnattendedSetup {
 
 // Both teams of a game about to be set up (the teams and date in program.pregame and
 // program.game): the league leaders, each team's data, the check that each has batters and
-// pitchers, the resting pitchers (not in an exhibition) and the defensive era when the league
-// uses its charts. Answers the refusal to show when a team cannot be played. The leaders and the real-life
+// pitchers, the resting pitchers (not in an exhibition), the check that the home league has the
+// era its rules use, and the defensive era when the league uses its charts. Answers the refusal
+// to show when a team cannot be played. The leaders and the real-life
 // lines come from `memory` when a run keeps one, else from the season. Raises DbError.
 std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory = nullptr);
 

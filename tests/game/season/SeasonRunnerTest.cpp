@@ -219,6 +219,34 @@ TEST_F(PlayToRun, AHomeTeamWithoutABallparkEndsTheRunBeforeItsGame)
     EXPECT_EQ(runner.gamesPlayed(), 1);
 }
 
+TEST_F(PlayToRun, ALeagueWithoutTheEraItsRulesUseEndsTheRunBeforeItsGame)
+{
+    const struct {
+        const char* name;
+        qint16 yearEffects;
+        qint32 defChartEra;
+        const char* message;
+    } cases[] = {
+        {"year effects", -1, -1, "Must define Year Effect for league."},
+        {"defensive eras", 0, 1, "Must define Defensive Era for league."},
+    };
+    const qint32 last = addGame("05/10/1985", visitors, home);
+    readLists();
+    db().execute("UPDATE Leagues SET EraID = 0");
+    for (const auto& c : cases) {
+        program->rules.UseYearEffects = c.yearEffects;
+        program->rules.DefChartEraID = c.defChartEra;
+        SeasonRunner runner(*program, options(last));
+        runner.run();
+        EXPECT_EQ(runner.endReason(), RunEnd::SetupRefused) << c.name;
+        ASSERT_TRUE(runner.endMessage()) << c.name;
+        EXPECT_TRUE(runner.endMessage()->text.startsWith(QLatin1String(c.message)))
+            << c.name << ": " << runner.endMessage()->text.toStdString();
+        EXPECT_EQ(runner.gamesPlayed(), 0) << c.name;
+        EXPECT_TRUE(playedGames().empty()) << c.name;
+    }
+}
+
 TEST_F(PlayToRun, AfterEachGameTheListIsWhatTheSeasonNowHolds)
 {
     addGame("05/10/1985", visitors, home);

@@ -139,6 +139,7 @@ TEST_F(GameScreen, OpensAtTheTopOfTheFirstWithThePanelsFilled)
 TEST_F(GameScreen, TheChartShowsItsParkAndYearRowsWhole)
 {
     fixture.program().rules.UseParkEffects = fixture.program().rules.UseYearEffects = -1;
+    fixture.giveHomeLeagueAnEra();
     open();
     GridView* chart = screen->grdActiveChart;
     ASSERT_EQ(chart->grid().rows(), 4) << "the pitcher's chart with the park and the year rows";

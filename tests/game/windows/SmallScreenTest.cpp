@@ -136,6 +136,7 @@ TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlIns
         GTEST_SKIP() << "for a 1024 x 768 screen";
     FixtureGame fixture;
     fixture.program().rules.UseParkEffects = fixture.program().rules.UseYearEffects = -1;
+    fixture.giveHomeLeagueAnEra();
     FakeGameSeams fakes;
     ManagerRoles roles = ManagerRoles::all(false);
     roles.Home = {true, true, true};

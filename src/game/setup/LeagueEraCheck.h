@@ -1,0 +1,14 @@
+// The era a game's home league must have chosen when the rules play with year effects or
+// defensive eras.
+#pragma once
+
+#include "game/seams/Prompter.h"
+
+#include <cstdint>
+#include <optional>
+
+struct LeagueRules;
+
+// The refusal to show when the rules use year effects or defensive eras and the home league has
+// none chosen (`eraID` 0): the game would otherwise be played without them, or not set up at all.
+std::optional<Prompt> missingLeagueEra(const LeagueRules& rules, std::int16_t eraID);
