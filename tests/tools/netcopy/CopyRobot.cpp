@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 constexpr int kTickMs = 20;
@@ -255,7 +257,7 @@ QString CopyRobot::answerFor(QMessageBox& box)
     const QStringList buttons = buttonsOf(box).remove(QLatin1Char('&')).split(QLatin1Char('/'));
     const auto has = [&buttons](const char* name) { return buttons.contains(QLatin1String(name)); };
     if (text.startsWith(QLatin1String("A request has been received to join")))
-        return QStringLiteral("Yes");
+        return std::exchange(plan_.declineOnce, false) ? QStringLiteral("No") : QStringLiteral("Yes");
     if (text.startsWith(QLatin1String("A Timeout Error has occurred"))) {
         journal_.write(QStringLiteral("fault"), QStringLiteral("time-out box"));
         return QStringLiteral("No");

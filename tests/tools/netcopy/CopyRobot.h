@@ -46,6 +46,7 @@ struct CopyPlan {
     int quitInInning = 0; // presses Quit Game once, at a play from that inning on (the host saves)
     int chatInInning = 0; // sends a chat line once, from that inning on
     bool decisions = false; // steals, bunts and intentional walks whenever the screen offers them
+    bool declineOnce = false; // the host's person says No to the first request to join
 };
 
 class CopyRobot : public QObject {

@@ -5,7 +5,7 @@
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
 //           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
 //           [--reliever-limit OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING]
-//           [--chat-in INNING] [--decisions]
+//           [--chat-in INNING] [--decisions] [--decline-once]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -75,6 +75,8 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.quitInInning = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (is("--chat-in") && valued) {
             plan.chatInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--decline-once")) {
+            plan.declineOnce = true;
         } else if (is("--decisions")) {
             plan.decisions = true;
         } else if (is("--reliever-limit") && valued) {
@@ -95,7 +97,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
-            "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions]\n");
+            "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions] [--decline-once]\n");
         return 2;
     }
     QTemporaryDir runtime;
