@@ -97,7 +97,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
-            "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions] [--decline-once]\n");
+            "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions] "
+            "[--decline-once]\n");
         return 2;
     }
     QTemporaryDir runtime;
